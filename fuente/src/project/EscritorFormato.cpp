@@ -1,0 +1,51 @@
+#include "project/EscritorFormato.h"
+
+#include <charconv>
+#include <cmath>
+
+#include "platform/Numbers.h"
+
+namespace {
+
+// Shortest fixed text that reads back to the same value, padded with zeros to
+// the minimum number of decimals, with a decimal comma.
+template <typename T>
+std::string Exacto(T valor, int decimales) {
+  if (!std::isfinite(valor)) valor = 0;
+  if (valor == 0) valor = 0;  // no "-0"
+  char buf[512];
+  auto res = std::to_chars(buf, buf + sizeof buf, valor, std::chars_format::fixed);
+  std::string s(buf, res.ptr);
+  std::size_t punto = s.find('.');
+  int tiene = punto == std::string::npos ? 0 : static_cast<int>(s.size() - punto - 1);
+  if (decimales > 0) {
+    if (punto == std::string::npos) s += '.';
+    s.append(static_cast<std::size_t>(std::max(0, decimales - tiene)), '0');
+  }
+  for (char& c : s)
+    if (c == '.') c = ',';
+  return s;
+}
+
+}  // namespace
+
+std::string NumeroProyecto(float valor, int decimales) { return Exacto(valor, decimales); }
+std::string NumeroProyecto(double valor, int decimales) { return Exacto(valor, decimales); }
+std::string EnteroProyecto(long long valor) { return platform::formatInt(valor); }
+
+std::string QuitaSufijoFinal(const std::string& texto, std::string_view sufijo) {
+  if (texto.size() >= sufijo.size() && texto.compare(texto.size() - sufijo.size(), sufijo.size(), sufijo) == 0)
+    return texto.substr(0, texto.size() - sufijo.size());
+  return texto;
+}
+
+std::string BaseDeFicheros(const std::string& elegido) {
+  return QuitaSufijoFinal(QuitaSufijoFinal(elegido, ".txt"), ".xml");
+}
+
+std::filesystem::path FicheroDeEdificio(const std::string& base, bool mejorado, bool certificado) {
+  std::string nombre = base;
+  if (mejorado) nombre += "_M";
+  nombre += certificado ? "_certi.xml" : ".xml";
+  return std::filesystem::path(nombre);
+}

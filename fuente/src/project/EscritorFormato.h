@@ -1,0 +1,25 @@
+#pragma once
+// Number texts and file names of the project files.
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+// A number of the project part: decimal comma, fixed notation, at least
+// `decimales` digits after the comma and as many more as the stored value needs
+// to read back unchanged (2.5 with 2 gives "2,50"; 0.456 with 2 gives "0,456").
+// The float overload rounds to what a single-precision field holds.
+std::string NumeroProyecto(float valor, int decimales);
+std::string NumeroProyecto(double valor, int decimales);
+// Whole numbers (indices, counts, codes), no separator.
+std::string EnteroProyecto(long long valor);
+
+// Cuts `sufijo` from the end of `texto` when it ends with it (case-sensitive).
+std::string QuitaSufijoFinal(const std::string& texto, std::string_view sufijo);
+// The base of the written files: the chosen name without a trailing ".txt" and
+// then without a trailing ".xml" (casa.xml, casa.txt and casa give casa).
+std::string BaseDeFicheros(const std::string& elegido);
+
+// File of one building of a save: base + ".xml" / "_M.xml", or the certificate
+// names "_certi.xml" / "_M_certi.xml".
+std::filesystem::path FicheroDeEdificio(const std::string& base, bool mejorado, bool certificado);
