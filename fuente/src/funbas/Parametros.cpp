@@ -1,0 +1,317 @@
+#include "funbas/Parametros.h"
+
+#include <array>
+#include <charconv>
+#include <cctype>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+#include <system_error>
+
+#include "platform/Dialog.h"
+
+namespace TFunBas {
+
+namespace {
+
+constexpr float kInf = std::numeric_limits<float>::infinity();
+
+// Defaults of "Salto" and "TRefri" are in-range replacement values (the former
+// default 80 lay above the range of "Salto" and was a heating temperature for "TRefri").
+constexpr std::array<Parametro, 102> kCatalogo{{
+    {"Cualquiera", "El valor", "float", -kInf, kInf, 0.0f, " "},
+    {"RatioQS", "Ratio calor sensible ocupantes", "float", 0.0f, 40.0f, 0.0f, " W/m2"},
+    {"RatioQL", "Ratio calor latente ocupantes", "float", 0.0f, 40.0f, 0.0f, " W/m2"},
+    {"RatioVent", "Caudal ventilacion", "entero", -1.0f, 1000000.0f, 1000.0f, " m3/h"},
+    {"RatioQIlu", "Ratio iluminación", "float", 0.0f, 40.0f, 0.0f, " W/m2"},
+    {"RatioQEqu", "Ratio equipos", "float", 0.0f, 40.0f, 0.0f, " W/m2"},
+    {"EVEII", "VEII", "float", 0.5f, 10.0f, 5.0f, " VEII"},
+    {"EVEIIMax", "VEIIMax", "float", 0.5f, 10.0f, 5.0f, " VEIIMax"},
+    {"Cota", "La cota", "entero", -300.0f, 4000.0f, 0.0f, " m"},
+    {"Entero1", "El paso", "entero", 1.0f, 4000.0f, 1.0f, " "},
+    {"Area", "El area", "float", 0.0f, 900000.0f, 0.0f, " m2"},
+    {"Latitud", "La latitud", "float", -90.0f, 90.0f, 40.0f, " º"},
+    {"Long", "La longitud", "float", 0.0f, 1000000.0f, 50.0f, " m"},
+    {"Volumen", "El volumen", "float", 0.0f, 3000000.0f, 0.0f, " m3"},
+    {"CoefU", "El coeficiente de transferencia de calor", "float", 0.0f, 10.0f, 1.0f, " W/m2K"},
+    {"CoefUH", "El coeficiente de transferencia de calor", "float", 0.0f, 6.0f, 5.0f, " W/m2K"},
+    {"Renov", "El nº de renovaciones", "float", 0.0f, 30.0f, 0.5f, " Renov/h"},
+    {"Resist", "La resistencia térmica", "float", 0.0f, 10.0f, 1.0f, " m2K/W"},
+    {"FSCristal", "El factor solar del cristal", "float", 0.0f, 0.9f, 0.8f, " "},
+    {"Var", "Esta variable", "float", 0.0f, 1.0f, 1.0f, " "},
+    {"Sombra", "El porcentaje sombra", "float", 0.0f, 100.0f, 0.0f, " %"},
+    {"FMarco", "La fracción de marco", "float", 0.0f, 100.0f, 10.0f, " %"},
+    {"NVentanas", "El nº de ventanas", "entero", 0.0f, 999.0f, 0.0f, " "},
+    {"TCalef", "La temperatura de impulsion del sistema de calefacción", "entero", 1.0f, 95.0f, 80.0f, " ºC"},
+    {"Salto", "El salto de temperatura debe estar entre 1 y 20", "entero", 1.0f, 20.0f, 5.0f, " ºC"},
+    {"TACS", "La temperatura de impulsion del sistema de ACS", "entero", 45.0f, 60.0f, 50.0f, " ºC"},
+    {"TRefri", "La temperatura de impulsion del sistema de refrigeración", "entero", 1.0f, 95.0f, 7.0f, " ºC"},
+    {"SaltoP", "El salto de presiones", "entero", 0.0f, 10000.0f, 80.0f, " Pa"},
+    {"DP", "El salto de presiones", "entero", 0.0f, 100.0f, 6.0f, " m.c.a"},
+    {"DT", "El salto de temperaturas", "float", 0.0f, 100.0f, 6.0f, " ºC"},
+    {"DPVent", "El salto de presiones", "entero", 0.0f, 10000.0f, 120.0f, " Pa"},
+    {"DWVent", "Consumo ventilador", "entero", 0.0f, 10000.0f, 120.0f, " W"},
+    {"Teminrec", "Temp.min acción by-pass", "float", -30.0f, 50.0f, 15.0f, " ºC"},
+    {"Temaxrec", "Temp.max acción by-pass", "float", -30.0f, 50.0f, 30.0f, " ºC"},
+    {"NEquiposVent", "Nº equipos ventilación", "entero", 1.0f, 50.0f, 30.0f, " nº"},
+    {"RendVent", "El rendimiento", "float", 0.3f, 1.0f, 0.6f, ""},
+    {"VolumenAcu", "El volumen del acumulador", "entero", 0.0f, 500000.0f, 100.0f, " litros"},
+    {"UA", "El valor del UA", "float", 0.0f, 200.0f, 1.0f, " W/K"},
+    {"PotIlu", "El valor de la PotIlu/m2", "float", 0.0f, 26.0f, 5.0f, " W/m2"},
+    {"EVEIIIlu", "El valor de la EVEIIIlu", "float", 0.0f, 11.0f, 5.0f, " "},
+    {"Tbaja", "La temperatura mínima depósito", "entero", 45.0f, 90.0f, 45.0f, " ºC"},
+    {"Talta", "La temperatura máxima depósito", "entero", 46.0f, 90.0f, 60.0f, " ºC"},
+    {"PotACS", "La potencia térmica ACS", "float", 0.01f, 99999.0f, 24.0f, " kW"},
+    {"Rend1_2", "El rendimiento", "float", 0.5f, 1.0f, 0.95f, " "},
+    {"Rend8", "El rendimiento", "float", 0.5f, 8.0f, 3.0f, " "},
+    {"RendV", "El rendimiento", "float", 0.5f, 1.0f, 0.6f, " "},
+    {"RendB", "El rendimiento", "float", 0.3f, 1.0f, 0.6f, " "},
+    {"PotBCACS", "La potencia de la BCACS", "float", 0.01f, 99999.0f, 10.0f, " kW"},
+    {"ConBCACS", "La potencia consumida de la BCACS", "float", 0.01f, 99999.0f, 4.0f, " kW"},
+    {"PotCale", "La potencia de calefacción", "float", 0.01f, 99999.0f, 24.0f, " kW"},
+    {"RendCale", "El rendimiento de calefacción", "float", 0.6f, 1.2f, 0.95f, " "},
+    {"PotBCCale", "La potencia de BC calefacción", "float", 0.01f, 99999.0f, 10.0f, " kW"},
+    {"ConBCCale", "La potencia consumida de la BCCale", "float", 0.01f, 99999.0f, 4.0f, " kW"},
+    {"PotElecCale", "La potencia eléctrica calefacción", "float", 0.01f, 99999.0f, 2.0f, " kW"},
+    {"ConElecCale", "La potencia eléctrica consumida en calefacción", "float", 0.01f, 99999.0f, 2.0f, " kW"},
+    {"RendGeneral", "El rendimiento", "float", 0.6f, 6.0f, 1.0f, " "},
+    {"QTRef", "La potencia térmica total en refrigeración", "float", 0.01f, 99999.0f, 2.0f, " kW"},
+    {"QSRef", "La potencia térmica sensible en refrigeración", "float", 0.01f, 99999.0f, 2.0f, " kW"},
+    {"CSRef", "La potencia térmica consumida en refrigeración", "float", 0.01f, 99999.0f, 2.0f, " kW"},
+    {"QTCal", "La potencia térmica total en calefacción", "float", 0.0f, 99999.0f, 2.0f, " kW"},
+    {"CTCal", "La potencia térmica total en calefacción", "float", 0.0f, 99999.0f, 2.0f, " kW"},
+    {"Valor", "El valor", "float", -kInf, kInf, 1.0f, " "},
+    {"DormitoriosDobles", "El nº de dormitorios dobles", "entero", 0.0f, 1000000000.0f, 1.0f, " "},
+    {"DormitoriosSimples", "El nº de dormitorios simples", "entero", 0.0f, 1000000000.0f, 1.0f, " "},
+    {"EstarComedor", "El nº de estar/Comedor", "entero", 0.0f, 1000000000.0f, 1.0f, " "},
+    {"CuartoBano", "El nº de cuartos de baño", "entero", 0.0f, 1000000000.0f, 1.0f, " "},
+    {"Cocina", "La superficie de la cocina", "float", 0.0f, 1000000000.0f, 10.0f, " m2"},
+    {"NViviendas", "El nº de viviendas", "entero", 0.0f, 1000000000.0f, 1.0f, " "},
+    {"Puente", "La pérdida lineal del puente", "float", -1.0f, 2.0f, 0.3f, " W/mK"},
+    {"CoefVinfCaja", "La infiltración de la caja de persianas", "float", 0.0f, 5.0f, 1.0f, " m3/hm"},
+    {"CoefUCaja", "El coef. de transferencia de calor de la caja de persianas", "float", 0.0f, 5.0f, 2.0f, " W/m2K"},
+    {"Permeabilidad", "La permeabilidad de la ventana", "entero", 0.0f, 5000.0f, 27.0f, " m3/hm2"},
+    {"HE", "El coef. de convección-radiación exterior", "float", 0.0f, 9999.0f, 10.0f, " W/m2K"},
+    {"HI", "El coef. de convección-radiación interior", "float", 0.0f, 9999.0f, 10.0f, " W/m2K"},
+    {"Den", "La densidad", "entero", 1.0f, 9999.0f, 1000.0f, " kg/m3"},
+    {"CP", "El calor específico", "entero", 1.0f, 9999.0f, 1000.0f, " J/kgK"},
+    {"K", "La conductividad", "float", 0.00001f, 9999.0f, 1.0f, " W/mK"},
+    {"Resistcapa", "La resistencia térmica de la capa", "float", 0.00001f, 9999.0f, 1.0f, " m2K/W"},
+    {"Espesor", "El espesor", "float", 0.00001f, 9999.0f, 0.01f, " m"},
+    {"EspesorTerreno", "El espesor", "float", 0.00001f, 9999.0f, 0.2f, " m"},
+    {"ResisvT", "La resistencia al paso vapor", "float", 0.00001f, 9999.0f, 0.01f, " MNs/gm"},
+    {"LongPer", "La longPer", "float", 0.00001f, 9999.0f, 0.2f, " m"},
+    {"EspesorNuevo", "El espesor", "float", 0.00001f, 1.0f, 0.1f, " m"},
+    {"CaudalV", "El caudal", "entero", 0.0f, 500000.0f, 300.0f, " m3/h"},
+    {"VEEI", "El VEEI", "float", 0.0f, 20.0f, 6.0f, " "},
+    {"Forjado", "El espesor del forjado", "float", 0.1f, 0.5f, 0.2f, " m"},
+    {"AnchuraPilar", "La anchura del pilar", "float", 0.1f, 0.5f, 0.3f, " m"},
+    {"Consumo_agua_litros_dias", "El consumo de agua al día", "entero", 0.0f, 10000000.0f, 100.0f, " l/dia"},
+    {"Porcentaje_solar", "El porcentaje solar", "float", 0.0f, 100.0f, 50.0f, " %"},
+    {"kWh_ano_Fotovoltaico", "La aportación fotovoltáica", "entero", 0.0f, 10000000.0f, 0.0f, " kWh/ano"},
+    {"EfiRecuperador", "La eficiencia del recuperador", "entero", 0.0f, 100.0f, 0.0f, " %"},
+    {"ERelaMasa", "La relación masas de aire del recuperador", "float", 0.0f, 1.0f, 1.0f, " "},
+    {"NEquipos", "El nº de equipos", "entero", 0.0f, 1000000000.0f, 1.0f, " "},
+    {"PerCalor_m", "La pérdida de calor por metro", "float", 0.0f, 10.0f, 1.0f, "W/m"},
+    {"PerDeposito", "La pérdida de calor ", "float", 0.0f, 1000.0f, 1.0f, "W"},
+    {"Perextint_m", "La pérdida de eficiencia por metro", "float", 0.0f, 10.0f, 1.0f, "%"},
+    {"NEmisores", "El nº de emisores", "entero", 0.0f, 1000000000.0f, 1.0f, " "},
+    {"LD", "Relación altura/diámetro para el depósito (esbeltez)", "float", 0.1f, 10.0f, 1.0f, " "},
+    {"TextCamb", "La temp. exterior cambio Bomba Calor a Caldera", "float", -30.0f, 30.0f, 7.0f, " ºC"},
+    {"TminUTAP", "La temperatura mínima salida UTAP", "entero", 10.0f, 25.0f, 15.0f, " ºC"},
+    {"TmaxUTAP", "La temperatura máxima salida UTAP", "entero", 20.0f, 50.0f, 25.0f, " ºC"},
+    {"TminFreeCooling", "La temperatura mínima FreeCooling", "entero", 10.0f, 20.0f, 15.0f, " ºC"},
+}};
+
+constexpr std::array<std::string_view, 10> kCerosReales{
+    "0.", "0.0", "0.00", "0.000", "0.0000", "0.00000", "0.000000", "0.0000000", "0.00000000", "0.000000000"};
+
+bool EsBlanco(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
+
+std::string_view SinBlancosIniciales(std::string_view t) {
+  std::size_t i = 0;
+  while (i < t.size() && EsBlanco(t[i])) ++i;
+  return t.substr(i);
+}
+
+void Avisa(const std::string& titulo, const Parametro& p, float tomado) {
+  std::string texto;
+  texto.reserve(160);
+  texto += p.descripcion;
+  texto += ", debe estar entre ";
+  texto += FormatoGeneral(p.minimo);
+  texto += p.unidad;
+  texto += " y ";
+  texto += FormatoGeneral(p.maximo);
+  texto += p.unidad;
+  texto += ", se toma un valor de: ";
+  texto += FormatoGeneral(tomado);
+  texto += p.unidad;
+  platform::dialog().message(titulo, texto, platform::Icon::None);
+}
+
+}  // namespace
+
+std::span<const Parametro> Catalogo() { return kCatalogo; }
+
+const Parametro* BuscaParametro(std::string_view clave) {
+  for (const Parametro& p : kCatalogo)
+    if (p.clave == clave) return &p;
+  return nullptr;
+}
+
+double LeeReal(std::string_view texto) {
+  std::string_view t = SinBlancosIniciales(texto);
+  bool negativo = false;
+  if (!t.empty() && (t[0] == '+' || t[0] == '-')) {
+    negativo = t[0] == '-';
+    t.remove_prefix(1);
+  }
+  // from_chars would take a second sign; atof does not.
+  if (t.empty() || t[0] == '+' || t[0] == '-') return 0.0;
+  double v = 0.0;
+  auto r = std::from_chars(t.data(), t.data() + t.size(), v, std::chars_format::general);
+  if (r.ec == std::errc::result_out_of_range) {
+    // Overflow reads as infinity, underflow as zero, as atof does.
+    std::size_t i = 0;
+    while (i < t.size() && (std::isdigit(static_cast<unsigned char>(t[i])) || t[i] == '.')) ++i;
+    bool grande = false;
+    for (std::size_t k = 0; k < i; ++k)
+      if (t[k] >= '1' && t[k] <= '9') { grande = true; break; }
+    const std::string_view resto = t.substr(i);
+    const bool expNegativo = resto.size() > 1 && (resto[0] == 'e' || resto[0] == 'E') && resto[1] == '-';
+    v = (grande && !expNegativo) ? std::numeric_limits<double>::infinity() : 0.0;
+  } else if (r.ec != std::errc()) {
+    v = 0.0;
+  }
+  return negativo ? -v : v;
+}
+
+long long LeeEntero(std::string_view texto) {
+  std::string_view t = SinBlancosIniciales(texto);
+  bool negativo = false;
+  if (!t.empty() && (t[0] == '+' || t[0] == '-')) {
+    negativo = t[0] == '-';
+    t.remove_prefix(1);
+  }
+  // Saturates instead of the undefined result of atol beyond its range.
+  constexpr long long kMax = std::numeric_limits<long long>::max();
+  long long n = 0;
+  for (char c : t) {
+    if (c < '0' || c > '9') break;
+    const int d = c - '0';
+    if (n > (kMax - d) / 10) {
+      n = kMax;
+      continue;
+    }
+    n = n * 10 + d;
+  }
+  return negativo ? -n : n;
+}
+
+std::string FormatoGeneral(double valor) {
+  if (std::isnan(valor)) return "NAN";
+  if (std::isinf(valor)) return valor > 0 ? "INF" : "-INF";
+  if (valor == 0.0) return "0";
+  char buf[64];
+  auto r = std::to_chars(buf, buf + sizeof buf, valor, std::chars_format::scientific, 14);
+  std::string_view s(buf, static_cast<std::size_t>(r.ptr - buf));
+  std::string out;
+  if (s.front() == '-') {
+    out += '-';
+    s.remove_prefix(1);
+  }
+  const std::size_t e = s.find('e');
+  std::string digitos;
+  for (char c : s.substr(0, e))
+    if (c != '.') digitos += c;
+  int exponente = 0;
+  std::from_chars(s.data() + e + 1 + (s[e + 1] == '+' ? 1 : 0), s.data() + s.size(), exponente);
+  while (digitos.size() > 1 && digitos.back() == '0') digitos.pop_back();
+  const int n = static_cast<int>(digitos.size());
+  if (exponente < -5 || exponente >= 15) {
+    out += digitos[0];
+    if (n > 1) {
+      out += ',';
+      out.append(digitos, 1, std::string::npos);
+    }
+    out += 'E';
+    out += std::to_string(exponente);
+  } else if (exponente < 0) {
+    out += "0,";
+    out.append(static_cast<std::size_t>(-exponente - 1), '0');
+    out += digitos;
+  } else if (n <= exponente + 1) {
+    out += digitos;
+    out.append(static_cast<std::size_t>(exponente + 1 - n), '0');
+  } else {
+    out.append(digitos, 0, static_cast<std::size_t>(exponente + 1));
+    out += ',';
+    out.append(digitos, static_cast<std::size_t>(exponente + 1), std::string::npos);
+  }
+  return out;
+}
+
+float ValidaParametro(std::string texto, std::string clave) {
+  const Parametro* encontrado = BuscaParametro(clave);
+  const Parametro& p = encontrado ? *encontrado : kCatalogo[0];
+
+  for (char& c : texto)
+    if (c == ',') c = '.';
+  float v = static_cast<float>(LeeReal(texto));
+  const long long n = LeeEntero(texto);
+
+  std::string_view clase = (static_cast<float>(n) == v) ? "entero" : "float";
+  if (v == 0.0f) {
+    bool real = false;
+    for (std::string_view z : kCerosReales)
+      if (texto == z) real = true;
+    if (real)
+      clase = "float";
+    else if (texto == "0")
+      clase = "entero";
+    else
+      clase = "letra";
+  }
+
+  if (clase != p.tipo) {
+    if (p.tipo == "entero" && clase == "float") {
+      v = static_cast<float>(n);
+      Avisa("Se espera un nº entero y no un real", p, v);
+    } else if (p.tipo == "entero" && clase == "letra") {
+      v = p.defecto;
+      Avisa("Se espera un nº entero y no una letra", p, v);
+    } else if (p.tipo == "float" && clase == "letra") {
+      v = p.defecto;
+      Avisa("Se espera un nº real y no una letra", p, v);
+    }
+  }
+  if (p.minimo > v) {
+    v = p.defecto;
+    Avisa("Se espera un mayor o igual al mínimo", p, v);
+  }
+  if (!(p.maximo >= v)) {
+    v = p.defecto;
+    Avisa("Se espera un menor o igual al máximo", p, v);
+  }
+  return v;
+}
+
+float LeeNumero(std::string_view texto) {
+  if (texto == "0" || texto.empty() || texto == "00") return 0.0f;
+  return ValidaParametro(std::string(texto), "Cualquiera");
+}
+
+std::string ComaAPunto(std::string_view texto) {
+  std::string s(texto);
+  for (std::size_t i = 1; i < s.size(); ++i)
+    if (s[i] == ',') s[i] = '.';
+  return s;
+}
+
+float NumeroDeTexto(std::string_view texto) {
+  if (texto.empty()) return 0.0f;
+  return static_cast<float>(LeeReal(ComaAPunto(texto)));
+}
+
+}  // namespace TFunBas

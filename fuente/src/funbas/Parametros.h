@@ -1,0 +1,46 @@
+#pragma once
+// Numeric entry: the catalogue of quantities every edit is validated against,
+// the validating converter and the lenient text-to-number helpers.
+
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace TFunBas {
+
+struct Parametro {
+  std::string_view clave;
+  std::string_view descripcion;
+  std::string_view tipo;  // "float" or "entero"
+  float minimo;
+  float maximo;
+  float defecto;
+  std::string_view unidad;  // written right after each number of a message
+};
+
+// The whole catalogue, in its order.
+std::span<const Parametro> Catalogo();
+// Exact, case-sensitive lookup; nullptr for a key outside the catalogue.
+const Parametro* BuscaParametro(std::string_view clave);
+
+// Converts `texto` and checks it against `clave`; a text that does not fit is
+// replaced and the user is told in a message box (up to three in a row).
+// A key outside the catalogue is validated as "Cualquiera".
+float ValidaParametro(std::string texto, std::string clave);
+// 0 without a check for "", "0" and "00"; otherwise ValidaParametro(texto, "Cualquiera").
+float LeeNumero(std::string_view texto);
+// 0 for ""; otherwise the leading number of the text after ComaAPunto. No message.
+float NumeroDeTexto(std::string_view texto);
+// Every ',' from the second character on becomes '.'.
+std::string ComaAPunto(std::string_view texto);
+
+// Text-to-number as the C library's atof/atol read a prefix, without the locale:
+// leading blanks skipped, the longest number prefix read, 0 when there is none.
+double LeeReal(std::string_view texto);
+long long LeeEntero(std::string_view texto);
+
+// General format of a message number: up to 15 significant digits, no trailing
+// zeros, decimal comma, "INF"/"-INF" for the infinities.
+std::string FormatoGeneral(double valor);
+
+}  // namespace TFunBas
