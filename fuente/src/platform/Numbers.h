@@ -1,0 +1,22 @@
+#pragma once
+// Locale-independent number conversion: the C locale is set by Qt from the
+// environment, and a decimal comma there must never change a file.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+// Fixed notation with `decimals` digits after the separator ('.' or ',').
+std::string formatFixed(double value, int decimals, char decimalSeparator = '.');
+// Shortest text that reads back to the same double.
+std::string formatShortest(double value, char decimalSeparator = '.');
+std::string formatInt(long long value);
+
+// Whole text must be a number (surrounding blanks allowed); ',' is read as '.'.
+std::optional<double> parseDouble(std::string_view text);
+// Whole text must be an integer (surrounding blanks and a leading '+' allowed).
+std::optional<long long> parseInt(std::string_view text);
+
+}  // namespace platform

@@ -1,0 +1,46 @@
+#include "platform/Png.h"
+
+#include <fstream>
+#include <iterator>
+#include <lodepng.h>
+
+namespace platform {
+
+unsigned encodePng(const RgbImage& image, std::vector<std::uint8_t>& png) {
+  png.clear();
+  if (image.pixels.size() != static_cast<std::size_t>(image.width) * image.height * 3) return 84;
+  return lodepng::encode(png, image.pixels, image.width, image.height, LCT_RGB, 8);
+}
+
+unsigned decodePng(const std::vector<std::uint8_t>& png, RgbImage& image) {
+  image = RgbImage{};
+  std::vector<unsigned char> pixels;
+  unsigned w = 0;
+  unsigned h = 0;
+  const unsigned err = lodepng::decode(pixels, w, h, png, LCT_RGB, 8);
+  if (err) return err;
+  image.width = w;
+  image.height = h;
+  image.pixels = std::move(pixels);
+  return 0;
+}
+
+std::string pngErrorText(unsigned code) { return lodepng_error_text(code); }
+
+bool loadFile(const std::filesystem::path& path, std::vector<std::uint8_t>& bytes) {
+  bytes.clear();
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  return !in.bad();
+}
+
+bool saveFile(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  if (!out) return false;
+  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  out.close();
+  return static_cast<bool>(out);
+}
+
+}  // namespace platform

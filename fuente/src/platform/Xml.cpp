@@ -1,0 +1,308 @@
+#include "platform/Xml.h"
+
+#include <fstream>
+#include <iterator>
+#include <pugixml.hpp>
+#include <sstream>
+#include <system_error>
+
+#include "platform/Dialog.h"
+#include "platform/Text.h"
+
+namespace platform {
+
+struct XmlNode::Impl {
+  std::shared_ptr<pugi::xml_document> doc;
+  pugi::xml_node node;
+};
+
+namespace {
+
+bool nameMatches(const pugi::xml_node& n, std::string_view name) {
+  return n.type() == pugi::node_element && equalsIgnoreCase(n.name(), name);
+}
+
+void lineAndColumn(std::string_view text, std::ptrdiff_t offset, int& line, int& column) {
+  line = 1;
+  column = 1;
+  if (offset < 0) offset = 0;
+  const auto end = std::min<std::size_t>(static_cast<std::size_t>(offset), text.size());
+  for (std::size_t i = 0; i < end; ++i) {
+    if (text[i] == '\n') {
+      ++line;
+      column = 1;
+    } else {
+      ++column;
+    }
+  }
+}
+
+std::string errorMessage(const std::string& path, const std::string& what, int line, int column,
+                         std::string_view expectedRoot, bool wrongRoot) {
+  std::string msg = "XML Parsing error inside file '" + path + "'.\n" + what + "\nAt line " + std::to_string(line) +
+                    ", column " + std::to_string(column) + ".\n";
+  if (wrongRoot) msg += "First Tag should be '" + std::string(expectedRoot) + "'.\n";
+  return msg;
+}
+
+}  // namespace
+
+XmlNode::XmlNode() : impl_(std::make_unique<Impl>()) {}
+XmlNode::~XmlNode() = default;
+XmlNode::XmlNode(const XmlNode& o) : impl_(std::make_unique<Impl>(*o.impl_)) {}
+XmlNode& XmlNode::operator=(const XmlNode& o) {
+  if (this != &o) *impl_ = *o.impl_;
+  return *this;
+}
+XmlNode::XmlNode(XmlNode&& o) noexcept : impl_(std::make_unique<Impl>(std::move(*o.impl_))) {}
+XmlNode& XmlNode::operator=(XmlNode&& o) noexcept {
+  if (this != &o) *impl_ = std::move(*o.impl_);
+  return *this;
+}
+
+bool XmlNode::isEmpty() const { return !impl_->node; }
+std::string XmlNode::name() const { return impl_->node ? impl_->node.name() : ""; }
+
+XmlNode XmlNode::child(std::string_view name) const { return child(name, 0); }
+
+XmlNode XmlNode::child(std::string_view name, int index) const {
+  XmlNode r;
+  if (!impl_->node || index < 0) return r;
+  int k = 0;
+  for (pugi::xml_node c = impl_->node.first_child(); c; c = c.next_sibling()) {
+    if (nameMatches(c, name) && k++ == index) {
+      r.impl_->doc = impl_->doc;
+      r.impl_->node = c;
+      break;
+    }
+  }
+  return r;
+}
+
+XmlNode XmlNode::child(int index) const {
+  XmlNode r;
+  if (!impl_->node || index < 0) return r;
+  int k = 0;
+  for (pugi::xml_node c = impl_->node.first_child(); c; c = c.next_sibling()) {
+    if (c.type() == pugi::node_element && k++ == index) {
+      r.impl_->doc = impl_->doc;
+      r.impl_->node = c;
+      break;
+    }
+  }
+  return r;
+}
+
+int XmlNode::childCount() const {
+  int k = 0;
+  for (pugi::xml_node c = impl_->node.first_child(); c; c = c.next_sibling())
+    if (c.type() == pugi::node_element) ++k;
+  return k;
+}
+
+int XmlNode::childCount(std::string_view name) const {
+  int k = 0;
+  for (pugi::xml_node c = impl_->node.first_child(); c; c = c.next_sibling())
+    if (nameMatches(c, name)) ++k;
+  return k;
+}
+
+XmlNode XmlNode::childWithAttribute(std::string_view name, std::string_view attr, std::string_view value) const {
+  XmlNode r;
+  for (pugi::xml_node c = impl_->node.first_child(); c; c = c.next_sibling()) {
+    if (!nameMatches(c, name)) continue;
+    for (pugi::xml_attribute a = c.first_attribute(); a; a = a.next_attribute()) {
+      if (equalsIgnoreCase(a.name(), attr)) {
+        if (value == a.value()) {
+          r.impl_->doc = impl_->doc;
+          r.impl_->node = c;
+          return r;
+        }
+        break;
+      }
+    }
+  }
+  return r;
+}
+
+bool XmlNode::hasAttribute(std::string_view name) const {
+  for (pugi::xml_attribute a = impl_->node.first_attribute(); a; a = a.next_attribute())
+    if (equalsIgnoreCase(a.name(), name)) return true;
+  return false;
+}
+
+std::string XmlNode::attribute(std::string_view name) const {
+  for (pugi::xml_attribute a = impl_->node.first_attribute(); a; a = a.next_attribute())
+    if (equalsIgnoreCase(a.name(), name)) return a.value();
+  return {};
+}
+
+int XmlNode::attributeCount() const {
+  int k = 0;
+  for (pugi::xml_attribute a = impl_->node.first_attribute(); a; a = a.next_attribute()) ++k;
+  return k;
+}
+
+std::string XmlNode::attributeName(int index) const {
+  int k = 0;
+  for (pugi::xml_attribute a = impl_->node.first_attribute(); a; a = a.next_attribute())
+    if (k++ == index) return a.name();
+  return {};
+}
+
+std::string XmlNode::attributeValue(int index) const {
+  int k = 0;
+  for (pugi::xml_attribute a = impl_->node.first_attribute(); a; a = a.next_attribute())
+    if (k++ == index) return a.value();
+  return {};
+}
+
+std::string XmlNode::text() const {
+  std::string s;
+  for (pugi::xml_node c = impl_->node.first_child(); c; c = c.next_sibling())
+    if (c.type() == pugi::node_pcdata) s += c.value();
+  return s;
+}
+
+int XmlNode::cdataCount() const {
+  int k = 0;
+  for (pugi::xml_node c = impl_->node.first_child(); c; c = c.next_sibling())
+    if (c.type() == pugi::node_cdata) ++k;
+  return k;
+}
+
+std::string XmlNode::cdata(int index) const {
+  int k = 0;
+  for (pugi::xml_node c = impl_->node.first_child(); c; c = c.next_sibling())
+    if (c.type() == pugi::node_cdata && k++ == index) return c.value();
+  return {};
+}
+
+XmlNode XmlNode::addChild(std::string_view name) {
+  XmlNode r;
+  if (!impl_->node) return r;
+  r.impl_->doc = impl_->doc;
+  r.impl_->node = impl_->node.append_child(std::string(name).c_str());
+  return r;
+}
+
+void XmlNode::addAttribute(std::string_view name, std::string_view value) {
+  if (!impl_->node) return;
+  impl_->node.append_attribute(std::string(name).c_str()).set_value(std::string(value).c_str());
+}
+
+void XmlNode::setAttribute(std::string_view name, std::string_view value) {
+  if (!impl_->node) return;
+  for (pugi::xml_attribute a = impl_->node.first_attribute(); a; a = a.next_attribute()) {
+    if (equalsIgnoreCase(a.name(), name)) {
+      a.set_value(std::string(value).c_str());
+      return;
+    }
+  }
+  addAttribute(name, value);
+}
+
+void XmlNode::addText(std::string_view text) {
+  if (!impl_->node) return;
+  impl_->node.append_child(pugi::node_pcdata).set_value(std::string(text).c_str());
+}
+
+void XmlNode::addCdata(std::string_view text) {
+  if (!impl_->node) return;
+  impl_->node.append_child(pugi::node_cdata).set_value(std::string(text).c_str());
+}
+
+XmlOpenResult parseXml(std::string_view bytes, std::string_view expectedRoot, const std::string& pathForMessage) {
+  XmlOpenResult r;
+  const std::string text = toUtf8(bytes);
+  auto doc = std::make_shared<pugi::xml_document>();
+  const pugi::xml_parse_result pr =
+      doc->load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_utf8);
+  if (!pr) {
+    lineAndColumn(text, pr.offset, r.line, r.column);
+    r.message = errorMessage(pathForMessage, pr.description(), r.line, r.column, expectedRoot, false);
+    return r;
+  }
+  pugi::xml_node root = doc->document_element();
+  if (!root || !equalsIgnoreCase(root.name(), expectedRoot)) {
+    if (root) lineAndColumn(text, root.offset_debug(), r.line, r.column);
+    r.message = errorMessage(pathForMessage, "First Tag not found", r.line, r.column, expectedRoot, true);
+    return r;
+  }
+  r.ok = true;
+  r.root.impl_->doc = doc;
+  r.root.impl_->node = root;
+  return r;
+}
+
+XmlOpenResult openXml(const std::filesystem::path& path, std::string_view expectedRoot) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    XmlOpenResult r;
+    r.message = errorMessage(path.string(), "File not found", 0, 0, expectedRoot, false);
+    return r;
+  }
+  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  return parseXml(bytes, expectedRoot, path.string());
+}
+
+XmlNode openTable(const std::filesystem::path& path, std::string_view expectedRoot) {
+  XmlOpenResult r = openXml(path, expectedRoot);
+  if (!r.ok) {
+    dialog().message("XML Parsing error", r.message, Icon::Error);
+    fatalExit(255);
+  }
+  return r.root;
+}
+
+XmlDocument::XmlDocument(std::string_view rootName) : doc_(std::make_shared<pugi::xml_document>()) {
+  pugi::xml_node decl = doc_->append_child(pugi::node_declaration);
+  decl.append_attribute("version") = "1.0";
+  decl.append_attribute("encoding") = "UTF-8";
+  doc_->append_child(std::string(rootName).c_str());
+}
+
+XmlNode XmlDocument::root() const {
+  XmlNode r;
+  r.impl_->doc = doc_;
+  r.impl_->node = doc_->document_element();
+  return r;
+}
+
+std::string XmlDocument::toString() const {
+  std::ostringstream out;
+  doc_->save(out, "\t", pugi::format_default, pugi::encoding_utf8);
+  return out.str();
+}
+
+bool XmlDocument::save(const std::filesystem::path& path, std::string* error) const {
+  // Write beside the target and rename, so a failed write never leaves a truncated file.
+  std::filesystem::path tmp = path;
+  tmp += ".tmp";
+  {
+    std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
+    if (!out) {
+      if (error) *error = "No se puede crear el fichero " + path.string();
+      return false;
+    }
+    const std::string text = toString();
+    out.write(text.data(), static_cast<std::streamsize>(text.size()));
+    out.close();
+    if (!out) {
+      std::error_code ec;
+      std::filesystem::remove(tmp, ec);
+      if (error) *error = "No se puede escribir el fichero " + path.string();
+      return false;
+    }
+  }
+  std::error_code ec;
+  std::filesystem::rename(tmp, path, ec);
+  if (ec) {
+    std::filesystem::remove(tmp, ec);
+    if (error) *error = "No se puede escribir el fichero " + path.string();
+    return false;
+  }
+  return true;
+}
+
+}  // namespace platform

@@ -1,0 +1,126 @@
+#include "platform/qt/QtDialog.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QDialog>
+#include <QEvent>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QProgressBar>
+#include <QUrl>
+#include <QWidget>
+
+namespace platform::qt {
+
+namespace {
+QString q(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+
+std::filesystem::path toPath(const QString& s) {
+  const QByteArray u = s.toUtf8();
+  return std::filesystem::path(std::u8string(reinterpret_cast<const char8_t*>(u.constData()), u.size()));
+}
+
+QString fromPath(const std::filesystem::path& p) {
+  const std::u8string u = p.u8string();
+  return QString::fromUtf8(reinterpret_cast<const char*>(u.data()), static_cast<qsizetype>(u.size()));
+}
+
+ModalHook& modalHook() {
+  static ModalHook hook;
+  return hook;
+}
+
+class FocusFilter : public QObject {
+ public:
+  FocusFilter(QObject* parent, QEvent::Type type, std::function<void()> handler)
+      : QObject(parent), type_(type), handler_(std::move(handler)) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == type_ && handler_) handler_();
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  QEvent::Type type_;
+  std::function<void()> handler_;
+};
+}  // namespace
+
+void QtUserDialog::message(const std::string& caption, const std::string& text, Icon icon) {
+  QMessageBox::Icon i = QMessageBox::NoIcon;
+  switch (icon) {
+    case Icon::Information: i = QMessageBox::Information; break;
+    case Icon::Warning: i = QMessageBox::Warning; break;
+    case Icon::Error: i = QMessageBox::Critical; break;
+    case Icon::None: break;
+  }
+  QMessageBox box(i, q(caption), q(text), QMessageBox::Ok, QApplication::activeWindow());
+  box.exec();
+}
+
+SaveAnswer QtUserDialog::askSave(const std::string& caption, const std::string& text) {
+  QMessageBox box(QMessageBox::Question, q(caption), q(text), QMessageBox::No | QMessageBox::Ok | QMessageBox::Cancel,
+                  QApplication::activeWindow());
+  switch (box.exec()) {
+    case QMessageBox::Ok: return SaveAnswer::Ok;
+    case QMessageBox::No: return SaveAnswer::No;
+    default: return SaveAnswer::Cancel;
+  }
+}
+
+std::optional<std::filesystem::path> QtUserDialog::openFileName(const std::string& caption,
+                                                                const std::filesystem::path& folder,
+                                                                const std::string& filter) {
+  const QString f = QFileDialog::getOpenFileName(QApplication::activeWindow(), q(caption), fromPath(folder), q(filter));
+  if (f.isEmpty()) return std::nullopt;
+  return toPath(f);
+}
+
+std::optional<std::filesystem::path> QtUserDialog::saveFileName(const std::string& caption,
+                                                                const std::filesystem::path& folder,
+                                                                const std::string& filter,
+                                                                const std::string& suggestedName) {
+  const QString start = suggestedName.empty() ? fromPath(folder) : fromPath(folder / toPath(q(suggestedName)));
+  const QString f = QFileDialog::getSaveFileName(QApplication::activeWindow(), q(caption), start, q(filter));
+  if (f.isEmpty()) return std::nullopt;
+  return toPath(f);
+}
+
+void QtUserDialog::progress(int position, int maximum) {
+  if (!gauge_) return;
+  gauge_->setMaximum(maximum);
+  gauge_->setValue(position);
+  gauge_->repaint();  // runs happen inside one event: paint now
+}
+
+void QtUserDialog::status(const std::string& text) {
+  if (!statusWindow_) return;
+  statusWindow_->setWindowTitle(q(text));
+  statusWindow_->repaint();
+}
+
+bool QtUserDialog::openDocument(const std::filesystem::path& path) {
+  return QDesktopServices::openUrl(QUrl::fromLocalFile(fromPath(path)));
+}
+
+int showModal(QDialog& dialog) {
+  if (modalHook()) return modalHook()(dialog);
+  return dialog.exec();
+}
+
+ModalHook setModalHook(ModalHook hook) {
+  ModalHook prev = std::move(modalHook());
+  modalHook() = std::move(hook);
+  return prev;
+}
+
+void onFocusIn(QWidget* widget, std::function<void()> handler) {
+  widget->installEventFilter(new FocusFilter(widget, QEvent::FocusIn, std::move(handler)));
+}
+
+void onFocusOut(QWidget* widget, std::function<void()> handler) {
+  widget->installEventFilter(new FocusFilter(widget, QEvent::FocusOut, std::move(handler)));
+}
+
+}  // namespace platform::qt

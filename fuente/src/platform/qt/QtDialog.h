@@ -1,0 +1,49 @@
+#pragma once
+// Qt implementation of the user dialogue, the modal show of windows and the
+// focus events that edits and tab sheets need.
+
+#include <QObject>
+#include <functional>
+
+#include "platform/Dialog.h"
+
+class QDialog;
+class QProgressBar;
+class QWidget;
+
+namespace platform::qt {
+
+class QtUserDialog : public UserDialog {
+ public:
+  void message(const std::string& caption, const std::string& text, Icon icon) override;
+  SaveAnswer askSave(const std::string& caption, const std::string& text) override;
+  std::optional<std::filesystem::path> openFileName(const std::string& caption, const std::filesystem::path& folder,
+                                                    const std::string& filter) override;
+  std::optional<std::filesystem::path> saveFileName(const std::string& caption, const std::filesystem::path& folder,
+                                                    const std::string& filter,
+                                                    const std::string& suggestedName) override;
+  void progress(int position, int maximum) override;
+  void status(const std::string& text) override;
+  bool openDocument(const std::filesystem::path& path) override;
+
+  // The gauge and the window whose caption shows the status text (both optional).
+  void setGauge(QProgressBar* gauge) { gauge_ = gauge; }
+  void setStatusWindow(QWidget* window) { statusWindow_ = window; }
+
+ private:
+  QProgressBar* gauge_ = nullptr;
+  QWidget* statusWindow_ = nullptr;
+};
+
+// Shows `dialog` modally and returns its result. Tests replace the hook so that
+// no window ever blocks: the hook receives the dialog and returns a result code.
+int showModal(QDialog& dialog);
+using ModalHook = std::function<int(QDialog&)>;
+ModalHook setModalHook(ModalHook hook);
+
+// Focus-only events (the edit OnEnter/OnExit of the windows): run `handler`
+// when `widget` gains or loses keyboard focus. The filter is owned by the widget.
+void onFocusIn(QWidget* widget, std::function<void()> handler);
+void onFocusOut(QWidget* widget, std::function<void()> handler);
+
+}  // namespace platform::qt
