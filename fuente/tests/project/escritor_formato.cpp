@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "project/EscritorFormato.h"
+#include "project/EscritorProyectoFormato.h"
 
 namespace {
 

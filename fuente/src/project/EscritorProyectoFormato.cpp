@@ -1,4 +1,4 @@
-#include "project/EscritorFormato.h"
+#include "project/EscritorProyectoFormato.h"
 
 #include <charconv>
 #include <cmath>
