@@ -1,0 +1,85 @@
+// The certifier file: read with case-insensitive names, store keeping what the page does not edit.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "Rutas.h"
+#include "app/Certificador.h"
+
+namespace {
+
+std::filesystem::path Fixture() { return pruebas::fixtures() / "app" / "programa" / "database" / "Certificador.xml"; }
+
+TEST(Certificador, LeeLosTreceCamposSinMirarMayusculas) {
+  DatosCertificador d;
+  std::string error;
+  ASSERT_TRUE(LeeFicheroCertificador(Fixture(), d, &error)) << error;
+  EXPECT_EQ(d.Nombre, "Ana Pérez");  // element written NOMBRE
+  EXPECT_EQ(d.titulacion, "Otros");
+  EXPECT_EQ(d.municipio, "Alzira");
+  EXPECT_EQ(d.Telefono, "960000000");
+  EXPECT_EQ(d.Colegio, "COACV");
+}
+
+TEST(Certificador, AlmacenarConservaTelefonoColegioYLoDemas) {
+  pruebas::TempDir tmp;
+  const auto ruta = tmp / "Certificador.xml";
+  std::filesystem::copy_file(Fixture(), ruta);
+  DatosCertificador nuevo;
+  nuevo.Nombre = " ";  // a blank is a value
+  nuevo.Movil = "611111111";
+  nuevo.Telefono = "no se guarda";
+  nuevo.Colegio = "no se guarda";
+  std::string error;
+  ASSERT_TRUE(AlmacenaFicheroCertificador(ruta, nuevo, &error)) << error;
+  DatosCertificador d;
+  ASSERT_TRUE(LeeFicheroCertificador(ruta, d, &error)) << error;
+  EXPECT_EQ(d.Nombre, " ");
+  EXPECT_EQ(d.Movil, "611111111");
+  EXPECT_EQ(d.CIF, "");
+  EXPECT_EQ(d.Telefono, "960000000");
+  EXPECT_EQ(d.Colegio, "COACV");
+  const auto texto = pruebas::readFile(ruta);
+  EXPECT_NE(texto.find("<NOMBRE"), std::string::npos);  // names kept as the file had them
+  EXPECT_NE(texto.find("se conserva"), std::string::npos);
+}
+
+TEST(Certificador, FicheroSinElementoLoAnadeYFicheroAusenteSeCrea) {
+  pruebas::TempDir tmp;
+  const auto ruta = tmp / "Certificador.xml";
+  pruebas::writeFile(ruta, "<?xml version=\"1.0\"?><CERTIFICADOR><Nombre name=\"x\"/></CERTIFICADOR>");
+  DatosCertificador d;
+  d.Movil = "600";
+  std::string error;
+  ASSERT_TRUE(AlmacenaFicheroCertificador(ruta, d, &error)) << error;
+  DatosCertificador leido;
+  ASSERT_TRUE(LeeFicheroCertificador(ruta, leido, &error));
+  EXPECT_EQ(leido.Movil, "600");  // stored, not silently dropped
+
+  const auto nuevo = tmp / "nuevo" / "Certificador.xml";
+  std::filesystem::create_directories(nuevo.parent_path());
+  ASSERT_TRUE(AlmacenaFicheroCertificador(nuevo, d, &error)) << error;
+  ASSERT_TRUE(LeeFicheroCertificador(nuevo, leido, &error));
+  EXPECT_EQ(leido.Movil, "600");
+}
+
+TEST(Certificador, ErroresSeInformanYNoTocanElFichero) {
+  pruebas::TempDir tmp;
+  const auto ruta = tmp / "Certificador.xml";
+  pruebas::writeFile(ruta, "<CERTIFICADOR><Nombre name=\"x\"></CERTIFICADOR>");
+  DatosCertificador d;
+  std::string error;
+  EXPECT_FALSE(LeeFicheroCertificador(ruta, d, &error));
+  EXPECT_NE(error.find("XML Parsing error inside file"), std::string::npos);
+  error.clear();
+  EXPECT_FALSE(AlmacenaFicheroCertificador(ruta, d, &error));
+  EXPECT_FALSE(error.empty());
+  EXPECT_EQ(pruebas::readFile(ruta), "<CERTIFICADOR><Nombre name=\"x\"></CERTIFICADOR>");
+  pruebas::writeFile(ruta, "<OTRA/>");
+  EXPECT_FALSE(LeeFicheroCertificador(ruta, d, &error));
+  EXPECT_FALSE(LeeFicheroCertificador(tmp / "no.xml", d, &error));
+  // A folder that does not exist cannot take the file: reported, not claimed.
+  EXPECT_FALSE(AlmacenaFicheroCertificador(tmp / "no" / "existe" / "C.xml", d, &error));
+}
+
+}  // namespace
