@@ -1,0 +1,122 @@
+#include "project/LectorProyectoComun.h"
+
+#include <array>
+#include <cmath>
+#include <limits>
+
+#include "funbas/Parametros.h"
+#include "platform/Numbers.h"
+
+namespace lector {
+
+std::string Valor(const platform::XmlNode& nodo) { return nodo.attribute("name"); }
+
+bool TieneValor(const platform::XmlNode& nodo) { return nodo.hasAttribute("name"); }
+
+float Numero(std::string_view texto) { return TFunBas::LeeNumero(texto); }
+
+std::int32_t Truncado(float valor) {
+  if (!std::isfinite(valor)) return 0;
+  const double t = std::trunc(static_cast<double>(valor));
+  if (t >= static_cast<double>(std::numeric_limits<std::int32_t>::max()))
+    return std::numeric_limits<std::int32_t>::max();
+  if (t <= static_cast<double>(std::numeric_limits<std::int32_t>::min()))
+    return std::numeric_limits<std::int32_t>::min();
+  return static_cast<std::int32_t>(t);
+}
+
+std::int32_t NumeroTruncado(std::string_view texto) { return Truncado(Numero(texto)); }
+
+float NumeroDe(const platform::XmlNode& nodo) { return Numero(Valor(nodo)); }
+
+std::int32_t TruncadoDe(const platform::XmlNode& nodo) { return NumeroTruncado(Valor(nodo)); }
+
+bool Elige(std::span<const Opcion> opciones, std::string_view texto, std::int32_t& codigo) {
+  for (const Opcion& o : opciones)
+    if (o.texto == texto) {
+      codigo = o.codigo;
+      return true;
+    }
+  return false;
+}
+
+namespace {
+constexpr std::array<Opcion, 5> kEstanquidad{{
+    {"renovh=0.", 0}, {"renovh=05", 1}, {"renovh=1.", 2}, {"renovh=5", 3}, {"renovh=10", 4}}};
+constexpr std::array<Opcion, 6> kOrientacion{{
+    {"Norte", 0}, {"Oeste", 1}, {"SurOeste", 2}, {"Sur", 3}, {"SurEste", 4}, {"Este", 5}}};
+
+bool Bisiesto(int a) { return (a % 4 == 0 && a % 100 != 0) || a % 400 == 0; }
+
+int DiasDelMes(int a, int m) {
+  static constexpr int kDias[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  return (m == 2 && Bisiesto(a)) ? 29 : kDias[m - 1];
+}
+
+// Splits "x<sep>y<sep>z" into three runs of digits; false on any other shape.
+bool TresNumeros(std::string_view t, char sep, int n[3], int digitos[3]) {
+  int k = 0;
+  n[0] = n[1] = n[2] = 0;
+  digitos[0] = digitos[1] = digitos[2] = 0;
+  for (char c : t) {
+    if (c == sep) {
+      if (++k > 2) return false;
+    } else if (c >= '0' && c <= '9') {
+      if (++digitos[k] > 4) return false;
+      n[k] = n[k] * 10 + (c - '0');
+    } else {
+      return false;
+    }
+  }
+  return k == 2 && digitos[0] > 0 && digitos[1] > 0 && digitos[2] > 0;
+}
+
+std::string_view SinBlancos(std::string_view t) {
+  while (!t.empty() && (t.front() == ' ' || t.front() == '\t')) t.remove_prefix(1);
+  while (!t.empty() && (t.back() == ' ' || t.back() == '\t')) t.remove_suffix(1);
+  return t;
+}
+}  // namespace
+
+std::span<const Opcion> OpcionesEstanquidad() { return kEstanquidad; }
+std::span<const Opcion> OpcionesOrientacion() { return kOrientacion; }
+
+std::optional<std::int32_t> EnteroEstricto(std::string_view texto) {
+  const auto v = platform::parseInt(texto);
+  if (!v || *v < std::numeric_limits<std::int32_t>::min() || *v > std::numeric_limits<std::int32_t>::max())
+    return std::nullopt;
+  return static_cast<std::int32_t>(*v);
+}
+
+std::optional<Fecha> LeeFecha(std::string_view texto) {
+  texto = SinBlancos(texto);
+  int n[3];
+  int d[3];
+  Fecha f;
+  if (TresNumeros(texto, '-', n, d) && d[0] == 4) {
+    f = {n[0], n[1], n[2]};
+  } else if (TresNumeros(texto, '/', n, d) || TresNumeros(texto, '-', n, d) || TresNumeros(texto, '.', n, d)) {
+    if (d[0] > 2 || d[1] > 2 || (d[2] != 2 && d[2] != 4)) return std::nullopt;
+    const int anio = d[2] == 2 ? (n[2] < 50 ? 2000 + n[2] : 1900 + n[2]) : n[2];
+    f = {anio, n[1], n[0]};
+  } else {
+    return std::nullopt;
+  }
+  if (f.anio < 1 || f.mes < 1 || f.mes > 12 || f.dia < 1 || f.dia > DiasDelMes(f.anio, f.mes)) return std::nullopt;
+  return f;
+}
+
+std::string FechaISO(const Fecha& f) {
+  auto dos = [](int v) { return (v < 10 ? "0" : "") + platform::formatInt(v); };
+  std::string a = platform::formatInt(f.anio);
+  while (a.size() < 4) a.insert(a.begin(), '0');
+  return a + "-" + dos(f.mes) + "-" + dos(f.dia);
+}
+
+std::string TextoEnteroNoValido(std::string_view texto) {
+  return "'" + std::string(texto) + "' is not a valid integer value";
+}
+
+std::string TextoFechaNoValida(std::string_view texto) { return "'" + std::string(texto) + "' is not a valid date"; }
+
+}  // namespace lector

@@ -1,0 +1,94 @@
+#pragma once
+// Reading idiom shared by every section of the project reader: values live in
+// the attribute "name" of their element, names match without regard to case,
+// a missing element reads as "" and 0, numbers go through TFunBas::LeeNumero.
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "platform/Xml.h"
+
+namespace lector {
+
+// Attribute "name" of the element; "" when the element or the attribute is missing.
+std::string Valor(const platform::XmlNode& nodo);
+// True when the element carries the attribute "name" (an empty value counts).
+bool TieneValor(const platform::XmlNode& nodo);
+
+// TFunBas::LeeNumero: "", "0", "00" give 0; decimal comma or point; a text
+// that is no number gets the validator's message and gives 0.
+float Numero(std::string_view texto);
+// The number truncated toward zero to a 32-bit integer. Values outside the
+// range saturate and a value that is not finite gives 0 (no undefined cast).
+std::int32_t Truncado(float valor);
+std::int32_t NumeroTruncado(std::string_view texto);
+
+float NumeroDe(const platform::XmlNode& nodo);           // Numero(Valor(nodo))
+std::int32_t TruncadoDe(const platform::XmlNode& nodo);  // NumeroTruncado(Valor(nodo))
+
+// A coded text: compared exactly, case included, first equal entry wins.
+struct Opcion {
+  std::string_view texto;
+  int codigo;
+};
+// Sets `codigo` and returns true when `texto` is in the list; otherwise leaves it.
+bool Elige(std::span<const Opcion> opciones, std::string_view texto, std::int32_t& codigo);
+
+// Airtightness level of an unconditioned space ("renovh=0." 0 ... "renovh=10" 4).
+std::span<const Opcion> OpcionesEstanquidad();
+// Orientation of an unconditioned space's enclosure ("Norte" 0 ... "Este" 5).
+std::span<const Opcion> OpcionesOrientacion();
+
+// Strict integer: the whole text must be an integer (blanks around allowed).
+std::optional<std::int32_t> EnteroEstricto(std::string_view texto);
+
+// A calendar date.
+struct Fecha {
+  int anio = 0;
+  int mes = 0;
+  int dia = 0;
+  friend bool operator==(const Fecha&, const Fecha&) = default;
+};
+// Accepts ISO "aaaa-mm-dd" and the day-first short forms "dd/mm/aaaa",
+// "d/m/aa", "dd-mm-aaaa" and "dd.mm.aaaa" (older files were written with the
+// saving computer's short date); nullopt for anything else or an impossible day.
+std::optional<Fecha> LeeFecha(std::string_view texto);
+std::string FechaISO(const Fecha& f);
+
+// Messages of the strict conversions, as the platform library worded them.
+std::string TextoEnteroNoValido(std::string_view texto);  // "'%s' is not a valid integer value"
+std::string TextoFechaNoValida(std::string_view texto);   // "'%s' is not a valid date"
+
+}  // namespace lector
+
+#include <variant>
+
+namespace lector {
+
+// One row of a section table: element name -> field of record R. The field's
+// type names the conversion: text as stored, number (single precision), or
+// number truncated toward zero to a 32-bit integer.
+template <class R>
+struct Campo {
+  const char* elemento;
+  std::variant<std::string R::*, float R::*, std::int32_t R::*> destino;
+};
+
+// Reads every row of `tabla` from the children of `padre`, in table order.
+template <class R, class Tabla>
+void LeeCampos(const platform::XmlNode& padre, const Tabla& tabla, R& registro) {
+  for (const Campo<R>& c : tabla) {
+    const platform::XmlNode n = padre.child(c.elemento);
+    if (auto* t = std::get_if<std::string R::*>(&c.destino))
+      registro.*(*t) = Valor(n);
+    else if (auto* f = std::get_if<float R::*>(&c.destino))
+      registro.*(*f) = NumeroDe(n);
+    else
+      registro.*(std::get<std::int32_t R::*>(c.destino)) = TruncadoDe(n);
+  }
+}
+
+}  // namespace lector

@@ -1,0 +1,70 @@
+#pragma once
+// Section readers of the project file. Each takes the project node
+// ("DatosPersonalizados" > "Talvo") and the records or objects it fills; the
+// frame (LectorProyecto.h) holds the working copies and writes them back.
+
+#include <array>
+#include <optional>
+#include <string>
+
+#include "model/DatosGenerales.h"
+#include "model/EstudioModificaciones.h"
+#include "model/RegistrosEdificio.h"
+#include "platform/Xml.h"
+
+namespace lector {
+
+// Version tags of the project file that carry rules of their own.
+bool EsVersion4(const std::string& version);        // "ZOZAZUDEV v4.1" / "ZOZAZUDEV v4.2"
+bool EsVersionDesde509(const std::string& version);  // "ZOZAZUDEV v5.09" / "v5.10" / "v5.11"
+
+// "Datos_Generales" without its date and pictures.
+void LeeDatosGenerales(const platform::XmlNode& talvo, DatosGenerales& dg);
+
+// "Datos_Geograficos". The altitude must have been checked beforehand
+// (ValidaProyecto); an altitude that is no integer keeps the record's value.
+// Returns the state of "Modificar Zona climática" ("SI" ticks it).
+bool LeeDatosGeograficos(const platform::XmlNode& talvo, Localizacion& loc);
+
+// "Obstaculos_remotos": each value only when its element carries "name".
+void LeeObstaculosRemotos(const platform::XmlNode& talvo, ObstaculosRemotos& obs);
+
+// "Datos_Globales" except the two zone-0 figures, which it returns.
+struct SuperficieVolumen {
+  float superficie = 0;  // conditioned floor area, m2
+  float volumen = 0;     // m3
+};
+SuperficieVolumen LeeDatosGlobales(const platform::XmlNode& talvo, const std::string& version, Construccion& c,
+                                   Ventilacion& v);
+
+// "Puentes_Termicos".
+void LeePuentesTermicos(const platform::XmlNode& talvo, Construccion& c);
+
+// "Datos_Uso". Returns what the end of the read needs.
+struct LecturaUso {
+  bool hayDatosUso = false;                // "Tipo" carries "name"
+  std::optional<float> nEquiposVentVarios;  // "Varios" > "NEquiposVent", when present
+};
+LecturaUso LeeDatosUso(const platform::XmlNode& talvo, DatosGenerales& dg);
+
+// Fixed part of "Instalaciones" (building-wide values).
+void LeeInstalacionesGenerales(const platform::XmlNode& talvo, const std::string& version, const LecturaUso& uso,
+                               DatosGenerales& dg);
+// True when child `nodo` of "Instalaciones" is a service and not a value of the fixed part.
+bool EsElementoServicio(const platform::XmlNode& nodo);
+
+// "MedidasMejora": the chosen measures with their price and payback. Returns
+// false, leaving `estudio` untouched, when the section has no child.
+bool LeeMedidasMejora(const platform::XmlNode& talvo, EstudioModificaciones& estudio);
+// Measure numbers the file may select.
+bool EsMedidaAceptada(int numero);
+
+// "Pruebas": visit count and dates into the record, the 30 note lines into `notas`.
+void LeePruebas(const platform::XmlNode& talvo, DatosGenerales& dg, std::array<std::string, 30>& notas);
+// "Mejoras": the 30 lines of the three improvement texts.
+void LeeMejoras(const platform::XmlNode& talvo, std::array<std::string, 30>& notas);
+
+// Fields the open routine writes before each file is read.
+void DefectosPrevios(Construccion& c, Ventilacion& v, ObstaculosRemotos& obs, DatosGenerales& dg, bool ficheroXml);
+
+}  // namespace lector

@@ -1,0 +1,112 @@
+// "Datos_Uso": use-data type, loads, hourly profiles, calendar and monthly
+// thermostat action. Values are named attributes of their elements.
+
+#include <optional>
+
+#include "platform/Numbers.h"
+#include "project/LectorProyectoComun.h"
+#include "project/LectorProyectoSecciones.h"
+
+namespace lector {
+
+namespace {
+using DG = DatosGenerales;
+
+// Attribute name -> field of the record, in reading order.
+struct Atributo {
+  const char* nombre;
+  std::variant<std::string DG::*, float DG::*> destino;
+};
+
+const Atributo kValoresMaximos[] = {
+    {"Sensibleocupantes", &DG::Sensibleocupantes}, {"Latenteocupantes", &DG::Latenteocupantes},
+    {"Ventilacion", &DG::Ventilacion},             {"Iluminacion", &DG::Iluminacion},
+    {"Equipos", &DG::Equipos},                     {"QOCUPSSimple", &DG::QOCUPSSimple},
+    {"QOCUPLSimple", &DG::QOCUPLSimple},           {"Actividad", &DG::Actividad},
+    {"CriterioACS", &DG::CriterioACS},             {"Nm2_p", &DG::Nm2_p},
+};
+const Atributo kIluminacion[] = {
+    {"VEII", &DG::VEII}, {"EPotIluMax", &DG::EPotIluMax}, {"Qescaparates", &DG::Qescaparates}, {"VEIIMax", &DG::VEIIMax}};
+// The first four are set again by the installations section.
+const Atributo kVarios[] = {
+    {"WRecuperadorr", &DG::WRecuperadorr}, {"Teminrec", &DG::Teminrec},
+    {"Temaxrec", &DG::Temaxrec},           {"NEquiposVent", &DG::NEquiposVent},
+    {"ManejoVentilacion", &DG::ManejoVentilacion}, {"TipoCO2", &DG::TipoCO2},
+    {"TminUTAP", &DG::TminUTAP},           {"TmaxUTAP", &DG::TmaxUTAP},
+    {"TminFreeCooling", &DG::TminFreeCooling},     {"CaudalUTA", &DG::CaudalUTA},
+};
+
+struct Mes {
+  const char* nombre;
+  int dias;
+  int antes;  // days of the year before the month
+};
+// A year of 365 days: "Febrero" is read for days 1 to 28 only.
+constexpr Mes kMeses[12] = {{"Enero", 31, 0},       {"Febrero", 28, 31},   {"Marzo", 31, 59},
+                            {"Abril", 30, 90},      {"Mayo", 31, 120},     {"Junio", 30, 151},
+                            {"Julio", 31, 181},     {"Agosto", 31, 212},   {"Septiembre", 30, 243},
+                            {"Octubre", 31, 273},   {"Noviembre", 30, 304}, {"Diciembre", 31, 334}};
+
+// Day-type codes 0 (no use) to 9 (special day 6).
+constexpr std::int32_t kMaxCodigoDia = 9;
+
+// Attribute n: "C<n>", else the digits alone; nullopt when neither is there.
+std::optional<std::string> Numerado(const platform::XmlNode& e, int n) {
+  const std::string digitos = platform::formatInt(n);
+  if (e.hasAttribute("C" + digitos)) return e.attribute("C" + digitos);
+  if (e.hasAttribute(digitos)) return e.attribute(digitos);
+  return std::nullopt;
+}
+
+template <std::size_t N>
+void LeeAtributos(const platform::XmlNode& e, const Atributo (&tabla)[N], DG& dg) {
+  for (const Atributo& a : tabla) {
+    const std::string texto = e.attribute(a.nombre);
+    if (auto* t = std::get_if<std::string DG::*>(&a.destino))
+      dg.*(*t) = texto;
+    else
+      dg.*(std::get<float DG::*>(a.destino)) = Numero(texto);
+  }
+}
+}  // namespace
+
+LecturaUso LeeDatosUso(const platform::XmlNode& talvo, DatosGenerales& dg) {
+  LecturaUso r;
+  const platform::XmlNode sec = talvo.child("Datos_Uso");
+  const platform::XmlNode tipo = sec.child("Tipo");
+  dg.Tipo = Valor(tipo);
+  r.hayDatosUso = TieneValor(tipo);
+  if (!r.hayDatosUso) {
+    dg.Tiposimulacion = "Certificacion";
+    return r;
+  }
+  dg.Tiposimulacion = Valor(sec.child("Tiposimulacion"));
+  LeeAtributos(sec.child("Valores_Maximos"), kValoresMaximos, dg);
+  LeeAtributos(sec.child("Iluminacion"), kIluminacion, dg);
+  const platform::XmlNode varios = sec.child("Varios");
+  LeeAtributos(varios, kVarios, dg);
+  if (varios.hasAttribute("NEquiposVent")) r.nEquiposVentVarios = dg.NEquiposVent;
+
+  for (int q = 0; q < 8; ++q)
+    for (int d = 0; d < NumDiasPerfil; ++d) {
+      const std::string nombre = std::string(PrefijosPerfil[q]) + SufijosDiaPerfil[d];
+      const platform::XmlNode e = sec.child(nombre);
+      auto& registro = dg.PerfilesUso[q * NumDiasPerfil + d];
+      for (int h = 1; h <= 24; ++h) registro[h] = Numero(Numerado(e, h).value_or(""));
+    }
+
+  for (const Mes& m : kMeses) {
+    const platform::XmlNode e = sec.child(m.nombre);
+    for (int n = 1; n <= m.dias; ++n) {
+      const std::int32_t codigo = NumeroTruncado(Numerado(e, n).value_or(""));
+      // A code outside 0 to 9 would select a profile that does not exist: no use that day.
+      dg.CalendarioAnual[m.antes + n] = (codigo >= 0 && codigo <= kMaxCodigoDia) ? codigo : 0;
+    }
+  }
+
+  const platform::XmlNode accion = sec.child("AccionMes");
+  for (int m = 1; m <= 12; ++m) dg.AccionMes[m] = Numerado(accion, m).value_or("");
+  return r;
+}
+
+}  // namespace lector
