@@ -1,0 +1,97 @@
+#include "engine/Clima.h"
+
+#include <cmath>
+#include <fstream>
+#include <iterator>
+
+#include "funbas/Parametros.h"
+#include "funbas/Solar.h"
+
+namespace engine {
+
+namespace {
+
+constexpr std::array<Orientacion, NumPlanos> kPlanos{{
+    {90, 180}, {90, -90}, {90, -45}, {90, 0}, {90, 45}, {90, 90}, {0, 0},
+    {30, 180}, {30, -90}, {30, -45}, {30, 0}, {30, 45}, {30, 90},
+}};
+
+constexpr std::array<Orientacion, NumPlanosHueco> kHuecos{{
+    {90, 180}, {90, -90}, {90, -45}, {90, 0}, {90, 45}, {90, 90}, {0, 0},
+}};
+
+}  // namespace
+
+const Orientacion& OrientacionPlano(Plano p) { return kPlanos[p]; }
+const Orientacion& OrientacionHueco(PlanoHueco p) { return kHuecos[p]; }
+
+void CamposDesdeElFinal(std::string_view linea, std::array<float, kCamposClima>& campos) {
+  for (int i = 0; i < kCamposClima; ++i) {
+    const std::size_t tab = linea.rfind('\t');
+    if (tab == std::string_view::npos) {
+      campos[i] = TFunBas::NumeroDeTexto(linea);
+      linea = std::string_view();
+    } else {
+      campos[i] = TFunBas::NumeroDeTexto(linea.substr(tab + 1));
+      linea = linea.substr(0, tab);
+    }
+  }
+}
+
+HoraClima HoraDeCampos(const std::array<float, kCamposClima>& c) {
+  HoraClima h;
+  h.cenit = c[0];
+  h.azimut = c[1];
+  h.humedadRelativa = c[4];
+  h.humedadAbsoluta = c[5];
+  h.difusaHorizontal = c[6];
+  h.directaHorizontal = c[7];
+  h.temperaturaCielo = c[8];
+  h.temperatura = c[9];
+  return h;
+}
+
+std::filesystem::path RutaClima(const std::filesystem::path& carpetaPrograma, const std::string& zona) {
+  return carpetaPrograma / "databaseCTE" / ("Zona" + zona + ".met");
+}
+
+LecturaClima LeeFicheroClima(const std::filesystem::path& ruta) {
+  LecturaClima out;
+  std::ifstream in(ruta, std::ios::binary);
+  if (!in) return out;
+  const std::string texto((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  out.clima = std::make_unique<FicheroClima>();
+  out.clima->horas.assign(kHorasAno + 1, HoraClima{});
+  std::array<float, kCamposClima> campos{};
+  std::size_t pos = 0;
+  int linea = 0;
+  while (pos < texto.size() && out.horasLeidas < kHorasAno) {
+    std::size_t fin = texto.find('\n', pos);
+    if (fin == std::string::npos) fin = texto.size();
+    ++linea;
+    if (linea > 2) {  // two header lines
+      CamposDesdeElFinal(std::string_view(texto).substr(pos, fin - pos), campos);
+      out.clima->horas[++out.horasLeidas] = HoraDeCampos(campos);
+    }
+    pos = fin + 1;
+  }
+  out.estado = out.horasLeidas == kHorasAno ? EstadoClima::Leido : EstadoClima::Incompleto;
+  return out;
+}
+
+SolHora CalculaSolHora(float cenit, float azimut, float directaHorizontal, float difusaHorizontal) {
+  SolHora s;
+  // The climate files' own factor, not pi/180.
+  const float c = static_cast<float>(std::cos(cenit * 3.1416 / 180.0));
+  s.directa = c > 0 ? directaHorizontal / c : 0.0f;
+  s.difusa = difusaHorizontal;
+  for (int p = 0; p < NumPlanos; ++p)
+    s.plano[p] =
+        TFunBas::RadiacionSuperficie(kPlanos[p].inclinacion, kPlanos[p].azimut, azimut, cenit, s.directa, s.difusa);
+  for (int p = 0; p < NumPlanosHueco; ++p)
+    s.hueco[p] = TFunBas::RadiacionAcristalamiento(kHuecos[p].inclinacion, kHuecos[p].azimut, azimut, cenit,
+                                                   s.directa, s.difusa);
+  return s;
+}
+
+}  // namespace engine

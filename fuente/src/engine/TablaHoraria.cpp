@@ -1,0 +1,169 @@
+#include "engine/TablaHoraria.h"
+
+#include <cmath>
+#include <cstring>
+
+#include "platform/Numbers.h"
+#include "platform/Xml.h"
+
+namespace engine {
+
+namespace tabla_horaria {
+
+namespace {
+
+constexpr std::array<DefColumna, NumColumnas> kColumnas{{
+    {"Hora", 0},      {"TSE", 2},       {"WE", 5},        {"THE", 2},       {"FIE", 2},       {"IDIRECTA", 2},
+    {"IDIFUSA", 2},   {"RADH", 2},      {"AZIMUTS", 2},   {"CENITS", 2},    {"MLIGEROS", 2},  {"MLIGEROSE", 2},
+    {"MLIGEROE", 2},  {"MLIGERON", 2},  {"MLIGEROO", 2},  {"MLIGEROSO", 2}, {"CLIGEROH", 2},  {"CLIGEROS", 2},
+    {"CLIGEROSE", 2}, {"CLIGEROE", 2},  {"CLIGERON", 2},  {"CLIGEROO", 2},  {"CLIGEROSO", 2}, {"CLIGEROSS", 2},
+    {"SUELOEXT", 2},  {"COND", 2},      {"IRADS", 2},     {"IRADSE", 2},    {"IRADE", 2},     {"IRADN", 2},
+    {"IRADO", 2},     {"IRADSO", 2},    {"IRADH", 2},     {"TCR", 2},       {"TRR", 2},       {"NRR", 2},
+    {"QOCUPShT", 2},  {"QILUhT", 2},    {"QEQhT", 2},     {"QOCUPSh", 2},   {"QILUh", 2},     {"QEQh", 2},
+}};
+
+constexpr double kPotencias[] = {1.0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10};
+constexpr int kMaxDecimales = 10;
+
+// Decimals actually kept: the coarser of 5 significant digits and `decimales`.
+int DecimalesEfectivos(double absoluto, int decimales) {
+  if (absoluto < 1.0) return decimales;  // 5 significant digits keep at least 5 decimals
+  int e = 0;
+  while (e < kMaxDecimales && absoluto >= kPotencias[e + 1]) ++e;
+  const int significativos = 4 - e;
+  return significativos < decimales ? significativos : decimales;
+}
+
+struct Redondeo {
+  long long entero;  // the kept digits as an integer
+  int decimales;     // where the separator goes in them (may be negative for huge values)
+};
+
+Redondeo RedondeaDigitos(float valor, int decimales) {
+  double v = std::isfinite(valor) ? static_cast<double>(valor) : 0.0;
+  if (decimales < 0) decimales = 0;
+  if (decimales > kMaxDecimales) decimales = kMaxDecimales;
+  const int ef = DecimalesEfectivos(std::fabs(v), decimales);
+  // A float times a power of ten up to 1e5 is exact in double, so the tie test is exact.
+  const double escalado = ef >= 0 ? v * kPotencias[ef] : v / kPotencias[-ef];
+  return {static_cast<long long>(std::round(escalado)), ef};
+}
+
+}  // namespace
+
+const DefColumna& Definicion(Columna c) { return kColumnas[c]; }
+
+std::filesystem::path Ruta(const std::filesystem::path& carpetaPrograma) {
+  return carpetaPrograma / "database" / std::string(kNombreFichero);
+}
+
+int Formatea(float valor, int decimales, char* buf, char separador) {
+  if (decimales < 0) decimales = 0;
+  if (decimales > kMaxDecimales) decimales = kMaxDecimales;
+  const Redondeo r = RedondeaDigitos(valor, decimales);
+  char digitos[32];
+  long long n = r.entero < 0 ? -r.entero : r.entero;
+  int nd = 0;
+  do {
+    digitos[nd++] = static_cast<char>('0' + n % 10);
+    n /= 10;
+  } while (n > 0);
+  // Kept decimals are all inside the digits: pad with leading zeros ("0,05").
+  const int kept = r.decimales > 0 ? r.decimales : 0;
+  while (nd < kept + 1) digitos[nd++] = '0';
+  int len = 0;
+  if (r.entero < 0) buf[len++] = '-';
+  for (int i = nd - 1; i >= kept; --i) buf[len++] = digitos[i];
+  for (int i = r.decimales; i < 0; ++i) buf[len++] = '0';  // beyond 5 significant digits
+  if (decimales > 0) {
+    buf[len++] = separador;
+    for (int i = kept - 1; i >= 0; --i) buf[len++] = digitos[i];
+    for (int i = kept; i < decimales; ++i) buf[len++] = '0';
+  }
+  buf[len] = '\0';
+  return len;
+}
+
+std::string Formatea(float valor, int decimales) {
+  char buf[48];
+  const int n = Formatea(valor, decimales, buf);
+  return std::string(buf, static_cast<std::size_t>(n));
+}
+
+float Redondea(float valor, int decimales) {
+  const Redondeo r = RedondeaDigitos(valor, decimales);
+  // The text is exactly entero / 10^decimales; one correctly rounded division gives the
+  // same double as reading that text, and the same float after it.
+  const double d = r.decimales >= 0 ? static_cast<double>(r.entero) / kPotencias[r.decimales]
+                                    : static_cast<double>(r.entero) * kPotencias[-r.decimales];
+  return static_cast<float>(d);
+}
+
+}  // namespace tabla_horaria
+
+using namespace tabla_horaria;
+
+void TablaHoraria::Pon(Columna c, const SerieHoraria& valores) {
+  const int dec = Definicion(c).decimales;
+  SerieHoraria& s = serie[c];
+  s[0] = 0.0f;
+  for (int h = 1; h <= kHorasAno; ++h) s[h] = Redondea(valores[h], dec);
+}
+
+void TablaHoraria::Pon(Columna c, int hora, float valor) { serie[c][hora] = Redondea(valor, Definicion(c).decimales); }
+
+namespace {
+
+platform::XmlDocument ConstruyeDocumento(const TablaHoraria& tabla) {
+  platform::XmlDocument doc{kRaiz};
+  platform::XmlNode raiz = doc.root();
+  const int columnas = tabla.columnas < 1 ? 1 : (tabla.columnas > NumColumnas ? NumColumnas : tabla.columnas);
+  char buf[48];
+  for (int h = 1; h <= kHorasAno; ++h) {
+    platform::XmlNode item = raiz.addChild(kElemento);
+    for (int c = 0; c < columnas; ++c) {
+      const DefColumna& def = Definicion(static_cast<Columna>(c));
+      const float v = c == Hora ? static_cast<float>(h) : tabla.serie[c][h];
+      const int n = Formatea(v, def.decimales, buf);
+      item.addAttribute(def.nombre, std::string_view(buf, static_cast<std::size_t>(n)));
+    }
+  }
+  return doc;
+}
+
+}  // namespace
+
+bool EscribeTablaHoraria(const TablaHoraria& tabla, const std::filesystem::path& ruta, std::string* error) {
+  return ConstruyeDocumento(tabla).save(ruta, error);
+}
+
+std::string TextoTablaHoraria(const TablaHoraria& tabla) { return ConstruyeDocumento(tabla).toString(); }
+
+LecturaTablaHoraria LeeTablaHorariaFichero(const std::filesystem::path& ruta) {
+  LecturaTablaHoraria out;
+  platform::XmlOpenResult abierto = platform::openXml(ruta, kRaiz);
+  if (!abierto.ok) {
+    out.mensaje = abierto.message;
+    return out;
+  }
+  out.tabla = std::make_unique<TablaHoraria>();
+  TablaHoraria& t = *out.tabla;
+  t.columnas = NumColumnas;
+  const int hijos = abierto.root.childCount();
+  for (int h = 1; h <= kHorasAno && h <= hijos; ++h) {
+    const platform::XmlNode item = abierto.root.child(h - 1);
+    for (int c = 0; c < NumColumnas; ++c) {
+      const std::string texto = item.attribute(Definicion(static_cast<Columna>(c)).nombre);
+      if (texto.empty()) continue;
+      const std::optional<double> v = platform::parseDouble(texto);
+      if (!v) {
+        ++out.valoresNoNumericos;
+        continue;
+      }
+      t.serie[c][h] = static_cast<float>(*v);
+    }
+  }
+  return out;
+}
+
+}  // namespace engine

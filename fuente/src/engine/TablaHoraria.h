@@ -1,0 +1,128 @@
+#pragma once
+// The hourly input table `database/prueba.xml`: one "Item" per hour with the climate,
+// solar, conduction and use series of the calculation object loaded last.
+//
+// The loaders hand the table to each other in memory (TablaHoraria); every value kept
+// there is already the value that reading the written text back gives, so the file and
+// the members always agree. The file itself is written once per load, complete.
+
+#include <array>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+inline constexpr int kHorasAno = 8760;
+// Hourly series: index = hour of the year 1..8760, index 0 holds nothing.
+using SerieHoraria = std::array<float, kHorasAno + 1>;
+
+namespace tabla_horaria {
+
+// One spelling for the writer and every reader.
+inline constexpr std::string_view kNombreFichero = "prueba.xml";
+inline constexpr std::string_view kRaiz = "DatosTALVO5.11";
+inline constexpr std::string_view kElemento = "Item";
+// Decimal separator of the written numbers (the Spanish regional setting); readers take both.
+inline constexpr char kSeparadorDecimal = ',';
+
+// Columns in the order they are written.
+enum Columna : int {
+  Hora,
+  TSE,
+  WE,
+  THE,
+  FIE,
+  IDIRECTA,
+  IDIFUSA,
+  RADH,
+  AZIMUTS,
+  CENITS,
+  MLIGEROS,
+  MLIGEROSE,
+  MLIGEROE,
+  MLIGERON,
+  MLIGEROO,
+  MLIGEROSO,
+  CLIGEROH,
+  CLIGEROS,
+  CLIGEROSE,
+  CLIGEROE,
+  CLIGERON,
+  CLIGEROO,
+  CLIGEROSO,
+  CLIGEROSS,
+  SUELOEXT,
+  COND,
+  IRADS,
+  IRADSE,
+  IRADE,
+  IRADN,
+  IRADO,
+  IRADSO,
+  IRADH,
+  TCR,
+  TRR,
+  NRR,
+  QOCUPShT,
+  QILUhT,
+  QEQhT,
+  QOCUPSh,
+  QILUh,
+  QEQh,
+  NumColumnas
+};
+
+// The climate loader writes the first 33 columns, the use step all 42.
+inline constexpr int kColumnasPrimeraEscritura = IRADH + 1;
+inline constexpr int kColumnasSegundaEscritura = NumColumnas;
+
+struct DefColumna {
+  std::string_view nombre;
+  int decimales;
+};
+const DefColumna& Definicion(Columna c);
+
+std::filesystem::path Ruta(const std::filesystem::path& carpetaPrograma);
+
+// Fixed-point text of the table: rounded (half away from zero) to 5 significant digits
+// or to `decimales`, whichever is coarser, written with exactly `decimales` decimals.
+// Writes into `buf` (at least 32 chars) and returns the length.
+int Formatea(float valor, int decimales, char* buf, char separador = kSeparadorDecimal);
+std::string Formatea(float valor, int decimales);
+// The value that reading the text of `valor` back gives (same rounding, as a float).
+float Redondea(float valor, int decimales);
+
+}  // namespace tabla_horaria
+
+// The table held in memory between the loaders of one load sequence.
+struct TablaHoraria {
+  int columnas = tabla_horaria::kColumnasPrimeraEscritura;
+  std::array<SerieHoraria, tabla_horaria::NumColumnas> serie{};
+
+  SerieHoraria& operator[](tabla_horaria::Columna c) { return serie[c]; }
+  const SerieHoraria& operator[](tabla_horaria::Columna c) const { return serie[c]; }
+
+  // Stores column `c` from `valores`, rounded as the written text reads back.
+  void Pon(tabla_horaria::Columna c, const SerieHoraria& valores);
+  void Pon(tabla_horaria::Columna c, int hora, float valor);
+};
+
+// Writes the first `tabla.columnas` columns. False (with a reason) when not written.
+bool EscribeTablaHoraria(const TablaHoraria& tabla, const std::filesystem::path& ruta, std::string* error = nullptr);
+// The document text, as it would be written.
+std::string TextoTablaHoraria(const TablaHoraria& tabla);
+
+// Reads a table file back (for the hourly viewer and the checks of the hand-off).
+// Columns missing from the file read as 0. nullopt (with the parse message) when the file
+// is missing, malformed or has another root.
+struct LecturaTablaHoraria {
+  std::unique_ptr<TablaHoraria> tabla;
+  std::string mensaje;
+  int valoresNoNumericos = 0;
+};
+LecturaTablaHoraria LeeTablaHorariaFichero(const std::filesystem::path& ruta);
+
+}  // namespace engine
