@@ -1,0 +1,49 @@
+"""Small helpers shared by the table generators: number texts and XML output."""
+
+from pathlib import Path
+
+DECLARACION = '<?xml version="1.0" encoding="UTF-8"?>\n'
+
+# The folder the generated tables go to (programa/database).
+CARPETA_TABLAS = Path(__file__).resolve().parent.parent
+
+
+def numero(valor, decimales):
+    """Fixed-point text with a decimal comma; trailing zeros dropped, "0" for zero.
+
+    Every reader of these tables accepts a decimal comma or point; the comma is
+    the form the program's own tables have always used.
+    """
+    texto = f"{valor:.{decimales}f}"
+    if "." in texto:
+        texto = texto.rstrip("0").rstrip(".")
+    if texto in ("-0", ""):
+        texto = "0"
+    return texto.replace(".", ",")
+
+
+def escapa(texto):
+    return (str(texto).replace("&", "&amp;").replace("<", "&lt;")
+            .replace(">", "&gt;").replace('"', "&quot;"))
+
+
+def elemento(nombre, atributos, sangria=1):
+    """One empty element with its attributes in the given order."""
+    partes = "".join(f' {clave}="{escapa(valor)}"' for clave, valor in atributos)
+    return "\t" * sangria + f"<{nombre}{partes}/>\n"
+
+
+def escribe(nombre_fichero, raiz, cuerpo, comentario=None):
+    """Writes programa/database/<nombre_fichero> as UTF-8 with the declaration."""
+    ruta = CARPETA_TABLAS / nombre_fichero
+    with open(ruta, "w", encoding="utf-8", newline="\n") as f:
+        f.write(DECLARACION)
+        if comentario:
+            f.write(f"<!-- {comentario} -->\n")
+        if cuerpo:
+            f.write(f"<{raiz}>\n")
+            f.write("".join(cuerpo))
+            f.write(f"</{raiz}>\n")
+        else:
+            f.write(f"<{raiz}/>\n")
+    return ruta
