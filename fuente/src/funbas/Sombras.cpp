@@ -1,0 +1,206 @@
+#include "funbas/Sombras.h"
+
+#include <algorithm>
+#include <array>
+
+namespace TFunBas {
+
+namespace {
+
+// Orientation group of the overhang and setback tables: 0 "S", 1 "SE"/"SO", 2 "E"/"O"; -1 north.
+int GrupoOrientacion(std::string_view o) {
+  if (o == "S") return 0;
+  if (o == "SE" || o == "SO") return 1;
+  if (o == "E" || o == "O") return 2;
+  return -1;
+}
+
+// Band of `x` among upper limits: the first limit that `x` does not exceed.
+template <std::size_t N>
+int Banda(float x, const std::array<float, N>& limites) {
+  int i = 0;
+  while (i < static_cast<int>(N) && x > limites[i]) ++i;
+  return i;
+}
+
+// Overhang: [orientation group][band of L/H][band of D/H].
+constexpr std::array<float, 3> kVoladizoA{0.5f, 1.0f, 2.0f};
+constexpr std::array<float, 2> kVoladizoB{0.2f, 0.5f};
+constexpr float kVoladizo[3][4][3] = {
+    {{0.82f, 0.87f, 0.93f}, {0.50f, 0.64f, 0.82f}, {0.28f, 0.39f, 0.60f}, {0.16f, 0.22f, 0.39f}},
+    {{0.92f, 0.96f, 0.99f}, {0.77f, 0.86f, 0.96f}, {0.55f, 0.70f, 0.89f}, {0.22f, 0.43f, 0.75f}},
+    {{0.90f, 0.94f, 0.98f}, {0.71f, 0.82f, 0.93f}, {0.43f, 0.60f, 0.84f}, {0.16f, 0.27f, 0.65f}},
+};
+
+// Setback: [orientation group][band of R/W][band of R/H], bands above 0.05.
+constexpr std::array<float, 3> kRetranqueoBandas{0.1f, 0.2f, 0.5f};
+constexpr float kRetranqueo[3][4][4] = {
+    {{0.82f, 0.76f, 0.56f, 0.35f}, {0.74f, 0.67f, 0.51f, 0.32f}, {0.62f, 0.56f, 0.39f, 0.27f},
+     {0.39f, 0.35f, 0.27f, 0.17f}},
+    {{0.91f, 0.86f, 0.71f, 0.53f}, {0.87f, 0.82f, 0.68f, 0.51f}, {0.81f, 0.76f, 0.61f, 0.48f},
+     {0.65f, 0.61f, 0.51f, 0.39f}},
+    {{0.86f, 0.79f, 0.59f, 0.38f}, {0.81f, 0.74f, 0.56f, 0.36f}, {0.72f, 0.66f, 0.47f, 0.32f},
+     {0.51f, 0.47f, 0.36f, 0.23f}},
+};
+
+// Skylight: [band of X/Z][band of Y/Z].
+constexpr std::array<float, 5> kLucernarioBandas{0.1f, 0.5f, 1.0f, 2.0f, 5.0f};
+constexpr float kLucernario[6][6] = {
+    {0.42f, 0.43f, 0.43f, 0.43f, 0.44f, 0.44f}, {0.43f, 0.46f, 0.48f, 0.50f, 0.51f, 0.52f},
+    {0.43f, 0.48f, 0.52f, 0.55f, 0.58f, 0.59f}, {0.43f, 0.50f, 0.55f, 0.60f, 0.66f, 0.68f},
+    {0.44f, 0.51f, 0.58f, 0.66f, 0.75f, 0.79f}, {0.44f, 0.52f, 0.59f, 0.68f, 0.79f, 0.85f},
+};
+
+// Fixed shading kinds 1 to 22; columns "S", "SE", "SO", "E", "O".
+constexpr float kSombraFija[22][5] = {
+    {0.49f, 0.54f, 0.54f, 0.57f, 0.57f}, {0.42f, 0.44f, 0.44f, 0.45f, 0.45f}, {0.26f, 0.26f, 0.26f, 0.27f, 0.27f},
+    {0.37f, 0.46f, 0.38f, 0.39f, 0.44f}, {0.44f, 0.53f, 0.44f, 0.47f, 0.52f}, {0.49f, 0.56f, 0.50f, 0.54f, 0.58f},
+    {0.53f, 0.56f, 0.56f, 0.63f, 0.63f}, {0.47f, 0.47f, 0.53f, 0.55f, 0.50f}, {0.41f, 0.40f, 0.48f, 0.45f, 0.41f},
+    {0.32f, 0.30f, 0.38f, 0.32f, 0.29f}, {0.02f, 0.02f, 0.02f, 0.04f, 0.04f}, {0.05f, 0.05f, 0.05f, 0.08f, 0.08f},
+    {0.22f, 0.22f, 0.22f, 0.28f, 0.28f}, {0.22f, 0.22f, 0.22f, 0.24f, 0.24f}, {0.25f, 0.25f, 0.25f, 0.28f, 0.28f},
+    {0.42f, 0.42f, 0.42f, 0.48f, 0.48f}, {0.43f, 0.61f, 0.61f, 0.67f, 0.67f}, {0.20f, 0.30f, 0.30f, 0.40f, 0.40f},
+    {0.14f, 0.22f, 0.22f, 0.28f, 0.28f}, {0.63f, 0.81f, 0.81f, 0.87f, 0.87f}, {0.40f, 0.50f, 0.50f, 0.60f, 0.60f},
+    {0.34f, 0.42f, 0.42f, 0.48f, 0.48f},
+};
+
+// Mobile protection kinds 1 to 13; columns glazing 0, 1, 2-4, then by glass U:
+// above 5, 3 to 5, 1.6 up to 3, below 1.6.
+constexpr float kProteccionMovil[13][7] = {
+    {0.06f, 0.05f, 0.03f, 0.06f, 0.05f, 0.03f, 0.03f}, {0.11f, 0.08f, 0.05f, 0.11f, 0.08f, 0.05f, 0.05f},
+    {0.15f, 0.11f, 0.08f, 0.15f, 0.11f, 0.08f, 0.06f}, {0.22f, 0.20f, 0.17f, 0.22f, 0.20f, 0.17f, 0.13f},
+    {0.27f, 0.23f, 0.20f, 0.27f, 0.23f, 0.20f, 0.15f}, {0.31f, 0.26f, 0.22f, 0.31f, 0.26f, 0.22f, 0.16f},
+    {0.34f, 0.34f, 0.34f, 0.34f, 0.34f, 0.34f, 0.30f}, {0.43f, 0.43f, 0.42f, 0.43f, 0.43f, 0.42f, 0.34f},
+    {0.54f, 0.53f, 0.51f, 0.54f, 0.53f, 0.51f, 0.38f}, {0.53f, 0.51f, 0.49f, 0.53f, 0.51f, 0.49f, 0.37f},
+    {0.59f, 0.56f, 0.53f, 0.59f, 0.56f, 0.53f, 0.38f}, {0.65f, 0.61f, 0.58f, 0.65f, 0.61f, 0.58f, 0.40f},
+    {0.06f, 0.05f, 0.03f, 0.06f, 0.05f, 0.03f, 0.03f},
+};
+
+// Summer control 0 to 9 by radiation: fraction drawn, threshold of irradiance, by day only.
+// Control 9 "Defecto (30% activa)" draws 30% by day, as the seasonal default does.
+struct ControlVerano {
+  float fraccion;
+  float umbral;
+  bool soloDeDia;
+};
+constexpr std::array<ControlVerano, 10> kControlVerano{{
+    {0.5f, 300.0f, true},
+    {0.5f, 500.0f, true},
+    {0.7f, 300.0f, true},
+    {0.7f, 500.0f, true},
+    {0.9f, 300.0f, true},
+    {0.9f, 500.0f, true},
+    {0.5f, 0.0f, false},
+    {0.7f, 0.0f, false},
+    {0.9f, 0.0f, false},
+    {0.3f, -1.0e30f, true},
+}};
+// By the hour of the day, without radiation (control 9 as above).
+constexpr std::array<float, 10> kVeranoPorTipo{0.1f, 0.2f, 0.3f, 0.2f, 0.3f, 0.4f, 0.3f, 0.4f, 0.5f, 0.3f};
+constexpr std::array<float, 4> kInvierno{0.5f, 0.7f, 0.9f, 1.0f};
+constexpr std::array<float, 5> kRenovacionesNivel{0.0f, 0.5f, 1.0f, 5.0f, 10.0f};
+
+bool EsDeDia(int h) { return h > 8 && h < 20; }
+
+float Invierno(int w) { return kInvierno[std::clamp(w, 0, 3)]; }
+
+}  // namespace
+
+float FactorSombraVoladizo(float l, float d, float h, std::string_view orientacion) {
+  const int g = GrupoOrientacion(orientacion);
+  if (l == 0.0f || h == 0.0f || g < 0) return 1.0f;
+  const float a = l / h;
+  const float b = d / h;
+  if (a <= 0.2f) return 1.0f;
+  return kVoladizo[g][Banda(a, kVoladizoA)][Banda(b, kVoladizoB)];
+}
+
+float FactorSombraRetranqueo(float r, float w, float h, std::string_view orientacion) {
+  const int g = GrupoOrientacion(orientacion);
+  if (r == 0.0f || w == 0.0f || h == 0.0f || g < 0) return 1.0f;
+  const float a = r / w;
+  const float b = r / h;
+  if (a <= 0.05f || b <= 0.05f) return 1.0f;
+  return kRetranqueo[g][Banda(a, kRetranqueoBandas)][Banda(b, kRetranqueoBandas)];
+}
+
+float FactorSombraLucernario(float x, float y, float z) {
+  if (z == 0.0f) return 1.0f;
+  return kLucernario[Banda(x / z, kLucernarioBandas)][Banda(y / z, kLucernarioBandas)];
+}
+
+float FactorSombraFija(int tipo, std::string_view o) {
+  if (tipo < 1 || tipo > 22) return 1.0f;
+  int col;
+  if (o == "S")
+    col = 0;
+  else if (o == "SE")
+    col = 1;
+  else if (o == "SO")
+    col = 2;
+  else if (o == "E")
+    col = 3;
+  else if (o == "O")
+    col = 4;
+  else
+    return 1.0f;
+  return kSombraFija[tipo - 1][col];
+}
+
+float FactorSolarProteccionMovil(int tipo, int tipoCristal, float u) {
+  if (tipo <= 0) return 1.0f;
+  if (tipo >= 14) return 0.0f;
+  int col;
+  if (tipoCristal == 0)
+    col = 0;
+  else if (tipoCristal == 1)
+    col = 1;
+  else if (tipoCristal >= 2 && tipoCristal <= 4)
+    col = 2;
+  else if (u > 5.0f)
+    col = 3;
+  else if (u >= 3.0f)
+    col = 4;
+  else if (u >= 1.6f)
+    col = 5;
+  else
+    col = 6;
+  return kProteccionMovil[tipo - 1][col];
+}
+
+float CierreProteccionPorRadiacion(int n, std::string_view estacion, int s, int w, float radiacion) {
+  const int h = n % 24;
+  if (estacion == "Verano") {
+    if (s < 0 || s > 9) return 0.0f;
+    const ControlVerano& c = kControlVerano[s];
+    if (c.soloDeDia && !EsDeDia(h)) return 0.0f;
+    return radiacion > c.umbral ? c.fraccion : 0.0f;
+  }
+  if (radiacion > 0.0f) return 0.0f;
+  return Invierno(w);
+}
+
+float CierreProteccionPorTipo(int h, std::string_view estacion, int s, int w) {
+  const bool noche = h < 9 || h >= 20;
+  if (estacion == "Verano") {
+    if (noche || s < 0 || s > 9) return 0.0f;
+    return kVeranoPorTipo[s];
+  }
+  return noche ? 1.0f : Invierno(w);
+}
+
+float CierreProteccionPorEstacion(int n, std::string_view estacion) {
+  const int h = n % 24;
+  if (estacion == "Verano") return EsDeDia(h) ? 0.3f : 0.0f;
+  if (estacion == "Invierno") return EsDeDia(h) ? 0.0f : 1.0f;
+  return 0.0f;
+}
+
+float FactorBCoeficientes(float hi, float he, int nivel) {
+  if (hi + he <= 0.0f) return 0.0f;
+  const float n = kRenovacionesNivel[std::clamp(nivel, 0, 4)];
+  const float c = he * (1.0f + 0.15f * n);
+  const float b = c / (hi + c);
+  return std::clamp(b, 0.28f, 1.0f);
+}
+
+}  // namespace TFunBas

@@ -1,0 +1,29 @@
+#pragma once
+// Shading factors of a window's own obstacles, mobile protections and the
+// hourly fraction of a protection that is drawn. Pure functions; the hourly
+// ones take plain values and allocate nothing.
+
+#include <string_view>
+
+namespace TFunBas {
+
+// Orientation "S", "SE", "SO", "E", "O"; any other text counts as north (factor 1).
+float FactorSombraVoladizo(float longitud, float distancia, float alto, std::string_view orientacion);
+float FactorSombraRetranqueo(float retranqueo, float ancho, float alto, std::string_view orientacion);
+float FactorSombraLucernario(float x, float y, float z);
+float FactorSombraFija(int tipo, std::string_view orientacion);
+// Solar factor of a glazing with its mobile protection drawn.
+float FactorSolarProteccionMovil(int tipo, int tipoCristal, float uCristal);
+
+// Fraction of the protection drawn in hour `n` of the year (season "Verano" or
+// "Invierno"; summer control 0 to 9, winter control 0 to 3; irradiance in W/m2).
+float CierreProteccionPorRadiacion(int n, std::string_view estacion, int controlVerano, int controlInvierno,
+                                   float radiacion);
+// The same by the hour of the day, without radiation.
+float CierreProteccionPorTipo(int hora, std::string_view estacion, int controlVerano, int controlInvierno);
+float CierreProteccionPorEstacion(int n, std::string_view estacion);
+
+// Reduction factor of an unconditioned space from its coefficients (W/K) and airtightness level 0 to 4.
+float FactorBCoeficientes(float hi, float he, int nivelEstanqueidad);
+
+}  // namespace TFunBas
