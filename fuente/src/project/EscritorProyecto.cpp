@@ -1,0 +1,161 @@
+#include "project/EscritorProyecto.h"
+
+#include <cstdio>
+#include <system_error>
+
+#include "app/TablasLocalidades.h"
+#include "funbas/Bmp.h"
+#include "model/EstadoPrograma.h"
+#include "platform/Dialog.h"
+#include "platform/Png.h"
+#include "project/Base64.h"
+#include "project/EscritorProyectoFormato.h"
+#include "project/EscritorProyectoSecciones.h"
+
+using platform::XmlNode;
+
+std::string UriImagenBmp(const std::vector<std::uint8_t>& bmp) {
+  if (bmp.empty()) return {};
+  std::vector<std::uint8_t> rgba;
+  unsigned ancho = 0, alto = 0;
+  const int codigo = DecodificaBMP(rgba, ancho, alto, bmp);
+  platform::RgbImage imagen;
+  if (codigo != 0) {
+    std::fprintf(stdout, "BMP decoding error %d\n", codigo);
+  } else {
+    imagen.width = ancho;
+    imagen.height = alto;
+    imagen.pixels.reserve(static_cast<std::size_t>(ancho) * alto * 3);
+    for (std::size_t i = 0; i + 3 < rgba.size(); i += 4) imagen.pixels.insert(imagen.pixels.end(), &rgba[i], &rgba[i] + 3);
+  }
+  std::vector<std::uint8_t> png;
+  if (const unsigned error = platform::encodePng(imagen, png); error != 0) {
+    std::fprintf(stdout, "PNG encoding error %u: %s\n", error, platform::pngErrorText(error).c_str());
+    png.clear();
+  }
+  return "data:image/png;base64," + CodificaBase64(png);
+}
+
+ImagenesProyecto ImagenesDe(const EstadoPrograma& estado) {
+  return {UriImagenBmp(estado.ImagenEdificio), UriImagenBmp(estado.ImagenPlano)};
+}
+
+platform::XmlDocument DocumentoProyecto(const EstadoPrograma& estado, const Edificio& edificio,
+                                        const ControlesVentanaPrincipal& controles, const ImagenesProyecto& imagenes,
+                                        const EscritorSeccionesCertificado* certificado) {
+  escritor::ContextoProyecto c;
+  c.edificio = &edificio;
+  c.datos = edificio.GetDatosGenerales();
+  c.localizacion = edificio.GetLocalizacion();
+  c.ventilacion = edificio.GetVentilacion();
+  c.construccion = edificio.GetConstruccion();
+  c.obstaculos = edificio.GetObstaculosRemotos();
+  c.estudio = edificio.GetEstudioModificaciones();
+  c.fecha = controles.Fecha;
+  c.cambioZonaClimatica = controles.CBZonaclimatica;
+  c.comunidadAutonoma = ComunidadDeProvincia(estado.CarpetaPrograma, c.localizacion.Provincia);
+  c.imagenEdificio = imagenes.Edificio;
+  c.imagenPlano = imagenes.Plano;
+  c.notasVisitas = &estado.NotasVisitas;
+  c.notasMejoras = &estado.NotasMejoras;
+
+  platform::XmlDocument doc("DatosEnergeticosDelEdificio");
+  XmlNode raiz = doc.root();
+  if (certificado != nullptr && *certificado) {
+    raiz.addAttribute("version", "2.0");
+    (*certificado)(raiz, estado, edificio, controles);
+  }
+  XmlNode talvo = raiz.addChild("DatosPersonalizados").addChild("Talvo");
+  escritor::EscribeVersion(talvo);
+  XmlNode generales = escritor::EscribeDatosGenerales(talvo, c);
+  escritor::EscribeDatosUso(talvo, c);
+  escritor::EscribeImagenes(generales, c);
+  escritor::EscribeDatosGeograficos(talvo, c);
+  escritor::EscribeObstaculosRemotos(talvo, c);
+  escritor::EscribeDatosGlobales(talvo, c);
+  escritor::EscribePuentesTermicos(talvo, c);
+  escritor::EscribeCubiertas(talvo, c);
+  escritor::EscribeMuros(talvo, c);
+  escritor::EscribeSuelos(talvo, c);
+  escritor::EscribeHuecos(talvo, c);
+  escritor::EscribeCapasMateriales(talvo, c);
+  escritor::EscribeComposiciones(talvo, c);
+  escritor::EscribeInstalaciones(talvo, c);
+  escritor::EscribeMedidasMejora(talvo, c);
+  escritor::EscribePruebas(talvo, c);
+  escritor::EscribeMejoras(talvo, c);
+  return doc;
+}
+
+bool GuardaXML(const std::filesystem::path& ruta, const EstadoPrograma& estado,
+               const ControlesVentanaPrincipal& controles, const ImagenesProyecto& imagenes,
+               const EscritorSeccionesCertificado* certificado, std::string* error) {
+  const Edificio* edificio = estado.EdificioActivo();
+  if (edificio == nullptr) {
+    if (error) *error = "No hay ningún edificio que guardar.";
+    return false;
+  }
+  return DocumentoProyecto(estado, *edificio, controles, imagenes, certificado).save(ruta, error);
+}
+
+void RestauraEdificioActivo(EstadoPrograma& estado, bool viejoEraActivo, bool selectorVisible) {
+  GestorEdifActivo& g = *estado.GestorEdificios;
+  if (viejoEraActivo || !selectorVisible || !g.m_nuevo)
+    g.Activa("Viejo");
+  else
+    g.Activa("Nuevo");
+}
+
+namespace {
+
+void AvisaFalloEscritura(const std::filesystem::path& ruta, const std::string& motivo) {
+  std::string texto = "No se ha podido guardar el fichero '" + ruta.string() + "'.";
+  if (!motivo.empty()) texto += "\n" + motivo;
+  texto += "\nEl proyecto no se ha guardado.";
+  platform::dialog().message("Guardar", texto, platform::Icon::Error);
+}
+
+// A project saved without an improved building must not find an older
+// <base>_M.xml when it is opened again: that file is kept aside as a backup.
+void ApartaMejoradoAntiguo(const std::filesystem::path& ruta) {
+  std::error_code ec;
+  if (!std::filesystem::exists(ruta, ec)) return;
+  std::filesystem::path copia = ruta;
+  copia += ".bak";
+  std::filesystem::rename(ruta, copia, ec);
+  if (ec) std::filesystem::remove(ruta, ec);
+}
+
+}  // namespace
+
+bool GuardaProyecto(EstadoPrograma& estado, const std::filesystem::path& elegido,
+                    const ControlesVentanaPrincipal& controles, const EscritorSeccionesCertificado* certificado) {
+  GestorEdifActivo& g = *estado.GestorEdificios;
+  const bool viejoEraActivo = g.EsViejoActivo();
+  const bool esCertificado = estado.EscribeCertificado;
+  const std::string base = BaseDeFicheros(elegido.string());
+  const ImagenesProyecto imagenes = ImagenesDe(estado);
+
+  bool ok = g.m_viejo != nullptr;
+  std::string motivo;
+  if (ok) {
+    g.ActivaViejo();
+    const std::filesystem::path ruta = FicheroDeEdificio(base, false, esCertificado);
+    ok = GuardaXML(ruta, estado, controles, imagenes, certificado, &motivo);
+    if (!ok) AvisaFalloEscritura(ruta, motivo);
+  }
+  if (ok && g.m_nuevo) {
+    g.ActivaNuevo();
+    const std::filesystem::path ruta = FicheroDeEdificio(base, true, esCertificado);
+    ok = GuardaXML(ruta, estado, controles, imagenes, certificado, &motivo);
+    if (!ok) AvisaFalloEscritura(ruta, motivo);
+  } else if (ok && !esCertificado) {
+    ApartaMejoradoAntiguo(FicheroDeEdificio(base, true, false));
+  }
+  if (ok) {
+    estado.CarpetaProyectos = elegido.parent_path();
+    estado.FicheroProyecto = elegido;
+  }
+  RestauraEdificioActivo(estado, viejoEraActivo, controles.RGEdificioVisible);
+  return ok;
+}

@@ -1,0 +1,64 @@
+#pragma once
+// Writer of the project files: the document of one building and the save of
+// a project (base building to <base>.xml, improved building to <base>_M.xml).
+// Runs without any window; the save window asks for the name and calls it.
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/Xml.h"
+
+class Edificio;
+struct EstadoPrograma;
+
+// Values of the main window's controls that the project part stores.
+struct ControlesVentanaPrincipal {
+  std::string Fecha;               // date of DateTimePicker1, dd/mm/yyyy
+  bool CBZonaclimatica = false;    // "Modificar Zona climática" ticked
+  bool RGEdificioVisible = false;  // the base/improved building selector is shown
+};
+
+// Writer of the national certificate sections that precede `DatosPersonalizados`
+// in a certificate file (EscribeCertificado). Receives the root and the building.
+using EscritorSeccionesCertificado =
+    std::function<void(platform::XmlNode& raiz, const EstadoPrograma& estado, const Edificio& edificio,
+                       const ControlesVentanaPrincipal& controles)>;
+
+// The two pictures of a project as PNG data URIs, converted once per save.
+struct ImagenesProyecto {
+  std::string Edificio;  // "" when there is no picture
+  std::string Plano;
+};
+// "data:image/png;base64,..." of a BMP picture; "" for an empty one.
+std::string UriImagenBmp(const std::vector<std::uint8_t>& bmp);
+ImagenesProyecto ImagenesDe(const EstadoPrograma& estado);
+
+// The whole document of `edificio` (root, optional certificate sections, project part).
+platform::XmlDocument DocumentoProyecto(const EstadoPrograma& estado, const Edificio& edificio,
+                                        const ControlesVentanaPrincipal& controles, const ImagenesProyecto& imagenes,
+                                        const EscritorSeccionesCertificado* certificado = nullptr);
+
+// Writes the document of the active building to `ruta`; false, with the
+// reason, when the file could not be written (nothing is then replaced).
+bool GuardaXML(const std::filesystem::path& ruta, const EstadoPrograma& estado,
+               const ControlesVentanaPrincipal& controles, const ImagenesProyecto& imagenes,
+               const EscritorSeccionesCertificado* certificado, std::string* error);
+
+// The save after the user chose `elegido`: writes every building of the
+// project, then sets CarpetaProyectos and FicheroProyecto. On a failed write
+// the user is told, the project's folder and file name stay as they were and
+// the result is false (the caller then keeps its caption). Ends, like a
+// cancelled save, with the active building restored (RestauraEdificioActivo).
+bool GuardaProyecto(EstadoPrograma& estado, const std::filesystem::path& elegido,
+                    const ControlesVentanaPrincipal& controles,
+                    const EscritorSeccionesCertificado* certificado = nullptr);
+
+// Activates a building again after a save or a cancelled one: the base building
+// when it was active or when the selector is hidden, otherwise the improved one.
+void RestauraEdificioActivo(EstadoPrograma& estado, bool viejoEraActivo, bool selectorVisible);
+
+// The version tag that heads the project part.
+inline constexpr const char* VersionProyecto = "ZOZAZUDEV v5.11";
