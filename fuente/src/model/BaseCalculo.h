@@ -1,0 +1,533 @@
+#pragma once
+// Calculation settings and results of one building: measure parameters,
+// service options, element figures, rating letters, reference values,
+// rating limits, 79 monthly arrays, further results and conversion factors.
+// Held as the first member of the building's calculation object; users copy
+// it out, work on the copy and assign it back.
+//
+// Several parts of the program read positions by number, so numeric groups
+// are arrays and every known position has a named index below (several
+// names for one position where callers know it by different names).
+// BaseCalculo_posiciones.md beside this file is the table of every array and
+// position with its meaning.
+
+#include <array>
+#include <string>
+
+// --- Field 1: the 16 measure parameters (ParametrosMedida) --------------
+namespace ParametroBC {
+enum : int {
+  VolumenTotal = 0,         // written by the engine pre-processing
+  SuperficieTotal = 1,      // written by the engine pre-processing
+  RelacionAlturaLibre = 2,  // written by the engine pre-processing
+  ResistenciaExtraCubiertas = 3,  // m2K/W added to roofs
+  RCubiertasMejora = 3,
+  ResistenciaExtraMuros = 4,  // m2K/W added to walls
+  RMurosMejora = 4,
+  PotenciaFotovoltaicaExtra = 5,  // kWp added to the PV installation
+  PotenciaPicoFVExtra = 5,
+  ResistenciaExtraSuelos = 6,  // m2K/W added to floors
+  RSuelosMejora = 6,
+  UVidrioMejora = 7,  // glass U replacing every group's
+  UCristalMejora = 7,
+  UMarcoMejora = 8,  // frame U replacing every group's
+  PuentesTermicosMejora = 9,  // code 0-4
+  FactorSolarVeranoMejora = 10,  // summer-only factor on solar gains
+  FactorSombraVeranoMejora = 10,
+  PermeabilidadHuecosMejora = 11,  // m3/h m2 at 100 Pa
+  PermeabilidadMejora = 11,
+  FactorSolarVidrioMejora = 12,  // glass solar factor replacing every group's
+  FSCristalMejora = 12,
+  ReduccionHuecos = 13,  // fraction deducted from the width/height/area of openings; 0 = none
+  ReduccionAltoHuecos = 13,
+  ReduccionAreaHuecos = 13,
+  ReduccionMuros = 14,  // fraction deducted from wall areas; 0 = none
+  ReduccionAreaMuros = 14,
+  EficienciaRecuperadorMejora = 15,  // heat-recovery efficiency, %; 0 = none given
+  NumParametros = 16,
+};
+}  // namespace ParametroBC
+
+// --- Field 12: the 110 element figures (FigurasElementos) ---------------
+namespace FiguraBC {
+enum : int {
+  LongitudPilaresNorte = 0,
+  LongitudPilaresOeste = 1,
+  LongitudPilaresSurOeste = 2,
+  LongitudPilaresSur = 3,
+  LongitudPilaresSurEste = 4,
+  LongitudPilaresEste = 5,
+  UTechoExt1 = 6,
+  UTechoInc1 = 7,
+  UTechoVent2 = 8,
+  UTechoVent1 = 9,
+  UMuroExt1 = 10,
+  UMuroExt2 = 11,
+  UMuroExt3 = 12,
+  UMuroOtro3 = 13,
+  UMuroTerr1 = 14,
+  UMuroExt6 = 15,
+  USueloExt1 = 16,
+  USueloVent1 = 17,
+  USueloOtro1 = 18,
+  USueloTerr1 = 19,
+  UMuroExt8 = 20,
+  UMuroOtro1 = 21,
+  USueloOtro2 = 22,
+  UTechoOtro1 = 23,
+  UTechoExt2 = 24,
+  UTechoExt3 = 25,
+  UTechoInc2 = 26,
+  UTechoInc3 = 27,
+  UTechoVent4 = 28,
+  UTechoVent3 = 29,
+  UMuroExt4 = 30,
+  UMuroExt5 = 31,
+  UMuroOtro7 = 32,
+  UMuroTerr2 = 33,
+  UMuroExt7 = 34,
+  USueloExt2 = 35,
+  USueloVent3 = 36,
+  USueloOtro3 = 37,
+  USueloTerr2 = 38,
+  USueloTerr3 = 39,
+  UMuroExt9 = 40,
+  UMuroOtro5 = 41,
+  USueloOtro4 = 42,
+  UTechoOtro2 = 43,
+  UTechoTerr1 = 44,
+  UTechoTerr2 = 45,
+  UEqTechoVent1 = 46,
+  UEqTechoVent3 = 47,
+  UEqMuroOtro3 = 48,
+  UEqMuroOtro7 = 49,
+  UEqSueloVent1 = 50,
+  UEqSueloVent3 = 51,
+  UEqSueloOtro1 = 52,
+  UEqSueloOtro3 = 53,
+  UEqMuroTerr1 = 54,
+  UEqMuroTerr2 = 55,
+  UEqSueloTerr1 = 56,
+  UEqSueloTerr2 = 57,
+  UEqSueloTerr3 = 58,
+  LongitudPilares = 0,  // first of the six pillar lengths
+  PrimeraUEquivalente = UEqTechoVent1,  // 13 effective transmittances of the certificate
+  SuperficieOpacaOrientacion = 82,  // 7 values: N, O, SO, S, SE, E, roofs
+  SuperficieCajasOrientacion = 89,  // 7 values: N, O, SO, S, SE, E, roofs
+  SuperficieHuecosOrientacion = 96,  // 7 values: N, O, SO, S, SE, E, roofs
+  PorcentajeHuecosOrientacion = 103,  // 7 values: N, O, SO, S, SE, E, roofs
+  NumFiguras = 110,
+};
+}  // namespace FiguraBC
+
+// --- Field 20: the 30 reference values (ValoresReferencia) --------------
+namespace ReferenciaBC {
+enum : int {
+  EmisionesCalefaccion = 0,
+  EmisionesACS = 1,
+  EmisionesRefrigeracion = 2,
+  CEPcalefaccion = 3,
+  CEPACS = 4,
+  CEPrefrigeracion = 5,
+  DemandaCalefaccion = 6,
+  DemandaRefrigeracion = 7,
+  DemandaACS = 8,
+  DemandaACS_solar_minima = 9,
+  EmisionesTotales = 10,
+  CEPtotal = 11,
+  // Reference building of a tertiary use (per m2).
+  DemandaCalefaccionRef = 12,  // DemandaSistemasReferencia[0..4]
+  DemandaSistemasReferencia = 12,
+  DemandaRefrigeracionRef = 13,
+  EnergiaACSRef = 14,  // hot-water demand less its minimum solar share
+  EnergiaIluminacionRef = 15,
+  EnergiaVentilacionRef = 16,  // stays 0
+  EmisionesCalefaccionRef = 17,  // EmisionesSistemasReferencia[0..4]
+  EmisionesSistemasReferencia = 17,
+  EmisionesRefrigeracionRef = 18,
+  EmisionesACSRef = 19,
+  EmisionesIluminacionRef = 20,
+  EmisionesVentilacionRef = 21,
+  EmisionesTotalesRef = 22,  // sum of 17 to 21
+  EmisionesTotalesReferencia = 22,
+  EPNoRenCalefaccionRef = 23,  // EPNoRSistemasReferencia[0..4]
+  EPNoRSistemasReferencia = 23,
+  EPNoRenRefrigeracionRef = 24,
+  EPNoRenACSRef = 25,
+  EPNoRenIluminacionRef = 26,
+  EPNoRenVentilacionRef = 27,
+  EPNoRenTotalRef = 28,  // sum of 23 to 27
+  EPNoRTotalReferencia = 28,
+  DemandaACSm2 = 29,  // yearly hot-water demand per m2 reported by the certificate
+  NumValoresReferencia = 30,
+};
+}  // namespace ReferenciaBC
+
+// --- Field 21: columns of the rating limits (LimitesCalificacion[row][col]) ---
+// Row r (0-5) is the boundary between letters r and r+1 (A|B ... F|G).
+namespace LimiteBC {
+enum : int {
+  EmisionesTotales = 0,
+  DemandaCalefaccion = 1,
+  DemandaRefrigeracion = 2,
+  EmisionesCalefaccion = 3,
+  EmisionesRefrigeracion = 4,
+  EmisionesACS = 5,
+  CEPcalefaccion = 6,
+  CEPrefrigeracion = 7,
+  CEPACS = 8,
+  CEPtotal = 9,
+  Iluminacion = 10,  // not filled by the climate-zone loader
+  NumColumnas = 11,
+  NumFilas = 6,
+};
+}  // namespace LimiteBC
+
+// --- Field 24: the 79 monthly arrays (Mensuales[array][month]) ----------
+// Index 0 of each array is the year, 1..12 the months.
+namespace MensualBC {
+enum : int {
+  EmisionesRefrigeracion = 0,
+  EmisionesRefrigeracionMes = 0,
+  EmisionesRefrigeracionMensual = 0,
+  MesEmisionesRefrigeracion = 0,
+  EmisionesCalefaccion = 1,
+  EmisionesCalefaccionMes = 1,
+  EmisionesCalefaccionMensual = 1,
+  MesEmisionesCalefaccion = 1,
+  EmisionesACS = 2,
+  EmisionesACSMes = 2,
+  EmisionesACSMensual = 2,
+  MesEmisionesACS = 2,
+  EmisionesIluminacion = 3,
+  EmisionesIluminacionMes = 3,
+  EmisionesIluminacionMensual = 3,
+  Reservado4 = 4,
+  EPTotalRefrigeracion = 5,
+  EPTotalRefrigeracionMes = 5,
+  MesPrimariaTotalRefrigeracion = 5,
+  EPTotalCalefaccion = 6,
+  EPTotalCalefaccionMes = 6,
+  MesPrimariaTotalCalefaccion = 6,
+  EPTotalACS = 7,
+  EPTotalACSMes = 7,
+  MesPrimariaTotalACS = 7,
+  EFinalRefrigeracion = 8,
+  EFinalRefrigeracionMes = 8,
+  MesFinalRefrigeracion = 8,
+  EnergiaFinalRefrigeracionMensual = 8,
+  EFinalCalefaccion = 9,
+  EFinalCalefaccionMes = 9,
+  MesFinalCalefaccion = 9,
+  EnergiaFinalCalefaccionMensual = 9,
+  EFinalACS = 10,
+  EFinalACSMes = 10,
+  MesFinalACS = 10,
+  EnergiaFinalACSMensual = 10,
+  ConsumoIluminacion = 11,
+  ConsumoIluminacionMensual = 11,
+  ElectricidadIluminacionMes = 11,
+  EPNoRRefrigeracion = 12,
+  EPNoRRefrigeracionMes = 12,
+  EPNoRRefrigeracionMensual = 12,
+  EPNoRenRefrigeracionMes = 12,
+  MesPrimariaNoRenovableRefrigeracion = 12,
+  EPNoRCalefaccion = 13,
+  EPNoRCalefaccionMes = 13,
+  EPNoRCalefaccionMensual = 13,
+  EPNoRenCalefaccionMes = 13,
+  MesPrimariaNoRenovableCalefaccion = 13,
+  EPNoRACS = 14,
+  EPNoRACSMes = 14,
+  EPNoRACSMensual = 14,
+  EPNoRenACSMes = 14,
+  MesPrimariaNoRenovableACS = 14,
+  EPNoRIluminacion = 15,
+  EPNoRIluminacionMensual = 15,
+  EPNoRenIluminacionMes = 15,
+  Reservado16 = 16,
+  EPNoRenVentilacionMes = 16,
+  Reservado17 = 17,
+  Reservado18 = 18,
+  Reservado19 = 19,
+  EPRRefrigeracion = 20,
+  EPRRefrigeracionMes = 20,
+  MesPrimariaRenovableRefrigeracion = 20,
+  EPRCalefaccion = 21,
+  EPRCalefaccionMes = 21,
+  MesPrimariaRenovableCalefaccion = 21,
+  EPRACS = 22,
+  EPRACSMes = 22,
+  MesPrimariaRenovableACS = 22,
+  Reservado23 = 23,
+  Reservado24 = 24,
+  Reservado25 = 25,
+  ElecVentilacion = 26,
+  ElecVentilacionMes = 26,
+  ElectricidadVentilacionMensual = 26,
+  ConsumoVentiladoresMensual = 26,
+  ElecIluminacion = 27,
+  ElecIluminacionMes = 27,
+  ElecRefrigeracion = 28,
+  ElecRefrigeracionMes = 28,
+  ElecEquiposRefrigeracion = 29,
+  ElecEquiposRefrigeracionMes = 29,
+  ElecVentiladoresRefrigeracion = 30,
+  ElecVentiladoresRefrigeracionMes = 30,
+  ElecBombasRefrigeracion = 31,
+  ElecBombasRefrigeracionMes = 31,
+  ElecCalefaccion = 32,
+  ElecCalefaccionMes = 32,
+  ElecEquiposCalefaccion = 33,
+  ElecEquiposCalefaccionMes = 33,
+  ElecVentiladoresCalefaccion = 34,
+  ElecVentiladoresCalefaccionMes = 34,
+  ElecBombasCalefaccion = 35,
+  ElecBombasCalefaccionMes = 35,
+  ElecACS = 36,
+  ElecACSMes = 36,
+  ElecEquiposACS = 37,
+  ElecEquiposACSMes = 37,
+  ElecBombasACS = 38,
+  ElecBombasACSMes = 38,
+  FVCompensaACS = 39,
+  FVCompensaACSMes = 39,
+  MesFotovoltaicaACS = 39,
+  FVCompensaCalefaccion = 40,
+  FVCompensaCalefaccionMes = 40,
+  FVCompensaRefrigeracion = 41,
+  FVCompensaRefrigeracionMes = 41,
+  FVCompensaVentilacion = 42,
+  FVCompensaVentilacionMes = 42,
+  FotovoltaicaVentilacionMensual = 42,
+  ElectricidadVentilacionFVMes = 42,
+  FVCompensaIluminacion = 43,
+  FVCompensaIluminacionMes = 43,
+  GasNaturalRefrigeracion = 44,
+  GasNaturalRefrigeracionMes = 44,
+  GasNaturalCalefaccion = 45,
+  GasNaturalCalefaccionMes = 45,
+  GasNaturalACS = 46,
+  GasNaturalACSMes = 46,
+  GasoleoCRefrigeracion = 47,
+  GasoleoCRefrigeracionMes = 47,
+  GasoleoCCalefaccion = 48,
+  GasoleoCCalefaccionMes = 48,
+  GasoleoCACS = 49,
+  GasoleoCACSMes = 49,
+  GLPRefrigeracion = 50,
+  GLPRefrigeracionMes = 50,
+  GLPCalefaccion = 51,
+  GLPCalefaccionMes = 51,
+  GLPACS = 52,
+  GLPACSMes = 52,
+  CarbonRefrigeracion = 53,
+  CarbonRefrigeracionMes = 53,
+  CarbonCalefaccion = 54,
+  CarbonCalefaccionMes = 54,
+  CarbonACS = 55,
+  CarbonACSMes = 55,
+  BiomasaPelletRefrigeracion = 56,
+  BiomasaPelletRefrigeracionMes = 56,
+  BiomasaOtrosRefrigeracion = 57,
+  BiomasaOtrosRefrigeracionMes = 57,
+  BiomasaPelletCalefaccion = 58,
+  BiomasaPelletCalefaccionMes = 58,
+  BiomasaOtrosCalefaccion = 59,
+  BiomasaOtrosCalefaccionMes = 59,
+  BiomasaPelletACS = 60,
+  BiomasaPelletACSMes = 60,
+  MesBiomasaPelletACS = 60,
+  BiomasaOtrosACS = 61,
+  BiomasaOtrosACSMes = 61,
+  MesBiomasaOtrosACS = 61,
+  MedioAmbienteRefrigeracion = 62,
+  MedioAmbienteRefrigeracionMes = 62,
+  MedioAmbienteCalefaccion = 63,
+  MedioAmbienteCalefaccionMes = 63,
+  MedioAmbienteACS = 64,
+  MedioAmbienteACSMes = 64,
+  MesMedioAmbienteACS = 64,
+  DefectoCalefaccion = 65,
+  DefectoCalefaccionMes = 65,
+  ConsumoSustitucionCalefaccionMensual = 65,
+  DefectoRefrigeracion = 66,
+  DefectoRefrigeracionMes = 66,
+  ConsumoSustitucionRefrigeracionMensual = 66,
+  DefectoACS = 67,
+  DefectoACSMes = 67,
+  ConsumoSustitucionACSMensual = 67,
+  ProduccionFV = 68,
+  ProduccionFVMes = 68,
+  ProduccionFVMensual = 68,
+  PerdidasDepositoACS = 69,
+  PerdidaDepositoACSMes = 69,
+  PerdidasDepositoACSMensual = 69,
+  MesPerdidasDepositoACS = 69,
+  PerdidasDepositoSolar = 70,
+  PerdidaDepositoSolarMes = 70,
+  PerdidasDepositoSolarMensual = 70,
+  MesPerdidasDepositoSolar = 70,
+  PerdidasRecirculacion = 71,
+  PerdidaRecirculacionMes = 71,
+  PerdidasRecirculacionMensual = 71,
+  MesPerdidasRecirculacionACS = 71,
+  PerdidasTuberiasCampo = 72,
+  PerdidaTuberiasSolarMes = 72,
+  PerdidasTuberiasCampoMensual = 72,
+  PerdidasTuberiasCaptadoresMensual = 72,
+  MesPerdidasTuberiasCampoSolar = 72,
+  EnergiaCaptada = 73,
+  EnergiaCaptadaSolarMes = 73,
+  EnergiaCaptadaMensual = 73,
+  EnergiaCaptadoresMensual = 73,
+  MesEnergiaCaptadaSolar = 73,
+  RadiacionCaptadores = 74,
+  RadiacionCaptadoresSolarMes = 74,
+  ResultadoInstalaciones75 = 75,
+  DemandaRefrigeracion = 76,
+  DemandaRefrigeracionMes = 76,
+  DemandaRefrigeracionMensual = 76,
+  DemandaRefrigeracionM2Mes = 76,
+  MesDemandaRefrigeracion = 76,
+  DemandaCalefaccion = 77,
+  DemandaCalefaccionMes = 77,
+  DemandaCalefaccionMensual = 77,
+  DemandaCalefaccionM2Mes = 77,
+  MesDemandaCalefaccion = 77,
+  DemandaACS = 78,
+  DemandaACSMes = 78,
+  DemandaACSMensual = 78,
+  DemandaACSM2Mes = 78,
+  MesDemandaACS = 78,
+};
+}  // namespace MensualBC
+namespace MensualBC {
+inline constexpr int NumMensuales = 79;
+}
+
+// --- Field 25: the 34 further results (OtrosResultados) ----------------
+namespace ResultadoBC {
+enum : int {
+  // 2, 9, 14 and 17 to 22: working values of the hourly sharing of the loads
+  // among the services (engine); 23 to 26: limits; 27 to 33: HE1 indicators.
+  LimiteCalefaccionVivienda = 23,
+  LimiteDemandaCalefaccion = 23,
+  DemandaLimiteCalefaccion = 23,
+  LimiteRefrigeracionVivienda = 24,
+  LimiteDemandaRefrigeracion = 24,
+  DemandaLimiteRefrigeracion = 24,
+  LimiteViviendaGlobalEPNR = 25,
+  LimiteEPNoR = 25,
+  ConsumoLimiteEPNoRenovable = 25,
+  LimiteEPTotal = 26,
+  ConsumoLimiteEPTotal = 26,
+  KEdificio = 27,
+  KLimite = 28,
+  QSolJulA = 29,
+  QSolJulALimite = 30,
+  N50Edificio = 31,
+  N50Limite = 32,
+  Compacidad = 33,
+  NumResultados = 34,
+};
+}  // namespace ResultadoBC
+
+// --- Field 26: carrier slots of the four factor arrays ------------------
+namespace FactorBC {
+enum : int {
+  ElectricidadPeninsular = 1,
+  ElectricidadBaleares = 3,
+  ElectricidadCanarias = 4,
+  ElectricidadCeutayMelilla = 5,
+  Gasoleo_C = 6,
+  GLP = 7,
+  GasNatural = 8,
+  Carbon = 9,
+  Biomasa_Otros = 10,
+  Biomasa_Pellet = 11,
+  Energiasolartermica = 12,
+  NumVectores = 13,
+};
+}  // namespace FactorBC
+
+struct BaseCalculo {
+  using Mensual = std::array<float, 13>;
+
+  // 1: measure parameters (ParametroBC indices).
+  std::array<float, ParametroBC::NumParametros> ParametrosMedida{};
+  // 2-10: service options. Option "Normales" or "CasoConcreto"; carrier
+  // "Electricidad", "GasNatural", "Gasoleo_C", "GLP", "Carbon",
+  // "Biomasa_Pellet", "Biomasa_Otros". Also known as ModoSistema*,
+  // CombustibleSistema*, RendimientoSistema*.
+  std::string OpcionACS;
+  std::string CombustibleACS;
+  float RendimientoACS = 0;
+  std::string OpcionCalefaccion;
+  std::string CombustibleCalefaccion;
+  float RendimientoCalefaccion = 0;
+  std::string OpcionRefrigeracion;
+  std::string CombustibleRefrigeracion;
+  float RendimientoRefrigeracion = 0;
+  // 11: default systems (from Defecto.xml: RENDACS, RENDCALE, RENDREFRI).
+  float RendimientoDefectoACS = 0;
+  std::string CombustibleDefectoACS;
+  float RendimientoDefectoCalefaccion = 0;
+  std::string CombustibleDefectoCalefaccion;
+  float RendimientoDefectoRefrigeracion = 0;
+  std::string CombustibleDefectoRefrigeracion;
+  // 12: element figures (FiguraBC indices).
+  std::array<float, FiguraBC::NumFiguras> FigurasElementos{};
+  // 13: letters "A".."G" ("( - )" for an unrated cooling indicator).
+  std::string LetraDemCalef;   // CalificacionDemandaCalefaccion
+  std::string LetraDemRefrig;  // CalificacionDemandaRefrigeracion
+  std::string LetraEmiCalef;   // CalificacionEmisionesCalefaccion
+  std::string LetraEmiRefrig;  // CalificacionEmisionesRefrigeracion
+  std::string LetraEmiACS;     // CalificacionEmisionesACS
+  // 14: ventilation per m2 of zone 0.
+  float EmisionesVentilacionm2 = 0;
+  float EPNoRenVentilacionm2 = 0;
+  float EPRenVentilacionm2 = 0;
+  float EPTotalVentilacionm2 = 0;
+  float ElectricidadVentilacionm2 = 0;
+  // 15: three unused texts, then the non-renewable primary-energy letters.
+  std::array<std::string, 3> TextosLetrasReservados;
+  std::string LetraEPCalef;   // CalificacionEnergiaPrimariaCalefaccion
+  std::string LetraEPRefrig;  // CalificacionEnergiaPrimariaRefrigeracion
+  std::string LetraEPACS;     // CalificacionEnergiaPrimariaACS
+  // 16: CO2 totals; the first is heating + cooling + hot water (EmisionesGlobal).
+  float SumaEmisiones = 0;
+  float TotalCO2_2 = 0;
+  float TotalCO2_3 = 0;
+  // 17
+  std::string LetraEmiTotal;  // CalificacionEmisionesGlobal, LetraEmisionesGlobal
+  // 18: the last is heating + cooling + hot water non-renewable (EPNoRGlobal).
+  float TotalEP_1 = 0;
+  std::string TextoEP;
+  float SumaEPNoRenovable = 0;
+  // 19
+  std::string LetraEPTotal;  // CalificacionEnergiaPrimariaGlobal, LetraEPNoRGlobal
+  // 20: reference values (ReferenciaBC indices).
+  std::array<float, ReferenciaBC::NumValoresReferencia> ValoresReferencia{};
+  // 21: rating limits [row][column] (LimiteBC columns).
+  std::array<std::array<float, LimiteBC::NumColumnas>, LimiteBC::NumFilas> LimitesCalificacion{};
+  // 22: reserved, always empty.
+  std::array<std::string, 10> TextosReservados;
+  // 23: minimum solar fraction of hot water (%), daily hot-water demand (l at 60 degC).
+  float ContribucionSolarMinima = 0;
+  float DemandaACSDia = 0;
+  // 24: monthly arrays (MensualBC indices).
+  std::array<Mensual, MensualBC::NumMensuales> Mensuales{};
+  // 25: further results and limits (ResultadoBC indices).
+  std::array<float, ResultadoBC::NumResultados> OtrosResultados{};
+  // 26: conversion factors by carrier slot (FactorBC indices).
+  std::array<float, FactorBC::NumVectores> FactoresCO2{};
+  std::array<float, FactorBC::NumVectores> FactoresEPR{};
+  std::array<float, FactorBC::NumVectores> FactoresEPNoR{};
+  std::array<float, FactorBC::NumVectores> FactoresEPTotal{};
+
+  Mensual& Mes(int n) { return Mensuales[n]; }
+  const Mensual& Mes(int n) const { return Mensuales[n]; }
+
+  friend bool operator==(const BaseCalculo&, const BaseCalculo&) = default;
+};

@@ -1,0 +1,44 @@
+#include "model/Composicion.h"
+
+#include <utility>
+
+material::material(std::string nombre, float espesor, float conductividad, float densidad,
+                   float calorEspecifico, std::string iniciales, float resistenciaTermica,
+                   float resistividadVapor, std::string materialBase, std::string grupo,
+                   std::string perteneceBaseDatos, std::string aplicacion)
+    : Nombre_material(std::move(nombre)),
+      Espesor(espesor),
+      Conductividad(conductividad),
+      Densidad(densidad),
+      CalorEspecifico(calorEspecifico),
+      Iniciales(std::move(iniciales)),
+      Resistencia_termica(resistenciaTermica),
+      Resisvidad_relativa_vapor(resistividadVapor),
+      Material(std::move(materialBase)),
+      Grupo(std::move(grupo)),
+      Pertenece_a_base_de_datos_CTE(std::move(perteneceBaseDatos)),
+      Aplicacion(std::move(aplicacion)) {}
+
+bool material::operator==(const material& otro) const {
+  return Conductividad == otro.Conductividad && Espesor == otro.Espesor &&
+         Nombre_material == otro.Nombre_material;
+}
+
+composicion::~composicion() { VaciaCapas(); }
+
+material* composicion::AnadeMaterial(material* m) {
+  m_capas.push_back(m);
+  if (m) ++m->m_usos;
+  return m;
+}
+
+material* composicion::QuitaMaterial(int capa) {
+  material* m = m_capas[capa];
+  m_capas.erase(m_capas.begin() + capa);
+  if (m) --m->m_usos;
+  return m;
+}
+
+void composicion::VaciaCapas() {
+  while (NumCapas() > 0) QuitaMaterial(0);
+}

@@ -1,0 +1,64 @@
+#pragma once
+// Composition of one element slot and the layer materials it is built of.
+// Materials belong to the building's pool; a composition only points at them
+// and keeps each material's use count up to date.
+
+#include <cstdint>
+#include <deque>
+#include <string>
+
+class material {
+ public:
+  material() = default;
+  material(std::string nombre, float espesor, float conductividad, float densidad,
+           float calorEspecifico, std::string iniciales, float resistenciaTermica,
+           float resistividadVapor, std::string materialBase, std::string grupo,
+           std::string perteneceBaseDatos, std::string aplicacion);
+
+  std::string Nombre_material;
+  float Espesor = 0;             // m
+  float Conductividad = 0;       // W/mK
+  float Densidad = 0;            // kg/m3
+  float CalorEspecifico = 0;     // J/kgK
+  std::string Iniciales;         // code of the layer picture
+  float Resistencia_termica = 0;        // m2K/W
+  float Resisvidad_relativa_vapor = 0;  // vapour resistance factor
+  std::string Material;          // base name
+  std::string Grupo;             // material group of the database
+  std::string Pertenece_a_base_de_datos_CTE;  // "SI" / "NO"
+  std::string Aplicacion;        // "M" wall, "F" roof or floor
+
+  // Number of layers of the building's compositions that refer to it.
+  std::int32_t NumUsos() const { return m_usos; }
+
+  // Same material for the pool: conductivity, thickness and name equal
+  // (exact, case-sensitive); nothing else is compared.
+  bool operator==(const material& otro) const;
+
+ private:
+  friend class composicion;
+  std::int32_t m_usos = 0;
+};
+
+class composicion {
+ public:
+  composicion() = default;
+  ~composicion();
+  composicion(const composicion&) = delete;
+  composicion& operator=(const composicion&) = delete;
+
+  std::string Nombre;  // "No definido" for an empty slot (project element NombreComposicion)
+  float U = 0;         // W/m2K
+
+  // Appends a pooled material as the last layer and counts the use.
+  material* AnadeMaterial(material* m);
+  material* GetMaterial(int capa) const { return m_capas[capa]; }
+  int NumCapas() const { return static_cast<int>(m_capas.size()); }
+  // Removes a layer (later layers move down) and uncounts its material,
+  // which stays in the pool until the next sweep.
+  material* QuitaMaterial(int capa);
+  void VaciaCapas();
+
+ private:
+  std::deque<material*> m_capas;
+};

@@ -1,0 +1,57 @@
+#pragma once
+// The state the main window shares with every window and the engine: the
+// project's buildings, the element map, folders, file names, page routing,
+// flags and notes. One instance, owned by the main window and handed by
+// reference to whoever needs it.
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "model/GestorEdifActivo.h"
+#include "model/Recinto.h"
+
+struct EstadoPrograma {
+  EstadoPrograma() : GestorEdificios(std::make_unique<GestorEdifActivo>()) {}
+  EstadoPrograma(const EstadoPrograma&) = delete;
+  EstadoPrograma& operator=(const EstadoPrograma&) = delete;
+
+  // Selected item of each variable list of the multi-variable hourly chart
+  // (five left axis, five right axis).
+  std::array<std::int32_t, 10> VariablesGraficaMultiple{};
+  // Annual accumulator of the hourly simulation of installations.
+  float AcumuladorSimulacion = 0;
+  // The last calculation was not done (a hot-water tank without volume).
+  bool CalculoAbortado = false;
+  // The solar stagnation warning was already shown for the current calculation object.
+  bool AvisoEstancamientoMostrado = false;
+  std::string PaginaActual;     // page name of the tab chosen in the main window
+  std::string PaginaSiguiente;  // page name the router opens next
+  std::string SalirPrograma;    // "Si" / "No"
+  std::string EsquemaColor;     // "Gris" / "Colores"
+  std::filesystem::path CarpetaProyectos;  // first folder of the open/save dialogs
+  std::string ElementoSeleccionado;        // element slot name handed to the database windows
+  bool RecordatorioCertificado = true;
+  std::filesystem::path CarpetaPrograma;   // the program folder (executable's folder)
+  std::filesystem::path FicheroProyecto;   // current project file; empty when never saved
+  std::array<std::string, 30> NotasVisitas;  // 3 visits x 10 lines
+  std::array<std::string, 30> NotasMejoras;  // 3 notes x 10 lines
+  std::string GrupoElementoSeleccionado;     // construction group of ElementoSeleccionado
+  std::filesystem::path DirectorioActual;    // working folder at start-up
+  // The next save also writes the certificate sections (_certi.xml names).
+  bool EscribeCertificado = false;
+  std::array<float, 4> ResultadosReferencia{};  // reference building results (tertiary)
+  std::array<std::int32_t, 366> CalendarioEdicion{};  // working calendar of the use profiles page
+  std::vector<std::uint8_t> ImagenPlano;     // site plan, bitmap file bytes
+  std::vector<std::uint8_t> ImagenEdificio;  // building picture, bitmap file bytes
+  std::unique_ptr<GestorEdifActivo> GestorEdificios;  // never replaced
+  Registrador MapaElementos;
+  std::filesystem::path FicheroImagenEdificio;
+  std::filesystem::path FicheroImagenPlano;
+
+  // The active building (none before the first project exists).
+  Edificio* EdificioActivo() const { return GestorEdificios->m_activo; }
+};

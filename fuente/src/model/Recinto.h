@@ -1,0 +1,169 @@
+#pragma once
+// Thermal zone of a building (envelope areas, engine coefficients, hourly
+// series) and the element map of hourly series filled by every run.
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+class Edificio;
+
+inline constexpr int NumHorasSerie = 8761;  // index = hour 1..8760, 0 unused
+
+// One hourly series of a zone or of the element map.
+using SerieHoraria = std::vector<float>;
+
+// Positions of the 46 renovation flags (MarcasRehabilitacion), in record order;
+// the project element of each is in NombresMarcasRehabilitacion.
+enum MarcaRehabilitacion : int {
+  RMuroExt1Reh = 0,  // ... RMuroExt5Reh = 4
+  RMuroOLocal1Reh = 5,
+  RMuroTerreno1Reh = 7,
+  RMuroDusoMedianera1Reh = 9,
+  RMuroInteriorDUso1Reh = 11,
+  RMuroInteriorMUso1Reh = 13,
+  RCubiertaExt1Reh = 15,  // ... 3
+  RCubiertaExtInc1Reh = 18,  // ... 3
+  RCubiertaOLocal1Reh = 21,
+  RCubiertaTerreno1Reh = 23,
+  RCubiertaDUsoMedianera1Reh = 25,
+  RCubiertaInteriorMUso1Reh = 27,
+  RCubiertaInteriorDUso1Reh = 29,
+  RSueloTerreno1Reh = 31,  // ... 3
+  RSueloOLocal1Reh = 34,
+  RSueloVacio1Reh = 36,
+  RSueloExterior1Reh = 38,
+  RSueloDUsoMedianera1Reh = 40,
+  RSueloInteriorMUso1Reh = 42,
+  RSueloInteriorDUso1Reh = 44,
+  NumMarcasRehabilitacion = 46,
+};
+extern const std::array<const char*, NumMarcasRehabilitacion> NombresMarcasRehabilitacion;
+
+// Orientation order of the area runs: N, O, SO, S, SE, E.
+enum OrientacionArea : int { AreaN = 0, AreaO = 1, AreaSO = 2, AreaS = 3, AreaSE = 4, AreaE = 5 };
+
+class Recinto {
+ public:
+  Recinto();
+  // Zone copy: no owner link; hourly series 12 to 30 (recomputed by every
+  // run) are not copied and hold 0.
+  Recinto(const Recinto& origen);
+  Recinto& operator=(const Recinto&) = delete;
+  virtual ~Recinto() = default;
+  virtual std::string NombreClase() const { return "Recinto"; }
+
+  // Owner link, set and cleared by the building's list operations.
+  Edificio* m_ptredificio = nullptr;
+
+  std::string Nombre = "Zona_Térmica_1";
+  float Volumen_total_m3 = 300.0f;
+  float Suelo_habitable_m2 = 100.0f;
+
+  // Legacy zone data of older text projects; nothing else reads them.
+  float CaudalAireExterior = 300.0f;  // m3/h
+  std::string Uso = "Media";
+  std::string Control = "16 h";
+  float EficienciaIluminacionProyecto = 4.0f;
+  float EficienciaIluminacionLimite = 10.0f;
+  float CargaIluminacion = 20.0f;  // W/m2
+
+  // --- envelope areas (m2) and perimeters (m), index 0 = type 1 ---
+  std::array<float, 3> AreaCubiertaHzSol{};     // Cubierta_horiz_sol_m2
+  std::array<float, 3> AreaCubiertaHzSombra{};  // Cubierta_horiz_sombra_m2
+  std::array<std::array<float, 6>, 3> AreaCubiertaIncl{};       // Cubierta_incl_<or>_m2
+  std::array<std::array<float, 6>, 3> AreaCubiertaInclSombra{};  // Cubierta_incl_<or>_Sombra_m2
+  std::array<float, 2> AreaCubiertaVentilada{};      // Cubierta_techo_ventilado_m2
+  std::array<float, 2> AreaCubiertaBuhardillaExt{};  // Cubierta_buhardilla_ext_m2
+  std::array<float, 2> AreaCubiertaAdiabatica{};     // Cubierta_adiabatico_m2
+  std::array<float, 2> AreaCubiertaTerreno{};        // Cubierta_terreno_m2
+  std::array<float, 2> AreaSueloExt{};               // Suelo_ext_m2
+  std::array<float, 2> AreaSueloOtroLocal{};         // Suelo_otro_local_m2
+  std::array<float, 2> AreaSueloOtroLocalExt{};      // Suelo_otro_local_ext_m2
+  std::array<float, 2> AreaSueloVacioSanitario{};    // Suelo_vacio_sanitario_m2
+  std::array<float, 3> AreaSueloTerreno{};           // Suelo_al_terreno_m2
+  std::array<float, 2> AreaSueloAdiabatico{};        // Suelo_adiabatico_m2
+  std::array<std::array<float, 6>, 5> AreaMuroExt{};     // Muro_ext_<or>_m2
+  // Area outside the first facade plane, O, SO, S, SE, E (Muro_ext_Var_<or>_m2).
+  std::array<std::array<float, 5>, 5> AreaMuroExtVar{};
+  std::array<float, 3> ReservaMuroExt{};  // spare members of exterior walls 1-3
+  std::array<float, 2> AreaMuroOtroLocal{};     // Muro_otro_local_m2
+  std::array<float, 2> AreaMuroOtroLocalExt{};  // Muro_otro_local_ext_m2
+  std::array<float, 2> AreaMuroTerreno{};       // Muro_al_terreno_m2
+  std::array<float, 2> AreaMuroAdiabatico{};    // Muro_adiabatico_m2
+  std::array<float, 2> PerimetroVacioSanitario{};  // Perimetro_Ext_Vacio_Sanitario_m
+  std::array<float, 3> PerimetroSueloTerreno{};    // Perimetro_Ext_Suelo_Terreno_m
+
+  std::array<float, 21> UAClases{};  // W/K by element class
+
+  // --- the 37 hourly series, in record order ---
+  SerieHoraria DACS;                 // 0
+  SerieHoraria CargaACS;             // 1
+  SerieHoraria DREF;                 // 2
+  SerieHoraria DCAL;                 // 3
+  SerieHoraria CargaCalefaccion;     // 4
+  SerieHoraria CargaRefrigeracion;   // 5
+  SerieHoraria DACSD;                // 6
+  SerieHoraria DREFD;                // 7
+  SerieHoraria DCALD;                // 8
+  SerieHoraria QIR;                  // 9
+  SerieHoraria TSL;                  // 10
+  SerieHoraria WL;                   // 11
+  SerieHoraria ASF;                  // 12 not copied
+  std::array<SerieHoraria, 17> ResultadosInstalaciones;  // 13-29 not copied
+  SerieHoraria CV;                   // 30 not copied
+  SerieHoraria TDS1;                 // 31
+  SerieHoraria TDS2;                 // 32
+  SerieHoraria TDS3;                 // 33
+  SerieHoraria TDS4;                 // 34
+  SerieHoraria TDS5;                 // 35
+  SerieHoraria DIFT;                 // 36
+  static constexpr int NumSeries = 37;
+  // Series n (0..36) in record order.
+  SerieHoraria& Serie(int n);
+  const SerieHoraria& Serie(int n) const;
+
+  float HorasOcupacion = 0;
+  std::array<std::array<float, 24>, 21> FactoresRespuesta{};
+  std::array<float, 17> CoeficientesRespuesta{};  // the 17 coefficients after them
+  std::array<float, 21> CoeficientesTerreno{};
+  float PsiPuentes = 0;  // W/K
+  float InfiltracionCajas = 0;
+  float InfiltracionHuecos = 0;
+  std::array<float, 25> UAHuecosVerano{};    // hours 1..24
+  std::array<float, 25> UAHuecosInvierno{};  // hours 1..24
+
+  std::array<std::int32_t, NumMarcasRehabilitacion> MarcasRehabilitacion{};
+};
+
+// One entry of the element map.
+struct Valores {
+  std::vector<float> SerieHoraria = std::vector<float>(NumHorasSerie, 0.0f);  // index = hour 1..8760
+  std::array<float, 13> SerieMensual{};  // index = month 1..12
+  std::string Zona;
+  std::string Grupo;
+  std::string Subgrupo;
+  std::string Elemento;
+  std::string Orientacion;
+  float Coeficiente1 = 0;
+  float Coeficiente2 = 0;
+  float Coeficiente3 = 0;
+};
+
+// Ordered map from element key (zone index + suffix) to its series; keys in
+// byte order (std::string compares bytes as unsigned char).
+class Registrador {
+ public:
+  using valores_type_t = std::map<std::string, Valores>;
+  valores_type_t valores_type;
+
+  // Inserts a fresh entry unless the key exists (then nothing changes).
+  void AnadeSerie(const std::string& clave);
+  Valores* Busca(const std::string& clave);
+  void Vacia() { valores_type.clear(); }
+};
+
+// Key of an element: zone index in decimal followed by the suffix.
+std::string ClaveElemento(int zona, const std::string& sufijo);

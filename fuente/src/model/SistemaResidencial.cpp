@@ -1,0 +1,40 @@
+#include "model/SistemaResidencial.h"
+
+#include <utility>
+
+Instalaciones& Instalaciones::operator=(const Instalaciones& origen) {
+  CamposInstalacion::operator=(origen);  // TipoServicio stays
+  return *this;
+}
+
+Instalaciones& Instalaciones::operator=(Instalaciones&& origen) {
+  CamposInstalacion::operator=(std::move(origen));  // TipoServicio stays
+  return *this;
+}
+
+SistemaResidencial::SistemaResidencial(std::string nombre, float supACS, float supCalefaccion,
+                                       float supRefrigeracion, std::string tipo)
+    : Nombre_sistema(std::move(nombre)),
+      Tipo_sistema(std::move(tipo)),
+      Sup_ACS(supACS),
+      Sup_Calefaccion(supCalefaccion),
+      Sup_Refrigeracion(supRefrigeracion) {}
+
+SistemaResidencial::SistemaResidencial(const SistemaResidencial& o)
+    : Nombre_sistema(o.Nombre_sistema),
+      Tipo_sistema(o.Tipo_sistema),
+      Sup_ACS(o.Sup_ACS),
+      Sup_Calefaccion(o.Sup_Calefaccion),
+      Sup_Refrigeracion(o.Sup_Refrigeracion) {
+  for (const auto& inst : o.m_instalaciones) AnadeInstalacion(*inst);
+}
+
+void SistemaResidencial::AnadeInstalacion(const Instalaciones& instalacion) {
+  auto nueva = std::make_unique<Instalaciones>();
+  *nueva = instalacion;  // keeps the new record's empty TipoServicio
+  m_instalaciones.push_back(std::move(nueva));
+}
+
+void SistemaResidencial::BorraInstalacion(int i) {
+  m_instalaciones.erase(m_instalaciones.begin() + i);
+}
