@@ -1,0 +1,154 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "funbas/Parametros.h"
+#include "platform/RecordingDialog.h"
+
+namespace {
+
+const std::string kLetraReal = "Se espera un nº real y no una letra";
+const std::string kLetraEntero = "Se espera un nº entero y no una letra";
+const std::string kRealEntero = "Se espera un nº entero y no un real";
+const std::string kMinimo = "Se espera un mayor o igual al mínimo";
+const std::string kMaximo = "Se espera un menor o igual al máximo";
+
+struct Caso {
+  const char* texto;
+  const char* clave;
+  float esperado;
+  std::vector<std::string> titulos;
+};
+
+TEST(ValidaParametro, ClasificaCorrigeYAvisa) {
+  const std::vector<Caso> casos = {
+      {"", "Area", 0.0f, {kLetraReal}},
+      {"", "NVentanas", 0.0f, {kLetraEntero}},
+      {"0", "NVentanas", 0.0f, {}},
+      {"0,0", "NVentanas", 0.0f, {kRealEntero}},
+      {"0.", "NVentanas", 0.0f, {kRealEntero}},
+      {"0,0", "Area", 0.0f, {}},
+      {"3,5", "Area", 3.5f, {}},
+      {"3,5", "NVentanas", 3.0f, {kRealEntero}},
+      {"12abc", "NVentanas", 12.0f, {}},
+      {"abc", "Area", 0.0f, {kLetraReal}},
+      {"-0", "Area", 0.0f, {kLetraReal}},
+      {" 0", "Area", 0.0f, {kLetraReal}},
+      {"0.0000000000", "Area", 0.0f, {kLetraReal}},
+      {"0.000000000", "Area", 0.0f, {}},
+      {"-1", "Area", 0.0f, {kMinimo}},
+      {"0,5", "TCalef", 80.0f, {kRealEntero, kMinimo}},
+      {"1e3", "Area", 1000.0f, {}},
+      {"1e3", "NVentanas", 1.0f, {kRealEntero}},
+      {"1e30", "Cualquiera", 1e30f, {}},
+      {"-123456,75", "Cualquiera", -123456.75f, {}},
+      {"abc", "Valor", 1.0f, {kLetraReal}},
+      {"0,9", "FSCristal", 0.9f, {}},
+      {"0,95", "FSCristal", 0.8f, {kMaximo}},
+      {"-1", "RatioVent", -1.0f, {}},
+      {"1000001", "RatioVent", 1000.0f, {kMaximo}},
+      {"3000000000", "NViviendas", 1.0f, {kMaximo}},
+      // In-range replacements of "Salto" and "TRefri".
+      {"0", "Salto", 5.0f, {kMinimo}},
+      {"25", "Salto", 5.0f, {kMaximo}},
+      {"0", "TRefri", 7.0f, {kMinimo}},
+      // A key outside the catalogue is read as "Cualquiera".
+      {"abc", "NoExiste", 0.0f, {kLetraReal}},
+      {"-7,5", "NoExiste", -7.5f, {}},
+  };
+  for (const Caso& c : casos) {
+    platform::RecordingDialog rec;
+    const float v = TFunBas::ValidaParametro(c.texto, c.clave);
+    EXPECT_EQ(v, c.esperado) << '"' << c.texto << "\" " << c.clave;
+    std::vector<std::string> titulos;
+    for (const auto& m : rec.messages) titulos.push_back(m.caption);
+    EXPECT_EQ(titulos, c.titulos) << '"' << c.texto << "\" " << c.clave;
+  }
+}
+
+TEST(ValidaParametro, TextoDelMensaje) {
+  struct Texto {
+    const char* texto;
+    const char* clave;
+    std::vector<std::string> textos;
+  };
+  const std::vector<Texto> casos = {
+      {"-1", "Area", {"El area, debe estar entre 0 m2 y 900000 m2, se toma un valor de: 0 m2"}},
+      {"abc", "Cualquiera", {"El valor, debe estar entre -INF  y INF , se toma un valor de: 0 "}},
+      {"0,95",
+       "FSCristal",
+       {"El factor solar del cristal, debe estar entre 0  y 0,899999976158142 , se toma un valor de: "
+        "0,800000011920929 "}},
+      {"2,5", "RendVent", {"El rendimiento, debe estar entre 0,300000011920929 y 1, se toma un valor de: "
+                           "0,600000023841858"}},
+      {"0,5",
+       "TCalef",
+       {"La temperatura de impulsion del sistema de calefacción, debe estar entre 1 ºC y 95 ºC, se toma un valor de: 0 ºC",
+        "La temperatura de impulsion del sistema de calefacción, debe estar entre 1 ºC y 95 ºC, se toma un valor de: 80 ºC"}},
+      {"x", "PerDeposito", {"La pérdida de calor , debe estar entre 0W y 1000W, se toma un valor de: 1W"}},
+  };
+  for (const Texto& c : casos) {
+    platform::RecordingDialog rec;
+    TFunBas::ValidaParametro(c.texto, c.clave);
+    EXPECT_EQ(rec.texts(), c.textos) << c.clave;
+  }
+}
+
+TEST(ValidaParametro, CatalogoCompletoYCoherente) {
+  const auto cat = TFunBas::Catalogo();
+  ASSERT_EQ(cat.size(), 102u);
+  std::set<std::string_view> claves;
+  for (const auto& p : cat) {
+    EXPECT_TRUE(claves.insert(p.clave).second) << p.clave;
+    EXPECT_TRUE(p.tipo == "float" || p.tipo == "entero") << p.clave;
+    EXPECT_LE(p.minimo, p.defecto) << p.clave;
+    EXPECT_GE(p.maximo, p.defecto) << p.clave;
+  }
+  EXPECT_EQ(cat.front().clave, "Cualquiera");
+  EXPECT_EQ(cat.back().clave, "TminFreeCooling");
+  EXPECT_EQ(TFunBas::BuscaParametro("RendVent")->unidad, "");
+  EXPECT_EQ(TFunBas::BuscaParametro("PerCalor_m")->unidad, "W/m");
+  EXPECT_EQ(TFunBas::BuscaParametro("area"), nullptr);
+  EXPECT_TRUE(std::isinf(TFunBas::BuscaParametro("Valor")->maximo));
+}
+
+TEST(LeeNumero, CerosSinAvisoYLetras) {
+  platform::RecordingDialog rec;
+  EXPECT_EQ(TFunBas::LeeNumero(""), 0.0f);
+  EXPECT_EQ(TFunBas::LeeNumero("0"), 0.0f);
+  EXPECT_EQ(TFunBas::LeeNumero("00"), 0.0f);
+  EXPECT_TRUE(rec.messages.empty());
+  EXPECT_EQ(TFunBas::LeeNumero("2,5"), 2.5f);
+  EXPECT_EQ(TFunBas::LeeNumero("000"), 0.0f);
+  ASSERT_EQ(rec.messages.size(), 1u);
+  EXPECT_EQ(rec.messages[0].caption, kLetraReal);
+}
+
+TEST(NumeroDeTexto, ComaSoloDesdeElSegundoCaracter) {
+  EXPECT_EQ(TFunBas::ComaAPunto(",5"), ",5");
+  EXPECT_EQ(TFunBas::ComaAPunto("1,5"), "1.5");
+  EXPECT_EQ(TFunBas::ComaAPunto("1,2,3"), "1.2.3");
+  EXPECT_EQ(TFunBas::NumeroDeTexto(""), 0.0f);
+  EXPECT_EQ(TFunBas::NumeroDeTexto(",5"), 0.0f);
+  EXPECT_EQ(TFunBas::NumeroDeTexto("1,5"), 1.5f);
+  EXPECT_EQ(TFunBas::NumeroDeTexto("  -2.25kg"), -2.25f);
+  EXPECT_EQ(TFunBas::NumeroDeTexto("abc"), 0.0f);
+}
+
+TEST(FormatoGeneral, QuinceCifrasComaEInfinitos) {
+  EXPECT_EQ(TFunBas::FormatoGeneral(0.9f), "0,899999976158142");
+  EXPECT_EQ(TFunBas::FormatoGeneral(900000.0f), "900000");
+  EXPECT_EQ(TFunBas::FormatoGeneral(-300.0f), "-300");
+  EXPECT_EQ(TFunBas::FormatoGeneral(123.5), "123,5");
+  EXPECT_EQ(TFunBas::FormatoGeneral(0.0001), "0,0001");
+  EXPECT_EQ(TFunBas::FormatoGeneral(0.00001f), "9,99999974737875E-6");
+  EXPECT_EQ(TFunBas::FormatoGeneral(1e15), "1E15");
+  EXPECT_EQ(TFunBas::FormatoGeneral(1e9), "1000000000");
+  EXPECT_EQ(TFunBas::FormatoGeneral(INFINITY), "INF");
+  EXPECT_EQ(TFunBas::FormatoGeneral(-INFINITY), "-INF");
+}
+
+}  // namespace
