@@ -52,6 +52,12 @@ struct EstadoPrograma {
   std::filesystem::path FicheroImagenEdificio;
   std::filesystem::path FicheroImagenPlano;
 
+  // Title-page state that the project reader and writer also use.
+  // Date of the title page's date picker (DateTimePicker1), dd/mm/yyyy.
+  std::string FechaProyecto = FechaDeHoy();
+  // Check box "Modificar Zona climática" (CBZonaclimatica).
+  bool ModificarZonaClimatica = false;
+
   // The active building (none before the first project exists).
   Edificio* EdificioActivo() const { return GestorEdificios->m_activo; }
 };

@@ -80,11 +80,11 @@ Recinto::Recinto(const Recinto& o)
   }
 }
 
-SerieHoraria& Recinto::Serie(int n) {
-  return const_cast<SerieHoraria&>(static_cast<const Recinto&>(*this).Serie(n));
+std::vector<float>& Recinto::Serie(int n) {
+  return const_cast<std::vector<float>&>(static_cast<const Recinto&>(*this).Serie(n));
 }
 
-const SerieHoraria& Recinto::Serie(int n) const {
+const std::vector<float>& Recinto::Serie(int n) const {
   switch (n) {
     case 0: return DACS;
     case 1: return CargaACS;

@@ -12,9 +12,6 @@ class Edificio;
 
 inline constexpr int NumHorasSerie = 8761;  // index = hour 1..8760, 0 unused
 
-// One hourly series of a zone or of the element map.
-using SerieHoraria = std::vector<float>;
-
 // Positions of the 46 renovation flags (MarcasRehabilitacion), in record order;
 // the project element of each is in NombresMarcasRehabilitacion.
 enum MarcaRehabilitacion : int {
@@ -99,31 +96,31 @@ class Recinto {
   std::array<float, 21> UAClases{};  // W/K by element class
 
   // --- the 37 hourly series, in record order ---
-  SerieHoraria DACS;                 // 0
-  SerieHoraria CargaACS;             // 1
-  SerieHoraria DREF;                 // 2
-  SerieHoraria DCAL;                 // 3
-  SerieHoraria CargaCalefaccion;     // 4
-  SerieHoraria CargaRefrigeracion;   // 5
-  SerieHoraria DACSD;                // 6
-  SerieHoraria DREFD;                // 7
-  SerieHoraria DCALD;                // 8
-  SerieHoraria QIR;                  // 9
-  SerieHoraria TSL;                  // 10
-  SerieHoraria WL;                   // 11
-  SerieHoraria ASF;                  // 12 not copied
-  std::array<SerieHoraria, 17> ResultadosInstalaciones;  // 13-29 not copied
-  SerieHoraria CV;                   // 30 not copied
-  SerieHoraria TDS1;                 // 31
-  SerieHoraria TDS2;                 // 32
-  SerieHoraria TDS3;                 // 33
-  SerieHoraria TDS4;                 // 34
-  SerieHoraria TDS5;                 // 35
-  SerieHoraria DIFT;                 // 36
+  std::vector<float> DACS;                 // 0
+  std::vector<float> CargaACS;             // 1
+  std::vector<float> DREF;                 // 2
+  std::vector<float> DCAL;                 // 3
+  std::vector<float> CargaCalefaccion;     // 4
+  std::vector<float> CargaRefrigeracion;   // 5
+  std::vector<float> DACSD;                // 6
+  std::vector<float> DREFD;                // 7
+  std::vector<float> DCALD;                // 8
+  std::vector<float> QIR;                  // 9
+  std::vector<float> TSL;                  // 10
+  std::vector<float> WL;                   // 11
+  std::vector<float> ASF;                  // 12 not copied
+  std::array<std::vector<float>, 17> ResultadosInstalaciones;  // 13-29 not copied
+  std::vector<float> CV;                   // 30 not copied
+  std::vector<float> TDS1;                 // 31
+  std::vector<float> TDS2;                 // 32
+  std::vector<float> TDS3;                 // 33
+  std::vector<float> TDS4;                 // 34
+  std::vector<float> TDS5;                 // 35
+  std::vector<float> DIFT;                 // 36
   static constexpr int NumSeries = 37;
   // Series n (0..36) in record order.
-  SerieHoraria& Serie(int n);
-  const SerieHoraria& Serie(int n) const;
+  std::vector<float>& Serie(int n);
+  const std::vector<float>& Serie(int n) const;
 
   float HorasOcupacion = 0;
   std::array<std::array<float, 24>, 21> FactoresRespuesta{};
