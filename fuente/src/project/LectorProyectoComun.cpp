@@ -1,5 +1,6 @@
 #include "project/LectorProyectoComun.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <limits>
@@ -118,5 +119,15 @@ std::string TextoEnteroNoValido(std::string_view texto) {
 }
 
 std::string TextoFechaNoValida(std::string_view texto) { return "'" + std::string(texto) + "' is not a valid date"; }
+
+}  // namespace lector
+
+namespace lector {
+
+void Avisa(Avisos& avisos, std::string texto) {
+  for (const std::string& t : avisos)
+    if (t == texto) return;
+  avisos.push_back(std::move(texto));
+}
 
 }  // namespace lector

@@ -92,3 +92,14 @@ void LeeCampos(const platform::XmlNode& padre, const Tabla& tabla, R& registro) 
 }
 
 }  // namespace lector
+
+#include <vector>
+
+namespace lector {
+
+// Values of the file that were out of range and corrected or skipped; the
+// open routine shows them together in one message.
+using Avisos = std::vector<std::string>;
+void Avisa(Avisos& avisos, std::string texto);  // once per text
+
+}  // namespace lector

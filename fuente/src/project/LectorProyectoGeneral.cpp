@@ -136,7 +136,7 @@ void LeeObstaculosRemotos(const platform::XmlNode& talvo, ObstaculosRemotos& obs
 }
 
 SuperficieVolumen LeeDatosGlobales(const platform::XmlNode& talvo, const std::string& version, Construccion& c,
-                                   Ventilacion& v) {
+                                   Ventilacion& v, Avisos& avisos) {
   const platform::XmlNode sec = talvo.child("Datos_Globales");
   SuperficieVolumen sv;
   sv.superficie = NumeroDe(sec.child("Suelo_habitable_m2"));
@@ -150,6 +150,7 @@ SuperficieVolumen LeeDatosGlobales(const platform::XmlNode& talvo, const std::st
   const int n = tipologias.childCount();
   // The record holds six typologies: the index of the last one never points past them.
   v.IndiceTipologias = std::min(n, kMaxTipologias) - 1;
+  if (n > kMaxTipologias) Avisa(avisos, "Se leen solo las 6 primeras tipologías de vivienda.");
   const bool v4 = EsVersion4(version);
   for (int k = 0; k < std::min(n, kMaxTipologias); ++k) {
     const platform::XmlNode t = tipologias.child(k);
@@ -218,8 +219,10 @@ bool LeeMedidasMejora(const platform::XmlNode& talvo, EstudioModificaciones& est
   return true;
 }
 
-void LeePruebas(const platform::XmlNode& talvo, DatosGenerales& dg, std::array<std::string, 30>& notas) {
+void LeePruebas(const platform::XmlNode& talvo, DatosGenerales& dg, std::array<std::string, 30>& notas,
+                Avisos& avisos) {
   const platform::XmlNode sec = talvo.child("Pruebas");
+  if (sec.childCount() > kMaxVisitas) Avisa(avisos, "Se leen solo las 3 primeras visitas.");
   const int visitas = std::clamp(sec.childCount(), 1, kMaxVisitas);
   dg.VisitasAdicionales = static_cast<float>(visitas - 1);
   // Every line is written: lines of a visit the file does not hold are

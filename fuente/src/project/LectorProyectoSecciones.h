@@ -11,6 +11,11 @@
 #include "model/EstudioModificaciones.h"
 #include "model/RegistrosEdificio.h"
 #include "platform/Xml.h"
+#include "project/LectorProyectoComun.h"
+
+class Edificio;
+struct Instalaciones;
+struct EstadoPrograma;
 
 namespace lector {
 
@@ -20,6 +25,10 @@ bool EsVersionDesde509(const std::string& version);  // "ZOZAZUDEV v5.09" / "v5.
 
 // "Datos_Generales" without its date and pictures.
 void LeeDatosGenerales(const platform::XmlNode& talvo, DatosGenerales& dg);
+
+// "Datos_Generales" > "Imagen" and "Plano" into the main window's pictures
+// (BMP bytes); a missing or unreadable picture becomes the blank picture.
+void LeeImagenes(const platform::XmlNode& talvo, EstadoPrograma& estado, Avisos& avisos);
 
 // "Datos_Geograficos". The altitude must have been checked beforehand
 // (ValidaProyecto); an altitude that is no integer keeps the record's value.
@@ -35,7 +44,7 @@ struct SuperficieVolumen {
   float volumen = 0;     // m3
 };
 SuperficieVolumen LeeDatosGlobales(const platform::XmlNode& talvo, const std::string& version, Construccion& c,
-                                   Ventilacion& v);
+                                   Ventilacion& v, Avisos& avisos);
 
 // "Puentes_Termicos".
 void LeePuentesTermicos(const platform::XmlNode& talvo, Construccion& c);
@@ -45,7 +54,7 @@ struct LecturaUso {
   bool hayDatosUso = false;                // "Tipo" carries "name"
   std::optional<float> nEquiposVentVarios;  // "Varios" > "NEquiposVent", when present
 };
-LecturaUso LeeDatosUso(const platform::XmlNode& talvo, DatosGenerales& dg);
+LecturaUso LeeDatosUso(const platform::XmlNode& talvo, DatosGenerales& dg, Avisos& avisos);
 
 // Fixed part of "Instalaciones" (building-wide values).
 void LeeInstalacionesGenerales(const platform::XmlNode& talvo, const std::string& version, const LecturaUso& uso,
@@ -60,9 +69,32 @@ bool LeeMedidasMejora(const platform::XmlNode& talvo, EstudioModificaciones& est
 bool EsMedidaAceptada(int numero);
 
 // "Pruebas": visit count and dates into the record, the 30 note lines into `notas`.
-void LeePruebas(const platform::XmlNode& talvo, DatosGenerales& dg, std::array<std::string, 30>& notas);
+void LeePruebas(const platform::XmlNode& talvo, DatosGenerales& dg, std::array<std::string, 30>& notas,
+                Avisos& avisos);
 // "Mejoras": the 30 lines of the three improvement texts.
 void LeeMejoras(const platform::XmlNode& talvo, std::array<std::string, 30>& notas);
+
+// "Cubiertas", "Muros", "Suelos": areas, perimeters and renovation marks into
+// zone 0, U values into the slot compositions, the rest into `c`.
+void LeeCubiertas(const platform::XmlNode& talvo, Edificio& e, Construccion& c, Avisos& avisos);
+void LeeMuros(const platform::XmlNode& talvo, Edificio& e, Construccion& c, Avisos& avisos);
+void LeeSuelos(const platform::XmlNode& talvo, Edificio& e, Construccion& c, Avisos& avisos);
+
+// "Huecos": replaces the building's window groups by one group per child.
+void LeeHuecos(const platform::XmlNode& talvo, Edificio& e, Avisos& avisos);
+
+// "Capas_materiales" then "Composiciones".
+void LeeMaterialesYComposiciones(const platform::XmlNode& talvo, Edificio& e, Avisos& avisos);
+
+// The services of "Instalaciones", each with its installation, appended to `e`.
+// `curvasDefecto` completes an installation without equipment data.
+using CurvasDefecto = void (*)(Instalaciones&);
+void LeeServicios(const platform::XmlNode& talvo, Edificio& e, CurvasDefecto curvasDefecto);
+// One installation from its service element (the service kind decides a rule).
+void LeeInstalacion(const platform::XmlNode& servicio, const std::string& tipoServicio, Instalaciones& inst,
+                    CurvasDefecto curvasDefecto);
+// Built-in curves of a configuration without equipment data.
+void CurvasDefectoBasicas(Instalaciones& inst);
 
 // Fields the open routine writes before each file is read.
 void DefectosPrevios(Construccion& c, Ventilacion& v, ObstaculosRemotos& obs, DatosGenerales& dg, bool ficheroXml);

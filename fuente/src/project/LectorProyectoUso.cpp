@@ -70,7 +70,7 @@ void LeeAtributos(const platform::XmlNode& e, const Atributo (&tabla)[N], DG& dg
 }
 }  // namespace
 
-LecturaUso LeeDatosUso(const platform::XmlNode& talvo, DatosGenerales& dg) {
+LecturaUso LeeDatosUso(const platform::XmlNode& talvo, DatosGenerales& dg, Avisos& avisos) {
   LecturaUso r;
   const platform::XmlNode sec = talvo.child("Datos_Uso");
   const platform::XmlNode tipo = sec.child("Tipo");
@@ -100,7 +100,9 @@ LecturaUso LeeDatosUso(const platform::XmlNode& talvo, DatosGenerales& dg) {
     for (int n = 1; n <= m.dias; ++n) {
       const std::int32_t codigo = NumeroTruncado(Numerado(e, n).value_or(""));
       // A code outside 0 to 9 would select a profile that does not exist: no use that day.
-      dg.CalendarioAnual[m.antes + n] = (codigo >= 0 && codigo <= kMaxCodigoDia) ? codigo : 0;
+      const bool valido = codigo >= 0 && codigo <= kMaxCodigoDia;
+      dg.CalendarioAnual[m.antes + n] = valido ? codigo : 0;
+      if (!valido) Avisa(avisos, "Días del calendario con un tipo de día inexistente: se toman como días sin uso.");
     }
   }
 

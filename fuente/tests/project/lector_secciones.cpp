@@ -97,7 +97,8 @@ TEST(LectorGeneral, TypologiesFollowTheVersionRule) {
        {std::tuple{"ZOZAZUDEV v4.2", 2, 2}, std::tuple{"ZOZAZUDEV v5.11", 0, 1}, std::tuple{"", 0, 1}}) {
     Construccion c;
     Ventilacion v;
-    const auto sv = lector::LeeDatosGlobales(Talvo(globales), version, c, v);
+    lector::Avisos av;
+    const auto sv = lector::LeeDatosGlobales(Talvo(globales), version, c, v, av);
     EXPECT_FLOAT_EQ(sv.superficie, 120.5f);
     EXPECT_FLOAT_EQ(sv.volumen, 300.0f);
     EXPECT_EQ(c.NPlantasSobreRasante, 2);
@@ -115,13 +116,16 @@ TEST(LectorGeneral, TypologyCountNeverPointsPastTheSixTypologies) {
   for (int i = 0; i < 8; ++i) ocho += Tipologia("", std::to_string(i), "1");
   Construccion c;
   Ventilacion v;
-  lector::LeeDatosGlobales(Talvo("<Datos_Globales><Tipologias>" + ocho + "</Tipologias></Datos_Globales>"), "", c, v);
+  lector::Avisos av;
+  lector::LeeDatosGlobales(Talvo("<Datos_Globales><Tipologias>" + ocho + "</Tipologias></Datos_Globales>"), "", c, v,
+                           av);
   EXPECT_EQ(v.IndiceTipologias, 5);
+  EXPECT_EQ(av.size(), 1u);
   EXPECT_EQ(v.Tipologias[5].N_dormitorios_dobles, 5);
 
   Ventilacion sin;
   sin.Tipologias[0].N_viviendas = 3;
-  lector::LeeDatosGlobales(Talvo(""), "", c, sin);
+  lector::LeeDatosGlobales(Talvo(""), "", c, sin, av);
   EXPECT_EQ(sin.IndiceTipologias, -1);
   EXPECT_EQ(sin.Tipologias[0].N_viviendas, 3);
 }
@@ -172,6 +176,7 @@ TEST(LectorUso, ProfilesCalendarAndMonthlyAction) {
   DatosGenerales dg;
   dg.PerfilesUso[32].fill(5);
   dg.PerfilesUso[36][0] = 77;
+  lector::Avisos av;
   const auto r = lector::LeeDatosUso(
       Talvo("<Datos_Uso>" + Hoja("Tipo", "Residencial") + Hoja("Tiposimulacion", "Simulacion") +
             "<Valores_Maximos Sensibleocupantes=\"4,5\" Actividad=\"Oficina\"/>"
@@ -181,7 +186,8 @@ TEST(LectorUso, ProfilesCalendarAndMonthlyAction) {
             Perfil("CCACE6", "C24=\"4\"") + Perfil("Enero", "C1=\"3,00\" C2=\"2,9\" C3=\"12\" C4=\"-1\"") +
             Perfil("Febrero", "C28=\"4\" C29=\"5\"") + Perfil("Marzo", "C1=\"1,00\"") +
             Perfil("AccionMes", "C1=\"Sólo Cale\" C7=\"Sólo Refri\"") + "</Datos_Uso>"),
-      dg);
+      dg, av);
+  EXPECT_EQ(av.size(), 1u);  // the day types 12 and -1
   EXPECT_TRUE(r.hayDatosUso);
   ASSERT_TRUE(r.nEquiposVentVarios);
   EXPECT_FLOAT_EQ(*r.nEquiposVentVarios, 3);
@@ -211,13 +217,14 @@ TEST(LectorUso, WithoutTypeNameNothingElseIsRead) {
   DatosGenerales dg;
   dg.Sensibleocupantes = 8;
   dg.Tiposimulacion = "Simulacion";
+  lector::Avisos av;
   const auto r = lector::LeeDatosUso(
-      Talvo("<Datos_Uso><Tipo/><Valores_Maximos Sensibleocupantes=\"4,5\"/></Datos_Uso>"), dg);
+      Talvo("<Datos_Uso><Tipo/><Valores_Maximos Sensibleocupantes=\"4,5\"/></Datos_Uso>"), dg, av);
   EXPECT_FALSE(r.hayDatosUso);
   EXPECT_EQ(dg.Tiposimulacion, "Certificacion");
   EXPECT_FLOAT_EQ(dg.Sensibleocupantes, 8);
 
-  const auto vacio = lector::LeeDatosUso(Talvo("<Datos_Uso>" + Hoja("Tipo", "") + "</Datos_Uso>"), dg);
+  const auto vacio = lector::LeeDatosUso(Talvo("<Datos_Uso>" + Hoja("Tipo", "") + "</Datos_Uso>"), dg, av);
   EXPECT_TRUE(vacio.hayDatosUso);
   EXPECT_EQ(dg.Tiposimulacion, "");
 }
@@ -300,7 +307,8 @@ TEST(LectorMejoras, VisitsAndNotesNeverKeepThePreviousProject) {
   for (int v = 0; v < 5; ++v)
     visitas += "<Visita>" + Hoja("Fecha", "0" + std::to_string(v + 1) + "/02/2024") + "<Datos>" +
                Hoja("Linea" + std::to_string(v * 10 + 1), "nota " + std::to_string(v)) + "</Datos></Visita>";
-  lector::LeePruebas(Talvo("<Pruebas>" + visitas + "</Pruebas>"), dg, notas);
+  lector::Avisos av;
+  lector::LeePruebas(Talvo("<Pruebas>" + visitas + "</Pruebas>"), dg, notas, av);
   EXPECT_FLOAT_EQ(dg.VisitasAdicionales, 2);  // five visits: three slots
   EXPECT_EQ(dg.FechaVisita[2], "03/02/2024");
   EXPECT_EQ(notas[0], "nota 0");
@@ -308,7 +316,7 @@ TEST(LectorMejoras, VisitsAndNotesNeverKeepThePreviousProject) {
   EXPECT_EQ(notas[1], "");
 
   notas.fill("viejo");
-  lector::LeePruebas(Talvo(""), dg, notas);
+  lector::LeePruebas(Talvo(""), dg, notas, av);
   EXPECT_FLOAT_EQ(dg.VisitasAdicionales, 0);
   EXPECT_EQ(dg.FechaVisita[0], "");
   for (const auto& n : notas) EXPECT_EQ(n, "");

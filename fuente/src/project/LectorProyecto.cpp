@@ -1,0 +1,284 @@
+#include "project/LectorProyecto.h"
+
+#include <fstream>
+
+#include "app/CondicionesUso.h"
+#include "app/TablasLocalidades.h"
+#include "app/ZonaClimatica.h"
+#include "engine/calculo.h"
+#include "model/EstadoPrograma.h"
+#include "platform/Dialog.h"
+#include "platform/Numbers.h"
+#include "platform/Text.h"
+#include "project/LectorProyectoSecciones.h"
+
+namespace lector {
+
+namespace {
+constexpr const char* kRaiz = "DatosEnergeticosDelEdificio";
+constexpr const char* kVersionPrograma = "TALVO v5.11";
+
+platform::XmlNode NodoProyecto(const platform::XmlNode& raiz) {
+  return raiz.child("DatosPersonalizados").child("Talvo");
+}
+
+bool SePuedeLeer(const std::filesystem::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return static_cast<bool>(in);
+}
+
+std::string Minusculas(std::string s) {
+  for (char& c : s)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return s;
+}
+
+// The single place where a building gets its calculation object.
+void CreaCalculoEdificio(EstadoPrograma& estado, Edificio& e) { new calculo(&e, estado); }
+
+void ReiniciaEstudio(EstadoPrograma& estado) {
+  if (Edificio* e = estado.EdificioActivo()) e->SetEstudioModificaciones(EstudioModificaciones{});
+}
+
+// Zone and latitude from the town's row of the program's table; with the
+// zone check box ticked the stored zone stays.
+void AsignaZona(EstadoPrograma& estado, const std::string& provincia, const std::string& ciudad, bool modificar) {
+  Edificio* e = estado.EdificioActivo();
+  if (e == nullptr) return;
+  const auto tablas = TablasLocalidades::DePrograma(estado.CarpetaPrograma);
+  Localizacion loc = e->GetLocalizacion();
+  if (const LocalidadTabla* fila = tablas->BuscaLocalidad(provincia, ciudad))
+    if (const auto lat = platform::parseDouble(fila->LAT)) loc.latitud = static_cast<float>(*lat);
+  if (!modificar) {
+    const std::string zona = ZonaClimaticaPorAltitud(*tablas, provincia, loc.asnm);
+    if (!zona.empty()) loc.zona_temperatura = zona;
+  }
+  e->SetLocalizacion(loc);
+}
+
+void CondicionesUso(EstadoPrograma& estado, const std::string& uso) {
+  if (Edificio* e = estado.EdificioActivo()) AplicaCondicionesUso(*e, uso);
+}
+
+void Rechaza(const std::string& texto) { platform::dialog().message("AVISO", texto, platform::Icon::Warning); }
+
+void MuestraAvisos(const Avisos& avisos, const std::filesystem::path& fichero) {
+  if (avisos.empty()) return;
+  std::string texto = "Al leer el fichero '" + fichero.string() + "' se han corregido datos fuera de rango:";
+  for (const std::string& a : avisos) texto += "\n- " + a;
+  platform::dialog().message("AVISO", texto, platform::Icon::Warning);
+}
+
+// Parses a project file; shows the parse error and gives nothing when it is not one.
+std::optional<platform::XmlNode> AbreXml(const std::filesystem::path& p) {
+  platform::XmlOpenResult r = platform::openXml(p, kRaiz);
+  if (!r.ok) {
+    platform::dialog().message("XML Parsing error", r.message, platform::Icon::Error);
+    return std::nullopt;
+  }
+  if (const auto error = ValidaProyecto(r.root)) {
+    Rechaza("No se abre el fichero '" + p.string() + "':\n" + *error);
+    return std::nullopt;
+  }
+  return r.root;
+}
+
+ResultadoApertura AbreXmlProyecto(EstadoPrograma& estado, const std::filesystem::path& fichero,
+                                  const ServiciosApertura& s) {
+  ResultadoApertura res;
+  // Both files are parsed and checked before the current project is touched.
+  const auto base = AbreXml(fichero);
+  if (!base) return res;
+  const std::filesystem::path companero = FicheroCompanero(fichero);
+  std::optional<platform::XmlNode> mejorado;
+  if (SePuedeLeer(companero)) {
+    mejorado = AbreXml(companero);
+    if (!mejorado) return res;
+  }
+
+  GestorEdifActivo& gestor = *estado.GestorEdificios;
+  gestor.NuevoProyecto();
+  s.ReiniciaEstudioMejoras(estado);
+
+  Avisos avisos;
+  EscribeDefectosPrevios(*estado.EdificioActivo(), true);
+  LecturaProyecto lectura = LeeProyectoXML(estado, *base, s, avisos);
+  const Localizacion locBase = estado.EdificioActivo()->GetLocalizacion();
+  s.AsignaZonaClimatica(estado, locBase.Provincia, locBase.Ciudad, lectura.modificarZona);
+  // Created after the file and the zone, so it loads the climate of the location read.
+  s.CreaCalculo(estado, *estado.EdificioActivo());
+
+  if (mejorado) {
+    gestor.CreaNuevoVacio();
+    Edificio& e = *estado.EdificioActivo();
+    e.SetLocalizacion(locBase);
+    // Created before its file is read: it is built for the base building's location.
+    s.CreaCalculo(estado, e);
+    EscribeDefectosPrevios(e, true);
+    lectura = LeeProyectoXML(estado, *mejorado, s, avisos);
+    const Localizacion loc = e.GetLocalizacion();
+    s.AsignaZonaClimatica(estado, loc.Provincia, loc.Ciudad, lectura.modificarZona);
+  }
+
+  res.abierto = true;
+  res.dosEdificios = mejorado.has_value();
+  res.titulo = fichero.string();
+  res.version = kVersionPrograma;
+  res.fecha = lectura.fecha;
+  res.modificarZona = lectura.modificarZona;
+  MuestraAvisos(avisos, fichero);
+  return res;
+}
+
+ResultadoApertura AbreTextoProyecto(EstadoPrograma& estado, const std::filesystem::path& fichero,
+                                    const ServiciosApertura& s) {
+  ResultadoApertura res;
+  const CabeceraTexto cabecera = LeeCabeceraTexto(fichero);
+  if (!cabecera.valida) {
+    Rechaza("El fichero '" + fichero.string() + "' no es un proyecto: su primera línea es \"" +
+            cabecera.primeraLinea + "\". No se abre.");
+    return res;
+  }
+  if (!s.LeeProyectoTexto) {
+    Rechaza("El fichero '" + fichero.string() + "' es un proyecto de texto de una versión anterior (" +
+            cabecera.etiqueta.value_or(cabecera.primeraLinea) +
+            "). Este programa aún no lee proyectos de texto: no se abre y el proyecto actual no cambia.");
+    return res;
+  }
+  platform::dialog().message("AVISO",
+                             "Está leyendo un fichero de anteriores versiones. Debe comprobar los datos del "
+                             "certificador, la localidad en la que se situa el edificio y el valor de litros día "
+                             "consumido de ACS",
+                             platform::Icon::Warning);
+  GestorEdifActivo& gestor = *estado.GestorEdificios;
+  gestor.NuevoProyecto();
+  s.ReiniciaEstudioMejoras(estado);
+
+  auto lee = [&](const std::filesystem::path& p, const CabeceraTexto& c) {
+    EscribeDefectosPrevios(*estado.EdificioActivo(), false);
+    const VersionTexto* v = c.etiqueta ? BuscaVersionTexto(*c.etiqueta) : nullptr;
+    if (v != nullptr && v->lector != LectorTexto::Ninguno) s.LeeProyectoTexto(estado, v->lector, p);
+    return v;
+  };
+  const VersionTexto* version = lee(fichero, cabecera);
+  const Localizacion locBase = estado.EdificioActivo()->GetLocalizacion();
+  s.CreaCalculo(estado, *estado.EdificioActivo());
+  const std::filesystem::path companero = FicheroCompanero(fichero);
+  if (version != nullptr && version->buscaCompanero && SePuedeLeer(companero)) {
+    gestor.CreaNuevoVacio();
+    estado.EdificioActivo()->SetLocalizacion(locBase);
+    s.CreaCalculo(estado, *estado.EdificioActivo());
+    lee(companero, LeeCabeceraTexto(companero));
+    res.dosEdificios = true;
+  }
+  res.abierto = true;
+  res.titulo = fichero.string();
+  res.version = kVersionPrograma;
+  return res;
+}
+}  // namespace
+
+ServiciosApertura ServiciosPorDefecto(ServiciosApertura s) {
+  if (!s.ReiniciaEstudioMejoras) s.ReiniciaEstudioMejoras = &ReiniciaEstudio;
+  if (!s.AsignaZonaClimatica) s.AsignaZonaClimatica = &AsignaZona;
+  if (!s.AplicaCondicionesUso) s.AplicaCondicionesUso = &CondicionesUso;
+  if (!s.CreaCalculo) s.CreaCalculo = &CreaCalculoEdificio;
+  if (!s.AsignaCurvasDefecto) s.AsignaCurvasDefecto = &CurvasDefectoBasicas;
+  return s;
+}
+
+std::filesystem::path FicheroCompanero(const std::filesystem::path& fichero) {
+  std::filesystem::path p = fichero;
+  const std::string ext = Minusculas(p.extension().string());
+  const std::string nueva = ext == ".txt" ? "_M.txt" : "_M.xml";
+  if (ext == ".xml" || ext == ".txt") p.replace_extension();
+  p += nueva;
+  return p;
+}
+
+std::optional<std::string> ValidaProyecto(const platform::XmlNode& raiz) {
+  const platform::XmlNode talvo = NodoProyecto(raiz);
+  if (talvo.isEmpty())
+    return std::string("No contiene los datos del proyecto (\"DatosPersonalizados\" > \"Talvo\"); "
+                       "puede ser solo un fichero de certificado.");
+  const std::string fecha = Valor(talvo.child("Datos_Generales").child("Fecha"));
+  if (!LeeFecha(fecha)) return TextoFechaNoValida(fecha);
+  const std::string asnm = Valor(talvo.child("Datos_Geograficos").child("asnm"));
+  if (!EnteroEstricto(asnm)) return TextoEnteroNoValido(asnm);
+  return std::nullopt;
+}
+
+void EscribeDefectosPrevios(Edificio& e, bool ficheroXml) {
+  Construccion c = e.GetConstruccion();
+  Ventilacion v = e.GetVentilacion();
+  TiposPuentes t = e.GetTiposPuentes();
+  DatosGenerales dg = e.GetDatosGenerales();
+  DefectosPrevios(c, v, t, dg, ficheroXml);
+  e.SetConstruccion(c);
+  e.SetVentilacion(v);
+  e.SetTiposPuentes(t);
+  e.SetDatosGenerales(dg);
+}
+
+LecturaProyecto LeeProyectoXML(EstadoPrograma& estado, const platform::XmlNode& raiz,
+                               const ServiciosApertura& s, Avisos& avisos) {
+  Edificio& e = *estado.EdificioActivo();
+  DatosGenerales dg = e.GetDatosGenerales();
+  Localizacion loc = e.GetLocalizacion();
+  TiposPuentes obs = e.GetTiposPuentes();
+  Ventilacion vent = e.GetVentilacion();
+  Construccion cons = e.GetConstruccion();
+
+  const platform::XmlNode talvo = NodoProyecto(raiz);
+  const std::string version = Valor(talvo.child("Version"));
+  LecturaProyecto r;
+
+  LeeDatosGenerales(talvo, dg);
+  r.fecha = LeeFecha(Valor(talvo.child("Datos_Generales").child("Fecha")));
+  const LecturaUso uso = LeeDatosUso(talvo, dg, avisos);
+  LeeImagenes(talvo, estado, avisos);
+  r.modificarZona = LeeDatosGeograficos(talvo, loc);
+  LeeObstaculosRemotos(talvo, obs);
+  const SuperficieVolumen sv = LeeDatosGlobales(talvo, version, cons, vent, avisos);
+  e.GetRecinto(0)->Suelo_habitable_m2 = sv.superficie;
+  e.GetRecinto(0)->Volumen_total_m3 = sv.volumen;
+  LeePuentesTermicos(talvo, cons);
+  LeeCubiertas(talvo, e, cons, avisos);
+  LeeMuros(talvo, e, cons, avisos);
+  LeeSuelos(talvo, e, cons, avisos);
+  LeeHuecos(talvo, e, avisos);
+  LeeMaterialesYComposiciones(talvo, e, avisos);
+  LeeInstalacionesGenerales(talvo, version, uso, dg);
+  LeeServicios(talvo, e, s.AsignaCurvasDefecto);
+  EstudioModificaciones estudio = e.GetEstudioModificaciones();
+  if (LeeMedidasMejora(talvo, estudio)) e.SetEstudioModificaciones(estudio);
+  LeePruebas(talvo, dg, estado.NotasVisitas, avisos);
+  LeeMejoras(talvo, estado.NotasMejoras);
+
+  e.SetDatosGenerales(dg);
+  e.SetLocalizacion(loc);
+  e.SetTiposPuentes(obs);
+  e.SetVentilacion(vent);
+  e.SetConstruccion(cons);
+  if (!uso.hayDatosUso) s.AplicaCondicionesUso(estado, "Residencial");
+  return r;
+}
+
+ResultadoApertura AbreProyecto(EstadoPrograma& estado, const std::filesystem::path& fichero,
+                               const ServiciosApertura& servicios) {
+  const ServiciosApertura s = ServiciosPorDefecto(servicios);
+  const std::string ext = Minusculas(fichero.extension().string());
+  ResultadoApertura res;
+  if (ext == ".xml")
+    res = AbreXmlProyecto(estado, fichero, s);
+  else if (ext == ".txt")
+    res = AbreTextoProyecto(estado, fichero, s);
+  else
+    Rechaza("El fichero '" + fichero.string() + "' no es un proyecto: se esperaba un fichero .xml o .txt.");
+  // The dialogs start in the folder chosen last, even when nothing could be read.
+  estado.CarpetaProyectos = fichero.parent_path();
+  if (res.abierto) estado.FicheroProyecto = fichero;
+  return res;
+}
+
+}  // namespace lector

@@ -1,0 +1,213 @@
+// The services of "Instalaciones", each with its one installation.
+
+#include <memory>
+
+#include "model/Edificio.h"
+#include "platform/Numbers.h"
+#include "project/LectorProyectoComun.h"
+#include "project/LectorProyectoSecciones.h"
+
+namespace lector {
+
+namespace {
+using I = Instalaciones;
+
+// From "TipoGenerador1" to "CombEst", in record order.
+const Campo<I> kInstalacion[] = {
+    {"TipoGenerador1", &I::TipoGenerador1},
+    {"TipoBC1", &I::TipoBC1},
+    {"TipoGenerador2", &I::TipoGenerador2},
+    {"TipoBC12", &I::TipoBC12},
+    {"Distribucion", &I::Distribucion},
+    {"Distribucion2", &I::Distribucion2},
+    {"Retorno", &I::Retorno},
+    {"Alimentacion", &I::Alimentacion},
+    {"Alimentacion2", &I::Alimentacion2},
+    {"Alimentacion3", &I::Alimentacion3},
+    {"Alimentacion4", &I::Alimentacion4},
+    {"EControlTe", &I::EControlTe},
+    {"NEmisores", &I::NEmisores},
+    {"Emisor", &I::Emisor},
+    {"ConsumoEmisor", &I::ConsumoEmisor},
+    {"NEquipos", &I::NEquipos},
+    {"Long_tuberias", &I::Long_tuberias},
+    {"Pot_perdida_m_tub", &I::Pot_perdida_m_tub},
+    {"NHretorno", &I::NHretorno},
+    {"Distanciaext_int", &I::Distanciaext_int},
+    {"Perdida_m_tub_ext_int", &I::Perdida_m_tub_ext_int},
+    {"Volumen", &I::Volumen},
+    {"UA_deposito", &I::UA_deposito},
+    {"LD_deposito", &I::LD_deposito},
+    {"TaltaD", &I::TaltaD},
+    {"TbajaD", &I::TbajaD},
+    {"AintermbD", &I::AintermbD},
+    {"AintermbD2", &I::AintermbD2},
+    {"EfiIntercamb", &I::EfiIntercamb},
+    {"CaudalSBZ", &I::CaudalSBZ},
+    {"DTSBZ", &I::DTSBZ},
+    {"PSBZ", &I::PSBZ},
+    {"RendSBZ", &I::RendSBZ},
+    {"controlSBZ", &I::controlSBZ},
+    {"CaudalGEN1", &I::CaudalGEN1},
+    {"DTGEN1", &I::DTGEN1},
+    {"PGEN1", &I::PGEN1},
+    {"RendGEN1", &I::RendGEN1},
+    {"controlGEN1", &I::controlGEN1},
+    {"CaudalGEN2", &I::CaudalGEN2},
+    {"DTGEN2", &I::DTGEN2},
+    {"PGEN2", &I::PGEN2},
+    {"RendGEN2", &I::RendGEN2},
+    {"controlGEN2", &I::controlGEN2},
+    {"CaudalDEP", &I::CaudalDEP},
+    {"DTDEP", &I::DTDEP},
+    {"PDEP", &I::PDEP},
+    {"RendDEP", &I::RendDEP},
+    {"controlDEP", &I::controlDEP},
+    {"CaudalINT", &I::CaudalINT},
+    {"DTINT", &I::DTINT},
+    {"PINT", &I::PINT},
+    {"RendINT", &I::RendINT},
+    {"controlINT", &I::controlINT},
+    {"CaudalRET", &I::CaudalRET},
+    {"DTRET", &I::DTRET},
+    {"PRET", &I::PRET},
+    {"RendRET", &I::RendRET},
+    {"controlRET", &I::controlRET},
+    {"TimpCalor", &I::TimpCalor},
+    {"saltoGenerador", &I::saltoGenerador},
+    {"TimpACS", &I::TimpACS},
+    {"TimpFrio", &I::TimpFrio},
+    {"saltoZona", &I::saltoZona},
+    {"CaudalVent", &I::CaudalVent},
+    {"SaltoPVent", &I::SaltoPVent},
+    {"rendVent", &I::rendVent},
+    {"QcalorCaldera1", &I::QcalorCaldera1},
+    {"RendCalor1", &I::RendCalor1},
+    {"CombCalor1", &I::CombCalor1},
+    {"CombCalorBio1", &I::CombCalorBio1},
+    {"RadiadorElectrico", &I::RadiadorElectrico},
+    {"Nradiadores", &I::Nradiadores},
+    {"QcalorCaldera2", &I::QcalorCaldera2},
+    {"RendCalor2", &I::RendCalor2},
+    {"CombCalor2", &I::CombCalor2},
+    {"CombCalorBio2", &I::CombCalorBio2},
+    {"QcalorBC1", &I::QcalorBC1},
+    {"WeCalor1", &I::WeCalor1},
+    {"QcalorBC2", &I::QcalorBC2},
+    {"WeCalor2", &I::WeCalor2},
+    {"RendCalorEst", &I::RendCalorEst},
+    {"RendFrioEst", &I::RendFrioEst},
+    {"RendACSEst", &I::RendACSEst},
+    {"SCOP", &I::SCOP},
+    {"QFrioSen1", &I::QFrioSen1},
+    {"QFrioTot1", &I::QFrioTot1},
+    {"WeFrio1", &I::WeFrio1},
+    {"QFrioSen2", &I::QFrioSen2},
+    {"QFrioTot2", &I::QFrioTot2},
+    {"WeFrio2", &I::WeFrio2},
+    {"QApoyoEquipo", &I::QApoyoEquipo},
+    {"QApoyoTermo", &I::QApoyoTermo},
+    {"CombEst", &I::CombEst},
+};
+
+// Curve coefficient groups aaQ .. cC, elements "<grupo><i>" for i from 0.
+struct Curva {
+  const char* grupo;
+  float* (*datos)(I&);
+  int n;
+};
+#define CURVA(g) {#g, [](I& i) { return i.g.data(); }, static_cast<int>(std::tuple_size_v<decltype(I::g)>)}
+const Curva kCurvas[] = {CURVA(aaQ), CURVA(abQ), CURVA(baQ), CURVA(bbQ), CURVA(cQ),
+                         CURVA(aR),  CURVA(eR),  CURVA(bR),  CURVA(cR),  CURVA(cC)};
+#undef CURVA
+
+constexpr float kGCDefecto[4] = {1.0f, 0, 0, 0};
+
+void BorraCurvas(I& inst) {
+  for (const Curva& c : kCurvas)
+    for (int k = 0; k < c.n; ++k) c.datos(inst)[k] = 0;
+  inst.gC.fill(0);
+  inst.TeCambio = 0;
+}
+}  // namespace
+
+void CurvasDefectoBasicas(Instalaciones& inst) {
+  inst.Fabricante = "Defecto";
+  inst.Modelo.clear();
+  BorraCurvas(inst);
+  // Boiler curves by boiler type. The built-in curves of heat pumps and
+  // split units belong to the equipment catalogue, which fills them when
+  // it completes a record.
+  const std::string& seleccion = inst.Seleccion;
+  const bool caldera = seleccion == "1 Calentador" || seleccion == "1 Caldera" ||
+                       seleccion == "1 BC aire-agua + 1 Caldera" || seleccion == "1 Caldera Mixta";
+  if (!caldera) return;
+  const std::string& tipo = seleccion == "1 BC aire-agua + 1 Caldera" ? inst.TipoGenerador2 : inst.TipoGenerador1;
+  struct Caldera {
+    const char* tipo;
+    float c0, c1;
+  };
+  constexpr Caldera kCalderas[] = {{"Condensacion", 1.0914f, -0.0914f},
+                                   {"Baja temperatura", 1.0f, 0.0f},
+                                   {"Convencional", 0.97f, 0.03f},
+                                   {"Biomasa", 0.7159f, 0.2841f}};
+  for (const Caldera& c : kCalderas)
+    if (tipo == c.tipo) {
+      inst.cC = {c.c0, c.c1, 0, 0};
+      inst.gC = {1.0f, 0, 0, 0};
+    }
+}
+
+void LeeInstalacion(const platform::XmlNode& servicio, const std::string& tipoServicio, Instalaciones& inst,
+                    CurvasDefecto curvasDefecto) {
+  inst.Configuracion = Valor(servicio.child("Seleccion"));
+  inst.Seleccion = inst.Configuracion;
+  inst.TipoInstalacionesG = Valor(servicio.child("TipoInstalacionesG"));
+  // The copy kept in Configuracion keeps the text as read.
+  if (inst.Seleccion == "Rend. estacional (refrigerante)" && inst.TipoInstalacionesG == "Individual/Vivienda" &&
+      tipoServicio == "Calefaccion")
+    inst.Seleccion = "Rend. estacional";
+  LeeCampos(servicio, kInstalacion, inst);
+  const platform::XmlNode fabricante = servicio.child("Fabricante");
+  inst.Fabricante = Valor(fabricante);
+  inst.Modelo = Valor(servicio.child("Modelo"));
+
+  if (!TieneValor(fabricante)) {
+    inst.Fabricante = "Defecto";
+    inst.Modelo = "Defecto";
+    (curvasDefecto ? curvasDefecto : &CurvasDefectoBasicas)(inst);
+    return;
+  }
+  for (const Curva& c : kCurvas)
+    for (int k = 0; k < c.n; ++k)
+      c.datos(inst)[k] = NumeroDe(servicio.child(std::string(c.grupo) + platform::formatInt(k)));
+  for (int k = 0; k < 4; ++k) {
+    const platform::XmlNode n = servicio.child("gC" + platform::formatInt(k));
+    inst.gC[k] = TieneValor(n) ? NumeroDe(n) : kGCDefecto[k];
+  }
+  inst.TeCambio = NumeroDe(servicio.child("TeCambio"));
+}
+
+void LeeServicios(const platform::XmlNode& talvo, Edificio& e, CurvasDefecto curvasDefecto) {
+  const platform::XmlNode sec = talvo.child("Instalaciones");
+  const int n = sec.childCount();
+  for (int i = 0; i < n; ++i) {
+    const platform::XmlNode s = sec.child(i);
+    // Services are told from the values of the fixed part by what they are,
+    // not by position: a file of another version then still reads right.
+    if (!EsElementoServicio(s)) continue;
+    auto servicio = std::make_unique<SistemaResidencial>(std::string(), 0.0f, 0.0f, 0.0f, std::string());
+    const std::string tipo = Valor(s.child("Tipo_sistema"));
+    servicio->SetTipo(tipo);
+    servicio->SetNombre(Valor(s.child("Nombre_sistema")));
+    servicio->SetSupACS(NumeroDe(s.child("Sup_ACS")));
+    servicio->SetSupCalefaccion(NumeroDe(s.child("Sup_Calefaccion")));
+    servicio->SetSupRefrigeracion(NumeroDe(s.child("Sup_Refrigeracion")));
+    Instalaciones inst;
+    LeeInstalacion(s, tipo, inst, curvasDefecto);
+    servicio->AnadeInstalacion(inst);
+    e.AnadeSistemaResidencial(servicio.release());
+  }
+}
+
+}  // namespace lector
