@@ -60,7 +60,7 @@ Recinto::Recinto(const Recinto& o)
       UAClases(o.UAClases),
       HorasOcupacion(o.HorasOcupacion),
       FactoresRespuesta(o.FactoresRespuesta),
-      CoeficientesRespuesta(o.CoeficientesRespuesta),
+      CoeficientesUA(o.CoeficientesUA),
       CoeficientesTerreno(o.CoeficientesTerreno),
       PsiPuentes(o.PsiPuentes),
       InfiltracionCajas(o.InfiltracionCajas),

@@ -39,6 +39,25 @@ enum MarcaRehabilitacion : int {
 };
 extern const std::array<const char*, NumMarcasRehabilitacion> NombresMarcasRehabilitacion;
 
+// Positions in Recinto::CoeficientesTerreno: a triple (Hg, Hpe, Hpi) per
+// ground element.
+enum CoeficienteTerreno : int {
+  HSueloTerr1 = 0, HpeSueloTerr1 = 1, HpiSueloTerr1 = 2,
+  HMuroTerr1 = 3, HpeMuroTerr1 = 4, HpiMuroTerr1 = 5,
+  HVacioSanitario1 = 6, HpeVacioSanitario1 = 7, HpiVacioSanitario1 = 8,
+  HSueloTerr2 = 9, HpeSueloTerr2 = 10, HpiSueloTerr2 = 11,
+  HSueloTerr3 = 12, HpeSueloTerr3 = 13, HpiSueloTerr3 = 14,
+  HMuroTerr2 = 15, HpeMuroTerr2 = 16, HpiMuroTerr2 = 17,
+  HVacioSanitario2 = 18, HpeVacioSanitario2 = 19, HpiVacioSanitario2 = 20,
+};
+
+// Classes of Recinto::FactoresRespuesta with a name of their own.
+enum ClaseRespuesta : int {
+  ClaseEnvolvente = 0,
+  ClaseMasaInterior = 19,
+  ClaseForjados = 20,
+};
+
 // Orientation order of the area runs: N, O, SO, S, SE, E.
 enum OrientacionArea : int { AreaN = 0, AreaO = 1, AreaSO = 2, AreaS = 3, AreaSE = 4, AreaE = 5 };
 
@@ -96,6 +115,12 @@ class Recinto {
   std::array<float, 21> UAClases{};  // W/K by element class
 
   // --- the 37 hourly series, in record order ---
+  // Other names met for them: DACSSistemas = CargaACS, DCALSistemas =
+  // CargaCalefaccion, DREFSistemas = CargaRefrigeracion, DemandaSensible* =
+  // DCAL/DREF, TemperaturaAire/TemperaturaInterior = TSL, HumedadAire/
+  // HumedadInterior = WL, AporteFotovoltaico = ASF, ConsumoVentilacion/
+  // PotenciaVentiladores = CV, TemperaturaDepositoSolar1..5 = TDS1..5,
+  // DiferenciaConsigna/DesviacionConsigna = DIFT.
   std::vector<float> DACS;                 // 0
   std::vector<float> CargaACS;             // 1
   std::vector<float> DREF;                 // 2
@@ -109,7 +134,9 @@ class Recinto {
   std::vector<float> TSL;                  // 10
   std::vector<float> WL;                   // 11
   std::vector<float> ASF;                  // 12 not copied
-  std::array<std::vector<float>, 17> ResultadosInstalaciones;  // 13-29 not copied
+  // 13-29, not copied; [0] ConsumoBombasACS, [1] ConsumoBombasRefrigeracion,
+  // [2] ConsumoBombasCalefaccion (Wh); the rest as the installations model defines.
+  std::array<std::vector<float>, 17> ResultadosInstalaciones;
   std::vector<float> CV;                   // 30 not copied
   std::vector<float> TDS1;                 // 31
   std::vector<float> TDS2;                 // 32
@@ -122,15 +149,21 @@ class Recinto {
   std::vector<float>& Serie(int n);
   const std::vector<float>& Serie(int n) const;
 
-  float HorasOcupacion = 0;
+  float HorasOcupacion = 0;  // alias HorasOcupadas
+  // Response coefficients by element class k (0..20) and lag 0..23, W/K.
+  // Class 0 is the opaque envelope (FactoresRespuestaEnvolvente), 19 the
+  // interior mass (FactoresRespuestaMasaInterior), 20 the interior slabs
+  // (FactoresRespuestaForjados).
   std::array<std::array<float, 24>, 21> FactoresRespuesta{};
-  std::array<float, 17> CoeficientesRespuesta{};  // the 17 coefficients after them
+  // U*A by class k (0..16), entry 0 the total (CoefOpacosReferencia).
+  std::array<float, 17> CoeficientesUA{};
+  // Ground coefficients, seven triples (Hg, Hpe, Hpi), W/K: see CoeficienteTerreno.
   std::array<float, 21> CoeficientesTerreno{};
-  float PsiPuentes = 0;  // W/K
-  float InfiltracionCajas = 0;
-  float InfiltracionHuecos = 0;
-  std::array<float, 25> UAHuecosVerano{};    // hours 1..24
-  std::array<float, 25> UAHuecosInvierno{};  // hours 1..24
+  float PsiPuentes = 0;  // sum psi*L, W/K (aliases PsiLPuentesTermicos, TransmisionPuentesTermicos)
+  float InfiltracionCajas = 0;   // m3/h (aliases InfiltracionCajasPersiana, CaudalCajasPersiana)
+  float InfiltracionHuecos = 0;  // m3/h (aliases PermeabilidadHuecos, CaudalHuecos)
+  std::array<float, 25> UAHuecosVerano{};    // hours 1..24 (alias ConductanciaHuecosVerano)
+  std::array<float, 25> UAHuecosInvierno{};  // hours 1..24 (alias ConductanciaHuecosInvierno)
 
   std::array<std::int32_t, NumMarcasRehabilitacion> MarcasRehabilitacion{};
 };

@@ -10,9 +10,38 @@
 #include <memory>
 #include <string>
 
+// Positions in CamposInstalacion::EstadoACS.
+namespace EstadoDepositoACS {
+enum : int {
+  CaudalCargaDeposito = 0,          // kg/s
+  CaudalSerpentinDeposito = 1,      // kg/s
+  PotenciaResistenciaDeposito = 2,  // W
+  CaudalPrimarioDeposito = 3,       // kg/s
+};
+}
+
+// Pairs of CamposInstalacion::TotalesAnuales (consumption, delivered):
+// ConsumoACSGen1/CalorACSGen1 (ConsumoACS/SuministroACS) and so on; the
+// second generator is the boiler of "1 BC aire-agua + 1 Caldera".
+namespace TotalInstalacion {
+enum : int {
+  ACSGen1 = 0,
+  CalGen1 = 1,
+  RefGen1 = 2,
+  ACSGen2 = 3,
+  CalGen2 = 4,
+};
+}
+// TotalesGlobales positions: ConsumoTotal (EnergiaConsumidaAnual) and
+// CalorTotal (EnergiaSuministradaAnual).
+namespace TotalGlobalInstalacion {
+enum : int { ConsumoTotal = 0, CalorTotal = 1 };
+}
+
 // Every field of an installation but TipoServicio (see Instalaciones).
 struct CamposInstalacion {
-  std::string Configuracion;       // same text as Seleccion; not in the project file
+  // Same text as Seleccion (alias SeleccionGuardada); not in the project file.
+  std::string Configuracion;
   std::string Seleccion;           // generator configuration
   std::string TipoInstalacionesG;  // "Centralizada/Bloque" / "Individual/Vivienda"
   std::string TipoGenerador1;
@@ -111,9 +140,14 @@ struct CamposInstalacion {
   std::array<float, 4> gC{};
   float TeCambio = 0;
   // Carried from hour to hour by the hourly simulation; not stored.
+  // Tank layer temperatures (aliases TD1..TD5, TemperaturaDeposito1..5).
   std::array<float, 5> TemperaturasDeposito{};
+  // Further hot-water state, positions in EstadoDepositoACS.
   std::array<float, 4> EstadoACS{};
-  // Yearly totals: 7 pairs by service and generator, then 3 over all services.
+  // Yearly totals: 7 pairs by service and generator ([0] final energy
+  // consumed, [1] heat or cold delivered; pairs in TotalInstalacion), then 3
+  // over all services ([0] ConsumoTotal, [1] CalorTotal). Together the 17
+  // words are the installations model's AcumuladoresHorarios.
   std::array<std::array<float, 2>, 7> TotalesAnuales{};
   std::array<float, 3> TotalesGlobales{};
 
