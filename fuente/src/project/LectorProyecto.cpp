@@ -235,9 +235,11 @@ LecturaProyecto LeeProyectoXML(EstadoPrograma& estado, const platform::XmlNode& 
 
   LeeDatosGenerales(talvo, dg);
   r.fecha = LeeFecha(Valor(talvo.child("Datos_Generales").child("Fecha")));
+  if (r.fecha) estado.FechaProyecto = FechaCorta(*r.fecha);
   const LecturaUso uso = LeeDatosUso(talvo, dg, avisos);
   LeeImagenes(talvo, estado, avisos);
   r.modificarZona = LeeDatosGeograficos(talvo, loc);
+  estado.ModificarZonaClimatica = r.modificarZona;
   LeeObstaculosRemotos(talvo, obs);
   const SuperficieVolumen sv = LeeDatosGlobales(talvo, version, cons, vent, avisos);
   e.GetRecinto(0)->Suelo_habitable_m2 = sv.superficie;

@@ -46,8 +46,8 @@ struct ResultadoApertura {
   bool dosEdificios = false;    // an improved building was read (and is active)
   std::string titulo;           // window caption: the chosen path
   std::string version;          // text of the version field
-  std::optional<Fecha> fecha;   // date of the title page
-  bool modificarZona = false;   // "Modificar Zona climática"
+  std::optional<Fecha> fecha;   // date of the title page (also in FechaProyecto)
+  bool modificarZona = false;   // "Modificar Zona climática" (also in ModificarZonaClimatica)
 };
 
 // Opens `fichero` into `estado` (the main window's open routine after its
@@ -65,8 +65,8 @@ std::filesystem::path FicheroCompanero(const std::filesystem::path& fichero);
 std::optional<std::string> ValidaProyecto(const platform::XmlNode& raiz);
 
 // Reads one parsed and checked project file into the active building of
-// `estado` (and into the main window's members it holds). Returns the date
-// and the zone check box for the title page.
+// `estado` (and into the main-window members it holds: notes, pictures, the
+// date and the zone check box).
 struct LecturaProyecto {
   std::optional<Fecha> fecha;
   bool modificarZona = false;

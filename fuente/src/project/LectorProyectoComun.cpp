@@ -114,6 +114,11 @@ std::string FechaISO(const Fecha& f) {
   return a + "-" + dos(f.mes) + "-" + dos(f.dia);
 }
 
+std::string FechaCorta(const Fecha& f) {
+  const std::string iso = FechaISO(f);  // aaaa-mm-dd
+  return iso.substr(8, 2) + "/" + iso.substr(5, 2) + "/" + iso.substr(0, 4);
+}
+
 std::string TextoEnteroNoValido(std::string_view texto) {
   return "'" + std::string(texto) + "' is not a valid integer value";
 }

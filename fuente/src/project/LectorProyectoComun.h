@@ -57,6 +57,7 @@ struct Fecha {
 // saving computer's short date); nullopt for anything else or an impossible day.
 std::optional<Fecha> LeeFecha(std::string_view texto);
 std::string FechaISO(const Fecha& f);
+std::string FechaCorta(const Fecha& f);  // dd/mm/aaaa, as the program keeps dates
 
 // Messages of the strict conversions, as the platform library worded them.
 std::string TextoEnteroNoValido(std::string_view texto);  // "'%s' is not a valid integer value"
