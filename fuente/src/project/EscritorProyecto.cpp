@@ -138,6 +138,11 @@ bool GuardaProyecto(EstadoPrograma& estado, const std::filesystem::path& elegido
 
   bool ok = g.m_viejo != nullptr;
   std::string motivo;
+  // Certificate files come from the certificate writer; without it, none is written.
+  if (ok && esCertificado && (certificado == nullptr || !*certificado)) {
+    platform::dialog().message("Guardar", "No se puede escribir el fichero del certificado.", platform::Icon::Error);
+    ok = false;
+  }
   if (ok) {
     g.ActivaViejo();
     const std::filesystem::path ruta = FicheroDeEdificio(base, false, esCertificado);

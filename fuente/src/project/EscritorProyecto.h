@@ -50,7 +50,9 @@ bool GuardaXML(const std::filesystem::path& ruta, const EstadoPrograma& estado,
 // The save after the user chose `elegido`: writes every building of the
 // project, then sets CarpetaProyectos and FicheroProyecto. On a failed write
 // the user is told, the project's folder and file name stay as they were and
-// the result is false (the caller then keeps its caption). Ends, like a
+// the result is false (the caller then keeps its caption). With
+// EscribeCertificado the certificate names are written, and `certificado`
+// must be given (else nothing is written and the user is told). Ends, like a
 // cancelled save, with the active building restored (RestauraEdificioActivo).
 bool GuardaProyecto(EstadoPrograma& estado, const std::filesystem::path& elegido,
                     const ControlesVentanaPrincipal& controles,

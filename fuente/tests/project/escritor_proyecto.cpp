@@ -387,7 +387,15 @@ TEST_F(GuardadoProyecto, WritesTheGoldenFilesOfTheImprovedProject) {
 TEST_F(GuardadoProyecto, CertificateFlagWritesOnlyTheCertificateNames) {
   ejemplos::EjemploConMejorado(estado);
   estado.EscribeCertificado = true;
-  ASSERT_TRUE(GuardaProyecto(estado, dir / "casa.xml", controles));
+  EXPECT_FALSE(GuardaProyecto(estado, dir / "casa.xml", controles));  // no certificate writer given
+  EXPECT_EQ(rec.messages.size(), 1u);
+  EXPECT_FALSE(Existe("casa_certi.xml"));
+
+  const EscritorSeccionesCertificado secciones = [](XmlNode& raiz, const EstadoPrograma&, const Edificio&,
+                                                    const ControlesVentanaPrincipal&) {
+    raiz.addChild("DatosDelCertificador");
+  };
+  ASSERT_TRUE(GuardaProyecto(estado, dir / "casa.xml", controles, &secciones));
   EXPECT_TRUE(Existe("casa_certi.xml"));
   EXPECT_TRUE(Existe("casa_M_certi.xml"));
   EXPECT_FALSE(Existe("casa.xml"));
