@@ -1,0 +1,59 @@
+#include <gtest/gtest.h>
+
+#include "funbas/Codigos.h"
+#include "funbas/Exigencias.h"
+
+namespace {
+
+using namespace TFunBas;
+
+TEST(CodigosVidrio, PosicionesEnLasListas) {
+  EXPECT_EQ(IndiceVidrio("4"), 0);
+  EXPECT_EQ(IndiceVidrio("33,1a"), 3);
+  EXPECT_EQ(IndiceVidrio("66,1a"), 6);
+  EXPECT_EQ(IndiceDobleVidrio("4-6-6"), 1);
+  EXPECT_EQ(IndiceDobleVidrio2("4-6-6"), 4);
+  EXPECT_EQ(IndiceDobleVidrio("4-15-4"), 19);
+  EXPECT_EQ(IndiceDobleVidrio2("4-15-4"), 18);
+  EXPECT_EQ(IndiceDobleVidrio("4-20-66,1a"), 29);
+  EXPECT_EQ(IndiceDobleVidrio2("4-12-4"), 13);
+  for (const char* fuera : {"", "4-6-33.1", "4-10-4", "33.1", "4-6-4 "}) {
+    EXPECT_EQ(IndiceVidrio(fuera), 0) << fuera;
+    EXPECT_EQ(IndiceDobleVidrio(fuera), 0) << fuera;
+    EXPECT_EQ(IndiceDobleVidrio2(fuera), 0) << fuera;
+  }
+}
+
+TEST(CodigosMaterial, DosLetrasMayusculas) {
+  EXPECT_TRUE(EsCodigoMaterial("AC"));
+  EXPECT_TRUE(EsCodigoMaterial("ZI"));
+  EXPECT_TRUE(EsCodigoMaterial("XX"));
+  for (const char* no : {"ac", "A", "ACX", "", "ZZ", "Ac"}) EXPECT_FALSE(EsCodigoMaterial(no)) << no;
+}
+
+TEST(EtiquetasCombustible, Mapa) {
+  EXPECT_EQ(EtiquetaCombustible("Electricidad"), "ELECTRICIDAD");
+  EXPECT_EQ(EtiquetaCombustible("Biomasa_Pellet"), "BIOMASA");
+  EXPECT_EQ(EtiquetaCombustible("Biomasa_Otros"), "BIOMASA");
+  EXPECT_EQ(EtiquetaCombustible("Energiasolartermica"), "SOLAR TERMICA");
+  EXPECT_EQ(EtiquetaCombustible("Energiasolarfotovoltaica"), "SOLAR FOTOVOLTAICA");
+  EXPECT_EQ(EtiquetaCombustible("electricidad"), "");
+  EXPECT_EQ(EtiquetaCombustible(""), "");
+}
+
+TEST(ExigenciaAplicable, PorTipoDeObra) {
+  EXPECT_EQ(ExigenciaAplicable("HE4", "Existente", "Ampliación"), "NO");
+  for (const char* k : {"HE0", "HE1Kq", "HE1Klim"}) EXPECT_EQ(ExigenciaAplicable(k, "Existente", "Ampliación"), "SI");
+  EXPECT_EQ(ExigenciaAplicable("HE0", "Existente", "Reforma >25% envolvente"), "NO");
+  EXPECT_EQ(ExigenciaAplicable("HE1Kq", "Existente", "Reforma >25% envolvente"), "SI");
+  EXPECT_EQ(ExigenciaAplicable("HE1Klim", "Existente", "Reforma >25% envolvente"), "SI");
+  EXPECT_EQ(ExigenciaAplicable("HE4", "Existente", "Reforma <25% envolvente + ACS"), "SI");
+  EXPECT_EQ(ExigenciaAplicable("HE0", "Existente", "Reforma <25% envolvente + Clima"), "NO");
+  EXPECT_EQ(ExigenciaAplicable("HE4", "Existente", "Cambio de uso"), "SI");
+  EXPECT_EQ(ExigenciaAplicable("HE9", "Nuevo", ""), "SI");
+  EXPECT_EQ(ExigenciaAplicable("HE0", "Existente", ""), "");
+  EXPECT_EQ(ExigenciaAplicable("HE9", "Existente", "Ampliación"), "");
+  EXPECT_EQ(ExigenciaAplicable("HE0", "", "Ampliación"), "");
+}
+
+}  // namespace
