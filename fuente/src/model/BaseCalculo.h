@@ -351,12 +351,15 @@ enum : int {
   DefectoCalefaccion = 65,
   DefectoCalefaccionMes = 65,
   ConsumoSustitucionCalefaccionMensual = 65,
+  CCALDMensual = 65,
   DefectoRefrigeracion = 66,
   DefectoRefrigeracionMes = 66,
   ConsumoSustitucionRefrigeracionMensual = 66,
+  CREFDMensual = 66,
   DefectoACS = 67,
   DefectoACSMes = 67,
   ConsumoSustitucionACSMensual = 67,
+  CACSDMensual = 67,
   ProduccionFV = 68,
   ProduccionFVMes = 68,
   ProduccionFVMensual = 68,
@@ -409,8 +412,36 @@ inline constexpr int NumMensuales = 79;
 // --- Field 25: the 34 further results (OtrosResultados) ----------------
 namespace ResultadoBC {
 enum : int {
-  // 2, 9, 14 and 17 to 22: working values of the hourly sharing of the loads
-  // among the services (engine); 23 to 26: limits; 27 to 33: HE1 indicators.
+  // Accumulators of the hourly load dispatch among the services (kWh), in
+  // this relative order.
+  CalefaccionAtendida = 0,
+  CalefaccionNoAtendidaHora = 1,
+  RefrigeracionAtendida = 2,
+  RefrigeracionNoAtendidaHora = 3,
+  ACSAtendida = 4,
+  ACSNoAtendidaHora = 5,
+  CalefaccionSinServicioHora = 6,
+  RefrigeracionSinServicioHora = 7,
+  ACSSinServicioHora = 8,
+  CalefaccionDefectoHora = 9,
+  RefrigeracionDefectoHora = 10,
+  ACSDefectoHora = 11,
+  // Results of a run.
+  EmisionesElectricidadM2 = 12,
+  DemandaACSAnual = 13,
+  // Hours of zone 0 below / above the set-point (more than 1 degC away); consecutive.
+  HorasBajoConsigna = 14,
+  HorasFueraConsignaCalor = 14,
+  HorasFueraConsignaCalefaccion = 14,
+  HorasSobreConsigna = 15,
+  HorasFueraConsignaFrio = 15,
+  HorasFueraConsignaRefrigeracion = 15,
+  // Unmet load of the current hour (kWh).
+  CargaNoAtendidaCalefaccion = 16,
+  CargaNoAtendidaRefrigeracion = 17,
+  CargaNoAtendidaACS = 18,
+  // 19 to 22 free.
+  // Limits of the climate zone (kWh/m2 year), consecutive.
   LimiteCalefaccionVivienda = 23,
   LimiteDemandaCalefaccion = 23,
   DemandaLimiteCalefaccion = 23,
@@ -419,9 +450,12 @@ enum : int {
   DemandaLimiteRefrigeracion = 24,
   LimiteViviendaGlobalEPNR = 25,
   LimiteEPNoR = 25,
+  LimiteHE0EPNoR = 25,
   ConsumoLimiteEPNoRenovable = 25,
   LimiteEPTotal = 26,
+  LimiteHE0EPTotal = 26,
   ConsumoLimiteEPTotal = 26,
+  // HE1 indicators, written only by the HE1 check run; consecutive.
   KEdificio = 27,
   KLimite = 28,
   QSolJulA = 29,
@@ -469,7 +503,8 @@ struct BaseCalculo {
   std::string OpcionRefrigeracion;
   std::string CombustibleRefrigeracion;
   float RendimientoRefrigeracion = 0;
-  // 11: default systems (from Defecto.xml: RENDACS, RENDCALE, RENDREFRI).
+  // 11: default systems; efficiencies from Defecto.xml (aliases RENDACS,
+  // RENDCALE, RENDREFRI).
   float RendimientoDefectoACS = 0;
   std::string CombustibleDefectoACS;
   float RendimientoDefectoCalefaccion = 0;
@@ -484,7 +519,9 @@ struct BaseCalculo {
   std::string LetraEmiCalef;   // CalificacionEmisionesCalefaccion
   std::string LetraEmiRefrig;  // CalificacionEmisionesRefrigeracion
   std::string LetraEmiACS;     // CalificacionEmisionesACS
-  // 14: ventilation per m2 of zone 0.
+  // 14: ventilation per m2 of zone 0 (aliases EmisionesVentilacion(M2),
+  // EPNoRVentilacion(M2), EPRVentilacion(M2), EPTotalVentilacion(M2),
+  // EFinalVentilacion / ElectricidadVentilacionM2).
   float EmisionesVentilacionm2 = 0;
   float EPNoRenVentilacionm2 = 0;
   float EPRenVentilacionm2 = 0;

@@ -35,15 +35,17 @@ class ColumnaHuecos {
   float AlturaObstaculoEste = 0;
   float AlturaObstaculoFrente = 0;
   float AlturaObstaculoOeste = 0;
-  float SeparacionVentanas = 3.0f;  // vertical distance between openings, m
-  float FactorColumna1 = 1.0f;
-  float FactorColumna2 = 1.0f;
-  float FactorColumna3 = 1.0f;
-  float AreaAcristalada = 0;
+  // Elsewhere known as DistanciaObstaculo[0..2] / AlturaObstaculo[0..2]
+  // (east of the orientation, in front, west of it).
+  float SeparacionVentanas = 3.0f;  // vertical distance between openings, m (alias SeparacionVentanasVertical)
+  float FactorColumna1 = 1.0f;  // multiplies the group's window U (aliases FactorU, FactorConduccionColumna)
+  float FactorColumna2 = 1.0f;  // multiplies the summer solar factor (aliases FactorSolarVerano, FactorFSVerano)
+  float FactorColumna3 = 1.0f;  // multiplies the window area (alias FactorArea)
+  float AreaAcristalada = 0;    // engine result, m2 (aliases SuperficieColumna, Area_columna_m2)
   float FactorColumna4 = 1.0f;
   float FactorColumna5 = 1.0f;
   float FactorColumna6 = 1.0f;
-  std::array<float, 11> HistoriaHoraria{};  // slots 1..10
+  std::array<float, 11> HistoriaHoraria{};  // slots 1..10 (alias HistoriaGananciaSolar)
   std::uint8_t Orientacion = 0;
 
   void AnadeVentanas(int n, Recinto* zona);
@@ -101,10 +103,12 @@ class Huecos {
   std::int32_t Tipo_de_Vinf_Caja_persiana = 0;
   float Vinf_Caja_de_persiana_m3_h = 0;
   float Altura_Caja_de_persiana_m = 0.25f;
-  float UCalculado = 0;   // engine result
-  float FSCalculado = 0;  // engine result
-  std::array<float, 25> FactorHorarioVerano{};    // hours 1..24
-  std::array<float, 25> FactorHorarioInvierno{};  // hours 1..24
+  float UCalculado = 0;   // engine result, W/m2K (alias U_hueco_W_m2K)
+  float FSCalculado = 0;  // engine result (alias FS_hueco_tanto_por_uno)
+  // Engine profiles, hours 1..24 (aliases U_horaria_verano/UHorariaVerano,
+  // U_horaria_invierno/UHorariaInvierno).
+  std::array<float, 25> FactorHorarioVerano{};
+  std::array<float, 25> FactorHorarioInvierno{};
 
   ColumnaHuecos* GetColumna(int orientacion) { return &Columnas[orientacion]; }
   const ColumnaHuecos* GetColumna(int orientacion) const { return &Columnas[orientacion]; }

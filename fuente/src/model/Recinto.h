@@ -177,6 +177,9 @@ struct Valores {
   std::string Subgrupo;
   std::string Elemento;
   std::string Orientacion;
+  // Opaque element: U*A in sun and in shade (W/K); glazing: glazed area
+  // (m2) and, third, the number of windows. Also read as Superficie and
+  // SuperficieSombra.
   float Coeficiente1 = 0;
   float Coeficiente2 = 0;
   float Coeficiente3 = 0;
