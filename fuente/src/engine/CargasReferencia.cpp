@@ -1,5 +1,6 @@
 #include "engine/CargasReferencia.h"
 
+#include "engine/FilasTabla.h"
 #include "funbas/Parametros.h"
 #include "platform/Xml.h"
 
@@ -10,24 +11,19 @@ std::filesystem::path RutaCargasReferencia(const std::filesystem::path& carpetaP
 }
 
 int LeeCargasReferencia(const std::filesystem::path& ruta, const SeriesReferencia& s) {
-  const platform::XmlNode raiz = platform::openTable(ruta, kRaizCargasReferencia);
   struct Campo {
     std::string_view atributo;
     SerieHoraria* serie;
   };
   const Campo campos[] = {{"QOCUPSR", s.QOCUPSh}, {"QILUR", s.QILUh}, {"QEQR", s.QEQh},
                           {"NRR", s.NRR},         {"TCR", s.TCR},     {"TRR", s.TRR}};
-  const int hijos = raiz.childCount();
-  const int horas = hijos < kHorasAno ? hijos : kHorasAno;
-  for (int h = 1; h <= horas; ++h) {
-    const platform::XmlNode hijo = raiz.child(h - 1);
-    for (const Campo& c : campos) (*c.serie)[h] = TFunBas::LeeNumero(hijo.attribute(c.atributo));
-  }
-  return horas;
+  return RecorreFilasTabla(ruta, kRaizCargasReferencia, kHorasAno, [&](int i, const FilaTabla& fila) {
+    for (const Campo& c : campos) (*c.serie)[i + 1] = TFunBas::LeeNumero(fila.Atributo(c.atributo));
+  });
 }
 
 void CompruebaCargasReferencia(const std::filesystem::path& ruta) {
-  (void)platform::openTable(ruta, kRaizCargasReferencia);
+  RecorreFilasTabla(ruta, kRaizCargasReferencia, 0, [](int, const FilaTabla&) {});
 }
 
 }  // namespace engine

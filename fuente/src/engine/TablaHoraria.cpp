@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "engine/FilasTabla.h"
 #include "platform/Numbers.h"
 #include "platform/Xml.h"
 
@@ -141,28 +142,24 @@ std::string TextoTablaHoraria(const TablaHoraria& tabla) { return ConstruyeDocum
 
 LecturaTablaHoraria LeeTablaHorariaFichero(const std::filesystem::path& ruta) {
   LecturaTablaHoraria out;
-  platform::XmlOpenResult abierto = platform::openXml(ruta, kRaiz);
-  if (!abierto.ok) {
-    out.mensaje = abierto.message;
-    return out;
-  }
-  out.tabla = std::make_unique<TablaHoraria>();
-  TablaHoraria& t = *out.tabla;
-  t.columnas = NumColumnas;
-  const int hijos = abierto.root.childCount();
-  for (int h = 1; h <= kHorasAno && h <= hijos; ++h) {
-    const platform::XmlNode item = abierto.root.child(h - 1);
-    for (int c = 0; c < NumColumnas; ++c) {
-      const std::string texto = item.attribute(Definicion(static_cast<Columna>(c)).nombre);
-      if (texto.empty()) continue;
-      const std::optional<double> v = platform::parseDouble(texto);
-      if (!v) {
-        ++out.valoresNoNumericos;
-        continue;
-      }
-      t.serie[c][h] = static_cast<float>(*v);
-    }
-  }
+  auto t = std::make_unique<TablaHoraria>();
+  t->columnas = NumColumnas;
+  const int filas = RecorreFilasXml(
+      ruta, kRaiz, kHorasAno,
+      [&](int i, const FilaTabla& fila) {
+        for (int c = 0; c < NumColumnas; ++c) {
+          const std::string_view texto = fila.Atributo(Definicion(static_cast<Columna>(c)).nombre);
+          if (texto.empty()) continue;
+          const std::optional<double> v = platform::parseDouble(texto);
+          if (!v) {
+            ++out.valoresNoNumericos;
+            continue;
+          }
+          t->serie[c][i + 1] = static_cast<float>(*v);
+        }
+      },
+      out.mensaje);
+  if (filas >= 0) out.tabla = std::move(t);
   return out;
 }
 

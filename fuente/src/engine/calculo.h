@@ -1,0 +1,95 @@
+#pragma once
+// The calculation object of one building: its calculation record and the hourly input
+// series of one year (outdoor air, sun, envelope conduction, internal loads, set points,
+// ventilation), loaded before any run. Created right after its building, owned by it.
+
+#include <array>
+#include <memory>
+#include <string>
+
+#include "engine/TablaHoraria.h"
+#include "model/Edificio.h"
+
+struct EstadoPrograma;
+class Registrador;
+
+namespace engine {
+struct TablaHoraria;
+}
+
+class calculo : public CalculoBase {
+ public:
+  using SerieHoraria = engine::SerieHoraria;
+
+  // Registers itself with `edificio` (which owns it from then on) and loads every input.
+  calculo(Edificio* edificio, EstadoPrograma& estado);
+  ~calculo() override;
+  calculo(const calculo&) = delete;
+  calculo& operator=(const calculo&) = delete;
+
+  calculo* ComoCalculo() override { return this; }
+
+  // Reloads the inputs that depend on the location and the use.
+  void RecargaDatos();
+
+  // Loaders, in the order the constructor runs them.
+  void LeeCargasReferencia();
+  void LeeClima();
+  void CalculaSeriesRadiantes();
+  void LeeTablaHoraria();  // ends with LeeFactoresConversion and LeeDefecto
+  void LeeFactoresConversion();
+  void LeeDefecto();
+  void LeeCapitales();
+
+  // The run of the building's calculation. A calculation whose inputs could not be
+  // loaded is not done: it shows why and marks `CalculoAbortado`.
+  void Calcula(Registrador& mapaElementos, const std::string& modo);
+
+  // The inputs of the last load can be used by a run; otherwise why not.
+  bool DatosValidos() const { return m_MotivoDatosNoValidos.empty(); }
+  const std::string& MotivoDatosNoValidos() const { return m_MotivoDatosNoValidos; }
+
+  // --- members of the calculation object (the record is CalculoBase::m_BaseCalculo) ---
+  float m_VentilacionHora1 = 0;
+  float m_VentilacionHora3625 = 0;
+  SerieHoraria m_IRADN{}, m_IRADO{}, m_IRADSO{}, m_IRADS{}, m_IRADSE{}, m_IRADE{}, m_IRADH{};
+  SerieHoraria m_IDIRECTA{};
+  SerieHoraria m_IDIFUSA{};
+  SerieHoraria m_CENITS{};
+  SerieHoraria m_AZIMUTS{};
+  SerieHoraria m_QOCUPSh{};
+  SerieHoraria m_QOCUPLh{};
+  SerieHoraria m_QILUh{};
+  SerieHoraria m_QEQh{};
+  SerieHoraria m_NRR{};
+  SerieHoraria m_TCR{};
+  SerieHoraria m_TRR{};
+  SerieHoraria m_CCACh{};
+  SerieHoraria m_QOCUPShT{}, m_QILUhT{}, m_QEQhT{};
+  float m_RatioMensual = 0;
+  Edificio* m_ptredificio = nullptr;
+  SerieHoraria m_TSE{};
+  SerieHoraria m_WE{};
+  SerieHoraria m_THE{};
+  SerieHoraria m_COND{};
+  SerieHoraria m_MLIGERON{}, m_MLIGEROO{}, m_MLIGEROSO{}, m_MLIGEROS{}, m_MLIGEROSE{}, m_MLIGEROE{};
+  SerieHoraria m_SUELOEXT{};
+  SerieHoraria m_CLIGEROH{}, m_CLIGERON{}, m_CLIGEROO{}, m_CLIGEROSO{}, m_CLIGEROS{}, m_CLIGEROSE{}, m_CLIGEROE{},
+      m_CLIGEROSS{};
+  float m_ValorPuentes = 0;
+  std::array<float, 11> m_FactoresRadiantes{};
+  std::array<float, 13> m_TSEMensual{};
+
+ private:
+  void MarcaNoValido(const std::string& motivo);
+  void CargaCompleta(bool conCargasReferencia);
+
+  EstadoPrograma& m_estado;
+  // The hourly table handed from one loader to the next within a load sequence.
+  std::unique_ptr<engine::TablaHoraria> m_tabla;
+  bool m_climaCargado = false;
+  // Why the inputs of the last load cannot be used (empty when they can).
+  std::string m_MotivoDatosNoValidos;
+  // This object raised CalculoAbortado at load and clears it once a load succeeds.
+  bool m_abortoPorCarga = false;
+};

@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <random>
+
+#include "Rutas.h"
+#include "engine/TablaHoraria.h"
+#include "platform/Numbers.h"
+#include "platform/Xml.h"
+
+using namespace engine;
+namespace th = engine::tabla_horaria;
+
+TEST(TablaHoraria, FormatoDeLosNumeros) {
+  struct Caso {
+    float valor;
+    int decimales;
+    const char* texto;
+  };
+  const Caso casos[] = {
+      {-3.5f, 2, "-3,50"},      {0.0061234f, 5, "0,00612"}, {12.3456f, 2, "12,35"},   {0.0f, 2, "0,00"},
+      {8760.0f, 0, "8760"},     {0.05f, 2, "0,05"},         {-0.004f, 2, "0,00"},     {0.125f, 2, "0,13"},
+      {-0.125f, 2, "-0,13"},    {1234.567f, 2, "1234,60"},  {12345.67f, 2, "12346,00"}, {99.995f, 2, "100,00"},
+      {9.99996f, 2, "10,00"},   {0.00001f, 5, "0,00001"},   {400.0f, 2, "400,00"},    {1.0f, 0, "1"},
+  };
+  for (const Caso& c : casos) EXPECT_EQ(th::Formatea(c.valor, c.decimales), c.texto) << c.valor;
+}
+
+// The in-memory hand-off is only sound if every kept value is what reading the text gives.
+TEST(TablaHoraria, ElValorRedondeadoEsElQueSeLeeDelTexto) {
+  std::mt19937 gen(12345);
+  std::uniform_real_distribution<float> mantisa(-1.0f, 1.0f);
+  std::uniform_int_distribution<int> exponente(-6, 5);
+  int comprobados = 0;
+  for (int i = 0; i < 200000; ++i) {
+    const float v = mantisa(gen) * std::pow(10.0f, static_cast<float>(exponente(gen)));
+    for (int dec : {0, 2, 5}) {
+      const std::string texto = th::Formatea(v, dec);
+      const std::optional<double> leido = platform::parseDouble(texto);
+      ASSERT_TRUE(leido) << texto;
+      const float r = th::Redondea(v, dec);
+      ASSERT_EQ(r, static_cast<float>(*leido)) << v << " " << texto;
+      ++comprobados;
+    }
+  }
+  // Exact ties of the binary value round away from zero.
+  for (float v : {0.125f, 0.375f, 2.5f, -2.5f, 10.005f}) {
+    EXPECT_EQ(th::Redondea(v, 2), static_cast<float>(*platform::parseDouble(th::Formatea(v, 2))));
+  }
+  EXPECT_GT(comprobados, 0);
+}
+
+TEST(TablaHoraria, DisposicionDelFicheroYLecturaDeVuelta) {
+  auto t = std::make_unique<TablaHoraria>();
+  for (int h = 1; h <= kHorasAno; ++h) {
+    for (int c = 1; c < th::NumColumnas; ++c) t->Pon(static_cast<th::Columna>(c), h, h * 0.01f + c - 20.0f);
+  }
+  t->Pon(th::WE, 1, 0.0061234f);
+  t->Pon(th::TSE, 1, -3.5f);
+
+  t->columnas = th::kColumnasPrimeraEscritura;
+  const std::string texto = TextoTablaHoraria(*t);
+  EXPECT_EQ(texto.rfind("<?xml version=\"1.0\" encoding=\"UTF-8\"?>", 0), 0u);
+  const std::size_t primer = texto.find("<Item ");
+  ASSERT_NE(primer, std::string::npos);
+  const std::string item1 = texto.substr(primer, texto.find("/>", primer) - primer);
+  EXPECT_EQ(item1.rfind("<Item Hora=\"1\" TSE=\"-3,50\" WE=\"0,00612\" THE=", 0), 0u) << item1;
+  EXPECT_NE(item1.find("IRADH="), std::string::npos);
+  EXPECT_EQ(item1.find("TCR="), std::string::npos);  // first writing: 33 attributes
+
+  platform::XmlOpenResult doc = platform::parseXml(texto, th::kRaiz);
+  ASSERT_TRUE(doc.ok);
+  EXPECT_EQ(doc.root.name(), "DatosTALVO5.11");
+  EXPECT_EQ(doc.root.childCount(), kHorasAno);
+  EXPECT_EQ(doc.root.child(0).attributeCount(), th::kColumnasPrimeraEscritura);
+  // Attribute order of the Part's table.
+  for (int c = 0; c < th::kColumnasPrimeraEscritura; ++c)
+    EXPECT_EQ(doc.root.child(0).attributeName(c), th::Definicion(static_cast<th::Columna>(c)).nombre);
+  EXPECT_EQ(doc.root.child(kHorasAno - 1).attribute("Hora"), "8760");
+
+  pruebas::TempDir dir;
+  t->columnas = th::kColumnasSegundaEscritura;
+  ASSERT_TRUE(EscribeTablaHoraria(*t, dir / "prueba.xml"));
+  LecturaTablaHoraria leida = LeeTablaHorariaFichero(dir / "prueba.xml");
+  ASSERT_TRUE(leida.tabla) << leida.mensaje;
+  EXPECT_EQ(leida.valoresNoNumericos, 0);
+  for (int c = 1; c < th::NumColumnas; ++c)
+    for (int h = 1; h <= kHorasAno; ++h)
+      ASSERT_EQ(leida.tabla->serie[c][h], t->serie[c][h]) << th::Definicion(static_cast<th::Columna>(c)).nombre;
+}
+
+TEST(TablaHoraria, UnaTablaConPuntoDecimalSeLeeIgual) {
+  pruebas::TempDir dir;
+  std::string texto = "<?xml version=\"1.0\"?>\n<DatosTALVO5.11>\n";
+  for (int h = 1; h <= 2; ++h) texto += "\t<Item Hora=\"" + std::to_string(h) + "\" TSE=\"-3.50\" WE=\"0.00612\"/>\n";
+  texto += "</DatosTALVO5.11>\n";
+  pruebas::writeFile(dir / "p.xml", texto);
+  LecturaTablaHoraria leida = LeeTablaHorariaFichero(dir / "p.xml");
+  ASSERT_TRUE(leida.tabla);
+  EXPECT_EQ(leida.tabla->serie[th::TSE][2], th::Redondea(-3.5f, 2));
+  EXPECT_EQ(leida.tabla->serie[th::WE][1], th::Redondea(0.0061234f, 5));
+
+  LecturaTablaHoraria otra = LeeTablaHorariaFichero(dir / "no-existe.xml");
+  EXPECT_FALSE(otra.tabla);
+  EXPECT_NE(otra.mensaje.find("XML Parsing error"), std::string::npos);
+}
