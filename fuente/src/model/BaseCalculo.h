@@ -120,6 +120,26 @@ enum : int {
 };
 }  // namespace FiguraBC
 
+// Element slot (0..51) -> position of its effective U in FigurasElementos;
+// -1 for a slot without one.
+constexpr int FiguraUPorRanura(int ranura) {
+  constexpr int tabla[52] = {
+      FiguraBC::UMuroExt1,   FiguraBC::UMuroExt2,   FiguraBC::UMuroExt3,   FiguraBC::UMuroExt4,
+      FiguraBC::UMuroExt5,   FiguraBC::UMuroTerr1,  FiguraBC::UMuroTerr2,  FiguraBC::UMuroOtro1,
+      FiguraBC::UMuroOtro5,  -1,                    -1,                    FiguraBC::UMuroOtro3,
+      FiguraBC::UMuroExt6,   FiguraBC::UMuroOtro7,  FiguraBC::UMuroExt7,   FiguraBC::UTechoExt1,
+      FiguraBC::UTechoExt2,  FiguraBC::UTechoExt3,  FiguraBC::UTechoInc1,  FiguraBC::UTechoInc2,
+      FiguraBC::UTechoInc3,  FiguraBC::UTechoTerr1, FiguraBC::UTechoTerr2, FiguraBC::UTechoOtro1,
+      FiguraBC::UTechoOtro2, -1,                    -1,                    FiguraBC::UTechoVent1,
+      FiguraBC::UTechoVent2, FiguraBC::UTechoVent3, FiguraBC::UTechoVent4, FiguraBC::USueloTerr1,
+      FiguraBC::USueloTerr2, FiguraBC::USueloTerr3, FiguraBC::USueloExt1,  FiguraBC::USueloExt2,
+      FiguraBC::USueloVent1, FiguraBC::UMuroExt8,   FiguraBC::USueloVent3, FiguraBC::UMuroExt9,
+      FiguraBC::USueloOtro1, FiguraBC::USueloOtro3, FiguraBC::USueloOtro2, FiguraBC::USueloOtro4,
+      -1,                    -1,                    -1,                    -1,
+      -1,                    -1,                    -1,                    -1};
+  return ranura >= 0 && ranura < 52 ? tabla[ranura] : -1;
+}
+
 // --- Field 20: the 30 reference values (ValoresReferencia) --------------
 namespace ReferenciaBC {
 enum : int {

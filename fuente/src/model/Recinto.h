@@ -58,6 +58,27 @@ enum ClaseRespuesta : int {
   ClaseForjados = 20,
 };
 
+// Positions in Recinto::ResultadosInstalaciones (zone series 13 to 29) that
+// the hourly simulation of installations adds to (Wh unless said).
+enum ResultadoInstalacionHora : int {
+  ConsumoBombasACS = 0,          // hot-water auxiliary electricity
+  ConsumoBombasRefrigeracion = 1,
+  ConsumoBombasCalefaccion = 2,
+  ConsumoVentiladoresCalefaccion = 3,   // emitter fans in heating
+  ConsumoVentiladoresRefrigeracion = 4, // indoor fans in cooling
+  CalorCalefaccionHora = 5,
+  ConsumoCalefaccionHora = 6,
+  CalorCalderaHibridoHora = 7,
+  ConsumoCalderaHibridoHora = 8,
+  FrioTotalHora = 9,
+  FrioSensibleHora = 10,
+  ConsumoRefrigeracionHora = 11,
+  CalorACSGeneradoresHora = 12,   // kWh
+  EnergiaResistenciaACSHora = 13, // set, not added
+  PerdidaDepositoSolarHora = 14,  // set, not added
+  NumResultadosInstalaciones = 17,
+};
+
 // Orientation order of the area runs: N, O, SO, S, SE, E.
 enum OrientacionArea : int { AreaN = 0, AreaO = 1, AreaSO = 2, AreaS = 3, AreaSE = 4, AreaE = 5 };
 

@@ -83,6 +83,8 @@ struct TipologiaVivienda {
   friend bool operator==(const TipologiaVivienda&, const TipologiaVivienda&) = default;
 };
 
+using Tipologia = TipologiaVivienda;
+
 struct Ventilacion {
   // Typologies 1 to 6 (index 0 is the first). A new building has the first
   // one with 1 dwelling, 1 double bedroom, 0 living rooms, 1 bathroom.
@@ -131,6 +133,9 @@ struct Construccion {
   float fi_Puentes_esquina_saliente = 0;
   float fi_Puentes_pilares = 0;
   float fi_Puentes_suelo_terreno = 0;
+  // Minimum temperature factor of the interior surface, written by the HE1
+  // check run; not in the project file.
+  float fRsi_min = 0;
 
   // Hygrometry class minus 3 (0 class 3 .. 2 class 5); the file stores the class.
   std::int32_t Clase_de_higrometria = 0;

@@ -12,6 +12,36 @@ Instalaciones& Instalaciones::operator=(Instalaciones&& origen) {
   return *this;
 }
 
+Instalaciones Instalaciones::CreaDefecto(const std::string& tipoServicio,
+                                         const std::string& tipologia) {
+  Instalaciones r;
+  r.TipoServicio = tipoServicio;
+  r.TipoInstalacionesG = tipologia;
+  r.EControlTe = 7.0f;
+  r.NHretorno = 1;
+  r.LD_deposito = 2.0f;
+  struct Bomba {
+    float* caudal;
+    float* rend;
+    std::string* control;
+  };
+  const Bomba bombas[] = {{&r.CaudalSBZ, &r.RendSBZ, &r.controlSBZ},
+                          {&r.CaudalGEN1, &r.RendGEN1, &r.controlGEN1},
+                          {&r.CaudalGEN2, &r.RendGEN2, &r.controlGEN2},
+                          {&r.CaudalDEP, &r.RendDEP, &r.controlDEP},
+                          {&r.CaudalINT, &r.RendINT, &r.controlINT},
+                          {&r.CaudalRET, &r.RendRET, &r.controlRET}};
+  for (const Bomba& b : bombas) {
+    *b.caudal = 1000.0f;
+    *b.rend = 0.55f;
+    *b.control = "Cte";
+  }
+  r.saltoGenerador = 5.0f;
+  r.saltoZona = 5.0f;
+  r.rendVent = 0.6f;
+  return r;
+}
+
 SistemaResidencial::SistemaResidencial(std::string nombre, float supACS, float supCalefaccion,
                                        float supRefrigeracion, std::string tipo)
     : Nombre_sistema(std::move(nombre)),

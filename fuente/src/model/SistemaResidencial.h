@@ -42,6 +42,9 @@ enum : int { ConsumoTotal = 0, CalorTotal = 1 };
 struct CamposInstalacion {
   // Same text as Seleccion (alias SeleccionGuardada); not in the project file.
   std::string Configuracion;
+  // Floor area served for hot water by this installation (the number after
+  // the service kind); set by the importers, not in the project file.
+  float SupACSInstalacion = 0;
   std::string Seleccion;           // generator configuration
   std::string TipoInstalacionesG;  // "Centralizada/Bloque" / "Individual/Vivienda"
   std::string TipoGenerador1;
@@ -166,6 +169,13 @@ struct Instalaciones : CamposInstalacion {
   Instalaciones& operator=(const Instalaciones& origen);
   Instalaciones& operator=(Instalaciones&& origen);
   ~Instalaciones() = default;
+
+  // A record as the systems window's creator of installations makes it:
+  // every number 0 and text empty, then the service kind, the typology and
+  // the creator defaults (pumps 1000 l/h, 0, 0, 0.55, "Cte"; EControlTe 7;
+  // NHretorno 1; LD_deposito 2; saltoGenerador and saltoZona 5; rendVent 0.6).
+  static Instalaciones CreaDefecto(const std::string& tipoServicio,
+                                   const std::string& tipologia = {});
 
   friend bool operator==(const Instalaciones&, const Instalaciones&) = default;
 };
