@@ -66,14 +66,19 @@ constexpr std::array<std::array<float, 12>, 20> kOzono{{
     {0.31f, 0.30f, 0.30f, 0.27f, 0.34f, 0.38f, 0.43f, 0.45f, 0.41f, 0.37f, 0.34f, 0.31f},
 }};
 
+struct AzimutOrientacion {
+  std::string_view orientacion;
+  float azimut;
+};
+// Any other orientation ("N" included) faces north, 180.
+constexpr std::array<AzimutOrientacion, 5> kAzimutOrientacion{{
+    {"E", -90.0f}, {"SE", -45.0f}, {"S", 0.0f}, {"SO", 45.0f}, {"O", 90.0f}}};
+
 }  // namespace
 
 float AzimutVentana(std::string_view o) {
-  if (o == "E") return -90.0f;
-  if (o == "SE") return -45.0f;
-  if (o == "S") return 0.0f;
-  if (o == "SO") return 45.0f;
-  if (o == "O") return 90.0f;
+  for (const AzimutOrientacion& a : kAzimutOrientacion)
+    if (a.orientacion == o) return a.azimut;
   return 180.0f;
 }
 

@@ -8,11 +8,24 @@ namespace TFunBas {
 namespace {
 
 // Orientation group of the overhang and setback tables: 0 "S", 1 "SE"/"SO", 2 "E"/"O"; -1 north.
+struct ColumnaOrientacion {
+  std::string_view orientacion;
+  int grupo;    // overhang and setback tables: 0 "S", 1 "SE"/"SO", 2 "E"/"O"
+  int columna;  // fixed shading table
+};
+constexpr std::array<ColumnaOrientacion, 5> kOrientaciones{{
+    {"S", 0, 0}, {"SE", 1, 1}, {"SO", 1, 2}, {"E", 2, 3}, {"O", 2, 4}}};
+
+// Any other orientation counts as north: nullptr.
+const ColumnaOrientacion* BuscaOrientacion(std::string_view o) {
+  for (const ColumnaOrientacion& c : kOrientaciones)
+    if (c.orientacion == o) return &c;
+  return nullptr;
+}
+
 int GrupoOrientacion(std::string_view o) {
-  if (o == "S") return 0;
-  if (o == "SE" || o == "SO") return 1;
-  if (o == "E" || o == "O") return 2;
-  return -1;
+  const ColumnaOrientacion* c = BuscaOrientacion(o);
+  return c ? c->grupo : -1;
 }
 
 // Band of `x` among upper limits: the first limit that `x` does not exceed.
@@ -130,19 +143,9 @@ float FactorSombraLucernario(float x, float y, float z) {
 
 float FactorSombraFija(int tipo, std::string_view o) {
   if (tipo < 1 || tipo > 22) return 1.0f;
-  int col;
-  if (o == "S")
-    col = 0;
-  else if (o == "SE")
-    col = 1;
-  else if (o == "SO")
-    col = 2;
-  else if (o == "E")
-    col = 3;
-  else if (o == "O")
-    col = 4;
-  else
-    return 1.0f;
+  const ColumnaOrientacion* c = BuscaOrientacion(o);
+  if (!c) return 1.0f;
+  const int col = c->columna;
   return kSombraFija[tipo - 1][col];
 }
 
