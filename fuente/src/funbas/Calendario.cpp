@@ -1,5 +1,6 @@
 #include "funbas/Calendario.h"
 
+#include <algorithm>
 #include <array>
 
 namespace TFunBas {
@@ -13,7 +14,7 @@ struct LimitesMes {
 
 // January to March end half an hour after their last hour; the later months at it.
 constexpr std::array<LimitesMes, 11> kLimitesMes{{
-    {-1.0e30f, 744.5f},
+    {0.0f, 744.5f},  // January has no lower bound
     {744.0f, 1416.5f},
     {1416.0f, 2160.5f},
     {2160.0f, 2880.0f},
@@ -41,24 +42,27 @@ int MesDeDiaValido(int dia) {
   return 0;
 }
 
+// Truncation toward zero that stays defined for hours far outside the year.
+int Trunca(float x) { return static_cast<int>(std::clamp(x, -2.0e9f, 2.0e9f)); }
+
 int UltimoDiaMesAnterior(int mes) { return mes <= 1 ? 0 : kUltimoDiaMes[mes - 2]; }
 
 }  // namespace
 
 int MesDeHora(float hora) {
   for (int m = 0; m < 11; ++m)
-    if (hora > kLimitesMes[m].desde && hora <= kLimitesMes[m].hasta) return m + 1;
+    if ((m == 0 || hora > kLimitesMes[m].desde) && hora <= kLimitesMes[m].hasta) return m + 1;
   return 12;
 }
 
 int DiaDelMesDeHora(float hora) {
   const int mes = MesDeHora(hora);
-  return static_cast<int>((hora - (kUltimaHoraMesAnterior[mes - 1] + 0.5f)) / 24.0f + 1.0f);
+  return Trunca((hora - (kUltimaHoraMesAnterior[mes - 1] + 0.5f)) / 24.0f + 1.0f);
 }
 
 int HoraDelDia(float hora) {
-  const int d = static_cast<int>((hora - 1.0f) / 24.0f);
-  return static_cast<int>(hora + 0.5f - 24.0f * static_cast<float>(d));
+  const int d = Trunca((hora - 1.0f) / 24.0f);
+  return Trunca(hora + 0.5f - 24.0f * static_cast<float>(d));
 }
 
 int DiaDelMes(int dia) {

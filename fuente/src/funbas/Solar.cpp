@@ -163,8 +163,9 @@ float RadiacionAcristalamiento(float inclinacion, float az1, float az2, float ce
 }
 
 int FilaOzono(float latitud) {
-  const int fila = static_cast<int>(std::floor(std::fabs(latitud - 105.0f) * 0.1f));
-  return std::clamp(fila, 0, 19);
+  const float fila = std::floor(std::fabs(latitud - 105.0f) * 0.1f);
+  if (!(fila >= 0.0f)) return 0;  // not a latitude
+  return static_cast<int>(std::min(fila, 19.0f));
 }
 
 float RadiacionCieloDespejado(float dia, int mes, float /*ignorado*/, float altura, float az1, float az2,

@@ -21,6 +21,13 @@ TEST(CalendarioHoras, MesDiaYHora) {
   }
 }
 
+TEST(CalendarioHoras, HorasMuyFueraDelAno) {
+  EXPECT_EQ(TFunBas::MesDeHora(-1e35f), 1);
+  EXPECT_EQ(TFunBas::MesDeHora(1e35f), 12);
+  EXPECT_LE(TFunBas::DiaDelMesDeHora(-1e35f), 0);
+  EXPECT_GT(TFunBas::DiaDelMesDeHora(1e35f), 31);
+}
+
 TEST(CalendarioHoras, HorasFraccionarias) {
   EXPECT_EQ(TFunBas::MesDeHora(744.25f), 1);
   EXPECT_EQ(TFunBas::DiaDelMesDeHora(744.25f), 31);
