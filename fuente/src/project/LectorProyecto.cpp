@@ -40,15 +40,17 @@ void ReiniciaEstudio(EstadoPrograma& estado) {
   if (Edificio* e = estado.EdificioActivo()) e->SetEstudioModificaciones(EstudioModificaciones{});
 }
 
-// Zone and latitude from the town's row of the program's table; with the
+// Zone, latitude and solar zone from the town's row of the program's table; with the
 // zone check box ticked the stored zone stays.
 void AsignaZona(EstadoPrograma& estado, const std::string& provincia, const std::string& ciudad, bool modificar) {
   Edificio* e = estado.EdificioActivo();
   if (e == nullptr) return;
   const auto tablas = TablasLocalidades::DePrograma(estado.CarpetaPrograma);
   Localizacion loc = e->GetLocalizacion();
-  if (const LocalidadTabla* fila = tablas->BuscaLocalidad(provincia, ciudad))
+  if (const LocalidadTabla* fila = tablas->BuscaLocalidad(provincia, ciudad)) {
     if (const auto lat = platform::parseDouble(fila->LAT)) loc.latitud = static_cast<float>(*lat);
+    loc.zona_radiante = fila->RAD;
+  }
   if (!modificar) {
     const std::string zona = ZonaClimaticaPorAltitud(*tablas, provincia, loc.asnm);
     if (!zona.empty()) loc.zona_temperatura = zona;

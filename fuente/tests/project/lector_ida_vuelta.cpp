@@ -1,0 +1,260 @@
+// Round trip with the writer: write a sample project, read it back, compare
+// the model field by field, then write it again and get the same bytes.
+
+#include <gtest/gtest.h>
+
+#include "Rutas.h"
+#include "ejemplos_proyecto.h"
+#include "model/EstadoPrograma.h"
+#include "platform/RecordingDialog.h"
+#include "project/LectorProyecto.h"
+#include "project/LectorProyectoSecciones.h"
+
+namespace {
+
+// The opening without the calculation object, which needs the climate files.
+lector::ServiciosApertura SoloFichero() {
+  lector::ServiciosApertura s;
+  s.CreaCalculo = [](EstadoPrograma&, Edificio&) {};
+  return s;
+}
+
+// Fields a project file does not hold keep what a new building has.
+DatosGenerales SoloDelFichero(DatosGenerales d) {
+  const DatosGenerales nuevo;
+  d.Fecha = nuevo.Fecha;
+  d.TextoReservado5 = nuevo.TextoReservado5;
+  d.TextoReservado6 = nuevo.TextoReservado6;
+  d.TextosReservados12a23 = nuevo.TextosReservados12a23;
+  d.TextoReservado32 = nuevo.TextoReservado32;
+  d.TextoReservado39 = nuevo.TextoReservado39;
+  d.TextoReservado41 = nuevo.TextoReservado41;
+  d.Certificador_Apellidos = nuevo.Certificador_Apellidos;
+  d.Reservado_D1 = d.Reservado_D2 = d.Reservado_D3 = d.Reservado_D4 = d.Reservado_D5 = d.Reservado_D6 = 0;
+  d.ConsumoACSSegunCTE = nuevo.ConsumoACSSegunCTE;
+  d.VentilacionTotal = 0;
+  d.TextosReservadosVisitas = nuevo.TextosReservadosVisitas;
+  for (auto& p : d.PerfilesUso) p[0] = 0;
+  d.CalendarioAnual[0] = 0;
+  d.AccionMes[0].clear();
+  return d;
+}
+
+void ComparaEdificios(const Edificio& a, const Edificio& b) {
+  EXPECT_EQ(SoloDelFichero(a.GetDatosGenerales()), SoloDelFichero(b.GetDatosGenerales()));
+  // Latitude and solar zone are not read: they follow from the town's row.
+  EXPECT_EQ(a.GetLocalizacion(), b.GetLocalizacion());
+  EXPECT_EQ(a.GetTiposPuentes(), b.GetTiposPuentes());
+  EXPECT_EQ(a.GetVentilacion(), b.GetVentilacion());
+  EXPECT_EQ(a.GetConstruccion(), b.GetConstruccion());
+
+  const Recinto& za = *a.GetRecinto(0);
+  const Recinto& zb = *b.GetRecinto(0);
+  EXPECT_EQ(za.Suelo_habitable_m2, zb.Suelo_habitable_m2);
+  EXPECT_EQ(za.Volumen_total_m3, zb.Volumen_total_m3);
+  EXPECT_EQ(za.AreaCubiertaHzSol, zb.AreaCubiertaHzSol);
+  EXPECT_EQ(za.AreaCubiertaHzSombra, zb.AreaCubiertaHzSombra);
+  EXPECT_EQ(za.AreaCubiertaIncl, zb.AreaCubiertaIncl);
+  EXPECT_EQ(za.AreaCubiertaInclSombra, zb.AreaCubiertaInclSombra);
+  EXPECT_EQ(za.AreaCubiertaVentilada, zb.AreaCubiertaVentilada);
+  EXPECT_EQ(za.AreaCubiertaBuhardillaExt, zb.AreaCubiertaBuhardillaExt);
+  EXPECT_EQ(za.AreaCubiertaAdiabatica, zb.AreaCubiertaAdiabatica);
+  EXPECT_EQ(za.AreaCubiertaTerreno, zb.AreaCubiertaTerreno);
+  EXPECT_EQ(za.AreaSueloExt, zb.AreaSueloExt);
+  EXPECT_EQ(za.AreaSueloOtroLocal, zb.AreaSueloOtroLocal);
+  EXPECT_EQ(za.AreaSueloOtroLocalExt, zb.AreaSueloOtroLocalExt);
+  EXPECT_EQ(za.AreaSueloVacioSanitario, zb.AreaSueloVacioSanitario);
+  EXPECT_EQ(za.AreaSueloTerreno, zb.AreaSueloTerreno);
+  EXPECT_EQ(za.AreaSueloAdiabatico, zb.AreaSueloAdiabatico);
+  EXPECT_EQ(za.AreaMuroExt, zb.AreaMuroExt);
+  EXPECT_EQ(za.AreaMuroExtVar, zb.AreaMuroExtVar);
+  EXPECT_EQ(za.AreaMuroOtroLocal, zb.AreaMuroOtroLocal);
+  EXPECT_EQ(za.AreaMuroOtroLocalExt, zb.AreaMuroOtroLocalExt);
+  EXPECT_EQ(za.AreaMuroTerreno, zb.AreaMuroTerreno);
+  EXPECT_EQ(za.AreaMuroAdiabatico, zb.AreaMuroAdiabatico);
+  EXPECT_EQ(za.PerimetroVacioSanitario, zb.PerimetroVacioSanitario);
+  EXPECT_EQ(za.PerimetroSueloTerreno, zb.PerimetroSueloTerreno);
+  EXPECT_EQ(za.MarcasRehabilitacion, zb.MarcasRehabilitacion);
+
+  for (int s = 0; s < NumSlotsComposicion; ++s) {
+    const composicion& ca = *a.GetComposicion(s);
+    const composicion& cb = *b.GetComposicion(s);
+    EXPECT_EQ(ca.Nombre, cb.Nombre) << s;
+    EXPECT_EQ(ca.U, cb.U) << s;
+    ASSERT_EQ(ca.NumCapas(), cb.NumCapas()) << s;
+    for (int k = 0; k < ca.NumCapas(); ++k) EXPECT_EQ(*ca.GetMaterial(k), *cb.GetMaterial(k)) << s;
+  }
+  ASSERT_EQ(a.NumMateriales(), b.NumMateriales());
+  for (int m = 0; m < a.NumMateriales(); ++m) {
+    const material& ma = *a.GetMaterial(m);
+    const material& mb = *b.GetMaterial(m);
+    EXPECT_EQ(ma.Nombre_material, mb.Nombre_material);
+    EXPECT_EQ(ma.Espesor, mb.Espesor);
+    EXPECT_EQ(ma.Conductividad, mb.Conductividad);
+    EXPECT_EQ(ma.Densidad, mb.Densidad);
+    EXPECT_EQ(ma.CalorEspecifico, mb.CalorEspecifico);
+    EXPECT_EQ(ma.Iniciales, mb.Iniciales);
+    EXPECT_EQ(ma.Resistencia_termica, mb.Resistencia_termica);
+    EXPECT_EQ(ma.Resisvidad_relativa_vapor, mb.Resisvidad_relativa_vapor);
+    EXPECT_EQ(ma.Material, mb.Material);
+    EXPECT_EQ(ma.Grupo, mb.Grupo);
+    EXPECT_EQ(ma.Pertenece_a_base_de_datos_CTE, mb.Pertenece_a_base_de_datos_CTE);
+    EXPECT_EQ(ma.Aplicacion, mb.Aplicacion);
+    EXPECT_EQ(ma.NumUsos(), mb.NumUsos());
+  }
+
+  ASSERT_EQ(a.NumHuecos(), b.NumHuecos());
+  for (int h = 0; h < a.NumHuecos(); ++h) {
+    const Huecos& ha = *a.GetHuecos(h);
+    const Huecos& hb = *b.GetHuecos(h);
+    EXPECT_EQ(ha.Nombre_hueco, hb.Nombre_hueco);
+    EXPECT_EQ(ha.Ancho_m, hb.Ancho_m);
+    EXPECT_EQ(ha.Alto_m, hb.Alto_m);
+    EXPECT_EQ(ha.Tipo_de_hueco, hb.Tipo_de_hueco);
+    EXPECT_EQ(ha.Distancia_alero_m, hb.Distancia_alero_m);
+    EXPECT_EQ(ha.Longitud_alero_m, hb.Longitud_alero_m);
+    EXPECT_EQ(ha.Retranqueo_m, hb.Retranqueo_m);
+    EXPECT_EQ(ha.Indice_tipo_cristal, hb.Indice_tipo_cristal);
+    EXPECT_EQ(ha.Indice_cristal_concreto, hb.Indice_cristal_concreto);
+    EXPECT_EQ(ha.Indice_marco, hb.Indice_marco);
+    EXPECT_EQ(ha.Indice_tipo_junta, hb.Indice_tipo_junta);
+    EXPECT_EQ(ha.Indice_tipo_sombra_fija, hb.Indice_tipo_sombra_fija);
+    EXPECT_EQ(ha.Indice_tipo_sombra_movil, hb.Indice_tipo_sombra_movil);
+    EXPECT_EQ(ha.Indice_tipo_control_Verano, hb.Indice_tipo_control_Verano);
+    EXPECT_EQ(ha.Indice_tipo_control_Invierno, hb.Indice_tipo_control_Invierno);
+    EXPECT_EQ(ha.U_cristal_W_m2K, hb.U_cristal_W_m2K);
+    EXPECT_EQ(ha.HuecoReh, hb.HuecoReh);
+    EXPECT_EQ(ha.FS_cristal_tanto_por_uno, hb.FS_cristal_tanto_por_uno);
+    EXPECT_EQ(ha.U_marco_W_m2K, hb.U_marco_W_m2K);
+    EXPECT_EQ(ha.Fraccion_marco_tanto_por_cien, hb.Fraccion_marco_tanto_por_cien);
+    EXPECT_EQ(ha.Valor_multiplicativo_FS_verano, hb.Valor_multiplicativo_FS_verano);
+    EXPECT_EQ(ha.Valor_multiplicativo_FS_invierno, hb.Valor_multiplicativo_FS_invierno);
+    EXPECT_EQ(ha.Valor_multiplicativo_U_verano, hb.Valor_multiplicativo_U_verano);
+    EXPECT_EQ(ha.Valor_multiplicativo_U_invierno, hb.Valor_multiplicativo_U_invierno);
+    EXPECT_EQ(ha.Permeabilidad_Ventanas, hb.Permeabilidad_Ventanas);
+    EXPECT_EQ(ha.Existe_Caja_persiana, hb.Existe_Caja_persiana);
+    EXPECT_EQ(ha.Tipo_de_U_Caja_persiana, hb.Tipo_de_U_Caja_persiana);
+    EXPECT_EQ(ha.U_Caja_de_persiana_W_m2K, hb.U_Caja_de_persiana_W_m2K);
+    EXPECT_EQ(ha.Tipo_de_Vinf_Caja_persiana, hb.Tipo_de_Vinf_Caja_persiana);
+    EXPECT_EQ(ha.Vinf_Caja_de_persiana_m3_h, hb.Vinf_Caja_de_persiana_m3_h);
+    EXPECT_EQ(ha.Altura_Caja_de_persiana_m, hb.Altura_Caja_de_persiana_m);
+    for (int c = 0; c < NumColumnasHuecos; ++c) {
+      const ColumnaHuecos& ca = ha.Columnas[c];
+      const ColumnaHuecos& cb = hb.Columnas[c];
+      EXPECT_EQ(ca.NumVentanas(), cb.NumVentanas()) << h << " " << c;
+      for (int v = 0; v < cb.NumVentanas(); ++v) EXPECT_EQ(cb.GetVentana(v), b.GetRecinto(0));
+      EXPECT_EQ(ca.DistanciaObstaculoEste, cb.DistanciaObstaculoEste);
+      EXPECT_EQ(ca.DistanciaObstaculoFrente, cb.DistanciaObstaculoFrente);
+      EXPECT_EQ(ca.DistanciaObstaculoOeste, cb.DistanciaObstaculoOeste);
+      EXPECT_EQ(ca.AlturaObstaculoEste, cb.AlturaObstaculoEste);
+      EXPECT_EQ(ca.AlturaObstaculoFrente, cb.AlturaObstaculoFrente);
+      EXPECT_EQ(ca.AlturaObstaculoOeste, cb.AlturaObstaculoOeste);
+      EXPECT_EQ(ca.SeparacionVentanas, cb.SeparacionVentanas);
+    }
+  }
+
+  ASSERT_EQ(a.NumSistemasResidenciales(), b.NumSistemasResidenciales());
+  for (int s = 0; s < a.NumSistemasResidenciales(); ++s) {
+    const SistemaResidencial& sa = *a.GetSistemaResidencial(s);
+    const SistemaResidencial& sb = *b.GetSistemaResidencial(s);
+    EXPECT_EQ(sa.GetNombre(), sb.GetNombre());
+    EXPECT_EQ(sa.GetTipo(), sb.GetTipo());
+    EXPECT_EQ(sa.GetSupACS(), sb.GetSupACS());
+    EXPECT_EQ(sa.GetSupCalefaccion(), sb.GetSupCalefaccion());
+    EXPECT_EQ(sa.GetSupRefrigeracion(), sb.GetSupRefrigeracion());
+    ASSERT_EQ(sb.NumInstalaciones(), 1);
+    Instalaciones ia = *sa.GetInstalacion(0);
+    const Instalaciones& ib = *sb.GetInstalacion(0);
+    // Not in the file: the reader keeps a copy of the configuration as read.
+    ia.Configuracion = ib.Configuracion;
+    EXPECT_EQ(ib.Configuracion, ib.Seleccion);
+    EXPECT_EQ(ia, ib) << s;
+  }
+
+  const EstudioModificaciones ea = a.GetEstudioModificaciones();
+  const EstudioModificaciones eb = b.GetEstudioModificaciones();
+  for (int n = 0; n < NumRanurasMejora; ++n) {
+    if (!lector::EsMedidaAceptada(n)) continue;
+    const bool elegida = ea.MejoraSeleccionada[n] == 1.0f;
+    EXPECT_EQ(eb.MejoraSeleccionada[n], elegida ? 1.0f : 0.0f) << n;
+    if (elegida) {
+      EXPECT_EQ(ea.PrecioMejora[n], eb.PrecioMejora[n]) << n;
+      EXPECT_EQ(ea.AmortMejora[n], eb.AmortMejora[n]) << n;
+    }
+  }
+}
+
+// First line where two files differ, for a readable failure.
+std::string PrimeraDiferencia(const std::string& a, const std::string& b) {
+  std::size_t ia = 0, ib = 0;
+  for (int linea = 1;; ++linea) {
+    const std::size_t fa = a.find('\n', ia), fb = b.find('\n', ib);
+    const std::string la = a.substr(ia, fa == std::string::npos ? std::string::npos : fa - ia);
+    const std::string lb = b.substr(ib, fb == std::string::npos ? std::string::npos : fb - ib);
+    if (la != lb) return "line " + std::to_string(linea) + ":\n" + la + "\n" + lb;
+    if (fa == std::string::npos || fb == std::string::npos) return "";
+    ia = fa + 1;
+    ib = fb + 1;
+  }
+}
+
+struct Guardado {
+  std::string base, mejorado;
+};
+Guardado Guarda(EstadoPrograma& estado, const pruebas::TempDir& dir) {
+  EXPECT_TRUE(GuardaProyecto(estado, dir / "casa.xml", ejemplos::ControlesEjemplo()));
+  Guardado g{pruebas::readFile(dir / "casa.xml"), ""};
+  if (std::filesystem::exists(dir / "casa_M.xml")) g.mejorado = pruebas::readFile(dir / "casa_M.xml");
+  return g;
+}
+
+void IdaYVuelta(void (*ejemplo)(EstadoPrograma&), bool dosEdificios) {
+  platform::RecordingDialog rec;
+  EstadoPrograma original;
+  ejemplo(original);
+  pruebas::TempDir d1;
+  const Guardado primero = Guarda(original, d1);
+
+  EstadoPrograma leido;
+  leido.CarpetaPrograma = original.CarpetaPrograma;
+  const auto r = lector::AbreProyecto(leido, d1 / "casa.xml", SoloFichero());
+  ASSERT_TRUE(r.abierto);
+  EXPECT_EQ(r.dosEdificios, dosEdificios);
+  EXPECT_TRUE(rec.messages.empty()) << rec.texts().front();
+
+  const GestorEdifActivo& go = *original.GestorEdificios;
+  const GestorEdifActivo& gl = *leido.GestorEdificios;
+  ComparaEdificios(*go.m_viejo, *gl.m_viejo);
+  if (dosEdificios) ComparaEdificios(*go.m_nuevo, *gl.m_nuevo);
+  EXPECT_EQ(original.NotasVisitas, leido.NotasVisitas);
+  EXPECT_EQ(original.NotasMejoras, leido.NotasMejoras);
+  EXPECT_EQ(leido.FechaProyecto, ejemplos::ControlesEjemplo().Fecha);
+  EXPECT_EQ(leido.ModificarZonaClimatica, ejemplos::ControlesEjemplo().CBZonaclimatica);
+  EXPECT_EQ(original.ImagenEdificio, leido.ImagenEdificio);
+
+  // Written again from what was read: the same bytes.
+  pruebas::TempDir d2;
+  const Guardado segundo = Guarda(leido, d2);
+  EXPECT_TRUE(primero.base == segundo.base) << PrimeraDiferencia(primero.base, segundo.base);
+  EXPECT_TRUE(primero.mejorado == segundo.mejorado) << PrimeraDiferencia(primero.mejorado, segundo.mejorado);
+}
+
+TEST(LectorIdaVuelta, ResidentialHouse) { IdaYVuelta(&ejemplos::EjemploResidencial, false); }
+
+TEST(LectorIdaVuelta, HouseWithImprovedBuilding) { IdaYVuelta(&ejemplos::EjemploConMejorado, true); }
+
+TEST(LectorIdaVuelta, WritersGoldenFilesRead) {
+  // The golden files of the writer open without a message.
+  for (const auto& f : {ejemplos::FicheroEjemploResidencial(), ejemplos::FicheroEjemploMejoradoBase()}) {
+    pruebas::TempDir dir;
+    std::filesystem::copy_file(f, dir / f.filename());
+    platform::RecordingDialog rec;
+    EstadoPrograma estado;
+    const auto r = lector::AbreProyecto(estado, dir / f.filename(), SoloFichero());
+    EXPECT_TRUE(r.abierto) << f;
+    EXPECT_TRUE(rec.messages.empty()) << f;
+    EXPECT_GT(estado.EdificioActivo()->NumSistemasResidenciales(), 0);
+  }
+}
+
+}  // namespace
