@@ -19,21 +19,23 @@ std::string UriImagenBmp(const std::vector<std::uint8_t>& bmp) {
   std::vector<std::uint8_t> rgba;
   unsigned ancho = 0, alto = 0;
   const int codigo = DecodificaBMP(rgba, ancho, alto, bmp);
-  platform::RgbImage imagen;
+  const std::string prefijo = "data:image/png;base64,";
   if (codigo != 0) {
     std::fprintf(stdout, "BMP decoding error %d\n", codigo);
-  } else {
-    imagen.width = ancho;
-    imagen.height = alto;
-    imagen.pixels.reserve(static_cast<std::size_t>(ancho) * alto * 3);
-    for (std::size_t i = 0; i + 3 < rgba.size(); i += 4) imagen.pixels.insert(imagen.pixels.end(), &rgba[i], &rgba[i] + 3);
+    return prefijo;  // no pixels: the element holds the prefix alone
   }
+  // The pictures are opaque: the PNG keeps the three colour channels.
+  platform::RgbImage imagen;
+  imagen.width = ancho;
+  imagen.height = alto;
+  imagen.pixels.reserve(static_cast<std::size_t>(ancho) * alto * 3);
+  for (std::size_t i = 0; i + 3 < rgba.size(); i += 4) imagen.pixels.insert(imagen.pixels.end(), &rgba[i], &rgba[i] + 3);
   std::vector<std::uint8_t> png;
   if (const unsigned error = platform::encodePng(imagen, png); error != 0) {
     std::fprintf(stdout, "PNG encoding error %u: %s\n", error, platform::pngErrorText(error).c_str());
     png.clear();
   }
-  return "data:image/png;base64," + CodificaBase64(png);
+  return prefijo + CodificaBase64(png);
 }
 
 ImagenesProyecto ImagenesDe(const EstadoPrograma& estado) {

@@ -5,16 +5,22 @@
 #include <string>
 
 #include "model/Edificio.h"
+#include "project/EscritorProyecto.h"
 #include "project/EscritorProyectoFormato.h"
 #include "project/EscritorProyectoSecciones.h"
+#include "platform/Text.h"
 
 namespace escritor {
 
 using platform::XmlNode;
 
 void Hoja(XmlNode& padre, std::string_view nombre, std::string_view valor) {
-  padre.addChild(nombre).addAttribute("name", valor);
+  padre.addChild(nombre).addAttribute("name", TextoFichero(valor));
 }
+void AtributoTexto(XmlNode& nodo, std::string_view nombre, std::string_view valor) {
+  nodo.addAttribute(nombre, TextoFichero(valor));
+}
+std::string TextoFichero(std::string_view texto) { return platform::toUtf8(texto); }
 void Hoja(XmlNode& padre, std::string_view nombre, float valor, int decimales) {
   Hoja(padre, nombre, NumeroProyecto(valor, decimales));
 }
@@ -25,7 +31,7 @@ void Atributo(XmlNode& nodo, std::string_view nombre, float valor, int decimales
   nodo.addAttribute(nombre, NumeroProyecto(valor, decimales));
 }
 
-void EscribeVersion(XmlNode& talvo) { Hoja(talvo, "Version", "ZOZAZUDEV v5.11"); }
+void EscribeVersion(XmlNode& talvo) { Hoja(talvo, "Version", VersionProyecto); }
 
 namespace {
 
@@ -91,7 +97,7 @@ XmlNode EscribeDatosGenerales(XmlNode& talvo, const ContextoProyecto& c) {
 
 void EscribeImagenes(XmlNode& datosGenerales, const ContextoProyecto& c) {
   XmlNode imagen = datosGenerales.addChild("Imagen");
-  if (!c.imagenEdificio.empty()) imagen.addCdata(c.imagenEdificio);
+  if (!c.imagenEdificio.empty()) imagen.addCdata(c.imagenEdificio);  // ASCII
   XmlNode plano = datosGenerales.addChild("Plano");
   if (!c.imagenPlano.empty()) plano.addCdata(c.imagenPlano);
 }
@@ -136,8 +142,8 @@ void EscribeDatosUso(XmlNode& talvo, const ContextoProyecto& c) {
   Atributo(maximos, "Equipos", d.Equipos, 2);
   Atributo(maximos, "QOCUPSSimple", d.QOCUPSSimple, 2);
   Atributo(maximos, "QOCUPLSimple", d.QOCUPLSimple, 2);
-  maximos.addAttribute("Actividad", d.Actividad);
-  maximos.addAttribute("CriterioACS", d.CriterioACS);
+  AtributoTexto(maximos, "Actividad", d.Actividad);
+  AtributoTexto(maximos, "CriterioACS", d.CriterioACS);
   Atributo(maximos, "Nm2_p", d.Nm2_p, 0);
 
   XmlNode iluminacion = s.addChild("Iluminacion");
@@ -151,8 +157,8 @@ void EscribeDatosUso(XmlNode& talvo, const ContextoProyecto& c) {
   Atributo(varios, "Teminrec", d.Teminrec, 1);
   Atributo(varios, "Temaxrec", d.Temaxrec, 1);
   Atributo(varios, "NEquiposVent", d.NEquiposVent, 0);
-  varios.addAttribute("ManejoVentilacion", d.ManejoVentilacion);
-  varios.addAttribute("TipoCO2", d.TipoCO2);
+  AtributoTexto(varios, "ManejoVentilacion", d.ManejoVentilacion);
+  AtributoTexto(varios, "TipoCO2", d.TipoCO2);
   Atributo(varios, "TminUTAP", d.TminUTAP, 0);
   Atributo(varios, "TmaxUTAP", d.TmaxUTAP, 0);
   Atributo(varios, "TminFreeCooling", d.TminFreeCooling, 0);
@@ -175,7 +181,7 @@ void EscribeDatosUso(XmlNode& talvo, const ContextoProyecto& c) {
   }
 
   XmlNode accion = s.addChild("AccionMes");
-  for (int i = 1; i <= 12; ++i) accion.addAttribute(NombreSerie(i), d.AccionMes[i]);
+  for (int i = 1; i <= 12; ++i) AtributoTexto(accion, NombreSerie(i), d.AccionMes[i]);
 }
 
 void EscribeDatosGeograficos(XmlNode& talvo, const ContextoProyecto& c) {

@@ -39,7 +39,7 @@ void EscribeComposiciones(XmlNode& talvo, const ContextoProyecto& c) {
   XmlNode s = talvo.addChild("Composiciones");
   for (int slot = 0; slot < TFunBas::kNumElementos; ++slot) {
     XmlNode a = s.addChild("Aplicacion");
-    a.addAttribute("name", TFunBas::NombreElemento(slot));
+    AtributoTexto(a, "name", TFunBas::NombreElemento(slot));
     const composicion& comp = *c.edificio->GetComposicion(slot);
     const int capas = comp.NumCapas();
     if (capas < 1) continue;

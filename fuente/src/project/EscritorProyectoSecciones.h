@@ -36,6 +36,9 @@ struct ContextoProyecto {
   const std::array<std::string, 30>* notasMejoras = nullptr;
 };
 
+// Texts reach the file as valid UTF-8 (an 8-bit text is read as Windows-1252).
+std::string TextoFichero(std::string_view texto);
+void AtributoTexto(platform::XmlNode& nodo, std::string_view nombre, std::string_view valor);
 // Leaf elements: the value in the attribute `name`.
 void Hoja(platform::XmlNode& padre, std::string_view nombre, std::string_view valor);
 void Hoja(platform::XmlNode& padre, std::string_view nombre, float valor, int decimales);

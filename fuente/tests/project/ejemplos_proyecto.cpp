@@ -266,7 +266,6 @@ void HuecosEjemplo(Edificio& e) {
   escaparate->Ancho_m = 3;
   escaparate->Alto_m = 2.2f;
   escaparate->Indice_tipo_cristal = 5;
-  escaparate->Indice_cristal_concreto = 7;  // not written for glazing kind 5
   escaparate->GetColumna(5)->AnadeVentanas(1, zona);
   escaparate->GetColumna(7)->AnadeVentanas(1, zona);
 }

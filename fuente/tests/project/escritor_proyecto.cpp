@@ -74,6 +74,18 @@ TEST_F(EscritorProyecto, FrameAndSectionOrder) {
   EXPECT_EQ(Valor(talvo, "Version"), "ZOZAZUDEV v5.11");
 }
 
+TEST_F(EscritorProyecto, TextsAreWrittenAsUtf8) {
+  DatosGenerales d = Base().GetDatosGenerales();
+  d.TipoCalculoHE = "Ampliaci\xf3n";  // 8-bit text of an older project
+  d.Edificio_Titulo = "L\xednea 1\nL\xednea 2";
+  Base().SetDatosGenerales(d);
+  const std::string texto = TextoDe(estado, Base());
+  EXPECT_TRUE(platform::isValidUtf8(texto));
+  const XmlNode g = Talvo(texto).child("Datos_Generales");
+  EXPECT_EQ(Valor(g, "TipoCalculoHE"), "Ampliación");
+  EXPECT_EQ(Valor(g, "Edificio_Titulo"), "Línea 1\nLínea 2");
+}
+
 TEST_F(EscritorProyecto, GeneralDataWritesOnlyTheTextsThatAreSet) {
   const XmlNode g = Documento().child("Datos_Generales");
   EXPECT_EQ(g.child(0).name(), "Tipologia_edificio");
@@ -97,6 +109,11 @@ TEST_F(EscritorProyecto, GeneralDataWritesOnlyTheTextsThatAreSet) {
   EXPECT_EQ(imagen.height, 2u);
   const std::vector<std::uint8_t> esperado = {255, 0, 0, 0, 255, 0, 0, 0, 255, 255, 255, 255};
   EXPECT_EQ(imagen.pixels, esperado);
+}
+
+TEST(EscritorImagenes, APictureThatIsNotABmpLeavesThePrefixAlone) {
+  EXPECT_EQ(UriImagenBmp({}), "");
+  EXPECT_EQ(UriImagenBmp({'B', 'M', 0, 0}), "data:image/png;base64,");
 }
 
 TEST_F(EscritorProyecto, UseDataSeriesAndDecimals) {
@@ -215,6 +232,7 @@ TEST_F(EscritorProyecto, EnvelopeBlocksFollowTheCountsInUse) {
 }
 
 TEST_F(EscritorProyecto, WindowGroups) {
+  Base().GetHuecos(1)->Indice_cristal_concreto = 7;  // no concrete glass for glazing kind 5
   const XmlNode h = Documento().child("Huecos");
   ASSERT_EQ(h.childCount(), 2);
   const XmlNode v = h.child(0);
