@@ -250,6 +250,7 @@ TEST(LectorIdaVuelta, WritersGoldenFilesRead) {
     std::filesystem::copy_file(f, dir / f.filename());
     platform::RecordingDialog rec;
     EstadoPrograma estado;
+    estado.CarpetaPrograma = ejemplos::CarpetaProgramaEjemplo();
     const auto r = lector::AbreProyecto(estado, dir / f.filename(), SoloFichero());
     EXPECT_TRUE(r.abierto) << f;
     EXPECT_TRUE(rec.messages.empty()) << f;
