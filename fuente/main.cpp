@@ -1,13 +1,25 @@
+// Program entry: the argument rule, the program folder from the executable, the main window.
 #include <QApplication>
 
+#include "app/EntradaPrograma.h"
 #include "app/Uform1.h"
 #include "platform/qt/QtDialog.h"
 
 int main(int argc, char** argv) {
+  const auto carpetaPrograma = CarpetaDelEjecutable(argc > 0 ? argv[0] : nullptr);
+  const auto directorioActual = DirectorioDeTrabajo();
+  // Qt takes its own options (-platform ...) out of argc; what is left are the program's.
   QApplication app(argc, argv);
+  const int argumentos = argc;
   platform::qt::QtUserDialog dialogo;
   platform::setDialog(&dialogo);
-  TForm1 form1;
-  form1.show();
-  return app.exec();
+  if (const auto salida = CompruebaArgumentos(argumentos)) return *salida;
+
+  TForm1 form1(carpetaPrograma, directorioActual);
+  dialogo.setGauge(form1.CGauge5);
+  dialogo.setStatusWindow(&form1);
+  form1.showMaximized();
+  const int r = app.exec();
+  platform::setDialog(nullptr);
+  return r;
 }

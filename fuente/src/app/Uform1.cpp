@@ -1,7 +1,516 @@
+// Main window: construction of its controls, start-up, resizing and closing.
 #include "app/Uform1.h"
 
-TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
-  setObjectName("Form1");
-  setWindowTitle("Certificación energética de edificios");
-  resize(1024, 720);
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDate>
+#include <QDateEdit>
+#include <QFormLayout>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QImageReader>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QResizeEvent>
+#include <QScrollArea>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "app/Certificador.h"
+#include "app/ListasTitulo.h"
+#include "app/TablasLocalidades.h"
+#include "app/ValoresInicio.h"
+#include "model/Edificio.h"
+#include "platform/Dialog.h"
+
+namespace {
+
+template <class W>
+W* Nombrado(W* w, const char* nombre) {
+  w->setObjectName(QString::fromUtf8(nombre));
+  return w;
 }
+
+QLineEdit* Edit(const char* nombre, const char* texto = "") {
+  auto* e = Nombrado(new QLineEdit(QString::fromUtf8(texto)), nombre);
+  return e;
+}
+
+void SoloLectura(QLineEdit* e) {
+  e->setReadOnly(true);
+  e->setStyleSheet("background-color: silver;");
+}
+
+QComboBox* Lista(const char* nombre) {
+  auto* c = Nombrado(new QComboBox, nombre);
+  c->setEditable(false);  // accepts only its items
+  return c;
+}
+
+QPushButton* Ayuda(const char* nombre, const char* pista) {
+  auto* b = Nombrado(new QPushButton("&&"), nombre);
+  b->setToolTip(QString::fromUtf8(pista));
+  b->setFixedSize(25, 25);
+  return b;
+}
+
+// A radio group: a box of radio buttons whose index is the selected item.
+QGroupBox* GrupoRadio(const char* nombre, const char* titulo, std::initializer_list<const char*> items,
+                      QButtonGroup*& grupo, QWidget* duenio) {
+  auto* caja = Nombrado(new QGroupBox(QString::fromUtf8(titulo)), nombre);
+  auto* lay = new QHBoxLayout(caja);
+  grupo = new QButtonGroup(duenio);
+  grupo->setObjectName(QString::fromUtf8(nombre) + "Items");
+  int i = 0;
+  for (const char* t : items) {
+    auto* rb = new QRadioButton(QString::fromUtf8(t));
+    rb->setObjectName(QString::fromUtf8(nombre) + QString::number(i));
+    grupo->addButton(rb, i++);
+    lay->addWidget(rb);
+  }
+  return caja;
+}
+
+}  // namespace
+
+TForm1::TForm1(std::filesystem::path carpetaPrograma, std::filesystem::path directorioActual, QWidget* parent)
+    : QMainWindow(parent) {
+  setObjectName("Form1");
+  estado_.CarpetaPrograma = std::move(carpetaPrograma);
+  estado_.DirectorioActual = std::move(directorioActual);
+  ConstruyeVentana();
+  Conecta();
+  FormCreate();
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::ConstruyeVentana() {
+  ToolBarPrincipal = Nombrado(new QToolBar("Principal"), "ToolBarPrincipal");
+  ToolBarPrincipal->setMovable(false);
+  // The buttons live in one strip, so each can be shown or hidden on its own.
+  auto* tira = new QWidget;
+  auto* tiraLay = new QHBoxLayout(tira);
+  tiraLay->setContentsMargins(0, 0, 0, 0);
+  auto boton = [tiraLay](QToolButton*& b, const char* nombre, const char* texto, const char* pista) {
+    b = Nombrado(new QToolButton, nombre);
+    b->setText(QString::fromUtf8(texto));
+    b->setToolTip(QString::fromUtf8(pista));
+    tiraLay->addWidget(b);
+  };
+  boton(SBNuevo, "SBNuevo", "Nuevo", "Nuevo proyecto");
+  boton(SBAbrir, "SBAbrir", "Abrir", "Abrir proyecto");
+  boton(SBGuardar, "SBGuardar", "Guardar", "Guardar");
+  boton(SBImpresor, "SBImpresor", "Imprimir", "Imprimir");
+  boton(SpeedButton3, "SpeedButton3", "Imprimir", "Imprimir");
+  SpeedButton3->hide();
+  boton(SBDuplicar, "SBDuplicar", "Duplicar", "Crear edificio mejorado (duplica actual)");
+  boton(SBBorrar, "SBBorrar", "Borrar", "Borrar edificio");
+  boton(SBAcerca, "SBAcerca", "Acerca de", "Acerca de");
+  CGauge5 = Nombrado(new QProgressBar, "CGauge5");
+  CGauge5->setRange(0, 100);
+  CGauge5->setValue(0);
+  CGauge5->setMaximumWidth(120);
+  tiraLay->addWidget(CGauge5);
+  RGEdificio = GrupoRadio("RGEdificio", "Edificio", {"Base", "Mejorado"}, RGEdificioItems, this);
+  RGEdificio->setToolTip("Edificio");
+  RGEdificioBase = qobject_cast<QRadioButton*>(RGEdificioItems->button(0));
+  RGEdificioMejorado = qobject_cast<QRadioButton*>(RGEdificioItems->button(1));
+  RGEdificioBase->setChecked(true);
+  tiraLay->addWidget(RGEdificio);
+  tiraLay->addStretch();
+  ToolBarPrincipal->addWidget(tira);
+  RGEdificio->hide();
+  SBBorrar->hide();
+  addToolBar(ToolBarPrincipal);
+
+  PageControl1 = Nombrado(new QTabWidget, "PageControl1");
+  TSTituloAutor = Nombrado(new QWidget, "TSTituloAutor");
+  auto* lay = new QVBoxLayout(TSTituloAutor);
+  lay->setContentsMargins(0, 0, 0, 0);
+  auto* desplaza = new QScrollArea;
+  desplaza->setWidgetResizable(true);
+  desplaza->setWidget(ConstruyeTitulo());
+  lay->addWidget(desplaza);
+  TSGlobales = Nombrado(new QWidget, "TSGlobales");
+  TSEdificio = Nombrado(new QWidget, "TSEdificio");
+  TSEquipos = Nombrado(new QWidget, "TSEquipos");
+  TSResultados = Nombrado(new QWidget, "TSResultados");
+  TSComparacion = Nombrado(new QWidget, "TSComparacion");
+  TSHE1 = Nombrado(new QWidget, "TSHE1");
+  PageControl1->addTab(TSTituloAutor, "Titulo");
+  PageControl1->addTab(TSGlobales, "Global");
+  PageControl1->addTab(TSEdificio, "Edificio");
+  PageControl1->addTab(TSEquipos, "Instalaciones");
+  PageControl1->addTab(TSResultados, QString::fromUtf8("Certificación"));
+  PageControl1->addTab(TSComparacion, "Comp.Rehabilitado");
+  PageControl1->addTab(TSHE1, "HE");
+  PageControl1->setTabVisible(PageControl1->indexOf(TSComparacion), false);
+
+  auto* central = new QWidget;
+  auto* cl = new QGridLayout(central);
+  cl->setContentsMargins(0, 0, 0, 0);
+  cl->addWidget(PageControl1, 0, 0);
+  setCentralWidget(central);
+
+  PanelAbrir = Nombrado(new QLabel("Abriendo fichero ....................", central), "PanelAbrir");
+  PanelAbrir->setAlignment(Qt::AlignCenter);
+  PanelAbrir->setStyleSheet("background-color: white; border: 1px solid gray;");
+  PanelAbrir->setGeometry(200, 200, 400, 60);
+  PanelAbrir->hide();
+  ConstruyePanelInicio();
+}
+
+QWidget* TForm1::ConstruyeTitulo() {
+  Panel9 = Nombrado(new QFrame, "Panel9");
+  Panel9->setAutoFillBackground(true);
+  auto* rejilla = new QGridLayout(Panel9);
+
+  // Building identification
+  auto* gEdif = new QGroupBox("Edificio");
+  auto* fEdif = new QFormLayout(gEdif);
+  EEdifTitulo = Edit("EEdifTitulo");
+  EEdifDireccion = Edit("EEdifDireccion");
+  EEdifCP = Edit("EEdifCP");
+  EAnoConstruccion = Edit("EAnoConstruccion");
+  ERefCatastral = Edit("ERefCatastral");
+  ELegislacion = Edit("ELegislacion");
+  EditVersion = Edit("EditVersion", "TALVO v5.11");
+  EditVersion->setToolTip(QString::fromUtf8("Versión del programa, no modificable"));
+  SoloLectura(EditVersion);
+  DateTimePicker1 = Nombrado(new QDateEdit, "DateTimePicker1");
+  DateTimePicker1->setDisplayFormat("dd/MM/yyyy");
+  DateTimePicker1->setCalendarPopup(true);
+  DateTimePicker1->setToolTip("Fecha");
+  fEdif->addRow("Nombre edificio:", EEdifTitulo);
+  fEdif->addRow(QString::fromUtf8("Dirección:"), EEdifDireccion);
+  fEdif->addRow("CP:", EEdifCP);
+  fEdif->addRow(QString::fromUtf8("Año construcción:"), EAnoConstruccion);
+  fEdif->addRow("Ref. catastral/s:", ERefCatastral);
+  fEdif->addRow("Legislación_aplicable", ELegislacion);
+  fEdif->addRow(QString::fromUtf8("Versión programa:"), EditVersion);
+  fEdif->addRow("Fecha certificado", DateTimePicker1);
+
+  // Location and climate zone
+  auto* gLoc = new QGroupBox(QString::fromUtf8("Localización"));
+  auto* fLoc = new QGridLayout(gLoc);
+  CBProvinciaxml = Lista("CBProvinciaxml");
+  CBProvinciaxml->setMaxVisibleItems(26);
+  CBCiudadxml = Lista("CBCiudadxml");
+  CBCiudadxml->setMaxVisibleItems(30);
+  EEdifCA = Edit("EEdifCA");
+  SoloLectura(EEdifCA);
+  Easnmxml = Edit("Easnmxml", "6");
+  Easnmxml->setToolTip("Altura sobre el nivel del mar, debe estar entre 0 y 3000 m");
+  Elatitudxml = Edit("Elatitudxml", "39");
+  Elatitudxml->setToolTip(QString::fromUtf8("El valor debe estar entre -90 y +90º"));
+  SoloLectura(Elatitudxml);
+  EZTxml = Edit("EZTxml", "B3");
+  SoloLectura(EZTxml);
+  EZRxml = Edit("EZRxml", "IV");
+  SoloLectura(EZRxml);
+  CBZonaclimatica = Nombrado(new QCheckBox(QString::fromUtf8("Modificar Zona climática")), "CBZonaclimatica");
+  BitBtn10 = Ayuda("BitBtn10", "Requisitos reglamentarios");
+  BitBtn1 = Ayuda("BitBtn1", "Zonificación reglamentaria");
+  int f = 0;
+  fLoc->addWidget(new QLabel("Provincia:"), f, 0);
+  fLoc->addWidget(CBProvinciaxml, f, 1, 1, 3);
+  fLoc->addWidget(new QLabel("Municipio:"), ++f, 0);
+  fLoc->addWidget(CBCiudadxml, f, 1, 1, 3);
+  fLoc->addWidget(new QLabel(QString::fromUtf8("Comunidad Autónoma")), ++f, 0);
+  fLoc->addWidget(EEdifCA, f, 1, 1, 3);
+  fLoc->addWidget(new QLabel("a.s.n.m."), ++f, 0);
+  fLoc->addWidget(Easnmxml, f, 1);
+  fLoc->addWidget(new QLabel(QString::fromUtf8("latitud(º)")), f, 2);
+  fLoc->addWidget(Elatitudxml, f, 3);
+  fLoc->addWidget(new QLabel("Temperatura (HE1)"), ++f, 0);
+  fLoc->addWidget(EZTxml, f, 1);
+  fLoc->addWidget(new QLabel(QString::fromUtf8("Radiación")), f, 2);
+  fLoc->addWidget(EZRxml, f, 3);
+  fLoc->addWidget(CBZonaclimatica, ++f, 0, 1, 2);
+  fLoc->addWidget(BitBtn10, f, 2);
+  fLoc->addWidget(BitBtn1, f, 3);
+
+  // Certifier
+  auto* gCert = new QGroupBox(QString::fromUtf8("Técnico habilitado"));
+  auto* fCert = new QFormLayout(gCert);
+  ECertificadorNombre = Edit("ECertificadorNombre");
+  ECertificadorNombre->setToolTip("Nombre del autor");
+  ECertificadorNIF = Edit("ECertificadorNIF", ".");
+  ECertificadorEmpresa = Edit("ECertificadorEmpresa");
+  ECertificadorEmpresa->setToolTip("Nombre de la empresa");
+  ECIFCertificador = Edit("ECIFCertificador", ".");
+  ECertificadorDireccion = Edit("ECertificadorDireccion");
+  ECertificadorProvincia = Lista("ECertificadorProvincia");
+  ECertificadorProvincia->setMaxVisibleItems(26);
+  ECertificadorLocalidad = Lista("ECertificadorLocalidad");
+  ECertificadorLocalidad->setMaxVisibleItems(30);
+  ECertificadorCP = Edit("ECertificadorCP");
+  ECertificadoremail = Edit("ECertificadoremail");
+  ECertificadorMovil = Edit("ECertificadorMovil");
+  ECertificadorCA = Edit("ECertificadorCA");
+  SoloLectura(ECertificadorCA);
+  CBTitulacion = Lista("CBTitulacion");
+  CBTitulacion->setMaxVisibleItems(26);
+  for (auto t : kTitulaciones) CBTitulacion->addItem(QString::fromUtf8(t.data(), static_cast<int>(t.size())));
+  SpeedButton1 = Nombrado(new QPushButton("Almacenar"), "SpeedButton1");
+  SpeedButton1->setToolTip("Almacenar datos certificador");
+  SpeedButton2 = Nombrado(new QPushButton("Recuperar"), "SpeedButton2");
+  SpeedButton2->setToolTip("Recuperar datos certificador");
+  fCert->addRow("Nombre apellidos", ECertificadorNombre);
+  fCert->addRow("NIF:", ECertificadorNIF);
+  fCert->addRow(QString::fromUtf8("Razón social:"), ECertificadorEmpresa);
+  fCert->addRow("CIF:", ECIFCertificador);
+  fCert->addRow("Domicilio", ECertificadorDireccion);
+  fCert->addRow("Provincia:", ECertificadorProvincia);
+  fCert->addRow("Municipio:", ECertificadorLocalidad);
+  fCert->addRow(QString::fromUtf8("Comunidad Autónoma"), ECertificadorCA);
+  fCert->addRow("CP:", ECertificadorCP);
+  fCert->addRow("e-mail:", ECertificadoremail);
+  fCert->addRow("Telefono:", ECertificadorMovil);
+  fCert->addRow(QString::fromUtf8("Titulación habilitante:"), CBTitulacion);
+  auto* botonesCert = new QHBoxLayout;
+  botonesCert->addWidget(SpeedButton1);
+  botonesCert->addWidget(SpeedButton2);
+  fCert->addRow(botonesCert);
+
+  // Objective of the study
+  GroupBoxObjetivo = Nombrado(new QGroupBox(QString::fromUtf8("Objetivo de aplicación del programa")), "GroupBoxObjetivo");
+  auto* gObj = new QGridLayout(GroupBoxObjetivo);
+  RBCertificacion = Nombrado(new QRadioButton(QString::fromUtf8("Certificación Energética y Cumplimiento CTE 2019")),
+                             "RBCertificacion");
+  RBCertificacionSolo = Nombrado(new QRadioButton(QString::fromUtf8("Certificación Energética")), "RBCertificacionSolo");
+  RBSimulacion = Nombrado(new QRadioButton(QString::fromUtf8("Simulación Energética Libre")), "RBSimulacion");
+  RBCertificacion->setChecked(true);
+  Label1 = Nombrado(new QLabel("Tipo edificio"), "Label1");
+  CBUso = Nombrado(new QComboBox, "CBUso");
+  for (int i = 0; i < 3; ++i) CBUso->addItem(QString::fromUtf8(kUsos[i].item.data(), static_cast<int>(kUsos[i].item.size())));
+  Image1 = Nombrado(new QLabel, "Image1");
+  Label35 = Nombrado(new QLabel("Aplicabilidad"), "Label35");
+  Label47 = Nombrado(new QLabel("HE0  HE1  HE4"), "Label47");
+  BitBtn3 = Ayuda("BitBtn3", "Requisitos reglamentarios");
+  BitBtn4 = Ayuda("BitBtn4", "Requisitos reglamentarios");
+  BitBtn5 = Ayuda("BitBtn5", "Requisitos reglamentarios");
+  BitBtn7 = Ayuda("BitBtn7", "Requisitos reglamentarios");
+  RGCertificacion = GrupoRadio("RGCertificacion", "Edificio", {"Nuevo", "Existente"}, RGCertificacionItems, this);
+  RGCertificacionItems->button(0)->setChecked(true);
+  GroupBox1 = Nombrado(new QGroupBox(QString::fromUtf8("Condiciones cálculo CTE")), "GroupBox1");
+  auto* g1 = new QGridLayout(GroupBox1);
+  CBTipoCalculoHE = Lista("CBTipoCalculoHE");
+  for (const auto& t : kTiposObra) CBTipoCalculoHE->addItem(QString::fromUtf8(t.item.data(), static_cast<int>(t.item.size())));
+  CBTipoCalculoHE->hide();
+  CBModoCalculoInstDefecto = Nombrado(new QCheckBox("Con equipos por defecto"), "CBModoCalculoInstDefecto");
+  CBModoCalculoInstDefecto->setChecked(true);
+  BitBtn2 = Ayuda("BitBtn2", "Requisitos reglamentarios");
+  g1->addWidget(CBTipoCalculoHE, 0, 0, 1, 2);
+  g1->addWidget(CBModoCalculoInstDefecto, 1, 0);
+  g1->addWidget(BitBtn2, 1, 1);
+  CBModoCalculoInstDefecto2 = Nombrado(new QCheckBox("Con equipos por defecto"), "CBModoCalculoInstDefecto2");
+  CBModoCalculoInstDefecto2->setChecked(true);
+  gObj->addWidget(RBCertificacion, 0, 0, 1, 3);
+  gObj->addWidget(RBCertificacionSolo, 1, 0, 1, 3);
+  gObj->addWidget(RBSimulacion, 2, 0, 1, 2);
+  gObj->addWidget(CBModoCalculoInstDefecto2, 2, 2);
+  gObj->addWidget(Label1, 3, 0);
+  gObj->addWidget(CBUso, 3, 1, 1, 2);
+  gObj->addWidget(RGCertificacion, 4, 0, 1, 3);
+  gObj->addWidget(GroupBox1, 5, 0, 1, 3);
+  auto* aplic = new QHBoxLayout;
+  aplic->addWidget(Image1);
+  aplic->addWidget(Label35);
+  aplic->addWidget(BitBtn7);
+  aplic->addWidget(Label47);
+  aplic->addWidget(BitBtn3);
+  aplic->addWidget(BitBtn4);
+  aplic->addWidget(BitBtn5);
+  aplic->addStretch();
+  gObj->addLayout(aplic, 6, 0, 1, 3);
+
+  RGModo_Vision = GrupoRadio("RGModo_Vision", "ModoTrabajo", {"Simplificado", "Completo"}, RGModo_VisionItems, this);
+  RGModo_VisionItems->button(0)->setChecked(true);
+  BitBtn9 = Ayuda("BitBtn9", "Ayuda");
+  GBMagico = Nombrado(new QGroupBox(QString::fromUtf8("Definición express")), "GBMagico");
+  auto* gm = new QHBoxLayout(GBMagico);
+  SpeedButton16 = Nombrado(new QPushButton(QString::fromUtf8("Definición express")), "SpeedButton16");
+  gm->addWidget(SpeedButton16);
+  gm->addWidget(BitBtn9);
+
+  rejilla->addWidget(gEdif, 0, 0);
+  rejilla->addWidget(gLoc, 1, 0);
+  rejilla->addWidget(gCert, 0, 1, 2, 1);
+  rejilla->addWidget(GroupBoxObjetivo, 0, 2);
+  auto* derecha = new QVBoxLayout;
+  derecha->addWidget(RGModo_Vision);
+  derecha->addWidget(GBMagico);
+  derecha->addStretch();
+  rejilla->addLayout(derecha, 1, 2);
+  return Panel9;
+}
+
+void TForm1::ConstruyePanelInicio() {
+  Panel44 = Nombrado(new QFrame(this), "Panel44");
+  Panel44->setAutoFillBackground(true);
+  Panel44->setStyleSheet("QFrame#Panel44 { background-color: white; }");
+  auto* lay = new QVBoxLayout(Panel44);
+  Image7 = Nombrado(new QLabel, "Image7");
+  Image7->setAlignment(Qt::AlignCenter);
+  Image5 = Nombrado(new QLabel, "Image5");
+  Image5->setToolTip("Hacer click sobre el icono");
+  Image5->setCursor(Qt::PointingHandCursor);
+  Image5->setAlignment(Qt::AlignCenter);
+  Label144 = Nombrado(new QLabel("Entrar"), "Label144");
+  Label144->setCursor(Qt::PointingHandCursor);
+  Label144->setAlignment(Qt::AlignCenter);
+  QFont grande = Label144->font();
+  grande.setPointSize(grande.pointSize() * 2);
+  grande.setBold(true);
+  Label144->setFont(grande);
+  Memo1 = Nombrado(new QPlainTextEdit, "Memo1");
+  Memo1->setReadOnly(true);
+  Memo1->hide();
+  BBZonaClimatica = Nombrado(new QPushButton("Ocultar"), "BBZonaClimatica");
+  BBZonaClimatica->hide();
+  auto* credito = new QLabel(QString::fromUtf8("Calificación energética de edificios residenciales y terciarios"));
+  credito->setObjectName("Label36");
+  credito->setAlignment(Qt::AlignCenter);
+  lay->addWidget(Image7, 1);
+  lay->addWidget(Memo1, 1);
+  lay->addWidget(credito);
+  lay->addWidget(Image5);
+  lay->addWidget(Label144);
+  lay->addWidget(BBZonaClimatica, 0, Qt::AlignCenter);
+  // Clicks on the icon and on "Entrar" enter the program.
+  Image5->installEventFilter(this);
+  Label144->installEventFilter(this);
+  Panel44->raise();
+}
+
+void TForm1::FormCreate() {
+  FormResize();
+  estado_.CalculoAbortado = false;
+  estado_.EscribeCertificado = false;
+  estado_.CarpetaProyectos = estado_.CarpetaPrograma / "proyectos";
+  MuestraImagen(Image7, "bmp/caratulaglobal.bmp");
+  MuestraImagen(Image5, "bmp/Dibujo.bmp");
+  HabilitaControles();
+  DateTimePicker1->setDate(QDate::currentDate());
+  // The location tables are read once here: a missing or malformed one ends the program.
+  tablas_ = TablasLocalidades::DePrograma(estado_.CarpetaPrograma);
+
+  auto& gestor = *estado_.GestorEdificios;
+  gestor.NuevoProyecto();
+  Edificio& base = *gestor.m_viejo;
+  DatosGenerales dg = base.GetDatosGenerales();
+  {
+    QSignalBlocker b(RGCertificacionItems);
+    RGCertificacionItems->button(1)->setChecked(true);
+  }
+  RGCertificacionClick();
+  AplicaDatosGeneralesInicio(dg);
+  dg.Fecha = TextoFecha();
+  base.SetDatosGenerales(dg);
+  CargaProvincias();
+  LeeCertificador();
+  Localizacion loc = base.GetLocalizacion();
+  AplicaLocalizacionInicio(loc);
+  base.SetLocalizacion(loc);
+  Construccion c = base.GetConstruccion();
+  AplicaConstruccionInicio(c);
+  base.SetConstruccion(c);
+  PuentesTermicosDefectoEdificio(base);
+  CreaCalculo(base);
+  PonTitulo("Nuevo.xml");
+  MuestraDatos();
+  estado_.VariablesGraficaMultiple.fill(0);
+  estado_.AcumuladorSimulacion = 0;
+  estado_.RecordatorioCertificado = true;
+  // The hidden systems window created at start-up sets it, as every page window does.
+  estado_.SalirPrograma = "Si";
+}
+
+void TForm1::MuestraImagen(QLabel* destino, const std::string& relativa) {
+  // A picture that is missing or unreadable shows nothing.
+  QImageReader lector(QString::fromStdString((estado_.CarpetaPrograma / relativa).string()));
+  const QImage img = lector.read();
+  if (img.isNull()) {
+    destino->clear();
+    return;
+  }
+  destino->setPixmap(QPixmap::fromImage(img));
+}
+
+void TForm1::HabilitaControles() {
+  for (QWidget* t : {TSEquipos, TSGlobales, TSEdificio, TSResultados})
+    PageControl1->setTabVisible(PageControl1->indexOf(t), true);
+  for (QToolButton* b : {SBDuplicar, SBGuardar, SBAcerca, SBNuevo}) b->setVisible(true);
+  for (QLineEdit* e : {EEdifTitulo, EEdifDireccion, ERefCatastral, EAnoConstruccion, EEdifCP, ELegislacion,
+                       ECertificadorEmpresa}) {
+    e->setReadOnly(false);
+    e->setStyleSheet("background-color: white;");
+  }
+  CBTitulacion->setStyleSheet("background-color: white;");
+  DateTimePicker1->setEnabled(true);
+}
+
+void TForm1::FormResize() {
+  const int w = width(), h = height();
+  Panel44->setGeometry(0, 0, std::max(0, w), std::max(0, h));
+}
+
+void TForm1::resizeEvent(QResizeEvent* evento) {
+  QMainWindow::resizeEvent(evento);
+  FormResize();
+}
+
+void TForm1::Image5Click() {
+  Panel44->hide();
+  Image5->hide();
+  Label144->hide();
+}
+
+void TForm1::Label144Click() { Image5Click(); }
+
+void TForm1::BBZonaClimaticaClick() {
+  Panel44->hide();
+  Memo1->hide();
+}
+
+bool TForm1::FormCloseQuery() {
+  if (Panel44->isVisible()) {
+    Panel44->hide();
+    return false;
+  }
+  const auto r = platform::dialog().askSave("Confirmación", "¿Quiere guardar el proyecto?");
+  if (r == platform::SaveAnswer::Cancel) return false;
+  if (r == platform::SaveAnswer::Ok) {
+    // Closing loses the project: only a save that was written lets the program end.
+    GuardaDatos();
+    return GuardarProyecto();
+  }
+  return true;
+}
+
+void TForm1::closeEvent(QCloseEvent* evento) {
+  if (FormCloseQuery())
+    evento->accept();
+  else
+    evento->ignore();
+}
+
+std::string TForm1::Titulo() const { return windowTitle().toStdString(); }
+
+void TForm1::PonTitulo(const std::string& titulo) { setWindowTitle(QString::fromStdString(titulo)); }
+
+std::string TForm1::TextoFecha() const { return DateTimePicker1->date().toString("dd/MM/yyyy").toStdString(); }

@@ -1,10 +1,279 @@
 #pragma once
-// Main window of the program.
+// Main window: owns the project state, shows the title page, routes the pages
+// to their windows and offers the toolbar commands every window shares.
 
 #include <QMainWindow>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "model/EstadoPrograma.h"
+
+class QButtonGroup;
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QDialog;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QProgressBar;
+class QPushButton;
+class QRadioButton;
+class QTabWidget;
+class QToolBar;
+class QToolButton;
+class QWidget;
+class TablasLocalidades;
 
 class TForm1 : public QMainWindow {
   Q_OBJECT
  public:
-  explicit TForm1(QWidget* parent = nullptr);
+  // `carpetaPrograma` holds database/, databaseCTE/ and bmp/; `directorioActual`
+  // is the working folder at start-up.
+  TForm1(std::filesystem::path carpetaPrograma, std::filesystem::path directorioActual, QWidget* parent = nullptr);
+  ~TForm1() override;
+
+  EstadoPrograma& Estado() { return estado_; }
+  const TablasLocalidades& Tablas() const { return *tablas_; }
+
+  // --- page windows: later subsystems register the window of each page name ---
+  using FabricaVentana = std::function<std::unique_ptr<QDialog>(TForm1&)>;
+  void RegistraVentanaPagina(const std::string& pagina, FabricaVentana fabrica);
+  // Save and open are the project writer's and reader's: they plug in here.
+  // The saver returns true only when the files were written.
+  void SetGuardador(std::function<bool(TForm1&)> guardador) { guardador_ = std::move(guardador); }
+  void SetAbridor(std::function<void(TForm1&)> abridor) { abridor_ = std::move(abridor); }
+  // The calculation object of a building: created right after the building and
+  // reloaded when its location, zone or use changes. Replaceable for tests.
+  void SetCreadorCalculo(std::function<void(Edificio&)> f) { creadorCalculo_ = std::move(f); }
+  void SetRecargador(std::function<void(Edificio&)> f) { recargador_ = std::move(f); }
+
+  // --- title page (model <-> controls) ---
+  void MuestraDatos();
+  void GuardaDatos();
+  void TSTituloAutorShow();
+  void TSTituloAutorExit();
+
+  // --- page navigation ---
+  void PageControl1Change(int indice);
+  void AbreFormularioPagina(std::string pagina);
+  // Shows the gate's messages and returns true when the calculation pages may open.
+  bool CompruebaAccesoCalculo();
+  std::string CompruebaDatos() const;
+  bool HayEscaparate() const;
+  bool DatosAdministrativosCompletos() const;
+  float ValorGrupoHuecos(int posicionGrupo) const;
+
+  // --- toolbar ---
+  void SBNuevoClick();
+  void SBAbrirClick();
+  void SBGuardarClick();
+  void SBBorrarClick();
+  void SBDuplicarClick();
+  void SBImpresorClick();
+  void SBAcercaClick();
+  void NuevoProyecto();
+  void AbrirProyecto();
+  // True when the project was written.
+  bool GuardarProyecto();
+  void Imprimir();
+  void DuplicarEdificio();
+  void BorrarEdificio();
+  void SeleccionaEdificio();
+  void RGEdificioClick();
+  void ColoreaPanel(const std::string& esquema);
+  void ReiniciaEstudioMejoras();
+  void RGCertificacionClick();
+  void RotulaEdificios();
+  void HabilitaControles();
+
+  // --- objective, work mode, use ---
+  void RBCertificacionClick();
+  void RBCertificacionSoloClick();
+  void RBSimulacionClick();
+  void CBModoCalculoInstDefectoClick();
+  void CBModoCalculoInstDefecto2Click();
+  void CBTipoCalculoHEChange();
+  void RGModo_VisionClick();
+  void CBUsoChange();
+  void AplicaCondicionesUso(const std::string& codigo);
+  void BitBtn2Click();
+  void BitBtn3Click();
+  void BitBtn4Click();
+  void BitBtn5Click();
+
+  // --- provinces, towns, climate zone ---
+  void CargaProvincias();
+  void CargaLocalidades(const std::string& provincia, const std::string& destino);
+  int SeleccionaProvincia(const std::string& nombre, const std::string& destino) const;
+  int SeleccionaLocalidad(const std::string& nombre, const std::string& destino) const;
+  void AsignaZonaClimatica(const std::string& provincia, const std::string& localidad, const std::string& cotaDeTabla);
+  void CBProvinciaxmlChange();
+  void CBCiudadxmlChange();
+  void ECertificadorProvinciaChange();
+  void ECertificadorLocalidadChange();
+  void EasnmxmlExit();
+  void EZTxmlChange();
+  void EZTxmlExit();
+  void CBZonaclimaticaClick();
+  // The project reader sets the manual-zone box from the file: no user handler runs.
+  void PonZonaManual(bool marcada);
+  bool ZonaManual() const;
+  void BitBtn10Click();
+  void BBZonaClimaticaClick();
+
+  // --- certifier ---
+  void SpeedButton1Click();
+  void SpeedButton2Click();
+  void LeeCertificador();
+  bool DatosCertificadorCompletos() const;
+  void CBTitulacionChange();
+  void BitBtn7Click();
+  void BitBtn1Click();
+
+  // --- start panel ---
+  void Image5Click();
+  void Label144Click();
+
+  // Caption without the program's decorations: the project file name.
+  std::string Titulo() const;
+  void PonTitulo(const std::string& titulo);
+
+  // ---------------- controls (names and objectName as designed) ----------------
+  QToolBar* ToolBarPrincipal = nullptr;
+  QToolButton* SBNuevo = nullptr;
+  QToolButton* SBAbrir = nullptr;
+  QToolButton* SBGuardar = nullptr;
+  QToolButton* SBImpresor = nullptr;
+  QToolButton* SpeedButton3 = nullptr;
+  QToolButton* SBDuplicar = nullptr;
+  QToolButton* SBBorrar = nullptr;
+  QToolButton* SBAcerca = nullptr;
+  QProgressBar* CGauge5 = nullptr;
+  QGroupBox* RGEdificio = nullptr;
+  QButtonGroup* RGEdificioItems = nullptr;
+  QRadioButton* RGEdificioBase = nullptr;
+  QRadioButton* RGEdificioMejorado = nullptr;
+
+  QTabWidget* PageControl1 = nullptr;
+  QWidget* TSTituloAutor = nullptr;
+  QWidget* TSGlobales = nullptr;
+  QWidget* TSEdificio = nullptr;
+  QWidget* TSEquipos = nullptr;
+  QWidget* TSResultados = nullptr;
+  QWidget* TSComparacion = nullptr;
+  QWidget* TSHE1 = nullptr;
+  QFrame* Panel9 = nullptr;
+
+  QFrame* Panel44 = nullptr;
+  QLabel* Image7 = nullptr;
+  QLabel* Image5 = nullptr;
+  QLabel* Label144 = nullptr;
+  QPlainTextEdit* Memo1 = nullptr;
+  QPushButton* BBZonaClimatica = nullptr;
+  QLabel* PanelAbrir = nullptr;
+
+  // building identification
+  QLineEdit* EEdifTitulo = nullptr;
+  QLineEdit* EEdifDireccion = nullptr;
+  QLineEdit* EEdifCP = nullptr;
+  QLineEdit* EAnoConstruccion = nullptr;
+  QLineEdit* ERefCatastral = nullptr;
+  QLineEdit* ELegislacion = nullptr;
+  QLineEdit* EditVersion = nullptr;
+  QDateEdit* DateTimePicker1 = nullptr;
+  // location
+  QComboBox* CBProvinciaxml = nullptr;
+  QComboBox* CBCiudadxml = nullptr;
+  QLineEdit* EEdifCA = nullptr;
+  QLineEdit* Easnmxml = nullptr;
+  QLineEdit* Elatitudxml = nullptr;
+  QLineEdit* EZTxml = nullptr;
+  QLineEdit* EZRxml = nullptr;
+  QCheckBox* CBZonaclimatica = nullptr;
+  QPushButton* BitBtn10 = nullptr;
+  QPushButton* BitBtn1 = nullptr;
+  // certifier
+  QLineEdit* ECertificadorNombre = nullptr;
+  QLineEdit* ECertificadorNIF = nullptr;
+  QLineEdit* ECertificadorEmpresa = nullptr;
+  QLineEdit* ECIFCertificador = nullptr;
+  QLineEdit* ECertificadorDireccion = nullptr;
+  QComboBox* ECertificadorProvincia = nullptr;
+  QComboBox* ECertificadorLocalidad = nullptr;
+  QLineEdit* ECertificadorCP = nullptr;
+  QLineEdit* ECertificadoremail = nullptr;
+  QLineEdit* ECertificadorMovil = nullptr;
+  QLineEdit* ECertificadorCA = nullptr;
+  QComboBox* CBTitulacion = nullptr;
+  QPushButton* SpeedButton1 = nullptr;
+  QPushButton* SpeedButton2 = nullptr;
+  // objective and work mode
+  QGroupBox* GroupBoxObjetivo = nullptr;
+  QRadioButton* RBCertificacion = nullptr;
+  QRadioButton* RBCertificacionSolo = nullptr;
+  QRadioButton* RBSimulacion = nullptr;
+  QLabel* Label1 = nullptr;
+  QComboBox* CBUso = nullptr;
+  QLabel* Image1 = nullptr;
+  QLabel* Label35 = nullptr;
+  QLabel* Label47 = nullptr;
+  QPushButton* BitBtn3 = nullptr;
+  QPushButton* BitBtn4 = nullptr;
+  QPushButton* BitBtn5 = nullptr;
+  QPushButton* BitBtn7 = nullptr;
+  QGroupBox* RGCertificacion = nullptr;
+  QButtonGroup* RGCertificacionItems = nullptr;
+  QGroupBox* GroupBox1 = nullptr;
+  QComboBox* CBTipoCalculoHE = nullptr;
+  QCheckBox* CBModoCalculoInstDefecto = nullptr;
+  QPushButton* BitBtn2 = nullptr;
+  QCheckBox* CBModoCalculoInstDefecto2 = nullptr;
+  QGroupBox* RGModo_Vision = nullptr;
+  QButtonGroup* RGModo_VisionItems = nullptr;
+  QPushButton* BitBtn9 = nullptr;
+  QPushButton* SpeedButton16 = nullptr;
+  QGroupBox* GBMagico = nullptr;
+
+ protected:
+  void closeEvent(QCloseEvent* evento) override;
+  void resizeEvent(QResizeEvent* evento) override;
+  bool eventFilter(QObject* objeto, QEvent* evento) override;
+
+ private:
+  void ConstruyeVentana();
+  QWidget* ConstruyeTitulo();
+  void ConstruyePanelInicio();
+  void Conecta();
+  void FormCreate();
+  void FormResize();
+  bool FormCloseQuery();
+  void MuestraImagen(QLabel* destino, const std::string& relativa);
+  QComboBox* ListaProvincias(const std::string& destino) const;
+  QComboBox* ListaLocalidades(const std::string& destino) const;
+  void EstadoUnEdificio();
+  // Calculation object of a building: created right after the building, reloaded on location changes.
+  void CreaCalculo(Edificio& edificio);
+  void RecargaCalculo();
+  void CalculaActivo();
+  void AplicaObjetivo(const std::string& objetivo);
+  std::string TextoFecha() const;
+
+  EstadoPrograma estado_;
+  std::shared_ptr<const TablasLocalidades> tablas_;
+  std::map<std::string, FabricaVentana> ventanas_;
+  std::function<bool(TForm1&)> guardador_;
+  std::function<void(TForm1&)> abridor_;
+  std::function<void(Edificio&)> creadorCalculo_;
+  std::function<void(Edificio&)> recargador_;
+  std::string zonaAlEntrar_;
+  std::string cotaAlEntrar_;
+  bool mostrando_ = false;       // MuestraDatos is filling the controls
+  bool cierreAceptado_ = false;  // the close question was answered
+  int indiceTitulo_ = 0;
 };

@@ -1,10 +1,92 @@
+// Start-up of the main window: defaults on the title page, the certifier file,
+// missing pictures. The command-line rule is tested with the core (ListasTitulo_test).
 #include <gtest/gtest.h>
 
-#include "app/Uform1.h"
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabWidget>
 
-TEST(Uform1, ShowsOffscreen) {
-  TForm1 form;
-  form.show();
-  EXPECT_TRUE(form.isVisible());
-  EXPECT_EQ(form.objectName(), "Form1");
+#include "Uform1_apoyo.h"
+#include "model/Edificio.h"
+
+namespace {
+
+TEST(Uform1Arranque, MuestraLosValoresDeInicio) {
+  pruebas::VentanaPrueba v;
+  TForm1& f = *v.form;
+  f.show();
+  EXPECT_TRUE(f.isVisible());
+  EXPECT_EQ(f.objectName(), "Form1");
+  EXPECT_EQ(f.Titulo(), "Nuevo.xml");
+  EXPECT_EQ(f.RGCertificacionItems->checkedId(), 1);  // "Existente"
+  EXPECT_EQ(f.RGModo_VisionItems->checkedId(), 0);    // "Simplificado"
+  EXPECT_EQ(f.CBUso->currentIndex(), 0);
+  EXPECT_EQ(f.CBProvinciaxml->currentText().toStdString(), "Valencia/València");
+  EXPECT_EQ(f.CBCiudadxml->currentText().toStdString(), "Valencia");
+  EXPECT_EQ(f.EZTxml->text().toStdString(), "B3");
+  EXPECT_EQ(f.Easnmxml->text().toStdString(), "23");
+  EXPECT_EQ(f.EZRxml->text().toStdString(), "IV");
+  EXPECT_EQ(f.EEdifCA->text().toStdString(), "Comunitat Valenciana");
+  EXPECT_TRUE(f.RBCertificacion->isChecked());
+  EXPECT_TRUE(f.CBModoCalculoInstDefecto->isChecked());
+  EXPECT_TRUE(f.CBTipoCalculoHE->isVisibleTo(&f));  // existing building: type of work offered
+  EXPECT_EQ(f.CBTipoCalculoHE->currentIndex(), 2);
+  EXPECT_FALSE(f.RGEdificio->isVisibleTo(&f));
+  EXPECT_FALSE(f.SBBorrar->isVisibleTo(&f));
+  EXPECT_TRUE(f.SBDuplicar->isVisibleTo(&f));
+  EXPECT_FALSE(f.PageControl1->isTabVisible(f.PageControl1->indexOf(f.TSComparacion)));
+  EXPECT_TRUE(f.Panel44->isVisible());
+  EXPECT_EQ(f.Estado().SalirPrograma, "Si");
+  EXPECT_EQ(f.Estado().CarpetaProyectos, v.programa.carpeta() / "proyectos");
+  EXPECT_TRUE(f.Estado().RecordatorioCertificado);
+
+  const Edificio& e = *f.Estado().EdificioActivo();
+  const auto loc = e.GetLocalizacion();
+  EXPECT_EQ(loc.zona_temperatura, "B3");
+  EXPECT_EQ(loc.asnm, 23);
+  EXPECT_NEAR(loc.latitud, 39.47f, 1e-4);
+  EXPECT_EQ(loc.zona_radiante, "IV");
+  const auto dg = e.GetDatosGenerales();
+  EXPECT_EQ(dg.Modo_trabajo, "Existente");
+  EXPECT_EQ(dg.Tiposimulacion, "No_Existe");
+  // The certifier last stored, read from the file.
+  EXPECT_EQ(dg.Certificador_Nombre, "Ana Pérez");
+  EXPECT_EQ(dg.Certificador_Telefono, "960000000");
+  EXPECT_EQ(f.CBTitulacion->currentIndex(), 21);
+  EXPECT_EQ(f.ECertificadorLocalidad->currentText().toStdString(), "Alzira");
+  EXPECT_EQ(f.ECertificadorCA->text().toStdString(), "Comunitat Valenciana");
+  // No picture in the fixture folder: nothing shown, nothing broken.
+  EXPECT_TRUE(f.Image7->pixmap().isNull());
+  EXPECT_TRUE(v.rec.messages.empty()) << v.rec.messages.front().text;
 }
+
+TEST(Uform1Arranque, PanelDeInicioYAcercaDe) {
+  pruebas::VentanaPrueba v;
+  TForm1& f = *v.form;
+  f.show();
+  f.Label144Click();
+  EXPECT_FALSE(f.Panel44->isVisible());
+  f.SBAcercaClick();
+  f.SBAcercaClick();  // shown once: the memo is cleared first
+  EXPECT_TRUE(f.Panel44->isVisible());
+  const QStringList lineas = f.Memo1->toPlainText().split('\n');
+  ASSERT_EQ(lineas.size(), 26);
+  EXPECT_EQ(lineas[1].toStdString(), "\t- Campo de aplicación de Talvo 5.11");
+  EXPECT_EQ(lineas[24].toStdString(), "Es la versión 5.11 de Junio de 2022");
+  f.BBZonaClimaticaClick();
+  EXPECT_FALSE(f.Panel44->isVisible());
+}
+
+TEST(Uform1Arranque, SinFicheroDeCertificadorSeCreaYSigue) {
+  pruebas::VentanaPrueba v(false);
+  const auto ruta = v.programa.carpeta() / "database" / "Certificador.xml";
+  EXPECT_TRUE(std::filesystem::exists(ruta));
+  EXPECT_EQ(v.form->Estado().EdificioActivo()->GetDatosGenerales().Certificador_Nombre, "");
+  EXPECT_TRUE(v.rec.messages.empty());
+}
+
+}  // namespace

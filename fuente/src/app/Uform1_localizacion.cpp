@@ -1,0 +1,213 @@
+// Title page: provinces, towns, altitude and climate zone of the location.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QLocale>
+
+#include "app/AyudasVentana.h"
+#include "app/TablasLocalidades.h"
+#include "app/Uform1.h"
+#include "app/ZonaClimatica.h"
+#include "funbas/Parametros.h"
+#include "model/Edificio.h"
+#include "platform/Dialog.h"
+#include "platform/Numbers.h"
+
+namespace {
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+std::string S(const QString& s) { return s.toStdString(); }
+
+int BuscaEnLista(const QComboBox* lista, const std::string& nombre) {
+  if (!lista || nombre.empty()) return -1;
+  const QString n = Q(nombre);
+  int r = -1;
+  for (int i = 0; i < lista->count(); ++i)
+    if (lista->itemText(i) == n) r = i;
+  return r;
+}
+
+void ZonaEditable(QLineEdit* e, bool editable) {
+  e->setReadOnly(!editable);
+  e->setStyleSheet(editable ? "background-color: white;" : "background-color: silver;");
+}
+
+}  // namespace
+
+QComboBox* TForm1::ListaProvincias(const std::string& destino) const {
+  if (destino == "Edificio") return CBProvinciaxml;
+  if (destino == "Certificador") return ECertificadorProvincia;
+  return nullptr;
+}
+
+QComboBox* TForm1::ListaLocalidades(const std::string& destino) const {
+  if (destino == "Edificio") return CBCiudadxml;
+  if (destino == "Certificador") return ECertificadorLocalidad;
+  return nullptr;
+}
+
+void TForm1::CargaProvincias() {
+  for (QComboBox* l : {CBProvinciaxml, ECertificadorProvincia}) {
+    const QSignalBlocker b(l);
+    l->clear();
+    for (const auto& p : tablas_->Provincias()) l->addItem(Q(p.P));
+    l->setCurrentIndex(-1);
+  }
+}
+
+void TForm1::CargaLocalidades(const std::string& provincia, const std::string& destino) {
+  QComboBox* l = ListaLocalidades(destino);
+  if (!l) return;
+  const QSignalBlocker b(l);
+  l->clear();
+  for (const auto& c : tablas_->LocalidadesDeProvincia(provincia)) l->addItem(Q(c));
+  l->setCurrentIndex(-1);
+}
+
+int TForm1::SeleccionaProvincia(const std::string& nombre, const std::string& destino) const {
+  return BuscaEnLista(ListaProvincias(destino), nombre);
+}
+
+int TForm1::SeleccionaLocalidad(const std::string& nombre, const std::string& destino) const {
+  return BuscaEnLista(ListaLocalidades(destino), nombre);
+}
+
+void TForm1::AsignaZonaClimatica(const std::string& provincia, const std::string& localidad,
+                                 const std::string& cotaDeTabla) {
+  Edificio* e = estado_.EdificioActivo();
+  if (!e) return;
+  Localizacion loc = e->GetLocalizacion();
+  const LocalidadTabla* fila = tablas_->BuscaLocalidad(provincia, localidad);
+  if (fila) {
+    if (cotaDeTabla == "SI") {
+      Easnmxml->setText(Q(fila->A));
+      loc.asnm = static_cast<std::int32_t>(TFunBas::LeeNumero(fila->A));
+    } else {
+      Easnmxml->setText(Q(FormatoComa(static_cast<float>(loc.asnm), 0)));
+    }
+    Elatitudxml->setText(Q(fila->LAT));
+    loc.latitud = TFunBas::ValidaParametro(fila->LAT, "Latitud");
+    if (!fila->LAT.empty()) {
+      const char sep = QLocale().decimalPoint().at(0).toLatin1();
+      Elatitudxml->setText(Q(platform::formatFixed(loc.latitud, 2, sep ? sep : '.')));
+    }
+    std::string zona;
+    if (CBZonaclimatica->isChecked())
+      zona = loc.zona_temperatura;
+    else if (cotaDeTabla == "NO")
+      zona = ZonaClimaticaPorAltitud(*tablas_, provincia, loc.asnm);
+    else
+      zona = ZonaDeTabla(*fila);
+    loc.zona_temperatura = zona;
+    e->SetLocalizacion(loc);
+    EZTxml->setText(Q(zona));
+    // Every town of a province takes the radiation zone of the province's capital.
+    if (const LocalidadTabla* capital = tablas_->BuscaLocalidad(provincia, tablas_->CapitalDeProvincia(provincia))) {
+      EZRxml->setText(Q(capital->RAD));
+      loc.zona_radiante = capital->RAD;
+    }
+  }
+  e->SetLocalizacion(loc);
+}
+
+void TForm1::CBProvinciaxmlChange() {
+  const std::string provincia = S(CBProvinciaxml->currentText());
+  const std::string capital = tablas_->CapitalDeProvincia(provincia);
+  CargaLocalidades(provincia, "Edificio");
+  CBCiudadxml->setCurrentIndex(SeleccionaLocalidad(capital, "Edificio"));
+  EEdifCA->setText(Q(tablas_->ComunidadDeProvincia(provincia)));
+  AsignaZonaClimatica(provincia, S(CBCiudadxml->currentText()), "SI");
+  GuardaDatos();
+  RecargaCalculo();
+}
+
+void TForm1::CBCiudadxmlChange() {
+  AsignaZonaClimatica(S(CBProvinciaxml->currentText()), S(CBCiudadxml->currentText()), "SI");
+  GuardaDatos();
+  // A new town may bring another altitude and zone: the climate data must follow.
+  RecargaCalculo();
+}
+
+void TForm1::ECertificadorProvinciaChange() {
+  const std::string provincia = S(ECertificadorProvincia->currentText());
+  const std::string capital = tablas_->CapitalDeProvincia(provincia);
+  CargaLocalidades(provincia, "Certificador");
+  ECertificadorLocalidad->setCurrentIndex(SeleccionaLocalidad(capital, "Certificador"));
+  ECertificadorCA->setText(Q(tablas_->ComunidadDeProvincia(provincia)));
+  GuardaDatos();
+}
+
+void TForm1::ECertificadorLocalidadChange() { GuardaDatos(); }
+
+void TForm1::EasnmxmlExit() {
+  if (CBZonaclimatica->isChecked()) return;
+  Edificio* e = estado_.EdificioActivo();
+  if (!e) return;
+  Localizacion loc = e->GetLocalizacion();
+  const Localizacion antes = loc;
+  loc.asnm = static_cast<std::int32_t>(TFunBas::ValidaParametro(S(Easnmxml->text()), "Cota"));
+  loc.zona_temperatura = ZonaClimaticaPorAltitud(*tablas_, S(CBProvinciaxml->currentText()), loc.asnm);
+  e->SetLocalizacion(loc);
+  EZTxml->setText(Q(loc.zona_temperatura));
+  if (loc.asnm != antes.asnm || loc.zona_temperatura != antes.zona_temperatura) RecargaCalculo();
+}
+
+void TForm1::EZTxmlChange() {
+  Edificio* e = estado_.EdificioActivo();
+  if (!e) return;
+  Localizacion loc = e->GetLocalizacion();
+  const std::string texto = S(EZTxml->text());
+  if (texto == loc.zona_temperatura) return;
+  // The zone names the climate file: a typed code is stored only once it names one.
+  if (CBZonaclimatica->isChecked() && !ZonaConFicheroClimatico(estado_.CarpetaPrograma, texto)) return;
+  loc.zona_temperatura = texto;
+  e->SetLocalizacion(loc);
+}
+
+void TForm1::EZTxmlExit() {
+  Edificio* e = estado_.EdificioActivo();
+  if (!e || !CBZonaclimatica->isChecked()) return;
+  const std::string guardada = e->GetLocalizacion().zona_temperatura;
+  const std::string texto = S(EZTxml->text());
+  if (texto != guardada) {
+    platform::dialog().message("Valor incorrecto",
+                               "La zona climática \"" + texto +
+                                   "\" no tiene fichero climático en databaseCTE. Se mantiene la zona \"" + guardada +
+                                   "\".",
+                               platform::Icon::Warning);
+    const QSignalBlocker b(EZTxml);
+    EZTxml->setText(Q(guardada));
+  }
+  if (guardada != zonaAlEntrar_) {
+    zonaAlEntrar_ = guardada;
+    RecargaCalculo();
+  }
+}
+
+void TForm1::CBZonaclimaticaClick() {
+  if (CBZonaclimatica->isChecked()) {
+    ZonaEditable(EZTxml, true);
+    return;
+  }
+  ZonaEditable(EZTxml, false);
+  AsignaZonaClimatica(S(CBProvinciaxml->currentText()), S(CBCiudadxml->currentText()), "SI");
+  RecargaCalculo();
+}
+
+void TForm1::PonZonaManual(bool marcada) {
+  {
+    const QSignalBlocker b(CBZonaclimatica);
+    CBZonaclimatica->setChecked(marcada);
+  }
+  ZonaEditable(EZTxml, marcada);
+}
+
+bool TForm1::ZonaManual() const { return CBZonaclimatica->isChecked(); }
+
+void TForm1::BitBtn10Click() {
+  platform::dialog().message(
+      "AVISO",
+      "Se puede modificar la zona climática por defecto (Tabla a-Anejo B del CTE-HE) si existe algún documento "
+      "reconocido que indica otra zona térmica (es responsabilidad del certificador la asignación de la zona "
+      "climática correcta) ");
+}

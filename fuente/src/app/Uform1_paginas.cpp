@@ -1,0 +1,426 @@
+// Page navigation with the calculation gate, the toolbar commands, the
+// building selector and the connection of every control to its handler.
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDialog>
+#include <QEvent>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolButton>
+
+#include "app/CompruebaEdificio.h"
+#include "app/Uform1.h"
+#include "app/ValoresInicio.h"
+#include "model/Edificio.h"
+#include "platform/Dialog.h"
+#include "platform/qt/QtDialog.h"
+
+namespace {
+
+struct PaginaDeTab {
+  const char* tab;
+  const char* pagina;
+};
+
+// Tab caption -> page name; "Certificación" and "HE" pass through the gate.
+constexpr PaginaDeTab kPaginas[] = {
+    {"Titulo", "TituloAutor"}, {"Global", "Global"},          {"Edificio", "Muros"},
+    {"Instalaciones", "Equipos"}, {"Comp.Rehabilitado", "Comparacion"},
+};
+
+}  // namespace
+
+void TForm1::Conecta() {
+  using platform::qt::onFocusIn;
+  using platform::qt::onFocusOut;
+  connect(SBNuevo, &QToolButton::clicked, this, [this] { SBNuevoClick(); });
+  connect(SBAbrir, &QToolButton::clicked, this, [this] { SBAbrirClick(); });
+  connect(SBGuardar, &QToolButton::clicked, this, [this] { SBGuardarClick(); });
+  connect(SBBorrar, &QToolButton::clicked, this, [this] { SBBorrarClick(); });
+  connect(SBDuplicar, &QToolButton::clicked, this, [this] { SBDuplicarClick(); });
+  connect(SBImpresor, &QToolButton::clicked, this, [this] { SBImpresorClick(); });
+  connect(SpeedButton3, &QToolButton::clicked, this, [this] { SBImpresorClick(); });
+  connect(SBAcerca, &QToolButton::clicked, this, [this] { SBAcercaClick(); });
+  connect(RGEdificioItems, &QButtonGroup::idToggled, this, [this](int, bool on) {
+    if (on) RGEdificioClick();
+  });
+  connect(PageControl1, &QTabWidget::currentChanged, this, [this](int i) { PageControl1Change(i); });
+
+  // Title page edits store the page when the focus enters another of them.
+  for (QLineEdit* e : {EEdifTitulo, EEdifDireccion, EEdifCP, EAnoConstruccion, ERefCatastral, ELegislacion, EEdifCA,
+                       ECertificadorCA, ECertificadorEmpresa, ECIFCertificador, ECertificadorNIF,
+                       ECertificadorDireccion, ECertificadorCP, ECertificadoremail, ECertificadorNombre,
+                       ECertificadorMovil})
+    onFocusIn(e, [this] { TSTituloAutorExit(); });
+  connect(DateTimePicker1, &QDateEdit::dateChanged, this, [this] { TSTituloAutorExit(); });
+
+  connect(CBProvinciaxml, &QComboBox::activated, this, [this] { CBProvinciaxmlChange(); });
+  connect(CBCiudadxml, &QComboBox::activated, this, [this] { CBCiudadxmlChange(); });
+  connect(ECertificadorProvincia, &QComboBox::activated, this, [this] { ECertificadorProvinciaChange(); });
+  connect(ECertificadorLocalidad, &QComboBox::activated, this, [this] { ECertificadorLocalidadChange(); });
+  connect(CBTitulacion, &QComboBox::activated, this, [this] { CBTitulacionChange(); });
+  connect(CBUso, &QComboBox::activated, this, [this] { CBUsoChange(); });
+  connect(CBTipoCalculoHE, &QComboBox::activated, this, [this] { CBTipoCalculoHEChange(); });
+
+  onFocusIn(Easnmxml, [this] { EasnmxmlExit(); });
+  onFocusOut(Easnmxml, [this] { EasnmxmlExit(); });
+  connect(EZTxml, &QLineEdit::textChanged, this, [this] { EZTxmlChange(); });
+  onFocusIn(EZTxml, [this] {
+    if (Edificio* e = estado_.EdificioActivo()) zonaAlEntrar_ = e->GetLocalizacion().zona_temperatura;
+  });
+  onFocusOut(EZTxml, [this] { EZTxmlExit(); });
+  connect(CBZonaclimatica, &QCheckBox::toggled, this, [this] { CBZonaclimaticaClick(); });
+
+  connect(RBCertificacion, &QRadioButton::toggled, this, [this](bool on) {
+    if (on) RBCertificacionClick();
+  });
+  connect(RBCertificacionSolo, &QRadioButton::toggled, this, [this](bool on) {
+    if (on) RBCertificacionSoloClick();
+  });
+  connect(RBSimulacion, &QRadioButton::toggled, this, [this](bool on) {
+    if (on) RBSimulacionClick();
+  });
+  connect(RGCertificacionItems, &QButtonGroup::idToggled, this, [this](int, bool on) {
+    if (on) RGCertificacionClick();
+  });
+  connect(RGModo_VisionItems, &QButtonGroup::idToggled, this, [this](int, bool on) {
+    if (on) RGModo_VisionClick();
+  });
+  connect(CBModoCalculoInstDefecto, &QCheckBox::toggled, this, [this] { CBModoCalculoInstDefectoClick(); });
+  connect(CBModoCalculoInstDefecto2, &QCheckBox::toggled, this, [this] { CBModoCalculoInstDefecto2Click(); });
+
+  connect(SpeedButton1, &QPushButton::clicked, this, [this] { SpeedButton1Click(); });
+  connect(SpeedButton2, &QPushButton::clicked, this, [this] { SpeedButton2Click(); });
+  connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
+  connect(BitBtn2, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
+  connect(BitBtn3, &QPushButton::clicked, this, [this] { BitBtn3Click(); });
+  connect(BitBtn4, &QPushButton::clicked, this, [this] { BitBtn4Click(); });
+  connect(BitBtn5, &QPushButton::clicked, this, [this] { BitBtn5Click(); });
+  connect(BitBtn7, &QPushButton::clicked, this, [this] { BitBtn7Click(); });
+  connect(BitBtn10, &QPushButton::clicked, this, [this] { BitBtn10Click(); });
+  connect(BBZonaClimatica, &QPushButton::clicked, this, [this] { BBZonaClimaticaClick(); });
+}
+
+bool TForm1::eventFilter(QObject* objeto, QEvent* evento) {
+  if (evento->type() == QEvent::MouseButtonRelease) {
+    if (objeto == Image5) Image5Click();
+    if (objeto == Label144) Label144Click();
+  }
+  return QMainWindow::eventFilter(objeto, evento);
+}
+
+// ---------------- page navigation ----------------
+
+void TForm1::RegistraVentanaPagina(const std::string& pagina, FabricaVentana fabrica) {
+  ventanas_[pagina] = std::move(fabrica);
+}
+
+void TForm1::PageControl1Change(int indice) {
+  GuardaDatos();
+  const QString tab = PageControl1->tabText(indice);
+  std::string pagina;
+  for (const auto& p : kPaginas)
+    if (tab == QString::fromUtf8(p.tab)) pagina = p.pagina;
+  if (tab == QString::fromUtf8("Certificación") || tab == QString::fromUtf8("Simulación") || tab == "HE") {
+    if (CompruebaAccesoCalculo())
+      pagina = tab == "HE" ? "HE1" : "Resultados";
+    else
+      pagina = "TituloAutor";
+  }
+  if (pagina.empty()) return;
+  if (pagina == "TituloAutor") {
+    // The title page opens no window: show it and the model again.
+    estado_.PaginaActual = pagina;
+    if (PageControl1->currentWidget() != TSTituloAutor) {
+      const QSignalBlocker b(PageControl1);
+      PageControl1->setCurrentWidget(TSTituloAutor);
+    }
+    TSTituloAutorShow();
+    ColoreaPanel(estado_.EsquemaColor);
+    return;
+  }
+  estado_.PaginaActual = pagina;
+  AbreFormularioPagina(pagina);
+}
+
+bool TForm1::CompruebaAccesoCalculo() {
+  const Edificio* e = estado_.EdificioActivo();
+  if (!e) return false;
+  const auto avisos = ::CompruebaAccesoCalculo(*e);
+  for (const auto& a : avisos) platform::dialog().message(a.titulo, a.texto, platform::Icon::Warning);
+  return avisos.empty();
+}
+
+void TForm1::AbreFormularioPagina(std::string pagina) {
+  // Each window is created only after the previous one has gone: one at a time.
+  for (int pasos = 0; pasos < 100000; ++pasos) {
+    estado_.PaginaSiguiente = pagina;
+    auto it = ventanas_.find(pagina);
+    if (it == ventanas_.end() || !it->second) break;  // no window for this page yet: back to the title
+    {
+      std::unique_ptr<QDialog> ventana = it->second(*this);
+      if (!ventana) break;
+      platform::qt::showModal(*ventana);
+    }
+    if (estado_.SalirPrograma == "Si") {
+      // The page window was closed with its close button: the program asks to close.
+      QTimer::singleShot(0, this, [this] { close(); });
+      return;
+    }
+    if (estado_.PaginaSiguiente == "TituloAutor") break;
+    pagina = estado_.PaginaSiguiente;
+  }
+  estado_.PaginaSiguiente = "TituloAutor";
+  if (PageControl1->currentWidget() != TSTituloAutor) {
+    const QSignalBlocker b(PageControl1);
+    PageControl1->setCurrentWidget(TSTituloAutor);
+  }
+  TSTituloAutorShow();
+  ColoreaPanel(estado_.EsquemaColor);
+}
+
+std::string TForm1::CompruebaDatos() const {
+  const Edificio* e = estado_.EdificioActivo();
+  return e ? ::CompruebaDatos(*e) : std::string();
+}
+
+bool TForm1::HayEscaparate() const {
+  const Edificio* e = estado_.EdificioActivo();
+  return e && ::HayEscaparate(*e);
+}
+
+bool TForm1::DatosAdministrativosCompletos() const {
+  const Edificio* e = estado_.EdificioActivo();
+  return e && ::DatosAdministrativosCompletos(e->GetDatosGenerales());
+}
+
+float TForm1::ValorGrupoHuecos(int posicionGrupo) const {
+  const Edificio* e = estado_.EdificioActivo();
+  if (!e || posicionGrupo < 1 || posicionGrupo > e->NumHuecos()) return 0.0f;
+  const Huecos* h = e->GetHuecos(posicionGrupo - 1);
+  return ValorPermeabilidad(h->Indice_tipo_junta, h->Indice_marco);
+}
+
+// ---------------- calculation object ----------------
+
+void TForm1::CreaCalculo(Edificio& edificio) {
+  if (creadorCalculo_) {
+    creadorCalculo_(edificio);
+    return;
+  }
+  // CALCULATION OBJECT: `new calculo(&edificio)` goes here once engine/calculo.h exists;
+  // the building owns it (Edificio::SetCalculo) and it clears AvisoEstancamientoMostrado.
+  estado_.AvisoEstancamientoMostrado = false;
+}
+
+void TForm1::RecargaCalculo() {
+  Edificio* e = estado_.EdificioActivo();
+  if (!e) return;
+  if (recargador_) {
+    recargador_(*e);
+    return;
+  }
+  // CALCULATION OBJECT: `e->GetCalculo()->RecargaDatos()` goes here once engine/calculo.h exists.
+}
+
+void TForm1::CalculaActivo() {
+  // CALCULATION OBJECT: `calculo::Calcula(MapaElementos, "Todo")` of the active building goes here.
+}
+
+// ---------------- toolbar ----------------
+
+void TForm1::SBNuevoClick() { NuevoProyecto(); }
+
+void TForm1::SBAbrirClick() {
+  AbrirProyecto();
+  MuestraDatos();
+}
+
+void TForm1::SBGuardarClick() {
+  GuardaDatos();
+  GuardarProyecto();
+  MuestraDatos();
+}
+
+void TForm1::SBBorrarClick() { BorrarEdificio(); }
+
+void TForm1::NuevoProyecto() {
+  auto& gestor = *estado_.GestorEdificios;
+  gestor.NuevoConservandoLocalizacion();
+  Edificio& base = *gestor.m_activo;
+  PuentesTermicosDefectoEdificio(base);
+  ReiniciaEstudioMejoras();
+  CreaCalculo(base);
+  PonTitulo("Nuevo.xml");
+  estado_.FicheroProyecto.clear();
+  DatosGenerales dg = base.GetDatosGenerales();
+  AplicaDatosGeneralesNuevoProyecto(dg, TextoFecha());
+  base.SetDatosGenerales(dg);
+  EstadoUnEdificio();
+  MuestraDatos();
+}
+
+void TForm1::EstadoUnEdificio() {
+  {
+    const QSignalBlocker b(RGEdificioItems);
+    RGEdificioItems->button(0)->setChecked(true);
+  }
+  RGEdificio->hide();
+  SBBorrar->hide();
+  PageControl1->setTabVisible(PageControl1->indexOf(TSComparacion), false);
+  SBDuplicar->show();
+  SeleccionaEdificio();
+}
+
+void TForm1::AbrirProyecto() {
+  {
+    const QSignalBlocker b(PageControl1);
+    PageControl1->setCurrentWidget(TSTituloAutor);
+  }
+  PanelAbrir->show();
+  PanelAbrir->raise();
+  estado_.GestorEdificios->ActivaViejo();
+  // PROJECT READER: the open window (TAbrir) plugs in through SetAbridor.
+  if (abridor_) abridor_(*this);
+  PanelAbrir->hide();
+  auto& gestor = *estado_.GestorEdificios;
+  {
+    const QSignalBlocker b(RGEdificioItems);
+    RGEdificioItems->button(gestor.EsViejoActivo() ? 0 : 1)->setChecked(true);
+  }
+  estado_.EsquemaColor = (gestor.m_nuevo && gestor.EsViejoActivo()) ? "Gris" : "Colores";
+  if (Edificio* e = estado_.EdificioActivo()) PuentesTermicosDefectoEdificio(*e);
+}
+
+bool TForm1::GuardarProyecto() {
+  // PROJECT WRITER: the save window (TGuardar) plugs in through SetGuardador.
+  if (guardador_) return guardador_(*this);
+  platform::dialog().message("AVISO", "No se ha guardado el proyecto: la escritura de proyectos no está disponible.",
+                             platform::Icon::Warning);
+  return false;
+}
+
+void TForm1::SBImpresorClick() {
+  GuardaDatos();
+  // The check comes before the hourly run: an incomplete building never reaches the engine.
+  if (const std::string m = CompruebaDatos(); !m.empty()) {
+    platform::dialog().message("Valor incorrecto", m, platform::Icon::Warning);
+    const QSignalBlocker b(PageControl1);
+    PageControl1->setCurrentWidget(TSTituloAutor);
+    return;
+  }
+  CalculaActivo();
+  Imprimir();
+}
+
+void TForm1::Imprimir() {
+  const std::string m = CompruebaDatos();
+  {
+    const QSignalBlocker b(PageControl1);
+    PageControl1->setCurrentWidget(TSTituloAutor);
+  }
+  if (!m.empty()) {
+    platform::dialog().message("Valor incorrecto", m, platform::Icon::Warning);
+    return;
+  }
+  // PRINT WINDOW: TImpresor opens here once it exists (registered as page "Imprimir").
+  if (auto it = ventanas_.find("Imprimir"); it != ventanas_.end() && it->second)
+    if (auto v = it->second(*this)) platform::qt::showModal(*v);
+}
+
+void TForm1::SBDuplicarClick() {
+  if (const std::string m = CompruebaDatos(); !m.empty()) {
+    platform::dialog().message("Valor incorrecto", m, platform::Icon::Warning);
+    const QSignalBlocker b(PageControl1);
+    PageControl1->setCurrentWidget(TSTituloAutor);
+    return;
+  }
+  RecargaCalculo();
+  CalculaActivo();
+  RotulaEdificios();
+  GuardaDatos();
+  DuplicarEdificio();
+}
+
+void TForm1::DuplicarEdificio() {
+  auto& gestor = *estado_.GestorEdificios;
+  if (!gestor.m_nuevo) {
+    RGEdificio->show();
+    SBDuplicar->hide();
+    SBBorrar->show();
+    gestor.CreaNuevoDesdeViejo();
+    CreaCalculo(*gestor.m_activo);
+    {
+      const QSignalBlocker b(RGEdificioItems);
+      RGEdificioItems->button(1)->setChecked(true);
+    }
+    PageControl1->setTabVisible(PageControl1->indexOf(TSComparacion), true);
+    SeleccionaEdificio();
+    ColoreaPanel(estado_.EsquemaColor);
+  }
+  MuestraDatos();
+}
+
+void TForm1::BorrarEdificio() {
+  auto& gestor = *estado_.GestorEdificios;
+  if (!gestor.m_nuevo) return;  // only offered with two buildings; the base one always stays
+  gestor.Descarta(gestor.EsViejoActivo() ? "Viejo" : "Nuevo");
+  EstadoUnEdificio();
+  MuestraDatos();
+}
+
+void TForm1::RGEdificioClick() {
+  GuardaDatos();
+  SeleccionaEdificio();
+  ColoreaPanel(estado_.EsquemaColor);
+  MuestraDatos();
+}
+
+void TForm1::SeleccionaEdificio() {
+  auto& gestor = *estado_.GestorEdificios;
+  const int i = RGEdificioItems->checkedId();
+  if (i == 0) gestor.ActivaViejo();
+  if (i == 1 && gestor.m_nuevo) gestor.ActivaNuevo();
+  estado_.EsquemaColor = (gestor.m_nuevo && gestor.EsViejoActivo()) ? "Gris" : "Colores";
+}
+
+void TForm1::ColoreaPanel(const std::string& esquema) {
+  Panel9->setStyleSheet(esquema == "Gris" ? "QFrame#Panel9 { background-color: silver; }"
+                                          : "QFrame#Panel9 { background-color: white; }");
+}
+
+void TForm1::ReiniciaEstudioMejoras() {
+  Edificio* e = estado_.EdificioActivo();
+  if (!e) return;
+  EstudioModificaciones est = e->GetEstudioModificaciones();
+  for (int s = 2; s <= 285; ++s) est.MejoraSeleccionada[s] = 0.0f;
+  e->SetEstudioModificaciones(est);
+}
+
+void TForm1::RGCertificacionClick() {
+  GuardaDatos();
+  RotulaEdificios();
+  MuestraDatos();
+}
+
+void TForm1::RotulaEdificios() {
+  const Edificio* e = estado_.EdificioActivo();
+  if (!e) return;
+  const std::string modo = e->GetDatosGenerales().Modo_trabajo;
+  if (modo == "Nuevo") {
+    RGEdificioBase->setText("Base");
+    RGEdificioMejorado->setText("Mejorado");
+  } else if (modo == "Existente") {
+    RGEdificioBase->setText("Existente");
+    RGEdificioMejorado->setText("Rehabilitado");
+  }
+}

@@ -1,0 +1,436 @@
+// Title page: model to controls and back, objective and work mode, use,
+// certifier data and the help of the page.
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDate>
+#include <QDateEdit>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+
+#include "app/Certificador.h"
+#include "app/CondicionesUso.h"
+#include "app/ListasTitulo.h"
+#include "app/TablasLocalidades.h"
+#include "app/Uform1.h"
+#include "model/Edificio.h"
+#include "platform/Dialog.h"
+
+namespace {
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+std::string S(const QString& s) { return s.toStdString(); }
+
+int Indice(const QButtonGroup* g) { return g->checkedId(); }
+
+void Selecciona(QButtonGroup* g, int i) {
+  if (auto* b = g->button(i)) b->setChecked(true);
+}
+
+}  // namespace
+
+void TForm1::MuestraDatos() {
+  Edificio* e = estado_.EdificioActivo();
+  if (!e) return;
+  const bool antes = mostrando_;
+  mostrando_ = true;
+  const DatosGenerales dg = e->GetDatosGenerales();
+  const Localizacion loc = e->GetLocalizacion();
+  {
+    // Selections made from the model store nothing: their handlers stay quiet.
+    const QSignalBlocker b1(CBUso), b2(RGCertificacionItems), b3(CBModoCalculoInstDefecto),
+        b4(CBModoCalculoInstDefecto2), b5(RGModo_VisionItems), b6(CBTipoCalculoHE), b7(RBCertificacion),
+        b8(RBCertificacionSolo), b9(RBSimulacion);
+    CBUso->setCurrentIndex(dg.Tipologia_edificio >= 0 && dg.Tipologia_edificio < CBUso->count() ? dg.Tipologia_edificio
+                                                                                                  : -1);
+    if (dg.Modo_trabajo == "Nuevo") Selecciona(RGCertificacionItems, 0);
+    if (dg.Modo_trabajo == "Existente") Selecciona(RGCertificacionItems, 1);
+    if (dg.Equipos_Defecto == "SI" || dg.Equipos_Defecto == "NO") {
+      CBModoCalculoInstDefecto->setChecked(dg.Equipos_Defecto == "SI");
+      CBModoCalculoInstDefecto2->setChecked(dg.Equipos_Defecto == "SI");
+    }
+    if (dg.Modo_Vision == "Simplificado") Selecciona(RGModo_VisionItems, 0);
+    if (dg.Modo_Vision == "Completo") Selecciona(RGModo_VisionItems, 1);
+    if (const int i = IndiceTipoCalculoHE(dg.TipoCalculoHE); i >= 0) CBTipoCalculoHE->setCurrentIndex(i);
+    if (dg.Tiposimulacion == "Simulacion")
+      RBSimulacion->setChecked(true);
+    else if (dg.Tiposimulacion == "CertificacionSolo")
+      RBCertificacionSolo->setChecked(true);
+    else
+      RBCertificacion->setChecked(true);
+  }
+  RotulaEdificios();
+  AplicaObjetivo(RBSimulacion->isChecked()         ? "Simulacion"
+                 : RBCertificacionSolo->isChecked() ? "CertificacionSolo"
+                                                    : "Certificacion");
+
+  EEdifTitulo->setText(Q(dg.Edificio_Titulo));
+  ERefCatastral->setText(Q(dg.ReferenciaCatastral));
+  EAnoConstruccion->setText(Q(dg.AnoConstruccion));
+  ELegislacion->setText(Q(dg.NormativaVigente));
+  EEdifDireccion->setText(Q(dg.Edificio_Direccion));
+  EEdifCP->setText(Q(dg.Edificio_CP));
+
+  ECertificadorNombre->setText(Q(dg.Certificador_Nombre));
+  ECertificadorNIF->setText(Q(dg.Certificador_NIF));
+  ECertificadorEmpresa->setText(Q(dg.Certificador_Empresa));
+  ECIFCertificador->setText(Q(dg.Certificador_CIF));
+  ECertificadorDireccion->setText(Q(dg.Certificador_Direccion));
+  ECertificadorCP->setText(Q(dg.Certificador_CP));
+  ECertificadoremail->setText(Q(dg.Certificador_email));
+  ECertificadorMovil->setText(Q(dg.Certificador_Movil));
+  {
+    const QSignalBlocker b(CBTitulacion);
+    // A degree the list does not hold is shown as no selection and kept, not replaced by the first one.
+    const int i = IndiceTitulacion(dg.Certificador_Profesion);
+    const bool conocida = kTitulaciones[i] == dg.Certificador_Profesion;
+    CBTitulacion->setCurrentIndex(conocida ? i : -1);
+  }
+  ECertificadorProvincia->setCurrentIndex(SeleccionaProvincia(dg.Certificador_Provincia, "Certificador"));
+  CargaLocalidades(dg.Certificador_Provincia, "Certificador");
+  ECertificadorLocalidad->setCurrentIndex(SeleccionaLocalidad(dg.Certificador_Localidad, "Certificador"));
+  ECertificadorCA->setText(Q(tablas_->ComunidadDeProvincia(S(ECertificadorProvincia->currentText()))));
+
+  CBProvinciaxml->setCurrentIndex(SeleccionaProvincia(loc.Provincia, "Edificio"));
+  CargaLocalidades(loc.Provincia, "Edificio");
+  CBCiudadxml->setCurrentIndex(SeleccionaLocalidad(loc.Ciudad, "Edificio"));
+  AsignaZonaClimatica(S(CBProvinciaxml->currentText()), S(CBCiudadxml->currentText()), "NO");
+  EEdifCA->setText(Q(tablas_->ComunidadDeProvincia(S(CBProvinciaxml->currentText()))));
+  // The refresh never changes the stored zone, whatever the derivation above gave.
+  EZTxml->setText(Q(loc.zona_temperatura));
+  EZTxmlChange();
+
+  ColoreaPanel(estado_.EsquemaColor);
+  mostrando_ = antes;
+}
+
+void TForm1::AplicaObjetivo(const std::string& objetivo) {
+  const bool simulacion = objetivo == "Simulacion";
+  const bool completa = objetivo == "Certificacion";
+  PageControl1->setTabVisible(PageControl1->indexOf(TSHE1), completa);
+  PageControl1->setTabText(PageControl1->indexOf(TSResultados),
+                           simulacion ? QString::fromUtf8("Simulación") : QString::fromUtf8("Certificación"));
+  Label1->setVisible(!simulacion);
+  CBUso->setVisible(!simulacion);
+  for (QWidget* w : std::initializer_list<QWidget*>{Image1, Label35, Label47, BitBtn3, BitBtn4, BitBtn5, BitBtn7})
+    w->setVisible(completa);
+  RGCertificacion->setVisible(!simulacion);
+  GroupBox1->setVisible(completa);
+  CBModoCalculoInstDefecto2->setVisible(simulacion);
+  if (completa) CBTipoCalculoHE->setVisible(Indice(RGCertificacionItems) != 0);
+}
+
+void TForm1::GuardaDatos() {
+  Edificio* e = estado_.EdificioActivo();
+  if (!e) return;
+  DatosGenerales dg = e->GetDatosGenerales();
+  const int modo = Indice(RGCertificacionItems);
+  if (modo == 0) dg.Modo_trabajo = "Nuevo";
+  if (modo == 1) dg.Modo_trabajo = "Existente";
+  dg.Equipos_Defecto = CBModoCalculoInstDefecto->isChecked() ? "SI" : "NO";
+  if (auto t = TextoTipoCalculoHE(CBTipoCalculoHE->currentIndex())) dg.TipoCalculoHE = *t;
+  const int vision = Indice(RGModo_VisionItems);
+  if (vision == 0) dg.Modo_Vision = "Simplificado";
+  if (vision == 1) dg.Modo_Vision = "Completo";
+  dg.Edificio_Titulo = S(EEdifTitulo->text());
+  dg.ReferenciaCatastral = S(ERefCatastral->text());
+  dg.AnoConstruccion = S(EAnoConstruccion->text());
+  dg.NormativaVigente = S(ELegislacion->text());
+  dg.Edificio_Direccion = S(EEdifDireccion->text());
+  dg.Edificio_CP = S(EEdifCP->text());
+  dg.Fecha = TextoFecha();
+  dg.Certificador_Nombre = S(ECertificadorNombre->text());
+  dg.Certificador_NIF = S(ECertificadorNIF->text());
+  dg.Certificador_Empresa = S(ECertificadorEmpresa->text());
+  dg.Certificador_CIF = S(ECIFCertificador->text());
+  dg.Certificador_Direccion = S(ECertificadorDireccion->text());
+  // A name the lists do not hold (no selection) is kept, so showing a project never erases it.
+  const bool otraProvinciaCert =
+      ECertificadorProvincia->currentIndex() >= 0 && S(ECertificadorProvincia->currentText()) != dg.Certificador_Provincia;
+  if (ECertificadorProvincia->currentIndex() >= 0) dg.Certificador_Provincia = S(ECertificadorProvincia->currentText());
+  if (ECertificadorLocalidad->currentIndex() >= 0)
+    dg.Certificador_Localidad = S(ECertificadorLocalidad->currentText());
+  else if (otraProvinciaCert)
+    dg.Certificador_Localidad.clear();
+  dg.Certificador_CP = S(ECertificadorCP->text());
+  dg.Certificador_email = S(ECertificadoremail->text());
+  dg.Certificador_Movil = S(ECertificadorMovil->text());
+  if (CBTitulacion->currentIndex() >= 0) dg.Certificador_Profesion = S(CBTitulacion->currentText());
+  e->SetDatosGenerales(dg);
+
+  Localizacion loc = e->GetLocalizacion();
+  const bool otraProvincia =
+      CBProvinciaxml->currentIndex() >= 0 && S(CBProvinciaxml->currentText()) != loc.Provincia;
+  if (CBProvinciaxml->currentIndex() >= 0) loc.Provincia = S(CBProvinciaxml->currentText());
+  if (CBCiudadxml->currentIndex() >= 0)
+    loc.Ciudad = S(CBCiudadxml->currentText());
+  else if (otraProvincia)
+    loc.Ciudad.clear();
+  e->SetLocalizacion(loc);
+}
+
+void TForm1::TSTituloAutorShow() { MuestraDatos(); }
+
+void TForm1::TSTituloAutorExit() {
+  if (mostrando_) return;
+  GuardaDatos();
+  MuestraDatos();
+}
+
+// ---------------- objective and work mode ----------------
+
+void TForm1::RBCertificacionClick() {
+  Edificio* e = estado_.EdificioActivo();
+  const std::string antes = e->GetDatosGenerales().Tiposimulacion;
+  GuardaDatos();
+  DatosGenerales dg = e->GetDatosGenerales();
+  dg.Tiposimulacion = "Certificacion";
+  e->SetDatosGenerales(dg);
+  // The building's own use decides: a tertiary one never takes the residential presets.
+  if (dg.Tipologia_edificio < 3 && antes == "Simulacion") {
+    AplicaCondicionesUso("Residencial");
+    RecargaCalculo();
+  }
+  MuestraDatos();
+}
+
+void TForm1::RBCertificacionSoloClick() {
+  Edificio* e = estado_.EdificioActivo();
+  const std::string antes = e->GetDatosGenerales().Tiposimulacion;
+  GuardaDatos();
+  DatosGenerales dg = e->GetDatosGenerales();
+  dg.Tiposimulacion = "CertificacionSolo";
+  e->SetDatosGenerales(dg);
+  if (dg.Tipologia_edificio < 3 && antes == "Simulacion") {
+    AplicaCondicionesUso("Residencial");
+    RecargaCalculo();
+  }
+  MuestraDatos();
+}
+
+void TForm1::RBSimulacionClick() {
+  Edificio* e = estado_.EdificioActivo();
+  GuardaDatos();
+  DatosGenerales dg = e->GetDatosGenerales();
+  dg.Tiposimulacion = "Simulacion";
+  e->SetDatosGenerales(dg);
+  MuestraDatos();
+}
+
+void TForm1::CBModoCalculoInstDefectoClick() {
+  CBModoCalculoInstDefecto2->setChecked(CBModoCalculoInstDefecto->isChecked());
+  GuardaDatos();
+}
+
+void TForm1::CBModoCalculoInstDefecto2Click() {
+  CBModoCalculoInstDefecto->setChecked(CBModoCalculoInstDefecto2->isChecked());
+  GuardaDatos();
+}
+
+void TForm1::CBTipoCalculoHEChange() { GuardaDatos(); }
+
+void TForm1::RGModo_VisionClick() {
+  Edificio* e = estado_.EdificioActivo();
+  DatosGenerales dg = e->GetDatosGenerales();
+  const int i = Indice(RGModo_VisionItems);
+  if (i == 0) dg.Modo_Vision = "Simplificado";
+  if (i == 1) dg.Modo_Vision = "Completo";
+  e->SetDatosGenerales(dg);
+}
+
+void TForm1::CBUsoChange() {
+  const int nuevo = CBUso->currentIndex();
+  if (nuevo < 0) return;  // nothing chosen: the use stays within its table
+  Edificio* e = estado_.EdificioActivo();
+  DatosGenerales dg = e->GetDatosGenerales();
+  const bool antesResidencial = dg.Tipologia_edificio < 3;
+  const bool ahoraResidencial = nuevo < 3;
+  if (antesResidencial != ahoraResidencial)
+    for (int i = e->NumSistemasResidenciales() - 1; i >= 0; --i) e->BorraSistemaResidencial(i);
+  dg.Tipologia_edificio = nuevo;
+  if (ahoraResidencial) {
+    dg.Tipo = "Residencial";
+  } else {
+    dg.Tipo = "Terciario";
+    dg.ManejoVentanas2 = "Cerradas";
+  }
+  e->SetDatosGenerales(dg);
+  AplicaCondicionesUso(CodigoCondicionesUso(nuevo));
+}
+
+void TForm1::AplicaCondicionesUso(const std::string& codigo) {
+  if (Edificio* e = estado_.EdificioActivo()) ::AplicaCondicionesUso(*e, codigo);
+}
+
+void TForm1::BitBtn2Click() {
+  platform::dialog().message(
+      "AVISO",
+      "Se recuerda que en la legislación y para certificación siempre se considera la existencia de equipos por "
+      "defecto, por lo tanto los cálculos se realizan con dicha consideración. En cambio para estimar el cumplimiento "
+      "del CTE si existe la posibilidad de incluir o no los equipos por defecto. Por lo tanto esta casilla sólo es de "
+      "aplicación en cálculos del CTE");
+}
+
+void TForm1::BitBtn3Click() {
+  MuestraImagen(Image7, "bmp/AplicacionHE0.bmp");
+  Panel44->show();
+  Panel44->raise();
+}
+
+void TForm1::BitBtn4Click() {
+  MuestraImagen(Image7, "bmp/AplicacionHE1.bmp");
+  Panel44->show();
+  Panel44->raise();
+}
+
+void TForm1::BitBtn5Click() {
+  MuestraImagen(Image7, "bmp/AplicacionHE4.bmp");
+  Panel44->show();
+  Panel44->raise();
+}
+
+void TForm1::BitBtn7Click() {
+  Image7->show();
+  BBZonaClimatica->show();
+  for (const char* n : {"Label36", "Label38", "Label39", "Label44", "Label45", "Label46", "Label42"})
+    if (auto* l = Panel44->findChild<QLabel*>(n)) l->hide();
+  MuestraImagen(Image7, "bmp/Aplicabilidad.bmp");
+  Panel44->show();
+  Panel44->raise();
+}
+
+void TForm1::BitBtn1Click() {
+  platform::dialog().message(
+      "Aclaración",
+      "Superficie habitable: Recinto interior destinado al uso de personas cuya densidad de ocupación y tiempo de "
+      "estancia exigen unas condiciones acústicas, térmicas y de salubridad adecuadas. En general : viviendas y zonas "
+      "comunes de circulación en el interior de los edificios");
+}
+
+void TForm1::SBAcercaClick() {
+  BBZonaClimatica->show();
+  Image7->show();
+  Memo1->clear();
+  const char* const lineas[26] = {
+      " ",
+      "\t- Campo de aplicación de Talvo 5.11",
+      " ",
+      "TALVO 5.11 es de aplicación para edificios residenciales nuevos y existentes, tanto unifamiliares o en bloque "
+      "en cualquier punto de la geografía española",
+      " ",
+      "El programa simula hora a hora tanto la demanda energética como el comportamiento de los equipos, lo que "
+      "aproxima sus resultados a los del programa oficial de calificación, y analiza con rapidez mejoras de la "
+      "envolvente y de los equipos.",
+      " ",
+      "\t- Correspondencia entre los espacios del programa oficial de calificación y los de este programa",
+      " ",
+      "Espacios habitables: se declare o no en ellos una unidad terminal o un sistema, se consideran acondicionados, "
+      "pues siempre existe un sistema, el declarado o el de defecto; su volumen y su superficie deben contabilizarse "
+      "en este programa.",
+      "Espacios no habitables: no se definen en este programa.",
+      " ",
+      "\t- Principios básicos de Talvo ",
+      " ",
+      "Todo el edificio es una única zona térmica: sólo se definen los cerramientos que la limitan (al exterior, al "
+      "terreno, a espacios no habitables o a otros edificios), no las particiones interiores ni los forjados "
+      "interiores, que el programa considera de forma aproximada, como el mobiliario.",
+      " ",
+      "Los equipos e instalaciones se consideran de forma global: se suman las potencias de todas las unidades y se "
+      "introduce la potencia global; un edificio residencial con distintos tipos de instalaciones queda fuera del "
+      "alcance estricto del programa y, del lado de la seguridad, puede introducirse la unidad de peor rendimiento "
+      "con la potencia suma de todas las unidades.",
+      " ",
+      "\t- Autores/Versión",
+      " ",
+      "Desarrollado con el apoyo de las entidades que promueven la eficiencia energética de los edificios.",
+      " ",
+      "Programado por su equipo de desarrollo.",
+      " ",
+      "Es la versión 5.11 de Junio de 2022",
+      " ",
+  };
+  for (const char* l : lineas) Memo1->appendPlainText(QString::fromUtf8(l));
+  Memo1->show();
+  Panel44->show();
+  Panel44->raise();
+}
+
+// ---------------- certifier ----------------
+
+bool TForm1::DatosCertificadorCompletos() const {
+  for (const QLineEdit* e : {ECertificadorNombre, ECertificadorNIF, ECertificadorEmpresa, ECIFCertificador,
+                             ECertificadorDireccion})
+    if (e->text().isEmpty()) return false;
+  if (ECertificadorProvincia->currentText().isEmpty() || ECertificadorLocalidad->currentText().isEmpty()) return false;
+  for (const QLineEdit* e : {ECertificadorCP, ECertificadoremail}) if (e->text().isEmpty()) return false;
+  if (CBTitulacion->currentText().isEmpty()) return false;
+  return !ECertificadorMovil->text().isEmpty();
+}
+
+void TForm1::SpeedButton1Click() {
+  if (!DatosCertificadorCompletos()) {
+    platform::dialog().message("Atención.", "No se almacena por existir algún campo en blanco");
+    return;
+  }
+  DatosCertificador d;
+  d.Nombre = S(ECertificadorNombre->text());
+  d.Razon_social = S(ECertificadorEmpresa->text());
+  d.Domicilio = S(ECertificadorDireccion->text());
+  d.CIF = S(ECIFCertificador->text());
+  d.NIF = S(ECertificadorNIF->text());
+  d.CP = S(ECertificadorCP->text());
+  d.email = S(ECertificadoremail->text());
+  d.titulacion = S(CBTitulacion->currentText());
+  d.provincia = S(ECertificadorProvincia->currentText());
+  d.municipio = S(ECertificadorLocalidad->currentText());
+  d.Movil = S(ECertificadorMovil->text());
+  std::string error;
+  // The certifier's file is user data: a failure is told, and never ends the session.
+  if (!AlmacenaFicheroCertificador(RutaCertificador(estado_.CarpetaPrograma), d, &error))
+    platform::dialog().message("Atención.", "No se han podido almacenar los datos del certificador.\n" + error,
+                               platform::Icon::Warning);
+}
+
+void TForm1::SpeedButton2Click() { LeeCertificador(); }
+
+void TForm1::LeeCertificador() {
+  const auto ruta = RutaCertificador(estado_.CarpetaPrograma);
+  DatosCertificador d;
+  std::string error;
+  if (!LeeFicheroCertificador(ruta, d, &error)) {
+    std::error_code ec;
+    if (!std::filesystem::exists(ruta, ec)) {
+      // First run: start an empty file, so "Almacenar" has somewhere to write.
+      std::string errorCrear;
+      CreaFicheroCertificador(ruta, &errorCrear);
+    } else {
+      platform::dialog().message("XML Parsing error", error, platform::Icon::Error);
+    }
+    MuestraDatos();
+    return;
+  }
+  Edificio* e = estado_.EdificioActivo();
+  DatosGenerales dg = e->GetDatosGenerales();
+  dg.Certificador_Nombre = d.Nombre;
+  dg.Certificador_Empresa = d.Razon_social;
+  dg.Certificador_Direccion = d.Domicilio;
+  dg.Certificador_CIF = d.CIF;
+  dg.Certificador_NIF = d.NIF;
+  dg.Certificador_CP = d.CP;
+  dg.Certificador_email = d.email;
+  dg.Certificador_Profesion = d.titulacion;
+  dg.Certificador_Provincia = d.provincia;
+  dg.Certificador_Localidad = d.municipio;
+  dg.Certificador_Telefono = d.Telefono;
+  dg.Certificador_Movil = d.Movil;
+  dg.Certificador_Colegio_Profesional = d.Colegio;
+  e->SetDatosGenerales(dg);
+  MuestraDatos();
+}
+
+void TForm1::CBTitulacionChange() { GuardaDatos(); }

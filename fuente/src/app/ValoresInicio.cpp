@@ -1,0 +1,164 @@
+#include "app/ValoresInicio.h"
+
+#include <array>
+
+#include "model/DatosGenerales.h"
+#include "funbas/PuentesTermicos.h"
+#include "model/Edificio.h"
+#include "model/RegistrosEdificio.h"
+
+void AplicaDatosGeneralesInicio(DatosGenerales& dg) {
+  dg.Modo_trabajo = "Existente";
+  dg.Equipos_Defecto = "SI";
+  dg.TipoCalculoHE = "Reforma >25% envolvente + Clima + ACS";
+  dg.Modo_Vision = "Simplificado";
+  dg.Tipo = "Residencial";
+  dg.Tiposimulacion = "No_Existe";
+  dg.TipoCO2 = "Proporción caudal definido en coef. operacionales";
+  dg.TminUTAP = 20;
+  dg.TmaxUTAP = 25;
+  dg.TminFreeCooling = 15;
+  dg.CaudalUTA = 0;
+  dg.Tipon50 = "Teorico";
+  dg.Valorn50 = 0;
+  dg.TipoVentilacion2 = "Hibrida";
+  dg.ManejoVentanas2 = "Abiertas";
+  dg.Recuperador = "No";
+  dg.Eficiencia_recuperador = 75;
+  dg.ERelaMasa = 1;
+  dg.WRecuperador = 25;
+  dg.WRecuperadorr = 50;
+  dg.Teminrec = 15;
+  dg.Temaxrec = 30;
+  dg.NEquiposVent = 1;
+  dg.RendVentiladorRecuperador = 0.6f;
+  dg.NVBloqueF = 1;
+  dg.Nm2_p = 1;
+  dg.Actividad = "Certificación";
+  dg.CriterioACS = "Oficinas";
+  dg.PSuciedad_FV = 6;
+  dg.PTcelula_FV = 9;
+  dg.PConversor_FV = 4;
+  dg.Sup_colec_term = 2;
+  dg.AA_colec_term = 0.6722f;
+  dg.BB_colec_term = 3.8074f;
+  dg.CC_colec_term = 0.0098f;
+  dg.PerdP_Col_ST = 4;
+  dg.PerdP_Dep_ST = 2;
+  dg.Efi_Inter_ST = 70;
+  dg.Long_Tub_ST = 60;
+  dg.PerdCalor_Tub_ST = 0.2f;
+  dg.Control_Tmin_ST = 2;
+}
+
+void AplicaLocalizacionInicio(Localizacion& loc) {
+  loc.zona_temperatura = "B3";
+  loc.Ciudad = "Valencia";
+  loc.Provincia = "Valencia/València";
+  loc.asnm = 23;
+}
+
+void AplicaConstruccionInicio(Construccion& c) {
+  c.NPlantasSobreRasante = 1;
+  c.Espesor_forjado = 0.2f;
+  c.Anchura_pilar = 0.3f;
+  c.Def_Puentes_termicos = 5;
+  c.Def_Puentes_termicos_pilares = 0;
+  c.Existencia_pilares = 0;
+  c.Def_Puentes_termicos_ventanas = 2;
+  c.Clase_de_higrometria = 0;
+  c.Longitud_puentes_termicos_modo = "Estimados";
+}
+
+void AplicaDatosGeneralesNuevoProyecto(DatosGenerales& dg, const std::string& fecha) {
+  dg.Edificio_Titulo.clear();
+  dg.Edificio_Direccion.clear();
+  dg.Edificio_CP.clear();
+  dg.ReferenciaCatastral.clear();
+  dg.AnoConstruccion.clear();
+  dg.NormativaVigente.clear();
+  dg.ManejoVentanas2 = "Abiertas";
+  dg.Eficiencia_recuperador = 75;
+  dg.ERelaMasa = 1;
+  dg.WRecuperador = 25;
+  dg.WRecuperadorr = 50;
+  dg.Teminrec = 15;
+  dg.Temaxrec = 30;
+  dg.NEquiposVent = 1;
+  dg.RendVentiladorRecuperador = 0.6f;
+  dg.NVBloqueF = 1;
+  dg.Tipon50 = "Teorico";
+  dg.Valorn50 = 0;
+  dg.TipoVentilacion2 = "Hibrida";
+  dg.Recuperador = "No";
+  dg.PotPico_FV = 0;
+  dg.Super_FV = 0;
+  dg.Az_FV = 0;
+  dg.Incli_FV = 40;
+  dg.PSuciedad_FV = 6;
+  dg.PTcelula_FV = 9;
+  dg.PConversor_FV = 4;
+  dg.Fecha = fecha;
+}
+
+bool DatosAdministrativosCompletos(const DatosGenerales& dg) {
+  if (dg.Certificador_CIF.empty() && dg.Certificador_NIF.empty()) return false;
+  const std::array<const std::string*, 15> obligatorios{
+      &dg.Certificador_Nombre,    &dg.Certificador_Empresa,  &dg.Certificador_Direccion, &dg.Certificador_CP,
+      &dg.Certificador_email,     &dg.Certificador_Movil,    &dg.Certificador_Profesion, &dg.Certificador_Provincia,
+      &dg.Certificador_Localidad, &dg.Edificio_Titulo,       &dg.ReferenciaCatastral,    &dg.AnoConstruccion,
+      &dg.NormativaVigente,       &dg.Edificio_Direccion,    &dg.Edificio_CP};
+  for (const auto* t : obligatorios)
+    if (t->empty()) return false;
+  return true;
+}
+
+float ValorPermeabilidad(int indiceTipoJunta, int indiceMarco) {
+  // Columns: metal, wood, PVC or other.
+  static constexpr std::array<std::array<float, 3>, 12> kTabla{{
+      {300, 457, 379},
+      {207, 285, 246},
+      {105, 113, 113},
+      {50, 50, 50},
+      {146, 223, 185},
+      {100, 139, 119},
+      {50, 50, 50},
+      {27, 27, 27},
+      {27, 27, 27},
+      {0, 0, 0},
+      {27, 27, 27},
+      {9, 9, 9},
+  }};
+  if (indiceTipoJunta < 1 || indiceTipoJunta > 12) return 0.0f;
+  const int clase = indiceMarco < 3 ? 0 : (indiceMarco <= 4 ? 1 : 2);
+  return kTabla[indiceTipoJunta - 1][clase];
+}
+
+void PuentesTermicosDefectoEdificio(Edificio& edificio) {
+  Construccion c = edificio.GetConstruccion();
+  const Localizacion loc = edificio.GetLocalizacion();
+  TFunBas::ValoresPuentes v{{c.U_L_Puentes_ventanas, c.fi_Puentes_ventanas},
+                            {c.U_L_Puentes_forjados, c.fi_Puentes_forjados},
+                            {c.U_L_Puentes_cubiertas, c.fi_Puentes_cubiertas},
+                            {c.U_L_Puentes_suelo_exterior, c.fi_Puentes_suelo_exterior},
+                            {c.U_L_Puentes_esquina_saliente, c.fi_Puentes_esquina_saliente},
+                            {c.U_L_Puentes_pilares, c.fi_Puentes_pilares},
+                            {c.U_L_Puentes_suelo_terreno, c.fi_Puentes_suelo_terreno}};
+  TFunBas::PuentesTermicosDefecto(v, c.Def_Puentes_termicos, c.Def_Puentes_termicos_pilares,
+                                  c.Def_Puentes_termicos_ventanas, loc.zona_temperatura);
+  c.U_L_Puentes_ventanas = v.ventanas.uL;
+  c.fi_Puentes_ventanas = v.ventanas.fi;
+  c.U_L_Puentes_forjados = v.forjados.uL;
+  c.fi_Puentes_forjados = v.forjados.fi;
+  c.U_L_Puentes_cubiertas = v.cubiertas.uL;
+  c.fi_Puentes_cubiertas = v.cubiertas.fi;
+  c.U_L_Puentes_suelo_exterior = v.sueloExterior.uL;
+  c.fi_Puentes_suelo_exterior = v.sueloExterior.fi;
+  c.U_L_Puentes_esquina_saliente = v.esquinaSaliente.uL;
+  c.fi_Puentes_esquina_saliente = v.esquinaSaliente.fi;
+  c.U_L_Puentes_pilares = v.pilares.uL;
+  c.fi_Puentes_pilares = v.pilares.fi;
+  c.U_L_Puentes_suelo_terreno = v.sueloTerreno.uL;
+  c.fi_Puentes_suelo_terreno = v.sueloTerreno.fi;
+  edificio.SetConstruccion(c);
+}

@@ -1,0 +1,29 @@
+#pragma once
+// Records the main window writes at start-up and for a new project, and the
+// test of the mandatory administrative data.
+
+#include <string>
+
+struct DatosGenerales;
+struct Localizacion;
+struct Construccion;
+
+// General-data defaults of the start-up project (an existing building).
+void AplicaDatosGeneralesInicio(DatosGenerales& dg);
+// Start-up location: "Valencia" in "Valencia/València", zone "B3", 23 m.
+void AplicaLocalizacionInicio(Localizacion& loc);
+void AplicaConstruccionInicio(Construccion& c);
+// General data a new project clears or resets; `fecha` is the certificate date.
+void AplicaDatosGeneralesNuevoProyecto(DatosGenerales& dg, const std::string& fecha);
+
+// True when every mandatory text of the building and the certifier is filled
+// (a blank counts as filled; the two tax codes only need one of them).
+bool DatosAdministrativosCompletos(const DatosGenerales& dg);
+
+// Air permeability (m3/h m2) of a window by its kind of opening and fit (1..12)
+// and its frame (0..2 metal, 3..4 wood, 5.. PVC or other); 0 outside 1..12.
+float ValorPermeabilidad(int indiceTipoJunta, int indiceMarco);
+
+class Edificio;
+// Default thermal-bridge values of the building's construction record for its climate zone.
+void PuentesTermicosDefectoEdificio(Edificio& edificio);

@@ -1,0 +1,64 @@
+// Start-up records, mandatory administrative data and window permeability.
+#include <gtest/gtest.h>
+
+#include "app/ValoresInicio.h"
+#include "model/DatosGenerales.h"
+#include "model/RegistrosEdificio.h"
+
+namespace {
+
+TEST(ValoresInicio, EdificioExistenteEnValencia) {
+  DatosGenerales dg;
+  AplicaDatosGeneralesInicio(dg);
+  EXPECT_EQ(dg.Modo_trabajo, "Existente");
+  EXPECT_EQ(dg.Modo_Vision, "Simplificado");
+  EXPECT_EQ(dg.Tiposimulacion, "No_Existe");
+  EXPECT_FLOAT_EQ(dg.AA_colec_term, 0.6722f);
+  Localizacion loc;
+  AplicaLocalizacionInicio(loc);
+  EXPECT_EQ(loc.Ciudad, "Valencia");
+  EXPECT_EQ(loc.Provincia, "Valencia/València");
+  EXPECT_EQ(loc.zona_temperatura, "B3");
+  EXPECT_EQ(loc.asnm, 23);
+  Construccion c;
+  AplicaConstruccionInicio(c);
+  EXPECT_EQ(c.Def_Puentes_termicos_ventanas, 2);
+  EXPECT_EQ(c.Longitud_puentes_termicos_modo, "Estimados");
+}
+
+TEST(ValoresInicio, DatosAdministrativos) {
+  DatosGenerales dg;
+  for (std::string* t : {&dg.Certificador_Nombre, &dg.Certificador_Empresa, &dg.Certificador_Direccion,
+                         &dg.Certificador_CP, &dg.Certificador_email, &dg.Certificador_Movil,
+                         &dg.Certificador_Profesion, &dg.Certificador_Provincia, &dg.Certificador_Localidad,
+                         &dg.Edificio_Titulo, &dg.ReferenciaCatastral, &dg.AnoConstruccion, &dg.NormativaVigente,
+                         &dg.Edificio_Direccion, &dg.Edificio_CP})
+    *t = " ";  // a blank counts as filled
+  EXPECT_FALSE(DatosAdministrativosCompletos(dg));  // both tax codes empty
+  dg.Certificador_NIF = "1";
+  EXPECT_TRUE(DatosAdministrativosCompletos(dg));  // the landline is not required
+  dg.Certificador_NIF.clear();
+  dg.Certificador_CIF = "B";
+  EXPECT_TRUE(DatosAdministrativosCompletos(dg));
+  dg.Edificio_CP.clear();
+  EXPECT_FALSE(DatosAdministrativosCompletos(dg));
+}
+
+TEST(ValoresInicio, PermeabilidadPorJuntaYMarco) {
+  struct Caso {
+    int k;
+    float metal, madera, pvc;
+  };
+  const Caso casos[] = {{1, 300, 457, 379}, {2, 207, 285, 246}, {3, 105, 113, 113}, {4, 50, 50, 50},
+                        {5, 146, 223, 185}, {6, 100, 139, 119}, {7, 50, 50, 50},    {8, 27, 27, 27},
+                        {9, 27, 27, 27},    {10, 0, 0, 0},      {11, 27, 27, 27},   {12, 9, 9, 9}};
+  for (const auto& c : casos) {
+    for (int f : {0, 1, 2}) EXPECT_FLOAT_EQ(ValorPermeabilidad(c.k, f), c.metal) << c.k << " " << f;
+    for (int f : {3, 4}) EXPECT_FLOAT_EQ(ValorPermeabilidad(c.k, f), c.madera) << c.k << " " << f;
+    for (int f : {5, 6, 7}) EXPECT_FLOAT_EQ(ValorPermeabilidad(c.k, f), c.pvc) << c.k << " " << f;
+  }
+  EXPECT_FLOAT_EQ(ValorPermeabilidad(0, 0), 0.0f);
+  EXPECT_FLOAT_EQ(ValorPermeabilidad(13, 0), 0.0f);
+}
+
+}  // namespace
