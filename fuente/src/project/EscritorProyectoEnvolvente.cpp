@@ -17,8 +17,7 @@ namespace {
 constexpr std::array<const char*, 5> kTextosRenovacion = {"renovh=0.", "renovh=05", "renovh=1.", "renovh=5",
                                                           "renovh=10"};
 // Orientation of the unconditioned space next to a wall, by index 0 to 5.
-constexpr std::array<const char*, 6> kTextosOrientacionLocal = {"Norte", "Oeste", "SurOeste",
-                                                                "Sur",   "SurEste", "Este"};
+constexpr std::array<const char*, 6> kTextosOrientacionLocal = {"Norte", "Oeste", "SurOeste", "Sur", "SurEste", "Este"};
 // Orientations of the area runs, as the element names spell them.
 constexpr std::array<const char*, 6> kOrientacionesArea = {"norte", "oeste", "sur_oeste", "sur", "sur_este", "este"};
 
@@ -61,15 +60,14 @@ void EscribeCubiertas(XmlNode& talvo, const ContextoProyecto& c) {
     for (int o = 0; o < 6; ++o)
       Hoja(b, std::string("Cubierta_incl_") + kOrientacionesArea[o] + "_m2", z.AreaCubiertaIncl[i][o], 1);
     for (int o = 0; o < 6; ++o)
-      Hoja(b, std::string("Cubierta_incl_") + kOrientacionesArea[o] + "_Sombra_m2", z.AreaCubiertaInclSombra[i][o],
-           1);
+      Hoja(b, std::string("Cubierta_incl_") + kOrientacionesArea[o] + "_Sombra_m2", z.AreaCubiertaInclSombra[i][o], 1);
     Hoja(b, "U_Cubierta_incl_W_m2K", UDe(c, 18 + i), 2);
     Marca(b, z, RCubiertaExtInc1Reh + i);
   }
 
   // Other roofs: slots of instance 1 / instance 2.
-  constexpr int kVentilado[2] = {27, 29}, kBuhardilla[2] = {28, 30}, kAdiabatico[2] = {23, 24},
-                kTerreno[2] = {21, 22}, kInterior[2] = {25, 26}, kInteriorD[2] = {48, 49};
+  constexpr int kVentilado[2] = {27, 29}, kBuhardilla[2] = {28, 30}, kAdiabatico[2] = {23, 24}, kTerreno[2] = {21, 22},
+                kInterior[2] = {25, 26}, kInteriorD[2] = {48, 49};
   XmlNode otras = s.addChild("CubiertasOtras");
   for (int i = 0; i < Bloques(k.UltimoTipoCubiertaOtra, 2); ++i) {
     XmlNode b = otras.addChild("CubiertaOtras");
@@ -101,7 +99,8 @@ void EscribeMuros(XmlNode& talvo, const ContextoProyecto& c) {
   XmlNode ext = s.addChild("MurosExt");
   for (int i = 0; i < Bloques(k.UltimoTipoMuroExt, 5); ++i) {
     XmlNode b = ext.addChild("MuroExt");
-    for (int o = 0; o < 6; ++o) Hoja(b, std::string("Muro_ext_") + kOrientacionesArea[o] + "_m2", z.AreaMuroExt[i][o], 1);
+    for (int o = 0; o < 6; ++o)
+      Hoja(b, std::string("Muro_ext_") + kOrientacionesArea[o] + "_m2", z.AreaMuroExt[i][o], 1);
     // The self-shaded parts have no north element.
     for (int o = 1; o < 6; ++o)
       Hoja(b, std::string("Muro_ext_Var_") + kOrientacionesArea[o] + "_m2", z.AreaMuroExtVar[i][o - 1], 1);

@@ -5,10 +5,10 @@
 #include <string>
 
 #include "model/Edificio.h"
+#include "platform/Text.h"
 #include "project/EscritorProyecto.h"
 #include "project/EscritorProyectoFormato.h"
 #include "project/EscritorProyectoSecciones.h"
-#include "platform/Text.h"
 
 namespace escritor {
 
@@ -249,10 +249,8 @@ struct TextoCodigo {
 };
 constexpr TextoCodigo kDefPuentes[] = {
     {0, "No aislado"}, {1, "Aislado"}, {2, "Continuo"}, {4, "Dar valores"}, {5, "Lider"}};
-constexpr TextoCodigo kDefPilares[] = {{0, "Pilares no aislados"},
-                                       {1, "Pilares aislados ext"},
-                                       {2, "Pilares aislados int"},
-                                       {3, "Sin pilares"}};
+constexpr TextoCodigo kDefPilares[] = {
+    {0, "Pilares no aislados"}, {1, "Pilares aislados ext"}, {2, "Pilares aislados int"}, {3, "Sin pilares"}};
 constexpr TextoCodigo kExistenciaPilares[] = {{0, "Con pilares"}, {1, "Sin pilares"}};
 constexpr TextoCodigo kDefVentanas[] = {
     {0, "Sin aislamiento"}, {1, "Aislamiento en contacto marco"}, {2, "Aislamiento sin contacto marco"}};

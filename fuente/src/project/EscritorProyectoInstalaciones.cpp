@@ -45,7 +45,8 @@ void EscribeComposiciones(XmlNode& talvo, const ContextoProyecto& c) {
     if (capas < 1) continue;
     Hoja(a, "NombreComposicion", comp.Nombre);
     // Layers refer to their 1-based position in Capas_materiales (0: not in the pool).
-    for (int k = 0; k < capas; ++k) HojaEntera(a, "IndiceMaterial", c.edificio->BuscaMaterial(*comp.GetMaterial(k)) + 1);
+    for (int k = 0; k < capas; ++k)
+      HojaEntera(a, "IndiceMaterial", c.edificio->BuscaMaterial(*comp.GetMaterial(k)) + 1);
   }
 }
 

@@ -27,10 +27,10 @@ struct ContextoProyecto {
   ObstaculosRemotos obstaculos;
   EstudioModificaciones estudio;
 
-  std::string fecha;               // date of the title page, dd/mm/yyyy
+  std::string fecha;                 // date of the title page, dd/mm/yyyy
   bool cambioZonaClimatica = false;  // "Modificar Zona climática" ticked
-  std::string comunidadAutonoma;   // community of the province
-  std::string imagenEdificio;      // data URIs of the two pictures; "" for none
+  std::string comunidadAutonoma;     // community of the province
+  std::string imagenEdificio;        // data URIs of the two pictures; "" for none
   std::string imagenPlano;
   const std::array<std::string, 30>* notasVisitas = nullptr;
   const std::array<std::string, 30>* notasMejoras = nullptr;

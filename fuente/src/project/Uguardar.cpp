@@ -14,8 +14,7 @@ TGuardar::TGuardar(EstadoPrograma& estado, const ControlesVentanaPrincipal& cont
 void TGuardar::FormCreate() {
   const bool viejoEraActivo = estado_.GestorEdificios->EsViejoActivo();
   const std::string sugerido = principal_ ? principal_->windowTitle().toStdString() : std::string();
-  const auto elegido =
-      platform::dialog().saveFileName("", estado_.CarpetaProyectos, "Text files (*.xml)", sugerido);
+  const auto elegido = platform::dialog().saveFileName("", estado_.CarpetaProyectos, "Text files (*.xml)", sugerido);
   if (!elegido) {
     cancelado_ = true;
     RestauraEdificioActivo(estado_, viejoEraActivo, controles_.RGEdificioVisible);

@@ -7,7 +7,9 @@
 
 namespace ejemplos {
 
-std::filesystem::path CarpetaProgramaEjemplo() { return std::filesystem::path(TALVO_FIXTURES) / "project" / "programa"; }
+std::filesystem::path CarpetaProgramaEjemplo() {
+  return std::filesystem::path(TALVO_FIXTURES) / "project" / "programa";
+}
 std::filesystem::path FicheroEjemploResidencial() {
   return std::filesystem::path(TALVO_FIXTURES) / "project" / "residencial.xml";
 }
@@ -74,7 +76,8 @@ void DatosGeneralesEjemplo(Edificio& e) {
   d.CaudalUTA = 0;
 
   for (int r = 0; r < NumPerfilesUso; ++r)
-    for (int h = 1; h <= 24; ++h) d.PerfilesUso[r][h] = (h >= 8 && h <= 23) ? 0.25f * static_cast<float>(r % 4 + 1) : 0.5f;
+    for (int h = 1; h <= 24; ++h)
+      d.PerfilesUso[r][h] = (h >= 8 && h <= 23) ? 0.25f * static_cast<float>(r % 4 + 1) : 0.5f;
   for (int dia = 1; dia <= 365; ++dia) d.CalendarioAnual[dia] = (dia % 7 == 6) ? 2 : (dia % 7 == 0) ? 3 : 1;
   const char* acciones[] = {"Cale+Refri", "Sólo Cale", "Sólo Refri", "Nada"};
   for (int m = 1; m <= 12; ++m) d.AccionMes[m] = (m == 8) ? "" : acciones[m % 4];
@@ -275,7 +278,8 @@ Instalaciones InstalacionBase() {
   I.EControlTe = 7;
   I.NHretorno = 1;
   I.LD_deposito = 2;
-  for (auto* bomba : {&I.CaudalSBZ, &I.CaudalGEN1, &I.CaudalGEN2, &I.CaudalDEP, &I.CaudalINT, &I.CaudalRET}) *bomba = 1000;
+  for (auto* bomba : {&I.CaudalSBZ, &I.CaudalGEN1, &I.CaudalGEN2, &I.CaudalDEP, &I.CaudalINT, &I.CaudalRET})
+    *bomba = 1000;
   for (auto* rend : {&I.RendSBZ, &I.RendGEN1, &I.RendGEN2, &I.RendDEP, &I.RendINT, &I.RendRET}) *rend = 0.55f;
   for (auto* ctl : {&I.controlSBZ, &I.controlGEN1, &I.controlGEN2, &I.controlDEP, &I.controlINT, &I.controlRET})
     *ctl = "Cte";

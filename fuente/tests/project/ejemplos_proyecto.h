@@ -24,8 +24,8 @@ void EjemploConMejorado(EstadoPrograma& estado);
 ControlesVentanaPrincipal ControlesEjemplo();
 
 // Golden files of the two samples.
-std::filesystem::path FicheroEjemploResidencial();           // residencial.xml
-std::filesystem::path FicheroEjemploMejoradoBase();          // mejorado.xml
-std::filesystem::path FicheroEjemploMejoradoNuevo();         // mejorado_M.xml
+std::filesystem::path FicheroEjemploResidencial();    // residencial.xml
+std::filesystem::path FicheroEjemploMejoradoBase();   // mejorado.xml
+std::filesystem::path FicheroEjemploMejoradoNuevo();  // mejorado_M.xml
 
 }  // namespace ejemplos

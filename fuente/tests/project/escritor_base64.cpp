@@ -14,8 +14,12 @@ TEST(Base64, PadsTheLastGroup) {
     const char* entrada;
     const char* salida;
   };
-  const Caso casos[] = {{"", ""},           {"f", "Zg=="},         {"fo", "Zm8="},
-                        {"foo", "Zm9v"},    {"foob", "Zm9vYg=="},  {"fooba", "Zm9vYmE="},
+  const Caso casos[] = {{"", ""},
+                        {"f", "Zg=="},
+                        {"fo", "Zm8="},
+                        {"foo", "Zm9v"},
+                        {"foob", "Zm9vYg=="},
+                        {"fooba", "Zm9vYmE="},
                         {"foobar", "Zm9vYmFy"}};
   for (const auto& c : casos) EXPECT_EQ(CodificaBase64(Bytes(c.entrada)), c.salida) << c.entrada;
 }
@@ -41,7 +45,7 @@ TEST(Base64, DecoderStopsAtTheFirstCharacterOutsideTheAlphabet) {
 
   EXPECT_TRUE(DecodificaBase64("=Zm9v").empty());
   EXPECT_TRUE(DecodificaBase64("").empty());
-  EXPECT_EQ(DecodificaBase64("Zm9vY").size(), 3u);   // a lone fifth character is dropped
+  EXPECT_EQ(DecodificaBase64("Zm9vY").size(), 3u);  // a lone fifth character is dropped
   EXPECT_EQ(DecodificaBase64("Zm9vYm").size(), 4u);
   EXPECT_EQ(DecodificaBase64("Zm9v\xc3\xa1Zm9v").size(), 3u);  // accented letter stops it
 }

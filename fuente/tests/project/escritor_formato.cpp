@@ -11,10 +11,10 @@ TEST(EscritorFormato, KeepsTheDecimalsOfTheLayoutWhenTheValueFits) {
     const char* texto;
   };
   const Caso casos[] = {
-      {2.5f, 2, "2,50"},    {300.0f, 1, "300,0"}, {0.5f, 2, "0,50"},       {21.0f, 1, "21,0"},
-      {1000.0f, 0, "1000"}, {2.0f, 2, "2,00"},    {0.015f, 3, "0,015"},    {1200.0f, 3, "1200,000"},
-      {12.0f, 2, "12,00"},  {-0.1f, 2, "-0,10"},  {0.6722f, 4, "0,6722"},  {1.0f, 8, "1,00000000"},
-      {-0.0f, 2, "0,00"},   {0.0f, 0, "0"},       {120.5f, 2, "120,50"},   {39.47f, 2, "39,47"},
+      {2.5f, 2, "2,50"},    {300.0f, 1, "300,0"}, {0.5f, 2, "0,50"},      {21.0f, 1, "21,0"},
+      {1000.0f, 0, "1000"}, {2.0f, 2, "2,00"},    {0.015f, 3, "0,015"},   {1200.0f, 3, "1200,000"},
+      {12.0f, 2, "12,00"},  {-0.1f, 2, "-0,10"},  {0.6722f, 4, "0,6722"}, {1.0f, 8, "1,00000000"},
+      {-0.0f, 2, "0,00"},   {0.0f, 0, "0"},       {120.5f, 2, "120,50"},  {39.47f, 2, "39,47"},
   };
   for (const auto& c : casos) EXPECT_EQ(NumeroProyecto(c.valor, c.decimales), c.texto) << c.valor;
 }
@@ -41,7 +41,7 @@ TEST(EscritorFormato, CutsOnlyATrailingExtension) {
       {"/p/casa.xml", "/p/casa"},
       {"/p/casa.txt", "/p/casa"},
       {"/p/casa", "/p/casa"},
-      {"/p/casa.XML", "/p/casa.XML"},                 // case-sensitive, as before
+      {"/p/casa.XML", "/p/casa.XML"},                    // case-sensitive, as before
       {"/p/obras.xml.v2/casa", "/p/obras.xml.v2/casa"},  // not cut inside the path
       {"/p/casa.xml.txt", "/p/casa"},
       {"/p/casa.txt.xml", "/p/casa.txt"},

@@ -64,10 +64,22 @@ TEST_F(EscritorProyecto, FrameAndSectionOrder) {
   ASSERT_EQ(r.root.childCount(), 1);
   const XmlNode talvo = r.root.child(0).child(0);
   EXPECT_EQ(talvo.name(), "Talvo");
-  const char* orden[] = {"Version",        "Datos_Generales", "Datos_Uso",     "Datos_Geograficos",
-                         "Obstaculos_remotos", "Datos_Globales", "Puentes_Termicos", "Cubiertas",
-                         "Muros",          "Suelos",          "Huecos",        "Capas_materiales",
-                         "Composiciones",  "Instalaciones",   "MedidasMejora", "Pruebas",
+  const char* orden[] = {"Version",
+                         "Datos_Generales",
+                         "Datos_Uso",
+                         "Datos_Geograficos",
+                         "Obstaculos_remotos",
+                         "Datos_Globales",
+                         "Puentes_Termicos",
+                         "Cubiertas",
+                         "Muros",
+                         "Suelos",
+                         "Huecos",
+                         "Capas_materiales",
+                         "Composiciones",
+                         "Instalaciones",
+                         "MedidasMejora",
+                         "Pruebas",
                          "Mejoras"};
   ASSERT_EQ(talvo.childCount(), 17);
   for (int i = 0; i < 17; ++i) EXPECT_EQ(talvo.child(i).name(), orden[i]);
@@ -199,9 +211,9 @@ TEST_F(EscritorProyecto, EnvelopeBlocksFollowTheCountsInUse) {
     int bloques;
     int hijos;
   };
-  const Caso casos[] = {{"Cubiertas", "CubiertasHz", 3, 4},   {"Cubiertas", "CubiertasIncl", 1, 14},
+  const Caso casos[] = {{"Cubiertas", "CubiertasHz", 3, 4},     {"Cubiertas", "CubiertasIncl", 1, 14},
                         {"Cubiertas", "CubiertasOtras", 2, 16}, {"Muros", "MurosExt", 5, 13},
-                        {"Muros", "MurosOtros", 2, 18},        {"Suelos", "SuelosTerreno", 3, 8},
+                        {"Muros", "MurosOtros", 2, 18},         {"Suelos", "SuelosTerreno", 3, 8},
                         {"Suelos", "SuelosOtros", 2, 20}};
   for (const Caso& c : casos) {
     const XmlNode g = t.child(c.seccion).child(c.grupo);
@@ -288,8 +300,8 @@ TEST_F(EscritorProyecto, InstallationsSection) {
   EXPECT_EQ(s.child(46).name(), "ConsumoAgua_litros_dia");
   EXPECT_EQ(Valor(s, "AA_colec_term"), "0,6722");
   EXPECT_EQ(Valor(s, "N_colec_term"), "2");
-  EXPECT_EQ(Valor(s, "Az_FV"), "12,6");        // kept, not rounded to 13
-  EXPECT_EQ(Valor(s, "UA_Dep_ST"), "1,65");    // kept, not rounded to 2
+  EXPECT_EQ(Valor(s, "Az_FV"), "12,6");      // kept, not rounded to 13
+  EXPECT_EQ(Valor(s, "UA_Dep_ST"), "1,65");  // kept, not rounded to 2
   EXPECT_EQ(Valor(s, "PotPico_FV"), "0,00");
 
   const XmlNode servicio = s.child(48);
