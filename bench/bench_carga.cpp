@@ -3,12 +3,12 @@
 // writing the complete hourly table once.
 
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
-#include <unistd.h>
 
 #include "engine/TablaHoraria.h"
 #include "engine/calculo.h"
@@ -82,7 +82,7 @@ void BM_ConstruccionCalculo(benchmark::State& state) {
     benchmark::DoNotOptimize(c->m_TSE[4000]);
   }
 }
-BENCHMARK(BM_ConstruccionCalculo)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ConstruccionCalculo)->Unit(benchmark::kMillisecond)->MinWarmUpTime(0.3);
 
 void BM_RecargaDatos(benchmark::State& state) {
   Entorno ent;
@@ -93,21 +93,36 @@ void BM_RecargaDatos(benchmark::State& state) {
     benchmark::DoNotOptimize(c->m_TSE[4000]);
   }
 }
-BENCHMARK(BM_RecargaDatos)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RecargaDatos)->Unit(benchmark::kMillisecond)->MinWarmUpTime(0.3);
 
 // The yardstick: building and writing the complete 42-column table once.
 void BM_EscribeTablaHorariaUnaVez(benchmark::State& state) {
   Entorno ent;
   Edificio* e = ent.estado.GestorEdificios->m_viejo.get();
   new calculo(e, ent.estado);
-  engine::LecturaTablaHoraria leida =
-      engine::LeeTablaHorariaFichero(engine::tabla_horaria::Ruta(ent.carpeta.path()));
+  engine::LecturaTablaHoraria leida = engine::LeeTablaHorariaFichero(engine::tabla_horaria::Ruta(ent.carpeta.path()));
   const fs::path destino = ent.carpeta.path() / "database" / "copia.xml";
   for (auto _ : state) {
     const bool ok = engine::EscribeTablaHoraria(*leida.tabla, destino);
     benchmark::DoNotOptimize(ok);
   }
 }
-BENCHMARK(BM_EscribeTablaHorariaUnaVez)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EscribeTablaHorariaUnaVez)->Unit(benchmark::kMillisecond)->MinWarmUpTime(0.3);
+
+}  // namespace
+
+namespace {
+
+// The one table only the constructor reads (8760 rows).
+void BM_LeeCargasReferencia(benchmark::State& state) {
+  Entorno ent;
+  Edificio* e = ent.estado.GestorEdificios->m_viejo.get();
+  calculo* c = new calculo(e, ent.estado);
+  for (auto _ : state) {
+    c->LeeCargasReferencia();
+    benchmark::DoNotOptimize(c->m_TCR[4000]);
+  }
+}
+BENCHMARK(BM_LeeCargasReferencia)->Unit(benchmark::kMillisecond)->MinWarmUpTime(0.3);
 
 }  // namespace

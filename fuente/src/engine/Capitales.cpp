@@ -53,7 +53,8 @@ void CalculaAguaRed(const Capital& capital, int altitud, DatosAguaRed& agua) {
   double media = 0;
   for (int m = 1; m <= 12; ++m) {
     const std::size_t i = static_cast<std::size_t>(m - 1);
-    const float t = static_cast<float>(capital.aguaRed[static_cast<std::size_t>(m)] - diferencia * kCorreccionAltitud[i]);
+    const float t =
+        static_cast<float>(capital.aguaRed[static_cast<std::size_t>(m)] - diferencia * kCorreccionAltitud[i]);
     agua[m] = t;
     media += kDiasMes[i] * static_cast<double>(t);
   }

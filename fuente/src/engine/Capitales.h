@@ -14,10 +14,10 @@ namespace engine {
 std::filesystem::path RutaCapitales(const std::filesystem::path& carpetaPrograma);
 
 struct Capital {
-  std::string provincia;  // "P"
-  std::string ciudad;     // "C"
-  std::string comunidad;  // "CA"
-  int cota = 0;           // "Cota", truncated to whole metres
+  std::string provincia;            // "P"
+  std::string ciudad;               // "C"
+  std::string comunidad;            // "CA"
+  int cota = 0;                     // "Cota", truncated to whole metres
   std::array<float, 13> aguaRed{};  // "TRENE" .. "TRDIC" at index 1..12
   float temperaturaEnero = 0;       // "TMEDENE"
   float humedadEnero = 0;           // "HUMENE"

@@ -12,12 +12,29 @@ namespace engine {
 namespace {
 
 constexpr std::array<Orientacion, NumPlanos> kPlanos{{
-    {90, 180}, {90, -90}, {90, -45}, {90, 0}, {90, 45}, {90, 90}, {0, 0},
-    {30, 180}, {30, -90}, {30, -45}, {30, 0}, {30, 45}, {30, 90},
+    {90, 180},
+    {90, -90},
+    {90, -45},
+    {90, 0},
+    {90, 45},
+    {90, 90},
+    {0, 0},
+    {30, 180},
+    {30, -90},
+    {30, -45},
+    {30, 0},
+    {30, 45},
+    {30, 90},
 }};
 
 constexpr std::array<Orientacion, NumPlanosHueco> kHuecos{{
-    {90, 180}, {90, -90}, {90, -45}, {90, 0}, {90, 45}, {90, 90}, {0, 0},
+    {90, 180},
+    {90, -90},
+    {90, -45},
+    {90, 0},
+    {90, 45},
+    {90, 90},
+    {0, 0},
 }};
 
 }  // namespace
@@ -89,8 +106,8 @@ SolHora CalculaSolHora(float cenit, float azimut, float directaHorizontal, float
     s.plano[p] =
         TFunBas::RadiacionSuperficie(kPlanos[p].inclinacion, kPlanos[p].azimut, azimut, cenit, s.directa, s.difusa);
   for (int p = 0; p < NumPlanosHueco; ++p)
-    s.hueco[p] = TFunBas::RadiacionAcristalamiento(kHuecos[p].inclinacion, kHuecos[p].azimut, azimut, cenit,
-                                                   s.directa, s.difusa);
+    s.hueco[p] = TFunBas::RadiacionAcristalamiento(kHuecos[p].inclinacion, kHuecos[p].azimut, azimut, cenit, s.directa,
+                                                   s.difusa);
   return s;
 }
 

@@ -15,8 +15,8 @@ namespace engine {
 
 // Fields of one climate line used by the loader (counted from the end of the line).
 struct HoraClima {
-  float temperatura = 0;     // 10th from the end, degC
-  float temperaturaCielo = 0;  // 9th, degC
+  float temperatura = 0;        // 10th from the end, degC
+  float temperaturaCielo = 0;   // 9th, degC
   float directaHorizontal = 0;  // 8th, W/m2
   float difusaHorizontal = 0;   // 7th, W/m2
   float humedadAbsoluta = 0;    // 6th, kg/kg
@@ -83,10 +83,10 @@ const Orientacion& OrientacionHueco(PlanoHueco p);
 
 // Solar values of one hour.
 struct SolHora {
-  float directa = 0;  // beam normal to the sun
-  float difusa = 0;   // diffuse on the horizontal
-  std::array<float, NumPlanos> plano{};           // irradiance on the envelope planes
-  std::array<float, NumPlanosHueco> hueco{};      // irradiance entering glazing
+  float directa = 0;                          // beam normal to the sun
+  float difusa = 0;                           // diffuse on the horizontal
+  std::array<float, NumPlanos> plano{};       // irradiance on the envelope planes
+  std::array<float, NumPlanosHueco> hueco{};  // irradiance entering glazing
 };
 SolHora CalculaSolHora(float cenit, float azimut, float directaHorizontal, float difusaHorizontal);
 

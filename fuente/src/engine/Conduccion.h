@@ -42,9 +42,9 @@ inline constexpr float kTemperaturaReferencia = 22.5f;
 
 // Inputs of the conduction step for the whole year (hour 1..8760).
 struct EntradaConduccion {
-  const SerieHoraria* temperatura = nullptr;       // m_TSE
-  const SerieHoraria* temperaturaCielo = nullptr;  // sky temperature of the climate file
-  const SerieHoraria* difusa = nullptr;            // m_IDIFUSA
+  const SerieHoraria* temperatura = nullptr;                    // m_TSE
+  const SerieHoraria* temperaturaCielo = nullptr;               // sky temperature of the climate file
+  const SerieHoraria* difusa = nullptr;                         // m_IDIFUSA
   const std::array<SerieHoraria, NumPlanos>* planos = nullptr;  // irradiance on the 13 planes
   float absortanciaMuro = 0.6f;
   float absortanciaTecho = 0.6f;

@@ -14,13 +14,13 @@ namespace tabla_horaria {
 namespace {
 
 constexpr std::array<DefColumna, NumColumnas> kColumnas{{
-    {"Hora", 0},      {"TSE", 2},       {"WE", 5},        {"THE", 2},       {"FIE", 2},       {"IDIRECTA", 2},
-    {"IDIFUSA", 2},   {"RADH", 2},      {"AZIMUTS", 2},   {"CENITS", 2},    {"MLIGEROS", 2},  {"MLIGEROSE", 2},
-    {"MLIGEROE", 2},  {"MLIGERON", 2},  {"MLIGEROO", 2},  {"MLIGEROSO", 2}, {"CLIGEROH", 2},  {"CLIGEROS", 2},
-    {"CLIGEROSE", 2}, {"CLIGEROE", 2},  {"CLIGERON", 2},  {"CLIGEROO", 2},  {"CLIGEROSO", 2}, {"CLIGEROSS", 2},
-    {"SUELOEXT", 2},  {"COND", 2},      {"IRADS", 2},     {"IRADSE", 2},    {"IRADE", 2},     {"IRADN", 2},
-    {"IRADO", 2},     {"IRADSO", 2},    {"IRADH", 2},     {"TCR", 2},       {"TRR", 2},       {"NRR", 2},
-    {"QOCUPShT", 2},  {"QILUhT", 2},    {"QEQhT", 2},     {"QOCUPSh", 2},   {"QILUh", 2},     {"QEQh", 2},
+    {"Hora", 0},      {"TSE", 2},      {"WE", 5},       {"THE", 2},       {"FIE", 2},       {"IDIRECTA", 2},
+    {"IDIFUSA", 2},   {"RADH", 2},     {"AZIMUTS", 2},  {"CENITS", 2},    {"MLIGEROS", 2},  {"MLIGEROSE", 2},
+    {"MLIGEROE", 2},  {"MLIGERON", 2}, {"MLIGEROO", 2}, {"MLIGEROSO", 2}, {"CLIGEROH", 2},  {"CLIGEROS", 2},
+    {"CLIGEROSE", 2}, {"CLIGEROE", 2}, {"CLIGERON", 2}, {"CLIGEROO", 2},  {"CLIGEROSO", 2}, {"CLIGEROSS", 2},
+    {"SUELOEXT", 2},  {"COND", 2},     {"IRADS", 2},    {"IRADSE", 2},    {"IRADE", 2},     {"IRADN", 2},
+    {"IRADO", 2},     {"IRADSO", 2},   {"IRADH", 2},    {"TCR", 2},       {"TRR", 2},       {"NRR", 2},
+    {"QOCUPShT", 2},  {"QILUhT", 2},   {"QEQhT", 2},    {"QOCUPSh", 2},   {"QILUh", 2},     {"QEQh", 2},
 }};
 
 constexpr double kPotencias[] = {1.0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10};

@@ -53,27 +53,49 @@ struct SerieLeida {
   engine::SerieHoraria calculo::*miembro;
 };
 constexpr std::array<SerieLeida, 24> kLeidas{{
-    {th::TSE, &calculo::m_TSE},           {th::WE, &calculo::m_WE},
-    {th::THE, &calculo::m_THE},           {th::IDIRECTA, &calculo::m_IDIRECTA},
-    {th::IDIFUSA, &calculo::m_IDIFUSA},   {th::MLIGEROS, &calculo::m_MLIGEROS},
-    {th::MLIGEROSE, &calculo::m_MLIGEROSE}, {th::MLIGEROE, &calculo::m_MLIGEROE},
-    {th::MLIGERON, &calculo::m_MLIGERON}, {th::MLIGEROO, &calculo::m_MLIGEROO},
-    {th::MLIGEROSO, &calculo::m_MLIGEROSO}, {th::CLIGEROH, &calculo::m_CLIGEROH},
-    {th::CLIGEROS, &calculo::m_CLIGEROS}, {th::CLIGEROSE, &calculo::m_CLIGEROSE},
-    {th::CLIGEROE, &calculo::m_CLIGEROE}, {th::CLIGERON, &calculo::m_CLIGERON},
-    {th::CLIGEROO, &calculo::m_CLIGEROO}, {th::CLIGEROSO, &calculo::m_CLIGEROSO},
-    {th::CLIGEROSS, &calculo::m_CLIGEROSS}, {th::SUELOEXT, &calculo::m_SUELOEXT},
-    {th::COND, &calculo::m_COND},         {th::QOCUPSh, &calculo::m_QOCUPSh},
-    {th::QILUh, &calculo::m_QILUh},       {th::QEQh, &calculo::m_QEQh},
+    {th::TSE, &calculo::m_TSE},
+    {th::WE, &calculo::m_WE},
+    {th::THE, &calculo::m_THE},
+    {th::IDIRECTA, &calculo::m_IDIRECTA},
+    {th::IDIFUSA, &calculo::m_IDIFUSA},
+    {th::MLIGEROS, &calculo::m_MLIGEROS},
+    {th::MLIGEROSE, &calculo::m_MLIGEROSE},
+    {th::MLIGEROE, &calculo::m_MLIGEROE},
+    {th::MLIGERON, &calculo::m_MLIGERON},
+    {th::MLIGEROO, &calculo::m_MLIGEROO},
+    {th::MLIGEROSO, &calculo::m_MLIGEROSO},
+    {th::CLIGEROH, &calculo::m_CLIGEROH},
+    {th::CLIGEROS, &calculo::m_CLIGEROS},
+    {th::CLIGEROSE, &calculo::m_CLIGEROSE},
+    {th::CLIGEROE, &calculo::m_CLIGEROE},
+    {th::CLIGERON, &calculo::m_CLIGERON},
+    {th::CLIGEROO, &calculo::m_CLIGEROO},
+    {th::CLIGEROSO, &calculo::m_CLIGEROSO},
+    {th::CLIGEROSS, &calculo::m_CLIGEROSS},
+    {th::SUELOEXT, &calculo::m_SUELOEXT},
+    {th::COND, &calculo::m_COND},
+    {th::QOCUPSh, &calculo::m_QOCUPSh},
+    {th::QILUh, &calculo::m_QILUh},
+    {th::QEQh, &calculo::m_QEQh},
 }};
 
 // Members written as they stand by the second writing.
 constexpr std::array<SerieLeida, 16> kSegundaEscritura{{
-    {th::IRADS, &calculo::m_IRADS},       {th::IRADSE, &calculo::m_IRADSE},   {th::IRADE, &calculo::m_IRADE},
-    {th::IRADN, &calculo::m_IRADN},       {th::IRADO, &calculo::m_IRADO},     {th::IRADSO, &calculo::m_IRADSO},
-    {th::IRADH, &calculo::m_IRADH},       {th::TCR, &calculo::m_TCR},         {th::TRR, &calculo::m_TRR},
-    {th::NRR, &calculo::m_NRR},           {th::QOCUPShT, &calculo::m_QOCUPShT}, {th::QILUhT, &calculo::m_QILUhT},
-    {th::QEQhT, &calculo::m_QEQhT},       {th::QOCUPSh, &calculo::m_QOCUPSh}, {th::QILUh, &calculo::m_QILUh},
+    {th::IRADS, &calculo::m_IRADS},
+    {th::IRADSE, &calculo::m_IRADSE},
+    {th::IRADE, &calculo::m_IRADE},
+    {th::IRADN, &calculo::m_IRADN},
+    {th::IRADO, &calculo::m_IRADO},
+    {th::IRADSO, &calculo::m_IRADSO},
+    {th::IRADH, &calculo::m_IRADH},
+    {th::TCR, &calculo::m_TCR},
+    {th::TRR, &calculo::m_TRR},
+    {th::NRR, &calculo::m_NRR},
+    {th::QOCUPShT, &calculo::m_QOCUPShT},
+    {th::QILUhT, &calculo::m_QILUhT},
+    {th::QEQhT, &calculo::m_QEQhT},
+    {th::QOCUPSh, &calculo::m_QOCUPSh},
+    {th::QILUh, &calculo::m_QILUh},
     {th::QEQh, &calculo::m_QEQh},
 }};
 
@@ -157,8 +179,7 @@ void calculo::LeeClima() {
   auto tabla = std::make_unique<TablaHoraria>();
   auto planos = std::make_unique<std::array<SerieHoraria, NumPlanos>>();
   auto cielo = std::make_unique<SerieHoraria>();
-  SerieHoraria* const huecos[NumPlanosHueco] = {&m_IRADN, &m_IRADE, &m_IRADSE, &m_IRADS,
-                                                &m_IRADSO, &m_IRADO, &m_IRADH};
+  SerieHoraria* const huecos[NumPlanosHueco] = {&m_IRADN, &m_IRADE, &m_IRADSE, &m_IRADS, &m_IRADSO, &m_IRADO, &m_IRADH};
   const FicheroClima& clima = *lectura.clima;
   for (int h = 1; h <= kHorasAno; ++h) {
     const HoraClima& c = clima.horas[static_cast<std::size_t>(h)];

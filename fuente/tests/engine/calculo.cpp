@@ -29,7 +29,8 @@ class ProgramaDePrueba {
     for (const auto& e : fs::directory_iterator(pruebas::fixtures() / "engine" / "programa" / "database"))
       fs::copy_file(e.path(), dir_.path() / "database" / e.path().filename());
     std::string nuc = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<CargaInternaTALVO4.0>\n";
-    for (int h = 1; h <= kHorasAno; ++h) nuc += "\t<H QOCUPSR=\"1\" QILUR=\"2\" QEQR=\"3\" NRR=\"4\" TCR=\"20\" TRR=\"25\"/>\n";
+    for (int h = 1; h <= kHorasAno; ++h)
+      nuc += "\t<H QOCUPSR=\"1\" QILUR=\"2\" QEQR=\"3\" NRR=\"4\" TCR=\"20\" TRR=\"25\"/>\n";
     nuc += "</CargaInternaTALVO4.0>\n";
     pruebas::writeFile(dir_ / "database/NuevoUsoControl.xml", nuc);
     for (const char* zona : {"D3", "B4"})
@@ -133,14 +134,30 @@ TEST(Calculo, LasSeriesEnMemoriaSonLasDeLaTablaEscrita) {
     const SerieHoraria* miembro;
   };
   const Par leidos[] = {
-      {th::TSE, &c->m_TSE},           {th::WE, &c->m_WE},           {th::THE, &c->m_THE},
-      {th::IDIRECTA, &c->m_IDIRECTA}, {th::IDIFUSA, &c->m_IDIFUSA}, {th::MLIGEROS, &c->m_MLIGEROS},
-      {th::MLIGEROSE, &c->m_MLIGEROSE}, {th::MLIGEROE, &c->m_MLIGEROE}, {th::MLIGERON, &c->m_MLIGERON},
-      {th::MLIGEROO, &c->m_MLIGEROO}, {th::MLIGEROSO, &c->m_MLIGEROSO}, {th::CLIGEROH, &c->m_CLIGEROH},
-      {th::CLIGEROS, &c->m_CLIGEROS}, {th::CLIGEROSE, &c->m_CLIGEROSE}, {th::CLIGEROE, &c->m_CLIGEROE},
-      {th::CLIGERON, &c->m_CLIGERON}, {th::CLIGEROO, &c->m_CLIGEROO}, {th::CLIGEROSO, &c->m_CLIGEROSO},
-      {th::CLIGEROSS, &c->m_CLIGEROSS}, {th::SUELOEXT, &c->m_SUELOEXT}, {th::COND, &c->m_COND},
-      {th::QOCUPSh, &c->m_QOCUPSh},   {th::QILUh, &c->m_QILUh},     {th::QEQh, &c->m_QEQh},
+      {th::TSE, &c->m_TSE},
+      {th::WE, &c->m_WE},
+      {th::THE, &c->m_THE},
+      {th::IDIRECTA, &c->m_IDIRECTA},
+      {th::IDIFUSA, &c->m_IDIFUSA},
+      {th::MLIGEROS, &c->m_MLIGEROS},
+      {th::MLIGEROSE, &c->m_MLIGEROSE},
+      {th::MLIGEROE, &c->m_MLIGEROE},
+      {th::MLIGERON, &c->m_MLIGERON},
+      {th::MLIGEROO, &c->m_MLIGEROO},
+      {th::MLIGEROSO, &c->m_MLIGEROSO},
+      {th::CLIGEROH, &c->m_CLIGEROH},
+      {th::CLIGEROS, &c->m_CLIGEROS},
+      {th::CLIGEROSE, &c->m_CLIGEROSE},
+      {th::CLIGEROE, &c->m_CLIGEROE},
+      {th::CLIGERON, &c->m_CLIGERON},
+      {th::CLIGEROO, &c->m_CLIGEROO},
+      {th::CLIGEROSO, &c->m_CLIGEROSO},
+      {th::CLIGEROSS, &c->m_CLIGEROSS},
+      {th::SUELOEXT, &c->m_SUELOEXT},
+      {th::COND, &c->m_COND},
+      {th::QOCUPSh, &c->m_QOCUPSh},
+      {th::QILUh, &c->m_QILUh},
+      {th::QEQh, &c->m_QEQh},
   };
   for (const Par& par : leidos)
     for (int h = 1; h <= kHorasAno; ++h)
@@ -193,6 +210,13 @@ TEST(Calculo, MediasMensualesYBloqueDeAguaDeRed) {
   for (int h = 1; h <= 744; ++h) enero += c->m_TSE[h];
   EXPECT_NEAR(c->m_TSEMensual[1], enero / 744, 1e-3);
   EXPECT_GT(agua[DatosAguaRed::AmplitudTemperaturaExterior], 5.0f);
+
+  // The moist-air series use the pressure at altitude 0 whatever the site's altitude.
+  const SerieHoraria we = c->m_WE, the = c->m_THE;
+  PonZona(*p.base(), "D3", "Madrid", 1000);
+  c->RecargaDatos();
+  EXPECT_EQ(c->m_WE, we);
+  EXPECT_EQ(c->m_THE, the);
 }
 
 TEST(Calculo, CadaObjetoLeeSuPropioEdificioYNoElActivo) {
@@ -285,7 +309,8 @@ TEST(Calculo, TablasQueDividirianPorCeroSeRechazan) {
     std::string texto;
     const char* motivo;
   };
-  std::string coef = "<CoefTransf><L Tipo=\"MuroLigero\" A0=\"1\"/><L Tipo=\"TechoMedio\" A0=\"0\" A1=\"0,0\"/></CoefTransf>";
+  std::string coef =
+      "<CoefTransf><L Tipo=\"MuroLigero\" A0=\"1\"/><L Tipo=\"TechoMedio\" A0=\"0\" A1=\"0,0\"/></CoefTransf>";
   const Caso casos[] = {
       {"CoefTransf.xml", coef, "TechoMedio"},
       {"CoefTransf.xml", "<CoefTransf><L Tipo=\"TechoMedio\" A0=\"1\"/></CoefTransf>", "MuroLigero"},
@@ -330,8 +355,8 @@ TEST(Calculo, ObjetivoNoExisteCalculaConLasCondicionesAplicadas) {
 
 TEST(Calculo, TablasRealesDelPrograma) {
   const fs::path prog = pruebas::programa();
-  for (const char* t : {"CoefTransf.xml", "NuevoUsoControl.xml", "FactoresConversion.xml", "Defecto.xml",
-                        "Capitales.xml"})
+  for (const char* t :
+       {"CoefTransf.xml", "NuevoUsoControl.xml", "FactoresConversion.xml", "Defecto.xml", "Capitales.xml"})
     if (!fs::exists(prog / "database" / t)) GTEST_SKIP() << "programa/database/" << t << " is not there yet";
 
   // Copy the tables so the hourly table is written into a scratch folder.

@@ -1,9 +1,10 @@
+#include "engine/Clima.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "Rutas.h"
-#include "engine/Clima.h"
 #include "engine/Conduccion.h"
 #include "platform/RecordingDialog.h"
 

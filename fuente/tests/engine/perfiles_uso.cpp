@@ -33,9 +33,9 @@ DatosGenerales UsoDePrueba(int indice) {
 }  // namespace
 
 TEST(PerfilesUso, ClaveDeUso) {
-  const std::pair<int, const char*> casos[] = {{0, "Residencial"}, {2, "Residencial"}, {3, "8hB"},  {5, "8hA"},
-                                               {6, "12hB"},        {11, "16hA"},       {14, "24hA"}, {15, ""},
-                                               {-1, ""}};
+  const std::pair<int, const char*> casos[] = {{0, "Residencial"}, {2, "Residencial"}, {3, "8hB"},
+                                               {5, "8hA"},         {6, "12hB"},        {11, "16hA"},
+                                               {14, "24hA"},       {15, ""},           {-1, ""}};
   for (auto [i, clave] : casos) EXPECT_EQ(ClaveUso(i), clave) << i;
 }
 
@@ -63,9 +63,9 @@ TEST(PerfilesUso, ResidencialYTerciario) {
 TEST(PerfilesUso, DiaSinUsoVentanasAbiertasYAccionMensual) {
   DatosGenerales dg = UsoDePrueba(1);
   dg.ManejoVentanas2 = "Abiertas";
-  dg.CalendarioAnual[1] = 0;    // 1 January without use
-  dg.CalendarioAnual[152] = 0;  // 1 June without use: hours 3625..3648
-  dg.CalendarioAnual[200] = 12; // a code outside 0..9 keeps what the hours held
+  dg.CalendarioAnual[1] = 0;     // 1 January without use
+  dg.CalendarioAnual[152] = 0;   // 1 June without use: hours 3625..3648
+  dg.CalendarioAnual[200] = 12;  // a code outside 0..9 keeps what the hours held
   dg.AccionMes[1] = "Nada";
   dg.AccionMes[2] = "Sólo Cale";
   dg.AccionMes[3] = "Sólo Refri";
@@ -88,7 +88,7 @@ TEST(PerfilesUso, DiaSinUsoVentanasAbiertasYAccionMensual) {
   for (int h = 3625; h <= 3631; ++h) EXPECT_EQ(s->nrr[h], kMarcaVentilacionNocturna) << h;
   EXPECT_EQ(s->nrr[3632], 0.0f);
   EXPECT_EQ(s->ocs[3626], 0.0f);
-  EXPECT_FLOAT_EQ(s->nrr[3624], 50.0f);  // 31 May, last hour
+  EXPECT_FLOAT_EQ(s->nrr[3624], 50.0f);                     // 31 May, last hour
   EXPECT_EQ(s->nrr[6552 - 23], kMarcaVentilacionNocturna);  // 30 September, first hour
   EXPECT_FLOAT_EQ(s->nrr[6553], 50.0f);                     // 1 October
   EXPECT_FLOAT_EQ(s->ocs[199 * 24 + 5], -7.0f);

@@ -56,8 +56,9 @@ TEST(TablasDatos, FactoresDeConversionPorPosicion) {
 
 TEST(TablasDatos, FactoresConMenosHijosConservanLosDemas) {
   pruebas::TempDir dir;
-  pruebas::writeFile(dir / "f.xml", "<FACTORES_CONVERSION><a CO2=\"1\" EPR=\"2\" EPNoR=\"3\" EPTotal=\"4\"/>"
-                                    "</FACTORES_CONVERSION>");
+  pruebas::writeFile(dir / "f.xml",
+                     "<FACTORES_CONVERSION><a CO2=\"1\" EPR=\"2\" EPNoR=\"3\" EPTotal=\"4\"/>"
+                     "</FACTORES_CONVERSION>");
   BaseCalculo bc;
   bc.FactoresCO2[5] = 9.0f;
   LeeFactoresConversion(dir / "f.xml", bc);
@@ -174,7 +175,9 @@ TEST(TablasDatos, AguaDeRedALaAltitudDelEdificio) {
   DatosAguaRed q;
   CalculaAguaRed(*quince, 1100, q);
   EXPECT_FLOAT_EQ(q[16], 100.0f);
-  EXPECT_NEAR(q[0], 15.0f - 1000 * (0.0066f * (31 + 28 + 31 + 31 + 30 + 31) + 0.0033f * (30 + 31 + 30 + 31 + 31 + 30)) / 365, 1e-4);
+  EXPECT_NEAR(q[0],
+              15.0f - 1000 * (0.0066f * (31 + 28 + 31 + 31 + 30 + 31) + 0.0033f * (30 + 31 + 30 + 31 + 31 + 30)) / 365,
+              1e-4);
   CalculaAguaRed(*quince, 100, q);
   EXPECT_FLOAT_EQ(q[0], 15.0f);
   EXPECT_TRUE(rec.messages.empty());
