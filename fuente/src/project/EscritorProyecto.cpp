@@ -66,7 +66,7 @@ platform::XmlDocument DocumentoProyecto(const EstadoPrograma& estado, const Edif
   XmlNode raiz = doc.root();
   if (certificado != nullptr && *certificado) {
     raiz.addAttribute("version", "2.0");
-    (*certificado)(raiz, estado, edificio, controles);
+    (*certificado)(raiz, estado, edificio, controles, imagenes);
   }
   XmlNode talvo = raiz.addChild("DatosPersonalizados").addChild("Talvo");
   escritor::EscribeVersion(talvo);

@@ -21,12 +21,6 @@ struct ControlesVentanaPrincipal {
   bool RGEdificioVisible = false;  // the base/improved building selector is shown
 };
 
-// Writer of the national certificate sections that precede `DatosPersonalizados`
-// in a certificate file (EscribeCertificado). Receives the root and the building.
-using EscritorSeccionesCertificado =
-    std::function<void(platform::XmlNode& raiz, const EstadoPrograma& estado, const Edificio& edificio,
-                       const ControlesVentanaPrincipal& controles)>;
-
 // The two pictures of a project as PNG data URIs, converted once per save.
 struct ImagenesProyecto {
   std::string Edificio;  // "" when there is no picture
@@ -35,6 +29,13 @@ struct ImagenesProyecto {
 // "data:image/png;base64,..." of a BMP picture; "" for an empty one.
 std::string UriImagenBmp(const std::vector<std::uint8_t>& bmp);
 ImagenesProyecto ImagenesDe(const EstadoPrograma& estado);
+
+// Writer of the national certificate sections that precede `DatosPersonalizados`
+// in a certificate file (EscribeCertificado). Receives the root, the building
+// and the pictures already converted for the project part.
+using EscritorSeccionesCertificado =
+    std::function<void(platform::XmlNode& raiz, const EstadoPrograma& estado, const Edificio& edificio,
+                       const ControlesVentanaPrincipal& controles, const ImagenesProyecto& imagenes)>;
 
 // The whole document of `edificio` (root, optional certificate sections, project part).
 platform::XmlDocument DocumentoProyecto(const EstadoPrograma& estado, const Edificio& edificio,

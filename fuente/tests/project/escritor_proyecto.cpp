@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <cstdlib>
 #include <string>
 
@@ -121,6 +122,17 @@ TEST_F(EscritorProyecto, GeneralDataWritesOnlyTheTextsThatAreSet) {
   EXPECT_EQ(imagen.height, 2u);
   const std::vector<std::uint8_t> esperado = {255, 0, 0, 0, 255, 0, 0, 0, 255, 255, 255, 255};
   EXPECT_EQ(imagen.pixels, esperado);
+}
+
+TEST_F(EscritorProyecto, NumbersDoNotDependOnTheLocale) {
+  const std::string antes = TextoDe(estado, Base());
+  const char* comas[] = {"es_ES.UTF-8", "de_DE.UTF-8", "fr_FR.UTF-8"};
+  for (const char* l : comas)
+    if (std::setlocale(LC_ALL, l) != nullptr) {
+      EXPECT_EQ(TextoDe(estado, Base()), antes) << l;
+      break;
+    }
+  std::setlocale(LC_ALL, "C");
 }
 
 TEST(EscritorImagenes, APictureThatIsNotABmpLeavesThePrefixAlone) {
@@ -361,9 +373,8 @@ TEST_F(EscritorProyecto, MeasuresVisitsAndNotes) {
 
 TEST_F(EscritorProyecto, CertificateHookGoesInFrontOfTheProjectPart) {
   const EscritorSeccionesCertificado secciones = [](XmlNode& raiz, const EstadoPrograma&, const Edificio&,
-                                                    const ControlesVentanaPrincipal&) {
-    raiz.addChild("DatosDelCertificador");
-  };
+                                                    const ControlesVentanaPrincipal&,
+                                                    const ImagenesProyecto&) { raiz.addChild("DatosDelCertificador"); };
   const std::string texto =
       DocumentoProyecto(estado, Base(), ejemplos::ControlesEjemplo(), ImagenesDe(estado), &secciones).toString();
   auto r = platform::parseXml(texto, "DatosEnergeticosDelEdificio");
@@ -422,9 +433,8 @@ TEST_F(GuardadoProyecto, CertificateFlagWritesOnlyTheCertificateNames) {
   EXPECT_FALSE(Existe("casa_certi.xml"));
 
   const EscritorSeccionesCertificado secciones = [](XmlNode& raiz, const EstadoPrograma&, const Edificio&,
-                                                    const ControlesVentanaPrincipal&) {
-    raiz.addChild("DatosDelCertificador");
-  };
+                                                    const ControlesVentanaPrincipal&,
+                                                    const ImagenesProyecto&) { raiz.addChild("DatosDelCertificador"); };
   ASSERT_TRUE(GuardaProyecto(estado, dir / "casa.xml", controles, &secciones));
   EXPECT_TRUE(Existe("casa_certi.xml"));
   EXPECT_TRUE(Existe("casa_M_certi.xml"));
