@@ -33,7 +33,7 @@ material* composicion::AnadeMaterial(material* m) {
 }
 
 material* composicion::QuitaMaterial(int capa) {
-  material* m = m_capas[capa];
+  material* m = m_capas.at(static_cast<std::size_t>(capa));
   m_capas.erase(m_capas.begin() + capa);
   if (m) --m->m_usos;
   return m;

@@ -52,7 +52,7 @@ class composicion {
 
   // Appends a pooled material as the last layer and counts the use.
   material* AnadeMaterial(material* m);
-  material* GetMaterial(int capa) const { return m_capas[capa]; }
+  material* GetMaterial(int capa) const { return m_capas.at(static_cast<std::size_t>(capa)); }
   int NumCapas() const { return static_cast<int>(m_capas.size()); }
   // Removes a layer (later layers move down) and uncounts its material,
   // which stays in the pool until the next sweep.

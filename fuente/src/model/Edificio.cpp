@@ -153,7 +153,10 @@ Huecos* Edificio::QuitaHuecos(Huecos* h) {
   return h;
 }
 
-void Edificio::BorraHuecos(int i) { m_huecos.erase(m_huecos.begin() + i); }
+void Edificio::BorraHuecos(int i) {
+  m_huecos.at(static_cast<std::size_t>(i));  // checks the position
+  m_huecos.erase(m_huecos.begin() + i);
+}
 
 void Edificio::AnadeComposicion(composicion* c) {
   if (c == nullptr || Posicion(m_composiciones, c) >= 0) return;
@@ -203,13 +206,19 @@ int Edificio::BuscaMaterial(const material& m) const {
   return -1;
 }
 
-void Edificio::BorraMaterial(int i) { m_materiales.erase(m_materiales.begin() + i); }
+void Edificio::BorraMaterial(int i) {
+  m_materiales.at(static_cast<std::size_t>(i));  // checks the position
+  m_materiales.erase(m_materiales.begin() + i);
+}
 
 void Edificio::AnadeSistemaResidencial(SistemaResidencial* s) {
   if (s != nullptr) m_sistemas.emplace_back(s);
 }
 
-void Edificio::BorraSistemaResidencial(int i) { m_sistemas.erase(m_sistemas.begin() + i); }
+void Edificio::BorraSistemaResidencial(int i) {
+  m_sistemas.at(static_cast<std::size_t>(i));  // checks the position
+  m_sistemas.erase(m_sistemas.begin() + i);
+}
 
 void Edificio::AnadeCopiaHuecos(Huecos* copia, Edificio* origen) {
   if (copia == nullptr) return;

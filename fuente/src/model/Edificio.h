@@ -79,10 +79,12 @@ class Edificio {
   calculo* GetCalculo() const { return m_ptrcalculo ? m_ptrcalculo->ComoCalculo() : nullptr; }
   CalculoBase* GetCalculoBase() const { return m_ptrcalculo.get(); }
 
+  // Positions are checked: a position outside a list throws std::out_of_range.
+
   // --- zones ---
   // Appends unless listed (pointer comparison); the building owns it then.
   void AnadeRecinto(Recinto* r);
-  Recinto* GetRecinto(int i) const { return m_recintos[i].get(); }
+  Recinto* GetRecinto(int i) const { return m_recintos.at(static_cast<std::size_t>(i)).get(); }
   int NumRecintos() const { return static_cast<int>(m_recintos.size()); }
   // Clears the owner link and removes it from the list if listed; the caller
   // owns the zone afterwards.
@@ -90,14 +92,16 @@ class Edificio {
 
   // --- window groups ---
   void AnadeHuecos(Huecos* h);
-  Huecos* GetHuecos(int i) const { return m_huecos[i].get(); }
+  Huecos* GetHuecos(int i) const { return m_huecos.at(static_cast<std::size_t>(i)).get(); }
   int NumHuecos() const { return static_cast<int>(m_huecos.size()); }
   Huecos* QuitaHuecos(Huecos* h);
   void BorraHuecos(int i);
 
   // --- compositions (exactly 52, position = slot) ---
   void AnadeComposicion(composicion* c);
-  composicion* GetComposicion(int slot) const { return m_composiciones[slot].get(); }
+  composicion* GetComposicion(int slot) const {
+    return m_composiciones.at(static_cast<std::size_t>(slot)).get();
+  }
   // Empties the slot ("No definido", U 0) and deletes every pooled material
   // no layer uses any more.
   void ReiniciaComposicion(int slot);
@@ -108,13 +112,15 @@ class Edificio {
   // Returns the pooled material.
   material* AnadeMaterial(material* m, composicion* c);
   int BuscaMaterial(const material& m) const;
-  material* GetMaterial(int i) const { return m_materiales.at(i).get(); }
+  material* GetMaterial(int i) const { return m_materiales.at(static_cast<std::size_t>(i)).get(); }
   int NumMateriales() const { return static_cast<int>(m_materiales.size()); }
   void BorraMaterial(int i);
 
   // --- services ---
   void AnadeSistemaResidencial(SistemaResidencial* s);
-  SistemaResidencial* GetSistemaResidencial(int i) const { return m_sistemas[i].get(); }
+  SistemaResidencial* GetSistemaResidencial(int i) const {
+    return m_sistemas.at(static_cast<std::size_t>(i)).get();
+  }
   int NumSistemasResidenciales() const { return static_cast<int>(m_sistemas.size()); }
   void BorraSistemaResidencial(int i);
 

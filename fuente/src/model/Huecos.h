@@ -52,7 +52,7 @@ class ColumnaHuecos {
   // Removes n entries from the back, or until empty.
   void QuitaVentanas(int n);
   int NumVentanas() const { return static_cast<int>(Ventanas.size()); }
-  Recinto* GetVentana(int i) const { return Ventanas[i]; }
+  Recinto* GetVentana(int i) const { return Ventanas.at(static_cast<std::size_t>(i)); }
 };
 
 class Huecos {
@@ -110,6 +110,8 @@ class Huecos {
   std::array<float, 25> FactorHorarioVerano{};
   std::array<float, 25> FactorHorarioInvierno{};
 
-  ColumnaHuecos* GetColumna(int orientacion) { return &Columnas[orientacion]; }
-  const ColumnaHuecos* GetColumna(int orientacion) const { return &Columnas[orientacion]; }
+  ColumnaHuecos* GetColumna(int orientacion) { return &Columnas.at(static_cast<std::size_t>(orientacion)); }
+  const ColumnaHuecos* GetColumna(int orientacion) const {
+    return &Columnas.at(static_cast<std::size_t>(orientacion));
+  }
 };

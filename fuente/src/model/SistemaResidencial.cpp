@@ -66,5 +66,6 @@ void SistemaResidencial::AnadeInstalacion(const Instalaciones& instalacion) {
 }
 
 void SistemaResidencial::BorraInstalacion(int i) {
+  m_instalaciones.at(static_cast<std::size_t>(i));  // checks the position
   m_instalaciones.erase(m_instalaciones.begin() + i);
 }

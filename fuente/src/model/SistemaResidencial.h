@@ -211,7 +211,9 @@ class SistemaResidencial {
 
   // Appends a new installation assigned from `instalacion` (operator=).
   void AnadeInstalacion(const Instalaciones& instalacion);
-  Instalaciones* GetInstalacion(int i) const { return m_instalaciones[i].get(); }
+  Instalaciones* GetInstalacion(int i) const {
+    return m_instalaciones.at(static_cast<std::size_t>(i)).get();
+  }
   void BorraInstalacion(int i);
   int NumInstalaciones() const { return static_cast<int>(m_instalaciones.size()); }
 

@@ -175,3 +175,16 @@ TEST(Huecos, ColumnasYGrupoNuevo) {
   ASSERT_EQ(conZona0.NumVentanas(), 2);
   EXPECT_EQ(conZona0.GetVentana(1), e.GetRecinto(0));
 }
+
+TEST(Listas, PosicionesFueraDeLaListaSeRechazan) {
+  Edificio e;
+  EXPECT_THROW(e.GetRecinto(1), std::out_of_range);
+  EXPECT_THROW(e.GetHuecos(-1), std::out_of_range);
+  EXPECT_THROW(e.GetComposicion(52), std::out_of_range);
+  EXPECT_THROW(e.ReiniciaComposicion(52), std::out_of_range);
+  EXPECT_THROW(e.GetSistemaResidencial(0), std::out_of_range);
+  EXPECT_THROW(e.BorraSistemaResidencial(0), std::out_of_range);
+  EXPECT_THROW(e.BorraHuecos(1), std::out_of_range);
+  EXPECT_EQ(e.NumHuecos(), 1);
+  EXPECT_THROW(e.GetComposicion(0)->GetMaterial(0), std::out_of_range);
+}
