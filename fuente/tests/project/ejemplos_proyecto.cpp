@@ -179,10 +179,11 @@ void ConstruccionEjemplo(Edificio& e) {
   k.Orientacion_Otro_Local = {3, 0};
   k.UltimoTipoSueloTerreno = 0;
   k.Profundidad_suelo_enterrado_m = {0.54f, 0, 0};
-  k.UltimoTipoSueloOtro = -1;
+  k.UltimoTipoSueloOtro = 0;
+  k.Renovacion_Otro_Local_suelo = {2, 0};
   k.UltimoTipoCubiertaHz = 0;
   k.NColorCubiertasExt = 2;
-  k.UltimoTipoCubiertaIncl = -1;
+  k.UltimoTipoCubiertaIncl = 0;
   k.UltimoTipoCubiertaOtra = 0;
   k.Renovacion_Buhardilla = {1, 0};
   e.SetConstruccion(k);
@@ -201,6 +202,12 @@ void ZonaEjemplo(Edificio& e) {
   z.AreaCubiertaHzSombra[0] = 5.5f;
   z.AreaCubiertaVentilada[0] = 60.25f;
   z.AreaCubiertaBuhardillaExt[0] = 70;
+  z.AreaCubiertaIncl[0] = {0, 0, 0, 18.5f, 0, 0};
+  z.AreaCubiertaInclSombra[0] = {0, 0, 0, 2.25f, 0, 0};
+  z.AreaSueloExt[0] = 4.5f;
+  z.AreaSueloVacioSanitario[0] = 20;
+  z.PerimetroVacioSanitario[0] = 18;
+  z.MarcasRehabilitacion[RSueloVacio1Reh] = 1;
   z.AreaSueloTerreno[0] = 60.25f;
   z.PerimetroSueloTerreno[0] = 32;
   z.MarcasRehabilitacion[RMuroExt1Reh] = 1;
@@ -233,6 +240,11 @@ void ComposicionesEjemplo(Edificio& e) {
   suelo.Nombre = "Solera";
   Capa(e, 31, "Hormigón armado d > 2500", 0.15f, 2.5f, 2600, 1000, "HA", 0, 80, "Hormigones");
   suelo.U = 0.7f;
+
+  // Slots without layers that carry a U of their own.
+  e.GetComposicion(18)->U = 0.85f;    // TechoInc1
+  e.GetComposicion(34)->U = 0.62f;    // SueloExt1
+  e.GetComposicion(40)->U = 0.5432f;  // SueloOtro1
 }
 
 void HuecosEjemplo(Edificio& e) {

@@ -248,7 +248,8 @@ TEST_F(EscritorProyecto, EnvelopeBlocksFollowTheCountsInUse) {
   EXPECT_EQ(Valor(suelo1, "Profundidad_suelo_enterrado_m"), "0,54");  // stays on the buried side of 0.5
   EXPECT_EQ(Valor(suelo1, "Tipo_aislamiento_suelo"), "SinAislamiento");
   EXPECT_EQ(Valor(suelo1, "U_Suelo_terreno_W_m2K"), "0,70");
-  EXPECT_EQ(Valor(t.child("Suelos").child("SuelosOtros").child(0), "Renovacion_Otro_Local_suelo"), "renovh=0.");
+  EXPECT_EQ(Valor(t.child("Suelos").child("SuelosOtros").child(0), "Renovacion_Otro_Local_suelo"), "renovh=1.");
+  EXPECT_EQ(Valor(t.child("Suelos").child("SuelosOtros").child(1), "Renovacion_Otro_Local_suelo"), "renovh=0.");
 
   k.UltimoTipoCubiertaHz = -1;
   Base().SetConstruccion(k);
