@@ -389,3 +389,18 @@ TEST(Calculo, TablasRealesDelPrograma) {
   for (int h = 1; h <= 744; ++h) invierno += c->m_MLIGEROS[h];
   EXPECT_GT(verano, invierno);
 }
+
+TEST(Calculo, UnaTablaHorariaQueNoSePuedeEscribirSeAvisa) {
+  platform::RecordingDialog rec;
+  Proyecto p;
+  // A folder in the table's place: the file cannot be replaced.
+  fs::create_directories(p.programa / "database/prueba.xml/ocupado");
+  calculo* c = new calculo(p.base(), p.estado);
+  ASSERT_EQ(rec.messages.size(), 1u);
+  EXPECT_EQ(rec.messages[0].caption, "AVISO");
+  EXPECT_NE(rec.messages[0].text.find("prueba.xml"), std::string::npos);
+  // The series were handed over in memory: the calculation can still go on.
+  EXPECT_TRUE(c->DatosValidos());
+  EXPECT_EQ(c->m_TSE[1], th::Redondea(10.0f, 2));
+  EXPECT_FALSE(fs::exists(p.programa / "database/prueba.xml.tmp"));
+}
