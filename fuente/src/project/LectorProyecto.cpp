@@ -189,6 +189,16 @@ ServiciosApertura ServiciosPorDefecto(ServiciosApertura s) {
   return s;
 }
 
+ControlesEdificio ControlesTrasApertura(const ResultadoApertura& r) {
+  ControlesEdificio c;
+  c.RGEdificioVisible = r.dosEdificios;
+  c.RGEdificioIndice = r.dosEdificios ? 1 : 0;
+  c.SBDuplicarVisible = !r.dosEdificios;
+  c.SBBorrarVisible = r.dosEdificios;
+  c.TSComparacionVisible = r.dosEdificios;
+  return c;
+}
+
 std::filesystem::path FicheroCompanero(const std::filesystem::path& fichero) {
   std::filesystem::path p = fichero;
   const std::string ext = Minusculas(p.extension().string());

@@ -50,6 +50,16 @@ struct ResultadoApertura {
   bool modificarZona = false;   // "Modificar Zona climática" (also in ModificarZonaClimatica)
 };
 
+// Building controls of the main window after an opening that read a project.
+struct ControlesEdificio {
+  bool RGEdificioVisible = false;  // "Base"/"Mejorado" selector
+  int RGEdificioIndice = 0;        // 0 "Base", 1 "Mejorado"
+  bool SBDuplicarVisible = true;   // "Crear edificio mejorado (duplica actual)"
+  bool SBBorrarVisible = false;    // "Borrar edificio"
+  bool TSComparacionVisible = false;  // "Comp.Rehabilitado"
+};
+ControlesEdificio ControlesTrasApertura(const ResultadoApertura& r);
+
 // Opens `fichero` into `estado` (the main window's open routine after its
 // dialog). On refusal the user has been told why and nothing changed but
 // the projects folder.

@@ -1,0 +1,24 @@
+#include "project/Uabrir.h"
+
+#include "model/EstadoPrograma.h"
+#include "platform/Dialog.h"
+
+TAbrir::TAbrir(EstadoPrograma& estado, lector::ServiciosApertura servicios, QWidget* principal)
+    : QDialog(principal), estado_(estado), servicios_(lector::ServiciosPorDefecto(std::move(servicios))) {
+  setObjectName("TAbrir");
+  FormCreate();
+}
+
+void TAbrir::FormCreate() {
+  OpenDialog1.Filter = "Text files (*.xml);;Text files (*.txt *.TXT)";
+  OpenDialog1.InitialDir = estado_.CarpetaProyectos;
+  OpenDialog1.FileName = estado_.FicheroProyecto;
+  const auto elegido = platform::dialog().openFileName("", OpenDialog1.InitialDir, OpenDialog1.Filter);
+  if (!elegido) {
+    // Cancelled: neither the project nor its folder and file name change.
+    cancelado_ = true;
+    return;
+  }
+  resultado_ = lector::AbreProyecto(estado_, *elegido, servicios_);
+  close();
+}

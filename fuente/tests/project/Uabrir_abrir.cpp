@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include "Rutas.h"
+#include "model/EstadoPrograma.h"
+#include "platform/RecordingDialog.h"
+#include "project/Uabrir.h"
+
+namespace {
+
+class VentanaAbrir : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    estado.GestorEdificios->NuevoProyecto();
+    DatosGenerales dg = estado.EdificioActivo()->GetDatosGenerales();
+    dg.Edificio_Titulo = "anterior";
+    estado.EdificioActivo()->SetDatosGenerales(dg);
+    estado.CarpetaProyectos = "/proyectos";
+    estado.FicheroProyecto = "/proyectos/anterior.xml";
+    servicios.CreaCalculo = [this](EstadoPrograma&, Edificio& e) { calculos.push_back(&e); };
+    servicios.AsignaZonaClimatica = [](EstadoPrograma&, const std::string&, const std::string&, bool) {};
+  }
+  void Copia(const std::string& nombre) {
+    std::filesystem::copy_file(pruebas::fixtures() / "project" / "lector" / nombre, dir / nombre);
+  }
+  EstadoPrograma estado;
+  platform::RecordingDialog rec;
+  pruebas::TempDir dir;
+  lector::ServiciosApertura servicios;
+  std::vector<Edificio*> calculos;
+};
+
+TEST_F(VentanaAbrir, OpensTheChosenProjectWithItsImprovedBuilding) {
+  Copia("casa.xml");
+  Copia("casa_M.xml");
+  rec.fileAnswers.push_back(dir / "casa.xml");
+  TAbrir abrir(estado, servicios);
+  EXPECT_EQ(abrir.objectName(), "TAbrir");
+  EXPECT_FALSE(abrir.isVisible());
+  EXPECT_EQ(abrir.OpenDialog1.InitialDir, "/proyectos");
+  EXPECT_EQ(abrir.OpenDialog1.FileName, "/proyectos/anterior.xml");
+  ASSERT_TRUE(abrir.Resultado().abierto);
+  EXPECT_EQ(abrir.Resultado().version, "TALVO v5.11");
+  const auto c = abrir.Controles();
+  EXPECT_TRUE(c.RGEdificioVisible);
+  EXPECT_EQ(c.RGEdificioIndice, 1);
+  EXPECT_FALSE(c.SBDuplicarVisible);
+  EXPECT_TRUE(c.SBBorrarVisible);
+  EXPECT_TRUE(c.TSComparacionVisible);
+  EXPECT_EQ(calculos.size(), 2u);
+  EXPECT_EQ(estado.GestorEdificios->m_nuevo->GetDatosGenerales().Edificio_Titulo, "Casa mejorada");
+  EXPECT_EQ(estado.FicheroProyecto, dir / "casa.xml");
+  EXPECT_EQ(estado.CarpetaProyectos, dir.path());
+  EXPECT_TRUE(rec.messages.empty());
+}
+
+TEST_F(VentanaAbrir, OneBuildingLeavesDuplicatingAllowed) {
+  Copia("casa.xml");
+  rec.fileAnswers.push_back(dir / "casa.xml");
+  TAbrir abrir(estado, servicios);
+  ASSERT_TRUE(abrir.Resultado().abierto);
+  const auto c = abrir.Controles();
+  EXPECT_FALSE(c.RGEdificioVisible);
+  EXPECT_EQ(c.RGEdificioIndice, 0);
+  EXPECT_TRUE(c.SBDuplicarVisible);
+  EXPECT_FALSE(c.SBBorrarVisible);
+  EXPECT_FALSE(c.TSComparacionVisible);
+  EXPECT_TRUE(estado.GestorEdificios->EsViejoActivo());
+}
+
+TEST_F(VentanaAbrir, CancellingChangesNothing) {
+  Edificio* antes = estado.EdificioActivo();
+  rec.fileAnswers.push_back(std::nullopt);
+  TAbrir abrir(estado, servicios);
+  EXPECT_TRUE(abrir.Cancelado());
+  EXPECT_FALSE(abrir.Resultado().abierto);
+  EXPECT_EQ(estado.EdificioActivo(), antes);
+  EXPECT_EQ(estado.CarpetaProyectos, "/proyectos");
+  EXPECT_EQ(estado.FicheroProyecto, "/proyectos/anterior.xml");
+  EXPECT_TRUE(rec.messages.empty());
+}
+
+TEST_F(VentanaAbrir, AMalformedFileIsShownAndRefused) {
+  Copia("malformado.xml");
+  Edificio* antes = estado.EdificioActivo();
+  rec.fileAnswers.push_back(dir / "malformado.xml");
+  TAbrir abrir(estado, servicios);
+  EXPECT_FALSE(abrir.Resultado().abierto);
+  ASSERT_EQ(rec.messages.size(), 1u);
+  EXPECT_EQ(rec.messages[0].caption, "XML Parsing error");
+  EXPECT_EQ(estado.EdificioActivo(), antes);
+  EXPECT_EQ(estado.EdificioActivo()->GetDatosGenerales().Edificio_Titulo, "anterior");
+  EXPECT_EQ(estado.FicheroProyecto, "/proyectos/anterior.xml");
+  EXPECT_TRUE(calculos.empty());
+}
+
+}  // namespace
