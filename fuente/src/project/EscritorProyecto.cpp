@@ -141,6 +141,7 @@ bool GuardaProyecto(EstadoPrograma& estado, const std::filesystem::path& elegido
 
   bool ok = g.m_viejo != nullptr;
   std::string motivo;
+  if (!ok) platform::dialog().message("Guardar", "No hay ningún proyecto que guardar.", platform::Icon::Error);
   // Certificate files come from the certificate writer; without it, none is written.
   if (ok && esCertificado && (certificado == nullptr || !*certificado)) {
     platform::dialog().message("Guardar", "No se puede escribir el fichero del certificado.", platform::Icon::Error);
