@@ -126,7 +126,12 @@ void ApartaMejoradoAntiguo(const std::filesystem::path& ruta) {
   std::filesystem::path copia = ruta;
   copia += ".bak";
   std::filesystem::rename(ruta, copia, ec);
-  if (ec) std::filesystem::remove(ruta, ec);
+  if (ec)
+    platform::dialog().message("Guardar",
+                               "No se ha podido apartar el fichero '" + ruta.string() +
+                                   "' de un edificio mejorado anterior: al abrir el proyecto se leerá como su "
+                                   "edificio mejorado.",
+                               platform::Icon::Warning);
 }
 
 }  // namespace
