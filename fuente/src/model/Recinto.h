@@ -41,7 +41,8 @@ extern const std::array<const char*, NumMarcasRehabilitacion> NombresMarcasRehab
 
 // Positions in Recinto::CoeficientesTerreno: a triple (Hg, Hpe, Hpi) per
 // ground element.
-enum CoeficienteTerreno : int {
+namespace CoeficienteTerreno {
+enum : int {
   HSueloTerr1 = 0, HpeSueloTerr1 = 1, HpiSueloTerr1 = 2,
   HMuroTerr1 = 3, HpeMuroTerr1 = 4, HpiMuroTerr1 = 5,
   HVacioSanitario1 = 6, HpeVacioSanitario1 = 7, HpiVacioSanitario1 = 8,
@@ -50,17 +51,21 @@ enum CoeficienteTerreno : int {
   HMuroTerr2 = 15, HpeMuroTerr2 = 16, HpiMuroTerr2 = 17,
   HVacioSanitario2 = 18, HpeVacioSanitario2 = 19, HpiVacioSanitario2 = 20,
 };
+}  // namespace CoeficienteTerreno
 
 // Classes of Recinto::FactoresRespuesta with a name of their own.
-enum ClaseRespuesta : int {
-  ClaseEnvolvente = 0,
-  ClaseMasaInterior = 19,
-  ClaseForjados = 20,
+namespace ClaseRespuesta {
+enum : int {
+  Envolvente = 0,
+  MasaInterior = 19,
+  Forjados = 20,
 };
+}  // namespace ClaseRespuesta
 
 // Positions in Recinto::ResultadosInstalaciones (zone series 13 to 29) that
 // the hourly simulation of installations adds to (Wh unless said).
-enum ResultadoInstalacionHora : int {
+namespace ResultadoInstalacionHora {
+enum : int {
   ConsumoBombasACS = 0,          // hot-water auxiliary electricity
   ConsumoBombasRefrigeracion = 1,
   ConsumoBombasCalefaccion = 2,
@@ -78,6 +83,7 @@ enum ResultadoInstalacionHora : int {
   PerdidaDepositoSolarHora = 14,  // set, not added
   NumResultadosInstalaciones = 17,
 };
+}  // namespace ResultadoInstalacionHora
 
 // Orientation order of the area runs: N, O, SO, S, SE, E.
 enum OrientacionArea : int { AreaN = 0, AreaO = 1, AreaSO = 2, AreaS = 3, AreaSE = 4, AreaE = 5 };
@@ -178,7 +184,7 @@ class Recinto {
   std::array<std::array<float, 24>, 21> FactoresRespuesta{};
   // U*A by class k (0..16), entry 0 the total (CoefOpacosReferencia).
   std::array<float, 17> CoeficientesUA{};
-  // Ground coefficients, seven triples (Hg, Hpe, Hpi), W/K: see CoeficienteTerreno.
+  // Ground coefficients, seven triples (Hg, Hpe, Hpi), W/K: positions in CoeficienteTerreno.
   std::array<float, 21> CoeficientesTerreno{};
   float PsiPuentes = 0;  // sum psi*L, W/K (aliases PsiLPuentesTermicos, TransmisionPuentesTermicos)
   float InfiltracionCajas = 0;   // m3/h (aliases InfiltracionCajasPersiana, CaudalCajasPersiana)
