@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <fstream>
-#include <iterator>
 
 #include "funbas/Parametros.h"
 #include "funbas/Solar.h"
@@ -76,7 +75,15 @@ LecturaClima LeeFicheroClima(const std::filesystem::path& ruta) {
   LecturaClima out;
   std::ifstream in(ruta, std::ios::binary);
   if (!in) return out;
-  const std::string texto((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::string texto;
+  in.seekg(0, std::ios::end);
+  const std::streamoff tamano = in.tellg();
+  in.seekg(0, std::ios::beg);
+  if (tamano > 0) {
+    texto.resize(static_cast<std::size_t>(tamano));
+    in.read(texto.data(), tamano);
+    texto.resize(static_cast<std::size_t>(in.gcount()));
+  }
   out.clima = std::make_unique<FicheroClima>();
   out.clima->horas.assign(kHorasAno + 1, HoraClima{});
   std::array<float, kCamposClima> campos{};

@@ -114,12 +114,14 @@ void calculo::RecargaDatos() { CargaCompleta(false); }
 
 void calculo::CargaCompleta(bool conCargasReferencia) {
   m_MotivoDatosNoValidos.clear();
+  m_cargasReferenciaLeidas = false;
   if (conCargasReferencia) LeeCargasReferencia();
   LeeClima();
   CalculaSeriesRadiantes();
   LeeTablaHoraria();
   LeeCapitales();
   m_tabla.reset();
+  m_cargasReferenciaLeidas = false;
   // The mark tells the windows not to show results; clear it once this object's inputs
   // are sound again, so an old failure never stops a later good calculation.
   if (!DatosValidos()) {
@@ -138,11 +140,11 @@ void calculo::MarcaNoValido(const std::string& motivo) {
 void calculo::LeeCargasReferencia() {
   const SeriesReferencia s{&m_QOCUPSh, &m_QILUh, &m_QEQh, &m_NRR, &m_TCR, &m_TRR};
   engine::LeeCargasReferencia(RutaCargasReferencia(m_estado.CarpetaPrograma), s);
+  m_cargasReferenciaLeidas = true;
 }
 
 void calculo::LeeClima() {
   std::copy(kFactoresRadiantes.begin(), kFactoresRadiantes.end(), m_FactoresRadiantes.begin());
-  m_climaCargado = false;
   m_tabla.reset();
 
   // The object's own building, whichever building is active.
@@ -219,7 +221,6 @@ void calculo::LeeClima() {
   }
   tabla->columnas = th::kColumnasPrimeraEscritura;
   m_tabla = std::move(tabla);
-  m_climaCargado = true;
 }
 
 void calculo::CalculaSeriesRadiantes() {
@@ -232,7 +233,8 @@ void calculo::CalculaSeriesRadiantes() {
 
   DatosGenerales dg = m_ptredificio->GetDatosGenerales();
   const std::string clave = ClaveUso(dg.Tipologia_edificio);
-  CompruebaCargasReferencia(RutaCargasReferencia(m_estado.CarpetaPrograma));
+  // The table must be there; the constructor has just read it whole in this same load.
+  if (!m_cargasReferenciaLeidas) CompruebaCargasReferencia(RutaCargasReferencia(m_estado.CarpetaPrograma));
   if (dg.Tiposimulacion == "No_Existe") {
     AplicaCondicionesUso(*m_ptredificio, clave);
     // The series follow the presets just written, so every load of the same building

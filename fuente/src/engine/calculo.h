@@ -87,7 +87,7 @@ class calculo : public CalculoBase {
   EstadoPrograma& m_estado;
   // The hourly table handed from one loader to the next within a load sequence.
   std::unique_ptr<engine::TablaHoraria> m_tabla;
-  bool m_climaCargado = false;
+  bool m_cargasReferenciaLeidas = false;  // in the load under way
   // Why the inputs of the last load cannot be used (empty when they can).
   std::string m_MotivoDatosNoValidos;
   // This object raised CalculoAbortado at load and clears it once a load succeeds.
