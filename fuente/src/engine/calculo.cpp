@@ -1,5 +1,6 @@
 #include "engine/calculo.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/CondicionesUso.h"
