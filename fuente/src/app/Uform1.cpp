@@ -24,7 +24,6 @@
 #include <QResizeEvent>
 #include <QScrollArea>
 #include <QTabWidget>
-#include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -98,12 +97,10 @@ TForm1::TForm1(std::filesystem::path carpetaPrograma, std::filesystem::path dire
 TForm1::~TForm1() = default;
 
 void TForm1::ConstruyeVentana() {
-  ToolBarPrincipal = Nombrado(new QToolBar("Principal"), "ToolBarPrincipal");
-  ToolBarPrincipal->setMovable(false);
   // The buttons live in one strip, so each can be shown or hidden on its own.
-  auto* tira = new QWidget;
-  auto* tiraLay = new QHBoxLayout(tira);
-  tiraLay->setContentsMargins(0, 0, 0, 0);
+  ToolBarPrincipal = Nombrado(new QFrame, "ToolBarPrincipal");
+  auto* tiraLay = new QHBoxLayout(ToolBarPrincipal);
+  tiraLay->setContentsMargins(2, 2, 2, 2);
   auto boton = [tiraLay](QToolButton*& b, const char* nombre, const char* texto, const char* pista) {
     b = Nombrado(new QToolButton, nombre);
     b->setText(QString::fromUtf8(texto));
@@ -131,10 +128,8 @@ void TForm1::ConstruyeVentana() {
   RGEdificioBase->setChecked(true);
   tiraLay->addWidget(RGEdificio);
   tiraLay->addStretch();
-  ToolBarPrincipal->addWidget(tira);
   RGEdificio->hide();
   SBBorrar->hide();
-  addToolBar(ToolBarPrincipal);
 
   PageControl1 = Nombrado(new QTabWidget, "PageControl1");
   TSTituloAutor = Nombrado(new QWidget, "TSTituloAutor");
@@ -162,7 +157,8 @@ void TForm1::ConstruyeVentana() {
   auto* central = new QWidget;
   auto* cl = new QGridLayout(central);
   cl->setContentsMargins(0, 0, 0, 0);
-  cl->addWidget(PageControl1, 0, 0);
+  cl->addWidget(ToolBarPrincipal, 0, 0);
+  cl->addWidget(PageControl1, 1, 0);
   setCentralWidget(central);
 
   PanelAbrir = Nombrado(new QLabel("Abriendo fichero ....................", central), "PanelAbrir");

@@ -25,7 +25,6 @@ class QProgressBar;
 class QPushButton;
 class QRadioButton;
 class QTabWidget;
-class QToolBar;
 class QToolButton;
 class QWidget;
 class TablasLocalidades;
@@ -145,7 +144,7 @@ class TForm1 : public QMainWindow {
   void PonTitulo(const std::string& titulo);
 
   // ---------------- controls (names and objectName as designed) ----------------
-  QToolBar* ToolBarPrincipal = nullptr;
+  QFrame* ToolBarPrincipal = nullptr;  // a plain strip: a QToolBar would fold buttons away
   QToolButton* SBNuevo = nullptr;
   QToolButton* SBAbrir = nullptr;
   QToolButton* SBGuardar = nullptr;

@@ -1,0 +1,195 @@
+// Title page location: province and town lists, derived altitude, latitude and
+// zones, the altitude rule, the manual zone and the reload of the climate data.
+#include <gtest/gtest.h>
+
+#include "Uform1_apoyo.h"
+#include "model/Edificio.h"
+
+namespace {
+
+Localizacion Loc(TForm1& f) { return f.Estado().EdificioActivo()->GetLocalizacion(); }
+
+void EligeProvincia(TForm1& f, const char* p) {
+  f.CBProvinciaxml->setCurrentIndex(f.SeleccionaProvincia(p, "Edificio"));
+  f.CBProvinciaxmlChange();
+}
+
+void EligeLocalidad(TForm1& f, const char* c) {
+  f.CBCiudadxml->setCurrentIndex(f.SeleccionaLocalidad(c, "Edificio"));
+  f.CBCiudadxmlChange();
+}
+
+TEST(Uform1Localizacion, ListasSeLlenanYSeleccionan) {
+  pruebas::VentanaPrueba v;
+  TForm1& f = *v.form;
+  ASSERT_EQ(f.CBProvinciaxml->count(), 4);
+  ASSERT_EQ(f.ECertificadorProvincia->count(), 4);
+  EXPECT_EQ(f.CBProvinciaxml->itemText(2).toStdString(), "Las Palmas");
+  EXPECT_EQ(f.SeleccionaProvincia("Albacete", "Edificio"), 0);
+  EXPECT_EQ(f.SeleccionaProvincia("", "Edificio"), -1);
+  EXPECT_EQ(f.SeleccionaProvincia("Albacete", "Otro"), -1);
+  f.CargaLocalidades("Albacete", "Edificio");
+  ASSERT_EQ(f.CBCiudadxml->count(), 3);
+  EXPECT_EQ(f.CBCiudadxml->itemText(2).toStdString(), "Hellín");
+  EXPECT_EQ(f.SeleccionaLocalidad("Almansa", "Edificio"), 1);
+  f.CargaLocalidades("Nada", "Edificio");
+  EXPECT_EQ(f.CBCiudadxml->count(), 0);
+}
+
+TEST(Uform1Localizacion, CambioDeProvinciaTomaLaCapitalYRecarga) {
+  pruebas::VentanaPrueba v;
+  TForm1& f = *v.form;
+  int recargas = 0;
+  f.SetRecargador([&](Edificio&) { ++recargas; });
+  EligeProvincia(f, "Albacete");
+  EXPECT_EQ(f.CBCiudadxml->currentText().toStdString(), "Albacete");
+  auto loc = Loc(f);
+  EXPECT_EQ(loc.Provincia, "Albacete");
+  EXPECT_EQ(loc.Ciudad, "Albacete");
+  EXPECT_EQ(loc.asnm, 686);
+  EXPECT_EQ(loc.zona_temperatura, "D3");
+  EXPECT_EQ(loc.zona_radiante, "V");
+  EXPECT_EQ(f.EEdifCA->text().toStdString(), "Castilla-La Mancha");
+  EXPECT_EQ(recargas, 1);
+
+  // A town takes its own altitude and zone, and the radiation zone of its capital; the climate follows.
+  EligeLocalidad(f, "Hellín");
+  loc = Loc(f);
+  EXPECT_EQ(loc.Ciudad, "Hellín");
+  EXPECT_EQ(loc.asnm, 566);
+  EXPECT_EQ(loc.zona_temperatura, "C3");
+  EXPECT_EQ(loc.zona_radiante, "V");
+  EXPECT_NEAR(loc.latitud, 38.51f, 1e-4);
+  EXPECT_EQ(f.Easnmxml->text().toStdString(), "566");
+  EXPECT_EQ(recargas, 2);
+
+  // Islands: the table's letters plus "c".
+  EligeProvincia(f, "Las Palmas");
+  EXPECT_EQ(Loc(f).zona_temperatura, "alfa3c");
+  EligeLocalidad(f, "Tejeda");
+  EXPECT_EQ(Loc(f).zona_temperatura, "C2c");
+
+  // A refresh keeps the stored altitude and zone, shown without decimals.
+  f.MuestraDatos();
+  EXPECT_EQ(f.Easnmxml->text().toStdString(), "1050");
+  EXPECT_EQ(Loc(f).zona_temperatura, "C2c");
+}
+
+TEST(Uform1Localizacion, ProvinciaSinCapitalEntreSusMunicipios) {
+  pruebas::VentanaPrueba v;
+  TForm1& f = *v.form;
+  const auto antes = Loc(f);
+  EligeProvincia(f, "Sin Capital");
+  EXPECT_EQ(f.CBCiudadxml->currentIndex(), -1);
+  const auto loc = Loc(f);
+  EXPECT_EQ(loc.Provincia, "Sin Capital");
+  EXPECT_EQ(loc.Ciudad, "");  // the town of the other province is not kept
+  EXPECT_EQ(loc.asnm, antes.asnm);
+  EXPECT_EQ(loc.zona_temperatura, antes.zona_temperatura);
+  // Its only town has a latitude out of range and an altitude that is no number: reported and replaced.
+  v.rec.clear();
+  EligeLocalidad(f, "Sola");
+  EXPECT_EQ(Loc(f).asnm, 0);
+  EXPECT_FLOAT_EQ(Loc(f).latitud, 40.0f);
+  EXPECT_GE(v.rec.messages.size(), 2u);
+}
+
+TEST(Uform1Localizacion, CotaSigueLaReglaDeLaCapital) {
+  pruebas::VentanaPrueba v;
+  TForm1& f = *v.form;
+  int recargas = 0;
+  f.SetRecargador([&](Edificio&) { ++recargas; });
+  f.Easnmxml->setText("50");
+  f.EasnmxmlExit();
+  EXPECT_EQ(Loc(f).asnm, 50);
+  EXPECT_EQ(Loc(f).zona_temperatura, "C3");
+  EXPECT_EQ(f.EZTxml->text().toStdString(), "C3");
+  EXPECT_EQ(recargas, 1);
+  f.EasnmxmlExit();  // entering and leaving again changes nothing: no reload
+  EXPECT_EQ(recargas, 1);
+  f.Easnmxml->setText("500,7");
+  f.EasnmxmlExit();
+  ASSERT_EQ(v.rec.messages.size(), 1u);
+  EXPECT_EQ(v.rec.messages[0].caption, "Se espera un nº entero y no un real");
+  EXPECT_EQ(Loc(f).asnm, 500);
+  EXPECT_EQ(Loc(f).zona_temperatura, "D2");
+  f.Easnmxml->setText("-100");
+  f.EasnmxmlExit();
+  EXPECT_EQ(Loc(f).asnm, -100);
+  EXPECT_EQ(Loc(f).zona_temperatura, "B3");
+}
+
+TEST(Uform1Localizacion, ZonaManual) {
+  pruebas::VentanaPrueba v;
+  TForm1& f = *v.form;
+  int recargas = 0;
+  f.SetRecargador([&](Edificio&) { ++recargas; });
+  f.CBZonaclimatica->setChecked(true);
+  EXPECT_FALSE(f.EZTxml->isReadOnly());
+  // With the box ticked the altitude edit changes nothing.
+  f.Easnmxml->setText("900");
+  f.EasnmxmlExit();
+  EXPECT_EQ(Loc(f).asnm, 23);
+  // Typing a code letter by letter stores it once it names a climate file.
+  f.EZTxml->setText("D");
+  EXPECT_EQ(Loc(f).zona_temperatura, "B3");
+  f.EZTxml->setText("D3");
+  EXPECT_EQ(Loc(f).zona_temperatura, "D3");
+  f.EZTxmlExit();
+  EXPECT_EQ(recargas, 1);
+  // A code with no climate file, or a path, is refused: it would become a file name.
+  for (const char* malo : {"Z9", "../../x"}) {
+    v.rec.clear();
+    f.EZTxml->setText(malo);
+    f.EZTxmlExit();
+    ASSERT_EQ(v.rec.messages.size(), 1u) << malo;
+    EXPECT_EQ(v.rec.messages[0].caption, "Valor incorrecto");
+    EXPECT_EQ(Loc(f).zona_temperatura, "D3");
+    EXPECT_EQ(f.EZTxml->text().toStdString(), "D3");
+  }
+  // A town change keeps the typed zone and updates the rest.
+  EligeLocalidad(f, "Ademuz");
+  EXPECT_EQ(Loc(f).zona_temperatura, "D3");
+  EXPECT_EQ(Loc(f).asnm, 760);
+  // Clearing the box takes the town's data from the table again, and reloads.
+  const int antes = recargas;
+  f.CBZonaclimatica->setChecked(false);
+  EXPECT_TRUE(f.EZTxml->isReadOnly());
+  EXPECT_EQ(Loc(f).zona_temperatura, "D2");
+  EXPECT_EQ(recargas, antes + 1);
+}
+
+TEST(Uform1Localizacion, AbrirUnProyectoNoEjecutaElClicDeLaCasilla) {
+  pruebas::VentanaPrueba v;
+  TForm1& f = *v.form;
+  f.CBZonaclimatica->setChecked(true);
+  // A project whose zone was typed by hand ...
+  Edificio* e = f.Estado().EdificioActivo();
+  Localizacion loc = e->GetLocalizacion();
+  loc.zona_temperatura = "E1";
+  loc.asnm = 1200;
+  e->SetLocalizacion(loc);
+  // ... and whose box is cleared in the file: setting the box must not retake the town's data.
+  f.PonZonaManual(false);
+  EXPECT_FALSE(f.ZonaManual());
+  EXPECT_TRUE(f.EZTxml->isReadOnly());
+  EXPECT_EQ(Loc(f).zona_temperatura, "E1");
+  EXPECT_EQ(Loc(f).asnm, 1200);
+  f.PonZonaManual(true);
+  EXPECT_TRUE(f.ZonaManual());
+  EXPECT_FALSE(f.EZTxml->isReadOnly());
+}
+
+TEST(Uform1Localizacion, LasTablasNoSeReleenAlCambiarElFoco) {
+  pruebas::VentanaPrueba v;
+  TForm1& f = *v.form;
+  // Once read, the tables stay in memory: removing the files changes nothing.
+  std::filesystem::remove(v.programa.carpeta() / "database" / "ZONACLIMATICATEMPYRAD.xml");
+  std::filesystem::remove(v.programa.carpeta() / "database" / "Capitales.xml");
+  for (int i = 0; i < 20; ++i) f.TSTituloAutorExit();
+  EligeProvincia(f, "Albacete");
+  EXPECT_EQ(Loc(f).zona_temperatura, "D3");
+  EXPECT_TRUE(v.rec.messages.empty());
+}
+
+}  // namespace

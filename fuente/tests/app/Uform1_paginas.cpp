@@ -1,0 +1,264 @@
+// Page router with the calculation gate, toolbar commands and closing.
+#include <gtest/gtest.h>
+
+#include <QCloseEvent>
+
+#include "Uform1_apoyo.h"
+#include "model/Edificio.h"
+
+namespace {
+
+int Indice(TForm1& f, QWidget* tab) { return f.PageControl1->indexOf(tab); }
+
+// A page window that hands control back to `siguiente` ("" leaves it closed by its close button).
+TForm1::FabricaVentana Pagina(std::vector<std::string>& abiertas, std::string nombre, std::string siguiente) {
+  return [&abiertas, nombre, siguiente](TForm1& f) {
+    f.Estado().SalirPrograma = "Si";  // as every page window's creation does
+    abiertas.push_back(nombre + ":" + f.Estado().PaginaSiguiente);
+    if (!siguiente.empty()) {
+      f.Estado().PaginaSiguiente = siguiente;
+      f.Estado().SalirPrograma = "No";
+    }
+    return std::make_unique<QDialog>();
+  };
+}
+
+void EdificioCorrecto(Edificio& e) {
+  Recinto* z = e.GetRecinto(0);
+  z->AreaSueloAdiabatico[0] = 100;
+  e.GetComposicion(42)->U = 0.5f;
+}
+
+TEST(Uform1Paginas, LaPuertaDelCalculoAvisaEnOrden) {
+  pruebas::VentanaPrueba v;
+  TForm1& f = *v.form;
+  Edificio& e = *f.Estado().EdificioActivo();
+  e.GetHuecos(0)->Tipo_de_hueco = 3;  // shop window in a dwelling
+  f.PageControl1->setCurrentIndex(Indice(f, f.TSResultados));
+  const auto t = v.rec.texts();
+  ASSERT_EQ(t.size(), 3u);
+  EXPECT_EQ(v.rec.messages[0].caption, "Valor incorrecto");
+  EXPECT_EQ(t[0], "Faltan definir características de los suelos, (sino se quiere contabilizar intercambio de calor por "
+                  "ellos deben definirse como adiabáticos)");
+  EXPECT_EQ(t[1], "Se debe definir una instalacion de ACS. No se calcula");
+  EXPECT_EQ(t[2], "Existe un hueco definido como escaparate en un edificio residencial. No se calcula");
+  // Refused: back on the title page, and the program does not ask to close.
+  EXPECT_EQ(f.PageControl1->currentWidget(), f.TSTituloAutor);
+  EXPECT_TRUE(v.rec.questions.empty());
+  EXPECT_EQ(f.Estado().PaginaActual, "TituloAutor");
+
+  v.rec.clear();
+  EdificioCorrecto(e);
+  e.GetHuecos(0)->Tipo_de_hueco = 0;
+  e.AnadeSistemaResidencial(new SistemaResidencial("ACS", 0, 0, 0, "ACS"));
+  std::vector<std::string> abiertas;
+  f.RegistraVentanaPagina("HE1", Pagina(abiertas, "HE1", "TituloAutor"));
+  f.PageControl1->setCurrentIndex(Indice(f, f.TSHE1));
+  EXPECT_TRUE(v.rec.messages.empty());
+  EXPECT_EQ(abiertas, std::vector<std::string>{"HE1:HE1"});
+  EXPECT_EQ(f.PageControl1->currentWidget(), f.TSTituloAutor);
+}
+
+TEST(Uform1Paginas, CadenaDeVentanasYPaginasSinVentana) {
+  pruebas::VentanaPrueba v;
+  TForm1& f = *v.form;
+  std::vector<std::string> abiertas;
+  f.RegistraVentanaPagina("Global", Pagina(abiertas, "Edificio", "Equipos"));
+  f.RegistraVentanaPagina("Equipos", Pagina(abiertas, "Sistemas", "TituloAutor"));
+  f.PageControl1->setCurrentIndex(Indice(f, f.TSGlobales));
+  EXPECT_EQ(abiertas, (std::vector<std::string>{"Edificio:Global", "Sistemas:Equipos"}));
+  EXPECT_EQ(f.PageControl1->currentWidget(), f.TSTituloAutor);
+  EXPECT_EQ(f.Estado().PaginaActual, "Global");
+  // "Comp.Rehabilitado" needs no gate; a page with no window yet returns to the title page.
+  f.PageControl1->setTabVisible(Indice(f, f.TSComparacion), true);
+  f.PageControl1->setCurrentIndex(Indice(f, f.TSComparacion));
+  EXPECT_TRUE(v.rec.messages.empty());
+  EXPECT_EQ(f.PageControl1->currentWidget(), f.TSTituloAutor);
+  // A long walk through pages.
+  int vueltas = 0;
+  f.RegistraVentanaPagina("Muros", [&](TForm1& form) {
+    form.Estado().PaginaSiguiente = ++vueltas < 500 ? "Muros" : "TituloAutor";
+    form.Estado().SalirPrograma = "No";
+    return std::make_unique<QDialog>();
+  });
+  f.AbreFormularioPagina("Muros");
+  EXPECT_EQ(vueltas, 500);
+}
+
+TEST(Uform1Paginas, CerrarUnaVentanaDePaginaPideCerrarElPrograma) {
+  pruebas::VentanaPrueba v;
+  TForm1& f = *v.form;
+  f.show();
+  f.Image5Click();
+  std::vector<std::string> abiertas;
+  f.RegistraVentanaPagina("Equipos", Pagina(abiertas, "Sistemas", ""));
+  v.rec.saveAnswers.push_back(platform::SaveAnswer::Cancel);
+  f.PageControl1->setCurrentIndex(Indice(f, f.TSEquipos));
+  QApplication::processEvents();
+  EXPECT_EQ(v.rec.questions.size(), 1u);
+  EXPECT_TRUE(f.isVisible());  // Cancel keeps the program
+}
+
+TEST(Uform1Paginas, CerrarPreguntaYSoloCierraConElProyectoGuardado) {
+  pruebas::VentanaPrueba v;
+  TForm1& f = *v.form;
+  f.show();
+  // With the start panel up, a close request only hides it.
+  EXPECT_FALSE(f.close());
+  EXPECT_FALSE(f.Panel44->isVisible());
+  EXPECT_TRUE(v.rec.questions.empty());
+
+  v.rec.saveAnswers.push_back(platform::SaveAnswer::Cancel);
+  EXPECT_FALSE(f.close());
+  EXPECT_EQ(v.rec.questions.size(), 1u);
+
+  // OK with a save that writes nothing (cancelled dialog or failed write): the program stays.
+  int guardados = 0;
+  bool escribe = false;
+  f.SetGuardador([&](TForm1&) {
+    ++guardados;
+    return escribe;
+  });
+  v.rec.saveAnswers.push_back(platform::SaveAnswer::Ok);
+  EXPECT_FALSE(f.close());
+  EXPECT_EQ(guardados, 1);
+  escribe = true;
+  v.rec.saveAnswers.push_back(platform::SaveAnswer::Ok);
+  EXPECT_TRUE(f.close());
+  EXPECT_EQ(guardados, 2);
+}
+
+TEST(Uform1Paginas, NoCierraSinGuardar) {
+  pruebas::VentanaPrueba v;
+  TForm1& f = *v.form;
+  f.show();
+  f.Image5Click();
+  v.rec.saveAnswers.push_back(platform::SaveAnswer::No);
+  EXPECT_TRUE(f.close());
+}
+
+TEST(Uform1Paginas, DuplicarSeleccionarYBorrar) {
+  pruebas::VentanaPrueba v;
+  TForm1& f = *v.form;
+  int calculos = 0;
+  f.SetCreadorCalculo([&](Edificio&) { ++calculos; });
+  auto& g = *f.Estado().GestorEdificios;
+  f.SBDuplicarClick();  // incomplete building: refused
+  ASSERT_EQ(v.rec.messages.size(), 1u);
+  EXPECT_EQ(v.rec.messages[0].caption, "Valor incorrecto");
+  EXPECT_FALSE(g.m_nuevo);
+
+  EdificioCorrecto(*g.m_viejo);
+  f.EEdifTitulo->setText("Original");
+  f.SBDuplicarClick();
+  ASSERT_TRUE(g.m_nuevo);
+  EXPECT_EQ(calculos, 1);
+  EXPECT_EQ(g.m_activo, g.m_nuevo.get());
+  EXPECT_EQ(g.m_nuevo->GetDatosGenerales().Edificio_Titulo, "Original");
+  EXPECT_TRUE(f.RGEdificio->isVisibleTo(&f));
+  EXPECT_EQ(f.RGEdificioItems->checkedId(), 1);
+  EXPECT_EQ(f.RGEdificioBase->text().toStdString(), "Existente");
+  EXPECT_EQ(f.RGEdificioMejorado->text().toStdString(), "Rehabilitado");
+  EXPECT_FALSE(f.SBDuplicar->isVisibleTo(&f));
+  EXPECT_TRUE(f.SBBorrar->isVisibleTo(&f));
+  EXPECT_TRUE(f.PageControl1->isTabVisible(Indice(f, f.TSComparacion)));
+  EXPECT_EQ(f.Estado().EsquemaColor, "Colores");
+
+  // The selector stores the page into the building that was active, then shows the other.
+  f.EEdifTitulo->setText("Mejorado");
+  f.RGEdificioItems->button(0)->setChecked(true);
+  EXPECT_EQ(g.m_activo, g.m_viejo.get());
+  EXPECT_EQ(g.m_nuevo->GetDatosGenerales().Edificio_Titulo, "Mejorado");
+  EXPECT_EQ(f.EEdifTitulo->text().toStdString(), "Original");
+  EXPECT_EQ(f.Estado().EsquemaColor, "Gris");
+  EXPECT_NE(f.Panel9->styleSheet().indexOf("silver"), -1);
+
+  // Deleting the base building leaves the improved one as the only (base) building.
+  f.SBBorrarClick();
+  EXPECT_FALSE(g.m_nuevo);
+  EXPECT_EQ(g.m_activo, g.m_viejo.get());
+  EXPECT_EQ(g.m_viejo->GetDatosGenerales().Edificio_Titulo, "Mejorado");
+  EXPECT_FALSE(f.RGEdificio->isVisibleTo(&f));
+  EXPECT_TRUE(f.SBDuplicar->isVisibleTo(&f));
+  EXPECT_FALSE(f.SBBorrar->isVisibleTo(&f));
+  EXPECT_FALSE(f.PageControl1->isTabVisible(Indice(f, f.TSComparacion)));
+  EXPECT_EQ(f.Estado().EsquemaColor, "Colores");
+}
+
+TEST(Uform1Paginas, NuevoProyectoConservaLaLocalizacion) {
+  pruebas::VentanaPrueba v;
+  TForm1& f = *v.form;
+  f.CBProvinciaxml->setCurrentIndex(f.SeleccionaProvincia("Albacete", "Edificio"));
+  f.CBProvinciaxmlChange();
+  f.EEdifTitulo->setText("Viejo");
+  f.GuardaDatos();
+  auto est = f.Estado().EdificioActivo()->GetEstudioModificaciones();
+  est.MejoraSeleccionada[1] = 1.0f;
+  est.MejoraSeleccionada[5] = 1.0f;
+  f.Estado().EdificioActivo()->SetEstudioModificaciones(est);
+  f.PonTitulo("casa.xml");
+  f.SBNuevoClick();
+  const Edificio& e = *f.Estado().EdificioActivo();
+  EXPECT_EQ(f.Titulo(), "Nuevo.xml");
+  EXPECT_EQ(e.GetLocalizacion().Provincia, "Albacete");
+  EXPECT_EQ(e.GetDatosGenerales().Edificio_Titulo, "");
+  EXPECT_EQ(e.GetDatosGenerales().Modo_trabajo, "Nuevo");
+  EXPECT_FLOAT_EQ(e.GetDatosGenerales().Incli_FV, 40.0f);
+  EXPECT_FLOAT_EQ(e.GetEstudioModificaciones().MejoraSeleccionada[5], 0.0f);
+  EXPECT_EQ(f.CBProvinciaxml->currentText().toStdString(), "Albacete");
+  EXPECT_EQ(f.RGCertificacionItems->checkedId(), 0);
+}
+
+TEST(Uform1Paginas, ReiniciaEstudioMejorasSoloRanuras2a285) {
+  pruebas::VentanaPrueba v;
+  TForm1& f = *v.form;
+  Edificio& e = *f.Estado().EdificioActivo();
+  auto est = e.GetEstudioModificaciones();
+  est.MejoraSeleccionada.fill(1.0f);
+  e.SetEstudioModificaciones(est);
+  f.ReiniciaEstudioMejoras();
+  est = e.GetEstudioModificaciones();
+  EXPECT_FLOAT_EQ(est.MejoraSeleccionada[0], 1.0f);
+  EXPECT_FLOAT_EQ(est.MejoraSeleccionada[1], 1.0f);
+  EXPECT_FLOAT_EQ(est.MejoraSeleccionada[2], 0.0f);
+  EXPECT_FLOAT_EQ(est.MejoraSeleccionada[285], 0.0f);
+  EXPECT_FLOAT_EQ(est.MejoraSeleccionada[286], 1.0f);
+}
+
+TEST(Uform1Paginas, ImprimirComprueba) {
+  pruebas::VentanaPrueba v;
+  TForm1& f = *v.form;
+  int impresiones = 0;
+  f.RegistraVentanaPagina("Imprimir", [&](TForm1&) {
+    ++impresiones;
+    return std::make_unique<QDialog>();
+  });
+  f.SBImpresorClick();
+  EXPECT_EQ(impresiones, 0);
+  ASSERT_EQ(v.rec.messages.size(), 1u);
+  EXPECT_EQ(v.rec.messages[0].caption, "Valor incorrecto");
+  EdificioCorrecto(*f.Estado().EdificioActivo());
+  f.SBImpresorClick();
+  EXPECT_EQ(impresiones, 1);
+}
+
+TEST(Uform1Paginas, GuardarYAbrirLlamanASusVentanas) {
+  pruebas::VentanaPrueba v;
+  TForm1& f = *v.form;
+  int abiertos = 0;
+  f.SetAbridor([&](TForm1& form) {
+    ++abiertos;
+    EXPECT_TRUE(form.PanelAbrir->isVisibleTo(&form));
+  });
+  f.SBAbrirClick();
+  EXPECT_EQ(abiertos, 1);
+  EXPECT_FALSE(f.PanelAbrir->isVisibleTo(&f));
+  EXPECT_FALSE(f.GuardarProyecto());  // no writer plugged in: told, and nothing claimed
+  EXPECT_EQ(v.rec.messages.size(), 1u);
+  f.SetGuardador([](TForm1&) { return true; });
+  f.EEdifTitulo->setText("Guardado");
+  f.SBGuardarClick();
+  EXPECT_EQ(f.Estado().EdificioActivo()->GetDatosGenerales().Edificio_Titulo, "Guardado");
+}
+
+}  // namespace
