@@ -245,7 +245,7 @@ LecturaProyecto LeeProyectoXML(EstadoPrograma& estado, const platform::XmlNode& 
   const std::string version = Valor(talvo.child("Version"));
   LecturaProyecto r;
 
-  LeeDatosGenerales(talvo, dg);
+  LeeDatosGenerales(talvo, dg, avisos);
   r.fecha = LeeFecha(Valor(talvo.child("Datos_Generales").child("Fecha")));
   if (r.fecha) estado.FechaProyecto = FechaCorta(*r.fecha);
   const LecturaUso uso = LeeDatosUso(talvo, dg, avisos);

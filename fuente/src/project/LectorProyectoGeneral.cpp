@@ -110,12 +110,19 @@ const Campo<CO> kLongitudes[] = {
 };
 
 constexpr int kMaxTipologias = 6;
+constexpr std::int32_t kMaxUso = 14;  // uses 0-2 residential, 3-14 tertiary
 constexpr int kMaxVisitas = 3;
 constexpr int kLineasNota = 10;
 }  // namespace
 
-void LeeDatosGenerales(const platform::XmlNode& talvo, DatosGenerales& dg) {
+void LeeDatosGenerales(const platform::XmlNode& talvo, DatosGenerales& dg, Avisos& avisos) {
+  const std::int32_t uso = dg.Tipologia_edificio;
   LeeCampos(talvo.child("Datos_Generales"), kDatosGenerales, dg);
+  // The use index selects the use's presets and tables: never one that does not exist.
+  if (dg.Tipologia_edificio < 0 || dg.Tipologia_edificio > kMaxUso) {
+    dg.Tipologia_edificio = uso;
+    Avisa(avisos, "El uso del edificio no existe: se mantiene el anterior.");
+  }
 }
 
 bool LeeDatosGeograficos(const platform::XmlNode& talvo, Localizacion& loc) {

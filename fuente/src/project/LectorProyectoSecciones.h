@@ -24,7 +24,8 @@ bool EsVersion4(const std::string& version);        // "ZOZAZUDEV v4.1" / "ZOZAZ
 bool EsVersionDesde509(const std::string& version);  // "ZOZAZUDEV v5.09" / "v5.10" / "v5.11"
 
 // "Datos_Generales" without its date and pictures.
-void LeeDatosGenerales(const platform::XmlNode& talvo, DatosGenerales& dg);
+// A use index outside the 15 uses keeps the record's value.
+void LeeDatosGenerales(const platform::XmlNode& talvo, DatosGenerales& dg, Avisos& avisos);
 
 // "Datos_Generales" > "Imagen" and "Plano" into the main window's pictures
 // (BMP bytes); a missing or unreadable picture becomes the blank picture.

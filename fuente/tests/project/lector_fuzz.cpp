@@ -36,6 +36,8 @@ void ExpectProyectoSano(const Edificio& e) {
   EXPECT_LE(c.Clase_de_higrometria, 2);
   EXPECT_LE(e.GetVentilacion().IndiceTipologias, 5);
   const DatosGenerales dg = e.GetDatosGenerales();
+  EXPECT_GE(dg.Tipologia_edificio, 0);
+  EXPECT_LE(dg.Tipologia_edificio, 14);
   EXPECT_GE(dg.VisitasAdicionales, 0);
   EXPECT_LE(dg.VisitasAdicionales, 2);
   for (int d = 1; d <= 365; ++d) {
@@ -129,6 +131,7 @@ TEST(LectorFuzz, HostileCountsAndIndices) {
       {"<Tipologias>", "<Tipologias>" + Repite("<Tipologia/>", 40)},
       {"<Pruebas>", "<Pruebas>" + Repite("<Visita/>", 60)},
       {"<Clase_de_higrometria name=\"3\"/>", "<Clase_de_higrometria name=\"1e9\"/>"},
+      {"<Tipologia_edificio name=\"0\"/>", "<Tipologia_edificio name=\"-2147483648\"/>"},
       {"<Huecos>", "<Huecos>" + Repite("<Hueco><Numero_ventanas_norte name=\"999999\"/></Hueco>", 300)},
       {"<Espesor_forjado name=\"0,30\"/>", "<Espesor_forjado name=\"treinta\"/>"},
       {"<Instalaciones>", "<Instalaciones>" + Repite("<Tipo_sistema><Fabricante/></Tipo_sistema>", 30)},

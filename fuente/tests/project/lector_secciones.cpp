@@ -45,14 +45,21 @@ TEST(LectorGeneral, ReadsTheGeneralDataWithoutInventingAMobileNumber) {
   DatosGenerales dg;
   dg.Certificador_Movil = "antes";
   dg.Edificio_Titulo = "antes";
+  lector::Avisos av;
   lector::LeeDatosGenerales(
       Talvo("<datos_generales>" + Hoja("Tipologia_edificio", "3,9") + Hoja("EDIFICIO_TITULO", "Casa Á") +
             Hoja("Edificio_Titulo", "segundo") + Hoja("Modo_trabajo", "Existente") + "</datos_generales>"),
-      dg);
+      dg, av);
+  EXPECT_TRUE(av.empty());
   EXPECT_EQ(dg.Tipologia_edificio, 3);
   EXPECT_EQ(dg.Edificio_Titulo, "Casa Á");  // names without case, first match
   EXPECT_EQ(dg.Modo_trabajo, "Existente");
   EXPECT_EQ(dg.Certificador_Movil, "");  // missing reads empty, never "333333333"
+
+  lector::LeeDatosGenerales(Talvo("<Datos_Generales>" + Hoja("Tipologia_edificio", "15") + "</Datos_Generales>"), dg,
+                            av);
+  EXPECT_EQ(dg.Tipologia_edificio, 3);
+  EXPECT_EQ(av.size(), 1u);
 }
 
 TEST(LectorGeneral, LocationAndZoneCheckBox) {
