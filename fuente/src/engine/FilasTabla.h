@@ -1,7 +1,6 @@
 #pragma once
-// Walks the rows (child elements of the root, in order) of an hourly data table once.
-// The XML kit's child-by-position lookup walks from the first child each time, which for
-// 8760 rows costs tens of millions of steps; the loaders read such tables in one pass.
+// Walks the rows (child elements of the root, in order) of an hourly data table once,
+// sibling to sibling: looking each of 8760 rows up by position would walk from the first.
 
 #include <filesystem>
 #include <functional>

@@ -100,6 +100,19 @@ int XmlNode::childCount() const {
   return k;
 }
 
+XmlNode XmlNode::nextSibling() const {
+  XmlNode r;
+  if (!impl_->node) return r;
+  for (pugi::xml_node c = impl_->node.next_sibling(); c; c = c.next_sibling()) {
+    if (c.type() == pugi::node_element) {
+      r.impl_->doc = impl_->doc;
+      r.impl_->node = c;
+      break;
+    }
+  }
+  return r;
+}
+
 int XmlNode::childCount(std::string_view name) const {
   int k = 0;
   for (pugi::xml_node c = impl_->node.first_child(); c; c = c.next_sibling())
@@ -132,6 +145,12 @@ bool XmlNode::hasAttribute(std::string_view name) const {
 }
 
 std::string XmlNode::attribute(std::string_view name) const {
+  for (pugi::xml_attribute a = impl_->node.first_attribute(); a; a = a.next_attribute())
+    if (equalsIgnoreCase(a.name(), name)) return a.value();
+  return {};
+}
+
+std::string_view XmlNode::attributeView(std::string_view name) const {
   for (pugi::xml_attribute a = impl_->node.first_attribute(); a; a = a.next_attribute())
     if (equalsIgnoreCase(a.name(), name)) return a.value();
   return {};

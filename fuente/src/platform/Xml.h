@@ -32,12 +32,17 @@ class XmlNode {
   XmlNode child(std::string_view name, int index) const;  // index-th child of that name
   XmlNode child(int index) const;                         // index-th child element of any name
   int childCount() const;                                 // child elements of any name
+  // Next element after this one under the same parent (empty at the end): walking a
+  // long table this way visits each row once, where child(i) walks from the start.
+  XmlNode nextSibling() const;
   int childCount(std::string_view name) const;
   // First child named `name` whose attribute `attr` equals `value` (exact).
   XmlNode childWithAttribute(std::string_view name, std::string_view attr, std::string_view value) const;
 
   bool hasAttribute(std::string_view name) const;
   std::string attribute(std::string_view name) const;  // "" when missing
+  // The same without a copy; valid while the node's document lives.
+  std::string_view attributeView(std::string_view name) const;
   int attributeCount() const;
   std::string attributeName(int index) const;
   std::string attributeValue(int index) const;

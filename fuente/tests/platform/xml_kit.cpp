@@ -124,3 +124,12 @@ TEST(XmlKit, TableFailureGoesThroughDialogueBeforeExit) {
   EXPECT_EQ(rec.messages[0].caption, "XML Parsing error");
   EXPECT_EQ(rec.messages[0].icon, platform::Icon::Error);
 }
+
+TEST(XmlKit, SiblingWalkVisitsEveryElementOnce) {
+  auto r = parseXml("<t><h v='1'/>text<!-- c --><h v='2'/><x v='3'/></t>", "t");
+  ASSERT_TRUE(r.ok);
+  std::string seen;
+  for (auto c = r.root.child(0); !c.isEmpty(); c = c.nextSibling()) seen += std::string(c.attributeView("V"));
+  EXPECT_EQ(seen, "123");
+  EXPECT_TRUE(platform::XmlNode().nextSibling().isEmpty());
+}
