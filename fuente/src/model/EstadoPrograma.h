@@ -20,7 +20,7 @@ struct EstadoPrograma {
   EstadoPrograma& operator=(const EstadoPrograma&) = delete;
 
   // Selected item of each variable list of the multi-variable hourly chart
-  // (five left axis, five right axis).
+  // (five left axis, five right axis); alias SeleccionGraficaMultiple.
   std::array<std::int32_t, 10> VariablesGraficaMultiple{};
   // Annual accumulator of the hourly simulation of installations.
   float AcumuladorSimulacion = 0;
@@ -43,8 +43,13 @@ struct EstadoPrograma {
   std::filesystem::path DirectorioActual;    // working folder at start-up
   // The next save also writes the certificate sections (_certi.xml names).
   bool EscribeCertificado = false;
-  std::array<float, 4> ResultadosReferencia{};  // reference building results (tertiary)
-  std::array<std::int32_t, 366> CalendarioEdicion{};  // working calendar of the use profiles page
+  // Results of the reference building of a tertiary certification, kWh/m2
+  // year, in this order: DemandaCalefaccionReferencia,
+  // DemandaRefrigeracionReferencia, DemandaACSReferencia,
+  // EnergiaIluminacionReferencia.
+  std::array<float, 4> ResultadosReferencia{};
+  // Working calendar of the use profiles page (alias CalendarioTiposDia).
+  std::array<std::int32_t, 366> CalendarioEdicion{};
   std::vector<std::uint8_t> ImagenPlano;     // site plan, bitmap file bytes
   std::vector<std::uint8_t> ImagenEdificio;  // building picture, bitmap file bytes
   std::unique_ptr<GestorEdifActivo> GestorEdificios;  // never replaced
@@ -57,6 +62,9 @@ struct EstadoPrograma {
   std::string FechaProyecto = FechaDeHoy();
   // Check box "Modificar Zona climática" (CBZonaclimatica).
   bool ModificarZonaClimatica = false;
+  // Shows the equipment brand and model controls of the systems window;
+  // off at creation and nothing turns it on.
+  bool MostrarMarcasEquipos = false;
 
   // The active building (none before the first project exists).
   Edificio* EdificioActivo() const { return GestorEdificios->m_activo; }
