@@ -130,18 +130,21 @@ class Edificio {
   void CreaComposicionesDefecto();
 
  private:
+  // Declared so that even the implicit destruction (a copy that fails half
+  // way) removes the layers before their materials and the windows before
+  // their zones.
+  std::deque<std::unique_ptr<material>> m_materiales;
+  std::deque<std::unique_ptr<composicion>> m_composiciones;
+  std::unique_ptr<CalculoBase> m_ptrcalculo;
+  std::deque<std::unique_ptr<SistemaResidencial>> m_sistemas;
   std::deque<std::unique_ptr<Recinto>> m_recintos;
   std::deque<std::unique_ptr<Huecos>> m_huecos;
-  std::deque<std::unique_ptr<composicion>> m_composiciones;
-  std::deque<std::unique_ptr<material>> m_materiales;
-  std::deque<std::unique_ptr<SistemaResidencial>> m_sistemas;
   Localizacion m_localizacion;
   DatosAguaRed m_aguaRed;
   ObstaculosRemotos m_obstaculos;
   DatosGenerales m_datosGenerales;
   Ventilacion m_ventilacion;
   Construccion m_construccion;
-  std::unique_ptr<CalculoBase> m_ptrcalculo;
   Instalaciones m_instalaciones;
   EstudioModificaciones m_estudio;
 };
