@@ -1,6 +1,8 @@
 // Deep copy of a building: zones, window columns, material pool, services.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "model/Edificio.h"
 
 namespace {
@@ -79,7 +81,8 @@ TEST(CopiaEdificio, ElConjuntoDeMaterialesSeReconstruyeCompartiendo) {
   EXPECT_EQ(c.GetMaterial(0)->NumUsos(), 2);
   EXPECT_EQ(c.GetMaterial(1)->Nombre_material, "Yeso");
   EXPECT_EQ(c.GetMaterial(1)->NumUsos(), 1);
-  EXPECT_EQ(c.BuscaMaterial(*Nuevo("Suelto", 0.05f, 0.04f)), -1);
+  const std::unique_ptr<material> suelto(Nuevo("Suelto", 0.05f, 0.04f));
+  EXPECT_EQ(c.BuscaMaterial(*suelto), -1);
   EXPECT_EQ(c.GetComposicion(0)->GetMaterial(0), c.GetComposicion(3)->GetMaterial(0));
   EXPECT_NE(c.GetComposicion(0)->GetMaterial(0), compartido);
   EXPECT_EQ(c.GetComposicion(3)->Nombre, "Muro3");
