@@ -47,10 +47,12 @@ void AsignaZona(EstadoPrograma& estado, const std::string& provincia, const std:
   if (e == nullptr) return;
   const auto tablas = TablasLocalidades::DePrograma(estado.CarpetaPrograma);
   Localizacion loc = e->GetLocalizacion();
-  if (const LocalidadTabla* fila = tablas->BuscaLocalidad(provincia, ciudad)) {
-    if (const auto lat = platform::parseDouble(fila->LAT)) loc.latitud = static_cast<float>(*lat);
-    loc.zona_radiante = fila->RAD;
-  }
+  const LocalidadTabla* fila = tablas->BuscaLocalidad(provincia, ciudad);
+  if (fila == nullptr) return;
+  if (const auto lat = platform::parseDouble(fila->LAT)) loc.latitud = static_cast<float>(*lat);
+  // Every town of a province takes the solar zone of the province's capital.
+  if (const LocalidadTabla* capital = tablas->BuscaLocalidad(provincia, tablas->CapitalDeProvincia(provincia)))
+    loc.zona_radiante = capital->RAD;
   if (!modificar) {
     const std::string zona = ZonaClimaticaPorAltitud(*tablas, provincia, loc.asnm);
     if (!zona.empty()) loc.zona_temperatura = zona;

@@ -8,6 +8,7 @@
 #include "project/LectorProyecto.h"
 
 struct EstadoPrograma;
+class TForm1;
 
 class TAbrir : public QDialog {
   Q_OBJECT
@@ -40,3 +41,9 @@ class TAbrir : public QDialog {
   lector::ResultadoApertura resultado_;
   bool cancelado_ = false;
 };
+
+// The main window's open step (TForm1::SetAbridor): runs the open window with
+// the main window's own routines and sets its caption, version field, date,
+// zone box and building controls from the result. `servicios` overrides them
+// (tests).
+void AbreProyectoEnVentana(TForm1& principal, lector::ServiciosApertura servicios = {});

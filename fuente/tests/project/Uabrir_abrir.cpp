@@ -94,3 +94,47 @@ TEST_F(VentanaAbrir, AMalformedFileIsShownAndRefused) {
 }
 
 }  // namespace
+
+#include <QDateEdit>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QToolButton>
+
+#include "../app/Uform1_apoyo.h"
+
+namespace {
+
+TEST(VentanaAbrirPrincipal, TheMainWindowShowsTheOpenedProject) {
+  pruebas::VentanaPrueba v;
+  TForm1& f = *v.form;
+  pruebas::TempDir dir;
+  // The house in a town of the test table.
+  std::string base = pruebas::readFile(pruebas::fixtures() / "project" / "mejorado.xml");
+  base.replace(base.find("<Ciudad name=\"València\" />"), 26, "<Ciudad name=\"Alzira\" />");
+  pruebas::writeFile(dir / "casa.xml", base);
+  std::filesystem::copy_file(pruebas::fixtures() / "project" / "mejorado_M.xml", dir / "casa_M.xml");
+  int calculos = 0;
+  lector::ServiciosApertura s;
+  s.CreaCalculo = [&](EstadoPrograma&, Edificio&) { ++calculos; };
+  f.SetAbridor([&](TForm1& form) { AbreProyectoEnVentana(form, s); });
+  v.rec.fileAnswers.push_back(dir / "casa.xml");
+  f.SBAbrirClick();
+
+  EXPECT_EQ(calculos, 2);
+  EXPECT_NE(f.windowTitle().toStdString().find((dir / "casa.xml").string()), std::string::npos);
+  EXPECT_EQ(f.EditVersion->text().toStdString(), "TALVO v5.11");
+  EXPECT_FALSE(f.RGEdificio->isHidden());
+  EXPECT_FALSE(f.SBBorrar->isHidden());
+  EXPECT_TRUE(f.SBDuplicar->isHidden());
+  EXPECT_TRUE(f.PageControl1->isTabVisible(f.PageControl1->indexOf(f.TSComparacion)));
+  EXPECT_EQ(f.DateTimePicker1->date(), QDate(2026, 12, 16));
+  const GestorEdifActivo& g = *f.Estado().GestorEdificios;
+  ASSERT_NE(g.m_nuevo, nullptr);
+  EXPECT_EQ(g.Activo(), g.m_nuevo.get());
+  // The base building's zone data followed its town through the main window's assignment.
+  EXPECT_NEAR(g.m_viejo->GetLocalizacion().latitud, 39.15f, 1e-4);
+  EXPECT_EQ(g.m_viejo->GetLocalizacion().asnm, 15);  // the altitude read stays
+}
+
+}  // namespace
