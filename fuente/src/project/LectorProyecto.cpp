@@ -50,9 +50,10 @@ void AsignaZona(EstadoPrograma& estado, const std::string& provincia, const std:
   const LocalidadTabla* fila = tablas->BuscaLocalidad(provincia, ciudad);
   if (fila == nullptr) return;
   if (const auto lat = platform::parseDouble(fila->LAT)) loc.latitud = static_cast<float>(*lat);
-  // Every town of a province takes the solar zone of the province's capital.
-  if (const LocalidadTabla* capital = tablas->BuscaLocalidad(provincia, tablas->CapitalDeProvincia(provincia)))
-    loc.zona_radiante = capital->RAD;
+  // Every town of a province takes the solar zone of the province's capital
+  // (its own when the capital is not a row of the table).
+  const LocalidadTabla* capital = tablas->BuscaLocalidad(provincia, tablas->CapitalDeProvincia(provincia));
+  loc.zona_radiante = capital != nullptr ? capital->RAD : fila->RAD;
   if (!modificar) {
     const std::string zona = ZonaClimaticaPorAltitud(*tablas, provincia, loc.asnm);
     if (!zona.empty()) loc.zona_temperatura = zona;
