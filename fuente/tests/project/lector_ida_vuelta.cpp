@@ -259,3 +259,29 @@ TEST(LectorIdaVuelta, WritersGoldenFilesRead) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(LectorIdaVuelta, VentilationUnitsAndPricesSurviveASaveAndReopen) {
+  platform::RecordingDialog rec;
+  EstadoPrograma original;
+  ejemplos::EjemploResidencial(original);
+  Edificio& e = *original.GestorEdificios->m_viejo;
+  DatosGenerales dg = e.GetDatosGenerales();
+  dg.NEquiposVent = 3;
+  e.SetDatosGenerales(dg);
+  EstudioModificaciones est = e.GetEstudioModificaciones();
+  est.MejoraSeleccionada[12] = 1;
+  est.PrecioMejora[12] = 1234.5f;
+  e.SetEstudioModificaciones(est);
+  pruebas::TempDir dir;
+  ASSERT_TRUE(GuardaProyecto(original, dir / "casa.xml", ejemplos::ControlesEjemplo()));
+
+  EstadoPrograma leido;
+  leido.CarpetaPrograma = original.CarpetaPrograma;
+  ASSERT_TRUE(lector::AbreProyecto(leido, dir / "casa.xml", SoloFichero()).abierto);
+  EXPECT_FLOAT_EQ(leido.EdificioActivo()->GetDatosGenerales().NEquiposVent, 3);
+  EXPECT_FLOAT_EQ(leido.EdificioActivo()->GetEstudioModificaciones().PrecioMejora[12], 1234.5f);
+}
+
+}  // namespace
