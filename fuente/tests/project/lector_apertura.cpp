@@ -172,15 +172,15 @@ TEST(LectorApertura, UnreadableFilesAreRefusedAndTheProjectKept) {
       {"no_existe.xml", nullptr, "XML Parsing error", "no_existe.xml"},
       {"casa.xml", "malformado.xml", "XML Parsing error", "casa_M.xml"},
       {"antiguo.txt", nullptr, "AVISO", "TALVO v4.2"},
-      {"raiz_incorrecta.xml.bak", nullptr, "AVISO", "no es un proyecto"},
+      {"casa.xml.bak", nullptr, "AVISO", "no es un proyecto"},
   };
   for (const Caso& c : casos) {
     pruebas::TempDir dir;
-    const std::string destino = std::string(c.fichero) == "raiz_incorrecta.xml.bak" ? c.fichero : c.fichero;
+    const std::string destino = c.fichero;
     if (std::filesystem::exists(Fixture(c.fichero)))
       std::filesystem::copy_file(Fixture(c.fichero), dir / destino);
-    else if (std::string(c.fichero).ends_with(".bak"))
-      std::filesystem::copy_file(Fixture("raiz_incorrecta.xml"), dir / destino);
+    else if (destino.ends_with(".bak"))  // a project under another extension
+      std::filesystem::copy_file(Fixture("casa.xml"), dir / destino);
     if (c.companero) std::filesystem::copy_file(Fixture(c.companero), dir / "casa_M.xml");
     platform::RecordingDialog rec;
     EstadoPrograma estado;
