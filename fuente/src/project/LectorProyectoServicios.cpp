@@ -206,6 +206,13 @@ void LeeServicios(const platform::XmlNode& talvo, Edificio& e, CurvasDefecto cur
     Instalaciones inst;
     LeeInstalacion(s, tipo, inst, curvasDefecto);
     servicio->AnadeInstalacion(inst);
+    // Further installations of the service, which the writer keeps in containers of their own.
+    const int extras = s.childCount("InstalacionAdicional");
+    for (int k = 0; k < extras; ++k) {
+      Instalaciones otra;
+      LeeInstalacion(s.child("InstalacionAdicional", k), tipo, otra, curvasDefecto);
+      servicio->AnadeInstalacion(otra);
+    }
     e.AnadeSistemaResidencial(servicio.release());
   }
 }

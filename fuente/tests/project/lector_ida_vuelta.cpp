@@ -162,13 +162,15 @@ void ComparaEdificios(const Edificio& a, const Edificio& b) {
     EXPECT_EQ(sa.GetSupACS(), sb.GetSupACS());
     EXPECT_EQ(sa.GetSupCalefaccion(), sb.GetSupCalefaccion());
     EXPECT_EQ(sa.GetSupRefrigeracion(), sb.GetSupRefrigeracion());
-    ASSERT_EQ(sb.NumInstalaciones(), 1);
-    Instalaciones ia = *sa.GetInstalacion(0);
-    const Instalaciones& ib = *sb.GetInstalacion(0);
-    // Not in the file: the reader keeps a copy of the configuration as read.
-    ia.Configuracion = ib.Configuracion;
-    EXPECT_EQ(ib.Configuracion, ib.Seleccion);
-    EXPECT_EQ(ia, ib) << s;
+    ASSERT_EQ(sb.NumInstalaciones(), sa.NumInstalaciones());
+    for (int k = 0; k < sa.NumInstalaciones(); ++k) {
+      Instalaciones ia = *sa.GetInstalacion(k);
+      const Instalaciones& ib = *sb.GetInstalacion(k);
+      // Not in the file: the reader keeps a copy of the configuration as read.
+      ia.Configuracion = ib.Configuracion;
+      EXPECT_EQ(ib.Configuracion, ib.Seleccion);
+      EXPECT_EQ(ia, ib) << s << "/" << k;
+    }
   }
 
   const EstudioModificaciones ea = a.GetEstudioModificaciones();
@@ -282,6 +284,28 @@ TEST(LectorIdaVuelta, VentilationUnitsAndPricesSurviveASaveAndReopen) {
   ASSERT_TRUE(lector::AbreProyecto(leido, dir / "casa.xml", SoloFichero()).abierto);
   EXPECT_FLOAT_EQ(leido.EdificioActivo()->GetDatosGenerales().NEquiposVent, 3);
   EXPECT_FLOAT_EQ(leido.EdificioActivo()->GetEstudioModificaciones().PrecioMejora[12], 1234.5f);
+}
+
+TEST(LectorIdaVuelta, EveryInstallationOfAServiceSurvivesASaveAndReopen) {
+  platform::RecordingDialog rec;
+  EstadoPrograma original;
+  ejemplos::EjemploResidencial(original);
+  Edificio& e = *original.GestorEdificios->m_viejo;
+  SistemaResidencial& s = *e.GetSistemaResidencial(0);
+  Instalaciones segunda = *s.GetInstalacion(0);
+  segunda.Seleccion = segunda.Configuracion = "Rend. estacional";
+  segunda.Fabricante = "Defecto";
+  s.AnadeInstalacion(segunda);
+  pruebas::TempDir dir;
+  ASSERT_TRUE(GuardaProyecto(original, dir / "casa.xml", ejemplos::ControlesEjemplo()));
+
+  EstadoPrograma leido;
+  leido.CarpetaPrograma = original.CarpetaPrograma;
+  ASSERT_TRUE(lector::AbreProyecto(leido, dir / "casa.xml", SoloFichero()).abierto);
+  const SistemaResidencial& l = *leido.EdificioActivo()->GetSistemaResidencial(0);
+  ASSERT_EQ(l.NumInstalaciones(), 2);
+  EXPECT_EQ(l.GetInstalacion(1)->Seleccion, "Rend. estacional");
+  EXPECT_EQ(l.GetInstalacion(0)->Seleccion, s.GetInstalacion(0)->Seleccion);
 }
 
 }  // namespace
