@@ -51,6 +51,7 @@ class TForm1 : public QMainWindow {
   // reloaded when its location, zone or use changes. Replaceable for tests.
   void SetCreadorCalculo(std::function<void(Edificio&)> f) { creadorCalculo_ = std::move(f); }
   void SetRecargador(std::function<void(Edificio&)> f) { recargador_ = std::move(f); }
+  void SetCalculador(std::function<void(Edificio&)> f) { calculador_ = std::move(f); }
 
   // --- title page (model <-> controls) ---
   void MuestraDatos();
@@ -270,6 +271,7 @@ class TForm1 : public QMainWindow {
   std::function<void(TForm1&)> abridor_;
   std::function<void(Edificio&)> creadorCalculo_;
   std::function<void(Edificio&)> recargador_;
+  std::function<void(Edificio&)> calculador_;
   std::string zonaAlEntrar_;
   std::string cotaAlEntrar_;
   bool mostrando_ = false;       // MuestraDatos is filling the controls

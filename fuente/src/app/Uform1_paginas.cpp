@@ -20,9 +20,12 @@
 #include "app/CompruebaEdificio.h"
 #include "app/Uform1.h"
 #include "app/ValoresInicio.h"
+#include "engine/calculo.h"
 #include "model/Edificio.h"
 #include "platform/Dialog.h"
 #include "platform/qt/QtDialog.h"
+#include "project/Uabrir.h"
+#include "project/Uguardar.h"
 
 namespace {
 
@@ -217,9 +220,8 @@ void TForm1::CreaCalculo(Edificio& edificio) {
     creadorCalculo_(edificio);
     return;
   }
-  // CALCULATION OBJECT: `new calculo(&edificio)` goes here once engine/calculo.h exists;
-  // the building owns it (Edificio::SetCalculo) and it clears AvisoEstancamientoMostrado.
-  estado_.AvisoEstancamientoMostrado = false;
+  // Registers itself with the building, which owns it from then on.
+  new calculo(&edificio, estado_);
 }
 
 void TForm1::RecargaCalculo() {
@@ -229,11 +231,17 @@ void TForm1::RecargaCalculo() {
     recargador_(*e);
     return;
   }
-  // CALCULATION OBJECT: `e->GetCalculo()->RecargaDatos()` goes here once engine/calculo.h exists.
+  if (calculo* c = e->GetCalculo()) c->RecargaDatos();
 }
 
 void TForm1::CalculaActivo() {
-  // CALCULATION OBJECT: `calculo::Calcula(MapaElementos, "Todo")` of the active building goes here.
+  Edificio* e = estado_.EdificioActivo();
+  if (!e) return;
+  if (calculador_) {
+    calculador_(*e);
+    return;
+  }
+  if (calculo* c = e->GetCalculo()) c->Calcula(estado_.MapaElementos, "Todo");
 }
 
 // ---------------- toolbar ----------------
@@ -289,8 +297,10 @@ void TForm1::AbrirProyecto() {
   PanelAbrir->show();
   PanelAbrir->raise();
   estado_.GestorEdificios->ActivaViejo();
-  // PROJECT READER: the open window (TAbrir) plugs in through SetAbridor.
-  if (abridor_) abridor_(*this);
+  if (abridor_)
+    abridor_(*this);
+  else
+    AbreProyectoEnVentana(*this);
   PanelAbrir->hide();
   auto& gestor = *estado_.GestorEdificios;
   {
@@ -302,11 +312,14 @@ void TForm1::AbrirProyecto() {
 }
 
 bool TForm1::GuardarProyecto() {
-  // PROJECT WRITER: the save window (TGuardar) plugs in through SetGuardador.
   if (guardador_) return guardador_(*this);
-  platform::dialog().message("AVISO", "No se ha guardado el proyecto: la escritura de proyectos no está disponible.",
-                             platform::Icon::Warning);
-  return false;
+  GuardaDatos();
+  ControlesVentanaPrincipal controles;
+  controles.Fecha = TextoFecha();
+  controles.CBZonaclimatica = ZonaManual();
+  controles.RGEdificioVisible = RGEdificio->isVisibleTo(this);
+  TGuardar guardar(estado_, controles, this);
+  return guardar.Guardado();
 }
 
 void TForm1::SBImpresorClick() {

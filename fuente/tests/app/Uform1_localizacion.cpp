@@ -183,6 +183,7 @@ TEST(Uform1Localizacion, AbrirUnProyectoNoEjecutaElClicDeLaCasilla) {
 TEST(Uform1Localizacion, LasTablasNoSeReleenAlCambiarElFoco) {
   pruebas::VentanaPrueba v;
   TForm1& f = *v.form;
+  f.SetRecargador([](Edificio&) {});  // the calculation object reads tables of its own
   // Once read, the tables stay in memory: removing the files changes nothing.
   std::filesystem::remove(v.programa.carpeta() / "database" / "ZONACLIMATICATEMPYRAD.xml");
   std::filesystem::remove(v.programa.carpeta() / "database" / "Capitales.xml");

@@ -142,6 +142,7 @@ TEST(Uform1Paginas, DuplicarSeleccionarYBorrar) {
   TForm1& f = *v.form;
   int calculos = 0;
   f.SetCreadorCalculo([&](Edificio&) { ++calculos; });
+  f.SetCalculador([](Edificio&) {});
   auto& g = *f.Estado().GestorEdificios;
   f.SBDuplicarClick();  // incomplete building: refused
   ASSERT_EQ(v.rec.messages.size(), 1u);
@@ -228,18 +229,21 @@ TEST(Uform1Paginas, ReiniciaEstudioMejorasSoloRanuras2a285) {
 TEST(Uform1Paginas, ImprimirComprueba) {
   pruebas::VentanaPrueba v;
   TForm1& f = *v.form;
-  int impresiones = 0;
+  int impresiones = 0, calculos = 0;
+  f.SetCalculador([&](Edificio&) { ++calculos; });
   f.RegistraVentanaPagina("Imprimir", [&](TForm1&) {
     ++impresiones;
     return std::make_unique<QDialog>();
   });
   f.SBImpresorClick();
   EXPECT_EQ(impresiones, 0);
+  EXPECT_EQ(calculos, 0);  // an incomplete building never reaches the engine
   ASSERT_EQ(v.rec.messages.size(), 1u);
   EXPECT_EQ(v.rec.messages[0].caption, "Valor incorrecto");
   EdificioCorrecto(*f.Estado().EdificioActivo());
   f.SBImpresorClick();
   EXPECT_EQ(impresiones, 1);
+  EXPECT_EQ(calculos, 1);
 }
 
 TEST(Uform1Paginas, GuardarYAbrirLlamanASusVentanas) {
@@ -253,8 +257,13 @@ TEST(Uform1Paginas, GuardarYAbrirLlamanASusVentanas) {
   f.SBAbrirClick();
   EXPECT_EQ(abiertos, 1);
   EXPECT_FALSE(f.PanelAbrir->isVisibleTo(&f));
-  EXPECT_FALSE(f.GuardarProyecto());  // no writer plugged in: told, and nothing claimed
-  EXPECT_EQ(v.rec.messages.size(), 1u);
+  // The save window: a cancelled dialog writes nothing and is not taken as saved.
+  EXPECT_FALSE(f.GuardarProyecto());
+  EXPECT_TRUE(std::filesystem::is_empty(v.programa.carpeta() / "proyectos"));
+  const auto ruta = v.programa.carpeta() / "proyectos" / "casa.xml";
+  v.rec.fileAnswers.push_back(ruta);
+  EXPECT_TRUE(f.GuardarProyecto());
+  EXPECT_TRUE(std::filesystem::exists(ruta));
   f.SetGuardador([](TForm1&) { return true; });
   f.EEdifTitulo->setText("Guardado");
   f.SBGuardarClick();
