@@ -269,7 +269,13 @@ void TForm1::NuevoProyecto() {
   ReiniciaEstudioMejoras();
   CreaCalculo(base);
   PonTitulo("Nuevo.xml");
-  estado_.FicheroProyecto.clear();
+  // The pictures and notes belong to the project left behind, not to the new one.
+  estado_.ImagenPlano.clear();
+  estado_.ImagenEdificio.clear();
+  estado_.FicheroImagenPlano.clear();
+  estado_.FicheroImagenEdificio.clear();
+  estado_.NotasVisitas.fill({});
+  estado_.NotasMejoras.fill({});
   DatosGenerales dg = base.GetDatosGenerales();
   AplicaDatosGeneralesNuevoProyecto(dg, TextoFecha());
   base.SetDatosGenerales(dg);

@@ -198,7 +198,11 @@ TEST(Uform1Paginas, NuevoProyectoConservaLaLocalizacion) {
   est.MejoraSeleccionada[5] = 1.0f;
   f.Estado().EdificioActivo()->SetEstudioModificaciones(est);
   f.PonTitulo("casa.xml");
+  f.Estado().ImagenPlano = {1, 2, 3};
+  f.Estado().NotasVisitas[0] = "visita del proyecto anterior";
   f.SBNuevoClick();
+  EXPECT_TRUE(f.Estado().ImagenPlano.empty());
+  EXPECT_EQ(f.Estado().NotasVisitas[0], "");
   const Edificio& e = *f.Estado().EdificioActivo();
   EXPECT_EQ(f.Titulo(), "Nuevo.xml");
   EXPECT_EQ(e.GetLocalizacion().Provincia, "Albacete");
