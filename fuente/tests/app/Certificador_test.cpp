@@ -83,3 +83,16 @@ TEST(Certificador, ErroresSeInformanYNoTocanElFichero) {
 }
 
 }  // namespace
+
+namespace {
+
+// The file shipped in the program folder, once it is there.
+TEST(Certificador, FicheroRealDelPrograma) {
+  const auto ruta = RutaCertificador(pruebas::programa());
+  if (!std::filesystem::exists(ruta)) GTEST_SKIP() << "no Certificador.xml in programa/database yet";
+  DatosCertificador d;
+  std::string error;
+  EXPECT_TRUE(LeeFicheroCertificador(ruta, d, &error)) << error;
+}
+
+}  // namespace
