@@ -64,6 +64,30 @@ TEST(Uform1Arranque, MuestraLosValoresDeInicio) {
   EXPECT_TRUE(v.rec.messages.empty()) << v.rec.messages.front().text;
 }
 
+TEST(Uform1Arranque, ControlesConSuNombre) {
+  pruebas::VentanaPrueba v;
+  for (const char* n :
+       {"PageControl1", "TSTituloAutor", "TSGlobales", "TSEdificio", "TSEquipos", "TSResultados", "TSComparacion",
+        "TSHE1", "ToolBarPrincipal", "CGauge5", "Panel9", "Panel44", "PanelAbrir", "Image5", "Image7", "Label144",
+        "Memo1", "BBZonaClimatica", "SBNuevo", "SBAbrir", "SBGuardar", "SBImpresor", "SBDuplicar", "SBBorrar",
+        "SBAcerca", "RGEdificio", "EEdifTitulo", "EEdifDireccion", "EEdifCP", "EAnoConstruccion", "ERefCatastral",
+        "ELegislacion", "CBProvinciaxml", "CBCiudadxml", "EEdifCA", "Easnmxml", "Elatitudxml", "EZTxml", "EZRxml",
+        "CBZonaclimatica", "EditVersion", "DateTimePicker1", "ECertificadorNombre", "ECertificadorNIF",
+        "ECertificadorEmpresa", "ECIFCertificador", "ECertificadorDireccion", "ECertificadorProvincia",
+        "ECertificadorLocalidad", "ECertificadorCP", "ECertificadoremail", "ECertificadorMovil", "ECertificadorCA",
+        "CBTitulacion", "CBUso", "RBCertificacion", "RBCertificacionSolo", "RBSimulacion", "RGCertificacion",
+        "CBModoCalculoInstDefecto", "CBModoCalculoInstDefecto2", "CBTipoCalculoHE", "RGModo_Vision", "GroupBox1",
+        "Label1", "Label35", "Label47", "Image1", "BitBtn1", "BitBtn2", "BitBtn3", "BitBtn4", "BitBtn5", "BitBtn7",
+        "BitBtn9", "BitBtn10", "SpeedButton1", "SpeedButton2", "SpeedButton16", "GBMagico"})
+    EXPECT_NE(v.form->findChild<QWidget*>(n), nullptr) << n;
+  EXPECT_EQ(v.form->CBTitulacion->count(), 22);
+  EXPECT_EQ(v.form->CBTipoCalculoHE->count(), 10);
+  EXPECT_EQ(v.form->CBUso->count(), 3);
+  EXPECT_EQ(v.form->EditVersion->text().toStdString(), "TALVO v5.11");
+  EXPECT_TRUE(v.form->Elatitudxml->isReadOnly());
+  EXPECT_TRUE(v.form->EZTxml->isReadOnly());
+}
+
 TEST(Uform1Arranque, PanelDeInicioYAcercaDe) {
   pruebas::VentanaPrueba v;
   TForm1& f = *v.form;

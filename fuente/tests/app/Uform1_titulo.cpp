@@ -91,6 +91,25 @@ TEST(Uform1Titulo, GuardaDatosYMuestraDatosIdaYVuelta) {
   EXPECT_TRUE(DG(f) == dg);  // showing stores nothing
 }
 
+TEST(Uform1Titulo, EntrarEnOtroCampoGuardaLaPagina) {
+  pruebas::VentanaPrueba v;
+  TForm1& f = *v.form;
+  f.show();
+  f.Image5Click();
+  f.activateWindow();
+  QApplication::setActiveWindow(&f);
+  f.EEdifTitulo->setFocus();
+  QApplication::processEvents();
+  f.EEdifTitulo->setText("Bloque A");
+  EXPECT_EQ(DG(f).Edificio_Titulo, "");
+  f.EEdifDireccion->setFocus();
+  QApplication::processEvents();
+  EXPECT_EQ(DG(f).Edificio_Titulo, "Bloque A");
+  // The date is stored as soon as it changes.
+  f.DateTimePicker1->setDate(QDate(2025, 1, 31));
+  EXPECT_EQ(DG(f).Fecha, "31/01/2025");
+}
+
 TEST(Uform1Titulo, NombresQueLasListasNoTienenSeConservan) {
   pruebas::VentanaPrueba v;
   TForm1& f = *v.form;
