@@ -1,5 +1,6 @@
 // Program entry: the argument rule, the program folder from the executable, the main window.
 #include <QApplication>
+#include <exception>
 
 #include "app/EntradaPrograma.h"
 #include "app/Uform1.h"
@@ -15,11 +16,18 @@ int main(int argc, char** argv) {
   platform::setDialog(&dialogo);
   if (const auto salida = CompruebaArgumentos(argumentos)) return *salida;
 
-  TForm1 form1(carpetaPrograma, directorioActual);
-  dialogo.setGauge(form1.CGauge5);
-  dialogo.setStatusWindow(&form1);
-  form1.showMaximized();
-  const int r = app.exec();
+  int r = 0;
+  try {
+    TForm1 form1(carpetaPrograma, directorioActual);
+    dialogo.setGauge(form1.CGauge5);
+    dialogo.setStatusWindow(&form1);
+    form1.showMaximized();
+    r = app.exec();
+  } catch (const std::exception& e) {
+    // Whatever escapes the window is told to the user; the program then ends as failed.
+    dialogo.message("Error", e.what(), platform::Icon::Error);
+    r = 1;
+  }
   platform::setDialog(nullptr);
   return r;
 }

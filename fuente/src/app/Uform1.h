@@ -68,6 +68,8 @@ class TForm1 : public QMainWindow {
   bool HayEscaparate() const;
   bool DatosAdministrativosCompletos() const;
   float ValorGrupoHuecos(int posicionGrupo) const;
+  // Construction group of a slot name, kept in GrupoElementoSeleccionado.
+  std::string CategoriaPorNombre(const std::string& nombre);
 
   // --- toolbar ---
   void SBNuevoClick();

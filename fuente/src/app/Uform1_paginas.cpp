@@ -17,6 +17,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include "app/AyudasVentana.h"
 #include "app/CompruebaEdificio.h"
 #include "app/Uform1.h"
 #include "app/ValoresInicio.h"
@@ -211,6 +212,10 @@ float TForm1::ValorGrupoHuecos(int posicionGrupo) const {
   if (!e || posicionGrupo < 1 || posicionGrupo > e->NumHuecos()) return 0.0f;
   const Huecos* h = e->GetHuecos(posicionGrupo - 1);
   return ValorPermeabilidad(h->Indice_tipo_junta, h->Indice_marco);
+}
+
+std::string TForm1::CategoriaPorNombre(const std::string& nombre) {
+  return ::CategoriaPorNombre(nombre, estado_.GrupoElementoSeleccionado);
 }
 
 // ---------------- calculation object ----------------
