@@ -22,19 +22,19 @@ constexpr std::string_view kForjIntExt = "Forjados_interior-exterior";
 constexpr std::string_view kForjTerr = "Forjados_interior-terreno";
 
 constexpr std::array<SlotGrupo, 52> kSlots{{
-    {"MuroExt1", kMurosExt},   {"MuroExt2", kMurosExt},   {"MuroExt3", kMurosExt},   {"MuroExt4", kMurosExt},
-    {"MuroExt5", kMurosExt},   {"MuroTerr1", kMurosTerr}, {"MuroTerr2", kMurosTerr}, {"MuroOtro1", kMurosInt},
-    {"MuroOtro5", kMurosInt},  {"MuroOtro2", kMurosInt},  {"MuroOtro6", kMurosInt},  {"MuroOtro3", kMurosInt},
-    {"MuroExt6", kMurosExt},   {"MuroOtro7", kMurosInt},  {"MuroExt7", kMurosExt},   {"TechoExt1", kForjExt},
-    {"TechoExt2", kForjExt},   {"TechoExt3", kForjExt},   {"TechoInc1", kForjExt},   {"TechoInc2", kForjExt},
-    {"TechoInc3", kForjExt},   {"TechoTerr1", kForjExt},  {"TechoTerr2", kForjExt},  {"TechoOtro1", kForjInt},
-    {"TechoOtro2", kForjInt},  {"TechoInt1", kForjInt},   {"TechoInt2", kForjInt},   {"TechoVent1", kForjInt},
-    {"TechoVent2", kForjExt},  {"TechoVent3", kForjInt},  {"TechoVent4", kForjExt},  {"SueloTerr1", kForjTerr},
+    {"MuroExt1", kMurosExt},   {"MuroExt2", kMurosExt},   {"MuroExt3", kMurosExt},    {"MuroExt4", kMurosExt},
+    {"MuroExt5", kMurosExt},   {"MuroTerr1", kMurosTerr}, {"MuroTerr2", kMurosTerr},  {"MuroOtro1", kMurosInt},
+    {"MuroOtro5", kMurosInt},  {"MuroOtro2", kMurosInt},  {"MuroOtro6", kMurosInt},   {"MuroOtro3", kMurosInt},
+    {"MuroExt6", kMurosExt},   {"MuroOtro7", kMurosInt},  {"MuroExt7", kMurosExt},    {"TechoExt1", kForjExt},
+    {"TechoExt2", kForjExt},   {"TechoExt3", kForjExt},   {"TechoInc1", kForjExt},    {"TechoInc2", kForjExt},
+    {"TechoInc3", kForjExt},   {"TechoTerr1", kForjExt},  {"TechoTerr2", kForjExt},   {"TechoOtro1", kForjInt},
+    {"TechoOtro2", kForjInt},  {"TechoInt1", kForjInt},   {"TechoInt2", kForjInt},    {"TechoVent1", kForjInt},
+    {"TechoVent2", kForjExt},  {"TechoVent3", kForjInt},  {"TechoVent4", kForjExt},   {"SueloTerr1", kForjTerr},
     {"SueloTerr2", kForjTerr}, {"SueloTerr3", kForjTerr}, {"SueloExt1", kForjIntExt}, {"SueloExt2", kForjIntExt},
-    {"SueloVent1", kForjInt},  {"MuroExt8", kMurosExt},   {"SueloVent3", kForjInt},  {"MuroExt9", kMurosExt},
-    {"SueloOtro1", kForjInt},  {"SueloOtro3", kForjInt},  {"SueloOtro2", kForjInt},  {"SueloOtro4", kForjInt},
-    {"SueloInt1", kForjInt},   {"SueloInt2", kForjInt},   {"MuroOtro8", kMurosInt},  {"MuroOtro9", kMurosInt},
-    {"TechoInt3", kForjInt},   {"TechoInt4", kForjInt},   {"SueloInt3", kForjInt},   {"SueloInt4", kForjInt},
+    {"SueloVent1", kForjInt},  {"MuroExt8", kMurosExt},   {"SueloVent3", kForjInt},   {"MuroExt9", kMurosExt},
+    {"SueloOtro1", kForjInt},  {"SueloOtro3", kForjInt},  {"SueloOtro2", kForjInt},   {"SueloOtro4", kForjInt},
+    {"SueloInt1", kForjInt},   {"SueloInt2", kForjInt},   {"MuroOtro8", kMurosInt},   {"MuroOtro9", kMurosInt},
+    {"TechoInt3", kForjInt},   {"TechoInt4", kForjInt},   {"SueloInt3", kForjInt},    {"SueloInt4", kForjInt},
 }};
 
 struct Coeficientes {

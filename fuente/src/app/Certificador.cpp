@@ -46,7 +46,8 @@ std::string LeeName(const platform::XmlNode& n) {
 
 // Copies `origen` under `destino`, replacing the "name" of the elements in `nuevos`.
 void Copia(const platform::XmlNode& origen, platform::XmlNode destino) {
-  for (int i = 0; i < origen.attributeCount(); ++i) destino.addAttribute(origen.attributeName(i), origen.attributeValue(i));
+  for (int i = 0; i < origen.attributeCount(); ++i)
+    destino.addAttribute(origen.attributeName(i), origen.attributeValue(i));
   const std::string texto = origen.text();
   if (!texto.empty()) destino.addText(texto);
   for (int i = 0; i < origen.cdataCount(); ++i) destino.addCdata(origen.cdata(i));

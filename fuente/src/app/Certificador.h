@@ -21,8 +21,7 @@ bool LeeFicheroCertificador(const std::filesystem::path& ruta, DatosCertificador
 // what the file holds), leaving every other node as it was. An element the file
 // lacks is added. A missing file is created. False, with the reason, when the
 // file cannot be parsed or written; the file is then left untouched.
-bool AlmacenaFicheroCertificador(const std::filesystem::path& ruta, const DatosCertificador& datos,
-                                 std::string* error);
+bool AlmacenaFicheroCertificador(const std::filesystem::path& ruta, const DatosCertificador& datos, std::string* error);
 
 // Writes a file with the thirteen elements, all empty; false when it cannot be written.
 bool CreaFicheroCertificador(const std::filesystem::path& ruta, std::string* error);

@@ -128,9 +128,9 @@ void AnulaACSEspeciales(DatosGenerales& dg) {
 
 void AplicaResidencial(DatosGenerales& dg) {
   const Horas ilu = ResidencialIluminacion();
-  const std::array<Horas, 8> laborable{ResidencialC1(),          ResidencialC2(),          ilu,
-                                       ilu,                      ResidencialCalefaccion(), ResidencialRefrigeracion(),
-                                       Constante(100.0f),        DistribucionACS()};
+  const std::array<Horas, 8> laborable{
+      ResidencialC1(),   ResidencialC2(),  ilu, ilu, ResidencialCalefaccion(), ResidencialRefrigeracion(),
+      Constante(100.0f), DistribucionACS()};
   for (int q = 0; q < 8; ++q) {
     PonPerfil(dg, q, DiaLaborable, laborable[q]);
     // Weekends keep the occupants at home all day; the rest is as a working day.

@@ -96,8 +96,8 @@ ImagenRGB DibujaComposicion(const std::filesystem::path& carpetaPrograma, const 
   const int n = std::min<int>({numCapas, static_cast<int>(codigos.size()), static_cast<int>(espesores.size())});
   for (int i = 0; i < n; ++i) {
     const float espesor = TFunBas::LeeNumero(espesores[i]);
-    const bool conDibujo = TFunBas::EsCodigoMaterial(codigos[i]) &&
-                           LeeImagenCualquierExtension(carpetaCapas / (codigos[i] + ".BMP"), img);
+    const bool conDibujo =
+        TFunBas::EsCodigoMaterial(codigos[i]) && LeeImagenCualquierExtension(carpetaCapas / (codigos[i] + ".BMP"), img);
     if (!conDibujo && !LeeImagenCualquierExtension(carpetaCapas / "CapaSinDibujo.bmp", img)) img = ImagenRGB{};
     if (vertical) {
       const int w = static_cast<int>(espesor * 100.0f * 2.0f + 0.004f);
@@ -110,7 +110,8 @@ ImagenRGB DibujaComposicion(const std::filesystem::path& carpetaPrograma, const 
       piezas.push_back(Estira(img, img.ancho ? img.ancho : 200u, static_cast<unsigned>(h)));
     }
   }
-  if (grupo == "Forjados_interior-terreno" && LeeImagenCualquierExtension(bmp / "MaterialesT" / "TerrenoSuelo.BMP", img))
+  if (grupo == "Forjados_interior-terreno" &&
+      LeeImagenCualquierExtension(bmp / "MaterialesT" / "TerrenoSuelo.BMP", img))
     piezas.push_back(img);
 
   unsigned total = 0;

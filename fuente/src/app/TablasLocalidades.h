@@ -25,7 +25,7 @@ class TablasLocalidades {
   // Reads both tables from `carpetaPrograma`/database. On failure returns null
   // and, when given, the parse-error text in `error`; never ends the program.
   static std::shared_ptr<const TablasLocalidades> Lee(const std::filesystem::path& carpetaPrograma,
-                                                       std::string* error = nullptr);
+                                                      std::string* error = nullptr);
   // The program's tables, read on first use and kept: a data table the program
   // cannot work without, so a missing or malformed one shows the parse error and
   // ends the program (exit 255). Later calls with the same folder reuse them.

@@ -91,6 +91,7 @@ TForm1::TForm1(std::filesystem::path carpetaPrograma, std::filesystem::path dire
   estado_.DirectorioActual = std::move(directorioActual);
   ConstruyeVentana();
   Conecta();
+  RegistraVentanas();
   FormCreate();
 }
 
@@ -283,16 +284,19 @@ QWidget* TForm1::ConstruyeTitulo() {
   fCert->addRow(botonesCert);
 
   // Objective of the study
-  GroupBoxObjetivo = Nombrado(new QGroupBox(QString::fromUtf8("Objetivo de aplicación del programa")), "GroupBoxObjetivo");
+  GroupBoxObjetivo =
+      Nombrado(new QGroupBox(QString::fromUtf8("Objetivo de aplicación del programa")), "GroupBoxObjetivo");
   auto* gObj = new QGridLayout(GroupBoxObjetivo);
   RBCertificacion = Nombrado(new QRadioButton(QString::fromUtf8("Certificación Energética y Cumplimiento CTE 2019")),
                              "RBCertificacion");
-  RBCertificacionSolo = Nombrado(new QRadioButton(QString::fromUtf8("Certificación Energética")), "RBCertificacionSolo");
+  RBCertificacionSolo =
+      Nombrado(new QRadioButton(QString::fromUtf8("Certificación Energética")), "RBCertificacionSolo");
   RBSimulacion = Nombrado(new QRadioButton(QString::fromUtf8("Simulación Energética Libre")), "RBSimulacion");
   RBCertificacion->setChecked(true);
   Label1 = Nombrado(new QLabel("Tipo edificio"), "Label1");
   CBUso = Nombrado(new QComboBox, "CBUso");
-  for (int i = 0; i < 3; ++i) CBUso->addItem(QString::fromUtf8(kUsos[i].item.data(), static_cast<int>(kUsos[i].item.size())));
+  for (int i = 0; i < 3; ++i)
+    CBUso->addItem(QString::fromUtf8(kUsos[i].item.data(), static_cast<int>(kUsos[i].item.size())));
   Image1 = Nombrado(new QLabel, "Image1");
   Label35 = Nombrado(new QLabel("Aplicabilidad"), "Label35");
   Label47 = Nombrado(new QLabel("HE0  HE1  HE4"), "Label47");
@@ -305,7 +309,8 @@ QWidget* TForm1::ConstruyeTitulo() {
   GroupBox1 = Nombrado(new QGroupBox(QString::fromUtf8("Condiciones cálculo CTE")), "GroupBox1");
   auto* g1 = new QGridLayout(GroupBox1);
   CBTipoCalculoHE = Lista("CBTipoCalculoHE");
-  for (const auto& t : kTiposObra) CBTipoCalculoHE->addItem(QString::fromUtf8(t.item.data(), static_cast<int>(t.item.size())));
+  for (const auto& t : kTiposObra)
+    CBTipoCalculoHE->addItem(QString::fromUtf8(t.item.data(), static_cast<int>(t.item.size())));
   CBTipoCalculoHE->hide();
   CBModoCalculoInstDefecto = Nombrado(new QCheckBox("Con equipos por defecto"), "CBModoCalculoInstDefecto");
   CBModoCalculoInstDefecto->setChecked(true);
@@ -451,8 +456,8 @@ void TForm1::HabilitaControles() {
   for (QWidget* t : {TSEquipos, TSGlobales, TSEdificio, TSResultados})
     PageControl1->setTabVisible(PageControl1->indexOf(t), true);
   for (QToolButton* b : {SBDuplicar, SBGuardar, SBAcerca, SBNuevo}) b->setVisible(true);
-  for (QLineEdit* e : {EEdifTitulo, EEdifDireccion, ERefCatastral, EAnoConstruccion, EEdifCP, ELegislacion,
-                       ECertificadorEmpresa}) {
+  for (QLineEdit* e :
+       {EEdifTitulo, EEdifDireccion, ERefCatastral, EAnoConstruccion, EEdifCP, ELegislacion, ECertificadorEmpresa}) {
     e->setReadOnly(false);
     e->setStyleSheet("background-color: white;");
   }

@@ -43,6 +43,8 @@ class TForm1 : public QMainWindow {
   // --- page windows: later subsystems register the window of each page name ---
   using FabricaVentana = std::function<std::unique_ptr<QDialog>(TForm1&)>;
   void RegistraVentanaPagina(const std::string& pagina, FabricaVentana fabrica);
+  // The program's own page windows (Uform1_ventanas.cpp), registered at creation.
+  void RegistraVentanas();
   // Save and open are the project writer's and reader's: they plug in here.
   // The saver returns true only when the files were written.
   void SetGuardador(std::function<bool(TForm1&)> guardador) { guardador_ = std::move(guardador); }

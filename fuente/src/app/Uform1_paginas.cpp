@@ -37,8 +37,11 @@ struct PaginaDeTab {
 
 // Tab caption -> page name; "Certificación" and "HE" pass through the gate.
 constexpr PaginaDeTab kPaginas[] = {
-    {"Titulo", "TituloAutor"}, {"Global", "Global"},          {"Edificio", "Muros"},
-    {"Instalaciones", "Equipos"}, {"Comp.Rehabilitado", "Comparacion"},
+    {"Titulo", "TituloAutor"},
+    {"Global", "Global"},
+    {"Edificio", "Muros"},
+    {"Instalaciones", "Equipos"},
+    {"Comp.Rehabilitado", "Comparacion"},
 };
 
 }  // namespace
@@ -60,10 +63,10 @@ void TForm1::Conecta() {
   connect(PageControl1, &QTabWidget::currentChanged, this, [this](int i) { PageControl1Change(i); });
 
   // Title page edits store the page when the focus enters another of them.
-  for (QLineEdit* e : {EEdifTitulo, EEdifDireccion, EEdifCP, EAnoConstruccion, ERefCatastral, ELegislacion, EEdifCA,
-                       ECertificadorCA, ECertificadorEmpresa, ECIFCertificador, ECertificadorNIF,
-                       ECertificadorDireccion, ECertificadorCP, ECertificadoremail, ECertificadorNombre,
-                       ECertificadorMovil})
+  for (QLineEdit* e :
+       {EEdifTitulo, EEdifDireccion, EEdifCP, EAnoConstruccion, ERefCatastral, ELegislacion, EEdifCA, ECertificadorCA,
+        ECertificadorEmpresa, ECIFCertificador, ECertificadorNIF, ECertificadorDireccion, ECertificadorCP,
+        ECertificadoremail, ECertificadorNombre, ECertificadorMovil})
     onFocusIn(e, [this] { TSTituloAutorExit(); });
   connect(DateTimePicker1, &QDateEdit::dateChanged, this, [this] { TSTituloAutorExit(); });
 

@@ -47,7 +47,7 @@ void TForm1::MuestraDatos() {
         b4(CBModoCalculoInstDefecto2), b5(RGModo_VisionItems), b6(CBTipoCalculoHE), b7(RBCertificacion),
         b8(RBCertificacionSolo), b9(RBSimulacion);
     CBUso->setCurrentIndex(dg.Tipologia_edificio >= 0 && dg.Tipologia_edificio < CBUso->count() ? dg.Tipologia_edificio
-                                                                                                  : -1);
+                                                                                                : -1);
     if (dg.Modo_trabajo == "Nuevo") Selecciona(RGCertificacionItems, 0);
     if (dg.Modo_trabajo == "Existente") Selecciona(RGCertificacionItems, 1);
     if (dg.Equipos_Defecto == "SI" || dg.Equipos_Defecto == "NO") {
@@ -65,7 +65,7 @@ void TForm1::MuestraDatos() {
       RBCertificacion->setChecked(true);
   }
   RotulaEdificios();
-  AplicaObjetivo(RBSimulacion->isChecked()         ? "Simulacion"
+  AplicaObjetivo(RBSimulacion->isChecked()          ? "Simulacion"
                  : RBCertificacionSolo->isChecked() ? "CertificacionSolo"
                                                     : "Certificacion");
 
@@ -150,8 +150,8 @@ void TForm1::GuardaDatos() {
   dg.Certificador_CIF = S(ECIFCertificador->text());
   dg.Certificador_Direccion = S(ECertificadorDireccion->text());
   // A name the lists do not hold (no selection) is kept, so showing a project never erases it.
-  const bool otraProvinciaCert =
-      ECertificadorProvincia->currentIndex() >= 0 && S(ECertificadorProvincia->currentText()) != dg.Certificador_Provincia;
+  const bool otraProvinciaCert = ECertificadorProvincia->currentIndex() >= 0 &&
+                                 S(ECertificadorProvincia->currentText()) != dg.Certificador_Provincia;
   if (ECertificadorProvincia->currentIndex() >= 0) dg.Certificador_Provincia = S(ECertificadorProvincia->currentText());
   if (ECertificadorLocalidad->currentIndex() >= 0)
     dg.Certificador_Localidad = S(ECertificadorLocalidad->currentText());
@@ -164,8 +164,7 @@ void TForm1::GuardaDatos() {
   e->SetDatosGenerales(dg);
 
   Localizacion loc = e->GetLocalizacion();
-  const bool otraProvincia =
-      CBProvinciaxml->currentIndex() >= 0 && S(CBProvinciaxml->currentText()) != loc.Provincia;
+  const bool otraProvincia = CBProvinciaxml->currentIndex() >= 0 && S(CBProvinciaxml->currentText()) != loc.Provincia;
   if (CBProvinciaxml->currentIndex() >= 0) loc.Provincia = S(CBProvinciaxml->currentText());
   if (CBCiudadxml->currentIndex() >= 0)
     loc.Ciudad = S(CBCiudadxml->currentText());
@@ -363,11 +362,12 @@ void TForm1::SBAcercaClick() {
 // ---------------- certifier ----------------
 
 bool TForm1::DatosCertificadorCompletos() const {
-  for (const QLineEdit* e : {ECertificadorNombre, ECertificadorNIF, ECertificadorEmpresa, ECIFCertificador,
-                             ECertificadorDireccion})
+  for (const QLineEdit* e :
+       {ECertificadorNombre, ECertificadorNIF, ECertificadorEmpresa, ECIFCertificador, ECertificadorDireccion})
     if (e->text().isEmpty()) return false;
   if (ECertificadorProvincia->currentText().isEmpty() || ECertificadorLocalidad->currentText().isEmpty()) return false;
-  for (const QLineEdit* e : {ECertificadorCP, ECertificadoremail}) if (e->text().isEmpty()) return false;
+  for (const QLineEdit* e : {ECertificadorCP, ECertificadoremail})
+    if (e->text().isEmpty()) return false;
   if (CBTitulacion->currentText().isEmpty()) return false;
   return !ECertificadorMovil->text().isEmpty();
 }

@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "model/DatosGenerales.h"
 #include "funbas/PuentesTermicos.h"
+#include "model/DatosGenerales.h"
 #include "model/Edificio.h"
 #include "model/RegistrosEdificio.h"
 
@@ -104,10 +104,11 @@ void AplicaDatosGeneralesNuevoProyecto(DatosGenerales& dg, const std::string& fe
 bool DatosAdministrativosCompletos(const DatosGenerales& dg) {
   if (dg.Certificador_CIF.empty() && dg.Certificador_NIF.empty()) return false;
   const std::array<const std::string*, 15> obligatorios{
-      &dg.Certificador_Nombre,    &dg.Certificador_Empresa,  &dg.Certificador_Direccion, &dg.Certificador_CP,
-      &dg.Certificador_email,     &dg.Certificador_Movil,    &dg.Certificador_Profesion, &dg.Certificador_Provincia,
-      &dg.Certificador_Localidad, &dg.Edificio_Titulo,       &dg.ReferenciaCatastral,    &dg.AnoConstruccion,
-      &dg.NormativaVigente,       &dg.Edificio_Direccion,    &dg.Edificio_CP};
+      &dg.Certificador_Nombre,    &dg.Certificador_Empresa,   &dg.Certificador_Direccion,
+      &dg.Certificador_CP,        &dg.Certificador_email,     &dg.Certificador_Movil,
+      &dg.Certificador_Profesion, &dg.Certificador_Provincia, &dg.Certificador_Localidad,
+      &dg.Edificio_Titulo,        &dg.ReferenciaCatastral,    &dg.AnoConstruccion,
+      &dg.NormativaVigente,       &dg.Edificio_Direccion,     &dg.Edificio_CP};
   for (const auto* t : obligatorios)
     if (t->empty()) return false;
   return true;

@@ -1,10 +1,10 @@
 // Number text with a decimal comma, slot groups, surface coefficients, path helpers.
+#include "app/AyudasVentana.h"
+
 #include <gtest/gtest.h>
 
 #include <clocale>
 #include <string>
-
-#include "app/AyudasVentana.h"
 
 namespace {
 
@@ -14,9 +14,9 @@ TEST(FormatoComa, CasosDelFormato) {
     int d;
     const char* texto;
   };
-  const Caso casos[] = {{3.14159f, 2, "3,14"}, {2.5f, 1, "2,5"},     {-0.25f, 3, "-0,250"},
-                        {7.6f, 0, "8"},        {2.0f, 2, "2,00"},    {0.0f, 0, "0"},
-                        {-1.5f, 1, "-1,5"},    {100000.0f, 2, "100000,00"}, {23.0f, 0, "23"}};
+  const Caso casos[] = {{3.14159f, 2, "3,14"}, {2.5f, 1, "2,5"}, {-0.25f, 3, "-0,250"}, {7.6f, 0, "8"},
+                        {2.0f, 2, "2,00"},     {0.0f, 0, "0"},   {-1.5f, 1, "-1,5"},    {100000.0f, 2, "100000,00"},
+                        {23.0f, 0, "23"}};
   for (const auto& c : casos) EXPECT_EQ(FormatoComa(c.v, c.d), c.texto) << c.v << " " << c.d;
   // A single-precision value shows its own digits.
   EXPECT_EQ(FormatoComa(0.1f, 10), "0,1000000015");
@@ -43,11 +43,11 @@ TEST(CategoriaPorNombre, GrupoDeCadaRanuraYNombresAjenos) {
     const char* nombre;
     const char* grupo;
   };
-  const Caso casos[] = {{"MuroExt1", "Muros_exterior-interior"},   {"MuroExt9", "Muros_exterior-interior"},
-                        {"MuroOtro9", "Muros_interior-interior"},  {"TechoExt1", "Forjados_exterior-interior"},
+  const Caso casos[] = {{"MuroExt1", "Muros_exterior-interior"},      {"MuroExt9", "Muros_exterior-interior"},
+                        {"MuroOtro9", "Muros_interior-interior"},     {"TechoExt1", "Forjados_exterior-interior"},
                         {"TechoTerr2", "Forjados_exterior-interior"}, {"TechoOtro1", "Forjados_interior-interior"},
                         {"TechoVent2", "Forjados_exterior-interior"}, {"TechoVent3", "Forjados_interior-interior"},
-                        {"SueloTerr3", "Forjados_interior-terreno"}, {"SueloExt2", "Forjados_interior-exterior"},
+                        {"SueloTerr3", "Forjados_interior-terreno"},  {"SueloExt2", "Forjados_interior-exterior"},
                         {"SueloVent1", "Forjados_interior-interior"}, {"SueloInt4", "Forjados_interior-interior"}};
   for (const auto& c : casos) EXPECT_EQ(CategoriaPorNombre(c.nombre, grupo), c.grupo) << c.nombre;
 }

@@ -1,10 +1,11 @@
 // The certifier file: read with case-insensitive names, store keeping what the page does not edit.
+#include "app/Certificador.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
 #include "Rutas.h"
-#include "app/Certificador.h"
 
 namespace {
 

@@ -1,7 +1,8 @@
 // Building check before calculation and the gate of the calculation pages.
+#include "app/CompruebaEdificio.h"
+
 #include <gtest/gtest.h>
 
-#include "app/CompruebaEdificio.h"
 #include "model/Edificio.h"
 
 namespace {
@@ -32,14 +33,14 @@ TEST(CompruebaDatos, SuelosYVolumen) {
   };
   const Caso casos[] = {
       {100, 100, 300, ""},
-      {90, 100, 270, ""},               // exactly at 0.9: passes
+      {90, 100, 270, ""},  // exactly at 0.9: passes
       {89, 100, 267, kDemasiadoSuelo},
       {91, 100, 273, ""},
-      {5000, 100, 15000, ""},           // exactly 50 times passes
+      {5000, 100, 15000, ""},  // exactly 50 times passes
       {5001, 100, 15003, kPocoSuelo},
-      {100, 100, 200, kMayor2},         // exactly 2 fails
+      {100, 100, 200, kMayor2},  // exactly 2 fails
       {100, 100, 250, ""},
-      {100, 100, 500, kMenor5},         // exactly 5 fails
+      {100, 100, 500, kMenor5},  // exactly 5 fails
       {100, 0, 300, kSinSuelos},
       {0, 100, 300, "Falta definir el suelo habitable"},  // replaces the floor message
   };
@@ -102,7 +103,7 @@ TEST(CompruebaDatos, RanurasSinComposicionGanaLaUltima) {
             "Falta definir la composición ó el Coef. Global de la cubierta inclinada exterior Tipo 3");
   e.GetComposicion(20)->U = 1.0f;
   z->AreaSueloAdiabatico[1] = -4;  // negative area: never reported
-  z->AreaMuroExtVar[0][2] = 30;     // not part of any sum
+  z->AreaMuroExtVar[0][2] = 30;    // not part of any sum
   EXPECT_EQ(CompruebaDatos(e), "");
   z->AreaCubiertaHzSombra[0] = 1;
   EXPECT_EQ(CompruebaDatos(e),

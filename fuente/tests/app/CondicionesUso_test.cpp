@@ -1,9 +1,10 @@
 // Operating-condition presets by use.
+#include "app/CondicionesUso.h"
+
 #include <gtest/gtest.h>
 
 #include <numeric>
 
-#include "app/CondicionesUso.h"
 #include "model/DatosGenerales.h"
 #include "model/RegistrosEdificio.h"
 
@@ -60,7 +61,8 @@ TEST(CondicionesUso, Terciario12hMy24hA) {
 
   AplicaCondicionesUso(dg, v, 300.0f, "24hA");
   for (int h = 1; h <= 24; ++h) {
-    for (int q : {PerfilC1, PerfilC2, PerfilCIlu, PerfilCEq, PerfilCNR}) EXPECT_FLOAT_EQ(P(dg, q, DiaLaborable, h), 100.0f);
+    for (int q : {PerfilC1, PerfilC2, PerfilCIlu, PerfilCEq, PerfilCNR})
+      EXPECT_FLOAT_EQ(P(dg, q, DiaLaborable, h), 100.0f);
     EXPECT_FLOAT_EQ(P(dg, PerfilCTCh, DiaLaborable, h), 20.0f);
     EXPECT_FLOAT_EQ(P(dg, PerfilCTRh, DiaLaborable, h), 25.0f);
   }

@@ -1,10 +1,11 @@
 // Composition section drawing and picture reduction.
+#include "app/DibujoComposicion.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
 #include "Rutas.h"
-#include "app/DibujoComposicion.h"
 
 namespace {
 
@@ -89,9 +90,9 @@ TEST(ProcesaImagen24, ReduceTomandoElPixelSuperiorIzquierdo) {
     for (unsigned y : {0u, 7u, 248u}) {
       const unsigned sx = static_cast<unsigned>(x * (1000.0 / 241.0));
       const unsigned sy = static_cast<unsigned>(y * (800.0 / 249.0));
-      EXPECT_EQ(Pixel(r, x, y), (std::array<std::uint8_t, 3>{static_cast<std::uint8_t>(sx % 256),
-                                                             static_cast<std::uint8_t>(sy % 256),
-                                                             static_cast<std::uint8_t>(sx / 256)}))
+      EXPECT_EQ(Pixel(r, x, y),
+                (std::array<std::uint8_t, 3>{static_cast<std::uint8_t>(sx % 256), static_cast<std::uint8_t>(sy % 256),
+                                             static_cast<std::uint8_t>(sx / 256)}))
           << x << "," << y;
     }
   // A box larger than 480 x 272 has its own buffer.

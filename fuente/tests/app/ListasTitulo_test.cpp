@@ -1,8 +1,9 @@
 // Degree list, type of work by index, uses and the argument rule of the program entry.
+#include "app/ListasTitulo.h"
+
 #include <gtest/gtest.h>
 
 #include "app/EntradaPrograma.h"
-#include "app/ListasTitulo.h"
 #include "platform/RecordingDialog.h"
 
 namespace {

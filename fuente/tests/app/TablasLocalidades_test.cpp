@@ -1,10 +1,11 @@
 // Location tables: read once, towns by province in file order, last-match lookups.
+#include "app/TablasLocalidades.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
 #include "Rutas.h"
-#include "app/TablasLocalidades.h"
 
 namespace {
 

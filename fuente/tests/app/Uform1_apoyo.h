@@ -2,10 +2,9 @@
 // A program folder for window tests: the small location tables and certifier
 // file of the fixtures, the program's other tables and climate files.
 
+#include <QtWidgets>
 #include <filesystem>
 #include <memory>
-
-#include <QtWidgets>
 
 #include "Rutas.h"
 #include "app/Uform1.h"

@@ -38,8 +38,9 @@ TEST(Uform1Paginas, LaPuertaDelCalculoAvisaEnOrden) {
   const auto t = v.rec.texts();
   ASSERT_EQ(t.size(), 3u);
   EXPECT_EQ(v.rec.messages[0].caption, "Valor incorrecto");
-  EXPECT_EQ(t[0], "Faltan definir características de los suelos, (sino se quiere contabilizar intercambio de calor por "
-                  "ellos deben definirse como adiabáticos)");
+  EXPECT_EQ(t[0],
+            "Faltan definir características de los suelos, (sino se quiere contabilizar intercambio de calor por "
+            "ellos deben definirse como adiabáticos)");
   EXPECT_EQ(t[1], "Se debe definir una instalacion de ACS. No se calcula");
   EXPECT_EQ(t[2], "Existe un hueco definido como escaparate en un edificio residencial. No se calcula");
   // Refused: back on the title page, and the program does not ask to close.

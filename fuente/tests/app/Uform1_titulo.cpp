@@ -43,7 +43,7 @@ TEST(Uform1Titulo, GuardaDatosYMuestraDatosIdaYVuelta) {
   };
   for (const auto& c : campos) c.edit->setText(QString::fromUtf8(c.valor));
   f.RGCertificacionItems->button(0)->setChecked(true);  // its handler stores and shows the page
-  f.CBModoCalculoInstDefecto->setChecked(false);       // mirrored and stored
+  f.CBModoCalculoInstDefecto->setChecked(false);        // mirrored and stored
   f.CBTipoCalculoHE->setCurrentIndex(9);
   f.RGModo_VisionItems->button(1)->setChecked(true);
   f.CBTitulacion->setCurrentIndex(5);
@@ -88,7 +88,7 @@ TEST(Uform1Titulo, GuardaDatosYMuestraDatosIdaYVuelta) {
   EXPECT_EQ(f.ECertificadorLocalidad->currentText().toStdString(), "Hellín");
   EXPECT_EQ(f.ECertificadorCA->text().toStdString(), "Castilla-La Mancha");
   EXPECT_EQ(f.RGEdificioBase->text().toStdString(), "Base");  // captions follow "Nuevo"
-  EXPECT_TRUE(DG(f) == dg);  // showing stores nothing
+  EXPECT_TRUE(DG(f) == dg);                                   // showing stores nothing
 }
 
 TEST(Uform1Titulo, EntrarEnOtroCampoGuardaLaPagina) {
@@ -163,10 +163,10 @@ TEST(Uform1Titulo, ObjetivosMuestranYOcultan) {
   f.RBCertificacion->setChecked(true);
   EXPECT_EQ(DG(f).Tiposimulacion, "Certificacion");
   EXPECT_TRUE(he());
-  for (QWidget* w : {static_cast<QWidget*>(f.Image1), static_cast<QWidget*>(f.Label35),
-                     static_cast<QWidget*>(f.Label47), static_cast<QWidget*>(f.BitBtn3),
-                     static_cast<QWidget*>(f.BitBtn4), static_cast<QWidget*>(f.BitBtn5),
-                     static_cast<QWidget*>(f.GroupBox1), static_cast<QWidget*>(f.CBTipoCalculoHE)})
+  for (QWidget* w :
+       {static_cast<QWidget*>(f.Image1), static_cast<QWidget*>(f.Label35), static_cast<QWidget*>(f.Label47),
+        static_cast<QWidget*>(f.BitBtn3), static_cast<QWidget*>(f.BitBtn4), static_cast<QWidget*>(f.BitBtn5),
+        static_cast<QWidget*>(f.GroupBox1), static_cast<QWidget*>(f.CBTipoCalculoHE)})
     EXPECT_TRUE(visible(w)) << w->objectName().toStdString();
   EXPECT_FALSE(visible(f.CBModoCalculoInstDefecto2));
 }

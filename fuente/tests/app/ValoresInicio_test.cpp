@@ -1,7 +1,8 @@
 // Start-up records, mandatory administrative data and window permeability.
+#include "app/ValoresInicio.h"
+
 #include <gtest/gtest.h>
 
-#include "app/ValoresInicio.h"
 #include "model/DatosGenerales.h"
 #include "model/RegistrosEdificio.h"
 
@@ -28,12 +29,12 @@ TEST(ValoresInicio, EdificioExistenteEnValencia) {
 
 TEST(ValoresInicio, DatosAdministrativos) {
   DatosGenerales dg;
-  for (std::string* t : {&dg.Certificador_Nombre, &dg.Certificador_Empresa, &dg.Certificador_Direccion,
-                         &dg.Certificador_CP, &dg.Certificador_email, &dg.Certificador_Movil,
-                         &dg.Certificador_Profesion, &dg.Certificador_Provincia, &dg.Certificador_Localidad,
-                         &dg.Edificio_Titulo, &dg.ReferenciaCatastral, &dg.AnoConstruccion, &dg.NormativaVigente,
-                         &dg.Edificio_Direccion, &dg.Edificio_CP})
-    *t = " ";  // a blank counts as filled
+  for (std::string* t :
+       {&dg.Certificador_Nombre, &dg.Certificador_Empresa, &dg.Certificador_Direccion, &dg.Certificador_CP,
+        &dg.Certificador_email, &dg.Certificador_Movil, &dg.Certificador_Profesion, &dg.Certificador_Provincia,
+        &dg.Certificador_Localidad, &dg.Edificio_Titulo, &dg.ReferenciaCatastral, &dg.AnoConstruccion,
+        &dg.NormativaVigente, &dg.Edificio_Direccion, &dg.Edificio_CP})
+    *t = " ";                                       // a blank counts as filled
   EXPECT_FALSE(DatosAdministrativosCompletos(dg));  // both tax codes empty
   dg.Certificador_NIF = "1";
   EXPECT_TRUE(DatosAdministrativosCompletos(dg));  // the landline is not required

@@ -1,12 +1,13 @@
 // Climate zone by capital and altitude, at every band edge of the code's table,
 // and the zone-code check that guards the climate file name.
+#include "app/ZonaClimatica.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
 #include "Rutas.h"
 #include "app/TablasLocalidades.h"
-#include "app/ZonaClimatica.h"
 
 namespace {
 
@@ -363,8 +364,8 @@ TEST(ZonaClimatica, SoloCodigosConFicheroClimatico) {
   const auto carpeta = pruebas::fixtures() / "app" / "programa";
   EXPECT_TRUE(ZonaConFicheroClimatico(carpeta, "B3"));
   EXPECT_TRUE(ZonaConFicheroClimatico(carpeta, "alfa3c"));
-  EXPECT_FALSE(ZonaConFicheroClimatico(carpeta, "B"));       // typed half-way
-  EXPECT_FALSE(ZonaConFicheroClimatico(carpeta, "Z9"));      // no such file
+  EXPECT_FALSE(ZonaConFicheroClimatico(carpeta, "B"));   // typed half-way
+  EXPECT_FALSE(ZonaConFicheroClimatico(carpeta, "Z9"));  // no such file
   EXPECT_FALSE(ZonaConFicheroClimatico(carpeta, ""));
   EXPECT_FALSE(ZonaConFicheroClimatico(carpeta, "../databaseCTE/ZonaB3"));  // a path, not a code
   EXPECT_FALSE(ZonaConFicheroClimatico(carpeta, "B3 "));
