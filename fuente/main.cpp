@@ -1,9 +1,8 @@
-// Program entry: the argument rule, the program folder from the executable, the main window.
+// Program entry: the program folder from the executable, the application, the main window.
 #include <QApplication>
-#include <exception>
 
 #include "app/EntradaPrograma.h"
-#include "app/Uform1.h"
+#include "app/Uprograma.h"
 #include "platform/qt/QtDialog.h"
 
 int main(int argc, char** argv) {
@@ -11,23 +10,9 @@ int main(int argc, char** argv) {
   const auto directorioActual = DirectorioDeTrabajo();
   // Qt takes its own options (-platform ...) out of argc; what is left are the program's.
   QApplication app(argc, argv);
-  const int argumentos = argc;
   platform::qt::QtUserDialog dialogo;
   platform::setDialog(&dialogo);
-  if (const auto salida = CompruebaArgumentos(argumentos)) return *salida;
-
-  int r = 0;
-  try {
-    TForm1 form1(carpetaPrograma, directorioActual);
-    dialogo.setGauge(form1.CGauge5);
-    dialogo.setStatusWindow(&form1);
-    form1.showMaximized();
-    r = app.exec();
-  } catch (const std::exception& e) {
-    // Whatever escapes the window is told to the user; the program then ends as failed.
-    dialogo.message("Error", e.what(), platform::Icon::Error);
-    r = 1;
-  }
+  const int r = EjecutaPrograma(app, argc, carpetaPrograma, directorioActual, &dialogo);
   platform::setDialog(nullptr);
   return r;
 }

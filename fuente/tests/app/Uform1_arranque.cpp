@@ -1,5 +1,5 @@
 // Start-up of the main window: defaults on the title page, the certifier file,
-// missing pictures. The command-line rule is tested with the core (ListasTitulo_test).
+// missing pictures, and the command-line rule.
 #include <gtest/gtest.h>
 
 #include <QButtonGroup>
@@ -11,6 +11,7 @@
 #include <QTabWidget>
 
 #include "Uform1_apoyo.h"
+#include "app/Uprograma.h"
 #include "model/Edificio.h"
 
 namespace {
@@ -178,6 +179,18 @@ TEST(Uform1Arranque, SinFicheroDeCertificadorSeCreaYSigue) {
   EXPECT_TRUE(std::filesystem::exists(ruta));
   EXPECT_EQ(v.form->Estado().EdificioActivo()->GetDatosGenerales().Certificador_Nombre, "");
   EXPECT_TRUE(v.rec.messages.empty());
+}
+
+TEST(Uform1Arranque, DosArgumentosEsMalUsoSinVentana) {
+  platform::RecordingDialog rec;
+  pruebas::ProgramaPrueba programa;
+  auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
+  ASSERT_NE(app, nullptr);
+  EXPECT_EQ(EjecutaPrograma(*app, 3, programa.carpeta(), programa.carpeta(), nullptr), 1);
+  ASSERT_EQ(rec.messages.size(), 1u);
+  EXPECT_EQ(rec.messages[0].caption, "AVISO");
+  EXPECT_EQ(rec.messages[0].text, "Mal uso");
+  for (QWidget* w : QApplication::topLevelWidgets()) EXPECT_EQ(qobject_cast<TForm1*>(w), nullptr);
 }
 
 }  // namespace
