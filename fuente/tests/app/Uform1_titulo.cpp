@@ -209,6 +209,10 @@ TEST(Uform1Titulo, MuestraDatosNoEjecutaManejadores) {
   EXPECT_TRUE(f.RBSimulacion->isChecked());
   EXPECT_EQ(f.RGModo_VisionItems->checkedId(), 1);
   EXPECT_TRUE(DG(f) == antes);
+  PonDG(f, [](DatosGenerales& dg) { dg.Tiposimulacion.clear(); });
+  f.MuestraDatos();
+  EXPECT_TRUE(f.RBCertificacion->isChecked());  // an empty objective shows the first one
+  EXPECT_EQ(DG(f).Tiposimulacion, "");
 }
 
 TEST(Uform1Titulo, CasillasDeEquiposPorDefectoYModo) {
