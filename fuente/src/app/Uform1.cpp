@@ -1,6 +1,8 @@
 // Main window: construction of its controls, start-up, resizing and closing.
 #include "app/Uform1.h"
 
+#include "funbas/FunBasEdificio.h"
+
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -430,7 +432,7 @@ void TForm1::FormCreate() {
   Construccion c = base.GetConstruccion();
   AplicaConstruccionInicio(c);
   base.SetConstruccion(c);
-  PuentesTermicosDefectoEdificio(base);
+  TFunBas::PuentesTermicosDefecto(base);
   CreaCalculo(base);
   PonTitulo("Nuevo.xml");
   MuestraDatos();

@@ -20,6 +20,8 @@
 #include "app/AyudasVentana.h"
 #include "app/CompruebaEdificio.h"
 #include "app/Uform1.h"
+
+#include "funbas/FunBasEdificio.h"
 #include "app/ValoresInicio.h"
 #include "engine/calculo.h"
 #include "model/Edificio.h"
@@ -273,7 +275,7 @@ void TForm1::NuevoProyecto() {
   auto& gestor = *estado_.GestorEdificios;
   gestor.NuevoConservandoLocalizacion();
   Edificio& base = *gestor.m_activo;
-  PuentesTermicosDefectoEdificio(base);
+  TFunBas::PuentesTermicosDefecto(base);
   ReiniciaEstudioMejoras();
   CreaCalculo(base);
   PonTitulo("Nuevo.xml");
@@ -322,7 +324,7 @@ void TForm1::AbrirProyecto() {
     RGEdificioItems->button(gestor.EsViejoActivo() ? 0 : 1)->setChecked(true);
   }
   estado_.EsquemaColor = (gestor.m_nuevo && gestor.EsViejoActivo()) ? "Gris" : "Colores";
-  if (Edificio* e = estado_.EdificioActivo()) PuentesTermicosDefectoEdificio(*e);
+  if (Edificio* e = estado_.EdificioActivo()) TFunBas::PuentesTermicosDefecto(*e);
 }
 
 bool TForm1::GuardarProyecto() {

@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "funbas/PuentesTermicos.h"
 #include "model/DatosGenerales.h"
 #include "model/Edificio.h"
 #include "model/RegistrosEdificio.h"
@@ -135,31 +134,3 @@ float ValorPermeabilidad(int indiceTipoJunta, int indiceMarco) {
   return kTabla[indiceTipoJunta - 1][clase];
 }
 
-void PuentesTermicosDefectoEdificio(Edificio& edificio) {
-  Construccion c = edificio.GetConstruccion();
-  const Localizacion loc = edificio.GetLocalizacion();
-  TFunBas::ValoresPuentes v{{c.U_L_Puentes_ventanas, c.fi_Puentes_ventanas},
-                            {c.U_L_Puentes_forjados, c.fi_Puentes_forjados},
-                            {c.U_L_Puentes_cubiertas, c.fi_Puentes_cubiertas},
-                            {c.U_L_Puentes_suelo_exterior, c.fi_Puentes_suelo_exterior},
-                            {c.U_L_Puentes_esquina_saliente, c.fi_Puentes_esquina_saliente},
-                            {c.U_L_Puentes_pilares, c.fi_Puentes_pilares},
-                            {c.U_L_Puentes_suelo_terreno, c.fi_Puentes_suelo_terreno}};
-  TFunBas::PuentesTermicosDefecto(v, c.Def_Puentes_termicos, c.Def_Puentes_termicos_pilares,
-                                  c.Def_Puentes_termicos_ventanas, loc.zona_temperatura);
-  c.U_L_Puentes_ventanas = v.ventanas.uL;
-  c.fi_Puentes_ventanas = v.ventanas.fi;
-  c.U_L_Puentes_forjados = v.forjados.uL;
-  c.fi_Puentes_forjados = v.forjados.fi;
-  c.U_L_Puentes_cubiertas = v.cubiertas.uL;
-  c.fi_Puentes_cubiertas = v.cubiertas.fi;
-  c.U_L_Puentes_suelo_exterior = v.sueloExterior.uL;
-  c.fi_Puentes_suelo_exterior = v.sueloExterior.fi;
-  c.U_L_Puentes_esquina_saliente = v.esquinaSaliente.uL;
-  c.fi_Puentes_esquina_saliente = v.esquinaSaliente.fi;
-  c.U_L_Puentes_pilares = v.pilares.uL;
-  c.fi_Puentes_pilares = v.pilares.fi;
-  c.U_L_Puentes_suelo_terreno = v.sueloTerreno.uL;
-  c.fi_Puentes_suelo_terreno = v.sueloTerreno.fi;
-  edificio.SetConstruccion(c);
-}

@@ -25,5 +25,3 @@ bool DatosAdministrativosCompletos(const DatosGenerales& dg);
 float ValorPermeabilidad(int indiceTipoJunta, int indiceMarco);
 
 class Edificio;
-// Default thermal-bridge values of the building's construction record for its climate zone.
-void PuentesTermicosDefectoEdificio(Edificio& edificio);
