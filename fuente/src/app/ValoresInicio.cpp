@@ -6,18 +6,7 @@
 #include "model/Edificio.h"
 #include "model/RegistrosEdificio.h"
 
-void AplicaDatosGeneralesInicio(DatosGenerales& dg) {
-  dg.Modo_trabajo = "Existente";
-  dg.Equipos_Defecto = "SI";
-  dg.TipoCalculoHE = "Reforma >25% envolvente + Clima + ACS";
-  dg.Modo_Vision = "Simplificado";
-  dg.Tipo = "Residencial";
-  dg.Tiposimulacion = "No_Existe";
-  dg.TipoCO2 = "Proporción caudal definido en coef. operacionales";
-  dg.TminUTAP = 20;
-  dg.TmaxUTAP = 25;
-  dg.TminFreeCooling = 15;
-  dg.CaudalUTA = 0;
+void AplicaVentilacionDefecto(DatosGenerales& dg) {
   dg.Tipon50 = "Teorico";
   dg.Valorn50 = 0;
   dg.TipoVentilacion2 = "Hibrida";
@@ -32,12 +21,9 @@ void AplicaDatosGeneralesInicio(DatosGenerales& dg) {
   dg.NEquiposVent = 1;
   dg.RendVentiladorRecuperador = 0.6f;
   dg.NVBloqueF = 1;
-  dg.Nm2_p = 1;
-  dg.Actividad = "Certificación";
-  dg.CriterioACS = "Oficinas";
-  dg.PSuciedad_FV = 6;
-  dg.PTcelula_FV = 9;
-  dg.PConversor_FV = 4;
+}
+
+void AplicaSolarTermicaDefecto(DatosGenerales& dg) {
   dg.Sup_colec_term = 2;
   dg.AA_colec_term = 0.6722f;
   dg.BB_colec_term = 3.8074f;
@@ -48,6 +34,28 @@ void AplicaDatosGeneralesInicio(DatosGenerales& dg) {
   dg.Long_Tub_ST = 60;
   dg.PerdCalor_Tub_ST = 0.2f;
   dg.Control_Tmin_ST = 2;
+}
+
+void AplicaDatosGeneralesInicio(DatosGenerales& dg) {
+  dg.Modo_trabajo = "Existente";
+  dg.Equipos_Defecto = "SI";
+  dg.TipoCalculoHE = "Reforma >25% envolvente + Clima + ACS";
+  dg.Modo_Vision = "Simplificado";
+  dg.Tipo = "Residencial";
+  dg.Tiposimulacion = "No_Existe";
+  dg.TipoCO2 = "Proporción caudal definido en coef. operacionales";
+  dg.TminUTAP = 20;
+  dg.TmaxUTAP = 25;
+  dg.TminFreeCooling = 15;
+  dg.CaudalUTA = 0;
+  AplicaVentilacionDefecto(dg);
+  dg.Nm2_p = 1;
+  dg.Actividad = "Certificación";
+  dg.CriterioACS = "Oficinas";
+  dg.PSuciedad_FV = 6;
+  dg.PTcelula_FV = 9;
+  dg.PConversor_FV = 4;
+  AplicaSolarTermicaDefecto(dg);
 }
 
 void AplicaLocalizacionInicio(Localizacion& loc) {

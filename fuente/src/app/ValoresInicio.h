@@ -8,6 +8,10 @@ struct DatosGenerales;
 struct Localizacion;
 struct Construccion;
 
+// Ventilation, airtightness and heat-recovery values of a building that has none of its own.
+void AplicaVentilacionDefecto(DatosGenerales& dg);
+// Solar thermal collector and circuit values of a building that has none of its own.
+void AplicaSolarTermicaDefecto(DatosGenerales& dg);
 // General-data defaults of the start-up project (an existing building).
 void AplicaDatosGeneralesInicio(DatosGenerales& dg);
 // Start-up location: "Valencia" in "Valencia/València", zone "B3", 23 m.

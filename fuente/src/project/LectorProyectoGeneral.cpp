@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 
+#include "app/ValoresInicio.h"
 #include "platform/Numbers.h"
 #include "project/LectorProyectoComun.h"
 #include "project/LectorProyectoSecciones.h"
@@ -279,20 +280,7 @@ void DefectosPrevios(Construccion& c, Ventilacion& v, ObstaculosRemotos& obs, Da
   dg.Uso_fotovoltaico = "Refrigeracion";
   if (!ficheroXml) return;
   dg.Existe_fotovoltaica = "No";
-  dg.Tipon50 = "Teorico";
-  dg.Valorn50 = 0;
-  dg.TipoVentilacion2 = "Hibrida";
-  dg.ManejoVentanas2 = "Abiertas";
-  dg.Recuperador = "No";
-  dg.Eficiencia_recuperador = 75;
-  dg.ERelaMasa = 1;
-  dg.WRecuperador = 25;
-  dg.WRecuperadorr = 50;
-  dg.Teminrec = 15;
-  dg.Temaxrec = 30;
-  dg.NEquiposVent = 1;
-  dg.RendVentiladorRecuperador = 0.6f;
-  dg.NVBloqueF = 1;
+  AplicaVentilacionDefecto(dg);
   dg.PotPico_FV = 0;
   dg.Super_FV = 0;
   dg.Az_FV = 0;
@@ -301,16 +289,7 @@ void DefectosPrevios(Construccion& c, Ventilacion& v, ObstaculosRemotos& obs, Da
   dg.PTcelula_FV = 9;
   dg.PConversor_FV = 4;
   dg.N_colec_term = 0;
-  dg.Sup_colec_term = 2;
-  dg.AA_colec_term = 0.6722f;
-  dg.BB_colec_term = 3.8074f;
-  dg.CC_colec_term = 0.0098f;
-  dg.PerdP_Col_ST = 4;
-  dg.PerdP_Dep_ST = 2;
-  dg.Efi_Inter_ST = 70;
-  dg.Long_Tub_ST = 60;
-  dg.PerdCalor_Tub_ST = 0.2f;
-  dg.Control_Tmin_ST = 2;
+  AplicaSolarTermicaDefecto(dg);
 }
 
 }  // namespace lector
