@@ -23,6 +23,16 @@ void AplicaVentilacionDefecto(DatosGenerales& dg) {
   dg.NVBloqueF = 1;
 }
 
+void AplicaFotovoltaicaDefecto(DatosGenerales& dg) {
+  dg.PotPico_FV = 0;
+  dg.Super_FV = 0;
+  dg.Az_FV = 0;
+  dg.Incli_FV = 40;
+  dg.PSuciedad_FV = 6;
+  dg.PTcelula_FV = 9;
+  dg.PConversor_FV = 4;
+}
+
 void AplicaSolarTermicaDefecto(DatosGenerales& dg) {
   dg.Sup_colec_term = 2;
   dg.AA_colec_term = 0.6722f;
@@ -84,27 +94,8 @@ void AplicaDatosGeneralesNuevoProyecto(DatosGenerales& dg, const std::string& fe
   dg.ReferenciaCatastral.clear();
   dg.AnoConstruccion.clear();
   dg.NormativaVigente.clear();
-  dg.ManejoVentanas2 = "Abiertas";
-  dg.Eficiencia_recuperador = 75;
-  dg.ERelaMasa = 1;
-  dg.WRecuperador = 25;
-  dg.WRecuperadorr = 50;
-  dg.Teminrec = 15;
-  dg.Temaxrec = 30;
-  dg.NEquiposVent = 1;
-  dg.RendVentiladorRecuperador = 0.6f;
-  dg.NVBloqueF = 1;
-  dg.Tipon50 = "Teorico";
-  dg.Valorn50 = 0;
-  dg.TipoVentilacion2 = "Hibrida";
-  dg.Recuperador = "No";
-  dg.PotPico_FV = 0;
-  dg.Super_FV = 0;
-  dg.Az_FV = 0;
-  dg.Incli_FV = 40;
-  dg.PSuciedad_FV = 6;
-  dg.PTcelula_FV = 9;
-  dg.PConversor_FV = 4;
+  AplicaVentilacionDefecto(dg);
+  AplicaFotovoltaicaDefecto(dg);
   dg.Fecha = fecha;
 }
 

@@ -10,6 +10,8 @@ struct Construccion;
 
 // Ventilation, airtightness and heat-recovery values of a building that has none of its own.
 void AplicaVentilacionDefecto(DatosGenerales& dg);
+// Photovoltaic field of a building that has none of its own (no field, 40º tilt, usual losses).
+void AplicaFotovoltaicaDefecto(DatosGenerales& dg);
 // Solar thermal collector and circuit values of a building that has none of its own.
 void AplicaSolarTermicaDefecto(DatosGenerales& dg);
 // General-data defaults of the start-up project (an existing building).

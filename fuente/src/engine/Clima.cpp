@@ -26,20 +26,13 @@ constexpr std::array<Orientacion, NumPlanos> kPlanos{{
     {30, 90},
 }};
 
-constexpr std::array<Orientacion, NumPlanosHueco> kHuecos{{
-    {90, 180},
-    {90, -90},
-    {90, -45},
-    {90, 0},
-    {90, 45},
-    {90, 90},
-    {0, 0},
-}};
+// The glazing planes are the walls and the horizontal, in the same order.
+static_assert(static_cast<int>(HuecoH) == static_cast<int>(Horizontal) && NumPlanosHueco == Horizontal + 1);
 
 }  // namespace
 
 const Orientacion& OrientacionPlano(Plano p) { return kPlanos[p]; }
-const Orientacion& OrientacionHueco(PlanoHueco p) { return kHuecos[p]; }
+const Orientacion& OrientacionHueco(PlanoHueco p) { return kPlanos[p]; }
 
 void CamposDesdeElFinal(std::string_view linea, std::array<float, kCamposClima>& campos) {
   for (int i = 0; i < kCamposClima; ++i) {
@@ -113,7 +106,7 @@ SolHora CalculaSolHora(float cenit, float azimut, float directaHorizontal, float
     s.plano[p] =
         TFunBas::RadiacionSuperficie(kPlanos[p].inclinacion, kPlanos[p].azimut, azimut, cenit, s.directa, s.difusa);
   for (int p = 0; p < NumPlanosHueco; ++p)
-    s.hueco[p] = TFunBas::RadiacionAcristalamiento(kHuecos[p].inclinacion, kHuecos[p].azimut, azimut, cenit, s.directa,
+    s.hueco[p] = TFunBas::RadiacionAcristalamiento(kPlanos[p].inclinacion, kPlanos[p].azimut, azimut, cenit, s.directa,
                                                    s.difusa);
   return s;
 }

@@ -3,6 +3,7 @@
 #include <array>
 #include <span>
 
+#include "app/ValoresInicio.h"
 #include "platform/Dialog.h"
 #include "platform/Text.h"
 #include "project/LectorProyectoComun.h"
@@ -89,13 +90,7 @@ void ReglaVersion4(DG& dg) {
   dg.Eficiencia_recuperador = 75.0f;
   dg.TipoVentilacion2 = "Hibrida";
   dg.Recuperador = "No";
-  dg.PotPico_FV = 0;
-  dg.Super_FV = 0;
-  dg.Az_FV = 0;
-  dg.Incli_FV = 40.0f;
-  dg.PSuciedad_FV = 6.0f;
-  dg.PTcelula_FV = 9.0f;
-  dg.PConversor_FV = 4.0f;
+  AplicaFotovoltaicaDefecto(dg);
 }
 }  // namespace
 
