@@ -1,8 +1,6 @@
 // Main window: construction of its controls, start-up, resizing and closing.
 #include "app/Uform1.h"
 
-#include "funbas/FunBasEdificio.h"
-
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -33,6 +31,7 @@
 #include "app/ListasTitulo.h"
 #include "app/TablasLocalidades.h"
 #include "app/ValoresInicio.h"
+#include "funbas/FunBasEdificio.h"
 #include "model/Edificio.h"
 #include "platform/Dialog.h"
 

@@ -20,10 +20,9 @@
 #include "app/AyudasVentana.h"
 #include "app/CompruebaEdificio.h"
 #include "app/Uform1.h"
-
-#include "funbas/FunBasEdificio.h"
 #include "app/ValoresInicio.h"
 #include "engine/calculo.h"
+#include "funbas/FunBasEdificio.h"
 #include "model/Edificio.h"
 #include "platform/Dialog.h"
 #include "platform/qt/QtDialog.h"

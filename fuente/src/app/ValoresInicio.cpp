@@ -132,4 +132,3 @@ float ValorPermeabilidad(int indiceTipoJunta, int indiceMarco) {
   const int clase = indiceMarco < 3 ? 0 : (indiceMarco <= 4 ? 1 : 2);
   return kTabla[indiceTipoJunta - 1][clase];
 }
-

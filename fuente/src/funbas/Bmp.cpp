@@ -30,7 +30,8 @@ int DecodificaBMP(std::vector<std::uint8_t>& pixeles, unsigned& ancho, unsigned&
   const std::int32_t altoLeido = static_cast<std::int32_t>(Lee32(bmp, 22));
   const bool deArribaAbajo = altoLeido < 0;
   ancho = anchoLeido < 0 ? 0u : static_cast<unsigned>(anchoLeido);
-  alto = deArribaAbajo ? static_cast<unsigned>(-static_cast<std::int64_t>(altoLeido)) : static_cast<unsigned>(altoLeido);
+  alto =
+      deArribaAbajo ? static_cast<unsigned>(-static_cast<std::int64_t>(altoLeido)) : static_cast<unsigned>(altoLeido);
 
   const unsigned bits = bmp[28] | (bmp[29] << 8);
   if (bits != 24 && bits != 32) return 2;
@@ -67,8 +68,7 @@ int DecodificaBMP(std::vector<std::uint8_t>& pixeles, unsigned& ancho, unsigned&
   return 0;
 }
 
-bool CodificaBMP(std::vector<std::uint8_t>& bmp, const std::vector<std::uint8_t>& rgb, unsigned ancho,
-                 unsigned alto) {
+bool CodificaBMP(std::vector<std::uint8_t>& bmp, const std::vector<std::uint8_t>& rgb, unsigned ancho, unsigned alto) {
   const std::uint64_t stride = (3ull * ancho + 3) / 4 * 4;
   if (static_cast<std::uint64_t>(rgb.size()) < 3ull * ancho * alto) return false;
   const std::size_t inicio = bmp.size();

@@ -14,5 +14,4 @@ int DecodificaBMP(std::vector<std::uint8_t>& pixeles, unsigned& ancho, unsigned&
 
 // Appends a 24-bit BMP of the RGB pixels (top row first) to `bmp`.
 // Returns false, appending nothing, when `rgb` holds fewer than ancho x alto pixels.
-bool CodificaBMP(std::vector<std::uint8_t>& bmp, const std::vector<std::uint8_t>& rgb, unsigned ancho,
-                 unsigned alto);
+bool CodificaBMP(std::vector<std::uint8_t>& bmp, const std::vector<std::uint8_t>& rgb, unsigned ancho, unsigned alto);

@@ -28,7 +28,7 @@ constexpr std::array<LimitesMes, 11> kLimitesMes{{
 }};
 
 // Last hour of the month before each month.
-constexpr std::array<float, 12> kUltimaHoraMesAnterior{0, 744, 1416, 2160, 2880, 3624,
+constexpr std::array<float, 12> kUltimaHoraMesAnterior{0,    744,  1416, 2160, 2880, 3624,
                                                        4344, 5088, 5832, 6552, 7296, 8016};
 
 constexpr std::array<int, 12> kDiasMes{31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};

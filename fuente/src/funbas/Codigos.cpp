@@ -2,6 +2,7 @@
 
 #include <array>
 #include <span>
+// clang-format off  (hand-aligned tables)
 
 namespace TFunBas {
 
@@ -74,3 +75,4 @@ std::string EtiquetaCombustible(std::string_view combustible) {
 }
 
 }  // namespace TFunBas
+// clang-format on

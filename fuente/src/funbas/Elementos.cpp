@@ -1,6 +1,7 @@
 #include "funbas/Elementos.h"
 
 #include <array>
+// clang-format off  (hand-aligned tables)
 
 namespace TFunBas {
 
@@ -135,3 +136,4 @@ int IndiceOrientacion(std::string_view orientacion) {
 }
 
 }  // namespace TFunBas
+// clang-format on

@@ -95,8 +95,8 @@ DatosPotenciaVentilacion DatosPotenciaVentilacionDe(const Edificio& e) {
   return d;
 }
 
-float SoleamientoHueco(const Edificio& e, int hora, std::string_view orientacion, int dia, float& altura,
-                       float& azimut, float& azimutVentana, std::string& texto, int numeroHueco) {
+float SoleamientoHueco(const Edificio& e, int hora, std::string_view orientacion, int dia, float& altura, float& azimut,
+                       float& azimutVentana, std::string& texto, int numeroHueco) {
   texto = "No";
   azimutVentana = AzimutVentana(orientacion);
   const Huecos* h = HuecoNumero(e, numeroHueco);
@@ -119,8 +119,8 @@ float PresionAtmosfericaLocalidad(const Edificio& e) {
 float RadiacionCieloDespejado(const Edificio& e, float dia, int mes, float ignorado, float altura, float azimut1,
                               float azimut2, float inclinacion) {
   const Localizacion l = e.GetLocalizacion();
-  return RadiacionCieloDespejado(dia, mes, ignorado, altura, azimut1, azimut2, inclinacion,
-                                 static_cast<float>(l.asnm), l.latitud);
+  return RadiacionCieloDespejado(dia, mes, ignorado, altura, azimut1, azimut2, inclinacion, static_cast<float>(l.asnm),
+                                 l.latitud);
 }
 
 float UHueco(const Edificio& e, int numeroHueco, float uCristal, float uMarco) {
@@ -140,8 +140,8 @@ float PotenciaVentilacion(const Edificio& e, float x, float t, std::string_view 
 void PuentesTermicosDefecto(Edificio& e) {
   Construccion c = e.GetConstruccion();
   ValoresPuentes v = PuentesDe(c);
-  PuentesTermicosDefecto(v, c.Def_Puentes_termicos, c.Def_Puentes_termicos_pilares,
-                         c.Def_Puentes_termicos_ventanas, e.GetLocalizacion().zona_temperatura);
+  PuentesTermicosDefecto(v, c.Def_Puentes_termicos, c.Def_Puentes_termicos_pilares, c.Def_Puentes_termicos_ventanas,
+                         e.GetLocalizacion().zona_temperatura);
   EscribePuentes(v, c);
   e.SetConstruccion(c);
 }
@@ -150,8 +150,8 @@ bool PuentesTermicosDefectoZona(const Edificio& e, ValoresPuentes& valores) {
   return PuentesTermicosDefectoZona(e.GetLocalizacion().zona_temperatura, valores);
 }
 
-float SoleamientoHueco(const EstadoPrograma& estado, int hora, std::string_view orientacion, int dia,
-                       float& altura, float& azimut, float& azimutVentana, std::string& texto, int numeroHueco) {
+float SoleamientoHueco(const EstadoPrograma& estado, int hora, std::string_view orientacion, int dia, float& altura,
+                       float& azimut, float& azimutVentana, std::string& texto, int numeroHueco) {
   if (const Edificio* e = estado.EdificioActivo())
     return SoleamientoHueco(*e, hora, orientacion, dia, altura, azimut, azimutVentana, texto, numeroHueco);
   texto = "No";

@@ -32,8 +32,8 @@ DatosPotenciaVentilacion DatosPotenciaVentilacionDe(const Edificio& e);
 // Shaded fraction of window group `numeroHueco` (counted from 1); the out text is
 // "Si" when the sun reaches the window's side, else "No". A group number outside
 // the building gives 1 (no sun) and writes only the window azimuth and "No".
-float SoleamientoHueco(const Edificio& e, int hora, std::string_view orientacion, int dia, float& altura,
-                       float& azimut, float& azimutVentana, std::string& texto, int numeroHueco);
+float SoleamientoHueco(const Edificio& e, int hora, std::string_view orientacion, int dia, float& altura, float& azimut,
+                       float& azimutVentana, std::string& texto, int numeroHueco);
 float PresionAtmosfericaLocalidad(const Edificio& e);
 float RadiacionCieloDespejado(const Edificio& e, float dia, int mes, float ignorado, float altura, float azimut1,
                               float azimut2, float inclinacion);
@@ -48,8 +48,8 @@ void PuentesTermicosDefecto(Edificio& e);
 bool PuentesTermicosDefectoZona(const Edificio& e, ValoresPuentes& valores);
 
 // --- the same on the active building of the program state (neutral results without one) ---
-float SoleamientoHueco(const EstadoPrograma& estado, int hora, std::string_view orientacion, int dia,
-                       float& altura, float& azimut, float& azimutVentana, std::string& texto, int numeroHueco);
+float SoleamientoHueco(const EstadoPrograma& estado, int hora, std::string_view orientacion, int dia, float& altura,
+                       float& azimut, float& azimutVentana, std::string& texto, int numeroHueco);
 float PresionAtmosfericaLocalidad(const EstadoPrograma& estado);
 float RadiacionCieloDespejado(const EstadoPrograma& estado, float dia, int mes, float ignorado, float altura,
                               float azimut1, float azimut2, float inclinacion);

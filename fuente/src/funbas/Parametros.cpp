@@ -1,8 +1,8 @@
 #include "funbas/Parametros.h"
 
 #include <array>
-#include <charconv>
 #include <cctype>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -177,7 +177,10 @@ double LeeReal(std::string_view texto) {
     while (i < t.size() && (std::isdigit(static_cast<unsigned char>(t[i])) || t[i] == '.')) ++i;
     bool grande = false;
     for (std::size_t k = 0; k < i; ++k)
-      if (t[k] >= '1' && t[k] <= '9') { grande = true; break; }
+      if (t[k] >= '1' && t[k] <= '9') {
+        grande = true;
+        break;
+      }
     const std::string_view resto = t.substr(i);
     const bool expNegativo = resto.size() > 1 && (resto[0] == 'e' || resto[0] == 'E') && resto[1] == '-';
     v = (grande && !expNegativo) ? std::numeric_limits<double>::infinity() : 0.0;

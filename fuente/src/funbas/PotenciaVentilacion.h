@@ -10,17 +10,17 @@ TipoRecuperador RecuperadorDeTexto(std::string_view recuperador);
 
 // What the hourly fan power needs of a building, taken once per run.
 struct DatosPotenciaVentilacion {
-  int usoIndice = 0;                 // 1 "Edificios en Bloque"; 3 and above tertiary
-  bool mecanica = false;             // TipoVentilacion2 == "Mecanica"
-  bool ventanasAbiertas = false;     // ManejoVentanas2 == "Abiertas"
+  int usoIndice = 0;              // 1 "Edificios en Bloque"; 3 and above tertiary
+  bool mecanica = false;          // TipoVentilacion2 == "Mecanica"
+  bool ventanasAbiertas = false;  // ManejoVentanas2 == "Abiertas"
   TipoRecuperador recuperador = TipoRecuperador::No;
-  float wRecuperador = 0;            // W per unit in heat-recovery mode
-  float wRecuperadorBypass = 0;      // W per unit in by-pass mode (WRecuperadorr)
-  float teminrec = 0;                // by-pass band of outdoor temperature
+  float wRecuperador = 0;        // W per unit in heat-recovery mode
+  float wRecuperadorBypass = 0;  // W per unit in by-pass mode (WRecuperadorr)
+  float teminrec = 0;            // by-pass band of outdoor temperature
   float temaxrec = 0;
-  float unidades = 1;                // dwellings of a block, else 1
-  float caudal = 0;                  // m3/h: volume of zone 0 x air renewals per hour
-  float eficiencia = 0;              // heat-recovery efficiency, %; 0 when not given
+  float unidades = 1;    // dwellings of a block, else 1
+  float caudal = 0;      // m3/h: volume of zone 0 x air renewals per hour
+  float eficiencia = 0;  // heat-recovery efficiency, %; 0 when not given
 };
 
 // Fan power (W) of an hour with windows-open value `x` and outdoor temperature `t`;

@@ -26,9 +26,9 @@ float TemperaturaRocioAparato(float factorSensible, float t1, float humedad1, fl
 
 // Rated state of a coil, constant per installation: compute it once per run.
 struct NominalBateria {
-  float volumen = 0;         // specific volume at the rated inlet
-  float entalpia = 0;        // enthalpy at the rated inlet
-  float entalpiaAparato = 0; // enthalpy at the rated apparatus dew point
+  float volumen = 0;          // specific volume at the rated inlet
+  float entalpia = 0;         // enthalpy at the rated inlet
+  float entalpiaAparato = 0;  // enthalpy at the rated apparatus dew point
 };
 NominalBateria CalculaNominalBateria(float tSecaNominal, float tHumedaNominal, float qTotalNominal,
                                      float qSensibleNominal, float presion);

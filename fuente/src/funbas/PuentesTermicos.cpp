@@ -1,6 +1,7 @@
 #include "funbas/PuentesTermicos.h"
 
 #include <array>
+// clang-format off  (hand-aligned tables)
 
 namespace TFunBas {
 
@@ -127,3 +128,4 @@ void PuentesTermicosDefecto(ValoresPuentes& v, int modo, int modoPilares, int mo
 }
 
 }  // namespace TFunBas
+// clang-format on

@@ -20,11 +20,11 @@ float AzimutSolar(float altura, float latitud, float hora, float declinacion);
 float DeclinacionSolar(int dia);
 
 struct GeometriaHueco {
-  float ancho = 0;            // width of one opening (m)
-  float alto = 0;             // height of one opening (m)
-  float distanciaAlero = 0;   // from the top of the opening up to the overhang (m)
-  float longitudAlero = 0;    // projection of the overhang (m)
-  float retranqueo = 0;       // recess of the opening behind the facade (m)
+  float ancho = 0;           // width of one opening (m)
+  float alto = 0;            // height of one opening (m)
+  float distanciaAlero = 0;  // from the top of the opening up to the overhang (m)
+  float longitudAlero = 0;   // projection of the overhang (m)
+  float retranqueo = 0;      // recess of the opening behind the facade (m)
 };
 
 // Sunlit fraction of an opening (0 none, 1 all) with the sun `d` degrees off the
@@ -33,7 +33,7 @@ float FraccionSoleada(float d, float altura, const GeometriaHueco& g, float frac
 
 struct Soleamiento {
   float altura = 0;
-  float azimut = 0;         // written only when the sun is up
+  float azimut = 0;  // written only when the sun is up
   float azimutVentana = 0;
   bool alcanzaVentana = false;  // the sun reaches the window's side ("Si")
 };

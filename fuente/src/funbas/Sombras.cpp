@@ -13,8 +13,8 @@ struct ColumnaOrientacion {
   int grupo;    // overhang and setback tables: 0 "S", 1 "SE"/"SO", 2 "E"/"O"
   int columna;  // fixed shading table
 };
-constexpr std::array<ColumnaOrientacion, 5> kOrientaciones{{
-    {"S", 0, 0}, {"SE", 1, 1}, {"SO", 1, 2}, {"E", 2, 3}, {"O", 2, 4}}};
+constexpr std::array<ColumnaOrientacion, 5> kOrientaciones{
+    {{"S", 0, 0}, {"SE", 1, 1}, {"SO", 1, 2}, {"E", 2, 3}, {"O", 2, 4}}};
 
 // Any other orientation counts as north: nullptr.
 const ColumnaOrientacion* BuscaOrientacion(std::string_view o) {
@@ -48,11 +48,17 @@ constexpr float kVoladizo[3][4][3] = {
 // Setback: [orientation group][band of R/W][band of R/H], bands above 0.05.
 constexpr std::array<float, 3> kRetranqueoBandas{0.1f, 0.2f, 0.5f};
 constexpr float kRetranqueo[3][4][4] = {
-    {{0.82f, 0.76f, 0.56f, 0.35f}, {0.74f, 0.67f, 0.51f, 0.32f}, {0.62f, 0.56f, 0.39f, 0.27f},
+    {{0.82f, 0.76f, 0.56f, 0.35f},
+     {0.74f, 0.67f, 0.51f, 0.32f},
+     {0.62f, 0.56f, 0.39f, 0.27f},
      {0.39f, 0.35f, 0.27f, 0.17f}},
-    {{0.91f, 0.86f, 0.71f, 0.53f}, {0.87f, 0.82f, 0.68f, 0.51f}, {0.81f, 0.76f, 0.61f, 0.48f},
+    {{0.91f, 0.86f, 0.71f, 0.53f},
+     {0.87f, 0.82f, 0.68f, 0.51f},
+     {0.81f, 0.76f, 0.61f, 0.48f},
      {0.65f, 0.61f, 0.51f, 0.39f}},
-    {{0.86f, 0.79f, 0.59f, 0.38f}, {0.81f, 0.74f, 0.56f, 0.36f}, {0.72f, 0.66f, 0.47f, 0.32f},
+    {{0.86f, 0.79f, 0.59f, 0.38f},
+     {0.81f, 0.74f, 0.56f, 0.36f},
+     {0.72f, 0.66f, 0.47f, 0.32f},
      {0.51f, 0.47f, 0.36f, 0.23f}},
 };
 

@@ -107,8 +107,8 @@ template <typename Celda>
 float LeeRejilla(std::span<const float> filas, float f, std::span<const float> columnas, float c, Celda v) {
   const Tramo tf = BuscaTramo(filas, f);
   const Tramo tc = BuscaTramo(columnas, c);
-  return InterpolaBilineal(tf.x, filas[tf.i], filas[tf.i + 1], tc.x, columnas[tc.i], columnas[tc.i + 1],
-                           v(tf.i, tc.i), v(tf.i, tc.i + 1), v(tf.i + 1, tc.i), v(tf.i + 1, tc.i + 1));
+  return InterpolaBilineal(tf.x, filas[tf.i], filas[tf.i + 1], tc.x, columnas[tc.i], columnas[tc.i + 1], v(tf.i, tc.i),
+                           v(tf.i, tc.i + 1), v(tf.i + 1, tc.i), v(tf.i + 1, tc.i + 1));
 }
 
 constexpr float kLambda = 2.0f;
@@ -123,9 +123,7 @@ float EspesorSolera(float u) { return kLambda * (std::max(0.0f, 1.0f / u - kRsi)
 float EspesorMuro(float u) { return kLambda * (std::max(0.0f, 1.0f / u - 0.1f) + kRsi + kRse); }
 float EspesorAislamientoBorde(float rn) { return kLambda * std::max(0.0f, rn - 0.05f); }
 
-bool AislamientoConocido(std::string_view t) {
-  return t == "Continuo" || t == "SinAislamiento" || t == "Periferico";
-}
+bool AislamientoConocido(std::string_view t) { return t == "Continuo" || t == "SinAislamiento" || t == "Periferico"; }
 
 }  // namespace
 
@@ -154,8 +152,7 @@ float UTablaSoleraA(float ra, float d, float bPrima) {
 
 float UTablaSoleraB(float r, float z, float bPrima) {
   const int banda = z <= 1.0f ? 0 : z <= 2.0f ? 1 : z <= 3.0f ? 2 : 3;
-  return LeeRejilla(kEBPrima, bPrima, kER, r,
-                    [banda](int fila, int col) { return kTablaE[fila][4 * banda + col]; });
+  return LeeRejilla(kEBPrima, bPrima, kER, r, [banda](int fila, int col) { return kTablaE[fila][4 * banda + col]; });
 }
 
 float UTablaMuroEnterrado(float r, float z) {
@@ -254,8 +251,7 @@ float HpeMuroEnterrado(float u, float aw, float z, float f) {
   if (u == 0.0f || aw == 0.0f) return 0.0f;
   if (z == 0.0f) z = 1.0f;
   const float d = EspesorMuro(u);
-  return (1.0f - std::exp(-z / kDelta)) * 0.37f * (aw * (1.0f - f) / z) * kLambda * std::log(kDelta / d + 1.0f) *
-         2.0f;
+  return (1.0f - std::exp(-z / kDelta)) * 0.37f * (aw * (1.0f - f) / z) * kLambda * std::log(kDelta / d + 1.0f) * 2.0f;
 }
 
 float HSolera(float u, float a, float p, float z, float d, float rn, std::string_view aislamiento) {
@@ -269,8 +265,7 @@ float HSolera(float u, float a, float p, float z, float d, float rn, std::string
                         : a * (2.0f * kLambda / (kPi * bPrima + e)) * std::log(kPi * bPrima / e + 1.0f);
   if (z <= 0.5f && aislamiento == "Periferico") {
     const float dPrima = EspesorAislamientoBorde(rn);
-    const float dPsi =
-        -(kLambda / kPi) * (std::log(2.0f * d / dt + 1.0f) - std::log(2.0f * d / (dt + dPrima) + 1.0f));
+    const float dPsi = -(kLambda / kPi) * (std::log(2.0f * d / dt + 1.0f) - std::log(2.0f * d / (dt + dPrima) + 1.0f));
     h += p * dPsi;
   }
   return h;

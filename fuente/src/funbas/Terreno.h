@@ -10,10 +10,10 @@ namespace TFunBas {
 float InterpolaBilineal(float x, float x0, float x1, float y, float y0, float y1, float v00, float v01, float v10,
                         float v11);
 
-float UTablaSoleraA(float ra, float d, float bPrima);      // slab on the ground (depth 0.5 m or less)
-float UTablaSoleraB(float r, float z, float bPrima);       // buried slab
-float UTablaMuroEnterrado(float r, float z);               // wall against the ground
-float UTablaCamara(float bPrima, float r);                 // floor over a crawl space
+float UTablaSoleraA(float ra, float d, float bPrima);  // slab on the ground (depth 0.5 m or less)
+float UTablaSoleraB(float r, float z, float bPrima);   // buried slab
+float UTablaMuroEnterrado(float r, float z);           // wall against the ground
+float UTablaCamara(float bPrima, float r);             // floor over a crawl space
 // Reduction factor b; case "+ Aislado", "= Aislado", "- Aislado"; ventilation "Poco Vent" or other.
 // An unknown case text gives 1 (no reduction).
 float FactorB(float x, std::string_view caso, std::string_view ventilacion);

@@ -20,7 +20,10 @@ constexpr float kPsi[4][4] = {
 float PsiBordeVidrio(int tipoCristal, int tipoMarco) {
   // Kinds outside the lists take the values of "Otros" and of the frame "others".
   const int fila = tipoCristal == 0 ? 0 : tipoCristal == 1 ? 1 : (tipoCristal >= 2 && tipoCristal <= 4) ? 2 : 3;
-  const int col = tipoMarco == 0 ? 0 : (tipoMarco == 1 || tipoMarco == 2) ? 1 : (tipoMarco >= 3 && tipoMarco <= 6) ? 2 : 3;
+  const int col = tipoMarco == 0                       ? 0
+                  : (tipoMarco == 1 || tipoMarco == 2) ? 1
+                  : (tipoMarco >= 3 && tipoMarco <= 6) ? 2
+                                                       : 3;
   return kPsi[fila][col];
 }
 

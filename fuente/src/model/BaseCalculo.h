@@ -13,6 +13,7 @@
 
 #include <array>
 #include <string>
+// clang-format off  (hand-aligned tables)
 
 // --- Field 1: the 16 measure parameters (ParametrosMedida) --------------
 namespace ParametroBC {
@@ -588,3 +589,4 @@ struct BaseCalculo {
 
   friend bool operator==(const BaseCalculo&, const BaseCalculo&) = default;
 };
+// clang-format on

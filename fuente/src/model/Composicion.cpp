@@ -2,10 +2,9 @@
 
 #include <utility>
 
-material::material(std::string nombre, float espesor, float conductividad, float densidad,
-                   float calorEspecifico, std::string iniciales, float resistenciaTermica,
-                   float resistividadVapor, std::string materialBase, std::string grupo,
-                   std::string perteneceBaseDatos, std::string aplicacion)
+material::material(std::string nombre, float espesor, float conductividad, float densidad, float calorEspecifico,
+                   std::string iniciales, float resistenciaTermica, float resistividadVapor, std::string materialBase,
+                   std::string grupo, std::string perteneceBaseDatos, std::string aplicacion)
     : Nombre_material(std::move(nombre)),
       Espesor(espesor),
       Conductividad(conductividad),
@@ -20,8 +19,7 @@ material::material(std::string nombre, float espesor, float conductividad, float
       Aplicacion(std::move(aplicacion)) {}
 
 bool material::operator==(const material& otro) const {
-  return Conductividad == otro.Conductividad && Espesor == otro.Espesor &&
-         Nombre_material == otro.Nombre_material;
+  return Conductividad == otro.Conductividad && Espesor == otro.Espesor && Nombre_material == otro.Nombre_material;
 }
 
 composicion::~composicion() { VaciaCapas(); }

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <deque>
 #include <string>
+// clang-format off  (hand-aligned tables)
 
 class material {
  public:
@@ -62,3 +63,4 @@ class composicion {
  private:
   std::deque<material*> m_capas;
 };
+// clang-format on

@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+// clang-format off  (hand-aligned tables)
 
 // Number of hourly profile records: 8 quantities x 9 day types.
 inline constexpr int NumPerfilesUso = 72;
@@ -218,3 +219,4 @@ struct DatosGenerales {
 // profiles, calendar and monthly action and the 30 reserved texts after the
 // visit dates, which keep destino's values.
 void EscribeDatosGenerales(DatosGenerales& destino, const DatosGenerales& origen);
+// clang-format on

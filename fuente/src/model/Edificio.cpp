@@ -15,9 +15,8 @@ int Posicion(const std::deque<std::unique_ptr<T>>& lista, const T* objeto) {
 
 // A new material with every stored field of `m` and no use yet.
 material* CopiaMaterial(const material& m) {
-  return new material(m.Nombre_material, m.Espesor, m.Conductividad, m.Densidad,
-                      m.CalorEspecifico, m.Iniciales, m.Resistencia_termica,
-                      m.Resisvidad_relativa_vapor, m.Material, m.Grupo,
+  return new material(m.Nombre_material, m.Espesor, m.Conductividad, m.Densidad, m.CalorEspecifico, m.Iniciales,
+                      m.Resistencia_termica, m.Resisvidad_relativa_vapor, m.Material, m.Grupo,
                       m.Pertenece_a_base_de_datos_CTE, m.Aplicacion);
 }
 
@@ -28,8 +27,7 @@ std::string FechaDeHoy() {
   std::tm local{};
   localtime_r(&ahora, &local);
   char texto[40];
-  std::snprintf(texto, sizeof texto, "%02d/%02d/%04d", local.tm_mday, local.tm_mon + 1,
-                local.tm_year + 1900);
+  std::snprintf(texto, sizeof texto, "%02d/%02d/%04d", local.tm_mday, local.tm_mon + 1, local.tm_year + 1900);
   return texto;
 }
 
@@ -67,8 +65,7 @@ Edificio::Edificio(const Edificio& s)
   const int numGrupos = s.NumHuecos();
   for (int g = 0; g < numGrupos; ++g) AnadeCopiaHuecos(new Huecos(*s.GetHuecos(g)), &origen);
 
-  for (const auto& servicio : s.m_sistemas)
-    AnadeSistemaResidencial(new SistemaResidencial(*servicio));
+  for (const auto& servicio : s.m_sistemas) AnadeSistemaResidencial(new SistemaResidencial(*servicio));
 
   // Rebuild the pool from the layers: equal materials merge again, unused
   // pooled materials of the source are not copied.
@@ -105,9 +102,7 @@ void Edificio::SetLocalizacion(const Localizacion& r) {
 
 void Edificio::SetDatosGenerales(const DatosGenerales& r) { EscribeDatosGenerales(m_datosGenerales, r); }
 
-void Edificio::SetEstudioModificaciones(const EstudioModificaciones& r) {
-  EscribeEstudioModificaciones(m_estudio, r);
-}
+void Edificio::SetEstudioModificaciones(const EstudioModificaciones& r) { EscribeEstudioModificaciones(m_estudio, r); }
 
 void Edificio::SetCalculo(CalculoBase* c) {
   if (m_ptrcalculo != nullptr) {

@@ -99,9 +99,7 @@ class Edificio {
 
   // --- compositions (exactly 52, position = slot) ---
   void AnadeComposicion(composicion* c);
-  composicion* GetComposicion(int slot) const {
-    return m_composiciones.at(static_cast<std::size_t>(slot)).get();
-  }
+  composicion* GetComposicion(int slot) const { return m_composiciones.at(static_cast<std::size_t>(slot)).get(); }
   // Empties the slot ("No definido", U 0) and deletes every pooled material
   // no layer uses any more.
   void ReiniciaComposicion(int slot);
@@ -118,9 +116,7 @@ class Edificio {
 
   // --- services ---
   void AnadeSistemaResidencial(SistemaResidencial* s);
-  SistemaResidencial* GetSistemaResidencial(int i) const {
-    return m_sistemas.at(static_cast<std::size_t>(i)).get();
-  }
+  SistemaResidencial* GetSistemaResidencial(int i) const { return m_sistemas.at(static_cast<std::size_t>(i)).get(); }
   int NumSistemasResidenciales() const { return static_cast<int>(m_sistemas.size()); }
   void BorraSistemaResidencial(int i);
 

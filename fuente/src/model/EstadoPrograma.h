@@ -28,15 +28,15 @@ struct EstadoPrograma {
   bool CalculoAbortado = false;
   // The solar stagnation warning was already shown for the current calculation object.
   bool AvisoEstancamientoMostrado = false;
-  std::string PaginaActual;     // page name of the tab chosen in the main window
-  std::string PaginaSiguiente;  // page name the router opens next
-  std::string SalirPrograma;    // "Si" / "No"
-  std::string EsquemaColor;     // "Gris" / "Colores"
+  std::string PaginaActual;                // page name of the tab chosen in the main window
+  std::string PaginaSiguiente;             // page name the router opens next
+  std::string SalirPrograma;               // "Si" / "No"
+  std::string EsquemaColor;                // "Gris" / "Colores"
   std::filesystem::path CarpetaProyectos;  // first folder of the open/save dialogs
   std::string ElementoSeleccionado;        // element slot name handed to the database windows
   bool RecordatorioCertificado = true;
-  std::filesystem::path CarpetaPrograma;   // the program folder (executable's folder)
-  std::filesystem::path FicheroProyecto;   // current project file; empty when never saved
+  std::filesystem::path CarpetaPrograma;     // the program folder (executable's folder)
+  std::filesystem::path FicheroProyecto;     // current project file; empty when never saved
   std::array<std::string, 30> NotasVisitas;  // 3 visits x 10 lines
   std::array<std::string, 30> NotasMejoras;  // 3 notes x 10 lines
   std::string GrupoElementoSeleccionado;     // construction group of ElementoSeleccionado
@@ -50,8 +50,8 @@ struct EstadoPrograma {
   std::array<float, 4> ResultadosReferencia{};
   // Working calendar of the use profiles page (alias CalendarioTiposDia).
   std::array<std::int32_t, 366> CalendarioEdicion{};
-  std::vector<std::uint8_t> ImagenPlano;     // site plan, bitmap file bytes
-  std::vector<std::uint8_t> ImagenEdificio;  // building picture, bitmap file bytes
+  std::vector<std::uint8_t> ImagenPlano;              // site plan, bitmap file bytes
+  std::vector<std::uint8_t> ImagenEdificio;           // building picture, bitmap file bytes
   std::unique_ptr<GestorEdifActivo> GestorEdificios;  // never replaced
   Registrador MapaElementos;
   std::filesystem::path FicheroImagenEdificio;

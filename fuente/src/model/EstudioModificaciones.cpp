@@ -3,8 +3,7 @@
 #include <array>
 #include <string_view>
 
-void EscribeEstudioModificaciones(EstudioModificaciones& destino,
-                                  const EstudioModificaciones& origen) {
+void EscribeEstudioModificaciones(EstudioModificaciones& destino, const EstudioModificaciones& origen) {
   if (&destino == &origen) return;
   destino.DemandaTotal = origen.DemandaTotal;
   destino.DemandaCale = origen.DemandaCale;
@@ -105,14 +104,14 @@ struct MedidaCombinada {
 };
 
 constexpr std::array<MedidaCombinada, 24> kMedidasCombinadas = {{
-    {61, {M2, VM, P9, Ninguna}},   {62, {M2, VP, P9, Ninguna}},   {64, {M4, VM, P9, Ninguna}},
-    {65, {M4, VP, P9, Ninguna}},   {67, {M6, VM, P9, Ninguna}},   {68, {M6, VP, P9, Ninguna}},
-    {70, {MC2, VM, P9, Ninguna}},  {71, {MC2, VP, P9, Ninguna}},  {73, {MC4, VM, P9, Ninguna}},
-    {74, {MC4, VP, P9, Ninguna}},  {76, {MC6, VM, P9, Ninguna}},  {77, {MC6, VP, P9, Ninguna}},
-    {79, {MC2, PP, VM, P9}},       {80, {MC2, PP, VP, P9}},       {82, {MC4, PP, VM, P9}},
-    {83, {MC4, PP, VP, P9}},       {85, {MC6, PP, VM, P9}},       {86, {MC6, PP, VP, P9}},
-    {88, {MC2, PF, VM, P9}},       {89, {MC2, PF, VP, P9}},       {91, {MC4, PF, VM, P9}},
-    {92, {MC4, PF, VP, P9}},       {94, {MC6, PF, VM, P9}},       {95, {MC6, PF, VP, P9}},
+    {61, {M2, VM, P9, Ninguna}},  {62, {M2, VP, P9, Ninguna}},  {64, {M4, VM, P9, Ninguna}},
+    {65, {M4, VP, P9, Ninguna}},  {67, {M6, VM, P9, Ninguna}},  {68, {M6, VP, P9, Ninguna}},
+    {70, {MC2, VM, P9, Ninguna}}, {71, {MC2, VP, P9, Ninguna}}, {73, {MC4, VM, P9, Ninguna}},
+    {74, {MC4, VP, P9, Ninguna}}, {76, {MC6, VM, P9, Ninguna}}, {77, {MC6, VP, P9, Ninguna}},
+    {79, {MC2, PP, VM, P9}},      {80, {MC2, PP, VP, P9}},      {82, {MC4, PP, VM, P9}},
+    {83, {MC4, PP, VP, P9}},      {85, {MC6, PP, VM, P9}},      {86, {MC6, PP, VP, P9}},
+    {88, {MC2, PF, VM, P9}},      {89, {MC2, PF, VP, P9}},      {91, {MC4, PF, VM, P9}},
+    {92, {MC4, PF, VP, P9}},      {94, {MC6, PF, VM, P9}},      {95, {MC6, PF, VP, P9}},
 }};
 
 constexpr std::array<MedidaSimple, 16> kMedidasInstalaciones = {{

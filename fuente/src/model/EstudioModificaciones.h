@@ -5,6 +5,7 @@
 
 #include <array>
 #include <string>
+// clang-format off  (hand-aligned tables)
 
 inline constexpr int NumRanurasMejora = 287;
 
@@ -68,3 +69,4 @@ void EscribeEstudioModificaciones(EstudioModificaciones& destino,
 
 // Text of the standard measure of a slot; empty for a slot without one.
 std::string MedidasMejoraEstandar(int ranura);
+// clang-format on

@@ -50,9 +50,7 @@ void GestorEdifActivo::CreaReferencia() {
   if (eraActiva) m_activo = m_referencia.get();
 }
 
-std::unique_ptr<Edificio> GestorEdifActivo::CopiaEdificio(const Edificio& e) {
-  return std::make_unique<Edificio>(e);
-}
+std::unique_ptr<Edificio> GestorEdifActivo::CopiaEdificio(const Edificio& e) { return std::make_unique<Edificio>(e); }
 
 void GestorEdifActivo::ActivaViejo() {
   if (m_viejo) m_activo = m_viejo.get();

@@ -17,9 +17,9 @@ class GestorEdifActivo {
   GestorEdifActivo& operator=(const GestorEdifActivo&) = delete;
   ~GestorEdifActivo() { Vacia(); }
 
-  Edificio* m_activo = nullptr;          // one of the three below (not owning)
-  std::unique_ptr<Edificio> m_nuevo;     // improved building
-  std::unique_ptr<Edificio> m_viejo;     // base building
+  Edificio* m_activo = nullptr;            // one of the three below (not owning)
+  std::unique_ptr<Edificio> m_nuevo;       // improved building
+  std::unique_ptr<Edificio> m_viejo;       // base building
   std::unique_ptr<Edificio> m_referencia;  // reference building
 
   // Deletes the improved, the base and the reference building.

@@ -4,8 +4,7 @@
 
 ColumnaHuecos::ColumnaHuecos(int n, float separacion, std::uint8_t orientacion, Edificio* edificio)
     : SeparacionVentanas(separacion), Orientacion(orientacion) {
-  if (n > 0 && edificio != nullptr && edificio->NumRecintos() > 0)
-    AnadeVentanas(n, edificio->GetRecinto(0));
+  if (n > 0 && edificio != nullptr && edificio->NumRecintos() > 0) AnadeVentanas(n, edificio->GetRecinto(0));
 }
 
 void ColumnaHuecos::AnadeVentanas(int n, Recinto* zona) {

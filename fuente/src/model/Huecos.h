@@ -20,8 +20,7 @@ inline constexpr std::array<const char*, NumColumnasHuecos> NombresOrientacionHu
 class ColumnaHuecos {
  public:
   // n openings in zone 0 of `edificio` (none when n <= 0 or no building).
-  ColumnaHuecos(int n = 0, float separacion = 3.0f, std::uint8_t orientacion = 0,
-                Edificio* edificio = nullptr);
+  ColumnaHuecos(int n = 0, float separacion = 3.0f, std::uint8_t orientacion = 0, Edificio* edificio = nullptr);
 
   // Openings of this orientation; each entry is the zone of that opening
   // (not owned).
@@ -38,10 +37,10 @@ class ColumnaHuecos {
   // Elsewhere known as DistanciaObstaculo[0..2] / AlturaObstaculo[0..2]
   // (east of the orientation, in front, west of it).
   float SeparacionVentanas = 3.0f;  // vertical distance between openings, m (alias SeparacionVentanasVertical)
-  float FactorColumna1 = 1.0f;  // multiplies the group's window U (aliases FactorU, FactorConduccionColumna)
-  float FactorColumna2 = 1.0f;  // multiplies the summer solar factor (aliases FactorSolarVerano, FactorFSVerano)
-  float FactorColumna3 = 1.0f;  // multiplies the window area (alias FactorArea)
-  float AreaAcristalada = 0;    // engine result, m2 (aliases SuperficieColumna, Area_columna_m2)
+  float FactorColumna1 = 1.0f;      // multiplies the group's window U (aliases FactorU, FactorConduccionColumna)
+  float FactorColumna2 = 1.0f;      // multiplies the summer solar factor (aliases FactorSolarVerano, FactorFSVerano)
+  float FactorColumna3 = 1.0f;      // multiplies the window area (alias FactorArea)
+  float AreaAcristalada = 0;        // engine result, m2 (aliases SuperficieColumna, Area_columna_m2)
   float FactorColumna4 = 1.0f;
   float FactorColumna5 = 1.0f;
   float FactorColumna6 = 1.0f;
@@ -111,7 +110,5 @@ class Huecos {
   std::array<float, 25> FactorHorarioInvierno{};
 
   ColumnaHuecos* GetColumna(int orientacion) { return &Columnas.at(static_cast<std::size_t>(orientacion)); }
-  const ColumnaHuecos* GetColumna(int orientacion) const {
-    return &Columnas.at(static_cast<std::size_t>(orientacion));
-  }
+  const ColumnaHuecos* GetColumna(int orientacion) const { return &Columnas.at(static_cast<std::size_t>(orientacion)); }
 };

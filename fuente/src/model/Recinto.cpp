@@ -1,4 +1,5 @@
 #include "model/Recinto.h"
+// clang-format off  (hand-aligned tables)
 
 const std::array<const char*, NumMarcasRehabilitacion> NombresMarcasRehabilitacion = {
     "RMuroExt1Reh",           "RMuroExt2Reh",           "RMuroExt3Reh",
@@ -120,3 +121,4 @@ Valores* Registrador::Busca(const std::string& clave) {
 std::string ClaveElemento(int zona, const std::string& sufijo) {
   return std::to_string(zona) + sufijo;
 }
+// clang-format on

@@ -7,6 +7,7 @@
 #include <map>
 #include <string>
 #include <vector>
+// clang-format off  (hand-aligned tables)
 
 class Edificio;
 
@@ -227,3 +228,4 @@ class Registrador {
 
 // Key of an element: zone index in decimal followed by the suffix.
 std::string ClaveElemento(int zona, const std::string& sufijo);
+// clang-format on

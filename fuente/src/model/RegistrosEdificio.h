@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+// clang-format off  (hand-aligned tables)
 
 struct Localizacion {
   // Working fields of the reader of older text projects; the building's
@@ -191,3 +192,4 @@ struct Construccion {
 
   friend bool operator==(const Construccion&, const Construccion&) = default;
 };
+// clang-format on

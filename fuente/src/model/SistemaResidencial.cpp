@@ -12,8 +12,7 @@ Instalaciones& Instalaciones::operator=(Instalaciones&& origen) {
   return *this;
 }
 
-Instalaciones Instalaciones::CreaDefecto(const std::string& tipoServicio,
-                                         const std::string& tipologia) {
+Instalaciones Instalaciones::CreaDefecto(const std::string& tipoServicio, const std::string& tipologia) {
   Instalaciones r;
   r.TipoServicio = tipoServicio;
   r.TipoInstalacionesG = tipologia;
@@ -25,12 +24,9 @@ Instalaciones Instalaciones::CreaDefecto(const std::string& tipoServicio,
     float* rend;
     std::string* control;
   };
-  const Bomba bombas[] = {{&r.CaudalSBZ, &r.RendSBZ, &r.controlSBZ},
-                          {&r.CaudalGEN1, &r.RendGEN1, &r.controlGEN1},
-                          {&r.CaudalGEN2, &r.RendGEN2, &r.controlGEN2},
-                          {&r.CaudalDEP, &r.RendDEP, &r.controlDEP},
-                          {&r.CaudalINT, &r.RendINT, &r.controlINT},
-                          {&r.CaudalRET, &r.RendRET, &r.controlRET}};
+  const Bomba bombas[] = {{&r.CaudalSBZ, &r.RendSBZ, &r.controlSBZ},    {&r.CaudalGEN1, &r.RendGEN1, &r.controlGEN1},
+                          {&r.CaudalGEN2, &r.RendGEN2, &r.controlGEN2}, {&r.CaudalDEP, &r.RendDEP, &r.controlDEP},
+                          {&r.CaudalINT, &r.RendINT, &r.controlINT},    {&r.CaudalRET, &r.RendRET, &r.controlRET}};
   for (const Bomba& b : bombas) {
     *b.caudal = 1000.0f;
     *b.rend = 0.55f;
@@ -42,8 +38,8 @@ Instalaciones Instalaciones::CreaDefecto(const std::string& tipoServicio,
   return r;
 }
 
-SistemaResidencial::SistemaResidencial(std::string nombre, float supACS, float supCalefaccion,
-                                       float supRefrigeracion, std::string tipo)
+SistemaResidencial::SistemaResidencial(std::string nombre, float supACS, float supCalefaccion, float supRefrigeracion,
+                                       std::string tipo)
     : Nombre_sistema(std::move(nombre)),
       Tipo_sistema(std::move(tipo)),
       Sup_ACS(supACS),

@@ -9,6 +9,7 @@
 #include <deque>
 #include <memory>
 #include <string>
+// clang-format off  (hand-aligned tables)
 
 // Positions in CamposInstalacion::EstadoACS.
 namespace EstadoDepositoACS {
@@ -220,3 +221,4 @@ class SistemaResidencial {
  private:
   std::deque<std::unique_ptr<Instalaciones>> m_instalaciones;
 };
+// clang-format on

@@ -1,8 +1,9 @@
 #include "platform/Png.h"
 
+#include <lodepng.h>
+
 #include <fstream>
 #include <iterator>
-#include <lodepng.h>
 
 namespace platform {
 

@@ -18,8 +18,7 @@ SaveAnswer RecordingDialog::askSave(const std::string& caption, const std::strin
 }
 
 std::optional<std::filesystem::path> RecordingDialog::openFileName(const std::string& caption,
-                                                                   const std::filesystem::path&,
-                                                                   const std::string&) {
+                                                                   const std::filesystem::path&, const std::string&) {
   questions.push_back(caption);
   if (fileAnswers.empty()) return std::nullopt;
   auto a = fileAnswers.front();

@@ -20,7 +20,7 @@ class RecordingDialog : public UserDialog {
     Icon icon = Icon::None;
   };
 
-  RecordingDialog();   // installs itself
+  RecordingDialog();            // installs itself
   ~RecordingDialog() override;  // restores the previous dialogue
   RecordingDialog(const RecordingDialog&) = delete;
   RecordingDialog& operator=(const RecordingDialog&) = delete;

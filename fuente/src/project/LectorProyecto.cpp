@@ -140,8 +140,8 @@ ResultadoApertura AbreTextoProyecto(EstadoPrograma& estado, const std::filesyste
   ResultadoApertura res;
   const CabeceraTexto cabecera = LeeCabeceraTexto(fichero);
   if (!cabecera.valida) {
-    Rechaza("El fichero '" + fichero.string() + "' no es un proyecto: su primera línea es \"" +
-            cabecera.primeraLinea + "\". No se abre.");
+    Rechaza("El fichero '" + fichero.string() + "' no es un proyecto: su primera línea es \"" + cabecera.primeraLinea +
+            "\". No se abre.");
     return res;
   }
   if (!s.LeeProyectoTexto) {
@@ -214,8 +214,9 @@ std::filesystem::path FicheroCompanero(const std::filesystem::path& fichero) {
 std::optional<std::string> ValidaProyecto(const platform::XmlNode& raiz) {
   const platform::XmlNode talvo = NodoProyecto(raiz);
   if (talvo.isEmpty())
-    return std::string("No contiene los datos del proyecto (\"DatosPersonalizados\" > \"Talvo\"); "
-                       "puede ser solo un fichero de certificado.");
+    return std::string(
+        "No contiene los datos del proyecto (\"DatosPersonalizados\" > \"Talvo\"); "
+        "puede ser solo un fichero de certificado.");
   const std::string fecha = Valor(talvo.child("Datos_Generales").child("Fecha"));
   if (!LeeFecha(fecha)) return TextoFechaNoValida(fecha);
   const std::string asnm = Valor(talvo.child("Datos_Geograficos").child("asnm"));
@@ -235,8 +236,8 @@ void EscribeDefectosPrevios(Edificio& e, bool ficheroXml) {
   e.SetDatosGenerales(dg);
 }
 
-LecturaProyecto LeeProyectoXML(EstadoPrograma& estado, const platform::XmlNode& raiz,
-                               const ServiciosApertura& s, Avisos& avisos) {
+LecturaProyecto LeeProyectoXML(EstadoPrograma& estado, const platform::XmlNode& raiz, const ServiciosApertura& s,
+                               Avisos& avisos) {
   Edificio& e = *estado.EdificioActivo();
   DatosGenerales dg = e.GetDatosGenerales();
   Localizacion loc = e.GetLocalizacion();

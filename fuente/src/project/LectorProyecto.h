@@ -42,20 +42,20 @@ ServiciosApertura ServiciosPorDefecto(ServiciosApertura s = {});
 
 // What the main window shows after an opening.
 struct ResultadoApertura {
-  bool abierto = false;         // the project was replaced by the file's
-  bool dosEdificios = false;    // an improved building was read (and is active)
-  std::string titulo;           // window caption: the chosen path
-  std::string version;          // text of the version field
-  std::optional<Fecha> fecha;   // date of the title page (also in FechaProyecto)
-  bool modificarZona = false;   // "Modificar Zona climática" (also in ModificarZonaClimatica)
+  bool abierto = false;        // the project was replaced by the file's
+  bool dosEdificios = false;   // an improved building was read (and is active)
+  std::string titulo;          // window caption: the chosen path
+  std::string version;         // text of the version field
+  std::optional<Fecha> fecha;  // date of the title page (also in FechaProyecto)
+  bool modificarZona = false;  // "Modificar Zona climática" (also in ModificarZonaClimatica)
 };
 
 // Building controls of the main window after an opening that read a project.
 struct ControlesEdificio {
-  bool RGEdificioVisible = false;  // "Base"/"Mejorado" selector
-  int RGEdificioIndice = 0;        // 0 "Base", 1 "Mejorado"
-  bool SBDuplicarVisible = true;   // "Crear edificio mejorado (duplica actual)"
-  bool SBBorrarVisible = false;    // "Borrar edificio"
+  bool RGEdificioVisible = false;     // "Base"/"Mejorado" selector
+  int RGEdificioIndice = 0;           // 0 "Base", 1 "Mejorado"
+  bool SBDuplicarVisible = true;      // "Crear edificio mejorado (duplica actual)"
+  bool SBBorrarVisible = false;       // "Borrar edificio"
   bool TSComparacionVisible = false;  // "Comp.Rehabilitado"
 };
 ControlesEdificio ControlesTrasApertura(const ResultadoApertura& r);

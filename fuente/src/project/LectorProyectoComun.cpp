@@ -42,10 +42,10 @@ bool Elige(std::span<const Opcion> opciones, std::string_view texto, std::int32_
 }
 
 namespace {
-constexpr std::array<Opcion, 5> kEstanquidad{{
-    {"renovh=0.", 0}, {"renovh=05", 1}, {"renovh=1.", 2}, {"renovh=5", 3}, {"renovh=10", 4}}};
-constexpr std::array<Opcion, 6> kOrientacion{{
-    {"Norte", 0}, {"Oeste", 1}, {"SurOeste", 2}, {"Sur", 3}, {"SurEste", 4}, {"Este", 5}}};
+constexpr std::array<Opcion, 5> kEstanquidad{
+    {{"renovh=0.", 0}, {"renovh=05", 1}, {"renovh=1.", 2}, {"renovh=5", 3}, {"renovh=10", 4}}};
+constexpr std::array<Opcion, 6> kOrientacion{
+    {{"Norte", 0}, {"Oeste", 1}, {"SurOeste", 2}, {"Sur", 3}, {"SurEste", 4}, {"Este", 5}}};
 
 bool Bisiesto(int a) { return (a % 4 == 0 && a % 100 != 0) || a % 400 == 0; }
 

@@ -69,14 +69,11 @@ using CO = Construccion;
 
 constexpr Opcion kDefForjados[] = {
     {"No aislado", 0}, {"Aislado", 1}, {"Continuo", 2}, {"Dar valores", 4}, {"Lider", 5}};
-constexpr Opcion kDefPilares[] = {{"Pilares no aislados", 0},
-                                  {"Pilares aislados ext", 1},
-                                  {"Pilares aislados int", 2},
-                                  {"Sin pilares", 3}};
+constexpr Opcion kDefPilares[] = {
+    {"Pilares no aislados", 0}, {"Pilares aislados ext", 1}, {"Pilares aislados int", 2}, {"Sin pilares", 3}};
 constexpr Opcion kExistenciaPilares[] = {{"Con pilares", 0}, {"Sin pilares", 1}};
-constexpr Opcion kDefVentanas[] = {{"Sin aislamiento", 0},
-                                   {"Aislamiento en contacto marco", 1},
-                                   {"Aislamiento sin contacto marco", 2}};
+constexpr Opcion kDefVentanas[] = {
+    {"Sin aislamiento", 0}, {"Aislamiento en contacto marco", 1}, {"Aislamiento sin contacto marco", 2}};
 
 const Campo<CO> kTransmitancias[] = {
     {"U_L_Puentes_forjados", &CO::U_L_Puentes_forjados},
@@ -198,16 +195,14 @@ void LeePuentesTermicos(const platform::XmlNode& talvo, Construccion& c) {
 }
 
 namespace {
-constexpr int kMedidasAceptadas[] = {3,   5,   6,   9,   11,  12,  15,  17,  18,  21,  23,  24,  26,  27,
-                                     29,  31,  32,  34,  35,  37,  38,  40,  41,  43,  44,  46,  47,  61,
-                                     62,  64,  65,  67,  68,  70,  71,  73,  74,  76,  77,  79,  80,  82,
-                                     83,  85,  86,  88,  89,  91,  92,  94,  95,  165, 166, 167, 169, 170,
-                                     176, 178, 179, 183, 184, 192, 193, 194, 195, 196, 198};
+constexpr int kMedidasAceptadas[] = {3,   5,   6,   9,   11,  12,  15,  17,  18,  21,  23,  24,  26,  27,  29,  31, 32,
+                                     34,  35,  37,  38,  40,  41,  43,  44,  46,  47,  61,  62,  64,  65,  67,  68, 70,
+                                     71,  73,  74,  76,  77,  79,  80,  82,  83,  85,  86,  88,  89,  91,  92,  94, 95,
+                                     165, 166, 167, 169, 170, 176, 178, 179, 183, 184, 192, 193, 194, 195, 196, 198};
 }  // namespace
 
 bool EsMedidaAceptada(int numero) {
-  return std::find(std::begin(kMedidasAceptadas), std::end(kMedidasAceptadas), numero) !=
-         std::end(kMedidasAceptadas);
+  return std::find(std::begin(kMedidasAceptadas), std::end(kMedidasAceptadas), numero) != std::end(kMedidasAceptadas);
 }
 
 bool LeeMedidasMejora(const platform::XmlNode& talvo, EstudioModificaciones& estudio) {

@@ -48,8 +48,7 @@ void LeeImagen(const platform::XmlNode& elemento, const std::filesystem::path& b
 void LeeImagenes(const platform::XmlNode& talvo, EstadoPrograma& estado, Avisos& avisos) {
   const platform::XmlNode datos = talvo.child("Datos_Generales");
   const std::filesystem::path blanca = estado.CarpetaPrograma / "bmp" / "blancolimpio.bmp";
-  LeeImagen(datos.child("Imagen"), blanca, "del edificio", estado.ImagenEdificio, estado.FicheroImagenEdificio,
-            avisos);
+  LeeImagen(datos.child("Imagen"), blanca, "del edificio", estado.ImagenEdificio, estado.FicheroImagenEdificio, avisos);
   LeeImagen(datos.child("Plano"), blanca, "del plano de situación", estado.ImagenPlano, estado.FicheroImagenPlano,
             avisos);
 }

@@ -109,7 +109,8 @@ void LeeInstalacionesGenerales(const platform::XmlNode& talvo, const std::string
   const std::size_t trasRecuperador = 38;  // "Aporte_fotovoltaico_kwh_ano" .. "Recuperador"
   LeeCampos(sec, fijos.first(trasRecuperador), dg);
   if ((dg.Recuperador == "SinFreecooling" || dg.Recuperador == "ConFreecooling") && !EsVersionDesde509(version))
-    platform::dialog().message("AVISO", "Revisar datos consumo recuperador. Se cambia definición a partir de la versión 5.09",
+    platform::dialog().message("AVISO",
+                               "Revisar datos consumo recuperador. Se cambia definición a partir de la versión 5.09",
                                platform::Icon::Warning);
   LeeCampos(sec, fijos.subspan(trasRecuperador), dg);
 

@@ -20,7 +20,7 @@ struct EstadoPrograma;
 namespace lector {
 
 // Version tags of the project file that carry rules of their own.
-bool EsVersion4(const std::string& version);        // "ZOZAZUDEV v4.1" / "ZOZAZUDEV v4.2"
+bool EsVersion4(const std::string& version);         // "ZOZAZUDEV v4.1" / "ZOZAZUDEV v4.2"
 bool EsVersionDesde509(const std::string& version);  // "ZOZAZUDEV v5.09" / "v5.10" / "v5.11"
 
 // "Datos_Generales" without its date and pictures.
@@ -52,7 +52,7 @@ void LeePuentesTermicos(const platform::XmlNode& talvo, Construccion& c);
 
 // "Datos_Uso". Returns what the end of the read needs.
 struct LecturaUso {
-  bool hayDatosUso = false;                // "Tipo" carries "name"
+  bool hayDatosUso = false;                 // "Tipo" carries "name"
   std::optional<float> nEquiposVentVarios;  // "Varios" > "NEquiposVent", when present
 };
 LecturaUso LeeDatosUso(const platform::XmlNode& talvo, DatosGenerales& dg, Avisos& avisos);
@@ -70,8 +70,7 @@ bool LeeMedidasMejora(const platform::XmlNode& talvo, EstudioModificaciones& est
 bool EsMedidaAceptada(int numero);
 
 // "Pruebas": visit count and dates into the record, the 30 note lines into `notas`.
-void LeePruebas(const platform::XmlNode& talvo, DatosGenerales& dg, std::array<std::string, 30>& notas,
-                Avisos& avisos);
+void LeePruebas(const platform::XmlNode& talvo, DatosGenerales& dg, std::array<std::string, 30>& notas, Avisos& avisos);
 // "Mejoras": the 30 lines of the three improvement texts.
 void LeeMejoras(const platform::XmlNode& talvo, std::array<std::string, 30>& notas);
 

@@ -116,7 +116,10 @@ struct Curva {
   float* (*datos)(I&);
   int n;
 };
-#define CURVA(g) {#g, [](I& i) { return i.g.data(); }, static_cast<int>(std::tuple_size_v<decltype(I::g)>)}
+#define CURVA(g)                                                                                 \
+  {                                                                                              \
+#g, [](I & i) { return i.g.data(); }, static_cast < int>(std::tuple_size_v <decltype(I::g)>) \
+  }
 const Curva kCurvas[] = {CURVA(aaQ), CURVA(abQ), CURVA(baQ), CURVA(bbQ), CURVA(cQ),
                          CURVA(aR),  CURVA(eR),  CURVA(bR),  CURVA(cR),  CURVA(cC)};
 #undef CURVA

@@ -24,7 +24,7 @@ const VersionTexto* BuscaVersionTexto(std::string_view etiqueta);
 // First lines of a text project. A file that cannot be read has an empty first line.
 struct CabeceraTexto {
   std::string primeraLinea;
-  bool valida = false;               // "*Version" or "*[S] Version"
+  bool valida = false;                  // "*Version" or "*[S] Version"
   std::optional<std::string> etiqueta;  // the line after "*[S] Version"
 };
 CabeceraTexto LeeCabeceraTexto(const std::filesystem::path& fichero);

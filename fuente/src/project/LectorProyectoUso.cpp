@@ -6,6 +6,7 @@
 #include "platform/Numbers.h"
 #include "project/LectorProyectoComun.h"
 #include "project/LectorProyectoSecciones.h"
+// clang-format off  (hand-aligned tables)
 
 namespace lector {
 
@@ -112,3 +113,4 @@ LecturaUso LeeDatosUso(const platform::XmlNode& talvo, DatosGenerales& dg, Aviso
 }
 
 }  // namespace lector
+// clang-format on

@@ -1,9 +1,9 @@
+#include "funbas/Bmp.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <vector>
-
-#include "funbas/Bmp.h"
 
 namespace {
 

@@ -1,6 +1,7 @@
+#include "funbas/Codigos.h"
+
 #include <gtest/gtest.h>
 
-#include "funbas/Codigos.h"
 #include "funbas/Exigencias.h"
 
 namespace {

@@ -1,8 +1,8 @@
+#include "funbas/Elementos.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
-
-#include "funbas/Elementos.h"
 
 namespace {
 
@@ -29,18 +29,17 @@ TEST(Elementos, NombresEIndicesIdaYVuelta) {
 
 TEST(Elementos, Familias) {
   const std::pair<const char*, const char*> casos[] = {
-      {"MuroOtro8", "MuroInt"}, {"TechoVent2", "TechoInc"}, {"SueloVent1", "TechoInt"},
-      {"MuroExt", "MuroExt"},   {"TechoInc", ""},           {"SueloVent2", "TechoInt"},
-      {"TechoTerr3", "TechoTerr"}, {"MuroOtro4", ""},       {"muroext1", ""},
-      {"SueloTerr2", "SueloTerr"}, {"TechoVent4", "TechoInc"}, {"", ""},
+      {"MuroOtro8", "MuroInt"}, {"TechoVent2", "TechoInc"},  {"SueloVent1", "TechoInt"},  {"MuroExt", "MuroExt"},
+      {"TechoInc", ""},         {"SueloVent2", "TechoInt"},  {"TechoTerr3", "TechoTerr"}, {"MuroOtro4", ""},
+      {"muroext1", ""},         {"SueloTerr2", "SueloTerr"}, {"TechoVent4", "TechoInc"},  {"", ""},
   };
   for (const auto& [nombre, familia] : casos) EXPECT_EQ(TFunBas::TipoElemento(nombre), familia) << nombre;
 }
 
 TEST(Elementos, Orientaciones) {
   const std::pair<const char*, int> casos[] = {
-      {"N", 0},  {"NORTE", 0},  {"O", 1},  {"SUROESTE", 2}, {"S", 3},     {"SE", 4},
-      {"ESTE", 5}, {"Hz", 6},   {"HORIZONTAL", 6}, {"SOM", 7}, {"norte", -1}, {"NE", -1}, {"", -1}, {"HZ", -1},
+      {"N", 0},  {"NORTE", 0},      {"O", 1},   {"SUROESTE", 2}, {"S", 3},   {"SE", 4}, {"ESTE", 5},
+      {"Hz", 6}, {"HORIZONTAL", 6}, {"SOM", 7}, {"norte", -1},   {"NE", -1}, {"", -1},  {"HZ", -1},
   };
   for (const auto& [texto, indice] : casos) EXPECT_EQ(TFunBas::IndiceOrientacion(texto), indice) << texto;
 }

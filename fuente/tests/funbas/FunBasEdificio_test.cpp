@@ -1,8 +1,9 @@
+#include "funbas/FunBasEdificio.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "funbas/FunBasEdificio.h"
 #include "funbas/Psicrometria.h"
 #include "funbas/TransmitanciaHueco.h"
 #include "model/EstadoPrograma.h"

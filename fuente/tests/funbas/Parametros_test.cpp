@@ -1,3 +1,5 @@
+#include "funbas/Parametros.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -5,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "funbas/Parametros.h"
 #include "platform/RecordingDialog.h"
 
 namespace {
@@ -82,12 +83,16 @@ TEST(ValidaParametro, TextoDelMensaje) {
        "FSCristal",
        {"El factor solar del cristal, debe estar entre 0  y 0,899999976158142 , se toma un valor de: "
         "0,800000011920929 "}},
-      {"2,5", "RendVent", {"El rendimiento, debe estar entre 0,300000011920929 y 1, se toma un valor de: "
-                           "0,600000023841858"}},
+      {"2,5",
+       "RendVent",
+       {"El rendimiento, debe estar entre 0,300000011920929 y 1, se toma un valor de: "
+        "0,600000023841858"}},
       {"0,5",
        "TCalef",
-       {"La temperatura de impulsion del sistema de calefacción, debe estar entre 1 ºC y 95 ºC, se toma un valor de: 0 ºC",
-        "La temperatura de impulsion del sistema de calefacción, debe estar entre 1 ºC y 95 ºC, se toma un valor de: 80 ºC"}},
+       {"La temperatura de impulsion del sistema de calefacción, debe estar entre 1 ºC y 95 ºC, se toma un valor de: 0 "
+        "ºC",
+        "La temperatura de impulsion del sistema de calefacción, debe estar entre 1 ºC y 95 ºC, se toma un valor de: "
+        "80 ºC"}},
       {"x", "PerDeposito", {"La pérdida de calor , debe estar entre 0W y 1000W, se toma un valor de: 1W"}},
   };
   for (const Texto& c : casos) {

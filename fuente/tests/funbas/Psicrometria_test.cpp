@@ -1,8 +1,8 @@
+#include "funbas/Psicrometria.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
-
-#include "funbas/Psicrometria.h"
 
 namespace {
 
@@ -40,8 +40,7 @@ TEST(Psicrometria, RocioYBulboHumedo) {
   for (float t : {-20.0f, 0.5f, 15.0f, 35.0f})
     EXPECT_NEAR(TemperaturaRocio(HumedadSaturacion(t, kP), kP), t, 2e-3) << t;
   // Saturated air: the wet bulb is the dry bulb.
-  for (float t : {5.0f, 25.0f, 40.0f})
-    EXPECT_NEAR(TemperaturaHumeda(t, HumedadSaturacion(t, kP), kP), t, 2e-3) << t;
+  for (float t : {5.0f, 25.0f, 40.0f}) EXPECT_NEAR(TemperaturaHumeda(t, HumedadSaturacion(t, kP), kP), t, 2e-3) << t;
   const float w = HumedadAbsoluta(30, 40, kP);
   const float tw = TemperaturaHumeda(30, w, kP);
   EXPECT_NEAR(tw, 19.95, 0.3);

@@ -1,7 +1,8 @@
+#include "funbas/PuentesTermicos.h"
+
 #include <gtest/gtest.h>
 
 #include "funbas/FunBasEdificio.h"
-#include "funbas/PuentesTermicos.h"
 #include "model/EstadoPrograma.h"
 
 namespace {

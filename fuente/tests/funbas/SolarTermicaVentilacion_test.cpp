@@ -14,9 +14,9 @@ TEST(ContribucionSolarMinima, BandasYZonas) {
     float fraccion;
   };
   const Caso casos[] = {
-      {"III", 50, 0.0f},      {"III", 50.1f, 0.4f},  {"II", 5000, 0.3f},   {"II", 5000.5f, 0.4f},
-      {"II", 10000, 0.4f},    {"II", 10001, 0.5f},   {"I", 20000, 0.3f},   {"V", 100, 0.6f},
-      {"V", 8000, 0.7f},      {"IV", 20000, 0.7f},   {"VI", 100, 0.0f},    {"", 100, 0.0f},
+      {"III", 50, 0.0f},   {"III", 50.1f, 0.4f}, {"II", 5000, 0.3f}, {"II", 5000.5f, 0.4f},
+      {"II", 10000, 0.4f}, {"II", 10001, 0.5f},  {"I", 20000, 0.3f}, {"V", 100, 0.6f},
+      {"V", 8000, 0.7f},   {"IV", 20000, 0.7f},  {"VI", 100, 0.0f},  {"", 100, 0.0f},
   };
   for (const Caso& c : casos)
     EXPECT_FLOAT_EQ(ContribucionSolarMinimaZona(c.zona, c.litros), c.fraccion) << c.zona << " " << c.litros;

@@ -1,8 +1,8 @@
+#include "funbas/Solar.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
-
-#include "funbas/Solar.h"
 
 namespace {
 
@@ -82,8 +82,8 @@ TEST(FraccionSoleadaHueco, PosicionDada) {
   EXPECT_EQ(TFunBas::FraccionSoleadaHueco(170, 30, "N", 0, 0, 0, 1, 1), 1.0f);
   EXPECT_EQ(TFunBas::FraccionSoleadaHueco(-170, 30, "XX", 0, 0, 0, 1, 1), 1.0f);
   // Side shadow of a recess with the sun 45 degrees off the normal.
-  EXPECT_NEAR(TFunBas::FraccionSoleadaHueco(45, 80, "S", 0.1f, 0, 0, 1, 1) , (1.0 - 0.1) *
-              (1.0 - 0.1 * std::tan(10 * kGr) / std::cos(45 * kGr)), 1e-3);
+  EXPECT_NEAR(TFunBas::FraccionSoleadaHueco(45, 80, "S", 0.1f, 0, 0, 1, 1),
+              (1.0 - 0.1) * (1.0 - 0.1 * std::tan(10 * kGr) / std::cos(45 * kGr)), 1e-3);
 }
 
 TEST(Irradiancia, SuperficieHorizontalYVertical) {

@@ -1,6 +1,7 @@
+#include "funbas/Sombras.h"
+
 #include <gtest/gtest.h>
 
-#include "funbas/Sombras.h"
 #include "funbas/TransmitanciaHueco.h"
 
 namespace {
@@ -22,11 +23,11 @@ TEST(Sombras, VoladizoEnLosBordesDeBanda) {
     float f;
   };
   const Caso casos[] = {
-      {0.2f, 0, 1, "S", 1.0f},     {0.21f, 0, 1, "S", 0.82f},  {0.5f, 0.2f, 1, "S", 0.82f},
+      {0.2f, 0, 1, "S", 1.0f},      {0.21f, 0, 1, "S", 0.82f},   {0.5f, 0.2f, 1, "S", 0.82f},
       {0.5f, 0.21f, 1, "S", 0.87f}, {0.5f, 0.5f, 1, "S", 0.87f}, {0.5f, 0.51f, 1, "S", 0.93f},
-      {0.51f, 0, 1, "S", 0.50f},   {1, 0, 1, "S", 0.50f},      {2, 0, 1, "S", 0.28f},
-      {2.1f, 1, 1, "S", 0.39f},    {3, 0.3f, 1, "SO", 0.43f},  {1.5f, 0.1f, 1, "SE", 0.55f},
-      {0.3f, 2, 1, "E", 0.98f},    {5, 5, 1, "O", 0.65f},      {0, 0, 1, "S", 1.0f},
+      {0.51f, 0, 1, "S", 0.50f},    {1, 0, 1, "S", 0.50f},       {2, 0, 1, "S", 0.28f},
+      {2.1f, 1, 1, "S", 0.39f},     {3, 0.3f, 1, "SO", 0.43f},   {1.5f, 0.1f, 1, "SE", 0.55f},
+      {0.3f, 2, 1, "E", 0.98f},     {5, 5, 1, "O", 0.65f},       {0, 0, 1, "S", 1.0f},
       {1, 0, 0, "S", 1.0f},
   };
   for (const Caso& c : casos) EXPECT_FLOAT_EQ(FactorSombraVoladizo(c.l, c.d, c.h, c.o), c.f) << c.l << " " << c.d;

@@ -1,8 +1,8 @@
+#include "funbas/Terreno.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
-
-#include "funbas/Terreno.h"
 
 namespace {
 
@@ -96,8 +96,8 @@ TEST(CoeficientesTerreno, CerosYCasosLimite) {
 
 TEST(CoeficientesTerreno, ValoresDeLaNorma) {
   // Slab 10 x 10 m, U 0.5: dt = 2 (1.83 + 0.21) + 0.3 = 4.38, B' = 5 > dt.
-  EXPECT_NEAR(HSolera(0.5f, 100, 40, 0, 0, 0, "SinAislamiento"), 100 * 4 / (3.1416 * 5 + 4.38) *
-              std::log(3.1416 * 5 / 4.38 + 1), 0.01);
+  EXPECT_NEAR(HSolera(0.5f, 100, 40, 0, 0, 0, "SinAislamiento"),
+              100 * 4 / (3.1416 * 5 + 4.38) * std::log(3.1416 * 5 / 4.38 + 1), 0.01);
   // Crawl space 100 m2, U 1: B' 5, Ug = 4 / (pi 5 + 3.42) ln(pi 5 / 3.42 + 1).
   const double ug = 4 / (3.1416 * 5 + 3.42) * std::log(3.1416 * 5 / 3.42 + 1);
   EXPECT_NEAR(HSueloCamara(1, 100), 100 / (1 + 1 / (ug + 0.5)), 0.01);

@@ -8,8 +8,7 @@
 namespace {
 
 material* Nuevo(const std::string& nombre, float espesor, float conductividad, float densidad = 1000) {
-  return new material(nombre, espesor, conductividad, densidad, 1000, "LH", 0, 10, nombre, "Grupo",
-                      "SI", "M");
+  return new material(nombre, espesor, conductividad, densidad, 1000, "LH", 0, 10, nombre, "Grupo", "SI", "M");
 }
 
 // Building with three zones and a group whose north column has windows in

@@ -1,9 +1,9 @@
 // A new building, its records and their setters.
+#include "model/Edificio.h"
+
 #include <gtest/gtest.h>
 
 #include <regex>
-
-#include "model/Edificio.h"
 
 namespace {
 
@@ -58,7 +58,8 @@ TEST(Edificio, NuevoTieneLasListasYRegistrosDeUnEdificioNuevo) {
   EXPECT_EQ(c.Espesor_forjado, 0.2f);
   EXPECT_EQ(c.Anchura_pilar, 0.3f);
   EXPECT_EQ(c.Def_Puentes_termicos, 5);
-  EXPECT_EQ(c.Tipo_aislamiento_suelo, (std::array<std::string, 3>{"SinAislamiento", "SinAislamiento", "SinAislamiento"}));
+  EXPECT_EQ(c.Tipo_aislamiento_suelo,
+            (std::array<std::string, 3>{"SinAislamiento", "SinAislamiento", "SinAislamiento"}));
   EXPECT_EQ(c.Profundidad_muro_enterrado_m, (std::array<float, 2>{1.0f, 1.0f}));
   EXPECT_EQ(c.U_L_Puentes_pilares, 0.0f);
   EXPECT_EQ(c.Longitud_puentes_termicos_modo, "");
@@ -166,11 +167,10 @@ TEST(Edificio, RegistroDePerfilEsCantidadPorNueveMasCodigoMenosUno) {
     int cantidad, codigoDia, registro;
   };
   const Caso casos[] = {
-      {PerfilC1, 1, 0},     {PerfilC1, 9, 8},    {PerfilC2, 1, 9},
-      {PerfilCTRh, 3, 47},  // cooling set-point on Sundays
-      {PerfilCCAC, 9, 71},  // hot water on special day 6
-      {PerfilCTCh, 0, -1},  // code 0: no use, no record
-      {PerfilCEq, 10, -1},  {8, 1, -1},
+      {PerfilC1, 1, 0},    {PerfilC1, 9, 8}, {PerfilC2, 1, 9}, {PerfilCTRh, 3, 47},  // cooling set-point on Sundays
+      {PerfilCCAC, 9, 71},                                                           // hot water on special day 6
+      {PerfilCTCh, 0, -1},                                                           // code 0: no use, no record
+      {PerfilCEq, 10, -1}, {8, 1, -1},
   };
   for (const Caso& c : casos)
     EXPECT_EQ(IndicePerfil(c.cantidad, c.codigoDia), c.registro) << c.cantidad << "," << c.codigoDia;
@@ -185,10 +185,14 @@ TEST(Edificio, RegistroDePerfilEsCantidadPorNueveMasCodigoMenosUno) {
 TEST(Edificio, TextosDeDatosGeneralesPorPosicion) {
   DatosGenerales d;
   const std::pair<int, std::string DatosGenerales::*> casos[] = {
-      {1, &DatosGenerales::Modo_trabajo},          {4, &DatosGenerales::Modo_Vision},
-      {12, nullptr},                                {24, &DatosGenerales::Proyectista_Apellidos},
-      {40, &DatosGenerales::ReferenciaCatastral},  {45, &DatosGenerales::Certificador_Apellidos},
-      {57, &DatosGenerales::Certificador_Profesion}, {59, &DatosGenerales::Tiposimulacion},
+      {1, &DatosGenerales::Modo_trabajo},
+      {4, &DatosGenerales::Modo_Vision},
+      {12, nullptr},
+      {24, &DatosGenerales::Proyectista_Apellidos},
+      {40, &DatosGenerales::ReferenciaCatastral},
+      {45, &DatosGenerales::Certificador_Apellidos},
+      {57, &DatosGenerales::Certificador_Profesion},
+      {59, &DatosGenerales::Tiposimulacion},
   };
   for (const auto& [n, miembro] : casos) {
     d.Texto(n) = "t" + std::to_string(n);

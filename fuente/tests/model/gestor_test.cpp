@@ -61,10 +61,8 @@ TEST(Gestor, ActivaPorNombre) {
     const char* nombre;
     Edificio* esperado;
   } casos[] = {
-      {"Viejo", g.m_viejo.get()},
-      {"Nuevo", g.m_nuevo.get()},
-      {"Referencia", g.m_referencia.get()},
-      {"viejo", g.m_referencia.get()},  // any other text changes nothing
+      {"Viejo", g.m_viejo.get()},           {"Nuevo", g.m_nuevo.get()},
+      {"Referencia", g.m_referencia.get()}, {"viejo", g.m_referencia.get()},  // any other text changes nothing
       {"", g.m_referencia.get()},
   };
   for (const auto& c : casos) {
@@ -87,15 +85,14 @@ TEST(Gestor, Descarta) {
     const char* activoDespues;  // "viejo", "nuevo" or "referencia"
   };
   const Caso casos[] = {
-      {"base with improved: the improved becomes the base", true, false, "Nuevo", "Viejo", true, "mejorado",
-       false, false, "viejo"},
+      {"base with improved: the improved becomes the base", true, false, "Nuevo", "Viejo", true, "mejorado", false,
+       false, "viejo"},
       {"base active with improved", true, false, "Viejo", "Viejo", true, "mejorado", false, false, "viejo"},
-      {"the only building is never discarded", false, false, "Viejo", "Viejo", false, "base", false, false,
-       "viejo"},
+      {"the only building is never discarded", false, false, "Viejo", "Viejo", false, "base", false, false, "viejo"},
       {"improved while active", true, false, "Nuevo", "Nuevo", true, "base", false, false, "viejo"},
       {"improved absent", false, false, "Viejo", "Nuevo", true, "base", false, false, "viejo"},
-      {"reference active: the base takes over", true, true, "Referencia", "Referencia", true, "base", true,
-       false, "viejo"},
+      {"reference active: the base takes over", true, true, "Referencia", "Referencia", true, "base", true, false,
+       "viejo"},
       {"reference not active", true, true, "Nuevo", "Referencia", true, "base", true, false, "nuevo"},
       {"unknown name", true, false, "Nuevo", "Otro", false, "base", true, false, "nuevo"},
   };
@@ -123,8 +120,9 @@ TEST(Gestor, Descarta) {
     EXPECT_EQ(g.m_nuevo != nullptr, c.quedaNuevo) << c.descripcion;
     EXPECT_EQ(g.m_referencia != nullptr, c.quedaReferencia) << c.descripcion;
     const std::string activo = c.activoDespues;
-    Edificio* esperado = activo == "viejo" ? g.m_viejo.get() : activo == "nuevo" ? g.m_nuevo.get()
-                                                                                 : g.m_referencia.get();
+    Edificio* esperado = activo == "viejo"   ? g.m_viejo.get()
+                         : activo == "nuevo" ? g.m_nuevo.get()
+                                             : g.m_referencia.get();
     EXPECT_EQ(g.m_activo, esperado) << c.descripcion;
     EXPECT_EQ(g.EsViejoActivo(), activo == "viejo") << c.descripcion;
     if (std::string(c.descarta) == "Nuevo" && c.conNuevo) {

@@ -6,8 +6,7 @@
 namespace {
 
 material* Nuevo(const std::string& nombre, float espesor, float conductividad, float densidad = 1000) {
-  return new material(nombre, espesor, conductividad, densidad, 1000, "LH", 0, 10, nombre, "Grupo",
-                      "SI", "M");
+  return new material(nombre, espesor, conductividad, densidad, 1000, "LH", 0, 10, nombre, "Grupo", "SI", "M");
 }
 
 }  // namespace
@@ -73,8 +72,8 @@ TEST(Materiales, IgualdadPorConductividadEspesorYNombre) {
   };
   const material base("Ladrillo", 0.1f, 0.5f, 1200, 1000, "LH", 0, 10, "L", "G", "SI", "M");
   const Caso casos[] = {
-      {"Ladrillo", 0.1f, 0.5f, 900, true},      // other density, same material
-      {"ladrillo", 0.1f, 0.5f, 1200, false},    // letter case counts
+      {"Ladrillo", 0.1f, 0.5f, 900, true},       // other density, same material
+      {"ladrillo", 0.1f, 0.5f, 1200, false},     // letter case counts
       {"Ladrillo", 0.1001f, 0.5f, 1200, false},  // 0.1 and 0.1001 differ
       {"Ladrillo", 0.1f, 0.51f, 1200, false},
   };
@@ -141,7 +140,7 @@ TEST(Composicion, QuitarCapasYUsos) {
   EXPECT_EQ(c->NumCapas(), 0);
   EXPECT_EQ(a->NumUsos(), 0);
   EXPECT_EQ(b->NumUsos(), 0);
-  c->VaciaCapas();  // nothing to remove
+  c->VaciaCapas();                  // nothing to remove
   EXPECT_EQ(e.NumMateriales(), 2);  // stays pooled until a sweep
 }
 

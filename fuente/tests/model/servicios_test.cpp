@@ -71,13 +71,13 @@ TEST(Servicios, CopiaYBorradoDeInstalaciones) {
 
 TEST(Registrador, OrdenDeClavesYAltaSinPisar) {
   Registrador mapa;
-  for (const char* k : {"10-CubHzExt", "1-PuentesT", "0-PuentesT", "1-CubHzExt", "0-CubHzExt", "0-Cub",
-                        "2-Ventilacion", "0-\xC3\xA1"})
+  for (const char* k :
+       {"10-CubHzExt", "1-PuentesT", "0-PuentesT", "1-CubHzExt", "0-CubHzExt", "0-Cub", "2-Ventilacion", "0-\xC3\xA1"})
     mapa.AnadeSerie(k);
   std::vector<std::string> claves;
   for (const auto& [clave, valores] : mapa.valores_type) claves.push_back(clave);
-  const std::vector<std::string> esperado = {"0-Cub",       "0-CubHzExt",  "0-PuentesT",  "0-\xC3\xA1",
-                                             "1-CubHzExt",  "1-PuentesT",  "10-CubHzExt", "2-Ventilacion"};
+  const std::vector<std::string> esperado = {"0-Cub",      "0-CubHzExt", "0-PuentesT",  "0-\xC3\xA1",
+                                             "1-CubHzExt", "1-PuentesT", "10-CubHzExt", "2-Ventilacion"};
   EXPECT_EQ(claves, esperado);
 
   Valores* v = mapa.Busca(ClaveElemento(0, "-PuentesT"));
@@ -102,15 +102,31 @@ TEST(EstudioModificaciones, TextosDeLasMedidasEstandar) {
     std::string texto;
   };
   const Caso casos[] = {
-      {4, ""},   {51, ""}, {60, ""}, {96, ""}, {164, ""}, {199, ""}, {0, ""}, {1, ""}, {2, ""}, {286, ""},
-      {-5, ""},  {1000, ""},
+      {4, ""},
+      {51, ""},
+      {60, ""},
+      {96, ""},
+      {164, ""},
+      {199, ""},
+      {0, ""},
+      {1, ""},
+      {2, ""},
+      {286, ""},
+      {-5, ""},
+      {1000, ""},
       {3, "Añadir 2 cm de aislamiento conductividad 0,04 W/m2K a las cubiertas"},
       {29, "Puentes térmicos. Pilares aislados y huecos con aislamiento hasta el marco"},
       {32, "Vidrio doble bajo emisivo < 0,03  U=1,8 W/m2K"},
-      {61, "Añadir 2 cm de aislamiento conductividad 0,04 W/m2K a los muros  +   Vidrio doble bajo emisivo U=2,5 W/m2K y Marco madera U=2,2 W/m2K  +   Permebilidad huecos 9 (m3/hm2 100Pa)"},
+      {61,
+       "Añadir 2 cm de aislamiento conductividad 0,04 W/m2K a los muros  +   Vidrio doble bajo emisivo U=2,5 W/m2K y "
+       "Marco madera U=2,2 W/m2K  +   Permebilidad huecos 9 (m3/hm2 100Pa)"},
       {79, "Añadir 2 cm de aislamiento conductividad 0,04 W/m2K a los muros y cubiertas  +   " + pp_sin_con +
-               "  +   Vidrio doble bajo emisivo U=2,5 W/m2K y Marco madera U=2,2 W/m2K  +   Permebilidad huecos 9 (m3/hm2 100Pa)"},
-      {95, "Añadir 6 cm de aislamiento conductividad 0,04 W/m2K a los muros y cubiertas  +   Puentes térmicos. Aislamiento contínuo en fachada  +   Vidrio doble bajo emisivo < 0,03  U=1,8 W/m2K y Marco PVC 3 cámaras U=1,8 W/m2K  +   Permebilidad huecos 9 (m3/hm2 100Pa)"},
+               "  +   Vidrio doble bajo emisivo U=2,5 W/m2K y Marco madera U=2,2 W/m2K  +   Permebilidad huecos 9 "
+               "(m3/hm2 100Pa)"},
+      {95,
+       "Añadir 6 cm de aislamiento conductividad 0,04 W/m2K a los muros y cubiertas  +   Puentes térmicos. Aislamiento "
+       "contínuo en fachada  +   Vidrio doble bajo emisivo < 0,03  U=1,8 W/m2K y Marco PVC 3 cámaras U=1,8 W/m2K  +   "
+       "Permebilidad huecos 9 (m3/hm2 100Pa)"},
       {165, "Instalación Fotovoltáica extra de 5 kW pico"},
       {198, "Instalación ACS. Caldera rendimiento estacional 75%. Combustible:Biomasa."},
   };

@@ -41,8 +41,9 @@ TEST(Numbers, ParsingCases) {
   struct Case {
     const char* text;
     std::optional<double> value;
-  } cases[] = {{"  12.5 ", 12.5}, {"+4", 4.0}, {"-0,5", -0.5}, {"1e3", 1000.0}, {"", std::nullopt},
-               {"abc", std::nullopt}, {"1.2.3", std::nullopt}, {"12a", std::nullopt}, {"+", std::nullopt}};
+  } cases[] = {{"  12.5 ", 12.5},       {"+4", 4.0},           {"-0,5", -0.5},
+               {"1e3", 1000.0},         {"", std::nullopt},    {"abc", std::nullopt},
+               {"1.2.3", std::nullopt}, {"12a", std::nullopt}, {"+", std::nullopt}};
   for (const auto& c : cases) {
     EXPECT_EQ(platform::parseDouble(c.text), c.value) << c.text;
   }

@@ -64,7 +64,9 @@ TEST(XmlKit, NodesOutliveTheirOpenCall) {
 
 TEST(XmlKit, ReadsUtf8AndWindows1252Alike) {
   const std::string utf8 = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><a name=\"Cádiz\"/>";
-  const std::string cp1252 = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><a name=\"C\xE1" "diz\"/>";
+  const std::string cp1252 =
+      "<?xml version=\"1.0\" encoding=\"UTF-8\"?><a name=\"C\xE1"
+      "diz\"/>";
   auto a = parseXml(utf8, "a");
   auto b = parseXml(cp1252, "a");
   ASSERT_TRUE(a.ok && b.ok);

@@ -20,7 +20,9 @@ platform::XmlNode Talvo(const std::string& cuerpo) {
   return r.root.child("DatosPersonalizados").child("Talvo");
 }
 
-std::string H(const std::string& nombre, const std::string& valor) { return "<" + nombre + " name=\"" + valor + "\"/>"; }
+std::string H(const std::string& nombre, const std::string& valor) {
+  return "<" + nombre + " name=\"" + valor + "\"/>";
+}
 
 std::string Hijos(const std::string& grupo, const std::vector<std::string>& hijos) {
   std::string s = "<" + grupo + ">";
@@ -84,9 +86,10 @@ TEST(LectorEnvolvente, WallsAndFloors) {
   lector::Avisos av;
   lector::LeeMuros(
       Talvo("<Muros>" + H("NColorMurosExt", "1") +
-            Hijos("MurosExt", {"", "", H("muro_ext_sur_m2", "20") + H("Muro_ext_Var_oeste_m2", "3") +
-                                           H("Muro_ext_Var_norte_m2", "99") + H("U_Muro_ext_W_m2K", "0,6") +
-                                           H("RMuroExt3Reh", "1")}) +
+            Hijos("MurosExt",
+                  {"", "",
+                   H("muro_ext_sur_m2", "20") + H("Muro_ext_Var_oeste_m2", "3") + H("Muro_ext_Var_norte_m2", "99") +
+                       H("U_Muro_ext_W_m2K", "0,6") + H("RMuroExt3Reh", "1")}) +
             Hijos("MurosOtros", {H("Orientacion_Otro_Local", "sureste") + H("U_Muro_interiorD_W_m2K", "1,1"),
                                  H("Orientacion_Otro_Local", "Este") + H("Renovacion_Otro_Local", "renovh=05") +
                                      H("U_Muro_otro_local_ext_W_m2K", "2")}) +
@@ -139,8 +142,8 @@ TEST(LectorHuecos, GroupsReplacedByTheFilesOnes) {
             H("Tipo_de_U_Caja_persiana", "Se falicita U") + H("Tipo_de_Vinf_Caja_persiana", "Se facilita V") +
             H("Numero_ventanas_sur", "2,7") + H("Numero_ventanas_norte", "-1") +
             H("Separacion_ventanas_vertical_norte", "9") + H("Ventana_este_altura_obstaculo_sur_este", "4") +
-            H("Ventana_oeste_distancia_obstaculo_sur_oeste", "6") + H("Numero_lucernarios_Hz", "1") +
-            "</Hueco><Otro>" + H("Tipo_de_hueco", "Escaparate") + H("Tipo_de_U_Caja_persiana", "Se facilita U") +
+            H("Ventana_oeste_distancia_obstaculo_sur_oeste", "6") + H("Numero_lucernarios_Hz", "1") + "</Hueco><Otro>" +
+            H("Tipo_de_hueco", "Escaparate") + H("Tipo_de_U_Caja_persiana", "Se facilita U") +
             H("Existe_Caja_persiana", "Existe") + "</Otro></Huecos>"),
       e, av);
   ASSERT_EQ(e.NumHuecos(), 2);
@@ -182,12 +185,17 @@ TEST(LectorMateriales, PoolMergesEqualsAndLayersKeepTheirFileMaterial) {
   lector::Avisos av;
   lector::LeeMaterialesYComposiciones(
       Talvo("<Capas_materiales>" + Material("A", "0,15", "1", "1000") + Material("A", "0.15", "1", "2000") +
-            Material("B", "0,1", "2", "10") + "</Capas_materiales><Composiciones>"
-            "<Aplicacion name=\"SueloTerr2\">" + H("NombreComposicion", "Solera") + H("IndiceMaterial", "3") +
-            H("X", "1") + H("IndiceMaterial", "3") + "</Aplicacion>"
-            "<Aplicacion name=\"SueloTerr1\"><NombreComposicion/>" + H("IndiceMaterial", "2,9") +
-            H("IndiceMaterial", "0") + H("IndiceMaterial", "7") + "</Aplicacion>"
-            "<Aplicacion name=\"Inventado\">" + H("IndiceMaterial", "1") + "</Aplicacion>"
+            Material("B", "0,1", "2", "10") +
+            "</Capas_materiales><Composiciones>"
+            "<Aplicacion name=\"SueloTerr2\">" +
+            H("NombreComposicion", "Solera") + H("IndiceMaterial", "3") + H("X", "1") + H("IndiceMaterial", "3") +
+            "</Aplicacion>"
+            "<Aplicacion name=\"SueloTerr1\"><NombreComposicion/>" +
+            H("IndiceMaterial", "2,9") + H("IndiceMaterial", "0") + H("IndiceMaterial", "7") +
+            "</Aplicacion>"
+            "<Aplicacion name=\"Inventado\">" +
+            H("IndiceMaterial", "1") +
+            "</Aplicacion>"
             "<Aplicacion name=\"MuroExt1\"/></Composiciones>"),
       e, av);
   ASSERT_EQ(e.NumMateriales(), 2);
@@ -267,9 +275,9 @@ TEST(LectorServicios, AnyVersionFindsTheSameServices) {
   std::string fijos;
   for (int i = 0; i < 44; ++i) fijos += H("ConsumoAgua_litros_dia", "1");
   Edificio e;
-  lector::LeeServicios(Talvo("<Instalaciones>" + fijos + Servicio("ACS", "") + Servicio("Refrigeracion", "") +
-                             "</Instalaciones>"),
-                       e, nullptr);
+  lector::LeeServicios(
+      Talvo("<Instalaciones>" + fijos + Servicio("ACS", "") + Servicio("Refrigeracion", "") + "</Instalaciones>"), e,
+      nullptr);
   ASSERT_EQ(e.NumSistemasResidenciales(), 2);
   EXPECT_EQ(e.GetSistemaResidencial(1)->GetTipo(), "Refrigeracion");
 }

@@ -122,8 +122,9 @@ TEST(LectorFuzz, HostileCountsAndIndices) {
       {"<Numero_ventanas_sur name=\"3\"/>", "<Numero_ventanas_sur name=\"1000000000\"/>"},
       {"<Numero_ventanas_sur name=\"3\"/>", "<Numero_ventanas_sur name=\"-1e30\"/>"},
       {"<Enero C1=\"3,00\" C2=\"1,00\"/>", "<Enero C1=\"1e12\" C2=\"-7\" C3=\"nan\"/>"},
-      {"<IndiceMaterial name=\"2\"/>", "<IndiceMaterial name=\"99999\"/><IndiceMaterial name=\"0\"/>"
-                                       "<IndiceMaterial name=\"-5\"/><IndiceMaterial name=\"1e40\"/>"},
+      {"<IndiceMaterial name=\"2\"/>",
+       "<IndiceMaterial name=\"99999\"/><IndiceMaterial name=\"0\"/>"
+       "<IndiceMaterial name=\"-5\"/><IndiceMaterial name=\"1e40\"/>"},
       {"<Aplicacion name=\"MuroExt1\">", "<Aplicacion name=\"NoEsUnElemento\">"},
       {medida, "<Medida name=\"1e12\"/><Medida name=\"-3\"/><Medida name=\"286\"/>"},
       {"<CubiertasIncl/>", "<CubiertasIncl>" + Repite("<x/>", 50) + "</CubiertasIncl>"},
@@ -157,16 +158,20 @@ TEST(LectorFuzz, WrongRootsAndGarbage) {
   Abre(std::string("\x00\x01\x02\xff\xfe", 5), "binary");
   Abre("<?xml version=\"1.0\"?><Otro/>", "wrong root");
   Abre("<?xml version=\"1.0\"?><DatosEnergeticosDelEdificio>", "unclosed root");
-  Abre("<DatosEnergeticosDelEdificio><DatosPersonalizados><Talvo/></DatosPersonalizados>"
-       "</DatosEnergeticosDelEdificio>",
-       "empty project node");
+  Abre(
+      "<DatosEnergeticosDelEdificio><DatosPersonalizados><Talvo/></DatosPersonalizados>"
+      "</DatosEnergeticosDelEdificio>",
+      "empty project node");
   Abre(Repite("<a>", 5000), "deep nesting");
 }
 
 TEST(LectorFuzz, EightBitTextIsReadAsWindows1252) {
   // Older projects hold 8-bit text under a UTF-8 declaration.
   pruebas::TempDir dir;
-  pruebas::writeFile(dir / "p.xml", Cambia("Casa de prueba", "C\xe1" "diz \xf1" "and\xfa"));
+  pruebas::writeFile(dir / "p.xml", Cambia("Casa de prueba",
+                                           "C\xe1"
+                                           "diz \xf1"
+                                           "and\xfa"));
   platform::RecordingDialog rec;
   EstadoPrograma estado;
   ASSERT_TRUE(lector::AbreProyecto(estado, dir / "p.xml", SinVecinos()).abierto);

@@ -10,8 +10,9 @@ namespace {
 
 // Project node of a file whose "Talvo" holds `cuerpo`.
 platform::XmlNode Talvo(const std::string& cuerpo) {
-  const std::string xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><DatosEnergeticosDelEdificio><DatosPersonalizados><Talvo>" +
-                          cuerpo + "</Talvo></DatosPersonalizados></DatosEnergeticosDelEdificio>";
+  const std::string xml =
+      "<?xml version=\"1.0\" encoding=\"UTF-8\"?><DatosEnergeticosDelEdificio><DatosPersonalizados><Talvo>" + cuerpo +
+      "</Talvo></DatosPersonalizados></DatosEnergeticosDelEdificio>";
   auto r = platform::parseXml(xml, "DatosEnergeticosDelEdificio");
   EXPECT_TRUE(r.ok) << r.message;
   return r.root.child("DatosPersonalizados").child("Talvo");
@@ -73,9 +74,8 @@ TEST(LectorGeneral, LocationAndZoneCheckBox) {
   EXPECT_EQ(loc.Ciudad, "Getafe");
   EXPECT_EQ(loc.asnm, 623);
   EXPECT_EQ(loc.zona_temperatura, "D3");
-  EXPECT_FALSE(lector::LeeDatosGeograficos(Talvo("<Datos_Geograficos>" + Hoja("Cambio_zona_temperatura", "si") +
-                                                 "</Datos_Geograficos>"),
-                                           loc));
+  EXPECT_FALSE(lector::LeeDatosGeograficos(
+      Talvo("<Datos_Geograficos>" + Hoja("Cambio_zona_temperatura", "si") + "</Datos_Geograficos>"), loc));
 }
 
 TEST(LectorGeneral, RemoteObstaclesOnlyWhenPresent) {
@@ -205,9 +205,9 @@ TEST(LectorUso, ProfilesCalendarAndMonthlyAction) {
   EXPECT_EQ(dg.TipoCO2, "Sensor");
   EXPECT_FLOAT_EQ(dg.PerfilesUso[36][8], 21);  // CTCh, working day
   EXPECT_FLOAT_EQ(dg.PerfilesUso[36][9], 22);
-  EXPECT_FLOAT_EQ(dg.PerfilesUso[36][0], 77);  // index 0 untouched
-  EXPECT_FLOAT_EQ(dg.PerfilesUso[45][8], 25);  // CTRh, working day
-  EXPECT_FLOAT_EQ(dg.PerfilesUso[71][24], 4);  // CCACE6
+  EXPECT_FLOAT_EQ(dg.PerfilesUso[36][0], 77);                               // index 0 untouched
+  EXPECT_FLOAT_EQ(dg.PerfilesUso[45][8], 25);                               // CTRh, working day
+  EXPECT_FLOAT_EQ(dg.PerfilesUso[71][24], 4);                               // CCACE6
   for (int h = 1; h <= 24; ++h) EXPECT_FLOAT_EQ(dg.PerfilesUso[32][h], 0);  // missing CEqE3
   EXPECT_EQ(dg.CalendarioAnual[1], 3);
   EXPECT_EQ(dg.CalendarioAnual[2], 2);
@@ -225,8 +225,8 @@ TEST(LectorUso, WithoutTypeNameNothingElseIsRead) {
   dg.Sensibleocupantes = 8;
   dg.Tiposimulacion = "Simulacion";
   lector::Avisos av;
-  const auto r = lector::LeeDatosUso(
-      Talvo("<Datos_Uso><Tipo/><Valores_Maximos Sensibleocupantes=\"4,5\"/></Datos_Uso>"), dg, av);
+  const auto r =
+      lector::LeeDatosUso(Talvo("<Datos_Uso><Tipo/><Valores_Maximos Sensibleocupantes=\"4,5\"/></Datos_Uso>"), dg, av);
   EXPECT_FALSE(r.hayDatosUso);
   EXPECT_EQ(dg.Tiposimulacion, "Certificacion");
   EXPECT_FLOAT_EQ(dg.Sensibleocupantes, 8);
@@ -270,7 +270,8 @@ TEST(LectorInstalaciones, Version4WarnsOnceAndReplacesTheVentilationData) {
                                     "ZOZAZUDEV v4.2", {}, dg);
   ASSERT_EQ(rec.messages.size(), 1u);
   EXPECT_EQ(rec.messages[0].caption, "AVISO");
-  EXPECT_EQ(rec.messages[0].text, "Revisar datos consumo recuperador. Se cambia definición a partir de la versión 5.09");
+  EXPECT_EQ(rec.messages[0].text,
+            "Revisar datos consumo recuperador. Se cambia definición a partir de la versión 5.09");
   EXPECT_EQ(dg.Recuperador, "No");
   EXPECT_FLOAT_EQ(dg.Incli_FV, 40);
   EXPECT_FLOAT_EQ(dg.WRecuperador, 25);

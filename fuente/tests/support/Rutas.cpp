@@ -1,9 +1,10 @@
 #include "Rutas.h"
 
+#include <unistd.h>
+
 #include <atomic>
 #include <fstream>
 #include <iterator>
-#include <unistd.h>
 
 namespace pruebas {
 
