@@ -27,10 +27,10 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "app/Certificador.h"
 #include "app/ListasTitulo.h"
-#include "app/TablasLocalidades.h"
-#include "app/ValoresInicio.h"
+#include "dominio/Certificador.h"
+#include "dominio/TablasLocalidades.h"
+#include "dominio/ValoresInicio.h"
 #include "funbas/FunBasEdificio.h"
 #include "model/Edificio.h"
 #include "platform/Dialog.h"

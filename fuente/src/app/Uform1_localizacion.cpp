@@ -5,9 +5,9 @@
 #include <QLocale>
 
 #include "app/AyudasVentana.h"
-#include "app/TablasLocalidades.h"
 #include "app/Uform1.h"
-#include "app/ZonaClimatica.h"
+#include "dominio/TablasLocalidades.h"
+#include "dominio/ZonaClimatica.h"
 #include "funbas/Parametros.h"
 #include "model/Edificio.h"
 #include "platform/Dialog.h"

@@ -20,7 +20,7 @@
 #include "app/AyudasVentana.h"
 #include "app/CompruebaEdificio.h"
 #include "app/Uform1.h"
-#include "app/ValoresInicio.h"
+#include "dominio/ValoresInicio.h"
 #include "engine/calculo.h"
 #include "funbas/FunBasEdificio.h"
 #include "model/Edificio.h"

@@ -13,11 +13,11 @@
 #include <QRadioButton>
 #include <QTabWidget>
 
-#include "app/Certificador.h"
-#include "app/CondicionesUso.h"
 #include "app/ListasTitulo.h"
-#include "app/TablasLocalidades.h"
 #include "app/Uform1.h"
+#include "dominio/Certificador.h"
+#include "dominio/CondicionesUso.h"
+#include "dominio/TablasLocalidades.h"
 #include "model/Edificio.h"
 #include "platform/Dialog.h"
 

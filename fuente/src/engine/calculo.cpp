@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/CondicionesUso.h"
+#include "dominio/CondicionesUso.h"
 #include "engine/Capitales.h"
 #include "engine/CargasReferencia.h"
 #include "engine/Clima.h"

@@ -2,7 +2,8 @@
 
 #include <array>
 #include <span>
-// clang-format off  (hand-aligned tables)
+// Hand-aligned tables.
+// clang-format off
 
 namespace TFunBas {
 

@@ -1,7 +1,8 @@
 #include "funbas/PuentesTermicos.h"
 
 #include <array>
-// clang-format off  (hand-aligned tables)
+// Hand-aligned tables.
+// clang-format off
 
 namespace TFunBas {
 

@@ -13,7 +13,8 @@
 
 #include <array>
 #include <string>
-// clang-format off  (hand-aligned tables)
+// Hand-aligned tables.
+// clang-format off
 
 // --- Field 1: the 16 measure parameters (ParametrosMedida) --------------
 namespace ParametroBC {

@@ -6,7 +6,8 @@
 #include <cstdint>
 #include <deque>
 #include <string>
-// clang-format off  (hand-aligned tables)
+// Hand-aligned tables.
+// clang-format off
 
 class material {
  public:

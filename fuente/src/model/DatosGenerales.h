@@ -8,7 +8,8 @@
 #include <array>
 #include <cstdint>
 #include <string>
-// clang-format off  (hand-aligned tables)
+// Hand-aligned tables.
+// clang-format off
 
 // Number of hourly profile records: 8 quantities x 9 day types.
 inline constexpr int NumPerfilesUso = 72;

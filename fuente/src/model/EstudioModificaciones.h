@@ -5,7 +5,8 @@
 
 #include <array>
 #include <string>
-// clang-format off  (hand-aligned tables)
+// Hand-aligned tables.
+// clang-format off
 
 inline constexpr int NumRanurasMejora = 287;
 

@@ -1,5 +1,6 @@
 #include "model/Recinto.h"
-// clang-format off  (hand-aligned tables)
+// Hand-aligned tables.
+// clang-format off
 
 const std::array<const char*, NumMarcasRehabilitacion> NombresMarcasRehabilitacion = {
     "RMuroExt1Reh",           "RMuroExt2Reh",           "RMuroExt3Reh",

@@ -7,7 +7,8 @@
 #include <map>
 #include <string>
 #include <vector>
-// clang-format off  (hand-aligned tables)
+// Hand-aligned tables.
+// clang-format off
 
 class Edificio;
 

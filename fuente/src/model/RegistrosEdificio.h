@@ -7,7 +7,8 @@
 #include <array>
 #include <cstdint>
 #include <string>
-// clang-format off  (hand-aligned tables)
+// Hand-aligned tables.
+// clang-format off
 
 struct Localizacion {
   // Working fields of the reader of older text projects; the building's

@@ -9,7 +9,8 @@
 #include <deque>
 #include <memory>
 #include <string>
-// clang-format off  (hand-aligned tables)
+// Hand-aligned tables.
+// clang-format off
 
 // Positions in CamposInstalacion::EstadoACS.
 namespace EstadoDepositoACS {

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <system_error>
 
-#include "app/TablasLocalidades.h"
+#include "dominio/TablasLocalidades.h"
 #include "funbas/Bmp.h"
 #include "model/EstadoPrograma.h"
 #include "platform/Dialog.h"

@@ -2,9 +2,9 @@
 
 #include <fstream>
 
-#include "app/CondicionesUso.h"
-#include "app/TablasLocalidades.h"
-#include "app/ZonaClimatica.h"
+#include "dominio/CondicionesUso.h"
+#include "dominio/TablasLocalidades.h"
+#include "dominio/ZonaClimatica.h"
 #include "engine/calculo.h"
 #include "model/EstadoPrograma.h"
 #include "platform/Dialog.h"

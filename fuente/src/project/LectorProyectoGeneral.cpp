@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <array>
 
-#include "app/ValoresInicio.h"
+#include "dominio/ValoresInicio.h"
 #include "platform/Numbers.h"
 #include "project/LectorProyectoComun.h"
 #include "project/LectorProyectoSecciones.h"

@@ -3,7 +3,7 @@
 #include <array>
 #include <span>
 
-#include "app/ValoresInicio.h"
+#include "dominio/ValoresInicio.h"
 #include "platform/Dialog.h"
 #include "platform/Text.h"
 #include "project/LectorProyectoComun.h"

@@ -6,7 +6,8 @@
 #include "platform/Numbers.h"
 #include "project/LectorProyectoComun.h"
 #include "project/LectorProyectoSecciones.h"
-// clang-format off  (hand-aligned tables)
+// Hand-aligned tables.
+// clang-format off
 
 namespace lector {
 

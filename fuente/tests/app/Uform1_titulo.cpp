@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "Uform1_apoyo.h"
-#include "app/Certificador.h"
+#include "dominio/Certificador.h"
 #include "model/Edificio.h"
 
 namespace {

@@ -1,5 +1,5 @@
 // Operating-condition presets by use.
-#include "app/CondicionesUso.h"
+#include "dominio/CondicionesUso.h"
 
 #include <gtest/gtest.h>
 

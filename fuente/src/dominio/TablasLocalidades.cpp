@@ -1,4 +1,4 @@
-#include "app/TablasLocalidades.h"
+#include "dominio/TablasLocalidades.h"
 
 #include <array>
 #include <map>

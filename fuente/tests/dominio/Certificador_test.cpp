@@ -1,5 +1,5 @@
 // The certifier file: read with case-insensitive names, store keeping what the page does not edit.
-#include "app/Certificador.h"
+#include "dominio/Certificador.h"
 
 #include <gtest/gtest.h>
 

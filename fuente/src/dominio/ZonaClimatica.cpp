@@ -1,9 +1,9 @@
-#include "app/ZonaClimatica.h"
+#include "dominio/ZonaClimatica.h"
 
 #include <array>
 #include <system_error>
 
-#include "app/TablasLocalidades.h"
+#include "dominio/TablasLocalidades.h"
 
 namespace {
 

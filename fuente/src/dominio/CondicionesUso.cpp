@@ -1,4 +1,4 @@
-#include "app/CondicionesUso.h"
+#include "dominio/CondicionesUso.h"
 
 #include <array>
 #include <string>

@@ -1,4 +1,4 @@
-#include "app/DibujoComposicion.h"
+#include "funbas/DibujoComposicion.h"
 
 #include <algorithm>
 #include <fstream>

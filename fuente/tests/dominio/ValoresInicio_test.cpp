@@ -1,5 +1,5 @@
 // Start-up records, mandatory administrative data and window permeability.
-#include "app/ValoresInicio.h"
+#include "dominio/ValoresInicio.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // Location tables: read once, towns by province in file order, last-match lookups.
-#include "app/TablasLocalidades.h"
+#include "dominio/TablasLocalidades.h"
 
 #include <gtest/gtest.h>
 

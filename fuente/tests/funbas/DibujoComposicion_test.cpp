@@ -1,5 +1,5 @@
 // Composition section drawing and picture reduction.
-#include "app/DibujoComposicion.h"
+#include "funbas/DibujoComposicion.h"
 
 #include <gtest/gtest.h>
 

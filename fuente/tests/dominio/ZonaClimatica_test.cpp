@@ -1,13 +1,13 @@
 // Climate zone by capital and altitude, at every band edge of the code's table,
 // and the zone-code check that guards the climate file name.
-#include "app/ZonaClimatica.h"
+#include "dominio/ZonaClimatica.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
 #include "Rutas.h"
-#include "app/TablasLocalidades.h"
+#include "dominio/TablasLocalidades.h"
 
 namespace {
 

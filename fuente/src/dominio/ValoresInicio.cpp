@@ -1,4 +1,4 @@
-#include "app/ValoresInicio.h"
+#include "dominio/ValoresInicio.h"
 
 #include <array>
 

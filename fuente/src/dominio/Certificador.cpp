@@ -1,4 +1,4 @@
-#include "app/Certificador.h"
+#include "dominio/Certificador.h"
 
 #include <array>
 #include <system_error>
