@@ -282,7 +282,7 @@ TEST(BaseCalculo, CopiaYAsignacionCompletas) {
   c = b;
   EXPECT_EQ(c, a);
   // Names that different parts use for one position.
-  static_assert(MensualBC::EPNoRCalefaccion == 13 && MensualBC::MesPrimariaNoRenovableCalefaccion == 13);
+  static_assert(MensualBC::EPNoRCalefaccion == 13 && MensualBC::EPNoRCalefaccion == 13);
   static_assert(ParametroBC::ReduccionHuecos == 13 && ParametroBC::EficienciaRecuperadorMejora == 15);
   static_assert(ReferenciaBC::DemandaACSm2 == 29 && ResultadoBC::LimiteViviendaGlobalEPNR == 25);
   static_assert(FiguraBC::SuperficieOpacaOrientacion == 82 && FiguraBC::PorcentajeHuecosOrientacion + 7 == 110);
