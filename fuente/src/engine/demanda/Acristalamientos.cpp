@@ -1,0 +1,167 @@
+#include "engine/demanda/Acristalamientos.h"
+
+#include <algorithm>
+#include <string>
+#include <utility>
+
+#include "funbas/Sombras.h"
+#include "model/Edificio.h"
+#include "model/Huecos.h"
+#include "model/Recinto.h"
+
+namespace engine::demanda {
+
+namespace {
+
+struct DatosColumna {
+  const char* plano;
+  const char* lucernario;
+  std::string_view orientacion;
+  float azimut;
+};
+// Columns 0..5 and 7 in the order they are processed.
+constexpr std::array<int, 7> kColumnas = {0, 1, 2, 3, 4, 5, 7};
+constexpr std::array<DatosColumna, 8> kDatos = {{
+    {"-N-G-", "-LN-G-", "", 180.0f},
+    {"-O-G-", "-LO-G-", "O", 90.0f},
+    {"-SO-G-", "-LSO-G-", "SO", 45.0f},
+    {"-S-G-", "-LS-G-", "S", 0.0f},
+    {"-SE-G-", "-LSE-G-", "SE", -45.0f},
+    {"-E-G-", "-LE-G-", "E", -90.0f},
+    {"", "", "", 0.0f},
+    {"-LH-G-", "-LH-G-", "", 0.0f},
+}};
+constexpr std::array<int, 13> kDiaRepresentativo = {0, 21, 51, 81, 110, 141, 172, 203, 236, 265, 296, 325, 356};
+
+}  // namespace
+
+float FactorSolarTotal(float g, float fraccionMarco, float uMarco) {
+  return (1.0f - fraccionMarco) * g + fraccionMarco * 0.028f * uMarco;
+}
+
+float RepartoRadiante(float z, std::array<float, 11>& h) {
+  const auto& r = kSerieRadianteSolar;
+  float diferido = 0.0f;
+  for (std::size_t k = 1; k <= 10; ++k) diferido += r[k] * h[k];
+  const float valor = (kFraccionDirecta + (1.0f - kFraccionDirecta) * r[0]) * z + (1.0f - kFraccionDirecta) * diferido;
+  for (std::size_t k = 10; k >= 2; --k) h[k] = h[k - 1];
+  h[1] = z;
+  return valor;
+}
+
+float GananciaColumna(ColumnaHora& c, int hora, bool verano, bool vivienda, const SeriesSol& s) {
+  const auto h = static_cast<std::size_t>(hora);
+  const float gc = verano ? c.g * c.factorFSVerano : c.g;
+  float ft = FactorSolarTotal(gc, c.fraccionMarco, c.uMarco);
+  if (verano && c.factorVeranoMejora > 0.0f) ft *= c.factorVeranoMejora;
+  const float superficie = c.entrada->Coeficiente1;
+  if (c.lucernario) {
+    ft *= c.factorLucernario;
+    if (c.columna == 7) return superficie * ft * (*s.iradH)[h];
+    return superficie * ft * (0.3f * c.irad[h] + 0.7f * (*s.iradH)[h]);
+  }
+  float soleada = 0.0f;
+  if (c.columna != 0) {
+    const float p = TFunBas::FraccionSoleadaHueco((*s.azimut)[h], (*s.cenit)[h], c.orientacion, c.geometria.retranqueo,
+                                                  c.geometria.longitudAlero, c.geometria.distanciaAlero,
+                                                  c.geometria.ancho, c.geometria.alto);
+    soleada = (superficie - c.entrada->Coeficiente2) * p * c.sombraFija;
+  }
+  const float sombreada = superficie - soleada;
+  const float e = c.irad[h] * soleada + (*s.iradVertical[0])[h] * sombreada;
+  const std::string_view estacion = verano ? "Verano" : "Invierno";
+  const float v = vivienda ? TFunBas::CierreProteccionPorEstacion(hora, estacion) : 0.0f;
+  const float w = e * (1.0f - v) * ft;
+  float z = w;
+  if (c.movil) {
+    const float ip = TFunBas::RadiacionSuperficie(90.0f, c.azimutPlano, (*s.azimut)[h], (*s.cenit)[h], (*s.directa)[h],
+                                                  (*s.difusa)[h]);
+    const float a = TFunBas::CierreProteccionPorRadiacion(hora, estacion, c.controlVerano, c.controlInvierno, ip);
+    z = e * ((1.0f - a) * ft + a * c.gProteccion);
+    if (verano ? z > w : z < w) z = w;
+  }
+  return RepartoRadiante(z, c.historia);
+}
+
+std::vector<ColumnaHora> ColumnasZona(int zona, const std::vector<const Huecos*>& grupos, bool vivienda,
+                                      const MejorasHuecos& mejoras, const SeriesSol& s, Registrador& mapa) {
+  std::vector<std::pair<std::string, ColumnaHora>> lista;
+  for (std::size_t n = 0; n < grupos.size(); ++n) {
+    const Huecos& g = *grupos[n];
+    const bool grupoLucernario = g.Tipo_de_hueco == 2;
+    for (const int col : kColumnas) {
+      const ColumnaHuecos& columna = g.Columnas[static_cast<std::size_t>(col)];
+      if (!(columna.AreaAcristalada > 0.0f)) continue;
+      // Other uses: only columns with a window in this zone take part.
+      if (!vivienda) {
+        bool enZona = false;
+        for (const Recinto* r : columna.Ventanas)
+          if (r && g.m_ptredificio && IndiceRecinto(*g.m_ptredificio, r) == zona) enZona = true;
+        if (!enZona) continue;
+      }
+      const DatosColumna& d = kDatos[static_cast<std::size_t>(col)];
+      const bool lucernario = grupoLucernario || col == 7;
+      const std::string clave =
+          ClaveElemento(zona, std::string(grupoLucernario ? d.lucernario : d.plano) + std::to_string(n + 1));
+      Valores* v = mapa.Busca(clave);
+      if (!v) continue;
+      ColumnaHora c;
+      c.columna = col;
+      c.lucernario = lucernario;
+      c.orientacion = d.orientacion;
+      c.azimutPlano = d.azimut;
+      c.g = mejoras.factorSolarVidrio != 0.0f ? mejoras.factorSolarVidrio : g.FS_cristal_tanto_por_uno;
+      c.uMarco = mejoras.uMarco != 0.0f ? mejoras.uMarco : g.U_marco_W_m2K;
+      c.fraccionMarco = g.Fraccion_marco_tanto_por_cien / 100.0f;
+      c.factorFSVerano = columna.FactorColumna2;
+      c.factorVeranoMejora = mejoras.factorVerano;
+      c.factorLucernario = TFunBas::FactorSombraLucernario(g.Ancho_m, g.Alto_m, g.Longitud_alero_m);
+      c.sombraFija = col == 0 ? 1.0f : TFunBas::FactorSombraFija(g.Indice_tipo_sombra_fija, d.orientacion);
+      c.movil = g.Indice_tipo_sombra_movil != 0;
+      c.gProteccion =
+          TFunBas::FactorSolarProteccionMovil(g.Indice_tipo_sombra_movil, g.Indice_tipo_cristal, g.U_cristal_W_m2K);
+      c.controlVerano = g.Indice_tipo_control_Verano;
+      c.controlInvierno = g.Indice_tipo_control_Invierno;
+      c.geometria = {g.Ancho_m, g.Alto_m, g.Distancia_alero_m, g.Longitud_alero_m, g.Retranqueo_m};
+      c.irad = col == 7 ? s.iradH->data() : s.iradVertical[static_cast<std::size_t>(col)]->data();
+      c.entrada = v;
+      c.valor = v->SerieHoraria.data();
+      lista.emplace_back(clave, c);
+    }
+  }
+  std::stable_sort(lista.begin(), lista.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::vector<ColumnaHora> columnas;
+  columnas.reserve(lista.size());
+  for (auto& par : lista) columnas.push_back(par.second);
+  return columnas;
+}
+
+float CalculaHuecosHora(std::vector<ColumnaHora>& columnas, int hora, bool verano, bool vivienda, const SeriesSol& s) {
+  float suma = 0.0f;
+  for (ColumnaHora& c : columnas) {
+    const float valor = GananciaColumna(c, hora, verano, vivienda, s);
+    c.valor[hora] = valor;
+    suma += valor;
+  }
+  return suma;
+}
+
+float SombraMensualGrupoHueco(std::string_view orientacion, int mes, const TFunBas::GeometriaHueco& g,
+                              float fraccionDeduccion, float latitud, float altitud) {
+  if (g.distanciaAlero == 0.0f && g.longitudAlero == 0.0f && g.retranqueo == 0.0f) return 1.0f;
+  const int dia = kDiaRepresentativo[static_cast<std::size_t>(std::clamp(mes, 1, 12))];
+  float q = 0.0f;
+  float r = 0.0f;
+  for (int t = 5; t <= 19; ++t) {
+    TFunBas::Soleamiento sol;
+    const float sombra = TFunBas::SoleamientoHueco(t, orientacion, dia, latitud, g, fraccionDeduccion, sol);
+    if (!sol.alcanzaVentana) continue;
+    const float i = TFunBas::RadiacionCieloDespejado(static_cast<float>(dia), mes, static_cast<float>(t), sol.altura,
+                                                     sol.azimut, sol.azimutVentana, 90.0f, altitud, latitud);
+    q += (1.0f - sombra) * i;
+    r += i;
+  }
+  return r != 0.0f ? q / r : 0.0f;
+}
+
+}  // namespace engine::demanda
