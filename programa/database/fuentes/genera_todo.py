@@ -13,6 +13,7 @@ import tabla_capitales
 import tabla_coeftransf
 import tabla_municipios
 import tabla_usocontrol
+import tabla_valoresdefectou
 import tablas_pequenas
 
 if __name__ == "__main__":
@@ -24,3 +25,4 @@ if __name__ == "__main__":
     tabla_coeftransf.genera()
     tabla_usocontrol.genera()
     tablas_pequenas.genera()
+    tabla_valoresdefectou.genera()

@@ -1,0 +1,194 @@
+// The express definition panel: opening by building type, the system list,
+// live net areas, help texts, and "Aceptar" building what the core builds.
+#include <gtest/gtest.h>
+
+#include "Uform1_apoyo.h"
+#include "app/Uexpress.h"
+#include "model/Edificio.h"
+
+namespace {
+
+TExpress& Abre(TForm1& f, int uso, int certificacion) {
+  f.RGCertificacionItems->button(certificacion)->setChecked(true);
+  f.CBUso->setCurrentIndex(uso);  // as the user chooses it: the building takes the use
+  f.CBUsoChange();
+  f.SpeedButton16->click();
+  TExpress* p = f.findChild<TExpress*>();
+  EXPECT_NE(p, nullptr);
+  return *p;
+}
+
+std::vector<std::string> Items(QComboBox* c) {
+  std::vector<std::string> v;
+  for (int i = 0; i < c->count(); ++i) v.push_back(c->itemText(i).toStdString());
+  return v;
+}
+
+TEST(UexpressPanel, AperturaPorTipoDeEdificio) {
+  pruebas::VentanaPrueba v;
+  TForm1& f = *v.form;
+  ASSERT_EQ(f.CBUso->itemText(1), "Edificios en Bloque");
+
+  TExpress& p = Abre(f, 0, 1);  // single-family, existing
+  EXPECT_EQ(p.objectName(), "GBMagico");
+  EXPECT_EQ(p.windowTitle(), QString::fromUtf8("Asistente mágico"));
+  EXPECT_TRUE(p.isVisible());
+  EXPECT_EQ(p.CBAnoConst->currentText(), "Antes_1979");
+  EXPECT_TRUE(p.RBSVS->isChecked());
+  EXPECT_TRUE(p.RadioButton1->isHidden());
+  EXPECT_TRUE(p.RadioButton3->isHidden());
+  EXPECT_TRUE(p.ENVBloque_2->isHidden());
+  EXPECT_EQ(Items(p.CBInstalacion).size(), 5u);
+  EXPECT_EQ(p.CBInstalacion->currentText(), "1 Termo electrico");
+
+  p.CBAnoConst->setCurrentIndex(1);  // overwritten at the next opening
+  p.RadioButton3->setChecked(true);
+  Abre(f, 1, 0);  // block, new
+  EXPECT_EQ(p.CBAnoConst->currentText(), "Despues_2019");
+  EXPECT_TRUE(p.RBST->isChecked());
+  EXPECT_FALSE(p.ENVBloque_2->isHidden());
+  EXPECT_FALSE(p.RadioButton1->isHidden());
+  EXPECT_EQ(Items(p.CBInstalacion), (std::vector<std::string>{"1 Caldera", "1 BC aire-agua"}));
+  EXPECT_EQ(p.CBInstalacion->currentText(), "1 Caldera");
+
+  p.RadioButton7->click();  // "ACS" refills the list as "Individdual" does and stays selected
+  EXPECT_TRUE(p.RadioButton7->isChecked());
+  EXPECT_TRUE(p.ENVBloque_2->isHidden());
+  EXPECT_EQ(Items(p.CBInstalacion), (std::vector<std::string>{"1 Caldera", "1 BC aire-agua"}));
+  p.RadioButton1->setChecked(true);
+  EXPECT_EQ(Items(p.CBInstalacion).size(), 5u);
+  EXPECT_TRUE(p.ENVBloque_2->isHidden());
+  p.RadioButton3->setChecked(true);
+  EXPECT_FALSE(p.ENVBloque_2->isHidden());
+
+  p.RBTExt->setChecked(true);
+  Abre(f, 2, 0);  // a dwelling in a block
+  EXPECT_TRUE(p.RBTaLA->isChecked());
+  EXPECT_TRUE(p.RBSaLA->isChecked());
+  EXPECT_TRUE(p.ENVBloque_2->isHidden());
+
+  p.BitBtn8->click();
+  EXPECT_FALSE(p.isVisible());
+  EXPECT_EQ(&PanelExpress(f), &p);  // one panel, kept between openings
+}
+
+TEST(UexpressPanel, AreasNetasYAyudas) {
+  pruebas::VentanaPrueba v;
+  TForm1& f = *v.form;
+  TExpress& p = Abre(f, 0, 0);
+  const QString sep = QLocale().decimalPoint();
+  p.AMURON1_2->setText("10");
+  p.ENHUECO[0][1]->setText("1");  // ENHUECON_3: type 2, 1,5 x 1,25
+  p.AMUROO1_2->setText("120");
+  p.AMUROS1_2->setText("0");
+  p.ENHUECO[3][0]->setText("1");
+  p.AMURON1_2Exit();
+  EXPECT_EQ(p.MURONNeta->text(), "8" + sep + "13");
+  EXPECT_EQ(p.MUROONeta->text(), "120" + sep + "00");
+  EXPECT_EQ(p.MUROSNeta->text(), "-1" + sep + "25");
+  EXPECT_TRUE(p.MURONNeta->isReadOnly());
+  EXPECT_EQ(p.AMURON1_2->text(), "10");
+  EXPECT_EQ(f.Estado().EdificioActivo()->GetRecinto(0)->AreaMuroExt[0][0], 0.0f);  // shown only
+  EXPECT_EQ(p.findChild<QLineEdit*>("ENHUECOSE_5"), p.ENHUECO[4][3]);
+
+  v.rec.clear();
+  p.BitBtn59->click();
+  p.BitBtn6->click();
+  ASSERT_EQ(v.rec.messages.size(), 2u);
+  EXPECT_EQ(v.rec.messages[0].caption, "Aclaración");
+  EXPECT_EQ(v.rec.messages[0].text.rfind("Volumen total de los espacios habitables", 0), 0u);
+  EXPECT_EQ(v.rec.messages[1].text.rfind("Superficie habitable:", 0), 0u);
+
+  f.BitBtn9->click();
+  EXPECT_FALSE(f.Panel44->isHidden());
+  EXPECT_FALSE(f.BBZonaClimatica->isHidden());
+}
+
+void EsperaIgual(const Edificio& a, const Edificio& b) {
+  for (int s = 0; s < NumSlotsComposicion; ++s) EXPECT_FLOAT_EQ(a.GetComposicion(s)->U, b.GetComposicion(s)->U) << s;
+  const Recinto& za = *a.GetRecinto(0);
+  const Recinto& zb = *b.GetRecinto(0);
+  EXPECT_EQ(za.AreaMuroExt, zb.AreaMuroExt);
+  EXPECT_EQ(za.AreaSueloTerreno, zb.AreaSueloTerreno);
+  EXPECT_EQ(za.PerimetroSueloTerreno, zb.PerimetroSueloTerreno);
+  EXPECT_EQ(za.AreaCubiertaHzSol, zb.AreaCubiertaHzSol);
+  EXPECT_EQ(za.AreaMuroOtroLocal, zb.AreaMuroOtroLocal);
+  EXPECT_FLOAT_EQ(za.Volumen_total_m3, zb.Volumen_total_m3);
+  EXPECT_TRUE(a.GetConstruccion() == b.GetConstruccion());
+  EXPECT_TRUE(a.GetVentilacion() == b.GetVentilacion());
+  EXPECT_FLOAT_EQ(a.GetDatosGenerales().PotPico_FV, b.GetDatosGenerales().PotPico_FV);
+  EXPECT_FLOAT_EQ(a.GetDatosGenerales().NVBloqueF, b.GetDatosGenerales().NVBloqueF);
+  ASSERT_EQ(a.NumHuecos(), b.NumHuecos());
+  for (int g = 0; g < a.NumHuecos(); ++g) {
+    const Huecos& ha = *a.GetHuecos(g);
+    const Huecos& hb = *b.GetHuecos(g);
+    EXPECT_EQ(ha.Nombre_hueco, hb.Nombre_hueco);
+    EXPECT_EQ(ha.Tipo_de_hueco, hb.Tipo_de_hueco);
+    EXPECT_FLOAT_EQ(ha.Ancho_m, hb.Ancho_m);
+    EXPECT_FLOAT_EQ(ha.U_cristal_W_m2K, hb.U_cristal_W_m2K);
+    EXPECT_EQ(ha.Indice_tipo_sombra_movil, hb.Indice_tipo_sombra_movil);
+    for (int o = 0; o < NumColumnasHuecos; ++o)
+      EXPECT_EQ(ha.GetColumna(o)->NumVentanas(), hb.GetColumna(o)->NumVentanas()) << g << " " << o;
+  }
+  ASSERT_EQ(a.NumSistemasResidenciales(), b.NumSistemasResidenciales());
+  for (int s = 0; s < a.NumSistemasResidenciales(); ++s)
+    EXPECT_TRUE(*a.GetSistemaResidencial(s)->GetInstalacion(0) == *b.GetSistemaResidencial(s)->GetInstalacion(0));
+}
+
+TEST(UexpressPanel, AceptarConstruyeElEdificioDelNucleo) {
+  pruebas::VentanaPrueba v;
+  TForm1& f = *v.form;
+  TExpress& p = Abre(f, 1, 1);  // existing block
+  p.EVAcond_2->setText("2700");
+  p.ESAcond_2->setText("900");
+  p.ENVBloque_2->setText("12");
+  p.EditCB_2->setText("2");
+  for (QLineEdit* e : p.Brutas()) e->setText("150");
+  p.AMUROADI_2->setText("80");
+  p.ENHUECO[3][0]->setText("12");
+  p.ENHUECO[0][2]->setText("6");
+  p.RBVidrioD[2]->setChecked(true);
+  p.RBSombraP[0]->setChecked(true);
+  p.RBPuertaMetalica->setChecked(true);
+  p.RBTaBuh->setChecked(true);
+  p.ASUELOTE1_2->setText("300");
+  p.EditFV->setText("3,5");
+  p.RadioButton3->setChecked(true);  // collective: "1 Caldera"
+
+  Edificio& activo = *f.Estado().EdificioActivo();
+  Edificio esperado(activo);
+  const EntradasExpress entradas = p.Entradas();
+  EXPECT_EQ(entradas.instalacion, "1 Caldera");
+  EXPECT_EQ(entradas.periodo, "Antes_1979");
+  ASSERT_EQ(CreaEdificioExpress(esperado, entradas, f.Estado().CarpetaPrograma), ResultadoExpress::Hecho);
+
+  v.rec.clear();
+  p.BitBtnBaseDatos->click();
+  EXPECT_TRUE(v.rec.messages.empty()) << v.rec.texts().front();
+  EXPECT_FALSE(p.isVisible());
+  EsperaIgual(activo, esperado);
+  EXPECT_EQ(activo.NumHuecos(), 3);  // types 1 and 3, the door
+  EXPECT_EQ(activo.GetSistemaResidencial(0)->GetInstalacion(0)->TipoInstalacionesG, "Centralizada/Bloque");
+  EXPECT_EQ(activo.GetVentilacion().Tipologias[0].N_viviendas, 12);
+
+  // A second run asks first; cancelling keeps the building and the panel.
+  Abre(f, 1, 1);
+  v.rec.clear();
+  v.rec.saveAnswers.push_back(platform::SaveAnswer::Cancel);
+  p.EditFV->setText("9");
+  p.BitBtnBaseDatos->click();
+  ASSERT_EQ(v.rec.questions.size(), 1u);
+  EXPECT_TRUE(p.isVisible());
+  EXPECT_FLOAT_EQ(activo.GetDatosGenerales().PotPico_FV, 3.5f);
+
+  // A period without established figures is refused: the panel stays open.
+  v.rec.clear();
+  p.CBAnoConst->setCurrentIndex(2);
+  p.BitBtnBaseDatos->click();
+  ASSERT_EQ(v.rec.messages.size(), 1u);
+  EXPECT_NE(v.rec.messages[0].text.find("2013-2019"), std::string::npos);
+  EXPECT_TRUE(p.isVisible());
+  EsperaIgual(activo, esperado);
+}
+
+}  // namespace
