@@ -19,6 +19,7 @@
 
 #include "app/AyudasVentana.h"
 #include "app/CompruebaEdificio.h"
+#include "app/Uexpress.h"
 #include "app/Uform1.h"
 #include "dominio/ValoresInicio.h"
 #include "engine/calculo.h"
@@ -116,6 +117,7 @@ void TForm1::Conecta() {
   connect(BitBtn7, &QPushButton::clicked, this, [this] { BitBtn7Click(); });
   connect(BitBtn10, &QPushButton::clicked, this, [this] { BitBtn10Click(); });
   connect(BBZonaClimatica, &QPushButton::clicked, this, [this] { BBZonaClimaticaClick(); });
+  ConectaExpress(*this);
 }
 
 bool TForm1::eventFilter(QObject* objeto, QEvent* evento) {
