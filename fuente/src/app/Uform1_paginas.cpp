@@ -27,6 +27,7 @@
 #include "model/Edificio.h"
 #include "platform/Dialog.h"
 #include "platform/qt/QtDialog.h"
+#include "project/EscritorCertificado.h"
 #include "project/Uabrir.h"
 #include "project/Uguardar.h"
 
@@ -335,7 +336,8 @@ bool TForm1::GuardarProyecto() {
   controles.Fecha = TextoFecha();
   controles.CBZonaclimatica = ZonaManual();
   controles.RGEdificioVisible = RGEdificio->isVisibleTo(this);
-  TGuardar guardar(estado_, controles, this);
+  // The certificate export raises EscribeCertificado: the certificate sections come from their writer.
+  TGuardar guardar(estado_, controles, this, estado_.EscribeCertificado ? &EscritorCertificado() : nullptr);
   return guardar.Guardado();
 }
 

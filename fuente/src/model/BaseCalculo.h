@@ -417,6 +417,11 @@ struct BaseCalculo {
   std::array<float, FactorBC::NumVectores> FactoresEPR{};
   std::array<float, FactorBC::NumVectores> FactoresEPNoR{};
   std::array<float, FactorBC::NumVectores> FactoresEPTotal{};
+  // 27: the results above are those of a run of this building that went to its
+  // end. A run clears it when it begins and sets it when it ends without being
+  // aborted, so results of an older or an aborted run never pass for current
+  // ones (the certificate file is written only when it is set).
+  bool CalculoCompleto = false;
 
   Mensual& Mes(int n) { return Mensuales[n]; }
   const Mensual& Mes(int n) const { return Mensuales[n]; }

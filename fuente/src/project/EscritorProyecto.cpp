@@ -9,6 +9,7 @@
 #include "platform/Dialog.h"
 #include "platform/Png.h"
 #include "project/Base64.h"
+#include "project/EscritorCertificado.h"
 #include "project/EscritorProyectoFormato.h"
 #include "project/EscritorProyectoSecciones.h"
 
@@ -98,6 +99,9 @@ bool GuardaXML(const std::filesystem::path& ruta, const EstadoPrograma& estado,
     if (error) *error = "No hay ningún edificio que guardar.";
     return false;
   }
+  // A certificate file is validated against the registry's schema before it is kept.
+  if (certificado != nullptr && *certificado)
+    return GuardaCertificadoXML(ruta, estado, *edificio, controles, imagenes, *certificado, error);
   return DocumentoProyecto(estado, *edificio, controles, imagenes, certificado).save(ruta, error);
 }
 

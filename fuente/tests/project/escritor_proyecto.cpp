@@ -8,6 +8,7 @@
 #include <string>
 
 #include "Rutas.h"
+#include "certificado_resultados.h"
 #include "ejemplos_proyecto.h"
 #include "model/EstadoPrograma.h"
 #include "platform/Png.h"
@@ -15,6 +16,7 @@
 #include "platform/Text.h"
 #include "platform/Xml.h"
 #include "project/Base64.h"
+#include "project/EscritorCertificado.h"
 #include "project/EscritorProyecto.h"
 
 namespace {
@@ -433,10 +435,12 @@ TEST_F(GuardadoProyecto, CertificateFlagWritesOnlyTheCertificateNames) {
   EXPECT_EQ(rec.messages.size(), 1u);
   EXPECT_FALSE(Existe("casa_certi.xml"));
 
-  const EscritorSeccionesCertificado secciones = [](XmlNode& raiz, const EstadoPrograma&, const Edificio&,
-                                                    const ControlesVentanaPrincipal&,
-                                                    const ImagenesProyecto&) { raiz.addChild("DatosDelCertificador"); };
-  ASSERT_TRUE(GuardaProyecto(estado, dir / "casa.xml", controles, &secciones));
+  // A certificate file is kept only when it validates: both buildings need results and the schema.
+  pruebas::TempDir programa;
+  estado.CarpetaPrograma = pruebas::CarpetaProgramaCertificado(programa.path());
+  pruebas::ResultadosPlausibles(*estado.GestorEdificios->m_viejo);
+  pruebas::ResultadosPlausibles(*estado.GestorEdificios->m_nuevo);
+  ASSERT_TRUE(GuardaProyecto(estado, dir / "casa.xml", controles, &EscritorCertificado()));
   EXPECT_TRUE(Existe("casa_certi.xml"));
   EXPECT_TRUE(Existe("casa_M_certi.xml"));
   EXPECT_FALSE(Existe("casa.xml"));

@@ -1,0 +1,115 @@
+#include "project/EscritorCertificado.h"
+
+#include <system_error>
+
+#include "model/Edificio.h"
+#include "model/EstadoPrograma.h"
+#include "platform/ValidaEsquema.h"
+#include "project/EscritorCertificadoSecciones.h"
+
+using platform::XmlNode;
+
+namespace {
+
+constexpr const char* kEsquema = "DatosEnergeticosDelEdificioSchema20.xsd";
+
+void EscribeSecciones(XmlNode& raiz, const EstadoPrograma& estado, const Edificio& edificio,
+                      const ControlesVentanaPrincipal& controles, const ImagenesProyecto& imagenes) {
+  certificado::Contexto c;
+  c.estado = &estado;
+  c.edificio = &edificio;
+  c.datos = edificio.GetDatosGenerales();
+  c.localizacion = edificio.GetLocalizacion();
+  c.ventilacion = edificio.GetVentilacion();
+  c.construccion = edificio.GetConstruccion();
+  // The building's own record: never another building's results.
+  if (const CalculoBase* calc = edificio.GetCalculoBase()) c.bc = calc->GetBaseCalculo();
+  c.estudio = edificio.GetEstudioModificaciones();
+  c.fecha = controles.Fecha;
+  c.imagenes = &imagenes;
+  c.superficie = edificio.GetRecinto(0)->Suelo_habitable_m2;
+
+  certificado::EscribeDatosDelCertificador(raiz, c);
+  certificado::EscribeIdentificacionEdificio(raiz, c);
+  certificado::EscribeDatosGeneralesyGeometria(raiz, c);
+  certificado::EscribeDatosEnvolventeTermica(raiz, c);
+  certificado::EscribeInstalacionesTermicas(raiz, c);
+  certificado::EscribeCondicionesFuncionamiento(raiz, c);
+  certificado::EscribeEnergiasRenovables(raiz, c);
+  certificado::EscribeDemanda(raiz, c);
+  certificado::EscribeConsumo(raiz, c);
+  certificado::EscribeEmisionesCO2(raiz, c);
+  certificado::EscribeCalificacion(raiz, c);
+  certificado::EscribeMedidasDeMejora(raiz, c);
+  certificado::EscribePruebasComprobaciones(raiz, c);
+}
+
+// The schema's complaints for the user: the first few, each with its line and element.
+std::string TextoValidacion(const platform::SchemaValidation& v) {
+  std::string t = v.schemaUnreadable
+                      ? std::string("No se puede leer el esquema oficial del certificado (") + kEsquema + "):"
+                      : std::string("El certificado no cumple el esquema oficial del registro (") + kEsquema +
+                            "); no se ha guardado y se conserva el fichero anterior:";
+  constexpr std::size_t kMaximo = 5;
+  for (std::size_t i = 0; i < v.issues.size() && i < kMaximo; ++i) {
+    const platform::SchemaIssue& q = v.issues[i];
+    t += "\n";
+    if (q.line > 0) t += "Línea " + std::to_string(q.line) + ", ";
+    if (!q.element.empty()) t += "elemento '" + q.element + "': ";
+    t += q.message;
+  }
+  if (v.issues.size() > kMaximo) t += "\n(y " + std::to_string(v.issues.size() - kMaximo) + " errores más)";
+  return t;
+}
+
+}  // namespace
+
+const EscritorSeccionesCertificado& EscritorCertificado() {
+  static const EscritorSeccionesCertificado escritor = EscribeSecciones;
+  return escritor;
+}
+
+std::string MotivoSinResultados(const EstadoPrograma& estado, const Edificio& edificio) {
+  if (estado.CalculoAbortado)
+    return "El último cálculo no se completó: no hay resultados que certificar. Calcule el edificio de nuevo "
+           "antes de exportar el certificado.";
+  const CalculoBase* calc = edificio.GetCalculoBase();
+  if (calc == nullptr || !calc->GetBaseCalculo().CalculoCompleto)
+    return "El edificio no tiene resultados de un cálculo completo. Calcule el edificio antes de exportar el "
+           "certificado.";
+  return {};
+}
+
+std::filesystem::path RutaEsquemaCertificado(const std::filesystem::path& carpetaPrograma) {
+  return carpetaPrograma / "database" / kEsquema;
+}
+
+bool GuardaCertificadoXML(const std::filesystem::path& ruta, const EstadoPrograma& estado, const Edificio& edificio,
+                          const ControlesVentanaPrincipal& controles, const ImagenesProyecto& imagenes,
+                          const EscritorSeccionesCertificado& secciones, std::string* error) {
+  auto falla = [error](std::string motivo) {
+    if (error) *error = std::move(motivo);
+    return false;
+  };
+  if (std::string motivo = MotivoSinResultados(estado, edificio); !motivo.empty()) return falla(motivo);
+  const std::filesystem::path esquema = RutaEsquemaCertificado(estado.CarpetaPrograma);
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(esquema, ec))
+    return falla("No se encuentra el esquema oficial del certificado '" + esquema.string() + "'.");
+
+  // Written beside the target first: only a file that validates takes its name.
+  std::filesystem::path nuevo = ruta;
+  nuevo += ".nuevo";
+  if (!DocumentoProyecto(estado, edificio, controles, imagenes, &secciones).save(nuevo, error)) return false;
+  const platform::SchemaValidation v = platform::validateAgainstSchema(nuevo, esquema);
+  if (!v.valid) {
+    std::filesystem::remove(nuevo, ec);
+    return falla(TextoValidacion(v));
+  }
+  std::filesystem::rename(nuevo, ruta, ec);
+  if (ec) {
+    std::filesystem::remove(nuevo, ec);
+    return falla("No se puede escribir el fichero " + ruta.string());
+  }
+  return true;
+}

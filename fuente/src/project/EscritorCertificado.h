@@ -1,0 +1,31 @@
+#pragma once
+// The certificate file for the administration's registry (<base>_certi.xml and
+// <base>_M_certi.xml): the national certificate sections, filled from the
+// results of the last completed run of the building, in front of the project
+// part. A certificate file is validated against the official schema before it
+// replaces an earlier one.
+
+#include <filesystem>
+#include <string>
+
+#include "project/EscritorProyecto.h"
+
+// The writer of the certificate sections, for the project writer's hook.
+const EscritorSeccionesCertificado& EscritorCertificado();
+
+// Why `edificio` has no results to certify (the last calculation was aborted,
+// or the building has no completed run of its own); empty when it has.
+std::string MotivoSinResultados(const EstadoPrograma& estado, const Edificio& edificio);
+
+// The official schema shipped in the program folder.
+std::filesystem::path RutaEsquemaCertificado(const std::filesystem::path& carpetaPrograma);
+
+// Writes the certificate file of `edificio` to `ruta`: the document goes to a
+// file beside it, is validated against the schema and only then takes the
+// name `ruta`. False, with the reason (the schema's complaints, element and
+// line), when the building has no results, the schema cannot be read, the
+// file does not validate or cannot be written; an earlier file at `ruta` is
+// then left as it was.
+bool GuardaCertificadoXML(const std::filesystem::path& ruta, const EstadoPrograma& estado, const Edificio& edificio,
+                          const ControlesVentanaPrincipal& controles, const ImagenesProyecto& imagenes,
+                          const EscritorSeccionesCertificado& secciones, std::string* error);

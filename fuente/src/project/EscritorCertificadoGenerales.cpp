@@ -1,0 +1,137 @@
+// Certifier, identification, general data and geometry of the certificate.
+
+#include "dominio/TablasLocalidades.h"
+#include "model/Edificio.h"
+#include "model/EstadoPrograma.h"
+#include "platform/Text.h"
+#include "project/EscritorCertificadoSecciones.h"
+#include "project/EscritorProyecto.h"
+
+using platform::XmlNode;
+
+namespace certificado {
+
+void Texto(XmlNode& padre, std::string_view nombre, std::string_view valor) {
+  padre.addChild(nombre).addText(platform::toUtf8(valor));
+}
+
+void Numero(XmlNode& padre, std::string_view nombre, double valor, int decimales) {
+  padre.addChild(nombre).addText(NumeroCertificado(valor, decimales));
+}
+
+void EscribeDatosDelCertificador(XmlNode& raiz, const Contexto& c) {
+  const DatosGenerales& d = c.datos;
+  XmlNode s = raiz.addChild("DatosDelCertificador");
+  Texto(s, "NombreyApellidos", d.Certificador_Nombre);
+  Texto(s, "NIF", d.Certificador_NIF);
+  Texto(s, "RazonSocial", d.Certificador_Empresa);
+  Texto(s, "NIFEntidad", d.Certificador_CIF);
+  Texto(s, "Domicilio", d.Certificador_Direccion);
+  Texto(s, "Municipio", d.Certificador_Localidad);
+  Texto(s, "CodigoPostal", d.Certificador_CP);
+  Texto(s, "Provincia", d.Certificador_Provincia);
+  Texto(s, "ComunidadAutonoma", ComunidadDeProvincia(c.estado->CarpetaPrograma, d.Certificador_Provincia));
+  Texto(s, "Email", d.Certificador_email);
+  Texto(s, "Telefono", d.Certificador_Movil);
+  Texto(s, "Titulacion", d.Certificador_Profesion);
+  Texto(s, "Fecha", FechaCertificado(c.fecha));
+}
+
+void EscribeIdentificacionEdificio(XmlNode& raiz, const Contexto& c) {
+  const DatosGenerales& d = c.datos;
+  XmlNode s = raiz.addChild("IdentificacionEdificio");
+  Texto(s, "NombreDelEdificio", d.Edificio_Titulo);
+  Texto(s, "Direccion", d.Edificio_Direccion);
+  Texto(s, "Municipio", c.localizacion.Ciudad);
+  Texto(s, "CodigoPostal", d.Edificio_CP);
+  Texto(s, "Provincia", c.localizacion.Provincia);
+  Texto(s, "ComunidadAutonoma", ComunidadDeProvincia(c.estado->CarpetaPrograma, c.localizacion.Provincia));
+  Texto(s, "ZonaClimatica", c.localizacion.zona_temperatura);
+  Texto(s, "AnoConstruccion", d.AnoConstruccion);
+  Texto(s, "ReferenciaCatastral", d.ReferenciaCatastral);
+  // Tertiary uses have a building type of their own in the registry.
+  Texto(s, "TipoDeEdificio", TipoDeEdificioCertificado(d.Tipologia_edificio));
+  Texto(s, "NormativaVigente", d.NormativaVigente);
+  Texto(s, "Procedimiento", "Talvo 5.11  Fecha: junio-2022");
+  const char* alcance = d.Modo_trabajo == "Nuevo"       ? "CertificacionNuevo"
+                        : d.Modo_trabajo == "Existente" ? "CertificacionExistente"
+                                                        : "";
+  Texto(s, "AlcanceInformacionXML", alcance);
+}
+
+namespace {
+
+// Heated and cooled floor areas of the services. The combined heating,
+// cooling and hot-water service heats and cools too.
+void SuperficiesAcondicionadas(const Edificio& e, float& calefactada, float& refrigerada) {
+  calefactada = 0;
+  refrigerada = 0;
+  for (int i = 0; i < e.NumSistemasResidenciales(); ++i) {
+    const SistemaResidencial& s = *e.GetSistemaResidencial(i);
+    const std::string tipo = s.GetTipo();
+    if (tipo == "ACS+Calefaccion" || tipo == "Calefaccion" || tipo == "Calefaccion+Refrigeracion" ||
+        tipo == "ACS+Calefaccion+Refrigeracion")
+      calefactada += s.GetSupCalefaccion();
+    if (tipo == "Refrigeracion" || tipo == "Calefaccion+Refrigeracion" || tipo == "ACS+Calefaccion+Refrigeracion")
+      refrigerada += s.GetSupRefrigeracion();
+  }
+}
+
+std::string PorcentajeAcristalado(const Edificio& e, int columna) {
+  float ventanas = 0;
+  for (int g = 0; g < e.NumHuecos(); ++g) {
+    const Huecos& h = *e.GetHuecos(g);
+    if (h.Tipo_de_hueco == 2) continue;  // skylights are not in a facade
+    const float hueco = h.Ancho_m * h.Alto_m;
+    ventanas += static_cast<float>(h.GetColumna(columna)->NumVentanas()) * hueco;
+  }
+  float muro = 0;
+  const Recinto& z = *e.GetRecinto(0);
+  for (const auto& instancia : z.AreaMuroExt) muro += instancia[static_cast<std::size_t>(columna)];
+  if (ventanas + muro > 0) return NumeroCertificado(100.0 * ventanas / (ventanas + muro), 0);
+  return "0";
+}
+
+void Imagen(XmlNode& padre, std::string_view nombre, const std::string& uri) {
+  XmlNode n = padre.addChild(nombre);
+  if (!uri.empty()) n.addCdata(uri);
+}
+
+}  // namespace
+
+void EscribeDatosGeneralesyGeometria(XmlNode& raiz, const Contexto& c) {
+  const Edificio& e = *c.edificio;
+  const Recinto& z = *e.GetRecinto(0);
+  const double area = z.Suelo_habitable_m2;
+  const double volumen = z.Volumen_total_m3;
+  XmlNode s = raiz.addChild("DatosGeneralesyGeometria");
+  Texto(s, "NumeroDePlantasSobreRasante", "B+" + NumeroCertificado(c.construccion.NPlantasSobreRasante, 0));
+  Numero(s, "NumeroDePlantasBajoRasante", c.construccion.NPlantasBajoRasante, 0);
+  Numero(s, "SuperficieHabitable", area, 2);
+  Numero(s, "VolumenEspacioHabitable", volumen, 2);
+  // Without a habitable area the ratios are 0 (the building check prevents it).
+  float calefactada = 0, refrigerada = 0;
+  SuperficiesAcondicionadas(e, calefactada, refrigerada);
+  Numero(s, "Compacidad", area > 0 ? volumen / area : 0, 2);
+  Numero(s, "PorcentajeSuperficieHabitableCalefactada", area > 0 ? 100.0 * calefactada / area : 0, 0);
+  Numero(s, "PorcentajeSuperficieHabitableRefrigerada", area > 0 ? 100.0 * refrigerada / area : 0, 0);
+
+  XmlNode p = s.addChild("PorcentajeSuperficieAcristalada");
+  Texto(p, "N", PorcentajeAcristalado(e, 0));
+  Texto(p, "NE", "0");
+  Texto(p, "E", PorcentajeAcristalado(e, 5));
+  Texto(p, "SE", PorcentajeAcristalado(e, 4));
+  Texto(p, "S", PorcentajeAcristalado(e, 3));
+  Texto(p, "SO", PorcentajeAcristalado(e, 2));
+  Texto(p, "O", PorcentajeAcristalado(e, 1));
+  Texto(p, "NO", "0");
+
+  Imagen(s, "Imagen", c.imagenes->Edificio);
+  Imagen(s, "Plano", c.imagenes->Plano);
+  Numero(s, "DensidadFuentesInternas", 0, 2);
+  Numero(s, "VentilacionUsoResidencial", c.ventilacion.nrenovventilacion, 2);
+  Numero(s, "VentilacionTotal", c.datos.VentilacionTotal, 2);
+  Numero(s, "DemandaDiariaACS", c.datos.ConsumoAgua_litros_dia, 2);
+}
+
+}  // namespace certificado

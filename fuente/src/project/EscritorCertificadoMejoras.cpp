@@ -1,0 +1,111 @@
+// Improvement measures and the certifier's visits of the certificate.
+
+#include "model/Edificio.h"
+#include "model/EstadoPrograma.h"
+#include "platform/Text.h"
+#include "project/EscritorCertificadoSecciones.h"
+
+using platform::XmlNode;
+
+namespace certificado {
+
+namespace {
+
+std::string Escapa(std::string_view texto) {
+  std::string r;
+  for (char ch : platform::toUtf8(texto)) {
+    switch (ch) {
+      case '&': r += "&amp;"; break;
+      case '<': r += "&lt;"; break;
+      case '>': r += "&gt;"; break;
+      case '"': r += "&quot;"; break;
+      case '\'': r += "&apos;"; break;
+      default: r += ch;
+    }
+  }
+  return r;
+}
+
+// Ten note lines as a small HTML fragment: the first line always, the others
+// when not empty, each closed by a line break.
+std::string Bloque(const std::array<std::string, 30>& notas, int grupo, const char* trasLinea) {
+  const std::size_t primera = static_cast<std::size_t>(grupo) * 10;
+  std::string b = Escapa(notas[primera]) + "<br>";
+  for (std::size_t i = primera + 1; i < primera + 10; ++i)
+    if (!notas[i].empty()) b += Escapa(notas[i]) + trasLinea + "<br>";
+  return b;
+}
+
+std::string Diferencia(float inicial, float medida) {
+  const double d = static_cast<double>(inicial) - medida;
+  return d > 0 ? NumeroCertificado(d, 2) : "0.0";
+}
+
+}  // namespace
+
+void EscribeMedidasDeMejora(XmlNode& raiz, const Contexto& c) {
+  const EstudioModificaciones& e = c.estudio;
+  XmlNode s;
+  int contador = 0;
+  for (int r = 2; r <= 285; ++r) {
+    const auto k = static_cast<std::size_t>(r);
+    if (e.MejoraSeleccionada[k] != 1 || !(e.DemandaTotal[k] > 0)) continue;
+    ++contador;
+    if (contador == 1) s = raiz.addChild("MedidasDeMejora");
+    XmlNode m = s.addChild("Medida");
+    Texto(m, "Nombre", "Mejora " + NumeroCertificado(contador, 0) + " : " + MedidasMejoraEstandar(r));
+    m.addChild("Descripcion").addCdata(contador <= 3 ? Bloque(c.estado->NotasMejoras, contador - 1, " ") : "");
+    Texto(m, "CosteEstimado", NumeroCertificado(e.PrecioMejora[k], 2) + " euros");
+    Texto(m, "OtrosDatos", "Plazo de amortización estimado " + NumeroCertificado(e.AmortMejora[k], 2) + " años");
+
+    XmlNode demanda = m.addChild("Demanda");
+    Numero(demanda, "Global", e.DemandaTotal[k], 2);
+    Texto(demanda, "GlobalDiferenciaSituacionInicial", Diferencia(e.DemandaTotal[1], e.DemandaTotal[k]));
+    Numero(demanda, "Calefaccion", e.DemandaCale[k], 2);
+    Numero(demanda, "Refrigeracion", e.DemandaRef[k], 2);
+    XmlNode letrasDemanda = m.addChild("CalificacionDemanda");
+    Texto(letrasDemanda, "Calefaccion", e.LetraDemandaCale[k]);
+    Texto(letrasDemanda, "Refrigeracion", e.LetraDemandaRef[k] == "( - )" ? "A" : e.LetraDemandaRef[k]);
+    XmlNode energiaFinal = m.addChild("EnergiaFinal");
+    Numero(energiaFinal, "Global", e.EnergiaFinalTotal[k], 2);
+
+    const struct {
+      const char* valores;
+      const char* letras;
+      const EstudioModificaciones::Numeros *global, *cal, *ref, *acs;
+      const EstudioModificaciones::Textos *lGlobal, *lCal, *lRef, *lACS;
+    } bloques[] = {
+        {"EnergiaPrimariaNoRenovable", "CalificacionEnergiaPrimariaNoRenovable", &e.EnergiaPrimariaTotal,
+         &e.EnergiaPrimariaCal, &e.EnergiaPrimariaRef, &e.EnergiaPrimariaACS, &e.LetraEnergiaPrimariaTotal,
+         &e.LetraEnergiaPrimariaCal, &e.LetraEnergiaPrimariaRef, &e.LetraEnergiaPrimariaACS},
+        {"EmisionesCO2", "CalificacionEmisionesCO2", &e.EmisionesTotal, &e.EmisionesCal, &e.EmisionesRef,
+         &e.EmisionesACS, &e.LetraEmisionesTotal, &e.LetraEmisionesCal, &e.LetraEmisionesRef, &e.LetraEmisionesACS},
+    };
+    for (const auto& b : bloques) {
+      XmlNode v = m.addChild(b.valores);
+      Numero(v, "Global", (*b.global)[k], 2);
+      Texto(v, "GlobalDiferenciaSituacionInicial", Diferencia((*b.global)[1], (*b.global)[k]));
+      Numero(v, "Calefaccion", (*b.cal)[k], 2);
+      Numero(v, "Refrigeracion", (*b.ref)[k], 2);
+      Numero(v, "ACS", (*b.acs)[k], 2);
+      XmlNode l = m.addChild(b.letras);
+      Texto(l, "Global", (*b.lGlobal)[k]);
+      Texto(l, "Calefaccion", (*b.lCal)[k]);
+      Texto(l, "Refrigeracion", (*b.lRef)[k] == "( - )" ? "A" : (*b.lRef)[k]);
+      Texto(l, "ACS", (*b.lACS)[k]);
+    }
+  }
+}
+
+void EscribePruebasComprobaciones(XmlNode& raiz, const Contexto& c) {
+  XmlNode s = raiz.addChild("PruebasComprobacionesInspecciones");
+  const int visitas = 1 + (c.datos.VisitasAdicionales > 0 ? 1 : 0) + (c.datos.VisitasAdicionales > 1 ? 1 : 0);
+  for (int v = 0; v < visitas; ++v) {
+    XmlNode visita = s.addChild("Visita");
+    // A visit whose date was never entered has no date: none is made up.
+    Texto(visita, "FechaVisita", FechaCertificado(c.datos.FechaVisita[static_cast<std::size_t>(v)]));
+    visita.addChild("Datos").addCdata(Bloque(c.estado->NotasVisitas, v, "") + "</b>");
+  }
+}
+
+}  // namespace certificado

@@ -1,0 +1,269 @@
+// Result sections of the certificate: operating conditions, renewable energy,
+// demand, consumption, emissions and rating, all from the building's last
+// completed run as its calculation record holds it.
+
+#include <array>
+#include <cmath>
+
+#include "project/EscritorCertificadoSecciones.h"
+
+using platform::XmlNode;
+namespace M = MensualBC;
+
+namespace certificado {
+
+namespace {
+
+float Anual(const BaseCalculo& bc, int arreglo) { return bc.Mes(arreglo)[0]; }
+float EnMes(const BaseCalculo& bc, int arreglo, int mes) { return bc.Mes(arreglo)[static_cast<std::size_t>(mes)]; }
+
+// The heating demand is booked with a negative sign; the certificate states it as a quantity.
+float DemandaCalefaccion(const BaseCalculo& bc) { return std::fabs(Anual(bc, M::DemandaCalefaccion)); }
+float DemandaRefrigeracion(const BaseCalculo& bc) { return Anual(bc, M::DemandaRefrigeracion); }
+float DemandaACS(const BaseCalculo& bc) { return bc.ValoresReferencia[ReferenciaBC::DemandaACSm2]; }
+
+}  // namespace
+
+void EscribeCondicionesFuncionamiento(XmlNode& raiz, const Contexto& c) {
+  XmlNode s = raiz.addChild("CondicionesFuncionamientoyOcupacion");
+  XmlNode espacio = s.addChild("Espacio");
+  Texto(espacio, "Nombre", "Unico");
+  Numero(espacio, "Superficie", c.superficie, 2);
+  Texto(espacio, "NivelDeAcondicionamiento", "Acondicionado");
+  // Tertiary uses are rated with the profile of their hours and internal load.
+  Texto(espacio, "PerfilDeUso", PerfilDeUsoCertificado(c.datos.Tipologia_edificio));
+}
+
+void EscribeEnergiasRenovables(XmlNode& raiz, const Contexto& c) {
+  const BaseCalculo& bc = c.bc;
+  float finalACS = 0, finalCal = 0;
+  float biomasaACS = 0, solarACS = 0, ambienteACS = 0, biomasaCal = 0, ambienteCal = 0;
+  float puertaACS = 0, puertaCal = 0;
+  for (int m = 1; m <= 12; ++m) {
+    finalACS += EnMes(bc, M::ElecEquiposACS, m) + EnMes(bc, M::ElecBombasACS, m) + EnMes(bc, M::GasNaturalACS, m) +
+                EnMes(bc, M::DefectoACS, m) + EnMes(bc, M::GasoleoCACS, m) + EnMes(bc, M::GLPACS, m) +
+                EnMes(bc, M::CarbonACS, m);
+    biomasaACS += EnMes(bc, M::BiomasaPelletACS, m) + EnMes(bc, M::BiomasaOtrosACS, m);
+    solarACS += EnMes(bc, M::EnergiaCaptada, m) - EnMes(bc, M::PerdidasTuberiasCampo, m) -
+                EnMes(bc, M::PerdidasDepositoSolar, m);
+    ambienteACS += EnMes(bc, M::MedioAmbienteACS, m);
+    // The gate adds the running totals of every month, as the registry's tool did.
+    puertaACS += biomasaACS + solarACS + ambienteACS;
+    finalCal += EnMes(bc, M::ElecEquiposCalefaccion, m) + EnMes(bc, M::ElecBombasCalefaccion, m) +
+                EnMes(bc, M::ElecVentiladoresCalefaccion, m) + EnMes(bc, M::GasNaturalCalefaccion, m) +
+                EnMes(bc, M::DefectoCalefaccion, m) + EnMes(bc, M::GasoleoCCalefaccion, m) +
+                EnMes(bc, M::GLPCalefaccion, m) + EnMes(bc, M::CarbonCalefaccion, m);
+    biomasaCal += EnMes(bc, M::BiomasaPelletCalefaccion, m) + EnMes(bc, M::BiomasaOtrosCalefaccion, m);
+    ambienteCal += EnMes(bc, M::MedioAmbienteCalefaccion, m);
+    puertaCal += biomasaCal + ambienteCal;
+  }
+  const float demandaACS = c.superficie * Anual(bc, M::DemandaACS);
+  finalACS += biomasaACS + solarACS + ambienteACS;
+  finalCal += biomasaCal + ambienteCal;
+
+  float pBiomasaACS = 0, pSolarACS = 0, pAmbienteACS = 0, pBiomasaCal = 0, pAmbienteCal = 0;
+  float dBiomasa = 0, dSolar = 0, dAmbiente = 0;
+  if (puertaACS + puertaCal > 0) {
+    if (finalACS > 0) {
+      pBiomasaACS = 100 * biomasaACS / finalACS;
+      pSolarACS = 100 * solarACS / finalACS;
+      pAmbienteACS = 100 * ambienteACS / finalACS;
+    }
+    if (finalCal > 0) {
+      pBiomasaCal = 100 * biomasaCal / finalCal;
+      pAmbienteCal = 100 * ambienteCal / finalCal;
+    }
+  }
+  if (demandaACS > 0) {
+    dBiomasa = 100 * biomasaACS / demandaACS;
+    dSolar = 100 * solarACS / demandaACS;
+    dAmbiente = 100 * ambienteACS / demandaACS;
+  }
+
+  XmlNode s = raiz.addChild("EnergiasRenovables");
+  if (pBiomasaACS + pSolarACS + pAmbienteACS + pBiomasaCal + pAmbienteCal > 0) {
+    XmlNode termica = s.addChild("Termica");
+    if (pSolarACS > 0) {
+      XmlNode sis = termica.addChild("Sistema");
+      Texto(sis, "Nombre", "Colectores térmicos solares");
+      Numero(sis, "ConsumoFinalACS", pSolarACS, 2);
+      if (dSolar > 0) Numero(sis, "DemandaACS", dSolar, 2);
+    }
+    const struct {
+      const char* nombre;
+      float acs, cal, demanda;
+    } sistemas[] = {{"Caldera Biomasa", pBiomasaACS, pBiomasaCal, dBiomasa},
+                    {"Bomba calor. Medio ambiente", pAmbienteACS, pAmbienteCal, dAmbiente}};
+    for (const auto& x : sistemas) {
+      if (!(x.acs + x.cal > 0)) continue;
+      XmlNode sis = termica.addChild("Sistema");
+      Texto(sis, "Nombre", x.nombre);
+      Numero(sis, "ConsumoFinalACS", x.acs, 2);
+      Numero(sis, "ConsumoFinalCalefaccion", x.cal, 2);
+      if (x.demanda > 0) Numero(sis, "DemandaACS", x.demanda, 2);
+    }
+  }
+  float fotovoltaica = 0;
+  for (int m = 1; m <= 12; ++m)
+    for (int a : {M::FVCompensaACS, M::FVCompensaCalefaccion, M::FVCompensaRefrigeracion, M::FVCompensaVentilacion,
+                  M::FVCompensaIluminacion})
+      fotovoltaica += EnMes(bc, a, m);
+  if (fotovoltaica > 0) {
+    XmlNode sis = s.addChild("Electrica").addChild("Sistema");
+    Texto(sis, "Nombre", "Panel fotovoltaico");
+    Numero(sis, "EnergiaGeneradaAutoconsumida", fotovoltaica, 2);
+  }
+}
+
+void EscribeDemanda(XmlNode& raiz, const Contexto& c) {
+  const BaseCalculo& bc = c.bc;
+  const float cal = DemandaCalefaccion(bc), ref = DemandaRefrigeracion(bc), acs = DemandaACS(bc);
+  XmlNode s = raiz.addChild("Demanda");
+  XmlNode objeto = s.addChild("EdificioObjeto");
+  Numero(objeto, "Global", cal + ref + acs, 2);
+  Numero(objeto, "Calefaccion", cal, 2);
+  Numero(objeto, "Refrigeracion", ref, 2);
+  Numero(objeto, "ACS", acs, 2);
+  Numero(objeto, "Conjunta", 0.75f * ref + cal, 2);
+  XmlNode exigencias = s.addChild("Exigencias");
+  Numero(exigencias, "LimiteCalefaccionVivienda", bc.OtrosResultados[ResultadoBC::LimiteCalefaccionVivienda], 2);
+  Numero(exigencias, "LimiteRefrigeracionVivienda", bc.OtrosResultados[ResultadoBC::LimiteRefrigeracionVivienda], 2);
+}
+
+namespace {
+
+// clang-format off
+struct Vector { const char* elemento; int slot; };
+constexpr std::array<Vector, 10> kFactores{{
+    {"GasNatural", FactorBC::GasNatural},
+    {"GasoleoC", FactorBC::Gasoleo_C},
+    {"GLP", FactorBC::GLP},
+    {"Carbon", FactorBC::Carbon},
+    {"BiomasaPellet", FactorBC::Biomasa_Pellet},
+    {"BiomasaOtros", FactorBC::Biomasa_Otros},
+    {"ElectricidadPeninsular", FactorBC::ElectricidadPeninsular},
+    {"ElectricidadBaleares", FactorBC::ElectricidadBaleares},
+    {"ElectricidadCanarias", FactorBC::ElectricidadCanarias},
+    {"ElectricidadCeutayMelilla", FactorBC::ElectricidadCeutayMelilla},
+}};
+
+// Final energy per square metre over the year, by carrier: arrays of heating, cooling, hot water.
+struct Portador { const char* elemento; int cal, ref, acs; };
+constexpr std::array<Portador, 5> kCombustibles{{
+    {"GasoleoC", M::GasoleoCCalefaccion, M::GasoleoCRefrigeracion, M::GasoleoCACS},
+    {"GLP", M::GLPCalefaccion, M::GLPRefrigeracion, M::GLPACS},
+    {"Carbon", M::CarbonCalefaccion, M::CarbonRefrigeracion, M::CarbonACS},
+    {"BiomasaPellet", M::BiomasaPelletCalefaccion, M::BiomasaPelletRefrigeracion, M::BiomasaPelletACS},
+    {"BiomasaOtros", M::BiomasaOtrosCalefaccion, M::BiomasaOtrosRefrigeracion, M::BiomasaOtrosACS},
+}};
+// clang-format on
+
+void Factores(XmlNode& padre, const char* nombre, const std::array<float, FactorBC::NumVectores>& factores) {
+  XmlNode bloque = padre.addChild(nombre);
+  for (const Vector& v : kFactores) Numero(bloque, v.elemento, factores[static_cast<std::size_t>(v.slot)], 3);
+}
+
+// Sum of the months of an array less, month by month, another one (-1: none),
+// per square metre of the floor area (0 without area).
+float PorM2(const BaseCalculo& bc, int arreglo, float superficie, int menos = -1) {
+  float total = 0;
+  if (!(superficie > 0)) return 0;
+  for (int m = 1; m <= 12; ++m) {
+    const float valor = EnMes(bc, arreglo, m) - (menos >= 0 ? EnMes(bc, menos, m) : 0.0f);
+    total += valor / superficie;
+  }
+  return total;
+}
+
+void Servicios(XmlNode& padre, const char* nombre, float global, float cal, float ref, float acs) {
+  XmlNode n = padre.addChild(nombre);
+  Numero(n, "Global", global, 2);
+  Numero(n, "Calefaccion", cal, 2);
+  Numero(n, "Refrigeracion", ref, 2);
+  Numero(n, "ACS", acs, 2);
+}
+
+void Trio(XmlNode& padre, const char* nombre, float cal, float ref, float acs) {
+  Servicios(padre, nombre, cal + ref + acs, cal, ref, acs);
+}
+
+}  // namespace
+
+void EscribeConsumo(XmlNode& raiz, const Contexto& c) {
+  const BaseCalculo& bc = c.bc;
+  const float a = c.superficie;
+  XmlNode s = raiz.addChild("Consumo");
+  XmlNode paso = s.addChild("FactoresdePaso");
+  Factores(paso, "FinalAPrimariaNoRenovable", bc.FactoresEPNoR);
+  Factores(paso, "FinalAEmisiones", bc.FactoresCO2);
+
+  XmlNode vectores = s.addChild("EnergiaFinalVectores");
+  const float gasCal = PorM2(bc, M::GasNaturalCalefaccion, a), gasRef = PorM2(bc, M::GasNaturalRefrigeracion, a);
+  const float gasACS = PorM2(bc, M::GasNaturalACS, a);
+  const float defCal = PorM2(bc, M::DefectoCalefaccion, a), defACS = PorM2(bc, M::DefectoACS, a);
+  Servicios(vectores, "GasNatural", gasCal + gasRef + gasACS + defCal + defACS, gasCal + defCal, gasRef,
+            gasACS + defACS);
+  // Electricity taken from the grid: what the photovoltaics covered is left out.
+  Trio(vectores, VectorEnergeticoCertificado("Electricidad", c.localizacion.Provincia).c_str(),
+       PorM2(bc, M::ElecCalefaccion, a, M::FVCompensaCalefaccion),
+       PorM2(bc, M::ElecRefrigeracion, a, M::FVCompensaRefrigeracion), PorM2(bc, M::ElecACS, a, M::FVCompensaACS));
+  for (const Portador& p : kCombustibles)
+    Trio(vectores, p.elemento, PorM2(bc, p.cal, a), PorM2(bc, p.ref, a), PorM2(bc, p.acs, a));
+
+  Trio(s, "EnergiaPrimariaNoRenovable", Anual(bc, M::EPNoRCalefaccion), Anual(bc, M::EPNoRRefrigeracion),
+       Anual(bc, M::EPNoRACS));
+  XmlNode exigencias = s.addChild("Exigencias");
+  Numero(exigencias, "LimiteViviendaGlobalEPNR", bc.OtrosResultados[ResultadoBC::LimiteViviendaGlobalEPNR], 2);
+}
+
+void EscribeEmisionesCO2(XmlNode& raiz, const Contexto& c) {
+  const BaseCalculo& bc = c.bc;
+  const float cal = Anual(bc, M::EmisionesCalefaccion), ref = Anual(bc, M::EmisionesRefrigeracion);
+  const float acs = Anual(bc, M::EmisionesACS);
+  XmlNode s = raiz.addChild("EmisionesCO2");
+  Numero(s, "Global", cal + ref + acs, 2);
+  Numero(s, "Calefaccion", cal, 2);
+  Numero(s, "Refrigeracion", ref, 2);
+  Numero(s, "ACS", acs, 2);
+}
+
+namespace {
+
+// A cooling indicator that is not rated in the climate zone is written as "A".
+std::string LetraRefrigeracion(const std::string& letra) { return letra == "( - )" ? "A" : letra; }
+
+void Escala(XmlNode& padre, const char* nombre, const BaseCalculo& bc, int columna) {
+  XmlNode e = padre.addChild(nombre);
+  const char* clases[] = {"A", "B", "C", "D", "E", "F"};
+  for (int fila = 0; fila < LimiteBC::NumFilas; ++fila)
+    Numero(e, clases[fila], bc.LimitesCalificacion[static_cast<std::size_t>(fila)][static_cast<std::size_t>(columna)],
+           2);
+}
+
+}  // namespace
+
+void EscribeCalificacion(XmlNode& raiz, const Contexto& c) {
+  const BaseCalculo& bc = c.bc;
+  XmlNode s = raiz.addChild("Calificacion");
+  XmlNode emisiones = s.addChild("EmisionesCO2");
+  Texto(emisiones, "Global", bc.LetraEmiTotal);
+  Texto(emisiones, "Calefaccion", bc.LetraEmiCalef);
+  Texto(emisiones, "Refrigeracion", LetraRefrigeracion(bc.LetraEmiRefrig));
+  Texto(emisiones, "ACS", bc.LetraEmiACS);
+  Escala(emisiones, "EscalaGlobal", bc, LimiteBC::EmisionesTotales);
+
+  XmlNode demanda = s.addChild("Demanda");
+  Texto(demanda, "Calefaccion", bc.LetraDemCalef);
+  Texto(demanda, "Refrigeracion", LetraRefrigeracion(bc.LetraDemRefrig));
+  Escala(demanda, "EscalaCalefaccion", bc, LimiteBC::DemandaCalefaccion);
+  Escala(demanda, "EscalaRefrigeracion", bc, LimiteBC::DemandaRefrigeracion);
+
+  XmlNode primaria = s.addChild("EnergiaPrimariaNoRenovable");
+  Texto(primaria, "Global", bc.LetraEPTotal);
+  Texto(primaria, "Calefaccion", bc.LetraEPCalef);
+  Texto(primaria, "Refrigeracion", LetraRefrigeracion(bc.LetraEPRefrig));
+  Texto(primaria, "ACS", bc.LetraEPACS);
+  Escala(primaria, "EscalaGlobal", bc, LimiteBC::CEPtotal);
+}
+
+}  // namespace certificado

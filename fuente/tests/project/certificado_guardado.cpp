@@ -1,0 +1,163 @@
+// Saving certificate files: golden files of the fixture projects, each valid
+// against the official schema; refusals that keep the earlier file; reading a
+// certificate back as a project.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "Rutas.h"
+#include "certificado_resultados.h"
+#include "ejemplos_proyecto.h"
+#include "model/EstadoPrograma.h"
+#include "platform/RecordingDialog.h"
+#include "platform/ValidaEsquema.h"
+#include "project/EscritorCertificado.h"
+#include "project/LectorProyecto.h"
+
+namespace {
+
+// The opening gives each building an empty calculation record, as the
+// calculation object would (without its climate files).
+lector::ServiciosApertura ConRegistro() {
+  lector::ServiciosApertura s;
+  s.CreaCalculo = [](EstadoPrograma&, Edificio& e) { e.SetCalculo(new CalculoBase); };
+  return s;
+}
+
+std::filesystem::path FicheroGolden(const char* nombre) { return pruebas::fixtures() / "certificado" / nombre; }
+
+// The sample house's boiler and heat pump under the configuration names of
+// the systems window, which the certificate's generator tables know.
+void ConfiguracionesDelRegistro(Edificio& e) {
+  Instalaciones& caldera = *e.GetSistemaResidencial(0)->GetInstalacion(0);
+  caldera.Seleccion = "1 Caldera";
+  caldera.NEquipos = 1;
+  e.GetSistemaResidencial(1)->GetInstalacion(0)->Seleccion = "Equipo Split";
+}
+
+class GuardadoCertificado : public ::testing::Test {
+ protected:
+  void SetUp() override { estado.CarpetaPrograma = pruebas::CarpetaProgramaCertificado(programa.path()); }
+
+  // Opens a fixture project (with its improved building) and gives every building results.
+  void Abre(const std::filesystem::path& proyecto) {
+    ASSERT_TRUE(lector::AbreProyecto(estado, proyecto, ConRegistro()).abierto) << proyecto;
+    GestorEdifActivo& g = *estado.GestorEdificios;
+    pruebas::ResultadosPlausibles(*g.m_viejo);
+    if (g.m_nuevo) pruebas::ResultadosPlausibles(*g.m_nuevo, 0.6f);
+    rec.clear();
+  }
+  bool Guarda(const char* nombre) {
+    estado.EscribeCertificado = true;
+    return GuardaProyecto(estado, dir / nombre, controles, &EscritorCertificado());
+  }
+  BaseCalculo& Resultados(Edificio* e) { return e->GetCalculoBase()->GetBaseCalculo(); }
+  Edificio* Base() { return estado.GestorEdificios->m_viejo.get(); }
+  Edificio* Mejorado() { return estado.GestorEdificios->m_nuevo.get(); }
+  std::string ProyectoDe(const EstadoPrograma& e, const Edificio& edificio) {
+    return DocumentoProyecto(e, edificio, controles, ImagenesDe(e)).toString();
+  }
+
+  EstadoPrograma estado;
+  platform::RecordingDialog rec;
+  pruebas::TempDir programa;
+  pruebas::TempDir dir;
+  ControlesVentanaPrincipal controles = ejemplos::ControlesEjemplo();
+};
+
+TEST_F(GuardadoCertificado, GoldenFilesOfTheFixtureProjectsAreValid) {
+  struct Caso {
+    std::filesystem::path proyecto;
+    const char* elegido;
+    std::vector<const char*> ficheros;
+  };
+  const Caso casos[] = {
+      {ejemplos::FicheroEjemploResidencial(), "residencial.xml", {"residencial_certi.xml"}},
+      {ejemplos::FicheroEjemploMejoradoBase(), "mejorado.xml", {"mejorado_certi.xml", "mejorado_M_certi.xml"}}};
+  for (const Caso& c : casos) {
+    Abre(c.proyecto);
+    ConfiguracionesDelRegistro(*Base());
+    if (Mejorado()) ConfiguracionesDelRegistro(*Mejorado());
+    ASSERT_TRUE(Guarda(c.elegido)) << (rec.texts().empty() ? "" : rec.texts().front());
+    EXPECT_TRUE(rec.messages.empty());
+    EXPECT_FALSE(std::filesystem::exists(dir / c.elegido));  // only the certificate names
+    for (const char* f : c.ficheros) {
+      const platform::SchemaValidation v =
+          platform::validateAgainstSchema(dir / f, RutaEsquemaCertificado(estado.CarpetaPrograma));
+      EXPECT_TRUE(v.valid) << f << ": " << (v.issues.empty() ? "" : v.issues.front().message);
+      // TALVO_REGENERA=1 rewrites the golden files (then check them by eye).
+      if (std::getenv("TALVO_REGENERA"))
+        std::filesystem::copy_file(dir / f, FicheroGolden(f), std::filesystem::copy_options::overwrite_existing);
+      EXPECT_EQ(pruebas::readFile(dir / f), pruebas::readFile(FicheroGolden(f))) << "differs from " << f;
+      const platform::SchemaValidation golden =
+          platform::validateAgainstSchema(FicheroGolden(f), RutaEsquemaCertificado(estado.CarpetaPrograma));
+      EXPECT_TRUE(golden.valid) << f;
+    }
+  }
+}
+
+TEST_F(GuardadoCertificado, AnInvalidCertificateIsRefusedWithTheSchemasComplaint) {
+  Abre(ejemplos::FicheroEjemploResidencial());
+  pruebas::writeFile(dir / "casa_certi.xml", "anterior");
+  Resultados(Base()).LetraEPTotal.clear();  // a required rating letter is missing
+  const std::filesystem::path abierto = estado.FicheroProyecto;
+  EXPECT_FALSE(Guarda("casa.xml"));
+  EXPECT_EQ(pruebas::readFile(dir / "casa_certi.xml"), "anterior");
+  EXPECT_FALSE(std::filesystem::exists(dir / "casa_certi.xml.nuevo"));
+  ASSERT_EQ(rec.messages.size(), 1u);
+  const std::string& texto = rec.messages[0].text;
+  EXPECT_NE(texto.find("no cumple el esquema"), std::string::npos) << texto;
+  EXPECT_NE(texto.find("elemento 'Global'"), std::string::npos) << texto;
+  EXPECT_NE(texto.find("Línea "), std::string::npos) << texto;
+  EXPECT_NE(texto.find("[A-G]"), std::string::npos) << texto;
+  EXPECT_EQ(estado.FicheroProyecto, abierto);  // the save is not reported as done
+}
+
+TEST_F(GuardadoCertificado, OnlyTheResultsOfACompletedRunOfThatBuilding) {
+  Abre(ejemplos::FicheroEjemploMejoradoBase());
+  pruebas::writeFile(dir / "casa_M_certi.xml", "anterior");
+  // The improved building's own run did not complete: the base building's
+  // results must not stand in for it.
+  Resultados(Mejorado()).CalculoCompleto = false;
+  EXPECT_FALSE(Guarda("casa.xml"));
+  EXPECT_TRUE(std::filesystem::exists(dir / "casa_certi.xml"));
+  EXPECT_EQ(pruebas::readFile(dir / "casa_M_certi.xml"), "anterior");
+  ASSERT_EQ(rec.messages.size(), 1u);
+  EXPECT_NE(rec.messages[0].text.find("casa_M_certi.xml"), std::string::npos);
+  EXPECT_NE(rec.messages[0].text.find("cálculo completo"), std::string::npos) << rec.messages[0].text;
+
+  // An aborted calculation gives no certificate at all.
+  rec.clear();
+  Resultados(Mejorado()).CalculoCompleto = true;
+  estado.CalculoAbortado = true;
+  pruebas::writeFile(dir / "casa_certi.xml", "anterior");
+  EXPECT_FALSE(Guarda("casa.xml"));
+  EXPECT_EQ(pruebas::readFile(dir / "casa_certi.xml"), "anterior");
+  ASSERT_EQ(rec.messages.size(), 1u);
+  EXPECT_NE(rec.messages[0].text.find("no se completó"), std::string::npos) << rec.messages[0].text;
+}
+
+TEST_F(GuardadoCertificado, WithoutTheSchemaNothingIsWritten) {
+  Abre(ejemplos::FicheroEjemploResidencial());
+  std::filesystem::remove(RutaEsquemaCertificado(estado.CarpetaPrograma));
+  EXPECT_FALSE(Guarda("casa.xml"));
+  EXPECT_FALSE(std::filesystem::exists(dir / "casa_certi.xml"));
+  ASSERT_EQ(rec.messages.size(), 1u);
+  EXPECT_NE(rec.messages[0].text.find("esquema"), std::string::npos);
+}
+
+TEST_F(GuardadoCertificado, ACertificateReadsBackAsTheSameBuilding) {
+  Abre(ejemplos::FicheroEjemploMejoradoBase());
+  ASSERT_TRUE(Guarda("casa.xml"));
+  for (bool mejorado : {false, true}) {
+    EstadoPrograma leido;
+    leido.CarpetaPrograma = estado.CarpetaPrograma;
+    const char* fichero = mejorado ? "casa_M_certi.xml" : "casa_certi.xml";
+    ASSERT_TRUE(lector::AbreProyecto(leido, dir / fichero, ConRegistro()).abierto) << fichero;
+    EXPECT_EQ(ProyectoDe(leido, *leido.EdificioActivo()), ProyectoDe(estado, mejorado ? *Mejorado() : *Base()))
+        << fichero;
+  }
+}
+
+}  // namespace

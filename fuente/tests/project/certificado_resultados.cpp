@@ -1,0 +1,131 @@
+#include "certificado_resultados.h"
+
+#include "Rutas.h"
+#include "model/Edificio.h"
+
+namespace pruebas {
+
+namespace {
+
+// Share of the yearly heating (and cooling) load that falls in each month.
+constexpr float kInvierno[13] = {0, 0.2f, 0.17f, 0.12f, 0.06f, 0.02f, 0, 0, 0, 0, 0.05f, 0.16f, 0.22f};
+constexpr float kVerano[13] = {0, 0, 0, 0, 0, 0.05f, 0.2f, 0.35f, 0.3f, 0.1f, 0, 0, 0};
+
+void Reparte(BaseCalculo::Mensual& arreglo, float anual, const float (&reparto)[13]) {
+  arreglo[0] = 0;
+  for (int m = 1; m <= 12; ++m) {
+    arreglo[static_cast<std::size_t>(m)] = anual * reparto[m];
+    arreglo[0] += arreglo[static_cast<std::size_t>(m)];
+  }
+}
+
+void Plano(BaseCalculo::Mensual& arreglo, float mensual) {
+  arreglo[0] = 12 * mensual;
+  for (int m = 1; m <= 12; ++m) arreglo[static_cast<std::size_t>(m)] = mensual;
+}
+
+}  // namespace
+
+void ResultadosPlausibles(Edificio& edificio, float escala) {
+  if (edificio.GetCalculoBase() == nullptr) edificio.SetCalculo(new CalculoBase);
+  BaseCalculo bc;
+  const float area = edificio.GetRecinto(0)->Suelo_habitable_m2;
+
+  // Conversion factors of the official document of CO2 emission and primary
+  // energy factors of buildings (2016): kg CO2 and kWh non-renewable per kWh final.
+  // clang-format off
+  const struct { int slot; float co2, epnor; } factores[] = {
+      {FactorBC::ElectricidadPeninsular, 0.331f, 1.954f}, {FactorBC::ElectricidadBaleares, 0.932f, 2.968f},
+      {FactorBC::ElectricidadCanarias, 0.776f, 2.924f},   {FactorBC::ElectricidadCeutayMelilla, 0.721f, 2.718f},
+      {FactorBC::Gasoleo_C, 0.311f, 1.179f},              {FactorBC::GLP, 0.254f, 1.201f},
+      {FactorBC::GasNatural, 0.252f, 1.190f},             {FactorBC::Carbon, 0.472f, 1.082f},
+      {FactorBC::Biomasa_Otros, 0.018f, 0.034f},          {FactorBC::Biomasa_Pellet, 0.018f, 0.085f},
+  };
+  // clang-format on
+  for (const auto& f : factores) {
+    bc.FactoresCO2[static_cast<std::size_t>(f.slot)] = f.co2;
+    bc.FactoresEPNoR[static_cast<std::size_t>(f.slot)] = f.epnor;
+  }
+
+  // Demands per m2; the heating demand is booked negative.
+  Reparte(bc.Mes(MensualBC::DemandaCalefaccion), -62.4f * escala, kInvierno);
+  Reparte(bc.Mes(MensualBC::DemandaRefrigeracion), 9.8f * escala, kVerano);
+  Plano(bc.Mes(MensualBC::DemandaACS), 1.35f);
+  bc.ValoresReferencia[ReferenciaBC::DemandaACSm2] = 16.2f;
+
+  // Whole-building final energy (kWh): heat pump for heating and cooling, gas
+  // boiler and two solar collectors for hot water.
+  Reparte(bc.Mes(MensualBC::ElecEquiposCalefaccion), 2300 * escala, kInvierno);
+  Reparte(bc.Mes(MensualBC::ElecBombasCalefaccion), 120 * escala, kInvierno);
+  Reparte(bc.Mes(MensualBC::ElecCalefaccion), 2420 * escala, kInvierno);
+  Reparte(bc.Mes(MensualBC::MedioAmbienteCalefaccion), 4800 * escala, kInvierno);
+  Reparte(bc.Mes(MensualBC::ElecEquiposRefrigeracion), 410 * escala, kVerano);
+  Reparte(bc.Mes(MensualBC::ElecRefrigeracion), 410 * escala, kVerano);
+  Plano(bc.Mes(MensualBC::GasNaturalACS), 105 * escala);
+  Plano(bc.Mes(MensualBC::ElecBombasACS), 4);
+  Plano(bc.Mes(MensualBC::ElecACS), 4);
+  Plano(bc.Mes(MensualBC::EnergiaCaptada), 95);
+  Plano(bc.Mes(MensualBC::PerdidasTuberiasCampo), 6);
+  Plano(bc.Mes(MensualBC::PerdidasDepositoSolar), 9);
+
+  // Per m2 results of the year.
+  const float elec = 1.954f, gas = 1.190f;
+  bc.Mes(MensualBC::EPNoRCalefaccion)[0] = 2420 * escala * elec / area;
+  bc.Mes(MensualBC::EPNoRRefrigeracion)[0] = 410 * escala * elec / area;
+  bc.Mes(MensualBC::EPNoRACS)[0] = (1260 * escala * gas + 48 * elec) / area;
+  bc.Mes(MensualBC::EmisionesCalefaccion)[0] = 2420 * escala * 0.331f / area;
+  bc.Mes(MensualBC::EmisionesRefrigeracion)[0] = 410 * escala * 0.331f / area;
+  bc.Mes(MensualBC::EmisionesACS)[0] = (1260 * escala * 0.252f + 48 * 0.331f) / area;
+
+  // Effective U of the elements against unconditioned spaces and the ground.
+  bc.FigurasElementos[FiguraBC::UEqTechoVent1] = 0.41f;
+  bc.FigurasElementos[FiguraBC::UEqMuroOtro3] = 0.93f;
+  bc.FigurasElementos[FiguraBC::UEqSueloTerr1] = 0.48f;
+  bc.FigurasElementos[FiguraBC::UEqSueloOtro1] = 0.39f;
+
+  bc.LetraDemCalef = "E";
+  bc.LetraDemRefrig = "( - )";
+  bc.LetraEmiCalef = "D";
+  bc.LetraEmiRefrig = "( - )";
+  bc.LetraEmiACS = "C";
+  bc.LetraEmiTotal = "D";
+  bc.LetraEPCalef = "E";
+  bc.LetraEPRefrig = "( - )";
+  bc.LetraEPACS = "C";
+  bc.LetraEPTotal = "D";
+  // Upper limits of the classes A to F of each indicator.
+  for (int c = 0; c < LimiteBC::NumColumnas; ++c)
+    for (int r = 0; r < LimiteBC::NumFilas; ++r)
+      bc.LimitesCalificacion[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] =
+          (8.5f + 3.25f * static_cast<float>(c)) * (1.0f + 0.62f * static_cast<float>(r));
+  bc.OtrosResultados[ResultadoBC::LimiteCalefaccionVivienda] = 15;
+  bc.OtrosResultados[ResultadoBC::LimiteRefrigeracionVivienda] = 15;
+  bc.OtrosResultados[ResultadoBC::LimiteViviendaGlobalEPNR] = 72.5f;
+  bc.CalculoCompleto = true;
+  edificio.GetCalculoBase()->GetBaseCalculo() = bc;
+
+  DatosGenerales d = edificio.GetDatosGenerales();
+  d.VentilacionTotal = 0.68f;
+  edificio.SetDatosGenerales(d);
+
+  for (int i = 0; i < edificio.NumSistemasResidenciales(); ++i) {
+    Instalaciones& I = *edificio.GetSistemaResidencial(i)->GetInstalacion(0);
+    I.TotalesGlobales[TotalGlobalInstalacion::ConsumoTotal] = 1000 * escala;
+    const bool bomba = I.QcalorBC1 > 0 || I.QFrioTot1 > 0;  // a heat pump delivers more than it takes
+    I.TotalesGlobales[TotalGlobalInstalacion::CalorTotal] = (bomba ? 3100.0f : 920.0f) * escala;
+  }
+}
+
+std::filesystem::path CarpetaProgramaCertificado(const std::filesystem::path& carpeta) {
+  const std::filesystem::path database = carpeta / "database";
+  std::filesystem::create_directories(database);
+  const std::filesystem::path tablas = fixtures() / "project" / "programa" / "database";
+  for (const char* t : {"Capitales.xml", "ZONACLIMATICATEMPYRAD.xml"})
+    std::filesystem::copy_file(tablas / t, database / t, std::filesystem::copy_options::overwrite_existing);
+  std::filesystem::copy_file(programa() / "database" / "DatosEnergeticosDelEdificioSchema20.xsd",
+                             database / "DatosEnergeticosDelEdificioSchema20.xsd",
+                             std::filesystem::copy_options::overwrite_existing);
+  return carpeta;
+}
+
+}  // namespace pruebas

@@ -1,0 +1,21 @@
+#pragma once
+// Results of a calculation set by hand, for the certificate tests: the engine
+// fills the same record positions when a run of the building completes.
+
+#include <filesystem>
+
+class Edificio;
+
+namespace pruebas {
+
+// Gives `edificio` a calculation record (and the object that holds it, when it
+// has none) with plausible results of a completed run of a house in a
+// mainland climate zone, and yearly totals for each first installation.
+// `escala` multiplies the energy figures, so two buildings differ.
+void ResultadosPlausibles(Edificio& edificio, float escala = 1.0f);
+
+// A program folder in `carpeta` with the two location tables of the project
+// fixtures and the official certificate schema.
+std::filesystem::path CarpetaProgramaCertificado(const std::filesystem::path& carpeta);
+
+}  // namespace pruebas
