@@ -25,7 +25,7 @@ lector::ServiciosApertura ConRegistro() {
   return s;
 }
 
-std::filesystem::path FicheroGolden(const char* nombre) { return pruebas::fixtures() / "certificado" / nombre; }
+std::filesystem::path FicheroGolden(const std::string& nombre) { return pruebas::fixtures() / "certificado" / nombre; }
 
 // The sample house's boiler and heat pump under the configuration names of
 // the systems window, which the certificate's generator tables know.
@@ -55,6 +55,18 @@ class GuardadoCertificado : public ::testing::Test {
   BaseCalculo& Resultados(Edificio* e) { return e->GetCalculoBase()->GetBaseCalculo(); }
   Edificio* Base() { return estado.GestorEdificios->m_viejo.get(); }
   Edificio* Mejorado() { return estado.GestorEdificios->m_nuevo.get(); }
+  // The written file and its golden copy are the same and both valid.
+  // TALVO_REGENERA=1 rewrites the golden files (then check them by eye).
+  void ComparaConGolden(const std::string& f) {
+    const platform::SchemaValidation v =
+        platform::validateAgainstSchema(dir / f, RutaEsquemaCertificado(estado.CarpetaPrograma));
+    EXPECT_TRUE(v.valid) << f << ": " << (v.issues.empty() ? "" : v.issues.front().message);
+    if (std::getenv("TALVO_REGENERA"))
+      std::filesystem::copy_file(dir / f, FicheroGolden(f), std::filesystem::copy_options::overwrite_existing);
+    EXPECT_EQ(pruebas::readFile(dir / f), pruebas::readFile(FicheroGolden(f))) << "differs from " << f;
+    EXPECT_TRUE(platform::validateAgainstSchema(FicheroGolden(f), RutaEsquemaCertificado(estado.CarpetaPrograma)).valid)
+        << f;
+  }
   std::string ProyectoDe(const EstadoPrograma& e, const Edificio& edificio) {
     return DocumentoProyecto(e, edificio, controles, ImagenesDe(e)).toString();
   }
@@ -82,19 +94,24 @@ TEST_F(GuardadoCertificado, GoldenFilesOfTheFixtureProjectsAreValid) {
     ASSERT_TRUE(Guarda(c.elegido)) << (rec.texts().empty() ? "" : rec.texts().front());
     EXPECT_TRUE(rec.messages.empty());
     EXPECT_FALSE(std::filesystem::exists(dir / c.elegido));  // only the certificate names
-    for (const char* f : c.ficheros) {
-      const platform::SchemaValidation v =
-          platform::validateAgainstSchema(dir / f, RutaEsquemaCertificado(estado.CarpetaPrograma));
-      EXPECT_TRUE(v.valid) << f << ": " << (v.issues.empty() ? "" : v.issues.front().message);
-      // TALVO_REGENERA=1 rewrites the golden files (then check them by eye).
-      if (std::getenv("TALVO_REGENERA"))
-        std::filesystem::copy_file(dir / f, FicheroGolden(f), std::filesystem::copy_options::overwrite_existing);
-      EXPECT_EQ(pruebas::readFile(dir / f), pruebas::readFile(FicheroGolden(f))) << "differs from " << f;
-      const platform::SchemaValidation golden =
-          platform::validateAgainstSchema(FicheroGolden(f), RutaEsquemaCertificado(estado.CarpetaPrograma));
-      EXPECT_TRUE(golden.valid) << f;
-    }
+    for (const char* f : c.ficheros) ComparaConGolden(f);
   }
+}
+
+TEST_F(GuardadoCertificado, GoldenFilesOfTheFixtureBuildingsAreValid) {
+  // A house with a boiler, a block with a heat pump, split units, solar collectors and
+  // photovoltaics, and a tertiary office: in three climate zones of the mainland.
+  pruebas::TempDir completo;
+  estado.CarpetaPrograma = pruebas::CarpetaProgramaCertificado(completo.path(), true);
+  const std::filesystem::path edificios = pruebas::fixtures() / "edificios";
+  for (const char* nombre : {"casa_D3", "bloque_B4", "oficina_C2"}) {
+    Abre(edificios / (std::string(nombre) + ".xml"));
+    ASSERT_TRUE(Guarda((std::string(nombre) + ".xml").c_str())) << (rec.texts().empty() ? "" : rec.texts().front());
+    ComparaConGolden(nombre + std::string("_certi.xml"));
+  }
+  const std::string oficina = pruebas::readFile(dir / "oficina_C2_certi.xml");
+  EXPECT_NE(oficina.find("<TipoDeEdificio>EdificioUsoTerciario</TipoDeEdificio>"), std::string::npos);
+  EXPECT_NE(oficina.find("<PerfilDeUso>noresidencial-12h-media</PerfilDeUso>"), std::string::npos);
 }
 
 TEST_F(GuardadoCertificado, AnInvalidCertificateIsRefusedWithTheSchemasComplaint) {

@@ -116,12 +116,15 @@ void ResultadosPlausibles(Edificio& edificio, float escala) {
   }
 }
 
-std::filesystem::path CarpetaProgramaCertificado(const std::filesystem::path& carpeta) {
+std::filesystem::path CarpetaProgramaCertificado(const std::filesystem::path& carpeta, bool tablasDelPrograma) {
   const std::filesystem::path database = carpeta / "database";
   std::filesystem::create_directories(database);
-  const std::filesystem::path tablas = fixtures() / "project" / "programa" / "database";
-  for (const char* t : {"Capitales.xml", "ZONACLIMATICATEMPYRAD.xml"})
-    std::filesystem::copy_file(tablas / t, database / t, std::filesystem::copy_options::overwrite_existing);
+  const std::filesystem::path tablas =
+      tablasDelPrograma ? programa() / "database" : fixtures() / "project" / "programa" / "database";
+  for (const auto& e : std::filesystem::directory_iterator(tablas))
+    if (e.is_regular_file() && e.path().extension() == ".xml")
+      std::filesystem::copy_file(e.path(), database / e.path().filename(),
+                                 std::filesystem::copy_options::overwrite_existing);
   std::filesystem::copy_file(programa() / "database" / "DatosEnergeticosDelEdificioSchema20.xsd",
                              database / "DatosEnergeticosDelEdificioSchema20.xsd",
                              std::filesystem::copy_options::overwrite_existing);

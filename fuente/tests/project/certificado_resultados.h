@@ -14,8 +14,9 @@ namespace pruebas {
 // `escala` multiplies the energy figures, so two buildings differ.
 void ResultadosPlausibles(Edificio& edificio, float escala = 1.0f);
 
-// A program folder in `carpeta` with the two location tables of the project
-// fixtures and the official certificate schema.
-std::filesystem::path CarpetaProgramaCertificado(const std::filesystem::path& carpeta);
+// A program folder in `carpeta` with the official certificate schema and the
+// two location tables of the project fixtures, or with every table of the
+// program (`tablasDelPrograma`), for buildings anywhere in the country.
+std::filesystem::path CarpetaProgramaCertificado(const std::filesystem::path& carpeta, bool tablasDelPrograma = false);
 
 }  // namespace pruebas
