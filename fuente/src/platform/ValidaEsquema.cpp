@@ -1,5 +1,6 @@
 #include "platform/ValidaEsquema.h"
 
+#include <libxml/globals.h>
 #include <libxml/parser.h>
 #include <libxml/xmlerror.h>
 #include <libxml/xmlschemas.h>
@@ -32,10 +33,17 @@ void collect(void* userData, xmlErrorPtr error) {
 // the length of one validation and is given back afterwards.
 class HandlerScope {
  public:
-  explicit HandlerScope(std::vector<SchemaIssue>* issues) { xmlSetStructuredErrorFunc(issues, collect); }
-  ~HandlerScope() { xmlSetStructuredErrorFunc(nullptr, nullptr); }
+  explicit HandlerScope(std::vector<SchemaIssue>* issues)
+      : previous_(xmlStructuredError), previousContext_(xmlStructuredErrorContext) {
+    xmlSetStructuredErrorFunc(issues, collect);
+  }
+  ~HandlerScope() { xmlSetStructuredErrorFunc(previousContext_, previous_); }
   HandlerScope(const HandlerScope&) = delete;
   HandlerScope& operator=(const HandlerScope&) = delete;
+
+ private:
+  xmlStructuredErrorFunc previous_;
+  void* previousContext_;
 };
 
 struct FreeParserCtxt {
