@@ -7,6 +7,7 @@
 #include "ejemplos_proyecto.h"
 #include "model/EstadoPrograma.h"
 #include "platform/RecordingDialog.h"
+#include "platform/Text.h"
 #include "project/EscritorCertificado.h"
 #include "project/EscritorCertificadoSecciones.h"
 
@@ -74,6 +75,19 @@ TEST_F(Certificado, SectionsInFrontOfTheProjectPart) {
   EXPECT_EQ(id.child("Procedimiento").text(), "Talvo 5.11  Fecha: junio-2022");
   EXPECT_EQ(raiz.child("DatosDelCertificador").child("Fecha").text(), "16/12/2026");
   EXPECT_EQ(raiz.child("DatosDelCertificador").child("NombreyApellidos").text(), "Ana Peñalver");
+}
+
+TEST_F(Certificado, TextsAreUtf8) {
+  DatosGenerales d = Base().GetDatosGenerales();
+  d.Edificio_Titulo =
+      "\xC1tico en la calle \xD1u\xF1"
+      "ez";  // 8-bit text of an older project
+  Base().SetDatosGenerales(d);
+  const std::string texto =
+      DocumentoProyecto(estado, Base(), ejemplos::ControlesEjemplo(), ImagenesDe(estado), &EscritorCertificado())
+          .toString();
+  EXPECT_TRUE(platform::isValidUtf8(texto));
+  EXPECT_NE(texto.find("<NombreDelEdificio>Ático en la calle Ñuñez</NombreDelEdificio>"), std::string::npos);
 }
 
 TEST_F(Certificado, TertiaryBuildingTypeAndUseProfile) {
