@@ -24,6 +24,30 @@ void Plano(BaseCalculo::Mensual& arreglo, float mensual) {
   for (int m = 1; m <= 12; ++m) arreglo[static_cast<std::size_t>(m)] = mensual;
 }
 
+// Kinds of generator the results follow.
+struct Equipos {
+  bool bombaCalefaccion = false;  // a heat pump heats
+  bool refrigeracion = false;     // a service cools
+  bool acsElectrica = false;      // hot water from electricity
+};
+
+Equipos EquiposDe(const Edificio& e) {
+  Equipos eq;
+  for (int i = 0; i < e.NumSistemasResidenciales(); ++i) {
+    const SistemaResidencial& s = *e.GetSistemaResidencial(i);
+    if (s.NumInstalaciones() == 0) continue;
+    const std::string tipo = s.GetTipo();
+    const Instalaciones& I = *s.GetInstalacion(0);
+    const bool bomba = I.QcalorBC1 > 0;
+    if (tipo.find("Calefaccion") != std::string::npos && bomba) eq.bombaCalefaccion = true;
+    if (tipo.find("Refrigeracion") != std::string::npos) eq.refrigeracion = true;
+    if (tipo.find("ACS") != std::string::npos && (bomba || I.Seleccion.find("Termo") != std::string::npos ||
+                                                  I.Seleccion.find("Interacumulador") != std::string::npos))
+      eq.acsElectrica = true;
+  }
+  return eq;
+}
+
 }  // namespace
 
 void ResultadosPlausibles(Edificio& edificio, float escala) {
@@ -53,29 +77,54 @@ void ResultadosPlausibles(Edificio& edificio, float escala) {
   Plano(bc.Mes(MensualBC::DemandaACS), 1.35f);
   bc.ValoresReferencia[ReferenciaBC::DemandaACSm2] = 16.2f;
 
-  // Whole-building final energy (kWh): heat pump for heating and cooling, gas
-  // boiler and two solar collectors for hot water.
-  Reparte(bc.Mes(MensualBC::ElecEquiposCalefaccion), 2300 * escala, kInvierno);
-  Reparte(bc.Mes(MensualBC::ElecBombasCalefaccion), 120 * escala, kInvierno);
-  Reparte(bc.Mes(MensualBC::ElecCalefaccion), 2420 * escala, kInvierno);
-  Reparte(bc.Mes(MensualBC::MedioAmbienteCalefaccion), 4800 * escala, kInvierno);
-  Reparte(bc.Mes(MensualBC::ElecEquiposRefrigeracion), 410 * escala, kVerano);
-  Reparte(bc.Mes(MensualBC::ElecRefrigeracion), 410 * escala, kVerano);
-  Plano(bc.Mes(MensualBC::GasNaturalACS), 105 * escala);
+  // Whole-building final energy (kWh) by the kind of generator of each service,
+  // in proportion to the floor area (the figures are those of a 120.5 m2 house).
+  const float energia = escala * area / 120.5f;
+  const Equipos eq = EquiposDe(edificio);
+  if (eq.bombaCalefaccion) {
+    Reparte(bc.Mes(MensualBC::ElecEquiposCalefaccion), 2300 * energia, kInvierno);
+    Reparte(bc.Mes(MensualBC::ElecBombasCalefaccion), 120 * energia, kInvierno);
+    Reparte(bc.Mes(MensualBC::ElecCalefaccion), 2420 * energia, kInvierno);
+    Reparte(bc.Mes(MensualBC::MedioAmbienteCalefaccion), 4800 * energia, kInvierno);
+  } else {
+    Reparte(bc.Mes(MensualBC::GasNaturalCalefaccion), 7900 * energia, kInvierno);
+    Reparte(bc.Mes(MensualBC::ElecBombasCalefaccion), 120 * energia, kInvierno);
+    Reparte(bc.Mes(MensualBC::ElecCalefaccion), 120 * energia, kInvierno);
+  }
+  // Without a cooling service the default system cools.
+  const int frio = eq.refrigeracion ? MensualBC::ElecRefrigeracion : MensualBC::DefectoRefrigeracion;
+  Reparte(bc.Mes(frio), 410 * energia, kVerano);
+  if (eq.refrigeracion) Reparte(bc.Mes(MensualBC::ElecEquiposRefrigeracion), 410 * energia, kVerano);
+  Plano(bc.Mes(eq.acsElectrica ? MensualBC::ElecEquiposACS : MensualBC::GasNaturalACS), 105 * energia);
   Plano(bc.Mes(MensualBC::ElecBombasACS), 4);
-  Plano(bc.Mes(MensualBC::ElecACS), 4);
-  Plano(bc.Mes(MensualBC::EnergiaCaptada), 95);
-  Plano(bc.Mes(MensualBC::PerdidasTuberiasCampo), 6);
-  Plano(bc.Mes(MensualBC::PerdidasDepositoSolar), 9);
+  Plano(bc.Mes(MensualBC::ElecACS), (eq.acsElectrica ? 109 * energia : 4));
+  const DatosGenerales dg = edificio.GetDatosGenerales();
+  if (dg.N_colec_term > 0) {
+    Plano(bc.Mes(MensualBC::EnergiaCaptada), 95);
+    Plano(bc.Mes(MensualBC::PerdidasTuberiasCampo), 6);
+    Plano(bc.Mes(MensualBC::PerdidasDepositoSolar), 9);
+  }
+  if (dg.Existe_fotovoltaica == "Si") {
+    Plano(bc.Mes(MensualBC::ProduccionFV), 110);
+    Plano(bc.Mes(MensualBC::FVCompensaACS), 4);
+    Reparte(bc.Mes(MensualBC::FVCompensaCalefaccion), 600, kInvierno);
+    Reparte(bc.Mes(MensualBC::FVCompensaRefrigeracion), 300, kVerano);
+  }
 
-  // Per m2 results of the year.
+  // Per m2 results of the year, from grid electricity and gas.
+  const auto anual = [&bc](int arreglo) { return bc.Mes(arreglo)[0]; };
+  const float eCal = anual(MensualBC::ElecCalefaccion) - anual(MensualBC::FVCompensaCalefaccion);
+  const float eRef = anual(MensualBC::ElecRefrigeracion) + anual(MensualBC::DefectoRefrigeracion) -
+                     anual(MensualBC::FVCompensaRefrigeracion);
+  const float eACS = anual(MensualBC::ElecACS) - anual(MensualBC::FVCompensaACS);
+  const float gCal = anual(MensualBC::GasNaturalCalefaccion), gACS = anual(MensualBC::GasNaturalACS);
   const float elec = 1.954f, gas = 1.190f;
-  bc.Mes(MensualBC::EPNoRCalefaccion)[0] = 2420 * escala * elec / area;
-  bc.Mes(MensualBC::EPNoRRefrigeracion)[0] = 410 * escala * elec / area;
-  bc.Mes(MensualBC::EPNoRACS)[0] = (1260 * escala * gas + 48 * elec) / area;
-  bc.Mes(MensualBC::EmisionesCalefaccion)[0] = 2420 * escala * 0.331f / area;
-  bc.Mes(MensualBC::EmisionesRefrigeracion)[0] = 410 * escala * 0.331f / area;
-  bc.Mes(MensualBC::EmisionesACS)[0] = (1260 * escala * 0.252f + 48 * 0.331f) / area;
+  bc.Mes(MensualBC::EPNoRCalefaccion)[0] = (eCal * elec + gCal * gas) / area;
+  bc.Mes(MensualBC::EPNoRRefrigeracion)[0] = eRef * elec / area;
+  bc.Mes(MensualBC::EPNoRACS)[0] = (gACS * gas + eACS * elec) / area;
+  bc.Mes(MensualBC::EmisionesCalefaccion)[0] = (eCal * 0.331f + gCal * 0.252f) / area;
+  bc.Mes(MensualBC::EmisionesRefrigeracion)[0] = eRef * 0.331f / area;
+  bc.Mes(MensualBC::EmisionesACS)[0] = (gACS * 0.252f + eACS * 0.331f) / area;
 
   // Effective U of the elements against unconditioned spaces and the ground.
   bc.FigurasElementos[FiguraBC::UEqTechoVent1] = 0.41f;

@@ -9,9 +9,11 @@ class Edificio;
 namespace pruebas {
 
 // Gives `edificio` a calculation record (and the object that holds it, when it
-// has none) with plausible results of a completed run of a house in a
-// mainland climate zone, and yearly totals for each first installation.
-// `escala` multiplies the energy figures, so two buildings differ.
+// has none) with plausible results of a completed run in a mainland climate
+// zone: energy in proportion to the floor area, on the carriers of the
+// building's generators (heat pump or gas boiler, electric or gas hot water,
+// solar collectors and photovoltaics when it has them), and yearly totals for
+// each first installation. `escala` multiplies the figures, so two buildings differ.
 void ResultadosPlausibles(Edificio& edificio, float escala = 1.0f);
 
 // A program folder in `carpeta` with the official certificate schema and the
