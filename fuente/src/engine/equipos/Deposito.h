@@ -1,0 +1,88 @@
+#pragma once
+// One minute of a stratified hot-water storage tank: five fully mixed layers of
+// equal volume (1 top, 5 bottom) with the draw, a return loop, a solar and a
+// generator circuit (direct inflow or coil through layers 3-5), an electric
+// heater, losses to the room and conduction between layers.
+//
+// The hot-water year runs this 0.5 million times per tank: what depends only
+// on the tank (geometry, masses, conductances) and on the coil flows is
+// computed once (GeometriaDeposito, FactorSerpentin); a step allocates nothing
+// and evaluates one exponential per layer.
+
+namespace engine::equipos {
+
+inline constexpr float kCpAgua = 4184.0f;      // J/(kg K)
+inline constexpr float kPasoDeposito = 60.0f;  // s
+
+struct GeometriaDeposito {
+  float volumen = 0;  // litres
+  float UA = 0;       // W/K
+  float relacionHD = 0;
+  float masa = 0;               // kg per layer
+  float radio = 0, altura = 0;  // m
+  float areaLateral = 0;        // m2 of one layer's side
+  float areaExtremo = 0;        // m2 of the top (and of the bottom)
+  float U = 0;                  // W/(m2 K)
+  float K = 0;                  // W/K between adjacent layers
+  float masaCp = 0;             // J/K per layer
+  float uaLateral = 0;          // W/K to the room of layers 2-4
+  float uaExtremo = 0;          // W/K to the room of layers 1 and 5
+};
+// Needs volumen > 0 and relacionHD > 0 (checked before a run).
+GeometriaDeposito CalculaGeometriaDeposito(float volumen, float UA, float relacionHD, float cp);
+
+// Fraction of the fluid-to-layer temperature difference left after one coil
+// segment (a third of the coil). A coil without area or flow exchanges nothing: 1.
+float FactorSerpentin(float area, float caudal, float cpFluido);
+
+// One circuit heating the tank: a direct inflow entering at `nodo` (1..5, 0 none)
+// and leaving at the bottom, and a coil through layers 3-5 with factor `X`;
+// both at the temperature `T`.
+struct CircuitoDeposito {
+  float caudalDirecto = 0;  // kg/s
+  int nodo = 0;
+  float caudalSerpentin = 0;  // kg/s
+  float X = 1;                // FactorSerpentin of the coil at that flow
+  float cp = kCpAgua;         // of the coil's fluid
+  float T = 0;
+};
+
+struct EntradaDeposito {
+  float TLocal = 20;
+  float QApoyo = 0;  // W
+  int nodoApoyo = 0;
+  float caudalConsumo = 0;  // kg/s, mains water in at the bottom, out at the top
+  float TRed = 0;
+  float caudalRetorno = 0;  // kg/s, in at `nodoRetorno`, out at the top
+  float TRetorno = 0;
+  int nodoRetorno = 0;
+  CircuitoDeposito solar;
+  CircuitoDeposito gen;
+};
+
+struct SalidaDeposito {
+  float T[5] = {};  // layers at the end of the step
+  float TSalidaSerpGen = 0;
+  float TSalidaSerpSolar = 0;
+  // Heats of the step, J.
+  float EGenDirecto = 0;
+  float ESolarDirecto = 0;
+  float EConsumo = 0;
+  float ERetorno = 0;
+  float ESerpGen = 0;
+  float ESerpSolar = 0;
+  float ELocal = 0;
+  float EApoyo = 0;
+};
+
+// Advances the tank from the layers `T0` by one step of 60 s.
+void SimulaDepositoACS(const GeometriaDeposito& g, float cp, const EntradaDeposito& e, const float T0[5],
+                       SalidaDeposito& s);
+
+// Outlet temperatures of an exchanger of effectiveness `eps` between stream 1
+// (flow m1, specific heat cp1, inlet t1) and stream 2; with a flow of 0 on either
+// side both streams leave at their inlet temperature.
+void IntercambiadorTemperaturas(float m1, float cp1, float t1Entrada, float& t1Salida, float eps, float m2, float cp2,
+                                float t2Entrada, float& t2Salida);
+
+}  // namespace engine::equipos

@@ -1,0 +1,931 @@
+#include "engine/equipos/InstalacionACS.h"
+
+#include <cstring>
+
+#include "engine/equipos/Bombas.h"
+#include "engine/equipos/DemandaACS.h"
+#include "engine/equipos/Deposito.h"
+#include "engine/equipos/GeneradorACS.h"
+#include "funbas/Calendario.h"
+#include "funbas/Solar.h"
+#include "funbas/SolarTermica.h"
+
+namespace engine::equipos {
+
+namespace {
+
+constexpr float kCp = kCpAgua;
+constexpr int kHorasCalentamiento = 161;  // hours 8600..8760 before hour 1
+constexpr int kPrimeraHoraCalentamiento = kHorasAno - kHorasCalentamiento + 1;
+
+template <typename E>
+struct Texto {
+  std::string_view texto;
+  E valor;
+};
+
+template <typename E, std::size_t N>
+E DeTexto(const Texto<E> (&tabla)[N], std::string_view t, E otro) {
+  for (const Texto<E>& x : tabla)
+    if (x.texto == t) return x.valor;
+  return otro;
+}
+
+// clang-format off
+constexpr Texto<AlimentacionACS> kAlimentaciones[] = {
+    {"Directo solar intercambiador", AlimentacionACS::DI},
+    {"Directo solar interacumulador", AlimentacionACS::DA},
+    {"Recirculado solar intercambiador", AlimentacionACS::RI},
+    {"Recirculado solar interacumulador", AlimentacionACS::RA},
+    {"Recirculado solar", AlimentacionACS::R},
+    {"Recirculado solar intercambiadorS", AlimentacionACS::RIS},
+    {"Recirculado solar interacumuladorS", AlimentacionACS::RAS},
+    {"Alimentación agua red", AlimentacionACS::RED},
+};
+constexpr Texto<DisposicionACS> kDisposiciones[] = {
+    {"Directo", DisposicionACS::Directo},
+    {"Depósito", DisposicionACS::Deposito},
+    {"Intercamb+Depósito", DisposicionACS::IntercambDeposito},
+    {"Interacumu+lado_generador", DisposicionACS::InteracumuGenerador},
+    {"Interacumu+lado_solar", DisposicionACS::InteracumuSolar},
+    {"Intercambiador", DisposicionACS::Intercambiador},
+    {"Interacumulador", DisposicionACS::Interacumulador},
+};
+constexpr Texto<SeleccionACS> kSelecciones[] = {
+    {"1 Calentador", SeleccionACS::Calentador},
+    {"1 BC aire-agua dedicada", SeleccionACS::BCDedicada},
+    {"1 Caldera", SeleccionACS::Caldera},
+    {"1 BC aire-agua", SeleccionACS::BC},
+    {"1 BC aire-agua + 1 Caldera", SeleccionACS::BCCaldera},
+    {"1 Termo electrico", SeleccionACS::Termo},
+    {"1 Interacumulador electrico", SeleccionACS::Interacumulador},
+    {"1 Caldera Mixta", SeleccionACS::CalderaMixta},
+};
+// clang-format on
+
+AlimentacionACS AlimentacionDeTexto(std::string_view t) {
+  return DeTexto(kAlimentaciones, t, AlimentacionACS::Ninguna);
+}
+DisposicionACS DisposicionDeTexto(std::string_view t) { return DeTexto(kDisposiciones, t, DisposicionACS::Otra); }
+SeleccionACS SeleccionDeTexto(std::string_view t) { return DeTexto(kSelecciones, t, SeleccionACS::Otra); }
+
+bool EsDirecto(AlimentacionACS f) { return f == AlimentacionACS::DI || f == AlimentacionACS::DA; }
+bool EsRecirculado(AlimentacionACS f) { return f == AlimentacionACS::RI || f == AlimentacionACS::RA; }
+bool EsRecirculadoS(AlimentacionACS f) { return f == AlimentacionACS::RIS || f == AlimentacionACS::RAS; }
+// The collectors feed the solar tank through the external exchanger.
+bool EsIntercambiadorSolar(AlimentacionACS f) {
+  return f == AlimentacionACS::DI || f == AlimentacionACS::RI || f == AlimentacionACS::RIS;
+}
+
+const std::array<std::uint8_t, kHorasAno + 1>& MesesDeHoras() {
+  static const std::array<std::uint8_t, kHorasAno + 1> meses = [] {
+    std::array<std::uint8_t, kHorasAno + 1> m{};
+    for (int h = 1; h <= kHorasAno; ++h) m[h] = static_cast<std::uint8_t>(TFunBas::MesDeHora(static_cast<float>(h)));
+    return m;
+  }();
+  return meses;
+}
+
+float PotenciaW(float caudal, float altura, float rend, const std::string& control) {
+  return PotenciaBombaCargaParcial(caudal, altura, rend, control, 1.0f) * 1000.0f;
+}
+
+std::uint32_t Bit(ColumnaACS c) { return 1u << (static_cast<int>(c) - static_cast<int>(ColumnaACS::WGEN1)); }
+
+// Pump sums of an hour (W summed over the minutes).
+enum Bomba : int { GEN1, GEN2, DEP, INT, RET, REC, CAP, DEPS, NumBombas };
+
+class SimuladorACS {
+ public:
+  SimuladorACS(const EntradasACS& en, ResultadoACS& r) : en_(en), i_(en.inst), r_(r) {}
+  void Ano();
+
+ private:
+  void Prepara();
+  void Hora(int h, bool calentamiento);
+  void Captadores(int k, float G, float tse, const float* TSprev, const float* TDprev);
+  void DepositoSolar(int k, float g, float tRed, const float* TSprev, const float* TDprev, bool contada);
+  void DepositoPrincipal(float g, float tRed, const float* TSprev, const float* TDprev, bool contada,
+                         const MinutoGenerador& mg, float tseLlamada);
+
+  const EntradasACS& en_;
+  const CamposInstalacion& i_;
+  ResultadoACS& r_;
+  ConfiguracionACS c_;
+
+  // Constants of the run.
+  GeometriaDeposito dep_, depSol_;
+  GeneradorACS gen_;
+  float fv_ = 1, divisor_ = 1;  // FactorViviendas, DivisorBloque
+  bool uso2_ = false, central_ = false;
+  float nvBloque_ = 0;
+  float tLocalMes_[13] = {};
+  float pot_[NumBombas] = {};                // W
+  float area_ = 0, kp_ = 0;                  // collector area, pipe loss coefficient
+  float mCol_ = 0, mDepSol_ = 0, mRec_ = 0;  // kg/s
+  float xSerpSolarTanque_ = 1;               // solar tank's coil at the collector flow
+  float xSerpSolarPrincipal_ = 1;            // main tank's solar coil at its flow
+  float xSerpGen_ = 1;
+  float caudalSerpSolar_ = 0;  // main tank's solar coil flow
+  float areaSerpSolarPrincipal_ = 0;
+
+  // State carried across minutes and hours.
+  float TD_[5] = {}, TS_[5] = {};
+  float md_ = 0, mc_ = 0, pr_ = 0, mp_ = 0;
+
+  // Working values of the hour.
+  float mC_ = 0, mS_ = 0, tArr_ = 0, tSo_ = 0, pn_ = 0;
+  float salidaSerpSolarTanque_ = 0, salidaSerpSolarPrincipal_ = 0;
+  float tw_ = 0, consumoSolar_ = 0;
+  float energiaSolarPaso_ = 0;  // J into the solar tank in the minute
+  float sumas_[NumBombas] = {};
+  float dnc_ = 0, calorGen_ = 0, perdDep_ = 0, perdDepSol_ = 0, perdRet_ = 0, perdTub_ = 0, rad_ = 0, energia_ = 0,
+        calorRes_ = 0, consumoGen_ = 0, bruto_ = 0;
+  bool avisoMinima_ = false, avisoEstancamiento_ = false;
+  std::uint32_t escritas_ = 0;
+};
+
+void SimuladorACS::Prepara() {
+  c_ = ConfiguraACS(en_.servicio, i_);
+  r_.configuracion = c_;
+  uso2_ = en_.usoEdificio == 2;
+  central_ = i_.TipoInstalacionesG == "Centralizada/Bloque";
+  nvBloque_ = en_.NVBloqueF;
+  const FactoresViviendas f = FactoresViviendasACS(en_);
+  fv_ = f.factor;
+  divisor_ = f.divisor;
+
+  for (int m = 1; m <= 12; ++m)
+    tLocalMes_[m] = (en_.series.TSEMensual[m] + ((m >= 6 && m <= 9) ? 25.0f : 20.0f)) / 2.0f;
+
+  if (c_.conDeposito) dep_ = CalculaGeometriaDeposito(i_.Volumen, i_.UA_deposito, i_.LD_deposito, kCp);
+  const SolarACS& s = en_.solar;
+  if (c_.conDepositoSolar) depSol_ = CalculaGeometriaDeposito(s.Volumen_Dep_ST, s.UA_Dep_ST, s.LD_Dep_ST, kCp);
+  gen_ = PreparaGeneradorACS(i_, kCp);
+
+  pot_[GEN1] = PotenciaW(i_.CaudalGEN1, i_.PGEN1, i_.RendGEN1, i_.controlGEN1);
+  pot_[GEN2] = PotenciaW(i_.CaudalGEN2, i_.PGEN2, i_.RendGEN2, i_.controlGEN2);
+  pot_[DEP] = PotenciaW(i_.CaudalDEP, i_.PDEP, i_.RendDEP, i_.controlDEP);
+  pot_[INT] = PotenciaW(i_.CaudalINT, i_.PINT, i_.RendINT, i_.controlINT);
+  pot_[RET] = PotenciaW(i_.CaudalRET, i_.PRET, i_.RendRET, i_.controlRET);
+  pot_[REC] = PotenciaBombaCargaParcial(s.Caudal_Rec_ST, s.PerdP_Rec_ST, 0.55f, ControlBomba::Constante, 1.0f) * 1000;
+  pot_[CAP] = PotenciaBombaCargaParcial(s.Caudal_Col_ST, s.PerdP_Col_ST, 0.55f, ControlBomba::Constante, 1.0f) * 1000;
+  pot_[DEPS] = PotenciaBombaCargaParcial(s.Caudal_Dep_ST, s.PerdP_Dep_ST, 0.55f, ControlBomba::Constante, 1.0f) * 1000;
+
+  area_ = static_cast<float>(s.N_colec_term) * s.Sup_colec_term;
+  kp_ = s.Long_Tub_ST * 0.5f * s.PerdCalor_Tub_ST;
+  mCol_ = s.Caudal_Col_ST / 3600.0f;
+  mDepSol_ = s.Caudal_Dep_ST / 3600.0f;
+  mRec_ = s.Caudal_Rec_ST / 3600.0f;
+  xSerpSolarTanque_ = FactorSerpentin(s.Area_Serp_ST, mCol_, kCp);
+
+  // The main tank's solar coil: AintermbD2, or AintermbD with "Interacumu+lado_solar".
+  areaSerpSolarPrincipal_ =
+      c_.disposicion == DisposicionACS::InteracumuSolar && !c_.conTermo ? i_.AintermbD : i_.AintermbD2;
+  caudalSerpSolar_ = c_.alimentacion == AlimentacionACS::R ? mCol_ / fv_ : s.Caudal_Rec_ST / (3600.0f * fv_);
+  xSerpSolarPrincipal_ = FactorSerpentin(areaSerpSolarPrincipal_, caudalSerpSolar_, kCp);
+  const float caudalSerpGen =
+      c_.disposicion == DisposicionACS::Interacumulador ? i_.CaudalDEP / 3600.0f : i_.CaudalGEN1 / 3600.0f;
+  xSerpGen_ = FactorSerpentin(i_.AintermbD, caudalSerpGen, kCp);
+}
+
+void SimuladorACS::Ano() {
+  Prepara();
+  for (int k = 0; k < 5; ++k) {
+    TD_[k] = c_.conDeposito ? i_.TimpACS : 0.0f;
+    TS_[k] = c_.conDepositoSolar ? 25.0f : 0.0f;
+  }
+  md_ = mc_ = pr_ = mp_ = 0.0f;
+  for (int h = kPrimeraHoraCalentamiento; h <= kHorasAno; ++h) Hora(h, true);
+  for (int h = 1; h <= kHorasAno; ++h) Hora(h, false);
+  for (int k = 0; k < 5; ++k) r_.TDFinal[static_cast<std::size_t>(k)] = TD_[k];
+  r_.estadoFinal = {md_, mc_, pr_, mp_};
+  r_.escritas = escritas_;
+  if (avisoMinima_) r_.mensajes.emplace_back(kMensajeTemperaturaMinima);
+  if (avisoEstancamiento_) r_.mensajes.emplace_back(kMensajeEstancamiento);
+}
+
+void SimuladorACS::Captadores(int k, float G, float tse, const float* TSprev, const float* TDprev) {
+  const SolarACS& s = en_.solar;
+  if (!(G > 0.0f) || !(area_ > 0.0f)) {
+    pn_ = 0.0f;
+    mC_ = 0.0f;
+    mS_ = 0.0f;
+    return;
+  }
+  mC_ = mCol_;
+  rad_ += area_ * G / 60.0f / divisor_;
+  const AlimentacionACS f = c_.alimentacion;
+  float tx;
+  if (EsIntercambiadorSolar(f))
+    tx = TSprev[4];
+  else if (f == AlimentacionACS::R)
+    tx = k == 1 ? TDprev[4] : salidaSerpSolarPrincipal_;
+  else
+    tx = k == 1 ? TSprev[4] : salidaSerpSolarTanque_;
+  const float mcp = mC_ * kCp;
+  const float q = s.Caudal_Col_ST / area_;
+  const auto util = [&](float tin) {
+    return TFunBas::PotenciaUtilCaptadores(static_cast<float>(s.N_colec_term), s.Sup_colec_term, s.AA_colec_term,
+                                           s.BB_colec_term, s.CC_colec_term, q, tin, G, tse, s.Control_Tmin_ST, kCp);
+  };
+  float ls = kp_ * (tx - tse);
+  float tin = tx - ls / mcp;
+  float pg = util(tin);
+  float tout = tin + pg / mcp;
+  float lr = kp_ * (tout - tse);
+  tArr_ = tout - lr / mcp;
+  pn_ = pg - ls - lr;
+  if (pn_ > 0.0f) sumas_[CAP] += pot_[CAP];
+  if (EsIntercambiadorSolar(f)) {
+    const float eps = s.Efi_Inter_ST * 0.01f;
+    mS_ = mDepSol_;
+    const float tt = TSprev[4];
+    float tprev = tx;
+    float tpo = 0.0f;
+    for (int pasada = 1; pasada <= 11; ++pasada) {
+      IntercambiadorTemperaturas(mC_, kCp, tArr_, tpo, eps, mS_, kCp, tt, tSo_);
+      ls = kp_ * (tprev - tse);
+      tprev = tpo;
+      tin = tpo - ls / mcp;
+      pg = util(tin);
+      tout = tin + pg / mcp;
+      lr = kp_ * (tout - tse);
+      tArr_ = tout - lr / mcp;
+      pn_ = pg - ls - lr;
+      IntercambiadorTemperaturas(mC_, kCp, tArr_, tpo, eps, mS_, kCp, tt, tSo_);
+      const float qx = mS_ * kCp * (tSo_ - tt);
+      if (pg == 0.0f) {
+        pn_ = 0.0f;
+        mC_ = 0.0f;
+        mS_ = 0.0f;
+        break;
+      }
+      if (pn_ != 0.0f) {
+        const float rel = (qx - pn_) * 100.0f / pn_;
+        if (rel > -1.0f && rel < 1.0f) break;
+      }
+    }
+    if (pn_ > 0.0f) sumas_[DEPS] += pot_[DEPS];
+  }
+  if (pn_ > 0.0f) {
+    perdTub_ += ls + lr;
+    bruto_ += pg;
+  } else if (pn_ < 0.0f) {
+    pn_ = 0.0f;
+    mC_ = 0.0f;
+    mS_ = 0.0f;
+  }
+}
+
+void SimuladorACS::DepositoSolar(int k, float g, float tRed, const float* TSprev, const float* TDprev, bool contada) {
+  EntradaDeposito e;
+  e.TLocal = tLocalMes_[0];
+  const AlimentacionACS f = c_.alimentacion;
+  if (EsIntercambiadorSolar(f)) {
+    e.solar.caudalDirecto = mS_;
+    e.solar.nodo = 3;
+    e.solar.T = tSo_;
+  } else {
+    e.solar.caudalSerpentin = mC_;
+    e.solar.X = mC_ == mCol_ ? xSerpSolarTanque_ : FactorSerpentin(en_.solar.Area_Serp_ST, mC_, kCp);
+    e.solar.T = tArr_;
+  }
+  consumoSolar_ = 0.0f;
+  if (EsDirecto(f)) {
+    e.caudalConsumo = g;
+    e.TRed = tRed;
+  } else if (EsRecirculado(f) && c_.disposicion == DisposicionACS::Intercambiador) {
+    if (g > 0.0f) {
+      float tb;
+      IntercambiadorTemperaturas(g, kCp, tRed, tw_, i_.EfiIntercamb * 0.01f, mRec_, kCp, TSprev[0], tb);
+      e.caudalConsumo = mRec_;
+      e.TRed = tb;
+      sumas_[REC] += pot_[REC];
+    }
+  } else if (EsRecirculado(f) || EsRecirculadoS(f)) {
+    if (TSprev[0] > TDprev[4]) {
+      e.caudalConsumo = mRec_;
+      e.TRed = (EsRecirculado(f) || k == 1) ? TDprev[4] : salidaSerpSolarPrincipal_;
+      sumas_[REC] += pot_[REC];
+    }
+  }
+  consumoSolar_ = e.caudalConsumo;
+  SalidaDeposito s;
+  SimulaDepositoACS(depSol_, kCp, e, TSprev, s);
+  for (int n = 0; n < 5; ++n) TS_[n] = s.T[n];
+  salidaSerpSolarTanque_ = s.TSalidaSerpSolar;
+  energiaSolarPaso_ = s.ESerpSolar + s.ESolarDirecto;
+  if (contada) {
+    perdDepSol_ += s.ELocal;
+    if (TS_[0] > 95.0f) avisoEstancamiento_ = true;
+  }
+}
+
+void SimuladorACS::DepositoPrincipal(float g, float tRed, const float* TSprev, const float* TDprev, bool contada,
+                                     const MinutoGenerador& mg, float tseLlamada) {
+  EntradaDeposito e;
+  e.TLocal = tLocalMes_[0];
+  const AlimentacionACS f = c_.alimentacion;
+  const bool centralUso2 = uso2_ && central_;
+  // Recirculation loop into layer 2.
+  if (i_.Retorno == "Con retorno" && contada && (i_.NHretorno == 0 || (i_.NHretorno == 1 && g > 0.0f))) {
+    const float mR = i_.CaudalRET / 3600.0f;
+    const float t1 = TDprev[0];
+    e.caudalRetorno = mR;
+    e.TRetorno = t1 - i_.Long_tuberias * i_.Pot_perdida_m_tub * (t1 - 20.0f) / (mR * kCp);
+    e.nodoRetorno = 2;
+    sumas_[RET] += pot_[RET];
+    const float l = centralUso2 ? i_.Long_tuberias : fv_ * i_.Long_tuberias;
+    perdRet_ += l * i_.Pot_perdida_m_tub * 0.001f * (t1 - 20.0f);
+  }
+  e.TRed = EsDirecto(f) ? TS_[0] : tRed;
+  // Solar circuit of the main tank.
+  const bool solarPropio = c_.seleccion == SeleccionACS::Interacumulador ||
+                           (!c_.conTermo && c_.disposicion == DisposicionACS::InteracumuSolar);
+  if (!solarPropio && EsRecirculado(f) && TSprev[0] > TDprev[4]) {
+    e.solar.caudalDirecto = centralUso2 ? mRec_ : en_.solar.Caudal_Rec_ST / (3600.0f * fv_);
+    e.solar.nodo = 3;
+    e.solar.T = TSprev[0];
+  }
+  SalidaDeposito s;
+  if (c_.conTermo) {
+    const float consumo = g / fv_;
+    e.caudalConsumo = consumo;
+    const bool termo = c_.seleccion == SeleccionACS::Termo;
+    const float tt = termo ? TDprev[4] : TDprev[1];
+    pr_ = TermostatoResistencia(tt, i_.TbajaD, i_.TaltaD, i_.QApoyoEquipo * 1000.0f, pr_);
+    e.QApoyo = pr_;
+    e.nodoApoyo = termo ? 5 : 2;
+    if (!termo) {
+      if (f == AlimentacionACS::R) {
+        e.solar.caudalSerpentin = mC_ / fv_;
+        e.solar.X = mC_ == mCol_ ? xSerpSolarPrincipal_ : FactorSerpentin(i_.AintermbD2, mC_ / fv_, kCp);
+        e.solar.T = tArr_;
+      } else if (EsRecirculadoS(f)) {
+        e.solar.caudalSerpentin = caudalSerpSolar_;
+        e.solar.X = xSerpSolarPrincipal_;
+        e.solar.T = TS_[0];
+      }
+    }
+    SimulaDepositoACS(dep_, kCp, e, TDprev, s);
+    if (contada) perdDep_ += s.ELocal * fv_;
+    calorGen_ += s.EApoyo * 0.001f / 3600.0f;
+    if (contada && TDprev[0] + 2.0f < i_.TbajaD) avisoMinima_ = true;
+  } else {
+    const float consumo = centralUso2 ? g : g / fv_;
+    e.caudalConsumo = consumo;
+    const float t2 = TDprev[1];
+    const bool bajo = t2 < i_.TbajaD;
+    const bool alto = t2 > i_.TaltaD;
+    const float tCarga = i_.TaltaD + 5.0f;
+    float calor = 0.0f;  // J of the step booked as the generator's
+    float qGen = 0.0f, consumoGen = 0.0f;
+    bool modelado = false;
+    float q1 = 0.0f, tGenSalida = 0.0f;
+    const float eps = i_.EfiIntercamb * 0.01f;
+    switch (c_.disposicion) {
+      case DisposicionACS::Deposito:
+        if (c_.acsCalefaccion) {
+          if (bajo) {
+            md_ = i_.CaudalDEP / 3600.0f;
+            mp_ = i_.CaudalINT / 3600.0f;
+          }
+          if (alto) md_ = mp_ = 0.0f;
+          float ts;
+          IntercambiadorTemperaturas(mp_, kCp, tCarga, tGenSalida, eps, md_, kCp, TDprev[4], ts);
+          q1 = mp_ * kCp * (tCarga - tGenSalida);
+          e.gen.caudalDirecto = md_;
+          e.gen.nodo = 1;
+          e.gen.T = ts;
+          if (md_ != 0.0f) sumas_[GEN1] += pot_[GEN1];
+          if (mp_ != 0.0f) {
+            sumas_[DEP] += pot_[DEP];
+            sumas_[INT] += pot_[INT];
+          }
+        } else {
+          if (bajo) md_ = i_.CaudalGEN1 / 3600.0f;
+          if (alto) md_ = 0.0f;
+          e.gen.caudalDirecto = md_;
+          e.gen.nodo = 1;
+          e.gen.T = tCarga;
+          if (md_ != 0.0f) sumas_[GEN1] += pot_[GEN1];
+        }
+        break;
+      case DisposicionACS::Interacumulador:
+        if (bajo) mc_ = i_.CaudalDEP / 3600.0f;
+        if (alto) mc_ = 0.0f;
+        e.gen.caudalSerpentin = mc_;
+        e.gen.X = xSerpGen_;
+        e.gen.T = tCarga;
+        if (mc_ != 0.0f) {
+          sumas_[GEN1] += pot_[GEN1];
+          sumas_[DEP] += pot_[DEP];
+        }
+        break;
+      case DisposicionACS::InteracumuGenerador:
+      case DisposicionACS::IntercambDeposito: {
+        const bool serpentin = c_.disposicion == DisposicionACS::InteracumuGenerador;
+        float qApoyo = 0.0f;
+        float& caudal1 = serpentin ? mc_ : md_;
+        const float tc = SimulaGeneradorACS(gen_, kCp, TDprev[1], TDprev[2], TDprev[3], TDprev[4], mg, qGen, consumoGen,
+                                            qApoyo, caudal1, mp_);
+        pr_ = qApoyo;
+        e.QApoyo = qApoyo;
+        e.nodoApoyo = 2;
+        modelado = true;
+        // A generator that does not run sends no water into the tank.
+        const bool enMarcha = tc != 0.0f || qGen != 0.0f;
+        const int bombaGen = (c_.seleccion == SeleccionACS::BCCaldera && tseLlamada <= i_.EControlTe) ? GEN2 : GEN1;
+        if (serpentin) {
+          e.gen.caudalSerpentin = enMarcha ? mc_ : 0.0f;
+          e.gen.X = mc_ == gen_.caudalGEN1 ? xSerpGen_ : FactorSerpentin(i_.AintermbD, mc_, kCp);
+          e.gen.T = tc;
+          if (mc_ != 0.0f) sumas_[bombaGen] += pot_[bombaGen];
+        } else {
+          e.gen.caudalDirecto = enMarcha ? md_ : 0.0f;
+          e.gen.nodo = c_.seleccion == SeleccionACS::BC ? 3 : 1;
+          e.gen.T = tc;
+          if (mp_ != 0.0f) sumas_[bombaGen] += pot_[bombaGen];
+          if (md_ != 0.0f) sumas_[DEP] += pot_[DEP];
+        }
+        break;
+      }
+      case DisposicionACS::InteracumuSolar:
+        if (bajo) md_ = i_.CaudalGEN1 / 3600.0f;
+        if (alto) md_ = 0.0f;
+        e.gen.caudalDirecto = md_;
+        e.gen.nodo = 1;
+        e.gen.T = tCarga;
+        if (md_ != 0.0f) sumas_[GEN1] += pot_[GEN1];
+        if (f == AlimentacionACS::R) {
+          e.solar.caudalSerpentin = mC_ / fv_;
+          e.solar.X = mC_ == mCol_ ? xSerpSolarPrincipal_ : FactorSerpentin(i_.AintermbD, mC_ / fv_, kCp);
+          e.solar.T = tArr_;
+        } else if (EsRecirculadoS(f) && TSprev[0] > TDprev[4]) {
+          e.solar.caudalSerpentin = caudalSerpSolar_;
+          e.solar.X = xSerpSolarPrincipal_;
+          e.solar.T = TSprev[0];
+        }
+        break;
+      default: break;
+    }
+    SimulaDepositoACS(dep_, kCp, e, TDprev, s);
+    const bool directo = c_.disposicion == DisposicionACS::Deposito ||
+                         c_.disposicion == DisposicionACS::IntercambDeposito ||
+                         c_.disposicion == DisposicionACS::InteracumuSolar;
+    if (c_.disposicion == DisposicionACS::Deposito && c_.acsCalefaccion) {
+      float ts2, tGen2;
+      IntercambiadorTemperaturas(mp_, kCp, tCarga, tGen2, eps, md_, kCp, s.T[4], ts2);
+      const float q2 = mp_ * kCp * (tCarga - tGen2);
+      calorGen_ += (q1 + q2) * 0.5f * 0.001f / 60.0f;
+    } else if (directo) {
+      calor = s.EGenDirecto > 0.0f ? s.EGenDirecto : 0.0f;
+      calorGen_ += calor * 0.001f / 3600.0f;
+    } else {
+      calor = s.ESerpGen > 0.0f ? s.ESerpGen : 0.0f;
+      calorGen_ += calor * 0.001f / 3600.0f;
+    }
+    if (modelado) {
+      if (qGen > 0.0f) consumoGen_ += calor * 0.001f / 3600.0f * consumoGen / qGen;
+      calorRes_ += s.EApoyo * 0.001f / 3600.0f;
+    }
+    if (contada) perdDep_ += centralUso2 ? s.ELocal : s.ELocal * fv_;
+    if (i_.TbajaD > s.T[0]) dnc_ += consumo * kCp * (i_.TbajaD - s.T[0]) * 0.001f / 60.0f;
+  }
+  for (int n = 0; n < 5; ++n) TD_[n] = s.T[n];
+  salidaSerpSolarPrincipal_ = s.TSalidaSerpSolar;
+}
+
+void SimuladorACS::Hora(int h, bool calentamiento) {
+  const auto& meses = MesesDeHoras();
+  const int m = meses[h];
+  const int horaLlamada = calentamiento ? 1 : h;
+  const int mesLlamada = meses[horaLlamada];
+  tLocalMes_[0] = tLocalMes_[mesLlamada];
+  const float tRed = en_.aguaRed[static_cast<std::size_t>(m)];
+  const float tse = (*en_.series.TSE)[h];
+  const float tseLlamada = (*en_.series.TSE)[horaLlamada];
+  const float theLlamada = en_.series.THE ? (*en_.series.THE)[horaLlamada] : 0.0f;
+  const float q60 = CaudalACS60((*en_.series.CCACh)[h], en_.litrosDia);
+  float G = 0.0f;
+  if (c_.conSolar) {
+    const SeriesACS& sr = en_.series;
+    G = TFunBas::RadiacionSuperficie(en_.solar.Incli_colec_term, en_.solar.Azimut_colec_term, (*sr.AZIMUTS)[h],
+                                     (*sr.CENITS)[h], (*sr.IDIRECTA)[h], (*sr.IDIFUSA)[h]);
+  }
+  const bool contada = !calentamiento;
+  for (float& s : sumas_) s = 0.0f;
+  rad_ = energia_ = bruto_ = 0.0f;
+  dnc_ = calorGen_ = perdDep_ = perdDepSol_ = perdRet_ = perdTub_ = calorRes_ = consumoGen_ = 0.0f;
+  mC_ = mS_ = tArr_ = tSo_ = pn_ = 0.0f;
+  float cwt = 0.0f, twc = 60.0f;
+  const float td1Inicio = TD_[0];
+
+  for (int k = 1; k <= 60; ++k) {
+    float TDprev[5], TSprev[5];
+    std::memcpy(TDprev, TD_, sizeof TDprev);
+    std::memcpy(TSprev, TS_, sizeof TSprev);
+    float tuse;
+    float g =
+        CaudalEntregaACS(q60, tRed, i_.TbajaD, i_.TimpACS, c_.conDeposito, TD_[0], c_.conDepositoSolar, TS_[0], tuse);
+    if (k == 60) {
+      cwt = g * 3600.0f / fv_;
+      twc = tuse;
+    }
+    if (uso2_) g *= nvBloque_;
+    const float perdTubAntes = perdTub_;
+    if (c_.conSolar) Captadores(k, G, tse, TSprev, TDprev);
+    if (calentamiento) perdTub_ = 0.0f;
+    energiaSolarPaso_ = 0.0f;
+    if (c_.conDepositoSolar) DepositoSolar(k, g, tRed, TSprev, TDprev, contada);
+    if (c_.conDeposito) {
+      MinutoGenerador mg;
+      mg.TSE = tseLlamada;
+      mg.THE = theLlamada;
+      mg.primerPaso = k == 1;
+      mg.primeraHora = k == 1 && horaLlamada == 1;
+      mg.TD1 = td1Inicio;
+      DepositoPrincipal(g, tRed, TSprev, TDprev, contada, mg, tseLlamada);
+    } else if (c_.conDepositoSolar) {
+      if (c_.disposicion == DisposicionACS::Intercambiador) {
+        if (g > 0.0f && i_.TimpACS >= tw_) calorGen_ += kCp * g / fv_ * (i_.TimpACS - tw_) * 0.001f / 60.0f;
+      } else if (i_.TimpACS >= TS_[0]) {
+        calorGen_ += consumoSolar_ / fv_ * kCp * (i_.TimpACS - TS_[0]) * 0.001f / 60.0f;
+      }
+    } else {
+      calorGen_ += g / fv_ * kCp * (i_.TimpACS - tRed) * 0.001f / 60.0f;
+    }
+    if (contada)
+      energia_ += 0.001f * energiaSolarPaso_ + 0.06f * (perdTub_ - perdTubAntes);
+    else
+      energia_ = 0.0f;
+  }
+
+  if (contada) {
+    auto col = [&](ColumnaACS c) -> float& { return r_.columna(c)[static_cast<std::size_t>(h)]; };
+    const float div = divisor_ != 0.0f ? divisor_ : 1.0f;
+    if (perdTub_ < 0.0f) perdTub_ = 0.0f;
+    perdTub_ /= div;
+    perdDepSol_ /= div;
+    if (c_.conSolar) {
+      if (c_.alimentacion == AlimentacionACS::R && !c_.conDepositoSolar)
+        energia_ = bruto_ * 0.001f * 60.0f / div;
+      else {
+        energia_ /= div;
+        if (energia_ < 0.0f) energia_ = 0.0f;
+      }
+    }
+    const float nv = nvBloque_ != 0.0f ? static_cast<float>(static_cast<int>(nvBloque_)) : 1.0f;
+    const float propias = sumas_[GEN1] + sumas_[GEN2] + sumas_[DEP] + sumas_[INT] + sumas_[RET];
+    const float solares = sumas_[REC] + sumas_[CAP] + sumas_[DEPS];
+    float bombas, bombaGen1, escala;
+    if (uso2_ && central_) {
+      bombas = (propias + solares) / nv / 60.0f;
+      bombaGen1 = sumas_[GEN1] / nv / 60.0f;
+      escala = 1.0f / nv;
+    } else if (uso2_) {
+      bombas = propias / 60.0f + solares / nv / 60.0f;
+      bombaGen1 = sumas_[GEN1] / nv / 60.0f;
+      escala = 1.0f;
+    } else {
+      bombas = (fv_ * propias + solares) / 60.0f;
+      bombaGen1 = sumas_[GEN1] * fv_ / 60.0f;
+      escala = fv_;
+    }
+    perdRet_ /= 60.0f;
+    if (uso2_ && nvBloque_ != 0.0f) {
+      perdRet_ /= nv;
+      perdDep_ /= nv;
+    }
+    col(ColumnaACS::DemandaNoCubierta) = dnc_ * escala;
+    col(ColumnaACS::CalorGenerador) = calorGen_ * escala;
+    col(ColumnaACS::ConsumoGenerador) = consumoGen_ * escala;
+    col(ColumnaACS::CalorResistenciaApoyo) = calorRes_ * escala;
+    col(ColumnaACS::PerdidasDepositoACS) = perdDep_;
+    col(ColumnaACS::PerdidasDepositoSolar) = perdDepSol_;
+    col(ColumnaACS::PerdidasRetorno) = perdRet_;
+    col(ColumnaACS::PerdidasTuberiasCaptadores) = perdTub_;
+    col(ColumnaACS::RadiacionCaptadores) = rad_;
+    col(ColumnaACS::EnergiaCaptadores) = energia_;
+    col(ColumnaACS::ConsumoBombasHora) = bombas;
+    if (r_.conBombaGenerador1 && bombaGen1 > 0.0f) col(ColumnaACS::ConsumoBombaGenerador1) = bombaGen1;
+    for (int n = 0; n < 5; ++n) {
+      r_.columna(static_cast<ColumnaACS>(static_cast<int>(ColumnaACS::TD1) + n))[static_cast<std::size_t>(h)] = TD_[n];
+      r_.columna(static_cast<ColumnaACS>(static_cast<int>(ColumnaACS::TDS1) + n))[static_cast<std::size_t>(h)] = TS_[n];
+    }
+    // Figures of the hour's attributes.
+    const int uso = en_.usoEdificio;
+    const int fvi = static_cast<int>(fv_);
+    const int nvi = static_cast<int>(nvBloque_);
+    const auto figura = [&](ColumnaACS c, Caudal q, float suma) {
+      col(c) = FiguraCaudalACS(q, suma, uso, fvi, central_, nvi);
+    };
+    figura(ColumnaACS::WGEN1, Caudal::GEN1, sumas_[GEN1]);
+    figura(ColumnaACS::WGEN2, Caudal::GEN2, sumas_[GEN2]);
+    figura(ColumnaACS::WDEP, Caudal::DEP, sumas_[DEP]);
+    figura(ColumnaACS::WINT, Caudal::INT, sumas_[INT]);
+    figura(ColumnaACS::WRET, Caudal::RET, sumas_[RET]);
+    figura(ColumnaACS::WDEPS, Caudal::DEPST, sumas_[DEPS]);
+    figura(ColumnaACS::WCS, Caudal::CAPST, sumas_[CAP]);
+    figura(ColumnaACS::WRECS, Caudal::RECST, sumas_[REC]);
+    col(ColumnaACS::PTCS) = perdTub_ * 0.001f / 60.0f;
+    col(ColumnaACS::PDS) = -perdDepSol_ * 0.001f / 3600.0f;
+    col(ColumnaACS::EASC) = energia_ / 3600.0f;
+    col(ColumnaACS::CWT) = cwt;
+    col(ColumnaACS::TWC) = twc;
+  }
+  if (!c_.conDeposito)
+    for (float& t : TD_) t = 0.0f;
+  if (!c_.conDepositoSolar)
+    for (float& t : TS_) t = 0.0f;
+}
+
+// Which attributes a configuration writes, once per run.
+std::uint32_t Escritas(const ConfiguracionACS& c, const CamposInstalacion& i) {
+  std::uint32_t b = Bit(ColumnaACS::CWT) | Bit(ColumnaACS::TWC);
+  if (c.conSolar) {
+    b |= Bit(ColumnaACS::WCS) | Bit(ColumnaACS::PTCS) | Bit(ColumnaACS::EASC);
+    if (EsIntercambiadorSolar(c.alimentacion)) b |= Bit(ColumnaACS::WDEPS);
+  }
+  if (c.conDepositoSolar) {
+    b |= Bit(ColumnaACS::PDS);
+    if (EsRecirculado(c.alimentacion) || EsRecirculadoS(c.alimentacion)) b |= Bit(ColumnaACS::WRECS);
+  }
+  if (c.conDeposito) {
+    if (i.Retorno == "Con retorno") b |= Bit(ColumnaACS::WRET);
+    if (!c.conTermo) {
+      switch (c.disposicion) {
+        case DisposicionACS::Deposito:
+          b |= c.acsCalefaccion ? (Bit(ColumnaACS::WDEP) | Bit(ColumnaACS::WINT)) : Bit(ColumnaACS::WGEN1);
+          break;
+        case DisposicionACS::Interacumulador: b |= Bit(ColumnaACS::WGEN1) | Bit(ColumnaACS::WDEP); break;
+        case DisposicionACS::InteracumuGenerador:
+        case DisposicionACS::IntercambDeposito:
+          b |= Bit(ColumnaACS::WGEN1);
+          if (c.seleccion == SeleccionACS::BCCaldera) b |= Bit(ColumnaACS::WGEN2);
+          if (c.disposicion == DisposicionACS::IntercambDeposito) b |= Bit(ColumnaACS::WDEP);
+          break;
+        case DisposicionACS::InteracumuSolar: b |= Bit(ColumnaACS::WGEN1); break;
+        default: break;
+      }
+    }
+  }
+  return b;
+}
+
+}  // namespace
+
+ConfiguracionACS ConfiguraACS(std::string_view servicio, const CamposInstalacion& i) {
+  ConfiguracionACS c;
+  c.seleccion = SeleccionDeTexto(i.Seleccion);
+  c.acsCalefaccion = servicio == "ACS+Calefaccion";
+  using S = SeleccionACS;
+  using D = DisposicionACS;
+  using F = AlimentacionACS;
+  const auto todas = [&] { c.conDeposito = c.conDepositoSolar = c.conSolar = true; };
+  if (servicio == "ACS") {
+    switch (c.seleccion) {
+      case S::BCDedicada:
+        c.alimentacion = AlimentacionDeTexto(i.Alimentacion);
+        if (EsDirecto(c.alimentacion)) c.conDepositoSolar = c.conSolar = true;
+        break;
+      case S::Calentador:
+      case S::Caldera:
+      case S::BC:
+      case S::BCCaldera:
+        c.disposicion = DisposicionDeTexto(c.seleccion == S::Calentador ? i.Distribucion2 : i.Distribucion);
+        switch (c.disposicion) {
+          case D::Directo:
+            c.alimentacion = AlimentacionDeTexto(i.Alimentacion);
+            if (EsDirecto(c.alimentacion)) c.conDepositoSolar = c.conSolar = true;
+            break;
+          case D::Deposito:
+          case D::IntercambDeposito:
+          case D::InteracumuGenerador:
+            c.alimentacion = AlimentacionDeTexto(i.Alimentacion4);
+            if (c.alimentacion == F::RED) c.conDeposito = true;
+            if (EsDirecto(c.alimentacion) || EsRecirculado(c.alimentacion)) todas();
+            break;
+          case D::InteracumuSolar:
+            c.alimentacion = AlimentacionDeTexto(i.Alimentacion2);
+            if (c.alimentacion == F::R) c.conDeposito = c.conSolar = true;
+            if (EsRecirculadoS(c.alimentacion)) todas();
+            break;
+          case D::Intercambiador:
+            c.alimentacion = AlimentacionDeTexto(i.Alimentacion3);
+            if (EsRecirculado(c.alimentacion)) c.conDepositoSolar = c.conSolar = true;
+            break;
+          default: break;
+        }
+        break;
+      case S::Termo:
+        c.alimentacion = AlimentacionDeTexto(i.Alimentacion4);
+        if (c.alimentacion == F::RED) c.conTermo = c.conDeposito = true;
+        if (EsDirecto(c.alimentacion) || EsRecirculado(c.alimentacion)) {
+          todas();
+          c.conTermo = true;
+        }
+        break;
+      case S::Interacumulador:
+        c.alimentacion = AlimentacionDeTexto(i.Alimentacion2);
+        if (c.alimentacion == F::R) c.conTermo = c.conDeposito = c.conSolar = true;
+        if (EsRecirculadoS(c.alimentacion)) {
+          todas();
+          c.conTermo = true;
+        }
+        break;
+      default: break;
+    }
+  } else if (c.acsCalefaccion) {
+    c.alimentacion = AlimentacionDeTexto(i.Alimentacion);
+    if (c.seleccion == S::Caldera || c.seleccion == S::BC || c.seleccion == S::BCCaldera) {
+      c.disposicion = DisposicionDeTexto(i.Distribucion);
+      if (c.disposicion == D::Deposito || c.disposicion == D::Interacumulador) {
+        if (c.alimentacion == F::RED) c.conDeposito = true;
+        if (EsDirecto(c.alimentacion)) todas();
+      } else {
+        c.disposicion = D::Otra;
+      }
+    } else if (c.seleccion == S::CalderaMixta) {
+      if (EsDirecto(c.alimentacion)) c.conDepositoSolar = c.conSolar = true;
+    }
+  }
+  return c;
+}
+
+EntradasACS ConstruyeEntradasACS(const CamposInstalacion& inst, std::string_view servicio, const DatosGenerales& g,
+                                 const Ventilacion& v, const DatosAguaRed& agua, const SeriesACS& series) {
+  EntradasACS en;
+  en.inst = inst;
+  // The year starts from its own warm-up: the carried state is not an input.
+  en.inst.TemperaturasDeposito = {};
+  en.inst.EstadoACS = {};
+  en.inst.TotalesAnuales = {};
+  en.inst.TotalesGlobales = {};
+  en.servicio = std::string(servicio);
+  en.usoEdificio = g.Tipologia_edificio;
+  en.NVBloqueF = g.NVBloqueF;
+  en.litrosDia = g.ConsumoAgua_litros_dia;
+  for (std::size_t t = 0; t < 6; ++t) en.viviendas[t] = v.Tipologias[t].N_viviendas;
+  en.tipologiasExtra = v.IndiceTipologias;
+  for (int m = 1; m <= 12; ++m) en.aguaRed[static_cast<std::size_t>(m)] = agua[m];
+  SolarACS& s = en.solar;
+  s.N_colec_term = g.N_colec_term;
+  s.Sup_colec_term = g.Sup_colec_term;
+  s.Incli_colec_term = g.Incli_colec_term;
+  s.Azimut_colec_term = g.Azimut_colec_term;
+  s.AA_colec_term = g.AA_colec_term;
+  s.BB_colec_term = g.BB_colec_term;
+  s.CC_colec_term = g.CC_colec_term;
+  s.Volumen_Dep_ST = g.Volumen_Dep_ST;
+  s.LD_Dep_ST = g.LD_Dep_ST;
+  s.UA_Dep_ST = g.UA_Dep_ST;
+  s.Caudal_Col_ST = g.Caudal_Col_ST;
+  s.PerdP_Col_ST = g.PerdP_Col_ST;
+  s.Caudal_Dep_ST = g.Caudal_Dep_ST;
+  s.PerdP_Dep_ST = g.PerdP_Dep_ST;
+  s.Caudal_Rec_ST = g.Caudal_Rec_ST;
+  s.PerdP_Rec_ST = g.PerdP_Rec_ST;
+  s.Efi_Inter_ST = g.Efi_Inter_ST;
+  s.Long_Tub_ST = g.Long_Tub_ST;
+  s.PerdCalor_Tub_ST = g.PerdCalor_Tub_ST;
+  s.Control_Tmin_ST = g.Control_Tmin_ST;
+  s.Area_Serp_ST = g.Area_Serp_ST;
+  en.series = series;
+  return en;
+}
+
+FactoresViviendas FactoresViviendasACS(const EntradasACS& en) {
+  FactoresViviendas f;
+  const std::string& tipo = en.inst.TipoInstalacionesG;
+  if (en.usoEdificio == 1 && tipo == "Individual/Vivienda") {
+    int n = en.viviendas[0];
+    const int extra = en.tipologiasExtra < 0 ? 0 : (en.tipologiasExtra > 5 ? 5 : en.tipologiasExtra);
+    for (int t = 1; t <= extra; ++t) n += en.viviendas[static_cast<std::size_t>(t)];
+    f.factor = static_cast<float>(n);
+  } else if (en.usoEdificio == 2 && (tipo == "Individual/Vivienda" || tipo == "Centralizada/Bloque")) {
+    f.factor = f.divisor = static_cast<float>(static_cast<int>(en.NVBloqueF));
+  }
+  if (f.factor < 1.0f) f.factor = 1.0f;
+  return f;
+}
+
+std::vector<std::string> ValidaEntradasACS(const EntradasACS& en) {
+  std::vector<std::string> m;
+  const ConfiguracionACS c = ConfiguraACS(en.servicio, en.inst);
+  const CamposInstalacion& i = en.inst;
+  const SeriesACS& s = en.series;
+  if (!s.TSE || !s.CCACh || (c.conSolar && (!s.IDIRECTA || !s.IDIFUSA || !s.CENITS || !s.AZIMUTS))) {
+    m.emplace_back("Faltan los datos climáticos del cálculo de ACS. Los calculos no se realizan");
+    return m;
+  }
+  if (c.conDeposito && !(i.Volumen > 0.0f)) m.emplace_back(kMensajeVolumenNulo);
+  if (c.conDepositoSolar && !(en.solar.Volumen_Dep_ST > 0.0f)) m.emplace_back(kMensajeVolumenSolarNulo);
+  if (!m.empty()) return m;
+  const auto rechaza = [&](const char* texto) { m.emplace_back(std::string(texto) + ". Los calculos no se realizan"); };
+  if (c.conDeposito && !(i.LD_deposito > 0.0f))
+    rechaza("La relación altura/diámetro del depósito debe ser mayor que cero");
+  if (c.conDepositoSolar && !(en.solar.LD_Dep_ST > 0.0f))
+    rechaza("La relación altura/diámetro del depósito solar debe ser mayor que cero");
+  if (en.usoEdificio == 2 && static_cast<int>(en.NVBloqueF) < 1)
+    rechaza("El número de viviendas del bloque debe ser mayor que cero");
+  if (c.conDeposito && i.Retorno == "Con retorno" && (i.NHretorno == 0 || i.NHretorno == 1) && !(i.CaudalRET > 0.0f))
+    rechaza("El caudal de la bomba de retorno de ACS debe ser mayor que cero");
+  const float area = static_cast<float>(en.solar.N_colec_term) * en.solar.Sup_colec_term;
+  if (c.conSolar && area > 0.0f && !(en.solar.Caudal_Col_ST > 0.0f))
+    rechaza("El caudal del circuito de captadores solares debe ser mayor que cero");
+  if (c.conDeposito && !c.conTermo && c.disposicion == DisposicionACS::IntercambDeposito && !(i.EfiIntercamb > 0.0f))
+    rechaza("La eficiencia del intercambiador debe ser mayor que cero");
+  if (c.conDeposito && !c.conTermo && c.disposicion == DisposicionACS::InteracumuGenerador && !(i.AintermbD > 0.0f))
+    rechaza("El área del serpentín del depósito debe ser mayor que cero");
+  return m;
+}
+
+void SimulaAnoACS(const EntradasACS& en, ResultadoACS& r) {
+  r.columnas.resize(kNumColumnasACS);
+  for (SerieHoraria& s : r.columnas) s.fill(0.0f);
+  r.escritas = 0;
+  r.abortado = false;
+  r.mensajes.clear();
+  r.TDFinal = {};
+  r.estadoFinal = {};
+  r.configuracion = ConfiguraACS(en.servicio, en.inst);
+  r.conBombaGenerador1 = r.configuracion.acsCalefaccion && r.configuracion.conDeposito &&
+                         r.configuracion.disposicion == DisposicionACS::Deposito;
+  r.mensajes = ValidaEntradasACS(en);
+  if (!r.mensajes.empty()) {
+    r.abortado = true;
+    return;
+  }
+  SimuladorACS sim(en, r);
+  sim.Ano();
+  r.escritas = Escritas(r.configuracion, en.inst);
+}
+
+void EscribeHoraACS(const ResultadoACS& r, int h, int indiceSistema, SalidaHora& salida) {
+  if (r.abortado || h < 1 || h > kHorasAno) return;
+  const auto v = [&](ColumnaACS c) { return r.columna(c)[static_cast<std::size_t>(h)]; };
+  struct Bomba {
+    ColumnaACS col;
+    Caudal caudal;
+  };
+  static constexpr Bomba kBombas[] = {{ColumnaACS::WGEN1, Caudal::GEN1}, {ColumnaACS::WGEN2, Caudal::GEN2},
+                                      {ColumnaACS::WDEP, Caudal::DEP},   {ColumnaACS::WINT, Caudal::INT},
+                                      {ColumnaACS::WRET, Caudal::RET},   {ColumnaACS::WDEPS, Caudal::DEPST},
+                                      {ColumnaACS::WCS, Caudal::CAPST},  {ColumnaACS::WRECS, Caudal::RECST}};
+  if (r.Escribe(ColumnaACS::CWT))
+    SalidaHorariaTemperaturaACS(TemperaturaACS::LitrosEntrega, v(ColumnaACS::CWT), salida, indiceSistema);
+  if (r.Escribe(ColumnaACS::TWC))
+    SalidaHorariaTemperaturaACS(TemperaturaACS::Temperatura, v(ColumnaACS::TWC), salida, indiceSistema);
+  for (const Bomba& b : kBombas)
+    if (r.Escribe(b.col)) SalidaHorariaCaudal(b.caudal, v(b.col), salida, indiceSistema);
+  if (r.Escribe(ColumnaACS::PTCS)) SalidaHorariaPerdida(Perdida::TubCap, v(ColumnaACS::PTCS), salida, indiceSistema);
+  if (r.Escribe(ColumnaACS::PDS)) SalidaHorariaPerdida(Perdida::DepSolar, v(ColumnaACS::PDS), salida, indiceSistema);
+  if (r.Escribe(ColumnaACS::EASC)) SalidaHorariaCaptadores(v(ColumnaACS::EASC), salida, indiceSistema);
+}
+
+bool CacheACS::Iguales(const EntradasACS& en) const {
+  const EntradasACS& a = m_entradas;
+  if (!(a.inst == en.inst) || a.servicio != en.servicio || a.usoEdificio != en.usoEdificio ||
+      a.NVBloqueF != en.NVBloqueF || a.litrosDia != en.litrosDia || a.viviendas != en.viviendas ||
+      a.tipologiasExtra != en.tipologiasExtra || a.aguaRed != en.aguaRed || !(a.solar == en.solar) ||
+      a.series.TSEMensual != en.series.TSEMensual)
+    return false;
+  const SerieHoraria* nuevas[] = {en.series.TSE,    en.series.THE,     en.series.IDIRECTA, en.series.IDIFUSA,
+                                  en.series.CENITS, en.series.AZIMUTS, en.series.CCACh};
+  for (std::size_t k = 0; k < std::size(nuevas); ++k) {
+    const bool habia = m_series[k][0] == 1.0f;  // slot 0 marks a series that was given
+    if (habia != (nuevas[k] != nullptr)) return false;
+    if (nuevas[k] && std::memcmp(m_series[k].data() + 1, nuevas[k]->data() + 1, sizeof(float) * kHorasAno) != 0)
+      return false;
+  }
+  return true;
+}
+
+void CacheACS::Guarda(const EntradasACS& en) {
+  m_entradas = en;
+  const SerieHoraria* nuevas[] = {en.series.TSE,    en.series.THE,     en.series.IDIRECTA, en.series.IDIFUSA,
+                                  en.series.CENITS, en.series.AZIMUTS, en.series.CCACh};
+  m_series.resize(std::size(nuevas));
+  for (std::size_t k = 0; k < std::size(nuevas); ++k) {
+    if (nuevas[k]) {
+      m_series[k] = *nuevas[k];
+      m_series[k][0] = 1.0f;
+    } else {
+      m_series[k].fill(0.0f);
+    }
+  }
+  m_valida = true;
+}
+
+const ResultadoACS& CacheACS::Calcula(const EntradasACS& en) {
+  m_desdeCache = m_valida && Iguales(en);
+  if (!m_desdeCache) {
+    SimulaAnoACS(en, m_resultado);
+    Guarda(en);
+  }
+  return m_resultado;
+}
+
+}  // namespace engine::equipos

@@ -1,0 +1,220 @@
+#pragma once
+// The hot-water installation over one year: hour by hour in one-minute steps,
+// with its main tank (heated by the generator or an electric heater), its
+// solar tank and collector loop, the recirculation loop and every pump, after
+// a warm-up over the last 161 hours of the year.
+//
+// Entry for the calculation driver:
+//
+//   EntradasACS en = ConstruyeEntradasACS(inst, servicio, generales, ventilacion, aguaRed, series);
+//   const ResultadoACS& r = cache.Calcula(en);       // or SimulaAnoACS(en, resultado)
+//   r.abortado / r.mensajes                          -> the run's messages (each once)
+//   r.columna(ColumnaACS::CalorGenerador)[h] ...     -> what SimulaInstalacionHora books at hour h
+//   EscribeHoraACS(r, h, indiceSistema, salida)      -> the hour's attributes of the results table
+//   r.TDFinal, r.estadoFinal                         -> the installation's carried state after hour 8760
+//   TD1..TD5 / TDS1..TDS5 / ConsumoBombasHora columns -> the tank layers and pump electricity by hour
+//
+// The year is a pure function of EntradasACS: nothing of the building or of
+// the program is read inside, so a rerun with the same inputs (the reference
+// building, a demand-side measure of the improvement study) takes the cached
+// result. The minute loop allocates nothing, builds no text and shows nothing:
+// warnings are flagged and put into the result's messages once.
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/TablaHoraria.h"
+#include "engine/equipos/SalidasHorarias.h"
+#include "model/DatosGenerales.h"
+#include "model/RegistrosEdificio.h"
+#include "model/SistemaResidencial.h"
+
+namespace engine::equipos {
+
+// Feed of the installation (which member is read depends on the configuration):
+// DI "Directo solar intercambiador", DA "Directo solar interacumulador",
+// RI/RA "Recirculado solar intercambiador/interacumulador", R "Recirculado solar",
+// RIS/RAS the same ending in "S", RED "Alimentación agua red".
+enum class AlimentacionACS { Ninguna, DI, DA, RI, RA, R, RIS, RAS, RED };
+enum class DisposicionACS {
+  Directo,
+  Deposito,
+  IntercambDeposito,
+  InteracumuGenerador,
+  InteracumuSolar,
+  Intercambiador,
+  Interacumulador,
+  Otra
+};
+enum class SeleccionACS { Calentador, BCDedicada, Caldera, BC, BCCaldera, Termo, Interacumulador, CalderaMixta, Otra };
+
+struct ConfiguracionACS {
+  SeleccionACS seleccion = SeleccionACS::Otra;
+  DisposicionACS disposicion = DisposicionACS::Otra;
+  AlimentacionACS alimentacion = AlimentacionACS::Ninguna;
+  bool acsCalefaccion = false;    // service "ACS+Calefaccion"
+  bool conDeposito = false;       // a main tank is modelled
+  bool conDepositoSolar = false;  // a solar tank is modelled
+  bool conSolar = false;          // the collector loop is modelled
+  bool conTermo = false;          // the main tank is heated by an electric heater
+};
+ConfiguracionACS ConfiguraACS(std::string_view servicio, const CamposInstalacion& inst);
+
+// Solar thermal members of the building's general data.
+struct SolarACS {
+  std::int32_t N_colec_term = 0;
+  float Sup_colec_term = 0, Incli_colec_term = 0, Azimut_colec_term = 0;
+  float AA_colec_term = 0, BB_colec_term = 0, CC_colec_term = 0;
+  float Volumen_Dep_ST = 0, LD_Dep_ST = 0, UA_Dep_ST = 0;
+  float Caudal_Col_ST = 0, PerdP_Col_ST = 0;
+  float Caudal_Dep_ST = 0, PerdP_Dep_ST = 0;
+  float Caudal_Rec_ST = 0, PerdP_Rec_ST = 0;
+  float Efi_Inter_ST = 0, Long_Tub_ST = 0, PerdCalor_Tub_ST = 0, Control_Tmin_ST = 0, Area_Serp_ST = 0;
+  friend bool operator==(const SolarACS&, const SolarACS&) = default;
+};
+
+// Hourly series of the run (index = hour 1..8760), shared and not owned.
+struct SeriesACS {
+  const SerieHoraria* TSE = nullptr;       // outdoor dry bulb
+  const SerieHoraria* THE = nullptr;       // outdoor wet bulb
+  const SerieHoraria* IDIRECTA = nullptr;  // beam normal irradiance
+  const SerieHoraria* IDIFUSA = nullptr;   // diffuse horizontal irradiance
+  const SerieHoraria* CENITS = nullptr;    // solar zenith
+  const SerieHoraria* AZIMUTS = nullptr;   // solar azimuth
+  const SerieHoraria* CCACh = nullptr;     // % of the day's hot water drawn in the hour
+  std::array<float, 13> TSEMensual{};      // monthly mean outdoor temperature, 1..12
+};
+
+struct EntradasACS {
+  CamposInstalacion inst;        // the installation; its carried run state is cleared
+  std::string servicio;          // "ACS" or "ACS+Calefaccion"
+  std::int32_t usoEdificio = 0;  // Tipologia_edificio
+  float NVBloqueF = 0;
+  float litrosDia = 0;                      // ConsumoAgua_litros_dia
+  std::array<std::int32_t, 6> viviendas{};  // dwellings of typologies A..F
+  std::int32_t tipologiasExtra = 0;         // further typologies in use (0..5)
+  std::array<float, 13> aguaRed{};          // mains-water temperature, 1..12
+  SolarACS solar;
+  SeriesACS series;
+};
+EntradasACS ConstruyeEntradasACS(const CamposInstalacion& inst, std::string_view servicio,
+                                 const DatosGenerales& generales, const Ventilacion& ventilacion,
+                                 const DatosAguaRed& aguaRed, const SeriesACS& series);
+
+// Dwellings the installation's figures stand for (FactorViviendas, at least 1)
+// and the divisor of the block's solar figures (DivisorBloque).
+struct FactoresViviendas {
+  float factor = 1;
+  float divisor = 1;
+};
+FactoresViviendas FactoresViviendasACS(const EntradasACS& en);
+
+// Thermostat of an electric heater of `potencia` W on a layer at `t`: on below
+// `baja`, off above `alta`, unchanged between (and at) the thresholds.
+inline float TermostatoResistencia(float t, float baja, float alta, float potencia, float estado) {
+  if (t < baja) estado = potencia;
+  if (t > alta) estado = 0.0f;
+  return estado;
+}
+
+// Why the year cannot be simulated (each a message of the run); empty when it can.
+std::vector<std::string> ValidaEntradasACS(const EntradasACS& en);
+
+inline constexpr std::string_view kMensajeVolumenNulo =
+    "El depósito no puede tener un volumen nulo. Los calculos no se realizan";
+inline constexpr std::string_view kMensajeVolumenSolarNulo =
+    "El depósito solar no puede tener un volumen nulo. Los calculos no se realizan";
+inline constexpr std::string_view kMensajeTemperaturaMinima =
+    "En algún momento no se consigue la temperatura mínima del ACS. Aumentar potencia resistencia eléctrica.";
+inline constexpr std::string_view kMensajeEstancamiento =
+    "Demasiados colectores térmicos solares, la instalación llega al estancamiento. La simulación de la "
+    "instalación de ACS puede ser no correcta";
+
+// Hourly columns of the result (index = hour 1..8760).
+enum class ColumnaACS : int {
+  DemandaNoCubierta,           // kWh
+  CalorGenerador,              // kWh
+  PerdidasDepositoACS,         // J (negative = loss)
+  PerdidasDepositoSolar,       // J
+  PerdidasRetorno,             // kWh
+  PerdidasTuberiasCaptadores,  // W summed over the minutes
+  RadiacionCaptadores,         // Wh
+  EnergiaCaptadores,           // kJ
+  CalorResistenciaApoyo,       // kWh
+  ConsumoGenerador,            // kWh
+  ConsumoBombaGenerador1,      // Wh (ConBombaGenerador1 only)
+  ConsumoBombasHora,           // Wh, added to zone 0's series
+  TD1,
+  TD2,
+  TD3,
+  TD4,
+  TD5,  // main tank layers at the end of the hour
+  TDS1,
+  TDS2,
+  TDS3,
+  TDS4,
+  TDS5,  // solar tank layers at the end of the hour
+  // Figures of the hour's attributes.
+  WGEN1,
+  WGEN2,
+  WDEP,
+  WINT,
+  WRET,
+  WDEPS,
+  WCS,
+  WRECS,  // pumps, Wh
+  PTCS,
+  PDS,
+  EASC,  // kWh
+  CWT,
+  TWC,  // l/h at the delivery temperature, degC
+  Num
+};
+inline constexpr int kNumColumnasACS = static_cast<int>(ColumnaACS::Num);
+
+struct ResultadoACS {
+  std::vector<SerieHoraria> columnas;  // kNumColumnasACS, allocated once
+  // Columns from WGEN1 on that this installation writes every counted hour.
+  std::uint32_t escritas = 0;
+  bool conBombaGenerador1 = false;  // ConsumoBombaGenerador1 is this installation's
+  bool abortado = false;            // not simulated: see mensajes
+  std::vector<std::string> mensajes;
+  std::array<float, 5> TDFinal{};      // main tank after hour 8760
+  std::array<float, 4> estadoFinal{};  // EstadoDepositoACS after hour 8760
+  ConfiguracionACS configuracion;
+
+  SerieHoraria& columna(ColumnaACS c) { return columnas[static_cast<std::size_t>(c)]; }
+  const SerieHoraria& columna(ColumnaACS c) const { return columnas[static_cast<std::size_t>(c)]; }
+  bool Escribe(ColumnaACS c) const {
+    return (escritas >> (static_cast<int>(c) - static_cast<int>(ColumnaACS::WGEN1))) & 1u;
+  }
+};
+
+// Simulates the year into `r` (whose columns are reused when already allocated).
+void SimulaAnoACS(const EntradasACS& en, ResultadoACS& r);
+
+// Attributes of hour `hora` (pumps, solar losses and energy, draw and temperature).
+void EscribeHoraACS(const ResultadoACS& r, int hora, int indiceSistema, SalidaHora& salida);
+
+// The result of the last inputs: a call with the same inputs returns it unchanged.
+class CacheACS {
+ public:
+  const ResultadoACS& Calcula(const EntradasACS& en);
+  bool UltimaDesdeCache() const { return m_desdeCache; }
+
+ private:
+  bool Iguales(const EntradasACS& en) const;
+  void Guarda(const EntradasACS& en);
+
+  bool m_valida = false;
+  bool m_desdeCache = false;
+  EntradasACS m_entradas;
+  std::vector<SerieHoraria> m_series;  // copies of the series of m_entradas
+  ResultadoACS m_resultado;
+};
+
+}  // namespace engine::equipos

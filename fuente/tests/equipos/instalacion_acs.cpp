@@ -1,0 +1,300 @@
+// The hot-water installation over a year: configurations, warm-up, dwelling
+// factors, refusals, warnings, balances and the cache.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numeric>
+
+#include "FixturaACS.h"
+#include "Rutas.h"
+#include "engine/equipos/InstalacionACS.h"
+
+using namespace engine::equipos;
+using engine::kHorasAno;
+
+namespace {
+
+const fixtura_acs::Clima& Clima() {
+  static const auto c = fixtura_acs::CargaClima(pruebas::programa());
+  return *c;
+}
+
+double Anual(const ResultadoACS& r, ColumnaACS c) {
+  const auto& s = r.columna(c);
+  return std::accumulate(s.begin() + 1, s.end(), 0.0);
+}
+
+ResultadoACS Simula(const EntradasACS& en) {
+  ResultadoACS r;
+  SimulaAnoACS(en, r);
+  return r;
+}
+
+TEST(InstalacionACS, Configuraciones) {
+  struct Caso {
+    const char* servicio;
+    const char* seleccion;
+    const char* distribucion;
+    const char* campo;  // feed member read
+    const char* alimentacion;
+    bool deposito, solarDep, solar, termo;
+  };
+  const Caso casos[] = {
+      {"ACS", "1 Caldera", "Depósito", "4", "Alimentación agua red", true, false, false, false},
+      {"ACS", "1 Caldera", "Depósito", "4", "Recirculado solar intercambiador", true, true, true, false},
+      {"ACS", "1 Caldera", "Directo", "1", "Directo solar interacumulador", false, true, true, false},
+      {"ACS", "1 Caldera", "Interacumu+lado_solar", "2", "Recirculado solar", true, false, true, false},
+      {"ACS", "1 BC aire-agua", "Intercambiador", "3", "Recirculado solar interacumulador", false, true, true, false},
+      {"ACS", "1 Termo electrico", "", "4", "Alimentación agua red", true, false, false, true},
+      {"ACS", "1 Interacumulador electrico", "", "2", "Recirculado solar interacumuladorS", true, true, true, true},
+      {"ACS+Calefaccion", "1 Caldera", "Interacumulador", "1", "Alimentación agua red", true, false, false, false},
+      {"ACS+Calefaccion", "1 Caldera Mixta", "", "1", "Directo solar intercambiador", false, true, true, false},
+      {"ACS+Calefaccion", "1 Caldera", "Intercamb+Depósito", "1", "Alimentación agua red", false, false, false, false},
+      {"ACS", "1 Calentador", "Depósito", "1", "Alimentación agua red", false, false, false, false},  // wrong member
+  };
+  for (const Caso& c : casos) {
+    CamposInstalacion i;
+    i.Seleccion = c.seleccion;
+    (std::string_view(c.seleccion) == "1 Calentador" ? i.Distribucion2 : i.Distribucion) = c.distribucion;
+    const std::string campo = c.campo;
+    (campo == "1"   ? i.Alimentacion
+     : campo == "2" ? i.Alimentacion2
+     : campo == "3" ? i.Alimentacion3
+                    : i.Alimentacion4) = c.alimentacion;
+    const ConfiguracionACS k = ConfiguraACS(c.servicio, i);
+    EXPECT_EQ(k.conDeposito, c.deposito) << c.seleccion << " " << c.alimentacion;
+    EXPECT_EQ(k.conDepositoSolar, c.solarDep) << c.seleccion << " " << c.alimentacion;
+    EXPECT_EQ(k.conSolar, c.solar) << c.seleccion << " " << c.alimentacion;
+    EXPECT_EQ(k.conTermo, c.termo) << c.seleccion << " " << c.alimentacion;
+  }
+}
+
+TEST(InstalacionACS, FactoresDeViviendas) {
+  EntradasACS en;
+  en.inst.TipoInstalacionesG = "Individual/Vivienda";
+  struct Caso {
+    int uso;
+    float nv;
+    std::array<int, 6> viviendas;
+    int extra;
+    float factor, divisor;
+  };
+  const Caso casos[] = {
+      {1, 0, {10, 4, 7, 0, 0, 0}, 1, 14, 1},  // typologies beyond those in use do not count
+      {0, 0, {3, 0, 0, 0, 0, 0}, 0, 1, 1},
+      {2, 20, {1, 0, 0, 0, 0, 0}, 0, 20, 20},
+      {2, 0, {1, 0, 0, 0, 0, 0}, 0, 1, 0},
+  };
+  for (const Caso& c : casos) {
+    en.usoEdificio = c.uso;
+    en.NVBloqueF = c.nv;
+    en.viviendas = c.viviendas;
+    en.tipologiasExtra = c.extra;
+    const FactoresViviendas f = FactoresViviendasACS(en);
+    EXPECT_EQ(f.factor, c.factor) << c.uso;
+    EXPECT_EQ(f.divisor, c.divisor) << c.uso;
+  }
+}
+
+TEST(InstalacionACS, TermostatoDeLaResistencia) {
+  struct Caso {
+    float t, estado, esperado;
+  };
+  const Caso casos[] = {{49.9f, 0, 1500}, {50, 0, 0}, {55, 1500, 1500}, {60, 1500, 1500}, {60.1f, 1500, 0}};
+  for (const Caso& c : casos) EXPECT_EQ(TermostatoResistencia(c.t, 50, 60, 1500, c.estado), c.esperado) << c.t;
+}
+
+TEST(InstalacionACS, RechazosAntesDelCalculo) {
+  ASSERT_TRUE(Clima().leido);
+  struct Caso {
+    const char* nombre;
+    void (*cambia)(EntradasACS&);
+    std::string_view mensaje;
+  };
+  const Caso casos[] = {
+      {"volumen nulo", [](EntradasACS& e) { e.inst.Volumen = 0; }, kMensajeVolumenNulo},
+      {"volumen solar nulo", [](EntradasACS& e) { e.solar.Volumen_Dep_ST = 0; }, kMensajeVolumenSolarNulo},
+      {"bloque sin viviendas",
+       [](EntradasACS& e) {
+         e.usoEdificio = 2;
+         e.NVBloqueF = 0;
+       },
+       "El número de viviendas del bloque debe ser mayor que cero. Los calculos no se realizan"},
+      {"retorno sin caudal", [](EntradasACS& e) { e.inst.CaudalRET = 0; },
+       "El caudal de la bomba de retorno de ACS debe ser mayor que cero. Los calculos no se realizan"},
+      {"captadores sin caudal", [](EntradasACS& e) { e.solar.Caudal_Col_ST = 0; },
+       "El caudal del circuito de captadores solares debe ser mayor que cero. Los calculos no se realizan"},
+      {"intercambiador sin eficiencia", [](EntradasACS& e) { e.inst.EfiIntercamb = 0; },
+       "La eficiencia del intercambiador debe ser mayor que cero. Los calculos no se realizan"},
+  };
+  for (const Caso& c : casos) {
+    EntradasACS en = fixtura_acs::Bloque(Clima());
+    c.cambia(en);
+    const ResultadoACS r = Simula(en);
+    EXPECT_TRUE(r.abortado) << c.nombre;
+    ASSERT_EQ(r.mensajes.size(), 1u) << c.nombre;
+    EXPECT_EQ(r.mensajes[0], c.mensaje);
+    EXPECT_EQ(Anual(r, ColumnaACS::CalorGenerador), 0.0);
+  }
+  EntradasACS casa = fixtura_acs::Casa(Clima());
+  casa.inst.AintermbD = 0;
+  EXPECT_EQ(Simula(casa).mensajes.at(0),
+            "El área del serpentín del depósito debe ser mayor que cero. Los calculos no se realizan");
+}
+
+// The house over the year: the generator makes up the draw and the tank's
+// losses; the tank stays between its thresholds; nothing is missing.
+TEST(InstalacionACS, CasaConCaldera) {
+  ASSERT_TRUE(Clima().leido);
+  const ResultadoACS r = Simula(fixtura_acs::Casa(Clima()));
+  ASSERT_FALSE(r.abortado);
+  EXPECT_TRUE(r.mensajes.empty());
+  const double calor = Anual(r, ColumnaACS::CalorGenerador);
+  const double perdidas = -Anual(r, ColumnaACS::PerdidasDepositoACS) / 3.6e6;
+  // 112 l/day from the mains up to about 55-60 degC.
+  const double demanda = 112.0 * 365 * 4184 * (57 - 10.25) / 3.6e6;
+  EXPECT_NEAR(calor - perdidas, demanda, 0.1 * demanda);
+  EXPECT_NEAR(perdidas, 1.5 * (57 - 18) * 8760 / 1000, 0.2 * perdidas);
+  EXPECT_GT(Anual(r, ColumnaACS::ConsumoGenerador), calor);
+  EXPECT_LT(Anual(r, ColumnaACS::ConsumoGenerador), calor / 0.85);
+  EXPECT_LT(Anual(r, ColumnaACS::DemandaNoCubierta), 0.01 * calor);
+  EXPECT_GT(Anual(r, ColumnaACS::ConsumoBombasHora), 0.0);
+  for (int h = 1; h <= kHorasAno; ++h) {
+    EXPECT_GT(r.columna(ColumnaACS::TD1)[h], 45.0f) << h;
+    EXPECT_LT(r.columna(ColumnaACS::TD1)[h], 66.0f) << h;
+    EXPECT_GE(r.columna(ColumnaACS::CalorGenerador)[h], 0.0f) << h;
+    if (r.columna(ColumnaACS::TD1)[h] < 45.0f || r.columna(ColumnaACS::CalorGenerador)[h] < 0.0f) break;
+  }
+  EXPECT_EQ(r.columna(ColumnaACS::TD5)[kHorasAno], r.TDFinal[4]);
+}
+
+// The block with solar collectors: the collectors never give more than the
+// irradiance on their area; the solar tank's heat and the pump electricity
+// show up; the messages say nothing of stagnation for a sized field.
+TEST(InstalacionACS, BloqueConSolar) {
+  ASSERT_TRUE(Clima().leido);
+  const ResultadoACS r = Simula(fixtura_acs::Bloque(Clima()));
+  ASSERT_FALSE(r.abortado);
+  double energia = 0, radiacion = 0;
+  for (int h = 1; h <= kHorasAno; ++h) {
+    const float e = r.columna(ColumnaACS::EnergiaCaptadores)[h] / 3.6f;  // kJ to Wh
+    const float g = r.columna(ColumnaACS::RadiacionCaptadores)[h];
+    ASSERT_LE(e, g + 1e-3f) << h;
+    energia += e;
+    radiacion += g;
+    if (g == 0.0f) {
+      ASSERT_EQ(r.columna(ColumnaACS::PerdidasTuberiasCaptadores)[h], 0.0f) << h;
+    }
+  }
+  EXPECT_GT(energia, 0.2 * radiacion);
+  EXPECT_LT(energia, 0.8 * radiacion);
+  EXPECT_GT(Anual(r, ColumnaACS::PerdidasRetorno), 0.0);
+  EXPECT_LT(Anual(r, ColumnaACS::PerdidasDepositoSolar), 0.0);
+  EXPECT_LT(Anual(r, ColumnaACS::DemandaNoCubierta), 0.01 * Anual(r, ColumnaACS::CalorGenerador));
+  EXPECT_TRUE(r.Escribe(ColumnaACS::WDEPS));
+  EXPECT_TRUE(r.Escribe(ColumnaACS::WRECS));
+  EXPECT_TRUE(r.Escribe(ColumnaACS::WRET));
+  EXPECT_FALSE(r.Escribe(ColumnaACS::WINT));
+}
+
+// Hour 1 follows the warm-up: its tank starts where hour 8760 of the warm-up
+// left it, not from the production temperature, and hour 1 books hour 1 alone.
+TEST(InstalacionACS, CalentamientoAntesDeLaHora1) {
+  ASSERT_TRUE(Clima().leido);
+  EntradasACS en = fixtura_acs::Bloque(Clima());
+  const ResultadoACS r = Simula(en);
+  EXPECT_NE(r.columna(ColumnaACS::TDS1)[1], 25.0f);
+  EXPECT_NEAR(r.columna(ColumnaACS::TDS1)[1], r.columna(ColumnaACS::TDS1)[kHorasAno], 3.0f);
+  // Hour 1 is night: no sun, no collector energy.
+  EXPECT_EQ(r.columna(ColumnaACS::RadiacionCaptadores)[1], 0.0f);
+  EXPECT_EQ(r.columna(ColumnaACS::EnergiaCaptadores)[1], 0.0f);
+}
+
+TEST(InstalacionACS, RetornoSegunLasHorasDeUso) {
+  ASSERT_TRUE(Clima().leido);
+  EntradasACS en = fixtura_acs::Bloque(Clima());
+  en.inst.NHretorno = 1;  // hours with a draw only
+  const ResultadoACS r = Simula(en);
+  for (int h = 1; h <= 48; ++h) {
+    const bool dibujo = (*Clima().Series().CCACh)[h] > 0.0f;
+    EXPECT_EQ(r.columna(ColumnaACS::PerdidasRetorno)[h] > 0.0f, dibujo) << h;
+    EXPECT_EQ(r.columna(ColumnaACS::WRET)[h] > 0.0f, dibujo) << h;
+  }
+  en.inst.NHretorno = 2;  // never
+  EXPECT_EQ(Anual(Simula(en), ColumnaACS::PerdidasRetorno), 0.0);
+}
+
+// Each warning once per run, however many minutes it holds in.
+TEST(InstalacionACS, AvisosUnaVez) {
+  ASSERT_TRUE(Clima().leido);
+  EntradasACS termo = fixtura_acs::Casa(Clima());
+  termo.inst.Seleccion = "1 Termo electrico";
+  termo.inst.QApoyoEquipo = 0.05f;  // far too small a heater
+  const ResultadoACS r = Simula(termo);
+  ASSERT_EQ(r.mensajes.size(), 1u);
+  EXPECT_EQ(r.mensajes[0], kMensajeTemperaturaMinima);
+  EXPECT_FALSE(r.abortado);
+
+  EntradasACS bloque = fixtura_acs::Bloque(Clima());
+  bloque.solar.N_colec_term = 200;  // far too many collectors
+  bloque.litrosDia = 200;
+  const ResultadoACS e = Simula(bloque);
+  ASSERT_EQ(e.mensajes.size(), 1u);
+  EXPECT_EQ(e.mensajes[0], kMensajeEstancamiento);
+}
+
+// Without tanks the generator heats the draw from the mains up to the
+// production temperature, also below the mains (negative).
+TEST(InstalacionACS, SinDepositos) {
+  ASSERT_TRUE(Clima().leido);
+  EntradasACS en = fixtura_acs::Casa(Clima());
+  en.inst.Distribucion = "Directo";
+  en.inst.Alimentacion = "Alimentación agua red";
+  const ResultadoACS r = Simula(en);
+  const double esperado = 112.0 * 365 * 4184 * (60 - 10.25) / 3.6e6;
+  EXPECT_NEAR(Anual(r, ColumnaACS::CalorGenerador), esperado, 0.01 * esperado);
+  EXPECT_EQ(r.columna(ColumnaACS::TD1)[100], 0.0f);
+  EXPECT_EQ(r.columna(ColumnaACS::TWC)[1], 60.0f);  // no draw at hour 1
+  en.inst.TimpACS = 5;
+  EXPECT_LT(Anual(Simula(en), ColumnaACS::CalorGenerador), 0.0);
+}
+
+struct Hora : SalidaHora {
+  std::vector<std::string> nombres;
+  void Anade(std::string_view n, std::string_view) override { nombres.emplace_back(n); }
+};
+
+TEST(InstalacionACS, AtributosDeLaHoraConSuNumero) {
+  ASSERT_TRUE(Clima().leido);
+  const ResultadoACS r = Simula(fixtura_acs::Bloque(Clima()));
+  Hora h;
+  EscribeHoraACS(r, 12, 1, h);
+  const std::vector<std::string> esperado = {"2CWT", "2TWC",   "2WGEN1", "2WDEP", "2WRET", "2WDEPS",
+                                             "2WCS", "2WRECS", "2PTCS",  "2PDS",  "2EASC"};
+  EXPECT_EQ(h.nombres, esperado);
+}
+
+TEST(InstalacionACS, ResultadoGuardado) {
+  ASSERT_TRUE(Clima().leido);
+  CacheACS cache;
+  EntradasACS en = fixtura_acs::Casa(Clima());
+  const ResultadoACS& a = cache.Calcula(en);
+  EXPECT_FALSE(cache.UltimaDesdeCache());
+  const double calor = Anual(a, ColumnaACS::CalorGenerador);
+  en.inst.TemperaturasDeposito = {1, 2, 3, 4, 5};  // carried state is not an input
+  EntradasACS igual = fixtura_acs::Casa(Clima());
+  cache.Calcula(igual);
+  EXPECT_TRUE(cache.UltimaDesdeCache());
+  igual.litrosDia = 150;
+  EXPECT_GT(Anual(cache.Calcula(igual), ColumnaACS::CalorGenerador), calor);
+  EXPECT_FALSE(cache.UltimaDesdeCache());
+  fixtura_acs::Clima otro = Clima();
+  otro.TSE[4000] += 1;
+  EntradasACS clima = fixtura_acs::Casa(otro);
+  clima.litrosDia = 150;
+  cache.Calcula(clima);
+  EXPECT_FALSE(cache.UltimaDesdeCache());
+}
+
+}  // namespace
