@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "app/ExpressSistemas.h"
+#include "engine/demanda/Envolvente.h"
 #include "funbas/FunBasEdificio.h"
 #include "funbas/Parametros.h"
 #include "model/Edificio.h"
@@ -433,8 +434,9 @@ void SegundaFase(Edificio& e, const E& en, const DatosExpress& d, const ValoresU
     t.dg.Incli_FV = 30.0f;
   }
   e.SetDatosGenerales(t.dg);
-  // LONGITUDES-PUENTES: the engine's LongitudesPuentesEstimadas estimates the thermal-bridge
-  // lengths under the mode "Estimados" stored above; call it here once it is in the engine.
+  // The thermal-bridge lengths under the mode "Estimados" stored above; no wall or opening
+  // deduction but that of the building's calculation record.
+  engine::demanda::LongitudesPuentesEstimadas(e, 0.0f, TFunBas::FraccionDeduccionHuecos(e));
 }
 
 }  // namespace

@@ -254,7 +254,6 @@ void TExpress::Construye() {
   const char* cajasVidrio[NumTiposVentana] = {"GroupBox3", "GroupBox10", "GroupBox8", "GroupBox9"};
   for (int o = 0; o < NumOrientacionesExpress; ++o)
     w->addWidget(Etiqueta(etiquetasHuecos[o][0], etiquetasHuecos[o][1]), 0, o + 1);
-  w->addWidget(Etiqueta("Label78", "x"), 0, 9);
   for (int k = 0; k < NumTiposVentana; ++k) {
     const QString suf = QString::number(k + 2);
     for (int o = 0; o < NumOrientacionesExpress; ++o) {
@@ -265,7 +264,7 @@ void TExpress::Construye() {
     EAncho[k] = Edit("EAncho_" + suf, d.ancho[k]);
     EAlto[k] = Edit("EAlto_" + suf, d.alto[k]);
     w->addWidget(EAncho[k], k + 1, 8);
-    w->addWidget(new QLabel("x"), k + 1, 9);
+    w->addWidget(k == 0 ? Etiqueta("Label78", "x") : new QLabel("x"), k + 1, 9);
     w->addWidget(EAlto[k], k + 1, 10);
 
     GBVidrios[k] = Nombrado(new QGroupBox(QString("Vidrios tipo %1").arg(k + 1)), Q(cajasVidrio[k]));

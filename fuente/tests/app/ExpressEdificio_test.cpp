@@ -239,6 +239,8 @@ TEST(ExpressEdificio, CasaCompleta) {
   EXPECT_EQ(c.Renovacion_Otro_Local[0], 1);
   EXPECT_EQ(c.Renovacion_Buhardilla[0], 1);
   EXPECT_GT(c.U_L_Puentes_forjados, 0.0f);  // default thermal bridges of the zone
+  EXPECT_GT(c.Perimetro_huecos, 0.0f);      // estimated lengths
+  EXPECT_GT(c.Longitud_esquinas_sal_menos_ent, 0.0f);
 
   // One group of type 1 (three windows) and the door.
   ASSERT_EQ(e->NumHuecos(), 2);
