@@ -5,6 +5,7 @@
 
 #include "app/ExpressSistemas.h"
 #include "engine/demanda/Envolvente.h"
+#include "engine/equipos/DemandaACS.h"
 #include "funbas/FunBasEdificio.h"
 #include "funbas/Parametros.h"
 #include "model/Edificio.h"
@@ -418,9 +419,10 @@ void SegundaFase(Edificio& e, const E& en, const DatosExpress& d, const ValoresU
   e.SetVentilacion(t.vent);
   e.SetConstruccion(t.c);
 
+  // The daily hot-water demand of the records just written.
   t.dg = e.GetDatosGenerales();
-  // DEMANDA-ACS: ConsumoAgua_litros_dia takes the engine's DemandaACSDiaria for the building
-  // (which sees the general data just written) once the hot-water demand is in the engine.
+  t.dg.ConsumoAgua_litros_dia =
+      engine::equipos::DemandaACSDiaria(t.dg, e.GetVentilacion(), e.GetRecinto(0)->Suelo_habitable_m2);
   e.SetDatosGenerales(t.dg);
 
   TFunBas::PuentesTermicosDefecto(e);

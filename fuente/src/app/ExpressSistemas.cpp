@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/equipos/CurvasDefecto.h"
 #include "funbas/Parametros.h"
 #include "model/Edificio.h"
 #include "platform/Dialog.h"
@@ -197,8 +198,7 @@ bool CreaSistemasExpress(Edificio& e, const EntradasSistemas& entradas) {
   r.CaudalDEP = 0.5f * r.CaudalGEN1;
   r.CaudalINT = r.CaudalGEN1;
 
-  // CURVAS-DEFECTO: the default performance curves of the configuration (Fabricante "Defecto")
-  // come from the equipment models' AsignaCurvasDefecto; call it here once it is in the engine.
+  engine::equipos::AsignaCurvasDefecto(r);
 
   auto* servicio = new SistemaResidencial("zobu", area, 0.0f, 0.0f, "ACS");
   servicio->AnadeInstalacion(r);

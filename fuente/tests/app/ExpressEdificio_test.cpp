@@ -270,6 +270,10 @@ TEST(ExpressEdificio, CasaCompleta) {
   EXPECT_FLOAT_EQ(s.GetSupACS(), 100);
   ASSERT_EQ(s.NumInstalaciones(), 1);
   EXPECT_EQ(s.GetInstalacion(0)->Seleccion, "1 Termo electrico");
+  // One dwelling of three bedrooms: 4 occupants of 28 litres a day.
+  EXPECT_FLOAT_EQ(e->GetDatosGenerales().ConsumoAgua_litros_dia, 112);
+  EXPECT_FLOAT_EQ(s.GetInstalacion(0)->Volumen, 112);
+  EXPECT_EQ(s.GetInstalacion(0)->Fabricante, "Defecto");
 
   const DatosGenerales dg = e->GetDatosGenerales();
   EXPECT_FLOAT_EQ(dg.PotPico_FV, 2.0f);

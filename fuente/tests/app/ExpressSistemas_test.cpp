@@ -109,6 +109,10 @@ TEST(ExpressSistemas, EjemploResuelto) {
   EXPECT_EQ(r.Alimentacion4, "Alimentación agua red");
   EXPECT_FLOAT_EQ(r.RendCalorEst, 3.6f);
   EXPECT_EQ(r.CombEst, "Electricidad");
+  // The boiler's default part-load curve.
+  EXPECT_EQ(r.Fabricante, "Defecto");
+  EXPECT_EQ(r.gC, (std::array<float, 4>{1, 0, 0, 0}));
+  EXPECT_NE(r.cC, (std::array<float, 4>{}));
   EXPECT_TRUE(rec.messages.empty());
 }
 
