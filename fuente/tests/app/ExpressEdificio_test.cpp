@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "Rutas.h"
+#include "app/CompruebaEdificio.h"
 #include "app/ExpressSistemas.h"
 #include "model/Edificio.h"
 #include "platform/RecordingDialog.h"
@@ -492,6 +493,30 @@ TEST(ExpressEdificio, FotovoltaicaVaciaNoCambia) {
   ASSERT_EQ(Crea(*e, en), ResultadoExpress::Hecho);
   EXPECT_FLOAT_EQ(e->GetDatosGenerales().PotPico_FV, 0);
   EXPECT_FLOAT_EQ(e->GetDatosGenerales().Incli_FV, 30);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ExpressEdificio, CadaLetraYPeriodoDaUnEdificioCalculable) {
+  const char* zonas[] = {"alfa3c", "A3", "B3", "C2", "D3", "E1"};
+  for (const char* zona : zonas) {
+    float anterior = 100;
+    for (const char* periodo : {"Antes_1979", "1979-2013", "Despues_2019"}) {
+      platform::RecordingDialog rec;
+      auto e = NuevoEdificio(zona);
+      E en = Casa();
+      en.periodo = periodo;
+      ASSERT_EQ(Crea(*e, en), ResultadoExpress::Hecho) << zona << " " << periodo;
+      EXPECT_TRUE(rec.messages.empty()) << zona << " " << periodo;
+      EXPECT_EQ(CompruebaDatos(*e), "") << zona << " " << periodo;
+      // Later rules insulate more.
+      const float u = e->GetComposicion(0)->U;
+      EXPECT_LT(u, anterior) << zona << " " << periodo;
+      anterior = u;
+    }
+  }
 }
 
 }  // namespace
