@@ -253,7 +253,11 @@ void TForm1::CalculaActivo() {
     calculador_(*e);
     return;
   }
-  if (calculo* c = e->GetCalculo()) c->Calcula(estado_.MapaElementos, "Todo");
+  if (calculo* c = e->GetCalculo()) {
+    c->Calcula(estado_.MapaElementos, "Todo");
+    // The engine reports; the window shows what it said.
+    for (const engine::Mensaje& m : c->UltimoResultado().mensajes) platform::dialog().message(m.titulo, m.texto);
+  }
 }
 
 // ---------------- toolbar ----------------

@@ -10,6 +10,7 @@
 #include "engine/Conduccion.h"
 #include "engine/FactoresConversion.h"
 #include "engine/PerfilesUso.h"
+#include "engine/preproceso/Preproceso.h"
 #include "funbas/Calendario.h"
 #include "funbas/Psicrometria.h"
 #include "model/EstadoPrograma.h"
@@ -324,12 +325,37 @@ void calculo::LeeCapitales() {
 }
 
 void calculo::Calcula(Registrador& mapaElementos, const std::string& modo) {
-  (void)mapaElementos;
-  (void)modo;
-  if (!DatosValidos()) {
-    platform::dialog().message(std::string(kTituloAviso),
-                               m_MotivoDatosNoValidos + " " + std::string(kNoSeRealizan) + ".");
+  m_resultado.Reinicia();
+  const auto rechaza = [&](const std::string& motivo) {
+    m_resultado.Avisa(std::string(kTituloAviso), motivo + " " + std::string(kNoSeRealizan) + ".");
+    m_resultado.abortado = true;
     m_estado.CalculoAbortado = true;
-    return;
+  };
+  if (!DatosValidos()) return rechaza(m_MotivoDatosNoValidos);
+  const std::optional<ModoCalculo> m = ModoDeTexto(modo);
+  if (!m) return rechaza("El modo de cálculo \"" + modo + "\" no existe.");
+
+  if (*m == ModoCalculo::Todo) {
+    m_BaseCalculo.OpcionACS = "Normales";
+    m_BaseCalculo.OpcionCalefaccion = "Normales";
+    m_BaseCalculo.OpcionRefrigeracion = "Normales";
   }
+  if (!m_contexto) m_contexto = std::make_unique<ContextoCalculo>();
+  ContextoCalculo& ctx = *m_contexto;
+  ctx.modo = *m;
+  ctx.mapa = &mapaElementos;
+  ctx.resultado = &m_resultado;
+  PreparaContexto(ctx, *m_ptredificio, m_BaseCalculo);
+  ctx.entradas = SeriesEntrada{&m_TSE, &m_WE, &m_THE, &m_NRR, &m_TCR, &m_TRR};
+  // Divisions by zero areas or volumes are refused before anything is changed.
+  if (const std::string motivo = preproceso::CompruebaDatosCalculo(ctx.registros); !motivo.empty())
+    return rechaza(motivo + ".");
+
+  preproceso::PasosIntermedios pasos;
+  // (the demand stage plugs its thermal-bridge lengths and areas by orientation in here)
+  preproceso::Preprocesa(ctx, pasos);
+  m_BaseCalculo = ctx.base;
+
+  // ---- demand driver hook: the hourly passes, the results table and the yearly
+  // results run here on `ctx`, then write `ctx.base` back once. ----
 }

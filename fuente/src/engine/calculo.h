@@ -4,9 +4,11 @@
 // ventilation), loaded before any run. Created right after its building, owned by it.
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 
+#include "engine/ContextoCalculo.h"
 #include "engine/TablaHoraria.h"
 #include "model/Edificio.h"
 
@@ -41,9 +43,16 @@ class calculo : public CalculoBase {
   void LeeDefecto();
   void LeeCapitales();
 
-  // The run of the building's calculation. A calculation whose inputs could not be
-  // loaded is not done: it shows why and marks `CalculoAbortado`.
+  // The run of the building's calculation ("Todo" or "TodoDesdeBucle"). A calculation
+  // whose inputs could not be loaded, whose building would divide by zero, or whose mode
+  // is unknown is not done: the run's result says why and `CalculoAbortado` is raised.
+  // The caller shows the messages of `UltimoResultado()`.
   void Calcula(Registrador& mapaElementos, const std::string& modo);
+  const engine::ResultadoCalculo& UltimoResultado() const { return m_resultado; }
+  // Progress of later runs (fraction 0..1), e.g. the main window's gauge.
+  void PonProgreso(std::function<void(float)> progreso) { m_resultado.progreso = std::move(progreso); }
+  // The context of the last run (created by the first run, reused by later ones).
+  engine::ContextoCalculo* Contexto() { return m_contexto.get(); }
 
   // The inputs of the last load can be used by a run; otherwise why not.
   bool DatosValidos() const { return m_MotivoDatosNoValidos.empty(); }
@@ -92,4 +101,6 @@ class calculo : public CalculoBase {
   std::string m_MotivoDatosNoValidos;
   // This object raised CalculoAbortado at load and clears it once a load succeeds.
   bool m_abortoPorCarga = false;
+  engine::ResultadoCalculo m_resultado;
+  std::unique_ptr<engine::ContextoCalculo> m_contexto;
 };

@@ -281,8 +281,10 @@ TEST(Calculo, SinFicheroClimaticoNoSeCalcula) {
   rec.clear();
   c->Calcula(p.estado.MapaElementos, "Todo");
   EXPECT_TRUE(p.estado.CalculoAbortado);
-  ASSERT_EQ(rec.messages.size(), 1u);
-  EXPECT_NE(rec.messages[0].text.find("Los calculos no se realizan"), std::string::npos);
+  EXPECT_TRUE(rec.messages.empty());  // the run reports, the caller shows
+  ASSERT_EQ(c->UltimoResultado().mensajes.size(), 1u);
+  EXPECT_TRUE(c->UltimoResultado().abortado);
+  EXPECT_NE(c->UltimoResultado().mensajes[0].texto.find("Los calculos no se realizan"), std::string::npos);
 
   // Back to a zone with climate: the mark this object raised is cleared.
   PonZona(*p.base(), "D3");
@@ -403,4 +405,37 @@ TEST(Calculo, UnaTablaHorariaQueNoSePuedeEscribirSeAvisa) {
   EXPECT_TRUE(c->DatosValidos());
   EXPECT_EQ(c->m_TSE[1], th::Redondea(10.0f, 2));
   EXPECT_FALSE(fs::exists(p.programa / "database/prueba.xml.tmp"));
+}
+
+TEST(Calculo, ModosDeCalculoYPreproceso) {
+  platform::RecordingDialog rec;
+  Proyecto p;
+  calculo* c = new calculo(p.base(), p.estado);
+  ASSERT_TRUE(c->DatosValidos());
+  struct Caso {
+    const char* modo;
+    bool hecho;
+    const char* opcion;  // heating option after the run
+  };
+  const Caso casos[] = {{"TodoDesdeBucle", true, "CasoConcreto"}, {"Todo", true, "Normales"}, {"todo", false, ""}};
+  for (const Caso& k : casos) {
+    c->m_BaseCalculo.OpcionCalefaccion = "CasoConcreto";
+    c->m_BaseCalculo.CombustibleCalefaccion = "GLP";
+    p.estado.CalculoAbortado = false;
+    p.estado.MapaElementos.Vacia();
+    c->Calcula(p.estado.MapaElementos, k.modo);
+    EXPECT_EQ(!c->UltimoResultado().abortado, k.hecho) << k.modo;
+    EXPECT_EQ(p.estado.CalculoAbortado, !k.hecho) << k.modo;
+    EXPECT_EQ(c->m_BaseCalculo.CombustibleCalefaccion, "GLP");
+    if (!k.hecho) {
+      ASSERT_EQ(c->UltimoResultado().mensajes.size(), 1u);
+      EXPECT_NE(c->UltimoResultado().mensajes[0].texto.find("todo"), std::string::npos);
+      EXPECT_TRUE(p.estado.MapaElementos.valores_type.empty());
+      continue;
+    }
+    EXPECT_EQ(c->m_BaseCalculo.OpcionCalefaccion, k.opcion) << k.modo;
+    EXPECT_NE(p.estado.MapaElementos.Busca("0-CargaInterna"), nullptr);
+    EXPECT_GT(c->m_BaseCalculo.ParametrosMedida[ParametroBC::RelacionAlturaLibre], 0.0f);
+  }
+  EXPECT_TRUE(rec.messages.empty());
 }

@@ -1,0 +1,12 @@
+#pragma once
+// State of the installations within one run (generators hour by hour and their
+// bookings). Owned by the run context; the installations step adds its members here.
+
+namespace engine::instalaciones {
+
+struct EstadoInstalaciones {
+  // Called once per run before hour 1, without releasing memory.
+  void Reinicia() {}
+};
+
+}  // namespace engine::instalaciones
