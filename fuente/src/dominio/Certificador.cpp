@@ -2,6 +2,7 @@
 
 #include <array>
 #include <system_error>
+#include <vector>
 
 #include "platform/Text.h"
 #include "platform/Xml.h"
@@ -44,17 +45,41 @@ std::string LeeName(const platform::XmlNode& n) {
   return i < 0 ? std::string() : n.attributeValue(i);
 }
 
-// Copies `origen` under `destino`, replacing the "name" of the elements in `nuevos`.
-void Copia(const platform::XmlNode& origen, platform::XmlNode destino) {
+// Copies the attributes, text and cdata of `origen` onto `destino`.
+void CopiaNodo(const platform::XmlNode& origen, platform::XmlNode& destino) {
   for (int i = 0; i < origen.attributeCount(); ++i)
     destino.addAttribute(origen.attributeName(i), origen.attributeValue(i));
   const std::string texto = origen.text();
   if (!texto.empty()) destino.addText(texto);
   for (int i = 0; i < origen.cdataCount(); ++i) destino.addCdata(origen.cdata(i));
-  for (int i = 0; i < origen.childCount(); ++i) {
-    const auto h = origen.child(i);
-    Copia(h, destino.addChild(h.name()));
+}
+
+// Deepest nesting kept: the file is flat, and a written file indents each level,
+// so a forged depth would make the output grow with its square.
+constexpr int kMaxProfundidad = 64;
+
+// Copies the tree under `origen` onto `destino`; false when it nests deeper than
+// kMaxProfundidad. Walks with a list of pending nodes instead of recursion, so
+// no file can exhaust the stack.
+bool Copia(const platform::XmlNode& origen, platform::XmlNode destino) {
+  struct Pendiente {
+    platform::XmlNode origen;
+    platform::XmlNode destino;
+    int profundidad;
+  };
+  std::vector<Pendiente> pendientes;
+  pendientes.push_back({origen, destino, 0});
+  while (!pendientes.empty()) {
+    Pendiente p = std::move(pendientes.back());
+    pendientes.pop_back();
+    CopiaNodo(p.origen, p.destino);
+    // Children are added in order now; their own subtrees are copied later.
+    for (platform::XmlNode h = p.origen.child(0); !h.isEmpty(); h = h.nextSibling()) {
+      if (p.profundidad + 1 > kMaxProfundidad) return false;
+      pendientes.push_back({h, p.destino.addChild(h.name()), p.profundidad + 1});
+    }
   }
+  return true;
 }
 
 }  // namespace
@@ -88,7 +113,12 @@ bool AlmacenaFicheroCertificador(const std::filesystem::path& ruta, const DatosC
   }
   platform::XmlDocument doc(r.root.name());
   auto raiz = doc.root();
-  Copia(r.root, raiz);
+  if (!Copia(r.root, raiz)) {
+    if (error)
+      *error = "El fichero '" + ruta.string() + "' anida elementos a más de " + std::to_string(kMaxProfundidad) +
+               " niveles: no es un fichero del certificador y no se modifica.";
+    return false;
+  }
   for (const auto& c : kCampos) {
     if (!c.almacenado) continue;
     auto e = raiz.child(c.elemento);

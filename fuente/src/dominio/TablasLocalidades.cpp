@@ -1,5 +1,6 @@
 #include "dominio/TablasLocalidades.h"
 
+#include <algorithm>
 #include <array>
 #include <map>
 #include <mutex>
@@ -86,6 +87,9 @@ const ProvinciaTabla* TablasLocalidades::BuscaProvincia(std::string_view provinc
   const ProvinciaTabla* r = nullptr;
   for (const auto& p : provincias_)
     if (p.P == provincia) r = &p;
+  if (r == nullptr)
+    for (const auto& p : provincias_)
+      if (MismoNombre(p.P, provincia)) r = &p;
   return r;
 }
 
@@ -101,11 +105,108 @@ std::string TablasLocalidades::ComunidadDeProvincia(std::string_view provincia) 
 
 const LocalidadTabla* TablasLocalidades::BuscaLocalidad(std::string_view provincia, std::string_view localidad) const {
   auto it = porProvincia_.find(std::string(provincia));
-  if (it == porProvincia_.end()) return nullptr;
-  const LocalidadTabla* r = nullptr;
-  for (auto i : it->second)
-    if (localidades_[i].C == localidad) r = &localidades_[i];
-  return r;
+  if (it != porProvincia_.end()) {
+    const LocalidadTabla* r = nullptr;
+    for (auto i : it->second)
+      if (localidades_[i].C == localidad) r = &localidades_[i];
+    if (r != nullptr) return r;
+  }
+  // Not spelled as in the table: the tolerant comparison, over every province that matches.
+  std::size_t ultima = localidades_.size();
+  for (const auto& [p, filas] : porProvincia_) {
+    if (!MismoNombre(p, provincia)) continue;
+    for (auto i : filas)
+      if (MismoNombre(localidades_[i].C, localidad) && (ultima == localidades_.size() || i > ultima)) ultima = i;
+  }
+  return ultima < localidades_.size() ? &localidades_[ultima] : nullptr;
+}
+
+namespace {
+
+// Lower-case ASCII of one name without accents or middle dots, blanks collapsed.
+std::string Plano(std::string_view t) {
+  // Latin-1 letters U+00C0..U+00FF by their base letter ('\0': keep as is).
+  static constexpr char kBase[] =
+      "aaaaaaaceeeeiiii"    // C0..CF
+      "dnooooo\0ouuuuyts"   // D0..DF
+      "aaaaaaaceeeeiiii"    // E0..EF
+      "dnooooo\0ouuuuyty";  // F0..FF
+  static_assert(sizeof kBase == 64 + 1);
+  std::string out;
+  out.reserve(t.size());
+  bool blanco = false;
+  auto pon = [&](char c) {
+    if (c == ' ') {
+      blanco = !out.empty();
+      return;
+    }
+    if (blanco) out += ' ';
+    blanco = false;
+    out += c;
+  };
+  for (std::size_t i = 0; i < t.size(); ++i) {
+    const auto c = static_cast<unsigned char>(t[i]);
+    if (c < 0x80) {
+      pon(c == '\t' || c == '-'    ? ' '
+          : (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a')
+                                   : static_cast<char>(c));
+      continue;
+    }
+    // Two-byte UTF-8 of U+0080..U+00FF; anything else is kept byte by byte.
+    if ((c == 0xC2 || c == 0xC3) && i + 1 < t.size()) {
+      const unsigned cp = ((c & 0x1Fu) << 6) | (static_cast<unsigned char>(t[i + 1]) & 0x3Fu);
+      ++i;
+      if (cp == 0xB7) continue;  // middle dot of "l·l"
+      if (cp >= 0xC0 && kBase[cp - 0xC0] != '\0') {
+        pon(kBase[cp - 0xC0]);
+        continue;
+      }
+      out += static_cast<char>(c);
+      out += t[i];
+      continue;
+    }
+    out += static_cast<char>(c);
+  }
+  return out;
+}
+
+// "coruña (a)" -> "a coruña"; any other name as it is.
+std::string ArticuloDelante(std::string n) {
+  const std::size_t abre = n.rfind(" (");
+  if (abre == std::string::npos || n.back() != ')') return n;
+  const std::string articulo = n.substr(abre + 2, n.size() - abre - 3);
+  if (articulo.empty() || articulo.size() > 4) return n;
+  const std::string resto = n.substr(0, abre);
+  return articulo.back() == '\'' ? articulo + resto : articulo + " " + resto;
+}
+
+// The spellings of one name: the whole name and, for "x/y", each side.
+std::vector<std::string> Grafias(std::string_view nombre) {
+  const std::string plano = Plano(nombre);
+  std::vector<std::string> v{ArticuloDelante(plano)};
+  if (plano.find('/') == std::string::npos) return v;
+  std::size_t inicio = 0;
+  while (inicio <= plano.size()) {
+    const std::size_t barra = std::min(plano.find('/', inicio), plano.size());
+    std::string parte = plano.substr(inicio, barra - inicio);
+    while (!parte.empty() && parte.back() == ' ') parte.pop_back();
+    while (!parte.empty() && parte.front() == ' ') parte.erase(0, 1);
+    if (!parte.empty()) v.push_back(ArticuloDelante(parte));
+    inicio = barra + 1;
+  }
+  return v;
+}
+
+}  // namespace
+
+bool MismoNombre(std::string_view a, std::string_view b) {
+  if (a == b) return true;
+  const std::vector<std::string> ga = Grafias(a);
+  const std::vector<std::string> gb = Grafias(b);
+  for (const auto& x : ga)
+    for (const auto& y : gb)
+      if (!x.empty() && x == y) return true;
+  return false;
 }
 
 bool ProvinciaExtrapeninsular(std::string_view provincia) {

@@ -41,7 +41,8 @@ class TablasLocalidades {
   // Last element of Capitales.xml with that province; "" when none.
   std::string CapitalDeProvincia(std::string_view provincia) const;
   std::string ComunidadDeProvincia(std::string_view provincia) const;
-  // Last town row with that province and town; null when none.
+  // Last town row with that province and town; null when none. Names that are
+  // not spelled as in the table match by MismoNombre ("València" finds "Valencia").
   const LocalidadTabla* BuscaLocalidad(std::string_view provincia, std::string_view localidad) const;
 
  private:
@@ -51,6 +52,12 @@ class TablasLocalidades {
   std::vector<LocalidadTabla> localidades_;
   std::unordered_map<std::string, std::vector<std::size_t>> porProvincia_;
 };
+
+// Town and province names compared as a user writes them: letter case, accents
+// and the middle dot do not count, an article in brackets may stand in front
+// ("Coruña (A)" is "A Coruña") and a name with its two official spellings
+// ("Alicante/Alacant") matches either of them.
+bool MismoNombre(std::string_view a, std::string_view b);
 
 // Province suffix rule of zone codes: "c" for the islands, Ceuta and Melilla.
 bool ProvinciaExtrapeninsular(std::string_view provincia);

@@ -5,6 +5,7 @@
 
 #include "funbas/Parametros.h"
 #include "funbas/Psicrometria.h"
+#include "platform/Numbers.h"
 #include "platform/Xml.h"
 
 namespace engine {
@@ -36,7 +37,7 @@ std::optional<Capital> BuscaCapital(const std::filesystem::path& ruta, const std
     c.provincia = provincia;
     c.ciudad = fila.attribute("C");
     c.comunidad = fila.attribute("CA");
-    c.cota = static_cast<int>(TFunBas::LeeNumero(fila.attribute("Cota")));
+    c.cota = platform::truncateToInt(TFunBas::LeeNumero(fila.attribute("Cota")));
     for (int m = 1; m <= 12; ++m)
       c.aguaRed[static_cast<std::size_t>(m)] =
           TFunBas::LeeNumero(fila.attribute(kAtributosAgua[static_cast<std::size_t>(m - 1)]));
@@ -49,7 +50,8 @@ std::optional<Capital> BuscaCapital(const std::filesystem::path& ruta, const std
 
 void CalculaAguaRed(const Capital& capital, int altitud, DatosAguaRed& agua) {
   const int zc = capital.cota;
-  const int diferencia = altitud - zc;
+  // Taken in double: a forged table or altitude must not overflow the difference.
+  const auto diferencia = static_cast<float>(static_cast<double>(altitud) - zc);
   double media = 0;
   for (int m = 1; m <= 12; ++m) {
     const std::size_t i = static_cast<std::size_t>(m - 1);

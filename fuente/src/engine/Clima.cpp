@@ -29,6 +29,15 @@ constexpr std::array<Orientacion, NumPlanos> kPlanos{{
 // The glazing planes are the walls and the horizontal, in the same order.
 static_assert(static_cast<int>(HuecoH) == static_cast<int>(Horizontal) && NumPlanosHueco == Horizontal + 1);
 
+// Physical bounds of the fields used: a value outside them (or not finite) is
+// no climate, and would overflow the hourly table's figures.
+bool HoraEnRango(const HoraClima& h) {
+  auto en = [](float v, float minimo, float maximo) { return v >= minimo && v <= maximo; };  // false for NaN
+  return en(h.temperatura, -90, 70) && en(h.temperaturaCielo, -150, 90) && en(h.directaHorizontal, -50, 2000) &&
+         en(h.difusaHorizontal, -50, 2000) && en(h.humedadAbsoluta, 0, 0.2f) && en(h.humedadRelativa, 0, 110) &&
+         en(h.azimut, -360, 360) && en(h.cenit, -180, 180);
+}
+
 }  // namespace
 
 const Orientacion& OrientacionPlano(Plano p) { return kPlanos[p]; }
@@ -88,7 +97,10 @@ LecturaClima LeeFicheroClima(const std::filesystem::path& ruta) {
     ++linea;
     if (linea > 2) {  // two header lines
       CamposDesdeElFinal(std::string_view(texto).substr(pos, fin - pos), campos);
-      out.clima->horas[++out.horasLeidas] = HoraDeCampos(campos);
+      const HoraClima hora = HoraDeCampos(campos);
+      // A line out of range ends the reading: the file counts as incomplete.
+      if (!HoraEnRango(hora)) break;
+      out.clima->horas[++out.horasLeidas] = hora;
     }
     pos = fin + 1;
   }

@@ -44,6 +44,8 @@ struct LecturaClima {
 
 std::filesystem::path RutaClima(const std::filesystem::path& carpetaPrograma, const std::string& zona);
 // Two header lines, then the hours 1..8760 one line each; later lines are not read.
+// A line with a value outside physical bounds (or not finite) ends the reading,
+// and the file is then incomplete.
 LecturaClima LeeFicheroClima(const std::filesystem::path& ruta);
 
 // Message of a climate file that cannot be opened.

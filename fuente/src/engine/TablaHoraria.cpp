@@ -23,14 +23,19 @@ constexpr std::array<DefColumna, NumColumnas> kColumnas{{
     {"QOCUPShT", 2},  {"QILUhT", 2},   {"QEQhT", 2},    {"QOCUPSh", 2},   {"QILUh", 2},     {"QEQh", 2},
 }};
 
-constexpr double kPotencias[] = {1.0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10};
+// Powers of ten up to the largest float's exponent, so 5 significant digits of any
+// finite float fit in the integer that holds them.
+constexpr int kMaxExponente = 38;
+// clang-format off
+constexpr double kPotencias[kMaxExponente + 1] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22, 1e23, 1e24, 1e25, 1e26, 1e27, 1e28, 1e29, 1e30, 1e31, 1e32, 1e33, 1e34, 1e35, 1e36, 1e37, 1e38};
+// clang-format on
 constexpr int kMaxDecimales = 10;
 
 // Decimals actually kept: the coarser of 5 significant digits and `decimales`.
 int DecimalesEfectivos(double absoluto, int decimales) {
   if (absoluto < 1.0) return decimales;  // 5 significant digits keep at least 5 decimals
   int e = 0;
-  while (e < kMaxDecimales && absoluto >= kPotencias[e + 1]) ++e;
+  while (e < kMaxExponente && absoluto >= kPotencias[e + 1]) ++e;
   const int significativos = 4 - e;
   return significativos < decimales ? significativos : decimales;
 }
@@ -47,7 +52,7 @@ Redondeo RedondeaDigitos(float valor, int decimales) {
   const int ef = DecimalesEfectivos(std::fabs(v), decimales);
   // A float times a power of ten up to 1e5 is exact in double, so the tie test is exact.
   const double escalado = ef >= 0 ? v * kPotencias[ef] : v / kPotencias[-ef];
-  return {static_cast<long long>(std::round(escalado)), ef};
+  return {platform::roundSaturated(escalado), ef};
 }
 
 }  // namespace
@@ -86,7 +91,7 @@ int Formatea(float valor, int decimales, char* buf, char separador) {
 }
 
 std::string Formatea(float valor, int decimales) {
-  char buf[48];
+  char buf[64];
   const int n = Formatea(valor, decimales, buf);
   return std::string(buf, static_cast<std::size_t>(n));
 }
@@ -95,9 +100,10 @@ float Redondea(float valor, int decimales) {
   const Redondeo r = RedondeaDigitos(valor, decimales);
   // The text is exactly entero / 10^decimales; one correctly rounded division gives the
   // same double as reading that text, and the same float after it.
-  const double d = r.decimales >= 0 ? static_cast<double>(r.entero) / kPotencias[r.decimales]
-                                    : static_cast<double>(r.entero) * kPotencias[-r.decimales];
-  return static_cast<float>(d);
+  if (r.decimales >= 0) return static_cast<float>(static_cast<double>(r.entero) / kPotencias[r.decimales]);
+  // Beyond 1e5 the text ends in zeros; reading that text is the one exact way to the same value.
+  const std::string texto = platform::formatInt(r.entero) + std::string(static_cast<std::size_t>(-r.decimales), '0');
+  return static_cast<float>(platform::parseDouble(texto).value_or(0.0));
 }
 
 }  // namespace tabla_horaria
@@ -119,7 +125,7 @@ platform::XmlDocument ConstruyeDocumento(const TablaHoraria& tabla) {
   platform::XmlDocument doc{kRaiz};
   platform::XmlNode raiz = doc.root();
   const int columnas = tabla.columnas < 1 ? 1 : (tabla.columnas > NumColumnas ? NumColumnas : tabla.columnas);
-  char buf[48];
+  char buf[64];
   for (int h = 1; h <= kHorasAno; ++h) {
     platform::XmlNode item = raiz.addChild(kElemento);
     for (int c = 0; c < columnas; ++c) {

@@ -89,7 +89,7 @@ std::filesystem::path Ruta(const std::filesystem::path& carpetaPrograma);
 
 // Fixed-point text of the table: rounded (half away from zero) to 5 significant digits
 // or to `decimales`, whichever is coarser, written with exactly `decimales` decimals.
-// Writes into `buf` (at least 32 chars) and returns the length.
+// Writes into `buf` (at least 64 chars: a huge value has up to 39 digits) and returns the length.
 int Formatea(float valor, int decimales, char* buf, char separador = kSeparadorDecimal);
 std::string Formatea(float valor, int decimales);
 // The value that reading the text of `valor` back gives (same rounding, as a float).

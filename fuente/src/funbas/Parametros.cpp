@@ -261,7 +261,18 @@ float ValidaParametro(std::string texto, std::string clave) {
 
   for (char& c : texto)
     if (c == ',') c = '.';
-  float v = static_cast<float>(LeeReal(texto));
+  const double leido = LeeReal(texto);
+  // A single-precision field holds no infinity, no NaN and nothing beyond its
+  // range: such a text is refused, whatever the key allows.
+  if (std::isnan(leido)) {
+    Avisa("Se espera un nº real y no una letra", p, p.defecto);
+    return p.defecto;
+  }
+  if (std::fabs(leido) > std::numeric_limits<float>::max()) {
+    Avisa(leido > 0 ? "Se espera un menor o igual al máximo" : "Se espera un mayor o igual al mínimo", p, p.defecto);
+    return p.defecto;
+  }
+  float v = static_cast<float>(leido);
   const long long n = LeeEntero(texto);
 
   std::string_view clase = (static_cast<float>(n) == v) ? "entero" : "float";

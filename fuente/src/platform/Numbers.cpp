@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <system_error>
 
 namespace platform {
@@ -45,6 +46,24 @@ std::string formatInt(long long value) {
   char buf[32];
   auto res = std::to_chars(buf, buf + sizeof buf, value);
   return std::string(buf, res.ptr);
+}
+
+long long roundSaturated(double value) {
+  if (std::isnan(value)) return 0;
+  const double r = std::round(value);
+  // 2^63 is exact in double; every double below it converts exactly.
+  constexpr double kLimite = 9223372036854775808.0;
+  if (r >= kLimite) return std::numeric_limits<long long>::max();
+  if (r < -kLimite) return std::numeric_limits<long long>::min();
+  return static_cast<long long>(r);
+}
+
+int truncateToInt(double value) {
+  if (std::isnan(value)) return 0;
+  const double t = std::trunc(value);
+  if (t >= static_cast<double>(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
+  if (t <= static_cast<double>(std::numeric_limits<int>::min())) return std::numeric_limits<int>::min();
+  return static_cast<int>(t);
 }
 
 std::optional<double> parseDouble(std::string_view text) {

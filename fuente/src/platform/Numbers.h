@@ -14,6 +14,12 @@ std::string formatFixed(double value, int decimals, char decimalSeparator = '.')
 std::string formatShortest(double value, char decimalSeparator = '.');
 std::string formatInt(long long value);
 
+// Nearest integer, halves away from zero, for every double: beyond the range of
+// long long it saturates and NaN gives 0 (a plain cast would be undefined).
+long long roundSaturated(double value);
+// Truncation toward zero to int, saturated the same way (NaN gives 0).
+int truncateToInt(double value);
+
 // Whole text must be a number (surrounding blanks allowed); ',' is read as '.'.
 std::optional<double> parseDouble(std::string_view text);
 // Whole text must be an integer (surrounding blanks and a leading '+' allowed).

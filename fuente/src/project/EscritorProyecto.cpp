@@ -1,6 +1,7 @@
 #include "project/EscritorProyecto.h"
 
 #include <cstdio>
+#include <optional>
 #include <system_error>
 
 #include "dominio/TablasLocalidades.h"
@@ -122,15 +123,26 @@ void AvisaFalloEscritura(const std::filesystem::path& ruta, const std::string& m
   platform::dialog().message("Guardar", texto, platform::Icon::Error);
 }
 
+// First free backup name: <fichero>.bak, then <fichero>.2.bak, <fichero>.3.bak ...
+// An older backup of the user is never replaced.
+std::optional<std::filesystem::path> NombreCopia(const std::filesystem::path& ruta) {
+  std::error_code ec;
+  for (int n = 1; n <= 9999; ++n) {
+    std::filesystem::path copia = ruta;
+    copia += n == 1 ? std::string(".bak") : "." + std::to_string(n) + ".bak";
+    if (!std::filesystem::exists(copia, ec) && !ec) return copia;
+  }
+  return std::nullopt;
+}
+
 // A project saved without an improved building must not find an older
 // <base>_M.xml when it is opened again: that file is kept aside as a backup.
 void ApartaMejoradoAntiguo(const std::filesystem::path& ruta) {
   std::error_code ec;
   if (!std::filesystem::exists(ruta, ec)) return;
-  std::filesystem::path copia = ruta;
-  copia += ".bak";
-  std::filesystem::rename(ruta, copia, ec);
-  if (ec)
+  const auto copia = NombreCopia(ruta);
+  if (copia) std::filesystem::rename(ruta, *copia, ec);
+  if (!copia || ec)
     platform::dialog().message("Guardar",
                                "No se ha podido apartar el fichero '" + ruta.string() +
                                    "' de un edificio mejorado anterior: al abrir el proyecto se leerá como su "
@@ -145,34 +157,47 @@ bool GuardaProyecto(EstadoPrograma& estado, const std::filesystem::path& elegido
   GestorEdifActivo& g = *estado.GestorEdificios;
   const bool viejoEraActivo = g.EsViejoActivo();
   const bool esCertificado = estado.EscribeCertificado;
-  const std::string base = BaseDeFicheros(elegido.string());
-  const ImagenesProyecto imagenes = ImagenesDe(estado);
 
   bool ok = g.m_viejo != nullptr;
-  std::string motivo;
   if (!ok) platform::dialog().message("Guardar", "No hay ningún proyecto que guardar.", platform::Icon::Error);
   // Certificate files come from the certificate writer; without it, none is written.
   if (ok && esCertificado && (certificado == nullptr || !*certificado)) {
     platform::dialog().message("Guardar", "No se puede escribir el fichero del certificado.", platform::Icon::Error);
     ok = false;
   }
+  if (!ok) {
+    RestauraEdificioActivo(estado, viejoEraActivo, controles.RGEdificioVisible);
+    return false;
+  }
+
+  // All or nothing: every file of the save is written complete beside its
+  // target, and the previous files are replaced only when all are written.
+  const ImagenesProyecto imagenes = ImagenesDe(estado);
+  std::vector<platform::PendingFile> ficheros;
+  ficheros.push_back({FicheroGuardado(elegido, false, esCertificado), {}});
+  if (g.m_nuevo) ficheros.push_back({FicheroGuardado(elegido, true, esCertificado), {}});
+  std::string motivo;
+  for (std::size_t i = 0; i < ficheros.size() && ok; ++i) {
+    if (i == 0)
+      g.ActivaViejo();
+    else
+      g.ActivaNuevo();
+    const std::string texto =
+        DocumentoProyecto(estado, *estado.EdificioActivo(), controles, imagenes, certificado).toString();
+    ok = platform::writePending(ficheros[i], texto, &motivo);
+    if (!ok) AvisaFalloEscritura(ficheros[i].target, motivo);
+  }
   if (ok) {
-    g.ActivaViejo();
-    const std::filesystem::path ruta = FicheroDeEdificio(base, false, esCertificado);
-    ok = GuardaXML(ruta, estado, controles, imagenes, certificado, &motivo);
-    if (!ok) AvisaFalloEscritura(ruta, motivo);
+    ok = platform::replaceTargets(ficheros, &motivo);
+    if (!ok) AvisaFalloEscritura(ficheros.front().target, motivo);
+  } else {
+    platform::discardPending(ficheros);
   }
-  if (ok && g.m_nuevo) {
-    g.ActivaNuevo();
-    const std::filesystem::path ruta = FicheroDeEdificio(base, true, esCertificado);
-    ok = GuardaXML(ruta, estado, controles, imagenes, certificado, &motivo);
-    if (!ok) AvisaFalloEscritura(ruta, motivo);
-  } else if (ok && !esCertificado) {
-    ApartaMejoradoAntiguo(FicheroDeEdificio(base, true, false));
-  }
+  if (ok && !g.m_nuevo && !esCertificado) ApartaMejoradoAntiguo(FicheroGuardado(elegido, true, false));
   if (ok) {
     estado.CarpetaProyectos = elegido.parent_path();
-    estado.FicheroProyecto = elegido;
+    // The project is now the file written, spelled as written.
+    estado.FicheroProyecto = esCertificado ? elegido : ficheros.front().target;
   }
   RestauraEdificioActivo(estado, viejoEraActivo, controles.RGEdificioVisible);
   return ok;

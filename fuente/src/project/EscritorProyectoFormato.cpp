@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/Numbers.h"
+#include "platform/Text.h"
 
 namespace {
 
@@ -33,10 +34,13 @@ std::string NumeroProyecto(float valor, int decimales) { return Exacto(valor, de
 std::string NumeroProyecto(double valor, int decimales) { return Exacto(valor, decimales); }
 std::string EnteroProyecto(long long valor) { return platform::formatInt(valor); }
 
+bool TerminaEnSufijo(std::string_view texto, std::string_view sufijo) {
+  return texto.size() >= sufijo.size() &&
+         platform::equalsIgnoreCase(texto.substr(texto.size() - sufijo.size()), sufijo);
+}
+
 std::string QuitaSufijoFinal(const std::string& texto, std::string_view sufijo) {
-  if (texto.size() >= sufijo.size() && texto.compare(texto.size() - sufijo.size(), sufijo.size(), sufijo) == 0)
-    return texto.substr(0, texto.size() - sufijo.size());
-  return texto;
+  return TerminaEnSufijo(texto, sufijo) ? texto.substr(0, texto.size() - sufijo.size()) : texto;
 }
 
 std::string BaseDeFicheros(const std::string& elegido) {
@@ -48,4 +52,10 @@ std::filesystem::path FicheroDeEdificio(const std::string& base, bool mejorado, 
   if (mejorado) nombre += "_M";
   nombre += certificado ? "_certi.xml" : ".xml";
   return std::filesystem::path(nombre);
+}
+
+std::filesystem::path FicheroGuardado(const std::filesystem::path& elegido, bool mejorado, bool certificado) {
+  const std::string nombre = elegido.string();
+  if (!mejorado && !certificado && TerminaEnSufijo(nombre, ".xml")) return elegido;
+  return FicheroDeEdificio(BaseDeFicheros(nombre), mejorado, certificado);
 }

@@ -14,12 +14,19 @@ std::string NumeroProyecto(double valor, int decimales);
 // Whole numbers (indices, counts, codes), no separator.
 std::string EnteroProyecto(long long valor);
 
-// Cuts `sufijo` from the end of `texto` when it ends with it (case-sensitive).
+// The one rule on the names of project files, shared by the reader and the
+// writer: extensions are compared without regard to letter case (".XML" is ".xml").
+bool TerminaEnSufijo(std::string_view texto, std::string_view sufijo);
+// Cuts `sufijo` from the end of `texto` when it ends with it (letter case ignored).
 std::string QuitaSufijoFinal(const std::string& texto, std::string_view sufijo);
 // The base of the written files: the chosen name without a trailing ".txt" and
-// then without a trailing ".xml" (casa.xml, casa.txt and casa give casa).
+// then without a trailing ".xml" (casa.xml, CASA.XML, casa.txt and casa give casa).
 std::string BaseDeFicheros(const std::string& elegido);
 
 // File of one building of a save: base + ".xml" / "_M.xml", or the certificate
 // names "_certi.xml" / "_M_certi.xml".
 std::filesystem::path FicheroDeEdificio(const std::string& base, bool mejorado, bool certificado);
+// The file a building of a save of `elegido` goes to: FicheroDeEdificio of its
+// base, except that a base project file keeps the chosen name when it ends in
+// ".xml" (CASA.XML is written as CASA.XML, its improved building as CASA_M.xml).
+std::filesystem::path FicheroGuardado(const std::filesystem::path& elegido, bool mejorado, bool certificado);

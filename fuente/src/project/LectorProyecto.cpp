@@ -1,6 +1,7 @@
 #include "project/LectorProyecto.h"
 
 #include <fstream>
+#include <system_error>
 
 #include "dominio/CondicionesUso.h"
 #include "dominio/TablasLocalidades.h"
@@ -10,6 +11,7 @@
 #include "platform/Dialog.h"
 #include "platform/Numbers.h"
 #include "platform/Text.h"
+#include "project/EscritorProyectoFormato.h"
 #include "project/LectorProyectoSecciones.h"
 
 namespace lector {
@@ -47,18 +49,37 @@ void AsignaZona(EstadoPrograma& estado, const std::string& provincia, const std:
   if (e == nullptr) return;
   const auto tablas = TablasLocalidades::DePrograma(estado.CarpetaPrograma);
   Localizacion loc = e->GetLocalizacion();
+  // A town that is no row of the table keeps the latitude read; the zones still
+  // follow its province.
   const LocalidadTabla* fila = tablas->BuscaLocalidad(provincia, ciudad);
-  if (fila == nullptr) return;
-  if (const auto lat = platform::parseDouble(fila->LAT)) loc.latitud = static_cast<float>(*lat);
+  if (fila != nullptr)
+    if (const auto lat = platform::parseDouble(fila->LAT)) loc.latitud = static_cast<float>(*lat);
   // Every town of a province takes the solar zone of the province's capital
   // (its own when the capital is not a row of the table).
   const LocalidadTabla* capital = tablas->BuscaLocalidad(provincia, tablas->CapitalDeProvincia(provincia));
-  loc.zona_radiante = capital != nullptr ? capital->RAD : fila->RAD;
+  if (capital != nullptr && !capital->RAD.empty())
+    loc.zona_radiante = capital->RAD;
+  else if (fila != nullptr && !fila->RAD.empty())
+    loc.zona_radiante = fila->RAD;
   if (!modificar) {
     const std::string zona = ZonaClimaticaPorAltitud(*tablas, provincia, loc.asnm);
     if (!zona.empty()) loc.zona_temperatura = zona;
   }
   e->SetLocalizacion(loc);
+}
+
+// A town that is no row of the table (even spelled tolerantly) keeps the
+// latitude read from the file: the user is told, so it can be checked.
+void AvisaLocalidadDesconocida(const EstadoPrograma& estado, const Localizacion& loc, Avisos& avisos) {
+  std::error_code ec;
+  if (loc.Ciudad.empty() ||
+      !std::filesystem::exists(estado.CarpetaPrograma / "database" / "ZONACLIMATICATEMPYRAD.xml", ec))
+    return;
+  const auto tablas = TablasLocalidades::DePrograma(estado.CarpetaPrograma);
+  if (tablas->BuscaLocalidad(loc.Provincia, loc.Ciudad) != nullptr) return;
+  Avisa(avisos, "La localidad '" + loc.Ciudad + "' (" + loc.Provincia +
+                    ") no está en la tabla de localidades: se conserva la latitud del fichero; compruebe la "
+                    "localización.");
 }
 
 void CondicionesUso(EstadoPrograma& estado, const std::string& uso) {
@@ -101,14 +122,21 @@ ResultadoApertura AbreXmlProyecto(EstadoPrograma& estado, const std::filesystem:
     if (!mejorado) return res;
   }
 
+  // The pictures are the one part whose reading can take much memory: they are
+  // decoded now, so that a failure cannot leave a half-replaced project.
+  Avisos avisos;
+  ImagenesLeidas imagenesBase = DecodificaImagenes(NodoProyecto(*base), avisos);
+  std::optional<ImagenesLeidas> imagenesMejorado;
+  if (mejorado) imagenesMejorado = DecodificaImagenes(NodoProyecto(*mejorado), avisos);
+
   GestorEdifActivo& gestor = *estado.GestorEdificios;
   gestor.NuevoProyecto();
   s.ReiniciaEstudioMejoras(estado);
 
-  Avisos avisos;
   EscribeDefectosPrevios(*estado.EdificioActivo(), true);
-  LecturaProyecto lectura = LeeProyectoXML(estado, *base, s, avisos);
+  LecturaProyecto lectura = LeeProyectoXML(estado, *base, s, avisos, &imagenesBase);
   const Localizacion locBase = estado.EdificioActivo()->GetLocalizacion();
+  AvisaLocalidadDesconocida(estado, locBase, avisos);
   s.AsignaZonaClimatica(estado, locBase.Provincia, locBase.Ciudad, lectura.modificarZona);
   // Created after the file and the zone, so it loads the climate of the location read.
   s.CreaCalculo(estado, *estado.EdificioActivo());
@@ -120,8 +148,9 @@ ResultadoApertura AbreXmlProyecto(EstadoPrograma& estado, const std::filesystem:
     // Created before its file is read: it is built for the base building's location.
     s.CreaCalculo(estado, e);
     EscribeDefectosPrevios(e, true);
-    lectura = LeeProyectoXML(estado, *mejorado, s, avisos);
+    lectura = LeeProyectoXML(estado, *mejorado, s, avisos, &*imagenesMejorado);
     const Localizacion loc = e.GetLocalizacion();
+    AvisaLocalidadDesconocida(estado, loc, avisos);
     s.AsignaZonaClimatica(estado, loc.Provincia, loc.Ciudad, lectura.modificarZona);
   }
 
@@ -203,12 +232,10 @@ ControlesEdificio ControlesTrasApertura(const ResultadoApertura& r) {
 }
 
 std::filesystem::path FicheroCompanero(const std::filesystem::path& fichero) {
-  std::filesystem::path p = fichero;
-  const std::string ext = Minusculas(p.extension().string());
-  const std::string nueva = ext == ".txt" ? "_M.txt" : "_M.xml";
-  if (ext == ".xml" || ext == ".txt") p.replace_extension();
-  p += nueva;
-  return p;
+  // The writer's rule on names (EscritorProyectoFormato.h), letter case ignored.
+  const std::string nombre = fichero.string();
+  if (TerminaEnSufijo(nombre, ".txt")) return QuitaSufijoFinal(nombre, ".txt") + "_M.txt";
+  return FicheroGuardado(fichero, true, false);
 }
 
 std::optional<std::string> ValidaProyecto(const platform::XmlNode& raiz) {
@@ -237,7 +264,7 @@ void EscribeDefectosPrevios(Edificio& e, bool ficheroXml) {
 }
 
 LecturaProyecto LeeProyectoXML(EstadoPrograma& estado, const platform::XmlNode& raiz, const ServiciosApertura& s,
-                               Avisos& avisos) {
+                               Avisos& avisos, ImagenesLeidas* imagenes) {
   Edificio& e = *estado.EdificioActivo();
   DatosGenerales dg = e.GetDatosGenerales();
   Localizacion loc = e.GetLocalizacion();
@@ -253,8 +280,11 @@ LecturaProyecto LeeProyectoXML(EstadoPrograma& estado, const platform::XmlNode& 
   r.fecha = LeeFecha(Valor(talvo.child("Datos_Generales").child("Fecha")));
   if (r.fecha) estado.FechaProyecto = FechaCorta(*r.fecha);
   const LecturaUso uso = LeeDatosUso(talvo, dg, avisos);
-  LeeImagenes(talvo, estado, avisos);
-  r.modificarZona = LeeDatosGeograficos(talvo, loc);
+  if (imagenes != nullptr)
+    PonImagenes(std::move(*imagenes), estado);
+  else
+    LeeImagenes(talvo, estado, avisos);
+  r.modificarZona = LeeDatosGeograficos(talvo, loc, avisos);
   estado.ModificarZonaClimatica = r.modificarZona;
   LeeObstaculosRemotos(talvo, obs);
   const SuperficieVolumen sv = LeeDatosGlobales(talvo, version, cons, vent, avisos);
@@ -267,7 +297,7 @@ LecturaProyecto LeeProyectoXML(EstadoPrograma& estado, const platform::XmlNode& 
   LeeHuecos(talvo, e, avisos);
   LeeMaterialesYComposiciones(talvo, e, avisos);
   LeeInstalacionesGenerales(talvo, version, uso, dg);
-  LeeServicios(talvo, e, s.AsignaCurvasDefecto);
+  LeeServicios(talvo, e, s.AsignaCurvasDefecto, avisos);
   EstudioModificaciones estudio = e.GetEstudioModificaciones();
   if (LeeMedidasMejora(talvo, estudio)) e.SetEstudioModificaciones(estudio);
   LeePruebas(talvo, dg, estado.NotasVisitas, avisos);

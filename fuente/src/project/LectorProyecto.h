@@ -76,13 +76,15 @@ std::optional<std::string> ValidaProyecto(const platform::XmlNode& raiz);
 
 // Reads one parsed and checked project file into the active building of
 // `estado` (and into the main-window members it holds: notes, pictures, the
-// date and the zone check box).
+// date and the zone check box). `imagenes`: the file's pictures decoded
+// beforehand (DecodificaImagenes); without them they are decoded here.
 struct LecturaProyecto {
   std::optional<Fecha> fecha;
   bool modificarZona = false;
 };
+struct ImagenesLeidas;
 LecturaProyecto LeeProyectoXML(EstadoPrograma& estado, const platform::XmlNode& raiz,
-                               const ServiciosApertura& servicios, Avisos& avisos);
+                               const ServiciosApertura& servicios, Avisos& avisos, ImagenesLeidas* imagenes = nullptr);
 
 // Writes the fields the opening sets before each file into the active building.
 void EscribeDefectosPrevios(Edificio& e, bool ficheroXml);

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "dominio/ValoresInicio.h"
+#include "funbas/Parametros.h"
 #include "platform/Numbers.h"
 #include "project/LectorProyectoComun.h"
 #include "project/LectorProyectoSecciones.h"
@@ -123,12 +124,28 @@ void LeeDatosGenerales(const platform::XmlNode& talvo, DatosGenerales& dg, Aviso
   }
 }
 
-bool LeeDatosGeograficos(const platform::XmlNode& talvo, Localizacion& loc) {
+bool LeeDatosGeograficos(const platform::XmlNode& talvo, Localizacion& loc, Avisos& avisos) {
   const platform::XmlNode geo = talvo.child("Datos_Geograficos");
   loc.Provincia = Valor(geo.child("Provincia"));
   loc.Ciudad = Valor(geo.child("Ciudad"));
-  if (const auto a = EnteroEstricto(Valor(geo.child("asnm")))) loc.asnm = *a;
+  if (const auto a = EnteroEstricto(Valor(geo.child("asnm")))) {
+    // The altitude enters the climate and mains-water figures: only the range the altitude field accepts.
+    const TFunBas::Parametro& cota = *TFunBas::BuscaParametro("Cota");
+    const auto minimo = static_cast<std::int32_t>(cota.minimo);
+    const auto maximo = static_cast<std::int32_t>(cota.maximo);
+    loc.asnm = std::clamp(*a, minimo, maximo);
+    if (loc.asnm != *a)
+      Avisa(avisos, "La altitud " + platform::formatInt(*a) + " m está fuera del intervalo de " +
+                        platform::formatInt(minimo) + " a " + platform::formatInt(maximo) + " m: se toma " +
+                        platform::formatInt(loc.asnm) + " m.");
+  }
+  // Latitude and solar zone as stored: the zone assignment replaces them only
+  // from a row of the town table, and a town without one keeps them.
+  const platform::XmlNode latitud = geo.child("latitud");
+  if (TieneValor(latitud)) loc.latitud = NumeroDe(latitud);
   loc.zona_temperatura = Valor(geo.child("zona_temperatura"));
+  const platform::XmlNode radiante = geo.child("zona_radiante");
+  if (TieneValor(radiante)) loc.zona_radiante = Valor(radiante);
   return Valor(geo.child("Cambio_zona_temperatura")) == "SI";
 }
 

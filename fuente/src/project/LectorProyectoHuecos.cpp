@@ -117,7 +117,11 @@ constexpr std::int32_t kMaxVentanas = 999;
 
 void LeeHuecos(const platform::XmlNode& talvo, Edificio& e, Avisos& avisos) {
   const platform::XmlNode sec = talvo.child("Huecos");
-  const int n = sec.childCount();
+  int n = sec.childCount();
+  if (n > kMaxGruposHuecos) {
+    n = kMaxGruposHuecos;
+    Avisa(avisos, "Se leen solo los " + std::to_string(kMaxGruposHuecos) + " primeros grupos de huecos.");
+  }
   for (int g = e.NumHuecos(); g > 0; --g) {
     Huecos* ultimo = e.GetHuecos(g - 1);
     delete e.QuitaHuecos(ultimo);
@@ -157,7 +161,11 @@ void LeeMaterialesYComposiciones(const platform::XmlNode& talvo, Edificio& e, Av
   // Each child's material as pooled: a later layer refers to the child it
   // names even when an equal material was merged into an earlier one.
   std::vector<material*> porPosicion;
-  const int nm = capas.childCount();
+  int nm = capas.childCount();
+  if (nm > kMaxMateriales) {
+    nm = kMaxMateriales;
+    Avisa(avisos, "Se leen solo los " + std::to_string(kMaxMateriales) + " primeros materiales.");
+  }
   porPosicion.reserve(static_cast<std::size_t>(nm));
   for (int i = 0; i < nm; ++i) {
     const platform::XmlNode c = capas.child(i);
@@ -171,7 +179,11 @@ void LeeMaterialesYComposiciones(const platform::XmlNode& talvo, Edificio& e, Av
   }
 
   const platform::XmlNode comps = talvo.child("Composiciones");
-  const int nc = comps.childCount();
+  int nc = comps.childCount();
+  if (nc > kMaxComposiciones) {
+    nc = kMaxComposiciones;
+    Avisa(avisos, "Se leen solo las " + std::to_string(kMaxComposiciones) + " primeras composiciones.");
+  }
   for (int i = 0; i < nc; ++i) {
     const platform::XmlNode c = comps.child(i);
     const int slot = TFunBas::IndiceElemento(c.attribute("name"));
@@ -184,7 +196,11 @@ void LeeMaterialesYComposiciones(const platform::XmlNode& talvo, Edificio& e, Av
     comp->Nombre = nombre.empty() ? "No definido" : nombre;
     // A slot named twice takes its layers from the last child, with the use counts right.
     comp->VaciaCapas();
-    const int hijos = c.childCount();
+    int hijos = c.childCount();
+    if (hijos > kMaxCapas + 1) {
+      hijos = kMaxCapas + 1;
+      Avisa(avisos, "Se leen solo las " + std::to_string(kMaxCapas) + " primeras capas de cada composición.");
+    }
     for (int j = 1; j < hijos; ++j) {
       const std::int32_t posicion = TruncadoDe(c.child(j));
       if (posicion < 1 || posicion > static_cast<std::int32_t>(porPosicion.size())) {

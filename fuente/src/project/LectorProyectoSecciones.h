@@ -4,8 +4,10 @@
 // frame (LectorProyecto.h) holds the working copies and writes them back.
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "model/DatosGenerales.h"
 #include "model/EstudioModificaciones.h"
@@ -30,11 +32,29 @@ void LeeDatosGenerales(const platform::XmlNode& talvo, DatosGenerales& dg, Aviso
 // "Datos_Generales" > "Imagen" and "Plano" into the main window's pictures
 // (BMP bytes); a missing or unreadable picture becomes the blank picture.
 void LeeImagenes(const platform::XmlNode& talvo, EstadoPrograma& estado, Avisos& avisos);
+// The same in two steps, so that the pictures are decoded before the open
+// project is replaced: decoding (with the warnings), then putting them in place.
+struct ImagenLeida {
+  bool delFichero = false;        // decoded from the file; else the blank picture
+  std::vector<std::uint8_t> bmp;  // BMP bytes when delFichero
+};
+struct ImagenesLeidas {
+  ImagenLeida edificio;
+  ImagenLeida plano;
+};
+// Largest picture a project may hold: wider, taller or larger than this it is
+// refused with a warning, as an unreadable one is (the title page shows a
+// picture of a few hundred pixels; decoding a huge one could exhaust memory).
+inline constexpr std::uint32_t kMaxLadoImagen = 8192;
+inline constexpr std::uint64_t kMaxPixelesImagen = 4096ull * 4096ull;
+ImagenesLeidas DecodificaImagenes(const platform::XmlNode& talvo, Avisos& avisos);
+void PonImagenes(ImagenesLeidas imagenes, EstadoPrograma& estado);
 
 // "Datos_Geograficos". The altitude must have been checked beforehand
-// (ValidaProyecto); an altitude that is no integer keeps the record's value.
+// (ValidaProyecto); an altitude that is no integer keeps the record's value,
+// one outside the altitude field's range is brought into it, with a warning.
 // Returns the state of "Modificar Zona climática" ("SI" ticks it).
-bool LeeDatosGeograficos(const platform::XmlNode& talvo, Localizacion& loc);
+bool LeeDatosGeograficos(const platform::XmlNode& talvo, Localizacion& loc, Avisos& avisos);
 
 // "Obstaculos_remotos": each value only when its element carries "name".
 void LeeObstaculosRemotos(const platform::XmlNode& talvo, ObstaculosRemotos& obs);
@@ -80,6 +100,15 @@ void LeeCubiertas(const platform::XmlNode& talvo, Edificio& e, Construccion& c, 
 void LeeMuros(const platform::XmlNode& talvo, Edificio& e, Construccion& c, Avisos& avisos);
 void LeeSuelos(const platform::XmlNode& talvo, Edificio& e, Construccion& c, Avisos& avisos);
 
+// Hostile counts stay capped: beyond these the rest of a list is skipped, with a
+// warning. A real project holds a few dozen of each.
+inline constexpr int kMaxGruposHuecos = 1000;
+inline constexpr int kMaxMateriales = 1000;
+inline constexpr int kMaxComposiciones = 1000;
+inline constexpr int kMaxCapas = 100;
+inline constexpr int kMaxServicios = 200;
+inline constexpr int kMaxInstalacionesServicio = 100;
+
 // "Huecos": replaces the building's window groups by one group per child.
 void LeeHuecos(const platform::XmlNode& talvo, Edificio& e, Avisos& avisos);
 
@@ -89,7 +118,7 @@ void LeeMaterialesYComposiciones(const platform::XmlNode& talvo, Edificio& e, Av
 // The services of "Instalaciones", each with its installation, appended to `e`.
 // `curvasDefecto` completes an installation without equipment data.
 using CurvasDefecto = void (*)(Instalaciones&);
-void LeeServicios(const platform::XmlNode& talvo, Edificio& e, CurvasDefecto curvasDefecto);
+void LeeServicios(const platform::XmlNode& talvo, Edificio& e, CurvasDefecto curvasDefecto, Avisos& avisos);
 // One installation from its service element (the service kind decides a rule).
 void LeeInstalacion(const platform::XmlNode& servicio, const std::string& tipoServicio, Instalaciones& inst,
                     CurvasDefecto curvasDefecto);

@@ -191,14 +191,17 @@ void LeeInstalacion(const platform::XmlNode& servicio, const std::string& tipoSe
   inst.TeCambio = NumeroDe(servicio.child("TeCambio"));
 }
 
-void LeeServicios(const platform::XmlNode& talvo, Edificio& e, CurvasDefecto curvasDefecto) {
+void LeeServicios(const platform::XmlNode& talvo, Edificio& e, CurvasDefecto curvasDefecto, Avisos& avisos) {
   const platform::XmlNode sec = talvo.child("Instalaciones");
-  const int n = sec.childCount();
-  for (int i = 0; i < n; ++i) {
-    const platform::XmlNode s = sec.child(i);
+  int servicios = 0;
+  for (platform::XmlNode s = sec.child(0); !s.isEmpty(); s = s.nextSibling()) {
     // Services are told from the values of the fixed part by what they are,
     // not by position: a file of another version then still reads right.
     if (!EsElementoServicio(s)) continue;
+    if (++servicios > kMaxServicios) {
+      Avisa(avisos, "Se leen solo los " + std::to_string(kMaxServicios) + " primeros servicios.");
+      break;
+    }
     auto servicio = std::make_unique<SistemaResidencial>(std::string(), 0.0f, 0.0f, 0.0f, std::string());
     const std::string tipo = Valor(s.child("Tipo_sistema"));
     servicio->SetTipo(tipo);
@@ -210,7 +213,12 @@ void LeeServicios(const platform::XmlNode& talvo, Edificio& e, CurvasDefecto cur
     LeeInstalacion(s, tipo, inst, curvasDefecto);
     servicio->AnadeInstalacion(inst);
     // Further installations of the service, which the writer keeps in containers of their own.
-    const int extras = s.childCount("InstalacionAdicional");
+    int extras = s.childCount("InstalacionAdicional");
+    if (extras > kMaxInstalacionesServicio) {
+      extras = kMaxInstalacionesServicio;
+      Avisa(avisos, "Se leen solo las " + std::to_string(kMaxInstalacionesServicio) +
+                        " primeras instalaciones adicionales de cada servicio.");
+    }
     for (int k = 0; k < extras; ++k) {
       Instalaciones otra;
       LeeInstalacion(s.child("InstalacionAdicional", k), tipo, otra, curvasDefecto);

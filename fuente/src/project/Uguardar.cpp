@@ -21,5 +21,6 @@ void TGuardar::FormCreate() {
     return;
   }
   guardado_ = GuardaProyecto(estado_, *elegido, controles_, certificado_);
-  if (guardado_ && principal_) principal_->setWindowTitle(QString::fromStdString(elegido->string()));
+  // The caption names the file written (CASA.XML stays CASA.XML, "casa" becomes casa.xml).
+  if (guardado_ && principal_) principal_->setWindowTitle(QString::fromStdString(estado_.FicheroProyecto.string()));
 }

@@ -96,4 +96,33 @@ TEST(Certificador, FicheroRealDelPrograma) {
   EXPECT_TRUE(LeeFicheroCertificador(ruta, d, &error)) << error;
 }
 
+// A file nested a hundred thousand deep is refused with a message, without
+// exhausting the stack, and left as it was; a moderate depth is kept.
+TEST(Certificador, AlmacenarRechazaUnAnidamientoMuyProfundo) {
+  pruebas::TempDir tmp;
+  const auto ruta = tmp / "Certificador.xml";
+  auto anidado = [](int profundidad) {
+    std::string xml = "<CERTIFICADOR><Nombre name=\"x\"/>";
+    for (int i = 0; i < profundidad; ++i) xml += "<n>";
+    xml += "fondo";
+    for (int i = 0; i < profundidad; ++i) xml += "</n>";
+    return xml + "</CERTIFICADOR>";
+  };
+  DatosCertificador d;
+  d.Nombre = "Ana";
+  std::string error;
+  pruebas::writeFile(ruta, anidado(100000));
+  EXPECT_FALSE(AlmacenaFicheroCertificador(ruta, d, &error));
+  EXPECT_NE(error.find("anida elementos a más de 64 niveles"), std::string::npos) << error;
+  EXPECT_EQ(pruebas::readFile(ruta), anidado(100000));
+
+  pruebas::writeFile(ruta, anidado(60));
+  ASSERT_TRUE(AlmacenaFicheroCertificador(ruta, d, &error)) << error;
+  const std::string escrito = pruebas::readFile(ruta);
+  EXPECT_NE(escrito.find("fondo"), std::string::npos);
+  DatosCertificador leido;
+  ASSERT_TRUE(LeeFicheroCertificador(ruta, leido, &error)) << error;
+  EXPECT_EQ(leido.Nombre, "Ana");
+}
+
 }  // namespace

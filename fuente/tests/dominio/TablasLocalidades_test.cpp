@@ -39,6 +39,40 @@ TEST(TablasLocalidades, UltimaCoincidenciaYDuplicados) {
   EXPECT_EQ(t.BuscaLocalidad("P", "C1")->A, "2");
 }
 
+TEST(TablasLocalidades, NombresComoLosEscribeElUsuario) {
+  struct Caso {
+    const char* a;
+    const char* b;
+    bool igual;
+  };
+  const Caso casos[] = {
+      {"València", "Valencia", true},
+      {"VALÈNCIA", "valencia", true},
+      {"Alicante/Alacant", "Alacant", true},
+      {"Alicante/Alacant", "Alicante", true},
+      {"Alacant/Alicante", "Alicante/Alacant", true},
+      {"Coruña (A)", "A Coruña", true},
+      {"Palmas de Gran Canaria (Las)", "Las Palmas de Gran Canaria", true},
+      {"Castelló de la Plana", "Castellón de la Plana/Castelló de la Plana", true},
+      {"Sant Carles de la Ràpita", "Sant Carles de la Rapita", true},
+      {"Cabanes", "Cabanas", false},
+      {"Vall d'Uixó (la)", "La Vall d'Uixó", true},
+      {"Valencia", "", false},
+      {"Ames", "Aranga", false},
+  };
+  for (const Caso& c : casos) EXPECT_EQ(MismoNombre(c.a, c.b), c.igual) << c.a << " / " << c.b;
+
+  std::string error;
+  auto t = TablasLocalidades::Lee(pruebas::programa(), &error);
+  ASSERT_TRUE(t) << error;
+  const LocalidadTabla* f = t->BuscaLocalidad("Valencia/València", "València");
+  ASSERT_TRUE(f);
+  EXPECT_EQ(f->C, "Valencia");
+  EXPECT_EQ(t->BuscaLocalidad("Valencia", "Valencia"), f);  // one of the province's spellings
+  EXPECT_EQ(t->CapitalDeProvincia("València"), "Valencia");
+  EXPECT_EQ(t->BuscaLocalidad("Valencia/València", "Villa Inventada"), nullptr);
+}
+
 TEST(TablasLocalidades, CodigoDeZonaConSufijoDeTerritorio) {
   EXPECT_EQ(ZonaDeTabla({"Las Palmas", "x", "0", "0", "alfa", "3", "V"}), "alfa3c");
   EXPECT_EQ(ZonaDeTabla({"Illes Balears", "x", "0", "0", "B", "3", "V"}), "B3c");

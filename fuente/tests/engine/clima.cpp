@@ -65,6 +65,21 @@ TEST(FicheroClima, FicheroAusenteOIncompleto) {
   EXPECT_EQ(l.horasLeidas, 1);
 }
 
+// A value no climate has (or not a number) is refused where it enters: the file
+// counts as incomplete from that hour on, and nothing huge reaches the tables.
+TEST(FicheroClima, ValorFueraDeRangoTerminaLaLectura) {
+  pruebas::TempDir dir;
+  const std::string buena = "1\t1\t1\t10\t0\t0\t0\t0.005\t50\t0\t0\t0\t90\n";
+  for (const char* mala :
+       {"1\t1\t1\t10\t0\t0\t0\t1e30\t50\t0\t0\t0\t90\n", "1\t1\t1\t3.4e38\t0\t0\t0\t0.005\t50\t0\t0\t0\t90\n",
+        "1\t1\t1\t10\t0\t0\t0\t0.005\tnan\t0\t0\t0\t90\n"}) {
+    pruebas::writeFile(dir / "ZonaX9.met", "cab\ncab\n" + buena + mala + buena);
+    const LecturaClima l = LeeFicheroClima(dir / "ZonaX9.met");
+    EXPECT_EQ(l.estado, EstadoClima::Incompleto) << mala;
+    EXPECT_EQ(l.horasLeidas, 1) << mala;
+  }
+}
+
 TEST(SeriesSolares, CasosDelPasoSolar) {
   // Sun overhead.
   SolHora s = CalculaSolHora(0.0f, 0.0f, 800.0f, 100.0f);

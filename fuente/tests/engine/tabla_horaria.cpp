@@ -26,6 +26,18 @@ TEST(TablaHoraria, FormatoDeLosNumeros) {
   for (const Caso& c : casos) EXPECT_EQ(th::Formatea(c.valor, c.decimales), c.texto) << c.valor;
 }
 
+// Every finite float has its text: five significant digits, then zeros, never an overflow.
+TEST(TablaHoraria, ValoresEnormesSinDesbordamiento) {
+  EXPECT_EQ(th::Formatea(3.4e38f, 2), "340000000000000000000000000000000000000,00");
+  EXPECT_EQ(th::Formatea(-3.4028235e38f, 5), "-340280000000000000000000000000000000000,00000");
+  EXPECT_EQ(th::Formatea(1e30f, 5), "1000000000000000000000000000000,00000");
+  EXPECT_EQ(th::Formatea(123456789012.0f, 2), "123460000000,00");
+  for (float v : {3.4e38f, -3.4028235e38f, 1e30f, 9.99996e37f, 123456789012.0f}) {
+    const std::string texto = th::Formatea(v, 2);
+    EXPECT_EQ(th::Redondea(v, 2), static_cast<float>(*platform::parseDouble(texto))) << texto;
+  }
+}
+
 // The in-memory hand-off is only sound if every kept value is what reading the text gives.
 TEST(TablaHoraria, ElValorRedondeadoEsElQueSeLeeDelTexto) {
   std::mt19937 gen(12345);

@@ -45,6 +45,13 @@ TEST(ValidaParametro, ClasificaCorrigeYAvisa) {
       {"1e3", "Area", 1000.0f, {}},
       {"1e3", "NVentanas", 1.0f, {kRealEntero}},
       {"1e30", "Cualquiera", 1e30f, {}},
+      // What a single-precision field cannot hold is refused, whatever the key allows.
+      {"inf", "Cualquiera", 0.0f, {kMaximo}},
+      {"-inf", "Cualquiera", 0.0f, {kMinimo}},
+      {"nan", "Cualquiera", 0.0f, {kLetraReal}},
+      {"1e39", "Cualquiera", 0.0f, {kMaximo}},
+      {"-1e39", "Cualquiera", 0.0f, {kMinimo}},
+      {"1e400", "Area", 0.0f, {kMaximo}},
       {"-123456,75", "Cualquiera", -123456.75f, {}},
       {"abc", "Valor", 1.0f, {kLetraReal}},
       {"0,9", "FSCristal", 0.9f, {}},

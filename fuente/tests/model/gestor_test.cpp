@@ -97,10 +97,12 @@ TEST(Gestor, Descarta) {
       {"unknown name", true, false, "Nuevo", "Otro", false, "base", true, false, "nuevo"},
   };
   for (const Caso& c : casos) {
+    // Declared before the manager: its destructor may still delete the improved
+    // building's calculation, which writes this flag.
+    bool destruido = false;
     GestorEdifActivo g;
     g.NuevoProyecto();
     PonTitulo(g.m_viejo.get(), "base");
-    bool destruido = false;
     if (c.conNuevo) {
       g.CreaNuevoDesdeViejo();
       PonTitulo(g.m_nuevo.get(), "mejorado");

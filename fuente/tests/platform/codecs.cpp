@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cmath>
 #include <cstdlib>
+#include <limits>
 
 #include "Rutas.h"
 #include "platform/Numbers.h"
@@ -51,6 +53,23 @@ TEST(Numbers, ParsingCases) {
   EXPECT_EQ(platform::parseInt("4.2"), std::nullopt);
   EXPECT_EQ(platform::formatFixed(2.5, 0), "2");  // round half to even, as to_chars does
   EXPECT_EQ(platform::formatShortest(0.1), "0.1");
+}
+
+TEST(Numbers, RoundingAndTruncationAreDefinedForEveryDouble) {
+  constexpr long long kMax = std::numeric_limits<long long>::max();
+  constexpr long long kMin = std::numeric_limits<long long>::min();
+  EXPECT_EQ(platform::roundSaturated(2.5), 3);
+  EXPECT_EQ(platform::roundSaturated(-2.5), -3);
+  EXPECT_EQ(platform::roundSaturated(3.4e38), kMax);
+  EXPECT_EQ(platform::roundSaturated(-3.4e38), kMin);
+  EXPECT_EQ(platform::roundSaturated(9223372036854775808.0), kMax);
+  EXPECT_EQ(platform::roundSaturated(-9223372036854775808.0), kMin);
+  EXPECT_EQ(platform::roundSaturated(std::numeric_limits<double>::infinity()), kMax);
+  EXPECT_EQ(platform::roundSaturated(std::nan("")), 0);
+  EXPECT_EQ(platform::truncateToInt(-2.9), -2);
+  EXPECT_EQ(platform::truncateToInt(1e30), std::numeric_limits<int>::max());
+  EXPECT_EQ(platform::truncateToInt(-2147483648.0), std::numeric_limits<int>::min());
+  EXPECT_EQ(platform::truncateToInt(std::nan("")), 0);
 }
 
 TEST(Text, EncodingsAndCase) {

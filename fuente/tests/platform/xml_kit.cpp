@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "Rutas.h"
 #include "platform/Dialog.h"
 #include "platform/RecordingDialog.h"
@@ -134,4 +137,28 @@ TEST(XmlKit, SiblingWalkVisitsEveryElementOnce) {
   for (auto c = r.root.child(0); !c.isEmpty(); c = c.nextSibling()) seen += std::string(c.attributeView("V"));
   EXPECT_EQ(seen, "123");
   EXPECT_TRUE(platform::XmlNode().nextSibling().isEmpty());
+}
+
+// Lookups by position remember where they stopped: in any order of indices they
+// find the same children as a walk from the first one.
+TEST(XmlKit, PositionLookupsAgreeWithTheSiblingWalk) {
+  std::string xml = "<t>";
+  for (int i = 0; i < 50; ++i) xml += (i % 3 ? "<a v='" : "<b v='") + std::to_string(i) + "'/>text";
+  xml += "</t>";
+  auto r = parseXml(xml, "t");
+  ASSERT_TRUE(r.ok);
+  std::vector<std::string> todos, deA;
+  for (auto c = r.root.child(0); !c.isEmpty(); c = c.nextSibling()) {
+    todos.push_back(c.attribute("v"));
+    if (c.name() == "a") deA.push_back(c.attribute("v"));
+  }
+  const platform::XmlNode t = r.root;
+  for (int i : {0, 1, 2, 10, 11, 49, 50, 3, 0, 48, -1, 7, 8}) {
+    EXPECT_EQ(t.child(i).attribute("v"), i >= 0 && i < 50 ? todos[static_cast<std::size_t>(i)] : "") << i;
+    const int n = static_cast<int>(deA.size());
+    EXPECT_EQ(t.child("A", i).attribute("v"), i >= 0 && i < n ? deA[static_cast<std::size_t>(i)] : "") << i;
+    EXPECT_EQ(t.child("b", 0).attribute("v"), "0");  // another name starts afresh
+  }
+  platform::XmlNode copia = t;
+  EXPECT_EQ(copia.child(5).attribute("v"), todos[5]);
 }

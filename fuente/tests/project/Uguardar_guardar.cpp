@@ -33,8 +33,9 @@ TEST_F(VentanaGuardar, SavesBothBuildingsUnderTheChosenName) {
   EXPECT_EQ(guardar.objectName(), "TGuardar");
   EXPECT_TRUE(std::filesystem::exists(dir / "casa.xml"));
   EXPECT_TRUE(std::filesystem::exists(dir / "casa_M.xml"));
-  EXPECT_EQ(principal.windowTitle().toStdString(), (dir / "casa.txt").string());
-  EXPECT_EQ(estado.FicheroProyecto, dir / "casa.txt");
+  // The project is now the file written: caption and name say casa.xml.
+  EXPECT_EQ(principal.windowTitle().toStdString(), (dir / "casa.xml").string());
+  EXPECT_EQ(estado.FicheroProyecto, dir / "casa.xml");
   EXPECT_EQ(estado.GestorEdificios->m_activo, estado.GestorEdificios->m_nuevo.get());
   EXPECT_TRUE(rec.messages.empty());
 }

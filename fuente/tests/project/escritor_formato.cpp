@@ -38,13 +38,10 @@ TEST(EscritorFormato, CutsOnlyATrailingExtension) {
     const char* base;
   };
   const Caso casos[] = {
-      {"/p/casa.xml", "/p/casa"},
-      {"/p/casa.txt", "/p/casa"},
-      {"/p/casa", "/p/casa"},
-      {"/p/casa.XML", "/p/casa.XML"},                    // case-sensitive, as before
-      {"/p/obras.xml.v2/casa", "/p/obras.xml.v2/casa"},  // not cut inside the path
-      {"/p/casa.xml.txt", "/p/casa"},
-      {"/p/casa.txt.xml", "/p/casa.txt"},
+      {"/p/casa.xml", "/p/casa"},     {"/p/casa.txt", "/p/casa"},
+      {"/p/casa", "/p/casa"},         {"/p/casa.XML", "/p/casa"},                        // letter case does not count
+      {"/p/casa.Txt", "/p/casa"},     {"/p/obras.xml.v2/casa", "/p/obras.xml.v2/casa"},  // not cut inside the path
+      {"/p/casa.xml.txt", "/p/casa"}, {"/p/casa.txt.xml", "/p/casa.txt"},
   };
   for (const auto& c : casos) EXPECT_EQ(BaseDeFicheros(c.elegido), c.base) << c.elegido;
 

@@ -18,6 +18,7 @@
 #include "project/Base64.h"
 #include "project/EscritorCertificado.h"
 #include "project/EscritorProyecto.h"
+#include "project/LectorProyecto.h"
 
 namespace {
 
@@ -402,21 +403,29 @@ class GuardadoProyecto : public ::testing::Test {
 TEST_F(GuardadoProyecto, FileNamesFromTheChosenName) {
   struct Caso {
     const char* elegido;
-    const char* base;
+    const char* base;  // also the project's name afterwards
     const char* mejorado;
   };
+  // Extensions without regard to letter case, as the reader takes them: an
+  // opened CASA.XML is saved to itself, never to CASA.XML.xml.
   const Caso casos[] = {{"casa.xml", "casa.xml", "casa_M.xml"},
                         {"casa.txt", "casa.xml", "casa_M.xml"},
                         {"casa", "casa.xml", "casa_M.xml"},
-                        {"casa.XML", "casa.XML.xml", "casa.XML_M.xml"}};
+                        {"CASA.XML", "CASA.XML", "CASA_M.xml"},
+                        {"casa.Txt", "casa.xml", "casa_M.xml"}};
   ejemplos::EjemploConMejorado(estado);
   for (const Caso& c : casos) {
     pruebas::TempDir d;
     ASSERT_TRUE(GuardaProyecto(estado, d / c.elegido, controles)) << c.elegido;
     EXPECT_TRUE(std::filesystem::exists(d / c.base)) << c.elegido;
     EXPECT_TRUE(std::filesystem::exists(d / c.mejorado)) << c.elegido;
-    EXPECT_EQ(estado.FicheroProyecto, d / c.elegido);
+    int ficheros = 0;
+    for ([[maybe_unused]] const auto& f : std::filesystem::directory_iterator(d.path())) ++ficheros;
+    EXPECT_EQ(ficheros, 2) << c.elegido;
+    EXPECT_EQ(estado.FicheroProyecto, d / c.base);
     EXPECT_EQ(estado.CarpetaProyectos, d.path());
+    // The reader pairs the written base with the written improved building.
+    EXPECT_EQ(lector::FicheroCompanero(d / c.base), d / c.mejorado) << c.elegido;
   }
   EXPECT_TRUE(rec.messages.empty());
 }
@@ -491,6 +500,22 @@ TEST_F(GuardadoProyecto, AStaleImprovedBuildingIsSetAside) {
   ASSERT_TRUE(GuardaProyecto(estado, dir / "casa.xml", controles));
   EXPECT_FALSE(Existe("casa_M.xml"));
   EXPECT_TRUE(Existe("casa_M.xml.bak"));
+}
+
+TEST_F(GuardadoProyecto, AnOlderBackupIsNeverReplaced) {
+  ejemplos::EjemploConMejorado(estado);
+  pruebas::writeFile(dir / "casa_M.xml.bak", "copia del usuario");
+  for (const char* copia : {"casa_M.xml.2.bak", "casa_M.xml.3.bak"}) {
+    ejemplos::EjemploConMejorado(estado);
+    ASSERT_TRUE(GuardaProyecto(estado, dir / "casa.xml", controles));
+    const std::string mejorado = pruebas::readFile(dir / "casa_M.xml");
+    estado.GestorEdificios->Descarta("Nuevo");
+    ASSERT_TRUE(GuardaProyecto(estado, dir / "casa.xml", controles));
+    EXPECT_FALSE(Existe("casa_M.xml"));
+    EXPECT_EQ(pruebas::readFile(dir / copia), mejorado) << copia;
+  }
+  EXPECT_EQ(pruebas::readFile(dir / "casa_M.xml.bak"), "copia del usuario");
+  EXPECT_TRUE(rec.messages.empty());
 }
 
 }  // namespace

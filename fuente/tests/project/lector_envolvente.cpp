@@ -230,6 +230,7 @@ TEST(LectorServicios, OneInstallationPerServiceWithTheCurveRules) {
   std::string fijos;
   for (int i = 0; i < 47; ++i) fijos += H(i % 2 ? "Valorn50" : "Tipon50", "x");  // any leaves
   Edificio e;
+  lector::Avisos avisos;
   lector::LeeServicios(
       Talvo("<Instalaciones>" + fijos +
             Servicio("Calefaccion", H("Seleccion", "Rend. estacional (refrigerante)") +
@@ -240,7 +241,7 @@ TEST(LectorServicios, OneInstallationPerServiceWithTheCurveRules) {
                                                       H("TipoInstalacionesG", "Individual/Vivienda")) +
             "<Instalacion_sin_tipo>" + H("Seleccion", "1 Caldera") + H("TipoGenerador1", "Biomasa") +
             "</Instalacion_sin_tipo></Instalaciones>"),
-      e, nullptr);
+      e, nullptr, avisos);
   ASSERT_EQ(e.NumSistemasResidenciales(), 3);
   const SistemaResidencial& s0 = *e.GetSistemaResidencial(0);
   EXPECT_EQ(s0.GetNombre(), "S Calefaccion");
@@ -275,9 +276,10 @@ TEST(LectorServicios, AnyVersionFindsTheSameServices) {
   std::string fijos;
   for (int i = 0; i < 44; ++i) fijos += H("ConsumoAgua_litros_dia", "1");
   Edificio e;
+  lector::Avisos avisos;
   lector::LeeServicios(
       Talvo("<Instalaciones>" + fijos + Servicio("ACS", "") + Servicio("Refrigeracion", "") + "</Instalaciones>"), e,
-      nullptr);
+      nullptr, avisos);
   ASSERT_EQ(e.NumSistemasResidenciales(), 2);
   EXPECT_EQ(e.GetSistemaResidencial(1)->GetTipo(), "Refrigeracion");
 }

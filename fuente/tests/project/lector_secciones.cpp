@@ -66,16 +66,36 @@ TEST(LectorGeneral, ReadsTheGeneralDataWithoutInventingAMobileNumber) {
 TEST(LectorGeneral, LocationAndZoneCheckBox) {
   Localizacion loc;
   loc.asnm = 7;
+  lector::Avisos av;
   EXPECT_TRUE(lector::LeeDatosGeograficos(
       Talvo("<Datos_Geograficos>" + Hoja("Provincia", "Madrid") + Hoja("Ciudad", "Getafe") + Hoja("asnm", "623") +
-            Hoja("zona_temperatura", "D3") + Hoja("Cambio_zona_temperatura", "SI") + "</Datos_Geograficos>"),
-      loc));
+            Hoja("latitud", "40,31") + Hoja("zona_temperatura", "D3") + Hoja("Cambio_zona_temperatura", "SI") +
+            Hoja("zona_radiante", "IV") + "</Datos_Geograficos>"),
+      loc, av));
   EXPECT_EQ(loc.Provincia, "Madrid");
   EXPECT_EQ(loc.Ciudad, "Getafe");
   EXPECT_EQ(loc.asnm, 623);
   EXPECT_EQ(loc.zona_temperatura, "D3");
+  // Read back as stored: a town the table lacks keeps them through a save.
+  EXPECT_FLOAT_EQ(loc.latitud, 40.31f);
+  EXPECT_EQ(loc.zona_radiante, "IV");
+  EXPECT_TRUE(av.empty());
   EXPECT_FALSE(lector::LeeDatosGeograficos(
-      Talvo("<Datos_Geograficos>" + Hoja("Cambio_zona_temperatura", "si") + "</Datos_Geograficos>"), loc));
+      Talvo("<Datos_Geograficos>" + Hoja("Cambio_zona_temperatura", "si") + "</Datos_Geograficos>"), loc, av));
+  EXPECT_EQ(loc.zona_radiante, "IV");  // absent: the record's value stays
+}
+
+// The altitude enters the climate and mains-water figures: only what the altitude field accepts.
+TEST(LectorGeneral, AltitudeOutsideTheFieldsRangeIsBroughtIntoIt) {
+  for (const auto& [texto, esperado] :
+       {std::pair{"-2147483648", -300}, std::pair{"2147483647", 4000}, std::pair{"4001", 4000}}) {
+    Localizacion loc;
+    lector::Avisos av;
+    lector::LeeDatosGeograficos(Talvo("<Datos_Geograficos>" + Hoja("asnm", texto) + "</Datos_Geograficos>"), loc, av);
+    EXPECT_EQ(loc.asnm, esperado) << texto;
+    ASSERT_EQ(av.size(), 1u) << texto;
+    EXPECT_NE(av[0].find(texto), std::string::npos) << av[0];
+  }
 }
 
 TEST(LectorGeneral, RemoteObstaclesOnlyWhenPresent) {
