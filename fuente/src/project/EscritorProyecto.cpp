@@ -170,8 +170,6 @@ bool GuardaProyecto(EstadoPrograma& estado, const std::filesystem::path& elegido
     return false;
   }
 
-  // All or nothing: every file of the save is written complete beside its
-  // target, and the previous files are replaced only when all are written.
   const ImagenesProyecto imagenes = ImagenesDe(estado);
   std::vector<platform::PendingFile> ficheros;
   ficheros.push_back({FicheroGuardado(elegido, false, esCertificado), {}});
@@ -182,17 +180,22 @@ bool GuardaProyecto(EstadoPrograma& estado, const std::filesystem::path& elegido
       g.ActivaViejo();
     else
       g.ActivaNuevo();
-    const std::string texto =
-        DocumentoProyecto(estado, *estado.EdificioActivo(), controles, imagenes, certificado).toString();
-    ok = platform::writePending(ficheros[i], texto, &motivo);
+    if (esCertificado) {
+      // Each certificate file is validated by the certificate writer before it replaces its own.
+      ok = GuardaXML(ficheros[i].target, estado, controles, imagenes, certificado, &motivo);
+    } else {
+      // A project is all or nothing: every file is written complete beside its
+      // target, and the previous files are replaced only when all are written.
+      const std::string texto = DocumentoProyecto(estado, *estado.EdificioActivo(), controles, imagenes).toString();
+      ok = platform::writePending(ficheros[i], texto, &motivo);
+    }
     if (!ok) AvisaFalloEscritura(ficheros[i].target, motivo);
   }
-  if (ok) {
+  if (ok && !esCertificado) {
     ok = platform::replaceTargets(ficheros, &motivo);
     if (!ok) AvisaFalloEscritura(ficheros.front().target, motivo);
-  } else {
-    platform::discardPending(ficheros);
   }
+  if (!ok) platform::discardPending(ficheros);
   if (ok && !g.m_nuevo && !esCertificado) ApartaMejoradoAntiguo(FicheroGuardado(elegido, true, false));
   if (ok) {
     estado.CarpetaProyectos = elegido.parent_path();
