@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "../fuente/tests/equipos/FixturaACS.h"
+#include "engine/equipos/Deposito.h"
 
 namespace {
 
@@ -47,5 +48,32 @@ void BM_ACSCasaDesdeCache(benchmark::State& state) {
 BENCHMARK(BM_ACSCasa)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ACSBloqueSolar)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ACSCasaDesdeCache)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+namespace {
+
+// One minute of the 150-litre tank with a draw and the coil on: the unit of the year.
+void BM_PasoDeposito(benchmark::State& state) {
+  using namespace engine::equipos;
+  const GeometriaDeposito g = CalculaGeometriaDeposito(150, 1.5f, 2, kCpAgua);
+  EntradaDeposito e;
+  e.TLocal = 15;
+  e.caudalConsumo = 0.01f;
+  e.TRed = 10;
+  e.gen.caudalSerpentin = 0.28f;
+  e.gen.X = FactorSerpentin(1.0f, 0.28f, kCpAgua);
+  e.gen.T = 65;
+  float t[5] = {55, 54, 52, 50, 45};
+  SalidaDeposito s;
+  MemoriaDeposito m;
+  for (auto _ : state) {
+    if (state.range(0)) e.caudalConsumo = e.caudalConsumo == 0.01f ? 0.011f : 0.01f;  // a draw that changes
+    SimulaDepositoACS(g, kCpAgua, e, t, s, &m);
+    for (int i = 0; i < 5; ++i) t[i] = s.T[i] > 60 ? 50 : s.T[i];
+    benchmark::DoNotOptimize(t);
+  }
+}
+BENCHMARK(BM_PasoDeposito)->Arg(0)->Arg(1);
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/equipos/CurvasDefecto.h"
 #include "model/Edificio.h"
 #include "platform/Numbers.h"
 #include "project/LectorProyectoComun.h"
@@ -125,41 +126,10 @@ const Curva kCurvas[] = {CURVA(aaQ), CURVA(abQ), CURVA(baQ), CURVA(bbQ), CURVA(c
 #undef CURVA
 
 constexpr float kGCDefecto[4] = {1.0f, 0, 0, 0};
-
-void BorraCurvas(I& inst) {
-  for (const Curva& c : kCurvas)
-    for (int k = 0; k < c.n; ++k) c.datos(inst)[k] = 0;
-  inst.gC.fill(0);
-  inst.TeCambio = 0;
-}
 }  // namespace
 
-void CurvasDefectoBasicas(Instalaciones& inst) {
-  inst.Fabricante = "Defecto";
-  inst.Modelo.clear();
-  BorraCurvas(inst);
-  // Boiler curves by boiler type. The built-in curves of heat pumps and
-  // split units belong to the equipment catalogue, which fills them when
-  // it completes a record.
-  const std::string& seleccion = inst.Seleccion;
-  const bool caldera = seleccion == "1 Calentador" || seleccion == "1 Caldera" ||
-                       seleccion == "1 BC aire-agua + 1 Caldera" || seleccion == "1 Caldera Mixta";
-  if (!caldera) return;
-  const std::string& tipo = seleccion == "1 BC aire-agua + 1 Caldera" ? inst.TipoGenerador2 : inst.TipoGenerador1;
-  struct Caldera {
-    const char* tipo;
-    float c0, c1;
-  };
-  constexpr Caldera kCalderas[] = {{"Condensacion", 1.0914f, -0.0914f},
-                                   {"Baja temperatura", 1.0f, 0.0f},
-                                   {"Convencional", 0.97f, 0.03f},
-                                   {"Biomasa", 0.7159f, 0.2841f}};
-  for (const Caldera& c : kCalderas)
-    if (tipo == c.tipo) {
-      inst.cC = {c.c0, c.c1, 0, 0};
-      inst.gC = {1.0f, 0, 0, 0};
-    }
-}
+// Installations saved without equipment data get the built-in curves of their kind.
+void CurvasDefectoBasicas(Instalaciones& inst) { engine::equipos::AsignaCurvasDefecto(inst); }
 
 void LeeInstalacion(const platform::XmlNode& servicio, const std::string& tipoServicio, Instalaciones& inst,
                     CurvasDefecto curvasDefecto) {

@@ -59,13 +59,20 @@ inline void SumaVecinos(const Vecinos& v, const float T[5], float n[5]) {
     else if (f < 0.0f)
       n[j + 1] -= f * T[j];
   }
-  const float c3 = v.wSolar * (1.0f - v.XSolar);
-  const float g3 = v.wGen * (1.0f - v.XGen);
-  n[3] += c3 * T[2] + g3 * T[2];
-  n[4] += c3 * (v.XSolar * T[2] + T[3]) + g3 * (v.XGen * T[2] + T[3]);
+  if (v.wSolar != 0.0f) {
+    const float c3 = v.wSolar * (1.0f - v.XSolar);
+    n[3] += c3 * T[2];
+    n[4] += c3 * (v.XSolar * T[2] + T[3]);
+  }
+  if (v.wGen != 0.0f) {
+    const float g3 = v.wGen * (1.0f - v.XGen);
+    n[3] += g3 * T[2];
+    n[4] += g3 * (v.XGen * T[2] + T[3]);
+  }
 }
 
 inline float SalidaSerpentin(float X, float tEntrada, float t3, float t4, float t5) {
+  if (X == 1.0f) return tEntrada;
   return X * X * X * tEntrada + (1.0f - X) * X * X * t3 + (1.0f - X) * X * t4 + (1.0f - X) * t5;
 }
 
@@ -84,6 +91,7 @@ GeometriaDeposito CalculaGeometriaDeposito(float volumen, float UA, float relaci
   g.U = UA / (2.0f * g.areaExtremo + 5.0f * g.areaLateral);
   g.K = kConductividad * g.areaExtremo / (0.2f * g.altura);
   g.masaCp = g.masa * cp;
+  g.inversaMasaCp = 1.0f / g.masaCp;
   g.uaLateral = g.U * g.areaLateral;
   g.uaExtremo = g.U * (g.areaLateral + g.areaExtremo);
   return g;
@@ -95,7 +103,7 @@ float FactorSerpentin(float area, float caudal, float cpFluido) {
 }
 
 void SimulaDepositoACS(const GeometriaDeposito& g, float cp, const EntradaDeposito& e, const float T0[5],
-                       SalidaDeposito& s) {
+                       SalidaDeposito& s, MemoriaDeposito* memoria) {
   const float dt = kPasoDeposito;
   float a[5];
   float c[5];  // b without the temperature-dependent terms
@@ -152,24 +160,34 @@ void SimulaDepositoACS(const GeometriaDeposito& g, float cp, const EntradaDeposi
       a[j + 1] -= f * cp;
   }
 
-  // Predictor from the start temperatures, corrector with the predicted ones;
-  // A and the exponential do not depend on the temperatures.
-  float A[5], B[5], ex[5], n[5], Tp[5];
+  // Predictor from the start temperatures, corrector with the predicted ones.
+  // With A = -a / (m cp) and B = b / (m cp): B / A = -b / a, and the mean over
+  // the step needs (e^(A dt) - 1) / (A dt); none of it depends on the
+  // temperatures, so it is worked out once per set of coefficients.
+  MemoriaDeposito local;
+  MemoriaDeposito& mem = memoria ? *memoria : local;
+  if (a[0] != mem.a[0] || a[1] != mem.a[1] || a[2] != mem.a[2] || a[3] != mem.a[3] || a[4] != mem.a[4]) {
+    for (int i = 0; i < 5; ++i) {
+      mem.a[i] = a[i];
+      const float A = -a[i] * g.inversaMasaCp;
+      mem.ex[i] = std::exp(A * dt);
+      mem.inversaA[i] = 1.0f / a[i];
+      mem.media[i] = (mem.ex[i] - 1.0f) * (-g.masaCp * mem.inversaA[i] / dt);
+    }
+  }
+  float n[5], Tp[5], Tm[5];
+  float b0[5];
   SumaVecinos(v, T0, n);
   for (int i = 0; i < 5; ++i) {
-    A[i] = -a[i] / g.masaCp;
-    B[i] = (c[i] + n[i]) / g.masaCp;
-    ex[i] = std::exp(A[i] * dt);
-    const float ba = B[i] / A[i];
-    Tp[i] = (ba + T0[i]) * ex[i] - ba;
+    b0[i] = c[i] + n[i];
+    const float ba = -b0[i] * mem.inversaA[i];
+    Tp[i] = (ba + T0[i]) * mem.ex[i] - ba;
   }
   SumaVecinos(v, Tp, n);
-  float Tm[5];
   for (int i = 0; i < 5; ++i) {
-    B[i] = (B[i] + (c[i] + n[i]) / g.masaCp) * 0.5f;
-    const float ba = B[i] / A[i];
-    s.T[i] = (ba + T0[i]) * ex[i] - ba;
-    Tm[i] = (ba + T0[i]) * (ex[i] - 1.0f) / (A[i] * dt) - ba;
+    const float ba = -(b0[i] + c[i] + n[i]) * 0.5f * mem.inversaA[i];
+    s.T[i] = (ba + T0[i]) * mem.ex[i] - ba;
+    Tm[i] = (ba + T0[i]) * mem.media[i] - ba;
   }
   Estratifica(s.T);
 

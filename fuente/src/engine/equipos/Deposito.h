@@ -25,8 +25,9 @@ struct GeometriaDeposito {
   float U = 0;                  // W/(m2 K)
   float K = 0;                  // W/K between adjacent layers
   float masaCp = 0;             // J/K per layer
-  float uaLateral = 0;          // W/K to the room of layers 2-4
-  float uaExtremo = 0;          // W/K to the room of layers 1 and 5
+  float inversaMasaCp = 0;
+  float uaLateral = 0;  // W/K to the room of layers 2-4
+  float uaExtremo = 0;  // W/K to the room of layers 1 and 5
 };
 // Needs volumen > 0 and relacionHD > 0 (checked before a run).
 GeometriaDeposito CalculaGeometriaDeposito(float volumen, float UA, float relacionHD, float cp);
@@ -75,9 +76,19 @@ struct SalidaDeposito {
   float EApoyo = 0;
 };
 
+// What a step derives from the layers' coefficients alone (exponentials and
+// their companions). A tank keeps one across its steps: while its flows stay
+// the same (most minutes without a draw) the next step reuses it.
+struct MemoriaDeposito {
+  float a[5] = {-1, -1, -1, -1, -1};
+  float ex[5] = {};
+  float inversaA[5] = {};
+  float media[5] = {};  // (ex - 1) / (A dt)
+};
+
 // Advances the tank from the layers `T0` by one step of 60 s.
 void SimulaDepositoACS(const GeometriaDeposito& g, float cp, const EntradaDeposito& e, const float T0[5],
-                       SalidaDeposito& s);
+                       SalidaDeposito& s, MemoriaDeposito* memoria = nullptr);
 
 // Outlet temperatures of an exchanger of effectiveness `eps` between stream 1
 // (flow m1, specific heat cp1, inlet t1) and stream 2; with a flow of 0 on either

@@ -115,6 +115,7 @@ class SimuladorACS {
 
   // Constants of the run.
   GeometriaDeposito dep_, depSol_;
+  MemoriaDeposito memDep_, memDepSol_;
   GeneradorACS gen_;
   float fv_ = 1, divisor_ = 1;  // FactorViviendas, DivisorBloque
   bool uso2_ = false, central_ = false;
@@ -312,7 +313,7 @@ void SimuladorACS::DepositoSolar(int k, float g, float tRed, const float* TSprev
   }
   consumoSolar_ = e.caudalConsumo;
   SalidaDeposito s;
-  SimulaDepositoACS(depSol_, kCp, e, TSprev, s);
+  SimulaDepositoACS(depSol_, kCp, e, TSprev, s, &memDepSol_);
   for (int n = 0; n < 5; ++n) TS_[n] = s.T[n];
   salidaSerpSolarTanque_ = s.TSalidaSerpSolar;
   energiaSolarPaso_ = s.ESerpSolar + s.ESolarDirecto;
@@ -368,7 +369,7 @@ void SimuladorACS::DepositoPrincipal(float g, float tRed, const float* TSprev, c
         e.solar.T = TS_[0];
       }
     }
-    SimulaDepositoACS(dep_, kCp, e, TDprev, s);
+    SimulaDepositoACS(dep_, kCp, e, TDprev, s, &memDep_);
     if (contada) perdDep_ += s.ELocal * fv_;
     calorGen_ += s.EApoyo * 0.001f / 3600.0f;
     if (contada && TDprev[0] + 2.0f < i_.TbajaD) avisoMinima_ = true;
@@ -470,7 +471,7 @@ void SimuladorACS::DepositoPrincipal(float g, float tRed, const float* TSprev, c
         break;
       default: break;
     }
-    SimulaDepositoACS(dep_, kCp, e, TDprev, s);
+    SimulaDepositoACS(dep_, kCp, e, TDprev, s, &memDep_);
     const bool directo = c_.disposicion == DisposicionACS::Deposito ||
                          c_.disposicion == DisposicionACS::IntercambDeposito ||
                          c_.disposicion == DisposicionACS::InteracumuSolar;
