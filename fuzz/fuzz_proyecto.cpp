@@ -1,5 +1,5 @@
 // Opening a project (with its improved building) through the open window's
-// core, with the program's real tables, then save -> reopen -> save: the two
+// core, with the program's real tables (no calculation object), then save -> reopen -> save: the two
 // saves must be byte-identical. The input is the base file, optionally followed
 // by kSeparador and the improved building's file.
 
@@ -33,9 +33,13 @@ struct Apertura {
   lector::ResultadoApertura resultado;
 };
 
+// The open window's services, but for the calculation object: loading a year
+// of climate per input would take seconds, and the project files do not need it.
 void Abre(Apertura& a, const std::filesystem::path& fichero) {
   a.estado.CarpetaPrograma = Global().programa;
-  a.resultado = lector::AbreProyecto(a.estado, fichero);
+  lector::ServiciosApertura s;
+  s.CreaCalculo = [](EstadoPrograma&, Edificio&) {};
+  a.resultado = lector::AbreProyecto(a.estado, fichero, s);
 }
 
 // Saves as the save window does after an opening: the main window's controls from the result.

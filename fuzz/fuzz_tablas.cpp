@@ -39,31 +39,30 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fuzz::InstalaFinRecuperable();
   platform::RecordingDialog dialogo;
   static fuzz::Carpeta carpeta("talvo-fuzz-tablas");
-  static const fs::path real = fuzz::CarpetaProgramaReal(carpeta);
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
   const fs::path tabla = carpeta / "tabla.xml";
   fuzz::EscribeFichero(tabla, bytes);
 
-  // The two location tables, each in turn with the real other one.
+  // The two location tables, each in turn beside a small sound other one.
+  static const fs::path socias = fs::path(TALVO_FIXTURES) / "app" / "programa" / "database";
   for (const char* nombre : {"Capitales.xml", "ZONACLIMATICATEMPYRAD.xml"}) {
-    const fs::path p = carpeta / "loc" / "database";
-    fs::create_directories(p);
-    fs::copy_file(real / "database" / "Capitales.xml", p / "Capitales.xml", fs::copy_options::overwrite_existing);
-    fs::copy_file(real / "database" / "ZONACLIMATICATEMPYRAD.xml", p / "ZONACLIMATICATEMPYRAD.xml",
-                  fs::copy_options::overwrite_existing);
+    const fs::path p = carpeta / nombre / "database";
+    if (!fs::exists(p)) {
+      fs::create_directories(p);
+      for (const char* otra : {"Capitales.xml", "ZONACLIMATICATEMPYRAD.xml"})
+        fs::copy_file(socias / otra, p / otra, fs::copy_options::overwrite_existing);
+    }
     fuzz::EscribeFichero(p / nombre, bytes);
     std::string error;
-    if (const auto t = TablasLocalidades::Lee(carpeta / "loc", &error)) {
+    if (const auto t = TablasLocalidades::Lee(carpeta / nombre, &error)) {
       for (const ProvinciaTabla& prov : t->Provincias()) {
         t->LocalidadesDeProvincia(prov.P);
         const std::string capital = t->CapitalDeProvincia(prov.P);
         t->BuscaLocalidad(prov.P, capital);
+        t->BuscaLocalidad(prov.P, "València");
         ZonaClimaticaPorAltitud(*t, prov.P, 500);
       }
-      for (const LocalidadTabla& l : t->Localidades()) {
-        ZonaDeTabla(l);
-        MismoNombre(l.C, "València");
-      }
+      for (const LocalidadTabla& l : t->Localidades()) ZonaDeTabla(l);
     } else {
       fuzz::Comprueba(!error.empty(), "a refused location table without a message");
     }
