@@ -28,7 +28,8 @@ TEST(LectorCurvas, SinFabricanteLasCurvasDeSuTipo) {
   auto r = platform::parseXml(xml, "DatosEnergeticosDelEdificio");
   ASSERT_TRUE(r.ok) << r.message;
   Edificio e;
-  lector::LeeServicios(r.root.child("DatosPersonalizados").child("Talvo"), e, nullptr);
+  lector::Avisos avisos;
+  lector::LeeServicios(r.root.child("DatosPersonalizados").child("Talvo"), e, nullptr, avisos);
   ASSERT_EQ(e.NumSistemasResidenciales(), 3);
   for (int s = 0; s < 2; ++s) {
     const Instalaciones& leida = *e.GetSistemaResidencial(s)->GetInstalacion(0);
