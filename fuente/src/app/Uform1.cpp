@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QResizeEvent>
+#include <QScreen>
 #include <QScrollArea>
 #include <QTabWidget>
 #include <QToolButton>
@@ -34,56 +35,14 @@
 #include "funbas/FunBasEdificio.h"
 #include "model/Edificio.h"
 #include "platform/Dialog.h"
+#include "platform/qt/Controles.h"
 
-namespace {
-
-template <class W>
-W* Nombrado(W* w, const char* nombre) {
-  w->setObjectName(QString::fromUtf8(nombre));
-  return w;
-}
-
-QLineEdit* Edit(const char* nombre, const char* texto = "") {
-  auto* e = Nombrado(new QLineEdit(QString::fromUtf8(texto)), nombre);
-  return e;
-}
-
-void SoloLectura(QLineEdit* e) {
-  e->setReadOnly(true);
-  e->setStyleSheet("background-color: silver;");
-}
-
-QComboBox* Lista(const char* nombre) {
-  auto* c = Nombrado(new QComboBox, nombre);
-  c->setEditable(false);  // accepts only its items
-  return c;
-}
-
-QPushButton* Ayuda(const char* nombre, const char* pista) {
-  auto* b = Nombrado(new QPushButton("&&"), nombre);
-  b->setToolTip(QString::fromUtf8(pista));
-  b->setFixedSize(25, 25);
-  return b;
-}
-
-// A radio group: a box of radio buttons whose index is the selected item.
-QGroupBox* GrupoRadio(const char* nombre, const char* titulo, std::initializer_list<const char*> items,
-                      QButtonGroup*& grupo, QWidget* duenio) {
-  auto* caja = Nombrado(new QGroupBox(QString::fromUtf8(titulo)), nombre);
-  auto* lay = new QHBoxLayout(caja);
-  grupo = new QButtonGroup(duenio);
-  grupo->setObjectName(QString::fromUtf8(nombre) + "Items");
-  int i = 0;
-  for (const char* t : items) {
-    auto* rb = new QRadioButton(QString::fromUtf8(t));
-    rb->setObjectName(QString::fromUtf8(nombre) + QString::number(i));
-    grupo->addButton(rb, i++);
-    lay->addWidget(rb);
-  }
-  return caja;
-}
-
-}  // namespace
+using platform::qt::BotonAyuda;
+using platform::qt::Edit;
+using platform::qt::GrupoRadio;
+using platform::qt::Lista;
+using platform::qt::Nombrado;
+using platform::qt::SoloLectura;
 
 TForm1::TForm1(std::filesystem::path carpetaPrograma, std::filesystem::path directorioActual, QWidget* parent)
     : QMainWindow(parent) {
@@ -91,12 +50,24 @@ TForm1::TForm1(std::filesystem::path carpetaPrograma, std::filesystem::path dire
   estado_.CarpetaPrograma = std::move(carpetaPrograma);
   estado_.DirectorioActual = std::move(directorioActual);
   ConstruyeVentana();
+  TamanoInicial();
   Conecta();
   RegistraVentanas();
   FormCreate();
 }
 
 TForm1::~TForm1() = default;
+
+void TForm1::TamanoInicial() {
+  // The window opens maximised (EjecutaPrograma); without a window manager that
+  // does nothing, so it starts with the whole free screen up to 1366 x 768, where
+  // the title page shows whole. Below the minimum the title page scrolls.
+  setMinimumSize(kAnchoMinimo, kAltoMinimo);
+  const QScreen* pantalla = screen() ? screen() : QGuiApplication::primaryScreen();
+  const QRect libre = pantalla ? pantalla->availableGeometry() : QRect(0, 0, 1366, 768);
+  const QSize tamano = libre.size().boundedTo(QSize(1366, 768)).expandedTo(minimumSize());
+  setGeometry(QRect(libre.topLeft(), tamano));
+}
 
 void TForm1::ConstruyeVentana() {
   // The buttons live in one strip, so each can be shown or hidden on its own.
@@ -220,8 +191,8 @@ QWidget* TForm1::ConstruyeTitulo() {
   EZRxml = Edit("EZRxml", "IV");
   SoloLectura(EZRxml);
   CBZonaclimatica = Nombrado(new QCheckBox(QString::fromUtf8("Modificar Zona climática")), "CBZonaclimatica");
-  BitBtn10 = Ayuda("BitBtn10", "Requisitos reglamentarios");
-  BitBtn1 = Ayuda("BitBtn1", "Zonificación reglamentaria");
+  BitBtn10 = BotonAyuda("BitBtn10", "Requisitos reglamentarios");
+  BitBtn1 = BotonAyuda("BitBtn1", "Zonificación reglamentaria");
   int f = 0;
   fLoc->addWidget(new QLabel("Provincia:"), f, 0);
   fLoc->addWidget(CBProvinciaxml, f, 1, 1, 3);
@@ -301,10 +272,10 @@ QWidget* TForm1::ConstruyeTitulo() {
   Image1 = Nombrado(new QLabel, "Image1");
   Label35 = Nombrado(new QLabel("Aplicabilidad"), "Label35");
   Label47 = Nombrado(new QLabel("HE0  HE1  HE4"), "Label47");
-  BitBtn3 = Ayuda("BitBtn3", "Requisitos reglamentarios");
-  BitBtn4 = Ayuda("BitBtn4", "Requisitos reglamentarios");
-  BitBtn5 = Ayuda("BitBtn5", "Requisitos reglamentarios");
-  BitBtn7 = Ayuda("BitBtn7", "Requisitos reglamentarios");
+  BitBtn3 = BotonAyuda("BitBtn3", "Requisitos reglamentarios");
+  BitBtn4 = BotonAyuda("BitBtn4", "Requisitos reglamentarios");
+  BitBtn5 = BotonAyuda("BitBtn5", "Requisitos reglamentarios");
+  BitBtn7 = BotonAyuda("BitBtn7", "Requisitos reglamentarios");
   RGCertificacion = GrupoRadio("RGCertificacion", "Edificio", {"Nuevo", "Existente"}, RGCertificacionItems, this);
   RGCertificacionItems->button(0)->setChecked(true);
   GroupBox1 = Nombrado(new QGroupBox(QString::fromUtf8("Condiciones cálculo CTE")), "GroupBox1");
@@ -315,7 +286,7 @@ QWidget* TForm1::ConstruyeTitulo() {
   CBTipoCalculoHE->hide();
   CBModoCalculoInstDefecto = Nombrado(new QCheckBox("Con equipos por defecto"), "CBModoCalculoInstDefecto");
   CBModoCalculoInstDefecto->setChecked(true);
-  BitBtn2 = Ayuda("BitBtn2", "Requisitos reglamentarios");
+  BitBtn2 = BotonAyuda("BitBtn2", "Requisitos reglamentarios");
   g1->addWidget(CBTipoCalculoHE, 0, 0, 1, 2);
   g1->addWidget(CBModoCalculoInstDefecto, 1, 0);
   g1->addWidget(BitBtn2, 1, 1);
@@ -342,7 +313,7 @@ QWidget* TForm1::ConstruyeTitulo() {
 
   RGModo_Vision = GrupoRadio("RGModo_Vision", "ModoTrabajo", {"Simplificado", "Completo"}, RGModo_VisionItems, this);
   RGModo_VisionItems->button(0)->setChecked(true);
-  BitBtn9 = Ayuda("BitBtn9", "Ayuda");
+  BitBtn9 = BotonAyuda("BitBtn9", "Ayuda");
   GBMagico = Nombrado(new QGroupBox(QString::fromUtf8("Definición express")), "GBMagico");
   auto* gm = new QHBoxLayout(GBMagico);
   SpeedButton16 = Nombrado(new QPushButton(QString::fromUtf8("Definición express")), "SpeedButton16");
@@ -444,13 +415,7 @@ void TForm1::FormCreate() {
 
 void TForm1::MuestraImagen(QLabel* destino, const std::string& relativa) {
   // A picture that is missing or unreadable shows nothing.
-  QImageReader lector(QString::fromStdString((estado_.CarpetaPrograma / relativa).string()));
-  const QImage img = lector.read();
-  if (img.isNull()) {
-    destino->clear();
-    return;
-  }
-  destino->setPixmap(QPixmap::fromImage(img));
+  platform::qt::MuestraImagen(destino, estado_.CarpetaPrograma / relativa);
 }
 
 void TForm1::HabilitaControles() {
@@ -458,10 +423,8 @@ void TForm1::HabilitaControles() {
     PageControl1->setTabVisible(PageControl1->indexOf(t), true);
   for (QToolButton* b : {SBDuplicar, SBGuardar, SBAcerca, SBNuevo}) b->setVisible(true);
   for (QLineEdit* e :
-       {EEdifTitulo, EEdifDireccion, ERefCatastral, EAnoConstruccion, EEdifCP, ELegislacion, ECertificadorEmpresa}) {
-    e->setReadOnly(false);
-    e->setStyleSheet("background-color: white;");
-  }
+       {EEdifTitulo, EEdifDireccion, ERefCatastral, EAnoConstruccion, EEdifCP, ELegislacion, ECertificadorEmpresa})
+    platform::qt::EditEditable(e, true);
   CBTitulacion->setStyleSheet("background-color: white;");
   DateTimePicker1->setEnabled(true);
 }

@@ -9,7 +9,9 @@
 #include <memory>
 #include <string>
 
+#include "app/ServiciosVentanaPrincipal.h"
 #include "model/EstadoPrograma.h"
+#include "project/LectorProyecto.h"
 
 class QButtonGroup;
 class QCheckBox;
@@ -29,26 +31,34 @@ class QToolButton;
 class QWidget;
 class TablasLocalidades;
 
-class TForm1 : public QMainWindow {
+class TForm1 : public QMainWindow, public ServiciosVentanaPrincipal {
   Q_OBJECT
  public:
   // `carpetaPrograma` holds database/, databaseCTE/ and bmp/; `directorioActual`
   // is the working folder at start-up.
   TForm1(std::filesystem::path carpetaPrograma, std::filesystem::path directorioActual, QWidget* parent = nullptr);
   ~TForm1() override;
+  // Smallest size of the main window.
+  static constexpr int kAnchoMinimo = 800;
+  static constexpr int kAltoMinimo = 560;
 
   EstadoPrograma& Estado() { return estado_; }
-  const TablasLocalidades& Tablas() const { return *tablas_; }
+  const TablasLocalidades& Tablas() const override { return *tablas_; }
 
-  // --- page windows: later subsystems register the window of each page name ---
-  using FabricaVentana = std::function<std::unique_ptr<QDialog>(TForm1&)>;
+  // --- page windows: each page name has a factory (Uform1_ventanas.cpp) ---
+  // A page window is built from the program state and the main window's
+  // services only, so it never reaches into the main window's controls.
+  using FabricaVentana = std::function<std::unique_ptr<QDialog>(EstadoPrograma&, ServiciosVentanaPrincipal&)>;
   void RegistraVentanaPagina(const std::string& pagina, FabricaVentana fabrica);
   // The program's own page windows (Uform1_ventanas.cpp), registered at creation.
   void RegistraVentanas();
   // Save and open are the project writer's and reader's: they plug in here.
-  // The saver returns true only when the files were written.
+  // The saver returns true only when the files were written. The opener gets
+  // the main window's own opening services and returns what it read, which
+  // the main window then shows (MuestraApertura).
+  using Abridor = std::function<lector::ResultadoApertura(EstadoPrograma&, lector::ServiciosApertura)>;
   void SetGuardador(std::function<bool(TForm1&)> guardador) { guardador_ = std::move(guardador); }
-  void SetAbridor(std::function<void(TForm1&)> abridor) { abridor_ = std::move(abridor); }
+  void SetAbridor(Abridor abridor) { abridor_ = std::move(abridor); }
   // The calculation object of a building: created right after the building and
   // reloaded when its location, zone or use changes. Replaceable for tests.
   void SetCreadorCalculo(std::function<void(Edificio&)> f) { creadorCalculo_ = std::move(f); }
@@ -56,8 +66,10 @@ class TForm1 : public QMainWindow {
   void SetCalculador(std::function<void(Edificio&)> f) { calculador_ = std::move(f); }
 
   // --- title page (model <-> controls) ---
-  void MuestraDatos();
-  void GuardaDatos();
+  void MuestraDatos() override;
+  void GuardaDatos() override;
+  // Caption, version field, date, zone box and building controls after an opening.
+  void MuestraApertura(const lector::ResultadoApertura& r);
   void TSTituloAutorShow();
   void TSTituloAutorExit();
 
@@ -65,11 +77,12 @@ class TForm1 : public QMainWindow {
   void PageControl1Change(int indice);
   void AbreFormularioPagina(std::string pagina);
   // Shows the gate's messages and returns true when the calculation pages may open.
-  bool CompruebaAccesoCalculo();
-  std::string CompruebaDatos() const;
-  bool HayEscaparate() const;
-  bool DatosAdministrativosCompletos() const;
-  float ValorGrupoHuecos(int posicionGrupo) const;
+  bool CompruebaAccesoCalculo() override;
+  std::string CompruebaDatos() const override;
+  bool HayEscaparate() const override;
+  bool DatosAdministrativosCompletos() const override;
+  float ValorGrupoHuecos(int posicionGrupo) const override;
+  void VuelveATitulo() override;
   // Construction group of a slot name, kept in GrupoElementoSeleccionado.
   std::string CategoriaPorNombre(const std::string& nombre);
 
@@ -81,17 +94,19 @@ class TForm1 : public QMainWindow {
   void SBDuplicarClick();
   void SBImpresorClick();
   void SBAcercaClick();
-  void NuevoProyecto();
-  void AbrirProyecto();
+  void NuevoProyecto() override;
+  void AbrirProyecto() override;
   // True when the project was written.
-  bool GuardarProyecto();
-  void Imprimir();
-  void DuplicarEdificio();
-  void BorrarEdificio();
+  bool GuardarProyecto() override;
+  void Imprimir() override;
+  void DuplicarEdificio() override;
+  void BorrarEdificio() override;
+  void CambiaEdificio(int indice) override;
+  int EdificioSeleccionado() const override;
   void SeleccionaEdificio();
   void RGEdificioClick();
   void ColoreaPanel(const std::string& esquema);
-  void ReiniciaEstudioMejoras();
+  void ReiniciaEstudioMejoras() override;
   void RGCertificacionClick();
   void RotulaEdificios();
   void HabilitaControles();
@@ -105,7 +120,7 @@ class TForm1 : public QMainWindow {
   void CBTipoCalculoHEChange();
   void RGModo_VisionClick();
   void CBUsoChange();
-  void AplicaCondicionesUso(const std::string& codigo);
+  void AplicaCondicionesUso(const std::string& codigo) override;
   void BitBtn2Click();
   void BitBtn3Click();
   void BitBtn4Click();
@@ -116,7 +131,8 @@ class TForm1 : public QMainWindow {
   void CargaLocalidades(const std::string& provincia, const std::string& destino);
   int SeleccionaProvincia(const std::string& nombre, const std::string& destino) const;
   int SeleccionaLocalidad(const std::string& nombre, const std::string& destino) const;
-  void AsignaZonaClimatica(const std::string& provincia, const std::string& localidad, const std::string& cotaDeTabla);
+  void AsignaZonaClimatica(const std::string& provincia, const std::string& localidad,
+                           const std::string& cotaDeTabla) override;
   void CBProvinciaxmlChange();
   void CBCiudadxmlChange();
   void ECertificadorProvinciaChange();
@@ -251,6 +267,7 @@ class TForm1 : public QMainWindow {
 
  private:
   void ConstruyeVentana();
+  void TamanoInicial();
   QWidget* ConstruyeTitulo();
   void ConstruyePanelInicio();
   void Conecta();
@@ -258,6 +275,8 @@ class TForm1 : public QMainWindow {
   void FormResize();
   bool FormCloseQuery();
   void MuestraImagen(QLabel* destino, const std::string& relativa);
+  // The main window's own routines that an opening calls.
+  lector::ServiciosApertura ServiciosApertura();
   QComboBox* ListaProvincias(const std::string& destino) const;
   QComboBox* ListaLocalidades(const std::string& destino) const;
   void EstadoUnEdificio();
@@ -272,7 +291,7 @@ class TForm1 : public QMainWindow {
   std::shared_ptr<const TablasLocalidades> tablas_;
   std::map<std::string, FabricaVentana> ventanas_;
   std::function<bool(TForm1&)> guardador_;
-  std::function<void(TForm1&)> abridor_;
+  Abridor abridor_;
   std::function<void(Edificio&)> creadorCalculo_;
   std::function<void(Edificio&)> recargador_;
   std::function<void(Edificio&)> calculador_;

@@ -12,27 +12,12 @@
 #include "model/Edificio.h"
 #include "platform/Dialog.h"
 #include "platform/Numbers.h"
+#include "platform/qt/Controles.h"
 
-namespace {
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-std::string S(const QString& s) { return s.toStdString(); }
-
-int BuscaEnLista(const QComboBox* lista, const std::string& nombre) {
-  if (!lista || nombre.empty()) return -1;
-  const QString n = Q(nombre);
-  int r = -1;
-  for (int i = 0; i < lista->count(); ++i)
-    if (lista->itemText(i) == n) r = i;
-  return r;
-}
-
-void ZonaEditable(QLineEdit* e, bool editable) {
-  e->setReadOnly(!editable);
-  e->setStyleSheet(editable ? "background-color: white;" : "background-color: silver;");
-}
-
-}  // namespace
+using platform::qt::BuscaEnLista;
+using platform::qt::EditEditable;
+using platform::qt::Q;
+using platform::qt::S;
 
 QComboBox* TForm1::ListaProvincias(const std::string& destino) const {
   if (destino == "Edificio") return CBProvinciaxml;
@@ -186,10 +171,10 @@ void TForm1::EZTxmlExit() {
 
 void TForm1::CBZonaclimaticaClick() {
   if (CBZonaclimatica->isChecked()) {
-    ZonaEditable(EZTxml, true);
+    EditEditable(EZTxml, true);
     return;
   }
-  ZonaEditable(EZTxml, false);
+  EditEditable(EZTxml, false);
   AsignaZonaClimatica(S(CBProvinciaxml->currentText()), S(CBCiudadxml->currentText()), "SI");
   RecargaCalculo();
 }
@@ -199,7 +184,7 @@ void TForm1::PonZonaManual(bool marcada) {
     const QSignalBlocker b(CBZonaclimatica);
     CBZonaclimatica->setChecked(marcada);
   }
-  ZonaEditable(EZTxml, marcada);
+  EditEditable(EZTxml, marcada);
 }
 
 bool TForm1::ZonaManual() const { return CBZonaclimatica->isChecked(); }

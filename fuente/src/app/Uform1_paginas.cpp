@@ -3,6 +3,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDate>
 #include <QDateEdit>
 #include <QDialog>
 #include <QEvent>
@@ -178,7 +179,7 @@ void TForm1::AbreFormularioPagina(std::string pagina) {
     auto it = ventanas_.find(pagina);
     if (it == ventanas_.end() || !it->second) break;  // no window for this page yet: back to the title
     {
-      std::unique_ptr<QDialog> ventana = it->second(*this);
+      std::unique_ptr<QDialog> ventana = it->second(estado_, *this);
       if (!ventana) break;
       platform::qt::showModal(*ventana);
     }
@@ -319,10 +320,9 @@ void TForm1::AbrirProyecto() {
   PanelAbrir->show();
   PanelAbrir->raise();
   estado_.GestorEdificios->ActivaViejo();
-  if (abridor_)
-    abridor_(*this);
-  else
-    AbreProyectoEnVentana(*this);
+  const lector::ResultadoApertura r =
+      abridor_ ? abridor_(estado_, ServiciosApertura()) : AbreProyectoEnVentana(estado_, ServiciosApertura(), this);
+  MuestraApertura(r);
   PanelAbrir->hide();
   auto& gestor = *estado_.GestorEdificios;
   {
@@ -331,6 +331,40 @@ void TForm1::AbrirProyecto() {
   }
   estado_.EsquemaColor = (gestor.m_nuevo && gestor.EsViejoActivo()) ? "Gris" : "Colores";
   if (Edificio* e = estado_.EdificioActivo()) TFunBas::PuentesTermicosDefecto(*e);
+}
+
+lector::ServiciosApertura TForm1::ServiciosApertura() {
+  lector::ServiciosApertura s;
+  s.ReiniciaEstudioMejoras = [this](EstadoPrograma&) { ReiniciaEstudioMejoras(); };
+  s.AsignaZonaClimatica = [this](EstadoPrograma&, const std::string& provincia, const std::string& ciudad,
+                                 bool modificar) {
+    // The box first: the zone assignment reads it. The altitude read stays ("NO").
+    PonZonaManual(modificar);
+    AsignaZonaClimatica(provincia, ciudad, "NO");
+  };
+  s.AplicaCondicionesUso = [this](EstadoPrograma&, const std::string& uso) { AplicaCondicionesUso(uso); };
+  return s;
+}
+
+void TForm1::MuestraApertura(const lector::ResultadoApertura& r) {
+  if (!r.abierto) return;
+  PonTitulo(r.titulo);
+  EditVersion->setText(QString::fromStdString(r.version));
+  const lector::ControlesEdificio c = lector::ControlesTrasApertura(r);
+  RGEdificio->setVisible(c.RGEdificioVisible);
+  if (QAbstractButton* b = RGEdificioItems->button(c.RGEdificioIndice)) {
+    const QSignalBlocker bloqueo(RGEdificioItems);
+    b->setChecked(true);
+  }
+  SBDuplicar->setVisible(c.SBDuplicarVisible);
+  SBBorrar->setVisible(c.SBBorrarVisible);
+  PageControl1->setTabVisible(PageControl1->indexOf(TSComparacion), c.TSComparacionVisible);
+  const QDate fecha = QDate::fromString(QString::fromStdString(estado_.FechaProyecto), "dd/MM/yyyy");
+  if (fecha.isValid()) {
+    const QSignalBlocker bloqueo(DateTimePicker1);
+    DateTimePicker1->setDate(fecha);
+  }
+  PonZonaManual(estado_.ModificarZonaClimatica);
 }
 
 bool TForm1::GuardarProyecto() {
@@ -370,7 +404,7 @@ void TForm1::Imprimir() {
   }
   // PRINT WINDOW: TImpresor opens here once it exists (registered as page "Imprimir").
   if (auto it = ventanas_.find("Imprimir"); it != ventanas_.end() && it->second)
-    if (auto v = it->second(*this)) platform::qt::showModal(*v);
+    if (auto v = it->second(estado_, *this)) platform::qt::showModal(*v);
 }
 
 void TForm1::SBDuplicarClick() {
@@ -419,6 +453,21 @@ void TForm1::RGEdificioClick() {
   SeleccionaEdificio();
   ColoreaPanel(estado_.EsquemaColor);
   MuestraDatos();
+}
+
+void TForm1::CambiaEdificio(int indice) {
+  if (QAbstractButton* b = RGEdificioItems->button(indice)) {
+    const QSignalBlocker bloqueo(RGEdificioItems);
+    b->setChecked(true);
+  }
+  SeleccionaEdificio();
+}
+
+int TForm1::EdificioSeleccionado() const { return RGEdificioItems->checkedId(); }
+
+void TForm1::VuelveATitulo() {
+  estado_.PaginaSiguiente = "TituloAutor";
+  estado_.SalirPrograma = "No";
 }
 
 void TForm1::SeleccionaEdificio() {

@@ -20,19 +20,12 @@
 #include "dominio/TablasLocalidades.h"
 #include "model/Edificio.h"
 #include "platform/Dialog.h"
+#include "platform/qt/Controles.h"
 
-namespace {
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-std::string S(const QString& s) { return s.toStdString(); }
-
-int Indice(const QButtonGroup* g) { return g->checkedId(); }
-
-void Selecciona(QButtonGroup* g, int i) {
-  if (auto* b = g->button(i)) b->setChecked(true);
-}
-
-}  // namespace
+using platform::qt::IndiceGrupo;
+using platform::qt::Q;
+using platform::qt::S;
+using platform::qt::SeleccionaGrupo;
 
 void TForm1::MuestraDatos() {
   Edificio* e = estado_.EdificioActivo();
@@ -48,14 +41,14 @@ void TForm1::MuestraDatos() {
         b8(RBCertificacionSolo), b9(RBSimulacion);
     CBUso->setCurrentIndex(dg.Tipologia_edificio >= 0 && dg.Tipologia_edificio < CBUso->count() ? dg.Tipologia_edificio
                                                                                                 : -1);
-    if (dg.Modo_trabajo == "Nuevo") Selecciona(RGCertificacionItems, 0);
-    if (dg.Modo_trabajo == "Existente") Selecciona(RGCertificacionItems, 1);
+    if (dg.Modo_trabajo == "Nuevo") SeleccionaGrupo(RGCertificacionItems, 0);
+    if (dg.Modo_trabajo == "Existente") SeleccionaGrupo(RGCertificacionItems, 1);
     if (dg.Equipos_Defecto == "SI" || dg.Equipos_Defecto == "NO") {
       CBModoCalculoInstDefecto->setChecked(dg.Equipos_Defecto == "SI");
       CBModoCalculoInstDefecto2->setChecked(dg.Equipos_Defecto == "SI");
     }
-    if (dg.Modo_Vision == "Simplificado") Selecciona(RGModo_VisionItems, 0);
-    if (dg.Modo_Vision == "Completo") Selecciona(RGModo_VisionItems, 1);
+    if (dg.Modo_Vision == "Simplificado") SeleccionaGrupo(RGModo_VisionItems, 0);
+    if (dg.Modo_Vision == "Completo") SeleccionaGrupo(RGModo_VisionItems, 1);
     if (const int i = IndiceTipoCalculoHE(dg.TipoCalculoHE); i >= 0) CBTipoCalculoHE->setCurrentIndex(i);
     if (dg.Tiposimulacion == "Simulacion")
       RBSimulacion->setChecked(true);
@@ -122,19 +115,19 @@ void TForm1::AplicaObjetivo(const std::string& objetivo) {
   RGCertificacion->setVisible(!simulacion);
   GroupBox1->setVisible(completa);
   CBModoCalculoInstDefecto2->setVisible(simulacion);
-  if (completa) CBTipoCalculoHE->setVisible(Indice(RGCertificacionItems) != 0);
+  if (completa) CBTipoCalculoHE->setVisible(IndiceGrupo(RGCertificacionItems) != 0);
 }
 
 void TForm1::GuardaDatos() {
   Edificio* e = estado_.EdificioActivo();
   if (!e) return;
   DatosGenerales dg = e->GetDatosGenerales();
-  const int modo = Indice(RGCertificacionItems);
+  const int modo = IndiceGrupo(RGCertificacionItems);
   if (modo == 0) dg.Modo_trabajo = "Nuevo";
   if (modo == 1) dg.Modo_trabajo = "Existente";
   dg.Equipos_Defecto = CBModoCalculoInstDefecto->isChecked() ? "SI" : "NO";
   if (auto t = TextoTipoCalculoHE(CBTipoCalculoHE->currentIndex())) dg.TipoCalculoHE = *t;
-  const int vision = Indice(RGModo_VisionItems);
+  const int vision = IndiceGrupo(RGModo_VisionItems);
   if (vision == 0) dg.Modo_Vision = "Simplificado";
   if (vision == 1) dg.Modo_Vision = "Completo";
   dg.Edificio_Titulo = S(EEdifTitulo->text());
@@ -236,7 +229,7 @@ void TForm1::CBTipoCalculoHEChange() { GuardaDatos(); }
 void TForm1::RGModo_VisionClick() {
   Edificio* e = estado_.EdificioActivo();
   DatosGenerales dg = e->GetDatosGenerales();
-  const int i = Indice(RGModo_VisionItems);
+  const int i = IndiceGrupo(RGModo_VisionItems);
   if (i == 0) dg.Modo_Vision = "Simplificado";
   if (i == 1) dg.Modo_Vision = "Completo";
   e->SetDatosGenerales(dg);

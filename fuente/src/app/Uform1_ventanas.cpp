@@ -1,11 +1,18 @@
-// The window of each page name. Each page window's own subsystem adds its line
-// here; a page without a line opens nothing and the router returns to the title page.
+// The window of each page name, registered once at the main window's creation.
 #include <QDialog>
 
 #include "app/Uform1.h"
 
 void TForm1::RegistraVentanas() {
-  // RegistraVentanaPagina("Global", [](TForm1& f) { return std::make_unique<TDefEdificio>(f); });
-  // "Muros" (TDefEdificio), "Equipos" (TTEquipos), "Resultados", "Temp", "Comparacion" (TResultadosT),
-  // "HE1" (THE1), and "Imprimir" (TImpresor, opened by Imprimir) follow the same pattern.
+  // How a page window joins the program: its subsystem adds one line here,
+  //   RegistraVentanaPagina("Global", [](EstadoPrograma& e, ServiciosVentanaPrincipal& s) {
+  //     return std::make_unique<TDefEdificio>(e, s);
+  //   });
+  // and its constructor takes (EstadoPrograma&, ServiciosVentanaPrincipal&): the state for the
+  // project's data, the services for what only the main window does (save, duplicate, switch
+  // building, the calculation gate CompruebaAccesoCalculo, back to the title page VuelveATitulo…).
+  // A window never receives TForm1, so it never reaches into the main window's controls.
+  // The pages and their windows: "Global" and "Muros" (TDefEdificio), "Equipos" (TTEquipos),
+  // "Resultados", "Temp" and "Comparacion" (TResultadosT), "HE1" (THE1), "Imprimir" (TImpresor,
+  // opened by Imprimir). A page without a line opens nothing and the router returns to the title page.
 }

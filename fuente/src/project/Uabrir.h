@@ -8,7 +8,6 @@
 #include "project/LectorProyecto.h"
 
 struct EstadoPrograma;
-class TForm1;
 
 class TAbrir : public QDialog {
   Q_OBJECT
@@ -43,7 +42,8 @@ class TAbrir : public QDialog {
 };
 
 // The main window's open step (TForm1::SetAbridor): runs the open window with
-// the main window's own routines and sets its caption, version field, date,
-// zone box and building controls from the result. `servicios` overrides them
-// (tests).
-void AbreProyectoEnVentana(TForm1& principal, lector::ServiciosApertura servicios = {});
+// `servicios` (the main window hands its own routines) and returns what it
+// read; the main window shows it on its controls. `principal` is the parent
+// of the open window.
+lector::ResultadoApertura AbreProyectoEnVentana(EstadoPrograma& estado, lector::ServiciosApertura servicios,
+                                                QWidget* principal = nullptr);

@@ -8,6 +8,9 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 
 #include "Uform1_apoyo.h"
@@ -171,6 +174,26 @@ TEST(Uform1Arranque, PanelDeInicioYAcercaDe) {
   EXPECT_EQ(lineas[24].toStdString(), "Es la versión 5.11 de Junio de 2022");
   f.BBZonaClimaticaClick();
   EXPECT_FALSE(f.Panel44->isVisible());
+}
+
+TEST(Uform1Arranque, LaPortadaCabeEnteraEn1366x768YLasAyudasTienenIcono) {
+  pruebas::VentanaPrueba v;
+  TForm1& f = *v.form;
+  EXPECT_EQ(f.minimumSize(), QSize(TForm1::kAnchoMinimo, TForm1::kAltoMinimo));
+  f.resize(1366, 768);
+  f.show();
+  f.Image5Click();
+  QApplication::processEvents();
+  auto* desplaza = f.TSTituloAutor->findChild<QScrollArea*>();
+  ASSERT_NE(desplaza, nullptr);
+  EXPECT_EQ(desplaza->verticalScrollBar()->maximum(), 0);
+  EXPECT_EQ(desplaza->horizontalScrollBar()->maximum(), 0);
+  // The test folder has no pictures: every help button shows a standard icon and its hint.
+  for (QPushButton* b : {f.BitBtn1, f.BitBtn2, f.BitBtn3, f.BitBtn4, f.BitBtn5, f.BitBtn7, f.BitBtn9, f.BitBtn10}) {
+    EXPECT_TRUE(b->text().isEmpty()) << b->objectName().toStdString();
+    EXPECT_FALSE(b->icon().isNull()) << b->objectName().toStdString();
+    EXPECT_FALSE(b->toolTip().isEmpty()) << b->objectName().toStdString();
+  }
 }
 
 TEST(Uform1Arranque, SinFicheroDeCertificadorSeCreaYSigue) {

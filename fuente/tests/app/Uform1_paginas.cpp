@@ -12,12 +12,12 @@ int Indice(TForm1& f, QWidget* tab) { return f.PageControl1->indexOf(tab); }
 
 // A page window that hands control back to `siguiente` ("" leaves it closed by its close button).
 TForm1::FabricaVentana Pagina(std::vector<std::string>& abiertas, std::string nombre, std::string siguiente) {
-  return [&abiertas, nombre, siguiente](TForm1& f) {
-    f.Estado().SalirPrograma = "Si";  // as every page window's creation does
-    abiertas.push_back(nombre + ":" + f.Estado().PaginaSiguiente);
+  return [&abiertas, nombre, siguiente](EstadoPrograma& estado, ServiciosVentanaPrincipal&) {
+    estado.SalirPrograma = "Si";  // as every page window's creation does
+    abiertas.push_back(nombre + ":" + estado.PaginaSiguiente);
     if (!siguiente.empty()) {
-      f.Estado().PaginaSiguiente = siguiente;
-      f.Estado().SalirPrograma = "No";
+      estado.PaginaSiguiente = siguiente;
+      estado.SalirPrograma = "No";
     }
     return std::make_unique<QDialog>();
   };
@@ -77,9 +77,13 @@ TEST(Uform1Paginas, CadenaDeVentanasYPaginasSinVentana) {
   EXPECT_EQ(f.PageControl1->currentWidget(), f.TSTituloAutor);
   // A long walk through pages.
   int vueltas = 0;
-  f.RegistraVentanaPagina("Muros", [&](TForm1& form) {
-    form.Estado().PaginaSiguiente = ++vueltas < 500 ? "Muros" : "TituloAutor";
-    form.Estado().SalirPrograma = "No";
+  f.RegistraVentanaPagina("Muros", [&](EstadoPrograma& estado, ServiciosVentanaPrincipal& servicios) {
+    if (++vueltas < 500) {
+      estado.PaginaSiguiente = "Muros";
+      estado.SalirPrograma = "No";
+    } else {
+      servicios.VuelveATitulo();
+    }
     return std::make_unique<QDialog>();
   });
   f.AbreFormularioPagina("Muros");
@@ -236,7 +240,7 @@ TEST(Uform1Paginas, ImprimirComprueba) {
   TForm1& f = *v.form;
   int impresiones = 0, calculos = 0;
   f.SetCalculador([&](Edificio&) { ++calculos; });
-  f.RegistraVentanaPagina("Imprimir", [&](TForm1&) {
+  f.RegistraVentanaPagina("Imprimir", [&](EstadoPrograma&, ServiciosVentanaPrincipal&) {
     ++impresiones;
     return std::make_unique<QDialog>();
   });
@@ -255,9 +259,12 @@ TEST(Uform1Paginas, GuardarYAbrirLlamanASusVentanas) {
   pruebas::VentanaPrueba v;
   TForm1& f = *v.form;
   int abiertos = 0;
-  f.SetAbridor([&](TForm1& form) {
+  f.SetAbridor([&](EstadoPrograma&, lector::ServiciosApertura s) {
     ++abiertos;
-    EXPECT_TRUE(form.PanelAbrir->isVisibleTo(&form));
+    EXPECT_TRUE(f.PanelAbrir->isVisibleTo(&f));
+    // The main window hands its own opening routines.
+    EXPECT_TRUE(s.ReiniciaEstudioMejoras && s.AsignaZonaClimatica && s.AplicaCondicionesUso);
+    return lector::ResultadoApertura{};  // cancelled: nothing to show
   });
   f.SBAbrirClick();
   EXPECT_EQ(abiertos, 1);

@@ -117,7 +117,10 @@ TEST(VentanaAbrirPrincipal, TheMainWindowShowsTheOpenedProject) {
   int calculos = 0;
   lector::ServiciosApertura s;
   s.CreaCalculo = [&](EstadoPrograma&, Edificio&) { ++calculos; };
-  f.SetAbridor([&](TForm1& form) { AbreProyectoEnVentana(form, s); });
+  f.SetAbridor([&](EstadoPrograma& estado, lector::ServiciosApertura delPrincipal) {
+    delPrincipal.CreaCalculo = s.CreaCalculo;
+    return AbreProyectoEnVentana(estado, std::move(delPrincipal), &f);
+  });
   v.rec.fileAnswers.push_back(dir / "casa.xml");
   f.SBAbrirClick();
 

@@ -1,0 +1,63 @@
+#pragma once
+// Building blocks of the windows: named controls (objectName is the name the
+// code and the tests use), text conversion, edits, lists, radio groups,
+// picture buttons and pictures. One set for every window.
+
+#include <QString>
+#include <QStyle>
+#include <filesystem>
+#include <initializer_list>
+#include <string>
+
+class QButtonGroup;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QWidget;
+
+namespace platform::qt {
+
+template <class W>
+W* Nombrado(W* w, const char* nombre) {
+  w->setObjectName(QString::fromUtf8(nombre));
+  return w;
+}
+
+inline QString Q(const std::string& s) { return QString::fromStdString(s); }
+inline std::string S(const QString& s) { return s.toStdString(); }
+
+QLineEdit* Edit(const char* nombre, const char* texto = "");
+QLabel* Etiqueta(const char* nombre, const char* texto);
+// Grey and read-only, or white and writable.
+void EditEditable(QLineEdit* e, bool editable);
+inline void SoloLectura(QLineEdit* e) { EditEditable(e, false); }
+
+// A drop-down list that accepts only its items.
+QComboBox* Lista(const char* nombre);
+// Index of the last item whose text is `nombre`; -1 when none is (or `nombre` is empty).
+int BuscaEnLista(const QComboBox* lista, const std::string& nombre);
+
+// A radio group: a box of radio buttons whose id is the item index. The
+// buttons are named <nombre>0, <nombre>1…, the group <nombre>Items.
+QGroupBox* GrupoRadio(const char* nombre, const char* titulo, std::initializer_list<const char*> items,
+                      QButtonGroup*& grupo, QWidget* duenio);
+// Index of the checked item; -1 when none is checked.
+int IndiceGrupo(const QButtonGroup* g);
+// Checks item `i`; an index the group lacks changes nothing.
+void SeleccionaGrupo(QButtonGroup* g, int i);
+
+// A small square button that shows a picture of the program folder. When the
+// picture is missing or unreadable it shows the style's standard icon instead,
+// and always carries the hint, so it never appears as a bare caption.
+QPushButton* BotonImagen(const char* nombre, const char* pista, const std::filesystem::path& imagen,
+                         QStyle::StandardPixmap alternativo = QStyle::SP_MessageBoxQuestion, int lado = 25);
+// A help button: the standard help icon and its hint.
+QPushButton* BotonAyuda(const char* nombre, const char* pista);
+
+// Shows the picture file in `destino`; a missing or unreadable file clears it
+// and returns false.
+bool MuestraImagen(QLabel* destino, const std::filesystem::path& fichero);
+
+}  // namespace platform::qt
