@@ -13,6 +13,20 @@ unsigned encodePng(const RgbImage& image, std::vector<std::uint8_t>& png) {
   return lodepng::encode(png, image.pixels, image.width, image.height, LCT_RGB, 8);
 }
 
+unsigned encodePng(const RgbaImage& image, std::vector<std::uint8_t>& png) {
+  png.clear();
+  if (image.pixels.size() != static_cast<std::size_t>(image.width) * image.height * 4) return 84;
+  // The encoder would pick the smallest colour type (RGB for an opaque picture):
+  // the file keeps RGBA, 8 bits per channel, whatever the pixels.
+  lodepng::State estado;
+  estado.encoder.auto_convert = 0;
+  estado.info_raw.colortype = LCT_RGBA;
+  estado.info_raw.bitdepth = 8;
+  estado.info_png.color.colortype = LCT_RGBA;
+  estado.info_png.color.bitdepth = 8;
+  return lodepng::encode(png, image.pixels, image.width, image.height, estado);
+}
+
 unsigned decodePng(const std::vector<std::uint8_t>& png, RgbImage& image) {
   image = RgbImage{};
   std::vector<unsigned char> pixels;

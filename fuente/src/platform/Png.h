@@ -1,5 +1,5 @@
 #pragma once
-// PNG encode/decode of 8-bit RGB pixels (rows top to bottom), over lodepng.
+// PNG encode/decode of 8-bit RGB or RGBA pixels (rows top to bottom), over lodepng.
 
 #include <cstdint>
 #include <filesystem>
@@ -14,8 +14,17 @@ struct RgbImage {
   std::vector<std::uint8_t> pixels;  // width * height * 3 bytes
 };
 
-// Returns 0 on success, else a codec error code (see pngErrorText).
+struct RgbaImage {
+  unsigned width = 0;
+  unsigned height = 0;
+  std::vector<std::uint8_t> pixels;  // width * height * 4 bytes
+};
+
+// Returns 0 on success, else a codec error code (see pngErrorText). The PNG
+// has the image's channels: colour type RGB or RGBA, 8 bits per channel.
 unsigned encodePng(const RgbImage& image, std::vector<std::uint8_t>& png);
+unsigned encodePng(const RgbaImage& image, std::vector<std::uint8_t>& png);
+// Any PNG, converted to 8-bit RGB (alpha dropped).
 unsigned decodePng(const std::vector<std::uint8_t>& png, RgbImage& image);
 std::string pngErrorText(unsigned code);
 

@@ -26,13 +26,8 @@ std::string UriImagenBmp(const std::vector<std::uint8_t>& bmp) {
     std::fprintf(stdout, "BMP decoding error %d\n", codigo);
     return prefijo;  // no pixels: the element holds the prefix alone
   }
-  // The pictures are opaque: the PNG keeps the three colour channels.
-  platform::RgbImage imagen;
-  imagen.width = ancho;
-  imagen.height = alto;
-  imagen.pixels.reserve(static_cast<std::size_t>(ancho) * alto * 3);
-  for (std::size_t i = 0; i + 3 < rgba.size(); i += 4)
-    imagen.pixels.insert(imagen.pixels.end(), &rgba[i], &rgba[i] + 3);
+  // The project file keeps pictures as RGBA, 8 bits per channel.
+  platform::RgbaImage imagen{ancho, alto, std::move(rgba)};
   std::vector<std::uint8_t> png;
   if (const unsigned error = platform::encodePng(imagen, png); error != 0) {
     std::fprintf(stdout, "PNG encoding error %u: %s\n", error, platform::pngErrorText(error).c_str());

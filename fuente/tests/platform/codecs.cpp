@@ -104,6 +104,20 @@ TEST(Png, RoundTripAndBadInput) {
   EXPECT_NE(platform::encodePng(img, png), 0u);
 }
 
+TEST(Png, RgbaKeepsFourChannels) {
+  platform::RgbaImage img{2, 1, {255, 0, 0, 255, 0, 0, 255, 128}};
+  std::vector<std::uint8_t> png;
+  ASSERT_EQ(platform::encodePng(img, png), 0u);
+  ASSERT_GT(png.size(), 25u);
+  EXPECT_EQ(png[24], 8);  // IHDR bit depth
+  EXPECT_EQ(png[25], 6);  // IHDR colour type RGBA
+  platform::RgbImage rgb;
+  ASSERT_EQ(platform::decodePng(png, rgb), 0u);
+  EXPECT_EQ(rgb.pixels, (std::vector<std::uint8_t>{255, 0, 0, 0, 0, 255}));
+  img.pixels.pop_back();
+  EXPECT_NE(platform::encodePng(img, png), 0u);
+}
+
 TEST(Process, RunsWithArgumentListAndNoShell) {
   pruebas::TempDir dir;
   const auto target = dir / "a b;echo x";

@@ -119,8 +119,12 @@ TEST_F(EscritorProyecto, GeneralDataWritesOnlyTheTextsThatAreSet) {
   ASSERT_EQ(g.child("Imagen").cdataCount(), 1);
   const std::string uri = g.child("Imagen").cdata(0);
   ASSERT_EQ(uri.rfind("data:image/png;base64,", 0), 0u);
+  const std::vector<std::uint8_t> png = DecodificaBase64(uri.substr(22));
+  ASSERT_GT(png.size(), 25u);
+  EXPECT_EQ(png[24], 8);  // IHDR: 8 bits per channel,
+  EXPECT_EQ(png[25], 6);  // colour type RGBA
   platform::RgbImage imagen;
-  ASSERT_EQ(platform::decodePng(DecodificaBase64(uri.substr(22)), imagen), 0u);
+  ASSERT_EQ(platform::decodePng(png, imagen), 0u);
   EXPECT_EQ(imagen.width, 2u);
   EXPECT_EQ(imagen.height, 2u);
   const std::vector<std::uint8_t> esperado = {255, 0, 0, 0, 255, 0, 0, 0, 255, 255, 255, 255};
