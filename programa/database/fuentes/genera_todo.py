@@ -1,10 +1,9 @@
 """Regenerates every table of programa/database that these scripts own.
 
-    python3 genera_todo.py [--csv path/to/municipios.csv]
+    python3 genera_todo.py [--csv path/to/municipios.csv] [--oficial path/to/oficial]
 
-Capitales.xml reads the climate files of programa/databaseCTE; the town table
-and Capitales.xml read the national gazetteer (shared/data/municipios.csv by
-default).
+The town table reads the national gazetteer (shared/data/municipios.csv by
+default); Capitales.xml reads the official tables of shared/data/oficial.
 """
 
 import argparse
@@ -19,9 +18,10 @@ import tablas_pequenas
 if __name__ == "__main__":
     ap = argparse.ArgumentParser()
     ap.add_argument("--csv", default=str(tabla_municipios.CSV_POR_DEFECTO))
-    ruta_csv = ap.parse_args().csv
-    tabla_municipios.genera(ruta_csv)
-    tabla_capitales.genera(ruta_csv)
+    ap.add_argument("--oficial", default=str(tabla_capitales.OFICIAL_POR_DEFECTO))
+    args = ap.parse_args()
+    tabla_municipios.genera(args.csv)
+    tabla_capitales.genera(args.oficial)
     tabla_coeftransf.genera()
     tabla_usocontrol.genera()
     tablas_pequenas.genera()

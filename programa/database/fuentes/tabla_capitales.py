@@ -1,17 +1,21 @@
 """Generates Capitales.xml: the 52 provinces with their capital, autonomous
 community, capital altitude, monthly mains-water temperatures and the January
-mean temperature and relative humidity.
+mean temperature and relative humidity of the capital.
 
-- "Cota" and "TRENE" ... "TRDIC": CTE DB-HE Anejo G, Tabla a-Anejo G (the
-  altitude column is the one the Anejo's altitude correction refers to).
-- "TMEDENE", "HUMENE": the monthly means of January (dry-bulb temperature and
-  relative humidity, hours 1 to 744) of the code's official hourly climate
-  file of the zone that the zone rule gives the capital town at its altitude
-  (programa/databaseCTE/Zona<zone>.met). The per-capital January figures of
-  the code's supporting document on condensation (DA DB-HE/2, Tabla C.1) could
-  not be consulted here; see README.md.
+Read from the official tables copied in shared/data/oficial (sources in its
+SOURCES.md and in ../README.md):
 
-    python3 tabla_capitales.py [--csv path/to/municipios.csv]
+- "Cota" and "TRENE" ... "TRDIC": CTE DB-HE 2019, Anejo G, Tabla a-Anejo G
+  (temperatura_agua_red_capitales.csv). Of its two altitude columns the table's
+  own (altitud_m_tabla_a_AnejoG_DBHE2019) is taken: the Anejo's altitude
+  correction refers to it; the other set is not the table's (León at 346 m).
+- "TMEDENE", "HUMENE": DA DB-HE/2, Tabla C.1, January mean temperature and
+  relative humidity of the capital (enero_T_HR_capitales.csv, checked against
+  the January column of clima_mensual_capitales_T_HR.csv). Where the two
+  transcriptions disagree (the humidity of Cáceres) the DA DB-HE/2 one (S02) is
+  taken; see README.md.
+
+    python3 tabla_capitales.py [--oficial path/to/shared/data/oficial]
 """
 
 import argparse
@@ -19,41 +23,71 @@ import csv
 from pathlib import Path
 
 import provincias as pv
-from tabla_municipios import CSV_POR_DEFECTO
-from xmlsalida import CARPETA_TABLAS, elemento, escribe, numero
+from xmlsalida import elemento, escribe, numero
 
-CARPETA_CLIMA = CARPETA_TABLAS.parent / "databaseCTE"
+OFICIAL_POR_DEFECTO = Path(__file__).resolve().parents[3].parent / "shared" / "data" / "oficial"
 MESES = ["TRENE", "TRFEB", "TRMAR", "TRABR", "TRMAY", "TRJUN",
          "TRJUL", "TRAGO", "TRSEP", "TROCT", "TRNOV", "TRDIC"]
+MESES_CSV = [f"T_agua_red_{m}_degC" for m in
+             ["ene", "feb", "mar", "abr", "may", "jun", "jul", "ago", "sep", "oct", "nov", "dic"]]
+
+# Province key of DA DB-HE/2 Tabla C.1 where it is not the program's spelling.
+CLAVE_TABLA_C1 = {
+    "Alicante/Alacant": "Alicante",
+    "Castellón/Castelló": "Castellón",
+    "Illes Balears": "Baleares",
+    "Valencia/València": "Valencia",
+}
+# Of two disagreeing rows, the source taken (see the module text).
+FUENTE_PREFERIDA = "S02"
 
 
-def enero_de_zona(zona):
-    """Mean dry-bulb temperature and mean relative humidity of January."""
-    ruta = CARPETA_CLIMA / f"Zona{zona}.met"
-    lineas = ruta.read_text(encoding="latin-1").splitlines()[2:]
-    temperaturas, humedades = [], []
-    for linea in lineas:
-        campos = linea.split()
-        if len(campos) < 13 or int(campos[0]) != 1:
-            continue
-        temperaturas.append(float(campos[3].replace(",", ".")))
-        humedades.append(float(campos[8].replace(",", ".")))
-    if len(temperaturas) != 744:
-        raise SystemExit(f"{ruta}: {len(temperaturas)} January hours")
-    return sum(temperaturas) / 744, sum(humedades) / 744
+def filas(ruta):
+    with open(ruta, encoding="utf-8", newline="") as f:
+        return list(csv.DictReader(f))
 
 
-def genera(ruta_csv):
-    altitud_capital = {}
-    for fila in csv.DictReader(open(ruta_csv, encoding="utf-8", newline="")):
-        if fila["capital_de_provincia"] == "si":
-            altitud_capital[(fila["provincia"], fila["municipio"])] = int(fila["altitud_m"])
-    agua = pv.agua_red()
+def enero(oficial):
+    """{province key of Tabla C.1: (T, HR)} for January, one row per province."""
+    por_clave = {}
+    for fila in filas(oficial / "enero_T_HR_capitales.csv"):
+        por_clave.setdefault(fila["provincia_clave_DA_DB-HE_2"], []).append(fila)
+    mensual = {}
+    for fila in filas(oficial / "clima_mensual_capitales_T_HR.csv"):
+        mensual.setdefault((fila["provincia_clave_DA_DB-HE_2"], fila["magnitud"]), []).append(fila)
+    tabla = {}
+    for clave, candidatas in por_clave.items():
+        if len(candidatas) > 1:
+            candidatas = [f for f in candidatas if f["fuente"] == FUENTE_PREFERIDA]
+        if len(candidatas) != 1:
+            raise SystemExit(f"{clave}: no single January row")
+        t, hr = float(candidatas[0]["T_enero_degC"]), float(candidatas[0]["HR_enero_pct"])
+        # The January file and the monthly table must tell the same January.
+        for magnitud, valor in (("T_media_mensual", t), ("HR_media_mensual", hr)):
+            enero_mensual = {float(f["ene"]) for f in mensual[(clave, magnitud)]
+                             if len(mensual[(clave, magnitud)]) == 1 or f["fuente"] == FUENTE_PREFERIDA}
+            if enero_mensual != {valor}:
+                raise SystemExit(f"{clave}: January {magnitud} {valor} against monthly {enero_mensual}")
+        tabla[clave] = (t, hr)
+    return tabla
+
+
+def agua_red(oficial):
+    """{capital key of Anejo G: (altitude, [12 monthly mains-water temperatures])}."""
+    return {f["capital"]: (int(f["altitud_m_tabla_a_AnejoG_DBHE2019"]), [int(f[m]) for m in MESES_CSV])
+            for f in filas(oficial / "temperatura_agua_red_capitales.csv")}
+
+
+def genera(oficial):
+    oficial = Path(oficial)
+    agua = agua_red(oficial)
+    clima = enero(oficial)
+    if len(agua) != 52 or len(clima) != 52:
+        raise SystemExit(f"expected 52 capitals, read {len(agua)} (water) and {len(clima)} (January)")
     cuerpo = []
-    for nombre_p, prov_ine, capital, capital_ine, comunidad, clave_g, _ in pv.PROVINCIAS:
+    for nombre_p, _, capital, _, comunidad, clave_g, _ in pv.PROVINCIAS:
         cota, temperaturas = agua[clave_g]
-        zona = pv.zona_por_altitud(capital, altitud_capital[(prov_ine, capital_ine)])
-        tmed, hum = enero_de_zona(zona)
+        tmed, hum = clima[CLAVE_TABLA_C1.get(nombre_p, nombre_p)]
         atributos = [("P", nombre_p), ("C", capital), ("CA", comunidad), ("Cota", str(cota))]
         atributos += [(mes, str(t)) for mes, t in zip(MESES, temperaturas)]
         atributos += [("TMEDENE", numero(tmed, 1)), ("HUMENE", numero(hum, 0))]
@@ -65,5 +99,5 @@ def genera(ruta_csv):
 
 if __name__ == "__main__":
     ap = argparse.ArgumentParser()
-    ap.add_argument("--csv", default=str(CSV_POR_DEFECTO))
-    genera(ap.parse_args().csv)
+    ap.add_argument("--oficial", default=str(OFICIAL_POR_DEFECTO))
+    genera(ap.parse_args().oficial)
