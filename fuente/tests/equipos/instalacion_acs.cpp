@@ -8,6 +8,7 @@
 
 #include "FixturaACS.h"
 #include "Rutas.h"
+#include "engine/equipos/EstadoEquipos.h"
 #include "engine/equipos/InstalacionACS.h"
 
 using namespace engine::equipos;
@@ -295,6 +296,27 @@ TEST(InstalacionACS, ResultadoGuardado) {
   clima.litrosDia = 150;
   cache.Calcula(clima);
   EXPECT_FALSE(cache.UltimaDesdeCache());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(EstadoEquipos, CadaInstalacionConSuResultadoGuardado) {
+  ASSERT_TRUE(Clima().leido);
+  engine::equipos::EstadoEquipos estado;
+  const EntradasACS casa = fixtura_acs::Casa(Clima());
+  EntradasACS otra = casa;
+  otra.litrosDia = 300;
+  for (int run = 0; run < 2; ++run) {
+    estado.Reinicia();
+    const ResultadoACS& a = estado.AnoACS(casa);
+    EXPECT_EQ(estado.caches[0]->UltimaDesdeCache(), run == 1);
+    const ResultadoACS& b = estado.AnoACS(otra);
+    EXPECT_EQ(estado.caches[1]->UltimaDesdeCache(), run == 1);
+    EXPECT_LT(Anual(a, ColumnaACS::CalorGenerador), Anual(b, ColumnaACS::CalorGenerador));
+  }
+  EXPECT_EQ(estado.caches.size(), 2u);
 }
 
 }  // namespace

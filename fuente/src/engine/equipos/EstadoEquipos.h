@@ -1,12 +1,40 @@
 #pragma once
 // State of the equipment models within one run (pumps, fans, curves, hot-water tanks,
-// solar loop). Owned by the run context; the equipment step adds its members here.
+// solar loop). Owned by the run context, which lives as long as the building's
+// calculation object: the years of the hot-water installations stay cached from one
+// run to the next, so a rerun whose hot-water inputs did not change reuses them.
+//
+// The driver, for the k-th hot-water installation of the run (in service and
+// installation order), builds its inputs and takes its year:
+//
+//   const ResultadoACS& r = ctx.equipos.AnoACS(ConstruyeEntradasACS(inst, servicio,
+//       ctx.registros.datosGenerales, ctx.registros.ventilacion, ctx.registros.aguaRed, series));
+//
+// with `series` the calculation object's TSE, THE, IDIRECTA, IDIFUSA, CENITS, AZIMUTS,
+// CCACh and monthly TSE; then books r's columns hour by hour (InstalacionACS.h) and puts
+// r.mensajes into the run's messages.
+
+#include <memory>
+#include <vector>
+
+#include "engine/equipos/InstalacionACS.h"
 
 namespace engine::equipos {
 
 struct EstadoEquipos {
-  // Called once per run before hour 1, without releasing memory.
-  void Reinicia() {}
+  // One cache per hot-water installation position, kept across runs.
+  std::vector<std::unique_ptr<CacheACS>> caches;
+  int usadas = 0;  // hot-water installations taken in this run
+
+  // Called once per run before hour 1, without releasing memory (the caches stay).
+  void Reinicia() { usadas = 0; }
+
+  // The year of the run's next hot-water installation; a cached one when its inputs are
+  // those of the same position in the last run.
+  const ResultadoACS& AnoACS(const EntradasACS& entradas) {
+    if (usadas >= static_cast<int>(caches.size())) caches.push_back(std::make_unique<CacheACS>());
+    return caches[static_cast<std::size_t>(usadas++)]->Calcula(entradas);
+  }
 };
 
 }  // namespace engine::equipos
