@@ -83,8 +83,8 @@ float GananciaColumna(ColumnaHora& c, int hora, bool verano, bool vivienda, cons
   return RepartoRadiante(z, c.historia);
 }
 
-std::vector<ColumnaHora> ColumnasZona(int zona, const std::vector<const Huecos*>& grupos, bool vivienda,
-                                      const MejorasHuecos& mejoras, const SeriesSol& s, Registrador& mapa) {
+std::vector<ColumnaHora> ColumnasHuecosZona(int zona, const std::vector<const Huecos*>& grupos, bool vivienda,
+                                            const MejorasHuecos& mejoras, const SeriesSol& s, Registrador& mapa) {
   std::vector<std::pair<std::string, ColumnaHora>> lista;
   for (std::size_t n = 0; n < grupos.size(); ++n) {
     const Huecos& g = *grupos[n];

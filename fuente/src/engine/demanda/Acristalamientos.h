@@ -73,8 +73,8 @@ float GananciaColumna(ColumnaHora& c, int hora, bool verano, bool vivienda, cons
 
 // The columns of every window group that give into zone `zona` and have an entry in the
 // map, in the order of their keys.
-std::vector<ColumnaHora> ColumnasZona(int zona, const std::vector<const Huecos*>& grupos, bool vivienda,
-                                      const MejorasHuecos& mejoras, const SeriesSol& s, Registrador& mapa);
+std::vector<ColumnaHora> ColumnasHuecosZona(int zona, const std::vector<const Huecos*>& grupos, bool vivienda,
+                                            const MejorasHuecos& mejoras, const SeriesSol& s, Registrador& mapa);
 
 // Writes the hour's gain of every column and returns their sum (the solar part of the zone).
 float CalculaHuecosHora(std::vector<ColumnaHora>& columnas, int hora, bool verano, bool vivienda, const SeriesSol& s);

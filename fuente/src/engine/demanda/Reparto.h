@@ -42,7 +42,8 @@ struct HoraInstalacion {
   float consigna = 0;        // set point of the hour, or 0
   float secaExterior = 0;    // outdoor dry bulb
   int hora = 1;
-  int sistema = 0;  // 0-based position of the service
+  int sistema = 0;    // 0-based position of the service
+  float areaACS = 0;  // floor area of the services with hot water
   std::string_view servicio;
 };
 

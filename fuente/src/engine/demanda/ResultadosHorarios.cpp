@@ -1,5 +1,6 @@
 #include "engine/demanda/ResultadosHorarios.h"
 
+#include <cctype>
 #include <fstream>
 #include <system_error>
 
@@ -9,11 +10,18 @@ namespace engine::demanda {
 
 void ResultadosHorarios::Vacia() { columnas_.clear(); }
 
+std::string NombreAtributo(std::string_view nombre) {
+  std::string n(nombre);
+  const bool valido = !n.empty() && (std::isalpha(static_cast<unsigned char>(n[0])) || n[0] == '_');
+  return valido ? n : "_" + n;
+}
+
 int ResultadosHorarios::Columna(std::string_view nombre, int decimales) {
+  const std::string n = NombreAtributo(nombre);
   for (std::size_t k = 0; k < columnas_.size(); ++k)
-    if (columnas_[k].nombre == nombre) return static_cast<int>(k);
+    if (columnas_[k].nombre == n) return static_cast<int>(k);
   Serie s;
-  s.nombre = std::string(nombre);
+  s.nombre = n;
   s.decimales = decimales;
   s.valor.assign(static_cast<std::size_t>(kHorasAno) + 1, 0.0f);
   s.puesto.assign(static_cast<std::size_t>(kHorasAno) + 1, 0);

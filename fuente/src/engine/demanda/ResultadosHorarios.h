@@ -15,7 +15,8 @@ class ResultadosHorarios {
   // Empties the table for a new run (the registered columns go).
   void Vacia();
   // Handle of the column named `nombre`, registered on first use; a name is one column, so
-  // no attribute name repeats inside an hour's element.
+  // no attribute name repeats inside an hour's element. A name that cannot begin an XML
+  // name (the writers' names that start with the system number) gets a leading '_'.
   int Columna(std::string_view nombre, int decimales);
   // Value of a column in hour 1..8760.
   void Pon(int columna, int hora, float valor);
@@ -37,6 +38,9 @@ class ResultadosHorarios {
   };
   std::vector<Serie> columnas_;
 };
+
+// The attribute name of a writer's name ("1WRET" is written "_1WRET").
+std::string NombreAtributo(std::string_view nombre);
 
 // Where the table goes: database/pruebaBis.xml under the program folder.
 std::filesystem::path RutaResultadosHorarios(const std::filesystem::path& carpetaPrograma);

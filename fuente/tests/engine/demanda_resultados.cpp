@@ -1,0 +1,159 @@
+// Yearly results by service and carrier, the zone balance's closure, and the hourly
+// results table.
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "Rutas.h"
+#include "engine/demanda/BalanceZona.h"
+#include "engine/demanda/ResultadosAnuales.h"
+#include "engine/demanda/ResultadosHorarios.h"
+#include "platform/Xml.h"
+
+using namespace engine::demanda;
+namespace M = MensualBC;
+
+namespace {
+
+BaseCalculo Factores() {
+  BaseCalculo bc;
+  for (int k = 0; k < FactorBC::NumVectores; ++k) {
+    const auto i = static_cast<std::size_t>(k);
+    bc.FactoresCO2[i] = 0.1f * static_cast<float>(k + 1);
+    bc.FactoresEPNoR[i] = 1.0f + 0.1f * static_cast<float>(k);
+    bc.FactoresEPR[i] = 0.2f;
+    bc.FactoresEPTotal[i] = bc.FactoresEPNoR[i] + 0.2f;
+  }
+  return bc;
+}
+
+TEST(DemandaResultadosAnuales, FotovoltaicaVentiladoresYMedidas) {
+  BaseCalculo bc = Factores();
+  for (std::size_t m = 1; m <= 12; ++m) {
+    bc.Mes(M::ElecEquiposCalefaccion)[m] = 10;
+    bc.Mes(M::ElecEquiposRefrigeracion)[m] = 5;
+    bc.Mes(M::ElecEquiposACS)[m] = 3;
+    bc.Mes(M::ElecVentilacion)[m] = 2;
+    bc.Mes(M::GasNaturalCalefaccion)[m] = 7;
+    bc.Mes(M::ProduccionFV)[m] = m == 7 ? 100.0f : 4.0f;  // July: more than all the electricity
+    bc.Mes(M::DemandaCalefaccion)[m] = -0.5f;
+  }
+  const ConversionEnergia c(bc, "Madrid");
+  AjustesResultados a;
+  a.area = 10;
+  CalculaResultadosAnuales(bc, a, c);
+  const float e = 10 + 5 + 3 + 2;
+  for (const std::size_t m : {1u, 7u}) {
+    const float cuotas = bc.Mes(M::FVCompensaACS)[m] + bc.Mes(M::FVCompensaCalefaccion)[m] +
+                         bc.Mes(M::FVCompensaRefrigeracion)[m] + bc.Mes(M::FVCompensaVentilacion)[m] +
+                         bc.Mes(M::FVCompensaIluminacion)[m];
+    EXPECT_NEAR(cuotas, std::min(bc.Mes(M::ProduccionFV)[m], e), 1e-4) << m;
+  }
+  // Months: building totals; year: per m2. Fans count in the yearly CO2 of heating
+  // (Oct-May) and cooling (Jun-Sep), not in the months nor in final energy.
+  float meses = 0;
+  for (std::size_t m = 1; m <= 12; ++m) meses += bc.Mes(M::EmisionesCalefaccion)[m];
+  const float pw = 8 * (4 * 2 / e);  // the fans' share of the production, October to May
+  EXPECT_NEAR(bc.Mes(M::EmisionesCalefaccion)[0] * 10, meses + (8 * 2 - pw) * 0.2f, 1e-3);
+  float finales = 0;
+  for (std::size_t m = 1; m <= 12; ++m) finales += bc.Mes(M::EFinalCalefaccion)[m];
+  EXPECT_NEAR(bc.Mes(M::EFinalCalefaccion)[0] * 10, finales, 1e-3);
+
+  // An electric heating measure replaces the generator: its own electricity is converted.
+  BaseCalculo medida = Factores();
+  for (std::size_t m = 1; m <= 12; ++m) {
+    medida.Mes(M::ElecEquiposCalefaccion)[m] = 10;
+    medida.Mes(M::GasNaturalCalefaccion)[m] = 7;
+    medida.Mes(M::DemandaCalefaccion)[m] = -0.5f;
+  }
+  medida.OpcionCalefaccion = "CasoConcreto";
+  medida.CombustibleCalefaccion = "Electricidad";
+  medida.RendimientoCalefaccion = 2.5f;
+  CalculaResultadosAnuales(medida, a, ConversionEnergia(medida, "Madrid"));
+  EXPECT_FLOAT_EQ(medida.Mes(M::ElecEquiposCalefaccion)[3], 10 * 0.5f / 2.5f);
+  EXPECT_FLOAT_EQ(medida.Mes(M::GasNaturalCalefaccion)[3], 0);
+  EXPECT_NEAR(medida.Mes(M::EFinalCalefaccion)[0], 12 * 2.0f / 10, 1e-5);
+  EXPECT_EQ(MedidasNoValidas(medida), "");
+  medida.OpcionRefrigeracion = "CasoConcreto";
+  medida.CombustibleRefrigeracion = "GasNatural";
+  medida.RendimientoRefrigeracion = 3;
+  EXPECT_NE(MedidasNoValidas(medida), "");  // only electricity cools
+  medida.CombustibleRefrigeracion = "Electricidad";
+  medida.OpcionACS = "CasoConcreto";
+  medida.CombustibleACS = "Hidrogeno";
+  EXPECT_NE(MedidasNoValidas(medida), "");  // an unknown carrier is refused
+  EXPECT_EQ(RanuraElectricidad("Illes Balears"), FactorBC::ElectricidadBaleares);
+  EXPECT_EQ(RanuraElectricidad("Las Palmas"), FactorBC::ElectricidadCanarias);
+  EXPECT_EQ(RanuraElectricidad("Melilla"), FactorBC::ElectricidadCeutayMelilla);
+}
+
+TEST(DemandaBalance, LaDemandaSostieneLaConsigna) {
+  // The heat the balance asks for, delivered, holds the zone at the set point: the
+  // balance closes whatever the coefficients.
+  std::mt19937 gen(7);
+  std::uniform_real_distribution<float> u(0, 1);
+  std::vector<float> tsl(48, 0);
+  for (int caso = 0; caso < 200; ++caso) {
+    CoeficientesZona c;
+    for (std::size_t k = 0; k < 24; ++k) {
+      c.envolvente[k] = -u(gen) * 20 / static_cast<float>(k + 1);
+      c.masaInterior[k] = (k == 0 ? -50 : 50.0f / 23) * u(gen);
+      c.forjados[k] = (k == 0 ? -30 : 30.0f / 23) * u(gen);
+    }
+    c.opacosReferencia = 40 * u(gen);
+    c.puentes = 30 * u(gen);
+    for (std::size_t p = 1; p <= 24; ++p) c.huecosInvierno[p] = c.huecosVerano[p] = 20 * u(gen);
+    for (float& t : tsl) t = 10 + 15 * u(gen);
+    EntradaBalance e;
+    e.hora = 30;
+    e.horaDia = 6;
+    e.exterior = -5 + 40 * u(gen);
+    e.opacos = -500 + 1000 * u(gen);
+    e.huecosSolar = 800 * u(gen);
+    e.internas = 600 * u(gen);
+    e.regimen = 100 * u(gen);
+    e.ventilacion = 50 * u(gen);
+    e.capacidadAire = 100 + 100 * u(gen);
+    e.consignaCalor = 20;
+    e.consignaFrio = 25;
+    e.permiteCalor = e.permiteFrio = true;
+    const SalidaBalance s = BalanceZonaHora(c, e, tsl.data());
+    if (s.modo == Modo::Libre) {
+      EXPECT_FLOAT_EQ(s.demanda, 0);
+      continue;
+    }
+    EXPECT_EQ(s.demanda < 0, s.modo == Modo::Calefaccion);
+    EntradaBalance con = e;
+    con.sistemas = -s.demanda;
+    EXPECT_NEAR(TemperaturaLibre(c, con, tsl.data()), s.temperatura, 1e-3) << caso;
+  }
+}
+
+TEST(DemandaTablaHoraria, UnItemPorHoraYNombresUnicos) {
+  ResultadosHorarios t;
+  const int a = t.Columna("1WRET", 4);
+  EXPECT_EQ(t.Columna("1WRET", 4), a);  // a name is one column
+  const int b = t.Columna("CW60", 0);
+  t.Pon(a, 1, 12.34567f);
+  t.Pon(b, 1, 123.4f);
+  t.Pon(b, 8760, 2.0f);
+  t.Pon(a, 2, 1234567.0f);
+  const std::string texto = t.Texto();
+  // Five significant digits, the table's decimals, one separator.
+  EXPECT_NE(texto.find("<Item _1WRET=\"12,3460\" CW60=\"123\"/>"), std::string::npos);
+  const std::size_t inicio = texto.find("<DatosTALVO5.11>") + 16;
+  EXPECT_EQ(texto.substr(inicio, texto.rfind("</") - inicio).find('.'), std::string::npos);
+  pruebas::TempDir dir;
+  std::string error;
+  ASSERT_TRUE(t.Escribe(dir / "pruebaBis.xml", &error)) << error;
+  const platform::XmlOpenResult r = platform::openXml(dir / "pruebaBis.xml", "DatosTALVO5.11");
+  ASSERT_TRUE(r.ok) << r.message;
+  EXPECT_EQ(r.root.childCount("Item"), 8760);
+  EXPECT_EQ(r.root.child(0).attributeCount(), 2);
+  EXPECT_EQ(r.root.child(1).attribute("_1WRET"), "1234600,0000");
+  // A folder that cannot be written: reported, and the table in place stays.
+  EXPECT_FALSE(t.Escribe(dir / "no" / "pruebaBis.xml", &error));
+  EXPECT_FALSE(error.empty());
+}
+
+}  // namespace
