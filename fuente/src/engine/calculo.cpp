@@ -10,6 +10,8 @@
 #include "engine/Conduccion.h"
 #include "engine/FactoresConversion.h"
 #include "engine/PerfilesUso.h"
+#include "engine/demanda/Conductor.h"
+#include "engine/demanda/ResultadosHorarios.h"
 #include "engine/preproceso/Preproceso.h"
 #include "funbas/Calendario.h"
 #include "funbas/Psicrometria.h"
@@ -352,10 +354,14 @@ void calculo::Calcula(Registrador& mapaElementos, const std::string& modo) {
     return rechaza(motivo + ".");
 
   preproceso::PasosIntermedios pasos;
-  // (the demand stage plugs its thermal-bridge lengths and areas by orientation in here)
+  pasos.longitudesPuentesEstimadas = &demanda::LongitudesPuentesContexto;
+  pasos.sumaAreasPorOrientacion = &demanda::AreasOrientacionContexto;
   preproceso::Preprocesa(ctx, pasos);
-  m_BaseCalculo = ctx.base;
 
-  // ---- demand driver hook: the hourly passes, the results table and the yearly
-  // results run here on `ctx`, then write `ctx.base` back once. ----
+  // The hourly passes, the results table and the yearly results; then the record goes
+  // back once.
+  if (demanda::CalculaEdificio(ctx, *this, demanda::RutaResultadosHorarios(m_estado.CarpetaPrograma)) &&
+      ctx.registros.construccion.Longitud_puentes_termicos_modo == "Estimados")
+    m_ptredificio->SetConstruccion(ctx.registros.construccion);  // the estimated bridge lengths
+  m_BaseCalculo = ctx.base;
 }

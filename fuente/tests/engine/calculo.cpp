@@ -421,6 +421,7 @@ TEST(Calculo, ModosDeCalculoYPreproceso) {
   for (const Caso& k : casos) {
     c->m_BaseCalculo.OpcionCalefaccion = "CasoConcreto";
     c->m_BaseCalculo.CombustibleCalefaccion = "GLP";
+    c->m_BaseCalculo.RendimientoCalefaccion = 0.9f;  // a measure without efficiency is refused
     p.estado.CalculoAbortado = false;
     p.estado.MapaElementos.Vacia();
     c->Calcula(p.estado.MapaElementos, k.modo);

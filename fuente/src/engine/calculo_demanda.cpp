@@ -1,0 +1,378 @@
+// The calculation driver: both hourly passes over the run context.
+#include <cmath>
+#include <cstdlib>
+
+#include "engine/ContextoCalculo.h"
+#include "engine/calculo.h"
+#include "engine/demanda/AireZona.h"
+#include "engine/demanda/Conductor.h"
+#include "engine/demanda/Envolvente.h"
+#include "engine/demanda/ReglasHora.h"
+#include "engine/demanda/ResultadosAnuales.h"
+#include "funbas/Calendario.h"
+#include "funbas/FunBasEdificio.h"
+#include "funbas/Psicrometria.h"
+
+namespace engine::demanda {
+
+namespace {
+
+namespace M = MensualBC;
+namespace R = ResultadoBC;
+
+// Monthly arrays a run starts from zero.
+constexpr int kMensualesReiniciados[] = {M::EFinalRefrigeracion, M::EFinalCalefaccion, M::EFinalACS, M::ElecVentilacion,
+                                         M::ElecIluminacion};
+
+void Reinicia(BaseCalculo& bc, Recinto& z0) {
+  for (const int n : kMensualesReiniciados) bc.Mes(n).fill(0.0f);
+  for (int n = M::ElecRefrigeracion; n <= M::DemandaACS; ++n) bc.Mes(n).fill(0.0f);
+  for (int n = R::CalefaccionAtendida; n <= R::CargaNoAtendidaACS; ++n)
+    if (n != R::EmisionesElectricidadM2) bc.OtrosResultados[static_cast<std::size_t>(n)] = 0.0f;
+  for (int s = 1; s < Recinto::NumSeries; ++s)
+    if (s != 11 && s != 12) std::fill(z0.Serie(s).begin(), z0.Serie(s).end(), 0.0f);
+  z0.HorasOcupacion = 0;
+}
+
+struct Series {
+  const SerieHoraria &tse, &the, &we, &nrr, &tcr, &trr, &ocupS, &ocupL, &ilu, &eq, &perfilACS;
+};
+
+// Everything the hours read of the zone balance's inputs, bound once.
+void Vincula(ContextoCalculo& ctx, const calculo& c) {
+  EstadoDemanda& d = ctx.demanda;
+  const InstantaneaEdificio& r = ctx.registros;
+  const BaseCalculo& bc = ctx.base;
+  d.datosOpacos = DatosOpacosDe(bc, r.construccion, r.aguaRed[DatosAguaRed::TemperaturaExteriorMedia],
+                                r.aguaRed[DatosAguaRed::AmplitudTemperaturaExterior]);
+  SeriesOpacos so;
+  so.muro = {&c.m_MLIGERON, &c.m_MLIGEROO, &c.m_MLIGEROSO, &c.m_MLIGEROS, &c.m_MLIGEROSE, &c.m_MLIGEROE};
+  so.cubierta = {&c.m_CLIGERON, &c.m_CLIGEROO, &c.m_CLIGEROSO, &c.m_CLIGEROS, &c.m_CLIGEROSE, &c.m_CLIGEROE};
+  so.cubiertaH = &c.m_CLIGEROH;
+  so.sueloExt = &c.m_SUELOEXT;
+  SeriesSol ss;
+  ss.iradVertical = {&c.m_IRADN, &c.m_IRADO, &c.m_IRADSO, &c.m_IRADS, &c.m_IRADSE, &c.m_IRADE};
+  ss.iradH = &c.m_IRADH;
+  ss.directa = &c.m_IDIRECTA;
+  ss.difusa = &c.m_IDIFUSA;
+  ss.cenit = &c.m_CENITS;
+  ss.azimut = &c.m_AZIMUTS;
+  d.sol = ss;
+  d.seriesOpacos = so;
+
+  const bool vivienda = r.datosGenerales.Tipologia_edificio <= 2;
+  MejorasHuecos mejoras;
+  mejoras.factorSolarVidrio = bc.ParametrosMedida[ParametroBC::FactorSolarVidrioMejora];
+  mejoras.uMarco = bc.ParametrosMedida[ParametroBC::UMarcoMejora];
+  mejoras.factorVerano = bc.ParametrosMedida[ParametroBC::FactorSolarVeranoMejora];
+  std::vector<const Huecos*> grupos(r.huecos.begin(), r.huecos.end());
+  Registrador& mapa = *ctx.mapa;
+  d.zonas.resize(r.zonas.size());
+  for (std::size_t z = 0; z < r.zonas.size(); ++z) {
+    ZonaDemanda& zd = d.zonas[z];
+    Recinto& rz = *r.zonas[z];
+    const int iz = static_cast<int>(z);
+    zd.zona = &rz;
+    zd.opacos = ElementosOpacos(iz, rz, d.datosOpacos, so, mapa);
+    zd.huecos = ColumnasHuecosZona(iz, grupos, vivienda, mejoras, ss, mapa);
+    zd.conduccion.clear();
+    for (const ColumnaHora& col : zd.huecos) {
+      // The entry belongs to the group whose number its element text holds.
+      const int numero = std::atoi(col.entrada->Elemento.c_str());
+      const Huecos* g = numero >= 1 && numero <= static_cast<int>(grupos.size())
+                            ? grupos[static_cast<std::size_t>(numero - 1)]
+                            : nullptr;
+      if (!g) continue;
+      const ColumnaHuecos& cg = g->Columnas[static_cast<std::size_t>(col.columna)];
+      // The zone's share of the column's glazing.
+      const float parte = cg.NumVentanas() > 0 ? col.entrada->Coeficiente3 / static_cast<float>(cg.NumVentanas()) : 0;
+      const float k = cg.FactorColumna1 * cg.AreaAcristalada * parte;
+      ConduccionHueco ch;
+      ch.valor = col.valor;
+      for (std::size_t p = 1; p <= 24; ++p) {
+        ch.verano[p] = k * g->FactorHorarioVerano[p] * g->Valor_multiplicativo_U_verano;
+        ch.invierno[p] = k * g->FactorHorarioInvierno[p] * g->Valor_multiplicativo_U_invierno;
+      }
+      zd.conduccion.push_back(ch);
+    }
+    CoeficientesZona& cz = zd.coeficientes;
+    cz.envolvente = rz.FactoresRespuesta[ClaseRespuesta::Envolvente];
+    cz.masaInterior = rz.FactoresRespuesta[ClaseRespuesta::MasaInterior];
+    cz.forjados = rz.FactoresRespuesta[ClaseRespuesta::Forjados];
+    cz.opacosReferencia = rz.CoeficientesUA[0];
+    cz.puentes = rz.PsiPuentes;
+    cz.huecosVerano = rz.UAHuecosVerano;
+    cz.huecosInvierno = rz.UAHuecosInvierno;
+    zd.cargaInterna = mapa.Busca(ClaveElemento(iz, "-CargaInterna"));
+    zd.puentes = mapa.Busca(ClaveElemento(iz, "-PuentesT"));
+    zd.ventilacion = mapa.Busca(ClaveElemento(iz, "-Ventilacion"));
+  }
+  d.ventiladores = TFunBas::DatosPotenciaVentilacionDe(*ctx.edificio);
+}
+
+// One zone's heat flows and balance of an hour; returns the two per-m2 results and leaves
+// the zone series of the pass written (W).
+struct HoraZona {
+  SalidaBalance s;
+  EntradaBalance e;
+};
+
+HoraZona BalanceHora(ContextoCalculo& ctx, const Series& se, ZonaDemanda& zd, std::size_t z, int h, int mes,
+                     bool verano, bool vivienda, const DatosGenerales& dg) {
+  EstadoDemanda& d = ctx.demanda;
+  Recinto& rz = *zd.zona;
+  const auto i = static_cast<std::size_t>(h);
+  const engine::ColumnasZona& cv = *ctx.columnas.zonas[z];
+  HoraZona out;
+  EntradaBalance& e = out.e;
+  zd.opacosHora = CalculaOpacosHora(zd.opacos, h, mes, rz.TSL[i - 1], d.datosOpacos);
+  zd.solarHora = CalculaHuecosHora(zd.huecos, h, verano, vivienda, d.sol);
+  e.hora = h;
+  e.horaDia = HoraDelDia(h);
+  e.verano = verano;
+  e.exterior = se.tse[i];
+  e.opacos = zd.opacosHora;
+  e.huecosSolar = zd.solarHora;
+  e.internas = rz.Suelo_habitable_m2 * (se.ocupS[i] + se.ilu[i] + se.eq[i]);
+  e.regimen = TFunBas::PotenciaVentilacion(d.ventiladores, se.nrr[i], se.tse[i], true);
+  e.ventilacion = ConductanciaVentilacion(cv.conductanciaVentilacion[i], cv.conductanciaInfiltracion[i],
+                                          cv.eficienciaRecuperador[i]);
+  e.capacidadAire = cv.capacidadAire[i];
+  e.consignaCalor = se.tcr[i];
+  e.consignaFrio = se.trr[i];
+  const std::string& accion = dg.AccionMes[static_cast<std::size_t>(mes)];
+  e.permiteCalor = PermiteCalor(accion);
+  e.permiteFrio = PermiteFrio(accion);
+  out.s = BalanceZonaHora(zd.coeficientes, e, rz.TSL.data());
+  const SalidaBalance& s = out.s;
+  rz.TSL[i] = s.temperatura;
+  const float eta = cv.eficienciaRecuperador[i];
+  rz.QIR[i] = eta != 0.0f ? eta * cv.conductanciaVentilacion[i] * 0.01f * (s.temperatura - e.exterior) : 0.0f;
+  if (zd.cargaInterna) zd.cargaInterna->SerieHoraria[i] = e.internas;
+  if (zd.puentes) zd.puentes->SerieHoraria[i] = s.puentes;
+  if (zd.ventilacion) zd.ventilacion->SerieHoraria[i] = s.ventilacion;
+  const float dt = e.exterior - s.temperatura;
+  for (const ConduccionHueco& c : zd.conduccion) c.valor[i] += (verano ? c.verano : c.invierno)[e.horaDia] * dt;
+  return out;
+}
+
+}  // namespace
+
+void LongitudesPuentesContexto(ContextoCalculo& ctx) {
+  const float fw = ctx.base.ParametrosMedida[ParametroBC::ReduccionMuros];
+  const float fh = ctx.base.ParametrosMedida[ParametroBC::ReduccionHuecos];
+  const LongitudesPuentes l = EstimaLongitudesPuentes(*ctx.edificio, fw, fh);
+  ctx.preproceso.AlturaEdificio = l.altura;
+  Construccion& c = ctx.registros.construccion;
+  if (c.Longitud_puentes_termicos_modo != "Estimados") return;
+  c.Long_pilares_Norte = l.pilares[0];
+  c.Long_pilares_Oeste = l.pilares[1];
+  c.Long_pilares_SurOeste = l.pilares[2];
+  c.Long_pilares_Sur = l.pilares[3];
+  c.Long_pilares_SurEste = l.pilares[4];
+  c.Long_pilares_Este = l.pilares[5];
+  c.Perimetro_forjados = l.forjados;
+  c.Perimetro_cubiertas = l.cubiertas;
+  c.Longitud_esquinas_sal_menos_ent = l.esquinas;
+  c.Perimetro_suelo_ext = l.sueloExt;
+  c.Perimetro_huecos = l.huecos;
+  c.Perimetro_suelo_terreno = l.sueloTerreno;
+}
+
+void AreasOrientacionContexto(ContextoCalculo& ctx) {
+  GuardaAreasOrientacion(SumaAreasPorOrientacion(*ctx.edificio, ctx.registros.construccion), ctx.base);
+}
+
+std::string CompruebaDemanda(const ContextoCalculo& ctx) { return MedidasNoValidas(ctx.base); }
+
+bool CalculaEdificio(ContextoCalculo& ctx, const calculo& c, const std::filesystem::path& rutaTabla,
+                     const PasosConductor& pasos) {
+  if (const std::string motivo = CompruebaDemanda(ctx); !motivo.empty()) {
+    ctx.resultado->Avisa("AVISO", motivo + " Los calculos no se realizan.");
+    ctx.resultado->abortado = true;
+    return false;
+  }
+  EstadoDemanda& d = ctx.demanda;
+  BaseCalculo& bc = ctx.base;
+  const InstantaneaEdificio& r = ctx.registros;
+  const DatosGenerales& dg = r.datosGenerales;
+  Recinto& z0 = *r.zonas[0];
+  Reinicia(bc, z0);
+  Vincula(ctx, c);
+
+  const Series se{c.m_TSE,     c.m_THE,     c.m_WE,    c.m_NRR,  c.m_TCR,  c.m_TRR,
+                  c.m_QOCUPSh, c.m_QOCUPLh, c.m_QILUh, c.m_QEQh, c.m_CCACh};
+  const bool vivienda = dg.Tipologia_edificio <= 2;
+  const bool equiposDefecto = dg.Equipos_Defecto == "SI";
+  const bool sinDefecto = dg.Equipos_Defecto == "NO";
+  float areaTotal = 0.0f;
+  for (const Recinto* z : r.zonas) areaTotal += z->Suelo_habitable_m2;
+  const float area0 = z0.Suelo_habitable_m2;
+  const float areaACS = AreaACS(*ctx.edificio);
+  const std::size_t nz = d.zonas.size();
+
+  // Demand pass.
+  float anualCalor = 0.0f, anualFrio = 0.0f;
+  int mesAnterior = 0;
+  for (int h = 1; h <= kHorasAno; ++h) {
+    const auto i = static_cast<std::size_t>(h);
+    const int mes = TFunBas::MesDeHora(static_cast<float>(h));
+    if (mes != mesAnterior && pasos.sombrasMensuales) pasos.sombrasMensuales(ctx, mes);
+    mesAnterior = mes;
+    const bool verano = EsVerano(mes);
+    for (std::size_t z = 0; z < nz; ++z) {
+      ZonaDemanda& zd = d.zonas[z];
+      const HoraZona hz = BalanceHora(ctx, se, zd, z, h, mes, verano, vivienda, dg);
+      Recinto& rz = *zd.zona;
+      const float calor = hz.s.modo == Modo::Calefaccion ? hz.s.demanda : 0.0f;
+      const float frio = hz.s.modo == Modo::Refrigeracion ? hz.s.demanda : 0.0f;
+      rz.DCAL[i] = calor * 0.001f;
+      rz.DREF[i] = frio * 0.001f;
+      // Area-weighted over the zones: the year is the building's demand per m2.
+      anualCalor -= 0.001f * calor / areaTotal;
+      anualFrio += 0.001f * frio / areaTotal;
+    }
+  }
+  bc.Mes(M::DemandaCalefaccion)[0] = anualCalor;
+  bc.Mes(M::DemandaRefrigeracion)[0] = anualFrio;
+
+  // Systems pass.
+  d.servicios.clear();
+  const std::vector<AreasServicio> areas = AreasServidas(*ctx.edificio, area0);
+  for (int k = 0; k < ctx.edificio->NumSistemasResidenciales(); ++k) {
+    SistemaResidencial& s = *ctx.edificio->GetSistemaResidencial(k);
+    ServicioReparto sr;
+    sr.tipo = s.GetTipo();
+    sr.areas = areas[static_cast<std::size_t>(k)];
+    for (int n = 0; n < s.NumInstalaciones(); ++n) sr.instalaciones.push_back(s.GetInstalacion(n));
+    d.servicios.push_back(std::move(sr));
+  }
+  d.reparto.area = area0;
+  d.reparto.sinRefrigeracion =
+      SinRefrigeracion(r.localizacion.zona_temperatura, dg.Tipologia_edificio, dg.Tiposimulacion);
+  d.reparto.equiposDefecto = equiposDefecto;
+  d.reparto.rendimientoACS = bc.RendimientoDefectoACS;
+  d.reparto.rendimientoCalefaccion = bc.RendimientoDefectoCalefaccion;
+  d.reparto.rendimientoRefrigeracion = bc.RendimientoDefectoRefrigeracion;
+  SinInstalaciones ninguna;
+  InstalacionHora& instalaciones = d.instalaciones ? *d.instalaciones : ninguna;
+  const float presion = TFunBas::PresionAtmosfericaLocalidad(*ctx.edificio);
+  const float renovaciones = r.ventilacion.nrenovventilacion;
+  const bool ventanasAbiertas = dg.ManejoVentanas2 == "Abiertas";
+  float acsAnual = 0.0f;
+  mesAnterior = 0;
+  for (int h = 1; h <= kHorasAno; ++h) {
+    const auto i = static_cast<std::size_t>(h);
+    const int mes = TFunBas::MesDeHora(static_cast<float>(h));
+    const auto m = static_cast<std::size_t>(mes);
+    const bool verano = EsVerano(mes);
+    const float q = CargaACSHora(se.perfilACS[i], dg.ConsumoAgua_litros_dia, r.aguaRed[mes]);
+    for (ZonaDemanda& zd : d.zonas) {
+      zd.zona->DACS[i] = q;
+      zd.zona->CargaACS[i] = q;
+    }
+    acsAnual += q;  // the building's hot water, once
+    if (mes != mesAnterior && pasos.sombrasMensuales) pasos.sombrasMensuales(ctx, mes);
+    mesAnterior = mes;
+    HoraZona hz0;
+    for (std::size_t z = 0; z < nz; ++z) {
+      ZonaDemanda& zd = d.zonas[z];
+      const HoraZona hz = BalanceHora(ctx, se, zd, z, h, mes, verano, vivienda, dg);
+      if (z == 0) hz0 = hz;
+      Recinto& rz = *zd.zona;
+      rz.CargaCalefaccion[i] = (hz.s.modo == Modo::Calefaccion ? hz.s.demanda : 0.0f) * 0.001f;
+      rz.CargaRefrigeracion[i] = (hz.s.modo == Modo::Refrigeracion ? hz.s.demanda : 0.0f) * 0.001f;
+      bc.Mes(M::DemandaCalefaccion)[m] += rz.DCAL[i] / areaTotal;
+      bc.Mes(M::DemandaRefrigeracion)[m] += rz.DREF[i] / areaTotal;
+    }
+    bc.Mes(M::DemandaACS)[m] += q / areaTotal;
+
+    // The zone air's wet bulb is for the installation models only (an iteration, so not
+    // worked out without them).
+    const float humedaInterior =
+        h == 1 || !d.instalaciones ? 15.0f : TFunBas::TemperaturaHumeda(z0.TSL[i - 1], z0.WL[i - 1], presion);
+    const float consigna = z0.CargaCalefaccion[i] < 0.0f     ? se.tcr[i]
+                           : z0.CargaRefrigeracion[i] > 0.0f ? se.trr[i]
+                                                             : 0.0f;
+    if (h == 1)
+      for (ServicioReparto& s : d.servicios)
+        for (Instalaciones* inst : s.instalaciones) {
+          for (auto& t : inst->TotalesAnuales) t.fill(0.0f);
+          inst->TotalesGlobales.fill(0.0f);
+        }
+    if (const PasoProgreso p = ProgresoHora(h); p.progreso >= 0) ctx.resultado->Progreso(p.progreso / 100.0f);
+    HoraInstalacion hi;
+    hi.humedaExterior = se.the[i];
+    hi.humedaInterior = humedaInterior;
+    hi.consigna = consigna;
+    hi.secaExterior = se.tse[i];
+    hi.hora = h;
+    hi.areaACS = areaACS;
+    const SalidaReparto sr = RepartoSistemasHora(d.servicios, d.reparto, z0.CargaACS[i], z0.CargaCalefaccion[i],
+                                                 z0.CargaRefrigeracion[i], hi, instalaciones);
+    AnotaReparto(sr, d.reparto, mes, bc);
+    z0.DACSD[i] = sr.calorDefecto.acs;
+    z0.DCALD[i] = sr.calorDefecto.calefaccion;
+    z0.DREFD[i] = sr.calorDefecto.refrigeracion;
+
+    const bool ocupada = c.m_QOCUPSh[i] > 0.0f;
+    if (sinDefecto) {
+      z0.DIFT[i] = 0.0f;
+      const float u = CargaNoAtendidaW(bc.OtrosResultados[R::CargaNoAtendidaCalefaccion],
+                                       bc.OtrosResultados[R::CargaNoAtendidaRefrigeracion]);
+      if (u != 0.0f) {
+        // The temperature the zone reaches with the heat actually delivered; the glazing
+        // counts once, through its conductance.
+        EntradaBalance e = hz0.e;
+        e.opacos = d.zonas[0].opacosHora;
+        e.huecosSolar = d.zonas[0].solarHora;
+        e.sistemas = u < 0.0f ? u - 1000.0f * z0.CargaCalefaccion[i] : u - 1000.0f * z0.CargaRefrigeracion[i];
+        z0.TSL[i] = TemperaturaLibre(d.zonas[0].coeficientes, e, z0.TSL.data());
+        z0.DIFT[i] =
+            DesviacionConsigna(z0.TSL[i], se.tcr[i], se.trr[i], hz0.e.permiteCalor, hz0.e.permiteFrio, ocupada);
+      }
+      if (ocupada) z0.HorasOcupacion += 1.0f;
+    }
+
+    EntradaHumedad eh;
+    eh.hora = h;
+    eh.volumen = z0.Volumen_total_m3;
+    eh.superficie = area0;
+    eh.temperatura = z0.TSL[i];
+    eh.anterior = z0.WL[i - 1];
+    eh.exterior = se.we[i];
+    eh.exteriorHora1 = se.we[1];
+    eh.latente = se.ocupL[i];
+    eh.latenteHora1 = se.ocupL[1];
+    eh.renovaciones = RenovacionesHumedad(se.nrr[i], ventanasAbiertas, renovaciones);
+    eh.presion = presion;
+    z0.WL[i] = BalanceHumedadHora(eh);
+
+    const float p = TFunBas::PotenciaVentilacion(d.ventiladores, se.nrr[i], se.tse[i], false);
+    bc.Mes(M::ElecVentilacion)[m] += 0.001f * p;
+    z0.CV[i] = p;
+    if (pasos.produccionFotovoltaica) bc.Mes(M::ProduccionFV)[m] += pasos.produccionFotovoltaica(ctx, h);
+    const auto& ri = z0.ResultadosInstalaciones;
+    bc.Mes(M::ElecBombasACS)[m] += 0.001f * ri[ResultadoInstalacionHora::ConsumoBombasACS][i];
+    bc.Mes(M::ElecBombasCalefaccion)[m] += 0.001f * ri[ResultadoInstalacionHora::ConsumoBombasCalefaccion][i];
+    bc.Mes(M::ElecBombasRefrigeracion)[m] += 0.001f * ri[ResultadoInstalacionHora::ConsumoBombasRefrigeracion][i];
+    if (z0.DIFT[i] < -1.0f) bc.OtrosResultados[R::HorasBajoConsigna] += 1.0f;
+    if (z0.DIFT[i] > 1.0f) bc.OtrosResultados[R::HorasSobreConsigna] += 1.0f;
+  }
+
+  if (d.escribeTablaHoraria) {
+    std::string error;
+    if (!d.tabla.Escribe(rutaTabla, &error))
+      ctx.resultado->Avisa("AVISO", "No se pudo guardar la tabla de resultados horarios: " + error + ".");
+  }
+  bc.OtrosResultados[R::DemandaACSAnual] = acsAnual / areaTotal;
+
+  AjustesResultados ar;
+  ar.area = area0;
+  ar.equiposDefecto = equiposDefecto;
+  ar.defectoEnFrio = !sinDefecto;
+  CalculaResultadosAnuales(bc, ar, ConversionEnergia(bc, r.localizacion.Provincia));
+  return true;
+}
+
+}  // namespace engine::demanda

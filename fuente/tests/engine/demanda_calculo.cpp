@@ -1,0 +1,194 @@
+// Whole runs of the fixture buildings with the default systems: invariants of the demand,
+// the counters, the hourly results table and the golden monthly demand.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <sstream>
+
+#include "Rutas.h"
+#include "demanda_edificios.h"
+#include "demanda_programa.h"
+#include "engine/calculo.h"
+#include "model/EstadoPrograma.h"
+#include "platform/Xml.h"
+#include "project/LectorProyecto.h"
+
+namespace {
+
+namespace M = MensualBC;
+namespace R = ResultadoBC;
+
+struct Abierto {
+  pruebas_demanda::ProgramaCompleto programa;
+  EstadoPrograma estado;
+  Registrador mapa;
+  explicit Abierto(const std::string& nombre) {
+    estado.CarpetaPrograma = programa.path();
+    EXPECT_TRUE(lector::AbreProyecto(estado, edificios::Fichero(nombre)).abierto) << nombre;
+  }
+  Edificio& edificio() { return *estado.EdificioActivo(); }
+  calculo& calc() { return *edificio().GetCalculo(); }
+  const BaseCalculo& base() { return calc().m_BaseCalculo; }
+  bool Calcula(const std::string& modo = "Todo") {
+    calc().Calcula(mapa, modo);
+    return !calc().UltimoResultado().abortado;
+  }
+  float Anual(int n) { return base().Mes(n)[0]; }
+  std::filesystem::path Tabla() const { return programa.path() / "database" / "pruebaBis.xml"; }
+};
+
+// The same building twice as large: every area, volume, window and served area doubled.
+void Duplica(Edificio& e) {
+  Recinto& z = *e.GetRecinto(0);
+  z.Suelo_habitable_m2 *= 2;
+  z.Volumen_total_m3 *= 2;
+  for (auto& g : z.AreaMuroExt)
+    for (float& a : g) a *= 2;
+  for (float& a : z.AreaMuroAdiabatico) a *= 2;
+  for (float& a : z.AreaCubiertaHzSol) a *= 2;
+  for (float& a : z.AreaSueloTerreno) a *= 2;
+  for (float& p : z.PerimetroSueloTerreno) p *= 2;
+  for (int g = 0; g < e.NumHuecos(); ++g)
+    for (ColumnaHuecos& c : e.GetHuecos(g)->Columnas) c.AnadeVentanas(c.NumVentanas(), &z);
+  for (int s = 0; s < e.NumSistemasResidenciales(); ++s) {
+    SistemaResidencial& v = *e.GetSistemaResidencial(s);
+    v.Sup_ACS *= 2;
+    v.Sup_Calefaccion *= 2;
+    v.Sup_Refrigeracion *= 2;
+  }
+  DatosGenerales d = e.GetDatosGenerales();
+  d.ConsumoAgua_litros_dia *= 2;
+  e.SetDatosGenerales(d);
+}
+
+// Thermal-bridge lengths given as zero, so that the envelope scales with the size.
+void SinPuentes(Edificio& e) {
+  Construccion c = e.GetConstruccion();
+  c.Longitud_puentes_termicos_modo = "Facilitados";
+  c.Long_pilares_Norte = c.Long_pilares_Oeste = c.Long_pilares_SurOeste = c.Long_pilares_Sur = 0;
+  c.Long_pilares_SurEste = c.Long_pilares_Este = 0;
+  c.Perimetro_forjados = c.Perimetro_cubiertas = c.Longitud_esquinas_sal_menos_ent = 0;
+  c.Perimetro_suelo_ext = c.Perimetro_huecos = c.Perimetro_suelo_terreno = 0;
+  e.SetConstruccion(c);
+}
+
+TEST(DemandaCalculo, ElDobleDeEdificioDaElDobleDeDemanda) {
+  Abierto a("casa_D3");
+  SinPuentes(a.edificio());
+  ASSERT_TRUE(a.Calcula());
+  const float calor = a.Anual(M::DemandaCalefaccion), frio = a.Anual(M::DemandaRefrigeracion);
+  const float acs = a.Anual(M::DemandaACS);
+  ASSERT_GT(calor, 1.0f);
+  ASSERT_GT(frio, 1.0f);
+  Duplica(a.edificio());
+  ASSERT_TRUE(a.Calcula());
+  // Per m2 the same, so twice the demand in kWh.
+  EXPECT_NEAR(a.Anual(M::DemandaCalefaccion), calor, 0.005f * calor);
+  EXPECT_NEAR(a.Anual(M::DemandaRefrigeracion), frio, 0.005f * frio);
+  EXPECT_NEAR(a.Anual(M::DemandaACS), acs, 0.001f * acs);
+}
+
+TEST(DemandaCalculo, LaDemandaCreceConLaTransmitancia) {
+  Abierto a("casa_D3");
+  ASSERT_TRUE(a.Calcula());
+  const float calor = a.Anual(M::DemandaCalefaccion);
+  for (const int slot : {0, 15}) a.edificio().GetComposicion(slot)->U *= 1.5f;
+  ASSERT_TRUE(a.Calcula());
+  EXPECT_GT(a.Anual(M::DemandaCalefaccion), calor * 1.05f);
+}
+
+TEST(DemandaCalculo, SinConsignasAlcanzadasNoHayDemanda) {
+  Abierto a("oficina_C2");
+  a.calc().m_TCR.fill(1.0f);
+  a.calc().m_TRR.fill(60.0f);
+  ASSERT_TRUE(a.Calcula());
+  for (std::size_t m = 0; m <= 12; ++m) {
+    EXPECT_EQ(a.base().Mes(M::DemandaCalefaccion)[m], 0.0f) << m;
+    EXPECT_EQ(a.base().Mes(M::DemandaRefrigeracion)[m], 0.0f) << m;
+    EXPECT_EQ(a.base().Mes(M::DefectoCalefaccion)[m], 0.0f) << m;
+    EXPECT_EQ(a.base().Mes(M::DefectoRefrigeracion)[m], 0.0f) << m;
+  }
+  EXPECT_GT(a.base().Mes(M::DefectoACS)[0], 0.0f);
+}
+
+TEST(DemandaCalculo, ContadoresYCargaNoAtendida) {
+  Abierto a("casa_D3");
+  ASSERT_TRUE(a.Calcula());
+  // Default equipment covers every load: nothing floats, nothing is counted.
+  EXPECT_EQ(a.base().OtrosResultados[R::HorasBajoConsigna], 0.0f);
+  EXPECT_EQ(a.base().OtrosResultados[R::HorasSobreConsigna], 0.0f);
+  EXPECT_EQ(a.edificio().GetRecinto(0)->HorasOcupacion, 0.0f);
+  EXPECT_GT(a.base().Mes(M::DefectoCalefaccion)[0], 0.0f);
+  const BaseCalculo conEquipos = a.base();
+  // Hot water of the year: the building's, once, per m2.
+  EXPECT_NEAR(a.base().OtrosResultados[R::DemandaACSAnual], a.Anual(M::DemandaACS), 1e-3);
+
+  DatosGenerales d = a.edificio().GetDatosGenerales();
+  d.Equipos_Defecto = "NO";
+  a.edificio().SetDatosGenerales(d);
+  ASSERT_TRUE(a.Calcula());
+  // Without installations nothing meets the heating: the zone floats below the set point.
+  EXPECT_GT(a.base().OtrosResultados[R::HorasBajoConsigna], 100.0f);
+  EXPECT_GT(a.edificio().GetRecinto(0)->HorasOcupacion, 0.0f);
+  EXPECT_EQ(a.base().Mes(M::DefectoCalefaccion)[0], 0.0f);
+  EXPECT_NEAR(a.base().Mes(M::DefectoACS)[0], conEquipos.Mes(M::DefectoACS)[0], 1e-4);
+  // The demand itself does not depend on who meets it.
+  EXPECT_NEAR(a.Anual(M::DemandaCalefaccion), conEquipos.Mes(M::DemandaCalefaccion)[0], 1e-4);
+}
+
+TEST(DemandaCalculo, TablaHorariaDeLaCorrida) {
+  Abierto a("bloque_B4");
+  ASSERT_TRUE(a.Calcula());
+  const platform::XmlOpenResult r = platform::openXml(a.Tabla(), "DatosTALVO5.11");
+  ASSERT_TRUE(r.ok) << r.message;
+  EXPECT_EQ(r.root.childCount("Item"), 8760);
+  EXPECT_TRUE(a.calc().UltimoResultado().mensajes.empty());
+  const BaseCalculo escrita = a.base();
+
+  // A table that cannot be written is reported and changes no result.
+  std::filesystem::remove(a.Tabla());
+  std::filesystem::create_directories(a.Tabla() / "ocupado");
+  ASSERT_TRUE(a.Calcula());
+  ASSERT_EQ(a.calc().UltimoResultado().mensajes.size(), 1u);
+  EXPECT_NE(a.calc().UltimoResultado().mensajes[0].texto.find("tabla de resultados horarios"), std::string::npos);
+  EXPECT_TRUE(a.base() == escrita);
+}
+
+// Golden monthly demand (kWh/m2) of the fixtures: heating, cooling and hot water of each
+// month. Within 0.01 kWh/m2 plus 0.5 % of the value, so that a change of summation order
+// passes while a change of the model does not.
+TEST(DemandaCalculo, DemandaMensualDeReferencia) {
+  const std::filesystem::path fichero = edificios::Carpeta() / "demanda_mensual.txt";
+  std::ostringstream calculado;
+  for (const edificios::Fixture& f : edificios::Todos()) {
+    Abierto a(f.nombre);
+    ASSERT_TRUE(a.Calcula()) << f.nombre;
+    for (int m = 1; m <= 12; ++m) {
+      char linea[160];
+      std::snprintf(linea, sizeof linea, "%s %d %.4f %.4f %.4f\n", f.nombre.c_str(), m,
+                    -a.base().Mes(M::DemandaCalefaccion)[static_cast<std::size_t>(m)],
+                    a.base().Mes(M::DemandaRefrigeracion)[static_cast<std::size_t>(m)],
+                    a.base().Mes(M::DemandaACS)[static_cast<std::size_t>(m)]);
+      calculado << linea;
+    }
+  }
+  if (std::getenv("TALVO_REGENERA")) pruebas::writeFile(fichero, calculado.str());
+  std::istringstream esperado(pruebas::readFile(fichero)), obtenido(calculado.str());
+  std::string n1, n2;
+  int m1 = 0, m2 = 0;
+  float e[3], o[3];
+  int filas = 0;
+  while (esperado >> n1 >> m1 >> e[0] >> e[1] >> e[2]) {
+    ASSERT_TRUE(obtenido >> n2 >> m2 >> o[0] >> o[1] >> o[2]);
+    ASSERT_EQ(n1, n2);
+    ASSERT_EQ(m1, m2);
+    for (int k = 0; k < 3; ++k)
+      EXPECT_NEAR(o[k], e[k], 0.01f + 0.005f * std::fabs(e[k])) << n1 << " " << m1 << " " << k;
+    ++filas;
+  }
+  EXPECT_EQ(filas, 36);
+}
+
+}  // namespace
