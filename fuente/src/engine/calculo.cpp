@@ -10,6 +10,8 @@
 #include "engine/Conduccion.h"
 #include "engine/FactoresConversion.h"
 #include "engine/PerfilesUso.h"
+#include "engine/contabilidad/Escala.h"
+#include "engine/contabilidad/LimitesCodigo.h"
 #include "engine/demanda/Conductor.h"
 #include "engine/demanda/ResultadosHorarios.h"
 #include "engine/preproceso/Preproceso.h"
@@ -298,8 +300,11 @@ void calculo::LeeTablaHoraria() {
     agua[DatosAguaRed::AmplitudTemperaturaExterior] = amplitud;
     m_ptredificio->SetDatosAguaRed(agua);
   }
+  // An unknown zone has no climate file either, so the load already says why.
+  (void)contabilidad::LimitesEnergiaPrimaria(*this);
   LeeFactoresConversion();
   LeeDefecto();
+  contabilidad::LeeLocalidades(*this, m_estado.CarpetaPrograma);
 }
 
 void calculo::LeeFactoresConversion() {

@@ -10,6 +10,7 @@ import argparse
 
 import tabla_capitales
 import tabla_coeftransf
+import tabla_localidades
 import tabla_municipios
 import tabla_usocontrol
 import tabla_valoresdefectou
@@ -24,5 +25,6 @@ if __name__ == "__main__":
     tabla_capitales.genera(args.oficial)
     tabla_coeftransf.genera()
     tabla_usocontrol.genera()
+    tabla_localidades.genera()
     tablas_pequenas.genera()
     tabla_valoresdefectou.genera()

@@ -1,0 +1,190 @@
+#include "engine/contabilidad/Escala.h"
+
+#include <map>
+#include <memory>
+#include <mutex>
+
+#include "engine/calculo.h"
+#include "platform/Numbers.h"
+#include "platform/Xml.h"
+
+namespace engine::contabilidad {
+
+const std::array<std::string_view, 12> kNombresReferencia{"EmisionesCalefaccion",
+                                                          "EmisionesACS",
+                                                          "EmisionesRefrigeracion",
+                                                          "CEPcalefaccion",
+                                                          "CEPACS",
+                                                          "CEPrefrigeracion",
+                                                          "DemandaCalefaccion",
+                                                          "DemandaRefrigeracion",
+                                                          "DemandaACS",
+                                                          "DemandaACS_solar_minima",
+                                                          "EmisionesTotales",
+                                                          "CEPtotal"};
+
+const std::array<std::string_view, 10> kNombresLimites{"EmisionesTotales",
+                                                       "DemandaCalefaccion",
+                                                       "DemandaRefrigeracion",
+                                                       "EmisionesCalefaccion",
+                                                       "EmisionesRefrigeracion",
+                                                       "EmisionesACS",
+                                                       "CEPcalefaccion",
+                                                       "CEPrefrigeracion",
+                                                       "CEPACS",
+                                                       "CEPtotal"};
+
+namespace {
+
+bool IgualSinCaso(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    auto baja = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+    if (baja(a[i]) != baja(b[i])) return false;
+  }
+  return true;
+}
+
+// First child named `nombre` whose "nombre" attribute is `valor`, both without regard to case.
+platform::XmlNode HijoConNombre(const platform::XmlNode& padre, std::string_view elemento, std::string_view valor) {
+  for (platform::XmlNode h = padre.child(0); !h.isEmpty(); h = h.nextSibling())
+    if (IgualSinCaso(h.name(), elemento) && IgualSinCaso(h.attributeView("nombre"), valor)) return h;
+  return {};
+}
+
+std::optional<float> Numero(const platform::XmlNode& n) {
+  if (n.isEmpty()) return std::nullopt;
+  const std::optional<double> v = platform::parseDouble(n.text());
+  if (!v) return std::nullopt;
+  return static_cast<float>(*v);
+}
+
+// Six rising boundaries; an F/G boundary (or E/F and F/G) of 0 ends the scale at E.
+std::optional<std::array<float, 6>> Limites(const platform::XmlNode& n) {
+  if (n.isEmpty() || n.childCount() < 6) return std::nullopt;
+  std::array<float, 6> l{};
+  platform::XmlNode h = n.child(0);
+  for (std::size_t k = 0; k < 6; ++k, h = h.nextSibling()) {
+    const std::optional<float> v = Numero(h);
+    if (!v) return std::nullopt;
+    l[k] = *v;
+  }
+  if (!(l[0] > 0.0f)) return std::nullopt;
+  for (std::size_t k = 1; k < 4; ++k)
+    if (!(l[k] > l[k - 1])) return std::nullopt;
+  const bool finE = l[5] == 0.0f && (l[4] == 0.0f || l[4] > l[3]);
+  if (!finE && !(l[4] > l[3] && l[5] > l[4])) return std::nullopt;
+  return l;
+}
+
+TablaLocalidades Lee(const platform::XmlOpenResult& r) {
+  TablaLocalidades t;
+  if (!r.ok) {
+    t.error = r.message;
+    return t;
+  }
+  for (platform::XmlNode loc = r.root.child(0); !loc.isEmpty(); loc = loc.nextSibling()) {
+    if (!IgualSinCaso(loc.name(), "Localidad")) continue;
+    for (platform::XmlNode tipo = loc.child(0); !tipo.isEmpty(); tipo = tipo.nextSibling()) {
+      if (!IgualSinCaso(tipo.name(), "Tipo")) continue;
+      TablaLocalidades::Entrada e;
+      e.zona = loc.attribute("nombre");
+      e.tipo = tipo.attribute("nombre");
+      for (std::size_t c = 0; c < kNombresLimites.size(); ++c)
+        e.escala.limites[c] = Limites(HijoConNombre(tipo, "Limites", kNombresLimites[c]));
+      const std::string_view refs[2] = {"Nuevo", "Existente"};
+      for (std::size_t k = 0; k < 2; ++k) {
+        const platform::XmlNode ref = HijoConNombre(tipo, "Referencia", refs[k]);
+        if (ref.isEmpty()) continue;
+        for (std::size_t v = 0; v < kNombresReferencia.size(); ++v)
+          e.escala.referencias[k][v] = Numero(ref.child(kNombresReferencia[v]));
+      }
+      t.entradas.push_back(std::move(e));
+    }
+  }
+  return t;
+}
+
+}  // namespace
+
+std::filesystem::path RutaLocalidades(const std::filesystem::path& carpetaPrograma) {
+  return carpetaPrograma / "database" / "Localidades.xml";
+}
+
+std::string ClaveZona(std::string_view z) {
+  static constexpr std::string_view kPeninsulares[] = {"A3", "A4", "B3", "B4", "C1", "C2",
+                                                       "C3", "C4", "D1", "D2", "D3", "E1"};
+  static constexpr std::string_view kAlfa[] = {"alfa1c", "alfa2c", "alfa3c", "alfa4c"};
+  static constexpr std::string_view kIslas[] = {"A1c", "A2c", "A3c", "A4c", "B1c", "B2c", "B3c", "B4c",
+                                                "C1c", "C2c", "C3c", "C4c", "D1c", "D2c", "D3c", "E1c"};
+  for (std::string_view p : kPeninsulares)
+    if (z == p) return std::string(z) + "_peninsular";
+  for (std::string_view a : kAlfa)
+    if (z == a) return "alpha" + std::string(1, z[4]) + "_extrapeninsular";
+  for (std::string_view i : kIslas)
+    if (z == i) return std::string(z.substr(0, 2)) + "_extrapeninsular";
+  return {};
+}
+
+const EscalaTipo* TablaLocalidades::Busca(std::string_view clave, std::string_view tipo) const {
+  // The first zone element of that key decides; a later one with the same key is not read.
+  const std::string* zona = nullptr;
+  for (const Entrada& e : entradas) {
+    if (zona == nullptr && IgualSinCaso(e.zona, clave)) zona = &e.zona;
+    if (zona != nullptr && e.zona == *zona && IgualSinCaso(e.tipo, tipo)) return &e.escala;
+  }
+  return nullptr;
+}
+
+TablaLocalidades LeeTablaLocalidades(const std::filesystem::path& ruta) {
+  return Lee(platform::openXml(ruta, "Base_Datos"));
+}
+
+TablaLocalidades ParseaTablaLocalidades(std::string_view bytes) { return Lee(platform::parseXml(bytes, "Base_Datos")); }
+
+const TablaLocalidades& TablaLocalidadesDe(const std::filesystem::path& ruta) {
+  static std::mutex m;
+  static std::map<std::filesystem::path, std::unique_ptr<TablaLocalidades>> leidas;
+  const std::lock_guard<std::mutex> cierre(m);
+  std::unique_ptr<TablaLocalidades>& t = leidas[ruta];
+  if (!t) t = std::make_unique<TablaLocalidades>(LeeTablaLocalidades(ruta));
+  return *t;
+}
+
+std::string_view TipoEscala(int tipologia) { return tipologia == 0 ? "Unifamiliar" : "Bloque"; }
+
+void LlenaEscala(const TablaLocalidades& tabla, const EntradaEscala& e, BaseCalculo& bc) {
+  auto& L = bc.LimitesCalificacion;
+  if (e.tipologia >= 3) {
+    static constexpr float kIndices[6] = {0.4f, 0.65f, 1.0f, 1.3f, 1.6f, 2.0f};
+    for (int f = 0; f < LimiteBC::NumFilas; ++f)
+      for (int c = 0; c < LimiteBC::NumColumnas; ++c) L[f][c] = kIndices[f];
+    return;
+  }
+  const EscalaTipo* escala = tabla.Busca(ClaveZona(e.zona), TipoEscala(e.tipologia));
+  const bool nuevo = e.modoTrabajo == "Nuevo";
+  const bool refNuevo = nuevo || (e.modoTrabajo == "Existente" && e.tipoCalculoHE == "Ampliación");
+  for (std::size_t v = 0; v < kNombresReferencia.size(); ++v) {
+    const std::optional<float> x = escala ? escala->referencias[refNuevo ? 0 : 1][v] : std::nullopt;
+    bc.ValoresReferencia[v] = x.value_or(0.0f);
+  }
+  if (!nuevo)
+    bc.ValoresReferencia[ReferenciaBC::DemandaACS_solar_minima] = bc.ValoresReferencia[ReferenciaBC::DemandaACS];
+  for (std::size_t c = 0; c < kNombresLimites.size(); ++c) {
+    const std::optional<std::array<float, 6>>& l = escala ? escala->limites[c] : std::nullopt;
+    for (std::size_t f = 0; f < 6; ++f) L[f][c] = l ? (*l)[f] : 0.0f;
+  }
+}
+
+void LeeLocalidades(calculo& c, const std::filesystem::path& carpetaPrograma) {
+  const Edificio& ed = *c.m_ptredificio;
+  const Localizacion loc = ed.GetLocalizacion();
+  const DatosGenerales dg = ed.GetDatosGenerales();
+  EntradaEscala e{loc.zona_temperatura, dg.Tipologia_edificio, dg.Modo_trabajo, dg.TipoCalculoHE};
+  // A tertiary use never needs the table.
+  static const TablaLocalidades kVacia;
+  const TablaLocalidades& t = e.tipologia >= 3 ? kVacia : TablaLocalidadesDe(RutaLocalidades(carpetaPrograma));
+  LlenaEscala(t, e, c.GetBaseCalculo());
+}
+
+}  // namespace engine::contabilidad

@@ -1,0 +1,74 @@
+#pragma once
+// The rating scale and reference values of a residential building by climate zone and
+// building type (`database/Localidades.xml`), and the fixed index scale of tertiary uses.
+// The table is parsed once per program run; each load of a calculation object copies the
+// scale of its zone into the record.
+
+#include <array>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "model/BaseCalculo.h"
+
+class calculo;
+
+namespace engine::contabilidad {
+
+std::filesystem::path RutaLocalidades(const std::filesystem::path& carpetaPrograma);
+
+// Key of a climate-zone code in the table ("D3" -> "D3_peninsular", "alfa2c" ->
+// "alpha2_extrapeninsular", "B3c" -> "B3_extrapeninsular"); empty for any other text.
+std::string ClaveZona(std::string_view zona);
+
+// Names of the twelve reference values in record order (ValoresReferencia 0 to 11).
+extern const std::array<std::string_view, 12> kNombresReferencia;
+// Name of the "Limites" element of each scale column 0 to 9.
+extern const std::array<std::string_view, 10> kNombresLimites;
+
+// One building type of one zone, as the table gives it.
+struct EscalaTipo {
+  // Six boundaries A/B .. F/G of each column 0 to 9; nothing where the table gives no
+  // complete scale (missing element, fewer than six numbers, boundaries not rising).
+  std::array<std::optional<std::array<float, 6>>, 10> limites;
+  // Reference values "Nuevo" (0) and "Existente" (1), record order; nothing where missing.
+  std::array<std::array<std::optional<float>, 12>, 2> referencias;
+};
+
+struct TablaLocalidades {
+  std::string error;  // empty when the file was read
+  struct Entrada {
+    std::string zona;  // key as written, compared without regard to case
+    std::string tipo;
+    EscalaTipo escala;
+  };
+  std::vector<Entrada> entradas;  // first match wins
+  const EscalaTipo* Busca(std::string_view clave, std::string_view tipo) const;
+};
+
+TablaLocalidades LeeTablaLocalidades(const std::filesystem::path& ruta);
+TablaLocalidades ParseaTablaLocalidades(std::string_view bytes);
+// The table of that path, read at its first use in the program run.
+const TablaLocalidades& TablaLocalidadesDe(const std::filesystem::path& ruta);
+
+struct EntradaEscala {
+  std::string_view zona;
+  int tipologia = 0;
+  std::string_view modoTrabajo;
+  std::string_view tipoCalculoHE;
+};
+
+// "Unifamiliar" for a single-family house, "Bloque" for a block or a dwelling in it.
+std::string_view TipoEscala(int tipologia);
+
+// Residential: the scale of columns 0 to 9 and the twelve reference values of the zone
+// and type; what the table does not establish is 0 (no letter is given on such a column).
+// Tertiary: the index scale 0.4 .. 2.0 in every column, references untouched.
+void LlenaEscala(const TablaLocalidades& tabla, const EntradaEscala& e, BaseCalculo& bc);
+
+// The loader step of a calculation object, on its own building.
+void LeeLocalidades(calculo& c, const std::filesystem::path& carpetaPrograma);
+
+}  // namespace engine::contabilidad

@@ -1,0 +1,58 @@
+#pragma once
+// The rating letter "A" (best) to "G" of an energy indicator against the six class
+// boundaries of its column of the rating scale.
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "model/BaseCalculo.h"
+
+namespace engine::contabilidad {
+
+enum class Indicador : int {
+  DemandaCalefaccion,
+  DemandaRefrigeracion,
+  EmisionesCalefaccion,
+  EmisionesRefrigeracion,
+  EmisionesACS,
+  EmisionesGlobal,
+  EPCalefaccion,
+  EPRefrigeracion,
+  EPACS,
+  EPGlobal,
+};
+inline constexpr int NumIndicadores = 10;
+
+// Column of the scale that rates the indicator.
+int ColumnaEscala(Indicador i);
+// The indicator's name as the messages give it ("demanda de calefacción" ...).
+std::string_view NombreIndicador(Indicador i);
+
+// The letter of a cooling indicator in the zones without a summer scale.
+inline constexpr std::string_view kSinRefrigeracion = "( - )";
+
+using LimitesEscala = std::array<std::array<float, LimiteBC::NumColumnas>, LimiteBC::NumFilas>;
+
+// A column holds a scale when its six boundaries are not all 0 and are numbers.
+bool EscalaEstablecida(const LimitesEscala& limites, int columna);
+
+// Letter of one value on one column; a value equal to a boundary takes the worse letter.
+// A new building stops at "E"; an existing one goes on to "F" and "G" unless its F/G
+// boundary is 0. Empty when the column holds no scale: no letter is given then.
+std::string LetraColumna(float valor, const LimitesEscala& limites, int columna, bool nuevo);
+
+// Letter of an indicator: the cooling indicators of zones "C1", "D1" and "E1" are "( - )";
+// the global ones rate the single-precision sum of their terms.
+std::string Letra(Indicador i, float valor, const LimitesEscala& limites, bool nuevo, std::string_view zona);
+float SumaGlobal(float calefaccion, float refrigeracion, float acs, float otro = 0.0f);
+
+// The message that goes with a refused letter.
+std::string MensajeSinEscala(Indicador i, std::string_view zona, std::string_view tipo);
+
+// Letter of an object/reference index of a tertiary building (index scale of the rating
+// display: 0.4, 0.65, 1.0, 1.3, 1.6, 2.0; an index equal to a boundary takes the worse
+// letter, as on the residential scales).
+std::string LetraIndice(float indice);
+
+}  // namespace engine::contabilidad

@@ -1,0 +1,196 @@
+#include "engine/contabilidad/Escala.h"
+
+#include <gtest/gtest.h>
+
+#include "Rutas.h"
+#include "engine/contabilidad/Letras.h"
+
+using namespace engine::contabilidad;
+
+namespace {
+
+std::string Limites(const char* nombre, const char* valores) {
+  return std::string("<Limites nombre=\"") + nombre + "\">" + valores + "</Limites>";
+}
+std::string Seis(int base) {
+  std::string s;
+  for (int k = 1; k <= 6; ++k) s += "<L>" + std::to_string(base * k) + "</L>";
+  return s;
+}
+
+// A small table: zone A3 written in capitals, every column of its single-family type with
+// its own scale, and a few broken scales in zone B4.
+std::string Tabla() {
+  std::string t = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Base_Datos>\n";
+  t += "<LOCALIDAD NOMBRE=\"A3_PENINSULAR\"><tipo nombre=\"unifamiliar\">";
+  t += "<Referencia nombre=\"Nuevo\"><EmisionesCalefaccion>1</EmisionesCalefaccion><EmisionesACS>2</EmisionesACS>"
+       "<EmisionesRefrigeracion>3</EmisionesRefrigeracion><CEPcalefaccion>4</CEPcalefaccion><CEPACS>5</CEPACS>"
+       "<CEPrefrigeracion>6</CEPrefrigeracion><DemandaCalefaccion>7</DemandaCalefaccion>"
+       "<DemandaRefrigeracion>8</DemandaRefrigeracion><DemandaACS>9</DemandaACS>"
+       "<DemandaACS_solar_minima>9,5</DemandaACS_solar_minima><EmisionesTotales>11</EmisionesTotales>"
+       "<CEPtotal>12</CEPtotal></Referencia>";
+  t += "<Referencia "
+       "nombre=\"Existente\"><DemandaACS>19</DemandaACS><DemandaACS_solar_minima>99</DemandaACS_solar_minima>"
+       "<CEPtotal>112</CEPtotal></Referencia>";
+  const char* nombres[] = {"EmisionesTotales",
+                           "DemandaCalefaccion",
+                           "DemandaRefrigeracion",
+                           "EmisionesCalefaccion",
+                           "EmisionesRefrigeracion",
+                           "EmisionesACS",
+                           "CEPcalefaccion",
+                           "CEPrefrigeracion",
+                           "CEPACS",
+                           "CEPtotal"};
+  for (int c = 0; c < 10; ++c) t += Limites(nombres[c], Seis(c + 1).c_str());
+  t += "</tipo></LOCALIDAD>\n";
+  t += "<Localidad nombre=\"B4_peninsular\"><Tipo nombre=\"Bloque\">";
+  t += Limites("DemandaRefrigeracion", "<A></A><B>2</B><C>3</C><D>4</D><E>5</E><F>6</F>");
+  t += Limites("DemandaCalefaccion", "<A></A><B>2</B><C>3</C><D>4</D><E>5</E><F>6</F>");
+  t += Limites("CEPtotal", "<A>1</A><B>2</B><C>3</C>");                                  // too few
+  t += Limites("CEPACS", "<A>1</A><B>2</B><C>3</C><D>2</D><E>5</E><F>6</F>");            // not rising
+  t += Limites("CEPcalefaccion", "<A>1</A><B>2</B><C>3</C><D>4</D><E>5</E><F>0</F>");    // ends at E
+  t += Limites("EmisionesACS", "<A>1,5</A><B>2.5</B><C>3</C><D>4</D><E>x</E><F>6</F>");  // not a number
+  t += "<Referencia nombre=\"Nuevo\"><Limites nombre=\"EmisionesTotales\">" + Seis(1) + "</Limites></Referencia>";
+  t += "</Tipo></Localidad>\n";
+  t += "<Localidad nombre=\"alpha2_extrapeninsular\"><Tipo nombre=\"Bloque\">" + Limites("CEPtotal", Seis(2).c_str()) +
+       "</Tipo></Localidad>\n";
+  t += "<Localidad nombre=\"B3_extrapeninsular\"><Tipo nombre=\"Unifamiliar\">" + Limites("CEPtotal", Seis(3).c_str()) +
+       "</Tipo></Localidad>\n";
+  t += "<Localidad nombre=\"D3_peninsular\"><Tipo nombre=\"Unifamiliar\">" + Limites("CEPtotal", Seis(4).c_str()) +
+       "</Tipo></Localidad>\n";
+  t += "</Base_Datos>\n";
+  return t;
+}
+
+BaseCalculo Lleno(const TablaLocalidades& t, const char* zona, int tipologia, const char* modo = "Nuevo",
+                  const char* trabajo = "") {
+  BaseCalculo bc;
+  for (auto& fila : bc.LimitesCalificacion) fila.fill(-7.0f);
+  bc.ValoresReferencia.fill(-7.0f);
+  LlenaEscala(t, EntradaEscala{zona, tipologia, modo, trabajo}, bc);
+  return bc;
+}
+
+TEST(Escala, ClavesDeZona) {
+  struct Caso {
+    const char* zona;
+    const char* clave;
+  };
+  const Caso casos[] = {{"alfa2c", "alpha2_extrapeninsular"},
+                        {"B3c", "B3_extrapeninsular"},
+                        {"D3", "D3_peninsular"},
+                        {"E1c", "E1_extrapeninsular"},
+                        {"A1c", "A1_extrapeninsular"},
+                        {"a3", ""},
+                        {"alfa1", ""},
+                        {"D3 ", ""},
+                        {"", ""}};
+  for (const Caso& c : casos) EXPECT_EQ(ClaveZona(c.zona), c.clave) << c.zona;
+}
+
+TEST(Escala, LecturaDeLaTabla) {
+  const TablaLocalidades t = ParseaTablaLocalidades(Tabla());
+  ASSERT_TRUE(t.error.empty()) << t.error;
+  // Key, type, element names and values found whatever their case.
+  const BaseCalculo a3 = Lleno(t, "A3", 0);
+  for (int c = 0; c < 10; ++c)
+    for (int f = 0; f < 6; ++f)
+      EXPECT_FLOAT_EQ(a3.LimitesCalificacion[f][c], static_cast<float>((c + 1) * (f + 1))) << c << " " << f;
+  EXPECT_EQ(a3.LimitesCalificacion[0][LimiteBC::Iluminacion], -7.0f);  // column 10 is not written
+  const float nuevo[12] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 9.5f, 11, 12};
+  for (int v = 0; v < 12; ++v) EXPECT_FLOAT_EQ(a3.ValoresReferencia[v], nuevo[v]) << v;
+  // An existing building takes the existing stock; its solar minimum copies its hot water.
+  const BaseCalculo ex = Lleno(t, "A3", 0, "Existente", "Reforma");
+  EXPECT_FLOAT_EQ(ex.ValoresReferencia[ReferenciaBC::CEPtotal], 112.0f);
+  EXPECT_FLOAT_EQ(ex.ValoresReferencia[ReferenciaBC::DemandaACS_solar_minima], 19.0f);
+  EXPECT_FLOAT_EQ(ex.ValoresReferencia[ReferenciaBC::EmisionesACS], 0.0f);
+  // An extension reads the new reference, but its solar minimum is its hot water.
+  const BaseCalculo amp = Lleno(t, "A3", 0, "Existente", "Ampliación");
+  EXPECT_FLOAT_EQ(amp.ValoresReferencia[ReferenciaBC::CEPtotal], 12.0f);
+  EXPECT_FLOAT_EQ(amp.ValoresReferencia[ReferenciaBC::DemandaACS_solar_minima], 9.0f);
+  // A block dwelling reads "Bloque": zone A3 has none.
+  const BaseCalculo bloque = Lleno(t, "A3", 2);
+  EXPECT_FALSE(EscalaEstablecida(bloque.LimitesCalificacion, LimiteBC::CEPtotal));
+  EXPECT_EQ(bloque.ValoresReferencia[ReferenciaBC::CEPtotal], 0.0f);
+  // Other keys of the zone table.
+  EXPECT_FLOAT_EQ(Lleno(t, "alfa2c", 1).LimitesCalificacion[0][LimiteBC::CEPtotal], 2.0f);
+  EXPECT_FLOAT_EQ(Lleno(t, "B3c", 0).LimitesCalificacion[0][LimiteBC::CEPtotal], 3.0f);
+  EXPECT_FLOAT_EQ(Lleno(t, "D3", 0).LimitesCalificacion[0][LimiteBC::CEPtotal], 4.0f);
+}
+
+TEST(Escala, ZonaDesconocidaDejaCeros) {
+  const TablaLocalidades t = ParseaTablaLocalidades(Tabla());
+  for (const char* z : {"a3", "alfa1", "C2"}) {
+    const BaseCalculo bc = Lleno(t, z, 0);
+    for (int c = 0; c < 10; ++c) EXPECT_FALSE(EscalaEstablecida(bc.LimitesCalificacion, c)) << z << " " << c;
+    for (int v = 0; v < 12; ++v) EXPECT_EQ(bc.ValoresReferencia[v], 0.0f);
+    EXPECT_EQ(bc.LimitesCalificacion[3][LimiteBC::Iluminacion], -7.0f);
+  }
+}
+
+TEST(Escala, EscalasIncompletasNoSeDan) {
+  const TablaLocalidades t = ParseaTablaLocalidades(Tabla());
+  const BaseCalculo bc = Lleno(t, "B4", 1);
+  // An empty first boundary, too few, falling or unreadable boundaries: no scale at all,
+  // in heating as in cooling.
+  for (int c : {LimiteBC::DemandaRefrigeracion, LimiteBC::DemandaCalefaccion, LimiteBC::CEPtotal, LimiteBC::CEPACS,
+                LimiteBC::EmisionesACS})
+    for (int f = 0; f < 6; ++f) EXPECT_EQ(bc.LimitesCalificacion[f][c], 0.0f) << c << " " << f;
+  // A scale that ends at E is one.
+  EXPECT_TRUE(EscalaEstablecida(bc.LimitesCalificacion, LimiteBC::CEPcalefaccion));
+  EXPECT_EQ(bc.LimitesCalificacion[5][LimiteBC::CEPcalefaccion], 0.0f);
+  // Limits under a reference element are not the type's.
+  EXPECT_FALSE(EscalaEstablecida(bc.LimitesCalificacion, LimiteBC::EmisionesTotales));
+}
+
+TEST(Escala, TerciarioSinTabla) {
+  TablaLocalidades sinFichero;
+  sinFichero.error = "no file";
+  const BaseCalculo bc = Lleno(sinFichero, "C2", 5);
+  const float indices[6] = {0.4f, 0.65f, 1.0f, 1.3f, 1.6f, 2.0f};
+  for (int c = 0; c < 11; ++c)
+    for (int f = 0; f < 6; ++f) EXPECT_FLOAT_EQ(bc.LimitesCalificacion[f][c], indices[f]);
+  for (float v : bc.ValoresReferencia) EXPECT_EQ(v, -7.0f);
+}
+
+TEST(Escala, FicheroQueFalta) {
+  pruebas::TempDir d;
+  const TablaLocalidades t = LeeTablaLocalidades(d / "Localidades.xml");
+  EXPECT_FALSE(t.error.empty());
+  EXPECT_FALSE(EscalaEstablecida(Lleno(t, "D3", 0).LimitesCalificacion, LimiteBC::CEPtotal));
+  pruebas::writeFile(d / "Mala.xml", "<?xml version=\"1.0\"?>\n<Otra/>\n");
+  EXPECT_FALSE(LeeTablaLocalidades(d / "Mala.xml").error.empty());
+}
+
+TEST(Escala, UnaLecturaPorEjecucion) {
+  pruebas::TempDir d;
+  pruebas::writeFile(d / "Localidades.xml", Tabla());
+  const TablaLocalidades& primera = TablaLocalidadesDe(d / "Localidades.xml");
+  pruebas::writeFile(d / "Localidades.xml", "<?xml version=\"1.0\"?>\n<Base_Datos/>\n");
+  const TablaLocalidades& segunda = TablaLocalidadesDe(d / "Localidades.xml");
+  EXPECT_EQ(&primera, &segunda);
+  EXPECT_FALSE(segunda.entradas.empty());
+}
+
+// The shipped table: the figures the README names, and nothing for what it does not.
+TEST(Escala, TablaDelPrograma) {
+  const TablaLocalidades t = LeeTablaLocalidades(RutaLocalidades(pruebas::programa()));
+  ASSERT_TRUE(t.error.empty()) << t.error;
+  const BaseCalculo d3 = Lleno(t, "D3", 0, "Existente", "Reforma");
+  const float ep[6] = {54.2f, 87.8f, 136.1f, 209.3f, 375.6f, 473.2f};
+  const float co2[6] = {12.2f, 19.9f, 30.8f, 47.3f, 83.7f, 100.4f};
+  for (int f = 0; f < 6; ++f) {
+    EXPECT_FLOAT_EQ(d3.LimitesCalificacion[f][LimiteBC::CEPtotal], ep[f]);
+    EXPECT_FLOAT_EQ(d3.LimitesCalificacion[f][LimiteBC::EmisionesTotales], co2[f]);
+  }
+  EXPECT_FLOAT_EQ(d3.ValoresReferencia[ReferenciaBC::CEPtotal], 375.6f);
+  EXPECT_FLOAT_EQ(Lleno(t, "D3", 0).ValoresReferencia[ReferenciaBC::CEPcalefaccion], 113.1f);
+  EXPECT_FALSE(EscalaEstablecida(d3.LimitesCalificacion, LimiteBC::DemandaCalefaccion));
+  for (const char* z : {"C2", "E1", "A3"})
+    EXPECT_TRUE(EscalaEstablecida(Lleno(t, z, 0).LimitesCalificacion, LimiteBC::CEPtotal)) << z;
+  EXPECT_FALSE(EscalaEstablecida(Lleno(t, "D3", 1).LimitesCalificacion, LimiteBC::CEPtotal));
+  EXPECT_FALSE(EscalaEstablecida(Lleno(t, "B4", 1).LimitesCalificacion, LimiteBC::CEPtotal));
+}
+
+}  // namespace

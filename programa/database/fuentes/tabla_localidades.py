@@ -1,0 +1,163 @@
+"""Generates Localidades.xml: the residential rating scale (six class boundaries of each
+indicator) and the reference values, by climate zone and building type.
+
+Every figure comes from the small tables below; README.md says where each was read.
+A zone, type or indicator whose figures are not established has no element: the
+program then gives no letter for it and says so.
+
+A scale is either transcribed (its six boundaries A|B .. F|G as published) or derived
+from the reference means and dispersion ratios by the official formulas of the
+certification procedure:
+
+    C1 = (R * Io / Ir - 1) / (2 * (R - 1)) + 0.6      (new-dwelling reference stock)
+    C2 = (R' * Io / Is - 1) / (2 * (R' - 1)) + 0.5    (existing-dwelling stock)
+
+with the letters A < 0.15 <= B < 0.50 <= C < 1.00 <= D < 1.75 <= E (C1), and within
+C1 >= 1.75: E < 1.00 <= F < 1.50 <= G (C2).
+
+    python3 tabla_localidades.py
+"""
+
+from xmlsalida import escribe, numero
+
+# Boundaries of C1 (A|B, B|C, C|D, D|E) and of C2 (E|F, F|G).
+C1_LIMITES = (0.15, 0.50, 1.00, 1.75)
+C2_LIMITES = (1.00, 1.50)
+
+INDICADORES = ("EmisionesTotales", "DemandaCalefaccion", "DemandaRefrigeracion",
+               "EmisionesCalefaccion", "EmisionesRefrigeracion", "EmisionesACS",
+               "CEPcalefaccion", "CEPrefrigeracion", "CEPACS", "CEPtotal")
+
+REFERENCIAS = ("EmisionesCalefaccion", "EmisionesRefrigeracion", "EmisionesACS",
+               "CEPcalefaccion", "CEPrefrigeracion", "CEPACS", "DemandaCalefaccion",
+               "DemandaRefrigeracion", "DemandaACS", "DemandaACS_solar_minima",
+               "EmisionesTotales", "CEPtotal")
+
+ANEXO_IV = ("Calificación de la eficiencia energética de los edificios "
+            "(MITECO/MITMA, feb. 2023), Anexo IV, Tabla IV.1, via S20")
+ANEXO_III = ("Calificación de la eficiencia energética de los edificios "
+             "(MITECO/MITMA, feb. 2023), Anexo III, Tabla III.1, via S20")
+
+# Transcribed scales: zone key, type, indicator, boundaries A|B .. F|G, source.
+LIMITES_TRANSCRITOS = [
+    ("D3_peninsular", "Unifamiliar", "CEPtotal", (54.2, 87.8, 136.1, 209.3, 375.6, 473.2), ANEXO_IV),
+    ("D3_peninsular", "Unifamiliar", "EmisionesTotales", (12.2, 19.9, 30.8, 47.3, 83.7, 100.4), ANEXO_IV),
+    ("C2_peninsular", "Unifamiliar", "CEPtotal", (39.7, 64.4, 99.9, 153.6, 272.5, 318.8), ANEXO_IV),
+    ("E1_peninsular", "Unifamiliar", "CEPtotal", (67.7, 104.0, 155.2, 231.1, 442.6, 517.8), ANEXO_IV),
+    ("A3_peninsular", "Unifamiliar", "CEPtotal", (19.1, 36.3, 61.4, 98.4, 181.8, 212.7), ANEXO_IV),
+]
+
+# Scales derived from the stock figures: zone key, type, indicator, Ir, R, Is, R', source.
+# No zone has all four figures of one indicator published in reach yet.
+MEDIAS_DISPERSION = []
+
+# Reference values read as published: zone key, type, reference, name, value, source.
+REFERENCIAS_TRANSCRITAS = [
+    ("D3_peninsular", "Unifamiliar", "Nuevo", "DemandaCalefaccion", 78.0, ANEXO_III),
+    ("D3_peninsular", "Unifamiliar", "Nuevo", "DemandaRefrigeracion", 21.7, ANEXO_III),
+    ("D3_peninsular", "Unifamiliar", "Nuevo", "CEPcalefaccion", 113.1, ANEXO_III),
+    ("D3_peninsular", "Unifamiliar", "Nuevo", "CEPrefrigeracion", 22.1, ANEXO_III),
+    ("D3_peninsular", "Unifamiliar", "Nuevo", "CEPACS", 11.16, ANEXO_III),
+    ("D3_peninsular", "Unifamiliar", "Nuevo", "EmisionesCalefaccion", 25.0, ANEXO_III),
+    ("D3_peninsular", "Unifamiliar", "Nuevo", "EmisionesRefrigeracion", 5.4, ANEXO_III),
+    ("D3_peninsular", "Unifamiliar", "Nuevo", "EmisionesACS", 2.7, ANEXO_III),
+]
+
+# The existing-stock mean Is of a global indicator is the E|F boundary (C2 = 1 there):
+# derived from every transcribed global scale as the "Existente" reference.
+GLOBALES = ("CEPtotal", "EmisionesTotales")
+
+
+def limites_de_medias(ir, r, is_, rp):
+    """The six boundaries Io at which C1 and C2 reach their letter limits."""
+    io_c1 = [ir * (2 * (r - 1) * (c - 0.6) + 1) / r for c in C1_LIMITES]
+    io_c2 = [is_ * (2 * (rp - 1) * (c - 0.5) + 1) / rp for c in C2_LIMITES]
+    return tuple(io_c1 + io_c2)
+
+
+def comprueba(limites, donde):
+    assert len(limites) == 6, donde
+    assert all(b > a for a, b in zip(limites, limites[1:])), donde
+    assert limites[0] > 0, donde
+
+
+def figuras():
+    """(zone, type) -> {"Limites": {indicator: (values, source, how)},
+                        "Nuevo"/"Existente": {name: (value, source, how)}}."""
+    tabla = {}
+
+    def entrada(zona, tipo):
+        return tabla.setdefault((zona, tipo), {"Limites": {}, "Nuevo": {}, "Existente": {}})
+
+    for zona, tipo, ind, lim, fuente in LIMITES_TRANSCRITOS:
+        assert ind in INDICADORES, ind
+        comprueba(lim, (zona, tipo, ind))
+        entrada(zona, tipo)["Limites"][ind] = (lim, fuente, "transcrito")
+        if ind in GLOBALES:
+            entrada(zona, tipo)["Existente"][ind] = (
+                lim[4], "E|F boundary of the same scale (C2 = 1 gives Io = Is)", "derivado")
+    for zona, tipo, ind, ir, r, is_, rp, fuente in MEDIAS_DISPERSION:
+        lim = tuple(round(x, 1) for x in limites_de_medias(ir, r, is_, rp))
+        comprueba(lim, (zona, tipo, ind))
+        e = entrada(zona, tipo)
+        assert ind not in e["Limites"], (zona, tipo, ind)
+        e["Limites"][ind] = (lim, fuente, "derivado")
+        e["Nuevo"].setdefault(ind, (ir, fuente, "transcrito"))
+        e["Existente"].setdefault(ind, (is_, fuente, "transcrito"))
+    for zona, tipo, ref, nombre, valor, fuente in REFERENCIAS_TRANSCRITAS:
+        assert nombre in REFERENCIAS, nombre
+        entrada(zona, tipo)[ref][nombre] = (valor, fuente, "transcrito")
+    return tabla
+
+
+def genera():
+    tabla = figuras()
+    zonas = []
+    for zona, _ in tabla:
+        if zona not in zonas:
+            zonas.append(zona)
+    cuerpo = []
+    for zona in zonas:
+        cuerpo.append(f'\t<Localidad nombre="{zona}">\n')
+        for tipo in ("Unifamiliar", "Bloque"):
+            e = tabla.get((zona, tipo))
+            if e is None:
+                continue
+            cuerpo.append(f'\t\t<Tipo nombre="{tipo}">\n')
+            for ref in ("Nuevo", "Existente"):
+                if not e[ref]:
+                    continue
+                cuerpo.append(f'\t\t\t<Referencia nombre="{ref}">\n')
+                for nombre in REFERENCIAS:
+                    if nombre in e[ref]:
+                        cuerpo.append(f"\t\t\t\t<{nombre}>{numero(e[ref][nombre][0], 2)}</{nombre}>\n")
+                cuerpo.append("\t\t\t</Referencia>\n")
+            for ind in INDICADORES:
+                if ind not in e["Limites"]:
+                    continue
+                cuerpo.append(f'\t\t\t<Limites nombre="{ind}">\n')
+                for letra, valor in zip("ABCDEF", e["Limites"][ind][0]):
+                    cuerpo.append(f"\t\t\t\t<{letra}>{numero(valor, 2)}</{letra}>\n")
+                cuerpo.append("\t\t\t</Limites>\n")
+            cuerpo.append("\t\t</Tipo>\n")
+        cuerpo.append("\t</Localidad>\n")
+    print(escribe("Localidades.xml", "Base_Datos", cuerpo,
+                  "Generated by fuentes/tabla_localidades.py; sources in README.md"))
+
+
+def informe():
+    """Lists every figure with its source: the material of the README section."""
+    for (zona, tipo), e in sorted(figuras().items()):
+        for ind, (lim, fuente, como) in e["Limites"].items():
+            print(f"{zona} | {tipo} | Limites {ind} | {', '.join(numero(x, 2) for x in lim)} | {como} | {fuente}")
+        for ref in ("Nuevo", "Existente"):
+            for nombre, (valor, fuente, como) in e[ref].items():
+                print(f"{zona} | {tipo} | {ref} {nombre} | {numero(valor, 2)} | {como} | {fuente}")
+
+
+if __name__ == "__main__":
+    import sys
+    if "--informe" in sys.argv:
+        informe()
+    else:
+        genera()
