@@ -1,0 +1,53 @@
+#pragma once
+// Rules of the general data page that need no widget: the served areas that
+// follow the habitable area, the hot-water figures, the final daily litres and
+// the reduction of a project picture to its frame.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+class Edificio;
+
+namespace edificio {
+
+// Services whose first installation is a seasonal-efficiency or dedicated
+// heat-pump configuration serve the whole habitable area: their served areas
+// of the kinds they cover become `area`. Other services, and a service
+// without installation, are left as they are.
+void ActualizaSuperficiesServidas(Edificio& e, float area);
+
+// Hot-water figures of the active building (litres/day at 60 degC).
+struct FigurasACS {
+  float personas;
+  float factor;
+  float demanda;
+};
+FigurasACS CalculaFigurasACS(const Edificio& e);
+
+// Highest final daily hot-water consumption accepted, litres/day.
+inline constexpr float kConsumoACSMaximo = 10000000.0f;
+// The final daily litres typed by the user, or a refusal message (caption
+// "Valor incorrecto") when the text is no number, is negative or is above the maximum.
+struct LecturaConsumo {
+  std::optional<float> litros;
+  std::string mensaje;
+};
+LecturaConsumo LeeConsumoACS(const std::string& texto);
+
+// Frame of the project pictures, pixels.
+inline constexpr unsigned kAnchoMarcoImagen = 241;
+inline constexpr unsigned kAltoMarcoImagen = 249;
+// Point sampling of RGB pixels (top row first) into `ancho` x `alto`: target
+// pixel (x, y) is source pixel (trunc(x * W / ancho), trunc(y * H / alto)).
+std::vector<std::uint8_t> ReduceRGB(const std::vector<std::uint8_t>& rgb, unsigned anchoOrigen, unsigned altoOrigen,
+                                    unsigned ancho, unsigned alto);
+// The picture only shrinks when it is larger than the frame in both directions.
+inline bool NecesitaReduccion(unsigned ancho, unsigned alto) {
+  return ancho > kAnchoMarcoImagen && alto > kAltoMarcoImagen;
+}
+// A 24-bit BMP file of the picture reduced to the frame.
+std::vector<std::uint8_t> ImagenReducida(const std::vector<std::uint8_t>& rgb, unsigned ancho, unsigned alto);
+
+}  // namespace edificio
