@@ -156,16 +156,18 @@ DatosExpress LeeDatos(const E& en) {
   return d;
 }
 
-// Dwellings the default hot-water system shares its power out over.
+// Dwellings the default hot-water system will share its power out over, from the
+// building's use (as the sizing reads it) and the dwellings phase 1 will write.
 double ViviendasReparto(const Edificio& e, const E& en, const DatosExpress& d) {
   const bool individual = en.uso == "Vivienda Unifamiliar" || en.individual;
-  if (en.indiceUso == 1 && individual) {
+  const int uso = e.GetDatosGenerales().Tipologia_edificio;
+  if (uso == 1 && individual) {
     const Ventilacion v = e.GetVentilacion();
     double x = d.viviendas;
     for (std::size_t t = 1; t < v.Tipologias.size(); ++t) x += v.Tipologias[t].N_viviendas;
     return x;
   }
-  if (en.indiceUso == 2 && !individual) return d.nvBloque;
+  if (uso == 2 && !individual) return d.nvBloque;
   return 1.0;
 }
 

@@ -424,6 +424,9 @@ TEST(ExpressEdificio, RechazosSinTocarElEdificio) {
          Ventilacion v = e.GetVentilacion();
          v.Tipologias[1].N_viviendas = -2;  // as a project file may hold
          e.SetVentilacion(v);
+         DatosGenerales dg = e.GetDatosGenerales();
+         dg.Tipologia_edificio = 1;
+         e.SetDatosGenerales(dg);
        },
        "no tiene viviendas"},
   };
