@@ -163,6 +163,63 @@ void Tabla(QPainter& p, const QSize& s, const QString& titulo, const std::vector
              QString::fromUtf8("SI: la exigencia se comprueba;  NO: no es de aplicación a ese tipo de obra."));
 }
 
+// The route to justify the savings of a renovation: the stations from the
+// existing building to the comparison page, joined by a dashed path.
+void MapaTesoro(QPainter& p, const QSize& s) {
+  p.fillRect(QRect(QPoint(), s), QColor(250, 246, 232));
+  p.fillRect(QRect(0, 0, s.width(), 50), kAzul);
+  p.setPen(Qt::white);
+  p.setFont(Letra(20, true));
+  p.drawText(QRect(16, 0, s.width() - 32, 50), Qt::AlignLeft | Qt::AlignVCenter,
+             QString::fromUtf8("Justificación de ahorros en rehabilitación"));
+  struct Estacion {
+    double x, y;  // centre, fractions of the picture
+    bool arriba;  // caption above the station, clear of the path below it
+    const char* titulo;
+    const char* texto;
+  };
+  const Estacion estaciones[] = {
+      {0.14, 0.33, false, "1. Edificio existente",
+       "Página Título: «Existente». Definición express o páginas Edificio e Instalaciones"},
+      {0.50, 0.27, false, "2. Calcular", "Calificación del edificio existente"},
+      {0.84, 0.46, true, "3. Duplicar", "Crear el edificio rehabilitado a partir del existente"},
+      {0.62, 0.72, false, "4. Mejoras", "Envolvente, instalaciones y renovables del rehabilitado; calcular de nuevo"},
+      {0.20, 0.78, false, "5. Comp.Rehabilitado", "Ahorros de energía primaria y emisiones frente al existente"},
+  };
+  QPainterPath camino;
+  for (std::size_t i = 0; i < std::size(estaciones); ++i) {
+    const QPointF c(estaciones[i].x * s.width(), estaciones[i].y * s.height());
+    if (i == 0)
+      camino.moveTo(c);
+    else
+      camino.lineTo(c);
+  }
+  p.setPen(QPen(QColor(190, 70, 50), 4, Qt::DashLine, Qt::RoundCap));
+  p.setBrush(Qt::NoBrush);
+  p.drawPath(camino);
+  for (std::size_t i = 0; i < std::size(estaciones); ++i) {
+    const Estacion& e = estaciones[i];
+    const QPointF c(e.x * s.width(), e.y * s.height());
+    const bool tesoro = i + 1 == std::size(estaciones);
+    p.setPen(QPen(kAzul, 2));
+    p.setBrush(tesoro ? kLetras[0] : Qt::white);
+    p.drawEllipse(c, 16, 16);
+    if (tesoro) {  // the treasure: an X on the last station
+      p.setPen(QPen(Qt::white, 4));
+      p.drawLine(c + QPointF(-8, -8), c + QPointF(8, 8));
+      p.drawLine(c + QPointF(-8, 8), c + QPointF(8, -8));
+    }
+    const QRectF caja(std::min(c.x() - 115, s.width() - 240.0), e.arriba ? c.y() - 92 : c.y() + 22, 230, 70);
+    p.setPen(kAzul);
+    p.setFont(Letra(15, true));
+    p.drawText(caja, Qt::AlignHCenter | Qt::AlignTop, QString::fromUtf8(e.titulo));
+    p.setPen(Qt::black);
+    p.setFont(Letra(12));
+    p.drawText(caja.adjusted(0, 22, 0, 0), Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap,
+               QString::fromUtf8(e.texto));
+  }
+}
+
 // The table of pictures: file name, size, colour depth and how it is drawn.
 struct Dibujo {
   const char* fichero;
@@ -193,6 +250,7 @@ std::vector<Dibujo> Dibujos() {
        [](QPainter& p, const QSize& s) {
          Tabla(p, s, QString::fromUtf8("HE4: contribución renovable para ACS"), {{"HE4", "HE4"}});
        }},
+      {"MapaTesoro.bmp", 860, 520, true, MapaTesoro},
       {"blancolimpio.bmp", 320, 240, false,
        [](QPainter& p, const QSize& s) { p.fillRect(QRect(QPoint(), s), Qt::white); }},
   };
