@@ -1,11 +1,13 @@
 // The express building of every winter zone goes through a whole calculation
-// run of the engine without any message.
+// run of the engine without any message, with a heating demand that follows
+// the insulation of its period and the winter of its zone.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
 #include "Rutas.h"
 #include "app/ExpressEdificio.h"
+#include "dominio/ValoresInicio.h"
 #include "engine/calculo.h"
 #include "model/EstadoPrograma.h"
 #include "platform/RecordingDialog.h"
@@ -35,7 +37,9 @@ struct Zona {
   int altitud;
 };
 
-TEST(ExpressCalculo, CadaZonaDeInviernoCalculaSinMensajes) {
+// Heating demand (kWh/m2 year) of the house before 1979 and after 2019 in each zone.
+TEST(ExpressCalculo, CadaZonaDeInviernoCalculaSinMensajesYConDemandaVerosimil) {
+  float anterior2019 = -1;
   Programa programa;
   const Zona zonas[] = {{"alfa3c", "Santa Cruz de Tenerife", 37},
                         {"A3", "Cádiz", 5},
@@ -43,12 +47,20 @@ TEST(ExpressCalculo, CadaZonaDeInviernoCalculaSinMensajes) {
                         {"C2", "Barcelona", 12},
                         {"D3", "Madrid", 650},
                         {"E1", "Burgos", 929}};
-  for (const Zona& z : zonas)
+  for (const Zona& z : zonas) {
+    float calor[2] = {};
+    int k = 0;
     for (const char* periodo : {"Antes_1979", "Despues_2019"}) {
       platform::RecordingDialog rec;
       EstadoPrograma estado;
       estado.CarpetaPrograma = programa.path();
       auto e = std::make_unique<Edificio>();
+      DatosGenerales dg = e->GetDatosGenerales();
+      AplicaDatosGeneralesInicio(dg);  // as the program starts a project: residential use presets at load
+      e->SetDatosGenerales(dg);
+      Construccion cons = e->GetConstruccion();
+      AplicaConstruccionInicio(cons);
+      e->SetConstruccion(cons);
       Localizacion loc = e->GetLocalizacion();
       loc.zona_temperatura = z.codigo;
       loc.Provincia = z.provincia;
@@ -67,7 +79,16 @@ TEST(ExpressCalculo, CadaZonaDeInviernoCalculaSinMensajes) {
           << z.codigo << " " << periodo << ": " << c->UltimoResultado().mensajes.front().texto;
       EXPECT_FALSE(estado.CalculoAbortado) << z.codigo;
       EXPECT_TRUE(rec.messages.empty()) << z.codigo << " " << periodo << ": " << rec.texts().front();
+      calor[k++] = c->GetBaseCalculo().Mes(MensualBC::DemandaCalefaccion)[0];
     }
+    // The uninsulated house needs several times the heating of the 2019 one, and colder
+    // winters need more.
+    EXPECT_GT(calor[0], 3.0f * calor[1]) << z.codigo;
+    EXPECT_GT(calor[1], anterior2019) << z.codigo;
+    EXPECT_LT(calor[0], 600.0f) << z.codigo;
+    anterior2019 = calor[1];
+  }
+  EXPECT_GT(anterior2019, 20.0f);  // zone E after 2019
 }
 
 }  // namespace
