@@ -2,6 +2,7 @@
 #include <QDialog>
 
 #include "app/Uform1.h"
+#include "building/Uedificio.h"
 
 void TForm1::RegistraVentanas() {
   // How a page window joins the program: its subsystem adds one line here,
@@ -15,4 +16,7 @@ void TForm1::RegistraVentanas() {
   // The pages and their windows: "Global" and "Muros" (TDefEdificio), "Equipos" (TTEquipos),
   // "Resultados", "Temp" and "Comparacion" (TResultadosT), "HE1" (THE1), "Imprimir" (TImpresor,
   // opened by Imprimir). A page without a line opens nothing and the router returns to the title page.
+  for (const char* pagina : {"Global", "Muros"})
+    RegistraVentanaPagina(
+        pagina, [](EstadoPrograma& e, ServiciosVentanaPrincipal& s) { return std::make_unique<TDefEdificio>(e, s); });
 }

@@ -1,0 +1,579 @@
+// Frame of the building window: tab rows, toolbar, building selector, pop-up
+// panels, creation, resize layout, tab change with the calculation gate,
+// closing, commit of the page in front, building switch and panel colours.
+#include "building/Uedificio.h"
+
+#include <QButtonGroup>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "app/ServiciosVentanaPrincipal.h"
+#include "building/DatosGlobales.h"
+#include "building/FormatoNumero.h"
+#include "model/Edificio.h"
+#include "model/EstadoPrograma.h"
+#include "platform/Dialog.h"
+#include "platform/qt/Controles.h"
+#include "platform/qt/QtDialog.h"
+
+using platform::qt::Nombrado;
+using platform::qt::Q;
+
+namespace {
+
+QWidget* Hoja(const char* nombre) { return Nombrado(new QWidget, nombre); }
+
+QToolButton* BotonBarra(const char* nombre, const char* pista, QStyle::StandardPixmap icono) {
+  auto* b = Nombrado(new QToolButton, nombre);
+  b->setToolTip(QString::fromUtf8(pista));
+  b->setIcon(b->style()->standardIcon(icono));
+  b->setAutoRaise(true);
+  return b;
+}
+
+QFrame* Panel(const char* nombre, QWidget* duenio) {
+  auto* p = Nombrado(new QFrame(duenio), nombre);
+  p->setFrameShape(QFrame::StyledPanel);
+  p->setAutoFillBackground(true);
+  p->hide();
+  return p;
+}
+
+// The six groups of controls that show which building is edited, by name; a
+// control of a page not built yet is simply not found.
+constexpr const char* kPanelesColoreados[] = {
+    // "Cubiertas"
+    "PTechos", "GBTechosHzTipo1", "GBTechosHzTipo2", "GBTechosHzTipo3", "GBTechosInclTipo1", "GBTechosInclTipo2",
+    "GBTechosInclTipo3", "GBTechosOtrosTipo1", "GBTechosOtrosTipo2", "Shape7", "Shape8", "Shape15", "Shape10", "Shape9",
+    "Shape16",
+    // "Suelos"
+    "PSuelos", "GBSuelosTipo1", "GBSuelosTipo2", "GBSuelosTipo3", "GBSuelosOtrosTipo1", "GBSuelosOtrosTipo2", "Shape11",
+    "Shape12", "Shape14", "Shape13",
+    // "Muros"
+    "PMuros", "GBMurosTipo1", "GBMurosTipo2", "GBMurosTipo3", "GBMurosTipo4", "GBMurosTipo5", "GBMurosOtrosTipo1",
+    "GBMurosOtrosTipo2", "Shape3", "Shape2", "Shape1", "Shape6", "Shape5", "Shape4",
+    // "Huecos"
+    "PVentanas", "GBCajaPersianas", "GBVentanasFMulti", "GBVentanasSombra", "GBHUecos",
+    // "Entorno"
+    "Panel15", "GBEntorno",
+    // "Global/Ventilación/ACS" and "Puentes Térmicos"
+    "PResidencial", "GBTipoEdificio", "GroupBox1", "BDGeneralesVA", "GBPuentesTermicos", "GroupBox3", "Prenovh",
+    "PanelHS3", "GBTipoA", "GBTipoB", "GBTipoC", "GBTipoD", "GBTipoE", "GBTipoF", "PPropRenov"};
+
+// What the main window's controls show, as the building window copies it at creation.
+struct ControlesPrincipal {
+  bool TSHE1Visible, TSResultadosVisible, TSEquiposVisible, RGEdificioVisible, TSComparacionVisible, SBDuplicarVisible,
+      SBBorrarVisible;
+  int RGEdificioIndice;
+  std::string TSResultadosTitulo, RotuloBase, RotuloMejorado, Titulo;
+};
+
+ControlesPrincipal EstadoControles(const EstadoPrograma& estado, const ServiciosVentanaPrincipal& servicios) {
+  const DatosGenerales g = estado.EdificioActivo()->GetDatosGenerales();
+  const bool mejorado = estado.GestorEdificios->m_nuevo != nullptr;
+  const bool existente = g.Modo_trabajo == "Existente";
+  ControlesPrincipal c{};
+  c.TSHE1Visible = g.Tiposimulacion != "Simulacion" && g.Tiposimulacion != "CertificacionSolo";
+  c.TSResultadosVisible = true;
+  c.TSEquiposVisible = true;
+  c.RGEdificioVisible = mejorado;
+  c.TSComparacionVisible = mejorado;
+  c.SBDuplicarVisible = !mejorado;
+  c.SBBorrarVisible = mejorado;
+  c.RGEdificioIndice = std::max(0, servicios.EdificioSeleccionado());
+  c.TSResultadosTitulo = g.Tiposimulacion == "Simulacion" ? "Simulación" : "Certificación";
+  c.RotuloBase = existente ? "Existente" : "Base";
+  c.RotuloMejorado = existente ? "Rehabilitado" : "Mejorado";
+  c.Titulo = estado.FicheroProyecto.empty() ? "Nuevo.xml" : estado.FicheroProyecto.filename().string();
+  return c;
+}
+
+}  // namespace
+
+TDefEdificio::TDefEdificio(EstadoPrograma& estado, ServiciosVentanaPrincipal& servicios, QWidget* parent)
+    : QDialog(parent), estado_(estado), servicios_(servicios) {
+  setObjectName("TDefEdificio");
+  Construye();
+  FormCreate();
+}
+
+TDefEdificio::~TDefEdificio() = default;
+
+Edificio& TDefEdificio::Activo() const { return *estado_.EdificioActivo(); }
+
+char TDefEdificio::Separador() const {
+  const QString p = QLocale().decimalPoint();
+  return p.isEmpty() ? ',' : p.at(0).toLatin1();
+}
+
+QString TDefEdificio::Numero(double valor, int decimales) const {
+  return Q(edificio::MuestraNumero(valor, decimales, Separador()));
+}
+
+void TDefEdificio::PonNumero(QLineEdit* e, double valor, int decimales) { e->setText(Numero(valor, decimales)); }
+
+void TDefEdificio::Aviso(const std::string& texto) { platform::dialog().message("Valor incorrecto", texto); }
+
+void TDefEdificio::Construye() {
+  setAutoFillBackground(true);
+  QPalette pal = palette();
+  pal.setColor(QPalette::Window, Qt::white);
+  setPalette(pal);
+
+  PageControl1 = Nombrado(new QTabWidget(this), "PageControl1");
+  TSTituloAutor = Hoja("TSTituloAutor");
+  TSGlobales = Hoja("TSGlobales");
+  TSEdificio = Hoja("TSEdificio");
+  TSEquipos = Hoja("TSEquipos");
+  TSResultados = Hoja("TSResultados");
+  TSComparacion = Hoja("TSComparacion");
+  TSHE1 = Hoja("TSHE1");
+  PageControl1->addTab(TSTituloAutor, "Titulo");
+  PageControl1->addTab(TSGlobales, "Global");
+  PageControl1->addTab(TSEdificio, "Edificio");
+  PageControl1->addTab(TSEquipos, "Instalaciones");
+  PageControl1->addTab(TSResultados, QString::fromUtf8("Certificación"));
+  PageControl1->addTab(TSComparacion, "Comp.Rehabilitado");
+  PageControl1->addTab(TSHE1, "HE");
+  PageControl1->setTabVisible(PageControl1->indexOf(TSComparacion), false);
+
+  // Inner row of "Global".
+  PageControl2 = Nombrado(new QTabWidget, "PageControl2");
+  TabSheet1 = ConstruyeGeneral();
+  TabSheetIlu = ConstruyeIluminacion();
+  TabSheet3 = Hoja("TabSheet3");  // PAGE SLOT: use profiles
+  {
+    PageControl3 = Nombrado(new QTabWidget, "PageControl3");
+    TabSheet5 = Hoja("TabSheet5");
+    TabSheet6 = Hoja("TabSheet6");
+    TabSheet8 = Hoja("TabSheet8");
+    TabSheet7 = Hoja("TabSheet7");
+    PageControl3->addTab(TabSheet5, "Dia L_S_D");
+    PageControl3->addTab(TabSheet6, "Dia E0_E1_E2_E3");
+    PageControl3->addTab(TabSheet8, "Dia E4_E5_E6");
+    PageControl3->addTab(TabSheet7, "Programa anual");
+    auto* lay = new QVBoxLayout(TabSheet3);
+    auto* valores = new QHBoxLayout;
+    LCFI1 = platform::qt::Etiqueta("LCFI1", "CFI (W/m2)");
+    LCFI2 = platform::qt::Etiqueta("LCFI2", "Nivel alta 9<=CFI<12");
+    valores->addWidget(LCFI1);
+    valores->addWidget(LCFI2);
+    valores->addStretch();
+    lay->addLayout(valores);
+    lay->addWidget(PageControl3);
+  }
+  TabSheet2 = ConstruyeImagenes();
+  PageControl2->addTab(TabSheet1, QString::fromUtf8("Global/Ventilación/ACS"));
+  PageControl2->addTab(TabSheetIlu, QString::fromUtf8("Iluminación"));
+  PageControl2->addTab(TabSheet3, "Coef. operacionales y funcionales");
+  PageControl2->addTab(TabSheet2, "Imagenes");
+  (new QVBoxLayout(TSGlobales))->addWidget(PageControl2);
+
+  // Inner row of "Edificio": PAGE SLOTS, each page fills its own sheet and panel.
+  PageControl4 = Nombrado(new QTabWidget, "PageControl4");
+  TSLocalidad = Hoja("TSLocalidad");
+  TSMuros = Hoja("TSMuros");
+  TSCubiertas = Hoja("TSCubiertas");
+  TSSuelos = Hoja("TSSuelos");
+  TSPT = Hoja("TSPT");
+  TSHuecos = Hoja("TSHuecos");
+  PageControl4->addTab(TSLocalidad, "Entorno");
+  PageControl4->addTab(TSMuros, "Muros");
+  PageControl4->addTab(TSCubiertas, "Cubiertas");
+  PageControl4->addTab(TSSuelos, "Suelos");
+  PageControl4->addTab(TSPT, QString::fromUtf8("Puentes Térmicos"));
+  PageControl4->addTab(TSHuecos, "Huecos");
+  (new QVBoxLayout(TSEdificio))->addWidget(PageControl4);
+  Panel15 = Hoja("Panel15");
+  PMuros = Hoja("PMuros");
+  PTechos = Hoja("PTechos");
+  PSuelos = Hoja("PSuelos");
+  PanelSombrasRetran = Hoja("PanelSombrasRetran");
+  PVentanas = Hoja("PVentanas");
+  PanelPuentes = Hoja("PanelPuentes");
+  Image14 = platform::qt::Etiqueta("Image14", "");
+  Image2 = platform::qt::Etiqueta("Image2", "");
+  {
+    auto* lay = new QHBoxLayout(Panel15);
+    lay->addWidget(Image14);
+    lay->addWidget(Image2);
+    lay->addStretch();
+    (new QVBoxLayout(TSLocalidad))->addWidget(Panel15);
+  }
+  (new QVBoxLayout(TSMuros))->addWidget(PMuros);
+  (new QVBoxLayout(TSCubiertas))->addWidget(PTechos);
+  (new QVBoxLayout(TSSuelos))->addWidget(PSuelos);
+  (new QVBoxLayout(TSPT))->addWidget(PanelPuentes);
+  Image25 = platform::qt::Etiqueta("Image25", "");
+  CBVisualizacion = platform::qt::Lista("CBVisualizacion");
+  CBVisualizacion->addItems({QString::fromUtf8("Orientación-Grupo"), QString::fromUtf8("Grupo-Orientación")});
+  CBVisualizacionResidencial = platform::qt::Lista("CBVisualizacionResidencial");
+  CBVisualizacionResidencial->addItems(
+      {QString::fromUtf8("Orientación-Grupo"), QString::fromUtf8("Grupo-Orientación")});
+  CBn50 = platform::qt::Lista("CBn50");
+  CBn50->addItems({"Teorico", "Medido"});
+  {
+    auto* lay = new QHBoxLayout(PVentanas);
+    for (QWidget* w : {static_cast<QWidget*>(CBVisualizacion), static_cast<QWidget*>(CBVisualizacionResidencial),
+                       static_cast<QWidget*>(CBn50), static_cast<QWidget*>(Image25)})
+      lay->addWidget(w, 0, Qt::AlignTop);
+    lay->addStretch();
+    auto* hoja = new QVBoxLayout(TSHuecos);
+    hoja->addWidget(PVentanas);
+    hoja->addWidget(PanelSombrasRetran);
+    PanelSombrasRetran->hide();
+  }
+
+  // Toolbar and building selector, over the right end of the tab row.
+  ToolBarPrincipal = Nombrado(new QWidget(this), "ToolBarPrincipal");
+  ToolBarPrincipal->setAutoFillBackground(true);
+  {
+    QPalette p = ToolBarPrincipal->palette();
+    p.setColor(QPalette::Window, QColor(32, 60, 125));
+    ToolBarPrincipal->setPalette(p);
+  }
+  auto* barra = new QHBoxLayout(ToolBarPrincipal);
+  barra->setContentsMargins(8, 0, 0, 0);
+  SBAcerca = BotonBarra("SBAcerca", "Información", QStyle::SP_MessageBoxInformation);
+  SBNuevo = BotonBarra("SBNuevo", "Nuevo proyecto", QStyle::SP_FileIcon);
+  SBAbrir = BotonBarra("SBAbrir", "Abrir proyecto", QStyle::SP_DialogOpenButton);
+  SBGuardar = BotonBarra("SBGuardar", "Guardar", QStyle::SP_DialogSaveButton);
+  SBBorrar = BotonBarra("SBBorrar", "Borrar edificio", QStyle::SP_TrashIcon);
+  SBDuplicar = BotonBarra("SBDuplicar", "Crear edificio mejorado (duplica actual)", QStyle::SP_FileDialogNewFolder);
+  SBImpresor = BotonBarra("SBImpresor", "Imprimir", QStyle::SP_FileDialogDetailedView);
+  for (QToolButton* b : {SBAcerca, SBNuevo, SBAbrir, SBGuardar, SBBorrar, SBDuplicar, SBImpresor}) barra->addWidget(b);
+  CGauge5 = Nombrado(new QProgressBar, "CGauge5");
+  barra->addWidget(CGauge5);
+  SBBorrar->hide();
+  SBImpresor->hide();
+  CGauge5->hide();
+  ToolBarPrincipal->resize(360, 25);
+
+  RGEdificio = platform::qt::GrupoRadio("RGEdificio", "Edificio", {"Base", "Mejorado"}, RGEdificioItems, this);
+  RGEdificio->setParent(this);
+  RGEdificio->setAutoFillBackground(true);
+  RGEdificio->setPalette(ToolBarPrincipal->palette());
+  RGEdificio->setStyleSheet("QGroupBox, QRadioButton { color: white; }");
+  platform::qt::SeleccionaGrupo(RGEdificioItems, 0);
+  RGEdificio->resize(270, 45);
+  RGEdificio->hide();
+
+  // Pop-up panels over the page area, hidden until a page shows them.
+  AsignarPropiedades =
+      Nombrado(new QGroupBox("Grupos a los que se asignan las mismas propiedades", this), "AsignarPropiedades");
+  GBObstaculos = Nombrado(new QGroupBox("Sombras por obstáculos remotos o del propio edificio", this), "GBObstaculos");
+  for (QGroupBox* g : {AsignarPropiedades, GBObstaculos}) {
+    g->setAutoFillBackground(true);
+    g->hide();
+  }
+  PanelDIZOva = Panel("PanelDIZOva", this);
+  BBZonaClimatica = Nombrado(new QPushButton("Ocultar", PanelDIZOva), "BBZonaClimatica");
+  BBZonaClimatica->move(8, 8);
+  PanelU = Panel("PanelU", this);
+  Image13 = Nombrado(new QLabel(PanelU), "Image13");
+  Image13->move(8, 8);
+  PanelAbrir = Panel("PanelAbrir", this);
+  (new QVBoxLayout(PanelAbrir))->addWidget(new QLabel("Abriendo fichero ...................."));
+  PanelAbrir->resize(300, 60);
+
+  connect(PageControl1, &QTabWidget::currentChanged, this, [this] { CambioPestana(PageControl1); });
+  connect(PageControl2, &QTabWidget::currentChanged, this, [this] { CambioPestana(PageControl2); });
+  connect(PageControl4, &QTabWidget::currentChanged, this, [this] { CambioPestana(PageControl4); });
+  connect(RGEdificioItems, &QButtonGroup::idToggled, this, [this](int, bool marcado) {
+    if (marcado) RGEdificioClick();
+  });
+  connect(SBNuevo, &QToolButton::clicked, this, &TDefEdificio::SBNuevoClick);
+  connect(SBAbrir, &QToolButton::clicked, this, &TDefEdificio::SBAbrirClick);
+  connect(SBGuardar, &QToolButton::clicked, this, &TDefEdificio::SBGuardarClick);
+  connect(SBImpresor, &QToolButton::clicked, this, &TDefEdificio::SBImpresorClick);
+  connect(SBDuplicar, &QToolButton::clicked, this, &TDefEdificio::SBDuplicarClick);
+  connect(SBBorrar, &QToolButton::clicked, this, &TDefEdificio::SBBorrarClick);
+  connect(BBZonaClimatica, &QPushButton::clicked, this, &TDefEdificio::BBZonaClimaticaClick);
+  ConectaGeneral();
+  ConectaTerciario();
+  // Return in an edit stores the entry; it never presses a button of the window.
+  for (QPushButton* b : findChildren<QPushButton*>()) b->setAutoDefault(false);
+}
+
+void TDefEdificio::FormCreate() {
+  setWindowState(windowState() | Qt::WindowMaximized);
+  FormResize();
+  const ControlesPrincipal principal = EstadoControles(estado_, servicios_);
+  RGEdificioItems->button(0)->setText(Q(principal.RotuloBase));
+  RGEdificioItems->button(1)->setText(Q(principal.RotuloMejorado));
+  PonNumero(Enrenov, 0.63, 2);
+  const auto bmp = estado_.CarpetaPrograma / "bmp";
+  // A picture that is missing or unreadable leaves its frame empty; nothing else depends on it.
+  platform::qt::MuestraImagen(Image25, bmp / "Ventana.bmp");
+  platform::qt::MuestraImagen(Image13, bmp / "U.bmp");
+  platform::qt::MuestraImagen(Image14, bmp / u8"orientación 2 (oscuro).bmp");
+  platform::qt::MuestraImagen(Image2, bmp / "direcc.bmp");
+  Image13->adjustSize();
+  SincronizaConPrincipal();
+  CBVisualizacion->setCurrentIndex(0);
+  CBVisualizacionResidencial->setCurrentIndex(0);
+  estado_.SalirPrograma = "Si";
+  DibujoPuentesActivo = true;
+  CBn50->setCurrentIndex(0);
+  if (estado_.PaginaSiguiente == "Global") {
+    MuestraPagina(PageControl1, TSGlobales);
+    MuestraPagina(PageControl2, TabSheet1);
+    MuestraPanelesUso();
+  } else if (estado_.PaginaSiguiente == "Muros") {
+    MuestraPagina(PageControl1, TSEdificio);
+    MuestraPagina(PageControl4, TSMuros);
+    CargaPaginaMuros();
+  }
+  const bool simplificado = Activo().GetDatosGenerales().Modo_Vision == "Simplificado";
+  const int entorno = PageControl4->indexOf(TSLocalidad);
+  if (simplificado && PageControl4->currentIndex() == entorno) MuestraPagina(PageControl4, TSMuros);
+  PageControl4->setTabVisible(entorno, !simplificado);
+}
+
+void TDefEdificio::SincronizaConPrincipal() {
+  const ControlesPrincipal p = EstadoControles(estado_, servicios_);
+  PageControl1->setTabVisible(PageControl1->indexOf(TSHE1), p.TSHE1Visible);
+  PageControl1->setTabVisible(PageControl1->indexOf(TSResultados), p.TSResultadosVisible);
+  PageControl1->setTabText(PageControl1->indexOf(TSResultados), Q(p.TSResultadosTitulo));
+  PageControl1->setTabVisible(PageControl1->indexOf(TSEquipos), p.TSEquiposVisible);
+  RGEdificio->setVisible(p.RGEdificioVisible);
+  {
+    // Only shows the main window's choice: no switch, nothing stored.
+    const QSignalBlocker bloqueo(RGEdificioItems);
+    platform::qt::SeleccionaGrupo(RGEdificioItems, p.RGEdificioIndice);
+  }
+  PageControl1->setTabVisible(PageControl1->indexOf(TSComparacion), p.TSComparacionVisible);
+  SBDuplicar->setVisible(p.SBDuplicarVisible);
+  SBBorrar->setVisible(p.SBBorrarVisible);
+  setWindowTitle(Q(p.Titulo));
+}
+
+void TDefEdificio::resizeEvent(QResizeEvent* evento) {
+  QDialog::resizeEvent(evento);
+  FormResize();
+}
+
+void TDefEdificio::FormResize() {
+  const int w = width();
+  const int h = height();
+  ToolBarPrincipal->move(w - 370, 0);
+  RGEdificio->move(w - 277, 25);
+  for (QWidget* p : {static_cast<QWidget*>(AsignarPropiedades), static_cast<QWidget*>(GBObstaculos),
+                     static_cast<QWidget*>(PanelDIZOva), static_cast<QWidget*>(PanelU)})
+    p->setGeometry(0, 0, w - 20, h - 40);
+  PageControl1->resize(w - 20, h - 40);
+  for (QWidget* p : {Panel15, PMuros, PTechos, PSuelos, PanelSombrasRetran, PVentanas, PanelPuentes})
+    p->resize(w - 20, h - 40);
+  PageControl1->resize(w - 20, h - 40);
+  ToolBarPrincipal->raise();
+  RGEdificio->raise();
+}
+
+void TDefEdificio::MuestraPagina(QTabWidget* fila, QWidget* pagina) {
+  const bool antes = porCodigo_;
+  porCodigo_ = true;
+  fila->setCurrentWidget(pagina);
+  porCodigo_ = antes;
+}
+
+void TDefEdificio::CambioPestana(QTabWidget* fila) {
+  QWidget* hoja = fila->currentWidget();
+  // Show handlers of the sheets, for a change by code too.
+  if (hoja == TSGlobales) TSGlobalesShow();
+  if (hoja == TabSheet1) TabSheet1Show();
+  if (hoja == TabSheetIlu) TabSheetIluShow();
+  // PAGE SLOTS: the show handlers of the "Edificio" pages (TSMuros, TSPT, ...) go here.
+  if (fila == PageControl1 && !porCodigo_) PageControl1Change();
+}
+
+void TDefEdificio::PageControl1Change() {
+  Activo().GetRecinto(0)->Nombre = "ZonaUnica";
+  QWidget* hoja = PageControl1->currentWidget();
+  std::string destino;
+  if (hoja == TSTituloAutor) destino = "TituloAutor";
+  if (hoja == TSGlobales) destino = "Global";
+  if (hoja == TSEdificio) destino = "Muros";
+  if (hoja == TSEquipos) destino = "Equipos";
+  if (hoja == TSComparacion) destino = "Comparacion";
+  if (hoja == TSResultados || hoja == TSHE1) {
+    if (servicios_.CompruebaAccesoCalculo()) {
+      destino = hoja == TSResultados ? "Resultados" : "HE1";
+    } else {
+      MuestraPagina(PageControl1, TSTituloAutor);
+      destino = "TituloAutor";
+    }
+  }
+  estado_.PaginaSiguiente = destino;
+  if (destino != "Global" && destino != "Muros") CierraHacia(destino);
+}
+
+void TDefEdificio::CierraHacia(const std::string& destino) {
+  estado_.PaginaSiguiente = destino;
+  estado_.SalirPrograma = "No";
+  close();
+}
+
+bool TDefEdificio::OcultaPaneles() {
+  bool habiaPanel = false;
+  for (QWidget* p : {static_cast<QWidget*>(AsignarPropiedades), static_cast<QWidget*>(PanelDIZOva),
+                     static_cast<QWidget*>(GBObstaculos), static_cast<QWidget*>(PanelU)}) {
+    if (p->isHidden()) continue;
+    habiaPanel = true;
+    p->hide();
+  }
+  if (habiaPanel) AlOcultarPanel();
+  return habiaPanel;
+}
+
+void TDefEdificio::closeEvent(QCloseEvent* evento) {
+  // The window does not close while a pop-up panel covers its pages: the panel closes first.
+  if (OcultaPaneles()) {
+    evento->ignore();
+    return;
+  }
+  QDialog::closeEvent(evento);
+}
+
+void TDefEdificio::reject() {
+  if (OcultaPaneles()) return;
+  QDialog::reject();
+}
+
+void TDefEdificio::BBZonaClimaticaClick() {
+  PanelDIZOva->hide();
+  AlOcultarPanel();
+}
+
+void TDefEdificio::GuardaTodo() {
+  if (PageControl1->currentWidget() == TSGlobales) {
+    // The final renewals first: the typologies' reload rewrites their edit from the model.
+    GuardaRenovaciones();
+    GuardaTipologias();
+    GuardaVolumenArea();
+    // The services that take the building's area follow it however the area was committed.
+    edificio::ActualizaSuperficiesServidas(Activo(), Activo().GetRecinto(0)->Suelo_habitable_m2);
+    GuardaRenovaciones();
+    GuardaTerciario();
+    return;
+  }
+  QWidget* interior = PageControl4->currentWidget();
+  if (interior == TSLocalidad) {
+    GuardaEntorno();
+  } else if (interior == TSPT) {
+    GuardaLongitudesPuentes();
+    GuardaPuentes();
+    GuardaForjadoPilar();
+  } else if (interior == TSMuros) {
+    GuardaUMuros();
+    GuardaAreasMuros();
+  } else if (interior == TSCubiertas) {
+    GuardaUCubiertas();
+    GuardaAreasCubiertas();
+  } else if (interior == TSSuelos) {
+    GuardaUSuelos();
+    GuardaAreasSuelos();
+  } else if (interior == TSHuecos) {
+    GuardaNumeroVentanas();
+    GuardaSombraHueco();
+    GuardaFactoresHueco();
+    GuardaPropiedadesHueco();
+    GuardaCajaPersiana();
+  }
+}
+
+void TDefEdificio::RGEdificioClick() {
+  GuardaTodo();
+  servicios_.CambiaEdificio(RGEdificioItems->checkedId());
+  if (PageControl1->currentWidget() == TSGlobales) {
+    // The volume and area edits show the building now active, or a later commit would store
+    // the other building's figures into it.
+    CargaPaginaPuentes();
+    CargaPaginaGlobal();
+  }
+  QWidget* interior = PageControl4->currentWidget();
+  if (interior == TSLocalidad) {
+    CargaEntorno();
+  } else if (interior == TSPT) {
+    CargaPaginaPuentes();
+    CargaLongitudesPuentes();
+    MuestraModoLongitudesPuentes();
+  } else if (interior == TSMuros) {
+    CargaPaginaMuros();
+  } else if (interior == TSCubiertas) {
+    CargaPaginaCubiertas();
+  } else if (interior == TSSuelos) {
+    CargaPaginaSuelos();
+  } else if (interior == TSHuecos) {
+    CargaPaginaHuecos();
+  }
+  ColoreaPaneles(estado_.EsquemaColor);
+}
+
+void TDefEdificio::ColoreaPaneles(const std::string& esquema) {
+  const QColor color = esquema == "Gris" ? QColor(192, 192, 192) : QColor(255, 255, 255);
+  for (const char* nombre : kPanelesColoreados) {
+    QWidget* w = findChild<QWidget*>(QString::fromUtf8(nombre));
+    if (!w) continue;
+    w->setAutoFillBackground(true);
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, color);
+    w->setPalette(p);
+  }
+}
+
+void TDefEdificio::SBNuevoClick() {
+  servicios_.NuevoProyecto();
+  CierraHacia("TituloAutor");
+}
+
+void TDefEdificio::SBAbrirClick() {
+  PanelAbrir->show();
+  PanelAbrir->raise();
+  servicios_.AbrirProyecto();
+  PanelAbrir->hide();
+  estado_.SalirPrograma = "No";
+  estado_.PaginaSiguiente = "TituloAutor";
+  servicios_.MuestraDatos();
+  CierraHacia("TituloAutor");
+}
+
+void TDefEdificio::SBGuardarClick() {
+  GuardaTodo();
+  servicios_.GuardarProyecto();
+}
+
+void TDefEdificio::SBImpresorClick() {
+  GuardaTodo();
+  servicios_.Imprimir();
+}
+
+void TDefEdificio::SBDuplicarClick() {
+  const std::string fallo = servicios_.CompruebaDatos();
+  if (fallo.empty()) {
+    GuardaTodo();
+    servicios_.DuplicarEdificio();
+    CierraHacia("TituloAutor");
+  } else {
+    platform::dialog().message("Valor incorrecto", fallo);
+    MuestraPagina(PageControl1, TSTituloAutor);
+  }
+}
+
+void TDefEdificio::SBBorrarClick() {
+  servicios_.BorrarEdificio();
+  CierraHacia("TituloAutor");
+}

@@ -1,0 +1,258 @@
+#pragma once
+// The building window: every page on which the user describes the building,
+// under two tab rows ("Global" and "Edificio"). The window keeps no building:
+// each handler copies a record out of the active building, changes it and
+// writes it back.
+//
+// A file per page: Uedificio.cpp (frame, tab rows, toolbar, commit of the page
+// in front, building switch, colours), Uedificio_general.cpp (general data),
+// Uedificio_terciario.cpp (tertiary panel and lighting), Uedificio_imagenes.cpp
+// (pictures), Uedificio_puentes.cpp (thermal bridges). The envelope pages
+// (surroundings, walls, roofs, floors, windows) and the use profiles page are
+// empty sheets until their files are added: each such file fills its sheet
+// (TSLocalidad, TSMuros, TSCubiertas, TSSuelos, TSPT, TSHuecos, TabSheet3)
+// from Construye<Page>() called in Construye(), and fills the load and store
+// slots marked "PAGE SLOT" below, which GuardaTodo and RGEdificioClick already call.
+
+#include <QDialog>
+#include <string>
+
+struct EstadoPrograma;
+struct Ventilacion;
+class ServiciosVentanaPrincipal;
+class Edificio;
+class QButtonGroup;
+class QComboBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+class QTabWidget;
+class QToolButton;
+class QWidget;
+
+class TDefEdificio : public QDialog {
+  Q_OBJECT
+ public:
+  TDefEdificio(EstadoPrograma& estado, ServiciosVentanaPrincipal& servicios, QWidget* parent = nullptr);
+  ~TDefEdificio() override;
+
+  // --- frame ---
+  void FormCreate();
+  void SincronizaConPrincipal();
+  void FormResize();
+  void FormActivate() {}
+  void PageControl1Change();
+  void GuardaTodo();
+  void RGEdificioClick();
+  void ColoreaPaneles(const std::string& esquema);
+  void SBNuevoClick();
+  void SBAbrirClick();
+  void SBGuardarClick();
+  void SBImpresorClick();
+  void SBDuplicarClick();
+  void SBBorrarClick();
+  void BBZonaClimaticaClick();
+  void AlOcultarPanel() {}
+  // Escape: the close rule of the pop-up panels applies.
+  void reject() override;
+
+  // --- general data page ---
+  void TSGlobalesShow();
+  void TabSheet1Show();
+  void MuestraPanelesUso();
+  void CargaPaginaGlobal();
+  void CBUsoChange();
+  void CBSobreRasanteChange();
+  void CBBajoRasanteChange();
+  void GuardaVolumenArea();
+  void ESAcondExit();
+  void EVAcondExit();
+  void EVAcondChange();
+  void RGClaseHigroClick();
+  void GuardaTipologias();
+  void RecalculaRenovaciones();
+  void ENViviendasExit();
+  void ENViviendasChange();
+  void CBTipologiaChange();
+  float CaudalMinimoHS3() const;
+  void BBAceptarRenovClick();
+  void EnrenovClick();
+  void EnrenovExit();
+  void GuardaRenovaciones();
+  void CalculaConsumoACS();
+  void BBConsumoACSClick();
+  void EditConsumoCTEACS3Click();
+  void EditConsumoCTEACS3Exit();
+  void CBCriterioACSChange();
+
+  // --- tertiary panel and lighting ---
+  void AplicaActividad();
+  float CalorSensibleActividad(const std::string& actividad);
+  float CalorLatenteActividad(const std::string& actividad);
+  void CBActividadChange();
+  void ENpT_m2Change();
+  void EQS_PChange();
+  void EQL_PChange();
+  void BitBtn67Click();
+  void MuestraCaudalesIDA();
+  void AdoptaClaseIDA(const char* clase);
+  void BitBtn64Click() { AdoptaClaseIDA("IDA1"); }
+  void BitBtn65Click() { AdoptaClaseIDA("IDA2"); }
+  void BitBtn66Click() { AdoptaClaseIDA("IDA3"); }
+  void GuardaTerciario();
+  void TabSheetIluShow();
+  void EPotIluChange();
+  void EVEIIIluChange();
+  void EVEIIMaxChange();
+  void EescaparatesChange();
+  void NivelIluminacion();
+
+  // --- pictures ---
+  void B_PLANOClick();
+  void B_EDIFICIOClick();
+  void Button1Click();
+  void Button2Click();
+  void CargaImagenPlano();
+  void CargaImagenEdificio();
+
+  // --- thermal bridges (this step fills the general figures only) ---
+  void CargaPaginaPuentes();
+
+  // --- PAGE SLOTS: loads and stores of the pages still empty ---
+  void CargaEntorno() {}
+  void GuardaEntorno() {}
+  void CargaLongitudesPuentes() {}
+  void MuestraModoLongitudesPuentes() {}
+  void GuardaLongitudesPuentes() {}
+  void GuardaPuentes() {}
+  void GuardaForjadoPilar() {}
+  void CargaPaginaMuros() {}
+  void GuardaUMuros() {}
+  void GuardaAreasMuros() {}
+  void CargaPaginaCubiertas() {}
+  void GuardaUCubiertas() {}
+  void GuardaAreasCubiertas() {}
+  void CargaPaginaSuelos() {}
+  void GuardaUSuelos() {}
+  void GuardaAreasSuelos() {}
+  void CargaPaginaHuecos() {}
+  void GuardaNumeroVentanas() {}
+  void GuardaSombraHueco() {}
+  void GuardaFactoresHueco() {}
+  void GuardaPropiedadesHueco() {}
+  void GuardaCajaPersiana() {}
+
+  // --- window members of its own ---
+  bool DibujoPuentesActivo = false;
+  std::string TipoElementoImagen;
+
+  // --- frame controls ---
+  QTabWidget* PageControl1 = nullptr;
+  QWidget *TSTituloAutor = nullptr, *TSGlobales = nullptr, *TSEdificio = nullptr, *TSEquipos = nullptr,
+          *TSResultados = nullptr, *TSComparacion = nullptr, *TSHE1 = nullptr;
+  QTabWidget* PageControl2 = nullptr;
+  QWidget *TabSheet1 = nullptr, *TabSheetIlu = nullptr, *TabSheet3 = nullptr, *TabSheet2 = nullptr;
+  QTabWidget* PageControl3 = nullptr;
+  QWidget *TabSheet5 = nullptr, *TabSheet6 = nullptr, *TabSheet8 = nullptr, *TabSheet7 = nullptr;
+  QTabWidget* PageControl4 = nullptr;
+  QWidget *TSLocalidad = nullptr, *TSMuros = nullptr, *TSCubiertas = nullptr, *TSSuelos = nullptr, *TSPT = nullptr,
+          *TSHuecos = nullptr;
+  // Page panels the resize layout sizes (filled by their pages).
+  QWidget *Panel15 = nullptr, *PMuros = nullptr, *PTechos = nullptr, *PSuelos = nullptr, *PanelSombrasRetran = nullptr,
+          *PVentanas = nullptr, *PanelPuentes = nullptr;
+  QWidget* ToolBarPrincipal = nullptr;
+  QToolButton *SBAcerca = nullptr, *SBNuevo = nullptr, *SBAbrir = nullptr, *SBGuardar = nullptr, *SBBorrar = nullptr,
+              *SBDuplicar = nullptr, *SBImpresor = nullptr;
+  QProgressBar* CGauge5 = nullptr;
+  QGroupBox* RGEdificio = nullptr;
+  QButtonGroup* RGEdificioItems = nullptr;
+  QGroupBox *AsignarPropiedades = nullptr, *GBObstaculos = nullptr;
+  QFrame *PanelDIZOva = nullptr, *PanelU = nullptr, *PanelAbrir = nullptr;
+  QPushButton* BBZonaClimatica = nullptr;
+  QLabel *Image13 = nullptr, *Image25 = nullptr, *Image14 = nullptr, *Image2 = nullptr;
+  QComboBox *CBVisualizacion = nullptr, *CBVisualizacionResidencial = nullptr, *CBn50 = nullptr;
+
+  // --- general page ---
+  QWidget* Panel12 = nullptr;
+  QGroupBox *GBTipoEdificio = nullptr, *BDGeneralesVA = nullptr, *RGClaseHigro = nullptr;
+  QButtonGroup* RGClaseHigroItems = nullptr;
+  QComboBox *CBUso = nullptr, *CBSobreRasante = nullptr, *CBBajoRasante = nullptr;
+  QLabel* Label205 = nullptr;
+  QLineEdit *ENVBloque = nullptr, *EVAcond = nullptr, *ESAcond = nullptr;
+  QWidget *PResidencial = nullptr, *PanelHS3 = nullptr, *PPropRenov = nullptr, *Prenovh = nullptr;
+  QComboBox* CBTipologia = nullptr;
+  QLabel *Label108 = nullptr, *Label155 = nullptr, *Label179 = nullptr, *LabelRenov = nullptr;
+  QGroupBox* GBTipo[6] = {};  // GBTipoA to GBTipoF
+  // Edits of typologies A to F: dwellings, double bedrooms, living rooms, wet rooms.
+  QLineEdit* EViviendas[6] = {};
+  QLineEdit* EDormitorios[6] = {};
+  QLineEdit* EEstar[6] = {};
+  QLineEdit* EBanos[6] = {};
+  QPushButton* BBAceptarRenov = nullptr;
+  QLineEdit* Enrenov = nullptr;
+  QWidget* Panel11 = nullptr;
+  QGroupBox* GroupBox1 = nullptr;
+  QLabel *Label53 = nullptr, *Label77 = nullptr, *Label199 = nullptr, *LabelConsumoACS = nullptr, *Label198 = nullptr,
+         *Label197 = nullptr, *Label379 = nullptr;
+  QLineEdit *EditNper2 = nullptr, *EditFcentra2 = nullptr, *EditConsumoCTEACS3 = nullptr;
+  QPushButton* BBConsumoACS = nullptr;
+  QWidget* PanelT35 = nullptr;
+  QComboBox* CBCriterioACS = nullptr;
+
+  // --- tertiary panel ---
+  QWidget *PanelTerciario = nullptr, *Panel34 = nullptr;
+  QLineEdit *ENpT_m2 = nullptr, *EQS_P = nullptr, *EQL_P = nullptr;
+  QComboBox* CBActividad = nullptr;
+  QLabel *LabelIDA1 = nullptr, *LabelIDA2 = nullptr, *LabelIDA3 = nullptr, *Label374 = nullptr, *Label378 = nullptr,
+         *Label377 = nullptr;
+  QPushButton *BitBtn64 = nullptr, *BitBtn65 = nullptr, *BitBtn66 = nullptr, *BitBtn67 = nullptr;
+
+  // --- lighting page and the CFI labels of the profiles page ---
+  QLineEdit *EPotIlu = nullptr, *EVEIIIlu = nullptr, *EVEIIMax = nullptr, *ECargaIluMax = nullptr, *ELux = nullptr,
+            *Eescaparates = nullptr;
+  QLabel *Label383 = nullptr, *LCFI1 = nullptr, *LCFI2 = nullptr;
+
+  // --- pictures page ---
+  QPushButton *B_PLANO = nullptr, *Button1 = nullptr, *B_EDIFICIO = nullptr, *Button2 = nullptr;
+  QLabel *ImagePlano = nullptr, *ImageEdificio = nullptr;
+
+ protected:
+  void closeEvent(QCloseEvent* evento) override;
+  void resizeEvent(QResizeEvent* evento) override;
+
+ private:
+  bool OcultaPaneles();
+  void Construye();
+  QWidget* ConstruyeGeneral();
+  QWidget* ConstruyeResidencial();
+  QWidget* ConstruyeACS();
+  QWidget* ConstruyeTerciario();
+  QWidget* ConstruyeIluminacion();
+  QWidget* ConstruyeImagenes();
+  void ConectaGeneral();
+  void ConectaTerciario();
+  // The active building (always one while the window is open).
+  Edificio& Activo() const;
+  char Separador() const;
+  QString Numero(double valor, int decimales) const;
+  void PonNumero(QLineEdit* e, double valor, int decimales);
+  // Brings a page to the front from code: its show handler runs, the user's tab-change handler does not.
+  void MuestraPagina(QTabWidget* fila, QWidget* pagina);
+  void CambioPestana(QTabWidget* fila);
+  // Closes the window for the page `destino` ("TituloAutor", "Equipos", ...).
+  void CierraHacia(const std::string& destino);
+  void MuestraTipologias(const Ventilacion& v, bool todas);
+  void LeeTipologias(Ventilacion& v, bool normaliza);
+  void EligeImagen(bool plano);
+  void QuitaImagen(bool plano);
+  void MuestraImagenGuardada(bool plano);
+  void Aviso(const std::string& texto);
+  void EnlazaAlSalir(QLineEdit* e, void (TDefEdificio::*manejador)());
+
+  EstadoPrograma& estado_;
+  ServiciosVentanaPrincipal& servicios_;
+  bool porCodigo_ = false;  // a page is being brought to the front by code
+};

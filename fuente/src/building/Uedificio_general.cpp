@@ -1,0 +1,651 @@
+// General data page ("Global/Ventilación/ACS"): storeys, volume and area,
+// hygrometry class, dwelling typologies, HS3 renewals, final renewals and the
+// hot-water demand.
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QTabWidget>
+#include <QVBoxLayout>
+#include <cmath>
+
+#include "app/ServiciosVentanaPrincipal.h"
+#include "building/DatosGlobales.h"
+#include "building/FormatoNumero.h"
+#include "building/Terciario.h"
+#include "building/Uedificio.h"
+#include "building/VentilacionViviendas.h"
+#include "engine/calculo.h"
+#include "funbas/Parametros.h"
+#include "model/EstadoPrograma.h"
+#include "platform/qt/Controles.h"
+#include "platform/qt/QtDialog.h"
+
+using platform::qt::Edit;
+using platform::qt::Etiqueta;
+using platform::qt::Nombrado;
+using platform::qt::Q;
+using platform::qt::S;
+
+namespace {
+
+constexpr const char* kUsos[] = {
+    "Vivienda Unifamiliar",
+    "Edificios en Bloque",
+    "Vivienda dentro de un Bloque",
+    "Terciario 8h Carga interna Baja",
+    "Terciario 8h Carga interna Media",
+    "Terciario 8h Carga interna Alta",
+    "Terciario 12h Carga interna Baja",
+    "Terciario 12h Carga interna Media",
+    "Terciario 12h Carga interna Alta",
+    "Terciario 16h Carga interna Baja",
+    "Terciario 16h Carga interna Media",
+    "Terciario 16h Carga interna Alta",
+    "Terciario 24h Carga interna Baja",
+    "Terciario 24h Carga interna Media",
+    "Terciario 24h Carga interna Alta",
+};
+
+// Runs `f` on a click of the mouse into `w` (the edits' OnClick).
+class FiltroClic : public QObject {
+ public:
+  FiltroClic(QObject* duenio, std::function<void()> f) : QObject(duenio), f_(std::move(f)) {}
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::MouseButtonPress) f_();
+    return false;
+  }
+
+ private:
+  std::function<void()> f_;
+};
+
+void AlHacerClic(QWidget* w, std::function<void()> f) { w->installEventFilter(new FiltroClic(w, std::move(f))); }
+
+int Entero(float v) { return static_cast<int>(std::trunc(v)); }
+
+}  // namespace
+
+void TDefEdificio::EnlazaAlSalir(QLineEdit* e, void (TDefEdificio::*manejador)()) {
+  platform::qt::onFocusIn(e, [this, manejador] { (this->*manejador)(); });
+  platform::qt::onFocusOut(e, [this, manejador] { (this->*manejador)(); });
+}
+
+QWidget* TDefEdificio::ConstruyeGeneral() {
+  auto* hoja = Nombrado(new QWidget, "TabSheet1");
+  auto* lay = new QVBoxLayout(hoja);
+
+  // Upper band: building kind, general figures, hygrometry class.
+  Panel12 = Nombrado(new QWidget, "Panel12");
+  auto* banda = new QHBoxLayout(Panel12);
+  GBTipoEdificio = Nombrado(new QGroupBox("Tipo de edificio"), "GBTipoEdificio");
+  {
+    auto* g = new QGridLayout(GBTipoEdificio);
+    CBUso = platform::qt::Lista("CBUso");
+    for (const char* u : kUsos) CBUso->addItem(QString::fromUtf8(u));
+    CBUso->hide();  // created hidden and never shown
+    CBSobreRasante = platform::qt::Lista("CBSobreRasante");
+    for (int i = 0; i <= 50; ++i) CBSobreRasante->addItem(QString::number(i));
+    CBBajoRasante = platform::qt::Lista("CBBajoRasante");
+    for (int i = 0; i <= 9; ++i) CBBajoRasante->addItem(QString::number(i));
+    Label205 = Etiqueta("Label205", "Número viviendas del bloque");
+    ENVBloque = Edit("ENVBloque", "1");
+    g->addWidget(Etiqueta("Label3", "Número de plantas"), 0, 0, 1, 2);
+    g->addWidget(Etiqueta("Label4", "bajo rasante"), 1, 0);
+    g->addWidget(Etiqueta("Label5", "sobre rasante"), 1, 1);
+    g->addWidget(CBBajoRasante, 2, 0);
+    g->addWidget(CBSobreRasante, 2, 1);
+    g->addWidget(Label205, 3, 0);
+    g->addWidget(ENVBloque, 3, 1);
+    g->addWidget(CBUso, 4, 0, 1, 2);
+  }
+  BDGeneralesVA = Nombrado(new QGroupBox("Generales"), "BDGeneralesVA");
+  {
+    auto* g = new QGridLayout(BDGeneralesVA);
+    EVAcond = Edit("EVAcond", "300");
+    ESAcond = Edit("ESAcond", "100");
+    g->addWidget(Etiqueta("Label6", "Volumen total (m3)"), 0, 0);
+    g->addWidget(EVAcond, 0, 1);
+    g->addWidget(Etiqueta("Label7", "Suelo habitable (m2)"), 1, 0);
+    g->addWidget(ESAcond, 1, 1);
+  }
+  RGClaseHigro = platform::qt::GrupoRadio("RGClaseHigro", "Clase de higrometría", {"3 (55%)", "4 (62%)", "5 (70%)"},
+                                          RGClaseHigroItems, this);
+  banda->addWidget(GBTipoEdificio);
+  banda->addWidget(BDGeneralesVA);
+  banda->addWidget(RGClaseHigro, 0, Qt::AlignTop);
+  banda->addStretch();
+  lay->addWidget(Panel12);
+
+  // Residential and tertiary panels share the middle; the final renewals serve both.
+  auto* medio = new QHBoxLayout;
+  medio->addWidget(ConstruyeResidencial());
+  medio->addWidget(ConstruyeTerciario());
+  auto* finales = new QVBoxLayout;
+  Prenovh = Nombrado(new QWidget, "Prenovh");
+  {
+    auto* p = new QVBoxLayout(Prenovh);
+    p->addWidget(Etiqueta("Label180", "nº renov/hora finales"));
+    p->addWidget(Etiqueta("Label181", "(utilizado por el programa)"));
+    Label179 = Etiqueta("Label179", "(sino se conocen utilizar 0,63 renov./h)");
+    p->addWidget(Label179);
+  }
+  Enrenov = Edit("Enrenov", "0,63");
+  Enrenov->setToolTip("Nº de renovaciones con las que el programa ejecuta los cálculos");
+  finales->addWidget(Prenovh);
+  finales->addWidget(Enrenov);
+  finales->addStretch();
+  medio->addLayout(finales);
+  lay->addLayout(medio);
+  lay->addWidget(ConstruyeACS());
+  lay->addStretch();
+  return hoja;
+}
+
+QWidget* TDefEdificio::ConstruyeResidencial() {
+  PResidencial = Nombrado(new QWidget, "PResidencial");
+  auto* lay = new QVBoxLayout(PResidencial);
+  PanelHS3 = Nombrado(new QGroupBox("Nº de renovaciones (Tabla 2.1 CTE-HS3 2019)"), "PanelHS3");
+  auto* g = new QGridLayout(PanelHS3);
+  Label108 = Etiqueta("Label108", "Nº de tipologías:");
+  CBTipologia = platform::qt::Lista("CBTipologia");
+  for (int i = 1; i <= 6; ++i) CBTipologia->addItem(QString::number(i));
+  g->addWidget(Label108, 0, 0);
+  g->addWidget(CBTipologia, 0, 1);
+  Label155 = Etiqueta("Label155", "Nº de viviendas....................................");
+  g->addWidget(Label155, 2, 0);
+  g->addWidget(Etiqueta("Label156", "espacios secos: nº dormitorios "), 3, 0);
+  g->addWidget(Etiqueta("Label157", "nº de espacios estar-comedor"), 4, 0);
+  g->addWidget(Etiqueta("Label158", "espacios húmedos: nº de cuartos de baño + cocina"), 5, 0);
+  static const char* const kLetra[] = {"A", "B", "C", "D", "E", "F"};
+  for (int k = 0; k < 6; ++k) {
+    const std::string l = kLetra[k];
+    const std::string sufijo = k == 0 ? "" : l;
+    GBTipo[k] = Nombrado(new QGroupBox(Q("Tipo " + l)), ("GBTipo" + l).c_str());
+    auto* c = new QVBoxLayout(GBTipo[k]);
+    const char* inicial = k == 0 ? "1" : "0";
+    EViviendas[k] = Edit(("ENViviendas" + sufijo).c_str(), inicial);
+    EDormitorios[k] = Edit(("EditDD" + sufijo).c_str(), "1");
+    EEstar[k] = Edit(("EditEC" + sufijo).c_str(), "0");
+    EBanos[k] = Edit(("EditCB" + sufijo).c_str(), "1");
+    EViviendas[k]->setToolTip("Nº de viviendas tipo");
+    EDormitorios[k]->setToolTip("Nº de dormitorios dobles");
+    EEstar[k]->setToolTip("Nº de habitaciones estar-comedor");
+    EBanos[k]->setToolTip("Nº de cuartos de baño");
+    for (QLineEdit* e : {EViviendas[k], EDormitorios[k], EEstar[k], EBanos[k]}) {
+      e->setMaximumWidth(60);
+      c->addWidget(e);
+    }
+    g->addWidget(GBTipo[k], 1, k + 1, 5, 1);
+    if (k > 0) GBTipo[k]->hide();
+  }
+  PPropRenov = Nombrado(new QWidget, "PPropRenov");
+  {
+    auto* p = new QHBoxLayout(PPropRenov);
+    p->addWidget(Etiqueta("Label182", "nº renovaciones"));
+    LabelRenov = Etiqueta("LabelRenov", "-");
+    p->addWidget(LabelRenov);
+    BBAceptarRenov = Nombrado(new QPushButton("Aceptar"), "BBAceptarRenov");
+    p->addWidget(BBAceptarRenov);
+  }
+  g->addWidget(PPropRenov, 6, 0, 1, 7);
+  lay->addWidget(PanelHS3);
+  return PResidencial;
+}
+
+QWidget* TDefEdificio::ConstruyeACS() {
+  Panel11 = Nombrado(new QWidget, "Panel11");
+  auto* lay = new QHBoxLayout(Panel11);
+  GroupBox1 = Nombrado(new QGroupBox("Consumo ACS según CTE-HE4"), "GroupBox1");
+  auto* g = new QGridLayout(GroupBox1);
+  Label53 = Etiqueta("Label53", "Nº personas");
+  EditNper2 = Edit("EditNper2", "300");
+  Label77 = Etiqueta("Label77", "Factor centralizacion");
+  EditFcentra2 = Edit("EditFcentra2", "100");
+  platform::qt::SoloLectura(EditNper2);
+  platform::qt::SoloLectura(EditFcentra2);
+  Label199 = Etiqueta("Label199", "demanda               litros/dia");
+  LabelConsumoACS = Etiqueta("LabelConsumoACS", "-");
+  BBConsumoACS = Nombrado(new QPushButton("Aceptar"), "BBConsumoACS");
+  Label198 = Etiqueta("Label198", "Caudal litros/día finales");
+  Label197 = Etiqueta("Label197", "(utilizado por el programa)");
+  EditConsumoCTEACS3 = Edit("EditConsumoCTEACS3", "0");
+  PanelT35 = Nombrado(new QWidget, "PanelT35");
+  {
+    auto* p = new QHBoxLayout(PanelT35);
+    Label379 = Etiqueta("Label379", "Criterio de demanda");
+    CBCriterioACS = Nombrado(new QComboBox, "CBCriterioACS");
+    CBCriterioACS->setEditable(true);
+    CBCriterioACS->setInsertPolicy(QComboBox::NoInsert);
+    for (std::string_view c : edificio::ItemsCriterioACS()) CBCriterioACS->addItem(Q(std::string(c)));
+    p->addWidget(Label379);
+    p->addWidget(CBCriterioACS);
+  }
+  PanelT35->hide();
+  g->addWidget(Label53, 0, 0);
+  g->addWidget(EditNper2, 0, 1);
+  g->addWidget(Label77, 0, 2);
+  g->addWidget(EditFcentra2, 0, 3);
+  g->addWidget(PanelT35, 0, 4, 1, 2);
+  g->addWidget(Label199, 1, 0);
+  g->addWidget(LabelConsumoACS, 1, 1);
+  g->addWidget(BBConsumoACS, 1, 2);
+  g->addWidget(Label198, 1, 3);
+  g->addWidget(Label197, 2, 3);
+  g->addWidget(EditConsumoCTEACS3, 1, 4);
+  lay->addWidget(GroupBox1);
+  lay->addStretch();
+  return Panel11;
+}
+
+void TDefEdificio::ConectaGeneral() {
+  connect(CBUso, &QComboBox::activated, this, &TDefEdificio::CBUsoChange);
+  connect(CBSobreRasante, &QComboBox::activated, this, &TDefEdificio::CBSobreRasanteChange);
+  connect(CBBajoRasante, &QComboBox::activated, this, &TDefEdificio::CBBajoRasanteChange);
+  connect(CBTipologia, &QComboBox::activated, this, &TDefEdificio::CBTipologiaChange);
+  connect(RGClaseHigroItems, &QButtonGroup::idToggled, this, [this](int, bool marcado) {
+    if (marcado) RGClaseHigroClick();
+  });
+  EnlazaAlSalir(EVAcond, &TDefEdificio::EVAcondExit);
+  EnlazaAlSalir(EditNper2, &TDefEdificio::EVAcondExit);
+  EnlazaAlSalir(ESAcond, &TDefEdificio::ESAcondExit);
+  EnlazaAlSalir(ENVBloque, &TDefEdificio::ESAcondExit);
+  EnlazaAlSalir(EditFcentra2, &TDefEdificio::ESAcondExit);
+  connect(EVAcond, &QLineEdit::returnPressed, this, &TDefEdificio::EVAcondChange);
+  connect(ESAcond, &QLineEdit::returnPressed, this, &TDefEdificio::ESAcondExit);
+  for (int k = 0; k < 6; ++k)
+    for (QLineEdit* e : {EViviendas[k], EDormitorios[k], EEstar[k], EBanos[k]}) {
+      connect(e, &QLineEdit::textChanged, this, &TDefEdificio::ENViviendasChange);
+      platform::qt::onFocusOut(e, [this] { ENViviendasExit(); });
+    }
+  connect(BBAceptarRenov, &QPushButton::clicked, this, &TDefEdificio::BBAceptarRenovClick);
+  AlHacerClic(Enrenov, [this] { EnrenovClick(); });
+  EnlazaAlSalir(Enrenov, &TDefEdificio::EnrenovExit);
+  connect(BBConsumoACS, &QPushButton::clicked, this, &TDefEdificio::BBConsumoACSClick);
+  AlHacerClic(EditConsumoCTEACS3, [this] { EditConsumoCTEACS3Click(); });
+  EnlazaAlSalir(EditConsumoCTEACS3, &TDefEdificio::EditConsumoCTEACS3Exit);
+  connect(CBCriterioACS, &QComboBox::activated, this, &TDefEdificio::CBCriterioACSChange);
+  connect(CBCriterioACS->lineEdit(), &QLineEdit::editingFinished, this, [this] {
+    if (S(CBCriterioACS->currentText()) != Activo().GetDatosGenerales().CriterioACS) CBCriterioACSChange();
+  });
+}
+
+// --- showing the page ---
+
+void TDefEdificio::TSGlobalesShow() {
+  if (!estado_.ImagenPlano.empty()) CargaImagenPlano();
+  if (!estado_.ImagenEdificio.empty()) CargaImagenEdificio();
+  CargaPaginaPuentes();
+  CargaLongitudesPuentes();
+  MuestraModoLongitudesPuentes();
+  CargaPaginaGlobal();
+  if (PageControl2->currentWidget() != TabSheet1) MuestraPagina(PageControl2, TabSheet1);
+  MuestraPanelesUso();
+  CargaPaginaGlobal();
+}
+
+void TDefEdificio::TabSheet1Show() { MuestraPanelesUso(); }
+
+void TDefEdificio::MuestraPanelesUso() {
+  const DatosGenerales g = Activo().GetDatosGenerales();
+  const int ilu = PageControl2->indexOf(TabSheetIlu);
+  if (g.EsTerciario()) {
+    PResidencial->hide();
+    PanelTerciario->show();
+    for (QWidget* w : {static_cast<QWidget*>(Label53), static_cast<QWidget*>(EditNper2), static_cast<QWidget*>(Label77),
+                       static_cast<QWidget*>(EditFcentra2)})
+      w->hide();
+    Label379->show();
+    CBCriterioACS->show();
+    {
+      const QSignalBlocker b1(CBActividad);
+      const QSignalBlocker b2(CBCriterioACS);
+      // An empty text leaves the list blank; one that is no item shows "Otro" for
+      // the activity. The criterion shows the stored text as it is, which is what
+      // the calculation counts (55 l per person for a text outside the list).
+      const int a = platform::qt::BuscaEnLista(CBActividad, g.Actividad);
+      CBActividad->setCurrentIndex(g.Actividad.empty() ? -1 : (a < 0 ? 0 : a));
+      if (g.Actividad.empty()) CBActividad->setEditText({});
+      const int c = platform::qt::BuscaEnLista(CBCriterioACS, g.CriterioACS);
+      CBCriterioACS->setCurrentIndex(c);
+      if (c < 0) CBCriterioACS->setEditText(Q(g.CriterioACS));
+    }
+    PanelT35->show();
+    PageControl2->setTabVisible(ilu, true);
+    {
+      const QSignalBlocker b(ENpT_m2);
+      PonNumero(ENpT_m2, g.Nm2_p, 2);
+    }
+    ENpT_m2Change();  // the stored density, as shown
+    CalculaConsumoACS();
+    AplicaActividad();
+    {
+      const QSignalBlocker b1(EQS_P);
+      const QSignalBlocker b2(EQL_P);
+      PonNumero(EQS_P, g.QOCUPSSimple, 2);
+      PonNumero(EQL_P, g.QOCUPLSimple, 2);
+    }
+    EQS_PChange();
+    EQL_PChange();
+    MuestraCaudalesIDA();
+    {
+      const QSignalBlocker b(Enrenov);
+      PonNumero(Enrenov, Activo().GetVentilacion().nrenovventilacion, 2);
+    }
+    Label374->setText("Lo que supone " + Numero(g.Ventilacion, 0) + " m3/h");
+  } else {
+    PResidencial->show();
+    PanelTerciario->hide();
+    for (QWidget* w : {static_cast<QWidget*>(Label53), static_cast<QWidget*>(EditNper2), static_cast<QWidget*>(Label77),
+                       static_cast<QWidget*>(EditFcentra2)})
+      w->show();
+    Label379->hide();
+    CBCriterioACS->hide();
+    PanelT35->hide();
+    PageControl2->setTabVisible(ilu, false);
+  }
+  CargaPaginaGlobal();
+}
+
+void TDefEdificio::MuestraTipologias(const Ventilacion& v, bool todas) {
+  for (int k = 0; k < edificio::kNumTipologias; ++k) {
+    if (!todas && !edificio::TipologiaEnUso(v, k)) continue;
+    const TipologiaVivienda& t = v.Tipologias[static_cast<std::size_t>(k)];
+    const QSignalBlocker b1(EViviendas[k]), b2(EDormitorios[k]), b3(EEstar[k]), b4(EBanos[k]);
+    EViviendas[k]->setText(QString::number(t.N_viviendas));
+    EDormitorios[k]->setText(QString::number(t.N_dormitorios_dobles));
+    EEstar[k]->setText(QString::number(t.N_salas_estar_comedor));
+    EBanos[k]->setText(QString::number(t.N_cuartos_de_banyo));
+  }
+}
+
+void TDefEdificio::CargaPaginaGlobal() {
+  Edificio& e = Activo();
+  const DatosGenerales g = e.GetDatosGenerales();
+  Ventilacion v = e.GetVentilacion();
+  const Construccion c = e.GetConstruccion();
+  {
+    const QSignalBlocker b1(CBSobreRasante), b2(CBBajoRasante), b3(RGClaseHigroItems);
+    CBSobreRasante->setCurrentIndex(c.NPlantasSobreRasante);
+    CBBajoRasante->setCurrentIndex(c.NPlantasBajoRasante);
+    platform::qt::SeleccionaGrupo(RGClaseHigroItems, c.Clase_de_higrometria);
+  }
+  Label179->setText(g.Modo_trabajo == "Nuevo" ? "(debe cumplir como mínimo CTE-HS3)"
+                                              : "(sino se conocen utilizar 0,63 renov./h)");
+  Label205->hide();
+  ENVBloque->hide();
+  if (!g.EsTerciario()) {
+    // The edits are filled with their change handling suspended, so loading the
+    // page stores no transient typology and raises no hot-water figure.
+    edificio::NormalizaTipologias(v, g.Tipologia_edificio);
+    const bool bloque = g.Tipologia_edificio == 1;
+    for (QWidget* w : {static_cast<QWidget*>(Label155), static_cast<QWidget*>(Label108),
+                       static_cast<QWidget*>(EViviendas[0]), static_cast<QWidget*>(CBTipologia)})
+      w->setVisible(bloque);
+    {
+      const QSignalBlocker b(CBTipologia);
+      CBTipologia->setCurrentIndex(v.IndiceTipologias);
+    }
+    if (g.Tipologia_edificio == 2) {
+      Label205->show();
+      ENVBloque->show();
+    }
+    e.SetVentilacion(v);
+    MuestraTipologias(v, false);
+    {
+      const QSignalBlocker b(Enrenov);
+      PonNumero(Enrenov, v.nrenovventilacion, 2);
+    }
+    LabelRenov->setText(Numero(CaudalMinimoHS3(), 2));
+    for (int k = 1; k < edificio::kNumTipologias; ++k) GBTipo[k]->setVisible(k <= v.IndiceTipologias);
+  }
+  {
+    const QSignalBlocker b1(EditConsumoCTEACS3), b2(ENVBloque);
+    PonNumero(EditConsumoCTEACS3, g.ConsumoAgua_litros_dia, 0);
+    PonNumero(ENVBloque, g.NVBloqueF, 0);
+  }
+  if (!estado_.ImagenPlano.empty()) CargaImagenPlano();
+  if (!estado_.ImagenEdificio.empty()) CargaImagenEdificio();
+  Button1->setVisible(!estado_.ImagenPlano.empty());
+  Button2->setVisible(!estado_.ImagenEdificio.empty());
+  ColoreaPaneles(estado_.EsquemaColor);
+  CalculaConsumoACS();
+}
+
+void TDefEdificio::CBUsoChange() {
+  Edificio& e = Activo();
+  DatosGenerales g = e.GetDatosGenerales();
+  g.Tipologia_edificio = CBUso->currentIndex();
+  e.SetDatosGenerales(g);
+  CargaPaginaGlobal();
+  PResidencial->show();
+  if (calculo* c = Activo().GetCalculo()) c->RecargaDatos();
+}
+
+void TDefEdificio::CBSobreRasanteChange() {
+  Construccion c = Activo().GetConstruccion();
+  c.NPlantasSobreRasante = CBSobreRasante->currentIndex();
+  Activo().SetConstruccion(c);
+}
+
+void TDefEdificio::CBBajoRasanteChange() {
+  Construccion c = Activo().GetConstruccion();
+  c.NPlantasBajoRasante = CBBajoRasante->currentIndex();
+  Activo().SetConstruccion(c);
+}
+
+// --- volume, area, block dwellings, hygrometry class ---
+
+void TDefEdificio::GuardaVolumenArea() {
+  Edificio& e = Activo();
+  DatosGenerales g = e.GetDatosGenerales();
+  const float volumen = edificio::RedondeaDecimales(TFunBas::ValidaParametro(S(EVAcond->text()), "Volumen"), 1);
+  PonNumero(EVAcond, volumen, 1);
+  const float area = edificio::RedondeaDecimales(TFunBas::ValidaParametro(S(ESAcond->text()), "Area"), 1);
+  PonNumero(ESAcond, area, 1);
+  e.GetRecinto(0)->Volumen_total_m3 = volumen;
+  e.GetRecinto(0)->Suelo_habitable_m2 = area;
+  const float viviendas = TFunBas::ValidaParametro(S(ENVBloque->text()), "Entero1");
+  PonNumero(ENVBloque, viviendas, 0);
+  g.NVBloqueF = TFunBas::ValidaParametro(S(ENVBloque->text()), "Entero1");
+  e.SetDatosGenerales(g);
+}
+
+void TDefEdificio::ESAcondExit() {
+  GuardaVolumenArea();
+  edificio::ActualizaSuperficiesServidas(Activo(), Activo().GetRecinto(0)->Suelo_habitable_m2);
+}
+
+void TDefEdificio::EVAcondExit() {
+  GuardaVolumenArea();
+  LabelRenov->setText(Numero(CaudalMinimoHS3(), 2));
+  MuestraCaudalesIDA();
+  Edificio& e = Activo();
+  DatosGenerales g = e.GetDatosGenerales();
+  if (g.EsTerciario()) {
+    g.Ventilacion = e.GetRecinto(0)->Volumen_total_m3 * e.GetVentilacion().nrenovventilacion;
+    e.SetDatosGenerales(g);
+    Label374->setText("Lo que supone " + Numero(g.Ventilacion, 0) + " m3/h");
+  }
+}
+
+// Return in the volume: the entry is stored as on leaving it, never per keystroke.
+void TDefEdificio::EVAcondChange() { EVAcondExit(); }
+
+void TDefEdificio::RGClaseHigroClick() {
+  Construccion c = Activo().GetConstruccion();
+  c.Clase_de_higrometria = RGClaseHigroItems->checkedId();
+  Activo().SetConstruccion(c);
+}
+
+// --- dwelling typologies ---
+
+void TDefEdificio::LeeTipologias(Ventilacion& v, bool normaliza) {
+  static const char* const kClaves[] = {"NViviendas", "DormitoriosDobles", "EstarComedor", "CuartoBano"};
+  const int enUso = v.IndiceTipologias;
+  for (int k = 0; k < edificio::kNumTipologias; ++k) {
+    if (!(k == 0 || enUso >= k)) continue;
+    QLineEdit* edits[] = {EViviendas[k], EDormitorios[k], EEstar[k], EBanos[k]};
+    if (normaliza)
+      for (int i = 0; i < 4; ++i) {
+        const QSignalBlocker b(edits[i]);
+        edits[i]->setText(Q(TFunBas::FormatoGeneral(TFunBas::ValidaParametro(S(edits[i]->text()), kClaves[i]))));
+      }
+    TipologiaVivienda& t = v.Tipologias[static_cast<std::size_t>(k)];
+    t.N_viviendas = Entero(TFunBas::ValidaParametro(S(edits[0]->text()), kClaves[0]));
+    t.N_dormitorios_dobles = Entero(TFunBas::ValidaParametro(S(edits[1]->text()), kClaves[1]));
+    t.N_salas_estar_comedor = Entero(TFunBas::ValidaParametro(S(edits[2]->text()), kClaves[2]));
+    t.N_cuartos_de_banyo = Entero(TFunBas::ValidaParametro(S(edits[3]->text()), kClaves[3]));
+  }
+}
+
+void TDefEdificio::GuardaTipologias() {
+  if (Activo().GetDatosGenerales().EsTerciario()) return;  // the typologies are not on screen
+  Ventilacion v = Activo().GetVentilacion();
+  LeeTipologias(v, true);
+  Activo().SetVentilacion(v);
+  CargaPaginaGlobal();
+}
+
+void TDefEdificio::RecalculaRenovaciones() {
+  const DatosGenerales g = Activo().GetDatosGenerales();
+  Ventilacion v = Activo().GetVentilacion();
+  LeeTipologias(v, false);
+  Activo().SetVentilacion(v);
+  const QString r = Numero(CaudalMinimoHS3(), 2);
+  LabelRenov->setText(r);
+  if (g.Modo_Vision == "Simplificado") {
+    const QSignalBlocker b(Enrenov);
+    Enrenov->setText(r);
+  }
+}
+
+void TDefEdificio::ENViviendasChange() {
+  RecalculaRenovaciones();
+  CalculaConsumoACS();
+}
+
+void TDefEdificio::ENViviendasExit() { GuardaTipologias(); }
+
+void TDefEdificio::CBTipologiaChange() {
+  Ventilacion v = Activo().GetVentilacion();
+  edificio::CambiaNumeroTipologias(v, CBTipologia->currentIndex());
+  Activo().SetVentilacion(v);
+  CargaPaginaGlobal();
+}
+
+// --- renewals ---
+
+float TDefEdificio::CaudalMinimoHS3() const {
+  const Edificio& e = Activo();
+  return edificio::CaudalMinimoHS3(e.GetDatosGenerales(), e.GetVentilacion(), e.GetRecinto(0)->Volumen_total_m3);
+}
+
+void TDefEdificio::BBAceptarRenovClick() {
+  const float r = CaudalMinimoHS3();
+  LabelRenov->setText(Numero(r, 2));
+  const float redondeado = edificio::RedondeaDecimales(r, 2);
+  if (redondeado > edificio::kRenovacionesMaximas) {
+    // Adopting the default 0.5 would store far less than the minimum it was meant to adopt.
+    Aviso("El caudal mínimo según CTE-HS3 supone " + S(Numero(redondeado, 2)) +
+          " renov/h, más que el máximo de 30 renov/h que admite el programa. No se adopta; revise el volumen "
+          "o las tipologías");
+    return;
+  }
+  PonNumero(Enrenov, redondeado, 2);
+  Ventilacion v = Activo().GetVentilacion();
+  v.nrenovventilacion = TFunBas::LeeNumero(S(Enrenov->text()));
+  v.Calcular_Renov_h_segun_HS3 = "Si";
+  Activo().SetVentilacion(v);
+}
+
+void TDefEdificio::EnrenovClick() {
+  Ventilacion v = Activo().GetVentilacion();
+  v.Calcular_Renov_h_segun_HS3 = "No";
+  Activo().SetVentilacion(v);
+}
+
+void TDefEdificio::EnrenovExit() {
+  Edificio& e = Activo();
+  PonNumero(Enrenov, TFunBas::ValidaParametro(S(Enrenov->text()), "Renov"), 2);
+  Ventilacion v = e.GetVentilacion();
+  v.nrenovventilacion = TFunBas::LeeNumero(S(Enrenov->text()));
+  e.SetVentilacion(v);
+  DatosGenerales g = e.GetDatosGenerales();
+  g.Ventilacion = TFunBas::ValidaParametro(S(Enrenov->text()), "Renov") * e.GetRecinto(0)->Volumen_total_m3;
+  e.SetDatosGenerales(g);
+  Label374->setText("Lo que supone " + Numero(g.Ventilacion, 0) + " m3/h");
+}
+
+void TDefEdificio::GuardaRenovaciones() {
+  Edificio& e = Activo();
+  PonNumero(Enrenov, TFunBas::ValidaParametro(S(Enrenov->text()), "Renov"), 2);
+  Ventilacion v = e.GetVentilacion();
+  v.nrenovventilacion = TFunBas::LeeNumero(S(Enrenov->text()));
+  e.SetVentilacion(v);
+  EditConsumoCTEACS3Exit();
+}
+
+// --- hot water ---
+
+void TDefEdificio::CalculaConsumoACS() {
+  Edificio& e = Activo();
+  DatosGenerales g = e.GetDatosGenerales();
+  const edificio::FigurasACS f = edificio::CalculaFigurasACS(e);
+  if (g.EsTerciario()) {
+    LabelConsumoACS->setText(Numero(f.demanda, 0));
+    return;
+  }
+  const QSignalBlocker b1(EditNper2), b2(EditFcentra2), b3(EditConsumoCTEACS3);
+  PonNumero(EditNper2, f.personas, 1);
+  PonNumero(EditFcentra2, f.factor, 2);
+  LabelConsumoACS->setText(Numero(f.demanda, 0));
+  if (f.demanda > g.ConsumoAgua_litros_dia) {
+    g.ConsumoAgua_litros_dia = f.demanda;
+    e.SetDatosGenerales(g);
+  }
+  PonNumero(EditConsumoCTEACS3, g.ConsumoAgua_litros_dia, 0);
+}
+
+void TDefEdificio::BBConsumoACSClick() {
+  DatosGenerales g = Activo().GetDatosGenerales();
+  g.ConsumoAgua_litros_dia = edificio::CalculaFigurasACS(Activo()).demanda;
+  g.ConsumoACSSegunCTE = "Si";
+  const QSignalBlocker b(EditConsumoCTEACS3);
+  PonNumero(EditConsumoCTEACS3, g.ConsumoAgua_litros_dia, 0);
+  Activo().SetDatosGenerales(g);
+}
+
+void TDefEdificio::EditConsumoCTEACS3Click() {
+  DatosGenerales g = Activo().GetDatosGenerales();
+  g.ConsumoACSSegunCTE = "No";
+  Activo().SetDatosGenerales(g);
+}
+
+void TDefEdificio::EditConsumoCTEACS3Exit() {
+  DatosGenerales g = Activo().GetDatosGenerales();
+  const edificio::LecturaConsumo l = edificio::LeeConsumoACS(S(EditConsumoCTEACS3->text()));
+  if (!l.litros) {
+    // Refused: the edit goes back to what the building holds.
+    Aviso(l.mensaje);
+    const QSignalBlocker b(EditConsumoCTEACS3);
+    PonNumero(EditConsumoCTEACS3, g.ConsumoAgua_litros_dia, 0);
+    return;
+  }
+  g.ConsumoAgua_litros_dia = *l.litros;
+  g.ConsumoACSSegunCTE = "No";
+  Activo().SetDatosGenerales(g);
+}
+
+void TDefEdificio::CBCriterioACSChange() {
+  DatosGenerales g = Activo().GetDatosGenerales();
+  g.CriterioACS = S(CBCriterioACS->currentText());
+  Activo().SetDatosGenerales(g);
+  CalculaConsumoACS();
+}

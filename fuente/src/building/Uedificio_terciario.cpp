@@ -1,0 +1,372 @@
+// Tertiary panel of the general page (activity, occupancy, outdoor air by
+// indoor-air class) and the lighting page. Entries are stored when their edit
+// is left or Return is pressed, never per keystroke; after a refused entry
+// the edit shows the value the building holds.
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "building/FormatoNumero.h"
+#include "building/Terciario.h"
+#include "building/Uedificio.h"
+#include "engine/calculo.h"
+#include "funbas/Parametros.h"
+#include "model/Edificio.h"
+#include "model/EstadoPrograma.h"
+#include "platform/Dialog.h"
+#include "platform/qt/Controles.h"
+
+using platform::qt::Edit;
+using platform::qt::Etiqueta;
+using platform::qt::Nombrado;
+using platform::qt::Q;
+using platform::qt::S;
+
+namespace {
+
+constexpr const char* kClasesIDA[] = {"IDA1", "IDA2", "IDA3"};
+
+void Marca(QLineEdit* e, bool rojo) { e->setStyleSheet(rojo ? "background-color: red;" : "background-color: white;"); }
+
+}  // namespace
+
+QWidget* TDefEdificio::ConstruyeTerciario() {
+  PanelTerciario = Nombrado(new QGroupBox, "PanelTerciario");
+  auto* g = new QGridLayout(PanelTerciario);
+  ENpT_m2 = Edit("ENpT_m2", "");
+  CBActividad = Nombrado(new QComboBox, "CBActividad");
+  CBActividad->setEditable(true);
+  CBActividad->setInsertPolicy(QComboBox::NoInsert);
+  for (std::string_view a : edificio::ItemsActividad()) CBActividad->addItem(Q(std::string(a)));
+  EQS_P = Edit("EQS_P", "");
+  EQL_P = Edit("EQL_P", "");
+  g->addWidget(Etiqueta("Label370", "m2/persona"), 0, 0);
+  g->addWidget(ENpT_m2, 1, 0);
+  g->addWidget(Etiqueta("Label371", "Actividad "), 0, 1);
+  g->addWidget(CBActividad, 1, 1);
+  g->addWidget(Etiqueta("Label372", "Calor sensible (W/persona)"), 0, 2);
+  g->addWidget(EQS_P, 1, 2);
+  g->addWidget(Etiqueta("Label373", "Calor latente (W/persona)"), 0, 3);
+  g->addWidget(EQL_P, 1, 3);
+  g->addWidget(Etiqueta("Label375", "Ventilación"), 2, 0);
+  BitBtn67 = platform::qt::BotonAyuda("BitBtn67", "Ayuda");
+  g->addWidget(BitBtn67, 2, 1, Qt::AlignLeft);
+  LabelIDA1 = Etiqueta("LabelIDA1", "IDA1");
+  LabelIDA2 = Etiqueta("LabelIDA2", "IDA2");
+  LabelIDA3 = Etiqueta("LabelIDA3", "IDA3");
+  BitBtn64 = Nombrado(new QPushButton("Aceptar"), "BitBtn64");
+  BitBtn65 = Nombrado(new QPushButton("Aceptar"), "BitBtn65");
+  BitBtn66 = Nombrado(new QPushButton("Aceptar"), "BitBtn66");
+  QLabel* etiquetas[] = {LabelIDA1, LabelIDA2, LabelIDA3};
+  QPushButton* botones[] = {BitBtn64, BitBtn65, BitBtn66};
+  for (int i = 0; i < 3; ++i) {
+    g->addWidget(etiquetas[i], 3 + i, 0, 1, 3);
+    g->addWidget(botones[i], 3 + i, 3);
+  }
+  Panel34 = Nombrado(new QWidget, "Panel34");
+  {
+    auto* p = new QVBoxLayout(Panel34);
+    Label378 = Etiqueta("Label378", "nº renov/hora finales");
+    Label377 = Etiqueta("Label377", "(utilizado por el programa)");
+    Label374 = Etiqueta("Label374", "(utilizado por el programa)");
+    p->addWidget(Label378);
+    p->addWidget(Label377);
+    p->addWidget(Label374);
+  }
+  g->addWidget(Panel34, 6, 0, 1, 4);
+  PanelTerciario->hide();
+  return PanelTerciario;
+}
+
+QWidget* TDefEdificio::ConstruyeIluminacion() {
+  auto* hoja = Nombrado(new QWidget, "TabSheetIlu");
+  auto* lay = new QVBoxLayout(hoja);
+  lay->addWidget(Etiqueta("Label380", "Valores medios ponderados (en función de la superficie a la que afectan)"));
+  auto* g = new QGridLayout;
+  EPotIlu = Edit("EPotIlu", "5");
+  EVEIIIlu = Edit("EVEIIIlu", "7");
+  EVEIIMax = Edit("EVEIIMax", "10");
+  ECargaIluMax = Edit("ECargaIluMax", "5");
+  ELux = Edit("ELux", "200");
+  Eescaparates = Edit("Eescaparates", "0");
+  platform::qt::SoloLectura(ECargaIluMax);
+  platform::qt::SoloLectura(ELux);
+  Label383 = Etiqueta("Label383", "Iluminacion media sobre plano horizontal <  600 lux");
+  struct Fila {
+    const char* caja;
+    QLineEdit* edit;
+    const char* unidad;
+  };
+  const Fila filas[] = {
+      {"Potencia de iluminación", EPotIlu, "W/m2"},
+      {"VEII Instalación = 100*(W/m2) / Lux", EVEIIIlu, "W/m2 por cada 100lux"},
+      {"VEElim (valor utilizado en el edificio de referencia)", EVEIIMax, ""},
+      {"Carga máxima (W/m2)", ECargaIluMax, ""},
+      {"Iluminación media en plano horizontal", ELux, "lux"},
+      {"Potencia de iluminación en escaparates o exponer productos al público", Eescaparates, "W"},
+  };
+  int fila = 0;
+  for (const Fila& f : filas) {
+    g->addWidget(new QLabel(QString::fromUtf8(f.caja)), fila, 0);
+    f.edit->setMaximumWidth(90);
+    g->addWidget(f.edit, fila, 1);
+    g->addWidget(new QLabel(QString::fromUtf8(f.unidad)), fila, 2);
+    if (f.edit == ECargaIluMax) g->addWidget(Label383, fila, 3);
+    ++fila;
+  }
+  lay->addLayout(g);
+  lay->addStretch();
+  return hoja;
+}
+
+void TDefEdificio::ConectaTerciario() {
+  connect(CBActividad, &QComboBox::activated, this, &TDefEdificio::CBActividadChange);
+  connect(CBActividad->lineEdit(), &QLineEdit::editingFinished, this, [this] {
+    if (S(CBActividad->currentText()) != Activo().GetDatosGenerales().Actividad) CBActividadChange();
+  });
+  connect(ENpT_m2, &QLineEdit::editingFinished, this, &TDefEdificio::ENpT_m2Change);
+  connect(EQS_P, &QLineEdit::editingFinished, this, &TDefEdificio::EQS_PChange);
+  connect(EQL_P, &QLineEdit::editingFinished, this, &TDefEdificio::EQL_PChange);
+  connect(BitBtn67, &QPushButton::clicked, this, &TDefEdificio::BitBtn67Click);
+  connect(BitBtn64, &QPushButton::clicked, this, &TDefEdificio::BitBtn64Click);
+  connect(BitBtn65, &QPushButton::clicked, this, &TDefEdificio::BitBtn65Click);
+  connect(BitBtn66, &QPushButton::clicked, this, &TDefEdificio::BitBtn66Click);
+  connect(EPotIlu, &QLineEdit::editingFinished, this, &TDefEdificio::EPotIluChange);
+  connect(EVEIIIlu, &QLineEdit::editingFinished, this, &TDefEdificio::EVEIIIluChange);
+  connect(EVEIIMax, &QLineEdit::editingFinished, this, &TDefEdificio::EVEIIMaxChange);
+  connect(Eescaparates, &QLineEdit::editingFinished, this, &TDefEdificio::EescaparatesChange);
+}
+
+// --- activity and occupancy ---
+
+float TDefEdificio::CalorSensibleActividad(const std::string& actividad) {
+  platform::qt::SoloLectura(EQS_P);
+  if (const auto c = edificio::CalorActividad(actividad)) return c->sensible;
+  const float v = TFunBas::ValidaParametro(S(EQS_P->text()), "Cualquiera");
+  platform::qt::EditEditable(EQS_P, true);
+  return v;
+}
+
+float TDefEdificio::CalorLatenteActividad(const std::string& actividad) {
+  platform::qt::SoloLectura(EQL_P);
+  if (const auto c = edificio::CalorActividad(actividad)) return c->latente;
+  const float v = TFunBas::ValidaParametro(S(EQL_P->text()), "Cualquiera");
+  platform::qt::EditEditable(EQL_P, true);
+  return v;
+}
+
+void TDefEdificio::AplicaActividad() {
+  DatosGenerales g = Activo().GetDatosGenerales();
+  const float latente = CalorLatenteActividad(g.Actividad);
+  const float sensible = CalorSensibleActividad(g.Actividad);
+  g.QOCUPLSimple = latente;
+  g.QOCUPSSimple = sensible;
+  if (const auto m2 = edificio::CargasOcupacion({sensible, latente}, g.Nm2_p)) {
+    g.Sensibleocupantes = m2->sensible;
+    g.Latenteocupantes = m2->latente;
+  } else {
+    Aviso("La superficie por persona es 0 m2/persona: no se calculan las cargas de ocupación por m2");
+  }
+  Activo().SetDatosGenerales(g);
+}
+
+void TDefEdificio::CBActividadChange() {
+  DatosGenerales g = Activo().GetDatosGenerales();
+  g.Actividad = S(CBActividad->currentText());
+  Activo().SetDatosGenerales(g);
+  AplicaActividad();
+  g = Activo().GetDatosGenerales();
+  PonNumero(EQS_P, g.QOCUPSSimple, 2);
+  PonNumero(EQL_P, g.QOCUPLSimple, 2);
+  // Under "Otro" the values shown are what the building keeps.
+  EQS_PChange();
+  EQL_PChange();
+}
+
+void TDefEdificio::ENpT_m2Change() {
+  if (ENpT_m2->text().isEmpty()) return;
+  DatosGenerales g = Activo().GetDatosGenerales();
+  const float v = edificio::RedondeaDecimales(TFunBas::ValidaParametro(S(ENpT_m2->text()), "Cualquiera"), 2);
+  if (!(v > 0.0f)) {
+    Aviso("La superficie por persona debe ser mayor que 0 m2/persona. Se mantiene el valor anterior");
+    PonNumero(ENpT_m2, g.Nm2_p, 2);
+    return;
+  }
+  g.Nm2_p = v;
+  Activo().SetDatosGenerales(g);
+  PonNumero(ENpT_m2, v, 2);
+  AplicaActividad();
+  MuestraCaudalesIDA();
+}
+
+void TDefEdificio::EQS_PChange() {
+  if (EQS_P->text().isEmpty() || S(CBActividad->currentText()) != "Otro") return;
+  DatosGenerales g = Activo().GetDatosGenerales();
+  g.QOCUPSSimple = edificio::RedondeaDecimales(TFunBas::ValidaParametro(S(EQS_P->text()), "Cualquiera"), 2);
+  Activo().SetDatosGenerales(g);
+  PonNumero(EQS_P, g.QOCUPSSimple, 2);
+  AplicaActividad();
+}
+
+void TDefEdificio::EQL_PChange() {
+  if (EQL_P->text().isEmpty() || S(CBActividad->currentText()) != "Otro") return;
+  DatosGenerales g = Activo().GetDatosGenerales();
+  g.QOCUPLSimple = edificio::RedondeaDecimales(TFunBas::ValidaParametro(S(EQL_P->text()), "Cualquiera"), 2);
+  Activo().SetDatosGenerales(g);
+  PonNumero(EQL_P, g.QOCUPLSimple, 2);
+  AplicaActividad();
+}
+
+void TDefEdificio::BitBtn67Click() {
+  platform::dialog().message(
+      "Aclaración",
+      "IDA1: Hospitales, Clínicas, Laboratorios y Guarderías       IDA2: Oficinas, Residencias, Salas de lectura, "
+      "Museos, Aulas y asimilables   IDA3: Edificios comerciales, Cines, Teatros, Salones de Actos, Habitaciones de "
+      "Hoteles, Restaurantes, Cafeterías, Gimnasios, Locales para deportes");
+}
+
+// --- outdoor air by indoor-air class ---
+
+void TDefEdificio::MuestraCaudalesIDA() {
+  const Edificio& e = Activo();
+  const DatosGenerales g = e.GetDatosGenerales();
+  const float area = e.GetRecinto(0)->Suelo_habitable_m2;
+  const float volumen = e.GetRecinto(0)->Volumen_total_m3;
+  QLabel* etiquetas[] = {LabelIDA1, LabelIDA2, LabelIDA3};
+  for (int i = 0; i < 3; ++i) {
+    const auto r = edificio::RenovacionesIDA(kClasesIDA[i], area, g.Nm2_p, volumen);
+    etiquetas[i]->setText(QString(kClasesIDA[i]) +
+                          "      Caudal = " + Numero(edificio::CaudalIDA(kClasesIDA[i], area, g.Nm2_p), 0) +
+                          " m3/h      renovaciones/h = " + (r ? Numero(*r, 2) : QString("-")));
+  }
+}
+
+void TDefEdificio::AdoptaClaseIDA(const char* clase) {
+  Edificio& e = Activo();
+  const float volumen = e.GetRecinto(0)->Volumen_total_m3;
+  const auto r =
+      edificio::RenovacionesIDA(clase, e.GetRecinto(0)->Suelo_habitable_m2, e.GetDatosGenerales().Nm2_p, volumen);
+  if (!r) {
+    Aviso("El volumen del edificio es 0 m3: no se pueden calcular las renovaciones. No se adopta la clase " +
+          std::string(clase));
+    return;
+  }
+  Ventilacion v = e.GetVentilacion();
+  PonNumero(Enrenov, TFunBas::ValidaParametro(S(Numero(*r, 2)), "Renov"), 2);
+  v.nrenovventilacion = TFunBas::LeeNumero(S(Enrenov->text()));
+  v.Calcular_Renov_h_segun_HS3 = "Si";
+  e.SetVentilacion(v);
+  DatosGenerales g = e.GetDatosGenerales();
+  g.Ventilacion = v.nrenovventilacion * volumen;
+  e.SetDatosGenerales(g);
+  Label374->setText("Lo que supone " + Numero(g.Ventilacion, 0) + " m3/h");
+}
+
+void TDefEdificio::GuardaTerciario() {
+  const DatosGenerales g = Activo().GetDatosGenerales();
+  if (!g.EsTerciario()) return;
+  // Entries still being typed (a toolbar button takes no focus) are stored first.
+  if (S(CBActividad->currentText()) != g.Actividad && !CBActividad->currentText().isEmpty()) CBActividadChange();
+  if (ENpT_m2->text() != Numero(g.Nm2_p, 2)) ENpT_m2Change();
+  if (EQS_P->text() != Numero(g.QOCUPSSimple, 2)) EQS_PChange();
+  if (EQL_P->text() != Numero(g.QOCUPLSimple, 2)) EQL_PChange();
+  if (S(CBCriterioACS->currentText()) != g.CriterioACS && !CBCriterioACS->currentText().isEmpty())
+    CBCriterioACSChange();
+  const DatosGenerales h = Activo().GetDatosGenerales();
+  if (EVEIIIlu->text() != Numero(h.VEII, 2)) EVEIIIluChange();
+  if (EVEIIMax->text() != Numero(h.VEIIMax, 2)) EVEIIMaxChange();
+  if (EPotIlu->text() != Numero(h.EPotIluMax, 2)) EPotIluChange();
+  if (Eescaparates->text() != Numero(h.Qescaparates, 2) && Eescaparates->text() != Numero(h.Qescaparates, 0))
+    EescaparatesChange();
+}
+
+// --- lighting ---
+
+void TDefEdificio::TabSheetIluShow() {
+  const DatosGenerales g = Activo().GetDatosGenerales();
+  // Each value shown is validated and stored again, in this order, as shown.
+  PonNumero(EVEIIIlu, g.VEII, 2);
+  EVEIIIluChange();
+  PonNumero(EVEIIMax, g.VEIIMax, 2);
+  EVEIIMaxChange();
+  PonNumero(EPotIlu, g.EPotIluMax, 2);
+  EPotIluChange();
+  PonNumero(Eescaparates, g.Qescaparates, 2);
+  EescaparatesChange();
+  NivelIluminacion();
+}
+
+void TDefEdificio::EPotIluChange() {
+  if (EPotIlu->text().isEmpty()) return;
+  Edificio& e = Activo();
+  DatosGenerales g = e.GetDatosGenerales();
+  g.EPotIluMax = edificio::RedondeaDecimales(TFunBas::ValidaParametro(S(EPotIlu->text()), "PotIlu"), 2);
+  if (const auto ilu = edificio::IluminacionMaxima(g.EPotIluMax, g.Qescaparates, e.GetRecinto(0)->Suelo_habitable_m2))
+    g.Iluminacion = *ilu;
+  else
+    Aviso(
+        "El suelo habitable es 0 m2: no se reparte la potencia de los escaparates y la carga máxima de "
+        "iluminación no cambia");
+  e.SetDatosGenerales(g);
+  PonNumero(EPotIlu, g.EPotIluMax, 2);
+  if (const calculo* c = e.GetCalculo()) {
+    const float cfi = edificio::MediaPerfilSemanal(*c);
+    LCFI1->setText("CFI = " + Numero(cfi, 2) + " W/m2");
+    LCFI2->setText(Q(std::string(edificio::NivelCFI(cfi))));
+  }
+  NivelIluminacion();
+}
+
+void TDefEdificio::EVEIIIluChange() {
+  if (EVEIIIlu->text().isEmpty()) return;
+  DatosGenerales g = Activo().GetDatosGenerales();
+  g.VEII = edificio::RedondeaDecimales(TFunBas::ValidaParametro(S(EVEIIIlu->text()), "EVEII"), 2);
+  Activo().SetDatosGenerales(g);
+  PonNumero(EVEIIIlu, g.VEII, 2);
+  NivelIluminacion();
+}
+
+void TDefEdificio::EVEIIMaxChange() {
+  if (EVEIIMax->text().isEmpty()) return;
+  DatosGenerales g = Activo().GetDatosGenerales();
+  g.VEIIMax = edificio::RedondeaDecimales(TFunBas::ValidaParametro(S(EVEIIMax->text()), "EVEIIMax"), 2);
+  Activo().SetDatosGenerales(g);
+  PonNumero(EVEIIMax, g.VEIIMax, 2);
+  NivelIluminacion();
+}
+
+void TDefEdificio::EescaparatesChange() {
+  if (Eescaparates->text().isEmpty()) return;
+  Edificio& e = Activo();
+  DatosGenerales g = e.GetDatosGenerales();
+  g.Qescaparates = edificio::RedondeaDecimales(TFunBas::ValidaParametro(S(Eescaparates->text()), "Cualquiera"), 0);
+  PonNumero(Eescaparates, g.Qescaparates, 0);
+  // The maximum lighting load follows the shop-window power as it follows the installed power.
+  if (const auto ilu = edificio::IluminacionMaxima(g.EPotIluMax, g.Qescaparates, e.GetRecinto(0)->Suelo_habitable_m2))
+    g.Iluminacion = *ilu;
+  else
+    Aviso(
+        "El suelo habitable es 0 m2: no se reparte la potencia de los escaparates y la carga máxima de "
+        "iluminación no cambia");
+  e.SetDatosGenerales(g);
+}
+
+void TDefEdificio::NivelIluminacion() {
+  const DatosGenerales g = Activo().GetDatosGenerales();
+  const auto n = edificio::NivelIluminacion(g.EPotIluMax, g.VEII, g.VEIIMax);
+  if (!n) {
+    ELux->setText("-");
+    ECargaIluMax->setText("-");
+    Aviso("El VEII de la instalación es 0: no se calcula la iluminación media");
+    return;
+  }
+  PonNumero(ELux, n->lux, 0);
+  Label383->setText(Q(std::string(edificio::TextoIluminancia(n->lux))));
+  PonNumero(ECargaIluMax, n->potenciaMaxima, 0);
+  Marca(EPotIlu, n->potenciaExcedida);
+  Marca(EVEIIIlu, n->eficienciaExcedida);
+}

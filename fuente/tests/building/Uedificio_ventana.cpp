@@ -1,0 +1,416 @@
+// The building window acting as a user: open it, type, leave an edit,
+// choose, click; check the model, the controls and the recorded messages.
+// Cases marked MENDED differ from the original behaviour on purpose.
+#include <gtest/gtest.h>
+
+#include <QtWidgets>
+#include <cstdlib>
+
+#include "../app/Uform1_apoyo.h"
+#include "building/FormatoNumero.h"
+#include "building/Uedificio.h"
+#include "funbas/Bmp.h"
+#include "model/Edificio.h"
+
+namespace {
+
+using pruebas::VentanaPrueba;
+
+// Key presses as the keyboard sends them.
+void Tecla(QWidget* w, int tecla, const QString& texto = {}) {
+  QKeyEvent pulsa(QEvent::KeyPress, tecla, Qt::NoModifier, texto);
+  QApplication::sendEvent(w, &pulsa);
+  QKeyEvent suelta(QEvent::KeyRelease, tecla, Qt::NoModifier, texto);
+  QApplication::sendEvent(w, &suelta);
+}
+void Teclas(QWidget* w, const QString& texto) {
+  for (QChar c : texto) Tecla(w, 0, QString(c));
+}
+
+// A page window on the test main window, opened for `pagina`, shown and active
+// so that focus moves as it does for a user.
+struct Ventana {
+  explicit Ventana(VentanaPrueba& v, const char* pagina = "Global") : estado(v.form->Estado()) {
+    QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
+    estado.PaginaSiguiente = pagina;
+    w = std::make_unique<TDefEdificio>(estado, *v.form);
+    w->resize(1024, 768);
+    w->show();
+    QApplication::setActiveWindow(w.get());
+    QApplication::processEvents();
+  }
+  ~Ventana() {
+    w.reset();
+    QLocale::setDefault(QLocale::c());
+  }
+  // Types `texto` into `e` with the focus in it, as a user does.
+  void Teclea(QLineEdit* e, const char* texto) {
+    e->setFocus();
+    QApplication::processEvents();
+    e->selectAll();
+    Teclas(e, QString::fromUtf8(texto));
+  }
+  void Foco(QWidget* e) {
+    e->setFocus();
+    QApplication::processEvents();
+  }
+  Edificio& Activo() { return *estado.EdificioActivo(); }
+  EstadoPrograma& estado;
+  std::unique_ptr<TDefEdificio> w;
+};
+
+std::string T(const QLineEdit* e) { return e->text().toStdString(); }
+std::string T(const QLabel* e) { return e->text().toStdString(); }
+
+void Terciario(Edificio& e, float m2PorPersona = 10) {
+  DatosGenerales g = e.GetDatosGenerales();
+  g.Tipologia_edificio = 4;
+  g.Actividad = "Certificación";
+  g.CriterioACS = "Oficinas";
+  g.Nm2_p = m2PorPersona;
+  g.VEII = 3;
+  g.VEIIMax = 5;
+  g.EPotIluMax = 10;
+  e.SetDatosGenerales(g);
+}
+
+void ConServicioACS(Edificio& e) {
+  auto* s = new SistemaResidencial("ACS", 0, 0, 0, "ACS");
+  s->AnadeInstalacion(Instalaciones{});
+  e.AnadeSistemaResidencial(s);
+}
+
+}  // namespace
+
+TEST(UedificioVentana, SeAbrePorGlobalYPorMuros) {
+  VentanaPrueba v;
+  {
+    Ventana g(v, "Global");
+    EXPECT_EQ(g.w->PageControl1->currentWidget(), g.w->TSGlobales);
+    EXPECT_EQ(g.w->PageControl2->currentWidget(), g.w->TabSheet1);
+    EXPECT_EQ(g.estado.SalirPrograma, "Si");
+    EXPECT_EQ(T(g.w->EVAcond), "300,0");
+    EXPECT_EQ(T(g.w->ESAcond), "100,0");
+    EXPECT_EQ(T(g.w->LabelRenov), "0,14");
+    EXPECT_TRUE(g.w->PResidencial->isVisible());
+    EXPECT_FALSE(g.w->PanelTerciario->isVisible());
+    EXPECT_FALSE(g.w->PageControl2->isTabVisible(g.w->PageControl2->indexOf(g.w->TabSheetIlu)));
+    EXPECT_TRUE(g.w->CBUso->isHidden());
+  }
+  {
+    Ventana m(v, "Muros");
+    EXPECT_EQ(m.w->PageControl1->currentWidget(), m.w->TSEdificio);
+    EXPECT_EQ(m.w->PageControl4->currentWidget(), m.w->TSMuros);
+  }
+  // Through the main window's router: the page name opens this window.
+  int abiertas = 0;
+  platform::qt::setModalHook([&](QDialog& d) {
+    auto* w = qobject_cast<TDefEdificio*>(&d);
+    if (w) {
+      ++abiertas;
+      EXPECT_EQ(w->PageControl1->currentWidget(), w->TSEdificio);
+      w->PageControl1->setCurrentWidget(w->TSTituloAutor);  // the user goes back to the title page
+    }
+    return 0;
+  });
+  v.form->AbreFormularioPagina("Muros");
+  EXPECT_EQ(abiertas, 1);
+  EXPECT_EQ(v.form->Estado().PaginaSiguiente, "TituloAutor");
+}
+
+TEST(UedificioVentana, DisposicionA1024x768) {
+  VentanaPrueba v;
+  Ventana g(v);
+  g.w->showNormal();
+  g.w->resize(1024, 768);
+  g.w->FormResize();
+  EXPECT_EQ(g.w->ToolBarPrincipal->x(), 654);
+  EXPECT_EQ(g.w->RGEdificio->x(), 747);
+  EXPECT_EQ(g.w->RGEdificio->y(), 25);
+  EXPECT_EQ(g.w->PageControl1->size(), QSize(1004, 728));
+  EXPECT_EQ(g.w->PanelDIZOva->size(), QSize(1004, 728));
+}
+
+TEST(UedificioVentana, VolumenYAreaLleganALaZonaYALasSuperficiesServidas) {
+  VentanaPrueba v;
+  Edificio& e = *v.form->Estado().EdificioActivo();
+  auto* calefaccion = new SistemaResidencial("Cal", 0, 0, 0, "Calefaccion");
+  Instalaciones estacional;
+  estacional.Seleccion = "Rend. estacional";
+  calefaccion->AnadeInstalacion(estacional);
+  e.AnadeSistemaResidencial(calefaccion);
+  Ventana g(v);
+  g.Teclea(g.w->EVAcond, "450,27");
+  g.Foco(g.w->Enrenov);
+  EXPECT_FLOAT_EQ(e.GetRecinto(0)->Volumen_total_m3, 450.3f);
+  EXPECT_EQ(T(g.w->EVAcond), "450,3");
+  EXPECT_EQ(T(g.w->LabelRenov), "0,10");  // 12 l/s x 3.6 / 450.3
+  g.Teclea(g.w->EVAcond, "123456");
+  g.Foco(g.w->Enrenov);
+  EXPECT_EQ(T(g.w->EVAcond), "123456,0");  // MENDED: no exponent form, no cut to 123460
+  EXPECT_FLOAT_EQ(e.GetRecinto(0)->Volumen_total_m3, 123456.0f);
+  g.Teclea(g.w->ESAcond, "1500");
+  g.Foco(g.w->Enrenov);
+  EXPECT_FLOAT_EQ(e.GetRecinto(0)->Suelo_habitable_m2, 1500.0f);
+  EXPECT_FLOAT_EQ(calefaccion->GetSupCalefaccion(), 1500.0f);
+  // MENDED: an area that reaches the model through the commit alone also reaches the services.
+  g.Teclea(g.w->ESAcond, "1600");
+  g.w->GuardaTodo();
+  EXPECT_FLOAT_EQ(calefaccion->GetSupCalefaccion(), 1600.0f);
+  // A volume above the catalogue's maximum: the message, and the volume taken.
+  g.Teclea(g.w->EVAcond, "5000000");
+  g.Foco(g.w->Enrenov);
+  ASSERT_FALSE(v.rec.messages.empty());
+  EXPECT_EQ(v.rec.messages.back().caption, "Se espera un menor o igual al máximo");
+  EXPECT_FLOAT_EQ(e.GetRecinto(0)->Volumen_total_m3, 0.0f);
+  EXPECT_EQ(T(g.w->LabelRenov), "0,00");  // nothing divides by the zero volume
+}
+
+TEST(UedificioVentana, GuardarGuardaAntesLoQueSeEstaEscribiendo) {
+  VentanaPrueba v;
+  float renovacionesAlGuardar = 0, volumenAlGuardar = 0;
+  v.form->SetGuardador([&](TForm1& f) {
+    renovacionesAlGuardar = f.Estado().EdificioActivo()->GetVentilacion().nrenovventilacion;
+    volumenAlGuardar = f.Estado().EdificioActivo()->GetRecinto(0)->Volumen_total_m3;
+    return true;
+  });
+  Ventana g(v);
+  g.Teclea(g.w->EVAcond, "640");
+  g.Teclea(g.w->Enrenov, "0,8");  // the focus stays in the edit: the toolbar takes none
+  g.w->SBGuardar->click();
+  EXPECT_FLOAT_EQ(renovacionesAlGuardar, 0.8f);
+  EXPECT_FLOAT_EQ(volumenAlGuardar, 640.0f);
+  EXPECT_TRUE(g.w->isVisible());  // "Guardar" keeps the window open
+}
+
+TEST(UedificioVentana, ElCambioDeEdificioGuardaEnUnoYMuestraElOtro) {
+  VentanaPrueba v;
+  TForm1& f = *v.form;
+  f.DuplicarEdificio();  // the improved building is active and selected
+  Edificio* mejorado = f.Estado().EdificioActivo();
+  Edificio* base = f.Estado().GestorEdificios->m_viejo.get();
+  ASSERT_NE(mejorado, base);
+  Ventana g(v);
+  EXPECT_TRUE(g.w->RGEdificio->isVisible());
+  EXPECT_TRUE(g.w->RGEdificioItems->button(1)->isChecked());
+  EXPECT_FLOAT_EQ(base->GetRecinto(0)->Volumen_total_m3, 300.0f);  // opening stores nothing
+  g.Teclea(g.w->EVAcond, "500");
+  g.w->RGEdificioItems->button(0)->click();
+  EXPECT_FLOAT_EQ(mejorado->GetRecinto(0)->Volumen_total_m3, 500.0f);
+  EXPECT_FLOAT_EQ(base->GetRecinto(0)->Volumen_total_m3, 300.0f);
+  EXPECT_EQ(f.Estado().EdificioActivo(), base);
+  EXPECT_EQ(T(g.w->EVAcond), "300,0");
+  // The base building while an improved one exists: the panels turn grey; the other, white.
+  const QColor gris(192, 192, 192);
+  EXPECT_EQ(g.w->PResidencial->palette().color(QPalette::Window), gris);
+  EXPECT_EQ(g.w->GBTipo[0]->palette().color(QPalette::Window), gris);
+  g.w->RGEdificioItems->button(1)->click();
+  EXPECT_EQ(g.w->PResidencial->palette().color(QPalette::Window), QColor(Qt::white));
+  g.w->ColoreaPaneles("gris");
+  EXPECT_EQ(g.w->BDGeneralesVA->palette().color(QPalette::Window), QColor(Qt::white));
+}
+
+TEST(UedificioVentana, LaPuertaDelCalculoAvisaEnOrdenYVuelveAlTitulo) {
+  struct Caso {
+    bool acs;
+    bool escaparate;
+    std::vector<std::string> avisos;
+  };
+  const std::string acs = "Se debe definir una instalacion de ACS. No se calcula";
+  const std::string escaparate = "Existe un hueco definido como escaparate en un edificio residencial. No se calcula";
+  const std::vector<Caso> casos = {{false, false, {"Valor incorrecto", acs}},
+                                   {false, true, {"Valor incorrecto", acs, escaparate}},
+                                   {true, true, {"Valor incorrecto", escaparate}}};
+  for (const Caso& c : casos) {
+    VentanaPrueba v;
+    Edificio& e = *v.form->Estado().EdificioActivo();
+    e.GetRecinto(0)->Suelo_habitable_m2 = 0;  // the check fails first
+    if (c.acs) ConServicioACS(e);
+    if (c.escaparate) e.GetHuecos(0)->Tipo_de_hueco = 3;
+    Ventana g(v);
+    v.rec.messages.clear();
+    g.w->PageControl1->setCurrentWidget(g.w->TSResultados);
+    std::vector<std::string> vistos;
+    for (const auto& m : v.rec.messages) vistos.push_back(m.caption == "AVISO" ? m.text : m.caption);
+    EXPECT_EQ(vistos, c.avisos);
+    EXPECT_EQ(g.w->PageControl1->currentWidget(), g.w->TSTituloAutor);
+    EXPECT_EQ(g.estado.PaginaSiguiente, "TituloAutor");
+    EXPECT_EQ(g.estado.SalirPrograma, "No");
+    EXPECT_FALSE(g.w->isVisible());
+    EXPECT_EQ(e.GetRecinto(0)->Nombre, "ZonaUnica");
+  }
+}
+
+TEST(UedificioVentana, UnPanelAbiertoImpideCerrar) {
+  VentanaPrueba v;
+  Ventana g(v);
+  g.w->PageControl1->setCurrentWidget(g.w->TSEdificio);  // stays open on the same window
+  EXPECT_EQ(g.estado.PaginaSiguiente, "Muros");
+  EXPECT_EQ(g.estado.SalirPrograma, "Si");
+  g.w->PanelDIZOva->show();
+  g.w->PageControl1->setCurrentWidget(g.w->TSEquipos);
+  EXPECT_TRUE(g.w->isVisible());
+  EXPECT_TRUE(g.w->PanelDIZOva->isHidden());
+  EXPECT_EQ(g.estado.PaginaSiguiente, "Equipos");
+  EXPECT_EQ(g.estado.SalirPrograma, "No");
+  g.w->close();
+  EXPECT_FALSE(g.w->isVisible());
+}
+
+TEST(UedificioVentana, UnaEntradaRechazadaAvisaYNoCambiaNada) {
+  VentanaPrueba v;
+  Edificio& e = *v.form->Estado().EdificioActivo();
+  {
+    // MENDED: adopting an HS3 minimum above 30 renewals is refused, not turned into 0.5.
+    Ventilacion vent = e.GetVentilacion();
+    vent.Tipologias[0] = {1, 3, 2, 3};
+    e.SetVentilacion(vent);
+    e.GetRecinto(0)->Volumen_total_m3 = 4;  // 36 l/s: 32.4 renewals per hour
+    Ventana g(v);
+    v.rec.messages.clear();
+    g.w->BBAceptarRenov->click();
+    ASSERT_EQ(v.rec.messages.size(), 1u);
+    EXPECT_NE(v.rec.messages[0].text.find("No se adopta"), std::string::npos);
+    EXPECT_FLOAT_EQ(e.GetVentilacion().nrenovventilacion, 1.0f);
+    EXPECT_EQ(e.GetVentilacion().Calcular_Renov_h_segun_HS3, "No");
+    EXPECT_EQ(T(g.w->Enrenov), "1,00");
+
+    // MENDED: negative final litres are refused and the edit shows what is stored.
+    const float antes = e.GetDatosGenerales().ConsumoAgua_litros_dia;
+    g.Teclea(g.w->EditConsumoCTEACS3, "-40");
+    g.Foco(g.w->Enrenov);
+    EXPECT_FLOAT_EQ(e.GetDatosGenerales().ConsumoAgua_litros_dia, antes);
+    EXPECT_EQ(T(g.w->EditConsumoCTEACS3), edificio::MuestraNumero(antes, 0, ','));
+    EXPECT_EQ(v.rec.messages.back().caption, "Valor incorrecto");
+  }
+  {
+    // MENDED: a zero area per person is refused; the density and the loads keep their values.
+    Terciario(e, 10);
+    Ventana g(v);
+    const DatosGenerales antes = e.GetDatosGenerales();
+    v.rec.messages.clear();
+    g.Teclea(g.w->ENpT_m2, "0");
+    Tecla(g.w->ENpT_m2, Qt::Key_Return);
+    ASSERT_FALSE(v.rec.messages.empty());
+    EXPECT_NE(v.rec.messages[0].text.find("mayor que 0"), std::string::npos);
+    EXPECT_FLOAT_EQ(e.GetDatosGenerales().Nm2_p, antes.Nm2_p);
+    EXPECT_FLOAT_EQ(e.GetDatosGenerales().Sensibleocupantes, antes.Sensibleocupantes);
+    EXPECT_EQ(T(g.w->ENpT_m2), "10,00");
+  }
+}
+
+TEST(UedificioVentana, TerciarioActividadAireExteriorEIluminacion) {
+  VentanaPrueba v;
+  Edificio& e = *v.form->Estado().EdificioActivo();
+  Terciario(e, 10);
+  Ventana g(v);
+  EXPECT_TRUE(g.w->PanelTerciario->isVisible());
+  EXPECT_FALSE(g.w->PResidencial->isVisible());
+  EXPECT_TRUE(g.w->PageControl2->isTabVisible(g.w->PageControl2->indexOf(g.w->TabSheetIlu)));
+  EXPECT_EQ(T(g.w->LabelIDA1), "IDA1      Caudal = 720 m3/h      renovaciones/h = 2,40");
+  EXPECT_EQ(g.w->CBActividad->currentText().toStdString(), "Certificación");
+  EXPECT_FLOAT_EQ(e.GetDatosGenerales().Sensibleocupantes, 6.0f);
+  EXPECT_EQ(T(g.w->EQS_P), "60,00");
+  EXPECT_TRUE(g.w->EQS_P->isReadOnly());
+  EXPECT_EQ(T(g.w->LabelConsumoACS), "20");  // "Oficinas", 100 m2 at 10 m2 per person
+
+  // Typing stores nothing until the edit is left (MENDED: no keystroke stores).
+  g.Teclea(g.w->ENpT_m2, "5");
+  EXPECT_FLOAT_EQ(e.GetDatosGenerales().Nm2_p, 10.0f);
+  g.Foco(g.w->EVAcond);
+  EXPECT_FLOAT_EQ(e.GetDatosGenerales().Nm2_p, 5.0f);
+  EXPECT_FLOAT_EQ(e.GetDatosGenerales().Sensibleocupantes, 12.0f);
+  EXPECT_EQ(T(g.w->LabelIDA2), "IDA2      Caudal = 900 m3/h      renovaciones/h = 3,00");
+
+  g.w->BitBtn65->click();  // adopt IDA2
+  EXPECT_FLOAT_EQ(e.GetVentilacion().nrenovventilacion, 3.0f);
+  EXPECT_EQ(e.GetVentilacion().Calcular_Renov_h_segun_HS3, "Si");
+  EXPECT_FLOAT_EQ(e.GetDatosGenerales().Ventilacion, 900.0f);
+  EXPECT_EQ(T(g.w->Label374), "Lo que supone 900 m3/h");
+
+  // An unknown criterion is shown as stored (MENDED: not as "Otros") and counts 55 l per person.
+  g.w->CBCriterioACS->setEditText("Hotel de pruebas");
+  g.w->CBCriterioACS->lineEdit()->setFocus();
+  Tecla(g.w->CBCriterioACS->lineEdit(), Qt::Key_Return);
+  EXPECT_EQ(e.GetDatosGenerales().CriterioACS, "Hotel de pruebas");
+  EXPECT_EQ(T(g.w->LabelConsumoACS), "1100");
+  g.w->MuestraPanelesUso();
+  EXPECT_EQ(g.w->CBCriterioACS->currentText().toStdString(), "Hotel de pruebas");
+
+  // Lighting: the page shows and stores its values; the maximum load follows
+  // the installed power and the shop windows (MENDED: both).
+  g.w->PageControl2->setCurrentWidget(g.w->TabSheetIlu);
+  EXPECT_EQ(T(g.w->ELux), "333");
+  g.Teclea(g.w->EPotIlu, "12");
+  g.Teclea(g.w->EVEIIIlu, "2");
+  g.Foco(g.w->Eescaparates);
+  EXPECT_EQ(T(g.w->ELux), "600");
+  EXPECT_EQ(T(g.w->ECargaIluMax), "25");
+  EXPECT_EQ(T(g.w->Label383), "Iluminacion media sobre plano horizontal >= 600 lux");
+  EXPECT_FLOAT_EQ(e.GetDatosGenerales().Iluminacion, 12.0f);
+  g.Teclea(g.w->Eescaparates, "1000");
+  g.Foco(g.w->EPotIlu);
+  EXPECT_FLOAT_EQ(e.GetDatosGenerales().Iluminacion, 22.0f);  // 12 + 1000 W / 100 m2
+  v.rec.messages.clear();
+  g.Teclea(g.w->EPotIlu, "30");
+  g.Foco(g.w->Eescaparates);
+  ASSERT_EQ(v.rec.messages.size(), 1u);
+  EXPECT_EQ(v.rec.messages[0].caption, "Se espera un menor o igual al máximo");
+  EXPECT_FLOAT_EQ(e.GetDatosGenerales().EPotIluMax, 5.0f);
+  EXPECT_EQ(T(g.w->EPotIlu), "5,00");  // MENDED: the edit shows the value stored
+}
+
+TEST(UedificioVentana, ImagenesDelProyecto) {
+  VentanaPrueba v;
+  pruebas::TempDir dir;
+  auto bmp = [&](const char* nombre, unsigned w, unsigned h) {
+    std::vector<std::uint8_t> rgb(static_cast<std::size_t>(w) * h * 3, 90), bytes;
+    CodificaBMP(bytes, rgb, w, h);
+    pruebas::writeFile(dir / nombre, std::string(bytes.begin(), bytes.end()));
+    return dir / nombre;
+  };
+  Ventana g(v);
+  v.rec.fileAnswers.push_back(bmp("grande.bmp", 482, 498));
+  g.w->B_PLANO->click();
+  EXPECT_EQ(g.estado.ImagenPlano.size(), 180330u);
+  EXPECT_FALSE(g.w->Button1->isHidden());
+  EXPECT_TRUE(g.w->Button2->isHidden());
+  v.rec.fileAnswers.push_back(bmp("pequena.bmp", 100, 80));
+  g.w->B_EDIFICIO->click();
+  EXPECT_EQ(g.estado.ImagenEdificio.size(), 54u + 100u * 80u * 3u);  // stored as it is
+  // MENDED: a file that is no picture is reported and the former picture kept.
+  pruebas::writeFile(dir / "roto.bmp", "no es un mapa de bits");
+  v.rec.fileAnswers.push_back(dir / "roto.bmp");
+  v.rec.messages.clear();
+  g.w->B_PLANO->click();
+  EXPECT_EQ(v.rec.messages.size(), 1u);
+  EXPECT_EQ(g.estado.ImagenPlano.size(), 180330u);
+  g.w->Button1->click();
+  EXPECT_TRUE(g.estado.ImagenPlano.empty());
+  EXPECT_TRUE(g.w->Button1->isHidden());
+  EXPECT_FALSE(g.estado.ImagenEdificio.empty());
+}
+
+// Pictures of the window for people to look at: written only when
+// TALVO_CAPTURAS names a folder.
+TEST(UedificioVentana, Capturas) {
+  const char* carpeta = std::getenv("TALVO_CAPTURAS");
+  if (!carpeta) GTEST_SKIP() << "TALVO_CAPTURAS not set";
+  VentanaPrueba v;
+  {
+    Ventana g(v);
+    g.w->showNormal();
+    g.w->resize(1366, 768);
+    QApplication::processEvents();
+    g.w->grab().save(QString::fromUtf8(carpeta) + "/edificio_residencial.png");
+  }
+  Terciario(*v.form->Estado().EdificioActivo());
+  Ventana g(v);
+  g.w->showNormal();
+  g.w->resize(1366, 768);
+  QApplication::processEvents();
+  g.w->grab().save(QString::fromUtf8(carpeta) + "/edificio_terciario.png");
+  g.w->PageControl2->setCurrentWidget(g.w->TabSheetIlu);
+  QApplication::processEvents();
+  g.w->grab().save(QString::fromUtf8(carpeta) + "/edificio_iluminacion.png");
+}
