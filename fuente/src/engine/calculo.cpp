@@ -362,6 +362,10 @@ void calculo::Calcula(Registrador& mapaElementos, const std::string& modo) {
   pasos.longitudesPuentesEstimadas = &demanda::LongitudesPuentesContexto;
   pasos.sumaAreasPorOrientacion = &demanda::AreasOrientacionContexto;
   preproceso::Preprocesa(ctx, pasos);
+  // The building's renewals per hour, reported by the certificate.
+  DatosGenerales dg = m_ptredificio->GetDatosGenerales();
+  dg.VentilacionTotal = ctx.registros.datosGenerales.VentilacionTotal;
+  m_ptredificio->SetDatosGenerales(dg);
 
   // The hourly passes, the results table and the yearly results; then the record goes
   // back once.

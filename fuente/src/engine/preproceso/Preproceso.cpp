@@ -1,5 +1,8 @@
 #include "engine/preproceso/Preproceso.h"
 
+#include "engine/preproceso/Sombras.h"
+#include "engine/preproceso/Ventilacion.h"
+
 namespace engine::preproceso {
 
 void Preprocesa(ContextoCalculo& ctx, const PasosIntermedios& pasos) {
@@ -18,6 +21,8 @@ void Preprocesa(ContextoCalculo& ctx, const PasosIntermedios& pasos) {
   CalculaHuecosRecinto(ctx);
   CalculaPropiedadesHuecos(ctx);
   SumaAreasHuecos(ctx);
+  CalculaVentilacion(ctx);
+  CalculaSolMensual(ctx);
 }
 
 }  // namespace engine::preproceso

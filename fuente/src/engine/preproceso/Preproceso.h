@@ -28,6 +28,7 @@ std::string CompruebaDatosCalculo(const InstantaneaEdificio& r);
 // coefficients, ground coefficients, [bridge lengths], bridge totals, [areas by
 // orientation], zone openings, window properties, window U*A by hour; then the hourly
 // ventilation columns of every zone and the monthly sun altitudes of the shading steps.
+// The general data's VentilacionTotal is left in ctx.registros for the caller to write.
 void Preprocesa(ContextoCalculo& ctx, const PasosIntermedios& pasos = {});
 
 // Zone totals: base VolumenTotal, SuperficieTotal, RelacionAlturaLibre.
