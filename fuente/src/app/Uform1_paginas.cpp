@@ -228,13 +228,23 @@ std::string TForm1::CategoriaPorNombre(const std::string& nombre) {
 
 // ---------------- calculation object ----------------
 
+namespace {
+
+// The engine reports; the window shows what it said.
+void MuestraMensajes(const engine::ResultadoCalculo& r) {
+  for (const engine::Mensaje& m : r.mensajes) platform::dialog().message(m.titulo, m.texto);
+}
+
+}  // namespace
+
 void TForm1::CreaCalculo(Edificio& edificio) {
   if (creadorCalculo_) {
     creadorCalculo_(edificio);
     return;
   }
   // Registers itself with the building, which owns it from then on.
-  new calculo(&edificio, estado_);
+  const calculo* c = new calculo(&edificio, estado_);
+  MuestraMensajes(c->UltimaCarga());
 }
 
 void TForm1::RecargaCalculo() {
@@ -244,7 +254,10 @@ void TForm1::RecargaCalculo() {
     recargador_(*e);
     return;
   }
-  if (calculo* c = e->GetCalculo()) c->RecargaDatos();
+  if (calculo* c = e->GetCalculo()) {
+    c->RecargaDatos();
+    MuestraMensajes(c->UltimaCarga());
+  }
 }
 
 void TForm1::CalculaActivo() {
@@ -256,8 +269,7 @@ void TForm1::CalculaActivo() {
   }
   if (calculo* c = e->GetCalculo()) {
     c->Calcula(estado_.MapaElementos, "Todo");
-    // The engine reports; the window shows what it said.
-    for (const engine::Mensaje& m : c->UltimoResultado().mensajes) platform::dialog().message(m.titulo, m.texto);
+    MuestraMensajes(c->UltimoResultado());
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <fstream>
 
 #include "engine/FilasTabla.h"
 #include "platform/Numbers.h"
@@ -119,32 +120,62 @@ void TablaHoraria::Pon(Columna c, const SerieHoraria& valores) {
 
 void TablaHoraria::Pon(Columna c, int hora, float valor) { serie[c][hora] = Redondea(valor, Definicion(c).decimales); }
 
-namespace {
-
-platform::XmlDocument ConstruyeDocumento(const TablaHoraria& tabla) {
-  platform::XmlDocument doc{kRaiz};
-  platform::XmlNode raiz = doc.root();
+// The text is streamed from the columns into one buffer, in the layout the XML kit
+// writes (declaration, root, one tab-indented empty "Item" per hour).
+std::string TextoTablaHoraria(const TablaHoraria& tabla) {
   const int columnas = tabla.columnas < 1 ? 1 : (tabla.columnas > NumColumnas ? NumColumnas : tabla.columnas);
+  std::string out;
+  out.reserve(static_cast<std::size_t>(kHorasAno) * (static_cast<std::size_t>(columnas) * 20 + 16) + 128);
+  out += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<";
+  out += kRaiz;
+  out += ">\n";
   char buf[64];
   for (int h = 1; h <= kHorasAno; ++h) {
-    platform::XmlNode item = raiz.addChild(kElemento);
+    out += '\t';
+    out += '<';
+    out += kElemento;
     for (int c = 0; c < columnas; ++c) {
       const DefColumna& def = Definicion(static_cast<Columna>(c));
-      const float v = c == Hora ? static_cast<float>(h) : tabla.serie[c][h];
+      const float v =
+          c == Hora ? static_cast<float>(h) : tabla.serie[static_cast<std::size_t>(c)][static_cast<std::size_t>(h)];
       const int n = Formatea(v, def.decimales, buf);
-      item.addAttribute(def.nombre, std::string_view(buf, static_cast<std::size_t>(n)));
+      out += ' ';
+      out += def.nombre;
+      out += "=\"";
+      out.append(buf, static_cast<std::size_t>(n));
+      out += '"';
     }
+    out += " />\n";
   }
-  return doc;
+  out += "</";
+  out += kRaiz;
+  out += ">\n";
+  return out;
 }
-
-}  // namespace
 
 bool EscribeTablaHoraria(const TablaHoraria& tabla, const std::filesystem::path& ruta, std::string* error) {
-  return ConstruyeDocumento(tabla).save(ruta, error);
+  // Written beside the target and renamed, so a failed write never leaves a truncated file.
+  std::filesystem::path tmp = ruta;
+  tmp += ".tmp";
+  const auto falla = [&](const char* que) {
+    std::error_code ec;
+    std::filesystem::remove(tmp, ec);
+    if (error) *error = std::string(que) + ruta.string();
+    return false;
+  };
+  {
+    std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
+    if (!out) return falla("No se puede crear el fichero ");
+    const std::string texto = TextoTablaHoraria(tabla);
+    out.write(texto.data(), static_cast<std::streamsize>(texto.size()));
+    out.close();
+    if (!out) return falla("No se puede escribir el fichero ");
+  }
+  std::error_code ec;
+  std::filesystem::rename(tmp, ruta, ec);
+  if (ec) return falla("No se puede escribir el fichero ");
+  return true;
 }
-
-std::string TextoTablaHoraria(const TablaHoraria& tabla) { return ConstruyeDocumento(tabla).toString(); }
 
 LecturaTablaHoraria LeeTablaHorariaFichero(const std::filesystem::path& ruta) {
   LecturaTablaHoraria out;

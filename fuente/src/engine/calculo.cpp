@@ -2,8 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <map>
+#include <mutex>
 
 #include "dominio/CondicionesUso.h"
+#include "engine/CacheCarga.h"
 #include "engine/Capitales.h"
 #include "engine/CargasReferencia.h"
 #include "engine/Clima.h"
@@ -18,7 +23,6 @@
 #include "funbas/Calendario.h"
 #include "funbas/Psicrometria.h"
 #include "model/EstadoPrograma.h"
-#include "platform/Dialog.h"
 
 using namespace engine;
 namespace th = engine::tabla_horaria;
@@ -28,72 +32,12 @@ namespace {
 constexpr std::string_view kTituloAviso = "AVISO";
 constexpr std::string_view kNoSeRealizan = "Los calculos no se realizan";
 
-// Envelope series read back from the table, processed by the radiant series and read
-// again by the table reader, with their convective fractions.
-struct SerieEnvolvente {
-  th::Columna columna;
-  engine::SerieHoraria calculo::*miembro;
-  float convectivo;
-};
-constexpr std::array<SerieEnvolvente, 15> kEnvolvente{{
-    {th::MLIGEROS, &calculo::m_MLIGEROS, kConvectivoMuro},
-    {th::MLIGEROSE, &calculo::m_MLIGEROSE, kConvectivoMuro},
-    {th::MLIGEROE, &calculo::m_MLIGEROE, kConvectivoMuro},
-    {th::MLIGERON, &calculo::m_MLIGERON, kConvectivoMuro},
-    {th::MLIGEROO, &calculo::m_MLIGEROO, kConvectivoMuro},
-    {th::MLIGEROSO, &calculo::m_MLIGEROSO, kConvectivoMuro},
-    {th::CLIGEROH, &calculo::m_CLIGEROH, kConvectivoCubierta},
-    {th::CLIGEROS, &calculo::m_CLIGEROS, kConvectivoCubierta},
-    {th::CLIGEROSE, &calculo::m_CLIGEROSE, kConvectivoCubierta},
-    {th::CLIGEROE, &calculo::m_CLIGEROE, kConvectivoCubierta},
-    {th::CLIGERON, &calculo::m_CLIGERON, kConvectivoCubierta},
-    {th::CLIGEROO, &calculo::m_CLIGEROO, kConvectivoCubierta},
-    {th::CLIGEROSO, &calculo::m_CLIGEROSO, kConvectivoCubierta},
-    {th::SUELOEXT, &calculo::m_SUELOEXT, kConvectivoMuro},
-    {th::COND, &calculo::m_COND, kConvectivoConduccion},
-}};
-
-// Series of the table that the table reader stores in the object.
-struct SerieLeida {
+// Use columns of the hourly table and the members they are written from.
+struct SerieUso {
   th::Columna columna;
   engine::SerieHoraria calculo::*miembro;
 };
-constexpr std::array<SerieLeida, 24> kLeidas{{
-    {th::TSE, &calculo::m_TSE},
-    {th::WE, &calculo::m_WE},
-    {th::THE, &calculo::m_THE},
-    {th::IDIRECTA, &calculo::m_IDIRECTA},
-    {th::IDIFUSA, &calculo::m_IDIFUSA},
-    {th::MLIGEROS, &calculo::m_MLIGEROS},
-    {th::MLIGEROSE, &calculo::m_MLIGEROSE},
-    {th::MLIGEROE, &calculo::m_MLIGEROE},
-    {th::MLIGERON, &calculo::m_MLIGERON},
-    {th::MLIGEROO, &calculo::m_MLIGEROO},
-    {th::MLIGEROSO, &calculo::m_MLIGEROSO},
-    {th::CLIGEROH, &calculo::m_CLIGEROH},
-    {th::CLIGEROS, &calculo::m_CLIGEROS},
-    {th::CLIGEROSE, &calculo::m_CLIGEROSE},
-    {th::CLIGEROE, &calculo::m_CLIGEROE},
-    {th::CLIGERON, &calculo::m_CLIGERON},
-    {th::CLIGEROO, &calculo::m_CLIGEROO},
-    {th::CLIGEROSO, &calculo::m_CLIGEROSO},
-    {th::CLIGEROSS, &calculo::m_CLIGEROSS},
-    {th::SUELOEXT, &calculo::m_SUELOEXT},
-    {th::COND, &calculo::m_COND},
-    {th::QOCUPSh, &calculo::m_QOCUPSh},
-    {th::QILUh, &calculo::m_QILUh},
-    {th::QEQh, &calculo::m_QEQh},
-}};
-
-// Members written as they stand by the second writing.
-constexpr std::array<SerieLeida, 16> kSegundaEscritura{{
-    {th::IRADS, &calculo::m_IRADS},
-    {th::IRADSE, &calculo::m_IRADSE},
-    {th::IRADE, &calculo::m_IRADE},
-    {th::IRADN, &calculo::m_IRADN},
-    {th::IRADO, &calculo::m_IRADO},
-    {th::IRADSO, &calculo::m_IRADSO},
-    {th::IRADH, &calculo::m_IRADH},
+constexpr std::array<SerieUso, 9> kUso{{
     {th::TCR, &calculo::m_TCR},
     {th::TRR, &calculo::m_TRR},
     {th::NRR, &calculo::m_NRR},
@@ -104,6 +48,40 @@ constexpr std::array<SerieLeida, 16> kSegundaEscritura{{
     {th::QILUh, &calculo::m_QILUh},
     {th::QEQh, &calculo::m_QEQh},
 }};
+
+// Envelope members in table column order (MLIGEROS .. COND).
+constexpr std::array<engine::SerieHoraria calculo::*, th::COND - th::MLIGEROS + 1> kEnvolvente{
+    &calculo::m_MLIGEROS,  &calculo::m_MLIGEROSE, &calculo::m_MLIGEROE, &calculo::m_MLIGERON,
+    &calculo::m_MLIGEROO,  &calculo::m_MLIGEROSO, &calculo::m_CLIGEROH, &calculo::m_CLIGEROS,
+    &calculo::m_CLIGEROSE, &calculo::m_CLIGEROE,  &calculo::m_CLIGERON, &calculo::m_CLIGEROO,
+    &calculo::m_CLIGEROSO, &calculo::m_CLIGEROSS, &calculo::m_SUELOEXT, &calculo::m_COND};
+
+// Glazing members in PlanoHueco order.
+constexpr std::array<engine::SerieHoraria calculo::*, NumPlanosHueco> kIrad{
+    &calculo::m_IRADN,  &calculo::m_IRADE, &calculo::m_IRADSE, &calculo::m_IRADS,
+    &calculo::m_IRADSO, &calculo::m_IRADO, &calculo::m_IRADH};
+
+// The hourly table last written to each path by any calculation object: its content is
+// known by the climate it came from and a hash of its use columns, so a load that would
+// write the same bytes again writes nothing.
+struct TablaEscrita {
+  const void* clima = nullptr;
+  std::uint64_t uso = 0;
+  SelloFichero sello;
+};
+std::mutex g_mutexTablas;
+std::map<std::filesystem::path, TablaEscrita> g_tablasEscritas;
+
+std::uint64_t HashSeries(const TablaHoraria& t) {
+  std::uint64_t h = 1469598103934665603ull;
+  for (const SerieUso& s : kUso)
+    for (int i = 1; i <= kHorasAno; ++i) {
+      std::uint32_t b;
+      std::memcpy(&b, &t.serie[s.columna][static_cast<std::size_t>(i)], sizeof b);
+      h = (h ^ b) * 1099511628211ull;
+    }
+  return h;
+}
 
 }  // namespace
 
@@ -120,14 +98,15 @@ void calculo::RecargaDatos() { CargaCompleta(false); }
 
 void calculo::CargaCompleta(bool conCargasReferencia) {
   m_MotivoDatosNoValidos.clear();
+  m_resultadoCarga.Reinicia();
   m_cargasReferenciaLeidas = false;
   if (conCargasReferencia) LeeCargasReferencia();
   LeeClima();
   CalculaSeriesRadiantes();
   LeeTablaHoraria();
   LeeCapitales();
-  m_tabla.reset();
   m_cargasReferenciaLeidas = false;
+  m_resultadoCarga.abortado = !DatosValidos();
   // The mark tells the windows not to show results; clear it once this object's inputs
   // are sound again, so an old failure never stops a later good calculation.
   if (!DatosValidos()) {
@@ -144,103 +123,60 @@ void calculo::MarcaNoValido(const std::string& motivo) {
 }
 
 void calculo::LeeCargasReferencia() {
-  const SeriesReferencia s{&m_QOCUPSh, &m_QILUh, &m_QEQh, &m_NRR, &m_TCR, &m_TRR};
-  engine::LeeCargasReferencia(RutaCargasReferencia(m_estado.CarpetaPrograma), s);
+  const std::shared_ptr<const CargasReferenciaLeidas> r =
+      ObtenCargasReferencia(RutaCargasReferencia(m_estado.CarpetaPrograma));
+  SerieHoraria* const destino[6] = {&m_QOCUPSh, &m_QILUh, &m_QEQh, &m_NRR, &m_TCR, &m_TRR};
+  // Hours the table does not hold keep their values.
+  for (std::size_t k = 0; k < 6; ++k) std::copy_n(r->series[k].begin() + 1, r->horas, destino[k]->begin() + 1);
   m_cargasReferenciaLeidas = true;
 }
 
 void calculo::LeeClima() {
   std::copy(kFactoresRadiantes.begin(), kFactoresRadiantes.end(), m_FactoresRadiantes.begin());
-  m_tabla.reset();
+  m_clima.reset();
 
   // The object's own building, whichever building is active.
   const Localizacion loc = m_ptredificio->GetLocalizacion();
   const Construccion con = m_ptredificio->GetConstruccion();
   const std::filesystem::path ruta = RutaClima(m_estado.CarpetaPrograma, loc.zona_temperatura);
-  LecturaClima lectura = LeeFicheroClima(ruta);
-  if (lectura.estado != EstadoClima::Leido) {
+  const CargaClima carga = ObtenClima(ruta, RutaCoefTransf(m_estado.CarpetaPrograma),
+                                      AbsortanciaColor(con.NColorMurosExt), AbsortanciaColor(con.NColorCubiertasExt));
+  if (carga.estado != EstadoClima::Leido) {
     const std::string fichero = ruta.filename().string();
-    if (lectura.estado == EstadoClima::NoSeAbre) {
-      platform::dialog().message(std::string(kTituloClima), std::string(kMensajeClimaNoAbre));
+    if (carga.estado == EstadoClima::NoSeAbre) {
+      m_resultadoCarga.Avisa(std::string(kTituloClima), std::string(kMensajeClimaNoAbre));
       MarcaNoValido("No se pudo abrir el fichero climático " + fichero + ".");
     } else {
       const std::string texto = "El fichero climático " + fichero + " está incompleto: tiene " +
-                                std::to_string(lectura.horasLeidas) + " de las 8760 horas.";
-      platform::dialog().message(std::string(kTituloClima), texto);
+                                std::to_string(carga.horasLeidas) + " de las 8760 horas.";
+      m_resultadoCarga.Avisa(std::string(kTituloClima), texto);
       MarcaNoValido(texto);
     }
     return;
   }
-
-  const float p = TFunBas::PresionAtmosferica(0.0f);
-  EntradaConduccion entrada;
-  entrada.absortanciaMuro = AbsortanciaColor(con.NColorMurosExt);
-  entrada.absortanciaTecho = AbsortanciaColor(con.NColorCubiertasExt);
-
-  const CoefTransf coef = LeeCoefTransf(RutaCoefTransf(m_estado.CarpetaPrograma));
-  if (const std::string defecto = DefectoCoefTransf(coef); !defecto.empty()) {
-    platform::dialog().message(std::string(kTituloAviso), defecto + " " + std::string(kNoSeRealizan) + ".");
-    MarcaNoValido(defecto);
+  if (!carga.defectoCoef.empty()) {
+    m_resultadoCarga.Avisa(std::string(kTituloAviso), carga.defectoCoef + " " + std::string(kNoSeRealizan) + ".");
+    MarcaNoValido(carga.defectoCoef);
     return;
   }
-
-  auto tabla = std::make_unique<TablaHoraria>();
-  auto planos = std::make_unique<std::array<SerieHoraria, NumPlanos>>();
-  auto cielo = std::make_unique<SerieHoraria>();
-  SerieHoraria* const huecos[NumPlanosHueco] = {&m_IRADN, &m_IRADE, &m_IRADSE, &m_IRADS, &m_IRADSO, &m_IRADO, &m_IRADH};
-  const FicheroClima& clima = *lectura.clima;
-  for (int h = 1; h <= kHorasAno; ++h) {
-    const HoraClima& c = clima.horas[static_cast<std::size_t>(h)];
-    m_TSE[h] = c.temperatura;
-    m_WE[h] = TFunBas::HumedadAbsoluta(c.temperatura, c.humedadRelativa, p);
-    m_THE[h] = TFunBas::TemperaturaHumeda(c.temperatura, c.humedadAbsoluta, p);
-    m_AZIMUTS[h] = c.azimut;
-    m_CENITS[h] = c.cenit;
-    (*cielo)[h] = c.temperaturaCielo;
-    tabla->Pon(th::FIE, h, c.humedadRelativa);
-    const SolHora sol = CalculaSolHora(c.cenit, c.azimut, c.directaHorizontal, c.difusaHorizontal);
-    m_IDIRECTA[h] = sol.directa;
-    m_IDIFUSA[h] = sol.difusa;
-    for (int k = 0; k < NumPlanos; ++k) (*planos)[k][h] = sol.plano[k];
-    for (int k = 0; k < NumPlanosHueco; ++k) (*huecos[k])[h] = sol.hueco[k];
-  }
-
-  entrada.temperatura = &m_TSE;
-  entrada.temperaturaCielo = cielo.get();
-  entrada.difusa = &m_IDIFUSA;
-  entrada.planos = planos.get();
-  CalculaConduccion(coef, entrada, *tabla);
-
-  // First writing: climate, sun and conduction, held in memory for the next loader
-  // with the values its text reads back as.
-  tabla->Pon(th::TSE, m_TSE);
-  tabla->Pon(th::WE, m_WE);
-  tabla->Pon(th::THE, m_THE);
-  tabla->Pon(th::IDIRECTA, m_IDIRECTA);
-  tabla->Pon(th::IDIFUSA, m_IDIFUSA);
-  tabla->Pon(th::RADH, (*planos)[Horizontal]);
-  tabla->Pon(th::AZIMUTS, m_AZIMUTS);
-  tabla->Pon(th::CENITS, m_CENITS);
-  for (const SerieLeida& s : kSegundaEscritura) {
-    if (s.columna > th::IRADH) break;
-    tabla->Pon(s.columna, this->*s.miembro);
-  }
-  tabla->columnas = th::kColumnasPrimeraEscritura;
-  m_tabla = std::move(tabla);
+  m_clima = carga.series;
+  const SeriesClimaticas& s = *m_clima;
+  m_TSE = s.TSE;
+  m_WE = s.WE;
+  m_THE = s.THE;
+  m_IDIRECTA = s.IDIRECTA;
+  m_IDIFUSA = s.IDIFUSA;
+  m_AZIMUTS = s.AZIMUTS;
+  m_CENITS = s.CENITS;
+  for (std::size_t k = 0; k < kIrad.size(); ++k) this->*kIrad[k] = s.IRAD[k];
+  for (std::size_t k = 0; k < kEnvolvente.size(); ++k) this->*kEnvolvente[k] = s.envolvente[k];
 }
 
 void calculo::CalculaSeriesRadiantes() {
-  // Envelope series as the first writing left them. Without this load's climate there is
-  // nothing sound to process: an earlier table would belong to another load.
-  if (m_tabla) {
-    for (const SerieEnvolvente& s : kEnvolvente) this->*s.miembro = (*m_tabla)[s.columna];
-    m_CLIGEROSS = (*m_tabla)[th::CLIGEROSS];
-  }
-
   DatosGenerales dg = m_ptredificio->GetDatosGenerales();
   const std::string clave = ClaveUso(dg.Tipologia_edificio);
   // The table must be there; the constructor has just read it whole in this same load.
-  if (!m_cargasReferenciaLeidas) CompruebaCargasReferencia(RutaCargasReferencia(m_estado.CarpetaPrograma));
+  if (!m_cargasReferenciaLeidas) ObtenCargasReferencia(RutaCargasReferencia(m_estado.CarpetaPrograma));
   if (dg.Tiposimulacion == "No_Existe") {
     AplicaCondicionesUso(*m_ptredificio, clave);
     // The series follow the presets just written, so every load of the same building
@@ -248,54 +184,62 @@ void calculo::CalculaSeriesRadiantes() {
     dg = m_ptredificio->GetDatosGenerales();
   }
 
-  ExpandePerfiles(dg, SeriesUso{&m_QOCUPSh, &m_QOCUPLh, &m_QILUh, &m_QEQh, &m_NRR, &m_TCR, &m_TRR, &m_CCACh});
-  m_QOCUPShT = m_QOCUPSh;
-  m_QILUhT = m_QILUh;
-  m_QEQhT = m_QEQh;
+  // The use series depend on the use data alone (and on the reference loads read by the
+  // constructor): a reload with the same data keeps them.
+  if (!m_usoCargado || !(*m_usoCargado == dg) || m_cargasReferenciaLeidas) {
+    ExpandePerfiles(dg, SeriesUso{&m_QOCUPSh, &m_QOCUPLh, &m_QILUh, &m_QEQh, &m_NRR, &m_TCR, &m_TRR, &m_CCACh});
+    m_QOCUPShT = m_QOCUPSh;
+    m_QILUhT = m_QILUh;
+    m_QEQhT = m_QEQh;
+    AplicaSerieRadiante(m_QOCUPSh, kConvectivoOcupantes);
+    AplicaSerieRadiante(m_QILUh, kConvectivoIluminacion);
+    AplicaSerieRadiante(m_QEQh, kConvectivoEquipos);
+    // The processed gains as the hourly table keeps them.
+    for (SerieHoraria* s : {&m_QOCUPSh, &m_QILUh, &m_QEQh})
+      for (int h = 1; h <= kHorasAno; ++h) (*s)[static_cast<std::size_t>(h)] = th::Redondea((*s)[h], 2);
+    m_usoCargado = std::make_unique<DatosGenerales>(dg);
+  }
+  if (m_clima) EscribeTabla();
+}
 
-  AplicaSerieRadiante(m_QOCUPSh, kConvectivoOcupantes);
-  AplicaSerieRadiante(m_QILUh, kConvectivoIluminacion);
-  AplicaSerieRadiante(m_QEQh, kConvectivoEquipos);
-  if (!m_tabla) return;
-  for (const SerieEnvolvente& s : kEnvolvente) AplicaSerieRadiante(this->*s.miembro, s.convectivo);
-
-  // Second writing: the whole table, the one the hourly viewer reads.
-  TablaHoraria& t = *m_tabla;
-  for (const SerieEnvolvente& s : kEnvolvente) t.Pon(s.columna, this->*s.miembro);
-  t.serie[th::CLIGEROSS] = t.serie[th::CLIGEROS];
-  for (const SerieLeida& s : kSegundaEscritura) t.Pon(s.columna, this->*s.miembro);
-  t.columnas = th::kColumnasSegundaEscritura;
+void calculo::EscribeTabla() {
+  // The whole table, the one the hourly viewer reads: climate columns from the shared
+  // series, use columns from this object.
+  auto t = std::make_unique<TablaHoraria>(m_clima->tabla);
+  for (const SerieUso& s : kUso) t->Pon(s.columna, this->*s.miembro);
+  t->columnas = th::kColumnasSegundaEscritura;
   const std::filesystem::path ruta = th::Ruta(m_estado.CarpetaPrograma);
+  const std::uint64_t uso = HashSeries(*t);
+  {
+    std::lock_guard<std::mutex> l(g_mutexTablas);
+    const auto it = g_tablasEscritas.find(ruta);
+    if (it != g_tablasEscritas.end() && it->second.clima == m_clima.get() && it->second.uso == uso &&
+        it->second.sello.existe && it->second.sello == SelloDe(ruta))
+      return;  // the file already holds these bytes
+  }
   std::string error;
-  if (!EscribeTablaHoraria(t, ruta, &error))
-    platform::dialog().message(std::string(kTituloAviso),
-                               "No se pudo escribir la tabla horaria " + ruta.string() + ": " + error);
+  if (!engine::EscribeTablaHoraria(*t, ruta, &error)) {
+    m_resultadoCarga.Avisa(std::string(kTituloAviso),
+                           "No se pudo escribir la tabla horaria " + ruta.string() + ": " + error);
+    std::lock_guard<std::mutex> l(g_mutexTablas);
+    g_tablasEscritas.erase(ruta);
+    return;
+  }
+  std::lock_guard<std::mutex> l(g_mutexTablas);
+  g_tablasEscritas[ruta] = TablaEscrita{m_clima.get(), uso, SelloDe(ruta)};
 }
 
 void calculo::LeeTablaHoraria() {
-  DatosAguaRed agua = m_ptredificio->GetDatosAguaRed();
-  if (m_tabla) {
-    const TablaHoraria& t = *m_tabla;
-    for (const SerieLeida& s : kLeidas) this->*s.miembro = t[s.columna];
-
-    std::array<float, 13> suma{};
-    std::array<float, 13> horas{};
-    m_TSEMensual.fill(0.0f);
-    for (int h = 1; h <= kHorasAno; ++h) {
-      const int m = TFunBas::MesDeHora(static_cast<float>(h));
-      suma[static_cast<std::size_t>(m)] += m_TSE[h];
-      horas[static_cast<std::size_t>(m)] += 1.0f;
-    }
+  if (m_clima) {
+    m_TSEMensual = m_clima->TSEMensual;
     float total = 0.0f;
-    for (std::size_t m = 1; m <= 12; ++m) {
-      m_TSEMensual[m] = suma[m] / horas[m];
-      total += m_TSEMensual[m];
-    }
+    for (std::size_t m = 1; m <= 12; ++m) total += m_TSEMensual[m];
     // Every month weighs the same, whatever its length.
     const float media = total * (1.0f / 12.0f);
     float amplitud = 0.0f;
     for (std::size_t m = 1; m <= 12; ++m)
       if (std::fabs(m_TSEMensual[m] - media) > amplitud) amplitud = std::fabs(m_TSEMensual[m] - media);
+    DatosAguaRed agua = m_ptredificio->GetDatosAguaRed();
     agua[DatosAguaRed::TemperaturaExteriorMedia] = media;
     agua[DatosAguaRed::AmplitudTemperaturaExterior] = amplitud;
     m_ptredificio->SetDatosAguaRed(agua);
@@ -318,7 +262,7 @@ void calculo::LeeDefecto() {
   engine::LeeDefecto(RutaDefecto(m_estado.CarpetaPrograma), bc);
   m_BaseCalculo = bc;
   if (const std::string defecto = DefectoSistemasDefecto(bc); !defecto.empty()) {
-    platform::dialog().message(std::string(kTituloAviso), defecto + " " + std::string(kNoSeRealizan) + ".");
+    m_resultadoCarga.Avisa(std::string(kTituloAviso), defecto + " " + std::string(kNoSeRealizan) + ".");
     MarcaNoValido(defecto);
   }
 }

@@ -8,16 +8,13 @@
 #include <memory>
 #include <string>
 
+#include "engine/CacheCarga.h"
 #include "engine/ContextoCalculo.h"
 #include "engine/TablaHoraria.h"
 #include "model/Edificio.h"
 
 struct EstadoPrograma;
 class Registrador;
-
-namespace engine {
-struct TablaHoraria;
-}
 
 class calculo : public CalculoBase {
  public:
@@ -53,6 +50,11 @@ class calculo : public CalculoBase {
   void PonProgreso(std::function<void(float)> progreso) { m_resultado.progreso = std::move(progreso); }
   // The context of the last run (created by the first run, reused by later ones).
   engine::ContextoCalculo* Contexto() { return m_contexto.get(); }
+
+  // What the last load reported (its messages are shown by the caller) and the climate
+  // series it shares with every building of the same climate.
+  const engine::ResultadoCalculo& UltimaCarga() const { return m_resultadoCarga; }
+  const std::shared_ptr<const engine::SeriesClimaticas>& SeriesClima() const { return m_clima; }
 
   // The inputs of the last load can be used by a run; otherwise why not.
   bool DatosValidos() const { return m_MotivoDatosNoValidos.empty(); }
@@ -92,10 +94,15 @@ class calculo : public CalculoBase {
  private:
   void MarcaNoValido(const std::string& motivo);
   void CargaCompleta(bool conCargasReferencia);
+  // Writes the hourly table unless the file already holds the same bytes.
+  void EscribeTabla();
 
   EstadoPrograma& m_estado;
-  // The hourly table handed from one loader to the next within a load sequence.
-  std::unique_ptr<engine::TablaHoraria> m_tabla;
+  // Climate series of the last good load, shared with every object of the same climate.
+  std::shared_ptr<const engine::SeriesClimaticas> m_clima;
+  // The use data the use series were last expanded from.
+  std::unique_ptr<DatosGenerales> m_usoCargado;
+  engine::ResultadoCalculo m_resultadoCarga;
   bool m_cargasReferenciaLeidas = false;  // in the load under way
   // Why the inputs of the last load cannot be used (empty when they can).
   std::string m_MotivoDatosNoValidos;

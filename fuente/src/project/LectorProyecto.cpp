@@ -36,7 +36,11 @@ std::string Minusculas(std::string s) {
 }
 
 // The single place where a building gets its calculation object.
-void CreaCalculoEdificio(EstadoPrograma& estado, Edificio& e) { new calculo(&e, estado); }
+void CreaCalculoEdificio(EstadoPrograma& estado, Edificio& e) {
+  const calculo* c = new calculo(&e, estado);
+  // What the load had to say (a missing climate file, a table that cannot be written).
+  for (const engine::Mensaje& m : c->UltimaCarga().mensajes) platform::dialog().message(m.titulo, m.texto);
+}
 
 void ReiniciaEstudio(EstadoPrograma& estado) {
   if (Edificio* e = estado.EdificioActivo()) e->SetEstudioModificaciones(EstudioModificaciones{});

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <fstream>
+#include <vector>
 
 #include "Rutas.h"
 #include "engine/Clima.h"
@@ -264,10 +266,12 @@ TEST(Calculo, SinFicheroClimaticoNoSeCalcula) {
   c->m_FactoresRadiantes.fill(0.0f);
   rec.clear();
   c->RecargaDatos();
-  ASSERT_FALSE(rec.messages.empty());
-  EXPECT_EQ(rec.messages[0].caption, "fichero entrada datos ambientales");
-  EXPECT_EQ(rec.messages[0].text, "No se pudo abrir el fichero .met");
-  EXPECT_EQ(rec.messages.size(), 1u);  // once per load
+  EXPECT_TRUE(rec.messages.empty());  // the load reports, the caller shows
+  const std::vector<engine::Mensaje>& mensajes = c->UltimaCarga().mensajes;
+  ASSERT_EQ(mensajes.size(), 1u);  // once per load
+  EXPECT_EQ(mensajes[0].titulo, "fichero entrada datos ambientales");
+  EXPECT_EQ(mensajes[0].texto, "No se pudo abrir el fichero .met");
+  EXPECT_TRUE(c->UltimaCarga().abortado);
   EXPECT_FALSE(c->DatosValidos());
   EXPECT_NE(c->MotivoDatosNoValidos().find("ZonaB4c.met"), std::string::npos);
   EXPECT_TRUE(p.estado.CalculoAbortado);
@@ -326,8 +330,8 @@ TEST(Calculo, TablasQueDividirianPorCeroSeRechazan) {
     EXPECT_FALSE(c->DatosValidos()) << k.fichero;
     EXPECT_NE(c->MotivoDatosNoValidos().find(k.motivo), std::string::npos) << c->MotivoDatosNoValidos();
     EXPECT_TRUE(p.estado.CalculoAbortado);
-    ASSERT_EQ(rec.messages.size(), 1u) << k.fichero;
-    EXPECT_NE(rec.messages[0].text.find("Los calculos no se realizan"), std::string::npos);
+    ASSERT_EQ(c->UltimaCarga().mensajes.size(), 1u) << k.fichero;
+    EXPECT_NE(c->UltimaCarga().mensajes[0].texto.find("Los calculos no se realizan"), std::string::npos);
     for (int h = 1; h <= kHorasAno; h += 500) EXPECT_TRUE(std::isfinite(c->m_MLIGEROS[h]));
   }
 }
@@ -398,9 +402,9 @@ TEST(Calculo, UnaTablaHorariaQueNoSePuedeEscribirSeAvisa) {
   // A folder in the table's place: the file cannot be replaced.
   fs::create_directories(p.programa / "database/prueba.xml/ocupado");
   calculo* c = new calculo(p.base(), p.estado);
-  ASSERT_EQ(rec.messages.size(), 1u);
-  EXPECT_EQ(rec.messages[0].caption, "AVISO");
-  EXPECT_NE(rec.messages[0].text.find("prueba.xml"), std::string::npos);
+  ASSERT_EQ(c->UltimaCarga().mensajes.size(), 1u);
+  EXPECT_EQ(c->UltimaCarga().mensajes[0].titulo, "AVISO");
+  EXPECT_NE(c->UltimaCarga().mensajes[0].texto.find("prueba.xml"), std::string::npos);
   // The series were handed over in memory: the calculation can still go on.
   EXPECT_TRUE(c->DatosValidos());
   EXPECT_EQ(c->m_TSE[1], th::Redondea(10.0f, 2));
@@ -439,4 +443,91 @@ TEST(Calculo, ModosDeCalculoYPreproceso) {
     EXPECT_GT(c->m_BaseCalculo.ParametrosMedida[ParametroBC::RelacionAlturaLibre], 0.0f);
   }
   EXPECT_TRUE(rec.messages.empty());
+}
+
+namespace {
+
+// Every series member of the object, for bit-wise comparison.
+std::vector<const SerieHoraria*> Series(const calculo& c) {
+  return {&c.m_IRADN,     &c.m_IRADO,     &c.m_IRADSO,    &c.m_IRADS,     &c.m_IRADSE,   &c.m_IRADE,    &c.m_IRADH,
+          &c.m_IDIRECTA,  &c.m_IDIFUSA,   &c.m_CENITS,    &c.m_AZIMUTS,   &c.m_QOCUPSh,  &c.m_QOCUPLh,  &c.m_QILUh,
+          &c.m_QEQh,      &c.m_NRR,       &c.m_TCR,       &c.m_TRR,       &c.m_CCACh,    &c.m_QOCUPShT, &c.m_QILUhT,
+          &c.m_QEQhT,     &c.m_TSE,       &c.m_WE,        &c.m_THE,       &c.m_COND,     &c.m_MLIGERON, &c.m_MLIGEROO,
+          &c.m_MLIGEROSO, &c.m_MLIGEROS,  &c.m_MLIGEROSE, &c.m_MLIGEROE,  &c.m_SUELOEXT, &c.m_CLIGEROH, &c.m_CLIGERON,
+          &c.m_CLIGEROO,  &c.m_CLIGEROSO, &c.m_CLIGEROS,  &c.m_CLIGEROSE, &c.m_CLIGEROE, &c.m_CLIGEROSS};
+}
+
+bool MismosBits(const SerieHoraria& a, const SerieHoraria& b) { return std::memcmp(a.data(), b.data(), sizeof a) == 0; }
+
+}  // namespace
+
+TEST(Calculo, UnaRecargaSinCambiosDaLosMismosBitsYNoReescribeLaTabla) {
+  platform::RecordingDialog rec;
+  Proyecto p;
+  PonUsoResidencial(*p.base(), "Abiertas");
+  calculo* c = new calculo(p.base(), p.estado);
+  ASSERT_TRUE(c->DatosValidos());
+  std::vector<SerieHoraria> antes;
+  for (const SerieHoraria* s : Series(*c)) antes.push_back(*s);
+  const BaseCalculo base = c->m_BaseCalculo;
+  const DatosAguaRed agua = p.base()->GetDatosAguaRed();
+  const fs::path tabla = p.programa / "database/prueba.xml";
+  const std::string bytes = pruebas::readFile(tabla);
+  const auto fecha = fs::last_write_time(tabla);
+
+  c->RecargaDatos();
+  const std::vector<const SerieHoraria*> despues = Series(*c);
+  for (std::size_t i = 0; i < despues.size(); ++i) EXPECT_TRUE(MismosBits(antes[i], *despues[i])) << "series " << i;
+  EXPECT_TRUE(c->m_BaseCalculo == base);
+  EXPECT_TRUE(p.base()->GetDatosAguaRed() == agua);
+  EXPECT_EQ(fs::last_write_time(tabla), fecha);  // nothing written again
+  EXPECT_EQ(pruebas::readFile(tabla), bytes);
+
+  // Another building's load writes its own table; the unchanged reload then writes this
+  // one again, with the same bytes as before.
+  p.estado.GestorEdificios->CreaNuevoVacio();
+  Edificio* otro = p.estado.GestorEdificios->m_nuevo.get();
+  PonZona(*otro, "B4", "Ávila", 1630);
+  PonUsoResidencial(*otro);
+  new calculo(otro, p.estado);
+  EXPECT_NE(pruebas::readFile(tabla), bytes);
+  c->RecargaDatos();
+  EXPECT_EQ(pruebas::readFile(tabla), bytes);
+  // A table removed behind the program's back is written again.
+  fs::remove(tabla);
+  c->RecargaDatos();
+  EXPECT_EQ(pruebas::readFile(tabla), bytes);
+
+  // A change of use recomputes the use series.
+  DatosGenerales dg = p.base()->GetDatosGenerales();
+  dg.Perfil(0, 1, 12) += 5;
+  p.base()->SetDatosGenerales(dg);
+  c->RecargaDatos();
+  EXPECT_FALSE(MismosBits(antes[11], c->m_QOCUPSh));
+}
+
+TEST(Calculo, DosEdificiosDeUnClimaCompartenSusSeries) {
+  platform::RecordingDialog rec;
+  Proyecto p;
+  calculo* base = new calculo(p.base(), p.estado);
+  p.estado.GestorEdificios->CreaNuevoVacio();
+  Edificio* mejorado = p.estado.GestorEdificios->m_nuevo.get();
+  PonZona(*mejorado, "D3");
+  PonUsoResidencial(*mejorado);
+  calculo* otro = new calculo(mejorado, p.estado);
+  ASSERT_TRUE(base->SeriesClima() && otro->SeriesClima());
+  EXPECT_EQ(base->SeriesClima().get(), otro->SeriesClima().get());
+  EXPECT_TRUE(MismosBits(base->m_MLIGEROS, otro->m_MLIGEROS));
+
+  // Another colour of the walls is another conduction series; another zone another climate.
+  Construccion con = mejorado->GetConstruccion();
+  con.NColorMurosExt = 2;
+  mejorado->SetConstruccion(con);
+  otro->RecargaDatos();
+  EXPECT_NE(base->SeriesClima().get(), otro->SeriesClima().get());
+  EXPECT_FALSE(MismosBits(base->m_MLIGEROS, otro->m_MLIGEROS));
+  EXPECT_TRUE(MismosBits(base->m_TSE, otro->m_TSE));
+  PonZona(*mejorado, "B4");
+  otro->RecargaDatos();
+  EXPECT_FALSE(MismosBits(base->m_TSE, otro->m_TSE));
 }

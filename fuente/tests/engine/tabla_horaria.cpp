@@ -116,3 +116,24 @@ TEST(TablaHoraria, UnaTablaConPuntoDecimalSeLeeIgual) {
   EXPECT_FALSE(otra.tabla);
   EXPECT_NE(otra.mensaje.find("XML Parsing error"), std::string::npos);
 }
+
+// The table is streamed, not built as a document: its bytes are those the XML kit writes.
+TEST(TablaHoraria, ElTextoEsElDelKitXml) {
+  auto t = std::make_unique<TablaHoraria>();
+  for (int h = 1; h <= kHorasAno; ++h)
+    for (int c = 1; c < th::NumColumnas; ++c) t->Pon(static_cast<th::Columna>(c), h, h * 0.37f - c * 11.0f);
+  for (int columnas : {th::kColumnasPrimeraEscritura, th::kColumnasSegundaEscritura}) {
+    t->columnas = columnas;
+    platform::XmlDocument doc{th::kRaiz};
+    platform::XmlNode raiz = doc.root();
+    for (int h = 1; h <= kHorasAno; ++h) {
+      platform::XmlNode item = raiz.addChild(th::kElemento);
+      for (int c = 0; c < columnas; ++c) {
+        const th::DefColumna& def = th::Definicion(static_cast<th::Columna>(c));
+        item.addAttribute(def.nombre,
+                          th::Formatea(c == th::Hora ? static_cast<float>(h) : t->serie[c][h], def.decimales));
+      }
+    }
+    EXPECT_EQ(TextoTablaHoraria(*t), doc.toString()) << columnas;
+  }
+}
