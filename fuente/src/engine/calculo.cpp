@@ -277,6 +277,8 @@ void calculo::LeeCapitales() {
 
 void calculo::Calcula(Registrador& mapaElementos, const std::string& modo) {
   m_resultado.Reinicia();
+  // Results of an earlier run stop counting as complete the moment a new one starts.
+  m_BaseCalculo.CalculoCompleto = false;
   const auto rechaza = [&](const std::string& motivo) {
     m_resultado.Avisa(std::string(kTituloAviso), motivo + " " + std::string(kNoSeRealizan) + ".");
     m_resultado.abortado = true;
@@ -313,8 +315,9 @@ void calculo::Calcula(Registrador& mapaElementos, const std::string& modo) {
 
   // The hourly passes, the results table and the yearly results; then the record goes
   // back once.
-  if (demanda::CalculaEdificio(ctx, *this, demanda::RutaResultadosHorarios(m_estado.CarpetaPrograma)) &&
-      ctx.registros.construccion.Longitud_puentes_termicos_modo == "Estimados")
+  const bool hecho = demanda::CalculaEdificio(ctx, *this, demanda::RutaResultadosHorarios(m_estado.CarpetaPrograma));
+  if (hecho && ctx.registros.construccion.Longitud_puentes_termicos_modo == "Estimados")
     m_ptredificio->SetConstruccion(ctx.registros.construccion);  // the estimated bridge lengths
   m_BaseCalculo = ctx.base;
+  m_BaseCalculo.CalculoCompleto = hecho && !m_resultado.abortado;
 }

@@ -192,3 +192,13 @@ TEST(DemandaCalculo, DemandaMensualDeReferencia) {
 }
 
 }  // namespace
+
+// Only a run that went to its end marks its results complete (the certificate file needs it).
+TEST(DemandaCalculo, SoloUnaCorridaTerminadaDejaResultadosCompletos) {
+  Abierto a("casa_D3");
+  EXPECT_FALSE(a.base().CalculoCompleto);
+  ASSERT_TRUE(a.Calcula());
+  EXPECT_TRUE(a.base().CalculoCompleto);
+  EXPECT_FALSE(a.Calcula("NoExiste"));
+  EXPECT_FALSE(a.base().CalculoCompleto);
+}
