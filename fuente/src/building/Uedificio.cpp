@@ -185,12 +185,19 @@ void TDefEdificio::Construye() {
 
   // Inner row of "Edificio": PAGE SLOTS, each page fills its own sheet and panel.
   PageControl4 = Nombrado(new QTabWidget, "PageControl4");
+  // Each page file replaces its line with its Construye<Page>().
   TSLocalidad = Hoja("TSLocalidad");
+  // (surroundings)
   TSMuros = Hoja("TSMuros");
+  // (walls)
   TSCubiertas = Hoja("TSCubiertas");
+  // (roofs)
   TSSuelos = Hoja("TSSuelos");
+  // (floors)
   TSPT = Hoja("TSPT");
+  // (thermal bridges)
   TSHuecos = Hoja("TSHuecos");
+  // (windows)
   PageControl4->addTab(TSLocalidad, "Entorno");
   PageControl4->addTab(TSMuros, "Muros");
   PageControl4->addTab(TSCubiertas, "Cubiertas");
@@ -396,7 +403,21 @@ void TDefEdificio::CambioPestana(QTabWidget* fila) {
   if (hoja == TSGlobales) TSGlobalesShow();
   if (hoja == TabSheet1) TabSheet1Show();
   if (hoja == TabSheetIlu) TabSheetIluShow();
-  // PAGE SLOTS: the show handlers of the "Edificio" pages (TSMuros, TSPT, ...) go here.
+  // Show handlers of the "Edificio" pages and of the profiles page.
+  if (hoja == TSLocalidad) TSLocalidadShow();
+  // (surroundings)
+  if (hoja == TSMuros) TSMurosShow();
+  // (walls)
+  if (hoja == TSCubiertas) TSCubiertasShow();
+  // (roofs)
+  if (hoja == TSSuelos) TSSuelosShow();
+  // (floors)
+  if (hoja == TSPT) TSPTShow();
+  // (thermal bridges)
+  if (hoja == TSHuecos) TSHuecosShow();
+  // (windows)
+  if (hoja == TabSheet3) TabSheet3Show();
+  // (use profiles)
   if (fila == PageControl1 && !porCodigo_) PageControl1Change();
 }
 

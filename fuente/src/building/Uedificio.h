@@ -121,29 +121,61 @@ class TDefEdificio : public QDialog {
   // --- thermal bridges (this step fills the general figures only) ---
   void CargaPaginaPuentes();
 
-  // --- PAGE SLOTS: loads and stores of the pages still empty ---
+  // --- PAGE SLOTS: each page file owns its section below (methods, controls and
+  // its private Construye<Page>()); the empty loads and stores are replaced there.
+
+  // --- surroundings page (Uedificio_entorno.cpp) ---
   void CargaEntorno() {}
   void GuardaEntorno() {}
+  void TSLocalidadShow() {}
+  // (end of surroundings page)
+
+  // --- thermal bridges page (Uedificio_puentes.cpp) ---
   void CargaLongitudesPuentes() {}
   void MuestraModoLongitudesPuentes() {}
   void GuardaLongitudesPuentes() {}
   void GuardaPuentes() {}
   void GuardaForjadoPilar() {}
+  void TSPTShow() {}
+  // (end of thermal bridges page)
+
+  // --- walls page and the opaque slot machinery (Uedificio_muros.cpp) ---
   void CargaPaginaMuros() {}
   void GuardaUMuros() {}
   void GuardaAreasMuros() {}
+  void TSMurosShow() {}
+  // (end of walls page)
+
+  // --- roofs page (Uedificio_cubiertas.cpp) ---
   void CargaPaginaCubiertas() {}
   void GuardaUCubiertas() {}
   void GuardaAreasCubiertas() {}
+  void TSCubiertasShow() {}
+  // (end of roofs page)
+
+  // --- floors page (Uedificio_suelos.cpp) ---
   void CargaPaginaSuelos() {}
   void GuardaUSuelos() {}
   void GuardaAreasSuelos() {}
+  void TSSuelosShow() {}
+  // (end of floors page)
+
+  // --- windows page (Uedificio_huecos.cpp) ---
   void CargaPaginaHuecos() {}
   void GuardaNumeroVentanas() {}
   void GuardaSombraHueco() {}
   void GuardaFactoresHueco() {}
   void GuardaPropiedadesHueco() {}
   void GuardaCajaPersiana() {}
+  void TSHuecosShow() {}
+  // (end of windows page)
+
+  // --- use profiles page (Uedificio_perfiles.cpp) ---
+  void TabSheet3Show() {}
+  // (end of use profiles page)
+
+  // --- help buttons and help panels (Uedificio_ayuda.cpp) ---
+  // (end of help)
 
   // --- window members of its own ---
   bool DibujoPuentesActivo = false;

@@ -1,0 +1,8 @@
+// Pictures of thermal bridges, surroundings, roofs and floors.
+#include "Dibujos.h"
+
+namespace dibujos {
+
+std::vector<Dibujo> DibujosEnvolvente() { return {}; }
+
+}  // namespace dibujos

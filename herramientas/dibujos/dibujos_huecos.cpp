@@ -1,0 +1,8 @@
+// Pictures of the windows page.
+#include "Dibujos.h"
+
+namespace dibujos {
+
+std::vector<Dibujo> DibujosHuecos() { return {}; }
+
+}  // namespace dibujos
