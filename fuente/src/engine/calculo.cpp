@@ -15,6 +15,7 @@
 #include "engine/Conduccion.h"
 #include "engine/FactoresConversion.h"
 #include "engine/PerfilesUso.h"
+#include "engine/contabilidad/Calificacion.h"
 #include "engine/contabilidad/Escala.h"
 #include "engine/contabilidad/LimitesCodigo.h"
 #include "engine/demanda/Conductor.h"
@@ -277,6 +278,7 @@ void calculo::LeeCapitales() {
 
 void calculo::Calcula(Registrador& mapaElementos, const std::string& modo) {
   m_resultado.Reinicia();
+  m_avisoCalificacion.clear();
   // Results of an earlier run stop counting as complete the moment a new one starts.
   m_BaseCalculo.CalculoCompleto = false;
   const auto rechaza = [&](const std::string& motivo) {
@@ -319,5 +321,11 @@ void calculo::Calcula(Registrador& mapaElementos, const std::string& modo) {
   if (hecho && ctx.registros.construccion.Longitud_puentes_termicos_modo == "Estimados")
     m_ptredificio->SetConstruccion(ctx.registros.construccion);  // the estimated bridge lengths
   m_BaseCalculo = ctx.base;
+  // Every run ends with the solar correction and the rating; a scale the table does not
+  // hold refuses only its own letters, in one message kept for the window that shows them.
+  m_avisoCalificacion.clear();
+  if (hecho)
+    for (const std::string& s : contabilidad::CalificaEdificio(*this))
+      m_avisoCalificacion += (m_avisoCalificacion.empty() ? "" : "\n") + s;
   m_BaseCalculo.CalculoCompleto = hecho && !m_resultado.abortado;
 }

@@ -46,6 +46,10 @@ class calculo : public CalculoBase {
   // The caller shows the messages of `UltimoResultado()`.
   void Calcula(Registrador& mapaElementos, const std::string& modo);
   const engine::ResultadoCalculo& UltimoResultado() const { return m_resultado; }
+  // Why the last run gave no letter to some indicators (no rating scale for its zone, type
+  // and indicator), one line each; empty when every letter was given. Shown by the results
+  // window, where the letters are.
+  const std::string& AvisoCalificacion() const { return m_avisoCalificacion; }
   // Progress of later runs (fraction 0..1), e.g. the main window's gauge.
   void PonProgreso(std::function<void(float)> progreso) { m_resultado.progreso = std::move(progreso); }
   // The context of the last run (created by the first run, reused by later ones).
@@ -109,5 +113,6 @@ class calculo : public CalculoBase {
   // This object raised CalculoAbortado at load and clears it once a load succeeds.
   bool m_abortoPorCarga = false;
   engine::ResultadoCalculo m_resultado;
+  std::string m_avisoCalificacion;
   std::unique_ptr<engine::ContextoCalculo> m_contexto;
 };

@@ -35,6 +35,8 @@ TEST(Conversion, RegionesYRanuras) {
       {"Electricidad", "Melilla", 5},
       {"Electricidad", "Ceuta", 5},
       {"Electricidad", "Illes Balears", 3},
+      {"Electricidad", "Balears (Illes)", 3},  // older list spellings
+      {"Electricidad", "Palmas (Las)", 4},
       {"Electricidad", "Valencia/València", 1},
       {"Electricidad", "", 1},
       {"Electricidad", "illes balears", 1},   // letter case

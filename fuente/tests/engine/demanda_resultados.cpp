@@ -82,9 +82,6 @@ TEST(DemandaResultadosAnuales, FotovoltaicaVentiladoresYMedidas) {
   medida.OpcionACS = "CasoConcreto";
   medida.CombustibleACS = "Hidrogeno";
   EXPECT_NE(MedidasNoValidas(medida), "");  // an unknown carrier is refused
-  EXPECT_EQ(RanuraElectricidad("Illes Balears"), FactorBC::ElectricidadBaleares);
-  EXPECT_EQ(RanuraElectricidad("Las Palmas"), FactorBC::ElectricidadCanarias);
-  EXPECT_EQ(RanuraElectricidad("Melilla"), FactorBC::ElectricidadCeutayMelilla);
 }
 
 TEST(DemandaBalance, LaDemandaSostieneLaConsigna) {

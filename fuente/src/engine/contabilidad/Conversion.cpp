@@ -69,8 +69,11 @@ std::optional<Vector> VectorDeTexto(std::string_view texto) {
 std::string_view TextoDeVector(Vector v) { return Datos(v).texto; }
 
 Vector ElectricidadDeProvincia(std::string_view provincia) {
-  if (provincia == "Illes Balears") return Vector::ElectricidadBaleares;
-  if (provincia == "Santa Cruz de Tenerife" || provincia == "Las Palmas") return Vector::ElectricidadCanarias;
+  // The older list spellings of the island provinces still found in stored projects.
+  if (provincia == "Illes Balears" || provincia == "Baleares" || provincia == "Balears (Illes)")
+    return Vector::ElectricidadBaleares;
+  if (provincia == "Santa Cruz de Tenerife" || provincia == "Las Palmas" || provincia == "Palmas (Las)")
+    return Vector::ElectricidadCanarias;
   if (provincia == "Ceuta" || provincia == "Melilla") return Vector::ElectricidadCeutayMelilla;
   return Vector::ElectricidadPeninsular;
 }

@@ -1,5 +1,6 @@
 #include "engine/demanda/ResultadosAnuales.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -8,6 +9,8 @@ namespace engine::demanda {
 namespace {
 
 namespace M = MensualBC;
+using contabilidad::TipoEnergia;
+using contabilidad::Vector;
 
 // The arrays of one service, by carrier.
 struct ArraysServicio {
@@ -52,8 +55,12 @@ constexpr ArraysServicio kACS = {
     M::FVCompensaACS,
     M::EFinalACS,
     {M::EFinalACS, M::EPTotalACS, M::EPNoRACS, M::EPRACS, M::EmisionesACS}};
-constexpr std::array<Vector, 6> kCombustibles = {Vector::GasNatural, Vector::GasoleoC,      Vector::GLP,
-                                                 Vector::Carbon,     Vector::BiomasaPellet, Vector::BiomasaOtros};
+constexpr std::array<Vector, 6> kCombustibles = {Vector::GasNatural, Vector::Gasoleo_C,      Vector::GLP,
+                                                 Vector::Carbon,     Vector::Biomasa_Pellet, Vector::Biomasa_Otros};
+// The carriers a measure with a fixed efficiency may name.
+constexpr std::array<Vector, 7> kMedidas = {Vector::Electricidad, Vector::GasNatural, Vector::Gasoleo_C,
+                                            Vector::GLP,          Vector::Carbon,     Vector::Biomasa_Pellet,
+                                            Vector::Biomasa_Otros};
 constexpr int kSolarTermica1 = M::PerdidasDepositoACS;  // the six solar thermal terms, in order
 constexpr int kAcumuladorBiomasa = M::ResultadoInstalaciones75;
 
@@ -83,59 +90,10 @@ const char* Medida(const std::string& opcion) { return opcion == "CasoConcreto" 
 
 }  // namespace
 
-bool VectorDeTexto(std::string_view t, Vector& v) {
-  static constexpr std::array<std::pair<std::string_view, Vector>, 7> kTextos = {{
-      {"Electricidad", Vector::Electricidad},
-      {"GasNatural", Vector::GasNatural},
-      {"Gasoleo_C", Vector::GasoleoC},
-      {"GLP", Vector::GLP},
-      {"Carbon", Vector::Carbon},
-      {"Biomasa_Pellet", Vector::BiomasaPellet},
-      {"Biomasa_Otros", Vector::BiomasaOtros},
-  }};
-  for (const auto& [texto, vector] : kTextos)
-    if (texto == t) {
-      v = vector;
-      return true;
-    }
-  return false;
-}
-
-int RanuraElectricidad(std::string_view p) {
-  if (p == "Illes Balears" || p == "Baleares" || p == "Balears (Illes)") return FactorBC::ElectricidadBaleares;
-  if (p == "Las Palmas" || p == "Palmas (Las)" || p == "Santa Cruz de Tenerife") return FactorBC::ElectricidadCanarias;
-  if (p == "Ceuta" || p == "Melilla") return FactorBC::ElectricidadCeutayMelilla;
-  return FactorBC::ElectricidadPeninsular;
-}
-
-ConversionEnergia::ConversionEnergia(const BaseCalculo& bc, std::string_view provincia)
-    : bc_(bc), electricidad_(RanuraElectricidad(provincia)) {}
-
-float ConversionEnergia::Convierte(Vector v, int tipo, float kwh) const {
-  if (tipo == 0) return kwh;
-  int ranura = -1;
-  switch (v) {
-    case Vector::Electricidad: ranura = electricidad_; break;
-    case Vector::GasNatural: ranura = FactorBC::GasNatural; break;
-    case Vector::GasoleoC: ranura = FactorBC::Gasoleo_C; break;
-    case Vector::GLP: ranura = FactorBC::GLP; break;
-    case Vector::Carbon: ranura = FactorBC::Carbon; break;
-    case Vector::BiomasaPellet: ranura = FactorBC::Biomasa_Pellet; break;
-    case Vector::BiomasaOtros: ranura = FactorBC::Biomasa_Otros; break;
-    case Vector::SolarTermica: ranura = FactorBC::Energiasolartermica; break;
-    case Vector::MedioAmbiente:
-    case Vector::SolarFotovoltaica:
-      // Energy taken on site: all of it renewable, no emissions.
-      return (tipo == 1 || tipo == 3) ? kwh : 0.0f;
-  }
-  const auto r = static_cast<std::size_t>(ranura);
-  switch (tipo) {
-    case 1: return kwh * bc_.FactoresEPTotal[r];
-    case 2: return kwh * bc_.FactoresEPNoR[r];
-    case 3: return kwh * bc_.FactoresEPR[r];
-    case 4: return kwh * bc_.FactoresCO2[r];
-    default: return kwh;
-  }
+std::optional<Vector> VectorMedida(std::string_view texto) {
+  for (const Vector v : kMedidas)
+    if (contabilidad::TextoDeVector(v) == texto) return v;
+  return std::nullopt;
 }
 
 std::string MedidasNoValidas(const BaseCalculo& bc) {
@@ -153,8 +111,8 @@ std::string MedidasNoValidas(const BaseCalculo& bc) {
   };
   for (const Caso& c : casos) {
     if (!Medida(c.opcion)) continue;
-    Vector v;
-    if (!VectorDeTexto(c.combustible, v) || (c.soloElectricidad && v != Vector::Electricidad))
+    const std::optional<Vector> v = VectorMedida(c.combustible);
+    if (!v || (c.soloElectricidad && *v != Vector::Electricidad))
       return std::string("La medida de ") + c.servicio + " tiene un combustible no válido (\"" + c.combustible + "\").";
     if (!(c.rendimiento > 0.0f)) return std::string("La medida de ") + c.servicio + " tiene un rendimiento no válido.";
   }
@@ -182,10 +140,10 @@ void CalculaResultadosAnuales(BaseCalculo& bc, const AjustesResultados& a, const
       {kACS, bc.OpcionACS, bc.CombustibleACS, bc.RendimientoACS, M::DemandaACS, 1.0f, true},
   };
   for (const Servicio& s : medidas) {
-    Vector v;
-    if (!Medida(s.opcion) || !VectorDeTexto(s.combustible, v) || !(s.rendimiento > 0.0f)) continue;
+    const std::optional<Vector> v = VectorMedida(s.combustible);
+    if (!Medida(s.opcion) || !v || !(s.rendimiento > 0.0f)) continue;
     for (std::size_t m = 1; m <= 12; ++m)
-      AplicaMedida(bc, s.s, m, v, area * s.signo * bc.Mes(s.demanda)[m] / s.rendimiento, s.solar);
+      AplicaMedida(bc, s.s, m, *v, area * s.signo * bc.Mes(s.demanda)[m] / s.rendimiento, s.solar);
   }
 
   auto suma = [&](int n) {
@@ -232,24 +190,25 @@ void CalculaResultadosAnuales(BaseCalculo& bc, const AjustesResultados& a, const
   std::array<float, 3> defecto{};
   const std::array<const ArraysServicio*, 3> servicios = {&kACS, &kCalefaccion, &kRefrigeracion};
   for (int tipo = 0; tipo <= 4; ++tipo) {
+    const auto t = static_cast<TipoEnergia>(tipo);
     for (std::size_t m = 1; m <= 12; ++m) {
       for (std::size_t k = 0; k < 3; ++k) {
         const ArraysServicio& s = *servicios[k];
         const float fv = bc.Mes(s.fotovoltaica)[m];
         float electrica = bc.Mes(s.generador)[m] - fv + bc.Mes(s.bombas)[m];
         if (s.auxiliar >= 0) electrica += bc.Mes(s.auxiliar)[m];
-        float v = c.Convierte(Vector::Electricidad, tipo, electrica);
+        float v = c.Convierte(Vector::Electricidad, t, electrica);
         if (tipo == 4) co2Electricidad[k] += v;
-        for (std::size_t f = 0; f < 6; ++f) v += c.Convierte(kCombustibles[f], tipo, bc.Mes(s.combustibles[f])[m]);
+        for (std::size_t f = 0; f < 6; ++f) v += c.Convierte(kCombustibles[f], t, bc.Mes(s.combustibles[f])[m]);
         if (k == 0)
           v += c.Convierte(
-              Vector::SolarTermica, tipo,
+              Vector::Energiasolartermica, t,
               bc.Mes(kSolarTermica1 + 4)[m] - bc.Mes(kSolarTermica1 + 3)[m] - bc.Mes(kSolarTermica1 + 1)[m]);
-        v += c.Convierte(Vector::MedioAmbiente, tipo, bc.Mes(s.medioAmbiente)[m]);
-        v += c.Convierte(Vector::SolarFotovoltaica, tipo, fv);
+        v += c.Convierte(Vector::MedioAmbiente, t, bc.Mes(s.medioAmbiente)[m]);
+        v += c.Convierte(Vector::Energiasolarfotovoltaica, t, fv);
         if (a.equiposDefecto) {
           const float d = bc.Mes(s.defecto)[m];
-          const float cd = c.Convierte(k == 2 ? Vector::Electricidad : Vector::GasNatural, tipo, d);
+          const float cd = c.Convierte(k == 2 ? Vector::Electricidad : Vector::GasNatural, t, d);
           v += cd;
           if (tipo == 4 && k == 2) co2Electricidad[k] += cd;
         }
@@ -266,10 +225,10 @@ void CalculaResultadosAnuales(BaseCalculo& bc, const AjustesResultados& a, const
     (verano ? fs : fw) += bc.Mes(M::ElecVentilacion)[m];
     (verano ? ps : pw) += bc.Mes(M::FVCompensaVentilacion)[m];
   }
-  for (const int tipo : {4, 2, 1}) {
-    const auto t = static_cast<std::size_t>(tipo);
-    anual[1][t] += c.Convierte(Vector::Electricidad, tipo, fw - pw) + c.Convierte(Vector::SolarFotovoltaica, tipo, pw);
-    anual[2][t] += c.Convierte(Vector::Electricidad, tipo, fs - ps) + c.Convierte(Vector::SolarFotovoltaica, tipo, ps);
+  for (const TipoEnergia t : {TipoEnergia::Emisiones, TipoEnergia::PrimariaNoRenovable, TipoEnergia::PrimariaTotal}) {
+    const auto i = static_cast<std::size_t>(t);
+    anual[1][i] += c.Convierte(Vector::Electricidad, t, fw - pw) + c.Convierte(Vector::Energiasolarfotovoltaica, t, pw);
+    anual[2][i] += c.Convierte(Vector::Electricidad, t, fs - ps) + c.Convierte(Vector::Energiasolarfotovoltaica, t, ps);
   }
 
   for (std::size_t k = 0; k < 3; ++k) {

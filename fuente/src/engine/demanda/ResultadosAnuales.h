@@ -3,44 +3,21 @@
 // measures with a fixed efficiency, the conversion of every service's monthly final energy
 // into primary energy and CO2, and the year entries per m2.
 
+#include <optional>
+#include <string>
 #include <string_view>
 
+#include "engine/contabilidad/Conversion.h"
 #include "model/BaseCalculo.h"
 
 namespace engine::demanda {
 
-// Carriers of the conversion.
-enum class Vector {
-  Electricidad,
-  GasNatural,
-  GasoleoC,
-  GLP,
-  Carbon,
-  BiomasaPellet,
-  BiomasaOtros,
-  MedioAmbiente,
-  SolarTermica,
-  SolarFotovoltaica,
-};
 // Carrier of a measure's text ("Electricidad", "GasNatural", "Gasoleo_C", "GLP", "Carbon",
-// "Biomasa_Pellet", "Biomasa_Otros"); false for any other text.
-bool VectorDeTexto(std::string_view texto, Vector& v);
+// "Biomasa_Pellet", "Biomasa_Otros"); nothing for any other text.
+std::optional<contabilidad::Vector> VectorMedida(std::string_view texto);
 
-// Kind of conversion: 0 unchanged, 1 total primary, 2 non-renewable primary, 3 renewable
-// primary, 4 CO2.
-class ConversionEnergia {
- public:
-  // Factors of `bc`; the electricity of the region of the province.
-  ConversionEnergia(const BaseCalculo& bc, std::string_view provincia);
-  float Convierte(Vector v, int tipo, float kwh) const;
-
- private:
-  const BaseCalculo& bc_;
-  int electricidad_;
-};
-
-// Slot of the electricity factors for a province (peninsular unless islands or the two cities).
-int RanuraElectricidad(std::string_view provincia);
+// The run's factors, resolved once for the province of the building.
+using ConversionEnergia = contabilidad::TablaConversion;
 
 struct AjustesResultados {
   float area = 0;               // floor area of zone 0
