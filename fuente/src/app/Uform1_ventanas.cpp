@@ -3,6 +3,7 @@
 
 #include "app/Uform1.h"
 #include "building/Uedificio.h"
+#include "systems/Uequipos.h"
 
 void TForm1::RegistraVentanas() {
   // How a page window joins the program: its subsystem adds one line here,
@@ -19,4 +20,6 @@ void TForm1::RegistraVentanas() {
   for (const char* pagina : {"Global", "Muros"})
     RegistraVentanaPagina(
         pagina, [](EstadoPrograma& e, ServiciosVentanaPrincipal& s) { return std::make_unique<TDefEdificio>(e, s); });
+  RegistraVentanaPagina(
+      "Equipos", [](EstadoPrograma& e, ServiciosVentanaPrincipal& s) { return std::make_unique<TTEquipos>(e, s); });
 }

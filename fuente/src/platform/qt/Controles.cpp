@@ -12,6 +12,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
+#include <algorithm>
 
 namespace platform::qt {
 
@@ -75,6 +76,19 @@ int IndiceGrupo(const QButtonGroup* g) { return g->checkedId(); }
 
 void SeleccionaGrupo(QButtonGroup* g, int i) {
   if (auto* b = g->button(i)) b->setChecked(true);
+}
+
+void SeleccionaGrupoAcotado(QButtonGroup* g, int i) {
+  if (i < 0) return;
+  const int n = static_cast<int>(g->buttons().size());
+  if (n > 0) SeleccionaGrupo(g, std::min(i, n - 1));
+}
+
+void RellenaConservandoTexto(QComboBox* lista, const QStringList& items) {
+  const QString texto = lista->currentText();
+  lista->clear();
+  lista->addItems(items);
+  lista->setCurrentIndex(texto.isEmpty() ? -1 : static_cast<int>(items.lastIndexOf(texto)));
 }
 
 QPushButton* BotonImagen(const char* nombre, const char* pista, const std::filesystem::path& imagen,

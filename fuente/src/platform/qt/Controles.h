@@ -4,6 +4,7 @@
 // picture buttons and pictures. One set for every window.
 
 #include <QString>
+#include <QStringList>
 #include <QStyle>
 #include <filesystem>
 #include <initializer_list>
@@ -47,6 +48,12 @@ QGroupBox* GrupoRadio(const char* nombre, const char* titulo, std::initializer_l
 int IndiceGrupo(const QButtonGroup* g);
 // Checks item `i`; an index the group lacks changes nothing.
 void SeleccionaGrupo(QButtonGroup* g, int i);
+// Checks item `i`, an index past the last item checking the last one (as the
+// radio groups of the original windows did); a negative index changes nothing.
+void SeleccionaGrupoAcotado(QButtonGroup* g, int i);
+// Replaces the items of a list and keeps the text it showed: the item of that
+// text is selected again when the new list has it, else none is.
+void RellenaConservandoTexto(QComboBox* lista, const QStringList& items);
 
 // A small square button that shows a picture of the program folder. When the
 // picture is missing or unreadable it shows the style's standard icon instead,

@@ -1,0 +1,37 @@
+#pragma once
+// Which services may be added beside those a building has: one hot-water
+// typology; no known-efficiency heating or cooling beside another of the same
+// use, and nothing more beside one; nothing of a use beside a centralised
+// service of it, and no centralised service beside one of that use.
+
+#include <string>
+#include <vector>
+
+class Edificio;
+
+namespace sistemas {
+
+// What the building's services show, each service read by its kind and its
+// first installation (a service without installations counts by its kind only).
+struct HechosServicios {
+  bool acs = false;
+  bool calefaccion = false;
+  bool calefaccionCentral = false;
+  bool refrigeracion = false;
+  bool refrigeracionCentral = false;
+  bool calefaccionConocida = false;
+  bool refrigeracionConocida = false;
+};
+HechosServicios Hechos(const Edificio& e);
+
+struct Peticion {
+  std::string tipo;           // kind text ("ACS", "Calefaccion" ...)
+  std::string tipologia;      // "Centralizada/Bloque" / "Individual/Vivienda"
+  std::string configuracion;  // the creation list's text
+};
+
+// Messages of the rules the request breaks, in the rules' order; empty when
+// the service may be created.
+std::vector<std::string> ReglasIncumplidas(const HechosServicios& h, const Peticion& p);
+
+}  // namespace sistemas

@@ -1,0 +1,544 @@
+// Frame of the systems window: tab rows, toolbar, building selector, help
+// panel, creation, layout, activation, tab change with the calculation gate,
+// closing, the commit of a left edit, the building switch and the colours.
+#include "systems/Uequipos.h"
+
+#include <QButtonGroup>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "app/ServiciosVentanaPrincipal.h"
+#include "building/FormatoNumero.h"
+#include "model/Edificio.h"
+#include "model/EstadoPrograma.h"
+#include "platform/Dialog.h"
+#include "platform/qt/Controles.h"
+#include "platform/qt/QtDialog.h"
+
+using platform::qt::Nombrado;
+using platform::qt::Q;
+
+namespace {
+
+QWidget* Hoja(const char* nombre) { return Nombrado(new QWidget, nombre); }
+
+QToolButton* BotonBarra(const char* nombre, const char* pista, QStyle::StandardPixmap icono) {
+  auto* b = Nombrado(new QToolButton, nombre);
+  b->setToolTip(QString::fromUtf8(pista));
+  b->setIcon(b->style()->standardIcon(icono));
+  b->setAutoRaise(true);
+  return b;
+}
+
+QFrame* PanelBlanco(const char* nombre, QWidget* duenio = nullptr) {
+  auto* p = Nombrado(new QFrame(duenio), nombre);
+  p->setAutoFillBackground(true);
+  QPalette pal = p->palette();
+  pal.setColor(QPalette::Window, Qt::white);
+  p->setPalette(pal);
+  return p;
+}
+
+// The controls the colour scheme paints: silver while the base building is
+// shown beside an improved one, white otherwise.
+constexpr const char* kColoreados[] = {"PEquipos",      "GBGeneralesm2",  "PanelCalderaACS", "PACSBCPot",
+                                       "PMixtoPot",     "PMixtoPotBC",    "RGACSComb",       "RGMixtoComb",
+                                       "GBMixtoTimp",   "RGTipoServicio", "GeneradorT",      "GeneradorCaleRefri",
+                                       "GeneradorCale", "GeneradorRefri", "GeneradorMixto",  "GeneradorACS"};
+
+// Help pictures by name.
+struct AyudaImagen {
+  const char* nombre;
+  const char* fichero;
+};
+constexpr AyudaImagen kAyudas[] = {
+    {"Factores", "Factores.bmp"},        {"Eurovent", "Eurovent.bmp"}, {"Eurovent1", "Eurovent1.bmp"},
+    {"Calderas", "Calderas.bmp"},        {"ESolar", "ESolar.bmp"},     {"Recuperador", "Recuperador.bmp"},
+    {"Fotovoltaica", "Fotovoltaica.bmp"}};
+
+// The entries of the text help, each shown after a line holding one blank.
+constexpr const char* kAyudaTexto[] = {
+    "\t- Suelo habitable ",
+    "Es la superficie de los suelos de los espacios que se consideran \"Locales habitables acondicionados\", "
+    "se declare o no en ellos una unidad terminal o un sistema. No incluye la superficie ocupada por los muros "
+    "exteriores ni por los muros a espacios no acondicionados, e incluye la ocupada por las particiones "
+    "interiores. Se introduce en la página de datos globales.",
+    "\t- Suelo acondicionado en calefacción",
+    "Se supone que esos espacios están calefactados por los equipos declarados. Se mide con el mismo criterio "
+    "que el suelo habitable. Se introduce en la página de instalaciones.",
+    "\t- Suelo acondicionado en refrigeración",
+    "Igual que el suelo acondicionado en calefacción, para la refrigeración.",
+    "En edificios nuevos se considera un único sistema de calefacción, de refrigeración y de agua caliente "
+    "sanitaria.",
+    "Varias unidades del mismo tipo se introducen como una sola, con la suma de sus potencias.",
+    "En ACS con varios depósitos de acumulación se suman los volúmenes, y el UA introducido es la suma de los UA "
+    "de todas las unidades independientes. Conocidas las dimensiones y el aislamiento de un depósito, su UA puede "
+    "obtenerse con el programa Aislam, documento reconocido.",
+    "Varios sistemas distintos de calefacción o de refrigeración en un mismo edificio (poco habitual en edificios "
+    "nuevos): se introduce sólo el sistema de peor rendimiento, con la suma de las potencias de todos.",
+    "Las potencias de los equipos sólo frío, de las bombas de calor aire-aire y de las bombas de calor aire-agua "
+    "son las de condiciones Eurovent.",
+    "En calderas se introduce la potencia útil (agua producida a 80 ºC con retorno a 60 ºC, temperatura media "
+    "70 ºC) y el rendimiento a plena carga; los rendimientos mínimos de la clasificación por estrellas (derogada) "
+    "dan un orden de magnitud.",
+    "Los sistemas que el programa no modela se introducen como equipos unizona de rendimiento medio estacional "
+    "conocido (geotermia, máquinas de absorción, bombas de calor a gas); ese rendimiento debe justificarse aparte "
+    "mientras no lo fije un documento reconocido, y suele ser bastante inferior al nominal de los fabricantes.",
+    "El programa aplica a los equipos curvas de comportamiento por defecto, que cambian su rendimiento con la "
+    "carga parcial y con las condiciones de funcionamiento (temperaturas de trabajo)."};
+
+}  // namespace
+
+TTEquipos::TTEquipos(EstadoPrograma& estado, ServiciosVentanaPrincipal& servicios, QWidget* parent)
+    : QDialog(parent), estado_(estado), servicios_(servicios) {
+  setObjectName("TEquipos");
+  Construye();
+  FormCreate();
+}
+
+TTEquipos::~TTEquipos() = default;
+
+Edificio& TTEquipos::Activo() const { return *estado_.EdificioActivo(); }
+
+char TTEquipos::Separador() const {
+  const QString p = QLocale().decimalPoint();
+  return p.isEmpty() ? ',' : p.at(0).toLatin1();
+}
+
+QString TTEquipos::Numero(double valor, int decimales) const {
+  return Q(edificio::MuestraNumero(valor, decimales, Separador()));
+}
+
+void TTEquipos::Construye() {
+  setWindowTitle("TEquipos");
+  {
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, QColor(227, 227, 227));  // 3-D light
+    setPalette(pal);
+    setAutoFillBackground(true);
+  }
+  PageControl1 = Nombrado(new QTabWidget(this), "PageControl1");
+  TSTituloAutor = Hoja("TSTituloAutor");
+  TSGlobales = Hoja("TSGlobales");
+  TSEdificio = Hoja("TSEdificio");
+  TSEquipos = Hoja("TSEquipos");
+  TSResultados = Hoja("TSResultados");
+  TSComparacion = Hoja("TSComparacion");
+  TSHE1 = Hoja("TSHE1");
+  PageControl1->addTab(TSTituloAutor, "Titulo");
+  PageControl1->addTab(TSGlobales, "Global");
+  PageControl1->addTab(TSEdificio, "Edificio");
+  PageControl1->addTab(TSEquipos, "Instalaciones");
+  PageControl1->addTab(TSResultados, QString::fromUtf8("Certificación"));
+  PageControl1->addTab(TSComparacion, "Comp.Rehabilitado");
+  PageControl1->addTab(TSHE1, "HE");
+  PageControl1->setTabVisible(PageControl1->indexOf(TSComparacion), false);
+
+  PageControl2 = Nombrado(new QTabWidget, "PageControl2");
+  TabSheet1 = Hoja("TabSheet1");
+  TabSheet2 = Hoja("TabSheet2");
+  TabSheet3 = Hoja("TabSheet3");
+  PageControl2->addTab(TabSheet1, "Instalaciones");
+  PageControl2->addTab(TabSheet2, QString::fromUtf8("E.Solar fotovoltaica (sistema centralizado)"));
+  PageControl2->addTab(TabSheet3, QString::fromUtf8("E.Solar térmica  (sistema centralizado)"));
+  PageControl2->setTabVisible(PageControl2->indexOf(TabSheet3), false);
+  (new QVBoxLayout(TSEquipos))->addWidget(PageControl2);
+
+  // The systems page: the left column and the panels beside it.
+  PEquipos = PanelBlanco("PEquipos");
+  {
+    auto* lay = new QHBoxLayout(PEquipos);
+    lay->addWidget(ConstruyeColumna());
+    lay->addWidget(ConstruyePaneles(), 1);
+    (new QVBoxLayout(TabSheet1))->addWidget(PEquipos);
+  }
+  Panel1 = PanelBlanco("Panel1");
+  (new QVBoxLayout(TabSheet2))->addWidget(Panel1);
+  Panel2 = PanelBlanco("Panel2");
+  (new QVBoxLayout(TabSheet3))->addWidget(Panel2);
+
+  // Toolbar and building selector, over the right end of the tab row.
+  ToolBarPrincipal = Nombrado(new QWidget(this), "ToolBarPrincipal");
+  ToolBarPrincipal->setAutoFillBackground(true);
+  {
+    QPalette p = ToolBarPrincipal->palette();
+    p.setColor(QPalette::Window, QColor(32, 60, 125));
+    ToolBarPrincipal->setPalette(p);
+  }
+  auto* barra = new QHBoxLayout(ToolBarPrincipal);
+  barra->setContentsMargins(8, 0, 0, 0);
+  SBAcerca = BotonBarra("SBAcerca", "Acerca de", QStyle::SP_MessageBoxInformation);
+  SBNuevo = BotonBarra("SBNuevo", "Nuevo proyecto", QStyle::SP_FileIcon);
+  SBAbrir = BotonBarra("SBAbrir", "Abrir proyecto", QStyle::SP_DialogOpenButton);
+  SBGuardar = BotonBarra("SBGuardar", "Guardar", QStyle::SP_DialogSaveButton);
+  SBBorrar = BotonBarra("SBBorrar", "Borrar edificio", QStyle::SP_TrashIcon);
+  SBDuplicar = BotonBarra("SBDuplicar", "Crear edificio mejorado (duplica actual)", QStyle::SP_FileDialogNewFolder);
+  SBImpresor = BotonBarra("SBImpresor", "Imprimir", QStyle::SP_FileDialogDetailedView);
+  for (QToolButton* b : {SBAcerca, SBNuevo, SBAbrir, SBGuardar, SBBorrar, SBDuplicar, SBImpresor}) barra->addWidget(b);
+  CGauge5 = Nombrado(new QProgressBar, "CGauge5");
+  barra->addWidget(CGauge5);
+  SBBorrar->hide();
+  SBImpresor->hide();
+  CGauge5->hide();
+  ToolBarPrincipal->resize(340, 25);
+
+  RGEdificio = platform::qt::GrupoRadio("RGEdificio", "Edificio", {"Base", "Mejorado"}, RGEdificioItems, this);
+  RGEdificio->setParent(this);
+  RGEdificio->setAutoFillBackground(true);
+  RGEdificio->setPalette(ToolBarPrincipal->palette());
+  RGEdificio->setStyleSheet("QGroupBox, QRadioButton { color: white; }");
+  platform::qt::SeleccionaGrupo(RGEdificioItems, 0);
+  RGEdificio->resize(250, 45);
+  RGEdificio->hide();
+
+  // Help panel over the whole window: a picture or a text, and "Ocultar".
+  PanelDIZOva = PanelBlanco("PanelDIZOva", this);
+  ImageDIZOva = Nombrado(new QLabel(PanelDIZOva), "ImageDIZOva");
+  ImageDIZOva->setGeometry(72, 16, 985, 649);
+  ImageDIZOva->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  Memo1 = Nombrado(new QPlainTextEdit(PanelDIZOva), "Memo1");
+  Memo1->setGeometry(56, 16, 961, 553);
+  Memo1->setReadOnly(true);
+  Memo1->setPlainText("Memo1");
+  {
+    QFont f = Memo1->font();
+    f.setPixelSize(13);
+    Memo1->setFont(f);
+  }
+  BBZonaClimatica = Nombrado(new QPushButton("Ocultar", PanelDIZOva), "BBZonaClimatica");
+  BBZonaClimatica->setGeometry(1056, 616, 105, 25);
+  PanelDIZOva->hide();
+  PanelAbrir = Nombrado(new QFrame(this), "PanelAbrir");
+  PanelAbrir->setAutoFillBackground(true);
+  PanelAbrir->setFrameShape(QFrame::StyledPanel);
+  (new QVBoxLayout(PanelAbrir))->addWidget(new QLabel("Abriendo fichero ...................."));
+  PanelAbrir->resize(300, 60);
+  PanelAbrir->hide();
+
+  connect(PageControl1, &QTabWidget::currentChanged, this, [this] { CambioPestana(PageControl1); });
+  connect(RGEdificioItems, &QButtonGroup::idToggled, this, [this](int, bool marcado) {
+    if (marcado) RGEdificioClick();
+  });
+  connect(SBAcerca, &QToolButton::clicked, this, &TTEquipos::SBAcercaClick);
+  connect(SBNuevo, &QToolButton::clicked, this, &TTEquipos::SBNuevoClick);
+  connect(SBAbrir, &QToolButton::clicked, this, &TTEquipos::SBAbrirClick);
+  connect(SBGuardar, &QToolButton::clicked, this, &TTEquipos::SBGuardarClick);
+  connect(SBBorrar, &QToolButton::clicked, this, &TTEquipos::SBBorrarClick);
+  connect(SBDuplicar, &QToolButton::clicked, this, &TTEquipos::SBDuplicarClick);
+  connect(SBImpresor, &QToolButton::clicked, this, &TTEquipos::SBImpresorClick);
+  connect(BBZonaClimatica, &QPushButton::clicked, this, &TTEquipos::BBZonaClimaticaClick);
+  ConectaArbol();
+  ConectaPaneles();
+  ConstruyeVentilacion();
+  ConectaEdiciones();
+  // Return in an edit commits the entry; it never presses a button of the window.
+  for (QPushButton* b : findChildren<QPushButton*>()) b->setAutoDefault(false);
+}
+
+void TTEquipos::FormCreate() {
+  setWindowState(windowState() | Qt::WindowMaximized);
+  FormResize();
+  const DatosGenerales g = Activo().GetDatosGenerales();
+  const bool existente = g.Modo_trabajo == "Existente";
+  RGEdificioItems->button(0)->setText(existente ? "Existente" : "Base");
+  RGEdificioItems->button(1)->setText(existente ? "Rehabilitado" : "Mejorado");
+  DetallesSistema = DetallesSolar = DetallesFotovoltaica = false;
+  DefectosListas();
+  SincronizaPestanas();
+  AplicaColores(estado_.EsquemaColor);
+  estado_.SalirPrograma = "Si";
+}
+
+void TTEquipos::SincronizaPestanas() {
+  const DatosGenerales g = Activo().GetDatosGenerales();
+  const bool mejorado = estado_.GestorEdificios->m_nuevo != nullptr;
+  PageControl1->setTabVisible(PageControl1->indexOf(TSHE1),
+                              g.Tiposimulacion != "Simulacion" && g.Tiposimulacion != "CertificacionSolo");
+  PageControl1->setTabVisible(PageControl1->indexOf(TSResultados), true);
+  PageControl1->setTabText(PageControl1->indexOf(TSResultados),
+                           QString::fromUtf8(g.Tiposimulacion == "Simulacion" ? "Simulación" : "Certificación"));
+  PageControl1->setTabVisible(PageControl1->indexOf(TSEquipos), true);
+  PageControl1->setTabVisible(PageControl1->indexOf(TSComparacion), mejorado);
+  RGEdificio->setVisible(mejorado);
+  {
+    // Shows the main window's choice only: no switch.
+    const QSignalBlocker bloqueo(RGEdificioItems);
+    platform::qt::SeleccionaGrupo(RGEdificioItems, std::max(0, servicios_.EdificioSeleccionado()));
+  }
+  SBDuplicar->setVisible(!mejorado);
+  SBBorrar->setVisible(mejorado);
+  setWindowTitle(estado_.FicheroProyecto.empty() ? QString("Nuevo.xml")
+                                                 : Q(estado_.FicheroProyecto.filename().string()));
+}
+
+void TTEquipos::resizeEvent(QResizeEvent* evento) {
+  QDialog::resizeEvent(evento);
+  FormResize();
+}
+
+void TTEquipos::FormResize() {
+  const int w = width() - 20;
+  const int h = height() - 40;
+  ToolBarPrincipal->move(w - 350, 0);
+  RGEdificio->move(w - 257, 25);
+  PanelDIZOva->setGeometry(0, 0, w, h);
+  PageControl1->resize(w, h);
+  ToolBarPrincipal->raise();
+  RGEdificio->raise();
+  PanelDIZOva->raise();
+}
+
+bool TTEquipos::event(QEvent* evento) {
+  const bool r = QDialog::event(evento);
+  if (evento->type() == QEvent::WindowActivate) FormActivate();
+  return r;
+}
+
+void TTEquipos::FormActivate() {
+  PanelListo = true;
+  if (estado_.PaginaSiguiente != "Equipos") return;
+  // Brings the page to the front; its show handler loads it when it was not in front.
+  MuestraPagina(PageControl1, TSEquipos);
+  SeleccionaSistema();
+  CargaSolarFotovoltaica();
+  RellenaEmisores();
+}
+
+void TTEquipos::RellenaEmisores() {
+  const bool residencial = Activo().GetDatosGenerales().Tipologia_edificio < 3;
+  const QStringList cale = residencial ? QStringList{"Radiadores", "Fancoil", "Conductos", "Suelo radiante"}
+                                       : QStringList{"Radiadores",
+                                                     "Fancoil",
+                                                     "Conductos",
+                                                     "Suelo radiante",
+                                                     "Radiadores + Sist.Vent.",
+                                                     "Fancoil + Sist.Vent.",
+                                                     "Conductos + Sist.Vent.",
+                                                     "Suelo radiante + Sist.Vent.",
+                                                     "Sist.Vent."};
+  const QStringList aire =
+      residencial ? QStringList{"Fancoil", "Conductos"}
+                  : QStringList{"Fancoil", "Conductos", "Fancoil + Sist.Vent.", "Conductos + Sist.Vent.", "Sist.Vent."};
+  const QStringList vrv = residencial ? QStringList{"Unid.Interior"}
+                                      : QStringList{"Unid.Interior", "Unid.Interior + Sist.Vent.", "Sist.Vent."};
+  const std::pair<QComboBox*, const QStringList*> listas[] = {{RGEmisorCale, &cale},
+                                                              {RGEmisorCaleRefri, &aire},
+                                                              {RGEmisorRefri, &aire},
+                                                              {RGEmisorCaleRefriVRV, &vrv},
+                                                              {RGEmisorRefriVRV, &vrv}};
+  for (const auto& [combo, items] : listas) {
+    const QSignalBlocker b(combo);
+    combo->clear();
+    combo->addItems(*items);
+    combo->setCurrentIndex(-1);  // no emitter shown until a node's panel is shown again
+  }
+}
+
+void TTEquipos::MuestraPagina(QTabWidget* fila, QWidget* pagina) {
+  const bool antes = porCodigo_;
+  porCodigo_ = true;
+  fila->setCurrentWidget(pagina);
+  porCodigo_ = antes;
+}
+
+void TTEquipos::CambioPestana(QTabWidget* fila) {
+  if (fila->currentWidget() == TSEquipos) TSEquiposShow();
+  if (fila == PageControl1 && !porCodigo_) PageControl1Change();
+}
+
+void TTEquipos::PageControl1Change() {
+  QWidget* hoja = PageControl1->currentWidget();
+  std::string destino;
+  if (hoja == TSTituloAutor) destino = "TituloAutor";
+  if (hoja == TSGlobales) destino = "Global";
+  if (hoja == TSEdificio) destino = "Muros";
+  if (hoja == TSEquipos) destino = "Equipos";
+  if (hoja == TSComparacion) destino = "Comparacion";
+  if (hoja == TSResultados || hoja == TSHE1) {
+    // The main window's gate shows its messages in their order.
+    if (servicios_.CompruebaAccesoCalculo()) {
+      destino = hoja == TSResultados ? "Resultados" : "HE1";
+    } else {
+      MuestraPagina(PageControl1, TSTituloAutor);
+      destino = "TituloAutor";
+    }
+  }
+  estado_.PaginaSiguiente = destino;
+  if (destino != "Equipos") CierraHacia(destino);
+}
+
+void TTEquipos::CierraHacia(const std::string& destino) {
+  estado_.PaginaSiguiente = destino;
+  estado_.SalirPrograma = "No";
+  close();
+}
+
+void TTEquipos::FallaComprobacion(const std::string& texto) {
+  platform::dialog().message("Valor incorrecto", texto);
+  MuestraPagina(PageControl1, TSTituloAutor);
+}
+
+void TTEquipos::SBNuevoClick() {
+  servicios_.NuevoProyecto();
+  CierraHacia("TituloAutor");
+}
+
+void TTEquipos::SBAbrirClick() {
+  PanelAbrir->show();
+  PanelAbrir->raise();
+  servicios_.AbrirProyecto();
+  PanelAbrir->hide();
+  servicios_.MuestraDatos();
+  CierraHacia("TituloAutor");
+}
+
+void TTEquipos::SBGuardarClick() {
+  if (!GBVentilacion->isHidden() && ValidaVentilacion()) GuardaVentilacion();
+  GuardaInstalacion("Todo", ServicioEnEdicion);
+  GuardaSolarFotovoltaica();
+  servicios_.GuardarProyecto();
+}
+
+void TTEquipos::SBBorrarClick() {
+  servicios_.BorrarEdificio();
+  CierraHacia("TituloAutor");
+}
+
+void TTEquipos::SBDuplicarClick() {
+  const std::string fallo = servicios_.CompruebaDatos();
+  if (!fallo.empty()) {
+    FallaComprobacion(fallo);
+    return;
+  }
+  GuardaInstalacion("Todo", ServicioEnEdicion);
+  GuardaSolarFotovoltaica();
+  servicios_.DuplicarEdificio();
+  CierraHacia("TituloAutor");
+}
+
+void TTEquipos::SBImpresorClick() {
+  const std::string fallo = servicios_.CompruebaDatos();
+  if (!fallo.empty()) {
+    FallaComprobacion(fallo);
+    return;
+  }
+  servicios_.Imprimir();
+}
+
+void TTEquipos::RGEdificioClick() {
+  const std::string fallo = servicios_.CompruebaDatos();
+  if (!fallo.empty()) {
+    FallaComprobacion(fallo);
+    return;
+  }
+  int nodo = LVSistemas->topLevelItemCount() == 0 ? 0 : NodoSeleccionado();
+  servicios_.CambiaEdificio(RGEdificioItems->checkedId());
+  ConstruyeArbolSistemas();
+  const int nodos = sistemas::NodosArbol(Activo().NumSistemasResidenciales());
+  if (nodo > nodos - 1) nodo = 0;
+  SeleccionaNodo(nodo);
+  // The numbers are those of the newly active building before any commit can use them.
+  SeleccionaSistema();
+  MuestraDialogoVentilacion();
+  AplicaColores(estado_.EsquemaColor);
+}
+
+void TTEquipos::EditfExit() {
+  GuardaInstalacion("Todo", ServicioEnEdicion);
+  SeleccionaSistema();
+}
+
+void TTEquipos::AplicaColores(const std::string& esquema) {
+  const QColor color = esquema == "Gris" ? QColor(192, 192, 192) : QColor(255, 255, 255);
+  for (const char* nombre : kColoreados) {
+    QWidget* w = findChild<QWidget*>(QString::fromUtf8(nombre));
+    if (!w) continue;
+    w->setAutoFillBackground(true);
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, color);
+    w->setPalette(p);
+  }
+}
+
+void TTEquipos::closeEvent(QCloseEvent* evento) {
+  // The help panel covers the way out: a close request only hides it.
+  if (!PanelDIZOva->isHidden()) {
+    PanelDIZOva->hide();
+    evento->ignore();
+    return;
+  }
+  QDialog::closeEvent(evento);
+}
+
+void TTEquipos::reject() {
+  if (!PanelDIZOva->isHidden()) {
+    PanelDIZOva->hide();
+    return;
+  }
+  QDialog::reject();
+}
+
+// --- help ---
+
+void TTEquipos::MuestraAyudaImagen(const std::string& nombre) {
+  const auto it =
+      std::find_if(std::begin(kAyudas), std::end(kAyudas), [&](const AyudaImagen& a) { return nombre == a.nombre; });
+  if (it == std::end(kAyudas)) return;
+  const auto fichero = estado_.CarpetaPrograma / "bmp" / it->fichero;
+  if (!platform::qt::MuestraImagen(ImageDIZOva, fichero)) {
+    platform::dialog().message("Error", "No se puede leer la imagen " + fichero.string(), platform::Icon::Error);
+    return;
+  }
+  ImageDIZOva->adjustSize();
+  PanelDIZOva->show();
+  PanelDIZOva->raise();
+}
+
+void TTEquipos::BitBtn6Click() {
+  ImageDIZOva->show();
+  Memo1->hide();
+  MuestraAyudaImagen("Eurovent1");
+}
+
+void TTEquipos::BitBtn7Click() { BitBtn6Click(); }
+
+void TTEquipos::BitBtn11Click() {
+  ImageDIZOva->show();
+  Memo1->hide();
+  MuestraAyudaImagen("Recuperador");
+}
+
+void TTEquipos::BitBtn13Click() {
+  ImageDIZOva->show();
+  Memo1->hide();
+  MuestraAyudaImagen("Eurovent");
+}
+
+void TTEquipos::SBAcercaClick() {
+  ImageDIZOva->hide();
+  Memo1->show();
+  Memo1->clear();
+  for (const char* entrada : kAyudaTexto) {
+    Memo1->appendPlainText(" ");
+    Memo1->appendPlainText(QString::fromUtf8(entrada));
+  }
+  PanelDIZOva->show();
+  PanelDIZOva->raise();
+}
+
+void TTEquipos::BBZonaClimaticaClick() { PanelDIZOva->hide(); }

@@ -1,0 +1,256 @@
+#pragma once
+// The systems window: the tree of the active building's services and
+// installations, the creation and deletion of services, the working mode, the
+// panel of each service kind with the pump table, and the photovoltaic and
+// solar thermal pages. The window keeps no building: every handler looks the
+// service and installation up by number in the active building.
+//
+// A file per part: Uequipos.cpp (frame, tab row, toolbar, building switch,
+// colours, help), Uequipos_arbol.cpp (tree, selection, working mode, creating
+// and deleting services), Uequipos_paneles.cpp (the six service panels, the
+// installation store, show and creation, the pump table). Sections marked
+// "OWNED BY" below are filled by other files; their empty bodies are replaced
+// there by declarations.
+
+#include <QDialog>
+#include <array>
+#include <string>
+
+#include "systems/SeleccionServicios.h"
+
+struct EstadoPrograma;
+struct Instalaciones;
+class ServiciosVentanaPrincipal;
+class Edificio;
+class SistemaResidencial;
+class QButtonGroup;
+class QComboBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QProgressBar;
+class QPushButton;
+class QTabWidget;
+class QToolButton;
+class QTreeWidget;
+class QTreeWidgetItem;
+class QWidget;
+
+class TTEquipos : public QDialog {
+  Q_OBJECT
+ public:
+  TTEquipos(EstadoPrograma& estado, ServiciosVentanaPrincipal& servicios, QWidget* parent = nullptr);
+  ~TTEquipos() override;
+
+  // --- frame (Uequipos.cpp) ---
+  void FormCreate();
+  void FormResize();
+  void FormActivate();
+  void PageControl1Change();
+  void SBNuevoClick();
+  void SBAbrirClick();
+  void SBGuardarClick();
+  void SBBorrarClick();
+  void SBDuplicarClick();
+  void SBImpresorClick();
+  void RGEdificioClick();
+  void EditfExit();
+  void AplicaColores(const std::string& esquema);
+  void SincronizaPestanas();
+  // Escape: a shown help panel only hides.
+  void reject() override;
+
+  // --- help (Uequipos.cpp) ---
+  void MuestraAyudaImagen(const std::string& nombre);
+  void BitBtn6Click();
+  void BitBtn7Click();
+  void BitBtn11Click();
+  void BitBtn13Click();
+  void SBAcercaClick();
+  void BBZonaClimaticaClick();
+
+  // --- tree, selection, working mode, creation and deletion (Uequipos_arbol.cpp) ---
+  void TSEquiposShow();
+  void ConstruyeArbolSistemas();
+  void SeleccionaNodo(int indice);
+  void IndicesSeleccion();
+  void MuestraSistemaResidencial(const SistemaResidencial& s);
+  void ActualizaPanelSistemas();
+  void SeleccionaSistema();
+  void LVSistemasClick();
+  static std::string TextoServicio(int indice);
+  static std::string TextoTipologia(int indice);
+  void ActualizaOpcionesCreacion();
+  void RGTipoServicioClick();
+  void RGTipologiaInstalacionClick();
+  void AplicaModoSistemas();
+  void RGModo_Vision2Click();
+  void CreaSistema();
+  void BBEliminaServicioClick();
+  void BitBtn3Click();
+  void RefrescaInstalacion();
+  void SpeedButton16Click();
+  void SBOjoAbiertoClick();
+  void SBOjocerradoClick();
+  // Validates and rewrites an area carrier under "Area" (entry and exit).
+  void ValidaArea(QLineEdit* e);
+  void NemisoresRefriEnter();
+
+  // --- panels, installation store/show/create, pump table (Uequipos_paneles.cpp) ---
+  void OpcionesGeneradorCreacion(const std::string& tipologia, const std::string& tipo);
+  void OpcionesGeneradorPanel(const std::string& tipologia, const std::string& tipo);
+  // Stores the shown panel into the selected installation; "Todo" adds the pump table.
+  void GuardaInstalacion(const std::string& modo, int servicio);
+  void MuestraInstalacion(Instalaciones& inst, const std::string& tipo);
+  Instalaciones CreaInstalacion(const std::string& tipo, const std::string& tipologia);
+  // "Crear" or "Rellenar"; `configuracion` empty: the text of the kind's panel combo.
+  void RellenaValoresDefecto(Instalaciones& inst, const std::string& modo, const std::string& configuracion = {});
+  // Shows the panel of the selected service's kind (the full layout comes with the panels).
+  void ActualizaEsquemaSistema();
+  void MuestraFilaBomba(int fila, const std::string& bomba);
+  void E_11Exit();
+  // Combos of a panel store their text into the installation (filled with the panels' bindings).
+  void CambiaOpcionSistema(const std::string& combo);
+  void CBRaizChange(const char* combo);
+
+  // --- solar thermal and photovoltaic pages (OWNED BY the solar pages; empty until then) ---
+  void GuardaSolarFotovoltaica() {}
+  void CargaSolarFotovoltaica() { ActualizaPanelSistemas(); }
+  void CalculaIntercambiadorSolar() {}
+  // (end of solar pages)
+
+  // --- ventilation group (Uequipos_ventilacion.cpp) ---
+  // GBVentilacion is created (hidden, empty) on the systems page by the frame;
+  // ConstruyeVentilacion() fills it, called once at the end of Construye().
+  void ConstruyeVentilacion() {}
+  void MuestraDialogoVentilacion() {}
+  void ActualizaTextosVentilacion() {}
+  bool ValidaVentilacion() { return true; }
+  void GuardaVentilacion() {}
+  // (end of ventilation group)
+
+  // --- curves window opener (the curves window's files) ---
+  // The curve buttons of the panels call SBCurvasClick(generator 1 or 2): it
+  // commits the shown installation and, with a service and installation
+  // selected, calls AbreCurvas with their 1-based numbers. The curves window
+  // receives the numbers from here: there is no global window reference.
+  void SBCurvasClick(int generador);
+  void AbreCurvas(int servicio, int instalacion, int generador) {
+    (void)servicio;
+    (void)instalacion;
+    (void)generador;
+  }
+  // (end of curves window opener)
+
+  // --- selection members ---
+  int ServicioSeleccionado = 0;
+  int InstalacionSeleccionada = 0;
+  int ServicioEnEdicion = 0;
+  bool PanelListo = false;
+  bool DetallesSistema = false;
+  bool DetallesSolar = false;
+  bool DetallesFotovoltaica = false;
+
+  // --- frame controls ---
+  QTabWidget* PageControl1 = nullptr;
+  QWidget *TSTituloAutor = nullptr, *TSGlobales = nullptr, *TSEdificio = nullptr, *TSEquipos = nullptr,
+          *TSResultados = nullptr, *TSComparacion = nullptr, *TSHE1 = nullptr;
+  QTabWidget* PageControl2 = nullptr;
+  QWidget *TabSheet1 = nullptr, *TabSheet2 = nullptr, *TabSheet3 = nullptr;
+  QFrame *PEquipos = nullptr, *Panel1 = nullptr, *Panel2 = nullptr;
+  QWidget* ToolBarPrincipal = nullptr;
+  QToolButton *SBAcerca = nullptr, *SBNuevo = nullptr, *SBAbrir = nullptr, *SBGuardar = nullptr, *SBBorrar = nullptr,
+              *SBDuplicar = nullptr, *SBImpresor = nullptr;
+  QProgressBar* CGauge5 = nullptr;
+  QGroupBox* RGEdificio = nullptr;
+  QButtonGroup* RGEdificioItems = nullptr;
+  QFrame *PanelDIZOva = nullptr, *PanelAbrir = nullptr;
+  QLabel* ImageDIZOva = nullptr;
+  QPlainTextEdit* Memo1 = nullptr;
+  QPushButton* BBZonaClimatica = nullptr;
+  QGroupBox* GBVentilacion = nullptr;
+
+  // --- systems page: left column ---
+  QWidget* Panel3 = nullptr;
+  QTreeWidget* LVSistemas = nullptr;
+  QGroupBox *RGTipoServicio = nullptr, *RGTipologiaInstalacion = nullptr, *RGModo_Vision2 = nullptr;
+  QButtonGroup *RGTipoServicioItems = nullptr, *RGTipologiaInstalacionItems = nullptr, *RGModo_Vision2Items = nullptr;
+  QLabel* Label110 = nullptr;
+  QComboBox* CBRaiz = nullptr;
+  QPushButton* BitBtn3 = nullptr;
+  QLabel *Label18 = nullptr, *Label251 = nullptr;
+  QPushButton* BBEliminaServicio = nullptr;
+  QGroupBox* GroupBox4 = nullptr;
+  QToolButton *SBOjoAbierto = nullptr, *SBOjocerrado = nullptr, *SpeedButton16 = nullptr;
+  QPushButton* BitBtn13 = nullptr;
+  // Hidden carriers of a service's name and areas.
+  QLineEdit* NombreSistema = nullptr;
+  QGroupBox* GroupBox2 = nullptr;
+  QLineEdit *EAcondSistemaACS = nullptr, *EAcondSistemaCalef = nullptr, *EAcondSistemaRefrig = nullptr,
+            *EAcondSistemaACSCalefac = nullptr, *EAcondSistemaCalefRefrig = nullptr, *EAcondSistemaT = nullptr;
+  QLabel *LACS = nullptr, *LCale = nullptr, *LRefri = nullptr, *LACSCalef = nullptr, *LCalefRefrig = nullptr,
+         *LT = nullptr;
+  QGroupBox* GBGeneralesm2 = nullptr;
+  QLineEdit* ESAcondDoble = nullptr;
+  QLabel *Label199 = nullptr, *Label200 = nullptr;
+
+  // --- service panels: each has its configuration combo, unit count and typology caption ---
+  QFrame *GeneradorACS = nullptr, *GeneradorMixto = nullptr, *GeneradorCale = nullptr, *GeneradorRefri = nullptr,
+         *GeneradorCaleRefri = nullptr, *GeneradorT = nullptr;
+  QComboBox *CBRaizACS = nullptr, *CBRaizMixto = nullptr, *CBRaizCale = nullptr, *CBRaizRefri = nullptr,
+            *CBRaizCaleRefri = nullptr, *CBRaizT = nullptr;
+  QLineEdit *ENEquiposACS = nullptr, *ENEquiposMixto = nullptr, *ENEquiposCale = nullptr, *ENEquiposRefri = nullptr,
+            *ENEquiposCaleRefri = nullptr, *ENEquiposT = nullptr;
+  QLabel *LabelTipologiaACS = nullptr, *LabelTipologiaMixto = nullptr, *LabelTipologiaCale = nullptr,
+         *LabelTipologiaRefri = nullptr, *LabelTipologiaCaleRefri = nullptr, *LabelTipologiaT = nullptr;
+  // Emitter lists refilled at activation for the building's use.
+  QComboBox *RGEmisorCale = nullptr, *RGEmisorCaleRefri = nullptr, *RGEmisorRefri = nullptr,
+            *RGEmisorCaleRefriVRV = nullptr, *RGEmisorRefriVRV = nullptr;
+  QLineEdit *NemisoresRefri = nullptr, *NemisoresT = nullptr;
+  // Help buttons of the nominal-data groups.
+  QPushButton *BitBtn7 = nullptr, *BitBtn12 = nullptr, *BitBtn6 = nullptr, *BitBtn21 = nullptr, *BitBtn11 = nullptr;
+
+  // --- pump table: row r (0-based) holds E_[r][0] name, [1] flow, [2] head, [3] efficiency, [4] DT ---
+  QFrame* PBombas = nullptr;
+  std::array<std::array<QLineEdit*, 5>, 6> E_{};
+  std::array<QComboBox*, 6> CB_{};
+
+ protected:
+  bool event(QEvent* evento) override;
+  void closeEvent(QCloseEvent* evento) override;
+  void resizeEvent(QResizeEvent* evento) override;
+
+ private:
+  void Construye();
+  QWidget* ConstruyeColumna();
+  QWidget* ConstruyePaneles();
+  QWidget* ConstruyeBombas();
+  void ConectaArbol();
+  void ConectaPaneles();
+  void ConectaEdiciones();
+  void DefectosListas();
+  Edificio& Activo() const;
+  char Separador() const;
+  QString Numero(double valor, int decimales) const;
+  // The panel and its parts for a kind; nullptr for an unknown kind.
+  QFrame* Panel(const std::string& tipo) const;
+  QComboBox* ComboPanel(const std::string& tipo) const;
+  QLineEdit* EquiposPanel(const std::string& tipo) const;
+  QLabel* TipologiaPanel(const std::string& tipo) const;
+  // The selected installation when both numbers designate one of the active building.
+  Instalaciones* InstalacionElegida() const;
+  int NodoSeleccionado() const;
+  void MuestraPagina(QTabWidget* fila, QWidget* pagina);
+  void CambioPestana(QTabWidget* fila);
+  void CierraHacia(const std::string& destino);
+  void FallaComprobacion(const std::string& texto);
+  void RellenaEmisores();
+  void GuardaBombas(Instalaciones& inst, bool conSalto);
+  void MuestraBombas(Instalaciones& inst);
+
+  EstadoPrograma& estado_;
+  ServiciosVentanaPrincipal& servicios_;
+  bool porCodigo_ = false;  // a tab is being brought to the front by code
+};
