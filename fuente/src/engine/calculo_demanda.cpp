@@ -1,14 +1,15 @@
 // The calculation driver: both hourly passes over the run context.
 #include <cmath>
-#include <cstdlib>
 
 #include "engine/ContextoCalculo.h"
 #include "engine/calculo.h"
+#include "engine/contabilidad/Fotovoltaica.h"
 #include "engine/demanda/AireZona.h"
 #include "engine/demanda/Conductor.h"
 #include "engine/demanda/Envolvente.h"
 #include "engine/demanda/ReglasHora.h"
 #include "engine/demanda/ResultadosAnuales.h"
+#include "engine/preproceso/Sombras.h"
 #include "funbas/Calendario.h"
 #include "funbas/FunBasEdificio.h"
 #include "funbas/Psicrometria.h"
@@ -60,38 +61,32 @@ void Vincula(ContextoCalculo& ctx, const calculo& c) {
   d.sol = ss;
   d.seriesOpacos = so;
 
-  const bool vivienda = r.datosGenerales.Tipologia_edificio <= 2;
   MejorasHuecos mejoras;
   mejoras.factorSolarVidrio = bc.ParametrosMedida[ParametroBC::FactorSolarVidrioMejora];
   mejoras.uMarco = bc.ParametrosMedida[ParametroBC::UMarcoMejora];
   mejoras.factorVerano = bc.ParametrosMedida[ParametroBC::FactorSolarVeranoMejora];
   std::vector<const Huecos*> grupos(r.huecos.begin(), r.huecos.end());
-  Registrador& mapa = *ctx.mapa;
   d.zonas.resize(r.zonas.size());
   for (std::size_t z = 0; z < r.zonas.size(); ++z) {
     ZonaDemanda& zd = d.zonas[z];
     Recinto& rz = *r.zonas[z];
     const int iz = static_cast<int>(z);
     zd.zona = &rz;
-    zd.opacos = ElementosOpacos(iz, rz, d.datosOpacos, so, mapa);
-    zd.huecos = ColumnasHuecosZona(iz, grupos, vivienda, mejoras, ss, mapa);
+    const preproceso::HandlesZona& entradas = ctx.preproceso.mapa.zonas[z];
+    zd.opacos = ElementosOpacos(rz, d.datosOpacos, so, entradas);
+    zd.huecos = ColumnasHuecosZona(iz, grupos, mejoras, ss, ctx.preproceso.mapa);
     zd.conduccion.clear();
     for (const ColumnaHora& col : zd.huecos) {
-      // The entry belongs to the group whose number its element text holds.
-      const int numero = std::atoi(col.entrada->Elemento.c_str());
-      const Huecos* g = numero >= 1 && numero <= static_cast<int>(grupos.size())
-                            ? grupos[static_cast<std::size_t>(numero - 1)]
-                            : nullptr;
-      if (!g) continue;
-      const ColumnaHuecos& cg = g->Columnas[static_cast<std::size_t>(col.columna)];
+      const Huecos& g = *grupos[static_cast<std::size_t>(col.grupo)];
+      const ColumnaHuecos& cg = g.Columnas[static_cast<std::size_t>(col.columna)];
       // The zone's share of the column's glazing.
       const float parte = cg.NumVentanas() > 0 ? col.entrada->Coeficiente3 / static_cast<float>(cg.NumVentanas()) : 0;
       const float k = cg.FactorColumna1 * cg.AreaAcristalada * parte;
       ConduccionHueco ch;
       ch.valor = col.valor;
       for (std::size_t p = 1; p <= 24; ++p) {
-        ch.verano[p] = k * g->FactorHorarioVerano[p] * g->Valor_multiplicativo_U_verano;
-        ch.invierno[p] = k * g->FactorHorarioInvierno[p] * g->Valor_multiplicativo_U_invierno;
+        ch.verano[p] = k * g.FactorHorarioVerano[p] * g.Valor_multiplicativo_U_verano;
+        ch.invierno[p] = k * g.FactorHorarioInvierno[p] * g.Valor_multiplicativo_U_invierno;
       }
       zd.conduccion.push_back(ch);
     }
@@ -103,9 +98,9 @@ void Vincula(ContextoCalculo& ctx, const calculo& c) {
     cz.puentes = rz.PsiPuentes;
     cz.huecosVerano = rz.UAHuecosVerano;
     cz.huecosInvierno = rz.UAHuecosInvierno;
-    zd.cargaInterna = mapa.Busca(ClaveElemento(iz, "-CargaInterna"));
-    zd.puentes = mapa.Busca(ClaveElemento(iz, "-PuentesT"));
-    zd.ventilacion = mapa.Busca(ClaveElemento(iz, "-Ventilacion"));
+    zd.cargaInterna = entradas.cargaInterna;
+    zd.puentes = entradas.puentesTermicos;
+    zd.ventilacion = entradas.ventilacion;
   }
   d.ventiladores = TFunBas::DatosPotenciaVentilacionDe(*ctx.edificio);
 }
@@ -185,8 +180,7 @@ void AreasOrientacionContexto(ContextoCalculo& ctx) {
 
 std::string CompruebaDemanda(const ContextoCalculo& ctx) { return MedidasNoValidas(ctx.base); }
 
-bool CalculaEdificio(ContextoCalculo& ctx, const calculo& c, const std::filesystem::path& rutaTabla,
-                     const PasosConductor& pasos) {
+bool CalculaEdificio(ContextoCalculo& ctx, const calculo& c, const std::filesystem::path& rutaTabla) {
   if (const std::string motivo = CompruebaDemanda(ctx); !motivo.empty()) {
     ctx.resultado->Avisa("AVISO", motivo + " Los calculos no se realizan.");
     ctx.resultado->abortado = true;
@@ -210,6 +204,13 @@ bool CalculaEdificio(ContextoCalculo& ctx, const calculo& c, const std::filesyst
   const float area0 = z0.Suelo_habitable_m2;
   const float areaACS = AreaACS(*ctx.edificio);
   const std::size_t nz = d.zonas.size();
+  // The monthly shading of windows, then of walls, at the first hour of every month of
+  // both passes; the groups' own shading is bound once.
+  const preproceso::SombraGrupo sombraGrupo = preproceso::SombraGrupoDe(ctx);
+  const auto sombrasMensuales = [&](int mes) {
+    preproceso::SombrasMensualesHuecos(ctx, mes, sombraGrupo);
+    preproceso::SombrasMensualesMuros(ctx, mes);
+  };
 
   // Demand pass.
   float anualCalor = 0.0f, anualFrio = 0.0f;
@@ -217,7 +218,7 @@ bool CalculaEdificio(ContextoCalculo& ctx, const calculo& c, const std::filesyst
   for (int h = 1; h <= kHorasAno; ++h) {
     const auto i = static_cast<std::size_t>(h);
     const int mes = TFunBas::MesDeHora(static_cast<float>(h));
-    if (mes != mesAnterior && pasos.sombrasMensuales) pasos.sombrasMensuales(ctx, mes);
+    if (mes != mesAnterior) sombrasMensuales(mes);
     mesAnterior = mes;
     const bool verano = EsVerano(mes);
     for (std::size_t z = 0; z < nz; ++z) {
@@ -259,8 +260,11 @@ bool CalculaEdificio(ContextoCalculo& ctx, const calculo& c, const std::filesyst
   const float presion = TFunBas::PresionAtmosfericaLocalidad(*ctx.edificio);
   const float renovaciones = r.ventilacion.nrenovventilacion;
   const bool ventanasAbiertas = dg.ManejoVentanas2 == "Abiertas";
+  const contabilidad::InstalacionFV fv = contabilidad::InstalacionDe(dg, bc);
+  const contabilidad::ClimaFV climaFV{&c.m_CENITS, &c.m_AZIMUTS, &c.m_IDIRECTA, &c.m_IDIFUSA, &c.m_TSE};
   float acsAnual = 0.0f;
-  mesAnterior = 0;
+  // The last month of the demand pass counts as the previous one, so January is
+  // shaded again.
   for (int h = 1; h <= kHorasAno; ++h) {
     const auto i = static_cast<std::size_t>(h);
     const int mes = TFunBas::MesDeHora(static_cast<float>(h));
@@ -272,7 +276,7 @@ bool CalculaEdificio(ContextoCalculo& ctx, const calculo& c, const std::filesyst
       zd.zona->CargaACS[i] = q;
     }
     acsAnual += q;  // the building's hot water, once
-    if (mes != mesAnterior && pasos.sombrasMensuales) pasos.sombrasMensuales(ctx, mes);
+    if (mes != mesAnterior) sombrasMensuales(mes);
     mesAnterior = mes;
     HoraZona hz0;
     for (std::size_t z = 0; z < nz; ++z) {
@@ -351,7 +355,7 @@ bool CalculaEdificio(ContextoCalculo& ctx, const calculo& c, const std::filesyst
     const float p = TFunBas::PotenciaVentilacion(d.ventiladores, se.nrr[i], se.tse[i], false);
     bc.Mes(M::ElecVentilacion)[m] += 0.001f * p;
     z0.CV[i] = p;
-    if (pasos.produccionFotovoltaica) bc.Mes(M::ProduccionFV)[m] += pasos.produccionFotovoltaica(ctx, h);
+    bc.Mes(M::ProduccionFV)[m] += contabilidad::ProduccionFotovoltaicaHora(fv, climaFV, h);
     const auto& ri = z0.ResultadosInstalaciones;
     bc.Mes(M::ElecBombasACS)[m] += 0.001f * ri[ResultadoInstalacionHora::ConsumoBombasACS][i];
     bc.Mes(M::ElecBombasCalefaccion)[m] += 0.001f * ri[ResultadoInstalacionHora::ConsumoBombasCalefaccion][i];

@@ -11,6 +11,7 @@
 #include "demanda_edificios.h"
 #include "demanda_programa.h"
 #include "engine/calculo.h"
+#include "engine/contabilidad/Fotovoltaica.h"
 #include "model/EstadoPrograma.h"
 #include "platform/Xml.h"
 #include "project/LectorProyecto.h"
@@ -154,6 +155,52 @@ TEST(DemandaCalculo, TablaHorariaDeLaCorrida) {
   ASSERT_EQ(a.calc().UltimoResultado().mensajes.size(), 1u);
   EXPECT_NE(a.calc().UltimoResultado().mensajes[0].texto.find("tabla de resultados horarios"), std::string::npos);
   EXPECT_TRUE(a.base() == escrita);
+}
+
+// The passes shade windows and walls month by month: a tall block in front of the south
+// facade takes sun from both (the entries keep December's shade after the run), so the
+// heating grows and the cooling falls.
+TEST(DemandaCalculo, SombrasMensualesDeHuecosYMuros) {
+  Abierto a("casa_D3");
+  ASSERT_TRUE(a.Calcula());
+  const float calor = a.Anual(M::DemandaCalefaccion), frio = a.Anual(M::DemandaRefrigeracion);
+  int g = 0;
+  while (a.edificio().GetHuecos(g)->Columnas[3].NumVentanas() == 0) ++g;
+  const std::string clave = "0-S-G-" + std::to_string(g + 1);
+  ASSERT_NE(a.mapa.Busca(clave), nullptr);
+  EXPECT_EQ(a.mapa.Busca(clave)->Coeficiente2, 0.0f);
+  ColumnaHuecos& sur = a.edificio().GetHuecos(g)->Columnas[3];
+  sur.AlturaObstaculoFrente = 12;
+  sur.DistanciaObstaculoFrente = 10;
+  ObstaculosRemotos o;
+  o[ObstaculosRemotos::Sur_Altura] = 12;
+  o[ObstaculosRemotos::Sur_Distancia] = 10;
+  a.edificio().SetObstaculosRemotos(o);
+  ASSERT_TRUE(a.Calcula());
+  const Valores* hueco = a.mapa.Busca(clave);
+  ASSERT_NE(hueco, nullptr);
+  EXPECT_GT(hueco->Coeficiente2, 0.0f);
+  EXPECT_LT(hueco->Coeficiente2, hueco->Coeficiente1);
+  const Valores* muro = a.mapa.Busca("0-Muro1S");
+  ASSERT_NE(muro, nullptr);
+  EXPECT_GT(muro->Coeficiente2, 0.0f);
+  EXPECT_GT(a.Anual(M::DemandaCalefaccion), calor * 1.02f);
+  EXPECT_LT(a.Anual(M::DemandaRefrigeracion), frio);
+}
+
+// The systems pass books the panels' production of every hour, the same as the year of
+// the accounting's own model.
+TEST(DemandaCalculo, ProduccionFotovoltaicaDeLaCorrida) {
+  Abierto a("bloque_B4");
+  ASSERT_TRUE(a.Calcula());
+  const calculo& c = a.calc();
+  const engine::contabilidad::ClimaFV clima{&c.m_CENITS, &c.m_AZIMUTS, &c.m_IDIRECTA, &c.m_IDIFUSA, &c.m_TSE};
+  BaseCalculo::Mensual esperado{};
+  engine::contabilidad::ProduccionFotovoltaicaAno(
+      engine::contabilidad::InstalacionDe(a.edificio().GetDatosGenerales(), a.base()), clima, {}, esperado);
+  ASSERT_GT(esperado[0], 1000.0f);  // 6 kWp in Sevilla
+  for (std::size_t m = 1; m <= 12; ++m)
+    EXPECT_NEAR(a.base().Mes(M::ProduccionFV)[m], esperado[m], 1e-3f * esperado[m]) << m;
 }
 
 // Golden monthly demand (kWh/m2) of the fixtures: heating, cooling and hot water of each

@@ -218,6 +218,11 @@ TEST(Preproceso, EntradasDeElementosOpacos) {
   EXPECT_EQ(defs[0].sufijo, "-CubHzExt");
   EXPECT_EQ(defs[IndiceMuroExterior(2, 3)].sufijo, "-Muro3S");
   EXPECT_EQ(defs[kNumOpacos - 1].sufijo, "-SueloTerreno3");
+  // The demand binds its elements by family and instance: every slot is found again.
+  for (int i = 0; i < kNumOpacos; ++i) {
+    const DefOpaco& d = defs[static_cast<std::size_t>(i)];
+    EXPECT_EQ(IndiceOpaco(d.familia, d.k, d.o < 0 ? 0 : d.o), i) << d.sufijo;
+  }
 }
 
 TEST(Preproceso, EntradasDeHuecos) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/preproceso/MapaElementos.h"
 #include "funbas/Sombras.h"
 #include "model/Edificio.h"
 #include "model/Huecos.h"
@@ -83,8 +84,9 @@ float GananciaColumna(ColumnaHora& c, int hora, bool verano, bool vivienda, cons
   return RepartoRadiante(z, c.historia);
 }
 
-std::vector<ColumnaHora> ColumnasHuecosZona(int zona, const std::vector<const Huecos*>& grupos, bool vivienda,
-                                            const MejorasHuecos& mejoras, const SeriesSol& s, Registrador& mapa) {
+std::vector<ColumnaHora> ColumnasHuecosZona(int zona, const std::vector<const Huecos*>& grupos,
+                                            const MejorasHuecos& mejoras, const SeriesSol& s,
+                                            const preproceso::HandlesMapa& entradas) {
   std::vector<std::pair<std::string, ColumnaHora>> lista;
   for (std::size_t n = 0; n < grupos.size(); ++n) {
     const Huecos& g = *grupos[n];
@@ -92,20 +94,15 @@ std::vector<ColumnaHora> ColumnasHuecosZona(int zona, const std::vector<const Hu
     for (const int col : kColumnas) {
       const ColumnaHuecos& columna = g.Columnas[static_cast<std::size_t>(col)];
       if (!(columna.AreaAcristalada > 0.0f)) continue;
-      // Other uses: only columns with a window in this zone take part.
-      if (!vivienda) {
-        bool enZona = false;
-        for (const Recinto* r : columna.Ventanas)
-          if (r && g.m_ptredificio && IndiceRecinto(*g.m_ptredificio, r) == zona) enZona = true;
-        if (!enZona) continue;
-      }
+      // A zone has an entry of the column only when one of its windows opens into it:
+      // dwellings take part in every zone with an entry, other uses in the zones of
+      // their windows, which come to the same columns.
+      Valores* v = entradas.Hueco(static_cast<int>(n), col, zona);
+      if (!v) continue;
       const DatosColumna& d = kDatos[static_cast<std::size_t>(col)];
       const bool lucernario = grupoLucernario || col == 7;
-      const std::string clave =
-          ClaveElemento(zona, std::string(grupoLucernario ? d.lucernario : d.plano) + std::to_string(n + 1));
-      Valores* v = mapa.Busca(clave);
-      if (!v) continue;
       ColumnaHora c;
+      c.grupo = static_cast<int>(n);
       c.columna = col;
       c.lucernario = lucernario;
       c.orientacion = d.orientacion;
@@ -126,7 +123,10 @@ std::vector<ColumnaHora> ColumnasHuecosZona(int zona, const std::vector<const Hu
       c.irad = col == 7 ? s.iradH->data() : s.iradVertical[static_cast<std::size_t>(col)]->data();
       c.entrada = v;
       c.valor = v->SerieHoraria.data();
-      lista.emplace_back(clave, c);
+      // The balance sums the columns in the map's key order.
+      std::string clave(grupoLucernario ? d.lucernario : d.plano);
+      clave += std::to_string(n + 1);
+      lista.emplace_back(std::move(clave), c);
     }
   }
   std::stable_sort(lista.begin(), lista.end(), [](const auto& a, const auto& b) { return a.first < b.first; });

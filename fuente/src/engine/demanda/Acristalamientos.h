@@ -13,8 +13,11 @@
 #include "funbas/Solar.h"
 
 class Huecos;
-class Registrador;
 struct Valores;
+
+namespace engine::preproceso {
+struct HandlesMapa;
+}
 
 namespace engine::demanda {
 
@@ -41,6 +44,7 @@ struct MejorasHuecos {
 
 // One column (orientation) of a window group, as seen from one zone.
 struct ColumnaHora {
+  int grupo = 0;                 // window group, from 0
   int columna = 0;               // 0..5, 7
   bool lucernario = false;       // skylight group or column 7
   std::string_view orientacion;  // "O", "SO", "S", "SE", "E"; empty for north and column 7
@@ -72,9 +76,10 @@ float RepartoRadiante(float z, std::array<float, 11>& historia);
 float GananciaColumna(ColumnaHora& c, int hora, bool verano, bool vivienda, const SeriesSol& s);
 
 // The columns of every window group that give into zone `zona` and have an entry in the
-// map, in the order of their keys.
-std::vector<ColumnaHora> ColumnasHuecosZona(int zona, const std::vector<const Huecos*>& grupos, bool vivienda,
-                                            const MejorasHuecos& mejoras, const SeriesSol& s, Registrador& mapa);
+// map (the run's handles), in the order of their keys.
+std::vector<ColumnaHora> ColumnasHuecosZona(int zona, const std::vector<const Huecos*>& grupos,
+                                            const MejorasHuecos& mejoras, const SeriesSol& s,
+                                            const preproceso::HandlesMapa& entradas);
 
 // Writes the hour's gain of every column and returns their sum (the solar part of the zone).
 float CalculaHuecosHora(std::vector<ColumnaHora>& columnas, int hora, bool verano, bool vivienda, const SeriesSol& s);

@@ -1,11 +1,11 @@
 #pragma once
 // The calculation driver of one run: the demand pass and the systems pass over the 8760
 // hours, the hourly results table and the yearly results, on the run context prepared by
-// the pre-processing. Nothing inside an hour allocates, copies a record, looks a key up or
-// touches a file.
+// the pre-processing, with the monthly shading at each change of month and the
+// photovoltaic production of every hour. Nothing inside an hour allocates, copies a
+// record, looks a key up or touches a file.
 
 #include <filesystem>
-#include <functional>
 #include <string>
 
 class calculo;
@@ -15,14 +15,6 @@ struct ContextoCalculo;
 }
 
 namespace engine::demanda {
-
-// Steps of other stages that the passes call; an empty one is skipped.
-struct PasosConductor {
-  // The monthly shading of windows, then of walls, at the first hour of month `mes`.
-  std::function<void(ContextoCalculo&, int mes)> sombrasMensuales;
-  // Photovoltaic production of an hour, kWh.
-  std::function<float(ContextoCalculo&, int hora)> produccionFotovoltaica;
-};
 
 // Steps of the demand stage that run inside the pre-processing.
 void LongitudesPuentesContexto(ContextoCalculo& ctx);  // before the bridge totals
@@ -35,7 +27,6 @@ std::string CompruebaDemanda(const ContextoCalculo& ctx);
 // The passes, the table and the yearly results, after the pre-processing. Leaves every
 // result in `ctx.base` and the zones; writes the table to `rutaTabla` when the run writes
 // it. False, with the reason in the run's messages, when the run is refused.
-bool CalculaEdificio(ContextoCalculo& ctx, const calculo& c, const std::filesystem::path& rutaTabla,
-                     const PasosConductor& pasos = {});
+bool CalculaEdificio(ContextoCalculo& ctx, const calculo& c, const std::filesystem::path& rutaTabla);
 
 }  // namespace engine::demanda

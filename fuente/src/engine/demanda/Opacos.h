@@ -10,10 +10,13 @@
 #include "engine/TablaHoraria.h"
 
 class Recinto;
-class Registrador;
 struct Valores;
 struct BaseCalculo;
 struct Construccion;
+
+namespace engine::preproceso {
+struct HandlesZona;
+}
 
 namespace engine::demanda {
 
@@ -66,10 +69,10 @@ struct ElementoOpaco {
   float* valor = nullptr;            // the entry's hourly values
 };
 
-// The present opaque elements of zone `zona` that have an entry in the map, in the
-// order of evaluation. Elements without an entry are left out.
-std::vector<ElementoOpaco> ElementosOpacos(int zona, const Recinto& r, const DatosOpacos& d, const SeriesOpacos& s,
-                                           Registrador& mapa);
+// The present opaque elements of a zone that have an entry in the map (the zone's
+// handles), in the map's key order. Elements without an entry are left out.
+std::vector<ElementoOpaco> ElementosOpacos(const Recinto& r, const DatosOpacos& d, const SeriesOpacos& s,
+                                           const preproceso::HandlesZona& entradas);
 
 // Flow of one element in hour `hora` (W), `factorZona` the zone factor of the hour.
 float FlujoOpaco(const ElementoOpaco& e, int hora, int mes, float factorZona, const DatosOpacos& d);

@@ -44,6 +44,24 @@ inline constexpr int kNumOpacos = 68;
 const std::array<DefOpaco, kNumOpacos>& DefinicionesOpacos();
 // Position in DefinicionesOpacos of the exterior wall of type k (0-4) facing o (0-5).
 constexpr int IndiceMuroExterior(int k, int o) { return 25 + o * 5 + k; }
+// Position in DefinicionesOpacos of instance k of a family (o, 0-5, for the inclined roofs
+// and the exterior walls).
+constexpr int IndiceOpaco(FamiliaOpaco f, int k, int o = 0) {
+  switch (f) {
+    case FamiliaOpaco::CubiertaHorizontal: return k;
+    case FamiliaOpaco::CubiertaInclinada: return 3 + o * 3 + k;
+    case FamiliaOpaco::CubiertaBuhardilla: return 21 + k;
+    case FamiliaOpaco::CubiertaTerreno: return 23 + k;
+    case FamiliaOpaco::MuroExterior: return IndiceMuroExterior(k, o);
+    case FamiliaOpaco::MuroLocalNoHabitable: return 55 + k;
+    case FamiliaOpaco::MuroTerreno: return 57 + k;
+    case FamiliaOpaco::SueloExterior: return 59 + k;
+    case FamiliaOpaco::SueloLocalNoHabitable: return 61 + k;
+    case FamiliaOpaco::SueloVacioSanitario: return 63 + k;
+    case FamiliaOpaco::SueloTerreno: return 65 + k;
+  }
+  return -1;
+}
 
 // The orientation letters of keys and the orientation texts, north to east.
 inline constexpr std::array<std::string_view, 6> kLetrasOrientacion{"N", "O", "SO", "S", "SE", "E"};
