@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/calculo.h"
+#include "engine/contabilidad/Ayudas.h"
 
 namespace edificio {
 
@@ -123,9 +124,7 @@ std::string_view NivelCFI(float cfi) {
 }
 
 float MediaPerfilSemanal(const calculo& c) {
-  float suma = 0.0f;
-  for (int h = 1; h <= 168; ++h) suma += c.m_QOCUPShT[h] + c.m_QILUhT[h] + c.m_QEQhT[h];
-  return suma * (1.0f / 168.0f);
+  return engine::contabilidad::MediaPerfilSemanal(c.m_QOCUPShT, c.m_QILUhT, c.m_QEQhT);
 }
 
 }  // namespace edificio

@@ -155,27 +155,7 @@ void TDefEdificio::Construye() {
   PageControl2 = Nombrado(new QTabWidget, "PageControl2");
   TabSheet1 = ConstruyeGeneral();
   TabSheetIlu = ConstruyeIluminacion();
-  TabSheet3 = Hoja("TabSheet3");  // PAGE SLOT: use profiles
-  {
-    PageControl3 = Nombrado(new QTabWidget, "PageControl3");
-    TabSheet5 = Hoja("TabSheet5");
-    TabSheet6 = Hoja("TabSheet6");
-    TabSheet8 = Hoja("TabSheet8");
-    TabSheet7 = Hoja("TabSheet7");
-    PageControl3->addTab(TabSheet5, "Dia L_S_D");
-    PageControl3->addTab(TabSheet6, "Dia E0_E1_E2_E3");
-    PageControl3->addTab(TabSheet8, "Dia E4_E5_E6");
-    PageControl3->addTab(TabSheet7, "Programa anual");
-    auto* lay = new QVBoxLayout(TabSheet3);
-    auto* valores = new QHBoxLayout;
-    LCFI1 = platform::qt::Etiqueta("LCFI1", "CFI (W/m2)");
-    LCFI2 = platform::qt::Etiqueta("LCFI2", "Nivel alta 9<=CFI<12");
-    valores->addWidget(LCFI1);
-    valores->addWidget(LCFI2);
-    valores->addStretch();
-    lay->addLayout(valores);
-    lay->addWidget(PageControl3);
-  }
+  ConstruyePerfiles();
   TabSheet2 = ConstruyeImagenes();
   PageControl2->addTab(TabSheet1, QString::fromUtf8("Global/Ventilación/ACS"));
   PageControl2->addTab(TabSheetIlu, QString::fromUtf8("Iluminación"));
@@ -312,6 +292,7 @@ void TDefEdificio::Construye() {
   connect(BBZonaClimatica, &QPushButton::clicked, this, &TDefEdificio::BBZonaClimaticaClick);
   ConectaGeneral();
   ConectaTerciario();
+  ConectaAyuda();
   // Return in an edit stores the entry; it never presses a button of the window.
   for (QPushButton* b : findChildren<QPushButton*>()) b->setAutoDefault(false);
 }

@@ -15,7 +15,14 @@
 // slots marked "PAGE SLOT" below, which GuardaTodo and RGEdificioClick already call.
 
 #include <QDialog>
+#include <array>
+#include <memory>
+#include <span>
 #include <string>
+#include <string_view>
+
+#include "building/PerfilesPagina.h"
+#include "building/TextosAyuda.h"
 
 struct EstadoPrograma;
 struct Ventilacion;
@@ -27,7 +34,12 @@ class QFrame;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QPainter;
+class QPlainTextEdit;
 class QProgressBar;
+class QRadioButton;
+class QRect;
+class QTableWidget;
 class QPushButton;
 class QTabWidget;
 class QToolButton;
@@ -171,10 +183,71 @@ class TDefEdificio : public QDialog {
   // (end of windows page)
 
   // --- use profiles page (Uedificio_perfiles.cpp) ---
-  void TabSheet3Show() {}
+  void TabSheet3Show();
+  void BitBtn63Click();
+  // A click on grid n (1..9), also a move of its current cell by the keyboard.
+  void SGUsoClick(int n);
+  void SGUso1Click() { SGUsoClick(1); }
+  void SGUso2Click() { SGUsoClick(2); }
+  void SGUso3Click() { SGUsoClick(3); }
+  void SGUso4Click() { SGUsoClick(4); }
+  void SGUso5Click() { SGUsoClick(5); }
+  void SGUso6Click() { SGUsoClick(6); }
+  void SGUso7Click() { SGUsoClick(7); }
+  void SGUso8Click() { SGUsoClick(8); }
+  void SGUso9Click() { SGUsoClick(9); }
+  // Leaving editor n writes its text into the cell it was opened on.
+  void sEspesorExit(int n);
+  void RBClickClick();
+  void CopiaDiaUso(int origen, int destino);
+  void TabSheet5Show() { MuestraSubpaginaDia(); }
+  void TabSheet6Show() { MuestraSubpaginaDia(); }
+  void TabSheet8Show() { MuestraSubpaginaDia(); }
+  void TabSheet7Show();
+  void MuestraProgramaAnual();
+  void SGAnoDrawCell(int columna, int fila, const QRect& rect, QPainter& p);
+  void SGAnoSelectCell(int columna, int fila);
+  void SGControlMesesClick();
+  void CBControlChange();
+  void EQEQhLExit();
+
+  QTableWidget* SGUso[10] = {};      // by day-type code 1..9
+  QLineEdit* sEspesor[10] = {};      // editor of grid n
+  QPushButton* BotonCopia[72] = {};  // Button3 ... Button75, in the copy table's order
+  QTableWidget *SGControlMeses = nullptr, *SGAno = nullptr;
+  QComboBox* CBControl = nullptr;
+  QPushButton* BitBtn63 = nullptr;
+  QGroupBox *GBValoresUsoMax = nullptr, *GBCambioValores = nullptr, *RGTipoDia = nullptr, *RGBloque = nullptr;
+  QButtonGroup *RGTipoDiaItems = nullptr, *RGBloqueItems = nullptr;
+  QRadioButton *RBCasilla = nullptr, *RBClick = nullptr;
+  QLineEdit *ENuevoValor = nullptr, *EQOCUPShL = nullptr, *EQOCUPLhL = nullptr, *EQVent = nullptr, *EQILUhL = nullptr,
+            *EQEQhL = nullptr;
+  // Legend panels of the calendar, by day-type code 0..9.
+  QFrame* LeyendaTipoDia[10] = {};
   // (end of use profiles page)
 
   // --- help buttons and help panels (Uedificio_ayuda.cpp) ---
+  void SBAcercaClick();
+  // Commits the page in front, then shows the picture of `tema`.
+  void MuestraAyudaImagen(const std::string& tema);
+  void MuestraUMaxZona(int ano);
+  void MuestraLimitesKq();
+  void MuestraCajaAyuda(const char* boton);
+  void BitBtn36Click();
+  void BitBtn20Click();
+  // Element-kind pictures of the walls, roofs and floors pages.
+  void MuestraTipologia(const char* pagina, const char* grupo);
+  void BitBtn25Click() { MuestraTipologia("Muros", "RadioGroup5"); }
+  void BitBtn26Click() { MuestraTipologia("Cubiertas", "RadioGroup3"); }
+  void BitBtn30Click() { MuestraTipologia("Suelos", "RadioGroup6"); }
+  void BBUClick();
+  void BBPaneluClick();
+  // Connects every help button of the pages built so far (called once, last in Construye).
+  void ConectaAyuda();
+
+  QLabel* ImageDIZOva = nullptr;
+  QPlainTextEdit* Memo1 = nullptr;
+  QPushButton* BBPanelu = nullptr;
   // (end of help)
 
   // --- window members of its own ---
@@ -283,6 +356,22 @@ class TDefEdificio : public QDialog {
   void MuestraImagenGuardada(bool plano);
   void Aviso(const std::string& texto);
   void EnlazaAlSalir(QLineEdit* e, void (TDefEdificio::*manejador)());
+  // Use profiles page.
+  void ConstruyePerfiles();
+  QWidget* ConstruyeSubpaginaDia(int primerCodigo);
+  QWidget* ConstruyeProgramaAnual();
+  void MuestraSubpaginaDia();
+  void OcultaEditores();
+  void LeeRejillas(edificio::TextosPerfiles& t) const;
+  void EscribeRejilla(int codigo, const edificio::TextosPerfiles& t);
+  std::unique_ptr<edificio::TextosPerfiles> perfilesMostrados_;  // texts as the last load or commit left them
+  std::array<std::string, 5> maximosMostrados_;
+  int celdaEditor_[10][2] = {};  // row and column each editor was opened on
+  bool cargandoPerfiles_ = false;
+  // Help.
+  void ConstruyeAyuda();
+  void MuestraTema(std::span<const edificio::LineaAyuda> lineas);
+  bool CargaImagenAyuda(std::string_view fichero);
 
   EstadoPrograma& estado_;
   ServiciosVentanaPrincipal& servicios_;

@@ -1,0 +1,338 @@
+// The use profiles page and the help of the building window, acting as a
+// user: move through the grids, type into the editors, copy, commit; press the
+// help buttons. Cases marked MENDED differ from the original behaviour on purpose.
+#include <gtest/gtest.h>
+
+#include <QtWidgets>
+
+#include "../app/Uform1_apoyo.h"
+#include "building/PerfilesPagina.h"
+#include "building/Uedificio.h"
+#include "engine/PerfilesUso.h"
+#include "model/Edificio.h"
+
+namespace {
+
+using pruebas::VentanaPrueba;
+
+void Tecla(QWidget* w, int tecla, const QString& texto = {}) {
+  QKeyEvent pulsa(QEvent::KeyPress, tecla, Qt::NoModifier, texto);
+  QApplication::sendEvent(w, &pulsa);
+  QKeyEvent suelta(QEvent::KeyRelease, tecla, Qt::NoModifier, texto);
+  QApplication::sendEvent(w, &suelta);
+}
+
+// The building window on the profiles tab, with the program's help pictures.
+struct Perfiles {
+  explicit Perfiles(VentanaPrueba& v, const char* objetivo, int uso = 0) : estado(v.form->Estado()) {
+    std::error_code ec;
+    std::filesystem::create_directory_symlink(pruebas::programa() / "bmp", v.programa.carpeta() / "bmp", ec);
+    DatosGenerales g = Activo().GetDatosGenerales();
+    g.Tiposimulacion = objetivo;
+    g.Tipologia_edificio = uso;
+    Activo().SetDatosGenerales(g);
+    QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
+    estado.PaginaSiguiente = "Global";
+    w = std::make_unique<TDefEdificio>(estado, *v.form);
+    w->resize(1366, 768);
+    w->show();
+    QApplication::setActiveWindow(w.get());
+    w->PageControl2->setCurrentWidget(w->TabSheet3);
+    QApplication::processEvents();
+  }
+  ~Perfiles() {
+    w.reset();
+    QLocale::setDefault(QLocale::c());
+  }
+  Edificio& Activo() { return *estado.EdificioActivo(); }
+  DatosGenerales Datos() { return Activo().GetDatosGenerales(); }
+  void Foco(QWidget* e) {
+    e->setFocus();
+    QApplication::processEvents();
+  }
+  void Escribe(QLineEdit* e, const char* texto) {
+    Foco(e);
+    e->selectAll();
+    for (QChar c : QString::fromUtf8(texto)) Tecla(e, 0, QString(c));
+  }
+  std::string Celda(QTableWidget* t, int fila, int columna) {
+    auto* it = t->item(fila, columna);
+    return it ? it->text().toStdString() : std::string();
+  }
+  EstadoPrograma& estado;
+  std::unique_ptr<TDefEdificio> w;
+};
+
+TEST(UedificioPerfiles, ResidencialEnCertificacionNoSeEdita) {
+  VentanaPrueba v;
+  Perfiles p(v, "Certificacion");
+  for (int c = 1; c <= 3; ++c) EXPECT_FALSE(p.w->SGUso[c]->isEnabled());
+  EXPECT_FALSE(p.w->SGControlMeses->isEnabled());
+  EXPECT_FALSE(p.w->BitBtn63->isVisible());
+  EXPECT_FALSE(p.w->GBCambioValores->isVisible());
+  EXPECT_FALSE(p.w->GBValoresUsoMax->isVisible());
+  EXPECT_FALSE(p.w->PageControl3->isTabVisible(p.w->PageControl3->indexOf(p.w->TabSheet6)));
+  EXPECT_FALSE(p.w->BotonCopia[0]->isVisible());
+  EXPECT_EQ(p.w->SGUso[1]->palette().color(QPalette::Base), QColor(192, 192, 192));
+  // Shaped and filled all the same: header hours, captions, values with two decimals.
+  EXPECT_EQ(p.Celda(p.w->SGUso[1], 0, 24), "24h");
+  EXPECT_EQ(p.Celda(p.w->SGUso[1], 1, 0), "Ocup.Sen.(W/m2)");
+  EXPECT_EQ(p.Celda(p.w->SGUso[2], 0, 0), "Ocup.Sen.(W/m2)");
+  EXPECT_EQ(p.Celda(p.w->SGUso[1], 1, 1), edificio::TextoPerfil(p.Datos().Perfil(PerfilC1, 1, 1), 2, ','));
+  EXPECT_EQ(p.Celda(p.w->SGControlMeses, 0, 10), "Ocubre");
+  EXPECT_EQ(p.Celda(p.w->SGControlMeses, 1, 1), p.Datos().AccionMes[1]);
+}
+
+TEST(UedificioPerfiles, EditarCopiarYAceptarCambiaSoloEsosValores) {
+  VentanaPrueba v;
+  Perfiles p(v, "Simulacion");
+  const DatosGenerales antes = p.Datos();
+  ASSERT_EQ(antes.CalendarioAnual[1], 1);
+  TDefEdificio& w = *p.w;
+  EXPECT_TRUE(w.BitBtn63->isVisible());
+  EXPECT_TRUE(w.PageControl3->isTabVisible(w.PageControl3->indexOf(w.TabSheet8)));
+
+  // The user moves to "Laborable" row 1, 8h: the editor opens over it with its text.
+  w.SGUso[1]->setCurrentCell(1, 8);
+  ASSERT_TRUE(w.sEspesor[1]->isVisible());
+  EXPECT_EQ(w.sEspesor[1]->text().toStdString(), p.Celda(w.SGUso[1], 1, 8));
+  const QRect celda = w.SGUso[1]->visualRect(w.SGUso[1]->model()->index(1, 8));
+  EXPECT_EQ(w.sEspesor[1]->pos(), w.SGUso[1]->viewport()->mapTo(w.TabSheet3, celda.topLeft()));
+  p.Escribe(w.sEspesor[1], "12,5");
+  // Moving to the next cell stores the typed text in the first and opens the editor on the second.
+  w.SGUso[1]->setFocus();
+  QApplication::processEvents();
+  w.SGUso[1]->setCurrentCell(1, 9);
+  EXPECT_EQ(p.Celda(w.SGUso[1], 1, 8), "12,5");
+  EXPECT_EQ(w.sEspesor[1]->text().toStdString(), p.Celda(w.SGUso[1], 1, 9));
+  // An editor opened on another grid hides the first one.
+  w.SGUso[3]->setCurrentCell(0, 3);
+  EXPECT_FALSE(w.sEspesor[1]->isVisible());
+  EXPECT_TRUE(w.sEspesor[3]->isVisible());
+
+  // "Colpiar Laborable" beside "Sabado", then "Aceptar modificaciones".
+  QPushButton* copia = w.findChild<QPushButton*>("Button8");
+  ASSERT_TRUE(copia);
+  copia->click();
+  EXPECT_EQ(p.Celda(w.SGUso[2], 0, 8), "12,5");  // page row 1 is grid row 0 of "Sabado"
+  w.BitBtn63->click();
+  EXPECT_FALSE(w.sEspesor[3]->isVisible());
+
+  DatosGenerales esperado = antes;
+  esperado.Perfil(PerfilC1, 1, 8) = 12.5f;
+  for (int k = 1; k <= 7; ++k)
+    for (int h = 1; h <= 24; ++h) {
+      const int g = edificio::GrupoDeFila(k);
+      esperado.Perfil(g, 2, h) = edificio::ValorDeCelda(p.Celda(w.SGUso[1], k, h));
+    }
+  const DatosGenerales despues = p.Datos();
+  EXPECT_EQ(despues, esperado);
+  EXPECT_FLOAT_EQ(despues.Perfil(PerfilC1, 2, 8), 12.5f);
+
+  // The calculation reads the committed page: Monday 1 January, hour 8.
+  auto serie = std::make_unique<std::array<engine::SerieHoraria, 8>>();
+  auto& s = *serie;
+  engine::SeriesUso series{&s[0], &s[1], &s[2], &s[3], &s[4], &s[5], &s[6], &s[7]};
+  engine::ExpandePerfiles(despues, series);
+  EXPECT_FLOAT_EQ(s[0][8], 12.5f);
+  EXPECT_FLOAT_EQ(s[0][9], despues.Perfil(PerfilC1, 1, 9));
+}
+
+TEST(UedificioPerfiles, ModoUnClicYTeclasDeFlecha) {
+  VentanaPrueba v;
+  Perfiles p(v, "Simulacion");
+  TDefEdificio& w = *p.w;
+  w.SGUso[1]->setCurrentCell(1, 1);
+  ASSERT_TRUE(w.sEspesor[1]->isVisible());
+  w.RBClick->click();
+  EXPECT_FALSE(w.sEspesor[1]->isVisible());
+  p.Escribe(w.ENuevoValor, "7");
+  p.Foco(w.SGUso[1]);
+  Tecla(w.SGUso[1], Qt::Key_Right);
+  Tecla(w.SGUso[1], Qt::Key_Right);
+  EXPECT_EQ(p.Celda(w.SGUso[1], 1, 2), "7");
+  EXPECT_EQ(p.Celda(w.SGUso[1], 1, 3), "7");
+  // Nothing reaches the building before the commit, and showing the tab again drops the edits.
+  EXPECT_EQ(p.Datos().Perfil(PerfilC1, 1, 2),
+            v.form->Estado().EdificioActivo()->GetDatosGenerales().Perfil(PerfilC1, 1, 2));
+  w.PageControl2->setCurrentWidget(w.TabSheet1);
+  w.PageControl2->setCurrentWidget(w.TabSheet3);
+  EXPECT_EQ(p.Celda(w.SGUso[1], 1, 2), edificio::TextoPerfil(p.Datos().Perfil(PerfilC1, 1, 2), 2, ','));
+}
+
+TEST(UedificioPerfiles, CalendarioYControlMensual) {
+  VentanaPrueba v;
+  Perfiles p(v, "Simulacion");
+  TDefEdificio& w = *p.w;
+  w.PageControl3->setCurrentWidget(w.TabSheet7);
+  EXPECT_FALSE(w.GBCambioValores->isVisible());
+  EXPECT_EQ(p.Celda(w.SGAno, 1, 1), "1");
+  EXPECT_EQ(p.Celda(w.SGAno, 2, 4), "1");
+  EXPECT_EQ(p.Celda(w.SGAno, 12, 36), "31");
+  EXPECT_EQ(p.Celda(w.SGAno, 0, 37), "M");
+  EXPECT_EQ(p.Celda(w.SGAno, 2, 32), "");
+  const auto calendario = p.Datos().CalendarioAnual;
+
+  // "Un mes" on a blank cell changes nothing.
+  w.RGBloqueItems->button(2)->click();
+  w.SGAno->setCurrentCell(2, 2);
+  EXPECT_EQ(p.estado.CalendarioEdicion, calendario);
+  // "Especial 1", "Un dia concreto": 31 January, then the arrow key to 30 January.
+  w.RGTipoDiaItems->button(4)->click();
+  w.RGBloqueItems->button(0)->click();
+  w.SGAno->setCurrentCell(1, 31);
+  p.Foco(w.SGAno);
+  Tecla(w.SGAno, Qt::Key_Left);
+  EXPECT_EQ(p.estado.CalendarioEdicion[31], 4);
+  EXPECT_EQ(p.estado.CalendarioEdicion[30], 4);
+  EXPECT_EQ(p.estado.CalendarioEdicion[29], calendario[29]);
+  EXPECT_EQ(p.Datos().CalendarioAnual, calendario);  // only the commit stores it
+
+  // A month cell: the combo box opens over it on its item; a typed text goes in as typed.
+  w.SGControlMeses->setCurrentCell(1, 3);
+  ASSERT_TRUE(w.CBControl->isVisible());
+  EXPECT_EQ(w.CBControl->currentText().toStdString(), p.Celda(w.SGControlMeses, 1, 3));
+  w.CBControl->setCurrentIndex(3);
+  EXPECT_EQ(p.Celda(w.SGControlMeses, 1, 3), "Nada");
+  w.SGControlMeses->setCurrentCell(1, 4);
+  w.CBControl->setEditText("Otra cosa");
+  EXPECT_EQ(p.Celda(w.SGControlMeses, 1, 4), "Otra cosa");
+  w.BitBtn63->click();
+  EXPECT_FALSE(w.CBControl->isVisible());
+  const DatosGenerales g = p.Datos();
+  EXPECT_EQ(g.CalendarioAnual[31], 4);
+  EXPECT_EQ(g.AccionMes[3], "Nada");
+  EXPECT_EQ(g.AccionMes[4], "Otra cosa");
+  // Showing a day-type sub-page hides the combo box.
+  w.SGControlMeses->setCurrentCell(1, 5);
+  w.PageControl3->setCurrentWidget(w.TabSheet5);
+  EXPECT_FALSE(w.CBControl->isVisible());
+}
+
+TEST(UedificioPerfiles, TerciarioMaximosYValoresSinCambiar) {
+  VentanaPrueba v;
+  {
+    DatosGenerales g = v.form->Estado().EdificioActivo()->GetDatosGenerales();
+    g.Perfil(PerfilC1, 1, 10) = 33.3f;
+    g.EPotIluMax = 10;
+    g.Qescaparates = 0;
+    v.form->Estado().EdificioActivo()->SetDatosGenerales(g);
+  }
+  Perfiles p(v, "CertificacionSolo", 4);
+  TDefEdificio& w = *p.w;
+  EXPECT_TRUE(w.GBValoresUsoMax->isVisible());
+  EXPECT_FALSE(w.PageControl3->isTabVisible(w.PageControl3->indexOf(w.TabSheet6)));
+  EXPECT_TRUE(w.SGUso[1]->isEnabled());
+  EXPECT_EQ(p.Celda(w.SGUso[1], 2, 0), "Ocup.Lat.(%)");  // MENDED: row 2 is the latent occupancy
+  EXPECT_EQ(p.Celda(w.SGUso[1], 1, 10), "33");
+  EXPECT_FLOAT_EQ(p.Datos().Iluminacion, 10.0f);
+  const float sensible = p.Datos().Sensibleocupantes;
+  EXPECT_EQ(w.EQOCUPShL->text(), QLocale().toString(sensible, 'f', 2));
+
+  // The equipment maximum: a decimal comma, then a value above 40.
+  p.Escribe(w.EQEQhL, "12,5");
+  p.Foco(w.EQOCUPShL);
+  EXPECT_EQ(w.EQEQhL->text().toStdString(), "12,50");
+  p.Escribe(w.EQEQhL, "45");
+  p.Foco(w.EQOCUPShL);
+  EXPECT_EQ(w.EQEQhL->text().toStdString(), "0,00");
+  ASSERT_FALSE(v.rec.messages.empty());
+  p.Escribe(w.EQEQhL, "12,5");
+  p.Foco(w.EQOCUPShL);
+  w.SGUso[1]->setCurrentCell(1, 11);
+  p.Escribe(w.sEspesor[1], "50");
+  p.Foco(w.SGUso[1]);
+  w.BitBtn63->click();
+  const DatosGenerales g = p.Datos();
+  EXPECT_FLOAT_EQ(g.Perfil(PerfilC1, 1, 10), 33.3f);  // MENDED: unchanged cell keeps its value
+  EXPECT_FLOAT_EQ(g.Perfil(PerfilC1, 1, 11), 50.0f);
+  EXPECT_FLOAT_EQ(g.Equipos, 12.5f);
+  EXPECT_FLOAT_EQ(g.Sensibleocupantes, sensible);
+  // Tertiary meaning: percent of the maximum.
+  auto serie = std::make_unique<std::array<engine::SerieHoraria, 8>>();
+  auto& s = *serie;
+  engine::SeriesUso series{&s[0], &s[1], &s[2], &s[3], &s[4], &s[5], &s[6], &s[7]};
+  engine::ExpandePerfiles(g, series);
+  ASSERT_EQ(g.CalendarioAnual[1], 1);
+  EXPECT_FLOAT_EQ(s[0][11], 0.5f * sensible);
+}
+
+TEST(UedificioPerfiles, ResidencialNoGuardaLosMaximos) {
+  VentanaPrueba v;
+  Perfiles p(v, "Simulacion");
+  const DatosGenerales antes = p.Datos();
+  p.w->BitBtn63->click();
+  // MENDED: the maxima group is hidden for a residential use; its edits' "1" is not stored.
+  const DatosGenerales g = p.Datos();
+  EXPECT_EQ(g.Sensibleocupantes, antes.Sensibleocupantes);
+  EXPECT_EQ(g.Equipos, antes.Equipos);
+  EXPECT_EQ(g, antes);  // an unchanged page commits to the same record
+}
+
+TEST(UedificioAyuda, TemasCajasEImagenesNoCambianElModelo) {
+  VentanaPrueba v;
+  Perfiles p(v, "Simulacion");
+  TDefEdificio& w = *p.w;
+  w.PageControl2->setCurrentWidget(w.TabSheet1);
+  // The picture topics commit the page in front first: what that stores is not the help's doing.
+  w.GuardaTodo();
+  const DatosGenerales antes = p.Datos();
+
+  w.SBAcerca->click();
+  w.SBAcerca->click();
+  EXPECT_TRUE(w.PanelDIZOva->isVisible());
+  EXPECT_TRUE(w.Memo1->isVisible());
+  EXPECT_FALSE(w.ImageDIZOva->isVisible());
+  EXPECT_EQ(w.Memo1->document()->blockCount(), 43);  // once, not twice
+  EXPECT_EQ(w.Memo1->document()->findBlockByNumber(0).text().toStdString(),
+            "\t- Local habitable acondicionado/Local no habitable");
+  // The window does not close while the panel shows: the panel closes first.
+  w.close();
+  EXPECT_TRUE(w.isVisible());
+  EXPECT_FALSE(w.PanelDIZOva->isVisible());
+
+  // The general page's help boxes.
+  for (const char* b : {"BitBtn48", "BitBtn59", "BitBtn1", "BitBtn7", "BitBtn5"}) {
+    auto* boton = w.findChild<QAbstractButton*>(b);
+    ASSERT_TRUE(boton) << b;
+    const std::size_t n = v.rec.messages.size();
+    boton->click();
+    ASSERT_EQ(v.rec.messages.size(), n + 1) << b;
+    EXPECT_EQ(v.rec.messages.back().caption, edificio::CajaDeAyuda(b).titulo);
+    EXPECT_EQ(v.rec.messages.back().text, edificio::CajaDeAyuda(b).texto);
+  }
+  // A picture after a text: the text area is hidden.
+  w.SBAcerca->click();
+  auto* renovaciones = w.findChild<QAbstractButton*>("BitBtn60");
+  ASSERT_TRUE(renovaciones);
+  const std::size_t mensajes = v.rec.messages.size();
+  renovaciones->click();
+  EXPECT_EQ(v.rec.messages.size(), mensajes);
+  EXPECT_TRUE(w.PanelDIZOva->isVisible());
+  EXPECT_FALSE(w.Memo1->isVisible());
+  ASSERT_FALSE(w.ImageDIZOva->pixmap().isNull());
+  const QImage renov = w.ImageDIZOva->pixmap().toImage();
+  // A topic outside the table keeps the picture it held; the year pictures load theirs.
+  w.MuestraAyudaImagen("cubierta hz");
+  EXPECT_EQ(w.ImageDIZOva->pixmap().toImage(), renov);
+  w.MuestraUMaxZona(1979);
+  EXPECT_NE(w.ImageDIZOva->pixmap().toImage(), renov);
+  w.BBZonaClimatica->click();
+  EXPECT_FALSE(w.PanelDIZOva->isVisible());
+  // The thermal-bridge topic: 62 lines, twice shown once.
+  w.BitBtn36Click();
+  w.BitBtn36Click();
+  EXPECT_EQ(w.Memo1->document()->blockCount(), 62);
+  // The "Puentes Térmicos" page has no toolbar topic.
+  w.PageControl1->setCurrentWidget(w.TSEdificio);
+  w.PageControl4->setCurrentWidget(w.TSPT);
+  w.SBAcerca->click();
+  EXPECT_TRUE(w.Memo1->toPlainText().isEmpty());
+  EXPECT_EQ(p.Datos(), antes);
+  // The lighting page's reference pictures.
+  auto* ilu = w.findChild<QLabel*>("ImageIluminancias");
+  ASSERT_TRUE(ilu);
+  EXPECT_FALSE(ilu->pixmap().isNull());
+}
+
+}  // namespace
