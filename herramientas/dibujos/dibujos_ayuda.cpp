@@ -21,10 +21,7 @@ const QColor kVidrio(170, 210, 240);
 const QColor kCielo(232, 242, 252);
 const QColor kSombra(120, 130, 140);
 
-std::filesystem::path CarpetaTablas() {
-  // The tool is built from this tree: its tables are beside its sources.
-  return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "programa" / "database";
-}
+std::filesystem::path CarpetaTablas() { return TALVO_TABLAS; }
 
 QString Coma(float v) {
   QString t = QString::number(static_cast<double>(v), 'f', 2);
@@ -150,7 +147,7 @@ void TablaPeriodo(QPainter& p, const QSize& s, const char* titulo, const char* p
     for (const auto& v : valores) fila.push_back(v ? Coma((*v)[e.elemento]) : QString("-"));
     filas.push_back(fila);
   }
-  Tabla(p, 20, 70, {230, 75, 75, 75, 75, 75, 75}, filas);
+  Tabla(p, 20, 70, {210, 75, 75, 75, 75, 75, 75}, filas);
   Notas(p, s, 70 + 26 * static_cast<int>(filas.size()) + 16,
         {pie,
          "Zona: letra de invierno de la zona climática. Valores de transmitancia por defecto que el programa "
@@ -190,7 +187,7 @@ void TablaTipologia(QPainter& p, const QSize& s, const char* titulo, int element
     }
     filas.push_back(fila);
   }
-  Tabla(p, 20, 70, {230, 75, 75, 75, 75, 75, 75}, filas);
+  Tabla(p, 20, 70, {210, 75, 75, 75, 75, 75, 75}, filas);
   Notas(p, s, 70 + 26 * static_cast<int>(filas.size()) + 16,
         {"U (W/m2K) por defecto para edificios existentes, según el año de construcción y la letra de invierno de la "
          "zona climática.",

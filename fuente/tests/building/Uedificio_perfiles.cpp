@@ -335,4 +335,36 @@ TEST(UedificioAyuda, TemasCajasEImagenesNoCambianElModelo) {
   EXPECT_FALSE(ilu->pixmap().isNull());
 }
 
+// Pictures to look at (TALVO_CAPTURAS=<folder>, under Xvfb): the four sub-pages and a help picture.
+TEST(UedificioPerfiles, Capturas) {
+  const char* carpeta = std::getenv("TALVO_CAPTURAS");
+  if (!carpeta) GTEST_SKIP() << "TALVO_CAPTURAS not set";
+  VentanaPrueba v;
+  Perfiles p(v, "Simulacion", 4);
+  TDefEdificio& w = *p.w;
+  w.showNormal();
+  w.resize(1366, 768);
+  const auto guarda = [&](const char* nombre) {
+    QApplication::processEvents();
+    w.grab().save(QString::fromUtf8(carpeta) + "/" + nombre);
+  };
+  w.SGUso[1]->setCurrentCell(2, 5);
+  guarda("perfiles_LSD.png");
+  w.PageControl3->setCurrentWidget(w.TabSheet6);
+  guarda("perfiles_E0E3.png");
+  w.PageControl3->setCurrentWidget(w.TabSheet8);
+  guarda("perfiles_E4E6.png");
+  w.PageControl3->setCurrentWidget(w.TabSheet7);
+  QApplication::processEvents();
+  w.RGTipoDiaItems->button(4)->click();
+  w.SGAno->setCurrentCell(4, 10);
+  w.SGControlMeses->setCurrentCell(1, 2);
+  guarda("perfiles_anual.png");
+  w.MuestraUMaxZona(1979);
+  guarda("ayuda_NBECT79.png");
+  w.BBZonaClimatica->click();
+  w.SBAcerca->click();
+  guarda("ayuda_global.png");
+}
+
 }  // namespace
