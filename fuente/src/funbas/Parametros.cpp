@@ -53,7 +53,8 @@ constexpr std::array<Parametro, 102> kCatalogo{{
     {"DWVent", "Consumo ventilador", "entero", 0.0f, 10000.0f, 120.0f, " W"},
     {"Teminrec", "Temp.min acción by-pass", "float", -30.0f, 50.0f, 15.0f, " ºC"},
     {"Temaxrec", "Temp.max acción by-pass", "float", -30.0f, 50.0f, 30.0f, " ºC"},
-    {"NEquiposVent", "Nº equipos ventilación", "entero", 1.0f, 50.0f, 30.0f, " nº"},
+    // A block ventilated unit by unit has as many units as dwellings: no cap at 50.
+    {"NEquiposVent", "Nº equipos ventilación", "entero", 1.0f, 100000.0f, 1.0f, " nº"},
     {"RendVent", "El rendimiento", "float", 0.3f, 1.0f, 0.6f, ""},
     {"VolumenAcu", "El volumen del acumulador", "entero", 0.0f, 500000.0f, 100.0f, " litros"},
     {"UA", "El valor del UA", "float", 0.0f, 200.0f, 1.0f, " W/K"},
