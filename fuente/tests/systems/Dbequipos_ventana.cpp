@@ -1,0 +1,247 @@
+// The curves window acting as a user: open it on an installation, type,
+// redraw, accept, close; check the installation, the edits and the charts.
+// Cases marked MENDED differ from the original behaviour on purpose.
+#include <gtest/gtest.h>
+
+#include <QtCharts/QChartView>
+#include <QtCharts/QLineSeries>
+#include <QtWidgets>
+
+#include "engine/equipos/CurvasDefecto.h"
+#include "funbas/Parametros.h"
+#include "model/Edificio.h"
+#include "model/EstadoPrograma.h"
+#include "platform/RecordingDialog.h"
+#include "platform/qt/QtDialog.h"
+#include "systems/Dbequipos.h"
+
+namespace {
+
+// A building whose service 1 holds one installation of `seleccion` with its built-in curves.
+struct Proyecto {
+  explicit Proyecto(const std::string& seleccion, const std::string& tipo = "Refrigeracion") {
+    QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
+    estado.GestorEdificios->NuevoProyecto();
+    auto* s = new SistemaResidencial("S1", 0, 0, 0, tipo);
+    Instalaciones i = Instalaciones::CreaDefecto(tipo);
+    i.Seleccion = seleccion;
+    i.TipoGenerador2 = "Biomasa";
+    i.TipoGenerador1 = "Convencional";
+    i.QFrioTot1 = 5;
+    i.QFrioSen1 = 3.5f;
+    engine::equipos::AsignaCurvasDefecto(i);
+    s->AnadeInstalacion(i);
+    estado.EdificioActivo()->AnadeSistemaResidencial(s);
+  }
+  ~Proyecto() { QLocale::setDefault(QLocale::c()); }
+  Instalaciones& Inst() { return *estado.EdificioActivo()->GetSistemaResidencial(0)->GetInstalacion(0); }
+  EstadoPrograma estado;
+};
+
+std::string T(const QLineEdit* e) { return e->text().toStdString(); }
+
+std::vector<bool> Visibles(const TbdEquipos& w) {
+  std::vector<bool> r;
+  for (int i = 0; i < 4; ++i) r.push_back(w.PageControl1->isTabVisible(i));
+  return r;
+}
+
+void Escribe(QLineEdit* e, const char* texto) {
+  e->setFocus();
+  e->selectAll();
+  e->setText(QString::fromUtf8(texto));
+}
+
+TEST(TbdEquipos, AbreSoloLaPaginaDelTipoYRellenaTodo) {
+  Proyecto p("Equipo Split");
+  TbdEquipos w(p.estado, 1, 1);
+  w.Prepara(1);
+  EXPECT_EQ(Visibles(w), (std::vector<bool>{false, true, false, false}));
+  const Instalaciones& i = p.Inst();
+  ASSERT_EQ(i.TeCambio, 5.0f);
+  for (QLineEdit* e : {w.EditTeCambioAA, w.Edit2, w.Edit131, w.Edit1, w.EditTeCambio, w.Edit83, w.Edit3, w.Edit4})
+    EXPECT_EQ(T(e), "5,0") << e->objectName().toStdString();
+  // The hidden air-to-water and boiler edits hold the record's numbers too.
+  EXPECT_EQ(T(w.EaaR[0]), T(w.EaaRAA[0]));
+  EXPECT_NE(T(w.EaaR[0]), "0");
+  for (std::size_t k = 0; k < 6; ++k) {
+    const float v = i.aR[k];
+    EXPECT_EQ(T(w.EaaRAA[k]), v == 0 ? "0" : curvas::TextoCoeficiente(v, false));
+  }
+  EXPECT_EQ(w.EcRAA[0]->objectName(), "EcR0AA");
+  EXPECT_EQ(w.EbaRAA[5]->objectName(), "EbaR5AA");  // bR is shown in the EbaR edits
+  EXPECT_EQ(w.findChild<QLineEdit*>("EeR6AA"), w.EeRAA[6]);
+}
+
+TEST(TbdEquipos, GeneradoresDeUnaBombaConCaldera) {
+  Proyecto p("1 BC aire-agua + 1 Caldera", "Calefaccion");
+  TbdEquipos w1(p.estado, 1, 1);
+  w1.Prepara(1);
+  EXPECT_EQ(Visibles(w1), (std::vector<bool>{false, false, true, false}));
+  TbdEquipos w2(p.estado, 1, 1);
+  w2.Prepara(2);
+  EXPECT_EQ(Visibles(w2), (std::vector<bool>{true, false, false, false}));
+  EXPECT_EQ(T(w2.EcC[0]), curvas::TextoCoeficiente(p.Inst().cC[0], false));
+  Proyecto q("Rend. estacional (agua)", "Calefaccion");
+  TbdEquipos w3(q.estado, 1, 1);
+  w3.Prepara(1);
+  EXPECT_EQ(Visibles(w3), (std::vector<bool>{false, false, false, false}));
+}
+
+TEST(TbdEquipos, AceptarGuardaYCerrarNoDeshace) {
+  Proyecto p("Equipo Split");
+  const Instalaciones antes = p.Inst();
+  int abiertas = 0;
+  auto anterior = platform::qt::setModalHook([&](QDialog& d) {
+    auto& w = dynamic_cast<TbdEquipos&>(d);
+    ++abiertas;
+    if (abiertas == 1) {
+      Escribe(w.EaaRAA[2], "0,125");
+      w.BitBtn74->click();  // "Aceptar cambios"
+      Escribe(w.EaaRAA[2], "9");
+      w.EditTeCambio->setText("1");  // the hidden air-to-water page is not written
+      w.BitBtn21->click();           // "Cerrar"
+      EXPECT_FALSE(w.isVisible());
+    } else {
+      // A second opening shows the record as stored, not what was typed.
+      EXPECT_EQ(T(w.EaaRAA[2]), "0,12500000");
+    }
+    return static_cast<int>(QDialog::Rejected);
+  });
+  AbreCurvasEquipo(p.estado, 1, 1, 1);
+  AbreCurvasEquipo(p.estado, 1, 1, 1);
+  platform::qt::setModalHook(anterior);
+  EXPECT_EQ(abiertas, 2);
+  // The air-to-air block goes back as its edits show it (8 decimals), nothing else changes.
+  Instalaciones esperado = antes;
+  for (auto& [nombre, campo] : curvas::CamposPagina(esperado, curvas::PaginaCurvas::EquiposAA))
+    *campo = TFunBas::LeeNumero(curvas::TextoCoeficiente(*campo, campo == &esperado.TeCambio));
+  esperado.aR[2] = 0.125f;
+  EXPECT_EQ(p.Inst(), esperado);
+}
+
+TEST(TbdEquipos, DibujaAlActivarseYRedibujaTrasGuardar) {
+  Proyecto p("1 BC aire-agua", "Calefaccion");
+  TbdEquipos w(p.estado, 1, 1);
+  w.Prepara(1);
+  w.EditTeCambio->setText("4");
+  EXPECT_EQ(T(w.Edit4), "4");
+  w.show();
+  QApplication::processEvents();
+  auto s = w.Series("ChartCapCal_T");
+  ASSERT_EQ(s.size(), 3u);
+  EXPECT_EQ(s[0]->count(), 42);  // -15..4 and 4..25
+  EXPECT_EQ(s[1]->name(), "Tws=45ºC");
+  EXPECT_EQ(w.Series("ChartConCal_F")[0]->count(), 0);
+  EXPECT_EQ(w.Series("ChartConCal_F")[1]->count(), 101);
+  EXPECT_EQ(w.Series("ChartRend")[1]->count(), 101);
+  // "1 BC aire-agua" is no air-to-air unit: those charts stay empty.
+  EXPECT_EQ(w.Series("ChartCapCal_TAA")[0]->count(), 0);
+  EXPECT_EQ(w.Series("CapSenRef_TAA_Ti27")[0]->count(), 0);
+
+  // A bad coefficient on "Redibujar curvas": announced when writing and when drawing, 0 in both.
+  platform::RecordingDialog d;
+  w.EcQ[0]->setText("abc");
+  w.EditTeCambio->setText("30");
+  w.BitBtn77->click();
+  EXPECT_EQ(d.messages.size(), 2u);
+  EXPECT_EQ(p.Inst().cQ[0], 0.0f);
+  EXPECT_EQ(p.Inst().TeCambio, 30.0f);
+  EXPECT_EQ(w.Series("ChartCapCal_T")[0]->count(), 46);  // drawing twice doubles nothing
+}
+
+TEST(TbdEquipos, SensibleDeUnEquipoSinCapacidadNominal) {
+  Proyecto p("Equipo Conductos");
+  p.Inst().QFrioSen1 = 0;
+  TbdEquipos w(p.estado, 1, 1);
+  w.Prepara(1);
+  w.show();
+  QApplication::processEvents();
+  EXPECT_TRUE(w.EeRAA[0]->isHidden());
+  const auto s = w.Series("CapSenRef_TAA_Ti25");
+  ASSERT_EQ(s[2]->count(), 26);
+  // MENDED: 0, never inf or NaN.
+  for (const QPointF& q : s[2]->points()) EXPECT_EQ(q.y(), 0.0);
+  EXPECT_EQ(w.Series("ChartCapRef_TAA")[0]->name(), "Thi=17ºC");
+}
+
+TEST(TbdEquipos, HerramientaSensible) {
+  Proyecto p("Equipo Split");
+  TbdEquipos w(p.estado, 1, 1);
+  w.Prepara(1);
+  w.show();
+  QApplication::processEvents();
+  EXPECT_EQ(w.ComboBox2->currentIndex(), 3);
+  w.BitBtn82->click();
+  EXPECT_EQ(T(w.EQSB), "4,0059");  // about 4.01 kW
+  EXPECT_EQ(T(w.EError).substr(0, 2), "4,");
+  w.BitBtn81->click();
+  w.BitBtn81->click();
+  auto s = w.Series("Chart2");
+  ASSERT_EQ(s.size(), 8u);
+  EXPECT_EQ(s[3]->objectName(), "Series1");
+  EXPECT_EQ(s[1]->count(), 6);
+  EXPECT_FLOAT_EQ(static_cast<float>(s[5]->at(2).y()), 5.48f);  // 35 ºC, 19.4 ºC, Ti 25.6
+  w.BitBtn30->click();
+  EXPECT_EQ(w.Series("Chart2")[0]->count(), 6);
+  // An entry that is no number: one message, counted as 0.
+  platform::RecordingDialog d;
+  w.EQSBR->setText("x");
+  w.BitBtn82->click();
+  ASSERT_EQ(d.messages.size(), 1u);
+  EXPECT_EQ(d.messages[0].caption, "Se espera un nº real y no una letra");
+  EXPECT_EQ(T(w.EError), "0,0000");
+}
+
+TEST(TbdEquipos, MarcaPideLosModelosDelGrupoAireAire) {
+  Proyecto p("Equipo Split");
+  TbdEquipos w(p.estado, 1, 1);
+  std::string grupo;
+  w.ModelosCatalogo = [&](const std::string& g, const std::string&, const std::string& marca) {
+    grupo = g;
+    return std::vector<std::string>{marca + " A", marca + " B"};
+  };
+  w.CBMarca->setEditText("Defecto");
+  EXPECT_EQ(grupo, "EquipoAA");
+  EXPECT_EQ(w.CBModelos->count(), 2);
+  EXPECT_EQ(w.CBModelos->currentText(), "Defecto A");
+}
+
+// Pictures of the window for people to look at: written only when
+// TALVO_CAPTURAS names a folder.
+TEST(TbdEquipos, Capturas) {
+  const char* carpeta = std::getenv("TALVO_CAPTURAS");
+  if (!carpeta) GTEST_SKIP() << "TALVO_CAPTURAS not set";
+  const QString dir = QString::fromUtf8(carpeta);
+  Proyecto p("Equipo Split");
+  TbdEquipos w(p.estado, 1, 1);
+  w.Prepara(1);
+  w.resize(1366, 768);
+  w.show();
+  QApplication::processEvents();
+  w.grab().save(dir + "/curvas_aa_calor.png");
+  w.PageControlAA->setCurrentIndex(1);
+  QApplication::processEvents();
+  w.grab().save(dir + "/curvas_aa_frio.png");
+  Proyecto q("1 BC aire-agua + 1 Caldera", "Calefaccion");
+  TbdEquipos a(q.estado, 1, 1);
+  a.Prepara(1);
+  a.resize(1366, 768);
+  a.show();
+  QApplication::processEvents();
+  a.grab().save(dir + "/curvas_aw_calor.png");
+  TbdEquipos g(q.estado, 1, 1);
+  g.Prepara(2);
+  g.resize(1366, 768);
+  g.show();
+  QApplication::processEvents();
+  g.grab().save(dir + "/curvas_generador.png");
+  g.PageControl1->setTabVisible(3, true);
+  g.PageControl1->setCurrentIndex(3);
+  g.BitBtn82->click();
+  g.BitBtn81->click();
+  QApplication::processEvents();
+  g.grab().save(dir + "/curvas_herramienta.png");
+}
+
+}  // namespace
