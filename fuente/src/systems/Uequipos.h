@@ -38,6 +38,11 @@ class QTreeWidget;
 class QTreeWidgetItem;
 class QWidget;
 
+class GrupoVentilacion;
+// The curves window (Dbequipos.h): created, shown modally and freed on the installation given.
+void AbreCurvasEquipo(EstadoPrograma& estado, int sistemaSeleccionado, int instalacionSeleccionada, int generador,
+                      QWidget* parent);
+
 class TTEquipos : public QDialog {
   Q_OBJECT
  public:
@@ -122,13 +127,16 @@ class TTEquipos : public QDialog {
   // (end of solar pages)
 
   // --- ventilation group (Uequipos_ventilacion.cpp) ---
-  // GBVentilacion is created (hidden, empty) on the systems page by the frame;
-  // ConstruyeVentilacion() fills it, called once at the end of Construye().
-  void ConstruyeVentilacion() {}
-  void MuestraDialogoVentilacion() {}
-  void ActualizaTextosVentilacion() {}
-  bool ValidaVentilacion() { return true; }
-  void GuardaVentilacion() {}
+  // ConstruyeVentilacion() puts the group (GrupoVentilacion, with its controls
+  // and routines) in the place of the frame's empty GBVentilacion, and its
+  // summary box GBTipoVentilacion under "Datos del sistema"; the routines
+  // below forward to it.
+  void ConstruyeVentilacion();
+  void MuestraDialogoVentilacion();
+  void ActualizaTextosVentilacion();
+  bool ValidaVentilacion();
+  void GuardaVentilacion();
+  GrupoVentilacion* Ventilacion = nullptr;
   // (end of ventilation group)
 
   // --- curves window opener (the curves window's files) ---
@@ -138,9 +146,7 @@ class TTEquipos : public QDialog {
   // receives the numbers from here: there is no global window reference.
   void SBCurvasClick(int generador);
   void AbreCurvas(int servicio, int instalacion, int generador) {
-    (void)servicio;
-    (void)instalacion;
-    (void)generador;
+    AbreCurvasEquipo(estado_, servicio, instalacion, generador, this);
   }
   // (end of curves window opener)
 

@@ -21,6 +21,7 @@
 #include "platform/Dialog.h"
 #include "platform/qt/Controles.h"
 #include "platform/qt/QtDialog.h"
+#include "systems/Uequipos.h"
 #include "systems/Ventilacion.h"
 
 using platform::qt::Edit;
@@ -578,3 +579,26 @@ void GrupoVentilacion::SpeedButton1Click() {
   e.SetDatosGenerales(d);
   MuestraDialogoVentilacion();
 }
+
+// ---------------------------------------------------------------- the systems window's share
+
+void TTEquipos::ConstruyeVentilacion() {
+  auto* grupo = new GrupoVentilacion(estado_);
+  if (QLayout* l = GBVentilacion->parentWidget() ? GBVentilacion->parentWidget()->layout() : nullptr)
+    delete l->replaceWidget(GBVentilacion, grupo);
+  delete GBVentilacion;
+  GBVentilacion = grupo;
+  Ventilacion = grupo;
+  grupo->AlAbrir = [this] { GroupBox4->hide(); };
+  // The summary box stands under the service's data.
+  if (auto* l = qobject_cast<QBoxLayout*>(GroupBox4->parentWidget()->layout()))
+    l->insertWidget(l->indexOf(GroupBox4) + 1, grupo->GBTipoVentilacion);
+}
+
+void TTEquipos::MuestraDialogoVentilacion() { Ventilacion->MuestraDialogoVentilacion(); }
+void TTEquipos::ActualizaTextosVentilacion() { Ventilacion->ActualizaTextosVentilacion(); }
+bool TTEquipos::ValidaVentilacion() {
+  Ventilacion->ValidaVentilacion();
+  return true;
+}
+void TTEquipos::GuardaVentilacion() { Ventilacion->GuardaVentilacion(); }
