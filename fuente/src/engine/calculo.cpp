@@ -20,6 +20,7 @@
 #include "engine/contabilidad/LimitesCodigo.h"
 #include "engine/demanda/Conductor.h"
 #include "engine/demanda/ResultadosHorarios.h"
+#include "engine/instalaciones/Instalaciones.h"
 #include "engine/preproceso/Preproceso.h"
 #include "funbas/Calendario.h"
 #include "funbas/Psicrometria.h"
@@ -315,9 +316,18 @@ void calculo::Calcula(Registrador& mapaElementos, const std::string& modo) {
   dg.VentilacionTotal = ctx.registros.datosGenerales.VentilacionTotal;
   m_ptredificio->SetDatosGenerales(dg);
 
+  // The building's installations serve the hours; one the models cannot simulate stops the run.
+  if (ctx.instalaciones.simula) {
+    if (const std::string motivo = instalaciones::PreparaInstalaciones(ctx, *this); !motivo.empty())
+      return rechaza(motivo);
+  } else {
+    ctx.demanda.instalaciones.reset();
+  }
+
   // The hourly passes, the results table and the yearly results; then the record goes
   // back once.
   const bool hecho = demanda::CalculaEdificio(ctx, *this, demanda::RutaResultadosHorarios(m_estado.CarpetaPrograma));
+  instalaciones::AvisosInstalaciones(ctx);
   if (hecho && ctx.registros.construccion.Longitud_puentes_termicos_modo == "Estimados")
     m_ptredificio->SetConstruccion(ctx.registros.construccion);  // the estimated bridge lengths
   m_BaseCalculo = ctx.base;

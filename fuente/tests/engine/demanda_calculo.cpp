@@ -10,6 +10,7 @@
 #include "Rutas.h"
 #include "demanda_edificios.h"
 #include "demanda_programa.h"
+#include "engine/ContextoCalculo.h"
 #include "engine/calculo.h"
 #include "engine/contabilidad/Fotovoltaica.h"
 #include "model/EstadoPrograma.h"
@@ -37,6 +38,11 @@ struct Abierto {
     return !calc().UltimoResultado().abortado;
   }
   float Anual(int n) { return base().Mes(n)[0]; }
+  // Runs from now on leave every load to the default systems, as without installations.
+  void SoloDemanda() {
+    if (!calc().Contexto()) Calcula();
+    calc().Contexto()->instalaciones.simula = false;
+  }
   std::filesystem::path Tabla() const { return programa.path() / "database" / "pruebaBis.xml"; }
 };
 
@@ -102,6 +108,7 @@ TEST(DemandaCalculo, LaDemandaCreceConLaTransmitancia) {
 
 TEST(DemandaCalculo, SinConsignasAlcanzadasNoHayDemanda) {
   Abierto a("oficina_C2");
+  a.SoloDemanda();
   a.calc().m_TCR.fill(1.0f);
   a.calc().m_TRR.fill(60.0f);
   ASSERT_TRUE(a.Calcula());
@@ -116,6 +123,7 @@ TEST(DemandaCalculo, SinConsignasAlcanzadasNoHayDemanda) {
 
 TEST(DemandaCalculo, ContadoresYCargaNoAtendida) {
   Abierto a("casa_D3");
+  a.SoloDemanda();
   ASSERT_TRUE(a.Calcula());
   // Default equipment covers every load: nothing floats, nothing is counted.
   EXPECT_EQ(a.base().OtrosResultados[R::HorasBajoConsigna], 0.0f);

@@ -2,6 +2,7 @@
 
 #include "Rutas.h"
 #include "dominio/CondicionesUso.h"
+#include "engine/equipos/CurvasDefecto.h"
 #include "model/EstadoPrograma.h"
 
 namespace edificios {
@@ -73,6 +74,7 @@ Instalaciones& Servicio(Edificio& e, const char* nombre, const char* tipo, float
   i.Fabricante = "Defecto";
   i.Modelo = "Defecto";
   i.NEquipos = 1;
+  engine::equipos::AsignaCurvasDefecto(i);
   s->AnadeInstalacion(i);
   e.AnadeSistemaResidencial(s);
   return *s->GetInstalacion(0);
@@ -106,6 +108,8 @@ void CasaD3(EstadoPrograma& estado) {
   i.QcalorCaldera1 = 24;
   i.RendCalor1 = 0.92f;
   i.CombCalor1 = "GasNatural";
+  i.TipoGenerador1 = "Condensacion";
+  engine::equipos::AsignaCurvasDefecto(i);
   i.Distribucion = "Interacumulador";
   i.Volumen = 150;
   i.UA_deposito = 1.4f;

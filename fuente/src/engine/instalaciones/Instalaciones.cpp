@@ -1,0 +1,100 @@
+#include "engine/instalaciones/Instalaciones.h"
+
+#include "engine/ContextoCalculo.h"
+#include "engine/calculo.h"
+#include "funbas/FunBasEdificio.h"
+
+namespace engine::instalaciones {
+
+namespace {
+
+// The configurations whose hot water the equipment models' year simulates.
+bool AnoACS(const InstalacionPreparada& p) { return ConAguaCaliente(p.servicio); }
+
+}  // namespace
+
+demanda::Cargas InstalacionesEdificio::Simula(const demanda::HoraInstalacion& hora, Instalaciones& instalacion,
+                                              demanda::Cargas cargas) {
+  // The dispatch calls the installations in the order they were prepared.
+  const std::size_t n = preparadas.size();
+  std::size_t k = cursor_ < n && preparadas[cursor_].inst == &instalacion ? cursor_ : n;
+  if (k == n)
+    for (std::size_t j = 0; j < n; ++j)
+      if (preparadas[j].inst == &instalacion) {
+        k = j;
+        break;
+      }
+  if (k == n) return cargas;  // not one of the run's: nothing serves it
+  cursor_ = k + 1 < n ? k + 1 : 0;
+  CondicionesHora c;
+  c.tHumedaExt = hora.humedaExterior;
+  c.tHumedaInt = hora.humedaInterior;
+  c.tConsigna = hora.consigna;
+  c.tSecaExt = hora.secaExterior;
+  c.hora = hora.hora;
+  c.usoACS = perfilACS && (*perfilACS)[static_cast<std::size_t>(hora.hora)] > 0.0f;
+  const NoCubiertas no = SimulaInstalacionHora(destino, c, preparadas[k], aguaCaliente[k], cargas.acs,
+                                               cargas.calefaccion, cargas.refrigeracion, valores);
+  return {no.acs, no.calefaccion, no.refrigeracion};
+}
+
+std::string PreparaInstalaciones(ContextoCalculo& ctx, const calculo& c) {
+  Edificio& e = *ctx.edificio;
+  const DatosGenerales& dg = ctx.registros.datosGenerales;
+  auto inst = std::make_unique<InstalacionesEdificio>();
+  for (int k = 0; k < e.NumSistemasResidenciales(); ++k) {
+    SistemaResidencial& s = *e.GetSistemaResidencial(k);
+    for (int n = 0; n < s.NumInstalaciones(); ++n) {
+      InstalacionPreparada p =
+          PreparaInstalacion(*s.GetInstalacion(n), s.Tipo_sistema, k, dg.Tipologia_edificio, dg.NVBloqueF);
+      if (std::string motivo = CompruebaInstalacion(p, n + 1, s.Nombre_sistema); !motivo.empty()) return motivo;
+      inst->preparadas.push_back(p);
+    }
+  }
+  if (inst->preparadas.empty()) {
+    ctx.demanda.instalaciones.reset();
+    return {};
+  }
+  equipos::SeriesACS series;
+  series.TSE = &c.m_TSE;
+  series.THE = &c.m_THE;
+  series.IDIRECTA = &c.m_IDIRECTA;
+  series.IDIFUSA = &c.m_IDIFUSA;
+  series.CENITS = &c.m_CENITS;
+  series.AZIMUTS = &c.m_AZIMUTS;
+  series.CCACh = &c.m_CCACh;
+  series.TSEMensual = c.m_TSEMensual;
+  for (const InstalacionPreparada& p : inst->preparadas) {
+    const equipos::ResultadoACS* r = nullptr;
+    if (AnoACS(p)) {
+      // The combined service with cooling heats its water as the one with heating.
+      const char* servicio = p.servicio == Servicio::ACS ? "ACS" : "ACS+Calefaccion";
+      r = &ctx.equipos.AnoACS(equipos::ConstruyeEntradasACS(*p.inst, servicio, dg, ctx.registros.ventilacion,
+                                                            ctx.registros.aguaRed, series));
+      for (const std::string& m : r->mensajes) ctx.resultado->Avisa("AVISO", m);
+      if (r->abortado)
+        return r->mensajes.empty() ? "La instalación de ACS no se puede simular." : std::string(r->mensajes.front());
+    }
+    inst->aguaCaliente.push_back(r);
+  }
+  inst->destino.base = &ctx.base;
+  inst->destino.zona = ctx.registros.zonas.empty() ? nullptr : ctx.registros.zonas[0];
+  inst->destino.presion = TFunBas::PresionAtmosfericaLocalidad(e);
+  inst->perfilACS = &c.m_CCACh;
+  if (!inst->destino.zona) return {};
+  ctx.demanda.instalaciones = std::move(inst);
+  return {};
+}
+
+void AvisosInstalaciones(ContextoCalculo& ctx) {
+  auto* inst = dynamic_cast<InstalacionesEdificio*>(ctx.demanda.instalaciones.get());
+  if (!inst) return;
+  for (const InstalacionPreparada& p : inst->preparadas)
+    if (p.sinRendimiento)
+      ctx.resultado->Avisa("AVISO", "La instalación \"" + p.inst->Seleccion + "\" del servicio " +
+                                        std::to_string(p.sistema + 1) +
+                                        " no tiene potencia o rendimiento en algunas horas: esa demanda pasa a los "
+                                        "equipos por defecto.");
+}
+
+}  // namespace engine::instalaciones
