@@ -1,8 +1,10 @@
 #include "systems/Dbequipos.h"
 
+#include <QClipboard>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,6 +13,7 @@
 #include <QScrollArea>
 #include <QShowEvent>
 #include <QTabWidget>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <QtCharts/QChart>
 #include <QtCharts/QChartView>
@@ -446,6 +449,13 @@ QWidget* TbdEquipos::NuevaGrafica(const char* nombre, const char* ejeX, const ch
   if (estilo == Estilo::Herramienta) g.ejeX->setTickInterval(2);
   QChartView* vista = g.vista;
   graficas_[nombre] = g;
+  // The chart's clipboard button, in its top corner.
+  auto* copia = Nombrado(new QToolButton(vista), (std::string(nombre) + "Copia").c_str());
+  copia->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+  copia->setToolTip(QString::fromUtf8("Pone el contenido del gráfico en el portapapeles"));
+  copia->setAutoRaise(true);
+  copia->move(4, 4);
+  connect(copia, &QToolButton::clicked, vista, [vista] { QGuiApplication::clipboard()->setPixmap(vista->grab()); });
   return vista;
 }
 

@@ -348,9 +348,10 @@ void GrupoVentilacion::CalculaCaudalVentilacion() {
     ENEquiposVent->hide();
     Label174->setText("exterior m3/h");
   }
+  // The rooftop fan flow goes with the free-cooling choice.
   for (QWidget* w : {static_cast<QWidget*>(GBUTAPrimarioTmin), static_cast<QWidget*>(RGFreeCooling),
-                     static_cast<QWidget*>(ImageVentilacion), static_cast<QWidget*>(BAceptarVentilacion),
-                     static_cast<QWidget*>(BCancelarVentilacion)})
+                     static_cast<QWidget*>(Panel4), static_cast<QWidget*>(ImageVentilacion),
+                     static_cast<QWidget*>(BAceptarVentilacion), static_cast<QWidget*>(BCancelarVentilacion)})
     w->hide();
   SeleccionaGrupo(RGManejoVentanasItems, ventilacion::ItemManejoVentanas(d.ManejoVentanas2));
   if (d.TipoVentilacion2 == "Hibrida") {
@@ -391,7 +392,7 @@ void GrupoVentilacion::MuestraEsquemaVentilacion() {
        {static_cast<QWidget*>(RGManejoVentanas), static_cast<QWidget*>(RGTipoVentilacion2),
         static_cast<QWidget*>(CBCO2), static_cast<QWidget*>(ENEquiposVent), static_cast<QWidget*>(Label222),
         static_cast<QWidget*>(RGRecuperador), static_cast<QWidget*>(GBUTAPrimarioTmin),
-        static_cast<QWidget*>(RGFreeCooling), static_cast<QWidget*>(PRecuperadorDim),
+        static_cast<QWidget*>(RGFreeCooling), static_cast<QWidget*>(Panel4), static_cast<QWidget*>(PRecuperadorDim),
         static_cast<QWidget*>(BAceptarVentilacion), static_cast<QWidget*>(BCancelarVentilacion)})
     w->hide();
   // A missing picture clears the frame; the load goes on.

@@ -90,4 +90,18 @@ TEST(UequiposVentilacion, ElegirMecanicaConByPassYGuardar) {
   EXPECT_EQ(otra.w->Ventilacion->EEfiRecupe->text().toStdString(), "65");
 }
 
+// A picture for people to look at: written only when TALVO_CAPTURAS names a folder.
+TEST(UequiposVentilacion, Capturas) {
+  const char* carpeta = std::getenv("TALVO_CAPTURAS");
+  if (!carpeta) GTEST_SKIP() << "TALVO_CAPTURAS not set";
+  VentanaPrueba v;
+  Ventana u(v);
+  u.w->resize(1366, 768);
+  u.w->Ventilacion->BBVentilacion->click();
+  u.w->Ventilacion->RGTipoVentilacion2Items->button(1)->click();
+  u.w->Ventilacion->RGRecuperadorItems->button(1)->click();
+  QApplication::processEvents();
+  u.w->grab().save(QString::fromUtf8(carpeta) + "/equipos_ventilacion.png");
+}
+
 }  // namespace

@@ -213,8 +213,17 @@ TEST(GrupoVentilacion, TerciarioConUTAPrimaria) {
   v.g->CBCO2->setCurrentIndex(1);
   emit v.g->CBCO2->activated(1);
   EXPECT_EQ(p.D().TipoCO2, "Caudal proporcional al nº personas (sonda CO2)");
-  v.Elige(v.g->RGCaudalMovidoItems, 0);
+  // A project's rooftop unit: its picture and fan flow, no air path newly selected.
+  p.Cambia([](DatosGenerales& d) { d.ManejoVentilacion = "Rooftop"; });
+  v.g->MuestraDialogoVentilacion();
+  EXPECT_TRUE(v.g->Panel4->isVisible());
+  EXPECT_TRUE(v.g->RGFreeCooling->isVisible());
+  EXPECT_EQ(v.g->RGCaudalMovidoItems->checkedId(), 2);
+  // An empty air path loaded while another item shows: the load's selection stores "TomaUT".
+  p.Cambia([](DatosGenerales& d) { d.ManejoVentilacion = ""; });
+  v.g->MuestraDialogoVentilacion();
   EXPECT_EQ(p.D().ManejoVentilacion, "TomaUT");
+  EXPECT_FALSE(v.g->Panel4->isVisible());
   EXPECT_EQ(p.D().Recuperador, "ConFreecooling");  // a hidden option keeps its text
 }
 
