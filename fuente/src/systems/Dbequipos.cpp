@@ -592,19 +592,22 @@ void TbdEquipos::DibujaCurvasFrioAW() {
   PonCargaParcial("ChartConRef_F", "ChartEER_F", r);
 }
 
-void TbdEquipos::DibujaCurvasCalorAW() {
+void TbdEquipos::DibujaCurvasCalorAW() { DibujaCalor(false); }
+
+void TbdEquipos::DibujaCalor(bool aa) {
   curvas::CoefCalor c;
-  c.capacidadAlta = Lee(EaaQ);
-  c.capacidadBaja = Lee(EabQ);
-  c.consumoAlto = Lee(EbaQ);
-  c.consumoBajo = Lee(EbbQ);
-  c.cargaParcial = Lee(EcQ);
-  c.teCambio = Lee(EditTeCambio);
-  const auto r = curvas::DibujaCurvasCalorAW(c);
-  Pon("ChartCapCal_T", r.capacidad);
-  Pon("ChartConCal_T", r.consumo);
-  Pon("ChartCOP_T", r.ratio);
-  PonCargaParcial("ChartConCal_F", "ChartCOP_F", r);
+  c.capacidadAlta = Lee(aa ? EaaQAA : EaaQ);
+  c.capacidadBaja = Lee(aa ? EabQAA : EabQ);
+  c.consumoAlto = Lee(aa ? EbaQAA : EbaQ);
+  c.consumoBajo = Lee(aa ? EbbQAA : EbbQ);
+  c.cargaParcial = Lee(aa ? EcQAA : EcQ);
+  c.teCambio = Lee(aa ? EditTeCambioAA : EditTeCambio);
+  const auto r = aa ? curvas::DibujaCurvasCalorAA(c) : curvas::DibujaCurvasCalorAW(c);
+  const std::string s = aa ? "AA" : "";
+  Pon(("ChartCapCal_T" + s).c_str(), r.capacidad);
+  Pon(("ChartConCal_T" + s).c_str(), r.consumo);
+  Pon(("ChartCOP_T" + s).c_str(), r.ratio);
+  PonCargaParcial(("ChartConCal_F" + s).c_str(), ("ChartCOP_F" + s).c_str(), r);
 }
 
 void TbdEquipos::DibujaCurvasFrioAA() {
@@ -629,18 +632,7 @@ void TbdEquipos::DibujaCurvasFrioAA() {
 void TbdEquipos::DibujaCurvasCalorAA() {
   const Instalaciones* inst = Instalacion();
   if (!inst || !curvas::EsEquipoAA(inst->Seleccion)) return;
-  curvas::CoefCalor c;
-  c.capacidadAlta = Lee(EaaQAA);
-  c.capacidadBaja = Lee(EabQAA);
-  c.consumoAlto = Lee(EbaQAA);
-  c.consumoBajo = Lee(EbbQAA);
-  c.cargaParcial = Lee(EcQAA);
-  c.teCambio = Lee(EditTeCambioAA);
-  const auto r = curvas::DibujaCurvasCalorAA(c);
-  Pon("ChartCapCal_TAA", r.capacidad);
-  Pon("ChartConCal_TAA", r.consumo);
-  Pon("ChartCOP_TAA", r.ratio);
-  PonCargaParcial("ChartConCal_FAA", "ChartCOP_FAA", r);
+  DibujaCalor(true);
 }
 
 void TbdEquipos::DibujaCurvasGenerador() {

@@ -141,6 +141,7 @@ class TbdEquipos : public QDialog {
   QWidget* ConstruyeFrio(bool aa);
   QWidget* ConstruyeHerramienta();
   QWidget* NuevaGrafica(const char* nombre, const char* ejeX, const char* ejeY, Estilo estilo);
+  void DibujaCalor(bool aa);
   void Pon(const char* grafica, int serie, const curvas::Serie& s);
   void Pon(const char* grafica, const curvas::Series3& s);
   void Reescala(Grafica& g);
