@@ -1,5 +1,7 @@
 #include "systems/ReglasCoexistencia.h"
 
+#include <iterator>
+
 #include "model/Edificio.h"
 #include "systems/ConfiguracionesGenerador.h"
 
@@ -69,10 +71,21 @@ HechosServicios Hechos(const Edificio& e) {
   return h;
 }
 
+std::vector<int> ReglasRotas(const HechosServicios& h, const Peticion& p) {
+  std::vector<int> rotas;
+  for (std::size_t k = 0; k < std::size(kReglas); ++k)
+    if (kReglas[k].aplica(h, p)) rotas.push_back(static_cast<int>(k) + 1);
+  return rotas;
+}
+
+std::string MensajeRegla(int regla) {
+  if (regla < 1 || regla > static_cast<int>(std::size(kReglas))) return {};
+  return kReglas[regla - 1].mensaje;
+}
+
 std::vector<std::string> ReglasIncumplidas(const HechosServicios& h, const Peticion& p) {
   std::vector<std::string> mensajes;
-  for (const Regla& r : kReglas)
-    if (r.aplica(h, p)) mensajes.emplace_back(r.mensaje);
+  for (int r : ReglasRotas(h, p)) mensajes.push_back(MensajeRegla(r));
   return mensajes;
 }
 

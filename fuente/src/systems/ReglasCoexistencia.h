@@ -30,8 +30,12 @@ struct Peticion {
   std::string configuracion;  // the creation list's text
 };
 
-// Messages of the rules the request breaks, in the rules' order; empty when
-// the service may be created.
+// Numbers (1 to 11) of the rules the request breaks, in order; empty when the
+// service may be created.
+std::vector<int> ReglasRotas(const HechosServicios& h, const Peticion& p);
+// The warning of rule `regla` (1 to 11).
+std::string MensajeRegla(int regla);
+// The warnings of the rules the request breaks, in the rules' order.
 std::vector<std::string> ReglasIncumplidas(const HechosServicios& h, const Peticion& p);
 
 }  // namespace sistemas

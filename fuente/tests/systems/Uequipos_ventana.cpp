@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <QtWidgets>
+#include <cstdlib>
 
 #include "../app/Uform1_apoyo.h"
 #include "model/Edificio.h"
+#include "project/LectorProyecto.h"
 #include "systems/Uequipos.h"
 
 namespace {
@@ -88,4 +90,137 @@ TEST(UequiposVentana, CreaUnACSIndividualYRechazaElSegundo) {
   EXPECT_EQ(u.Nodos(), 1);
   EXPECT_EQ(u.w->ServicioEnEdicion, 0);
   EXPECT_TRUE(u.w->BitBtn3->isVisibleTo(u.w.get()));
+}
+
+TEST(UequiposVentana, LaCasaDeEjemploMuestraSusServicios) {
+  VentanaPrueba v;
+  ASSERT_TRUE(
+      lector::AbreProyecto(v.form->Estado(), std::filesystem::path(TALVO_FIXTURES) / "edificios" / "casa_D3.xml")
+          .abierto);
+  Ventana u(v);
+  const Edificio& e = u.Activo();
+  ASSERT_GT(e.NumSistemasResidenciales(), 0);
+  EXPECT_EQ(u.Nodos(), 2 * e.NumSistemasResidenciales() + 1);
+  const SistemaResidencial& ultimo = *e.GetSistemaResidencial(e.NumSistemasResidenciales() - 1);
+  QTreeWidgetItem* raiz = u.w->LVSistemas->topLevelItem(0);
+  EXPECT_EQ(raiz->text(0).toStdString(), "Edificio");
+  EXPECT_EQ(raiz->child(raiz->childCount() - 1)->text(0).toStdString(), ultimo.GetTipo());
+  EXPECT_EQ(u.w->LVSistemas->currentItem()->text(0).toStdString(), ultimo.GetInstalacion(0)->Seleccion);
+  EXPECT_EQ(u.w->ServicioSeleccionado, e.NumSistemasResidenciales());
+  EXPECT_EQ(u.w->InstalacionSeleccionada, 1);
+  // The panel of the service's kind shows its configuration.
+  const std::string sufijo = ultimo.GetTipo() == "ACS+Calefaccion" ? "Mixto" : "";
+  if (!sufijo.empty()) {
+    EXPECT_TRUE(u.w->GeneradorMixto->isVisibleTo(u.w.get()));
+    EXPECT_EQ(u.w->CBRaizMixto->currentText().toStdString(), ultimo.GetInstalacion(0)->Seleccion);
+  }
+}
+
+TEST(UequiposVentana, ElCambioDeEdificioVuelveALaRaizSiElNodoNoExiste) {
+  VentanaPrueba v;
+  TForm1& f = *v.form;
+  // A building that passes the building check, with one more service.
+  ASSERT_TRUE(
+      lector::AbreProyecto(f.Estado(), std::filesystem::path(TALVO_FIXTURES) / "edificios" / "casa_D3.xml").abierto);
+  auto* frio = new SistemaResidencial("Refrigeración", 0, 0, 10, "Refrigeracion");
+  frio->AnadeInstalacion(Instalaciones::CreaDefecto("Refrigeracion", "Individual/Vivienda"));
+  f.Estado().EdificioActivo()->AnadeSistemaResidencial(frio);
+  const int servicios = f.Estado().EdificioActivo()->NumSistemasResidenciales();
+  f.DuplicarEdificio();  // the improved building is active
+  Edificio* mejorado = f.Estado().EdificioActivo();
+  while (mejorado->NumSistemasResidenciales() > 1) mejorado->BorraSistemaResidencial(1);
+  f.CambiaEdificio(0);
+  Ventana u(v);
+  ASSERT_EQ(u.Nodos(), 2 * servicios + 1);
+  u.Pulsa(2 * servicios);
+  EXPECT_EQ(u.w->ServicioEnEdicion, servicios);
+  v.rec.messages.clear();
+  u.w->RGEdificioItems->button(1)->click();
+  EXPECT_TRUE(v.rec.messages.empty());
+  EXPECT_EQ(f.Estado().EdificioActivo(), mejorado);
+  EXPECT_EQ(u.Nodos(), 3);
+  EXPECT_EQ(u.w->LVSistemas->currentItem(), u.w->LVSistemas->topLevelItem(0));
+  // No commit can reach the service the improved building lacks.
+  EXPECT_EQ(u.w->ServicioEnEdicion, 0);
+  u.w->EditfExit();
+  EXPECT_EQ(mejorado->NumSistemasResidenciales(), 1);
+  // Back to the base building with its first service's installation selected: same node.
+  u.Pulsa(2);
+  u.w->RGEdificioItems->button(0)->click();
+  EXPECT_EQ(u.w->ServicioEnEdicion, 1);
+  EXPECT_EQ(u.w->ServicioSeleccionado, 1);
+}
+
+TEST(UequiposVentana, SimplificadoBloqueaLosDetalles) {
+  VentanaPrueba v;
+  Edificio& e = *v.form->Estado().EdificioActivo();
+  auto* s = new SistemaResidencial("Cal", 0, 10, 0, "Calefaccion");
+  s->AnadeInstalacion(Instalaciones::CreaDefecto("Calefaccion", "Individual/Vivienda"));
+  e.AnadeSistemaResidencial(s);
+  DatosGenerales g = e.GetDatosGenerales();
+  g.Modo_Vision = "Completo";
+  e.SetDatosGenerales(g);
+  Ventana u(v);
+  EXPECT_TRUE(u.w->RGModo_Vision2Items->button(1)->isChecked());
+  EXPECT_FALSE(u.w->E_[0][1]->isReadOnly());
+  EXPECT_TRUE(u.w->SpeedButton16->isVisibleTo(u.w.get()));
+  u.w->RGModo_Vision2Items->button(0)->click();
+  EXPECT_EQ(e.GetDatosGenerales().Modo_Vision, "Simplificado");
+  EXPECT_TRUE(u.w->E_[0][1]->isReadOnly());   // pump flow locked
+  EXPECT_FALSE(u.w->E_[0][4]->isReadOnly());  // its DT stays open
+  EXPECT_FALSE(u.w->SpeedButton16->isVisibleTo(u.w.get()));
+  EXPECT_TRUE(u.w->SBOjoAbierto->isVisibleTo(u.w.get()));
+}
+
+TEST(UequiposVentana, CertificacionSinACSAvisaYVuelveAlTitulo) {
+  VentanaPrueba v;
+  Edificio& e = *v.form->Estado().EdificioActivo();
+  e.GetRecinto(0)->Suelo_habitable_m2 = 0;  // the building check fails first
+  Ventana u(v);
+  v.rec.messages.clear();
+  u.w->PageControl1->setCurrentWidget(u.w->TSResultados);
+  std::vector<std::string> vistos;
+  for (const auto& m : v.rec.messages) vistos.push_back(m.caption == "AVISO" ? m.text : m.caption);
+  EXPECT_EQ(vistos,
+            (std::vector<std::string>{"Valor incorrecto", "Se debe definir una instalacion de ACS. No se calcula"}));
+  EXPECT_EQ(u.estado.PaginaSiguiente, "TituloAutor");
+  EXPECT_EQ(u.estado.SalirPrograma, "No");
+  EXPECT_FALSE(u.w->isVisible());
+}
+
+TEST(UequiposVentana, LaAyudaSeMuestraYSeOculta) {
+  VentanaPrueba v;
+  Ventana u(v);
+  u.w->SBAcerca->click();
+  u.w->SBAcerca->click();
+  EXPECT_EQ(u.w->Memo1->document()->blockCount(), 28);
+  EXPECT_TRUE(u.w->PanelDIZOva->isVisible());
+  // A close request only hides the panel.
+  u.w->close();
+  EXPECT_TRUE(u.w->isVisible());
+  EXPECT_FALSE(u.w->PanelDIZOva->isVisible());
+  u.w->BBZonaClimatica->click();
+  EXPECT_EQ(u.estado.SalirPrograma, "Si");
+}
+
+// Pictures for people to look at (set TALVO_CAPTURAS to a folder, run under Xvfb).
+TEST(UequiposVentana, Capturas) {
+  const char* carpeta = std::getenv("TALVO_CAPTURAS");
+  if (!carpeta) GTEST_SKIP() << "TALVO_CAPTURAS not set";
+  VentanaPrueba v;
+  ASSERT_TRUE(
+      lector::AbreProyecto(v.form->Estado(), std::filesystem::path(TALVO_FIXTURES) / "edificios" / "casa_D3.xml")
+          .abierto);
+  v.form->Estado().CarpetaPrograma = TALVO_PROGRAMA;
+  Ventana u(v);
+  u.w->showNormal();
+  u.w->resize(1366, 768);
+  QApplication::processEvents();
+  u.w->grab().save(QString::fromUtf8(carpeta) + "/equipos_servicio.png");
+  u.Pulsa(0);
+  QApplication::processEvents();
+  u.w->grab().save(QString::fromUtf8(carpeta) + "/equipos_raiz.png");
+  u.w->BitBtn6Click();
+  QApplication::processEvents();
+  u.w->grab().save(QString::fromUtf8(carpeta) + "/equipos_ayuda.png");
 }
