@@ -335,6 +335,48 @@ TEST(UedificioAyuda, TemasCajasEImagenesNoCambianElModelo) {
   EXPECT_FALSE(ilu->pixmap().isNull());
 }
 
+// Every help button the pages have built opens its box or its panel, and a
+// button of a table that no page holds yet is simply not connected.
+TEST(UedificioAyuda, CadaBotonDeAyudaPresenteAbreLoSuyo) {
+  VentanaPrueba v;
+  Perfiles p(v, "Simulacion");
+  TDefEdificio& w = *p.w;
+  w.PageControl2->setCurrentWidget(w.TabSheet1);
+  int cajas = 0, paneles = 0;
+  for (std::string_view b : edificio::BotonesCajaAyuda()) {
+    auto* boton = w.findChild<QAbstractButton*>(QString::fromUtf8(b.data(), b.size()));
+    if (!boton) continue;
+    const std::size_t n = v.rec.messages.size();
+    boton->click();
+    ASSERT_EQ(v.rec.messages.size(), n + 1) << b;
+    EXPECT_EQ(v.rec.messages.back().caption, edificio::CajaDeAyuda(b).titulo) << b;
+    ++cajas;
+  }
+  std::vector<std::string> imagenes{"BitBtn36", "BitBtn44", "BitBtn20", "BitBtn25", "BitBtn26", "BitBtn30"};
+  for (const auto& t : edificio::BotonesTemaImagen()) imagenes.emplace_back(t.boton);
+  for (const auto& t : edificio::BotonesAnoCodigo()) imagenes.emplace_back(t.boton);
+  for (const std::string& b : imagenes) {
+    auto* boton = w.findChild<QAbstractButton*>(QString::fromStdString(b));
+    if (!boton) continue;
+    const std::size_t n = v.rec.messages.size();
+    boton->click();
+    EXPECT_EQ(v.rec.messages.size(), n) << b;  // the picture was read
+    EXPECT_TRUE(w.PanelDIZOva->isVisible()) << b;
+    w.BBZonaClimatica->click();
+    ++paneles;
+  }
+  for (const char* b : {"BBU", "BitBtn11", "BitBtn13"}) {
+    auto* boton = w.findChild<QAbstractButton*>(b);
+    if (!boton) continue;
+    boton->click();
+    EXPECT_TRUE(w.PanelU->isVisible()) << b;
+    w.BBPanelu->click();
+    EXPECT_FALSE(w.PanelU->isVisible());
+  }
+  EXPECT_GE(cajas, 5);    // at least the general page's
+  EXPECT_GE(paneles, 1);  // at least "Renovaciones"
+}
+
 // Pictures to look at (TALVO_CAPTURAS=<folder>, under Xvfb): the four sub-pages and a help picture.
 TEST(UedificioPerfiles, Capturas) {
   const char* carpeta = std::getenv("TALVO_CAPTURAS");
