@@ -521,8 +521,8 @@ void JuntaMarco(QPainter& p, const QSize& s) {
 
 void Iluminancias(QPainter& p, const QSize& s) {
   Fondo(p, s, "Iluminancia mínima por zona de un lugar de trabajo");
-  Tabla(p, 30, 80, {430, 160},
-        {{QString::fromUtf8("Zona o parte del lugar de trabajo"), QString::fromUtf8("Iluminancia mínima (lux)")},
+  Tabla(p, 30, 80, {400, 160},
+        {{QString::fromUtf8("Zona o parte del lugar de trabajo"), QString::fromUtf8("Mínimo (lux)")},
          {QString::fromUtf8("Tareas con exigencias visuales bajas"), "100"},
          {QString::fromUtf8("Tareas con exigencias visuales moderadas"), "200"},
          {QString::fromUtf8("Tareas con exigencias visuales altas"), "500"},

@@ -407,6 +407,11 @@ TEST(UedificioPerfiles, Capturas) {
   w.BBZonaClimatica->click();
   w.SBAcerca->click();
   guarda("ayuda_global.png");
+  w.BBZonaClimatica->click();
+  w.PageControl2->setCurrentWidget(w.TabSheet1);
+  guarda("general_ayudas.png");
+  w.PageControl2->setCurrentWidget(w.TabSheetIlu);
+  guarda("iluminacion.png");
 }
 
 }  // namespace
