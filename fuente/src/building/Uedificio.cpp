@@ -293,6 +293,7 @@ void TDefEdificio::Construye() {
   ConectaGeneral();
   ConectaTerciario();
   ConectaAyuda();
+  ConectaPerfiles();
   // Return in an edit stores the entry; it never presses a button of the window.
   for (QPushButton* b : findChildren<QPushButton*>()) b->setAutoDefault(false);
 }

@@ -358,6 +358,8 @@ class TDefEdificio : public QDialog {
   void EnlazaAlSalir(QLineEdit* e, void (TDefEdificio::*manejador)());
   // Use profiles page.
   void ConstruyePerfiles();
+  // After the frame's own handlers: a building switch reloads the tab in front.
+  void ConectaPerfiles();
   QWidget* ConstruyeSubpaginaDia(int primerCodigo);
   QWidget* ConstruyeProgramaAnual();
   void MuestraSubpaginaDia();

@@ -269,6 +269,29 @@ TEST(UedificioPerfiles, ResidencialNoGuardaLosMaximos) {
   EXPECT_EQ(g, antes);  // an unchanged page commits to the same record
 }
 
+TEST(UedificioPerfiles, ElCambioDeEdificioMuestraLosPerfilesDelOtro) {
+  VentanaPrueba v;
+  TForm1& f = *v.form;
+  f.DuplicarEdificio();
+  Edificio* mejorado = f.Estado().EdificioActivo();
+  Edificio* base = f.Estado().GestorEdificios->m_viejo.get();
+  {
+    DatosGenerales g = mejorado->GetDatosGenerales();
+    g.Perfil(PerfilC1, 1, 1) = 9.0f;
+    mejorado->SetDatosGenerales(g);
+  }
+  const float enBase = base->GetDatosGenerales().Perfil(PerfilC1, 1, 1);
+  ASSERT_NE(enBase, 9.0f);
+  Perfiles p(v, "Simulacion");
+  EXPECT_EQ(p.Celda(p.w->SGUso[1], 1, 1), "9,00");
+  p.w->RGEdificioItems->button(0)->click();
+  // MENDED: the grids show the base building now, and its commit keeps its own profiles.
+  EXPECT_EQ(p.Celda(p.w->SGUso[1], 1, 1), edificio::TextoPerfil(enBase, 2, ','));
+  p.w->BitBtn63->click();
+  EXPECT_EQ(base->GetDatosGenerales().Perfil(PerfilC1, 1, 1), enBase);
+  EXPECT_EQ(mejorado->GetDatosGenerales().Perfil(PerfilC1, 1, 1), 9.0f);
+}
+
 TEST(UedificioAyuda, TemasCajasEImagenesNoCambianElModelo) {
   VentanaPrueba v;
   Perfiles p(v, "Simulacion");
