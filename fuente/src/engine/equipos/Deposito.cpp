@@ -17,6 +17,7 @@ constexpr float kPi = 3.1416f;
 // inverted layers ends at its mean. Equal masses, so means are plain averages.
 void Estratifica(float T[5]) {
   if (T[0] >= T[1] && T[1] >= T[2] && T[2] >= T[3] && T[3] >= T[4]) return;
+  static constexpr float kInversa[6] = {0.0f, 1.0f, 0.5f, 1.0f / 3.0f, 0.25f, 0.2f};
   float suma[5];
   int n[5];
   int bloques = 0;
@@ -24,8 +25,8 @@ void Estratifica(float T[5]) {
     suma[bloques] = T[i];
     n[bloques] = 1;
     ++bloques;
-    while (bloques > 1 && suma[bloques - 2] * static_cast<float>(n[bloques - 1]) <
-                              suma[bloques - 1] * static_cast<float>(n[bloques - 2])) {
+    // The block above is colder on average than this one: they mix.
+    while (bloques > 1 && suma[bloques - 2] * kInversa[n[bloques - 2]] < suma[bloques - 1] * kInversa[n[bloques - 1]]) {
       suma[bloques - 2] += suma[bloques - 1];
       n[bloques - 2] += n[bloques - 1];
       --bloques;
@@ -33,42 +34,26 @@ void Estratifica(float T[5]) {
   }
   int i = 0;
   for (int b = 0; b < bloques; ++b) {
-    const float media = suma[b] / static_cast<float>(n[b]);
+    const float media = suma[b] * kInversa[n[b]];
     for (int k = 0; k < n[b]; ++k) T[i++] = media;
   }
 }
 
-// Temperature-dependent part of b (conduction, transport between layers, coils).
+// Temperature-dependent part of b (conduction, transport between layers, coils), a
+// linear form in the layers: n[i] = L[i] T[i-1] + R[i] T[i+1], and the coils' share of
+// layer 3 in layer 5 (Q5 T[2]). Worked out once per step, evaluated twice.
 struct Vecinos {
-  float K;
-  float F[4];            // upward flow across the boundary below layer i (kg/s x cp), + up, - down
-  float wSolar, XSolar;  // coil: (1 - X) m c and X
-  float wGen, XGen;
+  float L[5];  // L[0] unused
+  float R[5];  // R[4] unused
+  float Q5;
 };
 
 inline void SumaVecinos(const Vecinos& v, const float T[5], float n[5]) {
-  n[0] = v.K * T[1];
-  n[1] = v.K * (T[0] + T[2]);
-  n[2] = v.K * (T[1] + T[3]);
-  n[3] = v.K * (T[2] + T[4]);
-  n[4] = v.K * T[3];
-  for (int j = 0; j < 4; ++j) {
-    const float f = v.F[j];
-    if (f > 0.0f)
-      n[j] += f * T[j + 1];
-    else if (f < 0.0f)
-      n[j + 1] -= f * T[j];
-  }
-  if (v.wSolar != 0.0f) {
-    const float c3 = v.wSolar * (1.0f - v.XSolar);
-    n[3] += c3 * T[2];
-    n[4] += c3 * (v.XSolar * T[2] + T[3]);
-  }
-  if (v.wGen != 0.0f) {
-    const float g3 = v.wGen * (1.0f - v.XGen);
-    n[3] += g3 * T[2];
-    n[4] += g3 * (v.XGen * T[2] + T[3]);
-  }
+  n[0] = v.R[0] * T[1];
+  n[1] = v.L[1] * T[0] + v.R[1] * T[2];
+  n[2] = v.L[2] * T[1] + v.R[2] * T[3];
+  n[3] = v.L[3] * T[2] + v.R[3] * T[4];
+  n[4] = v.L[4] * T[3] + v.Q5 * T[2];
 }
 
 inline float SalidaSerpentin(float X, float tEntrada, float t3, float t4, float t5) {
@@ -104,120 +89,148 @@ float FactorSerpentin(float area, float caudal, float cpFluido) {
 
 void SimulaDepositoACS(const GeometriaDeposito& g, float cp, const EntradaDeposito& e, const float T0[5],
                        SalidaDeposito& s, MemoriaDeposito* memoria) {
-  const float dt = kPasoDeposito;
-  float a[5];
-  float c[5];  // b without the temperature-dependent terms
-  const float ua[5] = {g.uaExtremo, g.uaLateral, g.uaLateral, g.uaLateral, g.uaExtremo};
-  for (int i = 0; i < 5; ++i) {
-    a[i] = ua[i];
-    c[i] = ua[i] * e.TLocal;
+  if (!memoria) {
+    MemoriaDeposito propia;
+    SimulaDepositoACS(g, cp, e, T0, s, &propia);
+    return;
   }
+  const float dt = kPasoDeposito;
+  const float tl = e.TLocal;
+  const CircuitoDeposito& gen = e.gen;
+  const CircuitoDeposito& sol = e.solar;
+  // a: what multiplies a layer's own temperature; c: b without the temperature terms.
+  float a[5] = {g.uaExtremo + g.K, g.uaLateral + 2.0f * g.K, g.uaLateral + 2.0f * g.K, g.uaLateral + 2.0f * g.K,
+                g.uaExtremo + g.K};
+  float c[5] = {g.uaExtremo * tl, g.uaLateral * tl, g.uaLateral * tl, g.uaLateral * tl, g.uaExtremo * tl};
   const auto entra = [&](int nodo, float caudal, float t) {
     if (nodo >= 1 && nodo <= 5 && caudal != 0.0f) {
-      a[nodo - 1] += caudal * cp;
-      c[nodo - 1] += caudal * cp * t;
+      const float mc = caudal * cp;
+      a[nodo - 1] += mc;
+      c[nodo - 1] += mc * t;
     }
   };
   entra(e.nodoRetorno, e.caudalRetorno, e.TRetorno);
-  entra(e.solar.nodo, e.solar.caudalDirecto, e.solar.T);
-  entra(e.gen.nodo, e.gen.caudalDirecto, e.gen.T);
+  entra(sol.nodo, sol.caudalDirecto, sol.T);
+  entra(gen.nodo, gen.caudalDirecto, gen.T);
   if (e.nodoApoyo >= 1 && e.nodoApoyo <= 5) c[e.nodoApoyo - 1] += e.QApoyo;
-  a[0] += g.K;
-  a[1] += 2.0f * g.K;
-  a[2] += 2.0f * g.K;
-  a[3] += 2.0f * g.K;
-  a[4] += g.K;
-  a[4] += e.caudalConsumo * cp;
-  c[4] += e.caudalConsumo * cp * e.TRed;
+  const float mcConsumo = e.caudalConsumo * cp;
+  a[4] += mcConsumo;
+  c[4] += mcConsumo * e.TRed;
 
   Vecinos v;
-  v.K = g.K;
-  v.wSolar = (1.0f - e.solar.X) * e.solar.caudalSerpentin * e.solar.cp;
-  v.XSolar = e.solar.X;
-  v.wGen = (1.0f - e.gen.X) * e.gen.caudalSerpentin * e.gen.cp;
-  v.XGen = e.gen.X;
-  const auto serpentin = [&](float w, float X, float t) {
+  v.L[0] = 0.0f;
+  v.R[4] = 0.0f;
+  for (int i = 0; i < 4; ++i) {
+    v.R[i] = g.K;
+    v.L[i + 1] = g.K;
+  }
+  v.Q5 = 0.0f;
+  // A coil through layers 3-5: w = (1 - X) m c in each; the fluid reaches layer 4 at
+  // X t + (1 - X) T3 and layer 5 at X^2 t + X (1 - X) T3 + (1 - X) T4.
+  const auto serpentin = [&](const CircuitoDeposito& k) {
+    const float w = (1.0f - k.X) * k.caudalSerpentin * k.cp;
     if (w == 0.0f) return;
     a[2] += w;
     a[3] += w;
     a[4] += w;
-    c[2] += w * t;
-    c[3] += w * X * t;
-    c[4] += w * X * X * t;
+    c[2] += w * k.T;
+    c[3] += w * k.X * k.T;
+    c[4] += w * k.X * k.X * k.T;
+    const float w3 = w * (1.0f - k.X);
+    v.L[3] += w3;
+    v.L[4] += w3;
+    v.Q5 += w3 * k.X;
   };
-  serpentin(v.wSolar, v.XSolar, e.solar.T);
-  serpentin(v.wGen, v.XGen, e.gen.T);
+  serpentin(sol);
+  serpentin(gen);
+  // Net upward flow across the boundary below layer j + 1: it carries the lower layer's
+  // water up, or (negative) the upper layer's down.
   for (int j = 0; j < 4; ++j) {
-    const int capa = j + 1;  // boundary below layer `capa`
+    const int capa = j + 1;
     float f = e.caudalConsumo;
     if (capa < e.nodoRetorno) f += e.caudalRetorno;
-    if (capa >= e.gen.nodo) f -= e.gen.caudalDirecto;
-    if (capa >= e.solar.nodo) f -= e.solar.caudalDirecto;
-    v.F[j] = f * cp;
-    if (f > 0.0f)
-      a[j] += f * cp;
-    else if (f < 0.0f)
-      a[j + 1] -= f * cp;
+    if (capa >= gen.nodo) f -= gen.caudalDirecto;
+    if (capa >= sol.nodo) f -= sol.caudalDirecto;
+    const float fc = f * cp;
+    if (fc > 0.0f) {
+      a[j] += fc;
+      v.R[j] += fc;
+    } else if (fc < 0.0f) {
+      a[j + 1] -= fc;
+      v.L[j + 1] -= fc;
+    }
   }
 
-  // Predictor from the start temperatures, corrector with the predicted ones.
-  // With A = -a / (m cp) and B = b / (m cp): B / A = -b / a, and the mean over
-  // the step needs (e^(A dt) - 1) / (A dt); none of it depends on the
-  // temperatures, so it is worked out once per set of coefficients.
-  MemoriaDeposito local;
-  MemoriaDeposito& mem = memoria ? *memoria : local;
+  // Predictor from the start temperatures, corrector with the predicted ones; each
+  // layer follows dT/dt = A T + B with A = -a / (m cp) and B = b / (m cp), so
+  // T(dt) = T0 e^(A dt) + (b / a)(1 - e^(A dt)) and its mean over the step uses
+  // (e^(A dt) - 1) / (A dt). None of that depends on the temperatures: it is worked out
+  // once per set of coefficients, and most minutes reuse the last one.
+  MemoriaDeposito& mem = *memoria;
   if (a[0] != mem.a[0] || a[1] != mem.a[1] || a[2] != mem.a[2] || a[3] != mem.a[3] || a[4] != mem.a[4]) {
     for (int i = 0; i < 5; ++i) {
       mem.a[i] = a[i];
-      const float A = -a[i] * g.inversaMasaCp;
-      mem.ex[i] = std::exp(A * dt);
-      mem.inversaA[i] = 1.0f / a[i];
-      mem.media[i] = (mem.ex[i] - 1.0f) * (-g.masaCp * mem.inversaA[i] / dt);
+      const float x = -a[i] * g.inversaMasaCp * dt;
+      const float ex = std::exp(x);
+      const float inversaA = 1.0f / a[i];
+      const float media = (ex - 1.0f) / x;
+      mem.ex[i] = ex;
+      mem.paso[i] = (1.0f - ex) * inversaA;
+      mem.media[i] = media;
+      mem.pasoMedia[i] = (1.0f - media) * inversaA;
     }
   }
-  float n[5], Tp[5], Tm[5];
-  float b0[5];
-  SumaVecinos(v, T0, n);
+  // Local copies throughout: nothing the step writes can alias what it reads.
+  float t0[5], n[5], Tp[5], Tm[5], cc[5], T[5];
+  for (int i = 0; i < 5; ++i) t0[i] = T0[i];
+  SumaVecinos(v, t0, n);
   for (int i = 0; i < 5; ++i) {
-    b0[i] = c[i] + n[i];
-    const float ba = -b0[i] * mem.inversaA[i];
-    Tp[i] = (ba + T0[i]) * mem.ex[i] - ba;
+    cc[i] = 2.0f * c[i] + n[i];  // b at the start plus the constant part of b at the end
+    Tp[i] = t0[i] * mem.ex[i] + (c[i] + n[i]) * mem.paso[i];
   }
   SumaVecinos(v, Tp, n);
   for (int i = 0; i < 5; ++i) {
-    const float ba = -(b0[i] + c[i] + n[i]) * 0.5f * mem.inversaA[i];
-    s.T[i] = (ba + T0[i]) * mem.ex[i] - ba;
-    Tm[i] = (ba + T0[i]) * mem.media[i] - ba;
+    const float b = (cc[i] + n[i]) * 0.5f;
+    T[i] = t0[i] * mem.ex[i] + b * mem.paso[i];
+    Tm[i] = t0[i] * mem.media[i] + b * mem.pasoMedia[i];
   }
-  Estratifica(s.T);
+  Estratifica(T);
 
-  const float salidaGenMedia = SalidaSerpentin(e.gen.X, e.gen.T, Tm[2], Tm[3], Tm[4]);
-  const float salidaSolMedia = SalidaSerpentin(e.solar.X, e.solar.T, Tm[2], Tm[3], Tm[4]);
-  s.EGenDirecto = (e.gen.T - Tm[4]) * e.gen.caudalDirecto * cp * dt;
-  s.ESolarDirecto = (e.solar.T - Tm[4]) * e.solar.caudalDirecto * cp * dt;
-  s.EConsumo = (e.TRed - Tm[0]) * e.caudalConsumo * cp * dt;
-  s.ERetorno = (e.TRetorno - Tm[0]) * e.caudalRetorno * cp * dt;
-  s.ESerpGen = (e.gen.T - salidaGenMedia) * e.gen.caudalSerpentin * e.gen.cp * dt;
-  s.ESerpSolar = (e.solar.T - salidaSolMedia) * e.solar.caudalSerpentin * e.solar.cp * dt;
-  const float tl = e.TLocal;
-  s.ELocal = dt * g.U *
-             ((tl - Tm[0]) * (g.areaLateral + g.areaExtremo) + (tl - Tm[1] + tl - Tm[2] + tl - Tm[3]) * g.areaLateral +
-              (tl - Tm[4]) * (g.areaLateral + g.areaExtremo));
-  s.EApoyo = e.QApoyo * dt;
+  const float salidaGenMedia = SalidaSerpentin(gen.X, gen.T, Tm[2], Tm[3], Tm[4]);
+  const float salidaSolMedia = SalidaSerpentin(sol.X, sol.T, Tm[2], Tm[3], Tm[4]);
+  const float cpdt = cp * dt;
+  const float eGenDirecto = (gen.T - Tm[4]) * gen.caudalDirecto * cpdt;
+  const float eSolarDirecto = (sol.T - Tm[4]) * sol.caudalDirecto * cpdt;
+  const float eConsumo = (e.TRed - Tm[0]) * e.caudalConsumo * cpdt;
+  const float eRetorno = (e.TRetorno - Tm[0]) * e.caudalRetorno * cpdt;
+  const float eSerpGen = (gen.T - salidaGenMedia) * gen.caudalSerpentin * gen.cp * dt;
+  const float eSerpSolar = (sol.T - salidaSolMedia) * sol.caudalSerpentin * sol.cp * dt;
+  const float eLocal =
+      dt * g.U *
+      ((tl - Tm[0]) * (g.areaLateral + g.areaExtremo) + (tl - Tm[1] + tl - Tm[2] + tl - Tm[3]) * g.areaLateral +
+       (tl - Tm[4]) * (g.areaLateral + g.areaExtremo));
+  const float eApoyo = e.QApoyo * dt;
 
   // The stored energy must change by the heats of the step: a small imbalance
   // of the integration is spread over the layers in proportion to their change.
-  float dU = 0.0f;
-  for (int i = 0; i < 5; ++i) dU += (s.T[i] - T0[i]) * g.masaCp;
+  const float dU = ((T[0] - t0[0]) + (T[1] - t0[1]) + (T[2] - t0[2]) + (T[3] - t0[3]) + (T[4] - t0[4])) * g.masaCp;
   if (dU != 0.0f) {
-    const float suma =
-        s.EGenDirecto + s.ESolarDirecto + s.EConsumo + s.ERetorno + s.ESerpGen + s.ESerpSolar + s.ELocal + s.EApoyo;
+    const float suma = eGenDirecto + eSolarDirecto + eConsumo + eRetorno + eSerpGen + eSerpSolar + eLocal + eApoyo;
     const float r = (dU - suma) / dU;
     if (r > -0.5f && r < 0.5f)
-      for (int i = 0; i < 5; ++i) s.T[i] -= (s.T[i] - T0[i]) * r;
+      for (int i = 0; i < 5; ++i) T[i] -= (T[i] - t0[i]) * r;
   }
-  s.TSalidaSerpGen = SalidaSerpentin(e.gen.X, e.gen.T, s.T[2], s.T[3], s.T[4]);
-  s.TSalidaSerpSolar = SalidaSerpentin(e.solar.X, e.solar.T, s.T[2], s.T[3], s.T[4]);
+  for (int i = 0; i < 5; ++i) s.T[i] = T[i];
+  s.EGenDirecto = eGenDirecto;
+  s.ESolarDirecto = eSolarDirecto;
+  s.EConsumo = eConsumo;
+  s.ERetorno = eRetorno;
+  s.ESerpGen = eSerpGen;
+  s.ESerpSolar = eSerpSolar;
+  s.ELocal = eLocal;
+  s.EApoyo = eApoyo;
+  s.TSalidaSerpGen = SalidaSerpentin(gen.X, gen.T, T[2], T[3], T[4]);
+  s.TSalidaSerpSolar = SalidaSerpentin(sol.X, sol.T, T[2], T[3], T[4]);
 }
 
 void IntercambiadorTemperaturas(float m1, float cp1, float t1, float& t1s, float eps, float m2, float cp2, float t2,

@@ -81,9 +81,10 @@ struct SalidaDeposito {
 // the same (most minutes without a draw) the next step reuses it.
 struct MemoriaDeposito {
   float a[5] = {-1, -1, -1, -1, -1};
-  float ex[5] = {};
-  float inversaA[5] = {};
-  float media[5] = {};  // (ex - 1) / (A dt)
+  float ex[5] = {};         // e^(A dt)
+  float paso[5] = {};       // (1 - ex) / a
+  float media[5] = {};      // (ex - 1) / (A dt)
+  float pasoMedia[5] = {};  // (1 - media) / a
 };
 
 // Advances the tank from the layers `T0` by one step of 60 s.

@@ -118,7 +118,7 @@ class SimuladorACS {
   MemoriaDeposito memDep_, memDepSol_;
   GeneradorACS gen_;
   float fv_ = 1, divisor_ = 1;  // FactorViviendas, DivisorBloque
-  bool uso2_ = false, central_ = false;
+  bool uso2_ = false, central_ = false, conRetorno_ = false;
   float nvBloque_ = 0;
   float tLocalMes_[13] = {};
   float pot_[NumBombas] = {};                // W
@@ -151,6 +151,7 @@ void SimuladorACS::Prepara() {
   r_.configuracion = c_;
   uso2_ = en_.usoEdificio == 2;
   central_ = i_.TipoInstalacionesG == "Centralizada/Bloque";
+  conRetorno_ = i_.Retorno == "Con retorno";
   nvBloque_ = en_.NVBloqueF;
   const FactoresViviendas f = FactoresViviendasACS(en_);
   fv_ = f.factor;
@@ -330,7 +331,7 @@ void SimuladorACS::DepositoPrincipal(float g, float tRed, const float* TSprev, c
   const AlimentacionACS f = c_.alimentacion;
   const bool centralUso2 = uso2_ && central_;
   // Recirculation loop into layer 2.
-  if (i_.Retorno == "Con retorno" && contada && (i_.NHretorno == 0 || (i_.NHretorno == 1 && g > 0.0f))) {
+  if (conRetorno_ && contada && (i_.NHretorno == 0 || (i_.NHretorno == 1 && g > 0.0f))) {
     const float mR = i_.CaudalRET / 3600.0f;
     const float t1 = TDprev[0];
     e.caudalRetorno = mR;
