@@ -203,6 +203,16 @@ TEST(UedificioPerfiles, CalendarioYControlMensual) {
   EXPECT_EQ(g.CalendarioAnual[31], 4);
   EXPECT_EQ(g.AccionMes[3], "Nada");
   EXPECT_EQ(g.AccionMes[4], "Otra cosa");
+  // Hour by hour: 31 January follows "Especial 1"; March has no thermostat.
+  auto serie = std::make_unique<std::array<engine::SerieHoraria, 8>>();
+  auto& s = *serie;
+  engine::SeriesUso series{&s[0], &s[1], &s[2], &s[3], &s[4], &s[5], &s[6], &s[7]};
+  engine::ExpandePerfiles(g, series);
+  EXPECT_FLOAT_EQ(s[0][30 * 24 + 10], g.Perfil(PerfilC1, 4, 10));
+  EXPECT_FLOAT_EQ(s[5][30 * 24 + 10], g.Perfil(PerfilCTCh, 4, 10));
+  const int marzo = (59 + 3) * 24 + 12;  // 4 March, 12h
+  EXPECT_FLOAT_EQ(s[5][marzo], 0.0f);
+  EXPECT_FLOAT_EQ(s[6][marzo], 0.0f);
   // Showing a day-type sub-page hides the combo box.
   w.SGControlMeses->setCurrentCell(1, 5);
   w.PageControl3->setCurrentWidget(w.TabSheet5);
