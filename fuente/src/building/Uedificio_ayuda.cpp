@@ -9,6 +9,7 @@
 #include <QGroupBox>
 #include <QImageReader>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -27,6 +28,32 @@ using platform::qt::Q;
 namespace {
 
 QString Linea(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+
+// Puts `b` just right of `ref` in its parent's layout (after its cells in a
+// grid, after it in a row); a parent without a layout gets it at the right edge.
+bool AnadeJunto(QWidget* ref, QPushButton* b) {
+  QWidget* padre = ref ? ref->parentWidget() : nullptr;
+  if (!padre) return false;
+  QLayout* l = padre->layout();
+  if (auto* g = qobject_cast<QGridLayout*>(l)) {
+    const int i = g->indexOf(ref);
+    if (i < 0) return false;
+    int fila = 0, columna = 0, filas = 0, columnas = 0;
+    g->getItemPosition(i, &fila, &columna, &filas, &columnas);
+    g->addWidget(b, fila, columna + columnas, Qt::AlignLeft | Qt::AlignVCenter);
+    return true;
+  }
+  if (auto* h = qobject_cast<QBoxLayout*>(l)) {
+    const int i = h->indexOf(ref);
+    if (i < 0) return false;
+    h->insertWidget(i + 1, b, 0, Qt::AlignLeft | Qt::AlignVCenter);
+    return true;
+  }
+  if (l) return false;
+  b->setParent(padre);
+  b->move(ref->geometry().right() + 4, ref->y());
+  return true;
+}
 
 }  // namespace
 
@@ -157,23 +184,48 @@ void TDefEdificio::ConectaAyuda() {
   ConstruyeAyuda();
   connect(SBAcerca, &QToolButton::clicked, this, &TDefEdificio::SBAcercaClick);
 
-  // The general page's help buttons, beside the entries they explain.
+  // Help buttons the pages do not build themselves, beside the entry each explains
+  // (only where that entry exists).
+  struct Junto {
+    const char* boton;
+    QWidget* ref;
+  };
+  const auto widget = [this](const char* nombre) { return findChild<QWidget*>(nombre); };
+  const Junto juntos[] = {
+      // general page
+      {"BitBtn59", EVAcond},
+      {"BitBtn1", ESAcond},
+      {"BitBtn5", LabelRenov},
+      // windows page
+      {"BitBtn2", widget("CBSombrasFijas")},
+      {"BitBtn38", widget("CBSombraMoviles")},
+      {"BitBtn24", widget("EVARFSI")},
+      {"BitBtn29", widget("EVARUI")},
+      {"BitBtn14", widget("EUmaxCTEHueco")},
+      {"BitBtn44", widget("EKlimmaxCTEEdificio")},
+      {"BitBtn68", widget("EFSCRISTAL")},
+  };
+  for (const Junto& j : juntos) {
+    if (!j.ref || findChild<QAbstractButton*>(j.boton)) continue;
+    QPushButton* b = platform::qt::BotonAyuda(j.boton, "Ayuda");
+    if (!AnadeJunto(j.ref, b)) delete b;
+  }
   const auto nuevo = [this](const char* nombre) -> QPushButton* {
     if (findChild<QAbstractButton*>(nombre)) return nullptr;
     return platform::qt::BotonAyuda(nombre, "Ayuda");
   };
   if (auto* g = qobject_cast<QGridLayout*>(GBTipoEdificio->layout()))
     if (QPushButton* b = nuevo("BitBtn48")) g->addWidget(b, 0, 2);
-  if (auto* g = qobject_cast<QGridLayout*>(BDGeneralesVA->layout())) {
-    if (QPushButton* b = nuevo("BitBtn59")) g->addWidget(b, 0, 2);
-    if (QPushButton* b = nuevo("BitBtn1")) g->addWidget(b, 1, 2);
-  }
   if (auto* l = qobject_cast<QBoxLayout*>(RGClaseHigro->layout()))
     if (QPushButton* b = nuevo("BitBtn7")) l->addWidget(b);
-  if (auto* l = qobject_cast<QBoxLayout*>(PPropRenov->layout()))
-    if (QPushButton* b = nuevo("BitBtn5")) l->insertWidget(l->indexOf(LabelRenov) + 1, b);
   if (auto* g = qobject_cast<QGridLayout*>(PanelHS3->layout()))
     if (QPushButton* b = nuevo("BitBtn60")) g->addWidget(b, 1, 0, Qt::AlignLeft | Qt::AlignTop);
+  // Windows page: the window-counts box and the multiplying factors.
+  for (const auto& [caja, boton] :
+       {std::pair{"GBVentanasSombra", "BitBtn4"}, std::pair{"GBVentanasFMulti", "BitBtn35"}})
+    if (auto* w = widget(caja))
+      if (auto* g = qobject_cast<QGridLayout*>(w->layout()))
+        if (QPushButton* b = nuevo(boton)) g->addWidget(b, g->rowCount(), 0, Qt::AlignLeft);
   // The lighting page's two reference pictures.
   if (auto* l = qobject_cast<QBoxLayout*>(TabSheetIlu->layout())) {
     auto* fila = new QHBoxLayout;
