@@ -263,6 +263,8 @@ bool CalculaEdificio(ContextoCalculo& ctx, const calculo& c, const std::filesyst
   const contabilidad::InstalacionFV fv = contabilidad::InstalacionDe(dg, bc);
   const contabilidad::ClimaFV climaFV{&c.m_CENITS, &c.m_AZIMUTS, &c.m_IDIRECTA, &c.m_IDIFUSA, &c.m_TSE};
   float acsAnual = 0.0f;
+  // Only the cooling hours of installations whose models read it need the wet bulb.
+  const bool humedaInteriorUsada = d.instalaciones && d.instalaciones->UsaHumedaInterior();
   // The last month of the demand pass counts as the previous one, so January is
   // shaded again.
   for (int h = 1; h <= kHorasAno; ++h) {
@@ -293,8 +295,9 @@ bool CalculaEdificio(ContextoCalculo& ctx, const calculo& c, const std::filesyst
 
     // The zone air's wet bulb is for the installation models only (an iteration, so not
     // worked out without them).
-    const float humedaInterior =
-        h == 1 || !d.instalaciones ? 15.0f : TFunBas::TemperaturaHumeda(z0.TSL[i - 1], z0.WL[i - 1], presion);
+    const float humedaInterior = h == 1 || !humedaInteriorUsada || !(z0.CargaRefrigeracion[i] > 0.0f)
+                                     ? 15.0f
+                                     : TFunBas::TemperaturaHumeda(z0.TSL[i - 1], z0.WL[i - 1], presion);
     const float consigna = z0.CargaCalefaccion[i] < 0.0f     ? se.tcr[i]
                            : z0.CargaRefrigeracion[i] > 0.0f ? se.trr[i]
                                                              : 0.0f;

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <sstream>
 
 #include "../engine/demanda_programa.h"
@@ -127,6 +128,25 @@ TEST(EnergiaFinal, EnergiaFinalMensualDeReferencia) {
   }
   EXPECT_FALSE(obtenido >> n2) << "more rows than the golden file";
   EXPECT_GT(filas, 0);
+}
+
+// The run the user sees writes its installations' figures into the hourly results table,
+// every attribute once in an hour.
+TEST(EnergiaFinal, TablaHorariaConLasInstalaciones) {
+  Abierto a("bloque_B4");
+  ASSERT_TRUE(a.Calcula());
+  const std::string tabla = pruebas::readFile(a.programa.path() / "database" / "pruebaBis.xml");
+  const std::size_t inicio = tabla.find("<Item ", tabla.find("<Item ") + 1);
+  ASSERT_NE(inicio, std::string::npos);
+  const std::string item = tabla.substr(inicio, tabla.find("/>", inicio) - inicio);
+  for (const char* nombre : {" _1QACC_BC=", " _2QREF_ES=", " _2QTREF_ES="})
+    EXPECT_NE(item.find(nombre), std::string::npos) << nombre << " in " << item;
+  std::istringstream atributos(item);
+  std::string a1;
+  std::map<std::string, int> veces;
+  while (atributos >> a1)
+    if (const auto igual = a1.find('='); igual != std::string::npos) ++veces[a1.substr(0, igual)];
+  for (const auto& [nombre, n] : veces) EXPECT_EQ(n, 1) << nombre;
 }
 
 }  // namespace

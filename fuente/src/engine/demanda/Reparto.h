@@ -54,6 +54,9 @@ class InstalacionHora {
  public:
   virtual ~InstalacionHora() = default;
   virtual Cargas Simula(const HoraInstalacion& hora, Instalaciones& instalacion, Cargas cargas) = 0;
+  // Whether a model reads the zone air's wet bulb (in hours with a cooling load); when not,
+  // the driver does not work it out.
+  virtual bool UsaHumedaInterior() const { return true; }
 };
 class SinInstalaciones final : public InstalacionHora {
  public:

@@ -1,5 +1,7 @@
 #include "engine/instalaciones/Instalaciones.h"
 
+#include <charconv>
+
 #include "engine/ContextoCalculo.h"
 #include "engine/calculo.h"
 #include "funbas/FunBasEdificio.h"
@@ -12,6 +14,34 @@ namespace {
 bool AnoACS(const InstalacionPreparada& p) { return ConAguaCaliente(p.servicio); }
 
 }  // namespace
+
+void SalidaTabla::Anade(std::string_view nombre, std::string_view valor) {
+  std::size_t k = siguiente_ < nombres_.size() && nombres_[siguiente_] == nombre ? siguiente_ : nombres_.size();
+  if (k == nombres_.size())
+    for (std::size_t j = 0; j < nombres_.size(); ++j)
+      if (nombres_[j] == nombre) {
+        k = j;
+        break;
+      }
+  // The text back to its value: the writers' fixed notation with the table's separator.
+  char buf[48];
+  const std::size_t n = valor.size() < sizeof buf ? valor.size() : sizeof buf - 1;
+  int decimales = 0;
+  bool tras = false;
+  for (std::size_t j = 0; j < n; ++j) {
+    buf[j] = valor[j] == ',' ? '.' : valor[j];
+    if (tras) ++decimales;
+    if (buf[j] == '.') tras = true;
+  }
+  float v = 0.0f;
+  std::from_chars(buf, buf + n, v);
+  if (k == nombres_.size()) {
+    nombres_.emplace_back(nombre);
+    columnas_.push_back(tabla_.Columna(nombre, decimales));
+  }
+  tabla_.Pon(columnas_[k], hora, v);
+  siguiente_ = k + 1;
+}
 
 demanda::Cargas InstalacionesEdificio::Simula(const demanda::HoraInstalacion& hora, Instalaciones& instalacion,
                                               demanda::Cargas cargas) {
@@ -33,9 +63,20 @@ demanda::Cargas InstalacionesEdificio::Simula(const demanda::HoraInstalacion& ho
   c.tSecaExt = hora.secaExterior;
   c.hora = hora.hora;
   c.usoACS = perfilACS && (*perfilACS)[static_cast<std::size_t>(hora.hora)] > 0.0f;
+  if (tabla) tabla->hora = hora.hora;
   const NoCubiertas no = SimulaInstalacionHora(destino, c, preparadas[k], aguaCaliente[k], cargas.acs,
                                                cargas.calefaccion, cargas.refrigeracion, valores);
   return {no.acs, no.calefaccion, no.refrigeracion};
+}
+
+bool InstalacionesEdificio::UsaHumedaInterior() const {
+  // The direct-expansion units' cooling curves.
+  for (const InstalacionPreparada& p : preparadas)
+    if (p.servicio != Servicio::ACS && p.servicio != Servicio::ACSCalefaccion && p.servicio != Servicio::Calefaccion &&
+        (p.config == Config::Ventana || p.config == Config::Split || p.config == Config::Conductos ||
+         p.config == Config::VRV || p.config == Config::MultiSplit))
+      return true;
+  return false;
 }
 
 std::string PreparaInstalaciones(ContextoCalculo& ctx, const calculo& c) {
@@ -81,6 +122,10 @@ std::string PreparaInstalaciones(ContextoCalculo& ctx, const calculo& c) {
   inst->destino.zona = ctx.registros.zonas.empty() ? nullptr : ctx.registros.zonas[0];
   inst->destino.presion = TFunBas::PresionAtmosfericaLocalidad(e);
   inst->perfilACS = &c.m_CCACh;
+  if (ctx.demanda.escribeTablaHoraria) {
+    inst->tabla = std::make_unique<SalidaTabla>(ctx.demanda.tabla);
+    inst->destino.salida = inst->tabla.get();
+  }
   if (!inst->destino.zona) return {};
   ctx.demanda.instalaciones = std::move(inst);
   return {};

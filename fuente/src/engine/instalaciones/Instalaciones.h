@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/demanda/Reparto.h"
+#include "engine/demanda/ResultadosHorarios.h"
 #include "engine/instalaciones/InstalacionHora.h"
 
 class calculo;
@@ -17,16 +18,33 @@ struct ContextoCalculo;
 
 namespace engine::instalaciones {
 
+// The hour's attributes into the run's hourly results table: a column per name, found by
+// the order the writers keep from hour to hour.
+class SalidaTabla final : public equipos::SalidaHora {
+ public:
+  explicit SalidaTabla(demanda::ResultadosHorarios& tabla) : tabla_(tabla) {}
+  void Anade(std::string_view nombre, std::string_view valor) override;
+  int hora = 1;
+
+ private:
+  demanda::ResultadosHorarios& tabla_;
+  std::vector<std::string> nombres_;
+  std::vector<int> columnas_;
+  std::size_t siguiente_ = 0;
+};
+
 class InstalacionesEdificio final : public demanda::InstalacionHora {
  public:
   demanda::Cargas Simula(const demanda::HoraInstalacion& hora, Instalaciones& instalacion,
                          demanda::Cargas cargas) override;
+  bool UsaHumedaInterior() const override;
 
   std::vector<InstalacionPreparada> preparadas;
   std::vector<const equipos::ResultadoACS*> aguaCaliente;  // by position in `preparadas`
   DestinoHora destino;
   const SerieHoraria* perfilACS = nullptr;  // share of the day's hot water drawn by hour
   ValoresHora valores;                      // the last call's working values
+  std::unique_ptr<SalidaTabla> tabla;       // the hourly results table, when the run writes it
 
  private:
   std::size_t cursor_ = 0;
