@@ -86,14 +86,15 @@ int FactorSombraFachada(const ColumnaHuecos& col, int columna, DireccionSol dir,
 }
 
 SombraGrupo SombraGrupoDe(const ContextoCalculo& ctx) {
-  const float deduccion = ctx.base.ParametrosMedida[ParametroBC::ReduccionHuecos];
-  const float lat = ctx.registros.localizacion.latitud;
-  const float alt = static_cast<float>(ctx.registros.localizacion.asnm);
-  const std::vector<Huecos*>* grupos = &ctx.registros.huecos;
-  return [grupos, deduccion, lat, alt](int g, int c, int mes) {
-    const Huecos& h = *(*grupos)[static_cast<std::size_t>(g)];
+  // One pointer fits the function's own storage: binding it allocates nothing.
+  const ContextoCalculo* c = &ctx;
+  return [c](int g, int columna, int mes) {
+    const Huecos& h = *c->registros.huecos[static_cast<std::size_t>(g)];
     if (h.Retranqueo_m == 0 && h.Distancia_alero_m == 0 && h.Longitud_alero_m == 0) return 1.0f;
-    return demanda::SombraMensualGrupoHueco(kTextoDireccion[c - 1], mes, TFunBas::GeometriaDe(h), deduccion, lat, alt);
+    const Localizacion& l = c->registros.localizacion;
+    return demanda::SombraMensualGrupoHueco(kTextoDireccion[columna - 1], mes, TFunBas::GeometriaDe(h),
+                                            c->base.ParametrosMedida[ParametroBC::ReduccionHuecos], l.latitud,
+                                            static_cast<float>(l.asnm));
   };
 }
 
