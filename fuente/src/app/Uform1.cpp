@@ -30,6 +30,7 @@
 
 #include "app/ListasTitulo.h"
 #include "dominio/Certificador.h"
+#include "dominio/TablasLimites.h"
 #include "dominio/TablasLocalidades.h"
 #include "dominio/ValoresInicio.h"
 #include "funbas/FunBasEdificio.h"
@@ -381,6 +382,8 @@ void TForm1::FormCreate() {
   DateTimePicker1->setDate(QDate::currentDate());
   // The location tables are read once here: a missing or malformed one ends the program.
   tablas_ = TablasLocalidades::DePrograma(estado_.CarpetaPrograma);
+  // So are the code-limit tables the building pages read.
+  TablasLimites::DePrograma(estado_.CarpetaPrograma);
 
   auto& gestor = *estado_.GestorEdificios;
   gestor.NuevoProyecto();
@@ -457,10 +460,14 @@ bool TForm1::FormCloseQuery() {
     Panel44->hide();
     return false;
   }
+  return PreguntaGuardar();
+}
+
+bool TForm1::PreguntaGuardar() {
   const auto r = platform::dialog().askSave("Confirmación", "¿Quiere guardar el proyecto?");
   if (r == platform::SaveAnswer::Cancel) return false;
   if (r == platform::SaveAnswer::Ok) {
-    // Closing loses the project: only a save that was written lets the program end.
+    // Leaving loses the project: only a save that was written lets it go.
     GuardaDatos();
     return GuardarProyecto();
   }

@@ -274,6 +274,9 @@ class TForm1 : public QMainWindow, public ServiciosVentanaPrincipal {
   void FormCreate();
   void FormResize();
   bool FormCloseQuery();
+  // Asks to save the project about to be left; false when the user cancels or
+  // the save they asked for was not written.
+  bool PreguntaGuardar();
   void MuestraImagen(QLabel* destino, const std::string& relativa);
   // The main window's own routines that an opening calls.
   lector::ServiciosApertura ServiciosApertura();

@@ -291,6 +291,7 @@ void TForm1::SBGuardarClick() {
 void TForm1::SBBorrarClick() { BorrarEdificio(); }
 
 void TForm1::NuevoProyecto() {
+  if (!PreguntaGuardar()) return;
   auto& gestor = *estado_.GestorEdificios;
   gestor.NuevoConservandoLocalizacion();
   Edificio& base = *gestor.m_activo;
@@ -325,6 +326,7 @@ void TForm1::EstadoUnEdificio() {
 }
 
 void TForm1::AbrirProyecto() {
+  if (!PreguntaGuardar()) return;
   {
     const QSignalBlocker b(PageControl1);
     PageControl1->setCurrentWidget(TSTituloAutor);

@@ -539,11 +539,14 @@ void TDefEdificio::ColoreaPaneles(const std::string& esquema) {
 }
 
 void TDefEdificio::SBNuevoClick() {
+  // The save question may save: the pages' pending entries go in first.
+  GuardaTodo();
   servicios_.NuevoProyecto();
   CierraHacia("TituloAutor");
 }
 
 void TDefEdificio::SBAbrirClick() {
+  GuardaTodo();
   PanelAbrir->show();
   PanelAbrir->raise();
   servicios_.AbrirProyecto();

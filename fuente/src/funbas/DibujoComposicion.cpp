@@ -7,6 +7,7 @@
 #include "funbas/Bmp.h"
 #include "funbas/Codigos.h"
 #include "funbas/Parametros.h"
+#include "platform/Rutas.h"
 
 namespace {
 
@@ -19,10 +20,7 @@ bool LeeBytes(const std::filesystem::path& ruta, std::vector<std::uint8_t>& byte
 
 // The pictures were named with either letter case of the extension.
 bool LeeImagenCualquierExtension(const std::filesystem::path& ruta, ImagenRGB& imagen) {
-  if (LeeImagenBmp(ruta, imagen)) return true;
-  auto otra = ruta;
-  otra.replace_extension(ruta.extension() == ".BMP" ? ".bmp" : ".BMP");
-  return LeeImagenBmp(otra, imagen);
+  return LeeImagenBmp(platform::RutaSinMayusculas(ruta), imagen);
 }
 
 ImagenRGB Blanca(unsigned ancho, unsigned alto) {

@@ -142,6 +142,56 @@ TEST(Uform1Paginas, NoCierraSinGuardar) {
   EXPECT_TRUE(f.close());
 }
 
+// Leaving the project for a new or an opened one asks to save it first, as closing does.
+TEST(Uform1Paginas, NuevoYAbrirPreguntanAntesDeDejarElProyecto) {
+  struct Caso {
+    platform::SaveAnswer respuesta;
+    bool escribe;  // what the save writes when asked
+    bool deja;     // the project is left
+  };
+  const Caso casos[] = {
+      {platform::SaveAnswer::No, false, true},
+      {platform::SaveAnswer::Cancel, true, false},
+      {platform::SaveAnswer::Ok, true, true},
+      {platform::SaveAnswer::Ok, false, false},  // a save not written keeps the project
+  };
+  for (bool abrir : {false, true})
+    for (const Caso& c : casos) {
+      pruebas::VentanaPrueba v;
+      TForm1& f = *v.form;
+      int guardados = 0, abiertos = 0;
+      std::string tituloGuardado;
+      f.SetGuardador([&](TForm1& form) {
+        ++guardados;
+        tituloGuardado = form.Estado().EdificioActivo()->GetDatosGenerales().Edificio_Titulo;
+        return c.escribe;
+      });
+      f.SetAbridor([&](EstadoPrograma&, lector::ServiciosApertura) {
+        ++abiertos;
+        return lector::ResultadoApertura{};
+      });
+      f.PonTitulo("casa.xml");
+      f.EEdifTitulo->setText("Pendiente");
+      v.rec.saveAnswers.push_back(c.respuesta);
+      if (abrir)
+        f.SBAbrirClick();
+      else
+        f.SBNuevoClick();
+      const std::string caso = std::string(abrir ? "abrir " : "nuevo ") + std::to_string(int(c.respuesta));
+      ASSERT_EQ(v.rec.questions.size(), 1u) << caso;
+      EXPECT_EQ(v.rec.questions[0], "Confirmación") << caso;
+      EXPECT_EQ(guardados, c.respuesta == platform::SaveAnswer::Ok ? 1 : 0) << caso;
+      if (c.respuesta == platform::SaveAnswer::Ok) {  // the pending entry went into the saved project
+        EXPECT_EQ(tituloGuardado, "Pendiente") << caso;
+      }
+      if (abrir) {
+        EXPECT_EQ(abiertos, c.deja ? 1 : 0) << caso;
+      } else {
+        EXPECT_EQ(f.Titulo() == "Nuevo.xml", c.deja) << caso;
+      }
+    }
+}
+
 TEST(Uform1Paginas, DuplicarSeleccionarYBorrar) {
   pruebas::VentanaPrueba v;
   TForm1& f = *v.form;
@@ -205,6 +255,7 @@ TEST(Uform1Paginas, NuevoProyectoConservaLaLocalizacion) {
   f.PonTitulo("casa.xml");
   f.Estado().ImagenPlano = {1, 2, 3};
   f.Estado().NotasVisitas[0] = "visita del proyecto anterior";
+  v.rec.saveAnswers.push_back(platform::SaveAnswer::No);
   f.SBNuevoClick();
   EXPECT_TRUE(f.Estado().ImagenPlano.empty());
   EXPECT_EQ(f.Estado().NotasVisitas[0], "");
@@ -266,6 +317,7 @@ TEST(Uform1Paginas, GuardarYAbrirLlamanASusVentanas) {
     EXPECT_TRUE(s.ReiniciaEstudioMejoras && s.AsignaZonaClimatica && s.AplicaCondicionesUso);
     return lector::ResultadoApertura{};  // cancelled: nothing to show
   });
+  v.rec.saveAnswers.push_back(platform::SaveAnswer::No);
   f.SBAbrirClick();
   EXPECT_EQ(abiertos, 1);
   EXPECT_FALSE(f.PanelAbrir->isVisibleTo(&f));

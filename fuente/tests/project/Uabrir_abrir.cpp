@@ -122,6 +122,7 @@ TEST(VentanaAbrirPrincipal, TheMainWindowShowsTheOpenedProject) {
     return AbreProyectoEnVentana(estado, std::move(delPrincipal), &f);
   });
   v.rec.fileAnswers.push_back(dir / "casa.xml");
+  v.rec.saveAnswers.push_back(platform::SaveAnswer::No);
   f.SBAbrirClick();
 
   EXPECT_EQ(calculos, 2);

@@ -9,11 +9,13 @@ default); Capitales.xml reads the official tables of shared/data/oficial.
 import argparse
 
 import tabla_capitales
+import tabla_construcciones
 import tabla_coeftransf
 import tabla_localidades
 import tabla_municipios
 import tabla_usocontrol
 import tabla_valoresdefectou
+import tabla_valormaximou
 import tablas_pequenas
 
 if __name__ == "__main__":
@@ -28,3 +30,5 @@ if __name__ == "__main__":
     tabla_localidades.genera()
     tablas_pequenas.genera()
     tabla_valoresdefectou.genera()
+    tabla_valormaximou.genera(args.oficial)
+    tabla_construcciones.genera()

@@ -14,6 +14,8 @@
 #include <QRadioButton>
 #include <algorithm>
 
+#include "platform/Rutas.h"
+
 namespace platform::qt {
 
 namespace {
@@ -22,7 +24,7 @@ QString Ruta(const std::filesystem::path& p) { return QString::fromStdString(p.s
 
 QImage LeeImagen(const std::filesystem::path& fichero) {
   if (fichero.empty()) return {};
-  QImageReader lector(Ruta(fichero));
+  QImageReader lector(Ruta(RutaSinMayusculas(fichero)));
   return lector.read();
 }
 
