@@ -128,6 +128,8 @@ TEST(InstalacionHora, GeneradoresDeCadaTipo) {
       {"rend. estacional 0: nada", "Calefaccion", Estacional("Rend. estacional", 0, 0), 0, 9, 0, 0, 0, 9, 0},
       {"ACS+Cal por rend. estacional 2", "ACS+Calefaccion", Estacional("Rend. estacional (agua)", 2, 0), 4, 6, 0, 10, 5,
        0, 5},
+      {"ACS+Cal+Ref: agua caliente, calor y frío", "ACS+Calefaccion+Refrigeracion",
+       Estacional("Rend. estacional (agua)", 3, 3), 3, 6, 3, 12, 4, 0, 6},
       {"radiadores 2 x 2.5, carga 4", "Calefaccion", Radiadores(2, 2.5f), 0, 4, 0, 4, 4, 0, 0},
       {"radiadores 2 x 2.5, carga 5", "Calefaccion", Radiadores(2, 2.5f), 0, 5, 0, 5, 5, 0, 0},
       {"radiadores 2 x 2.5, carga 6", "Calefaccion", Radiadores(2, 2.5f), 0, 6, 0, 5, 5, 1, 0},

@@ -1,5 +1,6 @@
 #include "engine/instalaciones/InstalacionHora.h"
 
+#include "engine/equipos/Bombas.h"
 #include "engine/equipos/Curvas.h"
 #include "engine/instalaciones/Generador.h"
 #include "funbas/Calendario.h"
@@ -298,8 +299,15 @@ void Calor(const Llamada& l, Lado lado, float cargaA, float cargaB, bool combina
   // temperature, else the heat pump and the boiler on what it left.
   const ModeloGenerador& caldera = *ModeloDe(lado, Config::Otra);
   const ClavesLado k = ClavesDe(lado, combinado);
-  const auto bombaCaldera = [&](bool marcha) {
-    v.bombaGen2 = marcha ? p.bombaGen2 : 0.0f;
+  // The boiler's pump: the whole hour, or at the boiler's part load when it heats alone.
+  const auto bombaCaldera = [&](bool marcha, float fraccion = 1.0f) {
+    const CamposInstalacion& i = *p.inst;
+    v.bombaGen2 =
+        !marcha ? 0.0f
+        : fraccion >= 1.0f
+            ? p.bombaGen2
+            : 1000.0f * equipos::PotenciaBombaCargaParcial(i.CaudalGEN2, i.PGEN2, i.RendGEN2, i.controlGEN2, fraccion) *
+                  static_cast<float>(i.NEquipos) / p.divisor;
     if (l.d.salida) equipos::SalidaHorariaCaudal(equipos::Caudal::GEN2, v.bombaGen2, *l.d.salida, p.sistema);
     const float acs = lado == Lado::ACC ? 0.5f * v.bombaGen2 : 0.0f;
     l.Zona(R::ConsumoBombasCalefaccion) += v.bombaGen2 - acs;
@@ -317,7 +325,7 @@ void Calor(const Llamada& l, Lado lado, float cargaA, float cargaB, bool combina
     if (p.biomasa2) v.calorBiomasa = v.calorACS;
     if (l.d.salida) equipos::SalidaHorariaCaudal(k.gen1, 0.0f, *l.d.salida, p.sistema);
     l.Registro(token, 0.0f, 0.0f, 0.0f, "BC");
-    bombaCaldera(cargaA + cargaB > 0.0f);
+    bombaCaldera(cargaA + cargaB > 0.0f, lado == Lado::CAL ? g.fcp : 1.0f);
     l.Registro(token, v.calorACS + v.calorCal, 0.0f, v.consumoACS + v.consumoCal, "CA");
     l.Par(T::ACSGen2, v.consumoACS, v.calorACS);
     l.Par(T::CalGen2, v.consumoCal, v.calorCal);
