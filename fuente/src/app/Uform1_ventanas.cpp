@@ -3,6 +3,7 @@
 
 #include "app/Uform1.h"
 #include "building/Uedificio.h"
+#include "results/Uresultadost.h"
 #include "systems/Uequipos.h"
 
 void TForm1::RegistraVentanas() {
@@ -22,4 +23,7 @@ void TForm1::RegistraVentanas() {
         pagina, [](EstadoPrograma& e, ServiciosVentanaPrincipal& s) { return std::make_unique<TDefEdificio>(e, s); });
   RegistraVentanaPagina(
       "Equipos", [](EstadoPrograma& e, ServiciosVentanaPrincipal& s) { return std::make_unique<TTEquipos>(e, s); });
+  for (const char* pagina : {"Resultados", "Temp", "Comparacion"})
+    RegistraVentanaPagina(
+        pagina, [](EstadoPrograma& e, ServiciosVentanaPrincipal& s) { return std::make_unique<TResultadosT>(e, s); });
 }

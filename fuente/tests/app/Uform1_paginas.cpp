@@ -70,7 +70,8 @@ TEST(Uform1Paginas, CadenaDeVentanasYPaginasSinVentana) {
   EXPECT_EQ(abiertas, (std::vector<std::string>{"Edificio:Global", "Sistemas:Equipos"}));
   EXPECT_EQ(f.PageControl1->currentWidget(), f.TSTituloAutor);
   EXPECT_EQ(f.Estado().PaginaActual, "Global");
-  // "Comp.Rehabilitado" needs no gate; a page with no window yet returns to the title page.
+  // "Comp.Rehabilitado" needs no gate; a page with no window returns to the title page.
+  f.RegistraVentanaPagina("Comparacion", nullptr);
   f.PageControl1->setTabVisible(Indice(f, f.TSComparacion), true);
   f.PageControl1->setCurrentIndex(Indice(f, f.TSComparacion));
   EXPECT_TRUE(v.rec.messages.empty());

@@ -1,0 +1,78 @@
+// A whole certification from the click of the certification tab: the reload of the inputs,
+// the reference building of a tertiary use, the building run with its letters, and the
+// object/reference table filled. The house alternates its daily hot water between two
+// figures, so no run finds its hot-water year already computed.
+
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+#include "engine/calculo.h"
+#include "model/EstadoPrograma.h"
+#include "project/LectorProyecto.h"
+#include "results/Certificacion.h"
+#include "results/TablaReferencia.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class Proyecto {
+ public:
+  explicit Proyecto(const std::string& nombre) {
+    dir_ = fs::temp_directory_path() / ("talvo-bench-certificacion-" + nombre + "-" + std::to_string(::getpid()));
+    fs::remove_all(dir_);
+    fs::create_directories(dir_ / "database");
+    const fs::path programa = TALVO_PROGRAMA;
+    for (const auto& e : fs::directory_iterator(programa / "database"))
+      if (e.is_regular_file()) fs::copy_file(e.path(), dir_ / "database" / e.path().filename());
+    fs::create_directory_symlink(programa / "databaseCTE", dir_ / "databaseCTE");
+    estado.CarpetaPrograma = dir_;
+    const fs::path fichero = programa.parent_path() / "fuente" / "tests" / "fixtures" / "edificios" / (nombre + ".xml");
+    abierto = lector::AbreProyecto(estado, fichero).abierto;
+  }
+  ~Proyecto() {
+    std::error_code ec;
+    fs::remove_all(dir_, ec);
+  }
+  EstadoPrograma estado;
+  bool abierto = false;
+
+ private:
+  fs::path dir_;
+};
+
+void Certifica(benchmark::State& state, const char* nombre, bool alternaACS) {
+  Proyecto p(nombre);
+  if (!p.abierto) {
+    state.SkipWithError("the fixture did not open");
+    return;
+  }
+  Edificio& e = *p.estado.EdificioActivo();
+  const float litros = e.GetDatosGenerales().ConsumoAgua_litros_dia;
+  int n = 0;
+  for (auto _ : state) {
+    if (alternaACS) {
+      DatosGenerales dg = e.GetDatosGenerales();
+      dg.ConsumoAgua_litros_dia = litros + static_cast<float>(n++ % 2);
+      e.SetDatosGenerales(dg);
+    }
+    const resultados::ResultadoCertificacion r = resultados::Certifica(p.estado);
+    if (r.abortado) {
+      state.SkipWithError("the certification was not done");
+      return;
+    }
+    resultados::EntradaTabla t{false, e.GetRecinto(0)->Suelo_habitable_m2, resultados::IluminacionAnual(p.estado)};
+    benchmark::DoNotOptimize(resultados::LlenaTabla(e.GetCalculo()->GetBaseCalculo(), e.GetDatosGenerales(), t));
+  }
+}
+
+void BM_CertificacionCasa(benchmark::State& s) { Certifica(s, "casa_D3", true); }
+void BM_CertificacionOficinaConReferencia(benchmark::State& s) { Certifica(s, "oficina_C2", false); }
+
+}  // namespace
+
+BENCHMARK(BM_CertificacionCasa)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK(BM_CertificacionOficinaConReferencia)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();

@@ -1,0 +1,176 @@
+#include "results/Certificacion.h"
+
+#include <cmath>
+
+#include "engine/calculo.h"
+#include "engine/contabilidad/Ayudas.h"
+#include "engine/contabilidad/Calificacion.h"
+#include "engine/contabilidad/Conversion.h"
+#include "model/EstadoPrograma.h"
+#include "results/EdificioReferencia.h"
+
+namespace resultados {
+
+namespace {
+
+namespace M = MensualBC;
+
+bool ConReferencia(const DatosGenerales& dg) { return dg.Tipologia_edificio >= 3 && dg.Tiposimulacion != "Simulacion"; }
+
+void Anota(ResultadoCertificacion& r, const engine::ResultadoCalculo& de) {
+  for (const engine::Mensaje& m : de.mensajes) {
+    bool ya = false;
+    for (const engine::Mensaje& n : r.mensajes) ya = ya || n == m;
+    if (!ya) r.mensajes.push_back(m);
+  }
+}
+
+// One run of `c` with the progress mapped onto [desde, hasta] of the certification.
+bool Corre(calculo& c, EstadoPrograma& estado, const std::function<void(float)>& progreso, float desde, float hasta,
+           ResultadoCertificacion& r) {
+  c.PonProgreso([&progreso, desde, hasta](float f) {
+    if (progreso) progreso(desde + (hasta - desde) * f);
+  });
+  c.Calcula(estado.MapaElementos, "Todo");
+  c.PonProgreso({});
+  Anota(r, c.UltimoResultado());
+  return !c.UltimoResultado().abortado;
+}
+
+void RestauraActivo(GestorEdifActivo& g, bool viejo) {
+  if (viejo)
+    g.ActivaViejo();
+  else
+    g.ActivaNuevo();
+}
+
+// The reference figures of the kept results: heating, cooling, hot water, lighting.
+void SistemasReferencia(EstadoPrograma& estado, calculo& c) {
+  const Edificio& e = *estado.EdificioActivo();
+  const Localizacion loc = e.GetLocalizacion();
+  const DatosGenerales dg = e.GetDatosGenerales();
+  BaseCalculo& bc = c.GetBaseCalculo();
+  const engine::contabilidad::TablaConversion t(bc, loc.Provincia);
+  const auto& ref = estado.ResultadosReferencia;
+  engine::contabilidad::ResultadosSistemasReferencia(bc, t, loc.zona_radiante, dg.ConsumoAgua_litros_dia, ref[0],
+                                                     ref[1], ref[2], ref[3]);
+}
+
+// Lighting, then (tertiary) the reference systems or, without a reference, no indices.
+void Cierra(EstadoPrograma& estado, calculo& c, bool referenciaValida) {
+  IluminacionAnual(estado);
+  const DatosGenerales dg = estado.EdificioActivo()->GetDatosGenerales();
+  if (dg.Tipologia_edificio < 3) return;
+  if (referenciaValida) {
+    SistemasReferencia(estado, c);
+  } else {
+    // No reference of this building: no index, so no letter either.
+    auto& v = c.GetBaseCalculo().ValoresReferencia;
+    for (int k = ReferenciaBC::DemandaCalefaccionRef; k <= ReferenciaBC::EPNoRenTotalRef; ++k)
+      v[static_cast<std::size_t>(k)] = 0.0f;
+    engine::contabilidad::CalificaPorIndices(c.GetBaseCalculo());
+  }
+}
+
+}  // namespace
+
+float IluminacionAnual(EstadoPrograma& estado) {
+  Edificio& e = *estado.EdificioActivo();
+  calculo& c = *e.GetCalculo();
+  BaseCalculo& bc = c.GetBaseCalculo();
+  const engine::contabilidad::TablaConversion t(bc, e.GetLocalizacion().Provincia);
+  return engine::contabilidad::TotalesElectricidadMensuales(bc, t, c.m_QILUhT);
+}
+
+ResultadoCertificacion Certifica(EstadoPrograma& estado, const std::function<void(float)>& progreso) {
+  ResultadoCertificacion r;
+  GestorEdifActivo& g = *estado.GestorEdificios;
+  Edificio* activo = estado.EdificioActivo();
+  if (!activo || !activo->GetCalculo()) {
+    r.abortado = true;
+    return r;
+  }
+  const bool viejo = g.EsViejoActivo();
+  const DatosGenerales dg = activo->GetDatosGenerales();
+  calculo& c = *activo->GetCalculo();
+  // The inputs first, so the lighting figure of the reference follows the current use.
+  c.RecargaDatos();
+  Anota(r, c.UltimaCarga());
+  if (!c.DatosValidos()) {
+    r.abortado = true;
+    return r;
+  }
+
+  const bool referencia = ConReferencia(dg);
+  if (referencia) {
+    const float e = IluminacionAnual(estado);
+    const bool conVEII = dg.VEII > 0.0f && std::isfinite(dg.VEII);
+    auto& ref = estado.ResultadosReferencia;
+    // Without an efficiency value the installed lighting is its own reference.
+    ref[3] = conVEII ? e * dg.VEIIMax / dg.VEII : e;
+    g.CreaReferencia();
+    g.ActivaReferencia();
+    Edificio& copia = *estado.EdificioActivo();
+    CreaEdificioReferencia(copia);
+    calculo* cr = new calculo(&copia, estado);  // owned by the copy
+    Anota(r, cr->UltimaCarga());
+    const bool hecho = cr->DatosValidos() && Corre(*cr, estado, progreso, 0.0f, 0.5f, r);
+    if (hecho) {
+      const BaseCalculo& b = cr->GetBaseCalculo();
+      float cal = 0.0f, ref1 = 0.0f, acs = 0.0f;
+      for (std::size_t m = 1; m <= 12; ++m) {
+        cal -= b.Mes(M::DemandaCalefaccion)[m];
+        ref1 += b.Mes(M::DemandaRefrigeracion)[m];
+        acs += b.Mes(M::DemandaACS)[m];
+      }
+      ref[0] = cal;
+      ref[1] = ref1;
+      ref[2] = acs;
+    }
+    g.Descarta("Referencia");
+    RestauraActivo(g, viejo);
+    if (!hecho) {
+      // Figures of a reference that was not computed would rate the building against noise.
+      r.abortado = true;
+      estado.CalculoAbortado = true;
+      return r;
+    }
+    r.conReferencia = true;
+    // The reference run wrote the shared hourly tables: this building's load writes them back.
+    c.RecargaDatos();
+  }
+
+  if (!Corre(c, estado, progreso, referencia ? 0.5f : 0.0f, 1.0f, r)) {
+    r.abortado = true;
+    return r;
+  }
+  Cierra(estado, c, referencia);
+
+  // A residential certification always counts the default equipment.
+  if (dg.Tipologia_edificio < 3 && (dg.Tiposimulacion == "Certificacion" || dg.Tiposimulacion == "CertificacionSolo")) {
+    DatosGenerales d = activo->GetDatosGenerales();
+    d.Equipos_Defecto = "SI";
+    activo->SetDatosGenerales(d);
+  }
+  return r;
+}
+
+ResultadoCertificacion Recertifica(EstadoPrograma& estado, const std::function<void(float)>& progreso) {
+  ResultadoCertificacion r;
+  Edificio* activo = estado.EdificioActivo();
+  if (!activo || !activo->GetCalculo()) {
+    r.abortado = true;
+    return r;
+  }
+  calculo& c = *activo->GetCalculo();
+  if (!Corre(c, estado, progreso, 0.0f, 1.0f, r)) {
+    r.abortado = true;
+    return r;
+  }
+  const DatosGenerales dg = activo->GetDatosGenerales();
+  Cierra(estado, c, ConReferencia(dg));
+  r.conReferencia = ConReferencia(dg);
+  return r;
+}
+
+}  // namespace resultados

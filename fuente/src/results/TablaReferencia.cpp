@@ -1,0 +1,119 @@
+#include "results/TablaReferencia.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdlib>
+
+#include "engine/contabilidad/Letras.h"
+#include "model/DatosGenerales.h"
+#include "platform/Numbers.h"
+
+namespace resultados {
+
+namespace {
+
+namespace M = MensualBC;
+namespace R = ReferenciaBC;
+
+std::string Coma(float v, int decimales) { return platform::formatFixed(static_cast<double>(v), decimales, ','); }
+
+}  // namespace
+
+TablaObjetoReferencia LlenaTabla(const BaseCalculo& bc, const DatosGenerales& dg, const EntradaTabla& e) {
+  TablaObjetoReferencia t{};
+  const float f = e.totales ? e.area : 1.0f;
+  const auto& ref = bc.ValoresReferencia;
+  auto ano = [&](int n) { return bc.Mes(n)[0]; };
+  auto titulo = [&](const char* base, const char* unidad) {
+    return std::string(base) + " (" + unidad + (e.totales ? "" : "/m2") + ")";
+  };
+  t[0] = {"Indicador Energético", "Edif. Objeto", "Edif. Referencia", "Indice", "Calificación"};
+  auto pon = [&](int fila, const char* base, const char* unidad, float objeto, float referencia) {
+    auto& c = t[static_cast<std::size_t>(fila)];
+    c[0] = titulo(base, unidad);
+    c[1] = Coma(objeto * f, 1);
+    c[2] = Coma(referencia * f, 1);
+    if (referencia > 0.0f) {
+      const float indice = objeto / referencia;
+      c[3] = Coma(indice, 2);
+      c[4] = engine::contabilidad::LetraIndice(indice);
+    } else {
+      c[3] = c[4] = "-";
+    }
+  };
+  auto ref_ = [&](int k) { return ref[static_cast<std::size_t>(k)]; };
+
+  pon(1, "Demanda calefacción", "kWh", ano(M::DemandaCalefaccion), ref_(R::DemandaCalefaccionRef));
+  pon(2, "Demanda refrigeración", "kWh", ano(M::DemandaRefrigeracion), ref_(R::DemandaRefrigeracionRef));
+  const float acs = ano(M::DemandaACS);
+  t[3] = {titulo("Demanda ACS", "kWh"), Coma(acs * f, 1), Coma(acs * f, 1), "-", "-"};
+  const bool conVEII = dg.VEII > 0.0f && std::isfinite(dg.VEII);
+  t[4] = {titulo("Energía iluminación", "kWh"), Coma(e.iluminacion * f, 1),
+          conVEII ? Coma(e.iluminacion * dg.VEIIMax / dg.VEII * f, 1) : "-", "-", "-"};
+  // The fans' electricity is per m2 in both modes; no area, no figure.
+  const float ventilacion = e.area > 0.0f ? ano(M::ElecVentilacion) / e.area : 0.0f;
+  t[5] = {"Energía ventilación (kWh)", Coma(ventilacion, 1), Coma(0.0f, 1), "-", "-"};
+
+  const float s1 = ano(M::EmisionesCalefaccion) + ano(M::EmisionesRefrigeracion) + ano(M::EmisionesACS) +
+                   ano(M::EmisionesIluminacion);
+  const float s2 = ano(M::EPNoRCalefaccion) + ano(M::EPNoRRefrigeracion) + ano(M::EPNoRACS) + ano(M::EPNoRIluminacion) +
+                   ano(M::Reservado16);
+  pon(7, "Emisiones Calefacción", "kgCO2", ano(M::EmisionesCalefaccion), ref_(R::EmisionesCalefaccionRef));
+  pon(8, "Emisiones Refrigeración", "kgCO2", ano(M::EmisionesRefrigeracion), ref_(R::EmisionesRefrigeracionRef));
+  pon(9, "Emisiones ACS", "kgCO2", ano(M::EmisionesACS), ref_(R::EmisionesACSRef));
+  pon(10, "Emisiones Iluminación", "kgCO2", ano(M::EmisionesIluminacion), ref_(R::EmisionesIluminacionRef));
+  pon(11, "Emisiones Ventilación", "kgCO2", bc.EmisionesVentilacionm2, ref_(R::EmisionesVentilacionRef));
+  pon(12, "Emisiones Totales", "kgCO2", s1, ref_(R::EmisionesTotalesRef));
+  const char* ep = "Energia primaria no renovable ";
+  const std::string n[6] = {std::string(ep) + "Calefacción", std::string(ep) + "Refrigeración",
+                            std::string(ep) + "ACS",         std::string(ep) + "Iluminación",
+                            std::string(ep) + "Ventilación", std::string(ep) + "Totales"};
+  pon(14, n[0].c_str(), "kWh", ano(M::EPNoRCalefaccion), ref_(R::EPNoRenCalefaccionRef));
+  pon(15, n[1].c_str(), "kWh", ano(M::EPNoRRefrigeracion), ref_(R::EPNoRenRefrigeracionRef));
+  pon(16, n[2].c_str(), "kWh", ano(M::EPNoRACS), ref_(R::EPNoRenACSRef));
+  pon(17, n[3].c_str(), "kWh", ano(M::EPNoRIluminacion), ref_(R::EPNoRenIluminacionRef));
+  pon(18, n[4].c_str(), "kWh", bc.EPNoRenVentilacionm2, ref_(R::EPNoRenVentilacionRef));
+  pon(19, n[5].c_str(), "kWh", s2, ref_(R::EPNoRenTotalRef));
+  return t;
+}
+
+std::string TextoExportacion(const TablaObjetoReferencia& t) {
+  std::string s = "Detalle edificio objeto / referencia;\r\n";
+  for (const auto& fila : t) {
+    for (int c = 0; c < 15; ++c) {
+      if (c < kColumnasTabla) s += fila[static_cast<std::size_t>(c)];
+      s += ';';
+    }
+    s += "\r\n";
+  }
+  return s;
+}
+
+std::filesystem::path NombreExportacion(const std::filesystem::path& elegido) {
+  std::string nombre = elegido.filename().string();
+  std::string bajo = nombre;
+  std::transform(bajo.begin(), bajo.end(), bajo.begin(), [](unsigned char ch) { return std::tolower(ch); });
+  if (bajo.size() >= 4 && bajo.compare(bajo.size() - 4, 4, ".txt") == 0) return elegido;
+  std::filesystem::path p = elegido;
+  p.replace_filename(nombre + ".txt");
+  return p;
+}
+
+bool LeeCelda(std::string_view texto, float& valor) {
+  std::string s(texto);
+  std::replace(s.begin(), s.end(), ',', '.');
+  if (s.empty()) return false;
+  char* fin = nullptr;
+  const float v = std::strtof(s.c_str(), &fin);
+  if (fin == s.c_str() || *fin != '\0' || !std::isfinite(v)) return false;
+  valor = v;
+  return true;
+}
+
+int ClaseLetra(std::string_view letra) {
+  if (letra.size() != 1 || letra[0] < 'A' || letra[0] > 'G') return -1;
+  return letra[0] - 'A';
+}
+
+}  // namespace resultados

@@ -1,0 +1,155 @@
+#pragma once
+// The results window of the pages "Resultados", "Temp" and "Comparacion". Opening it
+// certifies the active building (on a worker thread, the gauge moving), then shows the
+// rating scales with the building's letters, the object/reference table, the certifier's
+// visits and notes, and writes the certificate file for the administration.
+//
+// A file per page: Uresultadost.cpp (frame, run, tab row, toolbar, building switch),
+// Uresultadost_calificacion.cpp (rating display), Uresultadost_tabla.cpp (object/reference
+// table and its export), Uresultadost_visitas.cpp (visits, notes, certificate command).
+
+#include <QDialog>
+#include <QWidget>
+#include <array>
+#include <string>
+#include <vector>
+
+#include "results/Certificacion.h"
+#include "results/TablaReferencia.h"
+
+struct EstadoPrograma;
+class ServiciosVentanaPrincipal;
+class QButtonGroup;
+class QComboBox;
+class QDateEdit;
+class QLabel;
+class QPlainTextEdit;
+class QProgressBar;
+class QPushButton;
+class QTabWidget;
+class QTableWidget;
+class QToolButton;
+
+// One scale of the rating display as it is drawn.
+struct EscalaDibujada {
+  std::string titulo;
+  std::array<float, 6> limites{};
+  int decimales = 1;
+  bool nuevo = false;       // the scale ends at E
+  bool establecida = true;  // the table holds limits for it
+  bool visible = true;
+  std::string letra;  // "" not rated
+  std::string valor;  // text beside the letter
+  int clase = -1;     // row of the letter panel, -1 none
+};
+
+// The seven scales, drawn by the window: seven coloured classes each, the limits as
+// text, and the building's letter on the row of its class.
+class PanelCalificacion : public QWidget {
+  Q_OBJECT
+ public:
+  explicit PanelCalificacion(QWidget* parent = nullptr);
+  void PonEscalas(std::vector<EscalaDibujada> escalas);
+  const std::vector<EscalaDibujada>& Escalas() const { return escalas_; }
+  QSize sizeHint() const override;
+
+ protected:
+  void paintEvent(QPaintEvent*) override;
+
+ private:
+  std::vector<EscalaDibujada> escalas_;
+};
+
+class TResultadosT : public QDialog {
+  Q_OBJECT
+ public:
+  TResultadosT(EstadoPrograma& estado, ServiciosVentanaPrincipal& servicios, QWidget* parent = nullptr);
+  ~TResultadosT() override;
+
+  // --- frame and run ---
+  // The certification; shown once when the window first appears (tests call it).
+  void FormCreate();
+  void BitBtn15Click();  // "Volver a certificar "
+  void PageControl1Change();
+  void RGEdificioClick();
+  void SBNuevoClick();
+  void SBAbrirClick();
+  void SBGuardarClick();
+  void SBImpresorClick();
+  void SBDuplicarClick();
+  void SBBorrarClick();
+  void SBAcercaClick();
+  void BBZonaClimaticaClick();
+  void reject() override;
+  bool Certificado() const { return certificado_; }
+
+  // --- rating display ---
+  void MuestraCalificacion();
+  PanelCalificacion* Calificacion() const { return panelCalificacion_; }
+
+  // --- object/reference table ---
+  void TablaObjetoReferencia();
+  void SpeedButton2Click();
+  const resultados::TablaObjetoReferencia& Tabla() const { return tabla_; }
+
+  // --- visits, notes and certificate ---
+  void TabSheet1Show();
+  void CBVisitasChange();
+  void FechaCambiada(int visita);
+  void MemoExit(QPlainTextEdit* memo, std::string* entradas);
+  void MuestraBloquesVisitas();
+  void TabSheet8Show();
+  void CopiaTextosVisitas();
+  void BitBtn6Click();
+
+  // Controls the tests reach.
+  QTabWidget* PageControl1 = nullptr;
+  QTabWidget* PageControl4 = nullptr;
+  QTableWidget* SGRef = nullptr;
+  QButtonGroup* RGUnidades = nullptr;
+  QButtonGroup* RGCalificacion = nullptr;
+  QButtonGroup* RGEdificio = nullptr;
+  QWidget* GrupoEdificio = nullptr;
+  QComboBox* CBVisitas = nullptr;
+  std::array<QDateEdit*, 3> Fechas{};
+  std::array<QPlainTextEdit*, 3> MemosVisitas{};
+  std::array<QLabel*, 3> EtiquetasMejora{};
+  std::array<QPlainTextEdit*, 3> MemosMejora{};
+  QProgressBar* CGauge1 = nullptr;
+  QPushButton* BitBtn6 = nullptr;
+  QPushButton* BitBtn15 = nullptr;
+  QWidget* PanelDIZOva = nullptr;
+  QWidget* TabSheet3 = nullptr;
+  QWidget* TabSheet1 = nullptr;
+  QWidget* TabSheet7 = nullptr;
+  QWidget* TabSheet8 = nullptr;
+
+ protected:
+  void showEvent(QShowEvent* e) override;
+  bool eventFilter(QObject* o, QEvent* e) override;
+
+ private:
+  void Construye();
+  QWidget* ConstruyeResultados();
+  QWidget* ConstruyeTabla();
+  QWidget* ConstruyeVisitas();
+  QWidget* ConstruyeNotas();
+  // Runs `trabajo` on a worker thread; the window keeps painting and the gauge moves.
+  resultados::ResultadoCertificacion EnSegundoPlano(bool recertifica);
+  void MuestraMensajes(const resultados::ResultadoCertificacion& r);
+  void Cierra(const std::string& pagina);
+  void LlenaPaginas();
+
+  EstadoPrograma& estado_;
+  ServiciosVentanaPrincipal& servicios_;
+  PanelCalificacion* panelCalificacion_ = nullptr;
+  QLabel* etiquetaAcs_ = nullptr;
+  QLabel* sinEscala_ = nullptr;  // why some indicators have no letter
+  QWidget* panelCalculando_ = nullptr;
+  resultados::TablaObjetoReferencia tabla_{};
+  bool creado_ = false;
+  bool iniciado_ = false;   // the certification of the opening has started
+  bool corriendo_ = false;  // a run is under way on the worker thread
+  bool certificado_ = false;
+  bool llenandoVisitas_ = false;
+};

@@ -1,0 +1,222 @@
+// The certifier's visits, the notes on the chosen improvement measures and the certificate
+// file for the administration.
+#include <QAbstractTextDocumentLayout>
+#include <QComboBox>
+#include <QDate>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTextBlock>
+#include <QTextLayout>
+#include <QVBoxLayout>
+#include <cmath>
+
+#include "app/ServiciosVentanaPrincipal.h"
+#include "model/EstadoPrograma.h"
+#include "platform/Dialog.h"
+#include "platform/qt/Controles.h"
+#include "results/Notas.h"
+#include "results/Uresultadost.h"
+
+using platform::qt::Nombrado;
+using platform::qt::Q;
+
+namespace {
+
+// The rows of a memo as it shows them: a wrapped paragraph gives one row per line.
+std::vector<std::string> FilasMemo(QPlainTextEdit* m) {
+  std::vector<std::string> filas;
+  for (QTextBlock b = m->document()->begin(); b.isValid(); b = b.next()) {
+    const QString t = b.text();
+    QTextLayout* l = b.layout();
+    if (!l || l->lineCount() <= 1) {
+      filas.push_back(t.toStdString());
+      continue;
+    }
+    for (int i = 0; i < l->lineCount(); ++i) {
+      const QTextLine linea = l->lineAt(i);
+      filas.push_back(t.mid(linea.textStart(), linea.textLength()).trimmed().toStdString());
+    }
+  }
+  // An empty document is no row at all.
+  if (filas.size() == 1 && filas[0].empty()) filas.clear();
+  return filas;
+}
+
+void LlenaMemo(QPlainTextEdit* m, const std::string* entradas) {
+  QStringList lineas;
+  for (const std::string& s : resultados::LineasNota(entradas)) lineas << Q(s);
+  m->setPlainText(lineas.join('\n'));
+}
+
+QPlainTextEdit* Memo(const char* nombre, QWidget* duenio) {
+  auto* m = Nombrado(new QPlainTextEdit(duenio), nombre);
+  m->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  m->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  m->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  m->setMinimumHeight(153);
+  return m;
+}
+
+}  // namespace
+
+QWidget* TResultadosT::ConstruyeVisitas() {
+  QWidget* w = Nombrado(new QWidget(), "TabSheet1");
+  auto* l = new QGridLayout(w);
+  l->addWidget(Nombrado(new QLabel("ANEXO  IV", w), "Label17"), 0, 0);
+  l->addWidget(
+      Nombrado(
+          new QLabel(QString::fromUtf8("PRUEBAS, COMPROBACIONES E INSPECCIONES REALIZADAS POR EL TÉCNICO CERTIFICADOR"),
+                     w),
+          "Label2"),
+      0, 1);
+  l->addWidget(Nombrado(new QLabel(QString::fromUtf8("(Máximo 10 líneas por visita)"), w), "Label3"), 1, 1);
+  l->addWidget(Nombrado(new QLabel(QString::fromUtf8("Nº Visitas"), w), "Label13"), 2, 0);
+  CBVisitas = platform::qt::Lista("CBVisitas");
+  CBVisitas->addItems({"1", "2", "3"});
+  connect(CBVisitas, &QComboBox::activated, this, [this](int) { CBVisitasChange(); });
+  l->addWidget(CBVisitas, 2, 1, Qt::AlignLeft);
+  for (int k = 0; k < 3; ++k) {
+    const std::string n = std::to_string(k + 1);
+    auto* etiqueta = Nombrado(new QLabel(Q("Visita " + n), w), ("Label1" + std::to_string(k)).c_str());
+    auto* fecha = Nombrado(new QDateEdit(w), ("DateTimePicker" + n).c_str());
+    fecha->setCalendarPopup(true);
+    fecha->setDisplayFormat("dd/MM/yyyy");
+    fecha->setToolTip("Fecha");
+    connect(fecha, &QDateEdit::dateChanged, this, [this, k](const QDate&) {
+      if (!llenandoVisitas_) FechaCambiada(k);
+    });
+    Fechas[static_cast<std::size_t>(k)] = fecha;
+    auto* memo = Memo(("Memo" + n).c_str(), w);
+    memo->installEventFilter(this);
+    MemosVisitas[static_cast<std::size_t>(k)] = memo;
+    l->addWidget(etiqueta, 3 + 2 * k, 0);
+    l->addWidget(fecha, 3 + 2 * k, 1, Qt::AlignLeft);
+    l->addWidget(memo, 4 + 2 * k, 0, 1, 2);
+  }
+  l->setRowStretch(10, 1);
+  return w;
+}
+
+QWidget* TResultadosT::ConstruyeNotas() {
+  QWidget* w = Nombrado(new QWidget(), "TabSheet8");
+  auto* l = new QVBoxLayout(w);
+  for (int k = 0; k < 3; ++k) {
+    auto* etiqueta = Nombrado(new QLabel(w), ("Label5" + std::to_string(3 + k)).c_str());
+    etiqueta->setWordWrap(true);
+    QFont f("Verdana");
+    f.setPixelSize(16);
+    etiqueta->setFont(f);
+    auto* memo = Memo(("MemoMejora" + std::to_string(k + 1)).c_str(), w);
+    memo->installEventFilter(this);
+    EtiquetasMejora[static_cast<std::size_t>(k)] = etiqueta;
+    MemosMejora[static_cast<std::size_t>(k)] = memo;
+    l->addWidget(etiqueta);
+    l->addWidget(memo);
+  }
+  l->addStretch(1);
+  return w;
+}
+
+void TResultadosT::TabSheet1Show() {
+  const DatosGenerales dg = estado_.EdificioActivo()->GetDatosGenerales();
+  llenandoVisitas_ = true;
+  const float n = dg.VisitasAdicionales;
+  const int indice = std::isfinite(n) && n >= 0.0f && n < 3.0f ? static_cast<int>(n) : -1;
+  CBVisitas->setCurrentIndex(indice);
+  // An empty or unreadable date shows today and is stored only when the user sets one.
+  for (std::size_t k = 0; k < 3; ++k) {
+    const auto f = resultados::LeeFecha(dg.FechaVisita[k]);
+    Fechas[k]->setDate(f ? QDate(f->ano, f->mes, f->dia) : QDate::currentDate());
+  }
+  llenandoVisitas_ = false;
+  BitBtn6->setText(
+      QString::fromUtf8("Genera el fichero con el nombre deseado acabado en '_certi.xml' para la administración"));
+  for (std::size_t k = 0; k < 3; ++k) LlenaMemo(MemosVisitas[k], &estado_.NotasVisitas[10 * k]);
+  MuestraBloquesVisitas();
+}
+
+void TResultadosT::MuestraBloquesVisitas() {
+  const int n = CBVisitas->currentIndex();
+  for (int k = 1; k < 3; ++k) {
+    const bool ver = n >= k;
+    Fechas[static_cast<std::size_t>(k)]->setVisible(ver);
+    MemosVisitas[static_cast<std::size_t>(k)]->setVisible(ver);
+    if (auto* e = findChild<QLabel*>(Q("Label1" + std::to_string(k)))) e->setVisible(ver);
+  }
+}
+
+namespace {
+std::string TextoDe(const QDate& d) { return resultados::TextoFecha(d.day(), d.month(), d.year()); }
+}  // namespace
+
+void TResultadosT::CBVisitasChange() {
+  Edificio& e = *estado_.EdificioActivo();
+  DatosGenerales dg = e.GetDatosGenerales();
+  const int n = CBVisitas->currentIndex();
+  dg.VisitasAdicionales = static_cast<float>(std::max(n, 0));
+  for (int k = 0; k < 3; ++k)
+    dg.FechaVisita[static_cast<std::size_t>(k)] = n >= k ? TextoDe(Fechas[static_cast<std::size_t>(k)]->date()) : "";
+  MuestraBloquesVisitas();
+  e.SetDatosGenerales(dg);
+}
+
+void TResultadosT::FechaCambiada(int visita) {
+  Edificio& e = *estado_.EdificioActivo();
+  DatosGenerales dg = e.GetDatosGenerales();
+  dg.FechaVisita[static_cast<std::size_t>(visita)] = TextoDe(Fechas[static_cast<std::size_t>(visita)]->date());
+  e.SetDatosGenerales(dg);
+}
+
+void TResultadosT::MemoExit(QPlainTextEdit* memo, std::string* entradas) {
+  const resultados::NotaGuardada n = resultados::GuardaNota(FilasMemo(memo));
+  for (std::size_t i = 0; i < n.entradas.size(); ++i) entradas[i] = n.entradas[i];
+  if (!n.recortada) return;
+  platform::dialog().message("ATENCION", std::string(resultados::kMensajeDiezLineas), platform::Icon::Warning);
+  LlenaMemo(memo, entradas);
+}
+
+void TResultadosT::TabSheet8Show() {
+  const std::vector<int> elegidas = resultados::MedidasElegidas(estado_.EdificioActivo()->GetEstudioModificaciones());
+  const std::size_t n = elegidas.size();
+  for (std::size_t k = 0; k < 3 && k < n; ++k)
+    EtiquetasMejora[k]->setText(Q(resultados::TituloMedida(static_cast<int>(k + 1), elegidas[k])));
+  if (n <= 3)
+    for (std::size_t k = 0; k < 3; ++k) {
+      EtiquetasMejora[k]->setVisible(k < n);
+      MemosMejora[k]->setVisible(k < n);
+    }
+  for (std::size_t k = 0; k < 3; ++k) LlenaMemo(MemosMejora[k], &estado_.NotasMejoras[10 * k]);
+}
+
+void TResultadosT::CopiaTextosVisitas() {
+  const int n = CBVisitas->currentIndex();
+  for (std::size_t k = 0; k < 3; ++k) {
+    std::string* destino = &estado_.NotasVisitas[10 * k];
+    const resultados::NotaGuardada v = resultados::GuardaNota(FilasMemo(MemosVisitas[k]));
+    for (std::size_t i = 0; i < 10; ++i) destino[i] = (k == 0 || n >= static_cast<int>(k)) ? v.entradas[i] : "";
+    const resultados::NotaGuardada m = resultados::GuardaNota(FilasMemo(MemosMejora[k]));
+    for (std::size_t i = 0; i < 10; ++i) estado_.NotasMejoras[10 * k + i] = m.entradas[i];
+  }
+}
+
+void TResultadosT::BitBtn6Click() {
+  if (!servicios_.DatosAdministrativosCompletos()) {
+    platform::dialog().message(
+        "AVISO", "No se genera el fichero. Faltan datos generales obligatorios del edificio y(o del certificador",
+        platform::Icon::Warning);
+    return;
+  }
+  CopiaTextosVisitas();
+  estado_.EscribeCertificado = true;
+  // The save reports its own failures (and a file that does not validate); only a file
+  // that was written and validated is confirmed here.
+  const bool escrito = servicios_.GuardarProyecto();
+  estado_.EscribeCertificado = false;
+  if (escrito)
+    platform::dialog().message("AVISO", "Escrito en el subdirectorio y con el nombre indicado acabado en '_certi.xml'",
+                               platform::Icon::Information);
+}

@@ -1,0 +1,225 @@
+// The results window acting as a user: opening it certifies the fixture buildings and shows
+// their letters; the building switch shows the other building's own results; the
+// certificate command writes a file that validates; the export and the notes pages.
+#include <gtest/gtest.h>
+
+#include <QtWidgets>
+#include <cstdlib>
+
+#include "../app/Uform1_apoyo.h"
+#include "engine/calculo.h"
+#include "platform/ValidaEsquema.h"
+#include "platform/qt/Controles.h"
+#include "project/EscritorCertificado.h"
+#include "project/LectorProyecto.h"
+#include "results/Uresultadost.h"
+
+namespace {
+
+using pruebas::VentanaPrueba;
+
+struct Resultados {
+  explicit Resultados(const std::string& fixture) {
+    EstadoPrograma& e = v.form->Estado();
+    EXPECT_TRUE(lector::AbreProyecto(e, pruebas::fixtures() / "edificios" / (fixture + ".xml")).abierto);
+    w = std::make_unique<TResultadosT>(e, *v.form);
+    w->resize(1366, 768);
+  }
+  EstadoPrograma& estado() { return v.form->Estado(); }
+  // The letters the rating display draws, in scale order.
+  std::vector<std::string> Letras() const {
+    std::vector<std::string> l;
+    for (const EscalaDibujada& s : w->Calificacion()->Escalas()) l.push_back(s.visible ? s.letra : "oculta");
+    return l;
+  }
+  VentanaPrueba v;
+  std::unique_ptr<TResultadosT> w;
+};
+
+TEST(UresultadostVentana, CadaEdificioMuestraSusLetras) {
+  {
+    Resultados r("casa_D3");
+    r.v.rec.messages.clear();
+    r.w->FormCreate();
+    ASSERT_TRUE(r.w->Certificado());
+    // Heating and cooling demand, heating, cooling, hot water and total CO2: only the total is rated.
+    EXPECT_EQ(r.Letras(), (std::vector<std::string>{"", "", "", "", "", "C"}));
+    EXPECT_EQ(r.w->Calificacion()->Escalas().back().clase, 2);
+    EXPECT_FALSE(r.w->TabSheet7->isVisibleTo(r.w.get()) && r.w->PageControl4->isTabVisible(3));
+    // The reminder, once per program run.
+    EXPECT_EQ(r.v.rec.messages.size(), 1u) << ::testing::PrintToString(r.v.rec.texts());
+    EXPECT_FALSE(r.estado().RecordatorioCertificado);
+  }
+  {
+    Resultados r("bloque_B4");
+    r.w->FormCreate();
+    ASSERT_TRUE(r.w->Certificado());
+    for (const std::string& l : r.Letras()) EXPECT_EQ(l, "");
+  }
+  {
+    Resultados r("oficina_C2");
+    r.w->FormCreate();
+    ASSERT_TRUE(r.w->Certificado());
+    const std::vector<std::string> letras = r.Letras();
+    ASSERT_EQ(letras.size(), 7u);  // with the lighting scale
+    for (std::size_t k = 0; k < letras.size(); ++k) {
+      if (k != 1) {
+        EXPECT_EQ(letras[k].size(), 1u) << k << " " << letras[k];
+      }
+    }
+    // The panel of each rated scale stands on the row of its letter.
+    for (const EscalaDibujada& s : r.w->Calificacion()->Escalas()) {
+      if (!s.letra.empty()) {
+        EXPECT_EQ(s.clase, s.letra[0] - 'A');
+      }
+    }
+    // The table's letter of the global primary energy is the one drawn.
+    EXPECT_EQ(r.w->Tabla()[19][4], letras.back());
+    EXPECT_TRUE(r.w->PageControl4->isTabVisible(r.w->PageControl4->indexOf(r.w->TabSheet7)));
+    // Switching to primary energy redraws the lower scales from their own rows.
+    platform::qt::SeleccionaGrupo(r.w->RGCalificacion, 1);
+    r.w->MuestraCalificacion();
+    EXPECT_EQ(r.Letras().back(), r.w->Tabla()[19][4]);
+  }
+}
+
+TEST(UresultadostVentana, CambiarDeEdificioMuestraSusResultados) {
+  Resultados r("casa_D3");
+  r.w->FormCreate();
+  ASSERT_EQ(r.Letras().back(), "C");
+  // An improved building with far more glass: its own run gives its own figures.
+  r.v.form->DuplicarEdificio();
+  Edificio& mejorado = *r.estado().EdificioActivo();
+  DatosGenerales dg = mejorado.GetDatosGenerales();
+  dg.ConsumoAgua_litros_dia *= 8;
+  mejorado.SetDatosGenerales(dg);
+  mejorado.GetCalculo()->RecargaDatos();
+  mejorado.GetCalculo()->Calcula(r.estado().MapaElementos, "Todo");
+  const std::string letraMejorado = mejorado.GetCalculo()->GetBaseCalculo().LetraEmiTotal;
+  r.v.form->CambiaEdificio(0);
+  r.w->MuestraCalificacion();
+  platform::qt::SeleccionaGrupo(r.w->RGEdificio, 1);
+  r.w->RGEdificioClick();
+  EXPECT_EQ(r.estado().EdificioActivo(), &mejorado);
+  EXPECT_EQ(r.Letras().back(), letraMejorado);
+  EXPECT_NE(r.w->Tabla()[9][1], "");
+  platform::qt::SeleccionaGrupo(r.w->RGEdificio, 0);
+  r.w->RGEdificioClick();
+  EXPECT_EQ(r.Letras().back(), "C");
+}
+
+void DatosAdministrativos(Edificio& e) {
+  DatosGenerales dg = e.GetDatosGenerales();
+  dg.Certificador_NIF = "00000000T";
+  for (std::string* t :
+       {&dg.Certificador_Nombre, &dg.Certificador_Empresa, &dg.Certificador_Direccion, &dg.Certificador_Profesion,
+        &dg.Certificador_Provincia, &dg.Certificador_Localidad, &dg.Edificio_Titulo, &dg.Edificio_Direccion})
+    *t = "Prueba";
+  dg.Certificador_CP = dg.Edificio_CP = "28001";
+  dg.Certificador_email = "prueba@example.com";
+  dg.Certificador_Movil = "600000000";
+  dg.ReferenciaCatastral = "0000000AA0000A0001AA";
+  dg.AnoConstruccion = "1990";
+  dg.NormativaVigente = "Anterior";
+  e.SetDatosGenerales(dg);
+}
+
+TEST(UresultadostVentana, ElCertificadoSeEscribeYValida) {
+  Resultados r("casa_D3");
+  r.w->FormCreate();
+  ASSERT_TRUE(r.w->Certificado());
+  r.v.rec.messages.clear();
+  // Without the administrative data: refused, no file.
+  r.w->BitBtn6Click();
+  ASSERT_EQ(r.v.rec.messages.size(), 1u);
+  EXPECT_NE(r.v.rec.messages[0].text.find("No se genera el fichero"), std::string::npos);
+  DatosAdministrativos(*r.estado().EdificioActivo());
+  r.v.form->MuestraDatos();  // the save stores the title page into the building first
+  r.w->MemosVisitas[0]->setPlainText("Visita de prueba");
+  const std::filesystem::path destino = r.v.programa.carpeta() / "proyectos" / "casa.xml";
+  const std::filesystem::path certificado = r.v.programa.carpeta() / "proyectos" / "casa_certi.xml";
+  auto confirmado = [&] {
+    for (const auto& m : r.v.rec.messages)
+      if (m.text.find("Escrito en") != std::string::npos) return true;
+    return false;
+  };
+  // The zone's table rates only the totals: a certificate without the other letters does
+  // not validate, so nothing is written and nothing is confirmed.
+  r.v.rec.fileAnswers.push_back(destino);
+  r.v.rec.messages.clear();
+  r.w->BitBtn6Click();
+  EXPECT_FALSE(std::filesystem::exists(certificado));
+  EXPECT_FALSE(confirmado());
+  // With every letter given, the file is written, validates and is confirmed.
+  BaseCalculo& bc = r.estado().EdificioActivo()->GetCalculo()->GetBaseCalculo();
+  for (std::string* l : {&bc.LetraDemCalef, &bc.LetraDemRefrig, &bc.LetraEmiCalef, &bc.LetraEmiRefrig, &bc.LetraEmiACS,
+                         &bc.LetraEPCalef, &bc.LetraEPRefrig, &bc.LetraEPACS})
+    *l = "D";
+  r.v.rec.fileAnswers.push_back(destino);
+  r.v.rec.messages.clear();
+  r.w->BitBtn6Click();
+  ASSERT_TRUE(std::filesystem::exists(certificado)) << ::testing::PrintToString(r.v.rec.texts());
+  const auto v = platform::validateAgainstSchema(certificado, RutaEsquemaCertificado(r.estado().CarpetaPrograma));
+  EXPECT_TRUE(v.valid) << (v.issues.empty() ? "" : v.issues[0].message);
+  EXPECT_FALSE(r.estado().EscribeCertificado);
+  EXPECT_EQ(r.estado().NotasVisitas[0], "Visita de prueba");
+  EXPECT_TRUE(confirmado());
+  // A cancelled save is not confirmed.
+  r.v.rec.messages.clear();
+  r.w->BitBtn6Click();  // no file answer: the dialog is cancelled
+  EXPECT_FALSE(confirmado());
+}
+
+TEST(UresultadostVentana, ExportaVisitasYNotas) {
+  Resultados r("oficina_C2");
+  r.w->FormCreate();
+  ASSERT_TRUE(r.w->Certificado());
+  const std::filesystem::path fichero = r.v.programa.carpeta() / "proyectos" / "tabla.TXT";
+  r.v.rec.fileAnswers.push_back(fichero);
+  r.w->SpeedButton2Click();
+  EXPECT_EQ(pruebas::readFile(fichero), resultados::TextoExportacion(r.w->Tabla()));
+  // Overwriting asks first; "no" leaves the file.
+  pruebas::writeFile(fichero, "antes");
+  r.v.rec.fileAnswers.push_back(fichero);
+  r.v.rec.saveAnswers.push_back(platform::SaveAnswer::No);
+  r.w->SpeedButton2Click();
+  EXPECT_EQ(pruebas::readFile(fichero), "antes");
+
+  // Showing the visits page stores nothing; picking a number of visits stores the dates.
+  const DatosGenerales antes = r.estado().EdificioActivo()->GetDatosGenerales();
+  r.w->TabSheet1Show();
+  EXPECT_EQ(r.estado().EdificioActivo()->GetDatosGenerales().FechaVisita, antes.FechaVisita);
+  r.w->CBVisitas->setCurrentIndex(1);
+  r.w->CBVisitasChange();
+  const DatosGenerales despues = r.estado().EdificioActivo()->GetDatosGenerales();
+  EXPECT_FLOAT_EQ(despues.VisitasAdicionales, 1);
+  EXPECT_EQ(despues.FechaVisita[1].size(), 10u);
+  EXPECT_EQ(despues.FechaVisita[2], "");
+  // Eleven lines in a note: cut to ten with the message.
+  QStringList once;
+  for (int i = 1; i <= 11; ++i) once << QString("linea %1").arg(i);
+  r.w->MemosMejora[0]->setPlainText(once.join('\n'));
+  r.v.rec.messages.clear();
+  r.w->MemoExit(r.w->MemosMejora[0], &r.estado().NotasMejoras[0]);
+  ASSERT_EQ(r.v.rec.messages.size(), 1u);
+  EXPECT_EQ(r.v.rec.messages[0].caption, "ATENCION");
+  EXPECT_EQ(r.estado().NotasMejoras[9], "linea 10");
+  EXPECT_EQ(r.w->MemosMejora[0]->document()->blockCount(), 10);
+}
+
+TEST(UresultadostVentana, Captura) {
+  const char* carpeta = std::getenv("TALVO_CAPTURAS");
+  if (!carpeta) GTEST_SKIP() << "TALVO_CAPTURAS not set";
+  for (const char* f : {"casa_D3", "oficina_C2"}) {
+    Resultados r(f);
+    r.w->show();
+    r.w->FormCreate();
+    QApplication::processEvents();
+    r.w->grab().save(QString::fromUtf8(carpeta) + "/resultados_" + f + ".png");
+    r.w->PageControl4->setCurrentWidget(r.w->TabSheet7);
+    QApplication::processEvents();
+    r.w->grab().save(QString::fromUtf8(carpeta) + "/tabla_" + f + ".png");
+  }
+}
+
+}  // namespace

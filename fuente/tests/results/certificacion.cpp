@@ -1,0 +1,88 @@
+// The certification run on the fixture buildings: the residential house alone, the office
+// with its reference building, the office without a reference under "Simulacion", and a
+// certification that cannot be made.
+#include "results/Certificacion.h"
+
+#include <gtest/gtest.h>
+
+#include "../engine/demanda_programa.h"
+#include "Rutas.h"
+#include "engine/calculo.h"
+#include "model/EstadoPrograma.h"
+#include "project/LectorProyecto.h"
+
+namespace {
+
+namespace R = ReferenciaBC;
+
+struct Abierto {
+  pruebas_demanda::ProgramaCompleto programa;
+  EstadoPrograma estado;
+  explicit Abierto(const std::string& nombre) {
+    estado.CarpetaPrograma = programa.path();
+    EXPECT_TRUE(lector::AbreProyecto(estado, pruebas::fixtures() / "edificios" / (nombre + ".xml")).abierto);
+  }
+  const BaseCalculo& base() { return estado.EdificioActivo()->GetCalculo()->GetBaseCalculo(); }
+};
+
+TEST(Certificacion, ViviendaSinReferencia) {
+  Abierto a("casa_D3");
+  std::vector<float> avance;
+  const auto r = resultados::Certifica(a.estado, [&](float f) { avance.push_back(f); });
+  ASSERT_FALSE(r.abortado);
+  EXPECT_FALSE(r.conReferencia);
+  EXPECT_EQ(a.base().LetraEPTotal, "C");
+  EXPECT_EQ(a.base().LetraEmiTotal, "C");
+  EXPECT_EQ(a.estado.EdificioActivo()->GetDatosGenerales().Equipos_Defecto, "SI");
+  ASSERT_FALSE(avance.empty());
+  EXPECT_TRUE(std::is_sorted(avance.begin(), avance.end()));
+  EXPECT_LE(avance.back(), 1.0f);
+}
+
+TEST(Certificacion, TerciarioConSuEdificioDeReferencia) {
+  Abierto a("oficina_C2");
+  Edificio* antes = a.estado.EdificioActivo();
+  const auto r = resultados::Certifica(a.estado);
+  ASSERT_FALSE(r.abortado);
+  EXPECT_TRUE(r.conReferencia);
+  EXPECT_EQ(a.estado.EdificioActivo(), antes);
+  EXPECT_EQ(a.estado.GestorEdificios->m_referencia, nullptr);
+  const auto& ref = a.estado.ResultadosReferencia;
+  for (int k = 0; k < 4; ++k) EXPECT_GT(ref[static_cast<std::size_t>(k)], 0.0f) << k;
+  const BaseCalculo& bc = a.base();
+  EXPECT_FLOAT_EQ(bc.ValoresReferencia[R::DemandaCalefaccionRef], ref[0]);
+  EXPECT_GT(bc.ValoresReferencia[R::EPNoRenTotalRef], 0.0f);
+  // Letters by index against the reference: every indicator with a reference is rated.
+  for (const std::string* l : {&bc.LetraDemCalef, &bc.LetraEmiTotal, &bc.LetraEPTotal, &bc.LetraEPCalef})
+    EXPECT_EQ(l->size(), 1u) << *l;
+  // The reference building is not the building: their heating demands differ.
+  EXPECT_NE(bc.Mes(MensualBC::DemandaCalefaccion)[0], ref[0]);
+}
+
+TEST(Certificacion, SimulacionNoUsaReferenciaAjena) {
+  Abierto a("oficina_C2");
+  a.estado.ResultadosReferencia = {50, 40, 10, 20};  // left by another project
+  DatosGenerales dg = a.estado.EdificioActivo()->GetDatosGenerales();
+  dg.Tiposimulacion = "Simulacion";
+  a.estado.EdificioActivo()->SetDatosGenerales(dg);
+  const auto r = resultados::Certifica(a.estado);
+  ASSERT_FALSE(r.abortado);
+  EXPECT_FALSE(r.conReferencia);
+  EXPECT_FLOAT_EQ(a.base().ValoresReferencia[R::EPNoRenTotalRef], 0.0f);
+  EXPECT_EQ(a.base().LetraEPTotal, "");
+}
+
+TEST(Certificacion, SinDatosNoSeCertifica) {
+  Abierto a("oficina_C2");
+  Localizacion l = a.estado.EdificioActivo()->GetLocalizacion();
+  l.zona_temperatura = "Z9";  // no climate file
+  a.estado.EdificioActivo()->SetLocalizacion(l);
+  Edificio* antes = a.estado.EdificioActivo();
+  const auto r = resultados::Certifica(a.estado);
+  EXPECT_TRUE(r.abortado);
+  EXPECT_FALSE(r.mensajes.empty());
+  EXPECT_EQ(a.estado.EdificioActivo(), antes);
+  EXPECT_EQ(a.estado.GestorEdificios->m_referencia, nullptr);
+}
+
+}  // namespace
