@@ -169,7 +169,6 @@ void TDefEdificio::Construye() {
   TSLocalidad = Hoja("TSLocalidad");
   // (surroundings)
   TSMuros = Hoja("TSMuros");
-  // (walls)
   TSCubiertas = Hoja("TSCubiertas");
   // (roofs)
   TSSuelos = Hoja("TSSuelos");
@@ -202,6 +201,7 @@ void TDefEdificio::Construye() {
     (new QVBoxLayout(TSLocalidad))->addWidget(Panel15);
   }
   (new QVBoxLayout(TSMuros))->addWidget(PMuros);
+  ConstruyeMuros();
   (new QVBoxLayout(TSCubiertas))->addWidget(PTechos);
   (new QVBoxLayout(TSSuelos))->addWidget(PSuelos);
   (new QVBoxLayout(TSPT))->addWidget(PanelPuentes);

@@ -29,6 +29,7 @@ struct Ventilacion;
 class ServiciosVentanaPrincipal;
 class Edificio;
 class QButtonGroup;
+class QCheckBox;
 class QComboBox;
 class QFrame;
 class QGroupBox;
@@ -152,10 +153,56 @@ class TDefEdificio : public QDialog {
   // (end of thermal bridges page)
 
   // --- walls page and the opaque slot machinery (Uedificio_muros.cpp) ---
-  void CargaPaginaMuros() {}
-  void GuardaUMuros() {}
-  void GuardaAreasMuros() {}
-  void TSMurosShow() {}
+  void CargaPaginaMuros();
+  void GuardaUMuros();
+  void GuardaAreasMuros();
+  void TSMurosShow();
+  void AMURON1Exit();
+  void CBMuroExt1Click();
+  void UMURO1Exit();
+  void CBMurosTipoChange();
+  void CBMurosOtrosTipoChange();
+  void RGLNAMuroClick();
+  void RGLNAMuro2Click();
+  // Shows or hides the "Reh." boxes of a page ("Muros" ...): "Aparecer" / "Ocultar".
+  void MuestraCasillasReh(const std::string& accion, const std::string& pagina);
+  // The opaque slot machinery shared by the walls, roofs and floors pages.
+  void AbreComposicion(const std::string& slot);
+  void AbreBaseDatosMuros(const std::string& slot);
+  void MuestraImagenMuro(const std::string& clase);
+  void MuestraUAconsejado();
+  // Controls of one opaque row, found by the names of its table row.
+  struct ControlesOpaco {
+    QLineEdit* U = nullptr;
+    QLineEdit* Nombre = nullptr;
+    QPushButton* Boton = nullptr;
+    QCheckBox* Reh = nullptr;
+  };
+  ControlesOpaco* Opaco(const std::string& slot);
+  QWidget* PaginaMuros = nullptr;
+  QComboBox *CBMurosTipo = nullptr, *CBColorMuro = nullptr, *CBMurosOtrosTipo = nullptr;
+  QComboBox *CBOriMuroL_N = nullptr, *CBOriMuroL_N2 = nullptr;
+  QGroupBox* GBMurosTipo[5] = {};       // GBMurosTipo1 to GBMurosTipo5
+  QGroupBox* GBMurosOtrosTipo[2] = {};  // GBMurosOtrosTipo1, GBMurosOtrosTipo2
+  // Area edits of exterior type k: total N, O, SO, S, SE, E, then outside the first plane O to E.
+  QLineEdit* AreaMuroExt[5][11] = {};
+  // Area edits of other type t: to the unconditioned space, its enclosure, ground, party wall.
+  QLineEdit* AreaMuroOtro[2][4] = {};
+  QLineEdit *ProfundidadMuro1 = nullptr, *ProfundidadMuro12 = nullptr;
+  QGroupBox *RGLNAMuro = nullptr, *RGLNAMuro2 = nullptr;
+  QButtonGroup *RGLNAMuroItems = nullptr, *RGLNAMuro2Items = nullptr;
+  QLineEdit *EUCTEMuroOLocal = nullptr, *EUCTEMuroOLocal2 = nullptr, *EUCTEMuroTerreno = nullptr,
+            *EUCTEMuroTerreno2 = nullptr;
+  QLineEdit *EUmaxCTEMuroExterior = nullptr, *EUmaxCTEMuroOLocal = nullptr, *EUmaxCTEMuroTerreno = nullptr,
+            *EUmaxCTEMuroDDUsoMedianera = nullptr, *EUmaxCTEMuroInteriorMUso = nullptr,
+            *EUmaxCTEMuroInteriorDUso = nullptr;
+  QWidget* PUDefectoMurosExistentes = nullptr;
+  QLabel *ImageMuro = nullptr, *ImageBaseDatosMuros = nullptr;
+  QPlainTextEdit* DatosMuros = nullptr;
+  QPushButton* BitBtn45 = nullptr;
+  ControlesOpaco ControlesOpacos[17];
+  std::string ZonaSinLimitesAvisada;  // a zone without limits is told once
+  QWidget* ConstruyeMuros();
   // (end of walls page)
 
   // --- roofs page (Uedificio_cubiertas.cpp) ---

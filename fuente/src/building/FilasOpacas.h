@@ -1,0 +1,45 @@
+#pragma once
+// The opaque element rows of the walls, roofs and floors pages, one table for
+// the three: each row is one element slot with its controls, its family of
+// types (whose count decides whether the row is in use), its kind picture,
+// its "Reh." flag and the code limit its U is compared with.
+
+#include <optional>
+#include <span>
+#include <string_view>
+
+#include "dominio/TablasLimites.h"
+
+struct Construccion;
+
+enum class PaginaOpaca { Muros, Cubiertas, Suelos };
+
+// Families of types, each with its count in Construccion.
+enum class FamiliaOpaca { MuroExt, MuroOtro };
+
+struct FilaOpaca {
+  std::string_view slot;  // element slot name ("MuroExt1")
+  PaginaOpaca pagina;
+  FamiliaOpaca familia;
+  int tipo;                     // type within the family, 0 = type 1
+  std::string_view editU;       // U edit
+  std::string_view editNombre;  // composition name edit
+  std::string_view boton;       // database button
+  std::string_view clase;       // kind picture ("MuroExt", "MuroOtro" ...)
+  int marca;                    // index in MarcasRehabilitacion, -1 none
+  std::string_view casillaReh;  // its "Reh." box, "" none
+  // The limit its own U is compared with; none for rows whose effective U is
+  // compared instead (an unconditioned space, the ground) and for enclosures.
+  std::optional<LimiteU> limite;
+};
+
+// Every row, pages in order (walls first); within a page, in storing order.
+std::span<const FilaOpaca> FilasOpacas();
+// The rows of one page.
+std::span<const FilaOpaca> FilasDePagina(PaginaOpaca pagina);
+const FilaOpaca* FilaDeSlot(std::string_view slot);
+
+// Number of types in use minus one of a family (0 = one type).
+int UltimoTipo(const Construccion& c, FamiliaOpaca f);
+// A row is in use when its type is within the family's count.
+bool FilaEnUso(const FilaOpaca& fila, const Construccion& c);
