@@ -19,9 +19,9 @@
 
 #include "app/AyudasVentana.h"
 #include "building/FilasOpacas.h"
-#include "constructions/Capas.h"
 #include "building/FormatoNumero.h"
 #include "building/Uedificio.h"
+#include "constructions/Capas.h"
 #include "constructions/Umuros.h"
 #include "dominio/TablasLimites.h"
 #include "funbas/DibujoComposicion.h"

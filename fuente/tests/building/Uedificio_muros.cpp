@@ -4,6 +4,7 @@
 
 #include <QtWidgets>
 #include <cerrno>
+#include <cstdlib>
 
 #include "../app/Uform1_apoyo.h"
 #include "building/Uedificio.h"
@@ -191,6 +192,47 @@ TEST(UedificioMuros, CrearSolucionAnadeAlSubtipoYUnFalloDeEscrituraSeAvisa) {
                                           "Muros_exterior-interior", subtipo);
   ASSERT_EQ(despues.size(), antes.size() + 1);
   EXPECT_EQ(despues.back().nombre, "Nueva");
+}
+
+// Pictures for looking at (TALVO_CAPTURAS=<folder>), never compared.
+TEST(UedificioMuros, Capturas) {
+  const char* carpeta = std::getenv("TALVO_CAPTURAS");
+  if (!carpeta) GTEST_SKIP() << "TALVO_CAPTURAS not set";
+  const QString dir = QString::fromUtf8(carpeta);
+  VentanaPrueba v;
+  Muros m(v);
+  m.w->showNormal();
+  m.w->resize(1366, 768);
+  platform::qt::setModalHook([&](QDialog& d) {
+    auto& elector = dynamic_cast<TFMuros&>(d);
+    d.resize(1300, 740);
+    d.show();
+    QApplication::processEvents();
+    elector.SG_Compo->setCurrentCell(0, 0);
+    elector.SG_CompoClick();
+    QApplication::processEvents();
+    d.grab().save(dir + "/muros_elector.png");
+    elector.CBSubtipo->setCurrentIndex(1);
+    QApplication::processEvents();
+    TFCrearMuro editor(m.estado, elector);
+    editor.resize(1300, 740);
+    editor.show();
+    QApplication::processEvents();
+    editor.grab().save(dir + "/muros_editor.png");
+    elector.CBSubtipo->setCurrentIndex(0);
+    elector.SG_Compo->setCurrentCell(0, 0);
+    elector.SG_CompoClick();
+    elector.BitBtnBaseDatos->click();
+    return 1;
+  });
+  m.C<QComboBox>("CBMurosTipo")->setCurrentIndex(1);
+  m.C<QComboBox>("CBMurosOtrosTipo")->setCurrentIndex(1);
+  m.Teclea("AMURON1", "45");
+  m.Teclea("AMUROS1", "60");
+  m.Teclea("UMURO2", "0,8");
+  m.C<QPushButton>("SBMuroExt1")->click();
+  QApplication::processEvents();
+  m.w->grab().save(dir + "/muros_pagina.png");
 }
 
 }  // namespace
