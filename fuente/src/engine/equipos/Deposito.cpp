@@ -22,20 +22,23 @@ void Estratifica(float T[5]) {
   int n[5];
   int bloques = 0;
   for (int i = 0; i < 5; ++i) {
-    suma[bloques] = T[i];
-    n[bloques] = 1;
-    ++bloques;
+    float s = T[i];
+    int k = 1;
     // The block above is colder on average than this one: they mix.
-    while (bloques > 1 && suma[bloques - 2] * kInversa[n[bloques - 2]] < suma[bloques - 1] * kInversa[n[bloques - 1]]) {
-      suma[bloques - 2] += suma[bloques - 1];
-      n[bloques - 2] += n[bloques - 1];
+    while (bloques > 0 && suma[bloques - 1] * kInversa[n[bloques - 1]] < s * kInversa[k]) {
       --bloques;
+      s += suma[bloques];
+      k += n[bloques];
     }
+    suma[bloques] = s;
+    n[bloques] = k;
+    ++bloques;
   }
-  int i = 0;
-  for (int b = 0; b < bloques; ++b) {
-    const float media = suma[b] * kInversa[n[b]];
-    for (int k = 0; k < n[b]; ++k) T[i++] = media;
+  int i = 5;
+  while (bloques > 0) {
+    --bloques;
+    const float media = suma[bloques] * kInversa[n[bloques]];
+    for (int k = 0; k < n[bloques]; ++k) T[--i] = media;
   }
 }
 
