@@ -63,7 +63,7 @@ constexpr std::array<Parametro, 102> kCatalogo{{
     {"Tbaja", "La temperatura mínima depósito", "entero", 45.0f, 90.0f, 45.0f, " ºC"},
     {"Talta", "La temperatura máxima depósito", "entero", 46.0f, 90.0f, 60.0f, " ºC"},
     {"PotACS", "La potencia térmica ACS", "float", 0.01f, 99999.0f, 24.0f, " kW"},
-    {"Rend1_2", "El rendimiento", "float", 0.5f, 1.0f, 0.95f, " "},
+    {"Rend1_2", "El rendimiento", "float", 0.5f, 1.1f, 0.95f, " "},  // condensing boilers up to 110 %
     {"Rend8", "El rendimiento", "float", 0.5f, 8.0f, 3.0f, " "},
     {"RendV", "El rendimiento", "float", 0.5f, 1.0f, 0.6f, " "},
     {"RendB", "El rendimiento", "float", 0.3f, 1.0f, 0.6f, " "},

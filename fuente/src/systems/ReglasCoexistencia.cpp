@@ -89,4 +89,32 @@ std::vector<std::string> ReglasIncumplidas(const HechosServicios& h, const Petic
   return mensajes;
 }
 
+std::string ConfiguracionRechazada(const Edificio& e, std::string_view tipo, std::string_view nueva) {
+  if (!EsRendimientoConocido(nueva)) return {};
+  bool (*funcion)(std::string_view) = nullptr;
+  const char* mensaje = nullptr;
+  if (tipo == "Refrigeracion") {
+    funcion = TieneRefrigeracion;
+    mensaje =
+        "Ya existe un equipo de refrigeración, no se puede añadir un equipo de rendimiento conocido para "
+        "refrigeración. No se construye el sistema";
+  } else if (tipo == "Calefaccion") {
+    funcion = TieneCalefaccion;
+    mensaje =
+        "Ya existe un equipo de calefacción, no se puede añadir un equipo de rendimiento conocido para calefacción. "
+        "No se construye el sistema";
+  } else if (tipo == "Calefaccion+Refrigeracion") {
+    funcion = [](std::string_view t) { return TieneCalefaccion(t) || TieneRefrigeracion(t); };
+    mensaje =
+        "Ya existe un equipo de calefacción y/o refrigeracion, no se puede añadir un equipo de rendimiento conocido "
+        "para calefacción y refrigeración. No se construye el sistema";
+  } else {
+    return {};
+  }
+  int cuenta = 0;
+  for (int i = 0; i < e.NumSistemasResidenciales(); ++i)
+    if (funcion(e.GetSistemaResidencial(i)->GetTipo())) ++cuenta;
+  return cuenta >= 2 ? mensaje : std::string();
+}
+
 }  // namespace sistemas

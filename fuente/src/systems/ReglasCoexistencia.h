@@ -5,6 +5,7 @@
 // service of it, and no centralised service beside one of that use.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 class Edificio;
@@ -37,5 +38,10 @@ std::vector<int> ReglasRotas(const HechosServicios& h, const Peticion& p);
 std::string MensajeRegla(int regla);
 // The warnings of the rules the request breaks, in the rules' order.
 std::vector<std::string> ReglasIncumplidas(const HechosServicios& h, const Peticion& p);
+
+// Refusal of a panel's configuration change: a known-efficiency configuration
+// while another service of the building shares the panel's function. The
+// message, or "" when the change may be made.
+std::string ConfiguracionRechazada(const Edificio& e, std::string_view tipo, std::string_view nueva);
 
 }  // namespace sistemas

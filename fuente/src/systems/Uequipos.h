@@ -95,7 +95,8 @@ class TTEquipos : public QDialog {
   void CreaSistema();
   void BBEliminaServicioClick();
   void BitBtn3Click();
-  void RefrescaInstalacion();
+  // `curvas` false keeps the installation's curves through the refill.
+  void RefrescaInstalacion(bool curvas = true);
   void SpeedButton16Click();
   void SBOjoAbiertoClick();
   void SBOjocerradoClick();
@@ -111,7 +112,8 @@ class TTEquipos : public QDialog {
   void MuestraInstalacion(Instalaciones& inst, const std::string& tipo);
   Instalaciones CreaInstalacion(const std::string& tipo, const std::string& tipologia);
   // "Crear" or "Rellenar"; `configuracion` empty: the text of the kind's panel combo.
-  void RellenaValoresDefecto(Instalaciones& inst, const std::string& modo, const std::string& configuracion = {});
+  void RellenaValoresDefecto(Instalaciones& inst, const std::string& modo, const std::string& configuracion = {},
+                             bool curvas = true);
   // Shows the panel of the selected service's kind (the full layout comes with the panels).
   void ActualizaEsquemaSistema();
   void MuestraFilaBomba(int fila, const std::string& bomba);
@@ -119,6 +121,10 @@ class TTEquipos : public QDialog {
   // Combos of a panel store their text into the installation (filled with the panels' bindings).
   void CambiaOpcionSistema(const std::string& combo);
   void CBRaizChange(const char* combo);
+  void RBTipoDistriACS2Change();
+  // Exit of the generator power edits: store the panel without the pumps, refill in the simplified mode.
+  void EditQcalorMixtoExit();
+  void BitBtnRadiaTClick();
 
   // --- solar thermal and photovoltaic pages (OWNED BY the solar pages; empty until then) ---
   void GuardaSolarFotovoltaica() {}
@@ -254,6 +260,12 @@ class TTEquipos : public QDialog {
   void FallaComprobacion(const std::string& texto);
   void RellenaEmisores();
   void GuardaBombas(Instalaciones& inst, bool conSalto);
+  // The panels' bound entries and choices (Uequipos_enlaces.cpp).
+  void ConstruyeEnlaces(const std::string& tipo, QFrame* panel);
+  void ConectaEnlaces();
+  void GuardaEnlaces(Instalaciones& inst, const std::string& tipo);
+  void MuestraEnlaces(Instalaciones& inst, const std::string& tipo);
+  void CreaEnlaces(Instalaciones& inst, const std::string& tipo);
   void MuestraBombas(Instalaciones& inst);
 
   EstadoPrograma& estado_;

@@ -605,10 +605,10 @@ void TTEquipos::BitBtn3Click() {
   ServicioEnEdicion = ServicioSeleccionado;
 }
 
-void TTEquipos::RefrescaInstalacion() {
+void TTEquipos::RefrescaInstalacion(bool curvas) {
   IndicesSeleccion();
   GuardaInstalacion("Todo", 0);
-  if (Instalaciones* i = InstalacionElegida()) RellenaValoresDefecto(*i, "Rellenar");
+  if (Instalaciones* i = InstalacionElegida()) RellenaValoresDefecto(*i, "Rellenar", {}, curvas);
   CalculaIntercambiadorSolar();
   SeleccionaSistema();
 }

@@ -187,6 +187,9 @@ QWidget* TTEquipos::ConstruyePaneles() {
   BitBtn21 = ayuda(GeneradorCaleRefri, "BitBtn21", 5, "Datos potencia nominal bomba de calor");
   BitBtn11 = ayuda(GeneradorT, "BitBtn11", 3, "Datos potencia nominal bomba de calor");
 
+  for (const Datos& d : paneles)
+    for (std::string_view t : sistemas::TiposServicio())
+      if (sistemas::SufijoPanel(t) == d.sufijo) ConstruyeEnlaces(std::string(t), this->*d.panel);
   lay->addWidget(ConstruyeBombas());
   GBVentilacion = Nombrado(new QGroupBox(QString::fromUtf8("Sistema ventilación")), "GBVentilacion");
   GBVentilacion->hide();
@@ -240,6 +243,7 @@ void TTEquipos::ConectaPaneles() {
   for (QPushButton* b : {BitBtn6, BitBtn21, BitBtn11})
     connect(b, &QPushButton::clicked, this, &TTEquipos::BitBtn6Click);
   platform::qt::onFocusIn(NemisoresRefri, [this] { NemisoresRefriEnter(); });
+  ConectaEnlaces();
 }
 
 void TTEquipos::ConectaEdiciones() {
@@ -326,6 +330,7 @@ void TTEquipos::GuardaInstalacion(const std::string& modo, int servicio) {
     }
     inst->NEquipos =
         tipologia == sistemas::kIndividual ? static_cast<int>(TFunBas::ValidaParametro(S(eq->text()), "NEmisores")) : 1;
+    GuardaEnlaces(*inst, tipo);
     inst->Configuracion = inst->Seleccion;
   }
   if (modo == "Todo") GuardaBombas(*inst, false);
@@ -368,6 +373,7 @@ void TTEquipos::MuestraInstalacion(Instalaciones& inst, const std::string& tipo)
       platform::qt::EditEditable(eq, l.editable);
     }
     eq->setText(QString::number(inst.NEquipos));
+    MuestraEnlaces(inst, tipo);
   }
   sistemas::DerivaBombas(inst, sistemas::PotenciaDefectoCalefaccion(Activo(), inst),
                          sistemas::PotenciaDefectoRefrigeracion(Activo(), inst));
@@ -405,16 +411,18 @@ Instalaciones TTEquipos::CreaInstalacion(const std::string& tipo, const std::str
     // The typology rule applies from the start, for every panel.
     const float unidades = TFunBas::ValidaParametro(S(EquiposPanel(tipo)->text()), "NEmisores");
     r.NEquipos = tipologia == sistemas::kIndividual ? static_cast<int>(unidades) : 1;
+    CreaEnlaces(r, tipo);
     r.Configuracion = r.Seleccion;
   }
   return r;
 }
 
-void TTEquipos::RellenaValoresDefecto(Instalaciones& inst, const std::string& modo, const std::string& configuracion) {
+void TTEquipos::RellenaValoresDefecto(Instalaciones& inst, const std::string& modo, const std::string& configuracion,
+                                      bool curvas) {
   std::string c = configuracion;
   if (c.empty() && modo == "Crear")
     if (QComboBox* combo = ComboPanel(inst.TipoServicio)) c = S(combo->currentText());
-  sistemas::RellenaValoresDefecto(Activo(), inst, modo, c);
+  sistemas::RellenaValoresDefecto(Activo(), inst, modo, c, curvas);
 }
 
 void TTEquipos::ActualizaEsquemaSistema() {
@@ -442,27 +450,6 @@ void TTEquipos::E_11Exit() {
   GuardaBombas(*inst, true);
   MuestraInstalacion(*inst, Activo().GetSistemaResidencial(ServicioSeleccionado - 1)->GetTipo());
 }
-
-void TTEquipos::CambiaOpcionSistema(const std::string& combo) {
-  IndicesSeleccion();
-  Instalaciones* inst = InstalacionElegida();
-  if (!inst) return;
-  const std::string tipo = Activo().GetSistemaResidencial(ServicioSeleccionado - 1)->GetTipo();
-  QComboBox* c = findChild<QComboBox*>(Q(combo));
-  if (!c) return;
-  const bool configuracion = c == ComboPanel(tipo);
-  if (configuracion) inst->Seleccion = S(c->currentText());
-  ActualizaEsquemaSistema();
-  if (configuracion) RellenaValoresDefecto(*inst, "Rellenar");
-  MuestraInstalacion(*inst, tipo);
-  // The configuration is the installation node's text: the tree shows it at the same place.
-  const int nodo = NodoSeleccionado();
-  ConstruyeArbolSistemas();
-  SeleccionaNodo(nodo);
-  SeleccionaSistema();
-}
-
-void TTEquipos::CBRaizChange(const char* combo) { CambiaOpcionSistema(combo); }
 
 void TTEquipos::SBCurvasClick(int generador) {
   GuardaInstalacion("Todo", ServicioEnEdicion);

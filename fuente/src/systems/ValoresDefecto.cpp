@@ -568,7 +568,7 @@ float PotenciaDefectoRefrigeracion(const Edificio& e, const Instalaciones& inst)
 }
 
 void RellenaValoresDefecto(const Edificio& e, Instalaciones& inst, std::string_view modo,
-                           const std::string& configuracion) {
+                           const std::string& configuracion, bool curvas) {
   if (modo != "Crear" && modo != "Rellenar") return;
   if (!configuracion.empty()) inst.Seleccion = configuracion;
   const Entradas x = Lee(e, inst);
@@ -576,7 +576,7 @@ void RellenaValoresDefecto(const Edificio& e, Instalaciones& inst, std::string_v
     Crear(inst, x);
   else
     Rellenar(inst, x);
-  engine::equipos::AsignaCurvasDefecto(inst);
+  if (curvas) engine::equipos::AsignaCurvasDefecto(inst);
 }
 
 }  // namespace sistemas

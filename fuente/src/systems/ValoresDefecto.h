@@ -35,7 +35,9 @@ float PotenciaDefectoRefrigeracion(const Edificio& e, const Instalaciones& inst)
 // follows from its powers and choices; `configuracion` empty keeps its own).
 // Both end with the default curves; any other mode changes nothing. The
 // minimum-power warnings of "Rellenar" go to the user dialogue ("AVISO").
+// With `curvas` false a refill keeps the installation's curves (a change of a
+// feed, emitter, distribution or power leaves edited curves as they are).
 void RellenaValoresDefecto(const Edificio& e, Instalaciones& inst, std::string_view modo,
-                           const std::string& configuracion = {});
+                           const std::string& configuracion = {}, bool curvas = true);
 
 }  // namespace sistemas

@@ -224,3 +224,126 @@ TEST(UequiposVentana, Capturas) {
   QApplication::processEvents();
   u.w->grab().save(QString::fromUtf8(carpeta) + "/equipos_ayuda.png");
 }
+
+namespace {
+
+// A single-family house in D3 with 100 m2 and a new individual heating service of `configuracion`.
+struct ConCalefaccion : Ventana {
+  ConCalefaccion(VentanaPrueba& v, const char* configuracion, const char* modo = "Simplificado") : Ventana(v) {
+    DatosGenerales g = Activo().GetDatosGenerales();
+    g.Modo_Vision = modo;
+    g.Modo_trabajo = "Nuevo";
+    Activo().SetDatosGenerales(g);
+    Localizacion l = Activo().GetLocalizacion();
+    l.zona_temperatura = "D3";
+    Activo().SetLocalizacion(l);
+    w->TSEquiposShow();
+    Elige(w->RGTipoServicioItems, 2);
+    w->CBRaiz->setCurrentIndex(w->CBRaiz->findText(configuracion));
+    w->BitBtn3->click();
+  }
+  Instalaciones& Inst() { return *Activo().GetSistemaResidencial(0)->GetInstalacion(0); }
+  QLineEdit* Edit(const char* nombre) { return w->findChild<QLineEdit*>(nombre); }
+  QComboBox* Combo(const char* nombre) { return w->findChild<QComboBox*>(nombre); }
+  // Types into an edit and leaves it, as the user does.
+  void Teclea(const char* nombre, const char* texto) {
+    QLineEdit* e = Edit(nombre);
+    e->setFocus();
+    QApplication::processEvents();
+    e->setText(QString::fromUtf8(texto));
+    w->BitBtn13->setFocus();  // somewhere else
+    e->clearFocus();
+    QApplication::processEvents();
+  }
+  void EligeEn(const char* combo, const char* texto) {
+    QComboBox* c = Combo(combo);
+    const int i = c->findText(QString::fromUtf8(texto));
+    ASSERT_GE(i, 0) << texto;
+    c->setCurrentIndex(i);
+    emit c->activated(i);
+  }
+};
+
+}  // namespace
+
+TEST(UequiposPanelCalefaccion, CadaControlDeLaTablaExiste) {
+  VentanaPrueba v;
+  Ventana u(v);
+  for (const char* nombre : {"NemisoresCale", "ELextintCale", "EPerdextintCale", "EditTimpCaleCale", "EEmiCaudalCale",
+                             "EEmiSaltoPCale", "EEmiRendCale", "EditQcalorCale", "EditRendCale",
+                             "EditQcalorRadiadElecCale", "EditQcalorCale2", "EditRendCale2", "EditCalorCale",
+                             "EditWeCale", "EditCalorCale2", "EditWeCale2", "ECaleRendCale", "EControlTeCale"})
+    EXPECT_NE(u.w->GeneradorCale->findChild<QLineEdit*>(nombre), nullptr) << nombre;
+  for (const char* nombre :
+       {"CBRaizCale", "CBTipoCalderaCale", "CBTipoBCCale", "CBTipoCalderaCale2", "CBTipoBCCale2", "RBTipoDistriCale",
+        "RGEmisorCale", "RGRadCombCale", "RGRadCombCaleBio", "RGRadCombCale2", "RGRadCombCaleBio2", "CBCombEstCale"})
+    EXPECT_NE(u.w->GeneradorCale->findChild<QComboBox*>(nombre), nullptr) << nombre;
+}
+
+TEST(UequiposPanelCalefaccion, EntradasGuardadasAlSalir) {
+  VentanaPrueba v;
+  ConCalefaccion u(v, "1 Caldera", "Completo");
+  ASSERT_EQ(u.Activo().NumSistemasResidenciales(), 1);
+  EXPECT_EQ(u.Edit("EditQcalorCale")->text().toStdString(), "16,00");
+  const float we = u.Inst().WeCalor1;  // 5.5 / 3, shown with two decimals
+  EXPECT_NEAR(we, 5.5 / 3, 1e-5);
+  // A condensing boiler keeps its 105 %.
+  u.Teclea("EditRendCale", "1,05");
+  EXPECT_FLOAT_EQ(u.Inst().RendCalor1, 1.05f);
+  // The entry the user did not touch keeps its full value.
+  EXPECT_FLOAT_EQ(u.Inst().WeCalor1, we);
+  u.Teclea("EPerdextintCale", "20");  // above the range: the validator puts its default
+  EXPECT_FLOAT_EQ(u.Inst().Perdida_m_tub_ext_int, 1.0f);
+  EXPECT_EQ(u.Edit("EPerdextintCale")->text().toStdString(), "1,0");
+  // "Completo": a power edit stores and recomputes nothing.
+  const float caudal = u.Inst().CaudalGEN1;
+  u.Teclea("EditQcalorCale", "30");
+  EXPECT_FLOAT_EQ(u.Inst().QcalorCaldera1, 30.0f);
+  EXPECT_FLOAT_EQ(u.Inst().CaudalGEN1, caudal);
+}
+
+TEST(UequiposPanelCalefaccion, PotenciaEnSimplificadoRecalcula) {
+  VentanaPrueba v;
+  ConCalefaccion u(v, "1 Caldera");
+  u.Teclea("EditQcalorCale", "30");
+  EXPECT_FLOAT_EQ(u.Inst().QcalorCaldera1, 30.0f);
+  EXPECT_NEAR(u.Inst().CaudalGEN1, 30 * 3600 / (4.18 * 20), 0.05);  // 1291.9
+}
+
+TEST(UequiposPanelCalefaccion, OpcionesYConfiguracion) {
+  VentanaPrueba v;
+  ConCalefaccion u(v, "1 Caldera");
+  u.Inst().Fabricante = "Editada";
+  // A fuel is stored and refills nothing: edited curves stay.
+  u.EligeEn("RGRadCombCale", "GLP");
+  EXPECT_EQ(u.Inst().CombCalor1, "GLP");
+  EXPECT_EQ(u.Inst().Fabricante, "Editada");
+  // An emitter refills the defaults, still keeping the curves.
+  u.EligeEn("RGEmisorCale", "Radiadores");
+  EXPECT_EQ(u.Inst().Emisor, "Radiadores");
+  EXPECT_FLOAT_EQ(u.Inst().TimpCalor, 60.0f);
+  EXPECT_FLOAT_EQ(u.Inst().saltoZona, 15.0f);
+  EXPECT_EQ(u.Inst().Fabricante, "Editada");
+  // A new configuration: stored, shown on its tree node, default curves.
+  u.EligeEn("CBRaizCale", "Rend. estacional (agua)");
+  EXPECT_EQ(u.Inst().Seleccion, "Rend. estacional (agua)");
+  EXPECT_EQ(u.w->LVSistemas->currentItem()->text(0).toStdString(), "Rend. estacional (agua)");
+  EXPECT_EQ(u.Inst().Fabricante, "Defecto");
+
+  // With a second heating service a known-efficiency configuration is refused and nothing changes.
+  u.EligeEn("CBRaizCale", "1 Caldera");
+  auto* mixto = new SistemaResidencial("ACS+Calef", 10, 10, 0, "ACS+Calefaccion");
+  mixto->AnadeInstalacion(Instalaciones::CreaDefecto("ACS+Calefaccion", "Individual/Vivienda"));
+  u.Activo().AnadeSistemaResidencial(mixto);
+  u.w->ConstruyeArbolSistemas();
+  u.Pulsa(2);
+  const Instalaciones antes = u.Inst();
+  v.rec.messages.clear();
+  u.EligeEn("CBRaizCale", "Rend. estacional (agua)");
+  ASSERT_EQ(v.rec.messages.size(), 1u);
+  EXPECT_EQ(v.rec.messages[0].text,
+            "Ya existe un equipo de calefacción, no se puede añadir un equipo de rendimiento conocido para "
+            "calefacción. No se construye el sistema");
+  EXPECT_EQ(u.Inst(), antes);
+  EXPECT_EQ(u.Combo("CBRaizCale")->currentText().toStdString(), "1 Caldera");
+}

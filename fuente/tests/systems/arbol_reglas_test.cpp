@@ -155,3 +155,27 @@ TEST(ReglasCoexistencia, MensajesEnSuOrden) {
   varias.GetSistemaResidencial(0)->AnadeInstalacion(segunda);
   EXPECT_EQ(Rotas(varias, "Calefaccion", kIndividual, "1 Caldera"), V{});
 }
+
+TEST(ReglasCoexistencia, CambioDeConfiguracionDeRendimientoConocido) {
+  struct Caso {
+    std::vector<const char*> servicios;  // the first is the one being changed
+    const char* nueva;
+    bool rechazada;
+  };
+  const Caso casos[] = {
+      {{"Calefaccion"}, "Rend. estacional (agua)", false},
+      {{"Calefaccion", "ACS+Calefaccion"}, "Rend. estacional (agua)", true},
+      {{"Calefaccion", "ACS+Calefaccion"}, "1 BC aire-agua", false},
+      {{"Refrigeracion", "Calefaccion+Refrigeracion"}, "Rend. estacional (refrigerante)", true},
+      {{"Refrigeracion", "ACS+Calefaccion"}, "Rend. estacional (refrigerante)", false},
+      {{"Calefaccion+Refrigeracion", "Refrigeracion"}, "Rend. estacional (agua)", true},
+      {{"Calefaccion+Refrigeracion", "ACS"}, "Rend. estacional (agua)", false},
+      {{"ACS", "ACS+Calefaccion"}, "Rend. estacional (agua)", false},
+  };
+  for (const Caso& c : casos) {
+    Edificio e;
+    for (const char* t : c.servicios) Servicio(e, t, kIndividual, "1 Caldera");
+    EXPECT_EQ(!ConfiguracionRechazada(e, c.servicios[0], c.nueva).empty(), c.rechazada)
+        << c.servicios[0] << " + " << c.servicios.size() - 1 << " " << c.nueva;
+  }
+}

@@ -5,6 +5,7 @@
 #include "model/Edificio.h"
 #include "platform/RecordingDialog.h"
 #include "systems/EntradaPanel.h"
+#include "systems/PanelesServicio.h"
 #include "systems/TablaBombas.h"
 #include "systems/ValoresDefecto.h"
 
@@ -272,4 +273,24 @@ TEST(EntradaPanel, GuardaLoQueMuestra) {
   EXPECT_EQ(unidades.texto, "12");
   EXPECT_EQ(static_cast<int>(unidades.valor), 12);
   EXPECT_EQ(rec.messages.size(), 1u);
+}
+
+TEST(PanelesServicio, MapaDeOpciones) {
+  // The recirculation hours are stored as the item index.
+  const EnlaceLista* horas = OpcionPanel("ACS+Calefaccion", "CB24hMixto");
+  ASSERT_NE(horas, nullptr);
+  EXPECT_EQ(horas->indice, &CamposInstalacion::NHretorno);
+  // Which choices refill the defaults.
+  EXPECT_TRUE(OpcionPanel("ACS", "CBTipoCalderaACS")->rellena);
+  EXPECT_FALSE(OpcionPanel("Calefaccion", "CBTipoCalderaCale")->rellena);
+  EXPECT_TRUE(OpcionPanel("Refrigeracion", "CBTipoBCRefri2")->rellena);
+  EXPECT_FALSE(OpcionPanel("Calefaccion+Refrigeracion", "CBTipoBCCaleRefri")->rellena);
+  EXPECT_TRUE(OpcionPanel("Calefaccion", "RGEmisorCale")->rellena);
+  EXPECT_FALSE(OpcionPanel("ACS", "RGRetornoACS")->rellena);
+  // A combo of another kind's panel stores nothing.
+  EXPECT_EQ(OpcionPanel("ACS+Calefaccion", "RGRetornoACS"), nullptr);
+  EXPECT_EQ(OpcionPanel("Calefaccion", "CBCombRDCale2"), nullptr);
+  // The cooling emitters show their first item when none matches.
+  EXPECT_EQ(OpcionPanel("Refrigeracion", "RGEmisorRefriVRV")->sinCoincidencia, SinCoincidencia::Primero);
+  EXPECT_EQ(OpcionPanel("Calefaccion", "RGEmisorCale")->sinCoincidencia, SinCoincidencia::Ninguno);
 }

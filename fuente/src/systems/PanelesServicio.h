@@ -1,0 +1,69 @@
+#pragma once
+// The service panels as data: for each kind, its number entries (edit, field,
+// validation key, digits, decimals, where it sits) and its choices (combo,
+// field, whether a change refills the defaults, what the show does when no
+// item matches, its items). The window builds, stores, shows and creates a
+// panel from these tables alone.
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "model/SistemaResidencial.h"
+
+namespace sistemas {
+
+struct EnlaceNumero {
+  const char* control;
+  float CamposInstalacion::*real;  // or
+  std::int32_t CamposInstalacion::*entero;
+  const char* clave;  // validation key
+  int digitos;        // significant digits of the display
+  int decimales;
+  const char* grupo;     // group box of the panel ("" for the panel itself)
+  const char* etiqueta;  // caption beside the edit
+  const char* texto;     // design text
+  const char* pista;     // hint
+  bool potencia;         // a generator power: its exit refills in the simplified mode
+};
+
+enum class SinCoincidencia { Ninguno, Primero };
+
+struct EnlaceLista {
+  const char* control;
+  std::string CamposInstalacion::*campo;    // or, for the recirculation hours,
+  std::int32_t CamposInstalacion::*indice;  // the item index
+  bool rellena;                             // a change refills the defaults
+  SinCoincidencia sinCoincidencia;
+  bool enCreacion;  // the creation reads its text
+  const char* grupo;
+  const char* etiqueta;
+  std::span<const char* const> items;  // empty: filled by the window (configurations, emitters)
+};
+
+struct PanelServicio {
+  std::string_view tipo;
+  std::span<const EnlaceNumero> numeros;
+  std::span<const EnlaceLista> listas;
+  // Groups in their order of appearance, with their captions.
+  std::span<const std::pair<const char*, const char*>> grupos;
+};
+
+// The panel of a kind; nullptr for an unknown kind or a panel not described yet.
+const PanelServicio* PanelDe(std::string_view tipo);
+// The choice `combo` of the kind's panel; nullptr when the kind has no such combo.
+const EnlaceLista* OpcionPanel(std::string_view tipo, std::string_view combo);
+
+// Reading and writing a bound number.
+inline double Valor(const CamposInstalacion& i, const EnlaceNumero& e) {
+  return e.real ? static_cast<double>(i.*e.real) : static_cast<double>(i.*e.entero);
+}
+inline void PonValor(CamposInstalacion& i, const EnlaceNumero& e, double v) {
+  if (e.real)
+    i.*e.real = static_cast<float>(v);
+  else
+    i.*e.entero = static_cast<std::int32_t>(v);  // toward zero
+}
+
+}  // namespace sistemas

@@ -1,0 +1,245 @@
+// The bound entries and choices of the service panels, built, stored, shown
+// and created from the panels' tables; the combo-change routine, the
+// configuration change, the power edits.
+#include <QComboBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QTreeWidget>
+#include <QVariant>
+
+#include "funbas/Parametros.h"
+#include "model/Edificio.h"
+#include "platform/Dialog.h"
+#include "platform/qt/Controles.h"
+#include "platform/qt/QtDialog.h"
+#include "systems/ConfiguracionesGenerador.h"
+#include "systems/EntradaPanel.h"
+#include "systems/PanelesServicio.h"
+#include "systems/ReglasCoexistencia.h"
+#include "systems/Uequipos.h"
+
+using platform::qt::Nombrado;
+using platform::qt::Q;
+using platform::qt::S;
+
+namespace {
+
+// The text the last show wrote into an edit: an entry still showing it was not edited.
+constexpr const char* kMostrado = "mostrado";
+
+QStringList Items(std::span<const char* const> items) {
+  QStringList l;
+  for (const char* i : items) l << QString::fromUtf8(i);
+  return l;
+}
+
+}  // namespace
+
+void TTEquipos::ConstruyeEnlaces(const std::string& tipo, QFrame* panel) {
+  const sistemas::PanelServicio* p = sistemas::PanelDe(tipo);
+  if (!p || !panel) return;
+  auto* rejilla = static_cast<QGridLayout*>(panel->layout());
+  auto* zona = new QWidget;
+  auto* grupos = new QGridLayout(zona);
+  grupos->setContentsMargins(0, 0, 0, 0);
+  rejilla->addWidget(zona, rejilla->rowCount(), 0, 1, 5);
+  // The panel's own entries first, then its groups two by two.
+  auto* propio = new QWidget;
+  auto* propioLay = new QGridLayout(propio);
+  propioLay->setContentsMargins(0, 0, 0, 0);
+  grupos->addWidget(propio, 0, 0, 1, 2);
+  auto grupo = [&](const char* nombre) -> QGridLayout* {
+    if (!*nombre) return propioLay;
+    if (auto* g = zona->findChild<QGroupBox*>(QString::fromUtf8(nombre))) return static_cast<QGridLayout*>(g->layout());
+    const char* titulo = "";
+    for (const auto& [n, t] : p->grupos)
+      if (std::string_view(n) == nombre) titulo = t;
+    auto* g = Nombrado(new QGroupBox(QString::fromUtf8(titulo)), nombre);
+    new QGridLayout(g);
+    const int k = grupos->count() - 1;
+    grupos->addWidget(g, 1 + k / 2, k % 2);
+    return static_cast<QGridLayout*>(g->layout());
+  };
+  for (const auto& [nombre, titulo] : p->grupos) grupo(nombre);
+  auto coloca = [](QGridLayout* g, const char* etiqueta, QWidget* w) {
+    const int fila = g->rowCount();
+    if (*etiqueta) g->addWidget(new QLabel(QString::fromUtf8(etiqueta)), fila, 0);
+    g->addWidget(w, fila, 1);
+  };
+  for (const sistemas::EnlaceNumero& n : p->numeros) {
+    if (panel->findChild<QLineEdit*>(QString::fromUtf8(n.control))) continue;
+    QLineEdit* e = platform::qt::Edit(n.control, n.texto);
+    e->setMaximumWidth(90);
+    if (*n.pista) e->setToolTip(QString::fromUtf8(n.pista));
+    coloca(grupo(n.grupo), n.etiqueta, e);
+  }
+  for (const sistemas::EnlaceLista& l : p->listas) {
+    if (panel->findChild<QComboBox*>(QString::fromUtf8(l.control))) continue;
+    QComboBox* c = platform::qt::Lista(l.control);
+    c->addItems(Items(l.items));
+    coloca(grupo(l.grupo), l.etiqueta, c);
+  }
+  if (tipo == "Calefaccion") {
+    auto* ayuda = platform::qt::BotonAyuda("BitBtnRadiaCale", "Ayuda");
+    coloca(propioLay, "", ayuda);
+  }
+}
+
+void TTEquipos::ConectaEnlaces() {
+  for (std::string_view t : sistemas::TiposServicio()) {
+    const sistemas::PanelServicio* p = sistemas::PanelDe(t);
+    if (!p) continue;
+    for (const sistemas::EnlaceNumero& n : p->numeros)
+      if (n.potencia)
+        if (auto* e = findChild<QLineEdit*>(QString::fromUtf8(n.control)))
+          platform::qt::onFocusOut(e, [this] { EditQcalorMixtoExit(); });
+    for (const sistemas::EnlaceLista& l : p->listas) {
+      if (std::string_view(l.control).starts_with("CBRaiz")) continue;  // the configuration change
+      auto* c = findChild<QComboBox*>(QString::fromUtf8(l.control));
+      if (!c) continue;
+      const std::string nombre = l.control;
+      if (nombre == "RBTipoDistriACS2")
+        connect(c, &QComboBox::activated, this, [this] { RBTipoDistriACS2Change(); });
+      else
+        connect(c, &QComboBox::activated, this, [this, nombre] { CambiaOpcionSistema(nombre); });
+    }
+  }
+  for (const char* nombre : {"BitBtnRadiaCale", "BitBtnRadiaMixto", "BitBtnRadiaT"})
+    if (auto* b = findChild<QPushButton*>(QString::fromUtf8(nombre)))
+      connect(b, &QPushButton::clicked, this, &TTEquipos::BitBtnRadiaTClick);
+}
+
+void TTEquipos::GuardaEnlaces(Instalaciones& inst, const std::string& tipo) {
+  const sistemas::PanelServicio* p = sistemas::PanelDe(tipo);
+  if (!p) return;
+  for (const sistemas::EnlaceNumero& n : p->numeros) {
+    auto* e = findChild<QLineEdit*>(QString::fromUtf8(n.control));
+    if (!e) continue;
+    // An entry the user did not edit keeps its field's full value.
+    if (e->text() == e->property(kMostrado).toString()) continue;
+    const sistemas::Entrada v = sistemas::AlmacenaEntrada(S(e->text()), n.clave, n.decimales, Separador());
+    e->setText(Q(v.texto));
+    e->setProperty(kMostrado, e->text());
+    sistemas::PonValor(inst, n, v.valor);
+  }
+}
+
+void TTEquipos::MuestraEnlaces(Instalaciones& inst, const std::string& tipo) {
+  const sistemas::PanelServicio* p = sistemas::PanelDe(tipo);
+  if (!p) return;
+  for (const sistemas::EnlaceNumero& n : p->numeros) {
+    auto* e = findChild<QLineEdit*>(QString::fromUtf8(n.control));
+    if (!e) continue;
+    e->setText(n.entero ? QString::number(inst.*n.entero) : Numero(inst.*n.real, n.decimales));
+    e->setProperty(kMostrado, e->text());
+  }
+  for (const sistemas::EnlaceLista& l : p->listas) {
+    if (std::string_view(l.control).starts_with("CBRaiz")) continue;  // shown by the frame
+    auto* c = findChild<QComboBox*>(QString::fromUtf8(l.control));
+    if (!c) continue;
+    const QSignalBlocker b(c);
+    if (l.indice) {
+      const int i = inst.*l.indice;
+      c->setCurrentIndex(i >= 0 && i < c->count() ? i : -1);
+      continue;
+    }
+    int i = platform::qt::BuscaEnLista(c, inst.*l.campo);
+    // A choice shown by its first item is the one the model holds, so the calculation uses what is seen.
+    if (i < 0 && l.sinCoincidencia == sistemas::SinCoincidencia::Primero && c->count() > 0) {
+      i = 0;
+      inst.*l.campo = S(c->itemText(0));
+    }
+    c->setCurrentIndex(i);
+  }
+}
+
+void TTEquipos::CreaEnlaces(Instalaciones& inst, const std::string& tipo) {
+  const sistemas::PanelServicio* p = sistemas::PanelDe(tipo);
+  if (!p) return;
+  for (const sistemas::EnlaceNumero& n : p->numeros)
+    if (auto* e = findChild<QLineEdit*>(QString::fromUtf8(n.control)))
+      sistemas::PonValor(inst, n, TFunBas::ValidaParametro(S(e->text()), n.clave));
+  for (const sistemas::EnlaceLista& l : p->listas) {
+    if (!l.enCreacion || !l.campo || std::string_view(l.control).starts_with("CBRaiz")) continue;
+    if (auto* c = findChild<QComboBox*>(QString::fromUtf8(l.control))) inst.*l.campo = S(c->currentText());
+  }
+}
+
+void TTEquipos::CambiaOpcionSistema(const std::string& combo) {
+  IndicesSeleccion();
+  Instalaciones* inst = InstalacionElegida();
+  if (inst && sistemas::NivelNodo(NodoSeleccionado(), Activo().NumSistemasResidenciales()) > 0) {
+    const std::string tipo = Activo().GetSistemaResidencial(ServicioSeleccionado - 1)->GetTipo();
+    const sistemas::EnlaceLista* l = sistemas::OpcionPanel(tipo, combo);
+    QComboBox* c = l ? findChild<QComboBox*>(Q(combo)) : nullptr;
+    if (l && c) {
+      if (l->indice) {
+        inst->*l->indice = c->currentIndex();
+      } else {
+        inst->*l->campo = S(c->currentText());
+        const QSignalBlocker b(c);
+        int i = platform::qt::BuscaEnLista(c, inst->*l->campo);
+        if (i < 0 && l->sinCoincidencia == sistemas::SinCoincidencia::Primero && c->count() > 0) i = 0;
+        c->setCurrentIndex(i);
+      }
+      ActualizaEsquemaSistema();
+      if (l->rellena) {
+        // Only a new configuration brings new default curves; edited curves survive other changes.
+        RellenaValoresDefecto(*inst, "Rellenar", {}, l->campo == &CamposInstalacion::Seleccion);
+        CalculaIntercambiadorSolar();
+      }
+      MuestraInstalacion(*inst, tipo);
+    }
+  }
+  SeleccionaSistema();
+}
+
+void TTEquipos::CBRaizChange(const char* combo) {
+  IndicesSeleccion();
+  Instalaciones* inst = InstalacionElegida();
+  QComboBox* c = findChild<QComboBox*>(QString::fromUtf8(combo));
+  if (!inst || !c) return;
+  const std::string tipo = Activo().GetSistemaResidencial(ServicioSeleccionado - 1)->GetTipo();
+  const std::string rechazo = sistemas::ConfiguracionRechazada(Activo(), tipo, S(c->currentText()));
+  if (!rechazo.empty()) {
+    platform::dialog().message("AVISO", rechazo);
+    // Nothing of the refused choice reaches the model: the panel shows the stored one again.
+    SeleccionaSistema();
+    IndicesSeleccion();
+    ServicioEnEdicion = ServicioSeleccionado;
+    return;
+  }
+  const int nodo = NodoSeleccionado();
+  CambiaOpcionSistema(combo);
+  // The installation's node shows the new configuration, at the same place.
+  ConstruyeArbolSistemas();
+  SeleccionaNodo(nodo);
+  RefrescaInstalacion();
+}
+
+void TTEquipos::RBTipoDistriACS2Change() {
+  CambiaOpcionSistema("RBTipoDistriACS2");
+  RefrescaInstalacion(false);
+}
+
+void TTEquipos::EditQcalorMixtoExit() {
+  const bool simplificado = Activo().GetDatosGenerales().Modo_Vision == "Simplificado";
+  GuardaInstalacion("Parte", ServicioEnEdicion);
+  // With nothing selected there is nothing to refill.
+  Instalaciones* inst = InstalacionElegida();
+  if (!inst || sistemas::NivelNodo(NodoSeleccionado(), Activo().NumSistemasResidenciales()) <= 0) return;
+  if (simplificado) {
+    RellenaValoresDefecto(*inst, "Rellenar", {}, false);
+    MuestraInstalacion(*inst, Activo().GetSistemaResidencial(ServicioSeleccionado - 1)->GetTipo());
+  }
+  SeleccionaSistema();
+}
+
+void TTEquipos::BitBtnRadiaTClick() {
+  platform::dialog().message("AVISO", "Los cálculos de suelo radiante son aproximados, no se contempla inercia.");
+}
