@@ -15,6 +15,7 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <QToolButton>
@@ -164,7 +165,12 @@ void TTEquipos::Construye() {
   {
     auto* lay = new QHBoxLayout(PEquipos);
     lay->addWidget(ConstruyeColumna());
-    lay->addWidget(ConstruyePaneles(), 1);
+    // Until each configuration lays out only its own groups, the panels scroll rather than squash.
+    auto* desplaza = Nombrado(new QScrollArea, "ScrollPaneles");
+    desplaza->setWidgetResizable(true);
+    desplaza->setFrameShape(QFrame::NoFrame);
+    desplaza->setWidget(ConstruyePaneles());
+    lay->addWidget(desplaza, 1);
     (new QVBoxLayout(TabSheet1))->addWidget(PEquipos);
   }
   Panel1 = PanelBlanco("Panel1");
