@@ -194,6 +194,7 @@ QWidget* TDefEdificio::ConstruyeMuros() {
         lay->addWidget(AreaMuroOtro[t][r], r + 1, 1);
       }
       lay->addWidget(c.U, r + 1, 2);
+      c.Nombre->setMinimumWidth(220);
       lay->addWidget(c.Nombre, r + 1, 3);
       lay->addWidget(c.Boton, r + 1, 4);
       if (c.Reh) lay->addWidget(c.Reh, r + 1, 7);
@@ -225,10 +226,10 @@ QWidget* TDefEdificio::ConstruyeMuros() {
         t == 0 ? "RGLNAMuro" : "RGLNAMuro2", "Nivel estanquidad",
         {"1 (renov/h=0)", "2 (renov/h=0,5)", "3 (renov/h=1)", "4 (renov/h=5)", "5 (renov/h=10)"}, items, this);
     platform::qt::SeleccionaGrupo(items, 0);
-    lay->addWidget(rg, 1, 8, 6, 1);
+    lay->addWidget(rg, 7, 0, 1, 8);
     if (t == 0) {
       lay->addWidget(platform::qt::BotonAyuda("BitBtn21", "Ayuda"), 3, 7, Qt::AlignLeft);
-      lay->addWidget(platform::qt::BotonAyuda("BitBtn41", "Ayuda"), 0, 8, Qt::AlignRight);
+      lay->addWidget(platform::qt::BotonAyuda("BitBtn41", "Ayuda"), 7, 8, Qt::AlignLeft);
     }
     if (t > 0) g->hide();
     izquierda->addWidget(g);
@@ -236,8 +237,11 @@ QWidget* TDefEdificio::ConstruyeMuros() {
   izquierda->addStretch();
 
   // Right side: kind picture, section and layers of the slot shown, help values.
-  auto* derecha = new QVBoxLayout;
-  raiz->addLayout(derecha);
+  auto* columna = Nombrado(new QWidget, "ColumnaMuros");
+  columna->setFixedWidth(330);
+  auto* derecha = new QVBoxLayout(columna);
+  derecha->setContentsMargins(0, 0, 0, 0);
+  raiz->addWidget(columna, 0, Qt::AlignTop);
   ImageMuro = Etiqueta("ImageMuro", "");
   ImageMuro->setFixedSize(153, 153);
   ImageMuro->setScaledContents(true);
@@ -262,12 +266,15 @@ QWidget* TDefEdificio::ConstruyeMuros() {
     auto* ayuda = new QHBoxLayout;
     ayuda->addWidget(Etiqueta("LabelCalculoU", "Cálculo U"));
     ayuda->addWidget(Nombrado(new QPushButton("Muros"), "BBU"));
+    ayuda->addStretch();
+    derecha->addLayout(ayuda);
+    auto* tiposFila = new QHBoxLayout;
     QButtonGroup* tipos = nullptr;
-    ayuda->addWidget(
+    tiposFila->addWidget(
         platform::qt::GrupoRadio("RadioGroup5", "", {"Muro exterior", "Muro interior", "Muro a terreno"}, tipos, this));
     platform::qt::SeleccionaGrupo(tipos, 0);
-    ayuda->addWidget(platform::qt::BotonAyuda("BitBtn25", "Ayuda"));
-    derecha->addLayout(ayuda);
+    tiposFila->addWidget(platform::qt::BotonAyuda("BitBtn25", "Ayuda"));
+    derecha->addLayout(tiposFila);
   }
   PUDefectoMurosExistentes =
       Nombrado(new QGroupBox("Valores por defecto de U (muros existentes)"), "PUDefectoMurosExistentes");
