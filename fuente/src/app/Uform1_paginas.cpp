@@ -22,6 +22,7 @@
 #include "app/CompruebaEdificio.h"
 #include "app/Uexpress.h"
 #include "app/Uform1.h"
+#include "dominio/CatalogoHuecos.h"
 #include "dominio/ValoresInicio.h"
 #include "engine/calculo.h"
 #include "funbas/FunBasEdificio.h"
@@ -219,7 +220,7 @@ float TForm1::ValorGrupoHuecos(int posicionGrupo) const {
   const Edificio* e = estado_.EdificioActivo();
   if (!e || posicionGrupo < 1 || posicionGrupo > e->NumHuecos()) return 0.0f;
   const Huecos* h = e->GetHuecos(posicionGrupo - 1);
-  return ValorPermeabilidad(h->Indice_tipo_junta, h->Indice_marco);
+  return huecos::ValorPermeabilidad(h->Indice_tipo_junta, h->Indice_marco);
 }
 
 std::string TForm1::CategoriaPorNombre(const std::string& nombre) {

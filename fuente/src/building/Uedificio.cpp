@@ -213,17 +213,7 @@ void TDefEdificio::Construye() {
       {QString::fromUtf8("Orientación-Grupo"), QString::fromUtf8("Grupo-Orientación")});
   CBn50 = platform::qt::Lista("CBn50");
   CBn50->addItems({"Teorico", "Medido"});
-  {
-    auto* lay = new QHBoxLayout(PVentanas);
-    for (QWidget* w : {static_cast<QWidget*>(CBVisualizacion), static_cast<QWidget*>(CBVisualizacionResidencial),
-                       static_cast<QWidget*>(CBn50), static_cast<QWidget*>(Image25)})
-      lay->addWidget(w, 0, Qt::AlignTop);
-    lay->addStretch();
-    auto* hoja = new QVBoxLayout(TSHuecos);
-    hoja->addWidget(PVentanas);
-    hoja->addWidget(PanelSombrasRetran);
-    PanelSombrasRetran->hide();
-  }
+  ConstruyeHuecos();  // windows page
 
   // Toolbar and building selector, over the right end of the tab row.
   ToolBarPrincipal = Nombrado(new QWidget(this), "ToolBarPrincipal");
@@ -277,6 +267,7 @@ void TDefEdificio::Construye() {
   (new QVBoxLayout(PanelAbrir))->addWidget(new QLabel("Abriendo fichero ...................."));
   PanelAbrir->resize(300, 60);
 
+  ConectaHuecos();  // windows page: its pop-ups and handlers
   connect(PageControl1, &QTabWidget::currentChanged, this, [this] { CambioPestana(PageControl1); });
   connect(PageControl2, &QTabWidget::currentChanged, this, [this] { CambioPestana(PageControl2); });
   connect(PageControl4, &QTabWidget::currentChanged, this, [this] { CambioPestana(PageControl4); });

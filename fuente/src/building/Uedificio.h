@@ -29,7 +29,10 @@ struct Ventilacion;
 class ServiciosVentanaPrincipal;
 class Edificio;
 class QButtonGroup;
+class QChartView;
 class QCheckBox;
+class QListWidget;
+class QTreeWidget;
 class QComboBox;
 class QFrame;
 class QGroupBox;
@@ -220,13 +223,113 @@ class TDefEdificio : public QDialog {
   // (end of floors page)
 
   // --- windows page (Uedificio_huecos.cpp) ---
-  void CargaPaginaHuecos() {}
-  void GuardaNumeroVentanas() {}
-  void GuardaSombraHueco() {}
-  void GuardaFactoresHueco() {}
-  void GuardaPropiedadesHueco() {}
-  void GuardaCajaPersiana() {}
-  void TSHuecosShow() {}
+  void TSHuecosShow();
+  void CargaPaginaHuecos();
+  int GrupoSeleccionado();
+  void MuestraFactorSolarHueco();
+  void MuestraFilasTipoHueco(int tipo);
+  void AjustaCajaPersiana();
+  void CalculaIndicadoresHE1(int grupo);
+  void RellenaArbolHuecos();
+  void LVHuecosClick();
+  void ENombreGrupoExit();
+  void BVentanasMasClick();
+  void InicializaGrupoHuecos(int numero);
+  void BVentanasMenosClick();
+  void RGTipoHuecoClick();
+  void ENHUECONExit();
+  void GuardaNumeroVentanas();
+  void EODExit();
+  void GuardaSombraHueco();
+  void CBCristalChange();
+  void CBcrsitalTipoChange();
+  void GuardaVidrio();
+  void EUCRISTALExit();
+  void CBMarcoChange();
+  void CBTipoJuntasVentanaChange();
+  void GuardaTipoJunta();
+  void CBn50Change();
+  void En50CTEExit();
+  void RGCajaPersianaClick();
+  void RGUCajaPersianaChange();
+  void RGInfCajaPersianaChange();
+  void EVinfCajaPersianaExit();
+  void GuardaPropiedadesHueco();
+  void GuardaFactoresHueco();
+  void GuardaCajaPersiana();
+  void PropiedadExit();  // EUMARCOExit, EFMARCOExit, EFSCRISTALExit, EPermeabilidadExit, CBHuecoClick
+  void CBSombrasFijasChange();
+  void CBSombraMovilesChange();
+  void CBTipoControlVeranoChange();
+  void CBTipoControlInviernoChange();
+  void BBCalcularPorcSombraClick();
+  void BBOcultarPorcSombraClick();
+  void RGOrientaClick();
+  void CalculaPorcentajeSombra();
+  void BitBtn31Click();
+  void BitBtn32Click();
+  void AbreObstaculos(const char* codigo);
+  void MuestraObstaculosGrupo(const std::string& codigo, int grupo);
+  void GuardaObstaculos();
+  void BBObstaculosClick();
+  void BB_NClick();
+  void BB_ClaraboyaClick();
+  void CBVisualizacionChange();
+  void BitBtn3Click();
+  void CBGTodosClick();
+  void BitBtnAplicarPropGruposClick();
+  void BitBtnOcultarPropGruposClick();
+  // Number of times the page was loaded (the tests count reloads).
+  int CargasHuecos = 0;
+  QListWidget* LVHuecos = nullptr;
+  QPushButton *BVentanasMas = nullptr, *BVentanasMenos = nullptr, *BitBtn3 = nullptr;
+  QLineEdit* ENombreGrupo = nullptr;
+  QGroupBox* RGTipoHueco = nullptr;
+  QButtonGroup* RGTipoHuecoItems = nullptr;
+  QGroupBox *GBHUecos = nullptr, *GBCajaPersianas = nullptr, *GBVentanasFMulti = nullptr, *GBVentanasSombra = nullptr,
+            *GBGlobalHueco = nullptr, *GroupBox4 = nullptr;
+  QComboBox *CBCristal = nullptr, *CBcrsitalTipo = nullptr, *CBcrsitalTipoD = nullptr, *CBcrsitalTipoDB = nullptr,
+            *CBcrsitalTipoDBB = nullptr, *CBcrsitalTipoDBBB = nullptr, *CBMarco = nullptr,
+            *CBTipoJuntasVentana = nullptr, *CBSombrasFijas = nullptr, *CBSombraMoviles = nullptr,
+            *CBTipoControlVerano = nullptr, *CBTipoControlInvierno = nullptr, *RGUCajaPersiana = nullptr,
+            *RGInfCajaPersiana = nullptr;
+  QLineEdit *EUCRISTAL = nullptr, *EFSCRISTAL = nullptr, *EUMARCO = nullptr, *EFMARCO = nullptr,
+            *EPermeabilidad = nullptr, *EPermemaxCTEHueco = nullptr, *EUCajaPersiana = nullptr,
+            *EVinfCajaPersiana = nullptr, *EUAlturaPersiana = nullptr, *EVARFSV = nullptr, *EVARFSI = nullptr,
+            *EVARUV = nullptr, *EVARUI = nullptr, *EUHueco = nullptr, *EFSHueco = nullptr, *EqHueco = nullptr,
+            *EUmaxCTEHueco = nullptr, *EAncho = nullptr, *EAlto = nullptr, *ERetranqueo = nullptr, *EOB = nullptr,
+            *EOD = nullptr;
+  QGroupBox* RGCajaPersiana = nullptr;
+  QButtonGroup* RGCajaPersianaItems = nullptr;
+  QCheckBox *CBHueco = nullptr, *CBKlim = nullptr, *CBq = nullptr;
+  QLabel *Label193 = nullptr, *Label194 = nullptr, *Label195 = nullptr, *Label36 = nullptr, *Label308 = nullptr,
+         *Label267 = nullptr, *Label268 = nullptr, *Label311 = nullptr, *Label490 = nullptr, *LabelAvisosHE1 = nullptr;
+  QLabel* LabelFila[6] = {};           // Label488 (N) ... Label483 (E)
+  QLineEdit* ENHueco[7] = {};          // ENHUECON, O, SO, S, SE, E, H
+  QPushButton* BBOrientacion[5] = {};  // BB_O, BB_SO, BB_S, BB_SE, BB_E
+  QPushButton *BB_N = nullptr, *BB_Claraboya = nullptr, *BBCalcularPorcSombra = nullptr;
+  QWidget *Panel7 = nullptr, *Panel10 = nullptr;
+  QLineEdit *EqEdificio = nullptr, *EKlimCTEEdificio = nullptr, *En50CTE = nullptr, *EKlimmaxCTEEdificio = nullptr,
+            *EqmaxCTEEdificio = nullptr, *En50maxCTE = nullptr, *ECompacidad = nullptr;
+  QTreeWidget* TreeView1 = nullptr;
+  // Shade chart.
+  QChartView* Chart9 = nullptr;
+  QGroupBox* RGOrienta = nullptr;
+  QButtonGroup* RGOrientaItems = nullptr;
+  QPushButton *BitBtn31 = nullptr, *BitBtn32 = nullptr, *BBOcultarPorcSombra = nullptr;
+  // Obstacle pop-up.
+  QLineEdit *EOrientacion = nullptr, *EGrupoSeleccionado = nullptr, *ENVent = nullptr, *ESVent = nullptr;
+  QLineEdit* EhObst[5] = {};  // EhO, EhSO, EhS, EhSE, EhE
+  QLineEdit* EdObst[5] = {};  // EdO, EdSO, EdS, EdSE, EdE
+  QLabel *Label35 = nullptr, *Label38 = nullptr, *ImagenObstaculo = nullptr, *Image3 = nullptr, *Image4 = nullptr;
+  QPushButton* BBObstaculos = nullptr;
+  // Copy pop-up.
+  QLabel *Label218 = nullptr, *Label34 = nullptr;
+  QListWidget* ListCopia = nullptr;
+  QCheckBox *CBGTodos = nullptr, *CBCristalCopia = nullptr, *CBMarcoCopia = nullptr,
+            *CBTipoModificadoresCopia = nullptr, *CBSombrasCopia = nullptr, *CBSombraMovilesCopia = nullptr,
+            *CBTipoControlCopia = nullptr, *CBPermeabilidadCopia = nullptr, *CBCajaPersianasCopia = nullptr;
+  QPushButton *BitBtnAplicarPropGrupos = nullptr, *BitBtnOcultarPropGrupos = nullptr;
   // (end of windows page)
 
   // --- use profiles page (Uedificio_perfiles.cpp) ---
@@ -384,6 +487,12 @@ class TDefEdificio : public QDialog {
   QWidget* ConstruyeTerciario();
   QWidget* ConstruyeIluminacion();
   QWidget* ConstruyeImagenes();
+  void ConstruyeHuecos();
+  void ConstruyeObstaculos();
+  void ConstruyeCopia();
+  void ConectaHuecos();
+  QComboBox* ListaComposicion(int familia);
+  void GuardaEdit(QLineEdit* e, const char* clave, int decimales, float& campo);
   void ConectaGeneral();
   void ConectaTerciario();
   // The active building (always one while the window is open).

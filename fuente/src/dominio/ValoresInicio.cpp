@@ -111,24 +111,3 @@ bool DatosAdministrativosCompletos(const DatosGenerales& dg) {
     if (t->empty()) return false;
   return true;
 }
-
-float ValorPermeabilidad(int indiceTipoJunta, int indiceMarco) {
-  // Columns: metal, wood, PVC or other.
-  static constexpr std::array<std::array<float, 3>, 12> kTabla{{
-      {300, 457, 379},
-      {207, 285, 246},
-      {105, 113, 113},
-      {50, 50, 50},
-      {146, 223, 185},
-      {100, 139, 119},
-      {50, 50, 50},
-      {27, 27, 27},
-      {27, 27, 27},
-      {0, 0, 0},
-      {27, 27, 27},
-      {9, 9, 9},
-  }};
-  if (indiceTipoJunta < 1 || indiceTipoJunta > 12) return 0.0f;
-  const int clase = indiceMarco < 3 ? 0 : (indiceMarco <= 4 ? 1 : 2);
-  return kTabla[indiceTipoJunta - 1][clase];
-}

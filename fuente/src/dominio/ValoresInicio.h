@@ -26,8 +26,4 @@ void AplicaDatosGeneralesNuevoProyecto(DatosGenerales& dg, const std::string& fe
 // (a blank counts as filled; the two tax codes only need one of them).
 bool DatosAdministrativosCompletos(const DatosGenerales& dg);
 
-// Air permeability (m3/h m2) of a window by its kind of opening and fit (1..12)
-// and its frame (0..2 metal, 3..4 wood, 5.. PVC or other); 0 outside 1..12.
-float ValorPermeabilidad(int indiceTipoJunta, int indiceMarco);
-
 class Edificio;

@@ -1,4 +1,4 @@
-// Start-up records, mandatory administrative data and window permeability.
+// Start-up records and mandatory administrative data.
 #include "dominio/ValoresInicio.h"
 
 #include <gtest/gtest.h>
@@ -43,23 +43,6 @@ TEST(ValoresInicio, DatosAdministrativos) {
   EXPECT_TRUE(DatosAdministrativosCompletos(dg));
   dg.Edificio_CP.clear();
   EXPECT_FALSE(DatosAdministrativosCompletos(dg));
-}
-
-TEST(ValoresInicio, PermeabilidadPorJuntaYMarco) {
-  struct Caso {
-    int k;
-    float metal, madera, pvc;
-  };
-  const Caso casos[] = {{1, 300, 457, 379}, {2, 207, 285, 246}, {3, 105, 113, 113}, {4, 50, 50, 50},
-                        {5, 146, 223, 185}, {6, 100, 139, 119}, {7, 50, 50, 50},    {8, 27, 27, 27},
-                        {9, 27, 27, 27},    {10, 0, 0, 0},      {11, 27, 27, 27},   {12, 9, 9, 9}};
-  for (const auto& c : casos) {
-    for (int f : {0, 1, 2}) EXPECT_FLOAT_EQ(ValorPermeabilidad(c.k, f), c.metal) << c.k << " " << f;
-    for (int f : {3, 4}) EXPECT_FLOAT_EQ(ValorPermeabilidad(c.k, f), c.madera) << c.k << " " << f;
-    for (int f : {5, 6, 7}) EXPECT_FLOAT_EQ(ValorPermeabilidad(c.k, f), c.pvc) << c.k << " " << f;
-  }
-  EXPECT_FLOAT_EQ(ValorPermeabilidad(0, 0), 0.0f);
-  EXPECT_FLOAT_EQ(ValorPermeabilidad(13, 0), 0.0f);
 }
 
 }  // namespace

@@ -1,0 +1,263 @@
+#include "dominio/IndicadoresHE1.h"
+
+#include "dominio/CatalogoHuecos.h"
+#include "dominio/TablasLimites.h"
+#include "funbas/FunBasEdificio.h"
+#include "funbas/Sombras.h"
+#include "funbas/Terreno.h"
+#include "model/Edificio.h"
+#include "platform/Numbers.h"
+
+namespace huecos {
+
+namespace {
+
+// The value an edit shows with `decimales` decimals, read back.
+float ComoSeMuestra(double v, int decimales) {
+  return static_cast<float>(platform::parseDouble(platform::formatFixed(v, decimales, '.')).value_or(0.0));
+}
+
+// Composition slots of the elements that take part in K.
+constexpr int kMuroExt[5] = {0, 1, 2, 3, 4};
+constexpr int kMuroTerreno[2] = {5, 6};
+constexpr int kCubiertaHz[3] = {15, 16, 17};
+constexpr int kCubiertaIncl[3] = {18, 19, 20};
+constexpr int kSueloTerreno[3] = {31, 32, 33};
+constexpr int kSueloExt[2] = {34, 35};
+
+float UComposicion(const Edificio& e, int slot) { return ComoSeMuestra(e.GetComposicion(slot)->U, 2); }
+
+// Vertical orientations in the order of the window columns 0 to 5, as the shading functions name them.
+constexpr const char* kOrientaciones[6] = {"N", "O", "SO", "S", "SE", "E"};
+
+}  // namespace
+
+LimitesIndicadores LimitesDeZona(const TablasLimites& tablas, std::string_view zona, const DatosGenerales& g) {
+  LimitesIndicadores l;
+  l.zona = std::string(zona);
+  if (const FilaLimites* k = tablas.Fila(kFormaKlimite, zona)) {
+    const bool r = ColumnasReforma(g);
+    l.K1 = k->Valor(r ? "Compacidad1R" : "Compacidad1");
+    l.K4 = k->Valor(r ? "Compacidad4R" : "Compacidad4");
+    l.VA2 = k->Valor("VA2");
+    l.VA4 = k->Valor("VA4");
+  }
+  if (const FilaLimites* f = tablas.Fila(kFormaRadJulio, zona)) {
+    std::array<float, 7> rad{};
+    bool completa = true;
+    constexpr const char* kAtributos[7] = {"N", "O", "SO", "S", "SE", "E", "Horiz"};
+    for (std::size_t i = 0; i < 7; ++i) {
+      const auto v = f->Valor(kAtributos[i]);
+      completa = completa && v.has_value();
+      rad[i] = v.value_or(0.0f);
+    }
+    if (completa) l.radiacion = rad;
+  }
+  // Row k of the devices' table is the device at position k of the windows page; the
+  // compliance list's name of that kind is the row's key.
+  for (int k = 1; k <= 13; ++k) {
+    const FilaLimites* f = tablas.Fila(kFormaAccesorios, NombresAccesorios()[static_cast<std::size_t>(k - 1)]);
+    if (!f) continue;
+    const auto s = f->Valor("Sencillo"), d = f->Valor("Doble"), b = f->Valor("Doblebajoemisivo");
+    if (s && d && b) l.accesorios[static_cast<std::size_t>(k - 1)] = std::array<float, 3>{*s, *d, *b};
+  }
+  return l;
+}
+
+std::span<const std::string_view> NombresAccesorios() {
+  static constexpr std::string_view kNombres[13] = {"Persiana exterior blanca",
+                                                    "Persiana exterior pastel",
+                                                    "Persiana exterior oscura",
+                                                    "Persiana exterior negra",
+                                                    "Persiana interior blanca",
+                                                    "Persiana interior pastel",
+                                                    "Persiana interior oscura",
+                                                    "Persiana interior negra",
+                                                    "Cortina interior blanca",
+                                                    "Cortina interior pastel",
+                                                    "Cortina interior oscura",
+                                                    "Cortina interior negra",
+                                                    "Contraventanas"};
+  return kNombres;
+}
+
+bool ColumnasReforma(const DatosGenerales& g) {
+  if (g.Modo_trabajo != "Existente") return false;
+  for (std::string_view t :
+       {"Cambio de uso", "Reforma >25% envolvente + Clima + ACS", "Reforma >25% envolvente + Clima",
+        "Reforma >25% envolvente + ACS", "Reforma >25% envolvente"})
+    if (g.TipoCalculoHE == t) return true;
+  return false;
+}
+
+float LimiteGananciasSolares(const DatosGenerales& g) { return g.EsTerciario() ? 4.0f : 2.0f; }
+
+UOpacos UOpacosMostrados(const Edificio& e) {
+  UOpacos u;
+  const Construccion c = e.GetConstruccion();
+  const Recinto& z = *e.GetRecinto(0);
+  for (int i = 0; i < 5; ++i) u.muroExt[i] = UComposicion(e, kMuroExt[i]);
+  for (int i = 0; i < 2; ++i) u.sueloExt[i] = UComposicion(e, kSueloExt[i]);
+  for (int i = 0; i < 3; ++i) {
+    u.cubiertaIncl[i] = UComposicion(e, kCubiertaIncl[i]);
+    u.cubiertaHz[i] = UComposicion(e, kCubiertaHz[i]);
+    u.sueloTerreno[i] = ComoSeMuestra(
+        TFunBas::USuelo(UComposicion(e, kSueloTerreno[i]), z.AreaSueloTerreno[i], z.PerimetroSueloTerreno[i],
+                        c.Profundidad_suelo_enterrado_m[i], c.Tipo_aislamiento_suelo[i], c.D_Longitud_aislamiento_m[i],
+                        c.Ra_Resitencia_aislante_m2K_W[i]),
+        2);
+  }
+  for (int i = 0; i < 2; ++i)
+    u.muroTerreno[i] =
+        ComoSeMuestra(TFunBas::UMuroTerreno(UComposicion(e, kMuroTerreno[i]), c.Profundidad_muro_enterrado_m[i]), 2);
+  return u;
+}
+
+double GananciasSolaresGrupo(const Huecos& g, const LimitesIndicadores& l, std::vector<std::string>* avisos) {
+  if (!l.radiacion) return 0.0;
+  const std::array<float, 7>& rad = *l.radiacion;
+  const double a1 = static_cast<double>(g.Ancho_m) * g.Alto_m;
+  const double vidrio = g.FS_cristal_tanto_por_uno * (100.0 - g.Fraccion_marco_tanto_por_cien) * 0.01 * a1;
+  // The factor of the device chosen: the table's rows follow the page's positions.
+  double fmov = 1.0;
+  const int d = g.Indice_tipo_sombra_movil;
+  if (d >= 1 && d <= 13) {
+    const auto& fila = l.accesorios[static_cast<std::size_t>(d - 1)];
+    const int col = g.Indice_tipo_cristal <= 0 ? 0 : (g.Indice_tipo_cristal == 1 ? 1 : 2);
+    if (fila) {
+      fmov = (*fila)[static_cast<std::size_t>(col)];
+    } else if (avisos) {
+      avisos->push_back("Accesorios.xml no tiene los factores de \"" +
+                        std::string(SombrasMoviles()[static_cast<std::size_t>(d)]) + "\"");
+    }
+  }
+  double q = 0;
+  for (int o = 0; o < 6; ++o) {
+    const int n = g.GetColumna(o)->NumVentanas();
+    if (n == 0) continue;
+    const double p = vidrio * n * rad[static_cast<std::size_t>(o)];
+    const double r = vidrio * n * rad[0];
+    const char* ori = kOrientaciones[o];
+    const double f = static_cast<double>(TFunBas::FactorSombraFija(g.Indice_tipo_sombra_fija, ori)) *
+                     TFunBas::FactorSombraVoladizo(g.Longitud_alero_m, g.Distancia_alero_m, g.Alto_m, ori) *
+                     TFunBas::FactorSombraRetranqueo(g.Retranqueo_m, g.Ancho_m, g.Alto_m, ori);
+    q += o == 0 ? p * f * fmov : (f * p + (1.0 - f) * r) * fmov;
+  }
+  if (const int n = g.GetColumna(7)->NumVentanas(); n > 0) {
+    const double p = vidrio * n * rad[6];
+    const double r = vidrio * n * rad[0];
+    const double fs = TFunBas::FactorSombraLucernario(g.Ancho_m, g.Alto_m, g.Longitud_alero_m);
+    q += ((1.0 - fs) * r + fs * p) * fmov;
+  }
+  return q;
+}
+
+IndicadoresHE1 CalculaIndicadoresHE1(const Edificio& e, int grupo, const LimitesIndicadores& l) {
+  IndicadoresHE1 r;
+  const DatosGenerales dg = e.GetDatosGenerales();
+  const Construccion c = e.GetConstruccion();
+  const Recinto& z = *e.GetRecinto(0);
+  const double v = z.Volumen_total_m3;
+  const double superficie = z.Suelo_habitable_m2;
+  const std::string& zona = l.zona;
+
+  // July solar gains.
+  r.qLimite = LimiteGananciasSolares(dg);
+  if (!l.radiacion) {
+    r.avisos.push_back("RadJulio.xml no tiene la zona " + zona + ": no se calculan las ganancias solares de julio");
+  } else if (!(superficie > 0)) {
+    r.avisos.push_back("La superficie útil es cero: no se calculan las ganancias solares de julio");
+  } else {
+    double total = 0;
+    for (int g = 1; g <= e.NumHuecos(); ++g) {
+      const double q = GananciasSolaresGrupo(*e.GetHuecos(g - 1), l, &r.avisos);
+      total += q;
+      if (g == grupo) r.qGrupo = q / superficie;
+    }
+    r.qEdificio = total / superficie;
+  }
+
+  // Opaque elements: each area above 0 with the U its page shows.
+  const UOpacos u = UOpacosMostrados(e);
+  auto exterior = [&](float area, float uu) {
+    if (area > 0) {
+      r.Aext += area;
+      r.UAext += static_cast<double>(uu) * area;
+    }
+  };
+  auto terreno = [&](float area, float uu) {
+    if (area > 0) {
+      r.Aterr += area;
+      r.UAterr += static_cast<double>(uu) * area;
+    }
+  };
+  for (int i = 0; i < 5; ++i)
+    for (float a : z.AreaMuroExt[i]) exterior(a, u.muroExt[i]);
+  for (int i = 0; i < 2; ++i) exterior(z.AreaSueloExt[i], u.sueloExt[i]);
+  for (int i = 0; i < 3; ++i) {
+    for (float a : z.AreaCubiertaIncl[i]) exterior(a, u.cubiertaIncl[i]);
+    exterior(z.AreaCubiertaHzSol[i], u.cubiertaHz[i]);
+    terreno(z.AreaSueloTerreno[i], u.sueloTerreno[i]);
+  }
+  for (int i = 0; i < 2; ++i) terreno(z.AreaMuroTerreno[i], u.muroTerreno[i]);
+
+  // Windows of the facades; skylights take no part.
+  for (int g = 0; g < e.NumHuecos(); ++g) {
+    const Huecos& h = *e.GetHuecos(g);
+    int n = 0;
+    for (int o = 0; o < 6; ++o) n += h.GetColumna(o)->NumVentanas();
+    const double a = static_cast<double>(h.Ancho_m) * h.Alto_m * n;
+    r.Ahuecos += a;
+    r.UAhuecos += a * TFunBas::UHueco(TFunBas::DatosHuecoDe(h), 0, 0);
+    r.CAhuecos += a * h.Permeabilidad_Ventanas;
+  }
+  r.PT = static_cast<double>(c.U_L_Puentes_forjados) * c.Perimetro_forjados +
+         static_cast<double>(c.U_L_Puentes_cubiertas) * c.Perimetro_cubiertas +
+         static_cast<double>(c.U_L_Puentes_suelo_exterior) * c.Perimetro_suelo_ext +
+         static_cast<double>(c.U_L_Puentes_esquina_saliente) * c.Longitud_esquinas_sal_menos_ent +
+         static_cast<double>(c.U_L_Puentes_ventanas) * c.Perimetro_huecos +
+         static_cast<double>(c.U_L_Puentes_suelo_terreno) * c.Perimetro_suelo_terreno +
+         static_cast<double>(c.U_L_Puentes_pilares) *
+             (static_cast<double>(c.Long_pilares_Norte) + c.Long_pilares_Oeste + c.Long_pilares_SurOeste +
+              c.Long_pilares_Sur + c.Long_pilares_SurEste + c.Long_pilares_Este);
+
+  const double area = r.Aext + r.Aterr + r.Ahuecos;
+  if (area > 0) {
+    r.K = (r.UAext + r.UAterr + r.UAhuecos + r.PT) / area;
+    const double comp = v / area;
+    r.compacidad = comp;
+    if (l.K1 && l.K4) {
+      const double k1 = *l.K1, k4 = *l.K4;
+      r.Klim = comp <= 1 ? k1 : comp >= 4 ? k4 : k1 + (comp - 1) * (k4 - k1) / 3;
+    } else {
+      r.avisos.push_back("Klimite.xml no tiene la zona " + zona + ": no hay límite de K");
+    }
+  } else {
+    r.avisos.push_back("La envolvente no tiene superficie: K es 0 y no hay compacidad");
+  }
+
+  // Airtightness of a new building above 120 m2.
+  r.n50Aplica = superficie > 120 && dg.Modo_trabajo == "Nuevo";
+  if (r.n50Aplica) {
+    // Only the two choices of the list exist; an old or empty text is theoretical.
+    r.n50Medido = dg.Tipon50 == "Medido";
+    if (r.n50Medido) {
+      if (dg.Valorn50 > 0) {
+        r.n50 = dg.Valorn50;
+      } else {
+        r.avisos.push_back("El n50 medido debe ser mayor que cero");
+      }
+    } else if (v > 0) {
+      r.n50 = 0.629 * (16.0 * r.Aext + r.CAhuecos) / v;
+    } else {
+      r.avisos.push_back("El volumen del edificio es cero: no se calcula n50");
+    }
+    if (r.compacidad && l.VA2 && l.VA4) {
+      const double comp = *r.compacidad, a2 = *l.VA2, a4 = *l.VA4;
+      r.n50Lim = comp <= 2 ? a2 : comp >= 4 ? a4 : a2 + (comp - 2) * (a4 - a2) * 0.5;
+    }
+  }
+  return r;
+}
+
+}  // namespace huecos

@@ -1,0 +1,77 @@
+#pragma once
+// The envelope indicators of the building code over the model: compactness,
+// global transmittance K and its limit, July solar gains and their limit, and
+// the airtightness n50 and its limit. The opaque U values are those the
+// envelope pages show (two decimals), the computed ones by the same functions
+// the pages use; nothing is read from a window, so the windows page and the
+// compliance window get the same figures.
+
+#include <array>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class Edificio;
+class Huecos;
+class TablasLimites;
+struct DatosGenerales;
+
+namespace huecos {
+
+// What the indicators take of the limit tables for the building's zone.
+struct LimitesIndicadores {
+  std::string zona;
+  std::optional<float> K1, K4;    // K limits at compactness 1 and 4 (new or renovation columns)
+  std::optional<float> VA2, VA4;  // n50 limits at compactness 2 and 4
+  // July irradiation, kWh/m2 month: N, O, SO, S, SE, E, Horiz.
+  std::optional<std::array<float, 7>> radiacion;
+  // Movable devices 1 to 13 (the windows page's positions): Sencillo, Doble, Doblebajoemisivo.
+  std::array<std::optional<std::array<float, 3>>, 13> accesorios;
+};
+// Keys of the 13 rows of Accesorios.xml (kinds 1 to 13, the compliance list's names);
+// kind k holds the factors of the device at position k of the windows page.
+std::span<const std::string_view> NombresAccesorios();
+// The limits of the building's zone from the program's tables.
+LimitesIndicadores LimitesDeZona(const TablasLimites& tablas, std::string_view zona, const DatosGenerales& g);
+
+// True for an existing building under a change of use or a reform of more than 25 % of the envelope.
+bool ColumnasReforma(const DatosGenerales& g);
+// July solar-gains limit, kWh/m2 month: 2.00 for residential uses, 4.00 for the others (2019 code).
+float LimiteGananciasSolares(const DatosGenerales& g);
+
+// U values of the opaque slots as the walls, roofs and floors pages show them.
+struct UOpacos {
+  std::array<float, 5> muroExt{};       // UMURO1..5
+  std::array<float, 2> sueloExt{};      // USUELOEX1, USUELOEX12
+  std::array<float, 3> cubiertaIncl{};  // UCUBIERTAN, 2, 3
+  std::array<float, 3> cubiertaHz{};    // UCUBIERTAH1, 12, 13
+  std::array<float, 3> sueloTerreno{};  // EUCTESueloTerreno, 2, 3 (computed)
+  std::array<float, 2> muroTerreno{};   // EUCTEMuroTerreno, 2 (computed)
+};
+UOpacos UOpacosMostrados(const Edificio& e);
+
+// July solar gains of one group, kWh per month (before dividing by the floor area).
+// `avisos` gets a line for a device whose factors the table lacks.
+double GananciasSolaresGrupo(const Huecos& g, const LimitesIndicadores& l, std::vector<std::string>* avisos = nullptr);
+
+struct IndicadoresHE1 {
+  // July solar gains per m2 of useful floor area: of the group asked for and of the building.
+  std::optional<double> qGrupo, qEdificio;
+  double qLimite = 2.0;
+  double K = 0;                       // 0 without any envelope area
+  std::optional<double> compacidad;   // V/A, only with an envelope area
+  std::optional<double> Klim;         // with an area and the zone's row
+  bool n50Aplica = false;             // new building above 120 m2
+  std::optional<double> n50, n50Lim;  // theoretical or measured; limit by compactness
+  bool n50Medido = false;
+  // Sums of the envelope, for the checks that need them.
+  double Aext = 0, UAext = 0, Aterr = 0, UAterr = 0, Ahuecos = 0, UAhuecos = 0, CAhuecos = 0, PT = 0;
+  // Why a figure is missing (no row, no area, no volume ...), one line each.
+  std::vector<std::string> avisos;
+};
+// `grupo` counts from 1 (the group shown on the windows page); 0 gives no group figure.
+IndicadoresHE1 CalculaIndicadoresHE1(const Edificio& e, int grupo, const LimitesIndicadores& limites);
+
+}  // namespace huecos

@@ -1,0 +1,299 @@
+// Envelope indicators over the model: K and its limit, compactness, July
+// solar gains and n50, with their invariants.
+#include "dominio/IndicadoresHE1.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "funbas/FunBasEdificio.h"
+#include "funbas/Sombras.h"
+#include "funbas/Terreno.h"
+#include "model/Edificio.h"
+
+namespace {
+
+using namespace huecos;
+
+LimitesIndicadores Limites() {
+  LimitesIndicadores l;
+  l.zona = "D3";
+  l.K1 = 0.48f;
+  l.K4 = 0.67f;
+  l.VA2 = 6;
+  l.VA4 = 3;
+  l.radiacion = std::array<float, 7>{40, 90, 120, 110, 120, 90, 200};
+  for (int d = 0; d < 13; ++d) l.accesorios[d] = std::array<float, 3>{0.1f * (d + 1), 0.2f, 0.3f};
+  return l;
+}
+
+// A box of 100 m2 of walls at 0.5 (north and south halves), a roof of 50 m2 at 0.4,
+// a ground wall of 20 m2 at 0.6 (1 m deep), no bridges, 300 m3, 100 m2 useful.
+struct Caja {
+  Caja() {
+    DatosGenerales g = e.GetDatosGenerales();
+    g.Modo_trabajo = "Nuevo";
+    g.Tipon50 = "Teorico";
+    e.SetDatosGenerales(g);
+    e.GetComposicion(0)->U = 0.5f;
+    e.GetComposicion(15)->U = 0.4f;
+    e.GetComposicion(5)->U = 0.6f;
+    Recinto& z = *e.GetRecinto(0);
+    z.AreaMuroExt[0][0] = 50;
+    z.AreaMuroExt[0][3] = 50;
+    z.AreaCubiertaHzSol[0] = 50;
+    z.AreaMuroTerreno[0] = 20;
+    z.Volumen_total_m3 = 300;
+    z.Suelo_habitable_m2 = 100;
+    e.GetHuecos(0)->GetColumna(3)->AnadeVentanas(0, &z);
+  }
+  IndicadoresHE1 Calcula(const LimitesIndicadores& l = Limites()) { return CalculaIndicadoresHE1(e, 1, l); }
+  Edificio e;
+};
+
+TEST(IndicadoresHE1, KDeLaEnvolventeConLosUQueMuestranLasPaginas) {
+  Caja c;
+  c.e.GetComposicion(0)->U = 0.504f;  // the page shows 0,50: K counts 0.50
+  const IndicadoresHE1 r = c.Calcula();
+  const float uTerreno = TFunBas::UMuroTerreno(0.6f, 1.0f);
+  const double uMostrado = std::round(uTerreno * 100.0) / 100.0;
+  EXPECT_DOUBLE_EQ(r.Aext, 150);
+  EXPECT_DOUBLE_EQ(r.Aterr, 20);
+  EXPECT_NEAR(r.K, (100 * 0.5 + 50 * 0.4 + 20 * uMostrado) / 170, 1e-6);
+  ASSERT_TRUE(r.compacidad);
+  EXPECT_NEAR(*r.compacidad, 300.0 / 170, 1e-9);
+  // Bridges count even without windows; skylights change nothing.
+  Construccion k = c.e.GetConstruccion();
+  k.U_L_Puentes_forjados = 0.5f;
+  k.Perimetro_forjados = 34;
+  k.U_L_Puentes_pilares = 0.1f;
+  k.Long_pilares_Norte = 10;
+  k.Long_pilares_Este = 10;
+  c.e.SetConstruccion(k);
+  c.e.GetHuecos(0)->GetColumna(7)->AnadeVentanas(4, c.e.GetRecinto(0));
+  const IndicadoresHE1 p = c.Calcula();
+  EXPECT_NEAR(p.K, r.K + (0.5 * 34 + 0.1 * 20) / 170, 1e-6);
+  EXPECT_DOUBLE_EQ(*p.compacidad, *r.compacidad);
+  // A negative or zero area takes no part.
+  c.e.GetRecinto(0)->AreaMuroExt[1][2] = -30;
+  EXPECT_DOUBLE_EQ(c.Calcula().Aext, 150);
+}
+
+TEST(IndicadoresHE1, LimiteDeKPorCompacidadYColumnasDeReforma) {
+  struct Caso {
+    double compacidad, klim;
+  };
+  const Caso casos[] = {{0.5, 0.48}, {1, 0.48}, {2.5, (0.48 + 0.67) / 2}, {4, 0.67}, {6, 0.67}};
+  for (const Caso& k : casos) {
+    Caja c;
+    c.e.GetRecinto(0)->Volumen_total_m3 = static_cast<float>(k.compacidad * 170);
+    const IndicadoresHE1 r = c.Calcula();
+    ASSERT_TRUE(r.Klim) << k.compacidad;
+    EXPECT_NEAR(*r.Klim, k.klim, 1e-5) << k.compacidad;
+  }
+  struct Obra {
+    const char* modo;
+    const char* tipo;
+    bool reforma;
+  };
+  const Obra obras[] = {{"Existente", "Reforma >25% envolvente", true},
+                        {"Existente", "Cambio de uso", true},
+                        {"Nuevo", "Reforma >25% envolvente", false},
+                        {"Existente", "Ampliación", false}};
+  for (const Obra& o : obras) {
+    DatosGenerales g;
+    g.Modo_trabajo = o.modo;
+    g.TipoCalculoHE = o.tipo;
+    EXPECT_EQ(ColumnasReforma(g), o.reforma) << o.modo << " " << o.tipo;
+  }
+}
+
+TEST(IndicadoresHE1, SinSuperficieNiFilaDeZona) {
+  Edificio e;
+  const IndicadoresHE1 r = CalculaIndicadoresHE1(e, 1, Limites());
+  EXPECT_EQ(r.K, 0.0);
+  EXPECT_FALSE(r.compacidad);
+  EXPECT_FALSE(r.Klim);
+  EXPECT_FALSE(r.avisos.empty());
+  Caja c;
+  LimitesIndicadores sin;
+  sin.zona = "Z9";
+  const IndicadoresHE1 s = c.Calcula(sin);
+  EXPECT_GT(s.K, 0.0);
+  EXPECT_FALSE(s.Klim);
+  EXPECT_FALSE(s.qEdificio);  // no July irradiation for that zone
+  EXPECT_GE(s.avisos.size(), 2u);
+}
+
+TEST(IndicadoresHE1, DoblarAreasYVolumenNoCambiaKNiCompacidad) {
+  Caja c;
+  Huecos& g = *c.e.GetHuecos(0);
+  g.GetColumna(3)->AnadeVentanas(3, c.e.GetRecinto(0));
+  g.GetColumna(1)->AnadeVentanas(1, c.e.GetRecinto(0));
+  Construccion k = c.e.GetConstruccion();
+  k.U_L_Puentes_forjados = 0.4f;
+  k.Perimetro_forjados = 40;
+  c.e.SetConstruccion(k);
+  const IndicadoresHE1 a = c.Calcula();
+  Recinto& z = *c.e.GetRecinto(0);
+  for (auto& fila : z.AreaMuroExt)
+    for (float& v : fila) v *= 2;
+  z.AreaCubiertaHzSol[0] *= 2;
+  z.AreaMuroTerreno[0] *= 2;
+  z.Volumen_total_m3 *= 2;
+  g.GetColumna(3)->AnadeVentanas(3, &z);
+  g.GetColumna(1)->AnadeVentanas(1, &z);
+  k.Perimetro_forjados *= 2;  // a bridge grows with the envelope it runs along
+  c.e.SetConstruccion(k);
+  const IndicadoresHE1 b = c.Calcula();
+  EXPECT_NEAR(b.K, a.K, 1e-9);
+  EXPECT_NEAR(*b.compacidad, *a.compacidad, 1e-9);
+}
+
+TEST(IndicadoresHE1, KCreceConCualquierU) {
+  Caja c;
+  Recinto& z = *c.e.GetRecinto(0);
+  // Every element of K with an area of its own.
+  for (int i = 0; i < 5; ++i) z.AreaMuroExt[i][i] = 10;
+  for (int i = 0; i < 3; ++i) {
+    z.AreaCubiertaIncl[i][1] = 10;
+    z.AreaCubiertaHzSol[i] = 10;
+    z.AreaSueloTerreno[i] = 10;
+    z.PerimetroSueloTerreno[i] = 12;
+  }
+  for (int i = 0; i < 2; ++i) {
+    z.AreaSueloExt[i] = 10;
+    z.AreaMuroTerreno[i] = 10;
+  }
+  // Buried floors: their U comes from the composition (a slab at the surface takes the table by insulation).
+  Construccion k = c.e.GetConstruccion();
+  k.Profundidad_suelo_enterrado_m = {1.0f, 1.0f, 1.0f};
+  c.e.SetConstruccion(k);
+  c.e.GetHuecos(0)->GetColumna(0)->AnadeVentanas(2, &z);
+  for (int slot : {0, 1, 2, 3, 4, 5, 6, 15, 16, 17, 18, 19, 20, 31, 32, 33, 34, 35}) c.e.GetComposicion(slot)->U = 0.5f;
+  const double base = c.Calcula().K;
+  for (int slot : {0, 1, 2, 3, 4, 5, 6, 15, 16, 17, 18, 19, 20, 31, 32, 33, 34, 35}) {
+    c.e.GetComposicion(slot)->U = 0.9f;
+    EXPECT_GT(c.Calcula().K, base) << "slot " << slot;
+    c.e.GetComposicion(slot)->U = 0.5f;
+  }
+  Huecos& g = *c.e.GetHuecos(0);
+  g.U_cristal_W_m2K = 6.0f;
+  EXPECT_GT(c.Calcula().K, base);
+  g.U_cristal_W_m2K = 5.7f;
+  g.U_marco_W_m2K = 6.0f;
+  EXPECT_GT(c.Calcula().K, base);
+}
+
+TEST(IndicadoresHE1, GananciasSolaresDeJulio) {
+  const LimitesIndicadores l = Limites();
+  Edificio e;
+  Huecos& g = *e.GetHuecos(0);  // 2 x 1 m, FS 0.85, frame 10 %
+  Recinto* z = e.GetRecinto(0);
+  const double vidrio = 0.85 * 0.9 * 2;
+  EXPECT_EQ(GananciasSolaresGrupo(g, l), 0.0);  // no windows
+  // North: full gains whatever the overhang.
+  g.GetColumna(0)->AnadeVentanas(2, z);
+  g.Longitud_alero_m = 1;
+  EXPECT_NEAR(GananciasSolaresGrupo(g, l), vidrio * 2 * 40, 1e-4);
+  // South under an overhang: the shaded part counts with the north irradiation.
+  g.GetColumna(0)->QuitaVentanas(2);
+  g.GetColumna(3)->AnadeVentanas(1, z);
+  const double f = TFunBas::FactorSombraVoladizo(1, 0, 1, "S");
+  ASSERT_LT(f, 1.0);
+  EXPECT_NEAR(GananciasSolaresGrupo(g, l), f * vidrio * 110 + (1 - f) * vidrio * 40, 1e-4);
+  // The device chosen gives its own factor, by glazing column.
+  g.Longitud_alero_m = 0;
+  struct Caso {
+    int dispositivo, familia;
+    double factor;
+  };
+  const Caso casos[] = {{0, 0, 1.0}, {4, 0, 0.4}, {13, 0, 1.3}, {4, 1, 0.2}, {4, 2, 0.3}, {4, 5, 0.3}, {14, 0, 1.0}};
+  for (const Caso& c : casos) {
+    g.Indice_tipo_sombra_movil = c.dispositivo;
+    g.Indice_tipo_cristal = c.familia;
+    EXPECT_NEAR(GananciasSolaresGrupo(g, l), vidrio * 110 * c.factor, 1e-4) << c.dispositivo << " " << c.familia;
+  }
+  // Skylight without a recess: its full horizontal gains.
+  g.Indice_tipo_sombra_movil = 0;
+  g.GetColumna(3)->QuitaVentanas(1);
+  g.GetColumna(7)->AnadeVentanas(1, z);
+  EXPECT_NEAR(GananciasSolaresGrupo(g, l), vidrio * 200, 1e-4);
+  g.Fraccion_marco_tanto_por_cien = 100;
+  EXPECT_EQ(GananciasSolaresGrupo(g, l), 0.0);
+}
+
+TEST(IndicadoresHE1, GananciasDelEdificioYSuLimitePorUso) {
+  Caja c;
+  Recinto* z = c.e.GetRecinto(0);
+  c.e.GetHuecos(0)->GetColumna(3)->AnadeVentanas(2, z);
+  Huecos* otro = new Huecos(&c.e);
+  otro->GetColumna(5)->AnadeVentanas(1, z);
+  const LimitesIndicadores l = Limites();
+  const IndicadoresHE1 r = CalculaIndicadoresHE1(c.e, 2, l);
+  const double q1 = GananciasSolaresGrupo(*c.e.GetHuecos(0), l), q2 = GananciasSolaresGrupo(*otro, l);
+  EXPECT_NEAR(*r.qGrupo, q2 / 100, 1e-9);
+  EXPECT_NEAR(*r.qEdificio, (q1 + q2) / 100, 1e-9);
+  EXPECT_FLOAT_EQ(static_cast<float>(r.qLimite), 2.0f);
+  DatosGenerales g = c.e.GetDatosGenerales();
+  g.Tipologia_edificio = 5;
+  c.e.SetDatosGenerales(g);
+  EXPECT_FLOAT_EQ(static_cast<float>(c.Calcula().qLimite), 4.0f);
+  z->Suelo_habitable_m2 = 0;
+  EXPECT_FALSE(c.Calcula().qEdificio);
+}
+
+TEST(IndicadoresHE1, N50TeoricoMedidoYLimite) {
+  Caja c;
+  Recinto& z = *c.e.GetRecinto(0);
+  // 200 m2 against the air, 20 m2 of windows at 27, 500 m3: 0.629 (16 200 + 540) / 500.
+  z.AreaMuroExt[0][0] = 150;
+  z.AreaMuroTerreno[0] = 0;
+  z.AreaCubiertaHzSol[0] = 0;
+  z.Volumen_total_m3 = 500;
+  z.Suelo_habitable_m2 = 150;
+  Huecos& g = *c.e.GetHuecos(0);
+  g.Ancho_m = 2;
+  g.Alto_m = 1;
+  g.Permeabilidad_Ventanas = 27;
+  g.GetColumna(3)->AnadeVentanas(10, &z);
+  IndicadoresHE1 r = c.Calcula();
+  ASSERT_TRUE(r.n50Aplica && r.n50);
+  EXPECT_NEAR(*r.n50, 4.70, 0.005);
+  EXPECT_NEAR(*r.n50Lim, 6 + (500.0 / 220 - 2) * (3 - 6) * 0.5, 1e-6);
+  // The limit by compactness.
+  struct Caso {
+    double compacidad, limite;
+  };
+  for (const Caso& k : {Caso{1.5, 6}, Caso{2, 6}, Caso{3, 4.5}, Caso{4, 3}, Caso{5, 3}}) {
+    z.Volumen_total_m3 = static_cast<float>(k.compacidad * 220);
+    EXPECT_NEAR(*c.Calcula().n50Lim, k.limite, 1e-5) << k.compacidad;
+  }
+  // Measured: the stored value, which must be positive.
+  DatosGenerales d = c.e.GetDatosGenerales();
+  d.Tipon50 = "Medido";
+  d.Valorn50 = 7.5f;
+  c.e.SetDatosGenerales(d);
+  r = c.Calcula();
+  EXPECT_TRUE(r.n50Medido);
+  EXPECT_FLOAT_EQ(static_cast<float>(*r.n50), 7.5f);
+  d.Valorn50 = 0;
+  c.e.SetDatosGenerales(d);
+  r = c.Calcula();
+  EXPECT_FALSE(r.n50);
+  EXPECT_FALSE(r.avisos.empty());
+  // Applies above 120 m2 in a new building only; a zero volume gives no theoretical value.
+  d.Tipon50 = "Teorico";
+  c.e.SetDatosGenerales(d);
+  z.Suelo_habitable_m2 = 120;
+  EXPECT_FALSE(c.Calcula().n50Aplica);
+  z.Suelo_habitable_m2 = 120.5f;
+  EXPECT_TRUE(c.Calcula().n50Aplica);
+  z.Volumen_total_m3 = 0;
+  EXPECT_FALSE(c.Calcula().n50);
+  d.Modo_trabajo = "Existente";
+  c.e.SetDatosGenerales(d);
+  EXPECT_FALSE(c.Calcula().n50Aplica);
+}
+
+}  // namespace
