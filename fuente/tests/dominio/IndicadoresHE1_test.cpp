@@ -6,6 +6,8 @@
 
 #include <cmath>
 
+#include "Rutas.h"
+#include "dominio/TablasLimites.h"
 #include "funbas/FunBasEdificio.h"
 #include "funbas/Sombras.h"
 #include "funbas/Terreno.h"
@@ -294,6 +296,41 @@ TEST(IndicadoresHE1, N50TeoricoMedidoYLimite) {
   d.Modo_trabajo = "Existente";
   c.e.SetDatosGenerales(d);
   EXPECT_FALSE(c.Calcula().n50Aplica);
+}
+
+TEST(IndicadoresHE1, TablasDelProgramaPorZona) {
+  std::string error;
+  const auto tablas = TablasLimites::Lee(pruebas::programa(), &error);
+  ASSERT_TRUE(tablas) << error;
+  DatosGenerales g;
+  g.Modo_trabajo = "Nuevo";
+  const LimitesIndicadores d3 = LimitesDeZona(*tablas, "d3", g);  // letter case ignored
+  EXPECT_FLOAT_EQ(*d3.K1, 0.48f);
+  EXPECT_FLOAT_EQ(*d3.K4, 0.67f);
+  EXPECT_FLOAT_EQ(*d3.VA2, 6.0f);
+  EXPECT_FLOAT_EQ(*d3.VA4, 3.0f);
+  ASSERT_TRUE(d3.radiacion);
+  EXPECT_GT((*d3.radiacion)[6], (*d3.radiacion)[3]);  // more on the horizontal than facing south in July
+  EXPECT_GT((*d3.radiacion)[3], (*d3.radiacion)[0]);  // more facing south than north
+  g.Modo_trabajo = "Existente";
+  g.TipoCalculoHE = "Reforma >25% envolvente";
+  const LimitesIndicadores r = LimitesDeZona(*tablas, "D3", g);
+  EXPECT_FLOAT_EQ(*r.K1, 0.63f);
+  EXPECT_FLOAT_EQ(*r.K4, 0.70f);
+  // The devices' factors are the calculation's, by the page's positions and glazing columns.
+  for (int k = 1; k <= 13; ++k) {
+    const auto& f = d3.accesorios[static_cast<std::size_t>(k - 1)];
+    ASSERT_TRUE(f) << k;
+    EXPECT_FLOAT_EQ((*f)[0], TFunBas::FactorSolarProteccionMovil(k, 0, 5.7f)) << k;
+    EXPECT_FLOAT_EQ((*f)[1], TFunBas::FactorSolarProteccionMovil(k, 1, 3.3f)) << k;
+    EXPECT_FLOAT_EQ((*f)[2], TFunBas::FactorSolarProteccionMovil(k, 2, 2.7f)) << k;
+  }
+  // Every zone of a climate file has its rows.
+  for (const char* z : {"A3", "B4", "C1", "E1", "alfa3c", "D3c", "A1c"}) {
+    const LimitesIndicadores l = LimitesDeZona(*tablas, z, g);
+    EXPECT_TRUE(l.K1 && l.VA2 && l.radiacion) << z;
+  }
+  EXPECT_FALSE(LimitesDeZona(*tablas, "Z9", g).K1);
 }
 
 }  // namespace
