@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QLocale>
+#include <QTabWidget>
 
 #include "app/ServiciosVentanaPrincipal.h"
 #include "building/Uedificio.h"

@@ -560,7 +560,7 @@ void TDefEdificio::ConectaHuecos() {
   connect(BVentanasMas, &QPushButton::clicked, this, &TDefEdificio::BVentanasMasClick);
   connect(BVentanasMenos, &QPushButton::clicked, this, &TDefEdificio::BVentanasMenosClick);
   connect(BitBtn3, &QPushButton::clicked, this, &TDefEdificio::BitBtn3Click);
-  platform::qt::onFocusOut(ENombreGrupo, [this] { ENombreGrupoExit(); });
+  EnlazaAlSalir(ENombreGrupo, &TDefEdificio::ENombreGrupoExit);
   connect(ENombreGrupo, &QLineEdit::returnPressed, this, &TDefEdificio::ENombreGrupoExit);
   connect(RGTipoHuecoItems, &QButtonGroup::idClicked, this, [this] { RGTipoHuecoClick(); });
   connect(CBHueco, &QCheckBox::clicked, this, &TDefEdificio::PropiedadExit);
