@@ -9,7 +9,7 @@
 #include "app/ServiciosVentanaPrincipal.h"
 #include "building/Uedificio.h"
 #include "dominio/IndicadoresHE1.h"
-#include "dominio/LimitesHuecos.h"
+#include "dominio/TablasLimites.h"
 #include "model/Edificio.h"
 #include "model/EstadoPrograma.h"
 
@@ -94,8 +94,9 @@ void BM_IndicadoresHE1(benchmark::State& state) {
   estado.GestorEdificios->NuevoProyecto();
   Edificio& e = *estado.EdificioActivo();
   Edificio6Grupos(e);
+  const auto tablas = TablasLimites::DePrograma(TALVO_PROGRAMA);
   for (auto _ : state) {
-    const auto l = huecos::LeeLimitesIndicadores(TALVO_PROGRAMA, "D3", e.GetDatosGenerales());
+    const auto l = huecos::LimitesDeZona(*tablas, "D3", e.GetDatosGenerales());
     benchmark::DoNotOptimize(huecos::CalculaIndicadoresHE1(e, 3, l));
   }
 }

@@ -36,7 +36,7 @@
 #include "building/Uedificio.h"
 #include "dominio/CatalogoHuecos.h"
 #include "dominio/IndicadoresHE1.h"
-#include "dominio/LimitesHuecos.h"
+#include "dominio/TablasLimites.h"
 #include "funbas/FunBasEdificio.h"
 #include "funbas/Parametros.h"
 #include "model/Edificio.h"
@@ -648,9 +648,12 @@ void TDefEdificio::CargaPaginaHuecos() {
   CBKlim->hide();
   CBq->hide();
 
-  // Window limits of the zone (the table of maximum U values); without them no limit is
-  // shown and nothing turns red.
-  auto limite = [](const char*) -> std::optional<float> { return std::nullopt; };
+  // Window limits of the zone; without its row no limit is shown and nothing turns red.
+  const auto tablas = TablasLimites::DePrograma(estado_.CarpetaPrograma);
+  const FilaLimites* limites = tablas ? tablas->Fila(kFormaValorMaximoU, loc.zona_temperatura) : nullptr;
+  auto limite = [&](const char* atributo) -> std::optional<float> {
+    return limites ? limites->Valor(atributo) : std::nullopt;
+  };
 
   {
     const QSignalBlocker b(LVHuecos);
@@ -818,8 +821,9 @@ void TDefEdificio::AjustaCajaPersiana() {
 
 void TDefEdificio::CalculaIndicadoresHE1(int grupo) {
   Edificio& e = Activo();
-  const huecos::LimitesIndicadores l = huecos::LeeLimitesIndicadores(
-      estado_.CarpetaPrograma, e.GetLocalizacion().zona_temperatura, e.GetDatosGenerales());
+  const auto tablas = TablasLimites::DePrograma(estado_.CarpetaPrograma);
+  const huecos::LimitesIndicadores l =
+      huecos::LimitesDeZona(*tablas, e.GetLocalizacion().zona_temperatura, e.GetDatosGenerales());
   const huecos::IndicadoresHE1 r = huecos::CalculaIndicadoresHE1(e, grupo, l);
   auto muestra = [this](QLineEdit* x, const std::optional<double>& v, int decimales) {
     if (v)

@@ -1,6 +1,7 @@
 #include "dominio/IndicadoresHE1.h"
 
 #include "dominio/CatalogoHuecos.h"
+#include "dominio/TablasLimites.h"
 #include "funbas/FunBasEdificio.h"
 #include "funbas/Sombras.h"
 #include "funbas/Terreno.h"
@@ -30,6 +31,38 @@ float UComposicion(const Edificio& e, int slot) { return ComoSeMuestra(e.GetComp
 constexpr const char* kOrientaciones[6] = {"N", "O", "SO", "S", "SE", "E"};
 
 }  // namespace
+
+LimitesIndicadores LimitesDeZona(const TablasLimites& tablas, std::string_view zona, const DatosGenerales& g) {
+  LimitesIndicadores l;
+  l.zona = std::string(zona);
+  if (const FilaLimites* k = tablas.Fila(kFormaKlimite, zona)) {
+    const bool r = ColumnasReforma(g);
+    l.K1 = k->Valor(r ? "Compacidad1R" : "Compacidad1");
+    l.K4 = k->Valor(r ? "Compacidad4R" : "Compacidad4");
+    l.VA2 = k->Valor("VA2");
+    l.VA4 = k->Valor("VA4");
+  }
+  if (const FilaLimites* f = tablas.Fila(kFormaRadJulio, zona)) {
+    std::array<float, 7> rad{};
+    bool completa = true;
+    constexpr const char* kAtributos[7] = {"N", "O", "SO", "S", "SE", "E", "Horiz"};
+    for (std::size_t i = 0; i < 7; ++i) {
+      const auto v = f->Valor(kAtributos[i]);
+      completa = completa && v.has_value();
+      rad[i] = v.value_or(0.0f);
+    }
+    if (completa) l.radiacion = rad;
+  }
+  // Row k of the devices' table is the device at position k of the windows page; the
+  // compliance list's name of that kind is the row's key.
+  for (int k = 1; k <= 13; ++k) {
+    const FilaLimites* f = tablas.Fila(kFormaAccesorios, NombresAccesorios()[static_cast<std::size_t>(k - 1)]);
+    if (!f) continue;
+    const auto s = f->Valor("Sencillo"), d = f->Valor("Doble"), b = f->Valor("Doblebajoemisivo");
+    if (s && d && b) l.accesorios[static_cast<std::size_t>(k - 1)] = std::array<float, 3>{*s, *d, *b};
+  }
+  return l;
+}
 
 std::span<const std::string_view> NombresAccesorios() {
   static constexpr std::string_view kNombres[13] = {"Persiana exterior blanca",

@@ -15,6 +15,7 @@
 
 class Edificio;
 class Huecos;
+class TablasLimites;
 struct DatosGenerales;
 
 namespace huecos {
@@ -32,6 +33,8 @@ struct LimitesIndicadores {
 // Keys of the 13 rows of Accesorios.xml (kinds 1 to 13, the compliance list's names);
 // kind k holds the factors of the device at position k of the windows page.
 std::span<const std::string_view> NombresAccesorios();
+// The limits of the building's zone from the program's tables.
+LimitesIndicadores LimitesDeZona(const TablasLimites& tablas, std::string_view zona, const DatosGenerales& g);
 
 // True for an existing building under a change of use or a reform of more than 25 % of the envelope.
 bool ColumnasReforma(const DatosGenerales& g);

@@ -40,6 +40,9 @@ std::span<const FormaTablaLimites* const> TablasLimitesEnviadas() {
   // A table shipped in database/ is one line here.
   static const FormaTablaLimites* const kEnviadas[] = {
       &kFormaValorMaximoU,
+      &kFormaKlimite,
+      &kFormaRadJulio,
+      &kFormaAccesorios,
   };
   return kEnviadas;
 }

@@ -7,7 +7,7 @@
 #include <cmath>
 
 #include "Rutas.h"
-#include "dominio/LimitesHuecos.h"
+#include "dominio/TablasLimites.h"
 #include "funbas/FunBasEdificio.h"
 #include "funbas/Sombras.h"
 #include "funbas/Terreno.h"
@@ -299,9 +299,12 @@ TEST(IndicadoresHE1, N50TeoricoMedidoYLimite) {
 }
 
 TEST(IndicadoresHE1, TablasDelProgramaPorZona) {
+  std::string error;
+  const auto tablas = TablasLimites::Lee(pruebas::programa(), &error);
+  ASSERT_TRUE(tablas) << error;
   DatosGenerales g;
   g.Modo_trabajo = "Nuevo";
-  const LimitesIndicadores d3 = LeeLimitesIndicadores(pruebas::programa(), "d3", g);  // letter case ignored
+  const LimitesIndicadores d3 = LimitesDeZona(*tablas, "d3", g);  // letter case ignored
   EXPECT_FLOAT_EQ(*d3.K1, 0.48f);
   EXPECT_FLOAT_EQ(*d3.K4, 0.67f);
   EXPECT_FLOAT_EQ(*d3.VA2, 6.0f);
@@ -311,7 +314,7 @@ TEST(IndicadoresHE1, TablasDelProgramaPorZona) {
   EXPECT_GT((*d3.radiacion)[3], (*d3.radiacion)[0]);  // more facing south than north
   g.Modo_trabajo = "Existente";
   g.TipoCalculoHE = "Reforma >25% envolvente";
-  const LimitesIndicadores r = LeeLimitesIndicadores(pruebas::programa(), "D3", g);
+  const LimitesIndicadores r = LimitesDeZona(*tablas, "D3", g);
   EXPECT_FLOAT_EQ(*r.K1, 0.63f);
   EXPECT_FLOAT_EQ(*r.K4, 0.70f);
   // The devices' factors are the calculation's, by the page's positions and glazing columns.
@@ -324,10 +327,10 @@ TEST(IndicadoresHE1, TablasDelProgramaPorZona) {
   }
   // Every zone of a climate file has its rows.
   for (const char* z : {"A3", "B4", "C1", "E1", "alfa3c", "D3c", "A1c"}) {
-    const LimitesIndicadores l = LeeLimitesIndicadores(pruebas::programa(), z, g);
+    const LimitesIndicadores l = LimitesDeZona(*tablas, z, g);
     EXPECT_TRUE(l.K1 && l.VA2 && l.radiacion) << z;
   }
-  EXPECT_FALSE(LeeLimitesIndicadores(pruebas::programa(), "Z9", g).K1);
+  EXPECT_FALSE(LimitesDeZona(*tablas, "Z9", g).K1);
 }
 
 }  // namespace

@@ -20,6 +20,8 @@ struct Carpeta {
     pruebas::writeFile(dir / "database" / "ValorMaximoU.xml", xml);
   }
 };
+// Such a folder holds that table alone.
+const FormaTablaLimites* const kSoloValorMaximoU[] = {&kFormaValorMaximoU};
 
 TEST(TablasLimites, LaTablaEnviadaCubreCadaZonaConClima) {
   std::string error;
@@ -59,7 +61,7 @@ TEST(TablasLimites, FilasPorClaveSinMayusculasYPrimeraDeCadaClave) {
 </valormaximou>)");
   platform::RecordingDialog rec;
   std::string error;
-  auto t = TablasLimites::Lee(c.dir.path(), &error);
+  auto t = TablasLimites::Lee(c.dir.path(), &error, kSoloValorMaximoU);
   ASSERT_TRUE(t) << error;
   const FilaLimites* d3 = t->Fila(kFormaValorMaximoU, "D3");
   ASSERT_TRUE(d3);
@@ -85,7 +87,7 @@ TEST(TablasLimites, FicheroAusenteOMalFormadoNoSeLee) {
     Carpeta c(xml);
     if (std::string(xml).empty()) std::filesystem::remove(c.dir / "database" / "ValorMaximoU.xml");
     std::string error;
-    EXPECT_EQ(TablasLimites::Lee(c.dir.path(), &error), nullptr) << xml;
+    EXPECT_EQ(TablasLimites::Lee(c.dir.path(), &error, kSoloValorMaximoU), nullptr) << xml;
     EXPECT_NE(error.find("XML Parsing error inside file"), std::string::npos) << xml;
   }
 }

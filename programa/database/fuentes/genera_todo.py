@@ -11,6 +11,7 @@ import argparse
 import tabla_capitales
 import tabla_construcciones
 import tabla_coeftransf
+import tabla_klimite
 import tabla_localidades
 import tabla_municipios
 import tabla_usocontrol
@@ -31,4 +32,5 @@ if __name__ == "__main__":
     tablas_pequenas.genera()
     tabla_valoresdefectou.genera()
     tabla_valormaximou.genera(args.oficial)
+    tabla_klimite.genera(args.oficial)
     tabla_construcciones.genera()
