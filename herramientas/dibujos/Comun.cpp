@@ -67,7 +67,7 @@ void Titulo(QPainter& p, const QSize& s, const QString& titulo) {
 std::vector<Dibujo> Todos() {
   std::vector<Dibujo> todos;
   for (auto&& tabla : {DibujosGenerales(), DibujosResultados(), DibujosEdificio(), DibujosMuros(), DibujosEnvolvente(),
-                       DibujosHuecos(), DibujosAyuda(), DibujosEquipos(), DibujosCurvas()})
+                       DibujosHuecos(), DibujosAyuda(), DibujosEquipos(), DibujosCurvas(), DibujosEsquemas()})
     todos.insert(todos.end(), tabla.begin(), tabla.end());
   return todos;
 }

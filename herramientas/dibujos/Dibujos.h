@@ -49,6 +49,7 @@ std::vector<Dibujo> DibujosHuecos();
 std::vector<Dibujo> DibujosAyuda();
 std::vector<Dibujo> DibujosEquipos();
 std::vector<Dibujo> DibujosCurvas();
+std::vector<Dibujo> DibujosEsquemas();
 
 std::vector<Dibujo> Todos();
 

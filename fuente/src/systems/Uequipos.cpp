@@ -177,6 +177,7 @@ void TTEquipos::Construye() {
   (new QVBoxLayout(TabSheet2))->addWidget(Panel1);
   Panel2 = PanelBlanco("Panel2");
   (new QVBoxLayout(TabSheet3))->addWidget(Panel2);
+  ConstruyeSolar();
 
   // Toolbar and building selector, over the right end of the tab row.
   ToolBarPrincipal = Nombrado(new QWidget(this), "ToolBarPrincipal");

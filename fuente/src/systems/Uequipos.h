@@ -126,10 +126,42 @@ class TTEquipos : public QDialog {
   void EditQcalorMixtoExit();
   void BitBtnRadiaTClick();
 
-  // --- solar thermal and photovoltaic pages (OWNED BY the solar pages; empty until then) ---
-  void GuardaSolarFotovoltaica() {}
-  void CargaSolarFotovoltaica() { ActualizaPanelSistemas(); }
-  void CalculaIntercambiadorSolar() {}
+  // --- solar thermal and photovoltaic pages (Uequipos_solar.cpp) ---
+  // ConstruyeSolar() fills Panel1 (photovoltaic, TabSheet2) and Panel2 (solar
+  // thermal, TabSheet3). The pages carry general data of the active building.
+  void ConstruyeSolar();
+  void CargaSolarFotovoltaica();
+  void GuardaSolarFotovoltaica();
+  void CalculaFotovoltaica();
+  void AplicaModoFotovoltaica();
+  void MuestraEsquemaSolar();
+  void AplicaModoSolar();
+  void CalculaCircuitoSolar();
+  void ValoresDefectoCircuitoSolar();
+  void BloqueaCircuitoSolar();
+  // The default installation from the hot-water demand: written when the
+  // building has no collectors yet, or always when `pedido` (the refill button).
+  void CalculaIntercambiadorSolar(bool pedido = false);
+  void RGTipoColectorClick();
+  void RBGlicolClick();
+  void RBTipoInstalacionSTClick();
+  void TabSheet2Show();
+  void TabSheet3Show();
+  // Lays the selected installation's panel out from the core table; see DisposicionPaneles.h.
+  void AplicaDisposicion();
+  QLineEdit* EditSolar(const char* nombre) const;
+  // Loop data sized for `area` m2 of collectors into the page (system kind `tipo`, -1 none).
+  void EscribeCircuitoSolar(float area, int tipo);
+  QButtonGroup *RBTipoInstalacionSTItems = nullptr, *RGTipoColectorItems = nullptr, *RBGlicolItems = nullptr,
+               *RadioGroup2Items = nullptr;
+  QComboBox* CBFotovoltaica = nullptr;
+  QLabel *ImageSistemasEST = nullptr, *LabelIntercambiador = nullptr;
+  QGroupBox *GroupBox6 = nullptr, *GBCurvaCaptador = nullptr, *RGTipoColector = nullptr, *RBGlicol = nullptr;
+  QToolButton *SBOjoAbierto2 = nullptr, *SBOjoCerrado2 = nullptr, *SBOjoAbierto3 = nullptr, *SBOjoCerrado3 = nullptr,
+              *SpeedButton17 = nullptr;
+  QPushButton* SpeedButton4 = nullptr;
+  bool PedidoSolar = false;  // the refill button asked for the default solar installation
+  std::string EntradasFV;    // photovoltaic entries of the last estimate
   // (end of solar pages)
 
   // --- ventilation group (Uequipos_ventilacion.cpp) ---

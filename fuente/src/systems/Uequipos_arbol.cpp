@@ -613,4 +613,9 @@ void TTEquipos::RefrescaInstalacion(bool curvas) {
   SeleccionaSistema();
 }
 
-void TTEquipos::SpeedButton16Click() { RefrescaInstalacion(); }
+void TTEquipos::SpeedButton16Click() {
+  // Only this button may replace the user's solar installation with the default one.
+  PedidoSolar = true;
+  RefrescaInstalacion();
+  PedidoSolar = false;
+}

@@ -1,0 +1,723 @@
+// The systems window's photovoltaic page (TabSheet2) and solar thermal page
+// (TabSheet3): their controls, the load from and store into the building's
+// general data, the photovoltaic estimate, the solar scheme and mode, the
+// loop sizing and the default installation; and the panels' layout applied
+// from the core table.
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <tuple>
+#include <vector>
+
+#include "building/FormatoNumero.h"
+#include "engine/calculo.h"
+#include "engine/contabilidad/Fotovoltaica.h"
+#include "funbas/Calendario.h"
+#include "funbas/Parametros.h"
+#include "model/Edificio.h"
+#include "model/EstadoPrograma.h"
+#include "platform/Dialog.h"
+#include "platform/qt/Controles.h"
+#include "platform/qt/QtDialog.h"
+#include "systems/DisposicionPaneles.h"
+#include "systems/Solar.h"
+#include "systems/Uequipos.h"
+
+using namespace platform::qt;
+
+namespace {
+
+const char* const kMeses[] = {"ENE", "FEB", "MAR", "ABR", "MAY", "JUN", "JUL", "AGO", "SEP", "OCT", "NOV", "DIC"};
+
+// The five sets of loop controls shown and hidden together, each label with its edit.
+const std::array<std::vector<const char*>, 5> kConjuntos = {{
+    {"Label92", "EditVolumenDS", "Label250", "EditLDDS", "Label94", "EditUADS"},
+    {"Label197", "EditCaudalRecirST", "Label329", "EditPerdidaPRecirST"},
+    {"Label145", "EditAreaSerpentin"},
+    {"Label198", "EditEfiInterST", "LabelIntercambiador", "Label96", "EditCaudalDepositoST", "Label100",
+     "EditPerdidaPDepositoST"},
+    {"Label95", "EditCaudalColectorST", "Label99", "EditPerdidaPColectorST", "Label196", "EditControlTmin", "Label142",
+     "EditPerdCalorTuberias", "Label97", "EditLongitudTuberias"},
+}};
+
+// Scheme picture and shown sets (tank, recirculation, coil, exchanger, collector loop) by system.
+struct SistemaSolar {
+  const char* dibujo;
+  std::array<bool, 5> conjuntos;
+};
+const SistemaSolar kSistemas[] = {
+    {"Directo_solar_intercambiador.bmp", {true, false, false, true, true}},
+    {"Directo_solar_interacumulador.bmp", {true, false, true, false, true}},
+    {"Recirculado_solar.bmp", {false, false, false, false, true}},
+    {"Recirculado_solar_interacumulador.bmp", {true, true, true, false, true}},
+    {"Recirculado_solar_DepIntercambiador.bmp", {true, true, false, true, true}},
+};
+
+// The fourteen loop edits the working mode locks.
+const char* const kCircuito[] = {"EditControlTmin",
+                                 "EditEfiInterST",
+                                 "EditAreaSerpentin",
+                                 "EditVolumenDS",
+                                 "EditLDDS",
+                                 "EditUADS",
+                                 "EditLongitudTuberias",
+                                 "EditPerdCalorTuberias",
+                                 "EditCaudalColectorST",
+                                 "EditPerdidaPColectorST",
+                                 "EditCaudalDepositoST",
+                                 "EditPerdidaPDepositoST",
+                                 "EditCaudalRecirST",
+                                 "EditPerdidaPRecirST"};
+
+QFrame* Caja(const char* nombre, QWidget* duenio) {
+  auto* f = Nombrado(new QFrame(duenio), nombre);
+  return f;
+}
+
+QToolButton* Ojo(const char* nombre, const char* pista, QStyle::StandardPixmap icono, QWidget* duenio) {
+  auto* b = Nombrado(new QToolButton(duenio), nombre);
+  b->setToolTip(QString::fromUtf8(pista));
+  b->setIcon(b->style()->standardIcon(icono));
+  b->setAutoRaise(true);
+  return b;
+}
+
+// Clears every button of an exclusive group.
+void SinSeleccion(QButtonGroup* g) {
+  g->setExclusive(false);
+  for (QAbstractButton* b : g->buttons()) b->setChecked(false);
+  g->setExclusive(true);
+}
+
+void Colorea(QLineEdit* e, bool editable) { EditEditable(e, editable); }
+
+}  // namespace
+
+QLineEdit* TTEquipos::EditSolar(const char* nombre) const { return findChild<QLineEdit*>(QString::fromUtf8(nombre)); }
+
+// ---------------------------------------------------------------- building the pages
+
+void TTEquipos::ConstruyeSolar() {
+  // A labelled edit on a grid row.
+  const auto fila = [](QGridLayout* g, int r, const char* etiqueta, const char* nombreEt, const char* edit,
+                       const char* texto) {
+    g->addWidget(Etiqueta(nombreEt, etiqueta), r, 0);
+    QLineEdit* e = Edit(edit, texto);
+    e->setMinimumWidth(70);
+    e->setMaximumWidth(90);
+    g->addWidget(e, r, 1);
+    return e;
+  };
+  // --- photovoltaic page ---
+  {
+    auto* lay = new QVBoxLayout(Panel1);
+    auto* arriba = new QHBoxLayout;
+    auto* g7 = Nombrado(new QGroupBox(QString::fromUtf8("Datos instalación")), "GroupBox7");
+    auto* l7 = new QGridLayout(g7);
+    fila(l7, 0, "Potencia nominal pico instalada                    kWp", "LabelPotPico", "EPotPico", "0");
+    SoloLectura(fila(l7, 1, "Superficie paneles (aproximada)                  m2", "LabelSupFV", "EditSupFV", "0"));
+    fila(l7, 2, "Orientación (-180<Az(º)<180)                      º", "LabelAzFV", "EditAzFV", "0");
+    fila(l7, 3, "Inclinación (0<Incli(º)<90)                           º", "LabelIncliFV", "EditIncliFV", "0");
+    arriba->addWidget(g7);
+    GroupBox6 = Nombrado(new QGroupBox(QString::fromUtf8("Distribución pérdidas")), "GroupBox6");
+    auto* l6 = new QGridLayout(GroupBox6);
+    fila(l6, 0, "Suciedad, polvo, cableado,..                 %", "LabelSuciedad", "EditPSuciedadFV", "4");
+    SoloLectura(fila(l6, 1, "Temp. operación célula                        %", "LabelTcelula", "EditPTcelulaFV", "9"));
+    fila(l6, 2, "Conversión DC/AC (inversor)              %", "LabelConversor", "EditPConversorFV", "3");
+    l6->addWidget(Etiqueta("LabelRaya", "_________"), 3, 1);
+    SoloLectura(fila(l6, 4, "Total pérdidas", "LabelTotales", "EditPTotales", "6"));
+    GroupBox6->hide();
+    arriba->addWidget(GroupBox6);
+    auto* ojos = Caja("PanelOjosFV", Panel1);
+    auto* lo = new QVBoxLayout(ojos);
+    SpeedButton4 = Nombrado(new QPushButton(QString::fromUtf8("Rehacer calculos")), "SpeedButton4");
+    SpeedButton4->setToolTip("Guardar");
+    lo->addWidget(SpeedButton4);
+    SBOjoAbierto3 = Ojo("SBOjoAbierto3", "Mostrar detalles", QStyle::SP_FileDialogContentsView, ojos);
+    SBOjoCerrado3 = Ojo("SBOjoCerrado3", "Ocultar detalles", QStyle::SP_DialogNoButton, ojos);
+    lo->addWidget(SBOjoAbierto3);
+    lo->addWidget(SBOjoCerrado3);
+    lo->addStretch();
+    arriba->addWidget(ojos);
+    arriba->addStretch();
+    lay->addLayout(arriba);
+    auto* g8 = Nombrado(new QGroupBox(QString::fromUtf8("Aporte máximo de energía (kWh)")), "GroupBox8");
+    auto* l8 = new QGridLayout(g8);
+    for (int m = 0; m < 13; ++m) {
+      const std::string nombre = std::string("EditFV") + (m < 12 ? kMeses[m] : "ANUAL");
+      l8->addWidget(Etiqueta(("LabelFV" + std::to_string(m)).c_str(), m < 12 ? kMeses[m] : "ANUAL"), 0, m);
+      QLineEdit* e = Edit(nombre.c_str(), "0");
+      // may be typed into; the next estimate overwrites it
+      QPalette pal = e->palette();
+      pal.setColor(QPalette::Base, QColor(0xC0, 0xC0, 0xC0));
+      e->setPalette(pal);
+      e->setMaximumWidth(70);
+      l8->addWidget(e, 1, m);
+    }
+    lay->addWidget(g8);
+    // Carriers of data: never shown.
+    auto* ocultos = Caja("PanelOcultoFV", Panel1);
+    auto* lh = new QHBoxLayout(ocultos);
+    lh->addWidget(Edit("Editfotovoltaico", "0"));
+    CBFotovoltaica = Lista("CBFotovoltaica");
+    CBFotovoltaica->addItems({"ACS", "Calefaccion", "ACS+Calefaccion", "Refrigeracion", "Calefac+Refrigeracion"});
+    CBFotovoltaica->setCurrentIndex(3);
+    lh->addWidget(CBFotovoltaica);
+    lh->addWidget(
+        GrupoRadio("RadioGroup2", "Instalación fotovoltáica", {"Existe ", "No existe"}, RadioGroup2Items, this));
+    ocultos->hide();
+    lay->addWidget(ocultos);
+    lay->addStretch();
+  }
+  // --- solar thermal page ---
+  {
+    auto* lay = new QHBoxLayout(Panel2);
+    auto* izquierda = new QVBoxLayout;
+    auto* g9 = Nombrado(new QGroupBox("Datos captadores"), "GroupBox9");
+    auto* l9 = new QGridLayout(g9);
+    fila(l9, 0, "Nº captadores", "LabelNcolectores", "EditNcolectores", "0");
+    fila(l9, 1, "Superficie captador (m2)", "LabelSupColector", "EditSupColector", "2");
+    fila(l9, 2, "Inclinación (º)", "LabelIncliColector", "EditIncliColector", "0");
+    fila(l9, 3, "Azimut (º)", "LabelAzimutColector", "EditAzimutColector", "0");
+    RGTipoColector = GrupoRadio("RGTipoColector", "Tipo captador plano", {"Plano", "Selectivo", "De vacio"},
+                                RGTipoColectorItems, this);
+    SeleccionaGrupo(RGTipoColectorItems, 0);
+    l9->addWidget(RGTipoColector, 4, 0, 1, 2);
+    GBCurvaCaptador =
+        Nombrado(new QGroupBox(QString::fromUtf8("Curva ensayo según NORMA UNE 12975")), "GBCurvaCaptador");
+    auto* lc = new QGridLayout(GBCurvaCaptador);
+    fila(lc, 0, "AA", "LabelAA", "EditAAColector", "0,6722");
+    fila(lc, 1, "BB", "LabelBB", "EditBBColector", "3,8074");
+    fila(lc, 2, "CC", "LabelCC", "EditCCColector", "0,0098");
+    GBCurvaCaptador->hide();
+    l9->addWidget(GBCurvaCaptador, 5, 0, 1, 2);
+    RBGlicol = GrupoRadio("RBGlicol", "Fluido campo colectores",
+                          {"Agua", "Agua+Etilenglicol (10%)", "Agua+Etilenglicol (20%)", "Agua+Etilenglicol (30%)",
+                           "Agua+Etilenglicol (40%)", "Agua+Etilenglicol (50%)"},
+                          RBGlicolItems, this);
+    SeleccionaGrupo(RBGlicolItems, 0);
+    RBGlicol->hide();
+    l9->addWidget(RBGlicol, 6, 0, 1, 2);
+    for (auto [et, nombre, texto] : {std::tuple{"Temp.congelación          ºC", "ETempCongFluidoColector", "0"},
+                                     std::tuple{"Cp (J/kgK)", "ECpFluidoColector", "7"},
+                                     std::tuple{"Densidad (kg/m3)", "EDendFluidoColector", "7"}}) {
+      QLineEdit* e = Edit(nombre, texto);
+      SoloLectura(e);
+      e->setToolTip(QString::fromUtf8("El valor debe estar entre 43 l/hm2 y 72 l/hm2 (según CTE)"));
+      e->hide();
+      QLabel* l = Etiqueta(std::string(nombre) == "ETempCongFluidoColector" ? "Label101" : "", et);
+      l->hide();
+      l9->addWidget(l, l9->rowCount(), 0);
+      l9->addWidget(e, l9->rowCount() - 1, 1);
+    }
+    izquierda->addWidget(g9);
+    auto* g5 = Nombrado(new QGroupBox("Rellenar otros datos del sistema"), "GroupBox5");
+    auto* l5 = new QHBoxLayout(g5);
+    SBOjoAbierto2 = Ojo("SBOjoAbierto2", "Mostrar detalles", QStyle::SP_FileDialogContentsView, g5);
+    SBOjoCerrado2 = Ojo("SBOjoCerrado2", "Ocultar detalles", QStyle::SP_DialogNoButton, g5);
+    SpeedButton17 = Ojo("SpeedButton17", "Rellenar", QStyle::SP_BrowserReload, g5);
+    SpeedButton17->hide();
+    SBOjoCerrado2->hide();
+    l5->addWidget(SBOjoAbierto2);
+    l5->addWidget(SBOjoCerrado2);
+    l5->addWidget(SpeedButton17);
+    l5->addStretch();
+    izquierda->addWidget(g5);
+    auto* ocultos = Caja("PanelOcultoST", Panel2);
+    auto* lh = new QVBoxLayout(ocultos);
+    lh->addWidget(Edit("Editf", "0"));
+    lh->addWidget(GrupoRadio("RBTipoInstalacionST", "Sistema",
+                             {"Intercambiador independiente y depósito solar", "Intercambiador dentro del depósito",
+                              "Intercambiador independiente y depósito ACS", "Intercambiador dentro del depósito ACS",
+                              "Intercambiador directo"},
+                             RBTipoInstalacionSTItems, this));
+    SeleccionaGrupo(RBTipoInstalacionSTItems, 0);
+    auto* g11 =
+        Nombrado(new QGroupBox(QString::fromUtf8("Fracción de aporte solar a la demanda de ACS (%)")), "GroupBox11");
+    auto* l11 = new QHBoxLayout(g11);
+    for (int m = 0; m < 13; ++m)
+      l11->addWidget(Edit((std::string("EditST") + (m < 12 ? kMeses[m] : "ANUAL")).c_str(), "0"));
+    lh->addWidget(g11);
+    lh->addWidget(BotonAyuda("BitBtn1islamES", "Ayuda"));
+    ocultos->hide();
+    izquierda->addWidget(ocultos);
+    izquierda->addStretch();
+    lay->addLayout(izquierda);
+    auto* g10 = Nombrado(new QGroupBox(QString::fromUtf8("Datos instalación")), "GroupBox10");
+    auto* l10 = new QGridLayout(g10);
+    ImageSistemasEST = Nombrado(new QLabel, "ImageSistemasEST");
+    ImageSistemasEST->setMinimumSize(200, 140);
+    l10->addWidget(ImageSistemasEST, 0, 0, 1, 4);
+    const struct {
+      const char *et, *nombreEt, *edit;
+    } filas[] = {
+        {"Volumen tanque (l)", "Label92", "EditVolumenDS"},
+        {"L/D", "Label250", "EditLDDS"},
+        {"UA (W/ºC)", "Label94", "EditUADS"},
+        {"Caudal real recirculación (l/h)", "Label197", "EditCaudalRecirST"},
+        {"Salto presiones bomba (m.c.a.)", "Label329", "EditPerdidaPRecirST"},
+        {"Area (m2)  Intercambiador", "Label145", "EditAreaSerpentin"},
+        {"Eficiencia (%)   Intercambiador", "Label198", "EditEfiInterST"},
+        {"Caudal real interc-depósito (l/h)", "Label96", "EditCaudalDepositoST"},
+        {"Salto presiones bomba (m.c.a.)", "Label100", "EditPerdidaPDepositoST"},
+        {"Caudal real captador (l/h)", "Label95", "EditCaudalColectorST"},
+        {"Salto presiones bomba (m.c.a)", "Label99", "EditPerdidaPColectorST"},
+        {"Arranque Tcaptador>Ttanque         ºC", "Label196", "EditControlTmin"},
+        {"Perdidas W/mºC", "Label142", "EditPerdCalorTuberias"},
+        {"Long. tuberías (m)", "Label97", "EditLongitudTuberias"},
+    };
+    int r = 1;
+    for (const auto& f : filas) {
+      const int col = ((r - 1) % 2) * 2;
+      l10->addWidget(Etiqueta(f.nombreEt, f.et), 1 + (r - 1) / 2, col);
+      QLineEdit* e = Edit(f.edit, "0");
+      e->setMinimumWidth(64);
+      e->setMaximumWidth(80);
+      l10->addWidget(e, 1 + (r - 1) / 2, col + 1);
+      ++r;
+    }
+    LabelIntercambiador = Etiqueta("LabelIntercambiador", "Pot (0W) Tcapt,e(60ºC) Tload,e(45º)");
+    l10->addWidget(LabelIntercambiador, 1 + r / 2, 0, 1, 4);
+    l10->setRowStretch(l10->rowCount(), 1);
+    lay->addWidget(g10, 1);
+  }
+
+  // --- events ---
+  const auto fv = [this] { CalculaFotovoltaica(); };
+  for (const char* n : {"EPotPico", "EditSupFV", "EditAzFV", "EditIncliFV", "EditPSuciedadFV", "EditPConversorFV"})
+    connect(EditSolar(n), &QLineEdit::editingFinished, this, fv);
+  connect(SpeedButton4, &QPushButton::clicked, this, [this] {
+    EntradasFV.clear();  // asked for: the estimate runs whatever changed
+    CalculaFotovoltaica();
+  });
+  connect(SBOjoAbierto3, &QToolButton::clicked, this, [this] {
+    DetallesFotovoltaica = true;
+    AplicaModoFotovoltaica();
+    SBOjoCerrado3->show();
+    SBOjoAbierto3->hide();
+  });
+  connect(SBOjoCerrado3, &QToolButton::clicked, this, [this] {
+    DetallesFotovoltaica = false;
+    AplicaModoFotovoltaica();
+    SBOjoCerrado3->hide();
+    SBOjoAbierto3->show();
+  });
+  connect(SBOjoAbierto2, &QToolButton::clicked, this, [this] {
+    DetallesSolar = true;
+    MuestraEsquemaSolar();
+    SBOjoCerrado2->show();
+    SBOjoAbierto2->hide();
+  });
+  connect(SBOjoCerrado2, &QToolButton::clicked, this, [this] {
+    DetallesSolar = false;
+    MuestraEsquemaSolar();
+    SBOjoCerrado2->hide();
+    SBOjoAbierto2->show();
+  });
+  // The load sets the system by code and relies on its handler running, so the
+  // group answers every change of item, not only clicks.
+  connect(RBTipoInstalacionSTItems, &QButtonGroup::idToggled, this, [this](int, bool marcado) {
+    if (marcado) RBTipoInstalacionSTClick();
+  });
+  connect(RGTipoColectorItems, &QButtonGroup::idClicked, this, [this](int) { RGTipoColectorClick(); });
+  connect(RBGlicolItems, &QButtonGroup::idClicked, this, [this](int) { RBGlicolClick(); });
+  for (const char* n : {"EditNcolectores", "EditSupColector"}) {
+    QLineEdit* e = EditSolar(n);
+    const auto paso = [this] {
+      CalculaCircuitoSolar();
+      GuardaSolarFotovoltaica();
+      BloqueaCircuitoSolar();
+    };
+    onFocusIn(e, paso);
+    connect(e, &QLineEdit::editingFinished, this, paso);
+  }
+  connect(SpeedButton17, &QToolButton::clicked, this, [this] {
+    BloqueaCircuitoSolar();
+    ValoresDefectoCircuitoSolar();
+    GuardaSolarFotovoltaica();
+  });
+  for (const char* n :
+       {"EditAzimutColector", "EditIncliColector", "EditAAColector", "EditBBColector", "EditCCColector"})
+    connect(EditSolar(n), &QLineEdit::editingFinished, this, [this] { GuardaSolarFotovoltaica(); });
+  for (const char* n : kCircuito)
+    connect(EditSolar(n), &QLineEdit::editingFinished, this, [this] { GuardaSolarFotovoltaica(); });
+  connect(PageControl2, &QTabWidget::currentChanged, this, [this](int i) {
+    QWidget* w = PageControl2->widget(i);
+    if (w == TabSheet2) TabSheet2Show();
+    if (w == TabSheet3) TabSheet3Show();
+  });
+}
+
+// ---------------------------------------------------------------- load and store
+
+void TTEquipos::CargaSolarFotovoltaica() {
+  Edificio& ed = Activo();
+  if (calculo* c = ed.GetCalculo()) c->LeeCapitales();
+  for (QLineEdit* e : {NombreSistema, EAcondSistemaACS, EAcondSistemaCalef, EAcondSistemaRefrig,
+                       EAcondSistemaACSCalefac, EAcondSistemaCalefRefrig})
+    if (e) EditEditable(e, true);
+  const DatosGenerales d = ed.GetDatosGenerales();
+  const auto pon = [this](const char* n, double v, int dec) {
+    if (QLineEdit* e = EditSolar(n)) e->setText(Numero(v, dec));
+  };
+  pon("Editf", d.Aporte_solar_tanto_por_cien, 1);
+  if (d.Tipologia_edificio >= 3) {
+    if (auto* co2 = findChild<QComboBox*>("CBCO2")) co2->setCurrentIndex(BuscaEnLista(co2, d.TipoCO2));
+    if (auto* l = findChild<QLabel*>("Label120")) l->setText(Q(d.TipoCO2));
+  }
+  pon("EPotPico", d.PotPico_FV, 2);
+  pon("EditSupFV", d.Super_FV, 2);
+  pon("EditAzFV", d.Az_FV, 0);
+  pon("EditIncliFV", d.Incli_FV, 0);
+  pon("EditPSuciedadFV", d.PSuciedad_FV, 0);
+  pon("EditPTcelulaFV", d.PTcelula_FV, 0);
+  pon("EditPConversorFV", d.PConversor_FV, 0);
+  pon("EditNcolectores", d.N_colec_term, 0);
+  pon("EditSupColector", d.Sup_colec_term, 2);
+  pon("EditIncliColector", d.Incli_colec_term, 0);
+  pon("EditAzimutColector", d.Azimut_colec_term, 0);
+  pon("EditAAColector", d.AA_colec_term, 4);
+  pon("EditBBColector", d.BB_colec_term, 4);
+  pon("EditCCColector", d.CC_colec_term, 4);
+  const int item = solar::ItemSistema(d.Tipo_Inst_ST);
+  if (item < 0)
+    SinSeleccion(RBTipoInstalacionSTItems);
+  else
+    SeleccionaGrupo(RBTipoInstalacionSTItems, item);
+  pon("EditVolumenDS", d.Volumen_Dep_ST, 0);
+  pon("EditLDDS", d.LD_Dep_ST, 1);
+  pon("EditUADS", d.UA_Dep_ST, 2);
+  pon("EditCaudalColectorST", d.Caudal_Col_ST, 0);
+  pon("EditPerdidaPColectorST", d.PerdP_Col_ST, 1);
+  pon("EditCaudalDepositoST", d.Caudal_Dep_ST, 0);
+  pon("EditPerdidaPDepositoST", d.PerdP_Dep_ST, 1);
+  pon("EditCaudalRecirST", d.Caudal_Rec_ST, 0);
+  pon("EditPerdidaPRecirST", d.PerdP_Rec_ST, 1);
+  pon("EditEfiInterST", d.Efi_Inter_ST, 0);
+  pon("EditLongitudTuberias", d.Long_Tub_ST, 0);
+  pon("EditPerdCalorTuberias", d.PerdCalor_Tub_ST, 2);
+  pon("EditControlTmin", d.Control_Tmin_ST, 0);
+  pon("EditAreaSerpentin", d.Area_Serp_ST, 2);
+  // A stored use that no item names is kept for the next store, not replaced by the combo's text.
+  const int uso = CBFotovoltaica->findText(Q(d.Uso_fotovoltaico), Qt::MatchExactly | Qt::MatchCaseSensitive);
+  if (uso >= 0) CBFotovoltaica->setCurrentIndex(uso);
+  CBFotovoltaica->setProperty("usoSinItem", uso < 0 && !d.Uso_fotovoltaico.empty() ? Q(d.Uso_fotovoltaico) : QString());
+  CBFotovoltaica->setProperty("indiceCargado", CBFotovoltaica->currentIndex());
+  SeleccionaGrupo(RadioGroup2Items, d.Existe_fotovoltaica == "Si" ? 0 : 1);
+  EntradasFV.clear();
+  ActualizaPanelSistemas();
+  if (NodoSeleccionado() > 0) ActualizaEsquemaSistema();
+}
+
+void TTEquipos::GuardaSolarFotovoltaica() {
+  Edificio& ed = Activo();
+  DatosGenerales d = ed.GetDatosGenerales();
+  const auto lee = [this](const char* n) {
+    QLineEdit* e = EditSolar(n);
+    return e ? TFunBas::LeeNumero(S(e->text())) : 0.0f;
+  };
+  QLineEdit* f = EditSolar("Editf");
+  f->setText(Numero(TFunBas::ValidaParametro(S(f->text()), "Porcentaje_solar"), 1));
+  d.Aporte_solar_tanto_por_cien = lee("Editf");
+  const QString sinItem = CBFotovoltaica->property("usoSinItem").toString();
+  const bool sinCambio = CBFotovoltaica->currentIndex() == CBFotovoltaica->property("indiceCargado").toInt();
+  d.Uso_fotovoltaico = !sinItem.isEmpty() && sinCambio ? S(sinItem) : S(CBFotovoltaica->currentText());
+  d.N_colec_term = static_cast<std::int32_t>(std::trunc(lee("EditNcolectores")));
+  d.Sup_colec_term = lee("EditSupColector");
+  d.Incli_colec_term = lee("EditIncliColector");
+  d.Azimut_colec_term = lee("EditAzimutColector");
+  d.AA_colec_term = lee("EditAAColector");
+  d.BB_colec_term = lee("EditBBColector");
+  d.CC_colec_term = lee("EditCCColector");
+  d.Tipo_Inst_ST = IndiceGrupo(RBTipoInstalacionSTItems);
+  d.Volumen_Dep_ST = lee("EditVolumenDS");
+  d.LD_Dep_ST = lee("EditLDDS");
+  d.UA_Dep_ST = lee("EditUADS");
+  d.Caudal_Col_ST = lee("EditCaudalColectorST");
+  d.PerdP_Col_ST = lee("EditPerdidaPColectorST");
+  d.Caudal_Dep_ST = lee("EditCaudalDepositoST");
+  d.PerdP_Dep_ST = lee("EditPerdidaPDepositoST");
+  d.Caudal_Rec_ST = lee("EditCaudalRecirST");
+  d.PerdP_Rec_ST = lee("EditPerdidaPRecirST");
+  d.Efi_Inter_ST = lee("EditEfiInterST");
+  d.Long_Tub_ST = lee("EditLongitudTuberias");
+  d.PerdCalor_Tub_ST = lee("EditPerdCalorTuberias");
+  d.Control_Tmin_ST = lee("EditControlTmin");
+  d.Area_Serp_ST = lee("EditAreaSerpentin");
+  d.PotPico_FV = lee("EPotPico");
+  d.Super_FV = lee("EditSupFV");
+  d.Az_FV = lee("EditAzFV");
+  d.Incli_FV = lee("EditIncliFV");
+  d.PSuciedad_FV = lee("EditPSuciedadFV");
+  d.PConversor_FV = lee("EditPConversorFV");
+  ed.SetDatosGenerales(d);
+}
+
+// ---------------------------------------------------------------- photovoltaic page
+
+void TTEquipos::CalculaFotovoltaica() {
+  Edificio& ed = Activo();
+  DatosGenerales d = ed.GetDatosGenerales();
+  const auto lee = [this](const char* n) { return TFunBas::LeeNumero(S(EditSolar(n)->text())); };
+  // Out-of-range orientation, tilt or losses would give a negative production:
+  // the entry is refused with a message and the stored value is kept.
+  const auto acotado = [this](const char* n, solar::Rango r, float guardado, const char* que) {
+    QLineEdit* e = EditSolar(n);
+    const float v = TFunBas::LeeNumero(S(e->text()));
+    if (solar::DentroDe(v, r)) return v;
+    platform::dialog().message("Valor fuera de rango",
+                               std::string(que) + " debe estar entre " + TFunBas::FormatoGeneral(r.minimo) + " y " +
+                                   TFunBas::FormatoGeneral(r.maximo) +
+                                   ", se mantiene el valor: " + TFunBas::FormatoGeneral(guardado),
+                               platform::Icon::Warning);
+    e->setText(Numero(guardado, 0));
+    return guardado;
+  };
+  const float pico = lee("EPotPico");
+  const float az = acotado("EditAzFV", solar::kRangoAzimut, d.Az_FV, "La orientación");
+  const float incli = acotado("EditIncliFV", solar::kRangoInclinacion, d.Incli_FV, "La inclinación");
+  const float suciedad = acotado("EditPSuciedadFV", solar::kRangoPerdidas, d.PSuciedad_FV, "La pérdida por suciedad");
+  const float conversor =
+      acotado("EditPConversorFV", solar::kRangoPerdidas, d.PConversor_FV, "La pérdida del inversor");
+  char clave[160];
+  std::snprintf(clave, sizeof clave, "%g|%g|%g|%g|%g", pico, az, incli, suciedad, conversor);
+  EditSolar("EditSupFV")->setText(Numero(solar::SuperficiePaneles(pico), 2));
+  // Only a real change runs the estimate again and writes the building.
+  if (EntradasFV == clave) return;
+  EntradasFV = clave;
+  d.PotPico_FV = pico;
+  d.Super_FV = solar::SuperficiePaneles(pico);
+  d.Az_FV = az;
+  d.Incli_FV = incli;
+  d.PSuciedad_FV = suciedad;
+  d.PConversor_FV = conversor;
+  EditSolar("EditPTotales")->setText(Numero(d.PSuciedad_FV + d.PTcelula_FV + d.PConversor_FV, 0));
+  ed.SetDatosGenerales(d);
+  std::array<float, 13> mes{};  // 1-12, 0 the year
+  float celula = 0;
+  if (calculo* c = ed.GetCalculo()) {
+    namespace cb = engine::contabilidad;
+    const cb::InstalacionFV inst = cb::InstalacionDe(ed.GetDatosGenerales(), c->GetBaseCalculo());
+    const cb::ClimaFV clima{&c->m_CENITS, &c->m_AZIMUTS, &c->m_IDIRECTA, &c->m_IDIFUSA, &c->m_TSE};
+    for (int h = 1; h <= 8760; ++h) {
+      const float e = cb::ProduccionFotovoltaicaHora(inst, clima, h);
+      mes[static_cast<std::size_t>(TFunBas::MesDeHora(static_cast<float>(h)))] += e;
+      mes[0] += e;
+    }
+    celula = cb::PerdidaTemperaturaCelulaAnual(inst, clima);
+  }
+  EditSolar("EditPTcelulaFV")->setText(Numero(celula, 1));
+  for (int m = 0; m < 12; ++m)
+    EditSolar((std::string("EditFV") + kMeses[m]).c_str())->setText(Numero(mes[static_cast<std::size_t>(m + 1)], 0));
+  EditSolar("EditFVANUAL")->setText(Numero(mes[0], 0));
+}
+
+void TTEquipos::AplicaModoFotovoltaica() {
+  const bool simplificado = Activo().GetDatosGenerales().Modo_Vision == "Simplificado";
+  GroupBox6->setVisible(!simplificado || DetallesFotovoltaica);
+}
+
+void TTEquipos::TabSheet2Show() {
+  DetallesSolar = false;
+  SBOjoAbierto3->show();
+  SBOjoCerrado3->hide();
+  if (Activo().GetDatosGenerales().Modo_Vision != "Simplificado") {
+    SBOjoAbierto3->hide();
+    GroupBox6->show();
+  }
+  CalculaFotovoltaica();
+}
+
+// ---------------------------------------------------------------- solar thermal page
+
+void TTEquipos::MuestraEsquemaSolar() {
+  const bool simplificado = Activo().GetDatosGenerales().Modo_Vision == "Simplificado";
+  const int t = IndiceGrupo(RBTipoInstalacionSTItems);
+  if (t >= 0 && t < 5) {
+    const SistemaSolar& s = kSistemas[t];
+    MuestraImagen(ImageSistemasEST, estado_.CarpetaPrograma / "bmp" / "Equipos" / s.dibujo);
+    for (std::size_t i = 0; i < 5; ++i)
+      for (const char* n : kConjuntos[i])
+        if (auto* w = findChild<QWidget*>(n)) w->setVisible(s.conjuntos[i]);
+  }
+  if (simplificado && !DetallesSolar) {
+    for (const auto& c : kConjuntos)
+      for (const char* n : c)
+        if (auto* w = findChild<QWidget*>(n)) w->hide();
+    for (const char* n : {"GBCurvaCaptador", "RBGlicol", "Label101", "ETempCongFluidoColector"})
+      if (auto* w = findChild<QWidget*>(n)) w->hide();
+  } else {
+    GBCurvaCaptador->show();
+  }
+  SpeedButton17->setVisible(!simplificado);
+  AplicaModoSolar();
+}
+
+void TTEquipos::AplicaModoSolar() {
+  const bool simplificado = Activo().GetDatosGenerales().Modo_Vision == "Simplificado";
+  if (simplificado) {
+    SBOjoAbierto2->setVisible(!DetallesSolar);
+    SBOjoCerrado2->setVisible(DetallesSolar);
+  }
+  for (const char* n : kCircuito) Colorea(EditSolar(n), !simplificado);
+  Colorea(EditSolar("ETempCongFluidoColector"), !simplificado);
+  Colorea(EditSolar("EditPSuciedadFV"), !simplificado);
+  Colorea(EditSolar("EditPConversorFV"), !simplificado);
+  RGTipoColector->setVisible(simplificado);
+  for (const char* n : {"EditAAColector", "EditBBColector", "EditCCColector"}) Colorea(EditSolar(n), !simplificado);
+}
+
+void TTEquipos::TabSheet3Show() {
+  DetallesFotovoltaica = false;
+  SBOjoAbierto2->show();
+  SBOjoCerrado2->hide();
+  MuestraEsquemaSolar();
+  AplicaModoSolar();
+  if (Activo().GetDatosGenerales().Modo_Vision != "Simplificado") SBOjoAbierto2->hide();
+}
+
+void TTEquipos::RBTipoInstalacionSTClick() {
+  CalculaCircuitoSolar();
+  BloqueaCircuitoSolar();
+  MuestraEsquemaSolar();
+}
+
+void TTEquipos::EscribeCircuitoSolar(float area, int tipo) {
+  const solar::CircuitoSolar c = solar::DimensionaCircuito(area, tipo);
+  const auto pon = [this](const char* n, double x, int dec) { EditSolar(n)->setText(Numero(x, dec)); };
+  pon("EditCaudalColectorST", c.caudalColector, 0);
+  EditSolar("EditCaudalDepositoST")->setText(EditSolar("EditCaudalColectorST")->text());
+  EditSolar("EditCaudalRecirST")->setText(EditSolar("EditCaudalColectorST")->text());
+  pon("EditVolumenDS", c.volumen, 0);
+  pon("EditLDDS", c.ld, 1);
+  pon("EditUADS", c.ua, 2);
+  pon("EditEfiInterST", c.eficiencia, 0);
+  pon("EditAreaSerpentin", c.areaSerpentin, 2);
+  pon("EditControlTmin", c.controlTmin, 0);
+  pon("EditPerdidaPColectorST", c.perdidaColector, 2);
+  pon("EditPerdidaPDepositoST", c.perdidaDeposito, 2);
+  pon("EditPerdidaPRecirST", c.perdidaRecirculacion, 2);
+  pon("EditLongitudTuberias", c.longitudTuberias, 0);
+  pon("EditPerdCalorTuberias", c.perdidaTuberias, 2);
+  LabelIntercambiador->setText(Q(solar::EtiquetaIntercambiador(c.potencia, Separador())));
+}
+
+// The total collector area of the page; an empty area of one collector counts 2 m2.
+static float AreaCaptadores(const TTEquipos& v) {
+  const QString n = v.EditSolar("EditNcolectores")->text();
+  const QString s = v.EditSolar("EditSupColector")->text();
+  const float numero = n.isEmpty() ? 0.0f : TFunBas::LeeNumero(n.toStdString());
+  const float sup = s.isEmpty() ? solar::kAreaColectorDefecto : TFunBas::LeeNumero(s.toStdString());
+  return numero * sup;
+}
+
+void TTEquipos::CalculaCircuitoSolar() {
+  if (Activo().GetDatosGenerales().Modo_Vision != "Simplificado") return;
+  EscribeCircuitoSolar(AreaCaptadores(*this), -1);
+}
+
+void TTEquipos::ValoresDefectoCircuitoSolar() {
+  // The refill counts an empty collector area as the sizing does.
+  EscribeCircuitoSolar(AreaCaptadores(*this), -1);
+}
+
+void TTEquipos::BloqueaCircuitoSolar() {
+  const bool simplificado = Activo().GetDatosGenerales().Modo_Vision == "Simplificado";
+  for (const char* n : kCircuito) Colorea(EditSolar(n), !simplificado);
+}
+
+void TTEquipos::RGTipoColectorClick() {
+  const auto c = solar::CurvaTipoCaptador(IndiceGrupo(RGTipoColectorItems));
+  if (!c) return;
+  EditSolar("EditAAColector")->setText(Numero(c->aa, 4));
+  EditSolar("EditBBColector")->setText(Numero(c->bb, 4));
+  EditSolar("EditCCColector")->setText(Numero(c->cc, 4));
+}
+
+void TTEquipos::RBGlicolClick() {
+  const int i = IndiceGrupo(RBGlicolItems);
+  const auto f = solar::FluidoDeItem(i);
+  if (!f) return;
+  if (i == 0) {
+    EditSolar("ECpFluidoColector")->setText("4184");
+    EditSolar("EDendFluidoColector")->setText("984");
+    EditSolar("ETempCongFluidoColector")->setText("0");
+    return;
+  }
+  EditSolar("ECpFluidoColector")->setText(Numero(f->cp, 0));
+  EditSolar("EDendFluidoColector")->setText(Numero(f->densidad, 0));
+  EditSolar("ETempCongFluidoColector")->setText(Numero(f->congelacion, 0));
+}
+
+void TTEquipos::CalculaIntercambiadorSolar(bool pedido) {
+  Edificio& ed = Activo();
+  DatosGenerales d = ed.GetDatosGenerales();
+  // The user's solar data stay unless the building has none yet or the user asked.
+  if (!pedido && !PedidoSolar && d.N_colec_term > 0) return;
+  const int n = solar::ColectoresPorDemanda(d.Tipologia_edificio, d.ConsumoAgua_litros_dia, d.NVBloqueF);
+  EditSolar("EditNcolectores")->setText(Numero(n, 0));
+  EditSolar("EditSupColector")->setText(Numero(2, 0));
+  EditSolar("EditAzimutColector")->setText(Numero(0, 0));
+  EditSolar("EditIncliColector")->setText(Numero(50, 0));
+  const int tipo = IndiceGrupo(RBTipoInstalacionSTItems);
+  EscribeCircuitoSolar(static_cast<float>(2 * n), tipo);
+  SeleccionaGrupo(RGTipoColectorItems, 0);
+  RGTipoColectorClick();
+  // Read back into the building, as the texts show them.
+  GuardaSolarFotovoltaica();
+}
+
+// ---------------------------------------------------------------- the panels' layout
+
+void TTEquipos::AplicaDisposicion() {
+  static const std::vector<std::string> combos = sistemas::CombosDisposicion();
+  const DatosGenerales d = Activo().GetDatosGenerales();
+  sistemas::EntradaDisposicion e;
+  e.rama = RGTipoServicioItems ? IndiceGrupo(RGTipoServicioItems) : -1;
+  e.tipologia = d.Tipologia_edificio;
+  e.modoVision = d.Modo_Vision;
+  e.ojoAbierto = DetallesSistema;
+  for (const std::string& c : combos)
+    if (auto* cb = findChild<QComboBox*>(Q(c))) e.combos[c] = S(cb->currentText());
+  const sistemas::Disposicion r = sistemas::DisponePanel(e);
+  for (const auto& [nombre, visible] : r.visible)
+    if (auto* w = findChild<QWidget*>(Q(nombre))) w->setVisible(visible);
+  for (const auto& [nombre, texto] : r.textos) {
+    if (auto* l = findChild<QLabel*>(Q(nombre)))
+      l->setText(QString::fromUtf8(texto.c_str()));
+    else if (auto* ed = findChild<QLineEdit*>(Q(nombre)))
+      ed->setText(QString::fromUtf8(texto.c_str()));
+  }
+  // A missing picture leaves its image empty and the layout goes on; one warning per run.
+  static bool avisado = false;
+  for (const auto& [imagen, dibujo] : r.imagenes)
+    if (auto* l = findChild<QLabel*>(Q(imagen)))
+      if (!MuestraImagen(l, estado_.CarpetaPrograma / "bmp" / "Equipos" / dibujo) && !avisado) {
+        avisado = true;
+        platform::dialog().message("Imagen", "No se encuentra el esquema " + dibujo, platform::Icon::Warning);
+      }
+  // Pump rows: reset, then the rows the configuration uses.
+  for (std::size_t f = 0; f < E_.size(); ++f) {
+    for (QLineEdit* w : E_[f])
+      if (w) w->hide();
+    if (CB_[f]) CB_[f]->hide();
+    if (E_[f][0]) E_[f][0]->setText("60");
+  }
+  for (std::size_t i = 0; i < r.bombas.size(); ++i) MuestraFilaBomba(static_cast<int>(i) + 1, r.bombas[i]);
+  PageControl2->setTabVisible(PageControl2->indexOf(TabSheet3), r.pestanaSolar);
+  if (r.itemSolar >= 0 && r.itemSolar != IndiceGrupo(RBTipoInstalacionSTItems))
+    SeleccionaGrupo(RBTipoInstalacionSTItems, r.itemSolar);
+}

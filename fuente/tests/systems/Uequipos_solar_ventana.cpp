@@ -1,0 +1,180 @@
+// The two solar pages of the systems window acting as a user: load from the
+// building, store back, the photovoltaic estimate and the solar scheme.
+#include <gtest/gtest.h>
+
+#include <QtWidgets>
+
+#include "../app/Uform1_apoyo.h"
+#include "model/Edificio.h"
+#include "systems/Uequipos.h"
+
+namespace {
+
+using pruebas::VentanaPrueba;
+
+struct Ventana {
+  explicit Ventana(VentanaPrueba& v, const std::string& modo = "Completo") : estado(v.form->Estado()) {
+    QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
+    DatosGenerales d = estado.EdificioActivo()->GetDatosGenerales();
+    d.Modo_Vision = modo;
+    estado.EdificioActivo()->SetDatosGenerales(d);
+    estado.PaginaSiguiente = "Equipos";
+    w = std::make_unique<TTEquipos>(estado, *v.form);
+    w->resize(1280, 800);
+    w->show();
+    w->FormActivate();
+    QApplication::processEvents();
+  }
+  ~Ventana() {
+    w.reset();
+    QLocale::setDefault(QLocale::c());
+  }
+  Edificio& Activo() { return *estado.EdificioActivo(); }
+  DatosGenerales Datos() { return Activo().GetDatosGenerales(); }
+  void Pon(DatosGenerales d) {
+    Activo().SetDatosGenerales(d);
+    w->CargaSolarFotovoltaica();
+  }
+  QString Texto(const char* n) { return w->EditSolar(n)->text(); }
+  void Escribe(const char* n, const char* t) {
+    QLineEdit* e = w->EditSolar(n);
+    e->setText(t);
+    emit e->editingFinished();
+  }
+  EstadoPrograma& estado;
+  std::unique_ptr<TTEquipos> w;
+};
+
+}  // namespace
+
+TEST(UequiposSolar, CargaYGuardaConservandoLoQueNoSeToca) {
+  VentanaPrueba v;
+  Ventana u(v);
+  DatosGenerales d = u.Datos();
+  d.Aporte_solar_tanto_por_cien = 120;
+  d.Tipo_Inst_ST = 7;
+  d.Volumen_Dep_ST = 150.4f;
+  d.PerdCalor_Tub_ST = 0.2f;
+  d.AA_colec_term = 0.6722f;
+  d.Uso_fotovoltaico = "Calefaccion+Refrigeracion";
+  d.N_colec_term = 4;
+  u.Pon(d);
+  EXPECT_EQ(u.Texto("Editf"), "120,0");
+  EXPECT_EQ(u.w->RBTipoInstalacionSTItems->checkedId(), 4);
+  EXPECT_EQ(u.Texto("EditVolumenDS"), "150");
+  EXPECT_EQ(u.Texto("EditPerdCalorTuberias"), "0,20");
+  EXPECT_EQ(u.Texto("EditAAColector"), "0,6722");
+  v.rec.messages.clear();
+  u.w->GuardaSolarFotovoltaica();
+  ASSERT_EQ(v.rec.messages.size(), 1u);
+  EXPECT_EQ(v.rec.messages[0].caption, "Se espera un menor o igual al máximo");
+  const DatosGenerales g = u.Datos();
+  EXPECT_EQ(g.Aporte_solar_tanto_por_cien, 50.0f);
+  EXPECT_EQ(u.Texto("Editf"), "50,0");
+  EXPECT_EQ(g.Tipo_Inst_ST, 4);
+  EXPECT_EQ(g.Volumen_Dep_ST, 150.0f);
+  EXPECT_EQ(g.N_colec_term, 4);
+  // A stored use that no item names is kept.
+  EXPECT_EQ(g.Uso_fotovoltaico, "Calefaccion+Refrigeracion");
+  // A negative kind selects no system and stores -1.
+  d = u.Datos();
+  d.Tipo_Inst_ST = -3;
+  u.Pon(d);
+  EXPECT_EQ(u.w->RBTipoInstalacionSTItems->checkedId(), -1);
+  u.w->GuardaSolarFotovoltaica();
+  EXPECT_EQ(u.Datos().Tipo_Inst_ST, -1);
+  // An entry changed and stored comes back on the next load.
+  u.Escribe("EditLongitudTuberias", "35");
+  d = u.Datos();
+  EXPECT_EQ(d.Long_Tub_ST, 35.0f);
+  u.w->CargaSolarFotovoltaica();
+  EXPECT_EQ(u.Texto("EditLongitudTuberias"), "35");
+}
+
+TEST(UequiposSolar, FotovoltaicaAreaPerdidasYRangos) {
+  VentanaPrueba v;
+  Ventana u(v);
+  DatosGenerales d = u.Datos();
+  d.PTcelula_FV = 9;
+  u.Pon(d);
+  u.w->EditSolar("EditPSuciedadFV")->setText("4");
+  u.w->EditSolar("EditPConversorFV")->setText("3");
+  u.Escribe("EPotPico", "10");
+  EXPECT_EQ(u.Texto("EditSupFV"), "58,82");
+  EXPECT_EQ(u.Texto("EditPTotales"), "16");
+  EXPECT_FLOAT_EQ(u.Datos().PotPico_FV, 10.0f);
+  // Production is the sum of the hours and never negative.
+  float meses = 0;
+  for (const char* m : {"ENE", "FEB", "MAR", "ABR", "MAY", "JUN", "JUL", "AGO", "SEP", "OCT", "NOV", "DIC"}) {
+    const float x = u.Texto((std::string("EditFV") + m).c_str()).toFloat();
+    EXPECT_GE(x, 0) << m;
+    meses += x;
+  }
+  EXPECT_NEAR(u.Texto("EditFVANUAL").toFloat(), meses, 12.0f);
+  // A loss over 100 % is refused and the stored one kept.
+  v.rec.messages.clear();
+  u.Escribe("EditPSuciedadFV", "150");
+  EXPECT_EQ(v.rec.messages.size(), 1u);
+  EXPECT_EQ(u.Texto("EditPSuciedadFV"), "4");
+  EXPECT_FLOAT_EQ(u.Datos().PSuciedad_FV, 4.0f);
+  // Leaving an entry without a change writes nothing.
+  d = u.Datos();
+  d.PotPico_FV = 99;
+  u.Activo().SetDatosGenerales(d);
+  u.Escribe("EditAzFV", "0");
+  EXPECT_FLOAT_EQ(u.Datos().PotPico_FV, 99.0f);
+}
+
+TEST(UequiposSolar, CircuitoSimplificadoYInstalacionPorDefecto) {
+  VentanaPrueba v;
+  Ventana u(v, "Simplificado");
+  u.w->EditSolar("EditSupColector")->setText("");
+  u.Escribe("EditNcolectores", "4");
+  EXPECT_EQ(u.Texto("EditCaudalColectorST"), "400");
+  EXPECT_EQ(u.Texto("EditVolumenDS"), "600");
+  EXPECT_EQ(u.Texto("EditUADS"), "4,18");
+  EXPECT_EQ(u.w->LabelIntercambiador->text(), QString::fromUtf8("Pot (5858W) Tcapta,e(60ºC) Tload,e(45º)"));
+  EXPECT_TRUE(u.w->EditSolar("EditUADS")->isReadOnly());
+  EXPECT_EQ(u.Datos().N_colec_term, 4);
+  // The user's installation stays over an option change; the refill button replaces it.
+  DatosGenerales d = u.Datos();
+  d.ConsumoAgua_litros_dia = 1000;
+  d.Tipologia_edificio = 0;
+  u.Activo().SetDatosGenerales(d);
+  u.w->CalculaIntercambiadorSolar();
+  EXPECT_EQ(u.Datos().N_colec_term, 4);
+  u.w->CalculaIntercambiadorSolar(true);
+  EXPECT_EQ(u.Datos().N_colec_term, 9);
+  EXPECT_FLOAT_EQ(u.Datos().UA_Dep_ST, 7.17f);
+  EXPECT_EQ(u.Texto("EditAAColector"), "0,7220");
+  // The scheme of the system: the coil set only for a coil.
+  u.w->DetallesSolar = true;
+  u.estado.CarpetaPrograma = TALVO_PROGRAMA;  // the drawn schemes
+  u.w->RBTipoInstalacionSTItems->button(1)->click();
+  EXPECT_FALSE(u.w->EditSolar("EditAreaSerpentin")->isHidden());
+  EXPECT_TRUE(u.w->EditSolar("EditCaudalDepositoST")->isHidden());
+  EXPECT_FALSE(u.w->ImageSistemasEST->pixmap().isNull());
+}
+
+// Pictures for people to look at: written only when TALVO_CAPTURAS names a folder.
+TEST(UequiposSolar, Capturas) {
+  const char* carpeta = std::getenv("TALVO_CAPTURAS");
+  if (!carpeta) GTEST_SKIP() << "TALVO_CAPTURAS not set";
+  const QString dir = QString::fromUtf8(carpeta);
+  VentanaPrueba v;
+  Ventana u(v);
+  u.estado.CarpetaPrograma = TALVO_PROGRAMA;
+  DatosGenerales d = u.Datos();
+  d.ConsumoAgua_litros_dia = 1000;
+  u.Activo().SetDatosGenerales(d);
+  u.w->CalculaIntercambiadorSolar(true);
+  u.Escribe("EPotPico", "10");
+  u.w->PageControl1->setCurrentWidget(u.w->TSEquipos);
+  u.w->PageControl2->setTabVisible(u.w->PageControl2->indexOf(u.w->TabSheet3), true);
+  u.w->PageControl2->setCurrentWidget(u.w->TabSheet2);
+  QApplication::processEvents();
+  u.w->grab().save(dir + "/solar_fotovoltaica.png");
+  u.w->PageControl2->setCurrentWidget(u.w->TabSheet3);
+  QApplication::processEvents();
+  u.w->grab().save(dir + "/solar_termica.png");
+}
