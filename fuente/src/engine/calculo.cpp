@@ -296,7 +296,10 @@ void calculo::Calcula(Registrador& mapaElementos, const std::string& modo) {
     m_BaseCalculo.OpcionCalefaccion = "Normales";
     m_BaseCalculo.OpcionRefrigeracion = "Normales";
   }
-  if (!m_contexto) m_contexto = std::make_unique<ContextoCalculo>();
+  if (!m_contexto) {
+    m_contexto = std::make_unique<ContextoCalculo>();
+    m_contexto->demanda.escribeTablaHoraria = m_escribeTablaHoraria;
+  }
   ContextoCalculo& ctx = *m_contexto;
   ctx.modo = *m;
   ctx.mapa = &mapaElementos;

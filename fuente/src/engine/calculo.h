@@ -52,6 +52,12 @@ class calculo : public CalculoBase {
   const std::string& AvisoCalificacion() const { return m_avisoCalificacion; }
   // Progress of later runs (fraction 0..1), e.g. the main window's gauge.
   void PonProgreso(std::function<void(float)> progreso) { m_resultado.progreso = std::move(progreso); }
+  // Whether the runs write the hourly results table (a reference building's run, whose
+  // table the building's own run replaces at once, does not).
+  void PonEscribeTablaHoraria(bool escribe) {
+    m_escribeTablaHoraria = escribe;
+    if (m_contexto) m_contexto->demanda.escribeTablaHoraria = escribe;
+  }
   // The context of the last run (created by the first run, reused by later ones).
   engine::ContextoCalculo* Contexto() { return m_contexto.get(); }
 
@@ -114,5 +120,6 @@ class calculo : public CalculoBase {
   bool m_abortoPorCarga = false;
   engine::ResultadoCalculo m_resultado;
   std::string m_avisoCalificacion;
+  bool m_escribeTablaHoraria = true;
   std::unique_ptr<engine::ContextoCalculo> m_contexto;
 };

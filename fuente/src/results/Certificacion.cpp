@@ -114,6 +114,7 @@ ResultadoCertificacion Certifica(EstadoPrograma& estado, const std::function<voi
     CreaEdificioReferencia(copia);
     calculo* cr = new calculo(&copia, estado);  // owned by the copy
     Anota(r, cr->UltimaCarga());
+    cr->PonEscribeTablaHoraria(false);  // the building's run writes the table the user sees
     const bool hecho = cr->DatosValidos() && Corre(*cr, estado, progreso, 0.0f, 0.5f, r);
     if (hecho) {
       const BaseCalculo& b = cr->GetBaseCalculo();
