@@ -348,6 +348,15 @@ class TDefEdificio : public QDialog {
   void SGUso9Click() { SGUsoClick(9); }
   // Leaving editor n writes its text into the cell it was opened on.
   void sEspesorExit(int n);
+  void sEspesor1Exit() { sEspesorExit(1); }
+  void sEspesor2Exit() { sEspesorExit(2); }
+  void sEspesor3Exit() { sEspesorExit(3); }
+  void sEspesor4Exit() { sEspesorExit(4); }
+  void sEspesor5Exit() { sEspesorExit(5); }
+  void sEspesor6Exit() { sEspesorExit(6); }
+  void sEspesor7Exit() { sEspesorExit(7); }
+  void sEspesor8Exit() { sEspesorExit(8); }
+  void sEspesor9Exit() { sEspesorExit(9); }
   void RBClickClick();
   void CopiaDiaUso(int origen, int destino);
   void TabSheet5Show() { MuestraSubpaginaDia(); }
