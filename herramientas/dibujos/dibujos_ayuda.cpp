@@ -4,12 +4,14 @@
 #include <QPainterPath>
 #include <QPolygonF>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "Dibujos.h"
 #include "app/ExpressValoresU.h"
 #include "building/TextosAyuda.h"
+#include "dominio/TablasLimites.h"
 
 namespace dibujos {
 namespace {
@@ -192,6 +194,59 @@ void TablaTipologia(QPainter& p, const QSize& s, const char* titulo, int element
         {"U (W/m2K) por defecto para edificios existentes, según el año de construcción y la letra de invierno de la "
          "zona climática.",
          "n.d.: valores no disponibles para ese periodo."});
+}
+
+// --- the 2019 code's limits from the program's own limit tables ---
+
+// The first zone code of each winter letter the table holds ("A3" for A ...).
+const FilaLimites* PrimeraFila(const TablasLimites& t, const FormaTablaLimites& forma, const char* letra,
+                               std::string& zona) {
+  for (const char* n : {"1", "2", "3", "4"}) {
+    zona = std::string(letra) + n;
+    if (const FilaLimites* f = t.Fila(forma, zona)) return f;
+  }
+  return nullptr;
+}
+
+std::shared_ptr<const TablasLimites> LeeLimites(const FormaTablaLimites& forma) {
+  const FormaTablaLimites* formas[] = {&forma};
+  std::string error;
+  return TablasLimites::Lee(CarpetaTablas().parent_path(), &error, formas);
+}
+
+void UCTE(QPainter& p, const QSize& s) {
+  const auto t = LeeLimites(kFormaValorMaximoU);
+  if (!t) {
+    NoDisponible(p, s, "Transmitancias máximas CTE-HE1 2019",
+                 "No se puede leer la tabla ValorMaximoU.xml del programa.");
+    return;
+  }
+  Fondo(p, s, "Transmitancias máximas CTE-HE1 2019, U (W/m2K)");
+  struct Columna {
+    const char* atributo;
+    const char* titulo;
+  };
+  const Columna columnas[] = {{"MuroMax", "Muros"},        {"SueloExtMax", "Suelos"},   {"TechoExtMax", "Cubiertas"},
+                              {"CerraTerrMax", "Terreno"}, {"ParticionMax", "No hab."}, {"HuecosMax", "Huecos"},
+                              {"PuertasMax", "Puertas"}};
+  std::vector<std::vector<QString>> filas{{"Zona"}};
+  for (const Columna& c : columnas) filas[0].push_back(QString::fromUtf8(c.titulo));
+  for (const char* l : kLetras) {
+    std::string zona;
+    const FilaLimites* f = PrimeraFila(*t, kFormaValorMaximoU, l, zona);
+    std::vector<QString> fila{QString::fromUtf8(l)};
+    for (const Columna& c : columnas) {
+      const auto v = f ? f->Valor(c.atributo) : std::nullopt;
+      fila.push_back(v ? Coma(*v) : QString("-"));
+    }
+    filas.push_back(fila);
+  }
+  Tabla(p, 20, 70, {100, 80, 80, 80, 80, 80, 80, 80}, filas);
+  Notas(p, s, 70 + 26 * static_cast<int>(filas.size()) + 16,
+        {"Muros y Suelos: en contacto con el aire exterior. Terreno: cerramientos en contacto con el terreno. No hab.: "
+         "cerramientos con espacios no habitables. Cubiertas: en contacto con el aire exterior.",
+         "Valores de la tabla de transmitancias máximas del programa (ValorMaximoU.xml) para la letra de invierno de "
+         "cada zona climática."});
 }
 
 // --- explanatory drawings ---
@@ -555,11 +610,7 @@ std::vector<Dibujo> Lista() {
       {std::string(ImagenDeTema("Renovaciones")), W, H, true, RenovacionesHora},
       {std::string(ImagenDeTema("Persianas")), W, H, true, Persianas},
       {std::string(kImagenJuntaMarco), W, H, true, JuntaMarco},
-      {std::string(ImagenDeAnoCodigo(2019)), W, H, true,
-       [](QPainter& p, const QSize& s) {
-         NoDisponible(p, s, "Transmitancias máximas CTE-HE1 2019",
-                      "La tabla de valores máximos de U del programa todavía no está en la carpeta de datos.");
-       }},
+      {std::string(ImagenDeAnoCodigo(2019)), W, H, true, UCTE},
       {std::string(ImagenDeAnoCodigo(2013)), W, H, true,
        [](QPainter& p, const QSize& s) {
          NoDisponible(p, s, "Transmitancias máximas CTE-HE1 2013",
