@@ -196,6 +196,8 @@ void TDefEdificio::ConectaAyuda() {
       {"BitBtn59", EVAcond},
       {"BitBtn1", ESAcond},
       {"BitBtn5", LabelRenov},
+      // walls page
+      {"BitBtn8", widget("EUmaxCTEMuroDDUsoMedianera")},
       // windows page
       {"BitBtn2", widget("CBSombrasFijas")},
       {"BitBtn38", widget("CBSombraMoviles")},
