@@ -11,7 +11,9 @@
 #include "Dibujos.h"
 #include "app/ExpressValoresU.h"
 #include "building/TextosAyuda.h"
+#include "dominio/IndicadoresHE1.h"
 #include "dominio/TablasLimites.h"
+#include "model/DatosGenerales.h"
 
 namespace dibujos {
 namespace {
@@ -247,6 +249,41 @@ void UCTE(QPainter& p, const QSize& s) {
          "cerramientos con espacios no habitables. Cubiertas: en contacto con el aire exterior.",
          "Valores de la tabla de transmitancias máximas del programa (ValorMaximoU.xml) para la letra de invierno de "
          "cada zona climática."});
+}
+
+void Kqlim(QPainter& p, const QSize& s) {
+  const auto t = LeeLimites(kFormaKlimite);
+  if (!t) {
+    NoDisponible(p, s, "Límites de K y de qsol;jul", "No se puede leer la tabla Klimite.xml del programa.");
+    return;
+  }
+  Fondo(p, s, "Límites de la transmitancia global K y de qsol;jul");
+  std::vector<std::vector<QString>> filas{{QString::fromUtf8("Zona"), QString::fromUtf8("V/A <= 1"),
+                                           QString::fromUtf8("V/A >= 4"), QString::fromUtf8("V/A <= 1 (R)"),
+                                           QString::fromUtf8("V/A >= 4 (R)")}};
+  for (const char* l : kLetras) {
+    std::string zona;
+    const FilaLimites* f = PrimeraFila(*t, kFormaKlimite, l, zona);
+    std::vector<QString> fila{QString::fromUtf8(l)};
+    for (const char* a : {"Compacidad1", "Compacidad4", "Compacidad1R", "Compacidad4R"}) {
+      const auto v = f ? f->Valor(a) : std::nullopt;
+      fila.push_back(v ? Coma(*v) : QString("-"));
+    }
+    filas.push_back(fila);
+  }
+  Tabla(p, 20, 70, {100, 130, 130, 130, 130}, filas);
+  DatosGenerales residencial, terciario;
+  terciario.Tipologia_edificio = 3;
+  const QString julio = QString::fromUtf8("qsol;jul,lim (kWh/m2·mes): ") +
+                        Coma(huecos::LimiteGananciasSolares(residencial)) +
+                        QString::fromUtf8(" en uso residencial privado, ") +
+                        Coma(huecos::LimiteGananciasSolares(terciario)) + QString::fromUtf8(" en otros usos.");
+  const std::string j = julio.toStdString();
+  Notas(
+      p, s, 70 + 26 * static_cast<int>(filas.size()) + 16,
+      {"Klim (W/m2K) por compacidad V/A (m3/m2), interpolando entre 1 y 4; (R): cambio de uso o reforma de más del 25% "
+       "de la envolvente.",
+       j.c_str()});
 }
 
 // --- explanatory drawings ---
@@ -626,12 +663,7 @@ std::vector<Dibujo> Lista() {
          TablaPeriodo(p, s, "Construcción anterior a 1979", "Antes_1979",
                       "Edificios construidos antes de la norma NBE CT-79.");
        }},
-      {std::string(kImagenLimitesKq), W, H, true,
-       [](QPainter& p, const QSize& s) {
-         NoDisponible(p, s, "Límites de K y de qsol;jul",
-                      "La tabla de límites de la transmitancia global K del programa todavía no está en la carpeta "
-                      "de datos.");
-       }},
+      {std::string(kImagenLimitesKq), W, H, true, Kqlim},
       {std::string(kImagenIluminancias), 620, 340, true, Iluminancias},
       {std::string(kImagenLimitesVEEI), 620, 340, true,
        [](QPainter& p, const QSize& s) {
