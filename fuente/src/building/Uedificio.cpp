@@ -166,14 +166,14 @@ void TDefEdificio::Construye() {
   // Inner row of "Edificio": PAGE SLOTS, each page fills its own sheet and panel.
   PageControl4 = Nombrado(new QTabWidget, "PageControl4");
   // Each page file replaces its line with its Construye<Page>().
-  TSLocalidad = Hoja("TSLocalidad");
+  TSLocalidad = ConstruyeEntorno();
   // (surroundings)
   TSMuros = Hoja("TSMuros");
   TSCubiertas = Hoja("TSCubiertas");
   // (roofs)
   TSSuelos = Hoja("TSSuelos");
   // (floors)
-  TSPT = Hoja("TSPT");
+  TSPT = ConstruyePuentes();
   // (thermal bridges)
   TSHuecos = Hoja("TSHuecos");
   // (windows)
@@ -184,27 +184,15 @@ void TDefEdificio::Construye() {
   PageControl4->addTab(TSPT, QString::fromUtf8("Puentes Térmicos"));
   PageControl4->addTab(TSHuecos, "Huecos");
   (new QVBoxLayout(TSEdificio))->addWidget(PageControl4);
-  Panel15 = Hoja("Panel15");
   PMuros = Hoja("PMuros");
   PTechos = Hoja("PTechos");
   PSuelos = Hoja("PSuelos");
   PanelSombrasRetran = Hoja("PanelSombrasRetran");
   PVentanas = Hoja("PVentanas");
-  PanelPuentes = Hoja("PanelPuentes");
-  Image14 = platform::qt::Etiqueta("Image14", "");
-  Image2 = platform::qt::Etiqueta("Image2", "");
-  {
-    auto* lay = new QHBoxLayout(Panel15);
-    lay->addWidget(Image14);
-    lay->addWidget(Image2);
-    lay->addStretch();
-    (new QVBoxLayout(TSLocalidad))->addWidget(Panel15);
-  }
   (new QVBoxLayout(TSMuros))->addWidget(PMuros);
   ConstruyeMuros();
   (new QVBoxLayout(TSCubiertas))->addWidget(PTechos);
   (new QVBoxLayout(TSSuelos))->addWidget(PSuelos);
-  (new QVBoxLayout(TSPT))->addWidget(PanelPuentes);
   Image25 = platform::qt::Etiqueta("Image25", "");
   CBVisualizacion = platform::qt::Lista("CBVisualizacion");
   CBVisualizacion->addItems({QString::fromUtf8("Orientación-Grupo"), QString::fromUtf8("Grupo-Orientación")});

@@ -141,18 +141,53 @@ class TDefEdificio : public QDialog {
   // its private Construye<Page>()); the empty loads and stores are replaced there.
 
   // --- surroundings page (Uedificio_entorno.cpp) ---
-  void CargaEntorno() {}
-  void GuardaEntorno() {}
-  void TSLocalidadShow() {}
+  void CargaEntorno();
+  void GuardaEntorno();
+  void DibujaPosicionSol();
+  void TSLocalidadShow() { CargaEntorno(); }
+  void EEnthOExit() { GuardaEntorno(); }
+  void BBOcultarPosicionSolClick();
+  // In record order: EEnthO, EEntdO, EEnthSO, EEntdSO, EEnthS, EEntdS, EEnthSE, EEntdSE, EEnthE, EEntdE.
+  QLineEdit* EEnt[10] = {};
+  QGroupBox* GBEntorno = nullptr;
+  QWidget* Pentorno = nullptr;
+  QPushButton *BitBtn34 = nullptr, *BBOcultarPosicionSol = nullptr;
+  QChartView* ChartSombras = nullptr;
+  QWidget* ConstruyeEntorno();
   // (end of surroundings page)
 
   // --- thermal bridges page (Uedificio_puentes.cpp) ---
-  void CargaLongitudesPuentes() {}
-  void MuestraModoLongitudesPuentes() {}
-  void GuardaLongitudesPuentes() {}
-  void GuardaPuentes() {}
-  void GuardaForjadoPilar() {}
-  void TSPTShow() {}
+  void CargaLongitudesPuentes();
+  void MuestraModoLongitudesPuentes();
+  void CambiaModoLongitudesPuentes();
+  void RBEstimadosClick() { CambiaModoLongitudesPuentes(); }
+  void GuardaLongitudesPuentes();
+  void DibujaPuentesTipicos();
+  void RBPuentesTipicosClick() { DibujaPuentesTipicos(); }
+  void GuardaPuentes();
+  void EFIFExit() { GuardaPuentes(); }
+  void GuardaForjadoPilar();
+  void ELPNEnter() { GuardaLongitudesPuentes(); }
+  void EForjadoEnter() { GuardaForjadoPilar(); }
+  void TSPTShow();
+  QGroupBox *GBPuentesTermicos = nullptr, *GroupBox3 = nullptr, *RGForjados = nullptr, *RGPuentesPilar = nullptr,
+            *RGPuentesVentanas = nullptr, *RGPuentesExistenciaPilares = nullptr;
+  QButtonGroup *RGForjadosItems = nullptr, *RGPuentesPilarItems = nullptr, *RGPuentesVentanasItems = nullptr,
+               *RGPuentesExistenciaPilaresItems = nullptr, *ModoPuentesItems = nullptr, *ModoLongitudesItems = nullptr;
+  QRadioButton *RBPuentesTipicos = nullptr, *RBPuentesEspeciales = nullptr, *RBPuentesLider = nullptr,
+               *RBEstimados = nullptr, *RBFacilitados = nullptr;
+  QLineEdit *EForjado = nullptr, *EAnchuraPilar = nullptr;
+  QLabel *Label83 = nullptr, *Label84 = nullptr;
+  QPushButton* BitBtn20 = nullptr;
+  // ImageFachada, ImageEsquinas, ImageVentana, ImagePilar, Image1.
+  QLabel* ImagenPuente[5] = {};
+  // Record order (window jambs first): EFIV, EFIF, EFIC, EFISE, EFIES, EFIP, EFIT and the fi... edits.
+  QLineEdit* EPsi[7] = {};
+  QLineEdit* EFi[7] = {};
+  // Record order: ELPN, ELPO, ELPSO, ELPS, ELPSE, ELPE, EditPerForjados, EditPerCubiertas,
+  // EditPerEsquinas, EditPerSueloExt, EditPerHuecos, EditPerTerreno.
+  QLineEdit* ELong[12] = {};
+  QWidget* ConstruyePuentes();
   // (end of thermal bridges page)
 
   // --- walls page and the opaque slot machinery (Uedificio_muros.cpp) ---

@@ -18,7 +18,7 @@ constexpr float kInf = std::numeric_limits<float>::infinity();
 
 // Defaults of "Salto" and "TRefri" are in-range replacement values (the former
 // default 80 lay above the range of "Salto" and was a heating temperature for "TRefri").
-constexpr std::array<Parametro, 102> kCatalogo{{
+constexpr std::array<Parametro, 103> kCatalogo{{
     {"Cualquiera", "El valor", "float", -kInf, kInf, 0.0f, " "},
     {"RatioQS", "Ratio calor sensible ocupantes", "float", 0.0f, 40.0f, 0.0f, " W/m2"},
     {"RatioQL", "Ratio calor latente ocupantes", "float", 0.0f, 40.0f, 0.0f, " W/m2"},
@@ -89,6 +89,8 @@ constexpr std::array<Parametro, 102> kCatalogo{{
     {"Cocina", "La superficie de la cocina", "float", 0.0f, 1000000000.0f, 10.0f, " m2"},
     {"NViviendas", "El nº de viviendas", "entero", 0.0f, 1000000000.0f, 1.0f, " "},
     {"Puente", "La pérdida lineal del puente", "float", -1.0f, 2.0f, 0.3f, " W/mK"},
+    // A temperature factor lies between 0 and 1; its default is the one the bridges always used.
+    {"FactorPuente", "El factor de temperatura del puente", "float", 0.0f, 1.0f, 0.3f, " "},
     {"CoefVinfCaja", "La infiltración de la caja de persianas", "float", 0.0f, 5.0f, 1.0f, " m3/hm"},
     {"CoefUCaja", "El coef. de transferencia de calor de la caja de persianas", "float", 0.0f, 5.0f, 2.0f, " W/m2K"},
     {"Permeabilidad", "La permeabilidad de la ventana", "entero", 0.0f, 5000.0f, 27.0f, " m3/hm2"},

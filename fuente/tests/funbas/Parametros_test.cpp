@@ -111,7 +111,7 @@ TEST(ValidaParametro, TextoDelMensaje) {
 
 TEST(ValidaParametro, CatalogoCompletoYCoherente) {
   const auto cat = TFunBas::Catalogo();
-  ASSERT_EQ(cat.size(), 102u);
+  ASSERT_EQ(cat.size(), 103u);
   std::set<std::string_view> claves;
   for (const auto& p : cat) {
     EXPECT_TRUE(claves.insert(p.clave).second) << p.clave;
