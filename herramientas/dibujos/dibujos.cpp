@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QImageReader>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -57,7 +58,13 @@ int main(int argc, char** argv) {
       p.setRenderHint(QPainter::TextAntialiasing);
       d.dibuja(p, img.size());
     }
-    const QImage final = d.indexado ? img.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither) : img;
+    QImage final = d.indexado ? img.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither) : img;
+    // Rows are padded to 4 bytes and the padding is not cleared by the conversion: clear it, so a
+    // picture of odd width is the same file at every run.
+    if (d.indexado)
+      for (int y = 0; y < final.height(); ++y)
+        std::memset(final.scanLine(y) + final.width(), 0,
+                    static_cast<std::size_t>(final.bytesPerLine() - final.width()));
     if (!final.save(Ruta(fichero), "BMP")) {
       std::fprintf(stderr, "%s: no se puede escribir\n", fichero.c_str());
       ++fallos;

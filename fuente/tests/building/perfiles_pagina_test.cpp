@@ -179,9 +179,15 @@ TEST(PerfilesPagina, LosSetentaYDosBotonesDeCopia) {
   EXPECT_EQ(pares.size(), 72u);  // every ordered pair of two day types once
   // A few buttons of the table whose names do not follow the pattern.
   for (const BotonCopia& b : BotonesCopia()) {
-    if (b.nombre == "Button75") EXPECT_EQ(std::make_pair(b.origen, b.destino), std::make_pair(4, 8));
-    if (b.nombre == "Button65") EXPECT_EQ(std::make_pair(b.origen, b.destino), std::make_pair(4, 9));
-    if (b.nombre == "Button56") EXPECT_EQ(std::make_pair(b.origen, b.destino), std::make_pair(4, 7));
+    if (b.nombre == "Button75") {
+      EXPECT_EQ(std::make_pair(b.origen, b.destino), std::make_pair(4, 8));
+    }
+    if (b.nombre == "Button65") {
+      EXPECT_EQ(std::make_pair(b.origen, b.destino), std::make_pair(4, 9));
+    }
+    if (b.nombre == "Button56") {
+      EXPECT_EQ(std::make_pair(b.origen, b.destino), std::make_pair(4, 7));
+    }
   }
   // A copy goes page row to page row and leaves the source as it was.
   TextosPerfiles t{};

@@ -55,7 +55,9 @@ TEST(TextosAyuda, TemasConSusLineasYEncabezados) {
       EXPECT_EQ(l.texto.find('\n'), std::string_view::npos) << c.tema;
       EXPECT_FALSE(l.texto.empty()) << c.tema;  // a separator holds one blank
     }
-    if (std::string_view(c.tema) != "Puentes Térmicos") EXPECT_EQ(encabezados, c.encabezados) << c.tema;
+    if (std::string_view(c.tema) != "Puentes Térmicos") {
+      EXPECT_EQ(encabezados, c.encabezados) << c.tema;
+    }
   }
   EXPECT_TRUE(TemaAyuda("Puentes").empty());
   EXPECT_TRUE(TemaAyuda("global").empty());

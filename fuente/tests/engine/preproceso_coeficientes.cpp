@@ -170,20 +170,27 @@ TEST(Respuesta, ClasesYSumas) {
     const float suma = std::accumulate(f.begin(), f.end(), 0.0f);
     if (c.ua >= 0) {
       EXPECT_NEAR(z.CoeficientesUA[static_cast<std::size_t>(c.clase)], c.ua, 1e-4) << c.nombre;
-      if (c.clase != 14) EXPECT_NEAR(suma, -c.ua, 2e-4 + 1e-4 * c.ua) << c.nombre;  // lags add up to -U*A
+      if (c.clase != 14) {
+        EXPECT_NEAR(suma, -c.ua, 2e-4 + 1e-4 * c.ua) << c.nombre;  // lags add up to -U*A
+      }
     } else {
       // A partition with a far side: a protection factor between 0.28 and 1.
       const float fp = z.CoeficientesUA[8] / 10.0f;
       EXPECT_GE(fp, 0.28f);
       EXPECT_LE(fp, 1.0f);
     }
-    if (c.clase == 14)
+    if (c.clase == 14) {
       for (std::size_t j = 9; j < 24; ++j) EXPECT_EQ(f[j], 0.0f);  // lags 0 to 8 only
-    if (c.ua == 0 && c.clase == 4) EXPECT_NE(f[0], 0.0f);          // lag 0 still counts the area of a U of 0
-    if (c.ua == 0 && c.clase == 8)
+    }
+    if (c.ua == 0 && c.clase == 4) {
+      EXPECT_NE(f[0], 0.0f);  // lag 0 still counts the area of a U of 0
+    }
+    if (c.ua == 0 && c.clase == 8) {
       for (float v : f) EXPECT_EQ(v, 0.0f);  // no far side: no part at all
-    if (c.clase == 1)
+    }
+    if (c.clase == 1) {
       for (std::size_t j = 0; j < 24; ++j) EXPECT_NEAR(f[j], z.FactoresRespuesta[0][j], 1e-6);
+    }
   }
 
   // Without envelope: only the habitable floor and the interior slabs.

@@ -158,7 +158,9 @@ TEST(Ventilacion, RegimenesDeLaHora) {
     EXPECT_EQ(v.eficiencia, c.eficiencia) << c.nombre;
     const float pv = d.presion * 0.008f / (0.62198f + 0.008f);
     const float rho = (d.presion - pv) / (287 * (c.t + 273.15f));
-    if (c.abiertas) EXPECT_NEAR(v.ventilacion, rho * 4 * 300 * 0.9f * 1.018f / 3.6f, 1e-3) << c.nombre;
+    if (c.abiertas) {
+      EXPECT_NEAR(v.ventilacion, rho * 4 * 300 * 0.9f * 1.018f / 3.6f, 1e-3) << c.nombre;
+    }
   }
 
   // Renewals of 0 are 0.01; the tertiary ventilation follows the profile; indoor density
@@ -226,7 +228,9 @@ TEST(Sol, AlturaEnLasDireccionesDeFachada) {
   for (const Caso& c : casos) {
     const AlturaSolDireccion a = AlturaSolMes(c.mes, c.dir, 40);
     EXPECT_EQ(a.estado, c.estado) << c.mes << " " << c.dir;
-    if (c.estado == E::Altura && c.grados >= 0) EXPECT_NEAR(a.grados, c.grados, 0.05) << c.mes << " " << c.dir;
+    if (c.estado == E::Altura && c.grados >= 0) {
+      EXPECT_NEAR(a.grados, c.grados, 0.05) << c.mes << " " << c.dir;
+    }
   }
   EXPECT_NEAR(AlturaSombra(10, 10, AlturaSolMes(12, SolS, 40).grados), 5.0f, 0.01);
   EXPECT_LE(AlturaSombra(10, 10, AlturaSolMes(6, SolS, 40).grados), 0.0f);

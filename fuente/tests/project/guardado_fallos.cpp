@@ -100,7 +100,9 @@ class GuardadoConFallos : public ::testing::Test {
   // Nothing changed: the previous files, no temporary, the project's name, one message.
   void SinCambios(const std::set<std::string>& esperados, const char* motivo) {
     EXPECT_EQ(pruebas::readFile(carpeta / "casa.xml"), base);
-    if (!mejorado.empty()) EXPECT_EQ(pruebas::readFile(carpeta / "casa_M.xml"), mejorado);
+    if (!mejorado.empty()) {
+      EXPECT_EQ(pruebas::readFile(carpeta / "casa_M.xml"), mejorado);
+    }
     EXPECT_EQ(carpeta.Ficheros(), esperados);
     EXPECT_EQ(estado.FicheroProyecto, "/antes/casa.xml");
     ASSERT_EQ(rec.messages.size(), 1u);
