@@ -250,7 +250,7 @@ Tabla CaleRefri() {
   t.push_back(R(agua).Muestra({"IMRefrigCalef", "IMAGESQCaleRefri", "IMAGESEmiCaleRefri"}));
   t.push_back(R(C({"Rend. estacional (agua)"})).Carga("IMRefrigCalef", "DescRever.bmp"));
   t.push_back(R(Y(C({"1 BC aire-agua"}), Es("B", {"Monoblock"}))).Carga("IMRefrigCalef", "1BCRever.bmp"));
-  t.push_back(R(Y(C({"1 BC aire-agua"}), No(Es("B", {"Monoblock"})))).Carga("IMRefrigCalef", "1BCReverPart1.bmp"));
+  t.push_back(R(Y(C({"1 BC aire-agua"}), No(Es("B", {"Monoblock"})))).Carga("IMRefrigCalef", "1BCReverPartido.bmp"));
   t.push_back(R(agua)
                   .Lee("D", "RBTipoDistriCaleRefri")
                   .Lee("E", "RGEmisorCaleRefri")
