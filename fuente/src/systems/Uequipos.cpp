@@ -38,14 +38,6 @@ namespace {
 
 QWidget* Hoja(const char* nombre) { return Nombrado(new QWidget, nombre); }
 
-QToolButton* BotonBarra(const char* nombre, const char* pista, QStyle::StandardPixmap icono) {
-  auto* b = Nombrado(new QToolButton, nombre);
-  b->setToolTip(QString::fromUtf8(pista));
-  b->setIcon(b->style()->standardIcon(icono));
-  b->setAutoRaise(true);
-  return b;
-}
-
 QFrame* PanelBlanco(const char* nombre, QWidget* duenio = nullptr) {
   auto* p = Nombrado(new QFrame(duenio), nombre);
   p->setAutoFillBackground(true);
@@ -180,38 +172,20 @@ void TTEquipos::Construye() {
   ConstruyeSolar();
 
   // Toolbar and building selector, over the right end of the tab row.
-  ToolBarPrincipal = Nombrado(new QWidget(this), "ToolBarPrincipal");
-  ToolBarPrincipal->setAutoFillBackground(true);
   {
-    QPalette p = ToolBarPrincipal->palette();
-    p.setColor(QPalette::Window, QColor(32, 60, 125));
-    ToolBarPrincipal->setPalette(p);
+    const auto b = platform::qt::ConstruyeBarraPrincipal(this, "Acerca de", 340, 250);
+    ToolBarPrincipal = b.barra;
+    SBAcerca = b.SBAcerca;
+    SBNuevo = b.SBNuevo;
+    SBAbrir = b.SBAbrir;
+    SBGuardar = b.SBGuardar;
+    SBBorrar = b.SBBorrar;
+    SBDuplicar = b.SBDuplicar;
+    SBImpresor = b.SBImpresor;
+    CGauge5 = b.CGauge5;
+    RGEdificio = b.RGEdificio;
+    RGEdificioItems = b.RGEdificioItems;
   }
-  auto* barra = new QHBoxLayout(ToolBarPrincipal);
-  barra->setContentsMargins(8, 0, 0, 0);
-  SBAcerca = BotonBarra("SBAcerca", "Acerca de", QStyle::SP_MessageBoxInformation);
-  SBNuevo = BotonBarra("SBNuevo", "Nuevo proyecto", QStyle::SP_FileIcon);
-  SBAbrir = BotonBarra("SBAbrir", "Abrir proyecto", QStyle::SP_DialogOpenButton);
-  SBGuardar = BotonBarra("SBGuardar", "Guardar", QStyle::SP_DialogSaveButton);
-  SBBorrar = BotonBarra("SBBorrar", "Borrar edificio", QStyle::SP_TrashIcon);
-  SBDuplicar = BotonBarra("SBDuplicar", "Crear edificio mejorado (duplica actual)", QStyle::SP_FileDialogNewFolder);
-  SBImpresor = BotonBarra("SBImpresor", "Imprimir", QStyle::SP_FileDialogDetailedView);
-  for (QToolButton* b : {SBAcerca, SBNuevo, SBAbrir, SBGuardar, SBBorrar, SBDuplicar, SBImpresor}) barra->addWidget(b);
-  CGauge5 = Nombrado(new QProgressBar, "CGauge5");
-  barra->addWidget(CGauge5);
-  SBBorrar->hide();
-  SBImpresor->hide();
-  CGauge5->hide();
-  ToolBarPrincipal->resize(340, 25);
-
-  RGEdificio = platform::qt::GrupoRadio("RGEdificio", "Edificio", {"Base", "Mejorado"}, RGEdificioItems, this);
-  RGEdificio->setParent(this);
-  RGEdificio->setAutoFillBackground(true);
-  RGEdificio->setPalette(ToolBarPrincipal->palette());
-  RGEdificio->setStyleSheet("QGroupBox, QRadioButton { color: white; }");
-  platform::qt::SeleccionaGrupo(RGEdificioItems, 0);
-  RGEdificio->resize(250, 45);
-  RGEdificio->hide();
 
   // Help panel over the whole window: a picture or a text, and "Ocultar".
   PanelDIZOva = PanelBlanco("PanelDIZOva", this);

@@ -9,9 +9,12 @@
 #include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPixmap>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QToolButton>
 #include <algorithm>
 
 #include "platform/Rutas.h"
@@ -116,6 +119,49 @@ bool MuestraImagen(QLabel* destino, const std::filesystem::path& fichero) {
   }
   destino->setPixmap(QPixmap::fromImage(img));
   return true;
+}
+
+BarraPrincipal ConstruyeBarraPrincipal(QWidget* ventana, const char* pistaAcerca, int anchoBarra, int anchoGrupo) {
+  BarraPrincipal b;
+  b.barra = Nombrado(new QWidget(ventana), "ToolBarPrincipal");
+  b.barra->setAutoFillBackground(true);
+  QPalette p = b.barra->palette();
+  p.setColor(QPalette::Window, QColor(32, 60, 125));
+  b.barra->setPalette(p);
+  auto* fila = new QHBoxLayout(b.barra);
+  fila->setContentsMargins(8, 0, 0, 0);
+  auto boton = [](const char* nombre, const char* pista, QStyle::StandardPixmap icono) {
+    auto* t = Nombrado(new QToolButton, nombre);
+    t->setToolTip(QString::fromUtf8(pista));
+    t->setIcon(t->style()->standardIcon(icono));
+    t->setAutoRaise(true);
+    return t;
+  };
+  b.SBAcerca = boton("SBAcerca", pistaAcerca, QStyle::SP_MessageBoxInformation);
+  b.SBNuevo = boton("SBNuevo", "Nuevo proyecto", QStyle::SP_FileIcon);
+  b.SBAbrir = boton("SBAbrir", "Abrir proyecto", QStyle::SP_DialogOpenButton);
+  b.SBGuardar = boton("SBGuardar", "Guardar", QStyle::SP_DialogSaveButton);
+  b.SBBorrar = boton("SBBorrar", "Borrar edificio", QStyle::SP_TrashIcon);
+  b.SBDuplicar = boton("SBDuplicar", "Crear edificio mejorado (duplica actual)", QStyle::SP_FileDialogNewFolder);
+  b.SBImpresor = boton("SBImpresor", "Imprimir", QStyle::SP_FileDialogDetailedView);
+  for (QToolButton* t : {b.SBAcerca, b.SBNuevo, b.SBAbrir, b.SBGuardar, b.SBBorrar, b.SBDuplicar, b.SBImpresor})
+    fila->addWidget(t);
+  b.CGauge5 = Nombrado(new QProgressBar, "CGauge5");
+  fila->addWidget(b.CGauge5);
+  b.SBBorrar->hide();
+  b.SBImpresor->hide();
+  b.CGauge5->hide();
+  b.barra->resize(anchoBarra, 25);
+
+  b.RGEdificio = GrupoRadio("RGEdificio", "Edificio", {"Base", "Mejorado"}, b.RGEdificioItems, ventana);
+  b.RGEdificio->setParent(ventana);
+  b.RGEdificio->setAutoFillBackground(true);
+  b.RGEdificio->setPalette(b.barra->palette());
+  b.RGEdificio->setStyleSheet("QGroupBox, QRadioButton { color: white; }");
+  SeleccionaGrupo(b.RGEdificioItems, 0);
+  b.RGEdificio->resize(anchoGrupo, 45);
+  b.RGEdificio->hide();
+  return b;
 }
 
 }  // namespace platform::qt

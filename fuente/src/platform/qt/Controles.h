@@ -15,7 +15,9 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QProgressBar;
 class QPushButton;
+class QToolButton;
 class QWidget;
 
 namespace platform::qt {
@@ -66,5 +68,17 @@ QPushButton* BotonAyuda(const char* nombre, const char* pista);
 // Shows the picture file in `destino`; a missing or unreadable file clears it
 // and returns false.
 bool MuestraImagen(QLabel* destino, const std::filesystem::path& fichero);
+
+// The toolbar every page window repeats (the main window's commands) and the building
+// selector beside it, built once for all windows. `pistaAcerca` is the About button's hint.
+struct BarraPrincipal {
+  QWidget* barra = nullptr;
+  QToolButton *SBAcerca = nullptr, *SBNuevo = nullptr, *SBAbrir = nullptr, *SBGuardar = nullptr, *SBBorrar = nullptr,
+              *SBDuplicar = nullptr, *SBImpresor = nullptr;
+  QProgressBar* CGauge5 = nullptr;
+  QGroupBox* RGEdificio = nullptr;
+  QButtonGroup* RGEdificioItems = nullptr;
+};
+BarraPrincipal ConstruyeBarraPrincipal(QWidget* ventana, const char* pistaAcerca, int anchoBarra, int anchoGrupo);
 
 }  // namespace platform::qt
