@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "EdificioFijo.h"
 #include "engine/ContextoCalculo.h"
 #include "engine/calculo.h"
 #include "engine/demanda/ResultadosHorarios.h"
@@ -19,41 +20,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class Proyecto {
- public:
-  explicit Proyecto(const std::string& nombre) {
-    dir_ = fs::temp_directory_path() / ("talvo-bench-calculo-" + nombre + "-" + std::to_string(::getpid()));
-    fs::remove_all(dir_);
-    fs::create_directories(dir_ / "database");
-    const fs::path programa = TALVO_PROGRAMA;
-    for (const auto& e : fs::directory_iterator(programa / "database"))
-      if (e.is_regular_file()) fs::copy_file(e.path(), dir_ / "database" / e.path().filename());
-    fs::create_directory_symlink(programa / "databaseCTE", dir_ / "databaseCTE");
-    estado.CarpetaPrograma = dir_;
-    const fs::path fichero = programa.parent_path() / "fuente" / "tests" / "fixtures" / "edificios" / (nombre + ".xml");
-    abierto = lector::AbreProyecto(estado, fichero).abierto;
-    if (abierto) {
-      calc().Calcula(mapa, "Todo");
-      calc().Contexto()->demanda.escribeTablaHoraria = false;
-    }
-  }
-  ~Proyecto() {
-    std::error_code ec;
-    fs::remove_all(dir_, ec);
-  }
-  calculo& calc() { return *estado.EdificioActivo()->GetCalculo(); }
-  const fs::path& dir() const { return dir_; }
-
-  EstadoPrograma estado;
-  Registrador mapa;
-  bool abierto = false;
-
- private:
-  fs::path dir_;
-};
-
 void Calcula(benchmark::State& state, const char* nombre) {
-  Proyecto p(nombre);
+  EdificioFijo p(nombre, "calculo");
+  p.CalculaPrimeraVez();
   if (!p.abierto) {
     state.SkipWithError("the fixture did not open");
     return;

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <string>
 
+#include "EdificioFijo.h"
 #include "engine/calculo.h"
 #include "model/EstadoPrograma.h"
 #include "project/LectorProyecto.h"
@@ -19,33 +20,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class Proyecto {
- public:
-  explicit Proyecto(const std::string& nombre) {
-    dir_ = fs::temp_directory_path() / ("talvo-bench-certificacion-" + nombre + "-" + std::to_string(::getpid()));
-    fs::remove_all(dir_);
-    fs::create_directories(dir_ / "database");
-    const fs::path programa = TALVO_PROGRAMA;
-    for (const auto& e : fs::directory_iterator(programa / "database"))
-      if (e.is_regular_file()) fs::copy_file(e.path(), dir_ / "database" / e.path().filename());
-    fs::create_directory_symlink(programa / "databaseCTE", dir_ / "databaseCTE");
-    estado.CarpetaPrograma = dir_;
-    const fs::path fichero = programa.parent_path() / "fuente" / "tests" / "fixtures" / "edificios" / (nombre + ".xml");
-    abierto = lector::AbreProyecto(estado, fichero).abierto;
-  }
-  ~Proyecto() {
-    std::error_code ec;
-    fs::remove_all(dir_, ec);
-  }
-  EstadoPrograma estado;
-  bool abierto = false;
-
- private:
-  fs::path dir_;
-};
-
 void Certifica(benchmark::State& state, const char* nombre, bool alternaACS) {
-  Proyecto p(nombre);
+  EdificioFijo p(nombre, "certificacion");
   if (!p.abierto) {
     state.SkipWithError("the fixture did not open");
     return;

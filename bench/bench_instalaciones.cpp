@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <string>
 
+#include "EdificioFijo.h"
 #include "engine/ContextoCalculo.h"
 #include "engine/calculo.h"
 #include "model/EstadoPrograma.h"
@@ -18,42 +19,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class Edificio3 {
- public:
-  explicit Edificio3(const std::string& nombre) {
-    dir_ = fs::temp_directory_path() / ("talvo-bench-inst-" + nombre + "-" + std::to_string(::getpid()));
-    fs::remove_all(dir_);
-    fs::create_directories(dir_ / "database");
-    const fs::path programa = TALVO_PROGRAMA;
-    for (const auto& e : fs::directory_iterator(programa / "database"))
-      if (e.is_regular_file()) fs::copy_file(e.path(), dir_ / "database" / e.path().filename());
-    fs::create_directory_symlink(programa / "databaseCTE", dir_ / "databaseCTE");
-    estado.CarpetaPrograma = dir_;
-    const fs::path fichero = programa.parent_path() / "fuente" / "tests" / "fixtures" / "edificios" / (nombre + ".xml");
-    abierto = lector::AbreProyecto(estado, fichero).abierto;
-    if (abierto) {
-      calc().Calcula(mapa, "Todo");
-      calc().Contexto()->demanda.escribeTablaHoraria = false;
-    }
-  }
-  ~Edificio3() {
-    std::error_code ec;
-    fs::remove_all(dir_, ec);
-  }
-  calculo& calc() { return *estado.EdificioActivo()->GetCalculo(); }
-
-  EstadoPrograma estado;
-  Registrador mapa;
-  bool abierto = false;
-
- private:
-  fs::path dir_;
-};
-
 enum Modo { SoloDemanda = 0, ConInstalaciones = 1, ACSFrio = 2 };
 
 void Corrida(benchmark::State& state, const char* nombre) {
-  Edificio3 p(nombre);
+  EdificioFijo p(nombre, "inst");
+  p.CalculaPrimeraVez();
   if (!p.abierto) {
     state.SkipWithError("the fixture did not open");
     return;
