@@ -5,6 +5,7 @@
 #include <QtWidgets>
 
 #include "../app/Uform1_apoyo.h"
+#include "Uequipos_apoyo.h"
 #include "engine/equipos/CurvasDefecto.h"
 #include "model/Edificio.h"
 #include "platform/qt/QtDialog.h"
@@ -16,23 +17,8 @@ namespace {
 
 using pruebas::VentanaPrueba;
 
-struct Ventana {
-  explicit Ventana(VentanaPrueba& v) : estado(v.form->Estado()) {
-    QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
-    estado.PaginaSiguiente = "Equipos";
-    w = std::make_unique<TTEquipos>(estado, *v.form);
-    w->resize(1280, 800);
-    w->show();
-    w->FormActivate();
-    QApplication::processEvents();
-  }
-  ~Ventana() {
-    w.reset();
-    QLocale::setDefault(QLocale::c());
-  }
-  Edificio& Activo() { return *estado.EdificioActivo(); }
-  EstadoPrograma& estado;
-  std::unique_ptr<TTEquipos> w;
+struct Ventana : pruebas::VentanaEquipos {
+  using VentanaEquipos::VentanaEquipos;
 };
 
 TEST(UequiposCurvas, ElBotonAbreLasCurvasDeLaInstalacionElegida) {

@@ -5,6 +5,7 @@
 #include <QtWidgets>
 
 #include "../app/Uform1_apoyo.h"
+#include "Uequipos_apoyo.h"
 #include "model/Edificio.h"
 #include "systems/Uequipos.h"
 
@@ -12,24 +13,8 @@ namespace {
 
 using pruebas::VentanaPrueba;
 
-struct Ventana {
-  explicit Ventana(VentanaPrueba& v, const std::string& modo = "Completo") : estado(v.form->Estado()) {
-    QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
-    DatosGenerales d = estado.EdificioActivo()->GetDatosGenerales();
-    d.Modo_Vision = modo;
-    estado.EdificioActivo()->SetDatosGenerales(d);
-    estado.PaginaSiguiente = "Equipos";
-    w = std::make_unique<TTEquipos>(estado, *v.form);
-    w->resize(1280, 800);
-    w->show();
-    w->FormActivate();
-    QApplication::processEvents();
-  }
-  ~Ventana() {
-    w.reset();
-    QLocale::setDefault(QLocale::c());
-  }
-  Edificio& Activo() { return *estado.EdificioActivo(); }
+struct Ventana : pruebas::VentanaEquipos {
+  explicit Ventana(VentanaPrueba& v, const std::string& modo = "Completo") : VentanaEquipos(v, modo) {}
   DatosGenerales Datos() { return Activo().GetDatosGenerales(); }
   void Pon(DatosGenerales d) {
     Activo().SetDatosGenerales(d);
@@ -41,8 +26,6 @@ struct Ventana {
     e->setText(t);
     emit e->editingFinished();
   }
-  EstadoPrograma& estado;
-  std::unique_ptr<TTEquipos> w;
 };
 
 }  // namespace

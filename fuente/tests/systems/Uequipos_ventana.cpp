@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "../app/Uform1_apoyo.h"
+#include "Uequipos_apoyo.h"
 #include "model/Edificio.h"
 #include "project/LectorProyecto.h"
 #include "systems/Uequipos.h"
@@ -14,21 +15,8 @@ namespace {
 
 using pruebas::VentanaPrueba;
 
-struct Ventana {
-  explicit Ventana(VentanaPrueba& v) : estado(v.form->Estado()) {
-    QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
-    estado.PaginaSiguiente = "Equipos";
-    w = std::make_unique<TTEquipos>(estado, *v.form);
-    w->resize(1280, 800);
-    w->show();
-    w->FormActivate();
-    QApplication::processEvents();
-  }
-  ~Ventana() {
-    w.reset();
-    QLocale::setDefault(QLocale::c());
-  }
-  Edificio& Activo() { return *estado.EdificioActivo(); }
+struct Ventana : pruebas::VentanaEquipos {
+  using VentanaEquipos::VentanaEquipos;
   // A click on node `indice` of the tree, as the user makes it.
   void Pulsa(int indice) {
     w->SeleccionaNodo(indice);
@@ -39,8 +27,6 @@ struct Ventana {
     for (QTreeWidgetItemIterator it(w->LVSistemas); *it; ++it) ++n;
     return n;
   }
-  EstadoPrograma& estado;
-  std::unique_ptr<TTEquipos> w;
 };
 
 void Elige(QButtonGroup* g, int i) { g->button(i)->click(); }

@@ -1,0 +1,42 @@
+#pragma once
+// The systems window opened on the test program's active building, as the page router
+// opens it, with the Spanish locale of a user's machine; `modo` sets the working mode first.
+#include <QApplication>
+#include <QLocale>
+#include <memory>
+#include <string>
+
+#include "../app/Uform1_apoyo.h"
+#include "model/Edificio.h"
+#include "systems/Uequipos.h"
+
+namespace pruebas {
+
+struct VentanaEquipos {
+  explicit VentanaEquipos(VentanaPrueba& v, const std::string& modo = "") : estado(v.form->Estado()) {
+    QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
+    if (!modo.empty()) {
+      DatosGenerales d = estado.EdificioActivo()->GetDatosGenerales();
+      d.Modo_Vision = modo;
+      estado.EdificioActivo()->SetDatosGenerales(d);
+    }
+    estado.PaginaSiguiente = "Equipos";
+    w = std::make_unique<TTEquipos>(estado, *v.form);
+    w->resize(1280, 800);
+    w->show();
+    w->FormActivate();
+    QApplication::processEvents();
+  }
+  ~VentanaEquipos() {
+    w.reset();
+    QLocale::setDefault(QLocale::c());
+  }
+  VentanaEquipos(const VentanaEquipos&) = delete;
+  VentanaEquipos& operator=(const VentanaEquipos&) = delete;
+  Edificio& Activo() { return *estado.EdificioActivo(); }
+
+  EstadoPrograma& estado;
+  std::unique_ptr<TTEquipos> w;
+};
+
+}  // namespace pruebas
