@@ -12,40 +12,13 @@ using L = EnlaceLista;
 constexpr auto kNinguno = SinCoincidencia::Ninguno;
 constexpr auto kPrimero = SinCoincidencia::Primero;
 
-constexpr const char* kCalderas[] = {"Convencional", "Baja temperatura", "Condensacion", "Biomasa"};
-constexpr const char* kBombasCalor[] = {"Monoblock", "Partida"};
-constexpr const char* kCombustibles[] = {"GasNatural", "Gasoleo_C", "GLP", "Carbon"};
-constexpr const char* kBiomasa[] = {"Biomasa_Pellet", "Biomasa_Otros"};
-constexpr const char* kVectores[] = {"Electricidad", "GasNatural",     "Gasoleo_C",    "GLP",
-                                     "Carbon",       "Biomasa_Pellet", "Biomasa_Otros"};
-constexpr const char* kRecirculacion[] = {"24 horas", "Consumo"};
-constexpr const char* kRetorno[] = {"Sin retorno", "Con retorno"};
-constexpr const char* kRetornoT[] = {"Sin retorno", "Con retorno", ""};
-constexpr const char* kAlimentacion[] = {"Alimentación agua red", "Directo solar intercambiador",
-                                         "Directo solar interacumulador"};
-constexpr const char* kAlimentacion2[] = {"Recirculado solar", "Recirculado solar intercambiadorS",
-                                          "Recirculado solar interacumuladorS"};
-constexpr const char* kAlimentacion3[] = {"Recirculado solar intercambiador", "Recirculado solar interacumulador"};
-constexpr const char* kAlimentacion4[] = {"Alimentación agua red", "Directo solar intercambiador",
-                                          "Directo solar interacumulador", "Recirculado solar intercambiador",
-                                          "Recirculado solar interacumulador"};
 constexpr const char* kConsumoVentilador[] = {"Consumo vent. unidad int. incluido",
                                               "Añadir consumo ventilador interior"};
 constexpr const char* kColector[] = {"Con colector", "Directo"};
-constexpr const char* kDistriACS[] = {"Intercamb+Depósito", "Interacumu+lado_generador"};
-constexpr const char* kDistriACS2[] = {"Directo", "Intercambiador"};
-constexpr const char* kDistriMixto[] = {"Depósito", "Interacumulador"};
-constexpr const char* kDistriT[] = {"Con colector", "Sin colector"};
-constexpr const char* kEmisorMixto[] = {"Radiadores", "Fancoil", "Conductos", "Suelo radiante"};
-constexpr const char* kEmisorT[] = {"Fancoil", "Conductos", "Suelo radiante/refresc."};
-
 // A choice stored as text; `r` refills, `p` shows the first item when none matches.
 constexpr L Texto(const char* control, std::string C::*campo, bool r, SinCoincidencia p,
                   std::span<const char* const> items, const char* grupo = "", const char* etiqueta = "") {
   return {control, campo, nullptr, r, p, true, grupo, etiqueta, items};
-}
-constexpr L Indice(const char* control) {
-  return {control, nullptr, &C::NHretorno, false, kNinguno, false, "", "", kRecirculacion};
 }
 
 // clang-format off
@@ -107,26 +80,6 @@ constexpr L kListasCale[] = {
 };
 
 // The choices of the other panels (their number entries come with their tables).
-constexpr L kListasACS[] = {
-    Texto("CBRaizACS", &C::Seleccion, true, kNinguno, {}),
-    Texto("RBTipoDistriACS", &C::Distribucion, true, kNinguno, kDistriACS),
-    Texto("RBTipoDistriACS2", &C::Distribucion2, true, kNinguno, kDistriACS2),
-    Texto("CBTipoCalderaACS", &C::TipoGenerador1, true, kNinguno, kCalderas),
-    Texto("CBTipoBCACS", &C::TipoBC1, false, kNinguno, kBombasCalor),
-    Texto("CBTipoCalderaACS2", &C::TipoGenerador2, false, kNinguno, kCalderas),
-    Texto("CBTipoBCACS2", &C::TipoBC12, false, kNinguno, kBombasCalor),
-    Texto("RGRetornoACS", &C::Retorno, false, kNinguno, kRetorno),
-    Texto("RGAlimentacion", &C::Alimentacion, true, kNinguno, kAlimentacion),
-    Texto("RGAlimentacion2", &C::Alimentacion2, true, kNinguno, kAlimentacion2),
-    Texto("RGAlimentacion3", &C::Alimentacion3, true, kNinguno, kAlimentacion3),
-    Texto("RGAlimentacion4", &C::Alimentacion4, true, kNinguno, kAlimentacion4),
-    Texto("RGACSComb", &C::CombCalor1, false, kPrimero, kCombustibles),
-    Texto("RGACSCombBio", &C::CombCalorBio1, false, kPrimero, kBiomasa),
-    Texto("RGACSComb2", &C::CombCalor2, false, kPrimero, kCombustibles),
-    Texto("RGACSCombBio2", &C::CombCalorBio2, false, kPrimero, kBiomasa),
-    Texto("CBCombEstACS", &C::CombEst, false, kPrimero, kVectores),
-    Indice("CB24hACS"),
-};
 constexpr L kListasRefri[] = {
     Texto("CBRaizRefri", &C::Seleccion, true, kNinguno, {}),
     Texto("CBTipoBCRefri", &C::TipoBC1, true, kNinguno, kBombasCalor),
@@ -147,47 +100,18 @@ constexpr L kListasCaleRefri[] = {
     Texto("RGConsumoEmisorCaleRefri", &C::ConsumoEmisor, true, kNinguno, kConsumoVentilador),
     Texto("CBCombEstCaleRefri", &C::CombEst, false, kPrimero, kVectores),
 };
-constexpr L kListasMixto[] = {
-    Texto("CBRaizMixto", &C::Seleccion, true, kNinguno, {}),
-    Texto("CBTipoCalderaMixto", &C::TipoGenerador1, false, kNinguno, kCalderas),
-    Texto("CBTipoBCMixto", &C::TipoBC1, false, kNinguno, kBombasCalor),
-    Texto("CBTipoCalderaMixto2", &C::TipoGenerador2, false, kNinguno, kCalderas),
-    Texto("CBTipoBCMixto2", &C::TipoBC12, false, kNinguno, kBombasCalor),
-    Texto("RBTipoDistriMixto", &C::Distribucion, true, kNinguno, kDistriMixto),
-    Texto("RGRetornoMixto", &C::Retorno, false, kNinguno, kRetorno),
-    Texto("RGAlimentacionMixto", &C::Alimentacion, true, kNinguno, kAlimentacion),
-    Texto("RGEmisorMixto", &C::Emisor, true, kNinguno, kEmisorMixto),
-    Texto("RGMixtoComb", &C::CombCalor1, false, kPrimero, kCombustibles),
-    Texto("RGMixtoCombBio", &C::CombCalorBio1, false, kPrimero, kBiomasa),
-    Texto("RGMixtoComb2", &C::CombCalor2, false, kPrimero, kCombustibles),
-    Texto("RGMixtoCombBio2", &C::CombCalorBio2, false, kPrimero, kBiomasa),
-    Texto("CBCombEstMixto", &C::CombEst, false, kPrimero, kVectores),
-    Indice("CB24hMixto"),
-};
-constexpr L kListasT[] = {
-    Texto("CBRaizT", &C::Seleccion, true, kNinguno, {}),
-    Texto("CBTipoBCT", &C::TipoBC1, false, kNinguno, kBombasCalor),
-    Texto("RBTipoDistriT", &C::Distribucion, true, kNinguno, kDistriT),
-    Texto("RGRetornoT", &C::Retorno, false, kNinguno, kRetornoT),
-    Texto("RGAlimentacionT", &C::Alimentacion, true, kNinguno, kAlimentacion),
-    Texto("RGEmisorT", &C::Emisor, true, kNinguno, kEmisorT),
-    Texto("CBCombEstT", &C::CombEst, false, kPrimero, kVectores),
-    Indice("CB24hT"),
-};
 // clang-format on
 
 const PanelServicio kPaneles[] = {
     {"Calefaccion", kNumerosCale, kListasCale, kGruposCale},
-    {"ACS", {}, kListasACS, {}},
     {"Refrigeracion", {}, kListasRefri, {}},
     {"Calefaccion+Refrigeracion", {}, kListasCaleRefri, {}},
-    {"ACS+Calefaccion", {}, kListasMixto, {}},
-    {"ACS+Calefaccion+Refrigeracion", {}, kListasT, {}},
 };
 
 }  // namespace
 
 const PanelServicio* PanelDe(std::string_view tipo) {
+  if (const PanelServicio* p = PanelAguaCaliente(tipo)) return p;
   for (const PanelServicio& p : kPaneles)
     if (p.tipo == tipo) return &p;
   return nullptr;

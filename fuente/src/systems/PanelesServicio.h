@@ -66,4 +66,15 @@ inline void PonValor(CamposInstalacion& i, const EnlaceNumero& e, double v) {
     i.*e.entero = static_cast<std::int32_t>(v);  // toward zero
 }
 
+// Items shared by several panels' choices.
+inline constexpr const char* kCalderas[] = {"Convencional", "Baja temperatura", "Condensacion", "Biomasa"};
+inline constexpr const char* kBombasCalor[] = {"Monoblock", "Partida"};
+inline constexpr const char* kCombustibles[] = {"GasNatural", "Gasoleo_C", "GLP", "Carbon"};
+inline constexpr const char* kBiomasa[] = {"Biomasa_Pellet", "Biomasa_Otros"};
+inline constexpr const char* kVectores[] = {"Electricidad", "GasNatural",     "Gasoleo_C",    "GLP",
+                                            "Carbon",       "Biomasa_Pellet", "Biomasa_Otros"};
+
+// The three hot-water panels (PanelesServicioACS.cpp); nullptr for any other kind.
+const PanelServicio* PanelAguaCaliente(std::string_view tipo);
+
 }  // namespace sistemas
