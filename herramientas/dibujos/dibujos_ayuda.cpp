@@ -328,7 +328,8 @@ void CubiertaOtro(QPainter& p, const QSize& s) {
   p.drawText(QRectF(200, 140, 200, 30), Qt::AlignCenter, "Local no habitable");
   p.drawText(QRectF(200, 260, 200, 30), Qt::AlignCenter, "Local habitable");
   Flecha(p, QPointF(560, 205), QPointF(505, 205), QColor(200, 40, 40));
-  p.drawText(QRectF(565, 190, 150, 30), Qt::AlignLeft, "Forjado (área y U)");
+  // Wrapped within the picture: the label sits right of the house.
+  p.drawText(QRectF(565, 190, s.width() - 570, 60), Qt::AlignLeft | Qt::TextWordWrap, "Forjado (área y U)");
   Notas(p, s, 350,
         {"Se introduce el área y la U del forjado que separa el local habitable del espacio no habitable superior.",
          "Además se indica el coeficiente global de los cerramientos de ese espacio con el exterior (media ponderada "

@@ -3,17 +3,21 @@
 #include <algorithm>
 #include <array>
 
+#include "funbas/Elementos.h"
+#include "model/Edificio.h"
 #include "model/Recinto.h"
 #include "model/RegistrosEdificio.h"
+#include "platform/Dialog.h"
 
 namespace {
 
 using F = FamiliaOpaca;
 using L = LimiteU;
 constexpr auto M = PaginaOpaca::Muros;
+constexpr auto C = PaginaOpaca::Cubiertas;
 
 // clang-format off
-constexpr std::array<FilaOpaca, 17> kFilas{{
+constexpr FilaOpaca kFilas[] = {
     {"MuroExt1", M, F::MuroExt, 0, "UMURO1", "NombreMuroExt1", "SBMuroExt1", "MuroExt", RMuroExt1Reh,     "CBMuroExt1", L::MuroMax},
     {"MuroExt2", M, F::MuroExt, 1, "UMURO2", "NombreMuroExt2", "SBMuroExt2", "MuroExt", RMuroExt1Reh + 1, "CBMuroExt2", L::MuroMax},
     {"MuroExt3", M, F::MuroExt, 2, "UMURO3", "NombreMuroExt3", "SBMuroExt3", "MuroExt", RMuroExt1Reh + 2, "CBMuroExt3", L::MuroMax},
@@ -31,7 +35,27 @@ constexpr std::array<FilaOpaca, 17> kFilas{{
     {"MuroOtro5", M, F::MuroOtro, 1, "UMUROADI2", "NombreMuroMedianera2", "SBMuroMedianera2", "MuroAdi", RMuroDusoMedianera1Reh + 1, "CBMuroDusoMedianera2", L::ParticionMedianeraMax},
     {"MuroOtro6", M, F::MuroOtro, 1, "UMUROPI2", "NombreMuroPart2", "SBMuroPart2", "MuroInt", RMuroInteriorMUso1Reh + 1, "CBMuroInteriorMUso2", L::ParticionesIntMaxV},
     {"MuroOtro9", M, F::MuroOtro, 1, "UMUROPID2", "NombreMuroPartD2", "SBMuroPartD2", "MuroInt", RMuroInteriorDUso1Reh + 1, "CBMuroInteriorDUso2", L::ParticionesDUsoMax},
-}};
+    // roofs: the ceiling under an attic carries the mark of the whole partition, whose computed U is compared
+    {"TechoExt1", C, F::CubiertaHz, 0, "UCUBIERTAH1", "NombreTechoExt1", "SBTechoHzExt1", "TechoHz", RCubiertaExt1Reh, "CBCubiertaExt1", L::TechoExtMax},
+    {"TechoExt2", C, F::CubiertaHz, 1, "UCUBIERTAH12", "NombreTechoExt2", "SBTechoHzExt2", "TechoHz", RCubiertaExt1Reh + 1, "CBCubiertaExt2", L::TechoExtMax},
+    {"TechoExt3", C, F::CubiertaHz, 2, "UCUBIERTAH13", "NombreTechoExt3", "SBTechoHzExt3", "TechoHz", RCubiertaExt1Reh + 2, "CBCubiertaExt3", L::TechoExtMax},
+    {"TechoInc1", C, F::CubiertaIncl, 0, "UCUBIERTAN", "NombreTechoIncExt1", "SBTechoIncExt1", "TechoInc", RCubiertaExtInc1Reh, "CBCubiertaExtInc1", L::TechoExtMax},
+    {"TechoInc2", C, F::CubiertaIncl, 1, "UCUBIERTAN2", "NombreTechoIncExt2", "SBTechoIncExt2", "TechoInc", RCubiertaExtInc1Reh + 1, "CBCubiertaExtInc2", L::TechoExtMax},
+    {"TechoInc3", C, F::CubiertaIncl, 2, "UCUBIERTAN3", "NombreTechoIncExt3", "SBTechoIncExt3", "TechoInc", RCubiertaExtInc1Reh + 2, "CBCubiertaExtInc3", L::TechoExtMax},
+    {"TechoVent1", C, F::CubiertaOtra, 0, "UCUBIERTAOL1", "NombreTechoLB1", "SBTechoLB1", "TechoOtro", RCubiertaOLocal1Reh, "CBCubiertaOLocal1", std::nullopt},
+    {"TechoVent2", C, F::CubiertaOtra, 0, "UCUBIERTAOL3", "NombreTechoBE1", "SBTechoBE1", "TechoOtro", -1, "", std::nullopt},
+    {"TechoOtro1", C, F::CubiertaOtra, 0, "UCUBIERTAADI", "NombreTechoMedianera1", "SBTechoMedianera1", "TechoAdi", RCubiertaDUsoMedianera1Reh, "CBCubiertaDUsoMedianera1", L::ParticionMedianeraMax},
+    {"TechoTerr1", C, F::CubiertaOtra, 0, "UCUBIERTATER", "NombreTechoTerr1", "SBTechoTerr1", "TechoTerr", RCubiertaTerreno1Reh, "CBCubiertaTerreno1", L::CerraTerrMax},
+    {"TechoInt1", C, F::CubiertaOtra, 0, "UCUBIERTAPI", "NombreTechoPart1", "SBTechoPart1", "TechoInt", RCubiertaInteriorMUso1Reh, "CBCubiertaInteriorMUso1", L::ParticionesIntMaxHz},
+    {"TechoInt3", C, F::CubiertaOtra, 0, "UCUBIERTAPID", "NombreTechoPartD1", "SBTechoPartD1", "TechoInt", RCubiertaInteriorDUso1Reh, "CBCubiertaInteriorDUso1", L::ParticionesDUsoMax},
+    {"TechoVent3", C, F::CubiertaOtra, 1, "UCUBIERTAOL12", "NombreTechoLB2", "SBTechoLB2", "TechoOtro", RCubiertaOLocal1Reh + 1, "CBCubiertaOLocal2", std::nullopt},
+    {"TechoVent4", C, F::CubiertaOtra, 1, "UCUBIERTAOL32", "NombreTechoBE2", "SBTechoBE2", "TechoOtro", -1, "", std::nullopt},
+    {"TechoOtro2", C, F::CubiertaOtra, 1, "UCUBIERTAADI2", "NombreTechoMedianera2", "SBTechoMedianera2", "TechoAdi", RCubiertaDUsoMedianera1Reh + 1, "CBCubiertaDUsoMedianera2", L::ParticionMedianeraMax},
+    {"TechoTerr2", C, F::CubiertaOtra, 1, "UCUBIERTATER2", "NombreTechoTerr2", "SBTechoTerr2", "TechoTerr", RCubiertaTerreno1Reh + 1, "CBCubiertaTerreno2", L::CerraTerrMax},
+    {"TechoInt2", C, F::CubiertaOtra, 1, "UCUBIERTAPI2", "NombreTechoPart2", "SBTechoPart2", "TechoInt", RCubiertaInteriorMUso1Reh + 1, "CBCubiertaInteriorMUso2", L::ParticionesIntMaxHz},
+    {"TechoInt4", C, F::CubiertaOtra, 1, "UCUBIERTAPID2", "NombreTechoPartD2", "SBTechoPartD2", "TechoInt", RCubiertaInteriorDUso1Reh + 1, "CBCubiertaInteriorDUso2", L::ParticionesDUsoMax},
+    // (end of roofs)
+};
 // clang-format on
 
 }  // namespace
@@ -39,10 +63,13 @@ constexpr std::array<FilaOpaca, 17> kFilas{{
 std::span<const FilaOpaca> FilasOpacas() { return kFilas; }
 
 std::span<const FilaOpaca> FilasDePagina(PaginaOpaca pagina) {
-  const auto a = std::find_if(kFilas.begin(), kFilas.end(), [&](const FilaOpaca& f) { return f.pagina == pagina; });
-  const auto b = std::find_if(a, kFilas.end(), [&](const FilaOpaca& f) { return f.pagina != pagina; });
+  const auto a =
+      std::find_if(std::begin(kFilas), std::end(kFilas), [&](const FilaOpaca& f) { return f.pagina == pagina; });
+  const auto b = std::find_if(a, std::end(kFilas), [&](const FilaOpaca& f) { return f.pagina != pagina; });
   return {a, b};
 }
+
+std::size_t IndiceFila(const FilaOpaca& fila) { return static_cast<std::size_t>(&fila - std::begin(kFilas)); }
 
 const FilaOpaca* FilaDeSlot(std::string_view slot) {
   for (const FilaOpaca& f : kFilas)
@@ -54,10 +81,54 @@ int UltimoTipo(const Construccion& c, FamiliaOpaca f) {
   switch (f) {
     case FamiliaOpaca::MuroExt: return c.UltimoTipoMuroExt;
     case FamiliaOpaca::MuroOtro: return c.UltimoTipoMuroOtro;
+    case FamiliaOpaca::CubiertaHz: return c.UltimoTipoCubiertaHz;
+    case FamiliaOpaca::CubiertaIncl: return c.UltimoTipoCubiertaIncl;
+    case FamiliaOpaca::CubiertaOtra: return c.UltimoTipoCubiertaOtra;
   }
   return 0;
 }
 
 bool FilaEnUso(const FilaOpaca& fila, const Construccion& c) {
   return fila.tipo == 0 || UltimoTipo(c, fila.familia) >= fila.tipo;
+}
+
+std::string_view ImagenDeClase(std::string_view clase) {
+  struct Imagen {
+    std::string_view clase, fichero;
+  };
+  static constexpr Imagen kImagenes[] = {
+      {"MuroExt", "1Planofachada.bmp"},    {"MuroOtro", "MuroOtro.bmp"},          {"MuroTerr", "MuroTerreno.bmp"},
+      {"MuroAdi", "Blancolimpio.bmp"},     {"MuroInt", "Blancolimpio.bmp"},       {"TechoHz", "CubiertaHz.bmp"},
+      {"TechoInc", "Techo_Inclinado.bmp"}, {"TechoOtro", "CubiertaOtro.bmp"},     {"TechoTerr", "Blancolimpio.bmp"},
+      {"TechoAdi", "Blancolimpio.bmp"},    {"TechoInt", "Blancolimpio.bmp"},      {"SueloTerr", "SueloTerreno.bmp"},
+      {"SueloOtro", "SueloOtro.bmp"},      {"SueloExt", "suelo_al_exterior.bmp"}, {"SueloVacio", "Blancolimpio.bmp"},
+      {"SueloAdi", "Blancolimpio.bmp"},    {"SueloInt", "Blancolimpio.bmp"},
+  };
+  for (const Imagen& i : kImagenes)
+    if (i.clase == clase) return i.fichero;
+  return {};
+}
+
+std::vector<int> ComposicionesFueraDeUso(FamiliaOpaca familia, int ultimoTipo) {
+  std::vector<int> v;
+  for (const FilaOpaca& f : kFilas)
+    if (f.familia == familia && f.tipo > ultimoTipo) v.push_back(TFunBas::IndiceElemento(f.slot));
+  return v;
+}
+
+bool TiposConDatos(const Edificio& e, std::span<const int> composiciones, std::span<const float> areas) {
+  for (float a : areas)
+    if (a != 0) return true;
+  for (int s : composiciones) {
+    const composicion& c = *e.GetComposicion(s);
+    if (c.NumCapas() > 0 || c.U != 0) return true;
+  }
+  return false;
+}
+
+bool ConfirmaQuitarTipos(std::string_view elemento) {
+  const auto r =
+      platform::dialog().askSave("Confirmación", "Se borrarán las áreas y las composiciones de los tipos de " +
+                                                     std::string(elemento) + " que se quitan. ¿Continuar?");
+  return r == platform::SaveAnswer::Ok;
 }

@@ -7,15 +7,25 @@
 #include <optional>
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "dominio/TablasLimites.h"
 
+class Edificio;
 struct Construccion;
 
 enum class PaginaOpaca { Muros, Cubiertas, Suelos };
 
 // Families of types, each with its count in Construccion.
-enum class FamiliaOpaca { MuroExt, MuroOtro };
+enum class FamiliaOpaca {
+  MuroExt,
+  MuroOtro,
+  // roofs
+  CubiertaHz,
+  CubiertaIncl,
+  CubiertaOtra,
+  // (end of roofs)
+};
 
 struct FilaOpaca {
   std::string_view slot;  // element slot name ("MuroExt1")
@@ -38,8 +48,24 @@ std::span<const FilaOpaca> FilasOpacas();
 // The rows of one page.
 std::span<const FilaOpaca> FilasDePagina(PaginaOpaca pagina);
 const FilaOpaca* FilaDeSlot(std::string_view slot);
+// Position of a row in FilasOpacas().
+std::size_t IndiceFila(const FilaOpaca& fila);
 
 // Number of types in use minus one of a family (0 = one type).
 int UltimoTipo(const Construccion& c, FamiliaOpaca f);
 // A row is in use when its type is within the family's count.
 bool FilaEnUso(const FilaOpaca& fila, const Construccion& c);
+
+// Picture (under bmp/) of a kind of element ("MuroExt", "TechoHz", "SueloTerr"
+// ...); "" for a kind the pages do not know.
+std::string_view ImagenDeClase(std::string_view clase);
+
+// Compositions (by index) of the rows of a family that fall out of use when
+// its count becomes `ultimoTipo`.
+std::vector<int> ComposicionesFueraDeUso(FamiliaOpaca familia, int ultimoTipo);
+// Whether any of those compositions, or any of `areas`, holds something the
+// user would lose.
+bool TiposConDatos(const Edificio& e, std::span<const int> composiciones, std::span<const float> areas);
+// Asks before the types of `elemento` ("muro", "cubierta" ...) being dropped
+// lose their data; true to go on.
+bool ConfirmaQuitarTipos(std::string_view elemento);

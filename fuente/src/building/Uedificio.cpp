@@ -184,6 +184,7 @@ void TDefEdificio::Construye() {
   (new QVBoxLayout(TSMuros))->addWidget(PMuros);
   ConstruyeMuros();
   (new QVBoxLayout(TSCubiertas))->addWidget(PTechos);
+  ConstruyeCubiertas();
   (new QVBoxLayout(TSSuelos))->addWidget(PSuelos);
   Image25 = platform::qt::Etiqueta("Image25", "");
   CBVisualizacion = platform::qt::Lista("CBVisualizacion");
@@ -225,6 +226,18 @@ void TDefEdificio::Construye() {
   PanelU = Panel("PanelU", this);
   Image13 = Nombrado(new QLabel(PanelU), "Image13");
   Image13->move(8, 8);
+  RBUreal = Nombrado(new QRadioButton("U reales de los cerramientos", PanelU), "RBUreal");
+  RBULider =
+      Nombrado(new QRadioButton("U referidas a las resistencias superficiales del elemento", PanelU), "RBULider");
+  RBUreal->setGeometry(8, 590, 260, 22);
+  RBULider->setGeometry(280, 590, 420, 22);
+  RBUreal->setChecked(true);
+  connect(RBUreal, &QRadioButton::toggled, this, [this](bool marcado) {
+    if (marcado) RBUrealClick();
+  });
+  connect(RBULider, &QRadioButton::toggled, this, [this](bool marcado) {
+    if (marcado) RBULiderClick();
+  });
   PanelAbrir = Panel("PanelAbrir", this);
   (new QVBoxLayout(PanelAbrir))->addWidget(new QLabel("Abriendo fichero ...................."));
   PanelAbrir->resize(300, 60);
@@ -477,6 +490,24 @@ void TDefEdificio::RGEdificioClick() {
     CargaPaginaHuecos();
   }
   ColoreaPaneles(estado_.EsquemaColor);
+}
+
+void TDefEdificio::RBUrealClick() {
+  Construccion c = Activo().GetConstruccion();
+  c.U_reales = "Si";
+  Activo().SetConstruccion(c);
+}
+
+void TDefEdificio::RBULiderClick() {
+  Construccion c = Activo().GetConstruccion();
+  c.U_reales = "No";
+  Activo().SetConstruccion(c);
+}
+
+void TDefEdificio::MuestraUReales() {
+  const bool reales = Activo().GetConstruccion().U_reales == "Si";
+  const QSignalBlocker b1(RBUreal), b2(RBULider);
+  (reales ? RBUreal : RBULider)->setChecked(true);
 }
 
 void TDefEdificio::ColoreaPaneles(const std::string& esquema) {

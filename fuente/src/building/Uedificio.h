@@ -20,7 +20,9 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "building/FilasOpacas.h"
 #include "building/PerfilesPagina.h"
 #include "building/TextosAyuda.h"
 
@@ -217,6 +219,22 @@ class TDefEdificio : public QDialog {
     QCheckBox* Reh = nullptr;
   };
   ControlesOpaco* Opaco(const std::string& slot);
+  // The U, name, database button and "Reh." box of a row, named after it.
+  ControlesOpaco& CreaControlesFila(const FilaOpaca& fila);
+  // A row's database button (database window, `carga`, composition shown) and the
+  // clicks on its U and name edits and on `otros` (kind picture, composition shown).
+  void ConectaFila(const FilaOpaca& fila, void (TDefEdificio::*carga)(), std::span<QWidget* const> otros = {});
+  // Selects a slot: the kind picture of its page and its composition.
+  void SeleccionaFila(const FilaOpaca& fila);
+  // A mouse press on `w` selects the slot of `fila`.
+  void SeleccionaAlPulsar(QWidget* w, const FilaOpaca& fila);
+  // Loads the picture of a kind into the kind picture of its page.
+  void MuestraImagenClase(PaginaOpaca pagina, const std::string& clase);
+  // By page (PaginaOpaca): the kind picture, the layers picture and the layers memo;
+  // each page fills its own when it is built.
+  QLabel* ImagenClasePagina[3] = {};
+  QLabel* ImagenCapasPagina[3] = {};
+  QPlainTextEdit* DatosCapasPagina[3] = {};
   QWidget* PaginaMuros = nullptr;
   QComboBox *CBMurosTipo = nullptr, *CBColorMuro = nullptr, *CBMurosOtrosTipo = nullptr;
   QComboBox *CBOriMuroL_N = nullptr, *CBOriMuroL_N2 = nullptr;
@@ -238,16 +256,46 @@ class TDefEdificio : public QDialog {
   QLabel *ImageMuro = nullptr, *ImageBaseDatosMuros = nullptr;
   QPlainTextEdit* DatosMuros = nullptr;
   QPushButton* BitBtn45 = nullptr;
-  ControlesOpaco ControlesOpacos[17];
+  std::vector<ControlesOpaco> ControlesOpacos = std::vector<ControlesOpaco>(FilasOpacas().size());
   std::string ZonaSinLimitesAvisada;  // a zone without limits is told once
   QWidget* ConstruyeMuros();
   // (end of walls page)
 
   // --- roofs page (Uedificio_cubiertas.cpp) ---
-  void CargaPaginaCubiertas() {}
-  void GuardaUCubiertas() {}
-  void GuardaAreasCubiertas() {}
-  void TSCubiertasShow() {}
+  void CargaPaginaCubiertas();
+  void GuardaUCubiertas();
+  void GuardaAreasCubiertas();
+  void TSCubiertasShow();
+  void ACUBIERTAH1Exit();
+  void UCUBIERTAH1Exit();
+  void CBCubiertaExt1Click();
+  void CBTechosHzTipoChange();
+  void CBTechosInclTipoChange();
+  void CBTechosOtrosTipoChange();
+  void RGLNATechoClick();
+  void RGLNATecho2Click();
+  void MuestraImagenCubierta(const std::string& clase) { MuestraImagenClase(PaginaOpaca::Cubiertas, clase); }
+  QComboBox *CBTechosHzTipo = nullptr, *CBColorCubiertas = nullptr, *CBTechosInclTipo = nullptr,
+            *CBTechosOtrosTipo = nullptr;
+  QGroupBox* GBTechosHzTipo[3] = {};     // GBTechosHzTipo1 to GBTechosHzTipo3
+  QGroupBox* GBTechosInclTipo[3] = {};   // GBTechosInclTipo1 to GBTechosInclTipo3
+  QGroupBox* GBTechosOtrosTipo[2] = {};  // GBTechosOtrosTipo1, GBTechosOtrosTipo2
+  // Horizontal slot k: total (ACUBIERTAH1, ACUBIERTAH12 ...) and shade (ACUBIERTAH2, ACUBIERTAH22 ...).
+  QLineEdit* AreaTechoHz[3][2] = {};
+  // Inclined slot k, columns N, O, SO, S, SE, E: total, then shade (ACUBIERTAN1, ACUBIERTAN1Sombra ...).
+  QLineEdit* AreaTechoIncl[3][6][2] = {};
+  // Other-roofs slot t: ceiling to the attic, attic roof, adiabatic roof, buried roof.
+  QLineEdit* AreaTechoOtro[2][4] = {};
+  QGroupBox *RGLNATecho = nullptr, *RGLNATecho2 = nullptr;
+  QButtonGroup *RGLNATechoItems = nullptr, *RGLNATecho2Items = nullptr;
+  QLineEdit *EUCTECubiertaOLocal = nullptr, *EUCTECubiertaOLocal2 = nullptr;
+  QLineEdit *EUmaxCTECubiertaExt = nullptr, *EUmaxCTECubiertaExtInc = nullptr, *EUmaxCTECubiertaOLocal = nullptr,
+            *EUmaxCTECubiertaTerreno = nullptr, *EUmaxCTECubiertaDUsoMedianera = nullptr,
+            *EUmaxCTECubiertaInteriorMUso = nullptr, *EUmaxCTECubiertaInteriorDUso = nullptr;
+  QWidget* PUDefectoCubiertasExistentes = nullptr;
+  QLabel *ImageTecho = nullptr, *ImageBaseDatosCubiertas = nullptr;
+  QPlainTextEdit* DatosCubiertas = nullptr;
+  QWidget* ConstruyeCubiertas();
   // (end of roofs page)
 
   // --- floors page (Uedificio_suelos.cpp) ---
@@ -443,6 +491,15 @@ class TDefEdificio : public QDialog {
   QPlainTextEdit* Memo1 = nullptr;
   QPushButton* BBPanelu = nullptr;
   // (end of help)
+
+  // --- U choice of the panel PanelU (Uedificio.cpp) ---
+  // "Si": the U values are used as entered; "No": converted to the element's surface resistances.
+  void RBUrealClick();
+  void RBULiderClick();
+  // Selects the button of the stored choice, running neither handler.
+  void MuestraUReales();
+  QRadioButton *RBUreal = nullptr, *RBULider = nullptr;
+  // (end of U choice)
 
   // --- window members of its own ---
   bool DibujoPuentesActivo = false;

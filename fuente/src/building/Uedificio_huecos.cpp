@@ -636,6 +636,10 @@ void TDefEdificio::TSHuecosShow() {
 
 void TDefEdificio::CargaPaginaHuecos() {
   ++CargasHuecos;
+  // The thermal-bridge page shows the building too, as its own show does.
+  CargaPaginaPuentes();
+  CargaLongitudesPuentes();
+  MuestraModoLongitudesPuentes();
   Edificio& e = Activo();
   const Localizacion loc = e.GetLocalizacion();
   const DatosGenerales dg = e.GetDatosGenerales();

@@ -74,7 +74,7 @@ class AlPulsar : public QObject {
 
 TDefEdificio::ControlesOpaco* TDefEdificio::Opaco(const std::string& slot) {
   const auto filas = FilasOpacas();
-  for (std::size_t i = 0; i < filas.size() && i < std::size(ControlesOpacos); ++i)
+  for (std::size_t i = 0; i < filas.size() && i < ControlesOpacos.size(); ++i)
     if (filas[i].slot == slot) return &ControlesOpacos[i];
   return nullptr;
 }
@@ -131,18 +131,7 @@ QWidget* TDefEdificio::ConstruyeMuros() {
 
   // One set of controls per row of the table, named after it.
   const auto filas = FilasDePagina(PaginaOpaca::Muros);
-  auto controles = [&](const FilaOpaca& f) -> ControlesOpaco& {
-    ControlesOpaco& c = *Opaco(std::string(f.slot));
-    c.U = Edit(std::string(f.editU).c_str(), "0");
-    c.U->setFixedWidth(60);
-    c.Nombre = Edit(std::string(f.editNombre).c_str(), "No definido");
-    platform::qt::SoloLectura(c.Nombre);
-    c.Boton = Nombrado(new QPushButton("..."), std::string(f.boton).c_str());
-    c.Boton->setToolTip("Base de datos de cerramientos");
-    c.Boton->setFixedWidth(28);
-    if (!f.casillaReh.empty()) c.Reh = Nombrado(new QCheckBox("Reh."), std::string(f.casillaReh).c_str());
-    return c;
-  };
+  auto controles = [this](const FilaOpaca& f) -> ControlesOpaco& { return CreaControlesFila(f); };
 
   const char* titulosExt[] = {"Ext. Tipo 1", "Ext. Tipo 2", "Ext.Tipo 3", "Ext.Tipo 4", "Ext.Tipo 5"};
   for (int k = 0; k < 5; ++k) {
@@ -243,6 +232,7 @@ QWidget* TDefEdificio::ConstruyeMuros() {
   derecha->setContentsMargins(0, 0, 0, 0);
   raiz->addWidget(columna, 0, Qt::AlignTop);
   ImageMuro = Etiqueta("ImageMuro", "");
+  ImagenClasePagina[static_cast<int>(PaginaOpaca::Muros)] = ImageMuro;
   ImageMuro->setFixedSize(153, 153);
   ImageMuro->setScaledContents(true);
   derecha->addWidget(ImageMuro);
@@ -251,6 +241,8 @@ QWidget* TDefEdificio::ConstruyeMuros() {
   ImageBaseDatosMuros->hide();
   derecha->addWidget(ImageBaseDatosMuros);
   DatosMuros = Nombrado(new QPlainTextEdit, "DatosMuros");
+  ImagenCapasPagina[static_cast<int>(PaginaOpaca::Muros)] = ImageBaseDatosMuros;
+  DatosCapasPagina[static_cast<int>(PaginaOpaca::Muros)] = DatosMuros;
   DatosMuros->setReadOnly(true);
   DatosMuros->setFixedWidth(300);
   DatosMuros->setMaximumHeight(160);
@@ -305,43 +297,28 @@ QWidget* TDefEdificio::ConstruyeMuros() {
     for (QLineEdit* e : fila) EnlazaAlSalir(e, &TDefEdificio::AMURON1Exit);
   for (std::size_t i = 0; i < filas.size(); ++i) {
     ControlesOpaco& c = ControlesOpacos[i];
-    const FilaOpaca& f = filas[i];
     EnlazaAlSalir(c.U, &TDefEdificio::UMURO1Exit);
     if (c.Reh) connect(c.Reh, &QCheckBox::clicked, this, [this] { CBMuroExt1Click(); });
-    const std::string slot(f.slot), clase(f.clase);
-    connect(c.Boton, &QPushButton::clicked, this, [this, slot] {
-      AbreBaseDatosMuros(slot);
-      CargaPaginaMuros();
-      AbreComposicion(slot);
-    });
-    for (QWidget* w : {static_cast<QWidget*>(c.U), static_cast<QWidget*>(c.Nombre)})
-      new AlPulsar(w, [this, slot, clase] {
-        MuestraImagenMuro(clase);
-        AbreComposicion(slot);
-      });
   }
-  auto alPulsarFila = [this](QWidget* w, std::string slot, std::string clase) {
-    new AlPulsar(w, [this, slot, clase] {
-      MuestraImagenMuro(clase);
-      AbreComposicion(slot);
-    });
-  };
-  for (int k = 0; k < 5; ++k)
-    for (QLineEdit* e : AreaMuroExt[k])
-      alPulsarFila(e, std::string(filas[static_cast<std::size_t>(k)].slot), "MuroExt");
+  for (int k = 0; k < 5; ++k) {
+    std::vector<QWidget*> areas(std::begin(AreaMuroExt[k]), std::end(AreaMuroExt[k]));
+    ConectaFila(filas[static_cast<std::size_t>(k)], &TDefEdificio::CargaPaginaMuros, areas);
+  }
   for (int t = 0; t < 2; ++t)
-    for (int r = 0; r < 4; ++r) {
+    for (int r = 0; r < 6; ++r) {
       const FilaOpaca& f = filas[static_cast<std::size_t>(5 + 6 * t + r)];
-      alPulsarFila(AreaMuroOtro[t][r], std::string(f.slot), std::string(f.clase));
+      std::vector<QWidget*> otros;
+      if (r < 4) otros.push_back(AreaMuroOtro[t][r]);
+      if (r == 2) otros.push_back(t == 0 ? ProfundidadMuro1 : ProfundidadMuro12);
+      ConectaFila(f, &TDefEdificio::CargaPaginaMuros, otros);
     }
-  alPulsarFila(ProfundidadMuro1, "MuroTerr1", "MuroTerr");
-  alPulsarFila(ProfundidadMuro12, "MuroTerr2", "MuroTerr");
+  const FilaOpaca* muro1 = FilaDeSlot("MuroExt1");
   for (QLineEdit* e : {ProfundidadMuro1, ProfundidadMuro12}) EnlazaAlSalir(e, &TDefEdificio::UMURO1Exit);
   for (QLineEdit* e :
        {EUCTEMuroOLocal, EUCTEMuroTerreno, EUCTEMuroOLocal2, EUCTEMuroTerreno2, EUmaxCTEMuroOLocal, EUmaxCTEMuroTerreno,
         EUmaxCTEMuroDDUsoMedianera, EUmaxCTEMuroInteriorMUso, EUmaxCTEMuroInteriorDUso, EUmaxCTEMuroExterior}) {
     EnlazaAlSalir(e, &TDefEdificio::UMURO1Exit);
-    alPulsarFila(e, "MuroExt1", "MuroExt");
+    SeleccionaAlPulsar(e, *muro1);
   }
   connect(CBMurosTipo, &QComboBox::currentIndexChanged, this, [this] { CBMurosTipoChange(); });
   connect(CBColorMuro, &QComboBox::currentIndexChanged, this, [this] { CBMurosTipoChange(); });
@@ -365,9 +342,17 @@ void TDefEdificio::TSMurosShow() {
 
 void TDefEdificio::MuestraCasillasReh(const std::string& accion, const std::string& pagina) {
   if (accion != "Aparecer" && accion != "Ocultar") return;
-  if (pagina != "Muros") return;  // the roofs, floors and windows pages add their boxes
-  for (ControlesOpaco& c : ControlesOpacos)
-    if (c.Reh) c.Reh->setVisible(accion == "Aparecer");
+  PaginaOpaca p{};
+  if (pagina == "Muros")
+    p = PaginaOpaca::Muros;
+  else if (pagina == "Cubiertas")
+    p = PaginaOpaca::Cubiertas;
+  else if (pagina == "Suelos")
+    p = PaginaOpaca::Suelos;
+  else
+    return;  // the windows page has boxes of its own
+  for (const FilaOpaca& f : FilasDePagina(p))
+    if (QCheckBox* c = ControlesOpacos[IndiceFila(f)].Reh) c->setVisible(accion == "Aparecer");
 }
 
 void TDefEdificio::CargaPaginaMuros() {
@@ -588,27 +573,6 @@ void TDefEdificio::UMURO1Exit() {
   CargaPaginaMuros();
 }
 
-namespace {
-
-// Whether a type about to be dropped holds anything the user would lose.
-bool TieneDatos(const Edificio& e, std::initializer_list<int> indices, std::initializer_list<float> areas) {
-  for (float a : areas)
-    if (a != 0) return true;
-  for (int s : indices) {
-    const composicion& c = *e.GetComposicion(s);
-    if (c.NumCapas() > 0 || c.U != 0) return true;
-  }
-  return false;
-}
-
-bool ConfirmaQuitarTipos() {
-  const auto r = platform::dialog().askSave(
-      "Confirmación", "Se borrarán las áreas y las composiciones de los tipos de muro que se quitan. ¿Continuar?");
-  return r == platform::SaveAnswer::Ok;
-}
-
-}  // namespace
-
 void TDefEdificio::CBMurosTipoChange() {
   Edificio& e = Activo();
   Construccion c = e.GetConstruccion();
@@ -619,9 +583,10 @@ void TDefEdificio::CBMurosTipoChange() {
   for (int k = nuevo + 1; k <= c.UltimoTipoMuroExt && k < 5; ++k) {
     for (float v : z.AreaMuroExt[k]) pierde = pierde || v != 0;
     for (float v : z.AreaMuroExtVar[k]) pierde = pierde || v != 0;
-    pierde = pierde || TieneDatos(e, {k}, {});
+    const int comp[] = {k};
+    pierde = pierde || TiposConDatos(e, comp, {});
   }
-  if (pierde && !ConfirmaQuitarTipos()) {
+  if (pierde && !ConfirmaQuitarTipos("muro")) {
     const QSignalBlocker b(CBMurosTipo);
     CBMurosTipo->setCurrentIndex(c.UltimoTipoMuroExt);
     return;
@@ -645,10 +610,10 @@ void TDefEdificio::CBMurosOtrosTipoChange() {
   const int nuevo = CBMurosOtrosTipo->currentIndex();
   constexpr int kSlotsTipo2[] = {6, 8, 10, 47, 13, 14};
   if (nuevo < 1 && c.UltimoTipoMuroOtro >= 1) {
-    const bool pierde =
-        TieneDatos(e, {6, 8, 10, 47, 13, 14},
-                   {z.AreaMuroOtroLocal[1], z.AreaMuroOtroLocalExt[1], z.AreaMuroTerreno[1], z.AreaMuroAdiabatico[1]});
-    if (pierde && !ConfirmaQuitarTipos()) {
+    const float areas[] = {z.AreaMuroOtroLocal[1], z.AreaMuroOtroLocalExt[1], z.AreaMuroTerreno[1],
+                           z.AreaMuroAdiabatico[1]};
+    const bool pierde = TiposConDatos(e, kSlotsTipo2, areas);
+    if (pierde && !ConfirmaQuitarTipos("muro")) {
       const QSignalBlocker b(CBMurosOtrosTipo);
       CBMurosOtrosTipo->setCurrentIndex(c.UltimoTipoMuroOtro);
       return;
@@ -689,12 +654,16 @@ void TDefEdificio::AbreComposicion(const std::string& slot) {
   const int i = TFunBas::IndiceElemento(slot);
   if (i < 0) return;
   const composicion& comp = *Activo().GetComposicion(i);
-  // The walls page shows its own slots (the floors page opens two wall slots too).
-  QLabel* imagen = ImageBaseDatosMuros;
-  QPlainTextEdit* caja = DatosMuros;
-  if (comp.NumCapas() == 0) {
-    ImageBaseDatosMuros->hide();
-    DatosMuros->hide();
+  // Each slot is shown on the page of its row (the floors page holds two wall slots too).
+  const FilaOpaca* fila = FilaDeSlot(slot);
+  const int pagina = static_cast<int>(fila ? fila->pagina : PaginaOpaca::Muros);
+  QLabel* imagen = ImagenCapasPagina[pagina];
+  QPlainTextEdit* caja = DatosCapasPagina[pagina];
+  if (comp.NumCapas() == 0 || !imagen || !caja) {
+    for (QLabel* l : ImagenCapasPagina)
+      if (l) l->hide();
+    for (QPlainTextEdit* m : DatosCapasPagina)
+      if (m) m->hide();
     return;
   }
   imagen->show();
@@ -721,17 +690,49 @@ void TDefEdificio::AbreBaseDatosMuros(const std::string& slot) {
   platform::qt::showModal(ventana);
 }
 
-void TDefEdificio::MuestraImagenMuro(const std::string& clase) {
-  const char* fichero = nullptr;
-  if (clase == "MuroExt")
-    fichero = "1Planofachada.bmp";
-  else if (clase == "MuroOtro")
-    fichero = "MuroOtro.bmp";
-  else if (clase == "MuroTerr")
-    fichero = "MuroTerreno.bmp";
-  else if (clase == "MuroAdi" || clase == "MuroInt")
-    fichero = "Blancolimpio.bmp";
-  if (fichero) platform::qt::MuestraImagen(ImageMuro, estado_.CarpetaPrograma / "bmp" / fichero);
+void TDefEdificio::MuestraImagenMuro(const std::string& clase) { MuestraImagenClase(PaginaOpaca::Muros, clase); }
+
+void TDefEdificio::MuestraImagenClase(PaginaOpaca pagina, const std::string& clase) {
+  const std::string_view fichero = ImagenDeClase(clase);
+  QLabel* destino = ImagenClasePagina[static_cast<int>(pagina)];
+  if (!fichero.empty() && destino)
+    platform::qt::MuestraImagen(destino, estado_.CarpetaPrograma / "bmp" / std::string(fichero));
+}
+
+TDefEdificio::ControlesOpaco& TDefEdificio::CreaControlesFila(const FilaOpaca& f) {
+  ControlesOpaco& c = ControlesOpacos[IndiceFila(f)];
+  c.U = Edit(std::string(f.editU).c_str(), "0");
+  c.U->setFixedWidth(60);
+  c.Nombre = Edit(std::string(f.editNombre).c_str(), "No definido");
+  platform::qt::SoloLectura(c.Nombre);
+  c.Boton = Nombrado(new QPushButton("..."), std::string(f.boton).c_str());
+  c.Boton->setToolTip(f.pagina == PaginaOpaca::Muros ? "Base de datos de cerramientos" : "Acceso a base de datos");
+  c.Boton->setFixedWidth(28);
+  if (!f.casillaReh.empty()) c.Reh = Nombrado(new QCheckBox("Reh."), std::string(f.casillaReh).c_str());
+  return c;
+}
+
+void TDefEdificio::SeleccionaFila(const FilaOpaca& fila) {
+  MuestraImagenClase(fila.pagina, std::string(fila.clase));
+  AbreComposicion(std::string(fila.slot));
+}
+
+void TDefEdificio::ConectaFila(const FilaOpaca& fila, void (TDefEdificio::*carga)(), std::span<QWidget* const> otros) {
+  ControlesOpaco& c = ControlesOpacos[IndiceFila(fila)];
+  const FilaOpaca* f = &fila;
+  connect(c.Boton, &QPushButton::clicked, this, [this, f, carga] {
+    AbreBaseDatosMuros(std::string(f->slot));
+    (this->*carga)();
+    AbreComposicion(std::string(f->slot));
+  });
+  for (QWidget* w : {static_cast<QWidget*>(c.U), static_cast<QWidget*>(c.Nombre)}) SeleccionaAlPulsar(w, fila);
+  for (QWidget* w : otros)
+    if (w) SeleccionaAlPulsar(w, fila);
+}
+
+void TDefEdificio::SeleccionaAlPulsar(QWidget* w, const FilaOpaca& fila) {
+  const FilaOpaca* f = &fila;
+  new AlPulsar(w, [this, f] { SeleccionaFila(*f); });
 }
 
 void TDefEdificio::MuestraUAconsejado() {

@@ -213,6 +213,7 @@ void TDefEdificio::CargaPaginaPuentes() {
   PonNumero(ESAcond, zona.Suelo_habitable_m2, 1);
   DibujaPuentesTipicos();
   DibujoPuentesActivo = true;
+  MuestraUReales();
   ColoreaPaneles(estado_.EsquemaColor);
 }
 

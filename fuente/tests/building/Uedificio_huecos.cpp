@@ -258,6 +258,10 @@ TEST(UedificioHuecos, UnUDeMuroMueveKYSuMarca) {
   Recinto& z = *p.Activo().GetRecinto(0);
   z.AreaMuroExt[0][3] = 100;
   z.Volumen_total_m3 = 300;
+  // No thermal bridges: the page's load would otherwise estimate their lengths into K.
+  Construccion c = p.Activo().GetConstruccion();
+  c.Longitud_puentes_termicos_modo = "Facilitados";
+  p.Activo().SetConstruccion(c);
   p.Activo().GetComposicion(0)->U = 0.40f;
   p.w->CargaPaginaHuecos();
   EXPECT_EQ(T(p.w->EKlimCTEEdificio), "0,400");
