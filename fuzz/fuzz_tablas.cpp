@@ -20,6 +20,7 @@
 #include "engine/TablaHoraria.h"
 #include "model/BaseCalculo.h"
 #include "model/RegistrosEdificio.h"
+#include "systems/CatalogoEquipos.h"
 
 namespace {
 
@@ -81,6 +82,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       fuzz::Comprueba(LeeFicheroCertificador(copia, leido, &error) && leido.Nombre == "Nombre",
                       "a stored certifier does not read back");
     }
+  }
+
+  // The equipment catalogue: never ends the program; every lookup runs on what it read.
+  {
+    const sistemas::CatalogoEquipos c = sistemas::CatalogoEquipos::Lee(tabla);
+    for (const auto& m : c.Marcas())
+      for (const auto& g : m.grupos)
+        for (const auto& t : g.tipos) {
+          c.MarcasCon(g.nombre, t.nombre);
+          c.ListaModelos(m.nombre, g.nombre, t.nombre);
+          c.Modelos(g.nombre, t.nombre, m.nombre);
+          CamposInstalacion inst;
+          for (int n = 0; n <= static_cast<int>(t.modelos.size()) + 1; ++n)
+            c.CargaModelo(n, m.nombre, g.nombre, t.nombre, inst);
+        }
   }
 
   // The calculation's tables.

@@ -29,6 +29,7 @@
 #include "model/EstadoPrograma.h"
 #include "platform/qt/Controles.h"
 #include "platform/qt/QtDialog.h"
+#include "systems/CatalogoEquipos.h"
 
 using platform::qt::Edit;
 using platform::qt::Etiqueta;
@@ -542,6 +543,11 @@ void TbdEquipos::Prepara(int generador) {
 
 void AbreCurvasEquipo(EstadoPrograma& estado, int sistema, int instalacion, int generador, QWidget* parent) {
   TbdEquipos ventana(estado, sistema, instalacion, parent);
+  // The catalogue is read only when the (hidden) brand list asks for it.
+  ventana.ModelosCatalogo = [carpeta = estado.CarpetaPrograma](const std::string& grupo, const std::string& tipo,
+                                                               const std::string& marca) {
+    return sistemas::CatalogoEquipos::DePrograma(carpeta)->Modelos(grupo, tipo, marca);
+  };
   ventana.Prepara(generador);
   platform::qt::showModal(ventana);
 }

@@ -10,6 +10,7 @@ import argparse
 
 import tabla_capitales
 import tabla_construcciones
+import tabla_equipos
 import tabla_coeftransf
 import tabla_klimite
 import tabla_localidades
@@ -34,3 +35,4 @@ if __name__ == "__main__":
     tabla_valormaximou.genera(args.oficial)
     tabla_klimite.genera(args.oficial)
     tabla_construcciones.genera()
+    tabla_equipos.genera()
