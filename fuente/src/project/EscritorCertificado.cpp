@@ -2,6 +2,8 @@
 
 #include <system_error>
 
+#include "engine/contabilidad/Escala.h"
+#include "engine/contabilidad/Letras.h"
 #include "model/Edificio.h"
 #include "model/EstadoPrograma.h"
 #include "platform/ValidaEsquema.h"
@@ -80,6 +82,34 @@ std::string MotivoSinResultados(const EstadoPrograma& estado, const Edificio& ed
   return {};
 }
 
+std::string MotivoSinCalificacion(const Edificio& edificio) {
+  namespace C = engine::contabilidad;
+  const CalculoBase* calc = edificio.GetCalculoBase();
+  if (calc == nullptr) return {};
+  const BaseCalculo& bc = calc->GetBaseCalculo();
+  const DatosGenerales dg = edificio.GetDatosGenerales();
+  const std::string zona = edificio.GetLocalizacion().zona_temperatura;
+  // The two global letters and their scales are the ones the schema requires.
+  const struct {
+    C::Indicador indicador;
+    const std::string& letra;
+  } globales[] = {{C::Indicador::EPGlobal, bc.LetraEPTotal}, {C::Indicador::EmisionesGlobal, bc.LetraEmiTotal}};
+  std::string motivo;
+  for (const auto& g : globales) {
+    if (!g.letra.empty() && C::EscalaEstablecida(bc.LimitesCalificacion, C::ColumnaEscala(g.indicador))) continue;
+    if (!motivo.empty()) motivo += "\n";
+    const std::string nombre(C::NombreIndicador(g.indicador));
+    if (dg.Tipologia_edificio >= 3)
+      motivo += "No hay calificación del indicador " + nombre +
+                ": el edificio no tiene los resultados de su edificio de referencia.";
+    else
+      motivo += "No hay escala de calificación establecida para la zona climática \"" + zona + "\" (" +
+                std::string(C::TipoEscala(dg.Tipologia_edificio)) + ") en el indicador " + nombre + ".";
+  }
+  if (!motivo.empty()) motivo += "\nEl certificado exige esa calificación: no se ha escrito ningún fichero.";
+  return motivo;
+}
+
 std::filesystem::path RutaEsquemaCertificado(const std::filesystem::path& carpetaPrograma) {
   return carpetaPrograma / "database" / kEsquema;
 }
@@ -92,6 +122,7 @@ bool GuardaCertificadoXML(const std::filesystem::path& ruta, const EstadoProgram
     return false;
   };
   if (std::string motivo = MotivoSinResultados(estado, edificio); !motivo.empty()) return falla(motivo);
+  if (std::string motivo = MotivoSinCalificacion(edificio); !motivo.empty()) return falla(motivo);
   const std::filesystem::path esquema = RutaEsquemaCertificado(estado.CarpetaPrograma);
   std::error_code ec;
   if (!std::filesystem::is_regular_file(esquema, ec))

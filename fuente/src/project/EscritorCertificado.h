@@ -17,6 +17,12 @@ const EscritorSeccionesCertificado& EscritorCertificado();
 // or the building has no completed run of its own); empty when it has.
 std::string MotivoSinResultados(const EstadoPrograma& estado, const Edificio& edificio);
 
+// Why the certificate of `edificio` cannot be written although it has results: a global
+// letter that the schema requires is missing (a residential zone and type without an
+// established scale, naming them and the indicator; a tertiary building without its
+// reference). Empty when both global letters and scales are there.
+std::string MotivoSinCalificacion(const Edificio& edificio);
+
 // The official schema shipped in the program folder.
 std::filesystem::path RutaEsquemaCertificado(const std::filesystem::path& carpetaPrograma);
 

@@ -64,8 +64,8 @@ void EscribeMedidasDeMejora(XmlNode& raiz, const Contexto& c) {
     Numero(demanda, "Calefaccion", e.DemandaCale[k], 2);
     Numero(demanda, "Refrigeracion", e.DemandaRef[k], 2);
     XmlNode letrasDemanda = m.addChild("CalificacionDemanda");
-    Texto(letrasDemanda, "Calefaccion", e.LetraDemandaCale[k]);
-    Texto(letrasDemanda, "Refrigeracion", e.LetraDemandaRef[k] == "( - )" ? "A" : e.LetraDemandaRef[k]);
+    LetraOpcional(letrasDemanda, "Calefaccion", e.LetraDemandaCale[k]);
+    LetraOpcional(letrasDemanda, "Refrigeracion", LetraRefrigeracion(e.LetraDemandaRef[k]));
     XmlNode energiaFinal = m.addChild("EnergiaFinal");
     Numero(energiaFinal, "Global", e.EnergiaFinalTotal[k], 2);
 
@@ -90,9 +90,9 @@ void EscribeMedidasDeMejora(XmlNode& raiz, const Contexto& c) {
       Numero(v, "ACS", (*b.acs)[k], 2);
       XmlNode l = m.addChild(b.letras);
       Texto(l, "Global", (*b.lGlobal)[k]);
-      Texto(l, "Calefaccion", (*b.lCal)[k]);
-      Texto(l, "Refrigeracion", (*b.lRef)[k] == "( - )" ? "A" : (*b.lRef)[k]);
-      Texto(l, "ACS", (*b.lACS)[k]);
+      LetraOpcional(l, "Calefaccion", (*b.lCal)[k]);
+      LetraOpcional(l, "Refrigeracion", LetraRefrigeracion((*b.lRef)[k]));
+      LetraOpcional(l, "ACS", (*b.lACS)[k]);
     }
   }
 }

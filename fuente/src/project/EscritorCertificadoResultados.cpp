@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 
+#include "engine/contabilidad/Letras.h"
 #include "project/EscritorCertificadoSecciones.h"
 
 using platform::XmlNode;
@@ -227,10 +228,13 @@ void EscribeEmisionesCO2(XmlNode& raiz, const Contexto& c) {
   Numero(s, "ACS", acs, 2);
 }
 
-namespace {
-
-// A cooling indicator that is not rated in the climate zone is written as "A".
 std::string LetraRefrigeracion(const std::string& letra) { return letra == "( - )" ? "A" : letra; }
+
+void LetraOpcional(XmlNode& padre, std::string_view nombre, const std::string& letra) {
+  if (!letra.empty()) Texto(padre, nombre, letra);
+}
+
+namespace {
 
 void Escala(XmlNode& padre, const char* nombre, const BaseCalculo& bc, int columna) {
   XmlNode e = padre.addChild(nombre);
@@ -240,29 +244,35 @@ void Escala(XmlNode& padre, const char* nombre, const BaseCalculo& bc, int colum
            2);
 }
 
+void EscalaOpcional(XmlNode& padre, const char* nombre, const BaseCalculo& bc, int columna) {
+  if (engine::contabilidad::EscalaEstablecida(bc.LimitesCalificacion, columna)) Escala(padre, nombre, bc, columna);
+}
+
 }  // namespace
 
 void EscribeCalificacion(XmlNode& raiz, const Contexto& c) {
   const BaseCalculo& bc = c.bc;
+  // The global letters and scales are required; the writer refuses a building without
+  // them before anything is written.
   XmlNode s = raiz.addChild("Calificacion");
   XmlNode emisiones = s.addChild("EmisionesCO2");
   Texto(emisiones, "Global", bc.LetraEmiTotal);
-  Texto(emisiones, "Calefaccion", bc.LetraEmiCalef);
-  Texto(emisiones, "Refrigeracion", LetraRefrigeracion(bc.LetraEmiRefrig));
-  Texto(emisiones, "ACS", bc.LetraEmiACS);
+  LetraOpcional(emisiones, "Calefaccion", bc.LetraEmiCalef);
+  LetraOpcional(emisiones, "Refrigeracion", LetraRefrigeracion(bc.LetraEmiRefrig));
+  LetraOpcional(emisiones, "ACS", bc.LetraEmiACS);
   Escala(emisiones, "EscalaGlobal", bc, LimiteBC::EmisionesTotales);
 
   XmlNode demanda = s.addChild("Demanda");
-  Texto(demanda, "Calefaccion", bc.LetraDemCalef);
-  Texto(demanda, "Refrigeracion", LetraRefrigeracion(bc.LetraDemRefrig));
-  Escala(demanda, "EscalaCalefaccion", bc, LimiteBC::DemandaCalefaccion);
-  Escala(demanda, "EscalaRefrigeracion", bc, LimiteBC::DemandaRefrigeracion);
+  LetraOpcional(demanda, "Calefaccion", bc.LetraDemCalef);
+  LetraOpcional(demanda, "Refrigeracion", LetraRefrigeracion(bc.LetraDemRefrig));
+  EscalaOpcional(demanda, "EscalaCalefaccion", bc, LimiteBC::DemandaCalefaccion);
+  EscalaOpcional(demanda, "EscalaRefrigeracion", bc, LimiteBC::DemandaRefrigeracion);
 
   XmlNode primaria = s.addChild("EnergiaPrimariaNoRenovable");
   Texto(primaria, "Global", bc.LetraEPTotal);
-  Texto(primaria, "Calefaccion", bc.LetraEPCalef);
-  Texto(primaria, "Refrigeracion", LetraRefrigeracion(bc.LetraEPRefrig));
-  Texto(primaria, "ACS", bc.LetraEPACS);
+  LetraOpcional(primaria, "Calefaccion", bc.LetraEPCalef);
+  LetraOpcional(primaria, "Refrigeracion", LetraRefrigeracion(bc.LetraEPRefrig));
+  LetraOpcional(primaria, "ACS", bc.LetraEPACS);
   Escala(primaria, "EscalaGlobal", bc, LimiteBC::CEPtotal);
 }
 

@@ -62,6 +62,10 @@ struct Contexto {
 // Value elements: the value is the element's text (UTF-8).
 void Texto(platform::XmlNode& padre, std::string_view nombre, std::string_view valor);
 void Numero(platform::XmlNode& padre, std::string_view nombre, double valor, int decimales);
+// A partial rating letter, which the schema lets go: left out when the indicator has none.
+void LetraOpcional(platform::XmlNode& padre, std::string_view nombre, const std::string& letra);
+// A cooling indicator that is not rated in the climate zone ("( - )") is written as "A".
+std::string LetraRefrigeracion(const std::string& letra);
 
 void EscribeDatosDelCertificador(platform::XmlNode& raiz, const Contexto& c);
 void EscribeIdentificacionEdificio(platform::XmlNode& raiz, const Contexto& c);

@@ -1,5 +1,6 @@
 #include "results/Certificacion.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/calculo.h"
@@ -74,6 +75,16 @@ void Cierra(EstadoPrograma& estado, calculo& c, bool referenciaValida) {
 
 }  // namespace
 
+std::array<float, 3> DemandasReferencia(const BaseCalculo& b) {
+  float cal = 0.0f, ref = 0.0f, acs = 0.0f;
+  for (std::size_t m = 1; m <= 12; ++m) {
+    cal -= b.Mes(M::DemandaCalefaccion)[m];
+    ref += b.Mes(M::DemandaRefrigeracion)[m];
+    acs += b.Mes(M::DemandaACS)[m];
+  }
+  return {cal, ref, acs};
+}
+
 float IluminacionAnual(EstadoPrograma& estado) {
   Edificio& e = *estado.EdificioActivo();
   calculo& c = *e.GetCalculo();
@@ -117,16 +128,8 @@ ResultadoCertificacion Certifica(EstadoPrograma& estado, const std::function<voi
     cr->PonEscribeTablaHoraria(false);  // the building's run writes the table the user sees
     const bool hecho = cr->DatosValidos() && Corre(*cr, estado, progreso, 0.0f, 0.5f, r);
     if (hecho) {
-      const BaseCalculo& b = cr->GetBaseCalculo();
-      float cal = 0.0f, ref1 = 0.0f, acs = 0.0f;
-      for (std::size_t m = 1; m <= 12; ++m) {
-        cal -= b.Mes(M::DemandaCalefaccion)[m];
-        ref1 += b.Mes(M::DemandaRefrigeracion)[m];
-        acs += b.Mes(M::DemandaACS)[m];
-      }
-      ref[0] = cal;
-      ref[1] = ref1;
-      ref[2] = acs;
+      const std::array<float, 3> d = DemandasReferencia(cr->GetBaseCalculo());
+      std::copy(d.begin(), d.end(), ref.begin());
     }
     g.Descarta("Referencia");
     RestauraActivo(g, viejo);

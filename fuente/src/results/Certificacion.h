@@ -4,6 +4,7 @@
 // and discarded), then the building itself, its lighting and the reference systems. It
 // touches no window, so it can run on a worker thread while the program waits for it.
 
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "engine/ContextoCalculo.h"
 
 struct EstadoPrograma;
+struct BaseCalculo;
 
 namespace resultados {
 
@@ -30,6 +32,10 @@ ResultadoCertificacion Certifica(EstadoPrograma& estado, const std::function<voi
 // lighting and, for a tertiary use, the reference systems of the figures kept from the
 // last reference run.
 ResultadoCertificacion Recertifica(EstadoPrograma& estado, const std::function<void(float)>& progreso = {});
+
+// Heating (booked negative, given as a quantity), cooling and hot-water demand of a
+// reference run: the months 1 to 12 summed in month order, in single precision.
+std::array<float, 3> DemandasReferencia(const BaseCalculo& b);
 
 // Yearly lighting electricity per m2 of the active building's last load, with its CO2 and
 // primary energy stored in its record.

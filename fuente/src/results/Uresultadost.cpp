@@ -83,6 +83,10 @@ void TResultadosT::Construye() {
   boton("SBDuplicar", "Crear edificio mejorado (duplica actual)", QStyle::SP_FileDialogNewFolder,
         &TResultadosT::SBDuplicarClick);
   boton("SBImpresor", "Imprimir", QStyle::SP_FileDialogDetailedView, &TResultadosT::SBImpresorClick);
+  barra->addSpacing(12);
+  // The window's own caption, spelled as it stands.
+  Label35 = Nombrado(new QLabel("Si se vuelve a certificartarda 15 segundos", this), "Label35");
+  barra->addWidget(Label35);
   barra->addStretch(1);
   auto* caja = platform::qt::GrupoRadio("RGEdificio", "Edificio", {"Base", "Mejorado"}, RGEdificio, this);
   GrupoEdificio = caja;

@@ -118,6 +118,7 @@ class TResultadosT : public QDialog {
   QProgressBar* CGauge1 = nullptr;
   QPushButton* BitBtn6 = nullptr;
   QPushButton* BitBtn15 = nullptr;
+  QLabel* Label35 = nullptr;
   QWidget* PanelDIZOva = nullptr;
   QWidget* TabSheet3 = nullptr;
   QWidget* TabSheet1 = nullptr;

@@ -160,7 +160,6 @@ QWidget* TResultadosT::ConstruyeResultados() {
   BitBtn15 = Nombrado(new QPushButton("Volver a certificar ", w), "BitBtn15");
   connect(BitBtn15, &QPushButton::clicked, this, [this] { BitBtn15Click(); });
   arriba->addWidget(BitBtn15);
-  arriba->addWidget(Nombrado(new QLabel("Si se vuelve a certificar tarda 15 segundos", w), "Label35"));
   BitBtn6 = Nombrado(new QPushButton(QString::fromUtf8("Genera el fichero para la administración"), w), "BitBtn6");
   connect(BitBtn6, &QPushButton::clicked, this, [this] { BitBtn6Click(); });
   arriba->addWidget(BitBtn6);

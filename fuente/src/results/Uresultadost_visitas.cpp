@@ -18,6 +18,7 @@
 #include "model/EstadoPrograma.h"
 #include "platform/Dialog.h"
 #include "platform/qt/Controles.h"
+#include "project/EscritorCertificado.h"
 #include "results/Notas.h"
 #include "results/Uresultadost.h"
 
@@ -209,6 +210,15 @@ void TResultadosT::BitBtn6Click() {
         "AVISO", "No se genera el fichero. Faltan datos generales obligatorios del edificio y(o del certificador",
         platform::Icon::Warning);
     return;
+  }
+  // A building the certificate cannot rate is refused before a file name is asked for.
+  const GestorEdifActivo& g = *estado_.GestorEdificios;
+  for (const Edificio* e : {g.m_viejo.get(), g.m_nuevo.get()}) {
+    if (e == nullptr) continue;
+    if (const std::string motivo = MotivoSinCalificacion(*e); !motivo.empty()) {
+      platform::dialog().message("AVISO", "No se genera el fichero. " + motivo, platform::Icon::Warning);
+      return;
+    }
   }
   CopiaTextosVisitas();
   estado_.EscribeCertificado = true;

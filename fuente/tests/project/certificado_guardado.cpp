@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 
 #include "Rutas.h"
 #include "certificado_resultados.h"
@@ -117,7 +118,7 @@ TEST_F(GuardadoCertificado, GoldenFilesOfTheFixtureBuildingsAreValid) {
 TEST_F(GuardadoCertificado, AnInvalidCertificateIsRefusedWithTheSchemasComplaint) {
   Abre(ejemplos::FicheroEjemploResidencial());
   pruebas::writeFile(dir / "casa_certi.xml", "anterior");
-  Resultados(Base()).LetraEPTotal.clear();  // a required rating letter is missing
+  Resultados(Base()).LetraEPTotal = "Z";  // not a rating letter
   const std::filesystem::path abierto = estado.FicheroProyecto;
   EXPECT_FALSE(Guarda("casa.xml"));
   EXPECT_EQ(pruebas::readFile(dir / "casa_certi.xml"), "anterior");
@@ -129,6 +130,66 @@ TEST_F(GuardadoCertificado, AnInvalidCertificateIsRefusedWithTheSchemasComplaint
   EXPECT_NE(texto.find("Línea "), std::string::npos) << texto;
   EXPECT_NE(texto.find("[A-G]"), std::string::npos) << texto;
   EXPECT_EQ(estado.FicheroProyecto, abierto);  // the save is not reported as done
+}
+
+// The partial letters and the demand scales may be left out; the global letters and
+// scales may not, and their absence is said before anything is written.
+TEST_F(GuardadoCertificado, LettersWithoutAScaleAreLeftOutOrRefused) {
+  Abre(ejemplos::FicheroEjemploResidencial());
+  BaseCalculo& bc = Resultados(Base());
+  for (std::string* l : {&bc.LetraDemCalef, &bc.LetraDemRefrig, &bc.LetraEmiCalef, &bc.LetraEmiRefrig, &bc.LetraEmiACS,
+                         &bc.LetraEPCalef, &bc.LetraEPRefrig, &bc.LetraEPACS})
+    l->clear();
+  for (auto& fila : bc.LimitesCalificacion)
+    fila[LimiteBC::DemandaCalefaccion] = fila[LimiteBC::DemandaRefrigeracion] = 0;
+  ASSERT_TRUE(Guarda("casa.xml")) << (rec.texts().empty() ? "" : rec.texts().front());
+  const platform::SchemaValidation v =
+      platform::validateAgainstSchema(dir / "casa_certi.xml", RutaEsquemaCertificado(estado.CarpetaPrograma));
+  EXPECT_TRUE(v.valid) << (v.issues.empty() ? "" : v.issues.front().message);
+  const std::string escrito = pruebas::readFile(dir / "casa_certi.xml");
+  const std::string calificacion =
+      escrito.substr(escrito.find("<Calificacion>"), escrito.find("</Calificacion>") - escrito.find("<Calificacion>"));
+  for (const char* ausente : {"<Calefaccion>", "<Refrigeracion>", "<ACS>", "<EscalaCalefaccion>"})
+    EXPECT_EQ(calificacion.find(ausente), std::string::npos) << ausente;
+  EXPECT_NE(calificacion.find("<EscalaGlobal>"), std::string::npos);
+
+  const std::string zona = Base()->GetLocalizacion().zona_temperatura;
+  struct Caso {
+    const char* nombre;
+    std::function<void(BaseCalculo&, DatosGenerales&)> quita;
+    std::vector<std::string> dice;
+  };
+  const Caso casos[] = {
+      {"no primary energy scale",
+       [](BaseCalculo& b, DatosGenerales&) {
+         for (auto& fila : b.LimitesCalificacion) fila[LimiteBC::CEPtotal] = 0;
+       },
+       {"No hay escala de calificación establecida para la zona climática \"" + zona + "\"",
+        "energía primaria no renovable global", "no se ha escrito"}},
+      {"no global CO2 letter",
+       [](BaseCalculo& b, DatosGenerales&) { b.LetraEmiTotal.clear(); },
+       {"emisiones de CO2 globales"}},
+      {"tertiary without its reference",
+       [](BaseCalculo& b, DatosGenerales& dg) {
+         dg.Tipologia_edificio = 4;
+         b.LetraEPTotal.clear();
+       },
+       {"edificio de referencia", "energía primaria no renovable global"}},
+  };
+  for (const Caso& c : casos) {
+    Abre(ejemplos::FicheroEjemploResidencial());
+    DatosGenerales dg = Base()->GetDatosGenerales();
+    c.quita(Resultados(Base()), dg);
+    Base()->SetDatosGenerales(dg);
+    pruebas::writeFile(dir / "casa_certi.xml", "anterior");
+    EXPECT_FALSE(Guarda("casa.xml")) << c.nombre;
+    EXPECT_EQ(pruebas::readFile(dir / "casa_certi.xml"), "anterior") << c.nombre;
+    EXPECT_FALSE(std::filesystem::exists(dir / "casa_certi.xml.nuevo")) << c.nombre;
+    ASSERT_EQ(rec.messages.size(), 1u) << c.nombre;
+    for (const std::string& d : c.dice)
+      EXPECT_NE(rec.messages[0].text.find(d), std::string::npos) << rec.messages[0].text;
+    EXPECT_EQ(rec.messages[0].text.find("no cumple el esquema"), std::string::npos) << c.nombre;
+  }
 }
 
 TEST_F(GuardadoCertificado, OnlyTheResultsOfACompletedRunOfThatBuilding) {

@@ -45,6 +45,7 @@ TEST(UresultadostVentana, CadaEdificioMuestraSusLetras) {
     // Heating and cooling demand, heating, cooling, hot water and total CO2: only the total is rated.
     EXPECT_EQ(r.Letras(), (std::vector<std::string>{"", "", "", "", "", "C"}));
     EXPECT_EQ(r.w->Calificacion()->Escalas().back().clase, 2);
+    EXPECT_EQ(r.w->Label35->text().toStdString(), "Si se vuelve a certificartarda 15 segundos");
     EXPECT_FALSE(r.w->TabSheet7->isVisibleTo(r.w.get()) && r.w->PageControl4->isTabVisible(3));
     // The reminder, once per program run.
     EXPECT_EQ(r.v.rec.messages.size(), 1u) << ::testing::PrintToString(r.v.rec.texts());
@@ -143,18 +144,8 @@ TEST(UresultadostVentana, ElCertificadoSeEscribeYValida) {
       if (m.text.find("Escrito en") != std::string::npos) return true;
     return false;
   };
-  // The zone's table rates only the totals: a certificate without the other letters does
-  // not validate, so nothing is written and nothing is confirmed.
-  r.v.rec.fileAnswers.push_back(destino);
-  r.v.rec.messages.clear();
-  r.w->BitBtn6Click();
-  EXPECT_FALSE(std::filesystem::exists(certificado));
-  EXPECT_FALSE(confirmado());
-  // With every letter given, the file is written, validates and is confirmed.
-  BaseCalculo& bc = r.estado().EdificioActivo()->GetCalculo()->GetBaseCalculo();
-  for (std::string* l : {&bc.LetraDemCalef, &bc.LetraDemRefrig, &bc.LetraEmiCalef, &bc.LetraEmiRefrig, &bc.LetraEmiACS,
-                         &bc.LetraEPCalef, &bc.LetraEPRefrig, &bc.LetraEPACS})
-    *l = "D";
+  // The zone's table rates only the totals: the other letters are left out of the file,
+  // which is written, validates and is confirmed.
   r.v.rec.fileAnswers.push_back(destino);
   r.v.rec.messages.clear();
   r.w->BitBtn6Click();
@@ -168,6 +159,24 @@ TEST(UresultadostVentana, ElCertificadoSeEscribeYValida) {
   r.v.rec.messages.clear();
   r.w->BitBtn6Click();  // no file answer: the dialog is cancelled
   EXPECT_FALSE(confirmado());
+}
+
+// A zone and type without a global scale: refused before a file name is asked, naming them.
+TEST(UresultadostVentana, SinEscalaGlobalNoHayCertificado) {
+  Resultados r("bloque_B4");
+  r.w->FormCreate();
+  ASSERT_TRUE(r.w->Certificado());
+  DatosAdministrativos(*r.estado().EdificioActivo());
+  r.v.rec.messages.clear();
+  r.v.rec.fileAnswers.push_back(r.v.programa.carpeta() / "proyectos" / "bloque.xml");
+  r.w->BitBtn6Click();
+  EXPECT_FALSE(std::filesystem::exists(r.v.programa.carpeta() / "proyectos" / "bloque_certi.xml"));
+  ASSERT_EQ(r.v.rec.messages.size(), 1u);
+  const std::string& texto = r.v.rec.messages[0].text;
+  for (const char* d : {"No se genera el fichero", "\"B4\" (Bloque)", "energía primaria no renovable global",
+                        "emisiones de CO2 globales"})
+    EXPECT_NE(texto.find(d), std::string::npos) << texto;
+  EXPECT_EQ(r.v.rec.fileAnswers.size(), 1u);  // no save dialog was shown
 }
 
 TEST(UresultadostVentana, ExportaVisitasYNotas) {

@@ -39,6 +39,40 @@ TEST(Certificacion, ViviendaSinReferencia) {
   EXPECT_LE(avance.back(), 1.0f);
 }
 
+TEST(Certificacion, DemandasDeReferenciaSumanLosMeses) {
+  BaseCalculo b;
+  b.Mes(MensualBC::DemandaCalefaccion)[0] = 999;  // the year is not summed
+  b.Mes(MensualBC::DemandaCalefaccion)[1] = -10;
+  b.Mes(MensualBC::DemandaCalefaccion)[2] = -20;
+  b.Mes(MensualBC::DemandaRefrigeracion)[7] = 4;
+  b.Mes(MensualBC::DemandaRefrigeracion)[8] = 5;
+  b.Mes(MensualBC::DemandaACS)[12] = 1.5f;
+  const std::array<float, 3> d = resultados::DemandasReferencia(b);
+  EXPECT_FLOAT_EQ(d[0], 30.0f);
+  EXPECT_FLOAT_EQ(d[1], 9.0f);
+  EXPECT_FLOAT_EQ(d[2], 1.5f);
+}
+
+// A residential certification always counts the default equipment; a simulation keeps
+// what the title page's box stored. Neither runs a reference building.
+TEST(Certificacion, EquiposPorDefectoSegunElObjetivo) {
+  const std::pair<const char*, const char*> casos[] = {
+      {"Certificacion", "SI"}, {"CertificacionSolo", "SI"}, {"Simulacion", "NO"}};
+  for (const auto& [objetivo, equipos] : casos) {
+    Abierto a("casa_D3");
+    a.estado.ResultadosReferencia = {1, 2, 3, 4};
+    DatosGenerales dg = a.estado.EdificioActivo()->GetDatosGenerales();
+    dg.Tiposimulacion = objetivo;
+    dg.Equipos_Defecto = "NO";
+    a.estado.EdificioActivo()->SetDatosGenerales(dg);
+    const auto r = resultados::Certifica(a.estado);
+    ASSERT_FALSE(r.abortado) << objetivo;
+    EXPECT_FALSE(r.conReferencia) << objetivo;
+    EXPECT_EQ(a.estado.EdificioActivo()->GetDatosGenerales().Equipos_Defecto, equipos) << objetivo;
+    EXPECT_EQ(a.estado.ResultadosReferencia, (std::array<float, 4>{1, 2, 3, 4})) << objetivo;
+  }
+}
+
 TEST(Certificacion, TerciarioConSuEdificioDeReferencia) {
   Abierto a("oficina_C2");
   Edificio* antes = a.estado.EdificioActivo();
