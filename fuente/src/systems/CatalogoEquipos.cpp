@@ -37,6 +37,39 @@ const GrupoTipo* BuscaGrupoTipo(std::string_view configuracion) {
   return nullptr;
 }
 
+// clang-format off
+constexpr MarcaPanel kMarcasPaneles[] = {
+    {"ACS",       "CBElecMarcaACS",       "Label119", "EditNombreEqACS"},
+    {"Refri",     "CBElecMarcaRefri",     "Label114", "EditNombreEqRefri"},
+    {"Cale",      "CBElecMarcaCale",      "Label20",  "EditNombreEqCale"},
+    {"CaleRefri", "CBElecMarcaCaleRefri", "Label63",  "EditNombreEqCaleRefri"},
+    {"Mixto",     "CBElecMarcaMixto",     "Label19",  "EditNombreEqMixto"},
+    {"T",         "CBElecMarcaT",         "Label22",  "EditNombreEqT"},
+};
+
+// When a panel shows the model: a brand after the first (for the heating and
+// cooling panel also no brand at all), unless the configuration has no
+// equipment of a model of its own.
+struct ReglaModelo {
+  std::string_view sufijo;
+  bool sinMarca;  // shown when no brand item is selected
+  std::span<const std::string_view> sinModelo;
+};
+constexpr std::string_view kSinModeloACS[] = {"1 BC aire-agua dedicada", "1 Termo electrico",
+                                              "1 Interacumulador electrico"};
+constexpr std::string_view kSinModeloFrio[] = {"Rend. estacional (agua)", "Rend. estacional (refrigerante)"};
+constexpr std::string_view kSinModeloCale[] = {"Radiadores eléctricos", "Rend. estacional (agua)",
+                                               "Rend. estacional (refrigerante)", "Rend. estacional"};
+constexpr ReglaModelo kReglasModelo[] = {
+    {"ACS",       false, kSinModeloACS},
+    {"Refri",     false, kSinModeloFrio},
+    {"Cale",      false, kSinModeloCale},
+    {"CaleRefri", true,  kSinModeloFrio},
+    {"Mixto",     false, {}},
+    {"T",         false, {}},
+};
+// clang-format on
+
 // Which rated data a kind's model brings into an installation.
 enum class Nominales { Ninguno, Todos, SinSensible };
 Nominales NominalesDe(std::string_view tipo) {
@@ -137,6 +170,25 @@ CatalogoEquipos DeApertura(const platform::XmlOpenResult& r, const std::string& 
 std::string Celda(float v) { return platform::formatFixed(static_cast<double>(v), 1, ','); }
 
 }  // namespace
+
+std::span<const MarcaPanel> MarcasPaneles() { return kMarcasPaneles; }
+
+const MarcaPanel* MarcaDePanel(std::string_view sufijo) {
+  for (const MarcaPanel& m : kMarcasPaneles)
+    if (m.sufijo == sufijo) return &m;
+  return nullptr;
+}
+
+bool ModeloVisible(std::string_view sufijo, int indiceMarca, std::string_view seleccion) {
+  for (const ReglaModelo& r : kReglasModelo) {
+    if (r.sufijo != sufijo) continue;
+    if (indiceMarca == 0 || (indiceMarca < 0 && !r.sinMarca)) return false;
+    for (std::string_view c : r.sinModelo)
+      if (c == seleccion) return false;
+    return true;
+  }
+  return false;
+}
 
 std::string GrupoCatalogo(std::string_view configuracion) {
   const GrupoTipo* g = BuscaGrupoTipo(configuracion);

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,6 +24,20 @@ namespace sistemas {
 // "EquipoAA", "Equipo_Split"); empty for a configuration without one.
 std::string GrupoCatalogo(std::string_view configuracion);
 std::string TipoCatalogo(std::string_view configuracion);
+
+// The brand and model controls of a service panel, by the panel's suffix
+// ("ACS", "Mixto", "Cale", "Refri", "CaleRefri", "T").
+struct MarcaPanel {
+  std::string_view sufijo;
+  const char* combo;     // brand combo
+  const char* etiqueta;  // "Modelo" label
+  const char* edicion;   // model-name edit
+};
+std::span<const MarcaPanel> MarcasPaneles();
+const MarcaPanel* MarcaDePanel(std::string_view sufijo);
+// Whether a panel shows its model label and edit, from the selected brand item
+// (0 the default equipment, -1 none) and the installation's configuration.
+bool ModeloVisible(std::string_view sufijo, int indiceMarca, std::string_view seleccion);
 
 // Rated data of a model, kW.
 struct NominalesModelo {

@@ -225,6 +225,7 @@ void TTEquipos::Construye() {
   connect(BBZonaClimatica, &QPushButton::clicked, this, &TTEquipos::BBZonaClimaticaClick);
   ConectaArbol();
   ConectaPaneles();
+  ConstruyeCatalogo();
   ConstruyeVentilacion();
   ConectaEdiciones();
   // Return in an edit commits the entry; it never presses a button of the window.

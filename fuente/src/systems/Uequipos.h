@@ -32,6 +32,7 @@ class QLineEdit;
 class QPlainTextEdit;
 class QProgressBar;
 class QPushButton;
+class QTableWidget;
 class QTabWidget;
 class QToolButton;
 class QTreeWidget;
@@ -176,6 +177,46 @@ class TTEquipos : public QDialog {
   void GuardaVentilacion();
   GrupoVentilacion* Ventilacion = nullptr;
   // (end of ventilation group)
+
+  // --- brand and model choice (Uequipos_catalogo.cpp) ---
+  // ConstruyeCatalogo() puts each panel's brand combo, "Modelo" label and
+  // model-name edit in its "Generador1" group (beside the configuration where
+  // the panel has none) and the model grid under the panels. They show only
+  // while MostrarMarcasEquipos is on; the catalogue is read once, never while
+  // the switch is off.
+  void ConstruyeCatalogo();
+  void CargaMarcasCatalogo(const std::string& panel, const std::string& grupo, const std::string& tipo);
+  void ListaModelosMarca(const std::string& marca, const std::string& grupo, const std::string& tipo);
+  bool CargaModeloCatalogo(int numero, const std::string& marca, const std::string& grupo, const std::string& tipo,
+                           Instalaciones& inst);
+  // The show's part of a panel: its brands, the installation's brand and model.
+  void MuestraMarcaEquipo(Instalaciones& inst, const std::string& tipo);
+  void CBElecMarcaACSChange();
+  void CBElecMarcaRefriChange();
+  void CBElecMarcaCaleChange();
+  void CBElecMarcaCaleRefriChange();
+  void CBElecMarcaMixtoChange();
+  void CBElecMarcaTChange();
+  void CambiaMarca(const std::string& sufijo);
+  void Button1Click();
+  void Button2Click();
+  // Help notices of the pipe heat-loss and tank UA entries.
+  void BitBtn1islamMixtoClick();
+  void BitBtn4mixto2Click();
+  QComboBox *CBElecMarcaACS = nullptr, *CBElecMarcaRefri = nullptr, *CBElecMarcaCale = nullptr,
+            *CBElecMarcaCaleRefri = nullptr, *CBElecMarcaMixto = nullptr, *CBElecMarcaT = nullptr;
+  QLabel *Label119 = nullptr, *Label114 = nullptr, *Label20 = nullptr, *Label63 = nullptr, *Label19 = nullptr,
+         *Label22 = nullptr;
+  QLineEdit *EditNombreEqACS = nullptr, *EditNombreEqRefri = nullptr, *EditNombreEqCale = nullptr,
+            *EditNombreEqCaleRefri = nullptr, *EditNombreEqMixto = nullptr, *EditNombreEqT = nullptr;
+  QGroupBox* GBEquiposMarca = nullptr;
+  QPushButton *Button1 = nullptr, *Button2 = nullptr;
+  QTableWidget* SGEquiposMarca = nullptr;
+  QPushButton *BitBtn1islamMixto = nullptr, *BitBtn1islamACS = nullptr, *BitBtn1islamT = nullptr,
+              *BitBtn4mixto2 = nullptr, *BitBtn1mixto2 = nullptr;
+  // Brand, group and kind the grid lists; "Aceptar" loads from them only.
+  std::array<std::string, 3> ListadoModelos;
+  // (end of brand and model choice)
 
   // --- curves window opener (the curves window's files) ---
   // The curve buttons of the panels call SBCurvasClick(generator 1 or 2): it

@@ -374,6 +374,7 @@ void TTEquipos::MuestraInstalacion(Instalaciones& inst, const std::string& tipo)
     }
     eq->setText(QString::number(inst.NEquipos));
     MuestraEnlaces(inst, tipo);
+    MuestraMarcaEquipo(inst, tipo);
   }
   sistemas::DerivaBombas(inst, sistemas::PotenciaDefectoCalefaccion(Activo(), inst),
                          sistemas::PotenciaDefectoRefrigeracion(Activo(), inst));

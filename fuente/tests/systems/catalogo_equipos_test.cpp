@@ -160,6 +160,38 @@ TEST(CatalogoEquipos, CargaCurvasMarcaModeloYNominalesDeSuTipo) {
   EXPECT_FLOAT_EQ(inst.QFrioTot1, antes.QFrioTot1);
 }
 
+TEST(CatalogoEquipos, CuandoMuestraCadaPanelSuModelo) {
+  struct Caso {
+    const char* panel;
+    int marca;
+    const char* configuracion;
+    bool visible;
+  };
+  const Caso casos[] = {
+      {"Refri", 1, "Equipo Split", true},
+      {"Refri", 0, "Equipo Split", false},
+      {"Refri", -1, "Equipo Split", false},
+      {"Refri", 1, "Rend. estacional (agua)", false},
+      // With no brand listed the heating and cooling panel still shows the stored model.
+      {"CaleRefri", -1, "Equipo Split", true},
+      {"CaleRefri", 0, "Equipo Split", false},
+      {"CaleRefri", 2, "Rend. estacional (refrigerante)", false},
+      {"Cale", 1, "1 Caldera", true},
+      {"Cale", 1, "Radiadores eléctricos", false},
+      {"Cale", 1, "Rend. estacional", false},
+      {"ACS", 1, "1 BC aire-agua", true},
+      {"ACS", 1, "1 Termo electrico", false},
+      {"Mixto", 1, "Rend. estacional (agua)", true},
+      {"Mixto", -1, "1 Caldera", false},
+      {"T", 1, "1 BC aire-agua", true},
+      {"T", 0, "1 BC aire-agua", false},
+      {"Otro", 1, "Equipo Split", false},
+  };
+  for (const Caso& k : casos)
+    EXPECT_EQ(sistemas::ModeloVisible(k.panel, k.marca, k.configuracion), k.visible)
+        << k.panel << " " << k.marca << " " << k.configuracion;
+}
+
 TEST(CatalogoEquipos, ModeloQueNoEstaNoCambiaNada) {
   const CatalogoEquipos c = Prueba();
   CamposInstalacion inst;
