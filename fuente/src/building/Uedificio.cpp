@@ -103,7 +103,10 @@ TDefEdificio::TDefEdificio(EstadoPrograma& estado, ServiciosVentanaPrincipal& se
   FormCreate();
 }
 
-TDefEdificio::~TDefEdificio() = default;
+TDefEdificio::~TDefEdificio() {
+  // Closing takes the focus out of an edit; its handlers must not run on a window being destroyed.
+  for (QLineEdit* e : findChildren<QLineEdit*>()) e->disconnect(this);
+}
 
 Edificio& TDefEdificio::Activo() const { return *estado_.EdificioActivo(); }
 
