@@ -335,7 +335,11 @@ TEST(InstalacionHora, UnAnoCuadra) {
 class Atributos final : public engine::equipos::SalidaHora {
  public:
   std::map<std::string, int> veces;
-  void Anade(std::string_view nombre, std::string_view) override { ++veces[std::string(nombre)]; }
+  std::map<std::string, std::string> textos;
+  void Anade(std::string_view nombre, std::string_view valor) override {
+    ++veces[std::string(nombre)];
+    textos[std::string(nombre)] = valor;
+  }
 };
 
 TEST(InstalacionHora, NingunAtributoSeRepiteEnUnaHora) {
@@ -365,6 +369,35 @@ TEST(InstalacionHora, NingunAtributoSeRepiteEnUnaHora) {
     for (InstalacionPreparada& p : ps) SimulaInstalacionHora(d, c, p, &b.acs, 1, cal, ref, b.v);
     EXPECT_FALSE(a.veces.empty());
     for (const auto& [nombre, n] : a.veces) EXPECT_EQ(n, 1) << nombre << " " << cal << " " << ref;
+  }
+}
+
+// Every service writes the building's hot water of the hour at its own supply
+// temperature (l/h), under its own number.
+TEST(InstalacionHora, CadaServicioEscribeElAguaCalienteDeLaHora) {
+  Banco b;
+  Atributos a;
+  DestinoHora d = b.Destino();
+  d.salida = &a;
+  struct Caso {
+    float q60, timp;
+    const char* texto;
+  };
+  // 36 l/h at 60 °C from mains water at 10 °C.
+  const Caso casos[] = {{0.01f, 60, "36"}, {0.01f, 50, "45"}, {0.01f, 10, "36"}, {0, 50, "0"}};
+  for (const Caso& k : casos) {
+    a.textos.clear();
+    Instalaciones caldera = Caldera(24, 0.9f);
+    caldera.TimpACS = k.timp;
+    InstalacionPreparada ps[] = {PreparaInstalacion(caldera, "Calefaccion", 0, 0, 0),
+                                 PreparaInstalacion(caldera, "Calefaccion", 2, 0, 0)};
+    CondicionesHora c;
+    c.hora = 200;
+    c.caudalACS60 = k.q60;
+    c.tAguaRed = 10;
+    for (InstalacionPreparada& p : ps) SimulaInstalacionHora(d, c, p, nullptr, 0, 1, 0, b.v);
+    EXPECT_EQ(a.textos["1CW60"], k.texto) << k.timp;
+    EXPECT_EQ(a.textos["3CW60"], k.texto) << k.timp;
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/equipos/Bombas.h"
 #include "engine/equipos/Curvas.h"
+#include "engine/equipos/DemandaACS.h"
 #include "engine/instalaciones/Generador.h"
 #include "funbas/Calendario.h"
 
@@ -471,6 +472,13 @@ NoCubiertas SimulaInstalacionHora(const DestinoHora& d, const CondicionesHora& c
   NoCubiertas no{cargaACS, cargaCal, cargaRef};
   if (c.hora == 1) p.inst->TotalesGlobales.fill(0.0f);
   const Llamada l{d, c, p, v, no, TFunBas::MesDeHora(static_cast<float>(c.hora)), static_cast<std::size_t>(c.hora)};
+  if (d.salida) {
+    // The building's draw at this installation's supply temperature, whatever its service.
+    float tEntrega;
+    const float caudal = equipos::CaudalEntregaACS(c.caudalACS60, c.tAguaRed, p.inst->TbajaD, p.inst->TimpACS, false,
+                                                   0.0f, false, 0.0f, tEntrega);
+    equipos::SalidaHorariaTemperaturaACS(equipos::TemperaturaACS::Litros60, caudal * 3600.0f, *d.salida, p.sistema);
+  }
   switch (p.servicio) {
     case Servicio::ACS: ServicioACS(l, acs); break;
     case Servicio::ACSCalefaccion:

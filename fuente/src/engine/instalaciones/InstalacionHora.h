@@ -20,7 +20,9 @@ struct CondicionesHora {
   float tConsigna = 0;    // set point of the hour (0 without load)
   float tSecaExt = 0;     // outdoor dry bulb
   int hora = 1;
-  bool usoACS = false;  // hot water is drawn in the hour
+  bool usoACS = false;    // hot water is drawn in the hour
+  float caudalACS60 = 0;  // the building's hot water of the hour at 60 °C, kg/s
+  float tAguaRed = 0;     // mains water of the month
 };
 
 // Where an hour writes besides its installation.

@@ -4,6 +4,8 @@
 
 #include "engine/ContextoCalculo.h"
 #include "engine/calculo.h"
+#include "engine/equipos/DemandaACS.h"
+#include "funbas/Calendario.h"
 #include "funbas/FunBasEdificio.h"
 
 namespace engine::instalaciones {
@@ -63,6 +65,8 @@ demanda::Cargas InstalacionesEdificio::Simula(const demanda::HoraInstalacion& ho
   c.tSecaExt = hora.secaExterior;
   c.hora = hora.hora;
   c.usoACS = perfilACS && (*perfilACS)[static_cast<std::size_t>(hora.hora)] > 0.0f;
+  if (perfilACS) c.caudalACS60 = equipos::CaudalACS60((*perfilACS)[static_cast<std::size_t>(hora.hora)], litrosDia);
+  c.tAguaRed = aguaRed[TFunBas::MesDeHora(static_cast<float>(hora.hora))];
   if (tabla) tabla->hora = hora.hora;
   const NoCubiertas no = SimulaInstalacionHora(destino, c, preparadas[k], aguaCaliente[k], cargas.acs,
                                                cargas.calefaccion, cargas.refrigeracion, valores);
@@ -122,6 +126,8 @@ std::string PreparaInstalaciones(ContextoCalculo& ctx, const calculo& c) {
   inst->destino.zona = ctx.registros.zonas.empty() ? nullptr : ctx.registros.zonas[0];
   inst->destino.presion = TFunBas::PresionAtmosfericaLocalidad(e);
   inst->perfilACS = &c.m_CCACh;
+  inst->litrosDia = dg.ConsumoAgua_litros_dia;
+  inst->aguaRed = ctx.registros.aguaRed;
   if (ctx.demanda.escribeTablaHoraria) {
     inst->tabla = std::make_unique<SalidaTabla>(ctx.demanda.tabla);
     inst->destino.salida = inst->tabla.get();

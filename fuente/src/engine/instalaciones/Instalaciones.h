@@ -43,8 +43,10 @@ class InstalacionesEdificio final : public demanda::InstalacionHora {
   std::vector<const equipos::ResultadoACS*> aguaCaliente;  // by position in `preparadas`
   DestinoHora destino;
   const SerieHoraria* perfilACS = nullptr;  // share of the day's hot water drawn by hour
-  ValoresHora valores;                      // the last call's working values
-  std::unique_ptr<SalidaTabla> tabla;       // the hourly results table, when the run writes it
+  float litrosDia = 0;                      // the building's hot water of a day at 60 °C
+  DatosAguaRed aguaRed;
+  ValoresHora valores;                 // the last call's working values
+  std::unique_ptr<SalidaTabla> tabla;  // the hourly results table, when the run writes it
 
  private:
   std::size_t cursor_ = 0;
