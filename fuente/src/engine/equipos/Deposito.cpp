@@ -1,6 +1,9 @@
 #include "engine/equipos/Deposito.h"
 
+#include <array>
 #include <cmath>
+#include <cstring>
+#include <utility>
 
 namespace engine::equipos {
 
@@ -12,51 +15,107 @@ constexpr float kCoefSerpentin = 200.0f;
 constexpr float kDosPi = 6.2832f;
 constexpr float kPi = 3.1416f;
 
+// What can carry heat into a step, as bits of the step's specialisation.
+enum Circuito : unsigned {
+  kRetorno = 1,
+  kSolarDirecto = 2,
+  kGenDirecto = 4,
+  kSolarSerpentin = 8,
+  kGenSerpentin = 16,
+  kApoyo = 32,
+  kCircuitos = 64
+};
+
 // Layers back in order (top warmest) at the limit of mixing the colder of each
 // inverted adjacent pair with the layer below until none is left: every run of
 // inverted layers ends at its mean. Equal masses, so means are plain averages.
+// Each block keeps its mean, worked out once when the block is made.
 void Estratifica(float T[5]) {
-  if (T[0] >= T[1] && T[1] >= T[2] && T[2] >= T[3] && T[3] >= T[4]) return;
+  const bool orden01 = T[0] >= T[1], orden12 = T[1] >= T[2];
+  const bool resto = T[2] >= T[3] && T[3] >= T[4];
+  if (orden01 && orden12 && resto) return;
+  // The usual cases, one pair inverted at the top (the top's end loses most) or
+  // below it, ending as the general mixing does.
+  if (resto && !orden01 && orden12) {
+    const float m = (T[1] + T[0]) * 0.5f;
+    if (!(m < T[2])) {
+      T[0] = T[1] = m;
+      return;
+    }
+  }
+  if (resto && orden01 && !orden12) {
+    const float m = (T[2] + T[1]) * 0.5f;
+    if (!(T[0] < m) && !(m < T[3])) {
+      T[1] = T[2] = m;
+      return;
+    }
+  }
   static constexpr float kInversa[6] = {0.0f, 1.0f, 0.5f, 1.0f / 3.0f, 0.25f, 0.2f};
-  float suma[5];
+  float suma[5], media[5];
   int n[5];
   int bloques = 0;
   for (int i = 0; i < 5; ++i) {
     float s = T[i];
+    float m = s;
     int k = 1;
     // The block above is colder on average than this one: they mix.
-    while (bloques > 0 && suma[bloques - 1] * kInversa[n[bloques - 1]] < s * kInversa[k]) {
+    while (bloques > 0 && media[bloques - 1] < m) {
       --bloques;
       s += suma[bloques];
       k += n[bloques];
+      m = s * kInversa[k];
     }
     suma[bloques] = s;
+    media[bloques] = m;
     n[bloques] = k;
     ++bloques;
   }
-  int i = 5;
-  while (bloques > 0) {
-    --bloques;
-    const float media = suma[bloques] * kInversa[n[bloques]];
-    for (int k = 0; k < n[bloques]; ++k) T[--i] = media;
+  // Top down, each layer takes the mean of its block.
+  int b = 0, fin = n[0];
+  for (int i = 0; i < 5; ++i) {
+    if (i == fin) fin += n[++b];
+    T[i] = media[b];
   }
 }
 
+// Five layers as four in one vector and the bottom one apart: every
+// operation is the same per layer, four at a time.
+using V4 = float __attribute__((vector_size(16)));
+struct Capas {
+  V4 v;
+  float q;  // layer 5
+};
+inline Capas Carga(const float p[5]) {
+  Capas c;
+  std::memcpy(&c.v, p, sizeof c.v);
+  c.q = p[4];
+  return c;
+}
+inline void Guarda(const Capas& c, float p[5]) {
+  std::memcpy(p, &c.v, sizeof c.v);
+  p[4] = c.q;
+}
+inline Capas operator+(const Capas& x, const Capas& y) { return {x.v + y.v, x.q + y.q}; }
+inline Capas operator-(const Capas& x, const Capas& y) { return {x.v - y.v, x.q - y.q}; }
+inline Capas operator*(const Capas& x, const Capas& y) { return {x.v * y.v, x.q * y.q}; }
+inline Capas operator*(float k, const Capas& x) { return {k * x.v, k * x.q}; }
+inline Capas operator*(const Capas& x, float k) { return {x.v * k, x.q * k}; }
+
 // Temperature-dependent part of b (conduction, transport between layers, coils), a
 // linear form in the layers: n[i] = L[i] T[i-1] + R[i] T[i+1], and the coils' share of
-// layer 3 in layer 5 (Q5 T[2]). Worked out once per step, evaluated twice.
+// layer 3 in layer 5 (R[4] T[2]). Worked out once per step, evaluated twice.
 struct Vecinos {
-  float L[5];  // L[0] unused
-  float R[5];  // R[4] unused
-  float Q5;
+  float L[5];  // L[0] = 0
+  float R[5];  // R[4]: of layer 3 in layer 5
 };
 
-inline void SumaVecinos(const Vecinos& v, const float T[5], float n[5]) {
-  n[0] = v.R[0] * T[1];
-  n[1] = v.L[1] * T[0] + v.R[1] * T[2];
-  n[2] = v.L[2] * T[1] + v.R[2] * T[3];
-  n[3] = v.L[3] * T[2] + v.R[3] * T[4];
-  n[4] = v.L[4] * T[3] + v.Q5 * T[2];
+inline Capas SumaVecinos(const Capas& L, const Capas& R, const Capas& T) {
+  using I4 = int __attribute__((vector_size(16)));
+  const V4 cero = {};
+  const V4 quinta = {T.q, T.q, T.q, T.q};
+  const V4 arriba = __builtin_shuffle(T.v, cero, I4{4, 0, 1, 2});
+  const V4 abajo = __builtin_shuffle(T.v, quinta, I4{1, 2, 3, 4});
+  return {L.v * arriba + R.v * abajo, L.q * T.v[3] + R.q * T.v[2]};
 }
 
 inline float SalidaSerpentin(float X, float tEntrada, float t3, float t4, float t5) {
@@ -82,6 +141,14 @@ GeometriaDeposito CalculaGeometriaDeposito(float volumen, float UA, float relaci
   g.inversaMasaCp = 1.0f / g.masaCp;
   g.uaLateral = g.U * g.areaLateral;
   g.uaExtremo = g.U * (g.areaLateral + g.areaExtremo);
+  const float aExtremo = g.uaExtremo + g.K;
+  const float aInterior = g.uaLateral + 2.0f * g.K;
+  for (int i = 0; i < 5; ++i) {
+    const bool extremo = i == 0 || i == 4;
+    g.aBase[i] = extremo ? aExtremo : aInterior;
+    g.uaCapa[i] = extremo ? g.uaExtremo : g.uaLateral;
+  }
+  g.dtU = kPasoDeposito * g.U;
   return g;
 }
 
@@ -90,21 +157,25 @@ float FactorSerpentin(float area, float caudal, float cpFluido) {
   return std::exp(-kCoefSerpentin * area / (3.0f * caudal * cpFluido));
 }
 
-void SimulaDepositoACS(const GeometriaDeposito& g, float cp, const EntradaDeposito& e, const float T0[5],
-                       SalidaDeposito& s, MemoriaDeposito* memoria) {
-  if (!memoria) {
-    MemoriaDeposito propia;
-    SimulaDepositoACS(g, cp, e, T0, s, &propia);
-    return;
-  }
+namespace {
+
+// The step for the circuits that carry something in it (`M`, bits of Circuito): a
+// circuit without flow or heat adds exactly nothing, so its terms are left out.
+template <unsigned M>
+void Paso(const GeometriaDeposito& g, float cp, const EntradaDeposito& e, const float T0[5], SalidaDeposito& s,
+          MemoriaDeposito& mem) {
+  constexpr bool kRet = M & kRetorno, kSolD = M & kSolarDirecto, kGenD = M & kGenDirecto;
+  constexpr bool kSolS = M & kSolarSerpentin, kGenS = M & kGenSerpentin, kApo = M & kApoyo;
   const float dt = kPasoDeposito;
   const float tl = e.TLocal;
   const CircuitoDeposito& gen = e.gen;
   const CircuitoDeposito& sol = e.solar;
   // a: what multiplies a layer's own temperature; c: b without the temperature terms.
-  float a[5] = {g.uaExtremo + g.K, g.uaLateral + 2.0f * g.K, g.uaLateral + 2.0f * g.K, g.uaLateral + 2.0f * g.K,
-                g.uaExtremo + g.K};
-  float c[5] = {g.uaExtremo * tl, g.uaLateral * tl, g.uaLateral * tl, g.uaLateral * tl, g.uaExtremo * tl};
+  float a[5], c[5];
+  for (int i = 0; i < 5; ++i) {
+    a[i] = g.aBase[i];
+    c[i] = g.uaCapa[i] * tl;
+  }
   const auto entra = [&](int nodo, float caudal, float t) {
     if (nodo >= 1 && nodo <= 5 && caudal != 0.0f) {
       const float mc = caudal * cp;
@@ -112,10 +183,11 @@ void SimulaDepositoACS(const GeometriaDeposito& g, float cp, const EntradaDeposi
       c[nodo - 1] += mc * t;
     }
   };
-  entra(e.nodoRetorno, e.caudalRetorno, e.TRetorno);
-  entra(sol.nodo, sol.caudalDirecto, sol.T);
-  entra(gen.nodo, gen.caudalDirecto, gen.T);
-  if (e.nodoApoyo >= 1 && e.nodoApoyo <= 5) c[e.nodoApoyo - 1] += e.QApoyo;
+  if constexpr (kRet) entra(e.nodoRetorno, e.caudalRetorno, e.TRetorno);
+  if constexpr (kSolD) entra(sol.nodo, sol.caudalDirecto, sol.T);
+  if constexpr (kGenD) entra(gen.nodo, gen.caudalDirecto, gen.T);
+  if constexpr (kApo)
+    if (e.nodoApoyo >= 1 && e.nodoApoyo <= 5) c[e.nodoApoyo - 1] += e.QApoyo;
   const float mcConsumo = e.caudalConsumo * cp;
   a[4] += mcConsumo;
   c[4] += mcConsumo * e.TRed;
@@ -127,10 +199,10 @@ void SimulaDepositoACS(const GeometriaDeposito& g, float cp, const EntradaDeposi
     v.R[i] = g.K;
     v.L[i + 1] = g.K;
   }
-  v.Q5 = 0.0f;
   // A coil through layers 3-5: w = (1 - X) m c in each; the fluid reaches layer 4 at
   // X t + (1 - X) T3 and layer 5 at X^2 t + X (1 - X) T3 + (1 - X) T4.
   const auto serpentin = [&](const CircuitoDeposito& k) {
+    if (k.caudalSerpentin == 0.0f) return;
     const float w = (1.0f - k.X) * k.caudalSerpentin * k.cp;
     if (w == 0.0f) return;
     a[2] += w;
@@ -142,25 +214,35 @@ void SimulaDepositoACS(const GeometriaDeposito& g, float cp, const EntradaDeposi
     const float w3 = w * (1.0f - k.X);
     v.L[3] += w3;
     v.L[4] += w3;
-    v.Q5 += w3 * k.X;
+    v.R[4] += w3 * k.X;
   };
-  serpentin(sol);
-  serpentin(gen);
+  if constexpr (kSolS) serpentin(sol);
+  if constexpr (kGenS) serpentin(gen);
   // Net upward flow across the boundary below layer j + 1: it carries the lower layer's
   // water up, or (negative) the upper layer's down.
-  for (int j = 0; j < 4; ++j) {
-    const int capa = j + 1;
-    float f = e.caudalConsumo;
-    if (capa < e.nodoRetorno) f += e.caudalRetorno;
-    if (capa >= gen.nodo) f -= gen.caudalDirecto;
-    if (capa >= sol.nodo) f -= sol.caudalDirecto;
-    const float fc = f * cp;
+  const auto frontera = [&](int j, float fc) {
     if (fc > 0.0f) {
       a[j] += fc;
       v.R[j] += fc;
     } else if (fc < 0.0f) {
       a[j + 1] -= fc;
       v.L[j + 1] -= fc;
+    }
+  };
+  if constexpr (!kRet && !kSolD && !kGenD) {
+    // The draw alone, the same across every boundary.
+    for (int j = 0; j < 4; ++j) frontera(j, mcConsumo);
+  } else {
+    for (int j = 0; j < 4; ++j) {
+      const int capa = j + 1;
+      float f = e.caudalConsumo;
+      if constexpr (kRet)
+        if (capa < e.nodoRetorno) f += e.caudalRetorno;
+      if constexpr (kGenD)
+        if (capa >= gen.nodo) f -= gen.caudalDirecto;
+      if constexpr (kSolD)
+        if (capa >= sol.nodo) f -= sol.caudalDirecto;
+      frontera(j, f * cp);
     }
   }
 
@@ -169,7 +251,6 @@ void SimulaDepositoACS(const GeometriaDeposito& g, float cp, const EntradaDeposi
   // T(dt) = T0 e^(A dt) + (b / a)(1 - e^(A dt)) and its mean over the step uses
   // (e^(A dt) - 1) / (A dt). None of that depends on the temperatures: it is worked out
   // once per set of coefficients, and most minutes reuse the last one.
-  MemoriaDeposito& mem = *memoria;
   if (a[0] != mem.a[0] || a[1] != mem.a[1] || a[2] != mem.a[2] || a[3] != mem.a[3] || a[4] != mem.a[4]) {
     for (int i = 0; i < 5; ++i) {
       mem.a[i] = a[i];
@@ -184,45 +265,54 @@ void SimulaDepositoACS(const GeometriaDeposito& g, float cp, const EntradaDeposi
     }
   }
   // Local copies throughout: nothing the step writes can alias what it reads.
-  float t0[5], n[5], Tp[5], Tm[5], cc[5], T[5];
-  for (int i = 0; i < 5; ++i) t0[i] = T0[i];
-  SumaVecinos(v, t0, n);
-  for (int i = 0; i < 5; ++i) {
-    cc[i] = 2.0f * c[i] + n[i];  // b at the start plus the constant part of b at the end
-    Tp[i] = t0[i] * mem.ex[i] + (c[i] + n[i]) * mem.paso[i];
-  }
-  SumaVecinos(v, Tp, n);
-  for (int i = 0; i < 5; ++i) {
-    const float b = (cc[i] + n[i]) * 0.5f;
-    T[i] = t0[i] * mem.ex[i] + b * mem.paso[i];
-    Tm[i] = t0[i] * mem.media[i] + b * mem.pasoMedia[i];
-  }
+  const Capas L = Carga(v.L), R = Carga(v.R), cs = Carga(c);
+  const Capas ex = Carga(mem.ex), paso = Carga(mem.paso);
+  const Capas t0 = Carga(T0);
+  Capas n = SumaVecinos(L, R, t0);
+  const Capas cc = 2.0f * cs + n;  // b at the start plus the constant part of b at the end
+  const Capas Tp = t0 * ex + (cs + n) * paso;
+  n = SumaVecinos(L, R, Tp);
+  const Capas b = (cc + n) * 0.5f;
+  float T[5], Tm[5];
+  Guarda(t0 * ex + b * paso, T);
+  Guarda(t0 * Carga(mem.media) + b * Carga(mem.pasoMedia), Tm);
   Estratifica(T);
 
-  const float salidaGenMedia = SalidaSerpentin(gen.X, gen.T, Tm[2], Tm[3], Tm[4]);
-  const float salidaSolMedia = SalidaSerpentin(sol.X, sol.T, Tm[2], Tm[3], Tm[4]);
   const float cpdt = cp * dt;
-  const float eGenDirecto = (gen.T - Tm[4]) * gen.caudalDirecto * cpdt;
-  const float eSolarDirecto = (sol.T - Tm[4]) * sol.caudalDirecto * cpdt;
+  float eGenDirecto = 0.0f, eSolarDirecto = 0.0f, eRetorno = 0.0f, eSerpGen = 0.0f, eSerpSolar = 0.0f;
+  if constexpr (kGenD) eGenDirecto = (gen.T - Tm[4]) * gen.caudalDirecto * cpdt;
+  if constexpr (kSolD) eSolarDirecto = (sol.T - Tm[4]) * sol.caudalDirecto * cpdt;
   const float eConsumo = (e.TRed - Tm[0]) * e.caudalConsumo * cpdt;
-  const float eRetorno = (e.TRetorno - Tm[0]) * e.caudalRetorno * cpdt;
-  const float eSerpGen = (gen.T - salidaGenMedia) * gen.caudalSerpentin * gen.cp * dt;
-  const float eSerpSolar = (sol.T - salidaSolMedia) * sol.caudalSerpentin * sol.cp * dt;
+  if constexpr (kRet) eRetorno = (e.TRetorno - Tm[0]) * e.caudalRetorno * cpdt;
+  if constexpr (kGenS)
+    eSerpGen = (gen.T - SalidaSerpentin(gen.X, gen.T, Tm[2], Tm[3], Tm[4])) * gen.caudalSerpentin * gen.cp * dt;
+  if constexpr (kSolS)
+    eSerpSolar = (sol.T - SalidaSerpentin(sol.X, sol.T, Tm[2], Tm[3], Tm[4])) * sol.caudalSerpentin * sol.cp * dt;
   const float eLocal =
-      dt * g.U *
-      ((tl - Tm[0]) * (g.areaLateral + g.areaExtremo) + (tl - Tm[1] + tl - Tm[2] + tl - Tm[3]) * g.areaLateral +
-       (tl - Tm[4]) * (g.areaLateral + g.areaExtremo));
-  const float eApoyo = e.QApoyo * dt;
+      g.dtU * ((tl - Tm[0]) * (g.areaLateral + g.areaExtremo) + (tl - Tm[1] + tl - Tm[2] + tl - Tm[3]) * g.areaLateral +
+               (tl - Tm[4]) * (g.areaLateral + g.areaExtremo));
+  const float eApoyo = kApo ? e.QApoyo * dt : 0.0f;
 
   // The stored energy must change by the heats of the step: a small imbalance
   // of the integration is spread over the layers in proportion to their change.
-  const float dU = ((T[0] - t0[0]) + (T[1] - t0[1]) + (T[2] - t0[2]) + (T[3] - t0[3]) + (T[4] - t0[4])) * g.masaCp;
+  Capas fin = Carga(T);
+  const Capas cambio = fin - t0;
+  const float dU = ((cambio.v[0] + cambio.v[1]) + cambio.v[2] + cambio.v[3] + cambio.q) * g.masaCp;
   if (dU != 0.0f) {
-    const float suma = eGenDirecto + eSolarDirecto + eConsumo + eRetorno + eSerpGen + eSerpSolar + eLocal + eApoyo;
+    // The heats in their fixed order; one that is nothing by its circuit adds nothing.
+    float suma = 0.0f;
+    if constexpr (kGenD) suma += eGenDirecto;
+    if constexpr (kSolD) suma += eSolarDirecto;
+    suma += eConsumo;
+    if constexpr (kRet) suma += eRetorno;
+    if constexpr (kGenS) suma += eSerpGen;
+    if constexpr (kSolS) suma += eSerpSolar;
+    suma += eLocal;
+    if constexpr (kApo) suma += eApoyo;
     const float r = (dU - suma) / dU;
-    if (r > -0.5f && r < 0.5f)
-      for (int i = 0; i < 5; ++i) T[i] -= (T[i] - t0[i]) * r;
+    if (r > -0.5f && r < 0.5f) fin = fin - cambio * r;
   }
+  Guarda(fin, T);
   for (int i = 0; i < 5; ++i) s.T[i] = T[i];
   s.EGenDirecto = eGenDirecto;
   s.ESolarDirecto = eSolarDirecto;
@@ -236,19 +326,28 @@ void SimulaDepositoACS(const GeometriaDeposito& g, float cp, const EntradaDeposi
   s.TSalidaSerpSolar = SalidaSerpentin(sol.X, sol.T, T[2], T[3], T[4]);
 }
 
-void IntercambiadorTemperaturas(float m1, float cp1, float t1, float& t1s, float eps, float m2, float cp2, float t2,
-                                float& t2s) {
-  if (m1 > 0.0f && m2 > 0.0f) {
-    const float c1 = m1 * cp1;
-    const float c2 = m2 * cp2;
-    const float cmin = c2 < c1 ? c2 : c1;
-    const float q = eps * cmin;
-    t1s = ((c1 - q) * t1 + q * t2) / c1;
-    t2s = ((c2 - q) * t2 + q * t1) / c2;
-  } else {
-    t1s = t1;
-    t2s = t2;
+using FuncionPaso = void (*)(const GeometriaDeposito&, float, const EntradaDeposito&, const float*, SalidaDeposito&,
+                             MemoriaDeposito&);
+template <unsigned... M>
+constexpr std::array<FuncionPaso, sizeof...(M)> TablaPasos(std::integer_sequence<unsigned, M...>) {
+  return {&Paso<M>...};
+}
+constexpr auto kPasos = TablaPasos(std::make_integer_sequence<unsigned, kCircuitos>{});
+
+}  // namespace
+
+void SimulaDepositoACS(const GeometriaDeposito& g, float cp, const EntradaDeposito& e, const float T0[5],
+                       SalidaDeposito& s, MemoriaDeposito* memoria) {
+  if (!memoria) {
+    MemoriaDeposito propia;
+    SimulaDepositoACS(g, cp, e, T0, s, &propia);
+    return;
   }
+  const unsigned m = (e.caudalRetorno != 0.0f ? kRetorno : 0u) | (e.solar.caudalDirecto != 0.0f ? kSolarDirecto : 0u) |
+                     (e.gen.caudalDirecto != 0.0f ? kGenDirecto : 0u) |
+                     (e.solar.caudalSerpentin != 0.0f ? kSolarSerpentin : 0u) |
+                     (e.gen.caudalSerpentin != 0.0f ? kGenSerpentin : 0u) | (e.QApoyo != 0.0f ? kApoyo : 0u);
+  kPasos[m](g, cp, e, T0, s, *memoria);
 }
 
 }  // namespace engine::equipos

@@ -28,6 +28,11 @@ struct GeometriaDeposito {
   float inversaMasaCp = 0;
   float uaLateral = 0;  // W/K to the room of layers 2-4
   float uaExtremo = 0;  // W/K to the room of layers 1 and 5
+  // What a step starts from: each layer's conductance to the room and to its
+  // neighbours (a), and its conductance to the room alone (c = ua TLocal).
+  float aBase[5] = {};
+  float uaCapa[5] = {};
+  float dtU = 0;  // step x U
 };
 // Needs volumen > 0 and relacionHD > 0 (checked before a run).
 GeometriaDeposito CalculaGeometriaDeposito(float volumen, float UA, float relacionHD, float cp);
@@ -91,10 +96,37 @@ struct MemoriaDeposito {
 void SimulaDepositoACS(const GeometriaDeposito& g, float cp, const EntradaDeposito& e, const float T0[5],
                        SalidaDeposito& s, MemoriaDeposito* memoria = nullptr);
 
-// Outlet temperatures of an exchanger of effectiveness `eps` between stream 1
-// (flow m1, specific heat cp1, inlet t1) and stream 2; with a flow of 0 on either
-// side both streams leave at their inlet temperature.
-void IntercambiadorTemperaturas(float m1, float cp1, float t1Entrada, float& t1Salida, float eps, float m2, float cp2,
-                                float t2Entrada, float& t2Salida);
+// An exchanger of effectiveness `eps` between stream 1 (flow m1, specific heat
+// cp1) and stream 2, its flows fixed: what the outlet temperatures need of them.
+struct Intercambiador {
+  float c1 = 0, c2 = 0;  // W/K of each stream
+  float q = 0;           // eps times the smaller of the two
+  bool pasa = false;     // both streams flow
+};
+inline Intercambiador PreparaIntercambiador(float m1, float cp1, float eps, float m2, float cp2) {
+  Intercambiador x;
+  if (m1 > 0.0f && m2 > 0.0f) {
+    x.c1 = m1 * cp1;
+    x.c2 = m2 * cp2;
+    x.q = eps * (x.c2 < x.c1 ? x.c2 : x.c1);
+    x.pasa = true;
+  }
+  return x;
+}
+// Outlet temperatures from the inlets: T1out = ((C1 - Q) T1in + Q T2in) / C1 and the
+// same for stream 2; with a flow of 0 on either side both leave at their inlet.
+inline void Temperaturas(const Intercambiador& x, float t1, float& t1s, float t2, float& t2s) {
+  if (x.pasa) {
+    t1s = ((x.c1 - x.q) * t1 + x.q * t2) / x.c1;
+    t2s = ((x.c2 - x.q) * t2 + x.q * t1) / x.c2;
+  } else {
+    t1s = t1;
+    t2s = t2;
+  }
+}
+inline void IntercambiadorTemperaturas(float m1, float cp1, float t1Entrada, float& t1Salida, float eps, float m2,
+                                       float cp2, float t2Entrada, float& t2Salida) {
+  Temperaturas(PreparaIntercambiador(m1, cp1, eps, m2, cp2), t1Entrada, t1Salida, t2Entrada, t2Salida);
+}
 
 }  // namespace engine::equipos

@@ -121,8 +121,11 @@ class SimuladorACS {
   bool uso2_ = false, central_ = false, conRetorno_ = false;
   float nvBloque_ = 0;
   float tLocalMes_[13] = {};
-  float pot_[NumBombas] = {};                // W
-  float area_ = 0, kp_ = 0;                  // collector area, pipe loss coefficient
+  float pot_[NumBombas] = {};  // W
+  float area_ = 0, kp_ = 0;    // collector area, pipe loss coefficient
+  TFunBas::CampoCaptadores campo_;
+  float mcpCol_ = 0;                         // W/K of the collector loop's flow
+  Intercambiador intSolar_;                  // the solar exchanger at the loop's two flows
   float mCol_ = 0, mDepSol_ = 0, mRec_ = 0;  // kg/s
   float xSerpSolarTanque_ = 1;               // solar tank's coil at the collector flow
   float xSerpSolarPrincipal_ = 1;            // main tank's solar coil at its flow
@@ -179,6 +182,12 @@ void SimuladorACS::Prepara() {
   mCol_ = s.Caudal_Col_ST / 3600.0f;
   mDepSol_ = s.Caudal_Dep_ST / 3600.0f;
   mRec_ = s.Caudal_Rec_ST / 3600.0f;
+  mcpCol_ = mCol_ * kCp;
+  if (area_ > 0.0f)
+    campo_ = TFunBas::PreparaCampoCaptadores(static_cast<float>(s.N_colec_term), s.Sup_colec_term, s.AA_colec_term,
+                                             s.BB_colec_term, s.CC_colec_term, s.Caudal_Col_ST / area_,
+                                             s.Control_Tmin_ST, kCp);
+  intSolar_ = PreparaIntercambiador(mCol_, kCp, s.Efi_Inter_ST * 0.01f, mDepSol_, kCp);
   xSerpSolarTanque_ = FactorSerpentin(s.Area_Serp_ST, mCol_, kCp);
 
   // The main tank's solar coil: AintermbD2, or AintermbD with "Interacumu+lado_solar".
@@ -208,7 +217,6 @@ void SimuladorACS::Ano() {
 }
 
 void SimuladorACS::Captadores(int k, float G, float tse, const float* TSprev, const float* TDprev) {
-  const SolarACS& s = en_.solar;
   if (!(G > 0.0f) || !(area_ > 0.0f)) {
     pn_ = 0.0f;
     mC_ = 0.0f;
@@ -225,12 +233,8 @@ void SimuladorACS::Captadores(int k, float G, float tse, const float* TSprev, co
     tx = k == 1 ? TDprev[4] : salidaSerpSolarPrincipal_;
   else
     tx = k == 1 ? TSprev[4] : salidaSerpSolarTanque_;
-  const float mcp = mC_ * kCp;
-  const float q = s.Caudal_Col_ST / area_;
-  const auto util = [&](float tin) {
-    return TFunBas::PotenciaUtilCaptadores(static_cast<float>(s.N_colec_term), s.Sup_colec_term, s.AA_colec_term,
-                                           s.BB_colec_term, s.CC_colec_term, q, tin, G, tse, s.Control_Tmin_ST, kCp);
-  };
+  const float mcp = mcpCol_;
+  const auto util = [&](float tin) { return TFunBas::PotenciaUtil(campo_, tin, G, tse); };
   float ls = kp_ * (tx - tse);
   float tin = tx - ls / mcp;
   float pg = util(tin);
@@ -240,13 +244,13 @@ void SimuladorACS::Captadores(int k, float G, float tse, const float* TSprev, co
   pn_ = pg - ls - lr;
   if (pn_ > 0.0f) sumas_[CAP] += pot_[CAP];
   if (EsIntercambiadorSolar(f)) {
-    const float eps = s.Efi_Inter_ST * 0.01f;
     mS_ = mDepSol_;
     const float tt = TSprev[4];
     float tprev = tx;
     float tpo = 0.0f;
+    // Each pass starts from the outlets the previous one ended with.
+    Temperaturas(intSolar_, tArr_, tpo, tt, tSo_);
     for (int pasada = 1; pasada <= 11; ++pasada) {
-      IntercambiadorTemperaturas(mC_, kCp, tArr_, tpo, eps, mS_, kCp, tt, tSo_);
       ls = kp_ * (tprev - tse);
       tprev = tpo;
       tin = tpo - ls / mcp;
@@ -255,7 +259,7 @@ void SimuladorACS::Captadores(int k, float G, float tse, const float* TSprev, co
       lr = kp_ * (tout - tse);
       tArr_ = tout - lr / mcp;
       pn_ = pg - ls - lr;
-      IntercambiadorTemperaturas(mC_, kCp, tArr_, tpo, eps, mS_, kCp, tt, tSo_);
+      Temperaturas(intSolar_, tArr_, tpo, tt, tSo_);
       const float qx = mS_ * kCp * (tSo_ - tt);
       if (pg == 0.0f) {
         pn_ = 0.0f;
