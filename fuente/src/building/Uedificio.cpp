@@ -104,7 +104,10 @@ TDefEdificio::TDefEdificio(EstadoPrograma& estado, ServiciosVentanaPrincipal& se
 }
 
 TDefEdificio::~TDefEdificio() {
-  // Closing takes the focus out of an edit; its handlers must not run on a window being destroyed.
+  // The edit in focus leaves it now, while its exit handlers' window is whole;
+  // then closing takes nothing out of an edit whose handlers would run on a
+  // window being destroyed.
+  if (QWidget* f = focusWidget()) f->clearFocus();
   for (QLineEdit* e : findChildren<QLineEdit*>()) e->disconnect(this);
 }
 

@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QToolButton>
 #include <functional>
@@ -222,6 +223,12 @@ void TDefEdificio::ConectaAyuda() {
     if (QPushButton* b = nuevo("BitBtn7")) l->addWidget(b);
   if (auto* g = qobject_cast<QGridLayout*>(PanelHS3->layout()))
     if (QPushButton* b = nuevo("BitBtn60")) g->addWidget(b, 1, 0, Qt::AlignLeft | Qt::AlignTop);
+  // Thermal-bridge page: the pillars' lengths and the choice of given or estimated lengths.
+  if (RBFacilitados)
+    if (auto* g = qobject_cast<QGridLayout*>(RBFacilitados->parentWidget()->layout())) {
+      if (QPushButton* b = nuevo("BitBtn6")) g->addWidget(b, 2, g->columnCount(), Qt::AlignLeft);
+      if (QPushButton* b = nuevo("BitBtn36")) g->addWidget(b, 5, 2, Qt::AlignLeft);
+    }
   // Windows page: the window-counts box and the multiplying factors.
   for (const auto& [caja, boton] :
        {std::pair{"GBVentanasSombra", "BitBtn4"}, std::pair{"GBVentanasFMulti", "BitBtn35"}})

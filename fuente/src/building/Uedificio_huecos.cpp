@@ -371,6 +371,15 @@ void TDefEdificio::ConstruyeHuecos() {
     g->addWidget(EFSHueco, 1, 1);
     g->addWidget(Etiqueta("Label307", "q grupo (kWh/m2)"), 1, 2);
     g->addWidget(EqHueco, 1, 3);
+    // The code years whose window U limits the help pictures show.
+    auto* limites = new QHBoxLayout;
+    limites->addWidget(Etiqueta("LabelValoresMaximosHueco", "Valores máximos (CTE-HE1)"));
+    limites->addWidget(Etiqueta("Label2019Hueco", "2019"));
+    limites->addWidget(platform::qt::BotonAyuda("BitBtn37", "Ayuda"));
+    limites->addWidget(Etiqueta("Label2013Hueco", "2013"));
+    limites->addWidget(platform::qt::BotonAyuda("BitBtn56", "Ayuda"));
+    limites->addStretch();
+    g->addLayout(limites, 2, 0, 1, 4);
   }
   c3->addWidget(GBGlobalHueco);
   Panel10 = Nombrado(new QWidget, "Panel10");
@@ -512,6 +521,10 @@ void TDefEdificio::ConstruyeObstaculos() {
   }
   BBObstaculos = Nombrado(new QPushButton("Ocultar", p), "BBObstaculos");
   BBObstaculos->move(340, 26);
+  Nombrado(new QLabel("Procedimiento", p), "LabelProcedimientoObstaculos")->move(16, 100);
+  QPushButton* procedimiento = platform::qt::BotonAyuda("BitBtn33", "Ayuda");
+  procedimiento->setParent(p);
+  procedimiento->move(16, 120);
 }
 
 void TDefEdificio::ConstruyeCopia() {

@@ -27,7 +27,7 @@ void AsignaComposicion(Edificio& e, int slot, std::string_view grupo, const std:
                              LeeNumero(capa[cp]), capa[ini], LeeNumero(capa[rterm]), LeeNumero(capa[rvapor]),
                              capa[especificacion], capa[grupo_name], capa[cte] == "cte" ? "SI" : "NO", aplicacion);
       R += m->Resistencia_termica;  // the layer's own, before pooling may drop `m`
-      e.AnadeMaterial(m, c);
+      e.AnadeMaterial(m, c, MaterialesIguales);
     }
   const float hi = CoeficienteSuperficial(grupo, "hi"), he = CoeficienteSuperficial(grupo, "he");
   c->U = 1.0f / ((1.0f / hi + R) + 1.0f / he);

@@ -8,14 +8,19 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QTableWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "app/AyudasVentana.h"
 #include "constructions/BaseDatosMuros.h"
+#include "constructions/InicialesReservadas.h"
 #include "constructions/Umuros.h"
 #include "funbas/DibujoComposicion.h"
 #include "funbas/Elementos.h"
@@ -149,6 +154,9 @@ TFCrearMuro::TFCrearMuro(EstadoPrograma& estado, TFMuros& elector, QWidget* pare
       l->addWidget(c.edit, i, 1);
       ++i;
     }
+    SpeedButton1 = Nombrado(new QToolButton, "SpeedButton1");
+    SpeedButton1->setIcon(style()->standardIcon(QStyle::SP_MessageBoxInformation));
+    l->addWidget(SpeedButton1, 7, 2);  // beside the initials
     BitBtn2N = Nombrado(new QPushButton("Aceptar"), "BitBtn2N");
     BitBtn3 = Nombrado(new QPushButton("Cancelar"), "BitBtn3");
     l->addWidget(BitBtn2N, i, 0);
@@ -156,6 +164,27 @@ TFCrearMuro::TFCrearMuro(EstadoPrograma& estado, TFMuros& elector, QWidget* pare
   }
   Panel1->hide();
   raiz->addWidget(Panel1);
+
+  // Reserved initials: outside the layout, laid over everything by FormResize.
+  PanelInicialesMateriales = Nombrado(new QWidget(this), "PanelInicialesMateriales");
+  PanelInicialesMateriales->setAutoFillBackground(true);
+  {
+    auto* l = new QVBoxLayout(PanelInicialesMateriales);
+    l->addWidget(Etiqueta("",
+                          "Las dos iniciales no pueden coincidir con la de esta tabla (reservadas para materiales "
+                          "del código técnico)"));
+    l->addWidget(Etiqueta("",
+                          "Las iniciales se utilizan para construir el identificativo de la capa. Por ejemplo, "
+                          "el ladrillo hueco se identifica con LH"));
+    ListaIniciales = Nombrado(new QPlainTextEdit, "ListaIniciales");
+    ListaIniciales->setReadOnly(true);
+    ListaIniciales->setLineWrapMode(QPlainTextEdit::NoWrap);
+    ListaIniciales->setTabStopDistance(6 * ListaIniciales->fontMetrics().horizontalAdvance('M'));
+    l->addWidget(ListaIniciales, 1);
+    BitBtn1 = Nombrado(new QPushButton("Cancelar"), "BitBtn1");
+    l->addWidget(BitBtn1, 0, Qt::AlignRight);
+  }
+  PanelInicialesMateriales->hide();
 
   // Lower half: the composition being built.
   GroupBoxCerramiento = Nombrado(new QGroupBox("Crear cerramiento"), "GroupBoxCerramiento");
@@ -257,11 +286,27 @@ TFCrearMuro::TFCrearMuro(EstadoPrograma& estado, TFMuros& elector, QWidget* pare
   connect(BitBtn2N, &QPushButton::clicked, this, [this] { BitBtn2NClick(); });
   connect(BitBtn3, &QPushButton::clicked, this, [this] { BitBtnCancelarClick(); });
   connect(BBEliminarMaterial, &QPushButton::clicked, this, [this] { BBEliminarMaterialClick(); });
+  connect(SpeedButton1, &QToolButton::clicked, this, [this] { SpeedButton1Click(); });
+  connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
+}
+
+TFCrearMuro::~TFCrearMuro() {
+  // The edit in focus leaves it now, while its handlers' window is whole.
+  if (QWidget* f = focusWidget()) f->clearFocus();
 }
 
 void TFCrearMuro::showEvent(QShowEvent* e) {
   QDialog::showEvent(e);
   FormActivate();
+}
+
+void TFCrearMuro::resizeEvent(QResizeEvent* e) {
+  QDialog::resizeEvent(e);
+  FormResize();
+}
+
+void TFCrearMuro::FormResize() {
+  PanelInicialesMateriales->setGeometry(0, 0, std::max(0, width() - 20), std::max(0, height() - 40));
 }
 
 std::string TFCrearMuro::Parte() const { return platform::qt::IndiceGrupo(DGCTEItems) == 1 ? "nocte" : "cte"; }
@@ -700,3 +745,16 @@ void TFCrearMuro::BBEliminarMaterialClick() {
     return;
   CargaMateriales(S(ComboBoxMaterial->currentText()));
 }
+
+void TFCrearMuro::SpeedButton1Click() {
+  // Group and material of initials the table does not name come from the database.
+  const NodoXml raiz = LeeArbolXml(RutaMateriales(estado_.CarpetaPrograma), kRaizMateriales);
+  QStringList lineas;
+  for (const std::string& l : LineasInicialesReservadas(raiz)) lineas << Q(l);
+  ListaIniciales->setPlainText(lineas.join('\n'));
+  FormResize();
+  PanelInicialesMateriales->raise();
+  PanelInicialesMateriales->show();
+}
+
+void TFCrearMuro::BitBtn1Click() { PanelInicialesMateriales->hide(); }

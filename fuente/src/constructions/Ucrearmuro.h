@@ -16,6 +16,7 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QPlainTextEdit;
 class QPushButton;
 class QTableWidget;
 class QToolButton;
@@ -25,6 +26,7 @@ class TFCrearMuro : public QDialog {
   Q_OBJECT
  public:
   TFCrearMuro(EstadoPrograma& estado, TFMuros& elector, QWidget* parent = nullptr);
+  ~TFCrearMuro() override;
 
   void FormActivate();
   void OKBtnClick();
@@ -49,6 +51,9 @@ class TFCrearMuro : public QDialog {
   void BitBtn2NClick();
   void BitBtnCancelarClick();
   void BBEliminarMaterialClick();
+  void SpeedButton1Click();
+  void BitBtn1Click();
+  void FormResize();
 
   void ConfiguraTipo();
   void CargaComposicion(const std::string& grupo, const std::string& subtipo, const std::string& nombre);
@@ -89,9 +94,15 @@ class TFCrearMuro : public QDialog {
   QLineEdit *EEspesificacion = nullptr, *EMespesor = nullptr, *EMk = nullptr, *EMden = nullptr, *EMcp = nullptr,
             *EMnu = nullptr, *EMini = nullptr, *EMResistT = nullptr;
   QPushButton *BitBtn2N = nullptr, *BitBtn3 = nullptr;
+  QToolButton* SpeedButton1 = nullptr;
+  // Reserved initials, over the whole window.
+  QWidget* PanelInicialesMateriales = nullptr;
+  QPlainTextEdit* ListaIniciales = nullptr;
+  QPushButton* BitBtn1 = nullptr;
 
  protected:
   void showEvent(QShowEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
 
  private:
   std::string Parte() const;  // "cte" or "nocte" by DGCTE

@@ -22,6 +22,14 @@ bool material::operator==(const material& otro) const {
   return Conductividad == otro.Conductividad && Espesor == otro.Espesor && Nombre_material == otro.Nombre_material;
 }
 
+bool MaterialesIguales(const material& a, const material& b) {
+  return a.Nombre_material == b.Nombre_material && a.Espesor == b.Espesor && a.Conductividad == b.Conductividad &&
+         a.Densidad == b.Densidad && a.CalorEspecifico == b.CalorEspecifico && a.Iniciales == b.Iniciales &&
+         a.Resistencia_termica == b.Resistencia_termica && a.Resisvidad_relativa_vapor == b.Resisvidad_relativa_vapor &&
+         a.Material == b.Material && a.Grupo == b.Grupo &&
+         a.Pertenece_a_base_de_datos_CTE == b.Pertenece_a_base_de_datos_CTE && a.Aplicacion == b.Aplicacion;
+}
+
 composicion::~composicion() { VaciaCapas(); }
 
 material* composicion::AnadeMaterial(material* m) {

@@ -42,6 +42,11 @@ class material {
   std::int32_t m_usos = 0;
 };
 
+// Same material in every stored field but the use count. Pools built from
+// the database or from a project use it, so that layers differing only in,
+// say, density or thermal resistance keep their own values.
+bool MaterialesIguales(const material& a, const material& b);
+
 class composicion {
  public:
   composicion() = default;

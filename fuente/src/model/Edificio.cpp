@@ -67,8 +67,8 @@ Edificio::Edificio(const Edificio& s)
 
   for (const auto& servicio : s.m_sistemas) AnadeSistemaResidencial(new SistemaResidencial(*servicio));
 
-  // Rebuild the pool from the layers: equal materials merge again, unused
-  // pooled materials of the source are not copied.
+  // Rebuild the pool from the layers: materials equal in every field merge
+  // again, unused pooled materials of the source are not copied.
   for (int k = 0; k < NumSlotsComposicion; ++k) {
     const composicion* c = s.GetComposicion(k);
     composicion* d = GetComposicion(k);
@@ -76,7 +76,7 @@ Edificio::Edificio(const Edificio& s)
     d->U = c->U;
     for (int capa = 0; capa < c->NumCapas(); ++capa) {
       const material* m = c->GetMaterial(capa);
-      if (m != nullptr) AnadeMaterial(CopiaMaterial(*m), d);
+      if (m != nullptr) AnadeMaterial(CopiaMaterial(*m), d, MaterialesIguales);
     }
   }
 }
@@ -180,10 +180,10 @@ void Edificio::ReiniciaComposicion(int slot) {
   }
 }
 
-material* Edificio::AnadeMaterial(material* m, composicion* c) {
+material* Edificio::AnadeMaterial(material* m, composicion* c, IgualdadMaterial iguales) {
   if (m == nullptr) return nullptr;
   material* usado = nullptr;
-  const int i = BuscaMaterial(*m);
+  const int i = BuscaMaterial(*m, iguales);
   if (i >= 0) {
     delete m;  // the pooled one keeps its own fields
     usado = m_materiales.at(static_cast<std::size_t>(i)).get();
@@ -195,9 +195,15 @@ material* Edificio::AnadeMaterial(material* m, composicion* c) {
   return usado;
 }
 
-int Edificio::BuscaMaterial(const material& m) const {
+int Edificio::BuscaMaterial(const material& m, IgualdadMaterial iguales) const {
   for (std::size_t i = 0; i < m_materiales.size(); ++i)
-    if (*m_materiales.at(i) == m) return static_cast<int>(i);
+    if (iguales != nullptr ? iguales(*m_materiales[i], m) : *m_materiales[i] == m) return static_cast<int>(i);
+  return -1;
+}
+
+int Edificio::PosicionMaterial(const material* m) const {
+  for (std::size_t i = 0; i < m_materiales.size(); ++i)
+    if (m_materiales[i].get() == m) return static_cast<int>(i);
   return -1;
 }
 

@@ -107,9 +107,13 @@ class Edificio {
   // --- material pool ---
   // Takes a new material: pools it, or deletes it in favour of an equal
   // pooled one; appends the material kept to `c` as its last layer when given.
-  // Returns the pooled material.
-  material* AnadeMaterial(material* m, composicion* c);
-  int BuscaMaterial(const material& m) const;
+  // Returns the pooled material. Equal is `material::operator==` unless
+  // `iguales` is given.
+  using IgualdadMaterial = bool (*)(const material&, const material&);
+  material* AnadeMaterial(material* m, composicion* c, IgualdadMaterial iguales = nullptr);
+  int BuscaMaterial(const material& m, IgualdadMaterial iguales = nullptr) const;
+  // Position of this very pooled material; -1 when it is not in the pool.
+  int PosicionMaterial(const material* m) const;
   material* GetMaterial(int i) const { return m_materiales.at(static_cast<std::size_t>(i)).get(); }
   int NumMateriales() const { return static_cast<int>(m_materiales.size()); }
   void BorraMaterial(int i);

@@ -46,7 +46,7 @@ void EscribeComposiciones(XmlNode& talvo, const ContextoProyecto& c) {
     Hoja(a, "NombreComposicion", comp.Nombre);
     // Layers refer to their 1-based position in Capas_materiales (0: not in the pool).
     for (int k = 0; k < capas; ++k)
-      HojaEntera(a, "IndiceMaterial", c.edificio->BuscaMaterial(*comp.GetMaterial(k)) + 1);
+      HojaEntera(a, "IndiceMaterial", c.edificio->PosicionMaterial(comp.GetMaterial(k)) + 1);
   }
 }
 

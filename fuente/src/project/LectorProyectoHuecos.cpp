@@ -175,7 +175,7 @@ void LeeMaterialesYComposiciones(const platform::XmlNode& talvo, Edificio& e, Av
         NumeroDe(c.child("Resistencia_termica")), NumeroDe(c.child("Resisvidad_relativa_vapor")),
         Valor(c.child("Material")), Valor(c.child("Grupo")), Valor(c.child("Pertenece_a_base_de_datos_CTE")),
         Valor(c.child("Aplicacion")));
-    porPosicion.push_back(e.AnadeMaterial(m.release(), nullptr));
+    porPosicion.push_back(e.AnadeMaterial(m.release(), nullptr, MaterialesIguales));
   }
 
   const platform::XmlNode comps = talvo.child("Composiciones");

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QtWidgets>
+#include <set>
 
 #include "../app/Uform1_apoyo.h"
 #include "building/PerfilesPagina.h"
@@ -368,17 +369,25 @@ TEST(UedificioAyuda, TemasCajasEImagenesNoCambianElModelo) {
   EXPECT_FALSE(ilu->pixmap().isNull());
 }
 
-// Every help button the pages have built opens its box or its panel, and a
-// button of a table that no page holds yet is simply not connected.
+// Every help button of the pages opens its box or its panel; only the floors
+// page's may still be missing, and a missing one is simply not connected.
 TEST(UedificioAyuda, CadaBotonDeAyudaPresenteAbreLoSuyo) {
   VentanaPrueba v;
   Perfiles p(v, "Simulacion");
   TDefEdificio& w = *p.w;
   w.PageControl2->setCurrentWidget(w.TabSheet1);
+  const std::set<std::string, std::less<>> suelos{"BitBtn17", "BitBtn19", "BitBtn27", "BitBtn18",
+                                                  "BitBtn43", "BitBtn12", "BitBtn53", "BitBtn62",
+                                                  "BitBtn51", "BitBtn30", "BitBtn13"};
+  const auto presente = [&](std::string_view b) {
+    const bool hay = w.findChild<QAbstractButton*>(QString::fromUtf8(b.data(), b.size())) != nullptr;
+    EXPECT_TRUE(hay || suelos.contains(b)) << b << " is on no page";
+    return hay;
+  };
   int cajas = 0, paneles = 0;
   for (std::string_view b : edificio::BotonesCajaAyuda()) {
+    if (!presente(b)) continue;
     auto* boton = w.findChild<QAbstractButton*>(QString::fromUtf8(b.data(), b.size()));
-    if (!boton) continue;
     const std::size_t n = v.rec.messages.size();
     boton->click();
     ASSERT_EQ(v.rec.messages.size(), n + 1) << b;
@@ -389,8 +398,8 @@ TEST(UedificioAyuda, CadaBotonDeAyudaPresenteAbreLoSuyo) {
   for (const auto& t : edificio::BotonesTemaImagen()) imagenes.emplace_back(t.boton);
   for (const auto& t : edificio::BotonesAnoCodigo()) imagenes.emplace_back(t.boton);
   for (const std::string& b : imagenes) {
+    if (!presente(b)) continue;
     auto* boton = w.findChild<QAbstractButton*>(QString::fromStdString(b));
-    if (!boton) continue;
     const std::size_t n = v.rec.messages.size();
     boton->click();
     EXPECT_EQ(v.rec.messages.size(), n) << b;  // the picture was read
@@ -399,8 +408,8 @@ TEST(UedificioAyuda, CadaBotonDeAyudaPresenteAbreLoSuyo) {
     ++paneles;
   }
   for (const char* b : {"BBU", "BitBtn11", "BitBtn13"}) {
+    if (!presente(b)) continue;
     auto* boton = w.findChild<QAbstractButton*>(b);
-    if (!boton) continue;
     boton->click();
     EXPECT_TRUE(w.PanelU->isVisible()) << b;
     w.BBPanelu->click();

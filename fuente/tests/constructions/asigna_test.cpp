@@ -57,7 +57,9 @@ TEST(AsignaComposicion, CapasPoolYU) {
   AsignaComposicion(e, 15, "Muros_exterior-interior", "Muro", &base);
   AsignaComposicion(e, 1, "Muros_exterior-interior", "Muro", &base);
   EXPECT_EQ(e.GetComposicion(1)->GetMaterial(0), c.GetMaterial(0));
-  EXPECT_EQ(c.GetMaterial(0)->NumUsos(), 3 * 2);  // two equal layers in each of three slots
+  // MENDED: the second layer differs in its catalogue flag, so it keeps a material of its own.
+  EXPECT_NE(c.GetMaterial(1), c.GetMaterial(0));
+  EXPECT_EQ(c.GetMaterial(0)->NumUsos(), 3);
   const int antes = e.NumMateriales();
 
   // Reassigning leaves in the pool only materials some layer uses.
@@ -91,6 +93,46 @@ TEST(AsignaComposicion, UnSlotGuardadoYAsignadoDeNuevoDaLasMismasCapas) {
   Edificio otro;
   AsignaComposicion(otro, 0, "Muros_exterior-interior", "Muro", &guardada);
   EXPECT_EQ(CapasDeComposicion(*otro.GetComposicion(0)), capas);
+}
+
+// MENDED: layers share a pooled material only when every stored field is
+// equal; name, thickness and conductivity alone no longer merge them.
+TEST(AsignaComposicion, SoloCapasIgualesEnTodoCompartenMaterial) {
+  struct Caso {
+    const char* que;
+    const char* atributo;
+    const char* valor;
+    bool comparten;
+  };
+  const Caso casos[] = {
+      {"the same layer, point decimals", "espesor", "0.1", true},
+      {"density", "den", "900", false},
+      {"specific heat", "cp", "800", false},
+      {"vapour factor", "rvapor", "5", false},
+      {"thermal resistance (an air gap of a roof)", "rterm", "0,16", false},
+      {"initials", "ini", "LM", false},
+      {"group", "grupo_name", "Otro", false},
+      {"catalogue flag", "cte", "nocte", false},
+  };
+  for (const Caso& caso : casos) {
+    NodoXml segunda = CapaNodo("Ladrillo", "0,1", "1200", "0,18", "cte");
+    segunda.PonAtributo(caso.atributo, caso.valor);
+    const NodoXml base{"Composicion", {{"name", "M"}}, {CapaNodo("Ladrillo", "0,1", "1200", "0,18", "cte"), segunda}};
+    Edificio e;
+    AsignaComposicion(e, 0, "Muros_exterior-interior", "M", &base);
+    const composicion& c = *e.GetComposicion(0);
+    ASSERT_EQ(c.NumCapas(), 2);
+    EXPECT_EQ(c.GetMaterial(0) == c.GetMaterial(1), caso.comparten) << caso.que;
+    EXPECT_EQ(e.NumMateriales(), caso.comparten ? 1 : 2) << caso.que;
+    // Each layer keeps the value it was read with.
+    EXPECT_EQ(CapasDeComposicion(c)[1][grupo_name], segunda.Atributo("grupo_name")) << caso.que;
+  }
+  // A wall and a roof given the same layer differ in their application.
+  const NodoXml capa{"Composicion", {{"name", "M"}}, {CapaNodo("Ladrillo", "0,1", "1200", "0,18", "cte")}};
+  Edificio e;
+  AsignaComposicion(e, 0, "Muros_exterior-interior", "M", &capa);
+  AsignaComposicion(e, 15, "Forjados_exterior-interior", "M", &capa);
+  EXPECT_NE(e.GetComposicion(0)->GetMaterial(0), e.GetComposicion(15)->GetMaterial(0));
 }
 
 }  // namespace

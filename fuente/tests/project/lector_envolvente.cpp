@@ -179,13 +179,13 @@ std::string Material(const std::string& nombre, const std::string& espesor, cons
          H("Conductividad", lambda) + H("Densidad", densidad) + H("Material", "Tipo") + "</Material>";
 }
 
-TEST(LectorMateriales, PoolMergesEqualsAndLayersKeepTheirFileMaterial) {
+TEST(LectorMateriales, PoolMergesEqualsOnlyAndLayersKeepTheirFileMaterial) {
   Edificio e;
   e.GetComposicion(31)->U = 0.42f;
   lector::Avisos av;
   lector::LeeMaterialesYComposiciones(
-      Talvo("<Capas_materiales>" + Material("A", "0,15", "1", "1000") + Material("A", "0.15", "1", "2000") +
-            Material("B", "0,1", "2", "10") +
+      Talvo("<Capas_materiales>" + Material("A", "0,15", "1", "1000") + Material("A", "0.15", "1", "1000") +
+            Material("B", "0,1", "2", "10") + Material("A", "0,15", "1", "2000") +
             "</Capas_materiales><Composiciones>"
             "<Aplicacion name=\"SueloTerr2\">" +
             H("NombreComposicion", "Solera") + H("IndiceMaterial", "3") + H("X", "1") + H("IndiceMaterial", "3") +
@@ -198,9 +198,11 @@ TEST(LectorMateriales, PoolMergesEqualsAndLayersKeepTheirFileMaterial) {
             "</Aplicacion>"
             "<Aplicacion name=\"MuroExt1\"/></Composiciones>"),
       e, av);
-  ASSERT_EQ(e.NumMateriales(), 2);
-  EXPECT_FLOAT_EQ(e.GetMaterial(0)->Densidad, 1000);  // the first of two equal ones
+  ASSERT_EQ(e.NumMateriales(), 3);
   EXPECT_EQ(e.GetMaterial(1)->Nombre_material, "B");
+  // Same name, thickness and conductivity but another density: kept apart.
+  EXPECT_FLOAT_EQ(e.GetMaterial(2)->Densidad, 2000);
+  EXPECT_EQ(e.GetMaterial(2)->NumUsos(), 0);
   EXPECT_EQ(e.GetMaterial(0)->Material, "Tipo");
 
   const composicion& s2 = *e.GetComposicion(32);

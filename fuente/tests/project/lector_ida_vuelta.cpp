@@ -309,3 +309,33 @@ TEST(LectorIdaVuelta, EveryInstallationOfAServiceSurvivesASaveAndReopen) {
 }
 
 }  // namespace
+
+namespace {
+
+// Two layers that differ only in density were pooled apart by the assignment;
+// a save and reopen keeps them apart, each layer with its own density.
+TEST(LectorIdaVuelta, LayersDifferingOnlyInDensitySurviveASaveAndReopen) {
+  platform::RecordingDialog rec;
+  EstadoPrograma original;
+  ejemplos::EjemploResidencial(original);
+  Edificio& e = *original.GestorEdificios->m_viejo;
+  e.ReiniciaComposicion(1);
+  composicion* c = e.GetComposicion(1);
+  c->Nombre = "Dos densidades";
+  for (float densidad : {1200.f, 900.f})
+    e.AnadeMaterial(new material("Ladrillo", 0.1f, 0.5f, densidad, 1000, "LH", 0.2f, 10, "Ladrillo", "G", "SI", "M"), c,
+                    MaterialesIguales);
+  ASSERT_NE(c->GetMaterial(0), c->GetMaterial(1));
+  pruebas::TempDir dir;
+  ASSERT_TRUE(GuardaProyecto(original, dir / "casa.xml", ejemplos::ControlesEjemplo()));
+
+  EstadoPrograma leido;
+  leido.CarpetaPrograma = original.CarpetaPrograma;
+  ASSERT_TRUE(lector::AbreProyecto(leido, dir / "casa.xml", SoloFichero()).abierto);
+  const composicion& l = *leido.EdificioActivo()->GetComposicion(1);
+  ASSERT_EQ(l.NumCapas(), 2);
+  EXPECT_EQ(l.GetMaterial(0)->Densidad, 1200.f);
+  EXPECT_EQ(l.GetMaterial(1)->Densidad, 900.f);
+}
+
+}  // namespace
