@@ -8,6 +8,10 @@
 
 namespace sistemas {
 
+// Property of an edit that holds the text the last show wrote into it: an entry
+// still showing it was not edited, and its field keeps its full value.
+inline constexpr const char* kTextoMostrado = "mostrado";
+
 struct Entrada {
   float valor;
   std::string texto;  // what the edit shows afterwards

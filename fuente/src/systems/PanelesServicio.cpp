@@ -15,12 +15,11 @@ constexpr auto kPrimero = SinCoincidencia::Primero;
 constexpr const char* kConsumoVentilador[] = {"Consumo vent. unidad int. incluido",
                                               "Añadir consumo ventilador interior"};
 constexpr const char* kColector[] = {"Con colector", "Directo"};
-// A choice stored as text; `r` refills, `p` shows the first item when none matches.
-constexpr L Texto(const char* control, std::string C::*campo, bool r, SinCoincidencia p,
-                  std::span<const char* const> items, const char* grupo = "", const char* etiqueta = "") {
-  return {control, campo, nullptr, r, p, true, grupo, etiqueta, items};
+// A choice the creation does not read.
+constexpr L SinCreacion(L l) {
+  l.enCreacion = false;
+  return l;
 }
-
 // clang-format off
 // Heating panel.
 constexpr std::pair<const char*, const char*> kGruposCale[] = {
@@ -36,18 +35,12 @@ constexpr std::pair<const char*, const char*> kGruposCale[] = {
     {"PRadiadoresPotCale2", "Datos de cada caldera"},
     {"PRadiaPotBCCale2", "Datos nominales Bomba Calor"},
 };
-constexpr const char* kPistaBC =
-    "Potencia nominal de calor en condiciones nominales de la bomba de calor aire-agua (condiciones eurovent, unidad "
-    "interior entrada 40ºC salida 45ºC, unidad exterior temp. seca 7ºC temperatura húmeda 6ºC)";
-constexpr const char* kPistaWe =
-    "Potencia eléctrica consumida en condiciones nominales de la bomba de calor aire-agua (condiciones eurovent, "
-    "unidad interior entrada 40ºC salida 45ºC, unidad exterior temp. seca 7ºC temperatura húmeda 6ºC)";
 constexpr const char* kPistaRend =
     "Rendimiento nominal de la caldera, menor del 110% (en caso de condensación puede ser superior al 100%)";
 constexpr N kNumerosCale[] = {
-    {"NemisoresCale", nullptr, &C::NEmisores, "NEmisores", 5, 0, "", "Nº emisores/equipo", "1", "", false},
+    {"NemisoresCale", nullptr, &C::NEmisores, "NEmisores", 5, 0, "", "Nº emisores/equipo", "1", "", false, "Label6"},
     {"ELextintCale", &C::Distanciaext_int, nullptr, "Long", 5, 0, "Pext_intCale", "Distancia unidad  (m) exterior/interior", "10", "", false},
-    {"EPerdextintCale", &C::Perdida_m_tub_ext_int, nullptr, "Perextint_m", 5, 1, "Pext_intCale", "Pérdida eficiencia/m            %", "0,3", "", false},
+    {"EPerdextintCale", &C::Perdida_m_tub_ext_int, nullptr, "Perextint_m", 5, 1, "Pext_intCale", kPerdidaExtInt, "0,3", "", false},
     {"EditTimpCaleCale", &C::TimpCalor, nullptr, "TCalef", 5, 0, "GBSCTimpCalefaccion", "Calef(ºC)", "60", "Temperatura de impulsión para Calefacción", false},
     {"EEmiCaudalCale", &C::CaudalVent, nullptr, "CaudalV", 6, 0, "GBEmisorCalefaccion", "Caudal(*) m3/h", "500", "(*) suma unidades terminales", false},
     {"EEmiSaltoPCale", &C::SaltoPVent, nullptr, "SaltoP", 5, 0, "GBEmisorCalefaccion", "Salto P Pa", "75", "", false},
@@ -61,14 +54,14 @@ constexpr N kNumerosCale[] = {
     {"EditWeCale", &C::WeCalor1, nullptr, "CTCal", 5, 2, "PRadiaPotBCCale", "Pot. eléctrica (kW)", "3", kPistaWe, false},
     {"EditCalorCale2", &C::QcalorBC2, nullptr, "QTCal", 5, 2, "PRadiaPotBCCale2", "Pot. calorífica (kW)", "10", kPistaBC, true},
     {"EditWeCale2", &C::WeCalor2, nullptr, "CTCal", 5, 2, "PRadiaPotBCCale2", "Pot. eléctrica (kW)", "1", "Potencia nominal del consumo de las resistencias eléctricas (en genral debe coincidir con su pot. calorífica)", false},
-    {"ECaleRendCale", &C::RendCalorEst, nullptr, "Rend8", 5, 2, "PDescCale", "Rend. sobre PCI", "0,9", "Energía calorífica suministrada dividido por la energía consumida estacional (puede ser mayor de 1 en bombas de calor, calderas de condensación,...)", false},
-    {"EControlTeCale", &C::EControlTe, nullptr, "TextCamb", 5, 1, "GBGenerador_2Cale", "Funciona Bomba de calor si Text >               ºC", "7", "", false},
+    {"ECaleRendCale", &C::RendCalorEst, nullptr, "Rend8", 5, 2, "PDescCale", "Rend. sobre PCI", "0,9", kPistaEstacional, false, "Label253"},
+    {"EControlTeCale", &C::EControlTe, nullptr, "TextCamb", 5, 1, "GBGenerador_2Cale", kControlBC, "7", "", false, "LcontrolCale"},
 };
 constexpr L kListasCale[] = {
     Texto("CBRaizCale", &C::Seleccion, true, kNinguno, {}),
-    Texto("CBTipoCalderaCale", &C::TipoGenerador1, false, kNinguno, kCalderas, "GBGenerador_1Cale", "Tipo"),
+    Texto("CBTipoCalderaCale", &C::TipoGenerador1, false, kNinguno, kCalderas, "GBGenerador_1Cale", "Tipo", "LTipoCalderaCale"),
     Texto("CBTipoBCCale", &C::TipoBC1, false, kNinguno, kBombasCalor, "GBGenerador_1Cale", ""),
-    Texto("CBTipoCalderaCale2", &C::TipoGenerador2, false, kNinguno, kCalderas, "GBGenerador_2Cale", "Tipo "),
+    Texto("CBTipoCalderaCale2", &C::TipoGenerador2, false, kNinguno, kCalderas, "GBGenerador_2Cale", "Tipo ", "LTipoCalderaCale2"),
     Texto("CBTipoBCCale2", &C::TipoBC12, false, kNinguno, kBombasCalor, "GBGenerador_2Cale", ""),
     Texto("RBTipoDistriCale", &C::Distribucion, true, kNinguno, kColector, "", "Distribución"),
     Texto("RGEmisorCale", &C::Emisor, true, kNinguno, {}, "", "Emisor"),
@@ -79,33 +72,113 @@ constexpr L kListasCale[] = {
     Texto("CBCombEstCale", &C::CombEst, false, kPrimero, kVectores, "PDescCale", "Vector energético"),
 };
 
-// The choices of the other panels (their number entries come with their tables).
+constexpr BotonPanel kBotonesCale[] = {
+    {"BitBtnRadiaCale", "", AccionBoton::SueloRadiante},
+    {"SBCurvasCale", "GBGenerador_1Cale", AccionBoton::Curvas1},
+    {"SBCurvasCale2", "GBGenerador_2Cale", AccionBoton::Curvas2},
+};
+
+constexpr const char* kDistanciaExtInt = "Distancia unidad   (m) exterior/interior        ";
+
+// Cooling panel.
+constexpr std::pair<const char*, const char*> kGruposRefri[] = {
+    {"GBGenerador_1Refri", "Generador1"},
+    {"GBGenerador_2Refri", "Generador2"},
+    {"Pext_intRefri", ""},
+    {"GBTimpRefri", "Temp. Impulsión circuito agua"},
+    {"GBEmisorRefrigeracion", "Datos ventilador"},
+    {"PDescRefri", "Datos equipo"},
+    {"PfrioPotRefri", "Datos niminales del equipo"},
+    {"PfrioPotRefri2", "Datos niminales del equipo"},
+};
+constexpr N kNumerosRefri[] = {
+    {"NemisoresRefri", nullptr, &C::NEmisores, "NEmisores", 5, 0, "", "Nº  emisores/equipo", "1", "", false, "Label129"},
+    {"ELextintRefri", &C::Distanciaext_int, nullptr, "Long", 5, 0, "Pext_intRefri", kDistanciaExtInt, "10", "", false},
+    {"EPerdextintRefri", &C::Perdida_m_tub_ext_int, nullptr, "Perextint_m", 5, 1, "Pext_intRefri", kPerdidaExtInt, "0,3", "", false},
+    {"EditTimpRefriRefri", &C::TimpFrio, nullptr, "TRefri", 5, 0, "GBTimpRefri", "Refrig(ºC)", "7", "", false},
+    {"EEmiCaudalRefri", &C::CaudalVent, nullptr, "CaudalV", 6, 0, "GBEmisorRefrigeracion", "Caudal(*) m3/h", "500", "", false},
+    {"EEmiSaltoPRefri", &C::SaltoPVent, nullptr, "SaltoP", 5, 0, "GBEmisorRefrigeracion", "Salto P Pa", "75", "", false},
+    {"EEmiRendRefri", &C::rendVent, nullptr, "RendV", 5, 2, "GBEmisorRefrigeracion", "Rend.", "0,6", "", false},
+    {"ERefriRendRefri", &C::RendFrioEst, nullptr, "Rend8", 5, 2, "PDescRefri", "SEER", "3,6", kPistaRefriEstacional, false, "Label39"},
+    {"EditQSRefRefri", &C::QFrioSen1, nullptr, "QSRef", 5, 2, "PfrioPotRefri", "Sensible refrigeración (kW)", "7.5", kPistaFrioSen, false, "Label71"},
+    {"EditQTRefRefri", &C::QFrioTot1, nullptr, "QTRef", 5, 2, "PfrioPotRefri", "Total refrigeración (kW)", "10", kPistaFrioTot, true},
+    {"EditWeRefRefri", &C::WeFrio1, nullptr, "CSRef", 5, 2, "PfrioPotRefri", "Eléctrica consumida (kW)", "3", kPistaWeFrio, false},
+    {"EditQSRefRefri2", &C::QFrioSen2, nullptr, "QSRef", 5, 2, "PfrioPotRefri2", "Sensible refrigeración (kW)", "7.5", kPistaFrioSen, false},
+    {"EditQTRefRefri2", &C::QFrioTot2, nullptr, "QTRef", 5, 2, "PfrioPotRefri2", "Total refrigeración (kW)", "10", kPistaFrioTot, true},
+    {"EditWeRefRefri2", &C::WeFrio2, nullptr, "CSRef", 5, 2, "PfrioPotRefri2", "Eléctrica consumida (kW)", "3", kPistaWeFrio, false},
+    {"EControlTeRefri", &C::EControlTe, nullptr, "TextCamb", 5, 1, "GBGenerador_2Refri", kControlBC, "7", "", false, "LcontrolRefri"},
+};
 constexpr L kListasRefri[] = {
     Texto("CBRaizRefri", &C::Seleccion, true, kNinguno, {}),
-    Texto("CBTipoBCRefri", &C::TipoBC1, true, kNinguno, kBombasCalor),
-    Texto("CBTipoBCRefri2", &C::TipoBC12, true, kNinguno, kBombasCalor),
-    Texto("RBTipoDistriRefri", &C::Distribucion, true, kNinguno, kColector),
-    Texto("RGEmisorRefri", &C::Emisor, true, kPrimero, {}),
-    Texto("RGEmisorRefriVRV", &C::Emisor, true, kPrimero, {}),
-    Texto("RGConsumoEmisorRefri", &C::ConsumoEmisor, true, kNinguno, kConsumoVentilador),
-    Texto("CBCombEstRefri", &C::CombEst, false, kPrimero, kVectores),
+    Texto("CBTipoBCRefri", &C::TipoBC1, true, kNinguno, kBombasCalor, "GBGenerador_1Refri", "Tipo", "Label143"),
+    Texto("CBTipoBCRefri2", &C::TipoBC12, true, kNinguno, kBombasCalor, "GBGenerador_2Refri", "Tipo"),
+    Texto("RBTipoDistriRefri", &C::Distribucion, true, kNinguno, kColector, "", "Distribución"),
+    Texto("RGEmisorRefri", &C::Emisor, true, kPrimero, {}, "", "Emisor"),
+    SinCreacion(Texto("RGEmisorRefriVRV", &C::Emisor, true, kPrimero, {}, "", "Emisor")),
+    Texto("RGConsumoEmisorRefri", &C::ConsumoEmisor, true, kNinguno, kConsumoVentilador, "", "Ventilador"),
+    Texto("CBCombEstRefri", &C::CombEst, false, kPrimero, kVectores, "PDescRefri", "Vector energético"),
+};
+constexpr BotonPanel kBotonesRefri[] = {
+    {"BitBtn7", "PfrioPotRefri", AccionBoton::Eurovent},
+    {"BitBtn12", "PfrioPotRefri2", AccionBoton::Eurovent},
+    {"SBCurvasRefri", "GBGenerador_1Refri", AccionBoton::Curvas1},
+};
+
+// Heating and cooling panel: the cooling panel with the heating data of the same generators.
+constexpr std::pair<const char*, const char*> kGruposCaleRefri[] = {
+    {"GBGenerador_1CaleRefri", "Generador1"},
+    {"GBGenerador_2CaleRefri", "Generador2"},
+    {"Pext_intCaleRefri", ""},
+    {"GBTimpCaleRefri", "Temp. Impulsión circuito agua"},
+    {"GBEmisorCaleRefri", "Datos ventilador"},
+    {"PDescCaleRefri", "Datos equipo"},
+    {"PBCAireAirePotCaleRefri", "Datos potencia nominal bomba de calor"},
+    {"PBCAireAirePotCaleRefri2", "Datos potencia nominal bomba de calor"},
+};
+constexpr N kNumerosCaleRefri[] = {
+    {"NemisoresCaleRefri", nullptr, &C::NEmisores, "NEmisores", 5, 0, "", "Nº emisores/equipo", "1", "", false, "Label25"},
+    {"ELextintCaleRefri", &C::Distanciaext_int, nullptr, "Long", 5, 0, "Pext_intCaleRefri", "Distancia unidad (m) exterior/interior   ", "10", "", false},
+    {"EPerdextintCaleRefri", &C::Perdida_m_tub_ext_int, nullptr, "Perextint_m", 5, 1, "Pext_intCaleRefri", kPerdidaExtInt, "0,3", "", false},
+    {"EditTimpCaleCaleRefri", &C::TimpCalor, nullptr, "TCalef", 5, 0, "GBTimpCaleRefri", "Calef(ºC)", "45", "Temperatura de impulsión para Calefacción", false},
+    {"EditTimpRefriCaleRefri", &C::TimpFrio, nullptr, "TRefri", 5, 0, "GBTimpCaleRefri", "Refrig(ºC)", "7", "", false},
+    {"EEmiCaudalCaleRefri", &C::CaudalVent, nullptr, "CaudalV", 6, 0, "GBEmisorCaleRefri", "Caudal(*) m3/h", "500", "", false},
+    {"EEmiSaltoPCaleRefri", &C::SaltoPVent, nullptr, "SaltoP", 5, 0, "GBEmisorCaleRefri", "Salto P Pa", "75", "", false},
+    {"EEmiRendCaleRefri", &C::rendVent, nullptr, "RendV", 5, 2, "GBEmisorCaleRefri", "Rend.", "0,6", "", false},
+    {"EditCalorCaleRefri", &C::QcalorBC1, nullptr, "QTCal", 5, 2, "PBCAireAirePotCaleRefri", "Calefacción: Total (kW)", "10", kPistaCalorAA, true},
+    {"EditWeCalCaleRefri", &C::WeCalor1, nullptr, "CTCal", 5, 2, "PBCAireAirePotCaleRefri", "Calefacción: Consumida (kW)", "3", kPistaWeCalorAA, false},
+    {"EditCalorCaleRefri2", &C::QcalorBC2, nullptr, "QTCal", 5, 2, "PBCAireAirePotCaleRefri2", "Calefacción: Total (kW)", "10", kPistaCalorAA, true},
+    {"EditWeCalCaleRefri2", &C::WeCalor2, nullptr, "CTCal", 5, 2, "PBCAireAirePotCaleRefri2", "Calefacción: Consumida (kW)", "3", kPistaWeCalorAA, false},
+    {"ECaleRendCaleRefri", &C::RendCalorEst, nullptr, "Rend8", 5, 2, "PDescCaleRefri", "SCOP          Calor", "0,9", kPistaEstacional, false, "Label264"},
+    {"ERefriRendCaleRefri", &C::RendFrioEst, nullptr, "Rend8", 5, 2, "PDescCaleRefri", "SEER           Frio", "3,6", kPistaRefriEstacional, false, "Label78"},
+    {"EditQSRefCaleRefri", &C::QFrioSen1, nullptr, "QSRef", 5, 2, "PBCAireAirePotCaleRefri", "Refrigeración: Sensible (kW)", "7.5", kPistaFrioSen, false, "Label74"},
+    {"EditQTRefCaleRefri", &C::QFrioTot1, nullptr, "QTRef", 5, 2, "PBCAireAirePotCaleRefri", "Refrigeración: Total (kW)", "10", kPistaFrioTot, true},
+    {"EditWeRefCaleRefri", &C::WeFrio1, nullptr, "CSRef", 5, 2, "PBCAireAirePotCaleRefri", "Refrigeración: Consumida (kW)", "3", kPistaWeFrio, false},
+    {"EditQSRefCaleRefri2", &C::QFrioSen2, nullptr, "QSRef", 5, 2, "PBCAireAirePotCaleRefri2", "Refrigeración: Sensible (kW)", "7.5", kPistaFrioSen, false},
+    {"EditQTRefCaleRefri2", &C::QFrioTot2, nullptr, "QTRef", 5, 2, "PBCAireAirePotCaleRefri2", "Refrigeración: Total (kW)", "10", kPistaFrioTot, true},
+    {"EditWeRefCaleRefri2", &C::WeFrio2, nullptr, "CSRef", 5, 2, "PBCAireAirePotCaleRefri2", "Refrigeración: Consumida (kW)", "3", kPistaWeFrio, false},
+    {"EControlTeCaleRefri", &C::EControlTe, nullptr, "TextCamb", 5, 1, "GBGenerador_2CaleRefri", kControlBC, "7", "", false, "LcontrolCaleRefri"},
 };
 constexpr L kListasCaleRefri[] = {
     Texto("CBRaizCaleRefri", &C::Seleccion, true, kNinguno, {}),
-    Texto("CBTipoBCCaleRefri", &C::TipoBC1, false, kNinguno, kBombasCalor),
-    Texto("CBTipoBCCaleRefri2", &C::TipoBC12, false, kNinguno, kBombasCalor),
-    Texto("RBTipoDistriCaleRefri", &C::Distribucion, true, kNinguno, kColector),
-    Texto("RGEmisorCaleRefri", &C::Emisor, true, kPrimero, {}),
-    Texto("RGEmisorCaleRefriVRV", &C::Emisor, true, kPrimero, {}),
-    Texto("RGConsumoEmisorCaleRefri", &C::ConsumoEmisor, true, kNinguno, kConsumoVentilador),
-    Texto("CBCombEstCaleRefri", &C::CombEst, false, kPrimero, kVectores),
+    Texto("CBTipoBCCaleRefri", &C::TipoBC1, false, kNinguno, kBombasCalor, "GBGenerador_1CaleRefri", "Tipo", "Label159"),
+    Texto("CBTipoBCCaleRefri2", &C::TipoBC12, false, kNinguno, kBombasCalor, "GBGenerador_2CaleRefri", "Tipo"),
+    Texto("RBTipoDistriCaleRefri", &C::Distribucion, true, kNinguno, kColector, "", "Distribución"),
+    Texto("RGEmisorCaleRefri", &C::Emisor, true, kPrimero, {}, "", "Emisor"),
+    SinCreacion(Texto("RGEmisorCaleRefriVRV", &C::Emisor, true, kPrimero, {}, "", "Emisor")),
+    Texto("RGConsumoEmisorCaleRefri", &C::ConsumoEmisor, true, kNinguno, kConsumoVentilador, "", "Ventilador"),
+    Texto("CBCombEstCaleRefri", &C::CombEst, false, kPrimero, kVectores, "PDescCaleRefri", "Vector energético"),
+};
+constexpr BotonPanel kBotonesCaleRefri[] = {
+    {"BitBtn6", "PBCAireAirePotCaleRefri", AccionBoton::Eurovent},
+    {"BitBtn21", "PBCAireAirePotCaleRefri2", AccionBoton::Eurovent},
+    {"SBCurvasCaleRefri", "GBGenerador_1CaleRefri", AccionBoton::Curvas1},
 };
 // clang-format on
 
 const PanelServicio kPaneles[] = {
-    {"Calefaccion", kNumerosCale, kListasCale, kGruposCale},
-    {"Refrigeracion", {}, kListasRefri, {}},
-    {"Calefaccion+Refrigeracion", {}, kListasCaleRefri, {}},
+    {"Calefaccion", kNumerosCale, kListasCale, kGruposCale, kBotonesCale},
+    {"Refrigeracion", kNumerosRefri, kListasRefri, kGruposRefri, kBotonesRefri},
+    {"Calefaccion+Refrigeracion", kNumerosCaleRefri, kListasCaleRefri, kGruposCaleRefri, kBotonesCaleRefri},
 };
 
 }  // namespace

@@ -21,11 +21,12 @@ struct EnlaceNumero {
   const char* clave;  // validation key
   int digitos;        // significant digits of the display
   int decimales;
-  const char* grupo;     // group box of the panel ("" for the panel itself)
-  const char* etiqueta;  // caption beside the edit
-  const char* texto;     // design text
-  const char* pista;     // hint
-  bool potencia;         // a generator power: its exit refills in the simplified mode
+  const char* grupo;        // group box of the panel ("" for the panel itself)
+  const char* etiqueta;     // caption beside the edit
+  const char* texto;        // design text
+  const char* pista;        // hint
+  bool potencia;            // a generator power: its exit refills in the simplified mode
+  const char* rotulo = "";  // name of the caption label, where the layout reaches it
 };
 
 enum class SinCoincidencia { Ninguno, Primero };
@@ -40,6 +41,17 @@ struct EnlaceLista {
   const char* grupo;
   const char* etiqueta;
   std::span<const char* const> items;  // empty: filled by the window (configurations, emitters)
+  const char* rotulo = "";
+};
+
+// What a panel button does: the help picture of the nominal conditions, the
+// radiant-floor notice, or the curves of generator 1 or 2.
+enum class AccionBoton { Eurovent, SueloRadiante, Curvas1, Curvas2 };
+
+struct BotonPanel {
+  const char* control;
+  const char* grupo;
+  AccionBoton accion;
 };
 
 struct PanelServicio {
@@ -48,6 +60,7 @@ struct PanelServicio {
   std::span<const EnlaceLista> listas;
   // Groups in their order of appearance, with their captions.
   std::span<const std::pair<const char*, const char*>> grupos;
+  std::span<const BotonPanel> botones = {};
 };
 
 // The panel of a kind; nullptr for an unknown kind or a panel not described yet.
@@ -66,6 +79,13 @@ inline void PonValor(CamposInstalacion& i, const EnlaceNumero& e, double v) {
     i.*e.entero = static_cast<std::int32_t>(v);  // toward zero
 }
 
+// A choice stored as text; `r` refills, `p` shows the first item when none matches.
+constexpr EnlaceLista Texto(const char* control, std::string CamposInstalacion::*campo, bool r, SinCoincidencia p,
+                            std::span<const char* const> items, const char* grupo = "", const char* etiqueta = "",
+                            const char* rotulo = "") {
+  return {control, campo, nullptr, r, p, true, grupo, etiqueta, items, rotulo};
+}
+
 // Items shared by several panels' choices.
 inline constexpr const char* kCalderas[] = {"Convencional", "Baja temperatura", "Condensacion", "Biomasa"};
 inline constexpr const char* kBombasCalor[] = {"Monoblock", "Partida"};
@@ -73,6 +93,40 @@ inline constexpr const char* kCombustibles[] = {"GasNatural", "Gasoleo_C", "GLP"
 inline constexpr const char* kBiomasa[] = {"Biomasa_Pellet", "Biomasa_Otros"};
 inline constexpr const char* kVectores[] = {"Electricidad", "GasNatural",     "Gasoleo_C",    "GLP",
                                             "Carbon",       "Biomasa_Pellet", "Biomasa_Otros"};
+
+// Hints shared by several panels' entries.
+inline constexpr const char* kPistaBC =
+    "Potencia nominal de calor en condiciones nominales de la bomba de calor aire-agua (condiciones eurovent, unidad "
+    "interior entrada 40ºC salida 45ºC, unidad exterior temp. seca 7ºC temperatura húmeda 6ºC)";
+inline constexpr const char* kPistaWe =
+    "Potencia eléctrica consumida en condiciones nominales de la bomba de calor aire-agua (condiciones eurovent, "
+    "unidad interior entrada 40ºC salida 45ºC, unidad exterior temp. seca 7ºC temperatura húmeda 6ºC)";
+inline constexpr const char* kPistaCalorAA =
+    "Potencia nominal de calor en condiciones nominales de la bomba de calor aire-aire (condiciones eurovent, unidad "
+    "interior temp seca 20ºC temp. húmeda 12ºC máx, unidad exterior temp. seca 7ºC temp. húmeda 6ºC)";
+inline constexpr const char* kPistaWeCalorAA =
+    "Potencia eléctrica consumida dando calor en condiciones nominales de la bomba de calor aire-aire (condiciones "
+    "eurovent, unidad interior temp seca 20ºC temp. húmeda 12ºC máx, unidad exterior temp. seca 7ºC temp. húmeda 6ºC)";
+inline constexpr const char* kPistaFrioTot =
+    "Potencia total de refirgeración en condiciones nominales del equipo sólo frio aire-aire (condiciones eurovent, "
+    "unidad interior temp seca 27ºC temp. húmeda 19ºC, unidad exterior temp. seca 35ºC temp. húmeda 24ºC)";
+inline constexpr const char* kPistaFrioSen =
+    "Potencia sensible de refirgeración en condiciones nominales del equipo sólo frio aire-aire (condiciones "
+    "eurovent, unidad interior temp seca 27ºC temp. húmeda 19ºC, unidad exterior temp. seca 35ºC temp. húmeda 24ºC)";
+inline constexpr const char* kPistaWeFrio =
+    "Potencia eléctrica consumida dando frio en condiciones nominales del equipo sólo frio aire-aire (condiciones "
+    "eurovent, unidad interior temp seca 27ºC temp. húmeda 19ºC, unidad exterior temp. seca 35ºC temp. húmeda 24ºC)";
+inline constexpr const char* kPistaEstacional =
+    "Energía calorífica suministrada dividido por la energía consumida estacional (puede ser mayor de 1 en bombas de "
+    "calor, calderas de condensación,...)";
+inline constexpr const char* kPistaRefriEstacional =
+    "Energía sensible de refrigeración suministrada dividido por la energía consumida en estacional (puede ser mayor "
+    "de 1 en bombas de calor, o sistemas sólo frío,...)";
+inline constexpr const char* kPistaCurvas =
+    "Cambiar las condiciones de presión atmosférica y rango de temperaturas del diagrama";
+inline constexpr const char* kControlBC = "Funciona Bomba de calor si Text >               ºC";
+inline constexpr const char* kControlCaldera = "Funciona la caldera en caso contrario";
+inline constexpr const char* kPerdidaExtInt = "Pérdida eficiencia/m            %";
 
 // The three hot-water panels (PanelesServicioACS.cpp); nullptr for any other kind.
 const PanelServicio* PanelAguaCaliente(std::string_view tipo);

@@ -35,11 +35,6 @@ constexpr const char* kDistriT[] = {"Con colector", "Sin colector"};
 constexpr const char* kEmisorMixto[] = {"Radiadores", "Fancoil", "Conductos", "Suelo radiante"};
 constexpr const char* kEmisorT[] = {"Fancoil", "Conductos", "Suelo radiante/refresc."};
 
-// A choice stored as text; `r` refills, `p` shows the first item when none matches.
-constexpr L Texto(const char* control, std::string C::*campo, bool r, SinCoincidencia p,
-                  std::span<const char* const> items, const char* grupo = "", const char* etiqueta = "") {
-  return {control, campo, nullptr, r, p, true, grupo, etiqueta, items};
-}
 // The recirculation hours, stored as the item index.
 constexpr L Indice(const char* control, const char* grupo) {
   return {control, nullptr, &C::NHretorno, false, kNinguno, false, grupo, "Funcionamiento", kRecirculacion};
@@ -52,18 +47,7 @@ constexpr const char* kPistaTa = "Temperatura de consigna a la cual se para el s
 constexpr const char* kPistaTb = "Temperatura de consigna a la cual se pone en marcha el sistema de calentamiento";
 constexpr const char* kPistaCaldera = "Potencia nominal de la caldera";
 constexpr const char* kPistaImpulsion = "Temperatura de impulsión para Calefacción";
-constexpr const char* kPistaEstacional =
-    "Energía calorífica suministrada dividido por la energía consumida estacional (puede ser mayor de 1 en bombas de "
-    "calor, calderas de condensación,...)";
-constexpr const char* kPistaBC =
-    "Potencia nominal de calor en condiciones nominales de la bomba de calor aire-agua (condiciones eurovent, unidad "
-    "interior entrada 40ºC salida 45ºC, unidad exterior temp. seca 7ºC temperatura húmeda 6ºC)";
-constexpr const char* kPistaWe =
-    "Potencia eléctrica consumida en condiciones nominales de la bomba de calor aire-agua (condiciones eurovent, "
-    "unidad interior entrada 40ºC salida 45ºC, unidad exterior temp. seca 7ºC temperatura húmeda 6ºC)";
-constexpr const char* kControlBC = "Funciona Bomba de calor si Text >               ºC";
 constexpr const char* kDistancia = "Distancia unidad  (m) exterior/interior";
-constexpr const char* kPerdidaExtInt = "Pérdida eficiencia/m            %";
 
 // clang-format off
 // Hot water.
@@ -96,9 +80,9 @@ constexpr N kNumerosACS[] = {
     {"EditTaACS", &C::TaltaD, nullptr, "Talta", 5, 0, "GBAcumulACS", "Temp. consigna alta (ºC)", "60", kPistaTa, false},
     {"EditTbACS", &C::TbajaD, nullptr, "Tbaja", 5, 0, "GBAcumulACS", "baja (ºC)", "45", kPistaTb, false},
     {"ETimpACS", &C::TimpACS, nullptr, "TACS", 5, 0, "GBTimp", "ACS(ºC)", "60", "", false},
-    {"EAintermbDACS", &C::AintermbD, nullptr, "Area", 5, 2, "PinterACS", "Area intercamb (m2)", "1", "", false},
+    {"EAintermbDACS", &C::AintermbD, nullptr, "Area", 5, 2, "PinterACS", "Area intercamb (m2)", "1", "", false, "Label105"},
     {"EAintermbDACS2", &C::AintermbD2, nullptr, "Area", 5, 2, "PinterACS2", "Area intercamb (m2)", "1", "", false},
-    {"EfiIntercambACS", &C::EfiIntercamb, nullptr, "EfiRecuperador", 5, 0, "PinterACS", "Eficiencia intercambiador (%)", "75", "", false},
+    {"EfiIntercambACS", &C::EfiIntercamb, nullptr, "EfiRecuperador", 5, 0, "PinterACS", "Eficiencia intercambiador (%)", "75", "", false, "Label48"},
     {"EditQcalorACS", &C::QcalorCaldera1, nullptr, "QTCal", 5, 2, "PanelCalderaACS", "Pot. calorífical (kW)", "24", kPistaCaldera, true},
     {"EditRendACS", &C::RendCalor1, nullptr, "Rend1_2", 5, 2, "PanelCalderaACS", "Rend. sobre PCI", "0,9", kPistaRendACS, false},
     {"EditQcalorACS2", &C::QcalorCaldera2, nullptr, "QTCal", 5, 2, "PanelCalderaACS2", "Pot. calorífical (kW)", "24", kPistaCaldera, true},
@@ -110,17 +94,17 @@ constexpr N kNumerosACS[] = {
     {"EACSSCOP", &C::SCOP, nullptr, "Rend8", 5, 2, "PACSBCSCOP", "SCOP", "2,65", "", false},
     {"EditACSRApoyo", &C::QApoyoEquipo, nullptr, "QTCal", 5, 2, "GBResistApoyo", "kW", "2", "", true},
     {"EResistACSTermo", &C::QApoyoTermo, nullptr, "QTCal", 5, 2, "GRResistTermo", "kW", "2", "", false},
-    {"EditLDACS", &C::LD_deposito, nullptr, "LD", 5, 2, "GBAcumulACS", "L/D", "2", "", false},
-    {"EControlTeACS", &C::EControlTe, nullptr, "TextCamb", 5, 1, "", kControlBC, "7", "", false},
+    {"EditLDACS", &C::LD_deposito, nullptr, "LD", 5, 2, "GBAcumulACS", "L/D", "2", "", false, "Label243"},
+    {"EControlTeACS", &C::EControlTe, nullptr, "TextCamb", 5, 1, "", kControlBC, "7", "", false, "LcontrolACS"},
     {"EditWeACS2", &C::WeCalor2, nullptr, "CTCal", 5, 2, "PACSBCPot2", "Pot. eléctrica (kW)", "2", kPistaWe, false},
 };
 constexpr L kListasACS[] = {
     Texto("CBRaizACS", &C::Seleccion, true, kNinguno, {}),
     Texto("RBTipoDistriACS", &C::Distribucion, true, kNinguno, kDistriACS, "", "Distribución"),
     Texto("RBTipoDistriACS2", &C::Distribucion2, true, kNinguno, kDistriACS2, "", "Conexión"),
-    Texto("CBTipoCalderaACS", &C::TipoGenerador1, true, kNinguno, kCalderas, "GBGenerador_1ACS", "Tipo"),
+    Texto("CBTipoCalderaACS", &C::TipoGenerador1, true, kNinguno, kCalderas, "GBGenerador_1ACS", "Tipo", "LTipoCalderaACS"),
     Texto("CBTipoBCACS", &C::TipoBC1, false, kNinguno, kBombasCalor, "GBGenerador_1ACS", "Bomba de calor"),
-    Texto("CBTipoCalderaACS2", &C::TipoGenerador2, false, kNinguno, kCalderas, "GBGenerador_2ACS", "Tipo "),
+    Texto("CBTipoCalderaACS2", &C::TipoGenerador2, false, kNinguno, kCalderas, "GBGenerador_2ACS", "Tipo ", "LTipoCalderaACS2"),
     Texto("CBTipoBCACS2", &C::TipoBC12, false, kNinguno, kBombasCalor, "GBGenerador_2ACS", "Bomba de calor"),
     Texto("RGRetornoACS", &C::Retorno, false, kNinguno, kRetorno, "", "Retorno"),
     Texto("RGAlimentacion", &C::Alimentacion, true, kNinguno, kAlimentacion, "", "Alimentación"),
@@ -157,7 +141,7 @@ constexpr const char* kPistaRendMixto =
     "Rendimiento nominal de la caldera, menor del 110% (en caso de condensación puede ser superior al 100%)";
 constexpr const char* kPistaCTE = "El valor debe estar entre 43 l/hm2 y 72 l/hm2 (según CTE)";
 constexpr N kNumerosMixto[] = {
-    {"NemisoresMixto", nullptr, &C::NEmisores, "NEmisores", 5, 0, "", "Nº emisores/equipo", "1", "", false},
+    {"NemisoresMixto", nullptr, &C::NEmisores, "NEmisores", 5, 0, "", "Nº emisores/equipo", "1", "", false, "Label50"},
     {"ELongTubMixto", &C::Long_tuberias, nullptr, "Long", 5, 0, "RetornoMixto", "Long.tub. ida+ret(m)", "50", kPistaVolumen, false},
     {"EPerCalorTubMixto", &C::Pot_perdida_m_tub, nullptr, "PerCalor_m", 5, 2, "RetornoMixto", "Calor Perdido (W/mºC)", "0,2", kPistaVolumen, false},
     {"ELextintMixto", &C::Distanciaext_int, nullptr, "Long", 5, 0, "Pext_intMixto", kDistancia, "10", kPistaCTE, false},
@@ -167,10 +151,10 @@ constexpr N kNumerosMixto[] = {
     {"EditLDMixto", &C::LD_deposito, nullptr, "LD", 5, 1, "GBAcumulMixto", "L/D", "2", "Altura dividio por el diámetro del depósito (esbeltez)", false},
     {"EditTaMixto", &C::TaltaD, nullptr, "Talta", 5, 0, "GBAcumulMixto", "Temp. consigna alta (ºC)", "60", kPistaTa, false},
     {"EditTbMixto", &C::TbajaD, nullptr, "Tbaja", 5, 0, "GBAcumulMixto", "baja (ºC)", "50", kPistaTb, false},
-    {"EditAintermbDMixto", &C::AintermbD, nullptr, "Area", 5, 2, "PinterACSMixto", "Area intercamb (m2)", "1", kPistaCTE, false},
-    {"EfiIntercambMixto", &C::EfiIntercamb, nullptr, "EfiRecuperador", 5, 0, "PinterACSMixto", "Eficiencia intercambiador (%)", "75", kPistaCTE, false},
+    {"EditAintermbDMixto", &C::AintermbD, nullptr, "Area", 5, 2, "PinterACSMixto", "Area intercamb (m2)", "1", kPistaCTE, false, "Label106"},
+    {"EfiIntercambMixto", &C::EfiIntercamb, nullptr, "EfiRecuperador", 5, 0, "PinterACSMixto", "Eficiencia intercambiador (%)", "75", kPistaCTE, false, "Label107"},
     {"ETimpCaleMixto", &C::TimpCalor, nullptr, "TCalef", 5, 0, "GBMixtoTimp", "Calef.(ºC)", "60", kPistaImpulsion, false},
-    {"ETimpACSMixto", &C::TimpACS, nullptr, "TACS", 5, 0, "GBMixtoTimp", "ACS(ºC)", "60", kPistaImpulsion, false},
+    {"ETimpACSMixto", &C::TimpACS, nullptr, "TACS", 5, 0, "GBMixtoTimp", "ACS(ºC)", "60", kPistaImpulsion, false, "Label108"},
     {"EEmiCaudalMixto", &C::CaudalVent, nullptr, "CaudalV", 6, 0, "GBEmisorMixto", "Caudal(*) m3/h", "500", "", false},
     {"EEmiSaltoPMixto", &C::SaltoPVent, nullptr, "SaltoP", 5, 0, "GBEmisorMixto", "Salto P Pa", "75", "", false},
     {"EEmiRendMixto", &C::rendVent, nullptr, "RendV", 5, 2, "GBEmisorMixto", "Rend.", "0,6", "", false},
@@ -186,13 +170,13 @@ constexpr N kNumerosMixto[] = {
      "100 * Energía calorífica suministrada dividido por la energía consumida estacional (puede ser mayor de 100 en "
      "bombas de calor) . En TODO tipo de calderas el rendimiento debe ser menor de 100 por estar referido al PCS ", false},
     {"EResistMixtoTermo", &C::QApoyoTermo, nullptr, "QTCal", 5, 2, "GBResisApoyoMixto", "kW", "2", "Potencia de la resisstencia de apoyo en kW", false},
-    {"EControlTeMixto", &C::EControlTe, nullptr, "TextCamb", 5, 1, "", kControlBC, "7", kPistaCaldera, false},
+    {"EControlTeMixto", &C::EControlTe, nullptr, "TextCamb", 5, 1, "", kControlBC, "7", kPistaCaldera, false, "LcontrolMixto"},
 };
 constexpr L kListasMixto[] = {
     Texto("CBRaizMixto", &C::Seleccion, true, kNinguno, {}),
-    Texto("CBTipoCalderaMixto", &C::TipoGenerador1, false, kNinguno, kCalderas, "GBGenerador_1Mixto", "Tipo"),
+    Texto("CBTipoCalderaMixto", &C::TipoGenerador1, false, kNinguno, kCalderas, "GBGenerador_1Mixto", "Tipo", "LTipoCalderaMixto"),
     Texto("CBTipoBCMixto", &C::TipoBC1, false, kNinguno, kBombasCalor, "GBGenerador_1Mixto", "Bomba de calor"),
-    Texto("CBTipoCalderaMixto2", &C::TipoGenerador2, false, kNinguno, kCalderas, "GBGenerador_2Mixto", "Tipo"),
+    Texto("CBTipoCalderaMixto2", &C::TipoGenerador2, false, kNinguno, kCalderas, "GBGenerador_2Mixto", "Tipo", "LTipoCalderaMixto2"),
     Texto("CBTipoBCMixto2", &C::TipoBC12, false, kNinguno, kBombasCalor, "GBGenerador_2Mixto", "Bomba de calor"),
     Texto("RBTipoDistriMixto", &C::Distribucion, true, kNinguno, kDistriMixto, "", "Distribución"),
     Texto("RGRetornoMixto", &C::Retorno, false, kNinguno, kRetorno, "", "Retorno"),
@@ -218,7 +202,7 @@ constexpr std::pair<const char*, const char*> kGruposT[] = {
     {"PDescT", "Datos equipo"},
 };
 constexpr N kNumerosT[] = {
-    {"NemisoresT", nullptr, &C::NEmisores, "NEmisores", 5, 0, "", "Nº emisores/equipo", "1", "", false},
+    {"NemisoresT", nullptr, &C::NEmisores, "NEmisores", 5, 0, "", "Nº emisores/equipo", "1", "", false, "Label11"},
     {"ELongTubT", &C::Long_tuberias, nullptr, "Long", 5, 0, "PanelPerdTuberiasT", "Long.tub. retorno(m)", "50", "", false},
     {"EPerCalorTubT", &C::Pot_perdida_m_tub, nullptr, "PerCalor_m", 5, 2, "PanelPerdTuberiasT", "Calor Perdido (W/mºC)", "0,2", "", false},
     {"ELextintT", &C::Distanciaext_int, nullptr, "Long", 5, 0, "Pext_intT", "Distancia unidad (m) exterior/interior", "10", "", false},
@@ -232,32 +216,20 @@ constexpr N kNumerosT[] = {
     {"EEmiCaudalT", &C::CaudalVent, nullptr, "CaudalV", 6, 0, "GBEmisorT", "Caudal(*) m3/h", "500", "", false},
     {"EEmiSaltoPT", &C::SaltoPVent, nullptr, "SaltoP", 5, 0, "GBEmisorT", "Salto P Pa", "75", "", false},
     {"EEmiRendT", &C::rendVent, nullptr, "RendV", 5, 2, "GBEmisorT", "Rend.", "0,6", "", false},
-    {"EditCalorT", &C::QcalorBC1, nullptr, "QTCal", 5, 2, "PBCAireAirePotT", "Calefacción: Total (kW)", "10",
-     "Potencia nominal de calor en condiciones nominales de la bomba de calor aire-aire (condiciones eurovent, unidad "
-     "interior temp seca 20ºC temp. húmeda 12ºC máx, unidad exterior temp. seca 7ºC temp. húmeda 6ºC)", true},
-    {"EditWeCalT", &C::WeCalor1, nullptr, "CTCal", 5, 2, "PBCAireAirePotT", "Calefacción: Consumida (kW)", "3",
-     "Potencia eléctrica consumida dando calor en condiciones nominales de la bomba de calor aire-aire (condiciones "
-     "eurovent, unidad interior temp seca 20ºC temp. húmeda 12ºC máx, unidad exterior temp. seca 7ºC temp. húmeda 6ºC)", false},
+    {"EditCalorT", &C::QcalorBC1, nullptr, "QTCal", 5, 2, "PBCAireAirePotT", "Calefacción: Total (kW)", "10", kPistaCalorAA, true},
+    {"EditWeCalT", &C::WeCalor1, nullptr, "CTCal", 5, 2, "PBCAireAirePotT", "Calefacción: Consumida (kW)", "3", kPistaWeCalorAA, false},
     {"ECaleRendT", &C::RendCalorEst, nullptr, "Rend8", 5, 2, "PDescT", "Rend. Calefacción", "0,95", kPistaEstacional, false},
-    {"EditQSRefT", &C::QFrioSen1, nullptr, "QSRef", 5, 2, "PBCAireAirePotT", "Refrigeración: Sensible (kW)", "7.5",
-     "Potencia sensible de refirgeración en condiciones nominales del equipo sólo frio aire-aire (condiciones "
-     "eurovent, unidad interior temp seca 27ºC temp. húmeda 19ºC, unidad exterior temp. seca 35ºC temp. húmeda 24ºC)", false},
-    {"EditQTRefT", &C::QFrioTot1, nullptr, "QTRef", 5, 2, "PBCAireAirePotT", "Refrigeración: Total (kW)", "10",
-     "Potencia total de refirgeración en condiciones nominales del equipo sólo frio aire-aire (condiciones eurovent, "
-     "unidad interior temp seca 27ºC temp. húmeda 19ºC, unidad exterior temp. seca 35ºC temp. húmeda 24ºC)", true},
-    {"EditWeRefT", &C::WeFrio1, nullptr, "CSRef", 5, 2, "PBCAireAirePotT", "Refrigeración: Consumida (kW)", "3",
-     "Potencia eléctrica consumida dando frio en condiciones nominales del equipo sólo frio aire-aire (condiciones "
-     "eurovent, unidad interior temp seca 27ºC temp. húmeda 19ºC, unidad exterior temp. seca 35ºC temp. húmeda 24ºC)", false},
+    {"EditQSRefT", &C::QFrioSen1, nullptr, "QSRef", 5, 2, "PBCAireAirePotT", "Refrigeración: Sensible (kW)", "7.5", kPistaFrioSen, false},
+    {"EditQTRefT", &C::QFrioTot1, nullptr, "QTRef", 5, 2, "PBCAireAirePotT", "Refrigeración: Total (kW)", "10", kPistaFrioTot, true},
+    {"EditWeRefT", &C::WeFrio1, nullptr, "CSRef", 5, 2, "PBCAireAirePotT", "Refrigeración: Consumida (kW)", "3", kPistaWeFrio, false},
     {"EResistTTermo", &C::QApoyoTermo, nullptr, "QTCal", 5, 2, "GBResisApoyoT", "kW", "2", "", false},
     {"EditLDT", &C::LD_deposito, nullptr, "LD", 5, 1, "GBAcumulT", "L/D", "2", "", false},
-    {"ERefriRendT", &C::RendFrioEst, nullptr, "Rend8", 5, 2, "PDescT", "Rend. Refrigeración", "3,6",
-     "Energía sensible de refrigeración suministrada dividido por la energía consumida en estacional (puede ser mayor "
-     "de 1 en bombas de calor, o sistemas sólo frío,...)", false},
+    {"ERefriRendT", &C::RendFrioEst, nullptr, "Rend8", 5, 2, "PDescT", "Rend. Refrigeración", "3,6", kPistaRefriEstacional, false},
     {"EACSRendT", &C::RendACSEst, nullptr, "Rend8", 5, 2, "PDescT", "Rend. ACS", "0,95", kPistaEstacional, false},
 };
 constexpr L kListasT[] = {
     Texto("CBRaizT", &C::Seleccion, true, kNinguno, {}),
-    Texto("CBTipoBCT", &C::TipoBC1, false, kNinguno, kBombasCalor, "", "Tipo"),
+    Texto("CBTipoBCT", &C::TipoBC1, false, kNinguno, kBombasCalor, "", "Tipo", "Label225"),
     Texto("RBTipoDistriT", &C::Distribucion, true, kNinguno, kDistriT, "", "Distribución"),
     Texto("RGRetornoT", &C::Retorno, false, kNinguno, kRetornoT, "", "Retorno"),
     Texto("RGAlimentacionT", &C::Alimentacion, true, kNinguno, kAlimentacion, "", "Alimentación"),
@@ -265,12 +237,26 @@ constexpr L kListasT[] = {
     Texto("CBCombEstT", &C::CombEst, false, kPrimero, kVectores, "PDescT", "Vector energético"),
     Indice("CB24hT", "PanelPerdTuberiasT"),
 };
+constexpr BotonPanel kBotonesACS[] = {
+    {"SBCurvasACS", "GBGenerador_1ACS", AccionBoton::Curvas1},
+    {"SBCurvasACS2", "GBGenerador_2ACS", AccionBoton::Curvas2},
+};
+constexpr BotonPanel kBotonesMixto[] = {
+    {"BitBtnRadiaMixto", "", AccionBoton::SueloRadiante},
+    {"SBCurvasMixto", "GBGenerador_1Mixto", AccionBoton::Curvas1},
+    {"SBCurvasMixto2", "GBGenerador_2Mixto", AccionBoton::Curvas2},
+};
+constexpr BotonPanel kBotonesT[] = {
+    {"BitBtnRadiaT", "", AccionBoton::SueloRadiante},
+    {"BitBtn11", "PBCAireAirePotT", AccionBoton::Eurovent},
+    {"SBCurvasT", "", AccionBoton::Curvas1},
+};
 // clang-format on
 
 const PanelServicio kPaneles[] = {
-    {"ACS", kNumerosACS, kListasACS, kGruposACS},
-    {"ACS+Calefaccion", kNumerosMixto, kListasMixto, kGruposMixto},
-    {"ACS+Calefaccion+Refrigeracion", kNumerosT, kListasT, kGruposT},
+    {"ACS", kNumerosACS, kListasACS, kGruposACS, kBotonesACS},
+    {"ACS+Calefaccion", kNumerosMixto, kListasMixto, kGruposMixto, kBotonesMixto},
+    {"ACS+Calefaccion+Refrigeracion", kNumerosT, kListasT, kGruposT, kBotonesT},
 };
 
 }  // namespace

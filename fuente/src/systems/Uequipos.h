@@ -40,6 +40,10 @@ class QTreeWidgetItem;
 class QWidget;
 
 class GrupoVentilacion;
+namespace sistemas {
+struct PanelServicio;
+struct EnlaceLista;
+}  // namespace sistemas
 // The curves window (Dbequipos.h): created, shown modally and freed on the installation given.
 void AbreCurvasEquipo(EstadoPrograma& estado, int sistemaSeleccionado, int instalacionSeleccionada, int generador,
                       QWidget* parent);
@@ -332,13 +336,17 @@ class TTEquipos : public QDialog {
   void CierraHacia(const std::string& destino);
   void FallaComprobacion(const std::string& texto);
   void RellenaEmisores();
-  void GuardaBombas(Instalaciones& inst, bool conSalto);
+  // `todas` stores every cell, also those the user did not edit.
+  void GuardaBombas(Instalaciones& inst, bool conSalto, bool todas = false);
   // The panels' bound entries and choices (Uequipos_enlaces.cpp).
   void ConstruyeEnlaces(const std::string& tipo, QFrame* panel);
   void ConectaEnlaces();
   void GuardaEnlaces(Instalaciones& inst, const std::string& tipo);
   void MuestraEnlaces(Instalaciones& inst, const std::string& tipo);
   void CreaEnlaces(Instalaciones& inst, const std::string& tipo);
+  // Another choice of the panel bound to the same field as `l` has an item `texto`.
+  bool GemelaLoMuestra(const sistemas::PanelServicio& p, const sistemas::EnlaceLista& l,
+                       const std::string& texto) const;
   void MuestraBombas(Instalaciones& inst);
 
   EstadoPrograma& estado_;

@@ -29,9 +29,6 @@ using platform::qt::S;
 
 namespace {
 
-// The text the last show wrote into an edit: an entry still showing it was not edited.
-constexpr const char* kMostrado = "mostrado";
-
 QStringList Items(std::span<const char* const> items) {
   QStringList l;
   for (const char* i : items) l << QString::fromUtf8(i);
@@ -66,27 +63,38 @@ void TTEquipos::ConstruyeEnlaces(const std::string& tipo, QFrame* panel) {
     return static_cast<QGridLayout*>(g->layout());
   };
   for (const auto& [nombre, titulo] : p->grupos) grupo(nombre);
-  auto coloca = [](QGridLayout* g, const char* etiqueta, QWidget* w) {
+  auto coloca = [](QGridLayout* g, const char* etiqueta, const char* rotulo, QWidget* w) {
     const int fila = g->rowCount();
-    if (*etiqueta) g->addWidget(new QLabel(QString::fromUtf8(etiqueta)), fila, 0);
+    if (*rotulo)
+      g->addWidget(platform::qt::Etiqueta(rotulo, etiqueta), fila, 0);
+    else if (*etiqueta)
+      g->addWidget(new QLabel(QString::fromUtf8(etiqueta)), fila, 0);
     g->addWidget(w, fila, 1);
+    return fila;
   };
   for (const sistemas::EnlaceNumero& n : p->numeros) {
     if (panel->findChild<QLineEdit*>(QString::fromUtf8(n.control))) continue;
     QLineEdit* e = platform::qt::Edit(n.control, n.texto);
     e->setMaximumWidth(90);
     if (*n.pista) e->setToolTip(QString::fromUtf8(n.pista));
-    coloca(grupo(n.grupo), n.etiqueta, e);
+    QGridLayout* g = grupo(n.grupo);
+    const int fila = coloca(g, n.etiqueta, n.rotulo, e);
+    // The change-over temperature reads as a sentence: the boiler runs below it.
+    if (std::string_view(n.clave) == "TextCamb" && *n.rotulo)
+      g->addWidget(platform::qt::Etiqueta((std::string(n.rotulo) + "2").c_str(), sistemas::kControlCaldera), fila, 2);
   }
   for (const sistemas::EnlaceLista& l : p->listas) {
     if (panel->findChild<QComboBox*>(QString::fromUtf8(l.control))) continue;
     QComboBox* c = platform::qt::Lista(l.control);
     c->addItems(Items(l.items));
-    coloca(grupo(l.grupo), l.etiqueta, c);
+    coloca(grupo(l.grupo), l.etiqueta, l.rotulo, c);
   }
-  if (tipo == "Calefaccion") {
-    auto* ayuda = platform::qt::BotonAyuda("BitBtnRadiaCale", "Ayuda");
-    coloca(propioLay, "", ayuda);
+  for (const sistemas::BotonPanel& b : p->botones) {
+    const bool curvas = b.accion == sistemas::AccionBoton::Curvas1 || b.accion == sistemas::AccionBoton::Curvas2;
+    QPushButton* boton =
+        curvas ? platform::qt::BotonImagen(b.control, sistemas::kPistaCurvas, {}, QStyle::SP_FileDialogContentsView)
+               : platform::qt::BotonAyuda(b.control, "Ayuda");
+    coloca(grupo(b.grupo), "", "", boton);
   }
 }
 
@@ -108,10 +116,25 @@ void TTEquipos::ConectaEnlaces() {
       else
         connect(c, &QComboBox::activated, this, [this, nombre] { CambiaOpcionSistema(nombre); });
     }
+    for (const sistemas::BotonPanel& b : p->botones) {
+      auto* boton = findChild<QPushButton*>(QString::fromUtf8(b.control));
+      if (!boton) continue;
+      switch (b.accion) {
+        case sistemas::AccionBoton::Eurovent:
+          connect(boton, &QPushButton::clicked, this, &TTEquipos::BitBtn6Click);
+          break;
+        case sistemas::AccionBoton::SueloRadiante:
+          connect(boton, &QPushButton::clicked, this, &TTEquipos::BitBtnRadiaTClick);
+          break;
+        case sistemas::AccionBoton::Curvas1:
+          connect(boton, &QPushButton::clicked, this, [this] { SBCurvasClick(1); });
+          break;
+        case sistemas::AccionBoton::Curvas2:
+          connect(boton, &QPushButton::clicked, this, [this] { SBCurvasClick(2); });
+          break;
+      }
+    }
   }
-  for (const char* nombre : {"BitBtnRadiaCale", "BitBtnRadiaMixto", "BitBtnRadiaT"})
-    if (auto* b = findChild<QPushButton*>(QString::fromUtf8(nombre)))
-      connect(b, &QPushButton::clicked, this, &TTEquipos::BitBtnRadiaTClick);
 }
 
 void TTEquipos::GuardaEnlaces(Instalaciones& inst, const std::string& tipo) {
@@ -121,10 +144,10 @@ void TTEquipos::GuardaEnlaces(Instalaciones& inst, const std::string& tipo) {
     auto* e = findChild<QLineEdit*>(QString::fromUtf8(n.control));
     if (!e) continue;
     // An entry the user did not edit keeps its field's full value.
-    if (e->text() == e->property(kMostrado).toString()) continue;
+    if (e->text() == e->property(sistemas::kTextoMostrado).toString()) continue;
     const sistemas::Entrada v = sistemas::AlmacenaEntrada(S(e->text()), n.clave, n.decimales, Separador());
     e->setText(Q(v.texto));
-    e->setProperty(kMostrado, e->text());
+    e->setProperty(sistemas::kTextoMostrado, e->text());
     sistemas::PonValor(inst, n, v.valor);
   }
 }
@@ -136,7 +159,7 @@ void TTEquipos::MuestraEnlaces(Instalaciones& inst, const std::string& tipo) {
     auto* e = findChild<QLineEdit*>(QString::fromUtf8(n.control));
     if (!e) continue;
     e->setText(n.entero ? QString::number(inst.*n.entero) : Numero(inst.*n.real, n.decimales));
-    e->setProperty(kMostrado, e->text());
+    e->setProperty(sistemas::kTextoMostrado, e->text());
   }
   for (const sistemas::EnlaceLista& l : p->listas) {
     if (std::string_view(l.control).starts_with("CBRaiz")) continue;  // shown by the frame
@@ -149,13 +172,23 @@ void TTEquipos::MuestraEnlaces(Instalaciones& inst, const std::string& tipo) {
       continue;
     }
     int i = platform::qt::BuscaEnLista(c, inst.*l.campo);
-    // A choice shown by its first item is the one the model holds, so the calculation uses what is seen.
+    // A choice shown by its first item is the one the model holds, so the calculation uses what is seen;
+    // unless the field belongs to a twin choice that shows it (the two emitter lists of a cooling panel).
     if (i < 0 && l.sinCoincidencia == sistemas::SinCoincidencia::Primero && c->count() > 0) {
       i = 0;
-      inst.*l.campo = S(c->itemText(0));
+      if (!GemelaLoMuestra(*p, l, inst.*l.campo)) inst.*l.campo = S(c->itemText(0));
     }
     c->setCurrentIndex(i);
   }
+}
+
+bool TTEquipos::GemelaLoMuestra(const sistemas::PanelServicio& p, const sistemas::EnlaceLista& l,
+                                const std::string& texto) const {
+  for (const sistemas::EnlaceLista& o : p.listas)
+    if (&o != &l && o.campo == l.campo)
+      if (auto* c = findChild<QComboBox*>(QString::fromUtf8(o.control)); c && platform::qt::BuscaEnLista(c, texto) >= 0)
+        return true;
+  return false;
 }
 
 void TTEquipos::CreaEnlaces(Instalaciones& inst, const std::string& tipo) {

@@ -155,41 +155,22 @@ QWidget* TTEquipos::ConstruyePaneles() {
     g->setColumnStretch(4, 1);
     lay->addWidget(p);
   }
-  // Emitter lists of the space-conditioning panels (their items come at activation).
-  auto emisor = [&](QFrame* panel, const char* nombre, int fila) {
-    auto* c = platform::qt::Lista(nombre);
-    static_cast<QGridLayout*>(panel->layout())->addWidget(new QLabel("Emisor"), fila, 0);
-    static_cast<QGridLayout*>(panel->layout())->addWidget(c, fila, 1);
-    return c;
-  };
-  RGEmisorCale = emisor(GeneradorCale, "RGEmisorCale", 2);
-  RGEmisorCaleRefri = emisor(GeneradorCaleRefri, "RGEmisorCaleRefri", 2);
-  RGEmisorCaleRefriVRV = emisor(GeneradorCaleRefri, "RGEmisorCaleRefriVRV", 3);
-  RGEmisorRefri = emisor(GeneradorRefri, "RGEmisorRefri", 2);
-  RGEmisorRefriVRV = emisor(GeneradorRefri, "RGEmisorRefriVRV", 3);
-  NemisoresRefri = platform::qt::Edit("NemisoresRefri", "1");
-  NemisoresT = platform::qt::Edit("NemisoresT", "1");
-  static_cast<QGridLayout*>(GeneradorRefri->layout())->addWidget(new QLabel(QString::fromUtf8("Nº emisores")), 4, 0);
-  static_cast<QGridLayout*>(GeneradorRefri->layout())->addWidget(NemisoresRefri, 4, 1);
-  static_cast<QGridLayout*>(GeneradorT->layout())->addWidget(new QLabel(QString::fromUtf8("Nº emisores")), 2, 0);
-  static_cast<QGridLayout*>(GeneradorT->layout())->addWidget(NemisoresT, 2, 1);
-  // Help buttons beside the nominal data of the heat pumps and cooling units.
-  auto ayuda = [&](QFrame* panel, const char* nombre, int fila, const char* grupo) {
-    auto* b = platform::qt::BotonAyuda(nombre, "Ayuda");
-    auto* g = static_cast<QGridLayout*>(panel->layout());
-    g->addWidget(new QLabel(QString::fromUtf8(grupo)), fila, 0);
-    g->addWidget(b, fila, 1, Qt::AlignLeft);
-    return b;
-  };
-  BitBtn7 = ayuda(GeneradorRefri, "BitBtn7", 5, "Datos niminales del equipo");
-  BitBtn12 = ayuda(GeneradorRefri, "BitBtn12", 6, "Datos niminales del equipo");
-  BitBtn6 = ayuda(GeneradorCaleRefri, "BitBtn6", 4, "Datos potencia nominal bomba de calor");
-  BitBtn21 = ayuda(GeneradorCaleRefri, "BitBtn21", 5, "Datos potencia nominal bomba de calor");
-  BitBtn11 = ayuda(GeneradorT, "BitBtn11", 3, "Datos potencia nominal bomba de calor");
-
   for (const Datos& d : paneles)
     for (std::string_view t : sistemas::TiposServicio())
       if (sistemas::SufijoPanel(t) == d.sufijo) ConstruyeEnlaces(std::string(t), this->*d.panel);
+  // Members the window reaches by name; the panels' tables built them (the zone is not in the window yet).
+  for (auto [miembro, nombre] : {std::pair{&TTEquipos::RGEmisorCale, "RGEmisorCale"},
+                                 std::pair{&TTEquipos::RGEmisorCaleRefri, "RGEmisorCaleRefri"},
+                                 std::pair{&TTEquipos::RGEmisorRefri, "RGEmisorRefri"},
+                                 std::pair{&TTEquipos::RGEmisorCaleRefriVRV, "RGEmisorCaleRefriVRV"},
+                                 std::pair{&TTEquipos::RGEmisorRefriVRV, "RGEmisorRefriVRV"}})
+    this->*miembro = zona->findChild<QComboBox*>(QString::fromUtf8(nombre));
+  NemisoresRefri = zona->findChild<QLineEdit*>("NemisoresRefri");
+  NemisoresT = zona->findChild<QLineEdit*>("NemisoresT");
+  for (auto [miembro, nombre] : {std::pair{&TTEquipos::BitBtn7, "BitBtn7"}, std::pair{&TTEquipos::BitBtn12, "BitBtn12"},
+                                 std::pair{&TTEquipos::BitBtn6, "BitBtn6"}, std::pair{&TTEquipos::BitBtn21, "BitBtn21"},
+                                 std::pair{&TTEquipos::BitBtn11, "BitBtn11"}})
+    this->*miembro = zona->findChild<QPushButton*>(QString::fromUtf8(nombre));
   lay->addWidget(ConstruyeBombas());
   GBVentilacion = Nombrado(new QGroupBox(QString::fromUtf8("Sistema ventilación")), "GBVentilacion");
   GBVentilacion->hide();
@@ -220,11 +201,13 @@ QWidget* TTEquipos::ConstruyeBombas() {
       g->addWidget(E_[r][c], r + 1, columna[c]);
     }
     platform::qt::SoloLectura(E_[r][0]);
+    // The temperature difference follows from power and flow: shown, never typed.
+    platform::qt::SoloLectura(E_[r][4]);
+    E_[r][4]->setEnabled(false);
     CB_[r] = platform::qt::Lista(("CB_" + std::to_string(r + 1)).c_str());
     CB_[r]->addItems({"Cte", "Vble P=Cte", "Vble Po=P/2", "Vble DT=Cte"});
     g->addWidget(CB_[r], r + 1, 4);
   }
-  // DT is the last column of each row; the control combo sits before it.
   PBombas->hide();
   return PBombas;
 }
@@ -235,13 +218,9 @@ void TTEquipos::ConectaPaneles() {
                                std::pair{CBRaizCaleRefri, "CBRaizCaleRefri"}, std::pair{CBRaizT, "CBRaizT"}})
     connect(combo, &QComboBox::activated, this, [this, nombre = nombre] { CBRaizChange(nombre); });
   for (int r = 0; r < 6; ++r) {
-    for (int c = 1; c < 5; ++c) platform::qt::onFocusOut(E_[r][c], [this] { E_11Exit(); });
+    for (int c = 1; c < 4; ++c) platform::qt::onFocusOut(E_[r][c], [this] { E_11Exit(); });
     connect(CB_[r], &QComboBox::activated, this, [this] { E_11Exit(); });
   }
-  connect(BitBtn7, &QPushButton::clicked, this, &TTEquipos::BitBtn7Click);
-  connect(BitBtn12, &QPushButton::clicked, this, &TTEquipos::BitBtn7Click);
-  for (QPushButton* b : {BitBtn6, BitBtn21, BitBtn11})
-    connect(b, &QPushButton::clicked, this, &TTEquipos::BitBtn6Click);
   platform::qt::onFocusIn(NemisoresRefri, [this] { NemisoresRefriEnter(); });
   ConectaEnlaces();
 }
@@ -336,19 +315,19 @@ void TTEquipos::GuardaInstalacion(const std::string& modo, int servicio) {
   if (modo == "Todo") GuardaBombas(*inst, false);
 }
 
-void TTEquipos::GuardaBombas(Instalaciones& inst, bool conSalto) {
+void TTEquipos::GuardaBombas(Instalaciones& inst, bool conSalto, bool todas) {
   const char* claves[] = {nullptr, "CaudalV", "DP", "RendB", "DT"};
   for (int r = 0; r < 6; ++r) {
-    float v[5] = {};
-    for (int c = 1; c < 4; ++c) v[c] = TFunBas::ValidaParametro(S(E_[r][c]->text()), claves[c]);
-    if (conSalto) v[4] = TFunBas::ValidaParametro(S(E_[r][4]->text()), "DT");
     const sistemas::CamposBomba b = sistemas::Bomba(inst, S(E_[r][0]->text()));
-    if (!b.caudal) continue;
-    *b.caudal = v[1];
-    *b.altura = v[2];
-    *b.rendimiento = v[3];
-    if (conSalto) *b.salto = v[4];
-    *b.control = S(CB_[r]->currentText());
+    float* campos[] = {nullptr, b.caudal, b.altura, b.rendimiento, b.salto};
+    for (int c = 1; c < (conSalto ? 5 : 4); ++c) {
+      QLineEdit* e = E_[r][c];
+      // A cell still showing what the last show wrote keeps its field's full value (a head of 3.2 shown as 3).
+      if (!todas && e->text() == e->property(sistemas::kTextoMostrado).toString()) continue;
+      const float v = TFunBas::ValidaParametro(S(e->text()), claves[c]);
+      if (campos[c]) *campos[c] = v;
+    }
+    if (b.control) *b.control = S(CB_[r]->currentText());
   }
 }
 
@@ -394,6 +373,7 @@ void TTEquipos::MuestraBombas(Instalaciones& inst) {
       E_[r][2]->setText(Numero(*b.altura, 0));
       E_[r][3]->setText(Numero(*b.rendimiento, 2));
       E_[r][4]->setText(Numero(*b.salto, 1));
+      for (int c = 1; c < 5; ++c) E_[r][c]->setProperty(sistemas::kTextoMostrado, E_[r][c]->text());
       CB_[r]->setEnabled(true);
       CB_[r]->setStyleSheet("");
       const QSignalBlocker bl(CB_[r]);
@@ -406,7 +386,7 @@ Instalaciones TTEquipos::CreaInstalacion(const std::string& tipo, const std::str
   Instalaciones r = Instalaciones::CreaDefecto(tipo, tipologia);
   r.TipoServicio = tipo;
   r.TipoInstalacionesG = tipologia;
-  GuardaBombas(r, false);
+  GuardaBombas(r, false, true);  // a new record takes the whole table
   if (QComboBox* combo = ComboPanel(tipo)) {
     r.Seleccion = S(combo->currentText());
     // The typology rule applies from the start, for every panel.

@@ -4,133 +4,11 @@
 
 #include <QtWidgets>
 #include <cstdlib>
-#include <map>
 #include <string>
 
-#include "Uequipos_apoyo.h"
-#include "model/Edificio.h"
-#include "platform/RecordingDialog.h"
-#include "systems/ConfiguracionesGenerador.h"
-#include "systems/PanelesServicio.h"
-#include "systems/Uequipos.h"
+#include "Uequipos_paneles_apoyo.h"
 
-namespace {
-
-using pruebas::VentanaPrueba;
-
-constexpr const char* kACS = "ACS";
-constexpr const char* kMixto = "ACS+Calefaccion";
-constexpr const char* kTodo = "ACS+Calefaccion+Refrigeracion";
-constexpr const char* kIndividual = "Individual/Vivienda";
-constexpr const char* kCentralizada = "Centralizada/Bloque";
-
-// A building in D3 with one new service of kind `tipo`: hot water and hot water with heating
-// through the creation button, the three services (which the button does not offer) as the
-// window builds them.
-struct ConServicio : pruebas::VentanaEquipos {
-  ConServicio(VentanaPrueba& v, const char* tipo, const char* configuracion, const char* modo = "Completo",
-              const char* tipologia = kIndividual, int uso = 0, const char* unidades = nullptr)
-      : VentanaEquipos(v) {
-    DatosGenerales g = Activo().GetDatosGenerales();
-    g.Modo_Vision = modo;
-    g.Modo_trabajo = "Nuevo";
-    g.Tipologia_edificio = uso;
-    g.NVBloqueF = uso == 0 ? 1 : 10;
-    Activo().SetDatosGenerales(g);
-    Localizacion l = Activo().GetLocalizacion();
-    l.zona_temperatura = "D3";
-    Activo().SetLocalizacion(l);
-    w->TSEquiposShow();
-    const std::string t = tipo;
-    if (t == kTodo) {
-      w->OpcionesGeneradorPanel(tipologia, t);
-      w->CBRaizT->setCurrentIndex(w->CBRaizT->findText(QString::fromUtf8(configuracion)));
-      if (unidades) w->ENEquiposT->setText(unidades);
-      auto* s = new SistemaResidencial("T", 100, 100, 100, t);
-      s->AnadeInstalacion(w->CreaInstalacion(t, tipologia));
-      Activo().AnadeSistemaResidencial(s);
-      w->RellenaValoresDefecto(Inst(), "Crear");
-      w->ConstruyeArbolSistemas();
-      w->SeleccionaNodo(2);
-      w->LVSistemasClick();
-      return;
-    }
-    w->RGTipoServicioItems->button(t == kACS ? 3 : 4)->click();
-    w->RGTipologiaInstalacionItems->button(std::string(tipologia) == kCentralizada ? 0 : 1)->click();
-    w->CBRaiz->setCurrentIndex(w->CBRaiz->findText(QString::fromUtf8(configuracion)));
-    if (unidades) w->findChild<QLineEdit*>(t == kACS ? "ENEquiposACS" : "ENEquiposMixto")->setText(unidades);
-    w->BitBtn3->click();
-  }
-  Instalaciones& Inst() { return *Activo().GetSistemaResidencial(0)->GetInstalacion(0); }
-  QLineEdit* Edit(const char* nombre) { return w->findChild<QLineEdit*>(nombre); }
-  QComboBox* Combo(const char* nombre) { return w->findChild<QComboBox*>(nombre); }
-  // Types into an edit and leaves it; the edit need not be on screen.
-  void Teclea(QLineEdit* e, const QString& texto) {
-    e->setText(texto);
-    QFocusEvent salida(QEvent::FocusOut, Qt::TabFocusReason);
-    QApplication::sendEvent(e, &salida);
-    QApplication::processEvents();
-  }
-  void Elige(QComboBox* c, int i) {
-    c->setCurrentIndex(i);
-    emit c->activated(i);
-    QApplication::processEvents();
-  }
-};
-
-// A text every key takes as it stands, with the value it stores.
-std::pair<QString, float> Tecleo(std::string_view clave) {
-  static const std::map<std::string_view, std::pair<QString, float>> porClave = {
-      {"Talta", {"55", 55}},          {"Tbaja", {"50", 50}},         {"TACS", {"55", 55}},
-      {"TCalef", {"50", 50}},         {"TRefri", {"8", 8}},          {"RendV", {"0,7", 0.7f}},
-      {"Rend1_2", {"0,85", 0.85f}},   {"Rend8", {"2,5", 2.5f}},      {"LD", {"1,5", 1.5f}},
-      {"Perextint_m", {"0,5", 0.5f}}, {"PerCalor_m", {"0,3", 0.3f}}, {"EfiRecuperador", {"80", 80}},
-      {"TextCamb", {"5", 5}},
-  };
-  const auto it = porClave.find(clave);
-  return it == porClave.end() ? std::pair<QString, float>{"3", 3} : it->second;
-}
-
-// Each bound entry of the panel, typed and left, reaches its field with no message;
-// each choice, picked, is stored, and only the choices that refill bring new defaults.
-void EntradasYOpciones(VentanaPrueba& v, const char* tipo, const char* configuracion) {
-  ConServicio u(v, tipo, configuracion);
-  ASSERT_EQ(u.Activo().NumSistemasResidenciales(), 1);
-  ASSERT_EQ(u.Inst().Seleccion, configuracion);
-  const sistemas::PanelServicio* p = sistemas::PanelDe(tipo);
-  ASSERT_NE(p, nullptr);
-  for (const sistemas::EnlaceNumero& n : p->numeros) {
-    QLineEdit* e = u.Edit(n.control);
-    ASSERT_NE(e, nullptr) << n.control;
-    const auto [texto, valor] = Tecleo(n.clave);
-    v.rec.messages.clear();
-    u.Teclea(e, texto);
-    EXPECT_FLOAT_EQ(static_cast<float>(sistemas::Valor(u.Inst(), n)), valor) << n.control;
-    EXPECT_TRUE(v.rec.messages.empty()) << n.control << ": " << v.rec.messages.front().text;
-  }
-  // Refilled defaults recompute the tank's UA; the three-service panel refills curves only.
-  const bool conDeposito = std::string_view(tipo) != kTodo;
-  for (const sistemas::EnlaceLista& l : p->listas) {
-    if (std::string_view(l.control).starts_with("CBRaiz")) continue;
-    QComboBox* c = u.Combo(l.control);
-    ASSERT_NE(c, nullptr) << l.control;
-    ASSERT_EQ(static_cast<std::size_t>(c->count()), l.items.size()) << l.control;
-    for (int i = 0; i < c->count(); ++i) {
-      u.Inst().UA_deposito = 99;
-      u.Elige(c, i);
-      if (l.indice)
-        EXPECT_EQ(u.Inst().*l.indice, i) << l.control;
-      else
-        EXPECT_EQ(u.Inst().*l.campo, c->itemText(i).toStdString()) << l.control;
-      EXPECT_EQ(c->currentText(), c->itemText(i)) << l.control;
-      if (conDeposito) {
-        EXPECT_EQ(u.Inst().UA_deposito != 99, l.rellena) << l.control << " " << i;
-      }
-    }
-  }
-}
-
-}  // namespace
+using namespace pruebas;
 
 TEST(UequiposPanelesAguaCaliente, CadaControlEnSuPanel) {
   VentanaPrueba v;
@@ -201,17 +79,17 @@ TEST(UequiposPanelesAguaCaliente, CadaControlEnSuPanel) {
 
 TEST(UequiposPanelesAguaCaliente, EntradasYOpcionesACS) {
   VentanaPrueba v;
-  EntradasYOpciones(v, kACS, "1 BC aire-agua + 1 Caldera");
+  EntradasYOpciones(v, kACS, "1 BC aire-agua + 1 Caldera", &CamposInstalacion::UA_deposito);
 }
 
 TEST(UequiposPanelesAguaCaliente, EntradasYOpcionesACSCalefaccion) {
   VentanaPrueba v;
-  EntradasYOpciones(v, kMixto, "1 BC aire-agua + 1 Caldera");
+  EntradasYOpciones(v, kMixto, "1 BC aire-agua + 1 Caldera", &CamposInstalacion::UA_deposito);
 }
 
 TEST(UequiposPanelesAguaCaliente, EntradasYOpcionesTresServicios) {
   VentanaPrueba v;
-  EntradasYOpciones(v, kTodo, "1 BC aire-agua");
+  EntradasYOpciones(v, kTodo, "1 BC aire-agua", nullptr);  // refills curves only
 }
 
 // A value with more decimals than shown survives the store of another entry.

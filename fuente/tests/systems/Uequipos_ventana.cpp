@@ -152,8 +152,8 @@ TEST(UequiposVentana, SimplificadoBloqueaLosDetalles) {
   EXPECT_TRUE(u.w->SpeedButton16->isVisibleTo(u.w.get()));
   u.w->RGModo_Vision2Items->button(0)->click();
   EXPECT_EQ(e.GetDatosGenerales().Modo_Vision, "Simplificado");
-  EXPECT_TRUE(u.w->E_[0][1]->isReadOnly());   // pump flow locked
-  EXPECT_FALSE(u.w->E_[0][4]->isReadOnly());  // its DT stays open
+  EXPECT_TRUE(u.w->E_[0][1]->isReadOnly());  // pump flow locked
+  EXPECT_TRUE(u.w->E_[0][4]->isReadOnly());  // its DT is never typed
   EXPECT_FALSE(u.w->SpeedButton16->isVisibleTo(u.w.get()));
   EXPECT_TRUE(u.w->SBOjoAbierto->isVisibleTo(u.w.get()));
 }
