@@ -15,6 +15,7 @@ using F = FamiliaOpaca;
 using L = LimiteU;
 constexpr auto M = PaginaOpaca::Muros;
 constexpr auto C = PaginaOpaca::Cubiertas;
+constexpr auto S = PaginaOpaca::Suelos;
 
 // clang-format off
 constexpr FilaOpaca kFilas[] = {
@@ -55,6 +56,27 @@ constexpr FilaOpaca kFilas[] = {
     {"TechoInt2", C, F::CubiertaOtra, 1, "UCUBIERTAPI2", "NombreTechoPart2", "SBTechoPart2", "TechoInt", RCubiertaInteriorMUso1Reh + 1, "CBCubiertaInteriorMUso2", L::ParticionesIntMaxHz},
     {"TechoInt4", C, F::CubiertaOtra, 1, "UCUBIERTAPID2", "NombreTechoPartD2", "SBTechoPartD2", "TechoInt", RCubiertaInteriorDUso1Reh + 1, "CBCubiertaInteriorDUso2", L::ParticionesDUsoMax},
     // (end of roofs)
+    // floors: ground floors, then the seven rows of each other-floors type; the floor over an unconditioned
+    // space carries the mark of the whole partition, whose computed U is compared, as do the ground and
+    // crawl-space floors; the space's enclosure is a wall slot
+    {"SueloTerr1", S, F::SueloTerreno, 0, "USUELOTE1", "NombreSueloTerr1", "SBSueloTerr1", "SueloTerr", RSueloTerreno1Reh, "CBSueloTerreno1", std::nullopt},
+    {"SueloTerr2", S, F::SueloTerreno, 1, "USUELOTE12", "NombreSueloTerr2", "SBSueloTerr2", "SueloTerr", RSueloTerreno1Reh + 1, "CBSueloTerreno2", std::nullopt},
+    {"SueloTerr3", S, F::SueloTerreno, 2, "USUELOTE13", "NombreSueloTerr3", "SBSueloTerr3", "SueloTerr", RSueloTerreno1Reh + 2, "CBSueloTerreno3", std::nullopt},
+    {"SueloExt1", S, F::SueloOtro, 0, "USUELOEX1", "NombreSueloExt1", "SBSueloExt1", "SueloExt", RSueloExterior1Reh, "CBSueloExterior1", L::SueloExtMax},
+    {"SueloVent1", S, F::SueloOtro, 0, "USUELOOL1", "NombreSueloLN1", "SBSueloLN1", "SueloOtro", RSueloOLocal1Reh, "CBSueloOLocal1", std::nullopt},
+    {"MuroExt8", S, F::SueloOtro, 0, "USUELOOL3", "NombreSueloNE1", "SBSueloNE1", "SueloOtro", -1, "", std::nullopt},
+    {"SueloOtro1", S, F::SueloOtro, 0, "USUELOOL2", "NombreSueloVSan1", "SBSueloVacioS1", "SueloVacio", RSueloVacio1Reh, "CBSueloVacio1", std::nullopt},
+    {"SueloOtro2", S, F::SueloOtro, 0, "USUELOADI", "NombreSueloMedianera1", "SBSueloMedianera1", "SueloAdi", RSueloDUsoMedianera1Reh, "CBSueloDUsoMedianera1", L::ParticionMedianeraMax},
+    {"SueloInt1", S, F::SueloOtro, 0, "USUELOPI", "NombreSueloPart1", "SBSueloPart1", "SueloInt", RSueloInteriorMUso1Reh, "CBSueloInteriorMUso1", L::ParticionesIntMaxHz},
+    {"SueloInt3", S, F::SueloOtro, 0, "USUELOPID", "NombreSueloPartD1", "SBSueloPartD1", "SueloInt", RSueloInteriorDUso1Reh, "CBSueloInteriorDUso1", L::ParticionesDUsoMax},
+    {"SueloExt2", S, F::SueloOtro, 1, "USUELOEX12", "NombreSueloExt2", "SBSueloExt2", "SueloExt", RSueloExterior1Reh + 1, "CBSueloExterior2", L::SueloExtMax},
+    {"SueloVent3", S, F::SueloOtro, 1, "USUELOOL12", "NombreSueloLN2", "SBSueloLN2", "SueloOtro", RSueloOLocal1Reh + 1, "CBSueloOLocal2", std::nullopt},
+    {"MuroExt9", S, F::SueloOtro, 1, "USUELOOL32", "NombreSueloNE2", "SBSueloNE2", "SueloOtro", -1, "", std::nullopt},
+    {"SueloOtro3", S, F::SueloOtro, 1, "USUELOOL22", "NombreSueloVSan2", "SBSueloVacioS2", "SueloVacio", RSueloVacio1Reh + 1, "CBSueloVacio2", std::nullopt},
+    {"SueloOtro4", S, F::SueloOtro, 1, "USUELOADI2", "NombreSueloMedianera2", "SBSueloMedianera2", "SueloAdi", RSueloDUsoMedianera1Reh + 1, "CBSueloDUsoMedianera2", L::ParticionMedianeraMax},
+    {"SueloInt2", S, F::SueloOtro, 1, "USUELOPI2", "NombreSueloPart2", "SBSueloPart2", "SueloInt", RSueloInteriorMUso1Reh + 1, "CBSueloInteriorMUso2", L::ParticionesIntMaxHz},
+    {"SueloInt4", S, F::SueloOtro, 1, "USUELOPID2", "NombreSueloPartD2", "SBSueloPartD2", "SueloInt", RSueloInteriorDUso1Reh + 1, "CBSueloInteriorDUso2", L::ParticionesDUsoMax},
+    // (end of floors)
 };
 // clang-format on
 
@@ -84,8 +106,43 @@ int UltimoTipo(const Construccion& c, FamiliaOpaca f) {
     case FamiliaOpaca::CubiertaHz: return c.UltimoTipoCubiertaHz;
     case FamiliaOpaca::CubiertaIncl: return c.UltimoTipoCubiertaIncl;
     case FamiliaOpaca::CubiertaOtra: return c.UltimoTipoCubiertaOtra;
+    case FamiliaOpaca::SueloTerreno: return c.UltimoTipoSueloTerreno;
+    case FamiliaOpaca::SueloOtro: return c.UltimoTipoSueloOtro;
   }
   return 0;
+}
+
+int TiposDeFamilia(FamiliaOpaca f) {
+  int n = 0;
+  for (const FilaOpaca& x : kFilas)
+    if (x.familia == f) n = std::max(n, x.tipo + 1);
+  return n;
+}
+
+std::vector<MiembroArea> MiembrosDeTipo(Recinto& z, FamiliaOpaca f, int tipo) {
+  const auto k = static_cast<std::size_t>(tipo);
+  switch (f) {
+    case FamiliaOpaca::CubiertaHz: return {{&z.AreaCubiertaHzSol[k], &z.AreaCubiertaHzSombra[k]}};
+    case FamiliaOpaca::CubiertaIncl: {
+      std::vector<MiembroArea> v;
+      for (std::size_t o = 0; o < 6; ++o) v.push_back({&z.AreaCubiertaIncl[k][o], &z.AreaCubiertaInclSombra[k][o]});
+      return v;
+    }
+    case FamiliaOpaca::CubiertaOtra:
+      return {{&z.AreaCubiertaVentilada[k], nullptr},
+              {&z.AreaCubiertaBuhardillaExt[k], nullptr},
+              {&z.AreaCubiertaAdiabatica[k], nullptr},
+              {&z.AreaCubiertaTerreno[k], nullptr}};
+    case FamiliaOpaca::SueloTerreno: return {{&z.AreaSueloTerreno[k], nullptr}, {&z.PerimetroSueloTerreno[k], nullptr}};
+    case FamiliaOpaca::SueloOtro:
+      return {{&z.AreaSueloExt[k], nullptr},
+              {&z.AreaSueloOtroLocal[k], nullptr},
+              {&z.AreaSueloOtroLocalExt[k], nullptr},
+              {&z.AreaSueloVacioSanitario[k], nullptr},
+              {&z.PerimetroVacioSanitario[k], nullptr},
+              {&z.AreaSueloAdiabatico[k], nullptr}};
+    default: return {};
+  }
 }
 
 bool FilaEnUso(const FilaOpaca& fila, const Construccion& c) {
@@ -131,4 +188,60 @@ bool ConfirmaQuitarTipos(std::string_view elemento) {
       platform::dialog().askSave("Confirmación", "Se borrarán las áreas y las composiciones de los tipos de " +
                                                      std::string(elemento) + " que se quitan. ¿Continuar?");
   return r == platform::SaveAnswer::Ok;
+}
+
+namespace {
+
+// The fields of Construccion that belong to type `tipo` of a family, as a cleared type holds them.
+void VaciaCamposDeTipo(Construccion& c, FamiliaOpaca f, int tipo) {
+  const auto k = static_cast<std::size_t>(tipo);
+  switch (f) {
+    case FamiliaOpaca::CubiertaOtra: c.Renovacion_Buhardilla[k] = 0; break;
+    case FamiliaOpaca::SueloOtro: c.Renovacion_Otro_Local_suelo[k] = 0; break;
+    case FamiliaOpaca::SueloTerreno:
+      c.Profundidad_suelo_enterrado_m[k] = 0;
+      c.D_Longitud_aislamiento_m[k] = 0;
+      c.Ra_Resitencia_aislante_m2K_W[k] = 0;
+      c.Tipo_aislamiento_suelo[k] = "SinAislamiento";
+      break;
+    default: break;
+  }
+}
+
+std::string_view NombreElementoFamilia(FamiliaOpaca f) {
+  return f == FamiliaOpaca::SueloTerreno || f == FamiliaOpaca::SueloOtro ? "suelo" : "cubierta";
+}
+
+}  // namespace
+
+bool CambiaTiposOpacos(Edificio& e, FamiliaOpaca f, int nuevo, const std::function<void(Construccion&)>& guarda) {
+  Construccion c = e.GetConstruccion();
+  Recinto& z = *e.GetRecinto(0);
+  const int antes = UltimoTipo(c, f);
+  const int tipos = TiposDeFamilia(f);
+  if (nuevo < antes) {
+    std::vector<float> areas;
+    for (int k = nuevo + 1; k <= antes && k < tipos; ++k)
+      for (const MiembroArea& m : MiembrosDeTipo(z, f, k))
+        areas.insert(areas.end(), {*m.total, m.sombra ? *m.sombra : 0});
+    std::vector<int> comps;
+    for (int s : ComposicionesFueraDeUso(f, nuevo))
+      if (FilaDeSlot(TFunBas::NombreElemento(s))->tipo <= antes) comps.push_back(s);
+    if (TiposConDatos(e, comps, areas) && !ConfirmaQuitarTipos(NombreElementoFamilia(f))) return false;
+  }
+  guarda(c);
+  e.SetConstruccion(c);
+  c = e.GetConstruccion();
+  // Whatever the count was before, every type beyond it is cleared.
+  const int ultimo = UltimoTipo(c, f);
+  for (int s : ComposicionesFueraDeUso(f, ultimo)) e.ReiniciaComposicion(s);
+  for (int k = ultimo + 1; k < tipos; ++k) {
+    VaciaCamposDeTipo(c, f, k);
+    for (const MiembroArea& m : MiembrosDeTipo(z, f, k)) {
+      *m.total = 0;
+      if (m.sombra) *m.sombra = 0;
+    }
+  }
+  e.SetConstruccion(c);
+  return true;
 }

@@ -4,6 +4,7 @@
 // types (whose count decides whether the row is in use), its kind picture,
 // its "Reh." flag and the code limit its U is compared with.
 
+#include <functional>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -13,6 +14,7 @@
 
 class Edificio;
 struct Construccion;
+struct Recinto;
 
 enum class PaginaOpaca { Muros, Cubiertas, Suelos };
 
@@ -25,6 +27,10 @@ enum class FamiliaOpaca {
   CubiertaIncl,
   CubiertaOtra,
   // (end of roofs)
+  // floors
+  SueloTerreno,
+  SueloOtro,
+  // (end of floors)
 };
 
 struct FilaOpaca {
@@ -60,6 +66,18 @@ bool FilaEnUso(const FilaOpaca& fila, const Construccion& c);
 // ...); "" for a kind the pages do not know.
 std::string_view ImagenDeClase(std::string_view clase);
 
+// Number of types of a family (5 exterior walls, 3 horizontal roofs ...).
+int TiposDeFamilia(FamiliaOpaca f);
+
+// The zone-0 members of type `tipo` of a roof or floor family, in storing
+// order: an area with its shade part (horizontal and inclined roofs), or a
+// single area or perimeter (sombra null). Walls keep their own.
+struct MiembroArea {
+  float* total;
+  float* sombra;
+};
+std::vector<MiembroArea> MiembrosDeTipo(Recinto& z, FamiliaOpaca f, int tipo);
+
 // Compositions (by index) of the rows of a family that fall out of use when
 // its count becomes `ultimoTipo`.
 std::vector<int> ComposicionesFueraDeUso(FamiliaOpaca familia, int ultimoTipo);
@@ -69,3 +87,10 @@ bool TiposConDatos(const Edificio& e, std::span<const int> composiciones, std::s
 // Asks before the types of `elemento` ("muro", "cubierta" ...) being dropped
 // lose their data; true to go on.
 bool ConfirmaQuitarTipos(std::string_view elemento);
+
+// Sets the count of a roof or floor family through `guarda`, asking first when
+// types that hold data would be dropped; then clears every type beyond the
+// count: its compositions, its zone-0 members and its own fields of
+// Construccion (airtightness level, ground-floor depth and insulation); the
+// "Reh." marks stay. False when the user kept the data.
+bool CambiaTiposOpacos(Edificio& e, FamiliaOpaca f, int nuevo, const std::function<void(Construccion&)>& guarda);

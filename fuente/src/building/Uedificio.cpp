@@ -192,6 +192,7 @@ void TDefEdificio::Construye() {
   (new QVBoxLayout(TSCubiertas))->addWidget(PTechos);
   ConstruyeCubiertas();
   (new QVBoxLayout(TSSuelos))->addWidget(PSuelos);
+  ConstruyeSuelos();
   Image25 = platform::qt::Etiqueta("Image25", "");
   CBVisualizacion = platform::qt::Lista("CBVisualizacion");
   CBVisualizacion->addItems({QString::fromUtf8("Orientación-Grupo"), QString::fromUtf8("Grupo-Orientación")});

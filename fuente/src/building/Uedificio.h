@@ -17,6 +17,7 @@
 #include <QDialog>
 #include <array>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -32,9 +33,12 @@ class ServiciosVentanaPrincipal;
 class Edificio;
 class QButtonGroup;
 class QChartView;
+class QBoxLayout;
 class QCheckBox;
+class QColor;
 class QListWidget;
 class QTreeWidget;
+class QVBoxLayout;
 class QComboBox;
 class QFrame;
 class QGroupBox;
@@ -298,11 +302,97 @@ class TDefEdificio : public QDialog {
   QWidget* ConstruyeCubiertas();
   // (end of roofs page)
 
+  // --- building blocks of the roofs and floors pages (Uedificio_opacos.cpp) ---
+  // Edit background: the palette and the style sheet, as the style sheet paints over the palette.
+  static void FondoEdit(QLineEdit* e, const QColor& c);
+  static QColor ColorPlata();       // read-only limit and computed edits
+  static QColor ColorIncompleto();  // a computed U that lacks one of its figures
+  // Shows in `eu` the U computed from `datos`: all of them 0 is no element (U 0);
+  // only some of them 0 is an element not described in full, shown blank and
+  // marked with the hint `falta`, never as a U of 0 that passes its limit.
+  // False when incomplete.
+  bool MuestraUCalculada(QLineEdit* eu, std::span<const float> datos, double u, const char* falta);
+  // Maximum U values of the active building's zone; a zone without them is told
+  // once, naming the `elementos` left uncompared.
+  std::optional<ValoresMaximosU> LimitesZonaActiva(const char* elementos);
+  // A limit edit shows its limit, or nothing when the zone has none.
+  void PonLimite(QLineEdit* edit, const std::optional<ValoresMaximosU>& limites, LimiteU l);
+  // The help of existing buildings and the "Reh." boxes of a page, by the work mode and objective.
+  void MuestraModoPaginaOpaca(QWidget* ayudaExistentes, const std::string& pagina);
+  // Whether the objective asks for the code check of the envelope.
+  bool CompruebaLimites() const;
+  // Red above `limite`, white otherwise; in an existing building only where the
+  // element's rehabilitation mark `marca` is set.
+  void MarcaLimite(QLineEdit* edit, const QLineEdit* limite, int marca);
+  static QFrame* Raya(const char* nombre);
+  struct LimitePagina {
+    QLineEdit** edit;
+    const char* nombre;
+    const char* titulo;
+  };
+  // "Valores máximos (CTE-HE1)": the limit edits, the help of each code year and of the U computation.
+  QGroupBox* GrupoLimites(const char* nombre, std::span<const LimitePagina> limites, const char* const (&botonesAno)[4],
+                          const char* botonU);
+  struct NombresColumnaCapas {
+    const char *columna, *imagen, *separador, *capas, *datos;
+  };
+  // The right column of a page: the kind picture, then the picture and memo of the
+  // layers of the slot shown, registered for the page.
+  QVBoxLayout* ColumnaCapas(QBoxLayout* raiz, PaginaOpaca pagina, const NombresColumnaCapas& nombres);
+  // A page's content scrolled inside its panel.
+  void PonEnPanel(QWidget* panel, QWidget* contenido, const char* scroll);
+  // "Nivel estanquidad" of an unconditioned space, item 1 checked.
+  QGroupBox* GrupoEstanquidad(const char* nombre, QButtonGroup*& items);
+  // The limit and computed edits of a page carry the walls' handlers of wall type 1.
+  void EnlazaComoMuro(std::span<QLineEdit* const> edits);
+  // The blank kind picture and no layers, as a page is shown.
+  void LimpiaVistasPagina(PaginaOpaca pagina);
+  // (end of building blocks)
+
   // --- floors page (Uedificio_suelos.cpp) ---
-  void CargaPaginaSuelos() {}
-  void GuardaUSuelos() {}
-  void GuardaAreasSuelos() {}
-  void TSSuelosShow() {}
+  void CargaPaginaSuelos();
+  void GuardaUSuelos();
+  void GuardaAreasSuelos();
+  void TSSuelosShow();
+  void ASUELOTE1Exit();
+  void USUELOTE1Exit();
+  void CBSueloTerreno1Click();
+  void RBPerifericoClick();
+  void CBSuelosTipoChange();
+  void CBSuelosOtrosTipoChange();
+  void RGLNASueloClick();
+  void RGLNASuelo2Click();
+  void MuestraImagenSuelo(const std::string& clase) { MuestraImagenClase(PaginaOpaca::Suelos, clase); }
+  QComboBox *CBSuelosTipo = nullptr, *CBSuelosOtrosTipo = nullptr;
+  QGroupBox* GBSuelosTipo[3] = {};       // GBSuelosTipo1 to GBSuelosTipo3
+  QGroupBox* GBSuelosOtrosTipo[2] = {};  // GBSuelosOtrosTipo1, GBSuelosOtrosTipo2
+  // Ground-floor slot k (ASUELOTE1, ASUELOTE12, ASUELOTE13 ...): area, then exterior perimeter.
+  QLineEdit* AreaSueloTerreno[3][2] = {};
+  QLineEdit* Profundidad[3] = {};    // Profundidad1, Profundidad12, Profundidad13
+  QLineEdit* DAislamiento[3] = {};   // D1, D12, D13
+  QLineEdit* RaAislamiento[3] = {};  // Ra1, Ra12, Ra13
+  QLabel* LD[3] = {};
+  QLabel* LRa[3] = {};
+  QGroupBox* GBAislamiento[3] = {};
+  QRadioButton* RBPeriferico[3] = {};
+  QRadioButton* RBContinuo[3] = {};
+  QRadioButton* RBSinAislamiento[3] = {};
+  QLineEdit* EUCTESueloTerreno[3] = {};
+  // Other-floors slot t: exterior floor, floor to the unconditioned space, that space's enclosure,
+  // crawl-space floor, crawl-space perimeter, party floor (ASUELOEX1, ASUELOOL1, ASUELOOL3, ASUELOOL2,
+  // EPerimetroVacioSani, ASUELOADI ...).
+  QLineEdit* AreaSueloOtro[2][6] = {};
+  QLineEdit* EUCTESueloOLocal[2] = {};  // EUCTESueloOLocal, EUCTESueloOLocal2
+  QLineEdit* EUCTESueloVacio[2] = {};   // EUCTESueloVacio1, EUCTESueloVacio2
+  QGroupBox *RGLNASuelo = nullptr, *RGLNASuelo2 = nullptr;
+  QButtonGroup *RGLNASueloItems = nullptr, *RGLNASuelo2Items = nullptr;
+  QLineEdit *EUmaxCTESueloTerreno = nullptr, *EUmaxCTESueloExterior = nullptr, *EUmaxCTESueloOLocal = nullptr,
+            *EUmaxCTESueloVacio = nullptr, *EUmaxCTESueloDUsoMedianera = nullptr, *EUmaxCTESueloInteriorMUso = nullptr,
+            *EUmaxCTESueloInteriorDUso = nullptr;
+  QWidget* PUDefectoSuelosExistentes = nullptr;
+  QLabel *ImageSuelo = nullptr, *ImageBaseDatosSuelos = nullptr;
+  QPlainTextEdit* DatosSuelos = nullptr;
+  QWidget* ConstruyeSuelos();
   // (end of floors page)
 
   // --- windows page (Uedificio_huecos.cpp) ---

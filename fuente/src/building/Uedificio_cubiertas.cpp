@@ -40,40 +40,6 @@ using platform::qt::S;
 namespace {
 
 constexpr const char* kColumnasIncl[] = {"N", "O", "SO", "S", "SE", "E"};
-const QColor kPlata(192, 192, 192);
-const QColor kIncompleto(255, 255, 160);
-
-// Background of an edit; the style sheet is set too, as it paints over the palette.
-void Fondo(QLineEdit* e, const QColor& c) {
-  QPalette p = e->palette();
-  p.setColor(QPalette::Base, c);
-  e->setPalette(p);
-  e->setStyleSheet(QString("background-color: %1;").arg(c.name()));
-}
-
-// The zone-0 members of type `tipo` of a roof family, in storing order: a
-// total with its shade part, or (other roofs) a single area with no shade.
-struct MiembroArea {
-  float* total;
-  float* sombra;
-};
-std::vector<MiembroArea> MiembrosDeTipo(Recinto& z, FamiliaOpaca f, int tipo) {
-  const auto k = static_cast<std::size_t>(tipo);
-  switch (f) {
-    case FamiliaOpaca::CubiertaHz: return {{&z.AreaCubiertaHzSol[k], &z.AreaCubiertaHzSombra[k]}};
-    case FamiliaOpaca::CubiertaIncl: {
-      std::vector<MiembroArea> v;
-      for (std::size_t o = 0; o < 6; ++o) v.push_back({&z.AreaCubiertaIncl[k][o], &z.AreaCubiertaInclSombra[k][o]});
-      return v;
-    }
-    case FamiliaOpaca::CubiertaOtra:
-      return {{&z.AreaCubiertaVentilada[k], nullptr},
-              {&z.AreaCubiertaBuhardillaExt[k], nullptr},
-              {&z.AreaCubiertaAdiabatica[k], nullptr},
-              {&z.AreaCubiertaTerreno[k], nullptr}};
-    default: return {};
-  }
-}
 
 // The same members with the edits that show them.
 struct AreaTecho {
@@ -116,12 +82,6 @@ QWidget* TDefEdificio::ConstruyeCubiertas() {
   auto* raiz = new QHBoxLayout(contenido);
   auto* izquierda = new QVBoxLayout;
   raiz->addLayout(izquierda, 1);
-  auto separador = [](const char* nombre) {
-    auto* s = Nombrado(new QFrame, nombre);
-    s->setFrameShape(QFrame::HLine);
-    s->setFrameShadow(QFrame::Sunken);
-    return s;
-  };
 
   // Counts and colour.
   auto* cabecera = new QGridLayout;
@@ -145,15 +105,7 @@ QWidget* TDefEdificio::ConstruyeCubiertas() {
   izquierda->addLayout(cabecera);
 
   // Code limits, with the help of each code year and of how U is computed.
-  auto* limites = Nombrado(new QGroupBox(QString::fromUtf8("Valores máximos (CTE-HE1)")), "GBLimitesCubiertas");
-  auto* limLay = new QGridLayout(limites);
-  limLay->setVerticalSpacing(1);
-  struct Limite {
-    QLineEdit** edit;
-    const char* nombre;
-    const char* titulo;
-  };
-  const Limite lims[] = {
+  const LimitePagina lims[] = {
       {&EUmaxCTECubiertaExt, "EUmaxCTECubiertaExt", "Ext. horiz."},
       {&EUmaxCTECubiertaExtInc, "EUmaxCTECubiertaExtInc", "Ext. incl."},
       {&EUmaxCTECubiertaOLocal, "EUmaxCTECubiertaOLocal", "Local no hab."},
@@ -162,33 +114,10 @@ QWidget* TDefEdificio::ConstruyeCubiertas() {
       {&EUmaxCTECubiertaInteriorMUso, "EUmaxCTECubiertaInteriorMUso", "Mismo uso"},
       {&EUmaxCTECubiertaInteriorDUso, "EUmaxCTECubiertaInteriorDUso", "Distinto uso"},
   };
-  limLay->addWidget(Etiqueta("LabelUmaxCTECubiertas", "UmaxCTE"), 1, 0);
-  limLay->addWidget(Etiqueta("LabelUnidadCubiertas", "W/m2K"), 2, 0);
-  for (int i = 0; i < 7; ++i) {
-    *lims[i].edit = Edit(lims[i].nombre, "");
-    (*lims[i].edit)->setFixedWidth(60);
-    (*lims[i].edit)->setReadOnly(true);
-    Fondo(*lims[i].edit, kPlata);
-    limLay->addWidget(Etiqueta("", lims[i].titulo), 1, 1 + i);
-    limLay->addWidget(*lims[i].edit, 2, 1 + i);
-  }
-  {
-    auto* anos = new QHBoxLayout;
-    const std::pair<const char*, const char*> botones[] = {
-        {"2019", "BitBtn52"}, {"2013", "BitBtn9"}, {"NBE CT79", "BitBtn61"}, {"anterior", "BitBtn54"}};
-    for (const auto& [titulo, boton] : botones) {
-      anos->addWidget(Etiqueta("", titulo));
-      anos->addWidget(platform::qt::BotonAyuda(boton, "Ayuda"));
-      anos->addSpacing(8);
-    }
-    anos->addSpacing(16);
-    anos->addWidget(Etiqueta("LabelCalculoUCubiertas", "Cálculo U"));
-    anos->addWidget(platform::qt::BotonAyuda("BitBtn11", "Ayuda"));
-    anos->addStretch();
-    limLay->addLayout(anos, 0, 0, 1, 8);
-  }
+  QGroupBox* limites =
+      GrupoLimites("GBLimitesCubiertas", lims, {"BitBtn52", "BitBtn9", "BitBtn61", "BitBtn54"}, "BitBtn11");
   izquierda->addWidget(limites);
-  izquierda->addWidget(separador("Shape7"));
+  izquierda->addWidget(Raya("Shape7"));
 
   const auto filas = FilasDePagina(PaginaOpaca::Cubiertas);
   auto fila = [&](std::size_t i) -> const FilaOpaca& { return filas[i]; };
@@ -224,7 +153,7 @@ QWidget* TDefEdificio::ConstruyeCubiertas() {
     if (k > 0) g->hide();
     izquierda->addWidget(g);
   }
-  izquierda->addWidget(separador("Shape8"));
+  izquierda->addWidget(Raya("Shape8"));
 
   // Inclined roofs: six orientation columns of total and shade, one U.
   const char* titulosIncl[] = {"Ext.Incl.1", "Ext.Incl.2", "Ext.Incl.3"};
@@ -258,7 +187,7 @@ QWidget* TDefEdificio::ConstruyeCubiertas() {
     if (k > 0) g->hide();
     izquierda->addWidget(g);
   }
-  izquierda->addWidget(separador("Shape9"));
+  izquierda->addWidget(Raya("Shape9"));
 
   // Other roofs: attic ceiling and roof (with the partition's U), party, buried, interior partitions.
   const char* titulosOtros[] = {"Otras Cubiertas Tipo 1", "Otras Cubiertas Tipo 2"};
@@ -292,14 +221,11 @@ QWidget* TDefEdificio::ConstruyeCubiertas() {
     eu = Edit(t == 0 ? "EUCTECubiertaOLocal" : "EUCTECubiertaOLocal2", "0");
     eu->setReadOnly(true);
     eu->setFixedWidth(60);
-    Fondo(eu, kPlata);
+    FondoEdit(eu, ColorPlata());
     lay->addWidget(eu, 1, 6, 2, 1);
     QButtonGroup*& items = t == 0 ? RGLNATechoItems : RGLNATecho2Items;
     QGroupBox*& rg = t == 0 ? RGLNATecho : RGLNATecho2;
-    rg = platform::qt::GrupoRadio(
-        t == 0 ? "RGLNATecho" : "RGLNATecho2", "Nivel estanquidad",
-        {"1 (renov/h=0)", "2 (renov/h=0,5)", "3 (renov/h=1)", "4 (renov/h=5)", "5 (renov/h=10)"}, items, this);
-    platform::qt::SeleccionaGrupo(items, 0);
+    rg = GrupoEstanquidad(t == 0 ? "RGLNATecho" : "RGLNATecho2", items);
     lay->addWidget(rg, 7, 0, 1, 8);
     if (t == 0) {
       lay->addWidget(platform::qt::BotonAyuda("BitBtn22", "Ayuda"), 1, 8, Qt::AlignLeft);
@@ -310,39 +236,17 @@ QWidget* TDefEdificio::ConstruyeCubiertas() {
     if (t > 0) g->hide();
     izquierda->addWidget(g);
   }
-  izquierda->addWidget(separador("Shape10"));
+  izquierda->addWidget(Raya("Shape10"));
   izquierda->addStretch();
 
   // Right side: kind picture, layers of the slot shown, default U help.
-  auto* columna = Nombrado(new QWidget, "ColumnaCubiertas");
-  columna->setFixedWidth(330);
-  auto* derecha = new QVBoxLayout(columna);
-  derecha->setContentsMargins(0, 0, 0, 0);
-  raiz->addWidget(columna, 0, Qt::AlignTop);
-  ImageTecho = Etiqueta("ImageTecho", "");
-  ImageTecho->setFixedSize(320, 210);
-  ImageTecho->setScaledContents(true);
-  derecha->addWidget(ImageTecho);
-  derecha->addWidget(separador("Shape15"));
-  ImageBaseDatosCubiertas = Etiqueta("ImageBaseDatosCubiertas", "");
-  ImageBaseDatosCubiertas->setAlignment(Qt::AlignCenter);
-  ImageBaseDatosCubiertas->hide();
-  derecha->addWidget(ImageBaseDatosCubiertas);
-  DatosCubiertas = Nombrado(new QPlainTextEdit, "DatosCubiertas");
-  DatosCubiertas->setReadOnly(true);
-  DatosCubiertas->setFixedWidth(300);
-  DatosCubiertas->setMaximumHeight(160);
-  {
-    QPalette p = DatosCubiertas->palette();
-    p.setColor(QPalette::Base, kPlata);
-    DatosCubiertas->setPalette(p);
-  }
-  DatosCubiertas->hide();
-  derecha->addWidget(DatosCubiertas);
-  ImagenClasePagina[static_cast<int>(PaginaOpaca::Cubiertas)] = ImageTecho;
-  ImagenCapasPagina[static_cast<int>(PaginaOpaca::Cubiertas)] = ImageBaseDatosCubiertas;
-  DatosCapasPagina[static_cast<int>(PaginaOpaca::Cubiertas)] = DatosCubiertas;
-  derecha->addWidget(separador("Shape16"));
+  QVBoxLayout* derecha =
+      ColumnaCapas(raiz, PaginaOpaca::Cubiertas,
+                   {"ColumnaCubiertas", "ImageTecho", "Shape15", "ImageBaseDatosCubiertas", "DatosCubiertas"});
+  ImageTecho = ImagenClasePagina[static_cast<int>(PaginaOpaca::Cubiertas)];
+  ImageBaseDatosCubiertas = ImagenCapasPagina[static_cast<int>(PaginaOpaca::Cubiertas)];
+  DatosCubiertas = DatosCapasPagina[static_cast<int>(PaginaOpaca::Cubiertas)];
+  derecha->addWidget(Raya("Shape16"));
   PUDefectoCubiertasExistentes = Nombrado(new QGroupBox, "PUDefectoCubiertasExistentes");
   {
     auto* l = new QGridLayout(PUDefectoCubiertasExistentes);
@@ -365,13 +269,7 @@ QWidget* TDefEdificio::ConstruyeCubiertas() {
   derecha->addWidget(PUDefectoCubiertasExistentes);
   derecha->addStretch();
 
-  auto* scroll = Nombrado(new QScrollArea, "ScrollCubiertas");
-  scroll->setWidget(contenido);
-  scroll->setWidgetResizable(true);
-  scroll->setFrameShape(QFrame::NoFrame);
-  auto* lay = new QVBoxLayout(PTechos);
-  lay->setContentsMargins(0, 0, 0, 0);
-  lay->addWidget(scroll);
+  PonEnPanel(PTechos, contenido, "ScrollCubiertas");
 
   // Events: entries store and reload on entering and leaving; marks on click.
   for (auto& k : AreaTechoHz)
@@ -400,13 +298,11 @@ QWidget* TDefEdificio::ConstruyeCubiertas() {
       ConectaFila(fila(static_cast<std::size_t>(6 + 6 * t + r)), &TDefEdificio::CargaPaginaCubiertas, area);
     }
   // The limit and computed edits carry the walls' handlers of wall type 1, as on the walls page.
-  const FilaOpaca* muro1 = FilaDeSlot("MuroExt1");
-  for (QLineEdit* e : {EUmaxCTECubiertaExt, EUmaxCTECubiertaExtInc, EUmaxCTECubiertaOLocal, EUmaxCTECubiertaTerreno,
-                       EUmaxCTECubiertaDUsoMedianera, EUmaxCTECubiertaInteriorMUso, EUmaxCTECubiertaInteriorDUso,
-                       EUCTECubiertaOLocal, EUCTECubiertaOLocal2}) {
-    EnlazaAlSalir(e, &TDefEdificio::UMURO1Exit);
-    SeleccionaAlPulsar(e, *muro1);
-  }
+  QLineEdit* const deMuro[] = {
+      EUmaxCTECubiertaExt,          EUmaxCTECubiertaExtInc,        EUmaxCTECubiertaOLocal,
+      EUmaxCTECubiertaTerreno,      EUmaxCTECubiertaDUsoMedianera, EUmaxCTECubiertaInteriorMUso,
+      EUmaxCTECubiertaInteriorDUso, EUCTECubiertaOLocal,           EUCTECubiertaOLocal2};
+  EnlazaComoMuro(deMuro);
   connect(CBTechosHzTipo, &QComboBox::currentIndexChanged, this, [this] { CBTechosHzTipoChange(); });
   connect(CBColorCubiertas, &QComboBox::currentIndexChanged, this, [this] { CBTechosHzTipoChange(); });
   connect(CBTechosInclTipo, &QComboBox::currentIndexChanged, this, [this] { CBTechosInclTipoChange(); });
@@ -419,33 +315,15 @@ QWidget* TDefEdificio::ConstruyeCubiertas() {
 // ---------------- load ----------------
 
 void TDefEdificio::TSCubiertasShow() {
-  platform::qt::MuestraImagen(ImageTecho, estado_.CarpetaPrograma / "bmp" / "Blancolimpio.bmp");
-  ImageBaseDatosCubiertas->hide();
-  DatosCubiertas->hide();
+  LimpiaVistasPagina(PaginaOpaca::Cubiertas);
   CargaPaginaCubiertas();
 }
 
 void TDefEdificio::CargaPaginaCubiertas() {
   Edificio& e = Activo();
-  const Localizacion loc = e.GetLocalizacion();
-  const DatosGenerales dg = e.GetDatosGenerales();
-  const std::string& modo = dg.Modo_trabajo;
-  const std::string& objetivo = dg.Tiposimulacion;
-  PUDefectoCubiertasExistentes->setVisible(modo != "Nuevo");
-  if (objetivo == "CertificacionSolo" || objetivo == "Simulacion" || modo == "Nuevo")
-    MuestraCasillasReh("Ocultar", "Cubiertas");
-  else if (modo == "Existente")
-    MuestraCasillasReh("Aparecer", "Cubiertas");
-
-  // Limits of the zone from the tables read at start-up; a zone without a row
-  // shows blank limits (told once) and nothing is compared.
-  const auto tablas = TablasLimites::DePrograma(estado_.CarpetaPrograma);
-  const auto limites = ValoresMaximosDeZona(*tablas, loc.zona_temperatura);
-  if (!limites && ZonaSinLimitesAvisada != loc.zona_temperatura) {
-    ZonaSinLimitesAvisada = loc.zona_temperatura;
-    platform::dialog().message("Aviso", "No hay valores máximos de transmitancia para la zona climática \"" +
-                                            loc.zona_temperatura + "\"; no se comparan las cubiertas.");
-  }
+  MuestraModoPaginaOpaca(PUDefectoCubiertasExistentes, "Cubiertas");
+  // A zone without limits shows them blank and compares nothing.
+  const auto limites = LimitesZonaActiva("las cubiertas");
   auto limiteDe = [this](LimiteU l) -> QLineEdit* {
     switch (l) {
       case LimiteU::TechoExtMax: return EUmaxCTECubiertaExt;
@@ -458,10 +336,8 @@ void TDefEdificio::CargaPaginaCubiertas() {
     }
   };
   for (LimiteU l : {LimiteU::TechoExtMax, LimiteU::ParticionMax, LimiteU::CerraTerrMax, LimiteU::ParticionMedianeraMax,
-                    LimiteU::ParticionesIntMaxHz, LimiteU::ParticionesDUsoMax}) {
-    const auto v = limites ? (*limites)[l] : std::nullopt;
-    limiteDe(l)->setText(v ? Numero(*v, 2) : QString());
-  }
+                    LimiteU::ParticionesIntMaxHz, LimiteU::ParticionesDUsoMax})
+    PonLimite(limiteDe(l), limites, l);
   EUmaxCTECubiertaExtInc->setText(EUmaxCTECubiertaExt->text());
 
   const Construccion c = e.GetConstruccion();
@@ -490,7 +366,7 @@ void TDefEdificio::CargaPaginaCubiertas() {
     ctl.Nombre->setText(platform::qt::Q(comp.Nombre));
     // A U that follows from the layers is not typed.
     platform::qt::EditEditable(ctl.U, comp.NumCapas() == 0);
-    Fondo(ctl.U, comp.NumCapas() == 0 ? QColor(Qt::white) : kPlata);
+    FondoEdit(ctl.U, comp.NumCapas() == 0 ? QColor(Qt::white) : ColorPlata());
   }
   for (int t = 0; t < 2; ++t) {
     if (t > 0 && !otra2) continue;
@@ -513,42 +389,30 @@ void TDefEdificio::CargaPaginaCubiertas() {
   bool incompleta[2] = {false, false};
   for (int t = 0; t < 2; ++t) {
     QLineEdit* eu = t == 0 ? EUCTECubiertaOLocal : EUCTECubiertaOLocal2;
-    Fondo(eu, kPlata);
+    FondoEdit(eu, ColorPlata());
     eu->setToolTip(QString());
     if (t > 0 && !otra2) continue;
     const ControlesOpaco& techo = *Opaco(t == 0 ? "TechoVent1" : "TechoVent3");
     const ControlesOpaco& buhardilla = *Opaco(t == 0 ? "TechoVent2" : "TechoVent4");
     const float datos[] = {n(AreaTechoOtro[t][0]), n(techo.U), n(AreaTechoOtro[t][1]), n(buhardilla.U)};
-    const int ceros = static_cast<int>(std::count(std::begin(datos), std::end(datos), 0.0f));
-    if (ceros > 0 && ceros < 4) {
-      incompleta[t] = true;
-      eu->setText(QString());
-      Fondo(eu, kIncompleto);
-      eu->setToolTip("Faltan el área o la U del forjado o de la cubierta del local no habitable");
-      continue;
-    }
     const int nivel = std::max(0, platform::qt::IndiceGrupo(t == 0 ? RGLNATechoItems : RGLNATecho2Items));
-    PonNumero(eu, TFunBas::UParticionNoHabitable(datos[0], datos[1], datos[2], datos[3], nivel), 2);
+    incompleta[t] =
+        !MuestraUCalculada(eu, datos, TFunBas::UParticionNoHabitable(datos[0], datos[1], datos[2], datos[3], nivel),
+                           "Faltan el área o la U del forjado o de la cubierta del local no habitable");
   }
 
   ColoreaPaneles(estado_.EsquemaColor);
 
   // Red above the limit; in an existing building only the renovated elements count.
-  if (objetivo == "Certificacion" || objetivo == "No_Existe") {
-    auto marca = [&](QLineEdit* edit, QLineEdit* limite, int flag) {
-      const bool aplica = modo == "Nuevo" || (modo == "Existente" && z.MarcasRehabilitacion[flag] == 1);
-      if (!aplica) return;
-      const bool rojo = !limite->text().isEmpty() && n(edit) > n(limite);
-      Fondo(edit, rojo ? QColor(Qt::red) : QColor(Qt::white));
-    };
+  if (CompruebaLimites()) {
     for (const FilaOpaca& f : filas)
       if (f.limite && FilaEnUso(f, c))
         if (QLineEdit* lim = limiteDe(*f.limite)) {
           QLineEdit* u = ControlesOpacos[IndiceFila(f)].U;
-          marca(u, f.familia == FamiliaOpaca::CubiertaIncl ? EUmaxCTECubiertaExtInc : lim, f.marca);
+          MarcaLimite(u, f.familia == FamiliaOpaca::CubiertaIncl ? EUmaxCTECubiertaExtInc : lim, f.marca);
         }
-    if (!incompleta[0]) marca(EUCTECubiertaOLocal, EUmaxCTECubiertaOLocal, RCubiertaOLocal1Reh);
-    if (otra2 && !incompleta[1]) marca(EUCTECubiertaOLocal2, EUmaxCTECubiertaOLocal, RCubiertaOLocal1Reh + 1);
+    if (!incompleta[0]) MarcaLimite(EUCTECubiertaOLocal, EUmaxCTECubiertaOLocal, RCubiertaOLocal1Reh);
+    if (otra2 && !incompleta[1]) MarcaLimite(EUCTECubiertaOLocal2, EUmaxCTECubiertaOLocal, RCubiertaOLocal1Reh + 1);
   }
 
   for (const FilaOpaca& f : filas)
@@ -629,48 +493,10 @@ void TDefEdificio::UCUBIERTAH1Exit() {
 
 // ---------------- counts ----------------
 
-namespace {
-
-// Sets the count of a roof family to `nuevo`, asking first when types that hold
-// data would be dropped; then clears every type beyond the count. False when
-// the user kept the data.
-bool CambiaTiposCubierta(Edificio& e, FamiliaOpaca f, int nuevo, const std::function<void(Construccion&)>& guarda) {
-  Construccion c = e.GetConstruccion();
-  Recinto& z = *e.GetRecinto(0);
-  const int antes = UltimoTipo(c, f);
-  if (nuevo < antes) {
-    std::vector<float> areas;
-    for (int k = nuevo + 1; k <= antes && k < 3; ++k)
-      for (const MiembroArea& m : MiembrosDeTipo(z, f, k))
-        areas.insert(areas.end(), {*m.total, m.sombra ? *m.sombra : 0});
-    std::vector<int> comps;
-    for (int s : ComposicionesFueraDeUso(f, nuevo))
-      if (FilaDeSlot(TFunBas::NombreElemento(s))->tipo <= antes) comps.push_back(s);
-    if (TiposConDatos(e, comps, areas) && !ConfirmaQuitarTipos("cubierta")) return false;
-  }
-  guarda(c);
-  e.SetConstruccion(c);
-  c = e.GetConstruccion();
-  // Whatever the count was before, every type beyond it is cleared.
-  const int ultimo = UltimoTipo(c, f);
-  if (f == FamiliaOpaca::CubiertaOtra && ultimo < 1) c.Renovacion_Buhardilla[1] = 0;
-  for (int s : ComposicionesFueraDeUso(f, ultimo)) e.ReiniciaComposicion(s);
-  const int tipos = f == FamiliaOpaca::CubiertaOtra ? 2 : 3;
-  for (int k = ultimo + 1; k < tipos; ++k)
-    for (const MiembroArea& m : MiembrosDeTipo(z, f, k)) {
-      *m.total = 0;
-      if (m.sombra) *m.sombra = 0;
-    }
-  e.SetConstruccion(c);
-  return true;
-}
-
-}  // namespace
-
 void TDefEdificio::CBTechosHzTipoChange() {
   const int nuevo = CBTechosHzTipo->currentIndex();
   const int color = CBColorCubiertas->currentIndex();
-  CambiaTiposCubierta(Activo(), FamiliaOpaca::CubiertaHz, nuevo, [&](Construccion& c) {
+  CambiaTiposOpacos(Activo(), FamiliaOpaca::CubiertaHz, nuevo, [&](Construccion& c) {
     c.UltimoTipoCubiertaHz = nuevo;
     c.NColorCubiertasExt = color;
   });
@@ -679,15 +505,15 @@ void TDefEdificio::CBTechosHzTipoChange() {
 
 void TDefEdificio::CBTechosInclTipoChange() {
   const int nuevo = CBTechosInclTipo->currentIndex();
-  CambiaTiposCubierta(Activo(), FamiliaOpaca::CubiertaIncl, nuevo,
-                      [&](Construccion& c) { c.UltimoTipoCubiertaIncl = nuevo; });
+  CambiaTiposOpacos(Activo(), FamiliaOpaca::CubiertaIncl, nuevo,
+                    [&](Construccion& c) { c.UltimoTipoCubiertaIncl = nuevo; });
   CargaPaginaCubiertas();
 }
 
 void TDefEdificio::CBTechosOtrosTipoChange() {
   const int nuevo = CBTechosOtrosTipo->currentIndex();
-  CambiaTiposCubierta(Activo(), FamiliaOpaca::CubiertaOtra, nuevo,
-                      [&](Construccion& c) { c.UltimoTipoCubiertaOtra = nuevo; });
+  CambiaTiposOpacos(Activo(), FamiliaOpaca::CubiertaOtra, nuevo,
+                    [&](Construccion& c) { c.UltimoTipoCubiertaOtra = nuevo; });
   CargaPaginaCubiertas();
 }
 

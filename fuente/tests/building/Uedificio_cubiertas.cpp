@@ -5,95 +5,24 @@
 #include <QtWidgets>
 #include <cstdlib>
 
-#include "../app/Uform1_apoyo.h"
+#include "PaginaEnvolvente_apoyo.h"
 #include "building/Uedificio.h"
 #include "constructions/Umuros.h"
 #include "model/Edificio.h"
 
 namespace {
 
+using pruebas::Contiene;
+using pruebas::FondoDe;
+using pruebas::Pulsa;
+using pruebas::Rojo;
 using pruebas::VentanaPrueba;
 
-void Teclas(QWidget* w, const QString& texto) {
-  if (texto.isEmpty()) {
-    QKeyEvent borra(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
-    QApplication::sendEvent(w, &borra);
-  }
-  for (QChar c : texto) {
-    QKeyEvent pulsa(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-    QApplication::sendEvent(w, &pulsa);
-  }
-}
-
-void Pulsa(QWidget* w) {
-  QMouseEvent e(QEvent::MouseButtonPress, QPointF(2, 2), w->mapToGlobal(QPointF(2, 2)), Qt::LeftButton, Qt::LeftButton,
-                Qt::NoModifier);
-  QApplication::sendEvent(w, &e);
-}
-
 // The building window on its roofs page, for a building in D3 (roof limit 0,35).
-struct Cubiertas {
+struct Cubiertas : pruebas::PaginaEnvolvente {
   explicit Cubiertas(VentanaPrueba& v, const char* modo = "Nuevo", const char* objetivo = "Certificacion")
-      : estado(v.form->Estado()) {
-    QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
-    // The pictures of the page and of its help.
-    std::error_code ec;
-    std::filesystem::create_directory_symlink(pruebas::programa() / "bmp", estado.CarpetaPrograma / "bmp", ec);
-    Edificio& e = *estado.EdificioActivo();
-    Localizacion l = e.GetLocalizacion();
-    l.zona_temperatura = "D3";
-    e.SetLocalizacion(l);
-    DatosGenerales g = e.GetDatosGenerales();
-    g.Modo_trabajo = modo;
-    g.Tiposimulacion = objetivo;
-    e.SetDatosGenerales(g);
-    estado.PaginaSiguiente = "Muros";
-    w = std::make_unique<TDefEdificio>(estado, *v.form);
-    w->resize(1024, 768);
-    w->show();
-    QApplication::setActiveWindow(w.get());
-    w->PageControl4->setCurrentWidget(w->TSCubiertas);
-    QApplication::processEvents();
-  }
-  ~Cubiertas() {
-    w.reset();
-    QLocale::setDefault(QLocale::c());
-  }
-  template <class W>
-  W* C(const char* nombre) {
-    W* x = w->findChild<W*>(nombre);
-    EXPECT_NE(x, nullptr) << nombre;
-    return x;
-  }
-  QLineEdit* E(const char* nombre) { return C<QLineEdit>(nombre); }
-  // Types into an edit and leaves it, as a user does.
-  void Teclea(const char* nombre, const char* texto) {
-    QLineEdit* e = E(nombre);
-    e->setFocus();
-    QApplication::processEvents();
-    e->selectAll();
-    Teclas(e, QString::fromUtf8(texto));
-    E("NombreTechoExt1")->setFocus();
-    QApplication::processEvents();
-  }
-  void Elige(const char* lista, int item) {
-    C<QComboBox>(lista)->setCurrentIndex(item);
-    QApplication::processEvents();
-  }
-  Edificio& Activo() { return *estado.EdificioActivo(); }
-  Recinto& Zona() { return *Activo().GetRecinto(0); }
-  EstadoPrograma& estado;
-  std::unique_ptr<TDefEdificio> w;
+      : PaginaEnvolvente(v, &TDefEdificio::TSCubiertas, "NombreTechoExt1", modo, objetivo) {}
 };
-
-QColor FondoDe(const QLineEdit* e) { return e->palette().color(QPalette::Base); }
-bool Rojo(const QLineEdit* e) { return FondoDe(e) == QColor(Qt::red); }
-
-int Contiene(const platform::RecordingDialog& rec, const std::string& texto) {
-  int n = 0;
-  for (const auto& m : rec.messages) n += m.caption == texto || m.text == texto;
-  return n;
-}
 
 TEST(UedificioCubiertas, UnAreaTecleadaSeGuardaComoSeMuestra) {
   VentanaPrueba v;
@@ -124,7 +53,9 @@ TEST(UedificioCubiertas, UnAreaTecleadaSeGuardaComoSeMuestra) {
     EXPECT_FLOAT_EQ(m.Zona().AreaCubiertaTerreno[0], c.guardado) << c.tecleado;
     // Leaving the edit stores twice (on entering and on leaving) but only the bad entry is told.
     EXPECT_EQ(v.rec.messages.size(), *c.aviso ? 1u : 0u) << c.tecleado;
-    if (*c.aviso) EXPECT_EQ(v.rec.messages[0].caption, c.aviso);
+    if (*c.aviso) {
+      EXPECT_EQ(v.rec.messages[0].caption, c.aviso);
+    }
   }
   // Each family reaches its own members of zone 0.
   m.Teclea("ACUBIERTAH1", "40");
@@ -201,7 +132,9 @@ TEST(UedificioCubiertas, UTecleadaLlegaASuComposicionYSeMarcaSobreElLimite) {
     EXPECT_FLOAT_EQ(m.Activo().GetComposicion(c.composicion)->U, c.guardado) << c.edit << " " << c.tecleado;
     EXPECT_EQ(Rojo(m.E(c.edit)), c.rojo) << c.edit << " " << c.tecleado;
     EXPECT_EQ(v.rec.messages.size(), *c.aviso ? 1u : 0u) << c.edit << " " << c.tecleado;
-    if (*c.aviso && !v.rec.messages.empty()) EXPECT_EQ(v.rec.messages[0].caption, c.aviso);
+    if (*c.aviso && !v.rec.messages.empty()) {
+      EXPECT_EQ(v.rec.messages[0].caption, c.aviso);
+    }
   }
 }
 
