@@ -6,6 +6,7 @@
 #include <cstring>
 #include <map>
 #include <mutex>
+#include <utility>
 
 #include "dominio/CondicionesUso.h"
 #include "engine/CacheCarga.h"
@@ -87,7 +88,8 @@ std::uint64_t HashSeries(const TablaHoraria& t) {
 
 }  // namespace
 
-calculo::calculo(Edificio* edificio, EstadoPrograma& estado) : m_estado(estado) {
+calculo::calculo(Edificio* edificio, EstadoPrograma& estado, bool escribeTablaHoraria)
+    : m_estado(estado), m_escribeTablaHoraria(escribeTablaHoraria) {
   m_ptredificio = edificio;
   edificio->SetCalculo(this);
   CargaCompleta(true);
@@ -201,7 +203,7 @@ void calculo::CalculaSeriesRadiantes() {
       for (int h = 1; h <= kHorasAno; ++h) (*s)[static_cast<std::size_t>(h)] = th::Redondea((*s)[h], 2);
     m_usoCargado = std::make_unique<DatosGenerales>(dg);
   }
-  if (m_clima) EscribeTabla();
+  if (m_clima && m_escribeTablaHoraria) EscribeTabla();
 }
 
 void calculo::EscribeTabla() {
@@ -277,6 +279,22 @@ void calculo::LeeCapitales() {
   m_ptredificio->SetDatosAguaRed(agua);
 }
 
+ContextoCalculo& calculo::ContextoPropio() {
+  if (!m_contexto) {
+    m_contexto = std::make_unique<ContextoCalculo>();
+    m_contexto->demanda.escribeTablaHoraria = m_escribeTablaHoraria;
+  }
+  return *m_contexto;
+}
+
+std::vector<std::unique_ptr<equipos::CacheACS>> calculo::SueltaCachesACS() {
+  return std::exchange(ContextoPropio().equipos.caches, {});
+}
+
+void calculo::TomaCachesACS(std::vector<std::unique_ptr<equipos::CacheACS>> caches) {
+  ContextoPropio().equipos.caches = std::move(caches);
+}
+
 void calculo::Calcula(Registrador& mapaElementos, const std::string& modo) {
   m_resultado.Reinicia();
   m_avisoCalificacion.clear();
@@ -296,11 +314,7 @@ void calculo::Calcula(Registrador& mapaElementos, const std::string& modo) {
     m_BaseCalculo.OpcionCalefaccion = "Normales";
     m_BaseCalculo.OpcionRefrigeracion = "Normales";
   }
-  if (!m_contexto) {
-    m_contexto = std::make_unique<ContextoCalculo>();
-    m_contexto->demanda.escribeTablaHoraria = m_escribeTablaHoraria;
-  }
-  ContextoCalculo& ctx = *m_contexto;
+  ContextoCalculo& ctx = ContextoPropio();
   ctx.modo = *m;
   ctx.mapa = &mapaElementos;
   ctx.resultado = &m_resultado;

@@ -21,7 +21,9 @@ class calculo : public CalculoBase {
   using SerieHoraria = engine::SerieHoraria;
 
   // Registers itself with `edificio` (which owns it from then on) and loads every input.
-  calculo(Edificio* edificio, EstadoPrograma& estado);
+  // Without `escribeTablaHoraria` neither its loads nor its runs write the hourly tables
+  // (a reference building's, which must not replace the building's own).
+  calculo(Edificio* edificio, EstadoPrograma& estado, bool escribeTablaHoraria = true);
   ~calculo() override;
   calculo(const calculo&) = delete;
   calculo& operator=(const calculo&) = delete;
@@ -52,12 +54,16 @@ class calculo : public CalculoBase {
   const std::string& AvisoCalificacion() const { return m_avisoCalificacion; }
   // Progress of later runs (fraction 0..1), e.g. the main window's gauge.
   void PonProgreso(std::function<void(float)> progreso) { m_resultado.progreso = std::move(progreso); }
-  // Whether the runs write the hourly results table (a reference building's run, whose
-  // table the building's own run replaces at once, does not).
+  // Whether later loads and runs write the hourly tables.
   void PonEscribeTablaHoraria(bool escribe) {
     m_escribeTablaHoraria = escribe;
     if (m_contexto) m_contexto->demanda.escribeTablaHoraria = escribe;
   }
+  // The hot-water years this object's runs keep, lent to the object of a copy of its
+  // building with the same installations (the reference building) and taken back, so
+  // neither simulates a year the other already holds. The caches compare every input.
+  std::vector<std::unique_ptr<engine::equipos::CacheACS>> SueltaCachesACS();
+  void TomaCachesACS(std::vector<std::unique_ptr<engine::equipos::CacheACS>> caches);
   // The context of the last run (created by the first run, reused by later ones).
   engine::ContextoCalculo* Contexto() { return m_contexto.get(); }
 
@@ -106,6 +112,7 @@ class calculo : public CalculoBase {
   void CargaCompleta(bool conCargasReferencia);
   // Writes the hourly table unless the file already holds the same bytes.
   void EscribeTabla();
+  engine::ContextoCalculo& ContextoPropio();
 
   EstadoPrograma& m_estado;
   // Climate series of the last good load, shared with every object of the same climate.

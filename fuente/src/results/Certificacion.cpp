@@ -123,10 +123,14 @@ ResultadoCertificacion Certifica(EstadoPrograma& estado, const std::function<voi
     g.ActivaReferencia();
     Edificio& copia = *estado.EdificioActivo();
     CreaEdificioReferencia(copia);
-    calculo* cr = new calculo(&copia, estado);  // owned by the copy
+    // Owned by the copy. It writes no hourly table: the files keep the building's, whose
+    // inputs stay loaded, and its run writes the results the user sees.
+    calculo* cr = new calculo(&copia, estado, false);
     Anota(r, cr->UltimaCarga());
-    cr->PonEscribeTablaHoraria(false);  // the building's run writes the table the user sees
+    // Same installations: the hot-water years go from one object to the other.
+    cr->TomaCachesACS(c.SueltaCachesACS());
     const bool hecho = cr->DatosValidos() && Corre(*cr, estado, progreso, 0.0f, 0.5f, r);
+    c.TomaCachesACS(cr->SueltaCachesACS());
     if (hecho) {
       const std::array<float, 3> d = DemandasReferencia(cr->GetBaseCalculo());
       std::copy(d.begin(), d.end(), ref.begin());
@@ -140,8 +144,6 @@ ResultadoCertificacion Certifica(EstadoPrograma& estado, const std::function<voi
       return r;
     }
     r.conReferencia = true;
-    // The reference run wrote the shared hourly tables: this building's load writes them back.
-    c.RecargaDatos();
   }
 
   if (!Corre(c, estado, progreso, referencia ? 0.5f : 0.0f, 1.0f, r)) {

@@ -7,7 +7,9 @@
 
 #include "../engine/demanda_programa.h"
 #include "Rutas.h"
+#include "engine/TablaHoraria.h"
 #include "engine/calculo.h"
+#include "engine/demanda/ResultadosHorarios.h"
 #include "model/EstadoPrograma.h"
 #include "project/LectorProyecto.h"
 
@@ -91,6 +93,25 @@ TEST(Certificacion, TerciarioConSuEdificioDeReferencia) {
     EXPECT_EQ(l->size(), 1u) << *l;
   // The reference building is not the building: their heating demands differ.
   EXPECT_NE(bc.Mes(MensualBC::DemandaCalefaccion)[0], ref[0]);
+}
+
+// The reference building leaves the building's own run as it would be alone: the same
+// results (its hot-water year taken from the reference's) and the same hourly tables.
+TEST(Certificacion, LaReferenciaNoCambiaLoDelEdificio) {
+  Abierto a("oficina_C2");
+  ASSERT_FALSE(resultados::Certifica(a.estado).abortado);
+  Abierto solo("oficina_C2");
+  calculo& c = *solo.estado.EdificioActivo()->GetCalculo();
+  c.RecargaDatos();
+  c.Calcula(solo.estado.MapaElementos, "Todo");
+  ASSERT_TRUE(c.GetBaseCalculo().CalculoCompleto);
+  for (int k : {MensualBC::DemandaCalefaccion, MensualBC::DemandaRefrigeracion, MensualBC::DemandaACS,
+                MensualBC::ElecACS, MensualBC::EPNoRACS, MensualBC::EmisionesCalefaccion})
+    for (std::size_t m = 0; m <= 12; ++m) EXPECT_EQ(a.base().Mes(k)[m], solo.base().Mes(k)[m]) << k << " " << m;
+  for (const auto& ruta : {engine::tabla_horaria::Ruta, engine::demanda::RutaResultadosHorarios})
+    EXPECT_TRUE(pruebas::readFile(ruta(a.estado.CarpetaPrograma)) ==
+                pruebas::readFile(ruta(solo.estado.CarpetaPrograma)))
+        << ruta(a.estado.CarpetaPrograma);
 }
 
 TEST(Certificacion, SimulacionNoUsaReferenciaAjena) {
