@@ -147,6 +147,32 @@ void TResultadosT::Construye() {
   raiz->addWidget(PanelDIZOva);
 }
 
+DisposicionResultados Disposicion(QSize exterior) {
+  DisposicionResultados d;
+  d.ancho = exterior.width() - 20;
+  d.alto = exterior.height() - 40;
+  const int w = d.ancho, h = d.alto;
+  d.izquierdaBarra = w - 350;
+  d.izquierdaEdificio = w - 257;
+  d.izquierdaAnalisis = w - 357;
+  d.chart8 = {w - w / 4, h - h / 6};
+  d.chart5D = {w - w / 5, h - h / 6};
+  d.sgResultados = {w - w / 4, h - h / 4};
+  return d;
+}
+
+void TResultadosT::FormResize() {
+  // The outer size of the window, frame included, as the usable size is counted from it.
+  const DisposicionResultados d = Disposicion(frameGeometry().size());
+  AnchoUtil = d.ancho;
+  AltoUtil = d.alto;
+}
+
+void TResultadosT::resizeEvent(QResizeEvent* e) {
+  QDialog::resizeEvent(e);
+  FormResize();
+}
+
 void TResultadosT::showEvent(QShowEvent* e) {
   QDialog::showEvent(e);
   if (!creado_) {
@@ -205,6 +231,7 @@ void TResultadosT::FormCreate() {
   if (iniciado_) return;
   iniciado_ = true;
   creado_ = true;
+  FormResize();
   estado_.SalirPrograma = "Si";
   if (const QWidget* w = PageControl1->widget(kTabResultados))
     PageControl1->setTabVisible(kTabResultados, w != nullptr);
@@ -254,7 +281,7 @@ void TResultadosT::Cierra(const std::string& pagina) {
 
 void TResultadosT::reject() {
   // A close while the About panel shows only hides it.
-  if (PanelDIZOva->isVisible()) {
+  if (!PanelDIZOva->isHidden()) {
     PanelDIZOva->setVisible(false);
     return;
   }

@@ -60,6 +60,16 @@ class PanelCalificacion : public QWidget {
   std::vector<EscalaDibujada> escalas_;
 };
 
+// Where a resize puts the parts of the window, from its outer size: the usable width and
+// height (AnchoUtil, AltoUtil), the left edges of the toolbar, the building switch and the
+// improvement button, and the sizes of the charts and the results grid of the pages.
+struct DisposicionResultados {
+  int ancho = 0, alto = 0;
+  int izquierdaBarra = 0, izquierdaEdificio = 0, izquierdaAnalisis = 0;
+  QSize chart8, chart5D, sgResultados;
+};
+DisposicionResultados Disposicion(QSize exterior);
+
 class TResultadosT : public QDialog {
   Q_OBJECT
  public:
@@ -82,6 +92,9 @@ class TResultadosT : public QDialog {
   void BBZonaClimaticaClick();
   void reject() override;
   bool Certificado() const { return certificado_; }
+  void FormResize();
+  int AnchoUtil = 0;
+  int AltoUtil = 0;
 
   // --- rating display ---
   void MuestraCalificacion();
@@ -127,6 +140,7 @@ class TResultadosT : public QDialog {
 
  protected:
   void showEvent(QShowEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
   bool eventFilter(QObject* o, QEvent* e) override;
 
  private:

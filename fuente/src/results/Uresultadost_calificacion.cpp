@@ -23,8 +23,8 @@ constexpr std::array<QColor, 7> kColores{QColor(0, 255, 0),   QColor(77, 255, 0)
                                          QColor(255, 255, 0), QColor(255, 178, 0), QColor(255, 76, 0),
                                          QColor(255, 0, 0)};
 constexpr int kFila = 22;
-constexpr int kAnchoEscala = 118;
-constexpr int kAnchoLetra = 84;
+constexpr int kAnchoEscala = 150;
+constexpr int kAnchoLetra = 88;
 constexpr int kAnchoBloque = kAnchoEscala + kAnchoLetra + 14;
 constexpr int kTitulo = 34;
 constexpr int kAltoBloque = kTitulo + 7 * kFila + 16;
@@ -116,7 +116,7 @@ void PanelCalificacion::paintEvent(QPaintEvent*) {
     const int clases = e.nuevo ? 5 : 7;
     for (int c = 0; c < clases; ++c) {
       // Each class one step wider than the one before, as on the label.
-      const QRect r(x0, y0 + kTitulo + c * kFila, kAnchoEscala - (6 - c) * 6, kFila - 2);
+      const QRect r(x0, y0 + kTitulo + c * kFila, kAnchoEscala - (6 - c) * 5, kFila - 2);
       p.fillRect(r, kColores[static_cast<std::size_t>(c)]);
       p.setPen(Qt::black);
       p.drawText(r.adjusted(4, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft, Q(textos[static_cast<std::size_t>(c)]));
@@ -237,9 +237,10 @@ void TResultadosT::MuestraCalificacion() {
     for (std::size_t r = 0; r < 6; ++r) d.limites[r] = bc.LimitesCalificacion[r][static_cast<std::size_t>(f.columna)];
     // The index scale needs two decimals (0,65).
     d.decimales = terciario ? 2 : 1;
-    // A scale whose E|F limit is 0 ends at E, as a new building's does.
-    d.nuevo = nuevo || d.limites[4] == 0.0f;
     d.establecida = d.limites[0] != 0.0f || d.limites[3] != 0.0f;
+    // A scale whose E|F limit is 0 ends at E, as a new building's does; one without limits
+    // shows the classes of the building's state.
+    d.nuevo = nuevo || (d.establecida && d.limites[4] == 0.0f);
     if (terciario) {
       const auto& c = tabla_[static_cast<std::size_t>(f.fila)];
       float indice = 0.0f;

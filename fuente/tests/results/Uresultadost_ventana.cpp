@@ -46,6 +46,9 @@ TEST(UresultadostVentana, CadaEdificioMuestraSusLetras) {
     EXPECT_EQ(r.Letras(), (std::vector<std::string>{"", "", "", "", "", "C"}));
     EXPECT_EQ(r.w->Calificacion()->Escalas().back().clase, 2);
     EXPECT_EQ(r.w->Label35->text().toStdString(), "Si se vuelve a certificartarda 15 segundos");
+    r.w->resize(1044, 700);
+    r.w->FormResize();
+    EXPECT_EQ(std::make_pair(r.w->AnchoUtil, r.w->AltoUtil), std::make_pair(1024, 660));
     EXPECT_FALSE(r.w->TabSheet7->isVisibleTo(r.w.get()) && r.w->PageControl4->isTabVisible(3));
     // The reminder, once per program run.
     EXPECT_EQ(r.v.rec.messages.size(), 1u) << ::testing::PrintToString(r.v.rec.texts());
@@ -59,6 +62,7 @@ TEST(UresultadostVentana, CadaEdificioMuestraSusLetras) {
   }
   {
     Resultados r("oficina_C2");
+    r.v.rec.messages.clear();
     r.w->FormCreate();
     ASSERT_TRUE(r.w->Certificado());
     const std::vector<std::string> letras = r.Letras();
@@ -68,12 +72,11 @@ TEST(UresultadostVentana, CadaEdificioMuestraSusLetras) {
         EXPECT_EQ(letras[k].size(), 1u) << k << " " << letras[k];
       }
     }
-    // The panel of each rated scale stands on the row of its letter.
-    for (const EscalaDibujada& s : r.w->Calificacion()->Escalas()) {
-      if (!s.letra.empty()) {
-        EXPECT_EQ(s.clase, s.letra[0] - 'A');
-      }
-    }
+    // The panel of each rated scale stands on the row of its letter; a "-" of the table
+    // (no reference) is not rated: no class, and no message about it.
+    for (const EscalaDibujada& s : r.w->Calificacion()->Escalas())
+      EXPECT_EQ(s.clase, s.letra.empty() ? -1 : s.letra[0] - 'A') << s.titulo;
+    for (const std::string& t : r.v.rec.texts()) EXPECT_NE(t.find("Se recuerda"), std::string::npos) << t;
     // The table's letter of the global primary energy is the one drawn.
     EXPECT_EQ(r.w->Tabla()[19][4], letras.back());
     EXPECT_TRUE(r.w->PageControl4->isTabVisible(r.w->PageControl4->indexOf(r.w->TabSheet7)));
@@ -82,6 +85,17 @@ TEST(UresultadostVentana, CadaEdificioMuestraSusLetras) {
     r.w->MuestraCalificacion();
     EXPECT_EQ(r.Letras().back(), r.w->Tabla()[19][4]);
   }
+}
+
+TEST(UresultadostVentana, DisposicionAlRedimensionar) {
+  const DisposicionResultados d = Disposicion({1044, 700});
+  EXPECT_EQ(std::make_pair(d.ancho, d.alto), std::make_pair(1024, 660));
+  EXPECT_EQ(d.chart8, QSize(768, 550));
+  EXPECT_EQ(d.chart5D, QSize(820, 550));
+  EXPECT_EQ(d.sgResultados, QSize(768, 495));
+  EXPECT_EQ(d.izquierdaBarra, 674);
+  EXPECT_EQ(d.izquierdaEdificio, 767);
+  EXPECT_EQ(d.izquierdaAnalisis, 667);
 }
 
 TEST(UresultadostVentana, CambiarDeEdificioMuestraSusResultados) {
@@ -179,6 +193,24 @@ TEST(UresultadostVentana, SinEscalaGlobalNoHayCertificado) {
   EXPECT_EQ(r.v.rec.fileAnswers.size(), 1u);  // no save dialog was shown
 }
 
+// A close while the About panel shows only hides it; a closing command hides it and closes,
+// so the window never stays open on a project it no longer shows.
+TEST(UresultadostVentana, ElPanelAcercaDeNoRetieneLaVentana) {
+  Resultados r("casa_D3");
+  int cerrada = 0;
+  QObject::connect(r.w.get(), &QDialog::rejected, [&] { ++cerrada; });
+  r.w->PanelDIZOva->show();
+  r.w->reject();
+  EXPECT_TRUE(r.w->PanelDIZOva->isHidden());
+  EXPECT_EQ(cerrada, 0);
+  r.w->PanelDIZOva->show();
+  r.v.rec.saveAnswers.push_back(platform::SaveAnswer::No);
+  r.w->SBNuevoClick();
+  EXPECT_TRUE(r.w->PanelDIZOva->isHidden());
+  EXPECT_EQ(cerrada, 1);
+  EXPECT_EQ(r.estado().PaginaSiguiente, "TituloAutor");
+}
+
 TEST(UresultadostVentana, ExportaVisitasYNotas) {
   Resultados r("oficina_C2");
   r.w->FormCreate();
@@ -224,10 +256,12 @@ TEST(UresultadostVentana, Captura) {
     r.w->show();
     r.w->FormCreate();
     QApplication::processEvents();
-    r.w->grab().save(QString::fromUtf8(carpeta) + "/resultados_" + f + ".png");
-    r.w->PageControl4->setCurrentWidget(r.w->TabSheet7);
-    QApplication::processEvents();
-    r.w->grab().save(QString::fromUtf8(carpeta) + "/tabla_" + f + ".png");
+    for (int p = 0; p < r.w->PageControl4->count(); ++p) {
+      if (!r.w->PageControl4->isTabVisible(p)) continue;
+      r.w->PageControl4->setCurrentIndex(p);
+      QApplication::processEvents();
+      r.w->grab().save(QString("%1/resultados_%2_%3.png").arg(QString::fromUtf8(carpeta), f).arg(p));
+    }
   }
 }
 

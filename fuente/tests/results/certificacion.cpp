@@ -95,6 +95,19 @@ TEST(Certificacion, TerciarioConSuEdificioDeReferencia) {
   EXPECT_NE(bc.Mes(MensualBC::DemandaCalefaccion)[0], ref[0]);
 }
 
+// The reference lighting follows the use as it stands, not as it was last loaded.
+TEST(Certificacion, IluminacionDeReferenciaConLaCargaNueva) {
+  Abierto a("oficina_C2");
+  DatosGenerales dg = a.estado.EdificioActivo()->GetDatosGenerales();
+  const float antes = resultados::IluminacionAnual(a.estado);
+  dg.Iluminacion *= 2;
+  a.estado.EdificioActivo()->SetDatosGenerales(dg);
+  ASSERT_FALSE(resultados::Certifica(a.estado).abortado);
+  const float ahora = resultados::IluminacionAnual(a.estado);
+  EXPECT_GT(ahora, 1.5f * antes);
+  EXPECT_FLOAT_EQ(a.estado.ResultadosReferencia[3], ahora * dg.VEIIMax / dg.VEII);
+}
+
 // The reference building leaves the building's own run as it would be alone: the same
 // results (its hot-water year taken from the reference's) and the same hourly tables.
 TEST(Certificacion, LaReferenciaNoCambiaLoDelEdificio) {
