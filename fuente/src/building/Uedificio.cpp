@@ -338,8 +338,12 @@ void TDefEdificio::FormResize() {
                      static_cast<QWidget*>(PanelDIZOva), static_cast<QWidget*>(PanelU)})
     p->setGeometry(0, 0, w - 20, h - 40);
   PageControl1->resize(w - 20, h - 40);
-  for (QWidget* p : {Panel15, PMuros, PTechos, PSuelos, PanelSombrasRetran, PVentanas, PanelPuentes})
-    p->resize(w - 20, h - 40);
+  // A panel that a layout places fills its sheet already: sizing it by hand would push its
+  // right and lower edges, and its scroll bars, out of sight.
+  for (QWidget* p : {Panel15, PMuros, PTechos, PSuelos, PanelSombrasRetran, PVentanas, PanelPuentes}) {
+    const QLayout* l = p->parentWidget() ? p->parentWidget()->layout() : nullptr;
+    if (!l || l->indexOf(p) < 0) p->resize(w - 20, h - 40);
+  }
   PageControl1->resize(w - 20, h - 40);
   ToolBarPrincipal->raise();
   RGEdificio->raise();

@@ -8,6 +8,8 @@
 #include <QLineSeries>
 #include <QXYSeries>
 #include <QtWidgets>
+#include <cstdlib>
+#include <filesystem>
 
 #include "../app/Uform1_apoyo.h"
 #include "building/PuentesPagina.h"
@@ -180,6 +182,27 @@ TEST(VentanaEntorno, ATypedObstacleRedrawsTheChartWithItsProfile) {
 
   p.w->BBOcultarPosicionSol->click();
   EXPECT_TRUE(p.w->ChartSombras->isHidden());
+}
+
+// Pictures for looking at (TALVO_CAPTURAS=<folder>), never compared.
+TEST(VentanaEntorno, Capturas) {
+  const char* carpeta = std::getenv("TALVO_CAPTURAS");
+  if (!carpeta) GTEST_SKIP() << "TALVO_CAPTURAS not set";
+  const QString dir = QString::fromUtf8(carpeta);
+  VentanaPrueba v;
+  std::error_code ec;
+  std::filesystem::create_directory_symlink(pruebas::programa() / "bmp", v.form->Estado().CarpetaPrograma / "bmp", ec);
+  Pagina p(v, HojaEntorno, ConGeometria);
+  p.w->showNormal();
+  p.w->resize(1366, 768);
+  QApplication::processEvents();
+  p.Teclea(p.w->EEnt[4], "10");
+  p.Teclea(p.w->EEnt[5], "20");
+  p.Foco(p.w->EEnt[6]);
+  p.w->grab().save(dir + "/entorno_pagina.png");
+  p.w->PageControl4->setCurrentWidget(p.w->TSPT);
+  QApplication::processEvents();
+  p.w->grab().save(dir + "/puentes_pagina.png");
 }
 
 }  // namespace
