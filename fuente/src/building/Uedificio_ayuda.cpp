@@ -226,7 +226,22 @@ void TDefEdificio::ConectaAyuda() {
   // Thermal-bridge page: the pillars' lengths and the choice of given or estimated lengths.
   if (RBFacilitados)
     if (auto* g = qobject_cast<QGridLayout*>(RBFacilitados->parentWidget()->layout())) {
-      if (QPushButton* b = nuevo("BitBtn6")) g->addWidget(b, 2, g->columnCount(), Qt::AlignLeft);
+      // Beside the pillars' label, which spans the whole row: the two share its cells.
+      for (QLabel* l : RBFacilitados->parentWidget()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+        const int i = g->indexOf(l);
+        if (i < 0 || l->text() != "Pilares (no en esquinas)") continue;
+        QPushButton* b = nuevo("BitBtn6");
+        if (!b) break;
+        int fila = 0, columna = 0, filas = 0, columnas = 0;
+        g->getItemPosition(i, &fila, &columna, &filas, &columnas);
+        g->removeWidget(l);
+        auto* junto = new QHBoxLayout;
+        junto->addWidget(l);
+        junto->addWidget(b);
+        junto->addStretch();
+        g->addLayout(junto, fila, columna, filas, columnas);
+        break;
+      }
       if (QPushButton* b = nuevo("BitBtn36")) g->addWidget(b, 5, 2, Qt::AlignLeft);
     }
   // Windows page: the window-counts box and the multiplying factors.

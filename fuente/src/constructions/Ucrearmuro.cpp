@@ -2,6 +2,7 @@
 
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -14,6 +15,8 @@
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QTableWidget>
+#include <QTextDocument>
+#include <QTextOption>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -166,7 +169,9 @@ TFCrearMuro::TFCrearMuro(EstadoPrograma& estado, TFMuros& elector, QWidget* pare
   raiz->addWidget(Panel1);
 
   // Reserved initials: outside the layout, laid over everything by FormResize.
-  PanelInicialesMateriales = Nombrado(new QWidget(this), "PanelInicialesMateriales");
+  auto* marco = new QFrame(this);
+  marco->setFrameShape(QFrame::StyledPanel);
+  PanelInicialesMateriales = Nombrado(marco, "PanelInicialesMateriales");
   PanelInicialesMateriales->setAutoFillBackground(true);
   {
     auto* l = new QVBoxLayout(PanelInicialesMateriales);
@@ -179,7 +184,13 @@ TFCrearMuro::TFCrearMuro(EstadoPrograma& estado, TFMuros& elector, QWidget* pare
     ListaIniciales = Nombrado(new QPlainTextEdit, "ListaIniciales");
     ListaIniciales->setReadOnly(true);
     ListaIniciales->setLineWrapMode(QPlainTextEdit::NoWrap);
-    ListaIniciales->setTabStopDistance(6 * ListaIniciales->fontMetrics().horizontalAdvance('M'));
+    {
+      // Columns of initials, group and material.
+      const qreal m = ListaIniciales->fontMetrics().horizontalAdvance('M');
+      QTextOption o = ListaIniciales->document()->defaultTextOption();
+      o.setTabs({QTextOption::Tab(4 * m, QTextOption::LeftTab), QTextOption::Tab(40 * m, QTextOption::LeftTab)});
+      ListaIniciales->document()->setDefaultTextOption(o);
+    }
     l->addWidget(ListaIniciales, 1);
     BitBtn1 = Nombrado(new QPushButton("Cancelar"), "BitBtn1");
     l->addWidget(BitBtn1, 0, Qt::AlignRight);

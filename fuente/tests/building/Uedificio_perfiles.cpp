@@ -454,6 +454,9 @@ TEST(UedificioPerfiles, Capturas) {
   guarda("general_ayudas.png");
   w.PageControl2->setCurrentWidget(w.TabSheetIlu);
   guarda("iluminacion.png");
+  w.PageControl1->setCurrentWidget(w.TSEdificio);
+  w.PageControl4->setCurrentWidget(w.TSPT);
+  guarda("puentes_ayudas.png");
 }
 
 }  // namespace
