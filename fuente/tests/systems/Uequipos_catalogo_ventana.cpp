@@ -24,6 +24,7 @@ constexpr const char* kCatalogo = R"(<?xml version="1.0" encoding="UTF-8"?>
   <m name="Defecto">
     <g name="EquipoAA"><t name="Equipo_Split"><e modelo="Split base"/></t></g>
     <g name="Generadores"><t name="Generadores"><e modelo="Caldera base"/></t></g>
+    <g name="EquipoAW"><t name="BC_aire_agua"><e modelo="BC base"/></t></g>
   </m>
   <m name="Marca B">
     <g name="EquipoAA"><t name="Equipo_Split">
@@ -33,10 +34,14 @@ constexpr const char* kCatalogo = R"(<?xml version="1.0" encoding="UTF-8"?>
       <e modelo="S-25" PotTotRef="2,5" ConRef="0,8"/>
     </t></g>
     <g name="Generadores"><t name="Generadores"><e modelo="C-24"><ren_F Cc0="0,97"/></e></t></g>
+    <g name="EquipoAW"><t name="BC_aire_agua">
+      <e modelo="W-8" PotTotRef="7" PotSenRef="3" ConRef="2,5" PotCal="8" ConCal="2"/>
+    </t></g>
   </m>
 </EquiposTalvo>)";
 
-// Buttons of the service kind group: 1 cooling, 2 heating.
+// Buttons of the service kind group: 1 cooling, 2 heating; -1 the three services, which
+// the button does not offer, as the window builds them.
 struct ConServicio : pruebas::VentanaEquipos {
   ConServicio(VentanaPrueba& v, int servicio, const char* configuracion) : VentanaEquipos(v) {
     DatosGenerales g = Activo().GetDatosGenerales();
@@ -44,6 +49,20 @@ struct ConServicio : pruebas::VentanaEquipos {
     g.Tipologia_edificio = 0;
     Activo().SetDatosGenerales(g);
     w->TSEquiposShow();
+    if (servicio < 0) {
+      const std::string t = "ACS+Calefaccion+Refrigeracion";
+      w->OpcionesGeneradorPanel("Individual/Vivienda", t);
+      w->CBRaizT->setCurrentIndex(w->CBRaizT->findText(QString::fromUtf8(configuracion)));
+      auto* s = new SistemaResidencial("T", 100, 100, 100, t);
+      s->AnadeInstalacion(w->CreaInstalacion(t, "Individual/Vivienda"));
+      Activo().AnadeSistemaResidencial(s);
+      w->RellenaValoresDefecto(Inst(), "Crear");
+      w->ConstruyeArbolSistemas();
+      w->SeleccionaNodo(2);
+      w->LVSistemasClick();
+      QApplication::processEvents();
+      return;
+    }
     w->RGTipoServicioItems->button(servicio)->click();
     w->RGTipologiaInstalacionItems->button(1)->click();  // individual
     w->CBRaiz->setCurrentIndex(w->CBRaiz->findText(QString::fromUtf8(configuracion)));
@@ -158,6 +177,18 @@ TEST(UequiposCatalogo, MarcaModeloAceptarYDefecto) {
   EXPECT_EQ(u.Inst().aR, esperada.aR);
   EXPECT_FLOAT_EQ(u.Inst().QFrioTot1, 3.5f);
   EXPECT_FALSE(u.w->EditNombreEqRefri->isVisible());
+
+  // A brand the catalogue does not list shows as the first one and stays in the model;
+  // shows do not read the file again.
+  Catalogo(v, "<roto");
+  u.Inst().Fabricante = "Otra";
+  u.Inst().Modelo = "X-1";
+  u.w->SeleccionaSistema();
+  EXPECT_EQ(u.Marcas(marca), (QStringList{"Defecto", "Marca B"}));
+  EXPECT_EQ(marca->currentText(), "Defecto");
+  EXPECT_FALSE(u.w->EditNombreEqRefri->isVisible());
+  EXPECT_EQ(u.Inst().Fabricante, "Otra");
+  EXPECT_FALSE(AvisoCatalogo(v.rec));
 }
 
 TEST(UequiposCatalogo, CancelarVuelveALaMarcaGuardada) {
@@ -190,6 +221,27 @@ TEST(UequiposCatalogo, UnaCalderaDelCatalogoTraeSusCurvas) {
   // A boiler model brings no rated data.
   EXPECT_EQ(u.Inst().RendCalor1, antes.RendCalor1);
   EXPECT_EQ(u.Inst().QFrioTot1, antes.QFrioTot1);
+}
+
+TEST(UequiposCatalogo, LosTresServiciosCarganLaBombaDeCalorDeLaMarca) {
+  VentanaPrueba v;
+  Catalogo(v, kCatalogo);
+  ConServicio u(v, -1, "1 BC aire-agua");
+  ASSERT_EQ(u.Inst().Seleccion, "1 BC aire-agua");
+  ASSERT_TRUE(u.w->CBElecMarcaT->isVisible());
+  u.Inst().QFrioSen1 = 5;
+  u.Elige(u.w->CBElecMarcaT, 1);
+  v.rec.clear();
+  u.Acepta(1);
+  EXPECT_TRUE(v.rec.messages.empty());
+  EXPECT_EQ(u.Inst().Fabricante, "Marca B");
+  EXPECT_EQ(u.Inst().Modelo, "W-8");
+  EXPECT_FLOAT_EQ(u.Inst().QFrioTot1, 7.0f);
+  EXPECT_FLOAT_EQ(u.Inst().WeFrio1, 2.5f);
+  EXPECT_FLOAT_EQ(u.Inst().QcalorBC1, 8.0f);
+  EXPECT_FLOAT_EQ(u.Inst().WeCalor1, 2.0f);
+  EXPECT_FLOAT_EQ(u.Inst().QFrioSen1, 5.0f);  // a heat pump brings no sensible capacity
+  EXPECT_TRUE(u.w->Label22->isVisible());
 }
 
 TEST(UequiposCatalogo, AceptarQueNoPuedeCargarLoDice) {
