@@ -29,53 +29,77 @@ enum Circuito : unsigned {
 // Layers back in order (top warmest) at the limit of mixing the colder of each
 // inverted adjacent pair with the layer below until none is left: every run of
 // inverted layers ends at its mean. Equal masses, so means are plain averages.
-// Each block keeps its mean, worked out once when the block is made.
-void Estratifica(float T[5]) {
-  const bool orden01 = T[0] >= T[1], orden12 = T[1] >= T[2];
-  const bool resto = T[2] >= T[3] && T[3] >= T[4];
-  if (orden01 && orden12 && resto) return;
-  // The usual cases, one pair inverted at the top (the top's end loses most) or
-  // below it, ending as the general mixing does.
-  if (resto && !orden01 && orden12) {
-    const float m = (T[1] + T[0]) * 0.5f;
-    if (!(m < T[2])) {
-      T[0] = T[1] = m;
-      return;
-    }
-  }
-  if (resto && orden01 && !orden12) {
-    const float m = (T[2] + T[1]) * 0.5f;
-    if (!(T[0] < m) && !(m < T[3])) {
-      T[1] = T[2] = m;
-      return;
-    }
-  }
-  static constexpr float kInversa[6] = {0.0f, 1.0f, 0.5f, 1.0f / 3.0f, 0.25f, 0.2f};
+// Layers arrive top down; each becomes a block that joins the block above it
+// while that one is colder on average. The blocks' shape is a template argument
+// (the layer counts, the newest block first), so every sum and mean sits in a
+// register and the whole mixing is a tree of comparisons.
+constexpr float kInversa[6] = {0.0f, 1.0f, 0.5f, 1.0f / 3.0f, 0.25f, 0.2f};
+
+struct Bloques {
   float suma[5], media[5];
-  int n[5];
-  int bloques = 0;
-  for (int i = 0; i < 5; ++i) {
-    float s = T[i];
-    float m = s;
-    int k = 1;
-    // The block above is colder on average than this one: they mix.
-    while (bloques > 0 && media[bloques - 1] < m) {
-      --bloques;
-      s += suma[bloques];
-      k += n[bloques];
-      m = s * kInversa[k];
-    }
-    suma[bloques] = s;
-    media[bloques] = m;
-    n[bloques] = k;
-    ++bloques;
+};
+
+// Each layer takes its block's mean; a layer alone keeps its temperature.
+template <int... C>
+[[gnu::always_inline]] inline void Escribe(float T[5], const Bloques& b) {
+  constexpr int n = sizeof...(C);
+  struct Capa {
+    int bloque, cuenta;
+  };
+  constexpr std::array<Capa, 5> capas = [] {
+    const int cuentas[n] = {C...};  // newest (lowest) block first
+    std::array<Capa, 5> d{};
+    int capa = 0;
+    for (int k = n - 1; k >= 0; --k)
+      for (int j = 0; j < cuentas[k]; ++j) d[static_cast<std::size_t>(capa++)] = {n - 1 - k, cuentas[k]};
+    return d;
+  }();
+  [&]<std::size_t... L>(std::index_sequence<L...>) {
+    ((capas[L].cuenta > 1 ? void(T[L] = b.media[capas[L].bloque]) : void()), ...);
   }
-  // Top down, each layer takes the mean of its block.
-  int b = 0, fin = n[0];
-  for (int i = 0; i < 5; ++i) {
-    if (i == fin) fin += n[++b];
-    T[i] = media[b];
+  (std::make_index_sequence<5>{});
+}
+
+template <int I, int... C>
+[[gnu::always_inline]] inline void Llega(float T[5], Bloques& b);
+
+// The newest block (`N` layers) against the one above it (`A` layers), if any.
+template <int I, int N, int... C>
+[[gnu::always_inline]] inline void Junta(float T[5], Bloques& b) {
+  if constexpr (sizeof...(C) == 0) {
+    Llega<I + 1, N>(T, b);
+  } else {
+    Junta2<I, N, C...>(T, b);
   }
+}
+
+template <int I, int N, int A, int... C>
+[[gnu::always_inline]] inline void Junta2(float T[5], Bloques& b) {
+  constexpr int arriba = sizeof...(C);  // index of the block above the newest
+  if (b.media[arriba] < b.media[arriba + 1]) {
+    b.suma[arriba] = b.suma[arriba + 1] + b.suma[arriba];
+    b.media[arriba] = b.suma[arriba] * kInversa[N + A];
+    Junta<I, N + A, C...>(T, b);
+  } else {
+    Llega<I + 1, N, A, C...>(T, b);
+  }
+}
+
+template <int I, int... C>
+[[gnu::always_inline]] inline void Llega(float T[5], Bloques& b) {
+  if constexpr (I == 5) {
+    Escribe<C...>(T, b);
+  } else {
+    constexpr int nuevo = sizeof...(C);
+    b.suma[nuevo] = T[I];
+    b.media[nuevo] = T[I];
+    Junta<I, 1, C...>(T, b);
+  }
+}
+
+void Estratifica(float T[5]) {
+  Bloques b;
+  Llega<0>(T, b);
 }
 
 // Five layers as four in one vector and the bottom one apart: every
