@@ -64,6 +64,11 @@ TEST(Deposito, CasosDeUnPaso) {
        {59.9946f, 59.9946f, 59.9946f, 59.9946f, 59.9924f},
        2e-4f},
       {"invertido se mezcla", g0, quieto, {40, 45, 50, 55, 60}, {50, 50, 50, 50, 50}, 1e-3f},
+      // Each run of inverted layers ends at its mean; a mean warmer than the layer
+      // above mixes that one in too.
+      {"arriba invertido", g0, quieto, {50, 52, 45, 44, 40}, {51, 51, 45, 44, 40}, 3e-3f},
+      {"mezcla que sube", g0, quieto, {50, 48, 56, 44, 40}, {51.3333f, 51.3333f, 51.3333f, 44, 40}, 3e-3f},
+      {"dos mezclas", g0, quieto, {50, 52, 45, 40, 44}, {51, 51, 45, 42, 42}, 3e-3f},
   };
   for (const Caso& c : casos) {
     const SalidaDeposito s = Paso(c.g, c.e, c.t0);
