@@ -12,8 +12,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTableWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "engine/equipos/CurvasDefecto.h"
@@ -130,9 +133,9 @@ void TTEquipos::ConstruyeCatalogo() {
   auto* botones = new QHBoxLayout;
   Button1 = Nombrado(new QPushButton("Aceptar"), "Button1");
   Button2 = Nombrado(new QPushButton("Cancelar"), "Button2");
-  botones->addStretch();
   botones->addWidget(Button1);
   botones->addWidget(Button2);
+  botones->addStretch();
   lay->addLayout(botones);
   GBEquiposMarca->hide();
   if (auto* zona = qobject_cast<QVBoxLayout*>(GeneradorT->parentWidget()->layout()))
@@ -248,6 +251,13 @@ void TTEquipos::CambiaMarca(const std::string& sufijo) {
     GBEquiposMarca->show();
     (this->*c->etiqueta)->show();
     (this->*c->edicion)->show();
+    // The grid opens under the panels: bring it into sight once it is laid out.
+    if (auto* a = findChild<QScrollArea*>("ScrollPaneles"))
+      QTimer::singleShot(0, a, [a, g = GBEquiposMarca] {
+        const int x = a->horizontalScrollBar()->value();
+        a->ensureWidgetVisible(g, 0, 10);
+        a->horizontalScrollBar()->setValue(x);
+      });
   } else if (i == 0) {
     // The default equipment: the built-in curves of the kind; an open grid stays open.
     (this->*c->etiqueta)->hide();
