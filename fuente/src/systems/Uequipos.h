@@ -13,9 +13,12 @@
 // there by declarations.
 
 #include <QDialog>
+#include <QPixmap>
 #include <array>
+#include <map>
 #include <string>
 
+#include "systems/DisposicionPaneles.h"
 #include "systems/SeleccionServicios.h"
 
 struct EstadoPrograma;
@@ -119,7 +122,7 @@ class TTEquipos : public QDialog {
   // "Crear" or "Rellenar"; `configuracion` empty: the text of the kind's panel combo.
   void RellenaValoresDefecto(Instalaciones& inst, const std::string& modo, const std::string& configuracion = {},
                              bool curvas = true);
-  // Shows the panel of the selected service's kind (the full layout comes with the panels).
+  // Lays out the panel of the selected service's kind from the core table (AplicaDisposicion).
   void ActualizaEsquemaSistema();
   void MuestraFilaBomba(int fila, const std::string& bomba);
   void E_11Exit();
@@ -152,8 +155,19 @@ class TTEquipos : public QDialog {
   void RBTipoInstalacionSTClick();
   void TabSheet2Show();
   void TabSheet3Show();
+  // Leaving a page (the focus moves out of it) stores both solar pages.
+  void TabSheet2Exit();
+  void TabSheet3Exit();
   // Lays the selected installation's panel out from the core table; see DisposicionPaneles.h.
   void AplicaDisposicion();
+  // What the layout reads: the selected service's kind, the building's use and mode, the eye, the combos.
+  sistemas::EntradaDisposicion DatosDisposicion() const;
+  // The scheme images of the six panels, a strip under each panel's entries.
+  void ConstruyeEsquemas();
+  // Puts the scheme picture `dibujo` of bmp/Equipos into `imagen`, read from disk once;
+  // a missing or unreadable picture leaves the image empty (said once per run).
+  bool CargaEsquema(QLabel* imagen, const std::string& dibujo);
+  std::map<std::string, QPixmap> Esquemas;
   QLineEdit* EditSolar(const char* nombre) const;
   // Loop data sized for `area` m2 of collectors into the page (system kind `tipo`, -1 none).
   void EscribeCircuitoSolar(float area, int tipo);

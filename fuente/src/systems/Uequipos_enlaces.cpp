@@ -65,10 +65,12 @@ void TTEquipos::ConstruyeEnlaces(const std::string& tipo, QFrame* panel) {
   for (const auto& [nombre, titulo] : p->grupos) grupo(nombre);
   auto coloca = [](QGridLayout* g, const char* etiqueta, const char* rotulo, QWidget* w) {
     const int fila = g->rowCount();
-    if (*rotulo)
-      g->addWidget(platform::qt::Etiqueta(rotulo, etiqueta), fila, 0);
-    else if (*etiqueta)
-      g->addWidget(new QLabel(QString::fromUtf8(etiqueta)), fila, 0);
+    if (*rotulo || *etiqueta) {
+      // An unnamed caption follows its control when the layout shows or hides it.
+      QLabel* l = *rotulo ? platform::qt::Etiqueta(rotulo, etiqueta) : new QLabel(QString::fromUtf8(etiqueta));
+      l->setBuddy(w);
+      g->addWidget(l, fila, 0);
+    }
     g->addWidget(w, fila, 1);
     return fila;
   };

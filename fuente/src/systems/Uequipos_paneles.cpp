@@ -414,6 +414,7 @@ void TTEquipos::ActualizaEsquemaSistema() {
   if (sistemas::NivelNodo(NodoSeleccionado(), Activo().NumSistemasResidenciales()) <= 0) return;
   if (ServicioSeleccionado < 1 || ServicioSeleccionado > Activo().NumSistemasResidenciales()) return;
   if (QFrame* p = Panel(Activo().GetSistemaResidencial(ServicioSeleccionado - 1)->GetTipo())) p->show();
+  AplicaDisposicion();
 }
 
 void TTEquipos::MuestraFilaBomba(int fila, const std::string& bomba) {

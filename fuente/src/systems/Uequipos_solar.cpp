@@ -19,6 +19,7 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <tuple>
 #include <vector>
 
@@ -32,6 +33,7 @@
 #include "platform/Dialog.h"
 #include "platform/qt/Controles.h"
 #include "platform/qt/QtDialog.h"
+#include "systems/ConfiguracionesGenerador.h"
 #include "systems/DisposicionPaneles.h"
 #include "systems/Solar.h"
 #include "systems/Uequipos.h"
@@ -111,6 +113,7 @@ QLineEdit* TTEquipos::EditSolar(const char* nombre) const { return findChild<QLi
 // ---------------------------------------------------------------- building the pages
 
 void TTEquipos::ConstruyeSolar() {
+  ConstruyeEsquemas();
   // A labelled edit on a grid row.
   const auto fila = [](QGridLayout* g, int r, const char* etiqueta, const char* nombreEt, const char* edit,
                        const char* texto) {
@@ -354,6 +357,8 @@ void TTEquipos::ConstruyeSolar() {
     connect(EditSolar(n), &QLineEdit::editingFinished, this, [this] { GuardaSolarFotovoltaica(); });
   for (const char* n : kCircuito)
     connect(EditSolar(n), &QLineEdit::editingFinished, this, [this] { GuardaSolarFotovoltaica(); });
+  onFocusLeave(TabSheet2, [this] { TabSheet2Exit(); });
+  onFocusLeave(TabSheet3, [this] { TabSheet3Exit(); });
   connect(PageControl2, &QTabWidget::currentChanged, this, [this](int i) {
     QWidget* w = PageControl2->widget(i);
     if (w == TabSheet2) TabSheet2Show();
@@ -541,6 +546,12 @@ void TTEquipos::TabSheet2Show() {
   CalculaFotovoltaica();
 }
 
+void TTEquipos::TabSheet2Exit() {
+  SBOjoAbierto3->hide();
+  SBOjoCerrado3->show();
+  GuardaSolarFotovoltaica();
+}
+
 // ---------------------------------------------------------------- solar thermal page
 
 void TTEquipos::MuestraEsquemaSolar() {
@@ -548,7 +559,7 @@ void TTEquipos::MuestraEsquemaSolar() {
   const int t = IndiceGrupo(RBTipoInstalacionSTItems);
   if (t >= 0 && t < 5) {
     const SistemaSolar& s = kSistemas[t];
-    MuestraImagen(ImageSistemasEST, estado_.CarpetaPrograma / "bmp" / "Equipos" / s.dibujo);
+    CargaEsquema(ImageSistemasEST, s.dibujo);
     for (std::size_t i = 0; i < 5; ++i)
       for (const char* n : kConjuntos[i])
         if (auto* w = findChild<QWidget*>(n)) w->setVisible(s.conjuntos[i]);
@@ -587,6 +598,13 @@ void TTEquipos::TabSheet3Show() {
   MuestraEsquemaSolar();
   AplicaModoSolar();
   if (Activo().GetDatosGenerales().Modo_Vision != "Simplificado") SBOjoAbierto2->hide();
+}
+
+void TTEquipos::TabSheet3Exit() {
+  SBOjoAbierto2->hide();
+  SBOjoCerrado2->show();
+  MuestraEsquemaSolar();
+  GuardaSolarFotovoltaica();
 }
 
 void TTEquipos::RBTipoInstalacionSTClick() {
@@ -682,33 +700,39 @@ void TTEquipos::CalculaIntercambiadorSolar(bool pedido) {
 
 // ---------------------------------------------------------------- the panels' layout
 
-void TTEquipos::AplicaDisposicion() {
+sistemas::EntradaDisposicion TTEquipos::DatosDisposicion() const {
   static const std::vector<std::string> combos = sistemas::CombosDisposicion();
   const DatosGenerales d = Activo().GetDatosGenerales();
   sistemas::EntradaDisposicion e;
-  e.rama = RGTipoServicioItems ? IndiceGrupo(RGTipoServicioItems) : -1;
+  // The branch follows the selected service's kind: the kind group has no item for
+  // the three-service kind, and its last item would lay out the wrong panel.
+  e.rama = ServicioSeleccionado >= 1 && ServicioSeleccionado <= Activo().NumSistemasResidenciales()
+               ? sistemas::IndiceTipoServicio(Activo().GetSistemaResidencial(ServicioSeleccionado - 1)->GetTipo())
+               : -1;
   e.tipologia = d.Tipologia_edificio;
   e.modoVision = d.Modo_Vision;
   e.ojoAbierto = DetallesSistema;
   for (const std::string& c : combos)
     if (auto* cb = findChild<QComboBox*>(Q(c))) e.combos[c] = S(cb->currentText());
-  const sistemas::Disposicion r = sistemas::DisponePanel(e);
+  return e;
+}
+
+void TTEquipos::AplicaDisposicion() {
+  const sistemas::Disposicion r = sistemas::DisponePanel(DatosDisposicion());
   for (const auto& [nombre, visible] : r.visible)
     if (auto* w = findChild<QWidget*>(Q(nombre))) w->setVisible(visible);
+  // Captions without a name of their own go with their control.
+  for (QFrame* p : {GeneradorCaleRefri, GeneradorRefri, GeneradorCale, GeneradorACS, GeneradorMixto, GeneradorT})
+    for (QLabel* l : p->findChildren<QLabel*>())
+      if (l->buddy() && l->objectName().isEmpty()) l->setVisible(!l->buddy()->isHidden());
   for (const auto& [nombre, texto] : r.textos) {
     if (auto* l = findChild<QLabel*>(Q(nombre)))
       l->setText(QString::fromUtf8(texto.c_str()));
     else if (auto* ed = findChild<QLineEdit*>(Q(nombre)))
       ed->setText(QString::fromUtf8(texto.c_str()));
   }
-  // A missing picture leaves its image empty and the layout goes on; one warning per run.
-  static bool avisado = false;
   for (const auto& [imagen, dibujo] : r.imagenes)
-    if (auto* l = findChild<QLabel*>(Q(imagen)))
-      if (!MuestraImagen(l, estado_.CarpetaPrograma / "bmp" / "Equipos" / dibujo) && !avisado) {
-        avisado = true;
-        platform::dialog().message("Imagen", "No se encuentra el esquema " + dibujo, platform::Icon::Warning);
-      }
+    if (auto* l = findChild<QLabel*>(Q(imagen))) CargaEsquema(l, dibujo);
   // Pump rows: reset, then the rows the configuration uses.
   for (std::size_t f = 0; f < E_.size(); ++f) {
     for (QLineEdit* w : E_[f])
@@ -720,4 +744,57 @@ void TTEquipos::AplicaDisposicion() {
   PageControl2->setTabVisible(PageControl2->indexOf(TabSheet3), r.pestanaSolar);
   if (r.itemSolar >= 0 && r.itemSolar != IndiceGrupo(RBTipoInstalacionSTItems))
     SeleccionaGrupo(RBTipoInstalacionSTItems, r.itemSolar);
+}
+
+bool TTEquipos::CargaEsquema(QLabel* imagen, const std::string& dibujo) {
+  const std::filesystem::path ruta = estado_.CarpetaPrograma / "bmp" / "Equipos" / dibujo;
+  auto it = Esquemas.find(ruta.string());
+  if (it == Esquemas.end()) {
+    MuestraImagen(imagen, ruta);
+    it = Esquemas.emplace(ruta.string(), imagen->pixmap()).first;
+    // The layout goes on without the picture; one warning per run of the program.
+    static bool avisado = false;
+    if (it->second.isNull() && !avisado) {
+      avisado = true;
+      platform::dialog().message("Imagen", "No se encuentra o no se puede leer el esquema " + ruta.string(),
+                                 platform::Icon::Warning);
+    }
+    return !it->second.isNull();
+  }
+  if (it->second.isNull())
+    imagen->clear();
+  else
+    imagen->setPixmap(it->second);
+  return !it->second.isNull();
+}
+
+void TTEquipos::ConstruyeEsquemas() {
+  // Generator, circuit, emitter or consumption side, then ventilation or solar system.
+  const std::pair<QFrame*, std::vector<const char*>> paneles[] = {
+      {GeneradorCaleRefri, {"IMRefrigCalef", "IMAGESQCaleRefri", "IMAGESEmiCaleRefri", "IMAGESVentCaleRefri"}},
+      {GeneradorRefri, {"IMRefrig", "IMAGESQRefri", "IMAGESEmiRefri", "IMAGESVentRefri"}},
+      {GeneradorCale, {"IMCalef", "IMAGESQCalefaccion", "IMAGESEmiCalefaccion", "IMAGESVentCalefaccion"}},
+      {GeneradorACS, {"IMACS", "IMAGESQACS", "IMAGESEmiACS1", "IMAGESEmiACS2"}},
+      {GeneradorMixto, {"IMMixto", "IMAGESQACSMixto", "IMAGESEmiACSMixto1", "IMAGESEmiACSMixto", "IMAGESEmiACSMixto2"}},
+      {GeneradorT, {"IMT", "IMAGESQT", "IMAGESEmiT1", "IMAGESEmiT", "IMAGESEmiT2"}},
+  };
+  for (const auto& [panel, imagenes] : paneles) {
+    if (!panel) continue;
+    auto* tira = Caja(("PEsquema" + panel->objectName().mid(9).toStdString()).c_str(), panel);
+    auto* lh = new QHBoxLayout(tira);
+    lh->setContentsMargins(0, 4, 0, 4);
+    lh->setSpacing(0);
+    for (const char* n : imagenes) {
+      if (panel->findChild<QLabel*>(n)) continue;
+      auto* l = Nombrado(new QLabel(tira), n);
+      // The pictures join end to end: each scheme's pipes meet the next one's at its edges.
+      l->setFixedSize(160, 112);
+      l->setScaledContents(true);
+      l->hide();
+      lh->addWidget(l);
+    }
+    lh->addStretch();
+    auto* g = static_cast<QGridLayout*>(panel->layout());
+    g->addWidget(tira, g->rowCount(), 0, 1, 5);
+  }
 }

@@ -54,8 +54,6 @@ QFrame* Panel(const char* nombre) {
   return f;
 }
 
-bool Contiene(const QWidget* caja, const QWidget* w) { return w && (w == caja || caja->isAncestorOf(w)); }
-
 }  // namespace
 
 GrupoVentilacion::GrupoVentilacion(EstadoPrograma& estado, QWidget* parent)
@@ -273,9 +271,7 @@ void GrupoVentilacion::Construye() {
                        EditRendVent, ETminUTAP, ETmaxUTAP, ETminFreeCooling, Edit5})
     platform::qt::onFocusOut(e, [this] { EEfiRecupeExit(); });
   // Leaving the group: the focus moves from a control inside it to one outside.
-  connect(qApp, &QApplication::focusChanged, this, [this](QWidget* antes, QWidget* ahora) {
-    if (Contiene(this, antes) && !Contiene(this, ahora)) GBVentilacionExit();
-  });
+  platform::qt::onFocusLeave(this, [this] { GBVentilacionExit(); });
 }
 
 // ---------------------------------------------------------------- helpers

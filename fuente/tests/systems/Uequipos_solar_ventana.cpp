@@ -7,6 +7,7 @@
 #include "../app/Uform1_apoyo.h"
 #include "Uequipos_apoyo.h"
 #include "model/Edificio.h"
+#include "project/LectorProyecto.h"
 #include "systems/Uequipos.h"
 
 namespace {
@@ -137,6 +138,44 @@ TEST(UequiposSolar, CircuitoSimplificadoYInstalacionPorDefecto) {
   EXPECT_FALSE(u.w->EditSolar("EditAreaSerpentin")->isHidden());
   EXPECT_TRUE(u.w->EditSolar("EditCaudalDepositoST")->isHidden());
   EXPECT_FALSE(u.w->ImageSistemasEST->pixmap().isNull());
+}
+
+// The block's solar pages: loaded, an entry changed, the page left, and the change there
+// when the pages are loaded again.
+TEST(UequiposSolar, ElBloqueGuardaSusPaginasAlSalir) {
+  VentanaPrueba v;
+  ASSERT_TRUE(
+      lector::AbreProyecto(v.form->Estado(), std::filesystem::path(TALVO_FIXTURES) / "edificios" / "bloque_B4.xml")
+          .abierto);
+  Ventana u(v);
+  EXPECT_EQ(u.Texto("EditNcolectores"), "8");
+  EXPECT_EQ(u.w->RBTipoInstalacionSTItems->checkedId(), 1);
+  EXPECT_EQ(u.Texto("EPotPico"), "6,00");
+  // Typed without leaving the entry: only leaving the page stores it.
+  u.w->EditSolar("EditLongitudTuberias")->setText("35");
+  u.w->TabSheet3Exit();
+  EXPECT_EQ(u.Datos().Long_Tub_ST, 35.0f);
+  EXPECT_TRUE(u.w->SBOjoAbierto2->isHidden());
+  EXPECT_FALSE(u.w->SBOjoCerrado2->isHidden());
+  u.w->EditSolar("EditPSuciedadFV")->setText("5");
+  u.w->TabSheet2Exit();
+  EXPECT_EQ(u.Datos().PSuciedad_FV, 5.0f);
+  EXPECT_TRUE(u.w->SBOjoAbierto3->isHidden());
+  EXPECT_FALSE(u.w->SBOjoCerrado3->isHidden());
+  u.w->CargaSolarFotovoltaica();
+  EXPECT_EQ(u.Texto("EditLongitudTuberias"), "35");
+  EXPECT_EQ(u.Texto("EditPSuciedadFV"), "5");
+  EXPECT_EQ(u.Texto("EditNcolectores"), "8");
+  // The focus leaving the page is what runs the exit.
+  QApplication::setActiveWindow(u.w.get());
+  u.w->PageControl2->setTabVisible(u.w->PageControl2->indexOf(u.w->TabSheet3), true);
+  u.w->PageControl2->setCurrentWidget(u.w->TabSheet3);
+  u.w->EditSolar("EditIncliColector")->setFocus();
+  QApplication::processEvents();
+  u.w->EditSolar("EditVolumenDS")->setText("900");
+  u.w->LVSistemas->setFocus();
+  QApplication::processEvents();
+  EXPECT_EQ(u.Datos().Volumen_Dep_ST, 900.0f);
 }
 
 // Pictures for people to look at: written only when TALVO_CAPTURAS names a folder.

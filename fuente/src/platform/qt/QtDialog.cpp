@@ -123,4 +123,12 @@ void onFocusOut(QWidget* widget, std::function<void()> handler) {
   widget->installEventFilter(new FocusFilter(widget, QEvent::FocusOut, std::move(handler)));
 }
 
+void onFocusLeave(QWidget* container, std::function<void()> handler) {
+  const auto inside = [container](const QWidget* w) { return w && (w == container || container->isAncestorOf(w)); };
+  QObject::connect(qApp, &QApplication::focusChanged, container,
+                   [inside, handler = std::move(handler)](QWidget* before, QWidget* now) {
+                     if (inside(before) && !inside(now)) handler();
+                   });
+}
+
 }  // namespace platform::qt

@@ -45,5 +45,8 @@ ModalHook setModalHook(ModalHook hook);
 // when `widget` gains or loses keyboard focus. The filter is owned by the widget.
 void onFocusIn(QWidget* widget, std::function<void()> handler);
 void onFocusOut(QWidget* widget, std::function<void()> handler);
+// A container's OnExit (a tab sheet, a group): run `handler` when the focus moves
+// from a control inside `container` to one outside it.
+void onFocusLeave(QWidget* container, std::function<void()> handler);
 
 }  // namespace platform::qt
