@@ -239,7 +239,7 @@ void TTEquipos::FormCreate() {
   const bool existente = g.Modo_trabajo == "Existente";
   RGEdificioItems->button(0)->setText(existente ? "Existente" : "Base");
   RGEdificioItems->button(1)->setText(existente ? "Rehabilitado" : "Mejorado");
-  DetallesSistema = DetallesSolar = DetallesFotovoltaica = false;
+  OjoAbierto = VerDetalleSolar = VerDetalleFotovoltaica = false;
   DefectosListas();
   SincronizaPestanas();
   AplicaColores(estado_.EsquemaColor);

@@ -252,9 +252,9 @@ class TTEquipos : public QDialog {
   int InstalacionSeleccionada = 0;
   int ServicioEnEdicion = 0;
   bool PanelListo = false;
-  bool DetallesSistema = false;
-  bool DetallesSolar = false;
-  bool DetallesFotovoltaica = false;
+  bool OjoAbierto = false;
+  bool VerDetalleSolar = false;
+  bool VerDetalleFotovoltaica = false;
 
   // --- frame controls ---
   QTabWidget* PageControl1 = nullptr;

@@ -453,7 +453,7 @@ void TTEquipos::RGTipologiaInstalacionClick() { RGTipoServicioClick(); }
 void TTEquipos::AplicaModoSistemas() {
   const bool simplificado = Activo().GetDatosGenerales().Modo_Vision == "Simplificado";
   if (simplificado) {
-    SBOjoAbierto->setVisible(!DetallesSistema);
+    SBOjoAbierto->setVisible(!OjoAbierto);
     SBOjocerrado->show();
   } else {
     SBOjoAbierto->hide();
@@ -480,14 +480,14 @@ void TTEquipos::RGModo_Vision2Click() {
 }
 
 void TTEquipos::SBOjoAbiertoClick() {
-  DetallesSistema = true;
+  OjoAbierto = true;
   ActualizaEsquemaSistema();
   SBOjocerrado->show();
   SBOjoAbierto->hide();
 }
 
 void TTEquipos::SBOjocerradoClick() {
-  DetallesSistema = false;
+  OjoAbierto = false;
   ActualizaEsquemaSistema();
   SBOjoAbierto->show();
   SBOjocerrado->hide();

@@ -307,25 +307,25 @@ void TTEquipos::ConstruyeSolar() {
     CalculaFotovoltaica();
   });
   connect(SBOjoAbierto3, &QToolButton::clicked, this, [this] {
-    DetallesFotovoltaica = true;
+    VerDetalleFotovoltaica = true;
     AplicaModoFotovoltaica();
     SBOjoCerrado3->show();
     SBOjoAbierto3->hide();
   });
   connect(SBOjoCerrado3, &QToolButton::clicked, this, [this] {
-    DetallesFotovoltaica = false;
+    VerDetalleFotovoltaica = false;
     AplicaModoFotovoltaica();
     SBOjoCerrado3->hide();
     SBOjoAbierto3->show();
   });
   connect(SBOjoAbierto2, &QToolButton::clicked, this, [this] {
-    DetallesSolar = true;
+    VerDetalleSolar = true;
     MuestraEsquemaSolar();
     SBOjoCerrado2->show();
     SBOjoAbierto2->hide();
   });
   connect(SBOjoCerrado2, &QToolButton::clicked, this, [this] {
-    DetallesSolar = false;
+    VerDetalleSolar = false;
     MuestraEsquemaSolar();
     SBOjoCerrado2->hide();
     SBOjoAbierto2->show();
@@ -532,11 +532,11 @@ void TTEquipos::CalculaFotovoltaica() {
 
 void TTEquipos::AplicaModoFotovoltaica() {
   const bool simplificado = Activo().GetDatosGenerales().Modo_Vision == "Simplificado";
-  GroupBox6->setVisible(!simplificado || DetallesFotovoltaica);
+  GroupBox6->setVisible(!simplificado || VerDetalleFotovoltaica);
 }
 
 void TTEquipos::TabSheet2Show() {
-  DetallesSolar = false;
+  VerDetalleSolar = false;
   SBOjoAbierto3->show();
   SBOjoCerrado3->hide();
   if (Activo().GetDatosGenerales().Modo_Vision != "Simplificado") {
@@ -564,7 +564,7 @@ void TTEquipos::MuestraEsquemaSolar() {
       for (const char* n : kConjuntos[i])
         if (auto* w = findChild<QWidget*>(n)) w->setVisible(s.conjuntos[i]);
   }
-  if (simplificado && !DetallesSolar) {
+  if (simplificado && !VerDetalleSolar) {
     for (const auto& c : kConjuntos)
       for (const char* n : c)
         if (auto* w = findChild<QWidget*>(n)) w->hide();
@@ -580,8 +580,8 @@ void TTEquipos::MuestraEsquemaSolar() {
 void TTEquipos::AplicaModoSolar() {
   const bool simplificado = Activo().GetDatosGenerales().Modo_Vision == "Simplificado";
   if (simplificado) {
-    SBOjoAbierto2->setVisible(!DetallesSolar);
-    SBOjoCerrado2->setVisible(DetallesSolar);
+    SBOjoAbierto2->setVisible(!VerDetalleSolar);
+    SBOjoCerrado2->setVisible(VerDetalleSolar);
   }
   for (const char* n : kCircuito) Colorea(EditSolar(n), !simplificado);
   Colorea(EditSolar("ETempCongFluidoColector"), !simplificado);
@@ -592,7 +592,7 @@ void TTEquipos::AplicaModoSolar() {
 }
 
 void TTEquipos::TabSheet3Show() {
-  DetallesFotovoltaica = false;
+  VerDetalleFotovoltaica = false;
   SBOjoAbierto2->show();
   SBOjoCerrado2->hide();
   MuestraEsquemaSolar();
@@ -711,7 +711,7 @@ sistemas::EntradaDisposicion TTEquipos::DatosDisposicion() const {
                : -1;
   e.tipologia = d.Tipologia_edificio;
   e.modoVision = d.Modo_Vision;
-  e.ojoAbierto = DetallesSistema;
+  e.ojoAbierto = OjoAbierto;
   for (const std::string& c : combos)
     if (auto* cb = findChild<QComboBox*>(Q(c))) e.combos[c] = S(cb->currentText());
   return e;
@@ -769,7 +769,7 @@ bool TTEquipos::CargaEsquema(QLabel* imagen, const std::string& dibujo) {
 }
 
 void TTEquipos::ConstruyeEsquemas() {
-  // Generator, circuit, emitter or consumption side, then ventilation or solar system.
+  // Side by side: generator, circuit, consumption side or emitters, then ventilation or the solar system.
   const std::pair<QFrame*, std::vector<const char*>> paneles[] = {
       {GeneradorCaleRefri, {"IMRefrigCalef", "IMAGESQCaleRefri", "IMAGESEmiCaleRefri", "IMAGESVentCaleRefri"}},
       {GeneradorRefri, {"IMRefrig", "IMAGESQRefri", "IMAGESEmiRefri", "IMAGESVentRefri"}},
@@ -787,11 +787,21 @@ void TTEquipos::ConstruyeEsquemas() {
     for (const char* n : imagenes) {
       if (panel->findChild<QLabel*>(n)) continue;
       auto* l = Nombrado(new QLabel(tira), n);
-      // The pictures join end to end: each scheme's pipes meet the next one's at its edges.
       l->setFixedSize(160, 112);
       l->setScaledContents(true);
       l->hide();
-      lh->addWidget(l);
+      // The centralised solar system's picture carries its caption above it.
+      const std::string imagen = n;
+      if (imagen == "IMAGESEmiACS2" || imagen == "IMAGESEmiACSMixto2") {
+        auto* columna = new QVBoxLayout;
+        QLabel* rotulo = Etiqueta(imagen == "IMAGESEmiACS2" ? "Label327" : "Label93", "Sist.solar centralizado");
+        rotulo->hide();
+        columna->addWidget(rotulo);
+        columna->addWidget(l);
+        lh->addLayout(columna);
+      } else {
+        lh->addWidget(l);
+      }
     }
     lh->addStretch();
     auto* g = static_cast<QGridLayout*>(panel->layout());

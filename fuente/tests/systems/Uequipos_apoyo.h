@@ -3,6 +3,7 @@
 // opens it, with the Spanish locale of a user's machine; `modo` sets the working mode first.
 #include <QApplication>
 #include <QLocale>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -20,6 +21,13 @@ struct VentanaEquipos {
       d.Modo_Vision = modo;
       estado.EdificioActivo()->SetDatosGenerales(d);
     }
+    // The panels' scheme pictures, one link each, so that a test may take one away.
+    namespace fs = std::filesystem;
+    const fs::path equipos = estado.CarpetaPrograma / "bmp" / "Equipos";
+    std::error_code ec;
+    if (!fs::exists(equipos, ec) && fs::create_directories(equipos, ec))
+      for (const auto& f : fs::directory_iterator(fs::path(TALVO_PROGRAMA) / "bmp" / "Equipos", ec))
+        fs::create_symlink(f.path(), equipos / f.path().filename(), ec);
     estado.PaginaSiguiente = "Equipos";
     w = std::make_unique<TTEquipos>(estado, *v.form);
     w->resize(1280, 800);

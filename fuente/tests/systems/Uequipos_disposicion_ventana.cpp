@@ -146,7 +146,14 @@ TEST(UequiposDisposicion, OjosDelModoSimplificado) {
 TEST(UequiposDisposicion, UnEsquemaQueFaltaNoDetieneLaDisposicion) {
   VentanaPrueba v;
   ASSERT_TRUE(AbreEjemplo(v, "casa_D3.xml"));
-  std::filesystem::remove(v.programa.carpeta() / "bmp" / "Equipos" / "CalACSDeposito.bmp");
+  // The program folder's scheme pictures but one, linked before the window does it.
+  namespace fs = std::filesystem;
+  const fs::path equipos = v.programa.carpeta() / "bmp" / "Equipos";
+  fs::create_directories(equipos);
+  std::error_code ec;
+  for (const auto& f : fs::directory_iterator(fs::path(TALVO_PROGRAMA) / "bmp" / "Equipos"))
+    fs::create_symlink(f.path(), equipos / f.path().filename(), ec);
+  fs::remove(equipos / "CalACSDeposito.bmp");  // the link only
   v.rec.messages.clear();  // the reader's notes on the file
   Ventana u(v, "Completo");
   u.EligeInstalacion(1);

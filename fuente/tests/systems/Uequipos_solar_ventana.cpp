@@ -132,7 +132,7 @@ TEST(UequiposSolar, CircuitoSimplificadoYInstalacionPorDefecto) {
   EXPECT_FLOAT_EQ(u.Datos().UA_Dep_ST, 7.17f);
   EXPECT_EQ(u.Texto("EditAAColector"), "0,7220");
   // The scheme of the system: the coil set only for a coil.
-  u.w->DetallesSolar = true;
+  u.w->VerDetalleSolar = true;
   u.estado.CarpetaPrograma = TALVO_PROGRAMA;  // the drawn schemes
   u.w->RBTipoInstalacionSTItems->button(1)->click();
   EXPECT_FALSE(u.w->EditSolar("EditAreaSerpentin")->isHidden());
@@ -191,6 +191,7 @@ TEST(UequiposSolar, Capturas) {
   u.Activo().SetDatosGenerales(d);
   u.w->CalculaIntercambiadorSolar(true);
   u.Escribe("EPotPico", "10");
+  u.w->resize(1400, 900);
   u.w->PageControl1->setCurrentWidget(u.w->TSEquipos);
   u.w->PageControl2->setTabVisible(u.w->PageControl2->indexOf(u.w->TabSheet3), true);
   u.w->PageControl2->setCurrentWidget(u.w->TabSheet2);
