@@ -1,6 +1,6 @@
 #pragma once
 // A program folder for window tests: the small location tables and certifier
-// file of the fixtures, the program's other tables, climate files and scheme pictures.
+// file of the fixtures, the program's other tables and climate files.
 
 #include <QtWidgets>
 #include <filesystem>
@@ -27,10 +27,6 @@ class ProgramaPrueba {
     if (!conCertificador) fs::remove(dir_.path() / "database" / "Certificador.xml");
     fs::create_directory_symlink(programa() / "databaseCTE", dir_.path() / "databaseCTE");
     fs::create_directories(dir_.path() / "proyectos");
-    // The scheme pictures, one link each, so a test may take one away.
-    fs::create_directories(dir_.path() / "bmp" / "Equipos");
-    for (const auto& f : fs::directory_iterator(programa() / "bmp" / "Equipos", ec))
-      fs::create_symlink(f.path(), dir_.path() / "bmp" / "Equipos" / f.path().filename(), ec);
   }
   const std::filesystem::path& carpeta() const { return dir_.path(); }
 

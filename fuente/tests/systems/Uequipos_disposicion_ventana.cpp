@@ -154,7 +154,7 @@ TEST(UequiposDisposicion, UnEsquemaQueFaltaNoDetieneLaDisposicion) {
   for (const auto& f : fs::directory_iterator(fs::path(TALVO_PROGRAMA) / "bmp" / "Equipos"))
     fs::create_symlink(f.path(), equipos / f.path().filename(), ec);
   fs::remove(equipos / "CalACSDeposito.bmp");  // the link only
-  v.rec.messages.clear();  // the reader's notes on the file
+  v.rec.messages.clear();                      // the reader's notes on the file
   Ventana u(v, "Completo");
   u.EligeInstalacion(1);
   ASSERT_EQ(v.rec.messages.size(), 1u);
