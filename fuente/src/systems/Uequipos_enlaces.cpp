@@ -44,10 +44,14 @@ void TTEquipos::ConstruyeEnlaces(const std::string& tipo, QFrame* panel) {
   auto* zona = new QWidget;
   auto* grupos = new QGridLayout(zona);
   grupos->setContentsMargins(0, 0, 0, 0);
+  grupos->setColumnStretch(0, 1);
+  grupos->setColumnStretch(1, 1);
   rejilla->addWidget(zona, rejilla->rowCount(), 0, 1, 5);
   // The panel's own entries first, then its groups two by two.
   auto* propio = new QWidget;
   auto* propioLay = new QGridLayout(propio);
+  // Each edit stays beside its caption; the spare width goes past the row.
+  propioLay->setColumnStretch(3, 1);
   propioLay->setContentsMargins(0, 0, 0, 0);
   grupos->addWidget(propio, 0, 0, 1, 2);
   auto grupo = [&](const char* nombre) -> QGridLayout* {
@@ -57,7 +61,7 @@ void TTEquipos::ConstruyeEnlaces(const std::string& tipo, QFrame* panel) {
     for (const auto& [n, t] : p->grupos)
       if (std::string_view(n) == nombre) titulo = t;
     auto* g = Nombrado(new QGroupBox(QString::fromUtf8(titulo)), nombre);
-    new QGridLayout(g);
+    (new QGridLayout(g))->setColumnStretch(3, 1);
     const int k = grupos->count() - 1;
     grupos->addWidget(g, 1 + k / 2, k % 2);
     return static_cast<QGridLayout*>(g->layout());
@@ -83,7 +87,8 @@ void TTEquipos::ConstruyeEnlaces(const std::string& tipo, QFrame* panel) {
     const int fila = coloca(g, n.etiqueta, n.rotulo, e);
     // The change-over temperature reads as a sentence: the boiler runs below it.
     if (std::string_view(n.clave) == "TextCamb" && *n.rotulo)
-      g->addWidget(platform::qt::Etiqueta((std::string(n.rotulo) + "2").c_str(), sistemas::kControlCaldera), fila, 2);
+      g->addWidget(platform::qt::Etiqueta((std::string(n.rotulo) + "2").c_str(), sistemas::kControlCaldera), fila + 1,
+                   0, 1, 2);
   }
   for (const sistemas::EnlaceLista& l : p->listas) {
     if (panel->findChild<QComboBox*>(QString::fromUtf8(l.control))) continue;

@@ -229,6 +229,11 @@ TEST(UequiposPaneles, CambioDeConfiguracion) {
   EXPECT_EQ(u.Inst().Seleccion, "Equipo Conductos");
   EXPECT_EQ(u.w->LVSistemas->currentItem()->text(0).toStdString(), "Equipo Conductos");
   EXPECT_FLOAT_EQ(u.Inst().Distanciaext_int, 10.0f);
+  // A choice of another kind's panel stores nothing here.
+  const Instalaciones refri = u.Inst();
+  u.Combo("RGRetornoACS")->setCurrentIndex(1);
+  u.w->CambiaOpcionSistema("RGRetornoACS");
+  EXPECT_EQ(u.Inst(), refri);
 
   // Next to a heating service a known-efficiency configuration of the heating and cooling panel is refused.
   VentanaPrueba v2;
