@@ -171,6 +171,8 @@ TEST(ReglasCoexistencia, CambioDeConfiguracionDeRendimientoConocido) {
       {{"Calefaccion+Refrigeracion", "Refrigeracion"}, "Rend. estacional (agua)", true},
       {{"Calefaccion+Refrigeracion", "ACS"}, "Rend. estacional (agua)", false},
       {{"ACS", "ACS+Calefaccion"}, "Rend. estacional (agua)", false},
+      {{"ACS+Calefaccion", "Calefaccion"}, "Rend. estacional (agua)", false},
+      {{"ACS+Calefaccion+Refrigeracion", "Refrigeracion"}, "Rend. estacional (refrigerante)", false},
   };
   for (const Caso& c : casos) {
     Edificio e;
