@@ -33,8 +33,8 @@ class material {
   // Number of layers of the building's compositions that refer to it.
   std::int32_t NumUsos() const { return m_usos; }
 
-  // Same material for the pool: conductivity, thickness and name equal
-  // (exact, case-sensitive); nothing else is compared.
+  // Conductivity, thickness and name equal (exact, case-sensitive); nothing
+  // else is compared. The pool's equality unless it is given another.
   bool operator==(const material& otro) const;
 
  private:

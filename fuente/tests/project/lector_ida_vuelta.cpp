@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "Rutas.h"
 #include "ejemplos_proyecto.h"
 #include "model/EstadoPrograma.h"
@@ -264,6 +266,17 @@ TEST(LectorIdaVuelta, WritersGoldenFilesRead) {
 
 namespace {
 
+// Saves the project and opens it again in a program state of its own; null
+// when either fails.
+std::unique_ptr<EstadoPrograma> GuardaYAbre(EstadoPrograma& original) {
+  pruebas::TempDir dir;
+  if (!GuardaProyecto(original, dir / "casa.xml", ejemplos::ControlesEjemplo())) return nullptr;
+  auto leido = std::make_unique<EstadoPrograma>();
+  leido->CarpetaPrograma = original.CarpetaPrograma;
+  if (!lector::AbreProyecto(*leido, dir / "casa.xml", SoloFichero()).abierto) return nullptr;
+  return leido;
+}
+
 TEST(LectorIdaVuelta, VentilationUnitsAndPricesSurviveASaveAndReopen) {
   platform::RecordingDialog rec;
   EstadoPrograma original;
@@ -276,12 +289,9 @@ TEST(LectorIdaVuelta, VentilationUnitsAndPricesSurviveASaveAndReopen) {
   est.MejoraSeleccionada[12] = 1;
   est.PrecioMejora[12] = 1234.5f;
   e.SetEstudioModificaciones(est);
-  pruebas::TempDir dir;
-  ASSERT_TRUE(GuardaProyecto(original, dir / "casa.xml", ejemplos::ControlesEjemplo()));
-
-  EstadoPrograma leido;
-  leido.CarpetaPrograma = original.CarpetaPrograma;
-  ASSERT_TRUE(lector::AbreProyecto(leido, dir / "casa.xml", SoloFichero()).abierto);
+  const auto reabierto = GuardaYAbre(original);
+  ASSERT_TRUE(reabierto);
+  EstadoPrograma& leido = *reabierto;
   EXPECT_FLOAT_EQ(leido.EdificioActivo()->GetDatosGenerales().NEquiposVent, 3);
   EXPECT_FLOAT_EQ(leido.EdificioActivo()->GetEstudioModificaciones().PrecioMejora[12], 1234.5f);
 }
@@ -296,21 +306,14 @@ TEST(LectorIdaVuelta, EveryInstallationOfAServiceSurvivesASaveAndReopen) {
   segunda.Seleccion = segunda.Configuracion = "Rend. estacional";
   segunda.Fabricante = "Defecto";
   s.AnadeInstalacion(segunda);
-  pruebas::TempDir dir;
-  ASSERT_TRUE(GuardaProyecto(original, dir / "casa.xml", ejemplos::ControlesEjemplo()));
-
-  EstadoPrograma leido;
-  leido.CarpetaPrograma = original.CarpetaPrograma;
-  ASSERT_TRUE(lector::AbreProyecto(leido, dir / "casa.xml", SoloFichero()).abierto);
+  const auto reabierto = GuardaYAbre(original);
+  ASSERT_TRUE(reabierto);
+  EstadoPrograma& leido = *reabierto;
   const SistemaResidencial& l = *leido.EdificioActivo()->GetSistemaResidencial(0);
   ASSERT_EQ(l.NumInstalaciones(), 2);
   EXPECT_EQ(l.GetInstalacion(1)->Seleccion, "Rend. estacional");
   EXPECT_EQ(l.GetInstalacion(0)->Seleccion, s.GetInstalacion(0)->Seleccion);
 }
-
-}  // namespace
-
-namespace {
 
 // Two layers that differ only in density were pooled apart by the assignment;
 // a save and reopen keeps them apart, each layer with its own density.
@@ -326,12 +329,9 @@ TEST(LectorIdaVuelta, LayersDifferingOnlyInDensitySurviveASaveAndReopen) {
     e.AnadeMaterial(new material("Ladrillo", 0.1f, 0.5f, densidad, 1000, "LH", 0.2f, 10, "Ladrillo", "G", "SI", "M"), c,
                     MaterialesIguales);
   ASSERT_NE(c->GetMaterial(0), c->GetMaterial(1));
-  pruebas::TempDir dir;
-  ASSERT_TRUE(GuardaProyecto(original, dir / "casa.xml", ejemplos::ControlesEjemplo()));
-
-  EstadoPrograma leido;
-  leido.CarpetaPrograma = original.CarpetaPrograma;
-  ASSERT_TRUE(lector::AbreProyecto(leido, dir / "casa.xml", SoloFichero()).abierto);
+  const auto reabierto = GuardaYAbre(original);
+  ASSERT_TRUE(reabierto);
+  EstadoPrograma& leido = *reabierto;
   const composicion& l = *leido.EdificioActivo()->GetComposicion(1);
   ASSERT_EQ(l.NumCapas(), 2);
   EXPECT_EQ(l.GetMaterial(0)->Densidad, 1200.f);
