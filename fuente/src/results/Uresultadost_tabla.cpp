@@ -6,11 +6,12 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
-#include <fstream>
+#include <span>
 
 #include "engine/calculo.h"
 #include "model/EstadoPrograma.h"
 #include "platform/Dialog.h"
+#include "platform/Xml.h"
 #include "platform/qt/Controles.h"
 #include "results/Uresultadost.h"
 
@@ -71,11 +72,11 @@ void TResultadosT::SpeedButton2Click() {
       platform::dialog().askSave("AVISO", "El fichero " + fichero.string() + " ya existe. ¿Quiere reemplazarlo?") !=
           platform::SaveAnswer::Ok)
     return;
-  const std::string texto = resultados::TextoExportacion(tabla_);
-  std::ofstream f(fichero, std::ios::binary | std::ios::trunc);
-  f << texto;
-  f.close();
-  if (!f)
-    platform::dialog().message("AVISO", "No se pudo escribir el fichero " + fichero.string() + ".",
+  // Written whole beside the target first: a failed write leaves the earlier file as it was.
+  platform::PendingFile pendiente{fichero, {}};
+  std::string motivo;
+  if (!platform::writePending(pendiente, resultados::TextoExportacion(tabla_), &motivo) ||
+      !platform::replaceTargets(std::span<platform::PendingFile>(&pendiente, 1), &motivo))
+    platform::dialog().message("AVISO", "No se pudo escribir el fichero " + fichero.string() + ". " + motivo,
                                platform::Icon::Warning);
 }

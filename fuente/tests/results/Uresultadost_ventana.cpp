@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <QtWidgets>
+#include <cerrno>
 #include <cstdlib>
 
 #include "../app/Uform1_apoyo.h"
 #include "engine/calculo.h"
 #include "platform/ValidaEsquema.h"
+#include "platform/Xml.h"
 #include "platform/qt/Controles.h"
 #include "project/EscritorCertificado.h"
 #include "project/LectorProyecto.h"
@@ -225,6 +227,16 @@ TEST(UresultadostVentana, ExportaVisitasYNotas) {
   r.v.rec.saveAnswers.push_back(platform::SaveAnswer::No);
   r.w->SpeedButton2Click();
   EXPECT_EQ(pruebas::readFile(fichero), "antes");
+  // A write that fails is said, and the earlier file stays whole.
+  platform::injectWriteFailure([&](const std::filesystem::path& p) { return p == fichero ? ENOSPC : 0; });
+  r.v.rec.fileAnswers.push_back(fichero);
+  r.v.rec.saveAnswers.push_back(platform::SaveAnswer::Ok);
+  r.v.rec.messages.clear();
+  r.w->SpeedButton2Click();
+  platform::injectWriteFailure({});
+  EXPECT_EQ(pruebas::readFile(fichero), "antes");
+  ASSERT_EQ(r.v.rec.messages.size(), 1u);
+  EXPECT_NE(r.v.rec.messages[0].text.find("No se pudo escribir"), std::string::npos);
 
   // Showing the visits page stores nothing; picking a number of visits stores the dates.
   const DatosGenerales antes = r.estado().EdificioActivo()->GetDatosGenerales();
