@@ -11,6 +11,7 @@
 #include "constructions/Umuros.h"
 #include "funbas/Terreno.h"
 #include "model/Edificio.h"
+#include "project/LectorProyecto.h"
 
 namespace {
 
@@ -36,6 +37,37 @@ int PrimeraListada(TFMuros& elector) {
   for (int f = 0; f < elector.SG_Compo->rowCount(); ++f)
     if (elector.SG_Compo->item(f, 0) && !elector.SG_Compo->item(f, 0)->text().isEmpty()) return f;
   return -1;
+}
+
+// A project read from its file, shown, then typed over.
+TEST(UedificioSuelos, UnProyectoLeidoSeMuestraYLoTecleadoLlegaAlEdificio) {
+  VentanaPrueba v;
+  ASSERT_TRUE(
+      lector::AbreProyecto(v.form->Estado(), std::filesystem::path(TALVO_FIXTURES) / "project" / "residencial.xml")
+          .abierto);
+  Suelos m(v);
+  EXPECT_EQ(m.T("EPerimetroSueloTerreno"), "32,0");
+  EXPECT_EQ(m.T("USUELOTE1"), "0,70");
+  EXPECT_EQ(m.T("Profundidad1"), "0,5");                      // 0,54 in the file
+  EXPECT_TRUE(m.C<QGroupBox>("GBAislamiento")->isVisible());  // MENDED: the depth shown decides
+  EXPECT_TRUE(m.C<QRadioButton>("RBSinAislamiento")->isChecked());
+  EXPECT_TRUE(m.C<QRadioButton>("RGLNASuelo2")->isChecked());  // "renovh=1."
+  EXPECT_EQ(m.T("ASUELOEX1"), "4,5");
+  EXPECT_EQ(m.T("USUELOOL2"), "0,54");
+  EXPECT_EQ(m.T("EUCTESueloVacio1"), Suelos::Muestra(TFunBas::USueloCamara(0.54f, 20, 18)));
+  EXPECT_TRUE(m.C<QCheckBox>("CBSueloVacio1")->isChecked());
+  EXPECT_FLOAT_EQ(m.K().Profundidad_suelo_enterrado_m[0], 0.54f);  // the load stores nothing
+  EXPECT_FLOAT_EQ(m.Activo().GetComposicion(40)->U, 0.5432f);
+
+  m.Teclea("EPerimetroSueloTerreno", "30");
+  EXPECT_FLOAT_EQ(m.Zona().PerimetroSueloTerreno[0], 30.0f);
+  EXPECT_EQ(m.T("ASUELOTE1"), edificio::MuestraNumero(m.Zona().AreaSueloTerreno[0], 1, ','));
+  m.Teclea("Profundidad1", "0,8");
+  EXPECT_FLOAT_EQ(m.K().Profundidad_suelo_enterrado_m[0], 0.8f);
+  EXPECT_FALSE(m.C<QGroupBox>("GBAislamiento")->isVisible());
+  EXPECT_EQ(m.T("EUCTESueloTerreno"),
+            Suelos::Muestra(TFunBas::USuelo(0.7f, m.Zona().AreaSueloTerreno[0], 30, 0.8f, "SinAislamiento", 0, 0)));
+  EXPECT_FLOAT_EQ(m.Activo().GetComposicion(40)->U, 0.54f);  // a U typed or not is stored as shown
 }
 
 TEST(UedificioSuelos, AreasYPerimetrosSeGuardanComoSeMuestran) {
