@@ -264,36 +264,35 @@ void TTEquipos::ConstruyeSolar() {
     ImageSistemasEST = Nombrado(new QLabel, "ImageSistemasEST");
     ImageSistemasEST->setMinimumSize(200, 140);
     l10->addWidget(ImageSistemasEST, 0, 0, 1, 4);
+    // Each set of the loop starts a row of its own; a flow and its pump head share one.
     const struct {
       const char *et, *nombreEt, *edit;
+      int fila, columna;
     } filas[] = {
-        {"Volumen tanque (l)", "Label92", "EditVolumenDS"},
-        {"L/D", "Label250", "EditLDDS"},
-        {"UA (W/ºC)", "Label94", "EditUADS"},
-        {"Caudal real recirculación (l/h)", "Label197", "EditCaudalRecirST"},
-        {"Salto presiones bomba (m.c.a.)", "Label329", "EditPerdidaPRecirST"},
-        {"Area (m2)  Intercambiador", "Label145", "EditAreaSerpentin"},
-        {"Eficiencia (%)   Intercambiador", "Label198", "EditEfiInterST"},
-        {"Caudal real interc-depósito (l/h)", "Label96", "EditCaudalDepositoST"},
-        {"Salto presiones bomba (m.c.a.)", "Label100", "EditPerdidaPDepositoST"},
-        {"Caudal real captador (l/h)", "Label95", "EditCaudalColectorST"},
-        {"Salto presiones bomba (m.c.a)", "Label99", "EditPerdidaPColectorST"},
-        {"Arranque Tcaptador>Ttanque         ºC", "Label196", "EditControlTmin"},
-        {"Perdidas W/mºC", "Label142", "EditPerdCalorTuberias"},
-        {"Long. tuberías (m)", "Label97", "EditLongitudTuberias"},
+        {"Volumen tanque (l)", "Label92", "EditVolumenDS", 1, 0},
+        {"L/D", "Label250", "EditLDDS", 1, 2},
+        {"UA (W/ºC)", "Label94", "EditUADS", 2, 0},
+        {"Caudal real recirculación (l/h)", "Label197", "EditCaudalRecirST", 3, 0},
+        {"Salto presiones bomba (m.c.a.)", "Label329", "EditPerdidaPRecirST", 3, 2},
+        {"Area (m2)  Intercambiador", "Label145", "EditAreaSerpentin", 4, 0},
+        {"Eficiencia (%)   Intercambiador", "Label198", "EditEfiInterST", 5, 0},
+        {"Caudal real interc-depósito (l/h)", "Label96", "EditCaudalDepositoST", 6, 0},
+        {"Salto presiones bomba (m.c.a.)", "Label100", "EditPerdidaPDepositoST", 6, 2},
+        {"Caudal real captador (l/h)", "Label95", "EditCaudalColectorST", 7, 0},
+        {"Salto presiones bomba (m.c.a)", "Label99", "EditPerdidaPColectorST", 7, 2},
+        {"Arranque Tcaptador>Ttanque         ºC", "Label196", "EditControlTmin", 8, 0},
+        {"Perdidas W/mºC", "Label142", "EditPerdCalorTuberias", 8, 2},
+        {"Long. tuberías (m)", "Label97", "EditLongitudTuberias", 9, 0},
     };
-    int r = 1;
     for (const auto& f : filas) {
-      const int col = ((r - 1) % 2) * 2;
-      l10->addWidget(Etiqueta(f.nombreEt, f.et), 1 + (r - 1) / 2, col);
+      l10->addWidget(Etiqueta(f.nombreEt, f.et), f.fila, f.columna);
       QLineEdit* e = Edit(f.edit, "0");
       e->setMinimumWidth(64);
       e->setMaximumWidth(80);
-      l10->addWidget(e, 1 + (r - 1) / 2, col + 1);
-      ++r;
+      l10->addWidget(e, f.fila, f.columna + 1);
     }
     LabelIntercambiador = Etiqueta("LabelIntercambiador", "Pot (0W) Tcapt,e(60ºC) Tload,e(45º)");
-    l10->addWidget(LabelIntercambiador, 1 + r / 2, 0, 1, 4);
+    l10->addWidget(LabelIntercambiador, 5, 2, 1, 2);
     l10->setRowStretch(l10->rowCount(), 1);
     lay->addWidget(g10, 1);
   }
