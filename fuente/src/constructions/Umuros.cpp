@@ -389,6 +389,11 @@ void TFMuros::BitBtnBaseDatosClick() {
   const NodoXml raiz = Lee();
   const NodoXml* s = SubtipoDeGrupo(raiz, estado_.GrupoElementoSeleccionado, S(SUbClasificacion->text()));
   const NodoXml* c = s ? s->HijoCon("Composicion", "name", nombre) : nullptr;
+  // Nothing listed or chosen: the slot keeps its composition.
+  if (!c) {
+    reject();
+    return;
+  }
   GroupBox3->setTitle(Q("Nuevo cerramiento elegido:  " + (c ? c->Atributo("name") : std::string())));
   AsignaComposicion(*e, i, estado_.GrupoElementoSeleccionado, nombre, c);
   accept();

@@ -156,6 +156,39 @@ TEST(UedificioMuros, UnaComposicionElegidaDaCapasUYUnaUDeSoloLectura) {
   EXPECT_EQ(m.Activo().GetComposicion(0)->U, u);
 }
 
+// "Aceptar" with nothing listed changes nothing: the slot keeps its composition.
+TEST(UedificioMuros, AceptarSinComposicionNoCambiaElHueco) {
+  VentanaPrueba v;
+  Muros m(v);
+  bool vaciar = false;
+  platform::qt::setModalHook([&](QDialog& d) {
+    auto& elector = dynamic_cast<TFMuros&>(d);
+    d.show();
+    QApplication::processEvents();
+    if (vaciar) {
+      elector.SG_Compo->setRowCount(0);
+    } else {
+      elector.SG_Compo->setCurrentCell(1, 0);
+      elector.SG_CompoClick();
+    }
+    elector.BitBtnBaseDatos->click();
+    return 1;
+  });
+  m.C<QPushButton>("SBMuroExt1")->click();
+  QApplication::processEvents();
+  const std::string nombre = m.Activo().GetComposicion(0)->Nombre;
+  const int capas = m.Activo().GetComposicion(0)->NumCapas();
+  const float u = m.Activo().GetComposicion(0)->U;
+  ASSERT_GT(capas, 0);
+  vaciar = true;
+  m.C<QPushButton>("SBMuroExt1")->click();
+  QApplication::processEvents();
+  const composicion& c = *m.Activo().GetComposicion(0);
+  EXPECT_EQ(c.Nombre, nombre);
+  EXPECT_EQ(c.NumCapas(), capas);
+  EXPECT_EQ(c.U, u);
+}
+
 // The editor: a layer included and "Aceptar" append to the chooser's subtype.
 TEST(UedificioMuros, CrearSolucionAnadeAlSubtipoYUnFalloDeEscrituraSeAvisa) {
   VentanaPrueba v;
