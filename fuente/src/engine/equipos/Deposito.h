@@ -101,6 +101,7 @@ void SimulaDepositoACS(const GeometriaDeposito& g, float cp, const EntradaDeposi
 struct Intercambiador {
   float c1 = 0, c2 = 0;  // W/K of each stream
   float q = 0;           // eps times the smaller of the two
+  float f1 = 0, f2 = 0;  // q / c1, q / c2
   bool pasa = false;     // both streams flow
 };
 inline Intercambiador PreparaIntercambiador(float m1, float cp1, float eps, float m2, float cp2) {
@@ -109,16 +110,18 @@ inline Intercambiador PreparaIntercambiador(float m1, float cp1, float eps, floa
     x.c1 = m1 * cp1;
     x.c2 = m2 * cp2;
     x.q = eps * (x.c2 < x.c1 ? x.c2 : x.c1);
+    x.f1 = x.q / x.c1;
+    x.f2 = x.q / x.c2;
     x.pasa = true;
   }
   return x;
 }
-// Outlet temperatures from the inlets: T1out = ((C1 - Q) T1in + Q T2in) / C1 and the
+// Outlet temperatures from the inlets: T1out = T1in + (Q / C1)(T2in - T1in) and the
 // same for stream 2; with a flow of 0 on either side both leave at their inlet.
 inline void Temperaturas(const Intercambiador& x, float t1, float& t1s, float t2, float& t2s) {
   if (x.pasa) {
-    t1s = ((x.c1 - x.q) * t1 + x.q * t2) / x.c1;
-    t2s = ((x.c2 - x.q) * t2 + x.q * t1) / x.c2;
+    t1s = t1 + x.f1 * (t2 - t1);
+    t2s = t2 + x.f2 * (t1 - t2);
   } else {
     t1s = t1;
     t2s = t2;

@@ -1,5 +1,6 @@
 #include "engine/equipos/InstalacionACS.h"
 
+#include <cmath>
 #include <cstring>
 
 #include "engine/equipos/Bombas.h"
@@ -103,7 +104,7 @@ class SimuladorACS {
  private:
   void Prepara();
   void Hora(int h, bool calentamiento);
-  void Captadores(int k, float G, float tse, const float* TSprev, const float* TDprev);
+  void Captadores(int k, float tse, const float* TSprev, const float* TDprev);
   void DepositoSolar(int k, float g, float tRed, const float* TSprev, const float* TDprev, bool contada);
   void DepositoPrincipal(float g, float tRed, const float* TSprev, const float* TDprev, bool contada,
                          const MinutoGenerador& mg, float tseLlamada);
@@ -124,7 +125,7 @@ class SimuladorACS {
   float pot_[NumBombas] = {};  // W
   float area_ = 0, kp_ = 0;    // collector area, pipe loss coefficient
   TFunBas::CampoCaptadores campo_;
-  float mcpCol_ = 0;                         // W/K of the collector loop's flow
+  float inversaMcpCol_ = 0;                  // K/W of the collector loop's flow
   Intercambiador intSolar_;                  // the solar exchanger at the loop's two flows
   float mCol_ = 0, mDepSol_ = 0, mRec_ = 0;  // kg/s
   float xSerpSolarTanque_ = 1;               // solar tank's coil at the collector flow
@@ -141,6 +142,9 @@ class SimuladorACS {
   float mC_ = 0, mS_ = 0, tArr_ = 0, tSo_ = 0, pn_ = 0;
   float salidaSerpSolarTanque_ = 0, salidaSerpSolarPrincipal_ = 0;
   float tw_ = 0, consumoSolar_ = 0;
+  TFunBas::CampoHora campoHora_;  // the collectors under the hour's sun
+  float radMinuto_ = 0;           // J/s on the collectors each minute, per dwelling
+  bool solHora_ = false;
   float energiaSolarPaso_ = 0;  // J into the solar tank in the minute
   float sumas_[NumBombas] = {};
   float dnc_ = 0, calorGen_ = 0, perdDep_ = 0, perdDepSol_ = 0, perdRet_ = 0, perdTub_ = 0, rad_ = 0, energia_ = 0,
@@ -182,7 +186,7 @@ void SimuladorACS::Prepara() {
   mCol_ = s.Caudal_Col_ST / 3600.0f;
   mDepSol_ = s.Caudal_Dep_ST / 3600.0f;
   mRec_ = s.Caudal_Rec_ST / 3600.0f;
-  mcpCol_ = mCol_ * kCp;
+  inversaMcpCol_ = mCol_ > 0.0f ? 1.0f / (mCol_ * kCp) : 0.0f;
   if (area_ > 0.0f)
     campo_ = TFunBas::PreparaCampoCaptadores(static_cast<float>(s.N_colec_term), s.Sup_colec_term, s.AA_colec_term,
                                              s.BB_colec_term, s.CC_colec_term, s.Caudal_Col_ST / area_,
@@ -216,15 +220,15 @@ void SimuladorACS::Ano() {
   if (avisoEstancamiento_) r_.mensajes.emplace_back(kMensajeEstancamiento);
 }
 
-void SimuladorACS::Captadores(int k, float G, float tse, const float* TSprev, const float* TDprev) {
-  if (!(G > 0.0f) || !(area_ > 0.0f)) {
+void SimuladorACS::Captadores(int k, float tse, const float* TSprev, const float* TDprev) {
+  if (!solHora_) {
     pn_ = 0.0f;
     mC_ = 0.0f;
     mS_ = 0.0f;
     return;
   }
   mC_ = mCol_;
-  rad_ += area_ * G / 60.0f / divisor_;
+  rad_ += radMinuto_;
   const AlimentacionACS f = c_.alimentacion;
   float tx;
   if (EsIntercambiadorSolar(f))
@@ -233,44 +237,49 @@ void SimuladorACS::Captadores(int k, float G, float tse, const float* TSprev, co
     tx = k == 1 ? TDprev[4] : salidaSerpSolarPrincipal_;
   else
     tx = k == 1 ? TSprev[4] : salidaSerpSolarTanque_;
-  const float mcp = mcpCol_;
-  const auto util = [&](float tin) { return TFunBas::PotenciaUtil(campo_, tin, G, tse); };
-  float ls = kp_ * (tx - tse);
-  float tin = tx - ls / mcp;
-  float pg = util(tin);
-  float tout = tin + pg / mcp;
-  float lr = kp_ * (tout - tse);
-  tArr_ = tout - lr / mcp;
-  pn_ = pg - ls - lr;
+  const float inv = inversaMcpCol_;
+  // Loss of the supply pipe from tx, the field from the pipe's outlet, loss of the
+  // return pipe: the loop delivers tArr_ and a net power pn_.
+  float ls, pg, lr;
+  const auto circuito = [&](float t) {
+    ls = kp_ * (t - tse);
+    const float tin = t - ls * inv;
+    pg = TFunBas::PotenciaUtil(campoHora_, tin);
+    const float tout = tin + pg * inv;
+    lr = kp_ * (tout - tse);
+    tArr_ = tout - lr * inv;
+    pn_ = pg - ls - lr;
+  };
+  circuito(tx);
   if (pn_ > 0.0f) sumas_[CAP] += pot_[CAP];
   if (EsIntercambiadorSolar(f)) {
     mS_ = mDepSol_;
     const float tt = TSprev[4];
     float tprev = tx;
     float tpo = 0.0f;
-    // Each pass starts from the outlets the previous one ended with.
+    // Each pass starts from the outlets the previous one ended with; the supply
+    // pipe's loss lags one pass behind the exchanger's outlet.
     Temperaturas(intSolar_, tArr_, tpo, tt, tSo_);
     for (int pasada = 1; pasada <= 11; ++pasada) {
-      ls = kp_ * (tprev - tse);
+      const float perdidaAnterior = kp_ * (tprev - tse);
       tprev = tpo;
-      tin = tpo - ls / mcp;
-      pg = util(tin);
-      tout = tin + pg / mcp;
+      const float tin = tpo - perdidaAnterior * inv;
+      ls = perdidaAnterior;
+      pg = TFunBas::PotenciaUtil(campoHora_, tin);
+      const float tout = tin + pg * inv;
       lr = kp_ * (tout - tse);
-      tArr_ = tout - lr / mcp;
+      tArr_ = tout - lr * inv;
       pn_ = pg - ls - lr;
       Temperaturas(intSolar_, tArr_, tpo, tt, tSo_);
-      const float qx = mS_ * kCp * (tSo_ - tt);
       if (pg == 0.0f) {
         pn_ = 0.0f;
         mC_ = 0.0f;
         mS_ = 0.0f;
         break;
       }
-      if (pn_ != 0.0f) {
-        const float rel = (qx - pn_) * 100.0f / pn_;
-        if (rel > -1.0f && rel < 1.0f) break;
-      }
+      // Stop once the exchanger passes the loop's net power within 1 %.
+      const float qx = intSolar_.q * (tArr_ - tt);
+      if (pn_ != 0.0f && std::fabs(qx - pn_) < 0.01f * std::fabs(pn_)) break;
     }
     if (pn_ > 0.0f) sumas_[DEPS] += pot_[DEPS];
   }
@@ -520,6 +529,9 @@ void SimuladorACS::Hora(int h, bool calentamiento) {
     G = TFunBas::RadiacionSuperficie(en_.solar.Incli_colec_term, en_.solar.Azimut_colec_term, (*sr.AZIMUTS)[h],
                                      (*sr.CENITS)[h], (*sr.IDIRECTA)[h], (*sr.IDIFUSA)[h]);
   }
+  solHora_ = c_.conSolar && G > 0.0f && area_ > 0.0f;
+  campoHora_ = solHora_ ? TFunBas::PreparaHora(campo_, G, tse) : TFunBas::CampoHora{};
+  radMinuto_ = area_ * G / 60.0f / divisor_;
   const bool contada = !calentamiento;
   for (float& s : sumas_) s = 0.0f;
   rad_ = energia_ = bruto_ = 0.0f;
@@ -541,7 +553,7 @@ void SimuladorACS::Hora(int h, bool calentamiento) {
     }
     if (uso2_) g *= nvBloque_;
     const float perdTubAntes = perdTub_;
-    if (c_.conSolar) Captadores(k, G, tse, TSprev, TDprev);
+    if (c_.conSolar) Captadores(k, tse, TSprev, TDprev);
     if (calentamiento) perdTub_ = 0.0f;
     energiaSolarPaso_ = 0.0f;
     if (c_.conDepositoSolar) DepositoSolar(k, g, tRed, TSprev, TDprev, contada);
