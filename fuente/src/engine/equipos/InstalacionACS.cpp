@@ -132,6 +132,14 @@ class SimuladorACS {
   float xSerpSolarPrincipal_ = 1;            // main tank's solar coil at its flow
   float xSerpGen_ = 1;
   float caudalSerpSolar_ = 0;  // main tank's solar coil flow
+  // The return loop: when it runs, its flow (kg/s) and capacity (W/K), the pipes'
+  // loss (W/K) and the share of it counted for the building.
+  struct Retorno {
+    float caudal = 0, capacidad = 0, perdida = 0, perdidaContada = 0;
+  } ret_;
+  bool retorno_ = false, retornoSiempre_ = false;
+  bool recirculaSolar_ = false;     // the solar tank's water heats the main tank directly
+  float caudalRecirculaSolar_ = 0;  // kg/s
   float areaSerpSolarPrincipal_ = 0;
 
   // State carried across minutes and hours.
@@ -159,6 +167,9 @@ void SimuladorACS::Prepara() {
   uso2_ = en_.usoEdificio == 2;
   central_ = i_.TipoInstalacionesG == "Centralizada/Bloque";
   conRetorno_ = i_.Retorno == "Con retorno";
+  // Hours of use 0: the loop runs every hour; 1: only while water is drawn.
+  retorno_ = conRetorno_ && (i_.NHretorno == 0 || i_.NHretorno == 1);
+  retornoSiempre_ = i_.NHretorno == 0;
   nvBloque_ = en_.NVBloqueF;
   const FactoresViviendas f = FactoresViviendasACS(en_);
   fv_ = f.factor;
@@ -199,6 +210,15 @@ void SimuladorACS::Prepara() {
       c_.disposicion == DisposicionACS::InteracumuSolar && !c_.conTermo ? i_.AintermbD : i_.AintermbD2;
   caudalSerpSolar_ = c_.alimentacion == AlimentacionACS::R ? mCol_ / fv_ : s.Caudal_Rec_ST / (3600.0f * fv_);
   xSerpSolarPrincipal_ = FactorSerpentin(areaSerpSolarPrincipal_, caudalSerpSolar_, kCp);
+  const bool centralUso2 = uso2_ && central_;
+  ret_.caudal = i_.CaudalRET / 3600.0f;
+  ret_.capacidad = ret_.caudal * kCp;
+  ret_.perdida = i_.Long_tuberias * i_.Pot_perdida_m_tub;
+  ret_.perdidaContada = (centralUso2 ? i_.Long_tuberias : fv_ * i_.Long_tuberias) * i_.Pot_perdida_m_tub * 0.001f;
+  const bool solarPropio = c_.seleccion == SeleccionACS::Interacumulador ||
+                           (!c_.conTermo && c_.disposicion == DisposicionACS::InteracumuSolar);
+  recirculaSolar_ = !solarPropio && EsRecirculado(c_.alimentacion);
+  caudalRecirculaSolar_ = centralUso2 ? mRec_ : s.Caudal_Rec_ST / (3600.0f * fv_);
   const float caudalSerpGen =
       c_.disposicion == DisposicionACS::Interacumulador ? i_.CaudalDEP / 3600.0f : i_.CaudalGEN1 / 3600.0f;
   xSerpGen_ = FactorSerpentin(i_.AintermbD, caudalSerpGen, kCp);
@@ -344,22 +364,18 @@ void SimuladorACS::DepositoPrincipal(float g, float tRed, const float* TSprev, c
   const AlimentacionACS f = c_.alimentacion;
   const bool centralUso2 = uso2_ && central_;
   // Recirculation loop into layer 2.
-  if (conRetorno_ && contada && (i_.NHretorno == 0 || (i_.NHretorno == 1 && g > 0.0f))) {
-    const float mR = i_.CaudalRET / 3600.0f;
+  if (retorno_ && contada && (retornoSiempre_ || g > 0.0f)) {
     const float t1 = TDprev[0];
-    e.caudalRetorno = mR;
-    e.TRetorno = t1 - i_.Long_tuberias * i_.Pot_perdida_m_tub * (t1 - 20.0f) / (mR * kCp);
+    e.caudalRetorno = ret_.caudal;
+    e.TRetorno = t1 - ret_.perdida * (t1 - 20.0f) / ret_.capacidad;
     e.nodoRetorno = 2;
     sumas_[RET] += pot_[RET];
-    const float l = centralUso2 ? i_.Long_tuberias : fv_ * i_.Long_tuberias;
-    perdRet_ += l * i_.Pot_perdida_m_tub * 0.001f * (t1 - 20.0f);
+    perdRet_ += ret_.perdidaContada * (t1 - 20.0f);
   }
   e.TRed = EsDirecto(f) ? TS_[0] : tRed;
   // Solar circuit of the main tank.
-  const bool solarPropio = c_.seleccion == SeleccionACS::Interacumulador ||
-                           (!c_.conTermo && c_.disposicion == DisposicionACS::InteracumuSolar);
-  if (!solarPropio && EsRecirculado(f) && TSprev[0] > TDprev[4]) {
-    e.solar.caudalDirecto = centralUso2 ? mRec_ : en_.solar.Caudal_Rec_ST / (3600.0f * fv_);
+  if (recirculaSolar_ && TSprev[0] > TDprev[4]) {
+    e.solar.caudalDirecto = caudalRecirculaSolar_;
     e.solar.nodo = 3;
     e.solar.T = TSprev[0];
   }
