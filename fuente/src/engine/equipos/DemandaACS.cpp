@@ -92,22 +92,6 @@ void GuardaDemandaACS(BaseCalculo& base, float d) {
 
 float CaudalACS60(float ccach, float litrosDia) { return ccach * 0.01f * litrosDia * (1.0f / 3600.0f); }
 
-float CaudalEntregaACS(float q60, float tRed, float tBaja, float tImp, bool usarDep, float tDep, bool usarSol,
-                       float tSol, float& tEntrega) {
-  tEntrega = 60.0f;
-  if (!(q60 > 0.0f)) return q60;
-  float t;
-  if (usarDep)
-    t = tDep >= tBaja ? tDep : tBaja;
-  else if (usarSol && tSol >= tImp)
-    t = tSol;
-  else
-    t = tImp;
-  if (!(t > tRed)) return q60;
-  tEntrega = t;
-  return q60 * (60.0f - tRed) / (t - tRed);
-}
-
 float DemandaACSHora(int hora, const SerieHoraria& ccach, float litrosDia, const DatosAguaRed& agua, float tBaja,
                      float tImp, bool usarDep, float tDep, bool usarSol, float tSol, float& tEntrega) {
   const int mes = TFunBas::MesDeHora(static_cast<float>(hora));

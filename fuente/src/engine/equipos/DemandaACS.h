@@ -45,8 +45,21 @@ float CaudalACS60(float ccach, float litrosDia);
 // `tImpulsion`; the heat above the mains temperature is kept. Returns the flow
 // (kg/s) at `tEntrega`. No draw: q60 itself at 60. A delivery temperature not
 // above the mains water cannot carry that heat: the 60 degC flow is returned.
-float CaudalEntregaACS(float q60, float tRed, float tBaja, float tImpulsion, bool usarDeposito, float tDeposito,
-                       bool usarSolar, float tSolar, float& tEntrega);
+inline float CaudalEntregaACS(float q60, float tRed, float tBaja, float tImp, bool usarDep, float tDep, bool usarSol,
+                              float tSol, float& tEntrega) {
+  tEntrega = 60.0f;
+  if (!(q60 > 0.0f)) return q60;
+  float t;
+  if (usarDep)
+    t = tDep >= tBaja ? tDep : tBaja;
+  else if (usarSol && tSol >= tImp)
+    t = tSol;
+  else
+    t = tImp;
+  if (!(t > tRed)) return q60;
+  tEntrega = t;
+  return q60 * (60.0f - tRed) / (t - tRed);
+}
 
 // The draw of hour `hora` (1..8760) of an installation with lower tank
 // temperature `tBaja` and production temperature `tImpulsion`.
