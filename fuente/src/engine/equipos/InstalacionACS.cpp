@@ -470,7 +470,8 @@ void SimuladorACS::DepositoPrincipal(float g, float tRed, const float* TSprev, c
         const int bombaGen = (c_.seleccion == SeleccionACS::BCCaldera && tseLlamada <= i_.EControlTe) ? GEN2 : GEN1;
         if (serpentin) {
           e.gen.caudalSerpentin = enMarcha ? mc_ : 0.0f;
-          e.gen.X = mc_ == gen_.caudalGEN1 ? xSerpGen_ : FactorSerpentin(i_.AintermbD, mc_, kCp);
+          // A coil without flow exchanges nothing (factor 1).
+          e.gen.X = mc_ == gen_.caudalGEN1 ? xSerpGen_ : mc_ > 0.0f ? FactorSerpentin(i_.AintermbD, mc_, kCp) : 1.0f;
           e.gen.T = tc;
           if (mc_ != 0.0f) sumas_[bombaGen] += pot_[bombaGen];
         } else {
