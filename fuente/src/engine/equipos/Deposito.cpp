@@ -2,8 +2,12 @@
 
 #include <array>
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 #include <utility>
+#if defined(__SSE__)
+#include <xmmintrin.h>
+#endif
 
 namespace engine::equipos {
 
@@ -17,12 +21,12 @@ constexpr float kPi = 3.1416f;
 
 // What can carry heat into a step, as bits of the step's specialisation.
 enum Circuito : unsigned {
-  kRetorno = 1,
-  kSolarDirecto = 2,
+  kSolarDirecto = 1,
+  kSolarSerpentin = 2,
   kGenDirecto = 4,
-  kSolarSerpentin = 8,
-  kGenSerpentin = 16,
-  kApoyo = 32,
+  kGenSerpentin = 8,
+  kApoyo = 16,
+  kRetorno = 32,
   kCircuitos = 64
 };
 
@@ -97,7 +101,7 @@ template <int I, int... C>
   }
 }
 
-void Estratifica(float T[5]) {
+[[gnu::noinline]] void Estratifica(float T[5]) {
   Bloques b;
   Llega<0>(T, b);
 }
@@ -105,16 +109,17 @@ void Estratifica(float T[5]) {
 // Five layers as four in one vector and the bottom one apart: every
 // operation is the same per layer, four at a time.
 using V4 = float __attribute__((vector_size(16)));
+using I4 = int __attribute__((vector_size(16)));
 struct Capas {
   V4 v;
   float q;  // layer 5
 };
-inline Capas Carga(const float p[5]) {
-  Capas c;
-  std::memcpy(&c.v, p, sizeof c.v);
-  c.q = p[4];
-  return c;
+inline V4 CargaV4(const float* p) {
+  V4 v;
+  std::memcpy(&v, p, sizeof v);
+  return v;
 }
+inline Capas Carga(const float p[5]) { return {CargaV4(p), p[4]}; }
 inline void Guarda(const Capas& c, float p[5]) {
   std::memcpy(p, &c.v, sizeof c.v);
   p[4] = c.q;
@@ -125,21 +130,31 @@ inline Capas operator*(const Capas& x, const Capas& y) { return {x.v * y.v, x.q 
 inline Capas operator*(float k, const Capas& x) { return {k * x.v, k * x.q}; }
 inline Capas operator*(const Capas& x, float k) { return {x.v * k, x.q * k}; }
 
+inline V4 Todos(float x) { return V4{x, x, x, x}; }
+// `x` where the mask is set, +0 elsewhere: adding it leaves those lanes as they were.
+inline V4 Elige(I4 mascara, V4 x) { return reinterpret_cast<V4>(mascara & reinterpret_cast<I4>(x)); }
+inline unsigned Mascara(I4 m) {
+#if defined(__SSE__)
+  return static_cast<unsigned>(_mm_movemask_ps(reinterpret_cast<__m128>(m)));
+#else
+  return (m[0] & 1u) | (m[1] & 2u) | (m[2] & 4u) | (m[3] & 8u);
+#endif
+}
+// The layer numbers (1-4) of the vector's lanes.
+constexpr I4 kNumeros = {1, 2, 3, 4};
+
+// Each layer's upper and lower neighbour (0 above the top; layer 5 has none below).
+inline V4 Arriba(V4 v) { return __builtin_shuffle(v, V4{}, I4{4, 0, 1, 2}); }
+inline V4 Abajo(const Capas& t) {
+  const V4 x = __builtin_shuffle(t.v, Todos(t.q), I4{3, 3, 4, 4});  // T4 T4 T5 T5
+  return __builtin_shuffle(t.v, x, I4{1, 2, 4, 6});
+}
+
 // Temperature-dependent part of b (conduction, transport between layers, coils), a
 // linear form in the layers: n[i] = L[i] T[i-1] + R[i] T[i+1], and the coils' share of
 // layer 3 in layer 5 (R[4] T[2]). Worked out once per step, evaluated twice.
-struct Vecinos {
-  float L[5];  // L[0] = 0
-  float R[5];  // R[4]: of layer 3 in layer 5
-};
-
-inline Capas SumaVecinos(const Capas& L, const Capas& R, const Capas& T) {
-  using I4 = int __attribute__((vector_size(16)));
-  const V4 cero = {};
-  const V4 quinta = {T.q, T.q, T.q, T.q};
-  const V4 arriba = __builtin_shuffle(T.v, cero, I4{4, 0, 1, 2});
-  const V4 abajo = __builtin_shuffle(T.v, quinta, I4{1, 2, 3, 4});
-  return {L.v * arriba + R.v * abajo, L.q * T.v[3] + R.q * T.v[2]};
+inline Capas SumaVecinos(const Capas& L, const Capas& R, const Capas& T, V4 abajo) {
+  return {L.v * Arriba(T.v) + R.v * abajo, L.q * T.v[3] + R.q * T.v[2]};
 }
 
 inline float SalidaSerpentin(float X, float tEntrada, float t3, float t4, float t5) {
@@ -183,6 +198,28 @@ float FactorSerpentin(float area, float caudal, float cpFluido) {
 
 namespace {
 
+// The exponentials of a new set of coefficients; a layer whose coefficient stayed
+// keeps its own, which is the same number.
+[[gnu::noinline]] void Rellena(V4 av, float aq, float inversaMasaCp, MemoriaDeposito& mem) {
+  const Capas a{av, aq};
+  const unsigned cambia = Mascara(av != CargaV4(mem.a)) | (aq != mem.a[4] ? 16u : 0u);
+  const Capas x = Capas{-a.v, -a.q} * inversaMasaCp * kPasoDeposito;
+  float ex[5], xs[5];
+  std::memcpy(ex, mem.ex, sizeof ex);
+  Guarda(x, xs);
+  for (int i = 0; i < 5; ++i)
+    if (cambia & (1u << i)) ex[i] = std::exp(xs[i]);
+  const Capas e = Carga(ex);
+  const Capas uno = {Todos(1.0f), 1.0f};
+  const Capas inversaA = {uno.v / a.v, 1.0f / a.q};
+  const Capas media = {(e.v - uno.v) / x.v, (e.q - 1.0f) / x.q};
+  Guarda(a, mem.a);
+  Guarda(e, mem.ex);
+  Guarda((uno - e) * inversaA, mem.paso);
+  Guarda(media, mem.media);
+  Guarda((uno - media) * inversaA, mem.pasoMedia);
+}
+
 // The step for the circuits that carry something in it (`M`, bits of Circuito): a
 // circuit without flow or heat adds exactly nothing, so its terms are left out.
 template <unsigned M>
@@ -195,131 +232,114 @@ void Paso(const GeometriaDeposito& g, float cp, const EntradaDeposito& e, const 
   const CircuitoDeposito& gen = e.gen;
   const CircuitoDeposito& sol = e.solar;
   // a: what multiplies a layer's own temperature; c: b without the temperature terms.
-  float a[5], c[5];
-  for (int i = 0; i < 5; ++i) {
-    a[i] = g.aBase[i];
-    c[i] = g.uaCapa[i] * tl;
-  }
+  // Everything is added lane-wise in the order of the layers' sums, +0 where a term
+  // does not reach a layer.
+  Capas a = Carga(g.aBase);
+  Capas c = Carga(g.uaCapa) * tl;
+  // A flow into the layer `nodo` (1-5); a node out of range takes none.
   const auto entra = [&](int nodo, float caudal, float t) {
-    if (nodo >= 1 && nodo <= 5 && caudal != 0.0f) {
-      const float mc = caudal * cp;
-      a[nodo - 1] += mc;
-      c[nodo - 1] += mc * t;
+    const float mc = caudal * cp;
+    const float mct = mc * t;
+    const I4 aqui = kNumeros == nodo;
+    a.v += Elige(aqui, Todos(mc));
+    c.v += Elige(aqui, Todos(mct));
+    if (nodo == 5) {
+      a.q += mc;
+      c.q += mct;
     }
   };
   if constexpr (kRet) entra(e.nodoRetorno, e.caudalRetorno, e.TRetorno);
   if constexpr (kSolD) entra(sol.nodo, sol.caudalDirecto, sol.T);
   if constexpr (kGenD) entra(gen.nodo, gen.caudalDirecto, gen.T);
-  if constexpr (kApo)
-    if (e.nodoApoyo >= 1 && e.nodoApoyo <= 5) c[e.nodoApoyo - 1] += e.QApoyo;
-  const float mcConsumo = e.caudalConsumo * cp;
-  a[4] += mcConsumo;
-  c[4] += mcConsumo * e.TRed;
-
-  Vecinos v;
-  v.L[0] = 0.0f;
-  v.R[4] = 0.0f;
-  for (int i = 0; i < 4; ++i) {
-    v.R[i] = g.K;
-    v.L[i + 1] = g.K;
+  if constexpr (kApo) {
+    c.v += Elige(kNumeros == e.nodoApoyo, Todos(e.QApoyo));
+    if (e.nodoApoyo == 5) c.q += e.QApoyo;
   }
+  const float mcConsumo = e.caudalConsumo * cp;
+  a.q += mcConsumo;
+  c.q += mcConsumo * e.TRed;
+
+  Capas L = {V4{0.0f, g.K, g.K, g.K}, g.K};
+  Capas R = {Todos(g.K), 0.0f};
   // A coil through layers 3-5: w = (1 - X) m c in each; the fluid reaches layer 4 at
   // X t + (1 - X) T3 and layer 5 at X^2 t + X (1 - X) T3 + (1 - X) T4.
   const auto serpentin = [&](const CircuitoDeposito& k) {
-    if (k.caudalSerpentin == 0.0f) return;
     const float w = (1.0f - k.X) * k.caudalSerpentin * k.cp;
     if (w == 0.0f) return;
-    a[2] += w;
-    a[3] += w;
-    a[4] += w;
-    c[2] += w * k.T;
-    c[3] += w * k.X * k.T;
-    c[4] += w * k.X * k.X * k.T;
+    a.v += V4{0.0f, 0.0f, w, w};
+    a.q += w;
+    c.v += V4{0.0f, 0.0f, w * k.T, w * k.X * k.T};
+    c.q += w * k.X * k.X * k.T;
     const float w3 = w * (1.0f - k.X);
-    v.L[3] += w3;
-    v.L[4] += w3;
-    v.R[4] += w3 * k.X;
+    L.v += V4{0.0f, 0.0f, 0.0f, w3};
+    L.q += w3;
+    R.q += w3 * k.X;
   };
   if constexpr (kSolS) serpentin(sol);
   if constexpr (kGenS) serpentin(gen);
-  // Net upward flow across the boundary below layer j + 1: it carries the lower layer's
-  // water up, or (negative) the upper layer's down.
-  const auto frontera = [&](int j, float fc) {
-    if (fc > 0.0f) {
-      a[j] += fc;
-      v.R[j] += fc;
-    } else if (fc < 0.0f) {
-      a[j + 1] -= fc;
-      v.L[j + 1] -= fc;
-    }
-  };
+  // Net upward flow across the boundary below each of layers 1-4: it carries the
+  // lower layer's water up, or (negative) the upper layer's down.
+  V4 fc;
   if constexpr (!kRet && !kSolD && !kGenD) {
-    // The draw alone, the same across every boundary.
-    for (int j = 0; j < 4; ++j) frontera(j, mcConsumo);
+    fc = Todos(mcConsumo);  // the draw alone, the same across every boundary
   } else {
-    for (int j = 0; j < 4; ++j) {
-      const int capa = j + 1;
-      float f = e.caudalConsumo;
-      if constexpr (kRet)
-        if (capa < e.nodoRetorno) f += e.caudalRetorno;
-      if constexpr (kGenD)
-        if (capa >= gen.nodo) f -= gen.caudalDirecto;
-      if constexpr (kSolD)
-        if (capa >= sol.nodo) f -= sol.caudalDirecto;
-      frontera(j, f * cp);
-    }
+    V4 f = Todos(e.caudalConsumo);
+    if constexpr (kRet) f += Elige(kNumeros < e.nodoRetorno, Todos(e.caudalRetorno));
+    if constexpr (kGenD) f -= Elige(kNumeros >= gen.nodo, Todos(gen.caudalDirecto));
+    if constexpr (kSolD) f -= Elige(kNumeros >= sol.nodo, Todos(sol.caudalDirecto));
+    fc = f * cp;
   }
+  const V4 cero = {};
+  const V4 sube = Elige(fc > cero, fc);
+  const V4 baja = Elige(fc < cero, cero - fc);
+  const V4 bajaDebajo = Arriba(baja);  // into the layer below each boundary
+  a.v = a.v + bajaDebajo + sube;
+  a.q += baja[3];
+  R.v += sube;
+  L.v += bajaDebajo;
+  L.q += baja[3];
 
   // Predictor from the start temperatures, corrector with the predicted ones; each
   // layer follows dT/dt = A T + B with A = -a / (m cp) and B = b / (m cp), so
   // T(dt) = T0 e^(A dt) + (b / a)(1 - e^(A dt)) and its mean over the step uses
   // (e^(A dt) - 1) / (A dt). None of that depends on the temperatures: it is worked out
   // once per set of coefficients, and most minutes reuse the last one.
-  if (a[0] != mem.a[0] || a[1] != mem.a[1] || a[2] != mem.a[2] || a[3] != mem.a[3] || a[4] != mem.a[4]) {
-    for (int i = 0; i < 5; ++i) {
-      mem.a[i] = a[i];
-      const float x = -a[i] * g.inversaMasaCp * dt;
-      const float ex = std::exp(x);
-      const float inversaA = 1.0f / a[i];
-      const float media = (ex - 1.0f) / x;
-      mem.ex[i] = ex;
-      mem.paso[i] = (1.0f - ex) * inversaA;
-      mem.media[i] = media;
-      mem.pasoMedia[i] = (1.0f - media) * inversaA;
-    }
-  }
-  // Local copies throughout: nothing the step writes can alias what it reads.
-  const Capas L = Carga(v.L), R = Carga(v.R), cs = Carga(c);
+  if (Mascara(a.v != CargaV4(mem.a)) != 0 || a.q != mem.a[4]) Rellena(a.v, a.q, g.inversaMasaCp, mem);
   const Capas ex = Carga(mem.ex), paso = Carga(mem.paso);
   const Capas t0 = Carga(T0);
-  Capas n = SumaVecinos(L, R, t0);
-  const Capas cc = 2.0f * cs + n;  // b at the start plus the constant part of b at the end
-  const Capas Tp = t0 * ex + (cs + n) * paso;
-  n = SumaVecinos(L, R, Tp);
+  Capas n = SumaVecinos(L, R, t0, CargaV4(T0 + 1));
+  const Capas cc = 2.0f * c + n;  // b at the start plus the constant part of b at the end
+  const Capas Tp = t0 * ex + (c + n) * paso;
+  n = SumaVecinos(L, R, Tp, Abajo(Tp));
   const Capas b = (cc + n) * 0.5f;
-  float T[5], Tm[5];
-  Guarda(t0 * ex + b * paso, T);
-  Guarda(t0 * Carga(mem.media) + b * Carga(mem.pasoMedia), Tm);
-  Estratifica(T);
+  Capas fin = t0 * ex + b * paso;
+  const Capas Tm = t0 * Carga(mem.media) + b * Carga(mem.pasoMedia);
+  // Mixing changes nothing unless some layer is colder than the one below.
+  if (Mascara(fin.v < Abajo(fin)) != 0) {
+    float T[5];
+    Guarda(fin, T);
+    Estratifica(T);
+    fin = Carga(T);
+  }
 
   const float cpdt = cp * dt;
   float eGenDirecto = 0.0f, eSolarDirecto = 0.0f, eRetorno = 0.0f, eSerpGen = 0.0f, eSerpSolar = 0.0f;
-  if constexpr (kGenD) eGenDirecto = (gen.T - Tm[4]) * gen.caudalDirecto * cpdt;
-  if constexpr (kSolD) eSolarDirecto = (sol.T - Tm[4]) * sol.caudalDirecto * cpdt;
-  const float eConsumo = (e.TRed - Tm[0]) * e.caudalConsumo * cpdt;
-  if constexpr (kRet) eRetorno = (e.TRetorno - Tm[0]) * e.caudalRetorno * cpdt;
+  const float tm0 = Tm.v[0], tm1 = Tm.v[1], tm2 = Tm.v[2], tm3 = Tm.v[3], tm4 = Tm.q;
+  if constexpr (kGenD) eGenDirecto = (gen.T - tm4) * gen.caudalDirecto * cpdt;
+  if constexpr (kSolD) eSolarDirecto = (sol.T - tm4) * sol.caudalDirecto * cpdt;
+  const float eConsumo = (e.TRed - tm0) * e.caudalConsumo * cpdt;
+  if constexpr (kRet) eRetorno = (e.TRetorno - tm0) * e.caudalRetorno * cpdt;
   if constexpr (kGenS)
-    eSerpGen = (gen.T - SalidaSerpentin(gen.X, gen.T, Tm[2], Tm[3], Tm[4])) * gen.caudalSerpentin * gen.cp * dt;
+    eSerpGen = (gen.T - SalidaSerpentin(gen.X, gen.T, tm2, tm3, tm4)) * gen.caudalSerpentin * gen.cp * dt;
   if constexpr (kSolS)
-    eSerpSolar = (sol.T - SalidaSerpentin(sol.X, sol.T, Tm[2], Tm[3], Tm[4])) * sol.caudalSerpentin * sol.cp * dt;
+    eSerpSolar = (sol.T - SalidaSerpentin(sol.X, sol.T, tm2, tm3, tm4)) * sol.caudalSerpentin * sol.cp * dt;
   const float eLocal =
-      g.dtU * ((tl - Tm[0]) * (g.areaLateral + g.areaExtremo) + (tl - Tm[1] + tl - Tm[2] + tl - Tm[3]) * g.areaLateral +
-               (tl - Tm[4]) * (g.areaLateral + g.areaExtremo));
+      g.dtU * ((tl - tm0) * (g.areaLateral + g.areaExtremo) + (tl - tm1 + tl - tm2 + tl - tm3) * g.areaLateral +
+               (tl - tm4) * (g.areaLateral + g.areaExtremo));
   const float eApoyo = kApo ? e.QApoyo * dt : 0.0f;
 
   // The stored energy must change by the heats of the step: a small imbalance
   // of the integration is spread over the layers in proportion to their change.
-  Capas fin = Carga(T);
   const Capas cambio = fin - t0;
   const float dU = ((cambio.v[0] + cambio.v[1]) + cambio.v[2] + cambio.v[3] + cambio.q) * g.masaCp;
   if (dU != 0.0f) {
@@ -336,8 +356,7 @@ void Paso(const GeometriaDeposito& g, float cp, const EntradaDeposito& e, const 
     const float r = (dU - suma) / dU;
     if (r > -0.5f && r < 0.5f) fin = fin - cambio * r;
   }
-  Guarda(fin, T);
-  for (int i = 0; i < 5; ++i) s.T[i] = T[i];
+  Guarda(fin, s.T);
   s.EGenDirecto = eGenDirecto;
   s.ESolarDirecto = eSolarDirecto;
   s.EConsumo = eConsumo;
@@ -346,8 +365,8 @@ void Paso(const GeometriaDeposito& g, float cp, const EntradaDeposito& e, const 
   s.ESerpSolar = eSerpSolar;
   s.ELocal = eLocal;
   s.EApoyo = eApoyo;
-  s.TSalidaSerpGen = SalidaSerpentin(gen.X, gen.T, T[2], T[3], T[4]);
-  s.TSalidaSerpSolar = SalidaSerpentin(sol.X, sol.T, T[2], T[3], T[4]);
+  s.TSalidaSerpGen = SalidaSerpentin(gen.X, gen.T, fin.v[2], fin.v[3], fin.q);
+  s.TSalidaSerpSolar = SalidaSerpentin(sol.X, sol.T, fin.v[2], fin.v[3], fin.q);
 }
 
 using FuncionPaso = void (*)(const GeometriaDeposito&, float, const EntradaDeposito&, const float*, SalidaDeposito&,
@@ -367,10 +386,16 @@ void SimulaDepositoACS(const GeometriaDeposito& g, float cp, const EntradaDeposi
     SimulaDepositoACS(g, cp, e, T0, s, &propia);
     return;
   }
-  const unsigned m = (e.caudalRetorno != 0.0f ? kRetorno : 0u) | (e.solar.caudalDirecto != 0.0f ? kSolarDirecto : 0u) |
-                     (e.gen.caudalDirecto != 0.0f ? kGenDirecto : 0u) |
-                     (e.solar.caudalSerpentin != 0.0f ? kSolarSerpentin : 0u) |
-                     (e.gen.caudalSerpentin != 0.0f ? kGenSerpentin : 0u) | (e.QApoyo != 0.0f ? kApoyo : 0u);
+  // Both circuits' direct and coil flows side by side (lanes 0 and 2 of each), so
+  // one comparison gives their four bits.
+  static_assert(offsetof(CircuitoDeposito, caudalDirecto) == 0 && offsetof(CircuitoDeposito, caudalSerpentin) == 8);
+  V4 solar, gen;
+  std::memcpy(&solar, &e.solar, sizeof solar);
+  std::memcpy(&gen, &e.gen, sizeof gen);
+  const V4 caudales = __builtin_shuffle(solar, gen, I4{0, 2, 4, 6});
+  const V4 otros = {e.QApoyo, e.caudalRetorno, 0.0f, 0.0f};
+  const V4 cero = {};
+  const unsigned m = Mascara(caudales != cero) | Mascara(otros != cero) << 4;
   kPasos[m](g, cp, e, T0, s, *memoria);
 }
 
