@@ -30,6 +30,43 @@ enum Circuito : unsigned {
   kCircuitos = 64
 };
 
+// Five layers as four in one vector and the bottom one apart: every
+// operation is the same per layer, four at a time.
+using V4 = float __attribute__((vector_size(16)));
+using I4 = int __attribute__((vector_size(16)));
+struct Capas {
+  V4 v;
+  float q;  // layer 5
+};
+inline V4 CargaV4(const float* p) {
+  V4 v;
+  std::memcpy(&v, p, sizeof v);
+  return v;
+}
+inline Capas Carga(const float p[5]) { return {CargaV4(p), p[4]}; }
+inline void Guarda(const Capas& c, float p[5]) {
+  std::memcpy(p, &c.v, sizeof c.v);
+  p[4] = c.q;
+}
+inline Capas operator+(const Capas& x, const Capas& y) { return {x.v + y.v, x.q + y.q}; }
+inline Capas operator-(const Capas& x, const Capas& y) { return {x.v - y.v, x.q - y.q}; }
+inline Capas operator*(const Capas& x, const Capas& y) { return {x.v * y.v, x.q * y.q}; }
+inline Capas operator*(float k, const Capas& x) { return {k * x.v, k * x.q}; }
+inline Capas operator*(const Capas& x, float k) { return {x.v * k, x.q * k}; }
+
+inline V4 Todos(float x) { return V4{x, x, x, x}; }
+// `x` where the mask is set, +0 elsewhere: adding it leaves those lanes as they were.
+inline V4 Elige(I4 mascara, V4 x) { return reinterpret_cast<V4>(mascara & reinterpret_cast<I4>(x)); }
+inline unsigned Mascara(I4 m) {
+#if defined(__SSE__)
+  return static_cast<unsigned>(_mm_movemask_ps(reinterpret_cast<__m128>(m)));
+#else
+  return (m[0] & 1u) | (m[1] & 2u) | (m[2] & 4u) | (m[3] & 8u);
+#endif
+}
+// The layer numbers (1-4) of the vector's lanes.
+constexpr I4 kNumeros = {1, 2, 3, 4};
+
 // Layers back in order (top warmest) at the limit of mixing the colder of each
 // inverted adjacent pair with the layer below until none is left: every run of
 // inverted layers ends at its mean. Equal masses, so means are plain averages.
@@ -101,47 +138,12 @@ template <int I, int... C>
   }
 }
 
-[[gnu::noinline]] void Estratifica(float T[5]) {
+[[gnu::always_inline]] inline Capas Estratifica(const Capas& t) {
+  float T[5] = {t.v[0], t.v[1], t.v[2], t.v[3], t.q};
   Bloques b;
   Llega<0>(T, b);
+  return {V4{T[0], T[1], T[2], T[3]}, T[4]};
 }
-
-// Five layers as four in one vector and the bottom one apart: every
-// operation is the same per layer, four at a time.
-using V4 = float __attribute__((vector_size(16)));
-using I4 = int __attribute__((vector_size(16)));
-struct Capas {
-  V4 v;
-  float q;  // layer 5
-};
-inline V4 CargaV4(const float* p) {
-  V4 v;
-  std::memcpy(&v, p, sizeof v);
-  return v;
-}
-inline Capas Carga(const float p[5]) { return {CargaV4(p), p[4]}; }
-inline void Guarda(const Capas& c, float p[5]) {
-  std::memcpy(p, &c.v, sizeof c.v);
-  p[4] = c.q;
-}
-inline Capas operator+(const Capas& x, const Capas& y) { return {x.v + y.v, x.q + y.q}; }
-inline Capas operator-(const Capas& x, const Capas& y) { return {x.v - y.v, x.q - y.q}; }
-inline Capas operator*(const Capas& x, const Capas& y) { return {x.v * y.v, x.q * y.q}; }
-inline Capas operator*(float k, const Capas& x) { return {k * x.v, k * x.q}; }
-inline Capas operator*(const Capas& x, float k) { return {x.v * k, x.q * k}; }
-
-inline V4 Todos(float x) { return V4{x, x, x, x}; }
-// `x` where the mask is set, +0 elsewhere: adding it leaves those lanes as they were.
-inline V4 Elige(I4 mascara, V4 x) { return reinterpret_cast<V4>(mascara & reinterpret_cast<I4>(x)); }
-inline unsigned Mascara(I4 m) {
-#if defined(__SSE__)
-  return static_cast<unsigned>(_mm_movemask_ps(reinterpret_cast<__m128>(m)));
-#else
-  return (m[0] & 1u) | (m[1] & 2u) | (m[2] & 4u) | (m[3] & 8u);
-#endif
-}
-// The layer numbers (1-4) of the vector's lanes.
-constexpr I4 kNumeros = {1, 2, 3, 4};
 
 // Each layer's upper and lower neighbour (0 above the top; layer 5 has none below).
 inline V4 Arriba(V4 v) { return __builtin_shuffle(v, V4{}, I4{4, 0, 1, 2}); }
@@ -153,8 +155,11 @@ inline V4 Abajo(const Capas& t) {
 // Temperature-dependent part of b (conduction, transport between layers, coils), a
 // linear form in the layers: n[i] = L[i] T[i-1] + R[i] T[i+1], and the coils' share of
 // layer 3 in layer 5 (R[4] T[2]). Worked out once per step, evaluated twice.
-inline Capas SumaVecinos(const Capas& L, const Capas& R, const Capas& T, V4 abajo) {
-  return {L.v * Arriba(T.v) + R.v * abajo, L.q * T.v[3] + R.q * T.v[2]};
+// Without a coil R[4] is 0: layer 5 sees only the layer above it.
+template <bool kSerpentin>
+inline Capas SumaVecinos(const Capas& L, const Capas& R, V4 t, V4 abajo, float t3, float t4) {
+  const float q = kSerpentin ? L.q * t4 + R.q * t3 : L.q * t4;
+  return {L.v * Arriba(t) + R.v * abajo, q};
 }
 
 inline float SalidaSerpentin(float X, float tEntrada, float t3, float t4, float t5) {
@@ -307,20 +312,16 @@ void Paso(const GeometriaDeposito& g, float cp, const EntradaDeposito& e, const 
   if (Mascara(a.v != CargaV4(mem.a)) != 0 || a.q != mem.a[4]) Rellena(a.v, a.q, g.inversaMasaCp, mem);
   const Capas ex = Carga(mem.ex), paso = Carga(mem.paso);
   const Capas t0 = Carga(T0);
-  Capas n = SumaVecinos(L, R, t0, CargaV4(T0 + 1));
+  constexpr bool kSerp = kSolS || kGenS;
+  Capas n = SumaVecinos<kSerp>(L, R, t0.v, CargaV4(T0 + 1), T0[2], T0[3]);
   const Capas cc = 2.0f * c + n;  // b at the start plus the constant part of b at the end
   const Capas Tp = t0 * ex + (c + n) * paso;
-  n = SumaVecinos(L, R, Tp, Abajo(Tp));
+  n = SumaVecinos<kSerp>(L, R, Tp.v, Abajo(Tp), Tp.v[2], Tp.v[3]);
   const Capas b = (cc + n) * 0.5f;
   Capas fin = t0 * ex + b * paso;
   const Capas Tm = t0 * Carga(mem.media) + b * Carga(mem.pasoMedia);
   // Mixing changes nothing unless some layer is colder than the one below.
-  if (Mascara(fin.v < Abajo(fin)) != 0) {
-    float T[5];
-    Guarda(fin, T);
-    Estratifica(T);
-    fin = Carga(T);
-  }
+  if (Mascara(fin.v < Abajo(fin)) != 0) fin = Estratifica(fin);
 
   const float cpdt = cp * dt;
   float eGenDirecto = 0.0f, eSolarDirecto = 0.0f, eRetorno = 0.0f, eSerpGen = 0.0f, eSerpSolar = 0.0f;
