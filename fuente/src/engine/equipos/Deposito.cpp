@@ -1,8 +1,10 @@
 #include "engine/equipos/Deposito.h"
 
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <utility>
 #if defined(__SSE__)
@@ -203,18 +205,42 @@ float FactorSerpentin(float area, float caudal, float cpFluido) {
 
 namespace {
 
-// The exponentials of a new set of coefficients; a layer whose coefficient stayed
-// keeps its own, which is the same number.
-[[gnu::noinline]] void Rellena(V4 av, float aq, float inversaMasaCp, MemoriaDeposito& mem) {
+// 2^(i/32) less i << 47 in its bits: adding k << 47 for any integer k gives 2^(k/32).
+constexpr std::uint64_t kDosElevado[32] = {
+    0x3ff0000000000000, 0x3fefd9b0d3158574, 0x3fefb5586cf9890f, 0x3fef9301d0125b51, 0x3fef72b83c7d517b,
+    0x3fef54873168b9aa, 0x3fef387a6e756238, 0x3fef1e9df51fdee1, 0x3fef06fe0a31b715, 0x3feef1a7373aa9cb,
+    0x3feedea64c123422, 0x3feece086061892d, 0x3feebfdad5362a27, 0x3feeb42b569d4f82, 0x3feeab07dd485429,
+    0x3feea47eb03a5585, 0x3feea09e667f3bcd, 0x3fee9f75e8ec5f74, 0x3feea11473eb0187, 0x3feea589994cce13,
+    0x3feeace5422aa0db, 0x3feeb737b0cdc5e5, 0x3feec49182a3f090, 0x3feed503b23e255d, 0x3feee89f995ad3ad,
+    0x3feeff76f2fb5e47, 0x3fef199bdd85529c, 0x3fef3720dcef9069, 0x3fef5818dcfba487, 0x3fef7c97337b9b5f,
+    0x3fefa4afa2a490da, 0x3fefd0765b6e4540};
+
+// e^x in double, x / ln2 = (k + r) / 32 with |r| <= 1/2: 2^(k/32) from the table times
+// a cubic in r, rounded once to float. The same number as the C library's expf (every
+// float of [-30, 0] checked) without its call, which would spill the whole step.
+inline float ExpF(float x) {
+  constexpr double kInvLn2N = 0x1.71547652b82fep+0 * 32, kRedondeo = 0x1.8p+52;
+  constexpr double c0 = 0x1.c6af84b912394p-5 / (32.0 * 32.0 * 32.0), c1 = 0x1.ebfce50fac4f3p-3 / (32.0 * 32.0),
+                   c2 = 0x1.62e42ff0c52d6p-1 / 32.0;
+  // Beyond these the result is 0 or inf anyway (and the exponent would wrap).
+  x = x > -150.0f ? x : -150.0f;
+  x = x < 100.0f ? x : 100.0f;
+  const double z = kInvLn2N * x;
+  double kd = z + kRedondeo;  // k in the low bits
+  const std::uint64_t k = std::bit_cast<std::uint64_t>(kd);
+  kd -= kRedondeo;
+  const double r = z - kd;
+  const double s = std::bit_cast<double>(kDosElevado[k % 32] + (k << 47));
+  const double p = c0 * r + c1, r2 = r * r;
+  const double y = p * r2 + (c2 * r + 1.0);
+  return static_cast<float>(y * s);
+}
+
+// The exponentials and their companions of a new set of coefficients.
+[[gnu::always_inline]] inline void Rellena(V4 av, float aq, float inversaMasaCp, MemoriaDeposito& mem) {
   const Capas a{av, aq};
-  const unsigned cambia = Mascara(av != CargaV4(mem.a)) | (aq != mem.a[4] ? 16u : 0u);
   const Capas x = Capas{-a.v, -a.q} * inversaMasaCp * kPasoDeposito;
-  float ex[5], xs[5];
-  std::memcpy(ex, mem.ex, sizeof ex);
-  Guarda(x, xs);
-  for (int i = 0; i < 5; ++i)
-    if (cambia & (1u << i)) ex[i] = std::exp(xs[i]);
-  const Capas e = Carga(ex);
+  const Capas e = {V4{ExpF(x.v[0]), ExpF(x.v[1]), ExpF(x.v[2]), ExpF(x.v[3])}, ExpF(x.q)};
   const Capas uno = {Todos(1.0f), 1.0f};
   const Capas inversaA = {uno.v / a.v, 1.0f / a.q};
   const Capas media = {(e.v - uno.v) / x.v, (e.q - 1.0f) / x.q};
