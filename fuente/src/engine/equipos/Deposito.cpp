@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <cstring>
 #include <utility>
-#if defined(__SSE__)
-#include <xmmintrin.h>
+#if defined(__SSE2__)
+#include <emmintrin.h>
 #endif
 
 namespace engine::equipos {
@@ -60,7 +60,7 @@ inline V4 Todos(float x) { return V4{x, x, x, x}; }
 // `x` where the mask is set, +0 elsewhere: adding it leaves those lanes as they were.
 inline V4 Elige(I4 mascara, V4 x) { return reinterpret_cast<V4>(mascara & reinterpret_cast<I4>(x)); }
 inline unsigned Mascara(I4 m) {
-#if defined(__SSE__)
+#if defined(__SSE2__)
   return static_cast<unsigned>(_mm_movemask_ps(reinterpret_cast<__m128>(m)));
 #else
   return (m[0] & 1u) | (m[1] & 2u) | (m[2] & 4u) | (m[3] & 8u);
@@ -236,11 +236,40 @@ inline float ExpF(float x) {
   return static_cast<float>(y * s);
 }
 
+// ExpF of four lanes, two at a time in double: the same operations, the same numbers.
+inline V4 ExpF4(V4 x) {
+#if defined(__SSE2__)
+  __m128 xs = reinterpret_cast<__m128>(x);
+  xs = _mm_min_ps(_mm_max_ps(xs, _mm_set1_ps(-150.0f)), _mm_set1_ps(100.0f));
+  const auto dos = [](__m128d xd) {
+    const __m128d redondeo = _mm_set1_pd(0x1.8p+52);
+    const __m128d z = _mm_mul_pd(_mm_set1_pd(0x1.71547652b82fep+0 * 32), xd);
+    __m128d kd = _mm_add_pd(z, redondeo);
+    const __m128i k = _mm_castpd_si128(kd);
+    kd = _mm_sub_pd(kd, redondeo);
+    const __m128d r = _mm_sub_pd(z, kd);
+    const auto k0 = static_cast<std::uint64_t>(_mm_cvtsi128_si64(k));
+    const auto k1 = static_cast<std::uint64_t>(_mm_cvtsi128_si64(_mm_unpackhi_epi64(k, k)));
+    const __m128i t =
+        _mm_set_epi64x(static_cast<long long>(kDosElevado[k1 % 32]), static_cast<long long>(kDosElevado[k0 % 32]));
+    const __m128d s = _mm_castsi128_pd(_mm_add_epi64(t, _mm_slli_epi64(k, 47)));
+    const __m128d p = _mm_add_pd(_mm_mul_pd(_mm_set1_pd(0x1.c6af84b912394p-5 / (32.0 * 32.0 * 32.0)), r),
+                                 _mm_set1_pd(0x1.ebfce50fac4f3p-3 / (32.0 * 32.0)));
+    const __m128d r2 = _mm_mul_pd(r, r);
+    const __m128d uno = _mm_add_pd(_mm_mul_pd(_mm_set1_pd(0x1.62e42ff0c52d6p-1 / 32.0), r), _mm_set1_pd(1.0));
+    return _mm_cvtpd_ps(_mm_mul_pd(_mm_add_pd(_mm_mul_pd(p, r2), uno), s));
+  };
+  return reinterpret_cast<V4>(_mm_movelh_ps(dos(_mm_cvtps_pd(xs)), dos(_mm_cvtps_pd(_mm_movehl_ps(xs, xs)))));
+#else
+  return V4{ExpF(x[0]), ExpF(x[1]), ExpF(x[2]), ExpF(x[3])};
+#endif
+}
+
 // The exponentials and their companions of a new set of coefficients.
 [[gnu::always_inline]] inline void Rellena(V4 av, float aq, float inversaMasaCp, MemoriaDeposito& mem) {
   const Capas a{av, aq};
   const Capas x = Capas{-a.v, -a.q} * inversaMasaCp * kPasoDeposito;
-  const Capas e = {V4{ExpF(x.v[0]), ExpF(x.v[1]), ExpF(x.v[2]), ExpF(x.v[3])}, ExpF(x.q)};
+  const Capas e = {ExpF4(x.v), ExpF(x.q)};
   const Capas uno = {Todos(1.0f), 1.0f};
   const Capas inversaA = {uno.v / a.v, 1.0f / a.q};
   const Capas media = {(e.v - uno.v) / x.v, (e.q - 1.0f) / x.q};
