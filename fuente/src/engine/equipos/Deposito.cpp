@@ -46,6 +46,13 @@ inline V4 CargaV4(const float* p) {
   return v;
 }
 inline Capas Carga(const float p[5]) { return {CargaV4(p), p[4]}; }
+// The arrays of MemoriaDeposito, on 16 bytes.
+inline V4 CargaAlineada(const float* p) { return CargaV4(static_cast<const float*>(__builtin_assume_aligned(p, 16))); }
+inline Capas CargaMemoria(const float p[5]) { return {CargaAlineada(p), p[4]}; }
+inline void GuardaMemoria(const Capas& c, float p[5]) {
+  std::memcpy(__builtin_assume_aligned(p, 16), &c.v, sizeof c.v);
+  p[4] = c.q;
+}
 inline void Guarda(const Capas& c, float p[5]) {
   std::memcpy(p, &c.v, sizeof c.v);
   p[4] = c.q;
@@ -273,11 +280,11 @@ inline V4 ExpF4(V4 x) {
   const Capas uno = {Todos(1.0f), 1.0f};
   const Capas inversaA = {uno.v / a.v, 1.0f / a.q};
   const Capas media = {(e.v - uno.v) / x.v, (e.q - 1.0f) / x.q};
-  Guarda(a, mem.a);
-  Guarda(e, mem.ex);
-  Guarda((uno - e) * inversaA, mem.paso);
-  Guarda(media, mem.media);
-  Guarda((uno - media) * inversaA, mem.pasoMedia);
+  GuardaMemoria(a, mem.a);
+  GuardaMemoria(e, mem.ex);
+  GuardaMemoria((uno - e) * inversaA, mem.paso);
+  GuardaMemoria(media, mem.media);
+  GuardaMemoria((uno - media) * inversaA, mem.pasoMedia);
 }
 
 // The step for the circuits that carry something in it (`M`, bits of Circuito): a
@@ -364,8 +371,8 @@ void Paso(const GeometriaDeposito& g, float cp, const EntradaDeposito& e, const 
   // T(dt) = T0 e^(A dt) + (b / a)(1 - e^(A dt)) and its mean over the step uses
   // (e^(A dt) - 1) / (A dt). None of that depends on the temperatures: it is worked out
   // once per set of coefficients, and most minutes reuse the last one.
-  if (Mascara(a.v != CargaV4(mem.a)) != 0 || a.q != mem.a[4]) Rellena(a.v, a.q, g.inversaMasaCp, mem);
-  const Capas ex = Carga(mem.ex), paso = Carga(mem.paso);
+  if (Mascara(a.v != CargaAlineada(mem.a)) != 0 || a.q != mem.a[4]) Rellena(a.v, a.q, g.inversaMasaCp, mem);
+  const Capas ex = CargaMemoria(mem.ex), paso = CargaMemoria(mem.paso);
   const Capas t0 = Carga(T0);
   constexpr bool kSerp = kSolS || kGenS;
   Capas n = SumaVecinos<kSerp>(L, R, t0.v, CargaV4(T0 + 1), T0[2], T0[3]);
@@ -374,7 +381,7 @@ void Paso(const GeometriaDeposito& g, float cp, const EntradaDeposito& e, const 
   n = SumaVecinos<kSerp>(L, R, Tp.v, Abajo(Tp), Tp.v[2], Tp.v[3]);
   const Capas b = (cc + n) * 0.5f;
   Capas fin = t0 * ex + b * paso;
-  const Capas Tm = t0 * Carga(mem.media) + b * Carga(mem.pasoMedia);
+  const Capas Tm = t0 * CargaMemoria(mem.media) + b * CargaMemoria(mem.pasoMedia);
   // Mixing changes nothing unless some layer is colder than the one below.
   if (Mascara(fin.v < Abajo(fin)) != 0) fin = Estratifica(fin);
 
@@ -435,13 +442,18 @@ constexpr auto kPasos = TablaPasos(std::make_integer_sequence<unsigned, kCircuit
 
 }  // namespace
 
+namespace {
+// A step with nothing to reuse, apart: its memory would cost every step a stack frame.
+[[gnu::noinline]] void PasoSinMemoria(const GeometriaDeposito& g, float cp, const EntradaDeposito& e, const float T0[5],
+                                      SalidaDeposito& s) {
+  MemoriaDeposito propia;
+  SimulaDepositoACS(g, cp, e, T0, s, &propia);
+}
+}  // namespace
+
 void SimulaDepositoACS(const GeometriaDeposito& g, float cp, const EntradaDeposito& e, const float T0[5],
                        SalidaDeposito& s, MemoriaDeposito* memoria) {
-  if (!memoria) {
-    MemoriaDeposito propia;
-    SimulaDepositoACS(g, cp, e, T0, s, &propia);
-    return;
-  }
+  if (!memoria) return PasoSinMemoria(g, cp, e, T0, s);
   // Both circuits' direct and coil flows side by side (lanes 0 and 2 of each), so
   // one comparison gives their four bits.
   static_assert(offsetof(CircuitoDeposito, caudalDirecto) == 0 && offsetof(CircuitoDeposito, caudalSerpentin) == 8);

@@ -83,13 +83,14 @@ struct SalidaDeposito {
 
 // What a step derives from the layers' coefficients alone (exponentials and
 // their companions). A tank keeps one across its steps: while its flows stay
-// the same (most minutes without a draw) the next step reuses it.
+// the same (most minutes without a draw) the next step reuses it. Each array
+// starts on 16 bytes: the step reads its first four layers straight from memory.
 struct MemoriaDeposito {
-  float a[5] = {-1, -1, -1, -1, -1};
-  float ex[5] = {};         // e^(A dt)
-  float paso[5] = {};       // (1 - ex) / a
-  float media[5] = {};      // (ex - 1) / (A dt)
-  float pasoMedia[5] = {};  // (1 - media) / a
+  alignas(16) float a[5] = {-1, -1, -1, -1, -1};
+  alignas(16) float ex[5] = {};         // e^(A dt)
+  alignas(16) float paso[5] = {};       // (1 - ex) / a
+  alignas(16) float media[5] = {};      // (ex - 1) / (A dt)
+  alignas(16) float pasoMedia[5] = {};  // (1 - media) / a
 };
 
 // Advances the tank from the layers `T0` by one step of 60 s.
