@@ -19,7 +19,7 @@ constexpr int kFraccion[3][5] = {
 
 float PotenciaUtilCaptadores(float a, float n, float eta0, float a1, float a2, float q, float tin, float g, float ta,
                              float dtMin, float cp) {
-  return PotenciaUtil(PreparaCampoCaptadores(a, n, eta0, a1, a2, q, dtMin, cp), tin, g, ta);
+  return PotenciaUtil(PreparaHora(PreparaCampoCaptadores(a, n, eta0, a1, a2, q, dtMin, cp), g, ta), tin);
 }
 
 float ContribucionSolarMinimaZona(std::string_view zona, float demanda) {

@@ -65,11 +65,6 @@ inline float PotenciaUtil(const CampoHora& h, float tin) {
   return tout > tin + h.saltoMinimo ? p : 0.0f;
 }
 
-// PotenciaUtilCaptadores of a prepared field.
-inline float PotenciaUtil(const CampoCaptadores& c, float tin, float g, float ta) {
-  return PotenciaUtil(PreparaHora(c, g, ta), tin);
-}
-
 // Useful power (W) of N collectors of area A (m2) with efficiency curve eta0, a1, a2,
 // specific flow q (kg per m2 of collector per hour), inlet Tin, irradiance G (W/m2),
 // ambient Ta, minimum rise dTmin and fluid specific heat cp (J/kgK).

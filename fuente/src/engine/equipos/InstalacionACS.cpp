@@ -119,7 +119,7 @@ class SimuladorACS {
   MemoriaDeposito memDep_, memDepSol_;
   GeneradorACS gen_;
   float fv_ = 1, divisor_ = 1;  // FactorViviendas, DivisorBloque
-  bool uso2_ = false, central_ = false, conRetorno_ = false;
+  bool uso2_ = false, central_ = false;
   float nvBloque_ = 0;
   float tLocalMes_[13] = {};
   float pot_[NumBombas] = {};  // W
@@ -166,9 +166,8 @@ void SimuladorACS::Prepara() {
   r_.configuracion = c_;
   uso2_ = en_.usoEdificio == 2;
   central_ = i_.TipoInstalacionesG == "Centralizada/Bloque";
-  conRetorno_ = i_.Retorno == "Con retorno";
   // Hours of use 0: the loop runs every hour; 1: only while water is drawn.
-  retorno_ = conRetorno_ && (i_.NHretorno == 0 || i_.NHretorno == 1);
+  retorno_ = i_.Retorno == "Con retorno" && (i_.NHretorno == 0 || i_.NHretorno == 1);
   retornoSiempre_ = i_.NHretorno == 0;
   nvBloque_ = en_.NVBloqueF;
   const FactoresViviendas f = FactoresViviendasACS(en_);
@@ -258,11 +257,11 @@ void SimuladorACS::Captadores(int k, float tse, const float* TSprev, const float
   else
     tx = k == 1 ? TSprev[4] : salidaSerpSolarTanque_;
   const float inv = inversaMcpCol_;
-  // Loss of the supply pipe from tx, the field from the pipe's outlet, loss of the
-  // return pipe: the loop delivers tArr_ and a net power pn_.
+  // Loss of the supply pipe (at the temperature tPerdida), the field from the pipe's
+  // outlet, loss of the return pipe: the loop delivers tArr_ and a net power pn_.
   float ls, pg, lr;
-  const auto circuito = [&](float t) {
-    ls = kp_ * (t - tse);
+  const auto circuito = [&](float t, float tPerdida) {
+    ls = kp_ * (tPerdida - tse);
     const float tin = t - ls * inv;
     pg = TFunBas::PotenciaUtil(campoHora_, tin);
     const float tout = tin + pg * inv;
@@ -270,7 +269,7 @@ void SimuladorACS::Captadores(int k, float tse, const float* TSprev, const float
     tArr_ = tout - lr * inv;
     pn_ = pg - ls - lr;
   };
-  circuito(tx);
+  circuito(tx, tx);
   if (pn_ > 0.0f) sumas_[CAP] += pot_[CAP];
   if (EsIntercambiadorSolar(f)) {
     mS_ = mDepSol_;
@@ -281,15 +280,8 @@ void SimuladorACS::Captadores(int k, float tse, const float* TSprev, const float
     // pipe's loss lags one pass behind the exchanger's outlet.
     Temperaturas(intSolar_, tArr_, tpo, tt, tSo_);
     for (int pasada = 1; pasada <= 11; ++pasada) {
-      const float perdidaAnterior = kp_ * (tprev - tse);
+      circuito(tpo, tprev);
       tprev = tpo;
-      const float tin = tpo - perdidaAnterior * inv;
-      ls = perdidaAnterior;
-      pg = TFunBas::PotenciaUtil(campoHora_, tin);
-      const float tout = tin + pg * inv;
-      lr = kp_ * (tout - tse);
-      tArr_ = tout - lr * inv;
-      pn_ = pg - ls - lr;
       Temperaturas(intSolar_, tArr_, tpo, tt, tSo_);
       if (pg == 0.0f) {
         pn_ = 0.0f;
