@@ -405,7 +405,7 @@ void TForm1::FormCreate() {
   Construccion c = base.GetConstruccion();
   AplicaConstruccionInicio(c);
   base.SetConstruccion(c);
-  TFunBas::PuentesTermicosDefecto(base);
+  lector::CompletaEdificio(base);
   CreaCalculo(base);
   PonTitulo("Nuevo.xml");
   MuestraDatos();

@@ -296,7 +296,7 @@ void TForm1::NuevoProyecto() {
   auto& gestor = *estado_.GestorEdificios;
   gestor.NuevoConservandoLocalizacion();
   Edificio& base = *gestor.m_activo;
-  TFunBas::PuentesTermicosDefecto(base);
+  lector::CompletaEdificio(base);
   ReiniciaEstudioMejoras();
   CreaCalculo(base);
   PonTitulo("Nuevo.xml");
@@ -344,8 +344,8 @@ void TForm1::AbrirProyecto() {
     const QSignalBlocker b(RGEdificioItems);
     RGEdificioItems->button(gestor.EsViejoActivo() ? 0 : 1)->setChecked(true);
   }
+  // The opening itself completed the buildings read (lector::CompletaEdificio).
   estado_.EsquemaColor = (gestor.m_nuevo && gestor.EsViejoActivo()) ? "Gris" : "Colores";
-  if (Edificio* e = estado_.EdificioActivo()) TFunBas::PuentesTermicosDefecto(*e);
 }
 
 lector::ServiciosApertura TForm1::ServiciosApertura() {

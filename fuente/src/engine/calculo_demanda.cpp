@@ -358,7 +358,10 @@ bool CalculaEdificio(ContextoCalculo& ctx, const calculo& c, const std::filesyst
     const float p = TFunBas::PotenciaVentilacion(d.ventiladores, se.nrr[i], se.tse[i], false);
     bc.Mes(M::ElecVentilacion)[m] += 0.001f * p;
     z0.CV[i] = p;
-    bc.Mes(M::ProduccionFV)[m] += contabilidad::ProduccionFotovoltaicaHora(fv, climaFV, h);
+    // The hour's production stays in zone 0 for the hourly viewer.
+    const float fotovoltaica = contabilidad::ProduccionFotovoltaicaHora(fv, climaFV, h);
+    if (i < z0.ASF.size()) z0.ASF[i] = fotovoltaica;
+    bc.Mes(M::ProduccionFV)[m] += fotovoltaica;
     const auto& ri = z0.ResultadosInstalaciones;
     bc.Mes(M::ElecBombasACS)[m] += 0.001f * ri[ResultadoInstalacionHora::ConsumoBombasACS][i];
     bc.Mes(M::ElecBombasCalefaccion)[m] += 0.001f * ri[ResultadoInstalacionHora::ConsumoBombasCalefaccion][i];

@@ -7,6 +7,7 @@
 #include "dominio/TablasLocalidades.h"
 #include "dominio/ZonaClimatica.h"
 #include "engine/calculo.h"
+#include "funbas/FunBasEdificio.h"
 #include "model/EstadoPrograma.h"
 #include "platform/Dialog.h"
 #include "platform/Numbers.h"
@@ -267,6 +268,8 @@ void EscribeDefectosPrevios(Edificio& e, bool ficheroXml) {
   e.SetDatosGenerales(dg);
 }
 
+void CompletaEdificio(Edificio& e) { TFunBas::PuentesTermicosDefecto(e); }
+
 LecturaProyecto LeeProyectoXML(EstadoPrograma& estado, const platform::XmlNode& raiz, const ServiciosApertura& s,
                                Avisos& avisos, ImagenesLeidas* imagenes) {
   Edificio& e = *estado.EdificioActivo();
@@ -329,7 +332,12 @@ ResultadoApertura AbreProyecto(EstadoPrograma& estado, const std::filesystem::pa
     Rechaza("El fichero '" + fichero.string() + "' no es un proyecto: se esperaba un fichero .xml o .txt.");
   // The dialogs start in the folder chosen last, even when nothing could be read.
   estado.CarpetaProyectos = fichero.parent_path();
-  if (res.abierto) estado.FicheroProyecto = fichero;
+  if (res.abierto) {
+    estado.FicheroProyecto = fichero;
+    GestorEdifActivo& gestor = *estado.GestorEdificios;
+    for (Edificio* e : {gestor.m_viejo.get(), gestor.m_nuevo.get()})
+      if (e != nullptr) CompletaEdificio(*e);
+  }
   return res;
 }
 

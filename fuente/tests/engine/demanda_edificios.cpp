@@ -4,6 +4,7 @@
 #include "dominio/CondicionesUso.h"
 #include "engine/equipos/CurvasDefecto.h"
 #include "model/EstadoPrograma.h"
+#include "project/LectorProyecto.h"
 
 namespace edificios {
 
@@ -40,6 +41,8 @@ Edificio& Nuevo(EstadoPrograma& estado, const Lugar& l, int uso, const char* tit
   Construccion c = e.GetConstruccion();
   c.Longitud_puentes_termicos_modo = "Estimados";
   e.SetConstruccion(c);
+  // The thermal bridges' transmittances for the zone, as the program sets them.
+  lector::CompletaEdificio(e);
   return e;
 }
 
@@ -111,6 +114,8 @@ void CasaD3(EstadoPrograma& estado) {
   i.TipoGenerador1 = "Condensacion";
   engine::equipos::AsignaCurvasDefecto(i);
   i.Distribucion = "Interacumulador";
+  i.Alimentacion = "Alimentación agua red";
+  i.AintermbD = 1.0f;
   i.Volumen = 150;
   i.UA_deposito = 1.4f;
   i.TaltaD = 60;
@@ -136,6 +141,17 @@ void BloqueB4(EstadoPrograma& estado) {
   d.Volumen_Dep_ST = 1000;
   d.LD_Dep_ST = 2.0f;
   d.UA_Dep_ST = 3.0f;
+  // The collector loop: 50 l/h per m2 of collector, a coil in the solar tank, the
+  // system window's pipe and pump defaults.
+  d.Caudal_Col_ST = 800;
+  d.PerdP_Col_ST = 4;
+  d.Caudal_Dep_ST = 800;
+  d.PerdP_Dep_ST = 2;
+  d.Area_Serp_ST = 3.0f;
+  d.Efi_Inter_ST = 70;
+  d.Long_Tub_ST = 60;
+  d.PerdCalor_Tub_ST = 0.2f;
+  d.Control_Tmin_ST = 2;
   d.Existe_fotovoltaica = "Si";
   d.Uso_fotovoltaico = "ACS+Calefaccion";
   d.PotPico_FV = 6;
@@ -168,7 +184,10 @@ void BloqueB4(EstadoPrograma& estado) {
                                "Centralizada/Bloque");
   bc.QcalorBC1 = 40;
   bc.WeCalor1 = 14;
-  bc.Distribucion = "Interacumu+lado_solar";
+  // The solar tank feeds the main tank directly; the heat pump heats it through a coil.
+  bc.Distribucion = "Interacumulador";
+  bc.Alimentacion = "Directo solar interacumulador";
+  bc.AintermbD = 3.0f;
   bc.Volumen = 1000;
   bc.UA_deposito = 3.5f;
   bc.TaltaD = 60;
@@ -216,6 +235,8 @@ void OficinaC2(EstadoPrograma& estado) {
   vrv.QFrioSen1 = 30;
   vrv.WeFrio1 = 12;
   Instalaciones& termo = Servicio(e, "Termo", "ACS", 400, 0, 0, "1 Termo electrico");
+  termo.Alimentacion4 = "Alimentación agua red";
+  termo.QApoyoEquipo = 2;
   termo.Volumen = 100;
   termo.UA_deposito = 1.2f;
   termo.TaltaD = 60;

@@ -8,11 +8,7 @@
 #include <map>
 #include <sstream>
 
-#include "../engine/demanda_programa.h"
-#include "Rutas.h"
-#include "engine/calculo.h"
-#include "model/EstadoPrograma.h"
-#include "project/LectorProyecto.h"
+#include "EdificioAbierto.h"
 
 namespace {
 
@@ -20,22 +16,7 @@ namespace M = MensualBC;
 
 const char* const kEdificios[] = {"casa_D3", "bloque_B4", "oficina_C2"};
 
-struct Abierto {
-  pruebas_demanda::ProgramaCompleto programa;
-  EstadoPrograma estado;
-  Registrador mapa;
-  explicit Abierto(const std::string& nombre) {
-    estado.CarpetaPrograma = programa.path();
-    EXPECT_TRUE(lector::AbreProyecto(estado, pruebas::fixtures() / "edificios" / (nombre + ".xml")).abierto) << nombre;
-  }
-  Edificio& edificio() { return *estado.EdificioActivo(); }
-  calculo& calc() { return *edificio().GetCalculo(); }
-  const BaseCalculo& base() { return calc().m_BaseCalculo; }
-  bool Calcula() {
-    calc().Calcula(mapa, "Todo");
-    return !calc().UltimoResultado().abortado;
-  }
-};
+using pruebas_instalaciones::Abierto;
 
 // clang-format off
 struct Fila {

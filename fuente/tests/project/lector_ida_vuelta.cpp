@@ -216,6 +216,10 @@ void IdaYVuelta(void (*ejemplo)(EstadoPrograma&), bool dosEdificios) {
   platform::RecordingDialog rec;
   EstadoPrograma original;
   ejemplo(original);
+  // The opening gives every building its zone's thermal-bridge figures: the example
+  // holds them already, so what is read back is what was written.
+  for (Edificio* e : {original.GestorEdificios->m_viejo.get(), original.GestorEdificios->m_nuevo.get()})
+    if (e != nullptr) lector::CompletaEdificio(*e);
   pruebas::TempDir d1;
   const Guardado primero = Guarda(original, d1);
 

@@ -33,7 +33,7 @@ TEST(Certificacion, ViviendaSinReferencia) {
   const auto r = resultados::Certifica(a.estado, [&](float f) { avance.push_back(f); });
   ASSERT_FALSE(r.abortado);
   EXPECT_FALSE(r.conReferencia);
-  EXPECT_EQ(a.base().LetraEPTotal, "C");
+  EXPECT_EQ(a.base().LetraEPTotal, "D");
   EXPECT_EQ(a.base().LetraEmiTotal, "C");
   EXPECT_EQ(a.estado.EdificioActivo()->GetDatosGenerales().Equipos_Defecto, "SI");
   ASSERT_FALSE(avance.empty());

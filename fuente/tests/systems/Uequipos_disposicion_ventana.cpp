@@ -97,8 +97,8 @@ TEST(UequiposDisposicion, CadaInstalacionDeLosEdificiosDeEjemplo) {
   };
   const Caso casos[] = {
       {"casa_D3.xml", 1, "GeneradorMixto", {"BSBZ", "BGEN1", "BDEP"}, {{"IMMixto", "CalACSDeposito.bmp"}}, false},
-      // The block's stored arrangement is no item of this panel: no tank rows, no solar feed.
-      {"bloque_B4.xml", 1, "GeneradorMixto", {"BSBZ", "BGEN1", "BRET"}, {}, false},
+      // The block's tank is fed straight from its solar tank.
+      {"bloque_B4.xml", 1, "GeneradorMixto", {"BSBZ", "BGEN1", "BRET", "BDEP"}, {}, true},
       {"bloque_B4.xml", 2, "GeneradorRefri", {}, {{"IMRefrig", "SplitGfrio.bmp"}}, false},
       {"oficina_C2.xml", 1, "GeneradorCaleRefri", {}, {{"IMAGESEmiCaleRefri", "VRVfriocalor.bmp"}}, false},
       {"oficina_C2.xml", 2, "GeneradorACS", {}, {}, false},

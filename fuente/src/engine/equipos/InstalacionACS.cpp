@@ -395,6 +395,8 @@ void SimuladorACS::DepositoPrincipal(float g, float tRed, const float* TSprev, c
     if (contada) perdDep_ += s.ELocal * fv_;
     calorGen_ += s.EApoyo * 0.001f / 3600.0f;
     if (contada && TDprev[0] + 2.0f < i_.TbajaD) avisoMinima_ = true;
+    // What the heater's element leaves short of the minimum is unmet, as with a generator.
+    if (i_.TbajaD > s.T[0]) dnc_ += consumo * kCp * (i_.TbajaD - s.T[0]) * 0.001f / 60.0f;
   } else {
     const float consumo = centralUso2 ? g : g / fv_;
     e.caudalConsumo = consumo;
@@ -864,9 +866,80 @@ std::vector<std::string> ValidaEntradasACS(const EntradasACS& en) {
     rechaza("El caudal del circuito de captadores solares debe ser mayor que cero");
   if (c.conDeposito && !c.conTermo && c.disposicion == DisposicionACS::IntercambDeposito && !(i.EfiIntercamb > 0.0f))
     rechaza("La eficiencia del intercambiador debe ser mayor que cero");
-  if (c.conDeposito && !c.conTermo && c.disposicion == DisposicionACS::InteracumuGenerador && !(i.AintermbD > 0.0f))
+  // Every coil the year runs water through must exchange heat: a coil of area 0 would
+  // leave its tank unheated and the demand it should meet unnoticed.
+  const bool serpentinGenerador =
+      c.disposicion == DisposicionACS::InteracumuGenerador || c.disposicion == DisposicionACS::Interacumulador;
+  if (c.conDeposito && !c.conTermo && serpentinGenerador && !(i.AintermbD > 0.0f))
     rechaza("El área del serpentín del depósito debe ser mayor que cero");
+  const bool solarPorSerpentin = c.alimentacion == AlimentacionACS::R || EsRecirculadoS(c.alimentacion);
+  if (c.conSolar && area > 0.0f && solarPorSerpentin) {
+    if (!c.conTermo && c.disposicion == DisposicionACS::InteracumuSolar && !(i.AintermbD > 0.0f))
+      rechaza("El área del serpentín solar del depósito debe ser mayor que cero");
+    if (c.conTermo && c.seleccion == SeleccionACS::Interacumulador && !(i.AintermbD2 > 0.0f))
+      rechaza("El área del serpentín solar del interacumulador debe ser mayor que cero");
+  }
+  if (c.conSolar && c.conDepositoSolar && area > 0.0f) {
+    if (EsIntercambiadorSolar(c.alimentacion) && !(en.solar.Efi_Inter_ST > 0.0f))
+      rechaza("La eficiencia del intercambiador solar debe ser mayor que cero");
+    if (!EsIntercambiadorSolar(c.alimentacion) && !(en.solar.Area_Serp_ST > 0.0f))
+      rechaza("El área del serpentín del depósito solar debe ser mayor que cero");
+  }
   return m;
+}
+
+std::string CompruebaDisposicionACS(std::string_view servicio, const CamposInstalacion& i) {
+  const ConfiguracionACS c = ConfiguraACS(servicio, i);
+  using S = SeleccionACS;
+  using D = DisposicionACS;
+  const auto texto = [](const char* que, const std::string& valor) {
+    return std::string(que) + " (\"" + valor + "\")";
+  };
+  if (c.acsCalefaccion) {
+    if (c.seleccion != S::Caldera && c.seleccion != S::BC && c.seleccion != S::BCCaldera) return {};
+    // The combined service stores its water in "Depósito" or "Interacumulador" only.
+    if (c.disposicion == D::Otra)
+      return i.Distribucion.empty() ? std::string()
+                                    : "tiene una distribución de ACS " + texto("Distribución", i.Distribucion) +
+                                          " que no se puede simular en ese servicio";
+    if (!c.conDeposito) return "tiene un depósito de ACS sin " + texto("Alimentación", i.Alimentacion) + " válida";
+    return {};
+  }
+  if (servicio != "ACS") return {};
+  switch (c.seleccion) {
+    case S::Calentador:
+    case S::Caldera:
+    case S::BC:
+    case S::BCCaldera: {
+      const std::string& distribucion = c.seleccion == S::Calentador ? i.Distribucion2 : i.Distribucion;
+      if (c.disposicion == D::Otra || c.disposicion == D::Interacumulador)
+        return distribucion.empty() ? std::string()
+                                    : "tiene una distribución de ACS " + texto("Distribución", distribucion) +
+                                          " que no se puede simular en ese servicio";
+      const char* campo = "Alimentación";
+      const std::string* alimentacion = &i.Alimentacion4;
+      bool tanque = true;
+      switch (c.disposicion) {
+        case D::Directo: tanque = false; break;
+        case D::InteracumuSolar: alimentacion = &i.Alimentacion2; break;
+        case D::Intercambiador:
+          alimentacion = &i.Alimentacion3;
+          tanque = false;
+          break;
+        default: break;
+      }
+      if (tanque && !c.conDeposito) return "tiene un depósito de ACS sin " + texto(campo, *alimentacion) + " válida";
+      return {};
+    }
+    case S::Termo:
+      if (!c.conDeposito) return "tiene un termo eléctrico sin " + texto("Alimentación", i.Alimentacion4) + " válida";
+      return {};
+    case S::Interacumulador:
+      if (!c.conDeposito)
+        return "tiene un interacumulador eléctrico sin " + texto("Alimentación", i.Alimentacion2) + " válida";
+      return {};
+    default: return {};
+  }
 }
 
 void SimulaAnoACS(const EntradasACS& en, ResultadoACS& r) {

@@ -124,6 +124,11 @@ inline float TermostatoResistencia(float t, float baja, float alta, float potenc
 // Why the year cannot be simulated (each a message of the run); empty when it can.
 std::vector<std::string> ValidaEntradasACS(const EntradasACS& en);
 
+// Why a storage arrangement or feed the service's configuration does not take would
+// leave the tank (and its collectors) out of the year; empty when the year runs what was
+// entered. The text follows the installation's name ("tiene ...").
+std::string CompruebaDisposicionACS(std::string_view servicio, const CamposInstalacion& inst);
+
 inline constexpr std::string_view kMensajeVolumenNulo =
     "El depósito no puede tener un volumen nulo. Los calculos no se realizan";
 inline constexpr std::string_view kMensajeVolumenSolarNulo =

@@ -176,10 +176,13 @@ InstalacionPreparada PreparaInstalacion(Instalaciones& inst, std::string_view ti
   return p;
 }
 
+std::string NombreInstalacion(int numero, std::string_view nombreServicio) {
+  return "La instalación " + std::to_string(numero) + " del servicio \"" + std::string(nombreServicio) + "\"";
+}
+
 std::string CompruebaInstalacion(const InstalacionPreparada& p, int numero, std::string_view nombreServicio) {
   const Instalaciones& i = *p.inst;
-  const std::string quien =
-      "La instalación " + std::to_string(numero) + " del servicio \"" + std::string(nombreServicio) + "\"";
+  const std::string quien = NombreInstalacion(numero, nombreServicio);
   if (p.servicio == Servicio::Otro) return quien + " es de un tipo de servicio que no se puede simular.";
   if (!Cubierta(p.servicio, p.config))
     return quien + " tiene una configuración (\"" + i.Seleccion + "\") que no se puede simular en ese servicio.";

@@ -99,6 +99,8 @@ InstalacionPreparada PreparaInstalacion(Instalaciones& inst, std::string_view ti
 // configurations the models do not cover, carriers the booking does not know and zero
 // capacities or nominal inputs that would divide by zero.
 std::string CompruebaInstalacion(const InstalacionPreparada& p, int numero, std::string_view nombreServicio);
+// "La instalación N del servicio "nombre"": how every message names an installation.
+std::string NombreInstalacion(int numero, std::string_view nombreServicio);
 
 // Whether a configuration runs the hot-water year of the equipment models.
 bool ConAguaCaliente(Servicio s);

@@ -485,6 +485,8 @@ NoCubiertas SimulaInstalacionHora(const DestinoHora& d, const CondicionesHora& c
     case Servicio::ACSCalefaccionRefrigeracion: {
       const float carga = PreludioACS(l, acs);
       Calor(l, Lado::ACC, carga, cargaCal, false);
+      // Water the tank let out below its minimum is unmet as well, whatever the generator met.
+      no.acs += v.acsNoCubierta;
       CierraCalor(l, true);
       if (p.servicio == Servicio::ACSCalefaccionRefrigeracion) {
         if (cargaRef > 0.0f)

@@ -15,6 +15,11 @@ namespace {
 // The configurations whose hot water the equipment models' year simulates.
 bool AnoACS(const InstalacionPreparada& p) { return ConAguaCaliente(p.servicio); }
 
+// The combined service with cooling heats its water as the one with heating.
+const char* ServicioACS(const InstalacionPreparada& p) {
+  return p.servicio == Servicio::ACS ? "ACS" : "ACS+Calefaccion";
+}
+
 }  // namespace
 
 void SalidaTabla::Anade(std::string_view nombre, std::string_view valor) {
@@ -83,23 +88,7 @@ bool InstalacionesEdificio::UsaHumedaInterior() const {
   return false;
 }
 
-std::string PreparaInstalaciones(ContextoCalculo& ctx, const calculo& c) {
-  Edificio& e = *ctx.edificio;
-  const DatosGenerales& dg = ctx.registros.datosGenerales;
-  auto inst = std::make_unique<InstalacionesEdificio>();
-  for (int k = 0; k < e.NumSistemasResidenciales(); ++k) {
-    SistemaResidencial& s = *e.GetSistemaResidencial(k);
-    for (int n = 0; n < s.NumInstalaciones(); ++n) {
-      InstalacionPreparada p =
-          PreparaInstalacion(*s.GetInstalacion(n), s.Tipo_sistema, k, dg.Tipologia_edificio, dg.NVBloqueF);
-      if (std::string motivo = CompruebaInstalacion(p, n + 1, s.Nombre_sistema); !motivo.empty()) return motivo;
-      inst->preparadas.push_back(p);
-    }
-  }
-  if (inst->preparadas.empty()) {
-    ctx.demanda.instalaciones.reset();
-    return {};
-  }
+equipos::SeriesACS SeriesACSDe(const calculo& c) {
   equipos::SeriesACS series;
   series.TSE = &c.m_TSE;
   series.THE = &c.m_THE;
@@ -109,16 +98,42 @@ std::string PreparaInstalaciones(ContextoCalculo& ctx, const calculo& c) {
   series.AZIMUTS = &c.m_AZIMUTS;
   series.CCACh = &c.m_CCACh;
   series.TSEMensual = c.m_TSEMensual;
-  for (const InstalacionPreparada& p : inst->preparadas) {
+  return series;
+}
+
+std::string PreparaInstalaciones(ContextoCalculo& ctx, const calculo& c) {
+  Edificio& e = *ctx.edificio;
+  const DatosGenerales& dg = ctx.registros.datosGenerales;
+  auto inst = std::make_unique<InstalacionesEdificio>();
+  std::vector<std::string> nombres;  // of each prepared installation, for its messages
+  for (int k = 0; k < e.NumSistemasResidenciales(); ++k) {
+    SistemaResidencial& s = *e.GetSistemaResidencial(k);
+    for (int n = 0; n < s.NumInstalaciones(); ++n) {
+      InstalacionPreparada p =
+          PreparaInstalacion(*s.GetInstalacion(n), s.Tipo_sistema, k, dg.Tipologia_edificio, dg.NVBloqueF);
+      if (std::string motivo = CompruebaInstalacion(p, n + 1, s.Nombre_sistema); !motivo.empty()) return motivo;
+      nombres.push_back(NombreInstalacion(n + 1, s.Nombre_sistema));
+      if (AnoACS(p))
+        if (const std::string motivo = equipos::CompruebaDisposicionACS(ServicioACS(p), *p.inst); !motivo.empty())
+          return nombres.back() + " " + motivo + ".";
+      inst->preparadas.push_back(p);
+    }
+  }
+  if (inst->preparadas.empty()) {
+    ctx.demanda.instalaciones.reset();
+    return {};
+  }
+  const equipos::SeriesACS series = SeriesACSDe(c);
+  for (std::size_t k = 0; k < inst->preparadas.size(); ++k) {
+    const InstalacionPreparada& p = inst->preparadas[k];
     const equipos::ResultadoACS* r = nullptr;
     if (AnoACS(p)) {
-      // The combined service with cooling heats its water as the one with heating.
-      const char* servicio = p.servicio == Servicio::ACS ? "ACS" : "ACS+Calefaccion";
-      r = &ctx.equipos.AnoACS(equipos::ConstruyeEntradasACS(*p.inst, servicio, dg, ctx.registros.ventilacion,
+      r = &ctx.equipos.AnoACS(equipos::ConstruyeEntradasACS(*p.inst, ServicioACS(p), dg, ctx.registros.ventilacion,
                                                             ctx.registros.aguaRed, series));
-      for (const std::string& m : r->mensajes) ctx.resultado->Avisa("AVISO", m);
+      // Each message says which installation it is about.
+      for (const std::string& m : r->mensajes) ctx.resultado->Avisa("AVISO", nombres[k] + ": " + m);
       if (r->abortado)
-        return r->mensajes.empty() ? "La instalación de ACS no se puede simular." : std::string(r->mensajes.front());
+        return nombres[k] + ": " + (r->mensajes.empty() ? "no se puede simular su ACS." : r->mensajes.front());
     }
     inst->aguaCaliente.push_back(r);
   }

@@ -52,6 +52,9 @@ class InstalacionesEdificio final : public demanda::InstalacionHora {
   std::size_t cursor_ = 0;
 };
 
+// The calculation's hourly series the hot-water year reads (not owned).
+equipos::SeriesACS SeriesACSDe(const calculo& c);
+
 // Prepares the run's installations into `ctx.demanda.instalaciones`. Returns why the run
 // cannot be done (an installation the models cannot simulate, a hot-water year that could
 // not be simulated); empty when it can. A building without services keeps the default
