@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "engine/equipos/Curvas.h"
+#include "engine/equipos/CurvasDefecto.h"
 #include "engine/instalaciones/InstalacionHora.h"
 
 namespace {
@@ -449,6 +450,31 @@ TEST(InstalacionHora, CompruebaAntesDeLaCorrida) {
     const std::string m = CompruebaInstalacion(PreparaInstalacion(i, k.servicio, 0, 0, 0), 1, "S");
     EXPECT_EQ(m.empty(), k.valida) << k.servicio << " " << i.Seleccion << ": " << m;
   }
+}
+
+// A condensing boiler's year: rated 0.92 on the lower heating value, its part-load curve
+// 1.0914 - 0.0914 x lifts it above its rating at low loads, and no supply temperature
+// changes it. Half the year at 2.4 kW (x 0.1), half at 12 kW (x 0.5) of its 24 kW:
+// 14.4 / (2.4 / (0.92 x 1.08226) + 12 / (0.92 x 1.0457)) = 0.96749.
+TEST(InstalacionHora, RendimientoEstacionalDeUnaCaldera) {
+  Banco b;
+  Instalaciones inst = Caldera(24, 0.92f);
+  inst.TipoGenerador1 = "Condensacion";
+  engine::equipos::AsignaCurvasDefecto(inst);
+  inst.TimpCalor = 70;  // radiators
+  InstalacionPreparada p = PreparaInstalacion(inst, "Calefaccion", 0, 0, 0);
+  double calor = 0, consumo = 0;
+  for (int h = 1; h <= 8760; ++h) {
+    b.Hora(p, 0, h <= 4380 ? 2.4f : 12.0f, 0, h);
+    calor += b.v.calorCal;
+    consumo += b.v.consumoCal;
+  }
+  EXPECT_NEAR(calor, 4380 * 14.4, 0.5);
+  EXPECT_NEAR(calor / consumo, 0.96749, 2e-5);
+  // At full load the curve gives 1: the boiler's rating.
+  Banco lleno;
+  lleno.Hora(p, 0, 24, 0);
+  EXPECT_NEAR(lleno.v.calorCal / lleno.v.consumoCal, 0.92, 1e-5);
 }
 
 }  // namespace
