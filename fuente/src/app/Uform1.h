@@ -161,7 +161,7 @@ class TForm1 : public QMainWindow, public ServiciosVentanaPrincipal {
   void Label144Click();
 
   // Caption without the program's decorations: the project file name.
-  std::string Titulo() const;
+  std::string Titulo() const override;
   void PonTitulo(const std::string& titulo);
 
   // ---------------- controls (names and objectName as designed) ----------------

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "engine/contabilidad/Letras.h"
 #include "model/DatosGenerales.h"
@@ -17,6 +19,25 @@ namespace M = MensualBC;
 namespace R = ReferenciaBC;
 
 std::string Coma(float v, int decimales) { return platform::formatFixed(static_cast<double>(v), decimales, ','); }
+
+// Fixed notation on five significant digits and one decimal: the figure is first rounded
+// to five digits, and one with more than five digits before the point is written as a
+// power of ten ("1,2346E+05").
+std::string CincoCifras(float v) {
+  const double x = static_cast<double>(v);
+  if (!std::isfinite(x) || x == 0.0) return Coma(0.0f, 1);
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%.4e", x);  // the five digits and the power of ten
+  const int potencia = std::atoi(std::strchr(buf, 'e') + 1);
+  if (potencia >= 5) {
+    std::string t(buf, std::strchr(buf, 'e'));
+    std::replace(t.begin(), t.end(), '.', ',');
+    char exp[16];
+    std::snprintf(exp, sizeof exp, "E%c%02d", potencia < 0 ? '-' : '+', std::abs(potencia));
+    return t + exp;
+  }
+  return platform::formatFixed(std::strtod(buf, nullptr), 1, ',');
+}
 
 }  // namespace
 
@@ -53,7 +74,7 @@ TablaObjetoReferencia LlenaTabla(const BaseCalculo& bc, const DatosGenerales& dg
           conVEII ? Coma(e.iluminacion * dg.VEIIMax / dg.VEII * f, 1) : "-", "-", "-"};
   // The fans' electricity is per m2 in both modes; no area, no figure.
   const float ventilacion = e.area > 0.0f ? ano(M::ElecVentilacion) / e.area : 0.0f;
-  t[5] = {"Energía ventilación (kWh)", Coma(ventilacion, 1), Coma(0.0f, 1), "-", "-"};
+  t[5] = {"Energía ventilación (kWh)", CincoCifras(ventilacion), Coma(0.0f, 1), "-", "-"};
 
   const float s1 = ano(M::EmisionesCalefaccion) + ano(M::EmisionesRefrigeracion) + ano(M::EmisionesACS) +
                    ano(M::EmisionesIluminacion);

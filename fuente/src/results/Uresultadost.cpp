@@ -233,6 +233,8 @@ void TResultadosT::FormCreate() {
   creado_ = true;
   FormResize();
   estado_.SalirPrograma = "Si";
+  // The design caption gives way to the main window's.
+  if (const std::string t = servicios_.Titulo(); !t.empty()) setWindowTitle(QString::fromStdString(t));
   if (const QWidget* w = PageControl1->widget(kTabResultados))
     PageControl1->setTabVisible(kTabResultados, w != nullptr);
   GrupoEdificio->setVisible(servicios_.EdificioSeleccionado() == 1 || estado_.GestorEdificios->m_nuevo != nullptr);
@@ -253,6 +255,11 @@ void TResultadosT::FormCreate() {
   }
   certificado_ = true;
   LlenaPaginas();
+  // Results, improvements and visits belong to a certification only.
+  const std::string objetivo = estado_.EdificioActivo()->GetDatosGenerales().Tiposimulacion;
+  const bool certifica = objetivo == "Certificacion" || objetivo == "CertificacionSolo";
+  for (QWidget* w : {TabSheet3, PageControl4->findChild<QWidget*>("TabSheet5"), TabSheet1})
+    if (w != nullptr && PageControl4->indexOf(w) >= 0) PageControl4->setTabVisible(PageControl4->indexOf(w), certifica);
   if (estado_.RecordatorioCertificado) platform::dialog().message("AVISO", kRecordatorio, platform::Icon::Information);
   estado_.RecordatorioCertificado = false;
 }

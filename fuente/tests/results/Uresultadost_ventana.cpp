@@ -125,6 +125,24 @@ TEST(UresultadostVentana, CambiarDeEdificioMuestraSusResultados) {
   EXPECT_EQ(r.Letras().back(), "D");
 }
 
+// The window takes the main window's caption, and shows its results, improvements and
+// visits pages for a certification only.
+TEST(UresultadostVentana, TituloYPestanasSegunElObjetivo) {
+  for (const char* objetivo : {"Certificacion", "CertificacionSolo", "Simulacion"}) {
+    Resultados r("casa_D3");
+    r.v.form->PonTitulo("casa_D3.xml");
+    DatosGenerales dg = r.estado().EdificioActivo()->GetDatosGenerales();
+    dg.Tiposimulacion = objetivo;
+    r.estado().EdificioActivo()->SetDatosGenerales(dg);
+    r.w->FormCreate();
+    ASSERT_TRUE(r.w->Certificado()) << objetivo;
+    EXPECT_EQ(r.w->windowTitle().toStdString(), "casa_D3.xml");
+    const bool certifica = std::string(objetivo) != "Simulacion";
+    for (QWidget* t : {r.w->TabSheet3, r.w->TabSheet1})
+      EXPECT_EQ(r.w->PageControl4->isTabVisible(r.w->PageControl4->indexOf(t)), certifica) << objetivo;
+  }
+}
+
 void DatosAdministrativos(Edificio& e) {
   DatosGenerales dg = e.GetDatosGenerales();
   dg.Certificador_NIF = "00000000T";

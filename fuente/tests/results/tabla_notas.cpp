@@ -2,6 +2,8 @@
 // dates and the measure lines.
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "engine/contabilidad/Letras.h"
 #include "model/DatosGenerales.h"
 #include "model/EstudioModificaciones.h"
@@ -84,6 +86,22 @@ TEST(TablaReferencia, FilasUnidadesYGuiones) {
   BaseCalculo cero = bc;
   cero.Mes(M::DemandaCalefaccion)[0] = 0;
   EXPECT_EQ(LlenaTabla(cero, dg, {false, 100, 8})[1][4], "A");
+}
+
+// The ventilation row keeps five significant digits and one decimal; beyond five digits
+// before the point it is a power of ten.
+TEST(TablaReferencia, VentilacionConCincoCifras) {
+  const std::pair<float, const char*> casos[] = {{0.0f, "0,0"},
+                                                 {2.54f, "2,5"},
+                                                 {1234.56f, "1234,6"},
+                                                 {12345.67f, "12346,0"},
+                                                 {99999.97f, "1,0000E+05"},
+                                                 {123456.7f, "1,2346E+05"}};
+  for (const auto& [porM2, texto] : casos) {
+    BaseCalculo bc = Registro();
+    bc.Mes(M::ElecVentilacion)[0] = porM2 * 100.0f;
+    EXPECT_EQ(LlenaTabla(bc, DatosGenerales{}, {false, 100, 8})[5][1], texto) << porM2;
+  }
 }
 
 TEST(TablaReferencia, ExportacionYNombre) {
