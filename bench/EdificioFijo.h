@@ -3,6 +3,7 @@
 // (its own copy of database/, the climate files linked), removed when the benchmark ends.
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -23,7 +24,11 @@ class EdificioFijo {
       if (e.is_regular_file()) fs::copy_file(e.path(), dir_ / "database" / e.path().filename());
     fs::create_directory_symlink(programa / "databaseCTE", dir_ / "databaseCTE");
     estado.CarpetaPrograma = dir_;
-    const fs::path fichero = programa.parent_path() / "fuente" / "tests" / "fixtures" / "edificios" / (nombre + ".xml");
+    // TALVO_EDIFICIOS names another folder of the same files (an earlier version of them).
+    const char* otra = std::getenv("TALVO_EDIFICIOS");
+    const fs::path carpeta =
+        otra != nullptr ? fs::path(otra) : programa.parent_path() / "fuente" / "tests" / "fixtures" / "edificios";
+    const fs::path fichero = carpeta / (nombre + ".xml");
     abierto = lector::AbreProyecto(estado, fichero).abierto;
   }
   ~EdificioFijo() {

@@ -4,7 +4,9 @@
 #include <benchmark/benchmark.h>
 
 #include "../fuente/tests/equipos/FixturaACS.h"
+#include "EdificioFijo.h"
 #include "engine/equipos/Deposito.h"
+#include "engine/instalaciones/Instalaciones.h"
 
 namespace {
 
@@ -31,6 +33,29 @@ void Ano(benchmark::State& state, engine::equipos::EntradasACS (*fixtura)(const 
 void BM_ACSCasa(benchmark::State& state) { Ano(state, fixtura_acs::Casa); }
 void BM_ACSBloqueSolar(benchmark::State& state) { Ano(state, fixtura_acs::Bloque); }
 
+// The hot-water year of the fixture house file (its boiler heating the 150 l tank through
+// a coil), with the series of its own calculation.
+void BM_ACSCasaFijo(benchmark::State& state) {
+  EdificioFijo p("casa_D3", "acs");
+  if (!p.abierto) {
+    state.SkipWithError("the fixture did not open");
+    return;
+  }
+  p.CalculaPrimeraVez();
+  const calculo& c = p.calc();
+  Edificio& e = *p.estado.EdificioActivo();
+  const engine::equipos::SeriesACS series = engine::instalaciones::SeriesACSDe(c);
+  const engine::equipos::EntradasACS en =
+      engine::equipos::ConstruyeEntradasACS(*e.GetSistemaResidencial(0)->GetInstalacion(0), "ACS+Calefaccion",
+                                            e.GetDatosGenerales(), e.GetVentilacion(), e.GetDatosAguaRed(), series);
+  engine::equipos::ResultadoACS r;
+  for (auto _ : state) {
+    engine::equipos::SimulaAnoACS(en, r);
+    benchmark::DoNotOptimize(r.columnas.data());
+  }
+  if (r.abortado) state.SkipWithError("the year was refused");
+}
+
 void BM_ACSCasaDesdeCache(benchmark::State& state) {
   if (!Clima().leido) {
     state.SkipWithError("no climate file");
@@ -47,6 +72,7 @@ void BM_ACSCasaDesdeCache(benchmark::State& state) {
 
 BENCHMARK(BM_ACSCasa)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ACSBloqueSolar)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ACSCasaFijo)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ACSCasaDesdeCache)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
