@@ -3,6 +3,7 @@
 
 #include "app/Uform1.h"
 #include "building/Uedificio.h"
+#include "compliance/Uhe1.h"
 #include "results/Uresultadost.h"
 #include "systems/Uequipos.h"
 
@@ -26,4 +27,6 @@ void TForm1::RegistraVentanas() {
   for (const char* pagina : {"Resultados", "Temp", "Comparacion"})
     RegistraVentanaPagina(
         pagina, [](EstadoPrograma& e, ServiciosVentanaPrincipal& s) { return std::make_unique<TResultadosT>(e, s); });
+  RegistraVentanaPagina("HE1",
+                        [](EstadoPrograma& e, ServiciosVentanaPrincipal& s) { return std::make_unique<THE1>(e, s); });
 }

@@ -32,6 +32,21 @@ constexpr const char* kOrientaciones[6] = {"N", "O", "SO", "S", "SE", "E"};
 
 }  // namespace
 
+std::optional<std::array<float, 2>> KlimOtrosUsos(std::string_view zona) {
+  // Building code 2019, K limit of the uses other than private residential (one
+  // transcription: shared/data/oficial/he1_klim_otros_usos_2019.csv); linear in between.
+  struct Fila {
+    std::string_view invierno;
+    float k1, k4;
+  };
+  static constexpr Fila kTabla[] = {{"alfa", 0.96f, 1.12f}, {"A", 0.81f, 0.98f}, {"B", 0.76f, 0.92f},
+                                    {"C", 0.65f, 0.82f},    {"D", 0.54f, 0.70f}, {"E", 0.43f, 0.59f}};
+  const std::string_view letra = zona.substr(0, zona.rfind("alfa", 0) == 0 ? 4 : 1);
+  for (const Fila& f : kTabla)
+    if (letra == f.invierno) return std::array<float, 2>{f.k1, f.k4};
+  return std::nullopt;
+}
+
 LimitesIndicadores LimitesDeZona(const TablasLimites& tablas, std::string_view zona, const DatosGenerales& g) {
   LimitesIndicadores l;
   l.zona = std::string(zona);
@@ -41,6 +56,12 @@ LimitesIndicadores LimitesDeZona(const TablasLimites& tablas, std::string_view z
     l.K4 = k->Valor(r ? "Compacidad4R" : "Compacidad4");
     l.VA2 = k->Valor("VA2");
     l.VA4 = k->Valor("VA4");
+  }
+  // The code gives the uses other than private residential a K table of their own.
+  if (g.EsTerciario()) {
+    const auto otros = KlimOtrosUsos(zona);
+    l.K1 = otros ? std::optional<float>((*otros)[0]) : std::nullopt;
+    l.K4 = otros ? std::optional<float>((*otros)[1]) : std::nullopt;
   }
   if (const FilaLimites* f = tablas.Fila(kFormaRadJulio, zona)) {
     std::array<float, 7> rad{};
@@ -113,7 +134,8 @@ UOpacos UOpacosMostrados(const Edificio& e) {
   return u;
 }
 
-double GananciasSolaresGrupo(const Huecos& g, const LimitesIndicadores& l, std::vector<std::string>* avisos) {
+double GananciasSolaresGrupo(const Huecos& g, const LimitesIndicadores& l, std::vector<std::string>* avisos,
+                             GananciasPorFila* porFila) {
   if (!l.radiacion) return 0.0;
   const std::array<float, 7>& rad = *l.radiacion;
   const double a1 = static_cast<double>(g.Ancho_m) * g.Alto_m;
@@ -141,13 +163,23 @@ double GananciasSolaresGrupo(const Huecos& g, const LimitesIndicadores& l, std::
     const double f = static_cast<double>(TFunBas::FactorSombraFija(g.Indice_tipo_sombra_fija, ori)) *
                      TFunBas::FactorSombraVoladizo(g.Longitud_alero_m, g.Distancia_alero_m, g.Alto_m, ori) *
                      TFunBas::FactorSombraRetranqueo(g.Retranqueo_m, g.Ancho_m, g.Alto_m, ori);
-    q += o == 0 ? p * f * fmov : (f * p + (1.0 - f) * r) * fmov;
+    const double qo = o == 0 ? p * f * fmov : (f * p + (1.0 - f) * r) * fmov;
+    q += qo;
+    if (porFila) {
+      porFila->AvH[static_cast<std::size_t>(o)] += a1 * n * rad[static_cast<std::size_t>(o)];
+      porFila->q[static_cast<std::size_t>(o)] += qo;
+    }
   }
   if (const int n = g.GetColumna(7)->NumVentanas(); n > 0) {
     const double p = vidrio * n * rad[6];
     const double r = vidrio * n * rad[0];
     const double fs = TFunBas::FactorSombraLucernario(g.Ancho_m, g.Alto_m, g.Longitud_alero_m);
-    q += ((1.0 - fs) * r + fs * p) * fmov;
+    const double qh = ((1.0 - fs) * r + fs * p) * fmov;
+    q += qh;
+    if (porFila) {
+      porFila->AvH[6] += a1 * n * rad[6];
+      porFila->q[6] += qh;
+    }
   }
   return q;
 }
@@ -170,7 +202,7 @@ IndicadoresHE1 CalculaIndicadoresHE1(const Edificio& e, int grupo, const Limites
   } else {
     double total = 0;
     for (int g = 1; g <= e.NumHuecos(); ++g) {
-      const double q = GananciasSolaresGrupo(*e.GetHuecos(g - 1), l, &r.avisos);
+      const double q = GananciasSolaresGrupo(*e.GetHuecos(g - 1), l, &r.avisos, &r.ganancias);
       total += q;
       if (g == grupo) r.qGrupo = q / superficie;
     }
@@ -201,11 +233,14 @@ IndicadoresHE1 CalculaIndicadoresHE1(const Edificio& e, int grupo, const Limites
   }
   for (int i = 0; i < 2; ++i) terreno(z.AreaMuroTerreno[i], u.muroTerreno[i]);
 
-  // Windows of the facades; skylights take no part.
+  // Windows of the facades; the horizontal skylights take part only for the uses other
+  // than private residential, as the code counts them there.
+  const int columnas = dg.EsTerciario() ? 8 : 6;
   for (int g = 0; g < e.NumHuecos(); ++g) {
     const Huecos& h = *e.GetHuecos(g);
     int n = 0;
-    for (int o = 0; o < 6; ++o) n += h.GetColumna(o)->NumVentanas();
+    for (int o = 0; o < columnas; ++o)
+      if (o < 6 || o == 7) n += h.GetColumna(o)->NumVentanas();
     const double a = static_cast<double>(h.Ancho_m) * h.Alto_m * n;
     r.Ahuecos += a;
     r.UAhuecos += a * TFunBas::UHueco(TFunBas::DatosHuecoDe(h), 0, 0);
@@ -236,8 +271,8 @@ IndicadoresHE1 CalculaIndicadoresHE1(const Edificio& e, int grupo, const Limites
     r.avisos.push_back("La envolvente no tiene superficie: K es 0 y no hay compacidad");
   }
 
-  // Airtightness of a new building above 120 m2.
-  r.n50Aplica = superficie > 120 && dg.Modo_trabajo == "Nuevo";
+  // Airtightness of a new private residential building above 120 m2 (the code's scope).
+  r.n50Aplica = superficie > 120 && dg.Modo_trabajo == "Nuevo" && !dg.EsTerciario();
   if (r.n50Aplica) {
     // Only the two choices of the list exist; an old or empty text is theoretical.
     r.n50Medido = dg.Tipon50 == "Medido";

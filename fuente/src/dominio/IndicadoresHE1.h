@@ -36,6 +36,10 @@ std::span<const std::string_view> NombresAccesorios();
 // The limits of the building's zone from the program's tables.
 LimitesIndicadores LimitesDeZona(const TablasLimites& tablas, std::string_view zona, const DatosGenerales& g);
 
+// K limits of the uses other than private residential, W/m2K at compactness 1 and 4, by
+// the winter letter of the zone ("alfa", "A" .. "E"); nothing for another code.
+std::optional<std::array<float, 2>> KlimOtrosUsos(std::string_view zona);
+
 // True for an existing building under a change of use or a reform of more than 25 % of the envelope.
 bool ColumnasReforma(const DatosGenerales& g);
 // July solar-gains limit, kWh/m2 month: 2.00 for residential uses, 4.00 for the others (2019 code).
@@ -53,17 +57,24 @@ struct UOpacos {
 UOpacos UOpacosMostrados(const Edificio& e);
 
 // July solar gains of one group, kWh per month (before dividing by the floor area).
-// `avisos` gets a line for a device whose factors the table lacks.
-double GananciasSolaresGrupo(const Huecos& g, const LimitesIndicadores& l, std::vector<std::string>* avisos = nullptr);
+// `avisos` gets a line for a device whose factors the table lacks. `porFila`, when given,
+// adds the group's area x irradiation and gains to its rows N, O, SO, S, SE, E, Horiz.
+struct GananciasPorFila {
+  std::array<double, 7> AvH{}, q{};
+};
+double GananciasSolaresGrupo(const Huecos& g, const LimitesIndicadores& l, std::vector<std::string>* avisos = nullptr,
+                             GananciasPorFila* porFila = nullptr);
 
 struct IndicadoresHE1 {
   // July solar gains per m2 of useful floor area: of the group asked for and of the building.
   std::optional<double> qGrupo, qEdificio;
   double qLimite = 2.0;
+  // Per row N, O, SO, S, SE, E, Horiz, of the whole building.
+  GananciasPorFila ganancias;
   double K = 0;                       // 0 without any envelope area
   std::optional<double> compacidad;   // V/A, only with an envelope area
   std::optional<double> Klim;         // with an area and the zone's row
-  bool n50Aplica = false;             // new building above 120 m2
+  bool n50Aplica = false;             // new private residential building above 120 m2
   std::optional<double> n50, n50Lim;  // theoretical or measured; limit by compactness
   bool n50Medido = false;
   // Sums of the envelope, for the checks that need them.

@@ -18,6 +18,9 @@
 inline constexpr int NumSlotsComposicion = 52;  // element slots 0..51
 
 class calculo;  // the engine's calculation object (engine/calculo.h)
+namespace cumplimiento {
+struct ResultadosHE;  // compliance/ResultadosHE.h
+}
 
 // Ownership slot for the calculation object. The engine's `calculo` derives
 // from it, so the model can own and delete the object (and callers that only
@@ -33,6 +36,10 @@ class CalculoBase {
   BaseCalculo m_BaseCalculo;
   BaseCalculo& GetBaseCalculo() { return m_BaseCalculo; }
   const BaseCalculo& GetBaseCalculo() const { return m_BaseCalculo; }
+
+  // The code-compliance results of this building's last check, with the fingerprints
+  // that tell whether they still describe it (compliance/ResultadosHE.h).
+  std::shared_ptr<const cumplimiento::ResultadosHE> ResultadosHE;
 
   // The engine object itself; `calculo` overrides it to return `this`.
   virtual calculo* ComoCalculo() { return nullptr; }

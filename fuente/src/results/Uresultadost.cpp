@@ -2,7 +2,6 @@
 
 #include <QButtonGroup>
 #include <QCloseEvent>
-#include <QEventLoop>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -13,16 +12,15 @@
 #include <QScrollArea>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QThread>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
-#include <atomic>
 
 #include "app/ServiciosVentanaPrincipal.h"
 #include "model/EstadoPrograma.h"
 #include "platform/Dialog.h"
 #include "platform/qt/Controles.h"
+#include "platform/qt/SegundoPlano.h"
 
 using platform::qt::Nombrado;
 using platform::qt::Q;
@@ -192,31 +190,12 @@ bool TResultadosT::eventFilter(QObject* o, QEvent* e) {
 }
 
 resultados::ResultadoCertificacion TResultadosT::EnSegundoPlano(bool recertifica) {
-  // The engine's run context belongs to this run alone; the window only reads the
-  // progress, handed over through an atomic.
-  std::atomic<int> avance{0};
   corriendo_ = true;
   resultados::ResultadoCertificacion r;
   panelCalculando_->setVisible(true);
-  CGauge1->setValue(0);
-  QThread* hilo = QThread::create([&] {
-    auto progreso = [&](float f) { avance.store(static_cast<int>(f * 100.0f), std::memory_order_relaxed); };
+  platform::qt::EnSegundoPlano(this, CGauge1, [&](const std::function<void(float)>& progreso) {
     r = recertifica ? resultados::Recertifica(estado_, progreso) : resultados::Certifica(estado_, progreso);
   });
-  QEventLoop espera;
-  QTimer reloj;
-  connect(&reloj, &QTimer::timeout, this, [&] { CGauge1->setValue(avance.load(std::memory_order_relaxed)); });
-  connect(hilo, &QThread::finished, &espera, &QEventLoop::quit);
-  // The user may not act on the project while it is being computed.
-  setEnabled(false);
-  reloj.start(50);
-  hilo->start();
-  espera.exec();
-  hilo->wait();
-  delete hilo;
-  reloj.stop();
-  setEnabled(true);
-  CGauge1->setValue(100);
   panelCalculando_->setVisible(false);
   corriendo_ = false;
   return r;

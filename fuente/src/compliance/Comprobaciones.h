@@ -1,0 +1,69 @@
+#pragma once
+// The building-code checks, each a pure function over a building and the record of
+// its last calculation, returning the rows of ResultadosHE.h. Nothing here reads a
+// file: the limit tables come in already parsed.
+
+#include <optional>
+#include <string_view>
+
+#include "compliance/ResultadosHE.h"
+#include "dominio/IndicadoresHE1.h"
+#include "dominio/TablasLimites.h"
+
+struct BaseCalculo;
+struct DatosGenerales;
+
+namespace cumplimiento {
+
+// The limits one check run reads, for the building's climate zone.
+struct LimitesHE1 {
+  huecos::LimitesIndicadores indicadores;
+  ValoresMaximosU maximos;  // a value the table lacks reads as 0
+  bool zonaEnValoresMaximos = false;
+};
+LimitesHE1 LeeTablasHE1(const TablasLimites& tablas, const Edificio& e);
+
+// Texts of a verdict as the pages write them.
+const char* TextoVeredicto(Veredicto v);
+
+ResultadoHE0 ComprobacionHE0(const Edificio& e, const BaseCalculo& b, char separador);
+
+ResultadoValoresMaximos ComprobacionValoresMaximos(const Edificio& e, const BaseCalculo& b, const LimitesHE1& l,
+                                                   char separador);
+ResultadoK ComprobacionK(const Edificio& e, const huecos::IndicadoresHE1& ind, const LimitesHE1& l, char separador);
+ResultadoN50 ComprobacionN50(const Edificio& e, const huecos::IndicadoresHE1& ind, const ResultadoK& k, char separador);
+ResultadoControlSolar ComprobacionControlSolar(const Edificio& e, const huecos::IndicadoresHE1& ind, char separador);
+
+// Minimum temperature factor of the building: interior 20 degC at the humidity of its
+// hygrometry class, January outdoor temperature `thetaE`.
+struct FactorMinimo {
+  double pi = 0, psatMin = 0, thetaSiMin = 0, fRsiMin = 0;
+};
+FactorMinimo FactorTemperaturaMinimo(int claseHigrometria, double thetaE);
+ResultadoCondensacion ComprobacionCondensacion(const Edificio& e);
+// `fRsiMin` as the building's record keeps it (single precision).
+ResultadoPuentes ComprobacionPuentes(const Edificio& e, float fRsiMin);
+ResumenHE1 ResumeHE1(const Edificio& e, ResultadoHE1& r);
+
+// The whole HE1 run: every check above and the summary.
+ResultadoHE1 ComprobacionHE1(const Edificio& e, const BaseCalculo& b, const LimitesHE1& l, char separador,
+                             std::vector<std::string>* avisos = nullptr);
+
+ResultadoHE2 ResumenHE2(const Edificio& e, const BaseCalculo& b, char separador);
+ResultadoHE3 ComprobacionHE3(const DatosGenerales& g, char separador);
+// The renewable share of hot water against its minimum: yearly net demand SD, demand
+// with losses STot and renewable energy RT (kWh); `obraAplica` is false when the type of
+// work exempts the building.
+FilaHE PorcentajeRenovableHE4(double demandaDiaria, bool obraAplica, double SD, double STot, double RT, double minimo,
+                              char separador);
+ResultadoHE4 ComprobacionHE4(const Edificio& e, const BaseCalculo& b, char separador);
+ResultadoHE5 ComprobacionHE5(const Edificio& e, char separador);
+
+// Every page of the building from its last calculation.
+ResultadosHE CalculaResultadosHE(const Edificio& e, const BaseCalculo& b, const LimitesHE1& l, char separador);
+
+// What the check run leaves in the building: the seven HE1 indicators in its
+// calculation record and fRsi,min in its construction record.
+void EscribeIndicadoresHE1(Edificio& e, const ResultadoHE1& r);
+
+}  // namespace cumplimiento

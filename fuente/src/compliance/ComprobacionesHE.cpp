@@ -1,0 +1,378 @@
+// HE0 (primary energy, hours outside the set point), HE2 (energy by service), HE3
+// (lighting), HE4 (renewable hot water) and HE5 (photovoltaics).
+#include <cmath>
+
+#include "compliance/Comprobaciones.h"
+#include "compliance/FormatoHE.h"
+#include "engine/contabilidad/Ayudas.h"
+#include "engine/contabilidad/Conversion.h"
+#include "engine/equipos/DemandaACS.h"
+#include "funbas/Exigencias.h"
+#include "funbas/FunBasEdificio.h"
+#include "model/Edificio.h"
+
+namespace cumplimiento {
+
+namespace {
+
+std::string F(double v, int p, int d, char s) { return Fijo(v, p, d, s); }
+
+float Anual(const BaseCalculo& b, int mensual) { return b.Mes(mensual)[0]; }
+
+FilaHE Compara(std::string concepto, double valor, double limite, bool aplica) {
+  FilaHE f;
+  f.concepto = std::move(concepto);
+  f.valor = valor;
+  f.limite = limite;
+  f.veredicto = !aplica ? Veredicto::NoAplicable : valor > limite ? Veredicto::NoCumple : Veredicto::Cumple;
+  f.textoVeredicto = TextoVeredicto(f.veredicto);
+  return f;
+}
+
+// The six views of the HE2 chart: fields of heating, cooling and hot water.
+struct VistaDef {
+  int campos[3];
+  const char* subtitulo;  // up to the heating figure
+  const char* titulo;
+  const char* unidad;  // of the title's total
+};
+constexpr VistaDef kVistas[6] = {
+    {{MensualBC::DemandaCalefaccion, MensualBC::DemandaRefrigeracion, MensualBC::DemandaACS},
+     "Demanda sensible por servicio (kWh/m2 año):   Calef. ",
+     "Demanda sensible por servicio (kWh/año):   Calef. ",
+     ""},
+    {{MensualBC::EFinalCalefaccion, MensualBC::EFinalRefrigeracion, MensualBC::EFinalACS},
+     "Energia Final por servicio (kWh/m2 año):  Calefaccion ",
+     "Energia Final Total: ",
+     " (kWh/año)"},
+    {{MensualBC::EPTotalCalefaccion, MensualBC::EPTotalRefrigeracion, MensualBC::EPTotalACS},
+     "Energia primaria total por servicio (kWh/m2 año):  Calefaccion ",
+     "Energia primaria total Total: ",
+     " (kWh/año)"},
+    {{MensualBC::EPNoRCalefaccion, MensualBC::EPNoRRefrigeracion, MensualBC::EPNoRACS},
+     "Energia primaria no renov. por servicio (kWh/m2 año):  Calefaccion ",
+     "Energia primaria no renov. Total: ",
+     " (kWh/año)"},
+    {{MensualBC::EPRCalefaccion, MensualBC::EPRRefrigeracion, MensualBC::EPRACS},
+     "Energia primaria renov. por servicio (kWh/m2 año):  Calefaccion ",
+     "Energia primaria renov. Total: ",
+     " (kWh/año)"},
+    {{MensualBC::EmisionesCalefaccion, MensualBC::EmisionesRefrigeracion, MensualBC::EmisionesACS},
+     "Emisiones CO2 por servicio (kg/m2 año):  Calefaccion ",
+     "Emisiones Totales de CO2: ",
+     " (kg/año)"},
+};
+
+struct FilaFactor {
+  const char* etiqueta;
+  int ranura;
+};
+constexpr FilaFactor kFactores[10] = {
+    {"Electricidad Penisular", FactorBC::ElectricidadPeninsular},
+    {"Electricidad Baleares", FactorBC::ElectricidadBaleares},
+    {"Electricidad Canarias", FactorBC::ElectricidadCanarias},
+    {"Electricidad CeutayMelilla", FactorBC::ElectricidadCeutayMelilla},
+    {"GasNatural", FactorBC::GasNatural},
+    {"GLP", FactorBC::GLP},
+    {"GasóleoCalefaccion", FactorBC::Gasoleo_C},
+    {"Carbón", FactorBC::Carbon},
+    {"BiomasaNoDensificada", FactorBC::Biomasa_Otros},
+    {"BiomasaDensificada", FactorBC::Biomasa_Pellet},
+};
+
+}  // namespace
+
+ResultadoHE0 ComprobacionHE0(const Edificio& e, const BaseCalculo& b, char sep) {
+  ResultadoHE0 r;
+  const auto& o = b.OtrosResultados;
+  r.aplica = TFunBas::ExigenciaAplicable(e, "HE0") == "SI";
+  r.demandaCalefaccion = Anual(b, MensualBC::DemandaCalefaccion);
+  r.demandaRefrigeracion = Anual(b, MensualBC::DemandaRefrigeracion);
+  r.limiteRefrigeracion = o[ResultadoBC::LimiteRefrigeracionVivienda];
+  r.limiteEPNoRenovable = o[ResultadoBC::LimiteViviendaGlobalEPNR];
+  r.limiteEPTotal = o[ResultadoBC::LimiteEPTotal];
+  r.epNoRenovable =
+      Anual(b, MensualBC::EPNoRCalefaccion) + Anual(b, MensualBC::EPNoRRefrigeracion) + Anual(b, MensualBC::EPNoRACS);
+  r.epTotal = Anual(b, MensualBC::EPTotalCalefaccion) + Anual(b, MensualBC::EPTotalRefrigeracion) +
+              Anual(b, MensualBC::EPTotalACS);
+  r.horasCalefaccion = o[ResultadoBC::HorasBajoConsigna];
+  r.horasRefrigeracion = o[ResultadoBC::HorasSobreConsigna];
+  r.horasOcupacion = e.GetRecinto(0)->HorasOcupacion;
+
+  r.horas =
+      Compara("Horas fuera de consigna", r.horasCalefaccion + r.horasRefrigeracion, 0.04 * r.horasOcupacion, r.aplica);
+  r.total = Compara("Consumo de energía primaria total", r.epTotal, r.limiteEPTotal, r.aplica);
+  r.noRenovable = Compara("Consumo de energía primaria no renovable", r.epNoRenovable, r.limiteEPNoRenovable, r.aplica);
+  for (FilaHE* f : {&r.horas, &r.total, &r.noRenovable}) {
+    const bool horas = f == &r.horas;
+    f->textoValor = F(*f->valor, 5, horas ? 0 : 2, sep);
+    f->textoLimite = F(*f->limite, 5, horas ? 0 : 2, sep);
+  }
+  r.resaltada = r.aplica && (r.horas.veredicto == Veredicto::NoCumple || r.total.veredicto == Veredicto::NoCumple ||
+                             r.noRenovable.veredicto == Veredicto::NoCumple);
+  r.textoDemandaCalefaccion = F(r.demandaCalefaccion, 5, 1, sep);
+  r.textoDemandaRefrigeracion = F(r.demandaRefrigeracion, 5, 1, sep);
+  r.textoLimiteEPNoRenovable = F(r.limiteEPNoRenovable, 5, 2, sep);
+  r.textoLimiteEPTotal = F(r.limiteEPTotal, 5, 2, sep);
+  r.textoHorasCalefaccion = F(r.horasCalefaccion, 5, 0, sep);
+  r.textoHorasRefrigeracion = F(r.horasRefrigeracion, 5, 0, sep);
+  r.textoHorasOcupacion = F(r.horasOcupacion, 5, 0, sep);
+  r.textoEPNoRenovable = F(r.epNoRenovable, 5, 2, sep);
+  r.textoEPTotal = F(r.epTotal, 5, 2, sep);
+  return r;
+}
+
+ResultadoHE2 ResumenHE2(const Edificio& e, const BaseCalculo& b, char sep) {
+  ResultadoHE2 r;
+  const bool terciario = e.GetDatosGenerales().EsTerciario();
+  r.A0 = e.GetRecinto(0)->Suelo_habitable_m2;
+  float a = 0;
+  for (int i = 0; i < (terciario ? e.NumRecintos() : 1); ++i) a += e.GetRecinto(i)->Suelo_habitable_m2;
+  r.A = a;
+
+  for (std::size_t v = 0; v < 6; ++v) {
+    const VistaDef& d = kVistas[v];
+    VistaHE2& vista = r.vistas[v];
+    const double Hc = Anual(b, d.campos[0]), Rc = Anual(b, d.campos[1]), Wc = Anual(b, d.campos[2]);
+    const double factor = v == 0 ? r.A : 1.0;
+    for (std::size_t s = 0; s < 3; ++s)
+      for (int m = 1; m <= 12; ++m) vista.barras[s][static_cast<std::size_t>(m - 1)] = b.Mes(d.campos[s])[m] * factor;
+    if (v == 0) {
+      vista.subtitulo = std::string(d.subtitulo) + F(Hc, 5, 1, sep) + "    Refrig. " + F(Rc, 5, 1, sep) +
+                        "    ACS(neta) " + F(Wc, 5, 1, sep);
+      vista.titulo = std::string(d.titulo) + F(Hc * r.A, 5, 1, sep) + "    Refrig. " + F(Rc * r.A, 5, 1, sep) +
+                     "    ACS(neta) " + F(Wc * r.A, 5, 1, sep);
+    } else {
+      const double S = Wc + Hc + Rc;
+      const char* unidadM2 = v == 5 ? " (kg/m2 año) que supone un total de " : " (kWh/m2 año) que supone un total de ";
+      vista.subtitulo = std::string(d.subtitulo) + F(Hc, 5, 2, sep) + "    Refrigeracion " + F(Rc, 5, 2, sep) +
+                        "    ACS(neta) " + F(Wc, 5, 2, sep);
+      vista.titulo =
+          std::string(d.titulo) + F(S, 5, 2, sep) + unidadM2 + F(S * r.A0, v == 5 ? 5 : 8, 1, sep) + d.unidad;
+    }
+  }
+
+  constexpr int kEnergia[2][3] = {
+      {MensualBC::EFinalCalefaccion, MensualBC::EFinalRefrigeracion, MensualBC::EFinalACS},
+      {MensualBC::EPTotalCalefaccion, MensualBC::EPTotalRefrigeracion, MensualBC::EPTotalACS}};
+  for (std::size_t t = 0; t < 2; ++t) {
+    EficienciaHE2& ef = r.eficiencias[t];
+    std::array<float, 3> sumaD{}, sumaE{};
+    for (int m = 1; m <= 12; ++m) {
+      const double D[3] = {-b.Mes(MensualBC::DemandaCalefaccion)[m] * r.A,
+                           b.Mes(MensualBC::DemandaRefrigeracion)[m] * r.A, b.Mes(MensualBC::DemandaACS)[m] * r.A};
+      for (std::size_t s = 0; s < 3; ++s) {
+        const double E = b.Mes(kEnergia[t][s])[m];
+        ef.barras[s][static_cast<std::size_t>(m - 1)] = E != 0 ? 100.0 * D[s] / E : 0.0;
+        sumaD[s] += static_cast<float>(D[s]);
+        sumaE[s] += static_cast<float>(E);
+      }
+    }
+    for (std::size_t s = 0; s < 3; ++s) ef.anual[s] = sumaE[s] != 0 ? 100.0 * sumaD[s] / sumaE[s] : 0.0;
+    const double dT = static_cast<double>(sumaD[0]) + sumaD[1] + sumaD[2];
+    const double eT = static_cast<double>(sumaE[0]) + sumaE[1] + sumaE[2];
+    ef.total = eT != 0 ? 100.0 * dT / eT : 0.0;
+    ef.subtitulo = "Eficiencia ACS = " + F(ef.anual[2], 5, 1, sep) +
+                   " (%)      Eficiencia Calefacción = " + F(ef.anual[0], 5, 1, sep) +
+                   " (%)     Eficiencia Refrigeración = " + F(ef.anual[1], 5, 1, sep) + " (%)";
+    ef.titulo = std::string(t == 0 ? "Eficiencia total = Demanda total / Energia final total = "
+                                   : "Eficiencia total = Demanda total / Energia primaria total = ") +
+                F(ef.total, 5, 1, sep) + " (%)";
+  }
+
+  r.factores[0] = {"Tipo de energía", "kg CO2/kWh E.final", "kWh EP renovable/kWh E.final",
+                   "kWh EP no renovable/kWh E.final", "kWh EP total/kWh E.final"};
+  for (std::size_t i = 0; i < 10; ++i) {
+    const auto s = static_cast<std::size_t>(kFactores[i].ranura);
+    r.factores[i + 1] = {kFactores[i].etiqueta, General5(b.FactoresCO2[s], sep), General5(b.FactoresEPR[s], sep),
+                         General5(b.FactoresEPNoR[s], sep), General5(b.FactoresEPTotal[s], sep)};
+  }
+  return r;
+}
+
+ResultadoHE3 ComprobacionHE3(const DatosGenerales& g, char sep) {
+  ResultadoHE3 r;
+  if (!g.EsTerciario()) {
+    r.etiquetas[0] = "No es de aplicación en edificios residenciales";
+    return r;
+  }
+  r.aplica = true;
+  r.iluminancia = engine::contabilidad::PorcentajeDatosGenerales(g);
+  const bool alta = r.iluminancia >= 600;
+  r.potenciaMaxima = alta ? 25 : 10;
+  r.etiquetas[0] = "Los lux de la instalación de iluminación son " + F(r.iluminancia, 5, 0, sep);
+  // The threshold belongs to the higher limit, and the sentence says so.
+  r.etiquetas[1] = alta ? "Como la iluminación media en plano horizontal es mayor o igual a 600 lux la potencia "
+                          "máxima son 25,00 W/m2 "
+                        : "Como la iluminación media en plano horizontal es menor de 600 lux la potencia máxima son "
+                          "10,00 W/m2 ";
+  r.etiquetas[2] = "La potencia en iluminación de la instalación es = " + F(g.EPotIluMax, 5, 2, sep) + " W/m2";
+  r.potencia = Compara("Potencia instalada de iluminación", g.EPotIluMax, r.potenciaMaxima, true);
+  r.etiquetas[3] = r.potencia.veredicto == Veredicto::NoCumple ? "No cumple" : "Cumple";
+  r.etiquetas[4] = "El VEIIlím es " + F(g.VEIIMax, 5, 2, sep);
+  r.etiquetas[5] = "El VEII de la instalación es = " + F(g.VEII, 5, 2, sep);
+  r.veei = Compara("VEII", g.VEII, g.VEIIMax, true);
+  r.etiquetas[6] = r.veei.veredicto == Veredicto::NoCumple ? "No cumple" : "Cumple";
+  r.potencia.textoVeredicto = r.etiquetas[3];
+  r.potencia.textoValor = F(g.EPotIluMax, 5, 2, sep);
+  r.potencia.textoLimite = F(r.potenciaMaxima, 5, 2, sep);
+  r.veei.textoVeredicto = r.etiquetas[6];
+  r.veei.textoValor = F(g.VEII, 5, 2, sep);
+  r.veei.textoLimite = F(g.VEIIMax, 5, 2, sep);
+  r.resaltada = r.etiquetas[3] == "No cumple" || r.etiquetas[6] == "No cumple";
+  return r;
+}
+
+FilaHE PorcentajeRenovableHE4(double demandaDiaria, bool obraAplica, double SD, double STot, double RT, double minimo,
+                              char sep) {
+  FilaHE f;
+  f.concepto = "Porcentaje renovable sobre demanda en ACS";
+  // Never worked out over a demand of 0.
+  const double p = STot > 0 && SD > 0 ? std::min(100.0, 100.0 * RT / SD) : 0.0;
+  f.valor = p;
+  f.limite = minimo;
+  // The share shown is cut, not rounded, to one decimal, so 59,99 % never reads 60,0.
+  f.textoValor = F(std::floor(p * 10.0 + 1e-9) / 10.0, 5, 1, sep);
+  f.textoLimite = F(minimo, 5, 0, sep);
+  const bool aplica = demandaDiaria >= 100 && obraAplica;
+  f.veredicto = !aplica                         ? Veredicto::NoAplicable
+                : static_cast<int>(p) >= minimo ? Veredicto::Cumple
+                                                : Veredicto::NoCumple;
+  f.textoVeredicto = f.veredicto == Veredicto::NoAplicable ? "No aplicable"
+                     : f.veredicto == Veredicto::Cumple    ? "Cumple"
+                                                           : "No cumple";
+  return f;
+}
+
+ResultadoHE4 ComprobacionHE4(const Edificio& e, const BaseCalculo& b, char sep) {
+  namespace eq = engine::equipos;
+  ResultadoHE4 r;
+  const DatosGenerales g = e.GetDatosGenerales();
+  const Ventilacion v = e.GetVentilacion();
+  const DatosAguaRed agua = e.GetDatosAguaRed();
+  const Localizacion loc = e.GetLocalizacion();
+  const float suelo = e.GetRecinto(0)->Suelo_habitable_m2;
+  r.ocupantes = eq::OcupantesViviendas(v);
+  for (const auto& t : v.Tipologias) r.viviendas += t.N_viviendas;
+  r.centralizacion = eq::FactorCentralizacionACS(v);
+  r.demandaDiaria = eq::DemandaACSDiaria(g, v, suelo);
+  r.demandaAnual = eq::DemandaEnergiaACSAnual(static_cast<float>(r.demandaDiaria), agua);
+  r.consumo = g.ConsumoAgua_litros_dia;
+  r.temperaturaRed = agua[DatosAguaRed::TemperaturaAguaRedAnual];
+  r.zonaRadiante = loc.zona_radiante;
+  r.minimo = eq::ContribucionSolarMinimaACS(static_cast<float>(r.demandaDiaria));
+
+  // Renewable primary energy of a final energy; a carrier the factors do not know adds nothing.
+  auto renovable = [&](std::string_view vector, float final) {
+    return engine::contabilidad::ConvierteFinal(b, loc.Provincia, vector,
+                                                engine::contabilidad::TipoEnergia::PrimariaRenovable, final)
+        .value_or(0.0f);
+  };
+  float SD = 0, ST = 0, SR = 0, SA = 0, SS = 0, SF = 0, SB = 0;
+  for (int m = 1; m <= 12; ++m) {
+    const auto i = static_cast<std::size_t>(m - 1);
+    const float D = suelo * b.Mes(MensualBC::DemandaACS)[m];
+    const float T = b.Mes(MensualBC::PerdidasDepositoACS)[m];
+    const float R = b.Mes(MensualBC::PerdidasRecirculacion)[m];
+    r.demanda[0][i] = D;
+    r.demanda[1][i] = T;
+    r.demanda[2][i] = R;
+    r.demanda[3][i] = D + R + T;
+    SD += D, ST += T, SR += R;
+    const float A = renovable("MedioAmbiente", b.Mes(MensualBC::MedioAmbienteACS)[m]);
+    const float S = renovable("Energiasolartermica", b.Mes(MensualBC::EnergiaCaptada)[m] -
+                                                         b.Mes(MensualBC::PerdidasTuberiasCampo)[m] -
+                                                         b.Mes(MensualBC::PerdidasDepositoSolar)[m]);
+    const float Fv = renovable("Energiasolarfotovoltaica", b.Mes(MensualBC::FVCompensaACS)[m]);
+    const float B = renovable("Biomasa_Pellet", b.Mes(MensualBC::BiomasaPelletACS)[m]) +
+                    renovable("Biomasa_Otros", b.Mes(MensualBC::BiomasaOtrosACS)[m]);
+    r.renovable[0][i] = A;
+    r.renovable[1][i] = S;
+    r.renovable[2][i] = Fv;
+    r.renovable[3][i] = B;
+    r.renovable[4][i] = A + B + S + Fv;
+    SA += A, SS += S, SF += Fv, SB += B;
+  }
+  const float STot = SD + SR + ST;
+  const float RT = SA + SB + SS + SF;
+  r.demanda[0][12] = SD;
+  r.demanda[1][12] = ST;
+  r.demanda[2][12] = SR;
+  r.demanda[3][12] = STot;
+  r.renovable[0][12] = SA;
+  r.renovable[1][12] = SS;
+  r.renovable[2][12] = SF;
+  r.renovable[3][12] = SB;
+  r.renovable[4][12] = RT;
+  r.fila = PorcentajeRenovableHE4(r.demandaDiaria, TFunBas::ExigenciaAplicable(e, "HE4") != "NO", SD, STot, RT,
+                                  r.minimo, sep);
+  r.porcentaje = *r.fila.valor;
+  r.porcentajeEntero = static_cast<int>(r.porcentaje);
+  const FilaHE& f = r.fila;
+  r.resaltada = f.veredicto == Veredicto::NoCumple;
+  return r;
+}
+
+ResultadoHE5 ComprobacionHE5(const Edificio& e, char sep) {
+  ResultadoHE5 r;
+  const DatosGenerales g = e.GetDatosGenerales();
+  const Recinto& z = *e.GetRecinto(0);
+  r.instalada = g.PotPico_FV;
+  r.visibles = {true, false, false, false, true};
+  if (!g.EsTerciario()) {
+    r.etiquetas[4] = "No es de aplicación";
+    if (g.PotPico_FV == 0) {
+      r.etiquetas[0] = "La instalación fotovoltáica no es obligatoria en edificios residenciales y no existe";
+    } else {
+      r.visibles[1] = true;
+      r.etiquetas[0] = "La instalación fotovoltáica no es obligatoria en edificios residenciales";
+      r.etiquetas[1] = "Existe instalación fotovoltáica con una potencia pico de " + F(g.PotPico_FV, 5, 1, sep) + " kW";
+    }
+    return r;
+  }
+  r.etiquetas[0] = "La instalación fotovoltáica es obligatoria a partir de 3000 m2 de superficie";
+  r.area = z.Suelo_habitable_m2;
+  if (!(r.area > 3000)) {
+    r.visibles[1] = true;
+    r.etiquetas[1] = "Como la superficie util es de " + F(r.area, 5, 1, sep) + "m2  no es de aplicación";
+    if (g.PotPico_FV != 0) {
+      r.visibles[3] = true;
+      r.etiquetas[3] = "La potencia pico instalada es de " + F(g.PotPico_FV, 5, 1, sep) + " kW";
+    }
+    r.etiquetas[4] = "No es de aplicación";
+    return r;
+  }
+  r.visibles = {true, true, true, true, true};
+  r.pmin = std::min(0.01f * z.Suelo_habitable_m2, 100.0f);
+  float sc = 0;
+  for (int i = 0; i < 3; ++i) {
+    sc += z.AreaCubiertaHzSol[static_cast<std::size_t>(i)];
+    for (float a : z.AreaCubiertaIncl[static_cast<std::size_t>(i)]) sc += a;
+  }
+  r.cubierta = sc;
+  r.pc = std::min(0.05f * sc, 100.0f);
+  r.preq = r.pmin > r.pc ? r.pc : r.pmin;
+  r.etiquetas[1] = "Como la superficie util es de " + F(r.area, 5, 1, sep) + " la potencia mínima será " +
+                   F(r.pmin, 5, 1, sep) + " kW";
+  r.etiquetas[2] = "Como la superficie de la cubierta es de " + F(sc, 5, 1, sep) +
+                   "m2  se puede bajar la potencia a instalar a " + F(r.pc, 5, 1, sep) + " kW";
+  r.etiquetas[3] = "La potencia pico instalada es de " + F(g.PotPico_FV, 5, 1, sep) + " kW";
+  const bool cumple = g.PotPico_FV >= static_cast<float>(r.preq);
+  r.veredicto = cumple ? Veredicto::Cumple : Veredicto::NoCumple;
+  r.etiquetas[4] = cumple ? "CUMPLE" : "NO CUMPLE";
+  r.resaltada = !cumple;
+  return r;
+}
+
+ResultadosHE CalculaResultadosHE(const Edificio& e, const BaseCalculo& b, const LimitesHE1& l, char sep) {
+  ResultadosHE r;
+  r.he0 = ComprobacionHE0(e, b, sep);
+  r.he1 = ComprobacionHE1(e, b, l, sep, &r.avisos);
+  r.he2 = ResumenHE2(e, b, sep);
+  r.he3 = ComprobacionHE3(e.GetDatosGenerales(), sep);
+  r.he4 = ComprobacionHE4(e, b, sep);
+  r.he5 = ComprobacionHE5(e, sep);
+  return r;
+}
+
+}  // namespace cumplimiento

@@ -1,0 +1,153 @@
+#include "compliance/CorridaHE.h"
+
+#include "compliance/Comprobaciones.h"
+#include "compliance/FormatoHE.h"
+#include "engine/calculo.h"
+#include "model/EstadoPrograma.h"
+#include "platform/Xml.h"
+
+namespace cumplimiento {
+
+namespace {
+
+void Anota(ResultadoCorridaHE& r, const engine::ResultadoCalculo& de) {
+  for (const engine::Mensaje& m : de.mensajes) {
+    bool ya = false;
+    for (const engine::Mensaje& n : r.mensajes) ya = ya || n == m;
+    if (!ya) r.mensajes.push_back(m);
+  }
+}
+
+// Files are exports for the certificate report; a comma, as the report prints them.
+constexpr char kSeparadorTablas = ',';
+
+}  // namespace
+
+bool NecesitaCalculo(const EstadoPrograma& estado, const Edificio& e) {
+  const CalculoBase* cb = e.GetCalculoBase();
+  if (!cb || !cb->GetBaseCalculo().CalculoCompleto || !cb->ResultadosHE) return true;
+  return cb->ResultadosHE->huellaDatos != HuellaDatos(estado, e) || cb->ResultadosHE->huellaCalculo != HuellaCalculo(e);
+}
+
+ResultadoCorridaHE CalculaEdificioActivo(EstadoPrograma& estado, const std::function<void(float)>& progreso) {
+  ResultadoCorridaHE r;
+  Edificio* e = estado.EdificioActivo();
+  if (!e || !e->GetCalculo()) {
+    r.abortado = true;
+    return r;
+  }
+  calculo& c = *e->GetCalculo();
+  c.RecargaDatos();
+  Anota(r, c.UltimaCarga());
+  if (!c.DatosValidos()) {
+    r.abortado = true;
+    return r;
+  }
+  c.PonProgreso(progreso);
+  c.Calcula(estado.MapaElementos, "Todo");
+  c.PonProgreso({});
+  Anota(r, c.UltimoResultado());
+  r.abortado = c.UltimoResultado().abortado;
+  return r;
+}
+
+std::shared_ptr<const ResultadosHE> CompruebaEdificio(const EstadoPrograma& estado, Edificio& e,
+                                                      const TablasLimites& tablas, char separador) {
+  auto r = std::make_shared<ResultadosHE>();
+  const CalculoBase* cb = e.GetCalculoBase();
+  if (!cb) return r;
+  const LimitesHE1 l = LeeTablasHE1(tablas, e);
+  *r = CalculaResultadosHE(e, cb->GetBaseCalculo(), l, separador);
+  EscribeIndicadoresHE1(e, r->he1);
+  // Taken after the write-back, so an unchanged building matches them at the next look.
+  r->huellaDatos = HuellaDatos(estado, e);
+  r->huellaCalculo = HuellaCalculo(e);
+  GuardaResultadosHE(e, r);
+  return r;
+}
+
+std::string DocumentoValorMaximo(const ResultadoHE1& r) {
+  platform::XmlDocument d("VALORMAXIMO");
+  platform::XmlNode raiz = d.root();
+  platform::XmlNode cab = raiz.addChild("L");
+  cab.addAttribute("CERRAMIENTO", "Cerramiento");
+  cab.addAttribute("UPROYECTO", "U proyecto");
+  cab.addAttribute("UMAX", "U máxima");
+  cab.addAttribute("CUMPLIMIENTO", "Cumplimiento");
+  for (const FilaHE& f : r.maximos.filas) {
+    platform::XmlNode n = raiz.addChild("L");
+    n.addAttribute("CERRAMIENTO", f.concepto);
+    n.addAttribute("UPROYECTO", f.valor ? Fijo(*f.valor, 5, 2, kSeparadorTablas) : "---");
+    n.addAttribute("UMAX", Fijo(f.limite.value_or(0), 5, 2, kSeparadorTablas));
+    n.addAttribute("CUMPLIMIENTO", f.textoVeredicto);
+  }
+  return d.toString();
+}
+
+std::string DocumentoPuentesTermicos(const ResultadoHE1& r) {
+  platform::XmlDocument d("PUENTESTERMICOS");
+  platform::XmlNode raiz = d.root();
+  platform::XmlNode cab = raiz.addChild("L");
+  cab.addAttribute("TIPO", "Tipo");
+  cab.addAttribute("Nombre", "Nombre");
+  cab.addAttribute("FRSI", "fRsi");
+  cab.addAttribute("FRSIMIN", "fRsi,min");
+  cab.addAttribute("Cumplimiento", "Cumplimiento");
+  for (const PuenteTermico& p : r.puentes.puentes) {
+    platform::XmlNode n = raiz.addChild("L");
+    n.addAttribute("TIPO", p.tipo);
+    n.addAttribute("Nombre", p.nombre);
+    // A junction that does not apply says so, instead of an older run's figures.
+    n.addAttribute("FRSI", p.aplica ? Fijo(p.fRsi, 5, 2, kSeparadorTablas) : "-");
+    n.addAttribute("FRSIMIN", p.aplica ? Fijo(p.fRsiMin, 5, 2, kSeparadorTablas) : "-");
+    n.addAttribute("Cumplimiento", !p.aplica ? "No aplicable" : p.cumple ? "Cumple" : "No Cumple");
+  }
+  return d.toString();
+}
+
+std::string DocumentoCondensacion(const ResultadoHE1& r) {
+  platform::XmlDocument d("CONDENSACION");
+  platform::XmlNode raiz = d.root();
+  auto fila = [&](const std::string& tipo, const std::string& nombre, const std::string& f1, const std::string& f2,
+                  const std::vector<std::string>& capas, const std::string& cumple) {
+    platform::XmlNode n = raiz.addChild("L");
+    n.addAttribute("Tipo", tipo);
+    n.addAttribute("Nombre", nombre);
+    n.addAttribute("F1", f1);
+    n.addAttribute("F2", f2);
+    for (std::size_t k = 0; k <= 10; ++k)
+      n.addAttribute("CAPA" + std::to_string(k), k < capas.size() ? capas[k] : std::string());
+    n.addAttribute("Cumplimiento", cumple);
+  };
+  std::vector<std::string> cab;
+  for (int k = 0; k <= 10; ++k) cab.push_back("CAPA" + std::to_string(k));
+  fila("TIPO", "NOMBRE", "F1", "F2", cab, "CUMPLE");
+  for (const CerramientoCondensacion& c : r.condensacion.cerramientos) {
+    // Faces 0 to 9 have columns; every face was compared.
+    std::vector<std::string> p, s;
+    for (std::size_t k = 0; k < c.presion.size() && k < 10; ++k) {
+      p.push_back(Fijo(c.presion[k], 5, 0, kSeparadorTablas));
+      s.push_back(Fijo(c.saturacion[k], 5, 0, kSeparadorTablas));
+    }
+    fila(c.tipo, c.nombre, "fRsi", Fijo(c.fRsi, 5, 2, kSeparadorTablas), p, "");
+    fila(c.tipo, c.nombre, "fRsi,min", Fijo(r.condensacion.fRsiMin, 5, 2, kSeparadorTablas), s,
+         c.cumple ? "Cumple" : "No Cumple");
+  }
+  return d.toString();
+}
+
+bool EscribeTablasHE1(const std::filesystem::path& carpetaPrograma, const ResultadoHE1& r, std::string* error) {
+  const std::filesystem::path db = carpetaPrograma / "database";
+  std::array<platform::PendingFile, 3> ficheros{
+      {{db / "ValorMaximo.xml", {}}, {db / "PuentesTermicos.xml", {}}, {db / "Condensacion.xml", {}}}};
+  const std::string textos[3] = {DocumentoValorMaximo(r), DocumentoPuentesTermicos(r), DocumentoCondensacion(r)};
+  for (std::size_t i = 0; i < 3; ++i) {
+    if (!platform::writePending(ficheros[i], textos[i], error)) {
+      platform::discardPending(ficheros);
+      return false;
+    }
+  }
+  return platform::replaceTargets(ficheros, error);
+}
+
+}  // namespace cumplimiento

@@ -1,0 +1,241 @@
+// The charts of the compliance window (HE0 bars, the HE2 monthly bars and
+// efficiencies), the HE2 page and the copy and print buttons of every chart.
+#include <QApplication>
+#include <QBarCategoryAxis>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QButtonGroup>
+#include <QChart>
+#include <QChartView>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QPainter>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QStyle>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <QValueAxis>
+
+#include "compliance/Uhe1.h"
+#include "platform/qt/Controles.h"
+
+using platform::qt::Nombrado;
+using platform::qt::Q;
+
+namespace {
+
+const QColor kCalefaccion(Qt::red), kRefrigeracion(Qt::blue), kACS(Qt::yellow);
+
+// Empties a chart and gives it a bar series of `sets`, with months (or one category).
+void PonBarras(QChart* ch, QBarSeries* serie, const QStringList& categorias, const QString& tituloX,
+               const QString& tituloY) {
+  ch->removeAllSeries();
+  for (QAbstractAxis* a : ch->axes()) {
+    ch->removeAxis(a);
+    delete a;
+  }
+  ch->addSeries(serie);
+  auto* x = new QBarCategoryAxis();
+  x->append(categorias);
+  x->setTitleText(tituloX);
+  ch->addAxis(x, Qt::AlignBottom);
+  serie->attachAxis(x);
+  auto* y = new QValueAxis();
+  y->setTitleText(tituloY);
+  ch->addAxis(y, Qt::AlignLeft);
+  serie->attachAxis(y);
+  // Room for the value marks above the tallest bar and below the lowest one.
+  double lo = 0, hi = 0;
+  for (QBarSet* s : serie->barSets())
+    for (int i = 0; i < s->count(); ++i) lo = std::min(lo, s->at(i)), hi = std::max(hi, s->at(i));
+  const double m = (hi - lo) * 0.12 + 1e-9;
+  y->setRange(lo < 0 ? lo - m : 0, hi > 0 ? hi + m : 1);
+  y->applyNiceNumbers();
+}
+
+QStringList Meses() {
+  QStringList m;
+  for (int i = 1; i <= 12; ++i) m << QString::number(i);
+  return m;
+}
+
+}  // namespace
+
+QChartView* THE1::GraficoConBotones(const char* nombre, const char* copia, const char* imprime) {
+  auto* caja = new QWidget();
+  auto* l = new QHBoxLayout(caja);
+  l->setContentsMargins(0, 0, 0, 0);
+  auto* ch = new QChart();
+  ch->legend()->setAlignment(Qt::AlignBottom);
+  auto* v = Nombrado(new QChartView(ch, caja), nombre);
+  v->setRenderHint(QPainter::Antialiasing);
+  v->setMinimumSize(380, 260);
+  l->addWidget(v, 1);
+  auto* botones = new QVBoxLayout();
+  auto* bc = Nombrado(new QPushButton(caja), copia);
+  bc->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
+  bc->setToolTip(QString::fromUtf8("Pone el contenido del gráfico en el portapapeles"));
+  bc->setFixedSize(33, 25);
+  auto* bi = Nombrado(new QPushButton(caja), imprime);
+  bi->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+  bi->setToolTip("Imprimir");
+  bi->setFixedSize(33, 25);
+  connect(bc, &QPushButton::clicked, this, [this, v] { CopiaGrafico(v); });
+  connect(bi, &QPushButton::clicked, this, [this, v] { ImprimeGrafico(v); });
+  botones->addWidget(bc);
+  botones->addWidget(bi);
+  botones->addStretch(1);
+  l->addLayout(botones);
+  return v;
+}
+
+void THE1::GraficoLimiteReal(QChartView* v, const char* titulo, std::optional<double> limite, double real) {
+  QChart* ch = v->chart();
+  v->setUpdatesEnabled(false);
+  auto* serie = new QBarSeries();
+  if (limite) {
+    auto* l = new QBarSet("Limite");
+    l->append(*limite);
+    l->setColor(Qt::red);
+    serie->append(l);
+  }
+  auto* r = new QBarSet("Real");
+  r->append(real);
+  r->setColor(QColor(0, 255, 0));
+  serie->append(r);
+  serie->setLabelsVisible(true);
+  serie->setLabelsFormat("@value");
+  serie->setLabelsPrecision(5);
+  serie->setLabelsPosition(QAbstractBarSeries::LabelsOutsideEnd);
+  ch->setTitle(QString::fromUtf8(titulo));
+  PonBarras(ch, serie, {""}, "", "");
+  v->setUpdatesEnabled(true);
+}
+
+QWidget* THE1::ConstruyeHE2() {
+  auto* pagina = Nombrado(new QWidget(), "TabSheet1");
+  auto* l = new QVBoxLayout(pagina);
+  l->setContentsMargins(0, 0, 0, 0);
+  PageControl3 = Nombrado(new QTabWidget(pagina), "PageControl3");
+  l->addWidget(PageControl3);
+
+  auto* demanda = Nombrado(new QWidget(), "Demanda");
+  {
+    auto* h = new QHBoxLayout(demanda);
+    Chart6 = GraficoConBotones("Chart6", "BitBtn6", "BitBtn7");
+    h->addWidget(Chart6->parentWidget(), 1);
+    auto* lado = new QVBoxLayout();
+    lado->addWidget(
+        platform::qt::GrupoRadio("RGTipoResultado", "Tipo resultado",
+                                 {"Demanda", "Energia Final", "Energía primaria", "Energia primaria no renovable",
+                                  "Energía primaria renovable", "Emisiones CO2"},
+                                 RGTipoResultado, demanda));
+    platform::qt::SeleccionaGrupo(RGTipoResultado, 0);
+    CBValores = Nombrado(new QCheckBox("Incluir valores", demanda), "CBValores");
+    CBValores->setChecked(true);
+    lado->addWidget(CBValores);
+    lado->addStretch(1);
+    h->addLayout(lado);
+    connect(RGTipoResultado, &QButtonGroup::idClicked, this, [this](int) { MuestraHE2(); });
+    connect(CBValores, &QCheckBox::clicked, this, [this] { MuestraHE2(); });
+  }
+  PageControl3->addTab(demanda, QString::fromUtf8("Demanda/energía/emisiones"));
+
+  auto* eficiencia = Nombrado(new QWidget(), "Energiafinal");
+  {
+    auto* h = new QHBoxLayout(eficiencia);
+    Chart5 = GraficoConBotones("Chart5", "BitBtn4", "BitBtn5");
+    h->addWidget(Chart5->parentWidget(), 1);
+    auto* lado = new QVBoxLayout();
+    lado->addWidget(platform::qt::GrupoRadio("RGTipoEficiencia", "Tipo resultado",
+                                             {"Demanda/Energía Final", "Demanda/Energía primaria"}, RGTipoEficiencia,
+                                             eficiencia));
+    platform::qt::SeleccionaGrupo(RGTipoEficiencia, 0);
+    lado->addStretch(1);
+    h->addLayout(lado);
+    connect(RGTipoEficiencia, &QButtonGroup::idClicked, this, [this](int) { MuestraHE2(); });
+  }
+  PageControl3->addTab(eficiencia, "Eficiencia sistemas y total");
+
+  auto* coef = Nombrado(new QWidget(), "TabSheet7");
+  {
+    auto* v = new QVBoxLayout(coef);
+    SGCoefPaso = Nombrado(new QTableWidget(12, 5, coef), "SGCoefPaso");
+    SGCoefPaso->horizontalHeader()->setVisible(false);
+    SGCoefPaso->verticalHeader()->setVisible(false);
+    SGCoefPaso->verticalHeader()->setDefaultSectionSize(18);
+    SGCoefPaso->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    SGCoefPaso->setFocusPolicy(Qt::NoFocus);
+    SGCoefPaso->setStyleSheet("QTableWidget { background: rgb(192, 192, 192); }");
+    int c = 0;
+    for (int a : {200, 160, 190, 210, 175}) SGCoefPaso->setColumnWidth(c++, a);
+    v->addWidget(SGCoefPaso);
+  }
+  PageControl3->addTab(coef, "Coeficientes de paso");
+  return pagina;
+}
+
+void THE1::MuestraHE2() {
+  if (!resultados_) return;
+  const cumplimiento::ResultadoHE2& r = resultados_->he2;
+  const int vista = std::max(0, platform::qt::IndiceGrupo(RGTipoResultado));
+  const int tipoEf = std::max(0, platform::qt::IndiceGrupo(RGTipoEficiencia));
+  const cumplimiento::VistaHE2& v = r.vistas[static_cast<std::size_t>(vista)];
+  const cumplimiento::EficienciaHE2& ef = r.eficiencias[static_cast<std::size_t>(tipoEf)];
+
+  auto barras = [](QChartView* cv, const std::array<std::array<double, 12>, 3>& datos, bool marcas, const char* formato,
+                   int precision, const QString& tituloY, const std::string& titulo, const std::string& subtitulo) {
+    cv->setUpdatesEnabled(false);
+    auto* serie = new QBarSeries();
+    const char* nombres[3] = {"Calefacción", "Refrigeración", "ACS"};
+    const QColor colores[3] = {kCalefaccion, kRefrigeracion, kACS};
+    for (std::size_t s = 0; s < 3; ++s) {
+      auto* set = new QBarSet(QString::fromUtf8(nombres[s]));
+      for (double d : datos[s]) set->append(d);
+      set->setColor(colores[s]);
+      serie->append(set);
+    }
+    serie->setLabelsVisible(marcas);
+    serie->setLabelsFormat(formato);
+    serie->setLabelsPrecision(precision);
+    serie->setLabelsPosition(QAbstractBarSeries::LabelsOutsideEnd);
+    QChart* ch = cv->chart();
+    ch->setTitle("<b>" + Q(titulo).toHtmlEscaped() + "</b><br><b>" + Q(subtitulo).toHtmlEscaped() + "</b>");
+    PonBarras(ch, serie, Meses(), "mes", tituloY);
+    cv->setUpdatesEnabled(true);
+  };
+  barras(Chart6, v.barras, CBValores->isChecked(), "@value", 6, QString::fromUtf8("Demanda sensible energía (kWh/mes)"),
+         v.titulo, v.subtitulo);
+  barras(Chart5, ef.barras, true, "@value", 3, "Eficiencia (%)", ef.titulo, ef.subtitulo);
+
+  for (int i = 0; i < 11; ++i)
+    for (int k = 0; k < 5; ++k) {
+      auto* it = new QTableWidgetItem(Q(r.factores[static_cast<std::size_t>(i)][static_cast<std::size_t>(k)]));
+      SGCoefPaso->setItem(i, k, it);
+    }
+}
+
+void THE1::CopiaGrafico(QChartView* v) { QApplication::clipboard()->setPixmap(v->grab()); }
+
+void THE1::ImprimeGrafico(QChartView* v) {
+  QPrinter impresora(QPrinter::HighResolution);
+  impresora.setPageOrientation(QPageLayout::Landscape);
+  QPrintPreviewDialog vista(&impresora, this);
+  connect(&vista, &QPrintPreviewDialog::paintRequested, this, [v](QPrinter* p) {
+    QPainter pintor(p);
+    const QRect destino = pintor.viewport();
+    QSize s = v->size();
+    s.scale(destino.size(), Qt::KeepAspectRatio);
+    pintor.setViewport(destino.x(), destino.y(), s.width(), s.height());
+    pintor.setWindow(v->rect());
+    v->render(&pintor);
+  });
+  vista.exec();
+}

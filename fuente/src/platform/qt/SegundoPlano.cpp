@@ -1,0 +1,36 @@
+#include "platform/qt/SegundoPlano.h"
+
+#include <QEventLoop>
+#include <QProgressBar>
+#include <QThread>
+#include <QTimer>
+#include <atomic>
+
+namespace platform::qt {
+
+void EnSegundoPlano(QWidget* ventana, QProgressBar* gauge,
+                    const std::function<void(const std::function<void(float)>& progreso)>& trabajo) {
+  // The job's context belongs to it alone; the window only reads the progress, handed
+  // over through an atomic.
+  std::atomic<int> avance{0};
+  if (gauge) gauge->setValue(0);
+  QThread* hilo = QThread::create(
+      [&] { trabajo([&](float f) { avance.store(static_cast<int>(f * 100.0f), std::memory_order_relaxed); }); });
+  QEventLoop espera;
+  QTimer reloj;
+  QObject::connect(&reloj, &QTimer::timeout, &espera, [&] {
+    if (gauge) gauge->setValue(avance.load(std::memory_order_relaxed));
+  });
+  QObject::connect(hilo, &QThread::finished, &espera, &QEventLoop::quit);
+  if (ventana) ventana->setEnabled(false);
+  reloj.start(50);
+  hilo->start();
+  espera.exec();
+  hilo->wait();
+  delete hilo;
+  reloj.stop();
+  if (ventana) ventana->setEnabled(true);
+  if (gauge) gauge->setValue(100);
+}
+
+}  // namespace platform::qt

@@ -1,0 +1,152 @@
+// The compliance window acting as a user: opening it on each fixture shows that
+// building's verdicts, a second opening of an unchanged building calculates nothing, a
+// switch of building refreshes every page, and a failed result-table write is told
+// while the pages and the previous tables stay as they were.
+#include <gtest/gtest.h>
+
+#include <QtWidgets>
+#include <cerrno>
+
+#include "../app/Uform1_apoyo.h"
+#include "compliance/Uhe1.h"
+#include "engine/calculo.h"
+#include "platform/Xml.h"
+#include "project/LectorProyecto.h"
+
+namespace {
+
+using pruebas::VentanaPrueba;
+
+std::string T(const QLabel* l) { return l->text().toStdString(); }
+
+struct Ventana {
+  explicit Ventana(const std::string& fixture) {
+    EXPECT_TRUE(lector::AbreProyecto(estado(), pruebas::fixtures() / "edificios" / (fixture + ".xml")).abierto);
+  }
+  EstadoPrograma& estado() { return v.form->Estado(); }
+  std::unique_ptr<THE1> Abre() {
+    auto w = std::make_unique<THE1>(estado(), *v.form);
+    w->resize(1366, 768);
+    w->FormCreate();
+    return w;
+  }
+  VentanaPrueba v;
+};
+
+// What every page shows is the row of the building's results.
+void PaginasDe(const THE1& w, const cumplimiento::ResultadosHE& r) {
+  EXPECT_EQ(T(w.LHE0), r.he0.noRenovable.textoVeredicto);
+  EXPECT_EQ(T(w.LHE01), r.he0.total.textoVeredicto);
+  EXPECT_EQ(T(w.LHEHoras), r.he0.horas.textoVeredicto);
+  EXPECT_EQ(T(w.LabelKg), r.he1.resumen.LabelKg);
+  EXPECT_EQ(T(w.Labelnv50), r.he1.resumen.Labelnv50);
+  EXPECT_EQ(T(w.Labelq_A3), r.he1.resumen.Labelq_A3);
+  EXPECT_EQ(T(w.LabelVMG), r.he1.resumen.LabelVMG);
+  EXPECT_EQ(T(w.LabelPTG), r.he1.resumen.LabelPTG);
+  EXPECT_EQ(w.SGValorMaximo->item(1, 3)->text().toStdString(), r.he1.maximos.filas[0].textoVeredicto);
+  EXPECT_EQ(w.SGCondensacion->rowCount(), 1 + 2 * static_cast<int>(r.he1.condensacion.cerramientos.size()));
+  EXPECT_EQ(T(w.LabelHE3[0]), r.he3.etiquetas[0]);
+  EXPECT_EQ(w.Editf->text().toStdString(), r.he4.fila.textoValor);
+  EXPECT_EQ(T(w.LabelCUMPEHE4), r.he4.fila.textoVeredicto);
+  EXPECT_EQ(T(w.Label30), r.he5.etiquetas[4]);
+  EXPECT_EQ(w.SGCoefPaso->item(1, 0)->text().toStdString(), "Electricidad Penisular");
+  EXPECT_EQ(THE1::TabResaltada(w.PageControl4, w.TGeneral), r.he1.resumen.resaltaHE1);
+  EXPECT_EQ(THE1::TabResaltada(w.PageControl4, w.TSimplificado), r.he0.resaltada);
+}
+
+TEST(Uhe1Ventana, CadaEdificioMuestraSusVeredictos) {
+  for (const char* nombre : {"casa_D3", "bloque_B4", "oficina_C2"}) {
+    Ventana v(nombre);
+    auto w = v.Abre();
+    EXPECT_TRUE(w->Calculado()) << nombre;
+    ASSERT_NE(w->Resultados(), nullptr);
+    EXPECT_EQ(v.estado().SalirPrograma, "Si");
+    PaginasDe(*w, *w->Resultados());
+    // The residential house is exempt from HE3; the office is not.
+    EXPECT_EQ(T(w->LabelHE3[0]) == "No es de aplicación en edificios residenciales",
+              std::string(nombre) != "oficina_C2");
+    // The result tables describe this building.
+    const auto vm = platform::openXml(v.estado().CarpetaPrograma / "database" / "ValorMaximo.xml", "VALORMAXIMO");
+    ASSERT_TRUE(vm.ok);
+    EXPECT_EQ(vm.root.child(1).attribute("CUMPLIMIENTO"), w->Resultados()->he1.maximos.filas[0].textoVeredicto);
+  }
+}
+
+TEST(Uhe1Ventana, SinCambiosNoSeVuelveACalcular) {
+  Ventana v("casa_D3");
+  const cumplimiento::ResultadosHE* primera = nullptr;
+  {
+    auto w = v.Abre();
+    ASSERT_TRUE(w->Calculado());
+    primera = w->Resultados();
+  }
+  auto w = v.Abre();
+  EXPECT_FALSE(w->Calculado());
+  EXPECT_EQ(w->Resultados(), primera);
+  PaginasDe(*w, *w->Resultados());
+  // A change of the building's data calculates again.
+  DatosGenerales g = v.estado().EdificioActivo()->GetDatosGenerales();
+  g.PotPico_FV = 7;
+  v.estado().EdificioActivo()->SetDatosGenerales(g);
+  auto otra = v.Abre();
+  EXPECT_TRUE(otra->Calculado());
+  EXPECT_EQ(otra->Resultados()->he5.instalada, 7.0);
+}
+
+TEST(Uhe1Ventana, CambioDeEdificioRefrescaCadaPagina) {
+  Ventana v("oficina_C2");
+  v.v.form->DuplicarEdificio();
+  // The improved office: photovoltaics and a lighting power above its limit.
+  Edificio& mejorado = *v.estado().GestorEdificios->m_nuevo;
+  DatosGenerales g = mejorado.GetDatosGenerales();
+  g.PotPico_FV = 123;
+  g.EPotIluMax = 99;
+  mejorado.SetDatosGenerales(g);
+  v.v.form->CambiaEdificio(0);
+  auto w = v.Abre();
+  const std::string he3Base = T(w->LabelHE3[2]);
+  ASSERT_TRUE(w->GrupoEdificio->isVisibleTo(w.get()));
+  w->RGEdificio->button(1)->setChecked(true);
+  w->RGEdificioClick();
+  EXPECT_EQ(v.estado().EdificioActivo(), &mejorado);
+  ASSERT_NE(w->Resultados(), nullptr);
+  EXPECT_EQ(w->Resultados()->he5.instalada, 123.0);
+  PaginasDe(*w, *w->Resultados());
+  EXPECT_NE(T(w->LabelHE3[2]), he3Base);
+  EXPECT_EQ(T(w->LabelHE3[3]), "No cumple");
+  EXPECT_TRUE(THE1::TabResaltada(w->PageControl4, w->TabSheet4));
+}
+
+TEST(Uhe1Ventana, EscrituraFallidaSeAvisaYNoCambiaNada) {
+  Ventana v("casa_D3");
+  const auto db = v.estado().CarpetaPrograma / "database";
+  pruebas::writeFile(db / "Condensacion.xml", "<?xml version=\"1.0\"?><CONDENSACION/>");
+  const std::string antes = pruebas::readFile(db / "Condensacion.xml");
+  v.v.rec.messages.clear();
+  platform::injectWriteFailure([](const std::filesystem::path&) { return EROFS; });
+  auto w = v.Abre();
+  platform::injectWriteFailure({});
+  ASSERT_NE(w->Resultados(), nullptr);
+  PaginasDe(*w, *w->Resultados());
+  EXPECT_EQ(pruebas::readFile(db / "Condensacion.xml"), antes);
+  bool avisado = false;
+  for (const std::string& t : v.v.rec.texts())
+    avisado = avisado || t.find("tablas de resultados HE1") != std::string::npos;
+  EXPECT_TRUE(avisado) << ::testing::PrintToString(v.v.rec.texts());
+}
+
+TEST(Uhe1Ventana, PestanasQueCierran) {
+  struct Caso {
+    int tab;
+    const char* pagina;
+  };
+  for (const Caso c : {Caso{0, "TituloAutor"}, Caso{2, "Muros"}, Caso{3, "Equipos"}, Caso{4, "Resultados"}}) {
+    Ventana v("casa_D3");
+    auto w = v.Abre();
+    w->PageControl1->setCurrentIndex(c.tab);
+    EXPECT_EQ(v.estado().PaginaSiguiente, c.pagina);
+    EXPECT_EQ(v.estado().SalirPrograma, "No");
+  }
+}
+
+}  // namespace

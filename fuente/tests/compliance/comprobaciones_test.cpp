@@ -1,0 +1,636 @@
+// The building-code checks over small buildings of their own: the cases of each check
+// as tables, and the invariants of the condensation check.
+#include "compliance/Comprobaciones.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "compliance/FormatoHE.h"
+#include "funbas/Psicrometria.h"
+#include "model/Edificio.h"
+
+namespace {
+
+using namespace cumplimiento;
+
+// A new single-family house of 150 m2 with nothing in its envelope.
+struct Casa {
+  Casa() {
+    DatosGenerales g = e.GetDatosGenerales();
+    g.Modo_trabajo = "Nuevo";
+    g.Tipon50 = "Teorico";
+    e.SetDatosGenerales(g);
+    Recinto& z = *e.GetRecinto(0);
+    z.Suelo_habitable_m2 = 150;
+    z.Volumen_total_m3 = 450;
+  }
+  void Obra(const std::string& modo, const std::string& tipo) {
+    DatosGenerales g = e.GetDatosGenerales();
+    g.Modo_trabajo = modo;
+    g.TipoCalculoHE = tipo;
+    e.SetDatosGenerales(g);
+  }
+  void Uso(int tipologia) {
+    DatosGenerales g = e.GetDatosGenerales();
+    g.Tipologia_edificio = tipologia;
+    e.SetDatosGenerales(g);
+  }
+  Recinto& z() { return *e.GetRecinto(0); }
+  Edificio e;
+  BaseCalculo b;
+};
+
+// --- HE0 -----------------------------------------------------------------------
+
+TEST(HE0, VeredictosDeHorasYEnergiaPrimaria) {
+  struct Caso {
+    std::string modo, obra;
+    float horasCal, horasRef, ocupacion, epTotal, limiteTotal;
+    const char *horas, *total;
+    bool resaltada;
+  };
+  const Caso casos[] = {
+      {"Nuevo", "", 40, 0, 1000, 50, 50, "Cumple", "Cumple", false},  // exactly 4 %, exactly the limit
+      {"Nuevo", "", 40, 1, 1000, 50.01f, 50, "No Cumple", "No Cumple", true},
+      {"Nuevo", "", 0, 0, 0, 10, 50, "Cumple", "Cumple", false},  // no occupied hours, no hours out
+      {"Nuevo", "", 1, 0, 0, 10, 50, "No Cumple", "Cumple", true},
+      {"Existente", "Reforma <25% envolvente", 900, 0, 1000, 90, 50, "No Aplicable", "No Aplicable", false},
+  };
+  for (const Caso& c : casos) {
+    Casa casa;
+    casa.Obra(c.modo, c.obra);
+    casa.z().HorasOcupacion = c.ocupacion;
+    casa.b.OtrosResultados[ResultadoBC::HorasBajoConsigna] = c.horasCal;
+    casa.b.OtrosResultados[ResultadoBC::HorasSobreConsigna] = c.horasRef;
+    casa.b.Mes(MensualBC::EPTotalCalefaccion)[0] = c.epTotal;
+    casa.b.OtrosResultados[ResultadoBC::LimiteEPTotal] = c.limiteTotal;
+    casa.b.OtrosResultados[ResultadoBC::LimiteViviendaGlobalEPNR] = 100;
+    const ResultadoHE0 r = ComprobacionHE0(casa.e, casa.b, ',');
+    EXPECT_EQ(r.horas.textoVeredicto, c.horas) << c.horasCal << " " << c.ocupacion;
+    EXPECT_EQ(r.total.textoVeredicto, c.total) << c.epTotal;
+    EXPECT_EQ(r.resaltada, c.resaltada);
+    // The figures are there whether the section applies or not.
+    EXPECT_EQ(r.textoEPTotal, Fijo(c.epTotal, 5, 2, ','));
+  }
+}
+
+// --- HE3 -----------------------------------------------------------------------
+
+TEST(HE3, IluminanciaPotenciaMaximaYVEII) {
+  struct Caso {
+    int uso;
+    float potencia, veii, veiiMax;
+    double lux, pmax;
+    const char *vPotencia, *vVeii;
+    bool resaltada;
+  };
+  const Caso casos[] = {
+      {0, 50, 9, 1, 0, 0, "", "", false},  // residential: exempt whatever its figures
+      {5, 12, 2.5f, 3, 480, 10, "No cumple", "Cumple", true},
+      {5, 5, 0, 3, 100, 10, "Cumple", "Cumple", false},   // VEII 0: 100 lux, no division
+      {5, 12, 2, 3, 600, 25, "Cumple", "Cumple", false},  // 600 lux takes the higher limit
+      {5, 11.98f, 2, 3, 599, 10, "No cumple", "Cumple", true},
+      {5, 10, 5, 5, 200, 10, "Cumple", "Cumple", false},  // equal to both limits
+      {5, 10.01f, 5, 5, 200.2, 10, "No cumple", "Cumple", true},
+      {5, 5, 3, 2.5f, 166.7, 10, "Cumple", "No cumple", true},
+  };
+  for (const Caso& c : casos) {
+    DatosGenerales g;
+    g.Tipologia_edificio = c.uso;
+    g.EPotIluMax = c.potencia;
+    g.VEII = c.veii;
+    g.VEIIMax = c.veiiMax;
+    const ResultadoHE3 r = ComprobacionHE3(g, ',');
+    EXPECT_EQ(r.etiquetas[3], c.vPotencia) << c.potencia << " " << c.veii;
+    EXPECT_EQ(r.etiquetas[6], c.vVeii) << c.potencia << " " << c.veii;
+    EXPECT_EQ(r.resaltada, c.resaltada) << c.potencia << " " << c.veii;
+    if (c.uso < 3) {
+      EXPECT_EQ(r.etiquetas[0], "No es de aplicación en edificios residenciales");
+      continue;
+    }
+    EXPECT_NEAR(r.iluminancia, c.lux, 0.1);
+    EXPECT_EQ(r.potenciaMaxima, c.pmax);
+    // The sentence names the limit the rule takes.
+    EXPECT_NE(r.etiquetas[1].find(c.pmax == 25 ? "mayor o igual a 600 lux" : "menor de 600 lux"), std::string::npos);
+  }
+}
+
+// --- HE4 -----------------------------------------------------------------------
+
+TEST(HE4, PorcentajeRenovableContraSuMinimo) {
+  struct Caso {
+    double diaria;
+    bool obra;
+    double SD, STot, RT, minimo;
+    const char* veredicto;
+    const char* mostrado;
+  };
+  const Caso casos[] = {
+      {99, true, 1000, 1200, 900, 60, "No aplicable", "90,0"},
+      {100, true, 1000, 1200, 900, 60, "Cumple", "90,0"},
+      {5000, false, 1000, 1200, 900, 70, "No aplicable", "90,0"},
+      {200, true, 1000, 1200, 1500, 60, "Cumple", "100,0"},     // more renewable than demand
+      {200, true, 1000, 1200, 599.9, 60, "No cumple", "59,9"},  // shown as compared, never "60,0"
+      {200, true, 1000, 1200, 600, 60, "Cumple", "60,0"},
+      {200, true, 0, 0, 500, 60, "No cumple", "0,0"},  // no demand: no division
+      // The share is over the net demand, while the losses only enter the total.
+      {200, true, 1000, 3000, 600, 60, "Cumple", "60,0"},
+  };
+  for (const Caso& c : casos) {
+    const FilaHE f = PorcentajeRenovableHE4(c.diaria, c.obra, c.SD, c.STot, c.RT, c.minimo, ',');
+    EXPECT_EQ(f.textoVeredicto, c.veredicto) << c.diaria << " " << c.RT;
+    EXPECT_EQ(f.textoValor, c.mostrado) << c.diaria << " " << c.RT;
+  }
+}
+
+// --- HE5 -----------------------------------------------------------------------
+
+TEST(HE5, PotenciaFotovoltaicaMinima) {
+  struct Caso {
+    int uso;
+    float area, cubierta, instalada;
+    const char* veredicto;
+    double pmin, pc;
+  };
+  const Caso casos[] = {
+      {0, 3000, 0, 0, "No es de aplicación", 0, 0},
+      {5, 3000, 500, 10, "No es de aplicación", 0, 0},
+      {5, 3000.5f, 1000, 30, "NO CUMPLE", 30.005, 50},
+      {5, 20000, 5000, 100, "CUMPLE", 100, 100},
+      {5, 8000, 1000, 50, "CUMPLE", 80, 50},
+      {5, 8000, 1000, 49.9f, "NO CUMPLE", 80, 50},
+      {5, 4000, 2000, 40, "CUMPLE", 40, 100},
+      {5, 4000, 0, 0, "CUMPLE", 40, 0},  // no exterior roof: nothing required
+  };
+  for (const Caso& c : casos) {
+    Casa casa;
+    casa.Uso(c.uso);
+    DatosGenerales g = casa.e.GetDatosGenerales();
+    g.PotPico_FV = c.instalada;
+    casa.e.SetDatosGenerales(g);
+    casa.z().Suelo_habitable_m2 = c.area;
+    // Half flat and sunlit, half pitched to the south; the shaded part never counts.
+    casa.z().AreaCubiertaHzSol[0] = c.cubierta / 2;
+    casa.z().AreaCubiertaIncl[1][3] = c.cubierta / 2;
+    casa.z().AreaCubiertaHzSombra[0] = 1000;
+    const ResultadoHE5 r = ComprobacionHE5(casa.e, ',');
+    EXPECT_EQ(r.etiquetas[4], c.veredicto) << c.area << " " << c.instalada;
+    EXPECT_NEAR(r.pmin, c.pmin, 1e-3);
+    EXPECT_NEAR(r.pc, c.pc, 1e-3);
+    EXPECT_EQ(r.resaltada, std::string(c.veredicto) == "NO CUMPLE");
+  }
+  Casa casa;
+  DatosGenerales g = casa.e.GetDatosGenerales();
+  g.PotPico_FV = 3;
+  casa.e.SetDatosGenerales(g);
+  const ResultadoHE5 r = ComprobacionHE5(casa.e, ',');
+  EXPECT_EQ(r.etiquetas[1], "Existe instalación fotovoltáica con una potencia pico de 3,0 kW");
+  EXPECT_TRUE(r.visibles[1]);
+}
+
+// --- HE2 -----------------------------------------------------------------------
+
+TEST(HE2, TextosAreasYEficiencias) {
+  Casa casa;
+  casa.z().Suelo_habitable_m2 = 120;
+  BaseCalculo& b = casa.b;
+  b.Mes(MensualBC::DemandaCalefaccion)[0] = 40;
+  b.Mes(MensualBC::EFinalCalefaccion)[0] = 30;
+  b.Mes(MensualBC::EFinalRefrigeracion)[0] = 10;
+  b.Mes(MensualBC::EFinalACS)[0] = 20;
+  b.Mes(MensualBC::EmisionesCalefaccion)[0] = 1000;
+  // January: heating demand 1 kWh/m2 (booked negative) over 60 kWh; no cooling energy.
+  b.Mes(MensualBC::DemandaCalefaccion)[1] = -1;
+  b.Mes(MensualBC::EFinalCalefaccion)[1] = 60;
+  b.Mes(MensualBC::DemandaRefrigeracion)[7] = 0.5;
+  // February: heating demand without energy counts in the demand only.
+  b.Mes(MensualBC::DemandaCalefaccion)[2] = -0.5;
+  b.FactoresEPR[FactorBC::ElectricidadPeninsular] = 0.331f;
+  const ResultadoHE2 r = ResumenHE2(casa.e, b, ',');
+  EXPECT_EQ(r.vistas[0].subtitulo.substr(0, 58), "Demanda sensible por servicio (kWh/m2 año):   Calef. 40,0");
+  EXPECT_NE(r.vistas[0].titulo.find("Calef. 4800,0"), std::string::npos) << r.vistas[0].titulo;
+  EXPECT_EQ(r.vistas[1].titulo, "Energia Final Total: 60,00 (kWh/m2 año) que supone un total de 7200,0 (kWh/año)");
+  // Emissions of 120000 kg: precision 5 goes to exponent notation.
+  EXPECT_NE(r.vistas[5].titulo.find("E+05"), std::string::npos) << r.vistas[5].titulo;
+  EXPECT_DOUBLE_EQ(r.vistas[0].barras[0][0], -120);  // heating bars below the axis
+  EXPECT_DOUBLE_EQ(r.eficiencias[0].barras[0][0], 200);
+  EXPECT_DOUBLE_EQ(r.eficiencias[0].barras[0][1], 0);
+  EXPECT_NEAR(r.eficiencias[0].anual[0], 100.0 * 180 / 60, 1e-3);
+  EXPECT_EQ(r.eficiencias[0].anual[1], 0);  // no cooling energy
+  EXPECT_NEAR(r.eficiencias[0].total, 100.0 * (180 + 60) / 60, 1e-3);
+  EXPECT_EQ(r.factores[1][2], "0,331");
+  EXPECT_EQ(r.factores[5][1], "0");
+
+  // A tertiary building of two zones: the demand over both, the totals over zone 0.
+  casa.Uso(5);
+  casa.z().Suelo_habitable_m2 = 100;
+  auto* otra = new Recinto();
+  otra->Suelo_habitable_m2 = 50;
+  casa.e.AnadeRecinto(otra);
+  const ResultadoHE2 t = ResumenHE2(casa.e, b, ',');
+  EXPECT_EQ(t.A, 150);
+  EXPECT_EQ(t.A0, 100);
+  EXPECT_NE(t.vistas[1].titulo.find("6000,0"), std::string::npos);
+}
+
+// --- maximum U values ---------------------------------------------------------------
+
+TEST(ValoresMaximos, FilasPorTipoDeElemento) {
+  LimitesHE1 l;
+  l.maximos.valor.fill(0.6f);
+  l.maximos.valor[6] = 2.3f;  // windows
+  l.maximos.valor[8] = 3.0f;  // doors
+  l.maximos.valor[12] = 27;   // permeability
+  l.maximos.valor[3] = 0;     // party walls: a limit of 0
+  struct Caso {
+    std::string modo, obra;
+    bool marca;
+    const char *muro, *veredicto;
+  };
+  const Caso casos[] = {
+      {"Nuevo", "", false, "0,60", "Cumple"},
+      {"Existente", "Reforma <25% envolvente", false, "---", "Cumple"},
+      {"Existente", "Reforma <25% envolvente", true, "0,60", "Cumple"},
+      {"Existente", "Obra sin tipo", true, "---", "Cumple"},  // no answer: nothing counts
+  };
+  for (const Caso& c : casos) {
+    Casa casa;
+    casa.Obra(c.modo, c.obra);
+    casa.b.FigurasElementos[FiguraBC::UMuroExt2] = 0.60f;
+    casa.z().AreaMuroExt[1][AreaS] = 10;
+    casa.z().MarcasRehabilitacion[RMuroExt1Reh + 1] = c.marca ? 1 : 0;
+    const ResultadoValoresMaximos r = ComprobacionValoresMaximos(casa.e, casa.b, l, ',');
+    EXPECT_EQ(r.filas[0].textoValor, c.muro) << c.obra << c.marca;
+    EXPECT_EQ(r.filas[0].textoLimite, "0,60");
+    EXPECT_EQ(r.filas[0].textoVeredicto, c.veredicto);
+  }
+
+  Casa casa;
+  // A wall above its limit without area, a shaded roof and an interior partition with
+  // no area: only the partition counts.
+  casa.b.FigurasElementos[FiguraBC::UMuroExt1] = 1.5f;
+  casa.b.FigurasElementos[FiguraBC::UTechoExt1] = 1.5f;
+  casa.z().AreaCubiertaHzSombra[0] = 30;
+  casa.e.GetComposicion(25)->U = 0.55f;
+  // A window group of U above its door limit, then a door.
+  Huecos& ventana = *casa.e.GetHuecos(0);
+  ventana.Permeabilidad_Ventanas = 9;
+  auto* puerta = new Huecos(&casa.e);
+  puerta->Tipo_de_hueco = 1;
+  puerta->Permeabilidad_Ventanas = 60;
+  casa.e.AnadeHuecos(puerta);
+  // A party wall of area with any U fails its limit of 0.
+  casa.b.FigurasElementos[FiguraBC::UMuroOtro1] = 0.1f;
+  casa.z().AreaMuroAdiabatico[0] = 5;
+  const ResultadoValoresMaximos r = ComprobacionValoresMaximos(casa.e, casa.b, l, ',');
+  EXPECT_EQ(r.filas[0].textoValor, "---");
+  EXPECT_EQ(r.filas[5].textoValor, "---");
+  EXPECT_EQ(r.filas[9].textoValor, "0,55");
+  EXPECT_EQ(r.filas[3].textoVeredicto, "No cumple");
+  EXPECT_TRUE(r.filas[6].valor.has_value());
+  EXPECT_TRUE(r.filas[8].valor.has_value());
+  EXPECT_FALSE(r.filas[7].valor.has_value());  // no shop window
+  EXPECT_EQ(r.filas[12].textoValor, "9,00");   // the door's permeability takes no part
+  EXPECT_FALSE(r.cumple);
+}
+
+// --- K, n50, qsol,jul ---------------------------------------------------------------
+
+huecos::IndicadoresHE1 Indicadores(double K, double comp, double Klim) {
+  huecos::IndicadoresHE1 i;
+  i.Aext = 100;
+  i.UAext = 100 * K;
+  i.K = K;
+  i.compacidad = comp;
+  i.Klim = Klim;
+  return i;
+}
+
+TEST(K, VeredictoYAplicabilidad) {
+  struct Caso {
+    std::string modo, obra;
+    double K, Klim;
+    const char* comparacion;
+    bool cumple;
+  };
+  const Caso casos[] = {
+      {"Nuevo", "", 0.5, 0.5, "Como Kedificio (0,500) <= Klimite(0,500) ", true},
+      {"Nuevo", "", 0.5001, 0.5, "Como Kedificio (0,500) > Klimite(0,500)  ", false},
+      {"Existente", "Reforma <25% envolvente", 0.9, 0.5, "No Aplicable", true},
+  };
+  for (const Caso& c : casos) {
+    Casa casa;
+    casa.Obra(c.modo, c.obra);
+    LimitesHE1 l;
+    l.indicadores.zona = "D3";
+    const ResultadoK r = ComprobacionK(casa.e, Indicadores(c.K, 1.5, c.Klim), l, ',');
+    EXPECT_EQ(r.textoComparacion, c.comparacion);
+    EXPECT_EQ(r.cumple, c.cumple);
+    EXPECT_DOUBLE_EQ(r.K, c.K);  // kept whatever the verdict
+    EXPECT_EQ(r.rejilla[4][2], "");
+  }
+}
+
+TEST(K, LimitePorCompacidadYColumnas) {
+  // Limits of the zone as the tables give them: K1 0.5, K4 0.8; renovation 0.6 / 0.9.
+  struct Caso {
+    std::string modo, obra;
+    int uso;
+    double volumen;  // over 100 m2 of wall
+    double Klim;
+  };
+  const Caso casos[] = {
+      {"Nuevo", "", 0, 50, 0.5},
+      {"Nuevo", "", 0, 100, 0.5},
+      {"Nuevo", "", 0, 250, 0.65},
+      {"Nuevo", "", 0, 400, 0.8},
+      {"Nuevo", "", 0, 600, 0.8},
+      {"Existente", "Cambio de uso", 0, 100, 0.6},
+      {"Existente", "Ampliación", 0, 100, 0.5},
+      {"Nuevo", "", 5, 100, 0.54},  // other uses: their own table (zone D)
+  };
+  for (const Caso& c : casos) {
+    Casa casa;
+    casa.Obra(c.modo, c.obra);
+    casa.Uso(c.uso);
+    casa.e.GetComposicion(0)->U = 0.5f;
+    casa.z().AreaMuroExt[0][AreaN] = 100;
+    casa.z().Volumen_total_m3 = static_cast<float>(c.volumen);
+    huecos::LimitesIndicadores li;
+    li.zona = "D3";
+    const bool reforma = huecos::ColumnasReforma(casa.e.GetDatosGenerales());
+    li.K1 = reforma ? 0.6f : 0.5f;
+    li.K4 = reforma ? 0.9f : 0.8f;
+    if (c.uso >= 3) li.K1 = 0.54f, li.K4 = 0.70f;
+    const auto ind = huecos::CalculaIndicadoresHE1(casa.e, 0, li);
+    ASSERT_TRUE(ind.Klim.has_value());
+    EXPECT_NEAR(*ind.Klim, c.Klim, 1e-6) << c.volumen << " " << c.obra;
+  }
+  ASSERT_TRUE(huecos::KlimOtrosUsos("alfa3c").has_value());
+  EXPECT_FLOAT_EQ((*huecos::KlimOtrosUsos("alfa3c"))[0], 0.96f);
+  EXPECT_FLOAT_EQ((*huecos::KlimOtrosUsos("E1"))[1], 0.59f);
+  EXPECT_FALSE(huecos::KlimOtrosUsos("Z9").has_value());
+}
+
+TEST(N50, AplicacionYVeredicto) {
+  struct Caso {
+    std::string modo;
+    int uso;
+    float superficie;
+    std::string tipo;
+    float medido;
+    double n50teorico, lim;
+    bool aplica, cumple, rejilla;
+  };
+  const Caso casos[] = {
+      {"Existente", 0, 500, "Teorico", 0, 5, 4, false, true, false},
+      {"Nuevo", 0, 120, "Teorico", 0, 5, 4, false, true, false},
+      {"Nuevo", 0, 120.01f, "Teorico", 0, 4, 4, true, true, true},  // equal to the limit passes
+      {"Nuevo", 0, 200, "Teorico", 0, 4.001, 4, true, false, true},
+      {"Nuevo", 0, 200, "Medido", 0, 9, 4, true, true, false},    // the measured value as entered, 0 too
+      {"Nuevo", 5, 500, "Teorico", 0, 9, 4, false, true, false},  // private residential only
+  };
+  for (const Caso& c : casos) {
+    Casa casa;
+    casa.Obra(c.modo, "");
+    casa.Uso(c.uso);
+    DatosGenerales g = casa.e.GetDatosGenerales();
+    g.Tipon50 = c.tipo;
+    g.Valorn50 = c.medido;
+    casa.e.SetDatosGenerales(g);
+    casa.z().Suelo_habitable_m2 = c.superficie;
+    huecos::IndicadoresHE1 ind = Indicadores(0.5, 3, 0.6);
+    ind.n50Aplica = c.modo == "Nuevo" && c.superficie > 120 && c.uso < 3;
+    ind.n50Medido = c.tipo == "Medido";
+    ind.n50 = ind.n50Medido ? c.medido : c.n50teorico;
+    ind.n50Lim = c.lim;
+    ResultadoK k;
+    k.compacidad = 3;
+    const ResultadoN50 r = ComprobacionN50(casa.e, ind, k, ',');
+    EXPECT_EQ(r.aplica, c.aplica) << c.modo << c.superficie;
+    EXPECT_EQ(r.cumple, c.cumple) << c.modo << c.superficie;
+    EXPECT_EQ(!r.rejilla[1][1].empty(), c.rejilla);
+    if (!c.aplica) {
+      EXPECT_EQ(std::make_pair(r.n50, r.n50lim), std::make_pair(0.0, 0.0));
+    }
+  }
+}
+
+TEST(ControlSolar, LimiteInclusivo) {
+  Casa casa;
+  for (double q : {0.0, 2.0, 2.0001}) {
+    huecos::IndicadoresHE1 ind;
+    ind.qEdificio = q;
+    ind.qLimite = 2.0;
+    const ResultadoControlSolar r = ComprobacionControlSolar(casa.e, ind, ',');
+    EXPECT_EQ(r.cumple, q <= 2.0) << q;
+  }
+}
+
+// --- condensation ------------------------------------------------------------------
+
+TEST(Condensacion, FactorMinimoPorClaseHigrometrica) {
+  struct Caso {
+    int clase;
+    double thetaE, thetaSi, fRsi;
+  };
+  const Caso casos[] = {{0, 5, 14.09, 0.606},
+                        {1, 0, 15.95, 0.797},
+                        {2, 0, 17.86, 0.893},
+                        {0, 0, 14.09, 0.704},
+                        {7, 5, 14.09, 0.606}};  // any other class is class 3
+  for (const Caso& c : casos) {
+    const FactorMinimo f = FactorTemperaturaMinimo(c.clase, c.thetaE);
+    EXPECT_NEAR(f.thetaSiMin, c.thetaSi, 0.01) << c.clase;
+    EXPECT_NEAR(f.fRsiMin, c.fRsi, 0.001) << c.clase;
+  }
+  const FactorMinimo f = FactorTemperaturaMinimo(0, 5);
+  EXPECT_NEAR(f.pi, 1286, 1);
+  EXPECT_NEAR(f.psatMin, 1607, 1);
+  EXPECT_EQ(FactorTemperaturaMinimo(0, 20).fRsiMin, 0);
+  EXPECT_EQ(FactorTemperaturaMinimo(0, 17).fRsiMin, 0);  // negative: 0
+}
+
+// A building at 5 degC and 700 Pa outdoors in January, class 3.
+struct Invierno : Casa {
+  Invierno() {
+    DatosAguaRed a = e.GetDatosAguaRed();
+    a[DatosAguaRed::TemperaturaExteriorEnero] = 5;
+    a[DatosAguaRed::PresionVaporExteriorEnero] = 700;
+    e.SetDatosAguaRed(a);
+  }
+  // A composition of (thickness, conductivity, vapour factor) layers, U from its resistances.
+  void Compone(int ranura, const std::string& nombre, std::vector<std::array<float, 3>> capas, double rse, double rsi) {
+    composicion& c = *e.GetComposicion(ranura);
+    c.Nombre = nombre;
+    c.VaciaCapas();
+    double r = rse + rsi;
+    for (const auto& k : capas) {
+      auto* m = new material(nombre + std::to_string(r), k[0], k[1], 1000, 1000, "", 0, k[2], "", "", "NO", "M");
+      e.AnadeMaterial(m, &c);
+      r += k[0] / k[1];
+    }
+    c.U = static_cast<float>(1 / r);
+  }
+};
+
+const std::vector<std::array<float, 3>> kMuro = {{0.015f, 1.3f, 10}, {0.115f, 0.7f, 10}, {0.015f, 0.57f, 10}};
+
+TEST(Condensacion, FilasCarasYDuplicados) {
+  Invierno b;
+  b.Compone(0, "Muro A", {{0.2f, 0.5f, 10}}, 0.04, 0.13);
+  b.Compone(1, "Muro A", {{0.2f, 0.5f, 10}}, 0.04, 0.13);  // same name: tested once
+  b.Compone(15, "Cubierta", kMuro, 0.04, 0.1);
+  b.Compone(18, "Cubierta", kMuro, 0.04, 0.1);  // same group as 15: skipped
+  b.Compone(21, "Cubierta", kMuro, 0.04, 0.1);  // another group: tested
+  const ResultadoCondensacion r = ComprobacionCondensacion(b.e);
+  ASSERT_EQ(r.cerramientos.size(), 3u);
+  EXPECT_EQ(r.cerramientos[0].tipo, "MuroExt1");
+  EXPECT_EQ(r.cerramientos[1].tipo, "TechoExt1");
+  EXPECT_EQ(r.cerramientos[2].tipo, "TechoTerr1");
+  // One layer: two faces, the exterior one at pe and the interior one at pi.
+  const CerramientoCondensacion& m = r.cerramientos[0];
+  ASSERT_EQ(m.presion.size(), 2u);
+  EXPECT_NEAR(m.presion[0], 700, 1e-6);
+  EXPECT_NEAR(m.presion[1], r.pi, 1e-6);
+  EXPECT_GT(m.saturacion[1], m.saturacion[0]);
+  EXPECT_NEAR(m.fRsi, 1 - 0.25 * b.e.GetComposicion(0)->U, 1e-6);
+}
+
+TEST(Condensacion, EmpateDeFRsiFalla) {
+  Invierno b;
+  const double fmin = static_cast<float>(FactorTemperaturaMinimo(0, 5).fRsiMin);
+  b.Compone(0, "Muro", {{0.2f, 0.5f, 10}}, 0.04, 0.13);
+  b.e.GetComposicion(0)->U = static_cast<float>((1 - fmin) / 0.25);
+  const ResultadoCondensacion r = ComprobacionCondensacion(b.e);
+  ASSERT_EQ(r.cerramientos.size(), 1u);
+  if (r.cerramientos[0].fRsi <= fmin) {
+    EXPECT_FALSE(r.cerramientos[0].cumple);
+    EXPECT_FALSE(r.cumple);
+  }
+}
+
+TEST(Condensacion, SeComparanTodasLasCaras) {
+  // Twelve layers: a vapour-open wall whose condensing face lies beyond the tenth.
+  Invierno b;
+  std::vector<std::array<float, 3>> capas(11, {0.01f, 1.0f, 200});
+  capas.push_back({0.01f, 0.035f, 1});  // an open insulation on the warm side
+  b.Compone(0, "Doce capas", capas, 0.04, 0.13);
+  const ResultadoCondensacion r = ComprobacionCondensacion(b.e);
+  ASSERT_EQ(r.cerramientos.size(), 1u);
+  const CerramientoCondensacion& c = r.cerramientos[0];
+  ASSERT_EQ(c.presion.size(), 13u);
+  bool condensa = false;
+  for (std::size_t k = 1; k < c.presion.size(); ++k) condensa = condensa || c.presion[k] > c.saturacion[k];
+  EXPECT_EQ(c.cumple, !condensa && c.fRsi > static_cast<float>(r.fRsiMin));
+}
+
+TEST(Condensacion, SueloExteriorConSusResistenciasSuperficiales) {
+  // One layer floor over the outside air: interior face first, 1/5.88 there, 1/25 outside.
+  Invierno b;
+  b.Compone(34, "Suelo", {{0.2f, 0.5f, 10}}, 0.04, 1 / 5.88);
+  const ResultadoCondensacion r = ComprobacionCondensacion(b.e);
+  ASSERT_EQ(r.cerramientos.size(), 1u);
+  const CerramientoCondensacion& c = r.cerramientos[0];
+  const double rT = 1 / 25.0 + 0.4 + 1 / 5.88;
+  const double thetaInterior = 5 + 15 * (1 / 25.0 + 0.4) / rT;
+  EXPECT_NEAR(c.saturacion[0], TFunBas::PresionSaturacion(thetaInterior), 0.01);
+  EXPECT_NEAR(c.presion[0], r.pi, 1e-6);
+  EXPECT_NEAR(c.presion[1], 700, 1e-6);
+}
+
+TEST(Condensacion, SinResistenciaAlVaporNoSeDivide) {
+  Invierno b;
+  b.Compone(0, "Sin vapor", {{0.2f, 0.5f, 0}}, 0.04, 0.13);
+  const ResultadoCondensacion r = ComprobacionCondensacion(b.e);
+  ASSERT_EQ(r.cerramientos.size(), 1u);
+  for (double p : r.cerramientos[0].presion) EXPECT_TRUE(std::isfinite(p));
+}
+
+TEST(Condensacion, UnaCapaAislanteMasNuncaCondensaMas) {
+  // Walls of growing vapour resistance inside; each with one more insulating layer on its
+  // cold side never fails where it passed, nor comes closer to saturation at any face.
+  for (float mu : {1.0f, 5.0f, 20.0f, 100.0f}) {
+    Invierno a, b;
+    std::vector<std::array<float, 3>> base = {{0.12f, 0.9f, 10}, {0.04f, 0.04f, 1}, {0.015f, 0.3f, mu}};
+    a.Compone(0, "Base", base, 0.04, 0.13);
+    std::vector<std::array<float, 3>> mas = base;
+    mas.insert(mas.begin(), {0.05f, 0.035f, 1});
+    b.Compone(0, "Aislada", mas, 0.04, 0.13);
+    const CerramientoCondensacion ca = ComprobacionCondensacion(a.e).cerramientos.at(0);
+    const CerramientoCondensacion cb = ComprobacionCondensacion(b.e).cerramientos.at(0);
+    EXPECT_TRUE(cb.cumple || !ca.cumple) << mu;
+    EXPECT_GT(cb.fRsi, ca.fRsi);
+    double margenA = 1e9, margenB = 1e9;
+    for (std::size_t k = 1; k < ca.presion.size(); ++k) margenA = std::min(margenA, ca.saturacion[k] - ca.presion[k]);
+    for (std::size_t k = 1; k < cb.presion.size(); ++k) margenB = std::min(margenB, cb.saturacion[k] - cb.presion[k]);
+    EXPECT_GE(margenB, margenA - 1e-9) << mu;
+  }
+}
+
+// --- thermal bridges -----------------------------------------------------------------
+
+TEST(Puentes, EmpatePasaYSinPilares) {
+  struct Caso {
+    float fRsi;
+    int pilares;
+    bool cumple, pilarAplica;
+  };
+  const Caso casos[] = {
+      {0.61f, 0, true, true}, {0.60f, 0, false, true}, {0.606f, 0, true, true}, {0.10f, 1, false, false}};
+  for (const Caso& c : casos) {
+    Casa casa;
+    Construccion k = casa.e.GetConstruccion();
+    k.fi_Puentes_forjados = k.fi_Puentes_cubiertas = k.fi_Puentes_suelo_exterior = 0.9f;
+    k.fi_Puentes_esquina_saliente = k.fi_Puentes_pilares = k.fi_Puentes_suelo_terreno = 0.9f;
+    k.fi_Puentes_ventanas = c.fRsi;
+    k.fi_Puentes_pilares = c.pilares ? 0.01f : 0.9f;
+    k.Existencia_pilares = c.pilares;
+    casa.e.SetConstruccion(k);
+    const ResultadoPuentes r = ComprobacionPuentes(casa.e, 0.606f);
+    EXPECT_EQ(r.puentes[4].cumple, c.cumple) << c.fRsi;
+    EXPECT_EQ(r.puentes[5].aplica, c.pilarAplica);
+    EXPECT_EQ(r.cumple, c.cumple);
+  }
+}
+
+// --- summary ---------------------------------------------------------------------------
+
+TEST(ResumenHE1, TextosYPestanasResaltadas) {
+  Casa casa;
+  ResultadoHE1 r;
+  ResumenHE1 s = ResumeHE1(casa.e, r);
+  EXPECT_EQ(s.LabelKg, "Cumple K edificio");
+  EXPECT_EQ(s.LabelVMG, "Cumple U valores máximos");
+  EXPECT_FALSE(s.resaltaHE1);
+
+  r.condensacion.cumple = false;
+  s = ResumeHE1(casa.e, r);
+  EXPECT_EQ(s.LabelCCG, "No Cumple condensaciones cerramientos");
+  EXPECT_EQ(s.LabelPTG, "Cumple condensaciones puentes térmicos");
+  EXPECT_TRUE(s.resaltaCondensaciones && s.resaltaHE1);
+  EXPECT_FALSE(s.resaltaLimites || s.resaltaMaximos);
+
+  // Not applicable by the type of work: the three checks pass whatever they computed.
+  casa.Obra("Existente", "Reforma <25% envolvente");
+  ResultadoHE1 n;
+  n.K.cumple = n.solar.cumple = n.n50.cumple = false;
+  s = ResumeHE1(casa.e, n);
+  EXPECT_EQ(s.LabelKg, "No Aplicable");
+  EXPECT_EQ(s.Labelq_A3, "No Aplicable");
+  EXPECT_EQ(s.Labelnv50, "No aplicable");
+  EXPECT_FALSE(s.resaltaLimites);
+}
+
+TEST(FormatoHE, FijoYGeneral) {
+  EXPECT_EQ(Fijo(1234.56, 15, 1, ','), "1234,6");
+  EXPECT_EQ(Fijo(0.6, 5, 2, '.'), "0.60");
+  EXPECT_EQ(Fijo(123456, 5, 1, ','), "1,2346E+05");
+  EXPECT_EQ(Fijo(-0.001, 5, 2, ','), "0,00");
+  EXPECT_EQ(General5(0.331, ','), "0,331");
+  EXPECT_EQ(General5(0, ','), "0");
+  EXPECT_EQ(General5(2.5, '.'), "2.5");
+}
+
+}  // namespace

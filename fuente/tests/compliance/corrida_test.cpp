@@ -1,0 +1,155 @@
+// The compliance run on the fixture buildings: results kept with their building and
+// its run, the indicators written back, the three result tables as exports, and K of
+// the house against its envelope summed by hand.
+#include <gtest/gtest.h>
+
+#include <cerrno>
+
+#include "../engine/demanda_programa.h"
+#include "Rutas.h"
+#include "compliance/Comprobaciones.h"
+#include "compliance/CorridaHE.h"
+#include "compliance/FormatoHE.h"
+#include "dominio/TablasLimites.h"
+#include "engine/calculo.h"
+#include "funbas/FunBasEdificio.h"
+#include "model/EstadoPrograma.h"
+#include "platform/Xml.h"
+#include "project/LectorProyecto.h"
+
+namespace {
+
+using namespace cumplimiento;
+
+struct Abierto {
+  pruebas_demanda::ProgramaCompleto programa;
+  EstadoPrograma estado;
+  std::shared_ptr<const TablasLimites> tablas;
+  explicit Abierto(const std::string& nombre) {
+    estado.CarpetaPrograma = programa.path();
+    EXPECT_TRUE(lector::AbreProyecto(estado, pruebas::fixtures() / "edificios" / (nombre + ".xml")).abierto);
+    std::string error;
+    tablas = TablasLimites::Lee(programa.path(), &error);
+    EXPECT_TRUE(tablas) << error;
+  }
+  Edificio& e() { return *estado.EdificioActivo(); }
+  std::shared_ptr<const ResultadosHE> Comprueba() {
+    EXPECT_FALSE(CalculaEdificioActivo(estado).abortado);
+    return CompruebaEdificio(estado, e(), *tablas, ',');
+  }
+};
+
+TEST(CorridaHE, CadaEdificioGuardaSusResultadosYSusIndicadores) {
+  for (const char* nombre : {"casa_D3", "bloque_B4", "oficina_C2"}) {
+    Abierto a(nombre);
+    EXPECT_TRUE(NecesitaCalculo(a.estado, a.e()));
+    EXPECT_EQ(ResultadosHEDe(a.estado, a.e()).vigencia, VigenciaHE::Ninguno);
+    const auto r = a.Comprueba();
+    const ConsultaHE c = ResultadosHEDe(a.estado, a.e());
+    ASSERT_EQ(c.vigencia, VigenciaHE::Vigente) << nombre;
+    EXPECT_EQ(c.resultados, r);
+    EXPECT_FALSE(NecesitaCalculo(a.estado, a.e())) << nombre;
+    // The seven indicators and fRsi,min are those of the rows.
+    const auto& o = a.e().GetCalculoBase()->GetBaseCalculo().OtrosResultados;
+    EXPECT_FLOAT_EQ(o[ResultadoBC::KEdificio], static_cast<float>(r->he1.K.K));
+    EXPECT_FLOAT_EQ(o[ResultadoBC::Compacidad], static_cast<float>(r->he1.K.compacidad));
+    EXPECT_FLOAT_EQ(o[ResultadoBC::QSolJulA], static_cast<float>(r->he1.solar.ratio));
+    EXPECT_FLOAT_EQ(o[ResultadoBC::N50Edificio], static_cast<float>(r->he1.n50.n50));
+    EXPECT_FLOAT_EQ(a.e().GetConstruccion().fRsi_min, static_cast<float>(r->he1.condensacion.fRsiMin));
+    // Every verdict text is one of the page's.
+    for (const FilaHE& f : r->he1.maximos.filas)
+      EXPECT_TRUE(f.textoVeredicto == "Cumple" || f.textoVeredicto == "No cumple");
+    EXPECT_FALSE(r->he1.resumen.LabelKg.empty());
+
+    // A change of the data makes them stale; the rows stay for a page that says so.
+    DatosGenerales g = a.e().GetDatosGenerales();
+    g.PotPico_FV += 1;
+    a.e().SetDatosGenerales(g);
+    EXPECT_EQ(ResultadosHEDe(a.estado, a.e()).vigencia, VigenciaHE::Caducado) << nombre;
+    EXPECT_TRUE(NecesitaCalculo(a.estado, a.e()));
+  }
+}
+
+TEST(CorridaHE, UnaCopiaDelEdificioNoTraeResultados) {
+  Abierto a("casa_D3");
+  a.Comprueba();
+  Edificio& base = a.e();
+  a.estado.GestorEdificios->CreaNuevoDesdeViejo();
+  Edificio& mejorado = *a.estado.GestorEdificios->m_nuevo;
+  new calculo(&mejorado, a.estado);
+  EXPECT_EQ(ResultadosHEDe(a.estado, mejorado).vigencia, VigenciaHE::Ninguno);
+  // Another run of the same data with other results is another run.
+  EXPECT_EQ(ResultadosHEDe(a.estado, base).vigencia, VigenciaHE::Vigente);
+  base.GetCalculoBase()->GetBaseCalculo().Mes(MensualBC::EPTotalACS)[0] += 1;
+  EXPECT_EQ(ResultadosHEDe(a.estado, base).vigencia, VigenciaHE::Caducado);
+}
+
+TEST(CorridaHE, KDeLaCasaSumadoAMano) {
+  Abierto a("casa_D3");
+  const auto r = a.Comprueba();
+  const Edificio& e = a.e();
+  const Recinto& z = *e.GetRecinto(0);
+  const huecos::UOpacos u = huecos::UOpacosMostrados(e);
+  double UA = 0, A = 0;
+  auto suma = [&](double area, double U) {
+    if (area > 0) UA += area * U, A += area;
+  };
+  for (int i = 0; i < 5; ++i)
+    for (float x : z.AreaMuroExt[i]) suma(x, u.muroExt[i]);
+  for (int i = 0; i < 3; ++i) {
+    for (float x : z.AreaCubiertaIncl[i]) suma(x, u.cubiertaIncl[i]);
+    suma(z.AreaCubiertaHzSol[i], u.cubiertaHz[i]);
+    suma(z.AreaSueloTerreno[i], u.sueloTerreno[i]);
+  }
+  for (int i = 0; i < 2; ++i) suma(z.AreaSueloExt[i], u.sueloExt[i]), suma(z.AreaMuroTerreno[i], u.muroTerreno[i]);
+  for (int g = 0; g < e.NumHuecos(); ++g) {
+    const Huecos& h = *e.GetHuecos(g);
+    int n = 0;
+    for (int o = 0; o < 6; ++o) n += h.GetColumna(o)->NumVentanas();
+    suma(static_cast<double>(h.Ancho_m) * h.Alto_m * n, TFunBas::UHueco(e, g + 1, 0, 0));
+  }
+  const Construccion c = e.GetConstruccion();
+  const double psiL = c.U_L_Puentes_forjados * c.Perimetro_forjados + c.U_L_Puentes_cubiertas * c.Perimetro_cubiertas +
+                      c.U_L_Puentes_suelo_exterior * c.Perimetro_suelo_ext +
+                      c.U_L_Puentes_esquina_saliente * c.Longitud_esquinas_sal_menos_ent +
+                      c.U_L_Puentes_ventanas * c.Perimetro_huecos +
+                      c.U_L_Puentes_suelo_terreno * c.Perimetro_suelo_terreno +
+                      c.U_L_Puentes_pilares * (c.Long_pilares_Norte + c.Long_pilares_Oeste + c.Long_pilares_SurOeste +
+                                               c.Long_pilares_Sur + c.Long_pilares_SurEste + c.Long_pilares_Este);
+  ASSERT_GT(A, 0);
+  EXPECT_NEAR(r->he1.K.K, (UA + psiL) / A, 1e-4);
+  EXPECT_NEAR(r->he1.K.compacidad, z.Volumen_total_m3 / A, 1e-4);
+}
+
+TEST(CorridaHE, TablasDeResultadosEnterasOSinCambio) {
+  Abierto a("casa_D3");
+  const auto r = a.Comprueba();
+  const auto db = a.programa.path() / "database";
+  ASSERT_TRUE(EscribeTablasHE1(a.programa.path(), r->he1, nullptr));
+  // Rows by position, as the report reads them.
+  const platform::XmlOpenResult vm = platform::openXml(db / "ValorMaximo.xml", "VALORMAXIMO");
+  ASSERT_TRUE(vm.ok);
+  EXPECT_EQ(vm.root.childCount(), 14);
+  EXPECT_EQ(vm.root.child(1).attribute("UPROYECTO"),
+            r->he1.maximos.filas[0].valor ? Fijo(*r->he1.maximos.filas[0].valor, 5, 2, ',') : "---");
+  const platform::XmlOpenResult pt = platform::openXml(db / "PuentesTermicos.xml", "PUENTESTERMICOS");
+  ASSERT_TRUE(pt.ok);
+  EXPECT_EQ(pt.root.childCount(), 8);
+  const platform::XmlOpenResult co = platform::openXml(db / "Condensacion.xml", "CONDENSACION");
+  ASSERT_TRUE(co.ok);
+  EXPECT_EQ(co.root.childCount(), 1 + 2 * static_cast<int>(r->he1.condensacion.cerramientos.size()));
+
+  // A failed write leaves all three as they were.
+  const std::string antes = pruebas::readFile(db / "PuentesTermicos.xml");
+  platform::injectWriteFailure(
+      [](const std::filesystem::path& p) { return p.filename() == "Condensacion.xml" ? ENOSPC : 0; });
+  ResultadoHE1 otro = r->he1;
+  otro.puentes.puentes[0].fRsi = 0.01;
+  std::string error;
+  EXPECT_FALSE(EscribeTablasHE1(a.programa.path(), otro, &error));
+  platform::injectWriteFailure({});
+  EXPECT_FALSE(error.empty());
+  EXPECT_EQ(pruebas::readFile(db / "PuentesTermicos.xml"), antes);
+}
+
+}  // namespace
