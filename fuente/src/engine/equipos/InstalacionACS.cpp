@@ -864,7 +864,10 @@ std::vector<std::string> ValidaEntradasACS(const EntradasACS& en) {
   const float area = static_cast<float>(en.solar.N_colec_term) * en.solar.Sup_colec_term;
   if (c.conSolar && area > 0.0f && !(en.solar.Caudal_Col_ST > 0.0f))
     rechaza("El caudal del circuito de captadores solares debe ser mayor que cero");
-  if (c.conDeposito && !c.conTermo && c.disposicion == DisposicionACS::IntercambDeposito && !(i.EfiIntercamb > 0.0f))
+  // The combined service's "Depósito" is charged through an exchanger as well.
+  const bool intercambiador = c.disposicion == DisposicionACS::IntercambDeposito ||
+                              (c.acsCalefaccion && c.disposicion == DisposicionACS::Deposito);
+  if (c.conDeposito && !c.conTermo && intercambiador && !(i.EfiIntercamb > 0.0f))
     rechaza("La eficiencia del intercambiador debe ser mayor que cero");
   // Every coil the year runs water through must exchange heat: a coil of area 0 would
   // leave its tank unheated and the demand it should meet unnoticed.
