@@ -10,6 +10,7 @@
 #include "funbas/Parametros.h"
 #include "model/Edificio.h"
 #include "platform/Dialog.h"
+#include "platform/Numbers.h"
 
 namespace {
 
@@ -464,24 +465,7 @@ std::array<float, NumOrientacionesExpress> AreasNetasMuros(const EntradasExpress
 }
 
 std::string FormatoFijo(double valor, int precision, int decimales, char separador) {
-  if (!std::isfinite(valor)) return std::isnan(valor) ? "NAN" : (valor > 0 ? "INF" : "-INF");
-  char texto[64];
-  const double absoluto = std::fabs(valor);
-  int enteros = absoluto < 1.0 ? 1 : static_cast<int>(std::floor(std::log10(absoluto))) + 1;
-  if (enteros > precision) {
-    std::snprintf(texto, sizeof texto, "%.*E", precision - 1, valor);
-  } else {
-    // Only `precision` significant digits survive; the remaining decimals show as zeros.
-    const int significativos = std::max(0, std::min(decimales, precision - enteros));
-    const double escala = std::pow(10.0, significativos);
-    const double redondeado = std::round(valor * escala) / escala;
-    std::snprintf(texto, sizeof texto, "%.*f", decimales, redondeado);
-  }
-  std::string s = texto;
-  for (char& ch : s)
-    if (ch == '.') ch = separador;
-  if (s == "-0" + std::string(1, separador) + std::string(static_cast<std::size_t>(decimales), '0')) s.erase(0, 1);
-  return s;
+  return platform::formatSignificant(valor, precision, decimales, separador);
 }
 
 void ReiniciaElemento(Edificio& e, int fila) {

@@ -300,6 +300,7 @@ void calculo::Calcula(Registrador& mapaElementos, const std::string& modo) {
   m_avisoCalificacion.clear();
   // Results of an earlier run stop counting as complete the moment a new one starts.
   m_BaseCalculo.CalculoCompleto = false;
+  m_mapaCorrida.reset();
   const auto rechaza = [&](const std::string& motivo) {
     m_resultado.Avisa(std::string(kTituloAviso), motivo + " " + std::string(kNoSeRealizan) + ".");
     m_resultado.abortado = true;
@@ -355,4 +356,7 @@ void calculo::Calcula(Registrador& mapaElementos, const std::string& modo) {
     for (const std::string& s : contabilidad::CalificaEdificio(*this))
       m_avisoCalificacion += (m_avisoCalificacion.empty() ? "" : "\n") + s;
   m_BaseCalculo.CalculoCompleto = hecho && !m_resultado.abortado;
+  // The improvement loops run copies of the building and need no breakdown.
+  if (m_BaseCalculo.CalculoCompleto && *m == ModoCalculo::Todo)
+    m_mapaCorrida = std::make_unique<Registrador>(mapaElementos);
 }

@@ -48,6 +48,10 @@ class calculo : public CalculoBase {
   // The caller shows the messages of `UltimoResultado()`.
   void Calcula(Registrador& mapaElementos, const std::string& modo);
   const engine::ResultadoCalculo& UltimoResultado() const { return m_resultado; }
+  // The element map of this building's last run in mode "Todo" that went to its end; null
+  // until one has and after any later run that did not. It belongs with the record's
+  // results, so the breakdown never mixes this building's totals with another's flows.
+  const Registrador* MapaUltimaCorrida() const { return m_mapaCorrida.get(); }
   // Why the last run gave no letter to some indicators (no rating scale for its zone, type
   // and indicator), one line each; empty when every letter was given. Shown by the results
   // window, where the letters are.
@@ -129,4 +133,5 @@ class calculo : public CalculoBase {
   std::string m_avisoCalificacion;
   bool m_escribeTablaHoraria = true;
   std::unique_ptr<engine::ContextoCalculo> m_contexto;
+  std::unique_ptr<Registrador> m_mapaCorrida;
 };

@@ -1,5 +1,6 @@
 #include "platform/Numbers.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -31,6 +32,29 @@ std::string formatFixed(double value, int decimals, char decimalSeparator) {
   auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, decimals);
   std::string s(buf, res.ptr);
   // "-0.00" reads oddly in a file; keep a plain zero.
+  if (!s.empty() && s.front() == '-' && s.find_first_not_of("-0.") == std::string::npos) s.erase(0, 1);
+  return withSeparator(std::move(s), decimalSeparator);
+}
+
+std::string formatSignificant(double value, int precision, int decimals, char decimalSeparator) {
+  if (!std::isfinite(value)) return std::isnan(value) ? "NAN" : (value > 0 ? "INF" : "-INF");
+  if (precision < 1) precision = 1;
+  if (decimals < 0) decimals = 0;
+  const double absolute = std::fabs(value);
+  const int integerDigits = absolute < 1.0 ? 1 : static_cast<int>(std::floor(std::log10(absolute))) + 1;
+  char buf[400];
+  if (integerDigits > precision) {
+    auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, precision - 1);
+    std::string s(buf, res.ptr);
+    for (char& c : s)
+      if (c == 'e') c = 'E';
+    return withSeparator(std::move(s), decimalSeparator);
+  }
+  const int kept = std::max(0, std::min(decimals, precision - integerDigits));
+  const double scale = std::pow(10.0, kept);
+  const double rounded = std::round(value * scale) / scale;
+  auto res = std::to_chars(buf, buf + sizeof buf, rounded, std::chars_format::fixed, decimals);
+  std::string s(buf, res.ptr);
   if (!s.empty() && s.front() == '-' && s.find_first_not_of("-0.") == std::string::npos) s.erase(0, 1);
   return withSeparator(std::move(s), decimalSeparator);
 }

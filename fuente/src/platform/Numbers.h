@@ -10,6 +10,10 @@ namespace platform {
 
 // Fixed notation with `decimals` digits after the separator ('.' or ',').
 std::string formatFixed(double value, int decimals, char decimalSeparator = '.');
+// Fixed notation with `decimals` digits of which only `precision` significant digits
+// survive (the rest show as zeros); scientific ("1.2346E+05") when the integer part has
+// more than `precision` digits. Non-finite values give "NAN", "INF", "-INF".
+std::string formatSignificant(double value, int precision, int decimals, char decimalSeparator = '.');
 // Shortest text that reads back to the same double.
 std::string formatShortest(double value, char decimalSeparator = '.');
 std::string formatInt(long long value);

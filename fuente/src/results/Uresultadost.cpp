@@ -107,13 +107,22 @@ void TResultadosT::Construye() {
       PageControl4->addTab(TabSheet8, QString::fromUtf8("Otros datos de interés"));
       TabSheet7 = ConstruyeTabla();
       PageControl4->addTab(TabSheet7, "Objeto_Referencia");
+      TabSheet4 = ConstruyeDetalle();
+      PageControl4->addTab(TabSheet4, "Detalle");
+      TabSheet2 = ConstruyeMensuales();
+      PageControl4->addTab(TabSheet2, "Mensuales");
       connect(PageControl4, &QTabWidget::currentChanged, this, [this](int) {
         QWidget* w = PageControl4->currentWidget();
         if (w == TabSheet1) TabSheet1Show();
         if (w == TabSheet8) TabSheet8Show();
         if (w == TabSheet7) TablaObjetoReferencia();
+        if (w == TabSheet4 || w == TabSheet2) RellenaPaginasVisibles();
       });
       l->addWidget(PageControl4);
+    }
+    if (std::string_view(p.nombre) == "TSComparacion") {
+      TSComparacion = w;
+      ConstruyeComparacion(w);
     }
     PageControl1->addTab(w, QString::fromUtf8(p.texto));
   }
@@ -239,6 +248,9 @@ void TResultadosT::FormCreate() {
   const bool certifica = objetivo == "Certificacion" || objetivo == "CertificacionSolo";
   for (QWidget* w : {TabSheet3, PageControl4->findChild<QWidget*>("TabSheet5"), TabSheet1})
     if (w != nullptr && PageControl4->indexOf(w) >= 0) PageControl4->setTabVisible(PageControl4->indexOf(w), certifica);
+  // Opened for the comparison page: it comes to the front (and runs) once the rating is shown.
+  if (estado_.PaginaSiguiente == "Comparacion" && PageControl1->isTabVisible(kTabComparacion))
+    PageControl1->setCurrentIndex(kTabComparacion);
   if (estado_.RecordatorioCertificado) platform::dialog().message("AVISO", kRecordatorio, platform::Icon::Information);
   estado_.RecordatorioCertificado = false;
 }
@@ -281,10 +293,16 @@ void TResultadosT::PageControl1Change() {
   estado_.PaginaSiguiente = pagina;
   if (i == kTabResultados) {
     GrupoEdificio->setVisible(estado_.GestorEdificios->m_nuevo != nullptr);
+    // The comparison may have switched the active building.
+    const QSignalBlocker b(RGEdificio);
+    platform::qt::SeleccionaGrupo(RGEdificio, servicios_.EdificioSeleccionado());
+    if (certificado_) LlenaPaginas();
+    RellenaPaginasVisibles();
     return;
   }
   if (i == kTabComparacion) {
     GrupoEdificio->setVisible(false);
+    TSComparacionShow();
     return;
   }
   CopiaTextosVisitas();
@@ -296,6 +314,7 @@ void TResultadosT::RGEdificioClick() {
   // The other building's own results: its table first, then its letters.
   LlenaPaginas();
   if (PageControl4->currentWidget() == TabSheet1) TabSheet1Show();
+  RellenaPaginasVisibles();
 }
 
 // Every closing command hides the About panel first, so the window never stays open on a

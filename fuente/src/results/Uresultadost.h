@@ -15,6 +15,9 @@
 #include <vector>
 
 #include "results/Certificacion.h"
+#include "results/Comparacion.h"
+#include "results/Detalle.h"
+#include "results/Mensual.h"
 #include "results/TablaReferencia.h"
 
 struct EstadoPrograma;
@@ -29,6 +32,9 @@ class QPushButton;
 class QTabWidget;
 class QTableWidget;
 class QToolButton;
+namespace platform::qt {
+class VistaGrafico;
+}
 
 // One scale of the rating display as it is drawn.
 struct EscalaDibujada {
@@ -115,6 +121,51 @@ class TResultadosT : public QDialog {
   void CopiaTextosVisitas();
   void BitBtn6Click();
 
+  // --- detail breakdown, comparison and monthly tables (Uresultadost_detalle.cpp,
+  // Uresultadost_comparacion.cpp, Uresultadost_mensual.cpp) ---
+  void MuestraDetalle();
+  void MuestraPanelesDetalle();
+  void RBTipoAnalisisClick();
+  void RGTipoSalidaClick();
+  void RadioGroup7Click();
+  const resultados::ModeloDetalle& Detalle() const { return detalle_; }
+  void TSComparacionShow();
+  void RGTipoResulClick();
+  void ComparaRehabilitacion();
+  const resultados::ModeloComparacion& Comparacion() const { return comparacion_; }
+  void MuestraMensuales();
+  void GuardaTablasMensuales(const std::string& modo);  // "Todas" or "Visible"
+  QButtonGroup* RGTipoSalida = nullptr;
+  QButtonGroup* RBTipoAnalisis = nullptr;
+  QButtonGroup* RadioGroup7 = nullptr;
+  QWidget* GrupoTipoSalida = nullptr;
+  QWidget* PanelCalefaccion = nullptr;
+  QWidget* PanelRefrigeracion = nullptr;
+  QWidget* PanelTotal = nullptr;
+  QLabel* LabelSinResultadosDetalle = nullptr;
+  std::array<platform::qt::VistaGrafico*, 4> ChartsDetalle{};  // Chart1 .. Chart4
+  std::array<QLabel*, 2> LeyendasDetalle{};
+  QButtonGroup* RGTipoResul = nullptr;
+  std::array<platform::qt::VistaGrafico*, resultados::NumGraficosComparacion> ChartsComparacion{};
+  std::array<QLabel*, resultados::NumGraficosComparacion> AhorrosComparacion{};
+  QLabel* Label219 = nullptr;
+  QLabel* LabelLetraActual = nullptr;
+  QLabel* LabelLetraRehabilitado = nullptr;
+  QLabel* LabelSinCalcular = nullptr;
+  QButtonGroup* RGSeleccion = nullptr;
+  QButtonGroup* RGServicioMes = nullptr;
+  QButtonGroup* RGTipoResultado = nullptr;
+  QWidget* GrupoServicioMes = nullptr;
+  QWidget* GrupoTipoResultado = nullptr;
+  QTableWidget* SGMensual_Cale = nullptr;
+  QTableWidget* SGDefecto = nullptr;
+  QTableWidget* SGMensual_Solar = nullptr;
+  QTableWidget* SGDemanda_Mensual = nullptr;
+  QLabel* Label39 = nullptr;
+  QWidget* TabSheet4 = nullptr;  // "Detalle"
+  QWidget* TabSheet2 = nullptr;  // "Mensuales"
+  QWidget* TSComparacion = nullptr;
+
   // Controls the tests reach.
   QTabWidget* PageControl1 = nullptr;
   QTabWidget* PageControl4 = nullptr;
@@ -154,6 +205,11 @@ class TResultadosT : public QDialog {
   void MuestraMensajes(const resultados::ResultadoCertificacion& r);
   void Cierra(const std::string& pagina);
   void LlenaPaginas();
+  QWidget* ConstruyeDetalle();
+  QWidget* ConstruyeMensuales();
+  void ConstruyeComparacion(QWidget* pagina);
+  // Refills the pages of the active building that are showing (after a building switch).
+  void RellenaPaginasVisibles();
 
   EstadoPrograma& estado_;
   ServiciosVentanaPrincipal& servicios_;
@@ -167,4 +223,6 @@ class TResultadosT : public QDialog {
   bool corriendo_ = false;  // a run is under way on the worker thread
   bool certificado_ = false;
   bool llenandoVisitas_ = false;
+  resultados::ModeloDetalle detalle_{};
+  resultados::ModeloComparacion comparacion_{};
 };

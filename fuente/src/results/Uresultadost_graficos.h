@@ -1,0 +1,16 @@
+#pragma once
+// Drawing the chart models of the result pages with Qt Charts. Qt Charts has no 3D pie:
+// the pies that were 3D are drawn flat.
+
+#include "platform/qt/Grafico.h"
+#include "results/Graficos.h"
+
+namespace resultados::ventana {
+
+// A pie: slices in the order of the points, each marked with its percentage, the legend
+// (names and values) under it; the chart's own colour sequence.
+void DibujaTarta(platform::qt::VistaGrafico* v, const ModeloGrafico& g);
+// Bars: one per point, in its own colour, its value under its name.
+void DibujaBarras(platform::qt::VistaGrafico* v, const ModeloGrafico& g);
+
+}  // namespace resultados::ventana

@@ -1,0 +1,299 @@
+// The monthly tables: rows by carrier of each service and kind of result, the default
+// system and grid electricity tables, ventilation by season, demand and solar thermal,
+// photovoltaic credits, the text export, and a fixture's tables against its year.
+#include "results/Mensual.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "../engine/demanda_programa.h"
+#include "Rutas.h"
+#include "engine/calculo.h"
+#include "model/EstadoPrograma.h"
+#include "platform/Numbers.h"
+#include "project/LectorProyecto.h"
+
+namespace {
+
+using namespace resultados;
+namespace M = MensualBC;
+
+float Num(const std::string& celda) { return static_cast<float>(platform::parseDouble(celda).value_or(-12345.0)); }
+
+// A row by its title.
+const FilaMensual& Fila(const Rejilla& r, const std::string& titulo) {
+  for (const FilaMensual& f : r.filas)
+    if (f[0] == titulo) return f;
+  ADD_FAILURE() << "no row " << titulo;
+  return r.filas[0];
+}
+std::vector<std::string> Titulos(const Rejilla& r) {
+  std::vector<std::string> t;
+  for (const FilaMensual& f : r.filas) t.push_back(f[0]);
+  return t;
+}
+
+// A record whose every carrier is used a little each month; factors: electricity 0.5 kg/kWh,
+// natural gas 0.25, solar thermal 0.
+BaseCalculo Registro() {
+  BaseCalculo b;
+  for (int n = 0; n < M::NumMensuales; ++n)
+    for (std::size_t m = 1; m <= 12; ++m) b.Mes(n)[m] = static_cast<float>(m) + static_cast<float>(n % 7) * 0.5f;
+  for (std::size_t m = 1; m <= 12; ++m) b.Mes(M::DemandaCalefaccion)[m] = m >= 6 && m <= 9 ? 0.0f : -2.0f;
+  b.FactoresCO2[FactorBC::ElectricidadPeninsular] = 0.5f;
+  b.FactoresCO2[FactorBC::GasNatural] = 0.25f;
+  b.FactoresEPNoR[FactorBC::ElectricidadPeninsular] = 2.0f;
+  b.FactoresEPNoR[FactorBC::GasNatural] = 1.25f;
+  return b;
+}
+
+EntradaMensual Eleccion(ServicioMensual s, int tipo, SeleccionMensual sel = SeleccionMensual::PorServicio) {
+  EntradaMensual e;
+  e.seleccion = sel;
+  e.servicio = s;
+  e.tipo = tipo;
+  e.area = 50.0f;
+  e.provincia = "Madrid";
+  return e;
+}
+
+// In every table each year cell is the sum of its months and TOTAL the sum of the rows.
+void CompruebaSumas(const Rejilla& r, const std::string& contexto) {
+  float total = 0;
+  for (std::size_t f = 1; f < r.filas.size(); ++f) {
+    const FilaMensual& fila = r.filas[f];
+    if (fila[0].empty() || fila[13].empty()) continue;
+    float meses = 0;
+    for (std::size_t m = 1; m <= 12; ++m) meses += fila[m].empty() ? 0.0f : Num(fila[m]);
+    EXPECT_NEAR(Num(fila[13]), meses, 0.051f * 12) << contexto << " " << fila[0];
+    EXPECT_NEAR(Num(fila[14]), Num(fila[13]) / 50.0f, 0.006f) << contexto << " " << fila[0];
+    if (fila[0] == "TOTAL") {
+      EXPECT_NEAR(Num(fila[13]), total, 0.051f * static_cast<float>(f)) << contexto;
+    }
+    total += Num(fila[13]);
+  }
+}
+
+TEST(MensualPorServicio, FilasDeCadaServicio) {
+  const BaseCalculo b = Registro();
+  const ModeloMensual acs = LlenaMensual(b, Eleccion(ServicioMensual::ACS, 0));
+  EXPECT_EQ(Titulos(acs.principal),
+            (std::vector<std::string>{"ACS (kWh)", "Electricidad_Red", "GasNatural", "Gasoleo_C", "GLP", "Carbon",
+                                      "Biomasa_Pellet", "Biomasa_Otros", "Solar Termica", "Medio_Ambiente",
+                                      "Fotovoltaica", "TOTAL"}));
+  EXPECT_EQ(acs.principal.filas[0][1], "ENE");
+  EXPECT_EQ(acs.principal.filas[0][14], "ANUAL/m2");
+  // January: equipment - photovoltaics + pumps; natural gas with the default system.
+  const auto ene = [&](int n) { return b.Mes(n)[1]; };
+  EXPECT_EQ(Fila(acs.principal, "Electricidad_Red")[1],
+            platform::formatFixed(ene(M::ElecEquiposACS) - ene(M::FVCompensaACS) + ene(M::ElecBombasACS), 1, ','));
+  EXPECT_EQ(Fila(acs.principal, "GasNatural")[1],
+            platform::formatFixed(ene(M::GasNaturalACS) + ene(M::DefectoACS), 1, ','));
+  EXPECT_EQ(Titulos(acs.demanda), (std::vector<std::string>{"Elec.ACS (kWh)", "Elec.Equipos", "Elec.Bombas",
+                                                            "Elec.Fotovoltaica", "TOTAL Elec. Red"}));
+  EXPECT_EQ(Fila(acs.demanda, "Elec.Fotovoltaica")[1], "-" + platform::formatFixed(ene(M::FVCompensaACS), 1, ','));
+  EXPECT_EQ(Fila(acs.demanda, "TOTAL Elec. Red")[1], Fila(acs.principal, "Electricidad_Red")[1]);
+  EXPECT_EQ(acs.tituloDemanda, "Cálculo de la energía eléctrica consumida de la red");
+
+  const ModeloMensual ref = LlenaMensual(b, Eleccion(ServicioMensual::Refrigeracion, 4));
+  EXPECT_EQ(ref.principal.filas.size(), 11u);
+  EXPECT_EQ(ref.principal.filas[0][0], "Refri (kg CO2)");
+  EXPECT_EQ(ref.demanda.filas[0][0], "Elec.Emi.Refri(kg CO2)");
+  EXPECT_EQ(Titulos(ref.demanda).back(), "TOTAL Elec. Red");
+  EXPECT_EQ(ref.demanda.filas.size(), 7u);
+  EXPECT_FALSE(ref.defecto.visible);
+  const ModeloMensual cal = LlenaMensual(b, Eleccion(ServicioMensual::Calefaccion, 2));
+  EXPECT_EQ(cal.principal.filas[0][0], "Cale (kWh)");  // primary energy keeps kWh
+  EXPECT_EQ(cal.demanda.filas[0][0], "Elec.Cale(kWh)");
+  EXPECT_TRUE(cal.defecto.visible);
+  EXPECT_EQ(cal.defecto.filas[0][0], "Inst. Defecto (kWh)");
+  EXPECT_EQ(cal.defecto.filas[1][0], "Defecto GasNatural");
+  const ModeloMensual total = LlenaMensual(b, Eleccion(ServicioMensual::Total, 4));
+  EXPECT_EQ(Titulos(total.principal)[9], "Fotovoltaica");
+  EXPECT_EQ(Titulos(total.principal)[10], "Medio_Ambiente");
+  EXPECT_FALSE(total.demanda.visible);
+  EXPECT_FALSE(total.defecto.visible);
+
+  // Sums hold for every service and kind; ambient and photovoltaic energy carry no
+  // non-renewable primary energy nor CO2.
+  for (int tipo = 0; tipo < 5; ++tipo)
+    for (int s = 0; s < 5; ++s) {
+      const ModeloMensual mo = LlenaMensual(b, Eleccion(static_cast<ServicioMensual>(s), tipo));
+      const std::string ctx = std::to_string(tipo) + "/" + std::to_string(s);
+      CompruebaSumas(mo.principal, ctx);
+      if (mo.demanda.visible) CompruebaSumas(mo.demanda, ctx);
+      EXPECT_EQ(mo.principal.filas[0][0].find("(kg CO2)") != std::string::npos, tipo == 4) << ctx;
+      if ((tipo == 2 || tipo == 4) && s != 3) {
+        for (const char* f : {"Fotovoltaica", "Medio_Ambiente"})
+          EXPECT_EQ(Fila(mo.principal, f)[13], "0,0") << ctx << f;
+      }
+    }
+}
+
+TEST(MensualPorServicio, VentilacionPorTemporadas) {
+  const ModeloMensual v = LlenaMensual(Registro(), Eleccion(ServicioMensual::Ventilacion, 0));
+  ASSERT_EQ(v.principal.filas.size(), 7u);
+  const FilaMensual& cal = v.principal.filas[5];
+  const FilaMensual& ref = v.principal.filas[6];
+  EXPECT_EQ(cal[0], "TOTAL para Calef.");
+  for (std::size_t m = 1; m <= 12; ++m) {
+    const bool verano = m >= 6 && m <= 9;
+    EXPECT_EQ(cal[m].empty(), verano) << m;
+    EXPECT_EQ(ref[m].empty(), !verano) << m;
+    EXPECT_EQ((verano ? ref : cal)[m], v.principal.filas[3][m]) << m;
+  }
+  EXPECT_NEAR(Num(cal[13]) + Num(ref[13]), Num(v.principal.filas[3][13]), 0.06f);
+  for (const std::string& c : v.principal.filas[4]) EXPECT_EQ(c, "");
+  EXPECT_FALSE(v.demanda.visible);
+  EXPECT_FALSE(v.tituloDemandaVisible);
+}
+
+TEST(MensualPorServicio, TablaDeDefectoDeACSSegunSuAno) {
+  struct Caso {
+    float enero;
+    int tipo;
+    bool visible;
+  };
+  // 0.1 exactly hides it; the same consumption may show it in one kind and not another.
+  const Caso casos[] = {{0.1f, 0, false}, {0.11f, 0, true}, {0.0f, 0, false}, {0.3f, 4, false}, {0.5f, 4, true}};
+  for (const Caso& c : casos) {
+    BaseCalculo b = Registro();
+    b.Mes(M::DefectoACS).fill(0.0f);
+    b.Mes(M::DefectoACS)[1] = c.enero;
+    EXPECT_EQ(LlenaMensual(b, Eleccion(ServicioMensual::ACS, c.tipo)).defecto.visible, c.visible) << c.enero;
+  }
+}
+
+TEST(MensualDemanda, DemandaYSolar) {
+  BaseCalculo b = Registro();
+  b.Mes(M::DemandaACS)[0] = 99.0f;  // the year is read, not summed
+  const ModeloMensual mo = LlenaMensual(b, Eleccion(ServicioMensual::Total, 0, SeleccionMensual::DemandaSolar));
+  EXPECT_FALSE(mo.opcionesServicio);
+  EXPECT_EQ(mo.solar.filas[0][0], "Inst.term.solar  kWh  ");
+  const FilaMensual& aporte = Fila(mo.solar, "Total Energia aportada");
+  EXPECT_EQ(aporte[3], platform::formatFixed(b.Mes(M::EnergiaCaptada)[3] - b.Mes(M::PerdidasTuberiasCampo)[3] -
+                                                 b.Mes(M::PerdidasDepositoSolar)[3],
+                                             1, ','));
+  CompruebaSumas(mo.solar, "solar");
+  EXPECT_EQ(Fila(mo.principal, "Demanda ACS")[13], "4950,0");
+  EXPECT_EQ(Fila(mo.principal, "Demanda ACS")[14], "99,00");
+  FilaMensual acs = Fila(mo.principal, "Demanda ACS");
+  acs[0] = "ACS";
+  EXPECT_EQ(Fila(mo.demanda, "ACS"), acs);
+  // Heating shown positive without decimals, a summer month "0"; the year keeps one decimal.
+  const FilaMensual& cal = Fila(mo.demanda, "Calefaccion");
+  EXPECT_EQ(cal[1], "100");
+  EXPECT_EQ(cal[7], "0");
+  EXPECT_EQ(cal[13], "800,0");
+  EXPECT_EQ(cal[14], "16,00");
+  EXPECT_EQ(mo.tituloDemanda, "Demanda");
+}
+
+TEST(MensualFotovoltaica, CreditosSoloConConsumoYProduccion) {
+  BaseCalculo b = Registro();
+  b.Mes(M::ProduccionFV)[2] = 0.0f;  // February produces nothing
+  const ModeloMensual mo = LlenaMensual(b, Eleccion(ServicioMensual::Total, 0, SeleccionMensual::Fotovoltaica));
+  EXPECT_EQ(Titulos(mo.principal),
+            (std::vector<std::string>{"Electricidad (kWh)", "ACS", "Calefaccion", "Refrigeracion", "Ventilacion", "",
+                                      "Total", "", "FV paneles EPBD", "FV a compensar"}));
+  for (const std::string& c : mo.principal.filas[7]) EXPECT_EQ(c, "");
+  EXPECT_EQ(Fila(mo.demanda, "Compens.ACS")[2], "0,0");
+  EXPECT_EQ(Fila(mo.demanda, "Compens.ACS")[1], platform::formatFixed(b.Mes(M::FVCompensaACS)[1], 1, ','));
+  CompruebaSumas(mo.demanda, "fv");
+  // No electricity all year: no credits anywhere.
+  BaseCalculo sin = Registro();
+  for (int n : {M::ElecACS, M::ElecCalefaccion, M::ElecRefrigeracion, M::ElecVentilacion, M::ElecIluminacion})
+    sin.Mes(n).fill(0.0f);
+  const ModeloMensual s = LlenaMensual(sin, Eleccion(ServicioMensual::Total, 0, SeleccionMensual::Fotovoltaica));
+  for (std::size_t f = 1; f < s.demanda.filas.size(); ++f) {
+    EXPECT_EQ(s.demanda.filas[f][13], "0,0");
+    EXPECT_EQ(s.demanda.filas[f][14], "0,00");
+  }
+}
+
+TEST(MensualExportacion, NombresYBloques) {
+  struct Caso {
+    const char *elegido, *fichero;
+  };
+  const Caso casos[] = {
+      {"a", "a.txt"}, {"a.txt", "a.txt"}, {"a.TXT", "a.TXT.txt"}, {"a.txt.b", "a.txt"}, {"dir/x.txt", "dir/x.txt"}};
+  for (const Caso& c : casos) EXPECT_EQ(NombreTxt(c.elegido).string(), c.fichero) << c.elegido;
+
+  const BaseCalculo b = Registro();
+  const std::string todas = TextoMensual(b, Eleccion(ServicioMensual::Total, 0), true);
+  std::vector<std::string> lineas;
+  for (std::size_t p = 0; p < todas.size();) {
+    const std::size_t q = todas.find("\r\n", p);
+    ASSERT_NE(q, std::string::npos) << "every line ends with CR LF";
+    lineas.push_back(todas.substr(p, q - p));
+    p = q + 2;
+  }
+  // Blocks: a title line, then row lines of exactly 15 ';', three empty lines after each
+  // but the last.
+  int bloques = 0;
+  for (std::size_t i = 0; i < lineas.size();) {
+    ++bloques;
+    ++i;  // title
+    ASSERT_LT(i, lineas.size());
+    EXPECT_NE(lineas[i].find(";ENE;"), std::string::npos) << lineas[i];
+    while (i < lineas.size() && !lineas[i].empty()) {
+      EXPECT_EQ(std::count(lineas[i].begin(), lineas[i].end(), ';'), 15) << lineas[i];
+      ++i;
+    }
+    if (i == lineas.size()) break;
+    for (int k = 0; k < 3; ++k, ++i) EXPECT_EQ(lineas[i], "") << i;
+  }
+  // 3 of the demand set, 25 main tables, the hot-water default table in the kinds that show
+  // it, heating's always, the grid electricity of three services in every kind, 2 of the
+  // photovoltaic set.
+  int defectoACS = 0;
+  for (int t = 0; t < 5; ++t) defectoACS += LlenaMensual(b, Eleccion(ServicioMensual::ACS, t)).defecto.visible;
+  EXPECT_EQ(bloques, 3 + 25 + defectoACS + 5 + 15 + 2);
+  EXPECT_EQ(lineas.back().substr(0, 15), "Compens.Ilumin;");
+  EXPECT_EQ(lineas.front(), "Detalle demanda de ACS;");
+
+  const std::string visible = TextoMensual(b, Eleccion(ServicioMensual::Calefaccion, 1), false);
+  EXPECT_EQ(visible.substr(0, visible.find("\r\n")), "Energia primaria servicio Calefaccion;");
+  EXPECT_NE(visible.find("\r\nEnergia Inst. Defecto servicio Calefaccion\r\n"), std::string::npos);
+  EXPECT_NE(visible.find("\r\nCálculo de la energía primaria consumida por la electricidad de la red servicio "
+                         "Calefaccion\r\n"),
+            std::string::npos);
+}
+
+// The monthly rows of a service add up to the year the results page shows for it.
+TEST(MensualFixture, LosMesesSumanElAnoDeCadaServicio) {
+  pruebas_demanda::ProgramaCompleto programa;
+  EstadoPrograma estado;
+  estado.CarpetaPrograma = programa.path();
+  ASSERT_TRUE(lector::AbreProyecto(estado, pruebas::fixtures() / "edificios" / "bloque_B4.xml").abierto);
+  Edificio& e = *estado.EdificioActivo();
+  e.GetCalculo()->Calcula(estado.MapaElementos, "Todo");
+  const BaseCalculo& b = e.GetCalculo()->GetBaseCalculo();
+  ASSERT_TRUE(b.CalculoCompleto);
+  EntradaMensual en = Eleccion(ServicioMensual::ACS, 0);
+  en.area = e.GetRecinto(0)->Suelo_habitable_m2;
+  en.provincia = e.GetLocalizacion().Provincia;
+  struct Caso {
+    ServicioMensual s;
+    int tipo;
+    int anual;  // the year per m2 in the record
+  };
+  const Caso casos[] = {{ServicioMensual::Calefaccion, 4, M::EmisionesCalefaccion},
+                        {ServicioMensual::Refrigeracion, 4, M::EmisionesRefrigeracion},
+                        {ServicioMensual::ACS, 4, M::EmisionesACS},
+                        {ServicioMensual::Calefaccion, 2, M::EPNoRCalefaccion},
+                        {ServicioMensual::ACS, 2, M::EPNoRACS},
+                        {ServicioMensual::ACS, 0, M::EFinalACS}};
+  for (const Caso& c : casos) {
+    en.servicio = c.s;
+    en.tipo = c.tipo;
+    const ModeloMensual mo = LlenaMensual(b, en);
+    const float anual = b.Mes(c.anual)[0];
+    EXPECT_NEAR(Num(Fila(mo.principal, "TOTAL")[14]), anual, 0.006f + 0.01f * std::fabs(anual))
+        << static_cast<int>(c.s) << " " << c.tipo;
+  }
+}
+
+}  // namespace
