@@ -80,7 +80,7 @@ QWidget* TResultadosT::ConstruyeDetalle() {
   pies->addWidget(PanelRefrigeracion, 1);
   pies->addWidget(PanelTotal, 2);
   auto* barras = grafico(3, "Chart4", "BitBtnCopiar4", "BitBtnImprimir4", VistaGrafico::Botones::Derecha);
-  barras->setFixedWidth(320);
+  barras->setFixedSize(320, 300);
   pies->addWidget(barras, 0, Qt::AlignTop);
   l->addLayout(pies, 1);
 
@@ -158,10 +158,13 @@ void TResultadosT::MuestraDetalle() {
       g.puntos.clear();
     }
     detalle_.graficos[k] = g;
-    if (k == 3)
+    if (k == 3) {
       resultados::ventana::DibujaBarras(ChartsDetalle[k], g);
-    else
+      // The bars' title stays hidden: the totals pie above them carries the same figure.
+      ChartsDetalle[k]->chart()->setTitle({});
+    } else {
       resultados::ventana::DibujaTarta(ChartsDetalle[k], g);
+    }
   }
   detalle_.L = nuevo.L;
   detalle_.K = nuevo.K;

@@ -29,6 +29,9 @@ QString Marca(double v) {
 
 QChart* Nuevo(platform::qt::VistaGrafico* v, const ModeloGrafico& g) {
   auto* c = new QChart();
+  // A colour sequence whose neighbours differ, so slices tell apart.
+  c->setTheme(QChart::ChartThemeQt);
+  c->setBackgroundBrush(Qt::white);
   QFont f = c->titleFont();
   f.setBold(true);
   c->setTitleFont(f);
@@ -58,7 +61,8 @@ void DibujaTarta(platform::qt::VistaGrafico* v, const ModeloGrafico& g) {
     s->setLabelVisible(p.valor != 0.0f);
   }
   c->addSeries(serie);
-  c->legend()->setAlignment(Qt::AlignBottom);
+  // Under the pie while its names fit in one row, beside it when there are many.
+  c->legend()->setAlignment(g.puntos.size() > 5 ? Qt::AlignRight : Qt::AlignBottom);
   const QList<QLegendMarker*> marcas = c->legend()->markers(serie);
   for (qsizetype k = 0; k < marcas.size() && k < static_cast<qsizetype>(g.puntos.size()); ++k) {
     const PuntoGrafico& p = g.puntos[static_cast<std::size_t>(k)];
@@ -70,20 +74,24 @@ void DibujaBarras(platform::qt::VistaGrafico* v, const ModeloGrafico& g) {
   QChart* c = Nuevo(v, g);
   // One set per bar, holding its value at its own category only, so each bar keeps its colour.
   auto* serie = new QStackedBarSeries();
-  // Each bar's value under its name, as "#,##0.##".
   QStringList categorias;
-  for (const PuntoGrafico& p : g.puntos)
-    categorias << platform::qt::Q(p.etiqueta) + "\n" + Marca(static_cast<double>(p.valor));
+  for (const PuntoGrafico& p : g.puntos) categorias << platform::qt::Q(p.etiqueta);
   double maximo = 0, minimo = 0;
   for (std::size_t k = 0; k < g.puntos.size(); ++k) {
     const PuntoGrafico& p = g.puntos[k];
     auto* set = new QBarSet(categorias[static_cast<qsizetype>(k)]);
     for (std::size_t j = 0; j < g.puntos.size(); ++j) *set << (j == k ? static_cast<double>(p.valor) : 0.0);
     set->setColor(p.color == kColorAutomatico ? QColor(Qt::gray) : Color(p.color));
+    set->setLabelColor(Qt::black);
     serie->append(set);
     maximo = std::max(maximo, static_cast<double>(p.valor));
     minimo = std::min(minimo, static_cast<double>(p.valor));
   }
+  // Each bar marked with its value; the kit writes significant digits, not decimals.
+  serie->setLabelsVisible(true);
+  serie->setLabelsFormat("@value");
+  serie->setLabelsPrecision(4);
+  serie->setLabelsPosition(QAbstractBarSeries::LabelsInsideEnd);
   c->addSeries(serie);
   auto* x = new QBarCategoryAxis();
   x->append(categorias);

@@ -10,7 +10,7 @@ namespace resultados::ventana {
 // A pie: slices in the order of the points, each marked with its percentage, the legend
 // (names and values) under it; the chart's own colour sequence.
 void DibujaTarta(platform::qt::VistaGrafico* v, const ModeloGrafico& g);
-// Bars: one per point, in its own colour, its value under its name.
+// Bars: one per point, in its own colour, marked with its value.
 void DibujaBarras(platform::qt::VistaGrafico* v, const ModeloGrafico& g);
 
 }  // namespace resultados::ventana
