@@ -104,11 +104,13 @@ void THE1::GraficoLimiteReal(QChartView* v, const char* titulo, std::optional<do
     auto* l = new QBarSet("Limite");
     l->append(*limite);
     l->setColor(Qt::red);
+    l->setLabelColor(Qt::black);
     serie->append(l);
   }
   auto* r = new QBarSet("Real");
   r->append(real);
   r->setColor(QColor(0, 255, 0));
+  r->setLabelColor(Qt::black);
   serie->append(r);
   serie->setLabelsVisible(true);
   serie->setLabelsFormat("@value");
@@ -128,10 +130,10 @@ QWidget* THE1::ConstruyeHE2() {
 
   auto* demanda = Nombrado(new QWidget(), "Demanda");
   {
-    auto* h = new QHBoxLayout(demanda);
+    auto* h = new QVBoxLayout(demanda);
     Chart6 = GraficoConBotones("Chart6", "BitBtn6", "BitBtn7");
-    h->addWidget(Chart6->parentWidget(), 1);
-    auto* lado = new QVBoxLayout();
+    // The choices above the chart, so the chart keeps the page's width.
+    auto* lado = new QHBoxLayout();
     lado->addWidget(
         platform::qt::GrupoRadio("RGTipoResultado", "Tipo resultado",
                                  {"Demanda", "Energia Final", "Energía primaria", "Energia primaria no renovable",
@@ -143,6 +145,7 @@ QWidget* THE1::ConstruyeHE2() {
     lado->addWidget(CBValores);
     lado->addStretch(1);
     h->addLayout(lado);
+    h->addWidget(Chart6->parentWidget(), 1);
     connect(RGTipoResultado, &QButtonGroup::idClicked, this, [this](int) { MuestraHE2(); });
     connect(CBValores, &QCheckBox::clicked, this, [this] { MuestraHE2(); });
   }
@@ -150,16 +153,16 @@ QWidget* THE1::ConstruyeHE2() {
 
   auto* eficiencia = Nombrado(new QWidget(), "Energiafinal");
   {
-    auto* h = new QHBoxLayout(eficiencia);
+    auto* h = new QVBoxLayout(eficiencia);
     Chart5 = GraficoConBotones("Chart5", "BitBtn4", "BitBtn5");
-    h->addWidget(Chart5->parentWidget(), 1);
-    auto* lado = new QVBoxLayout();
+    auto* lado = new QHBoxLayout();
     lado->addWidget(platform::qt::GrupoRadio("RGTipoEficiencia", "Tipo resultado",
                                              {"Demanda/Energía Final", "Demanda/Energía primaria"}, RGTipoEficiencia,
                                              eficiencia));
     platform::qt::SeleccionaGrupo(RGTipoEficiencia, 0);
     lado->addStretch(1);
     h->addLayout(lado);
+    h->addWidget(Chart5->parentWidget(), 1);
     connect(RGTipoEficiencia, &QButtonGroup::idClicked, this, [this](int) { MuestraHE2(); });
   }
   PageControl3->addTab(eficiencia, "Eficiencia sistemas y total");
@@ -200,6 +203,7 @@ void THE1::MuestraHE2() {
       auto* set = new QBarSet(QString::fromUtf8(nombres[s]));
       for (double d : datos[s]) set->append(d);
       set->setColor(colores[s]);
+      set->setLabelColor(Qt::black);
       serie->append(set);
     }
     serie->setLabelsVisible(marcas);
