@@ -42,7 +42,7 @@ std::string CincoCifras(float v) {
 }  // namespace
 
 TablaObjetoReferencia LlenaTabla(const BaseCalculo& bc, const DatosGenerales& dg, const EntradaTabla& e) {
-  TablaObjetoReferencia t{};
+  TablaObjetoReferencia t;  // every string starts empty
   const float f = e.totales ? e.area : 1.0f;
   const auto& ref = bc.ValoresReferencia;
   auto ano = [&](int n) { return bc.Mes(n)[0]; };

@@ -155,10 +155,10 @@ template <int I, int... C>
 }
 
 // Each layer's upper and lower neighbour (0 above the top; layer 5 has none below).
-inline V4 Arriba(V4 v) { return __builtin_shuffle(v, V4{}, I4{4, 0, 1, 2}); }
+inline V4 Arriba(V4 v) { return __builtin_shufflevector(v, V4{}, 4, 0, 1, 2); }
 inline V4 Abajo(const Capas& t) {
-  const V4 x = __builtin_shuffle(t.v, Todos(t.q), I4{3, 3, 4, 4});  // T4 T4 T5 T5
-  return __builtin_shuffle(t.v, x, I4{1, 2, 4, 6});
+  const V4 x = __builtin_shufflevector(t.v, Todos(t.q), 3, 3, 4, 4);  // T4 T4 T5 T5
+  return __builtin_shufflevector(t.v, x, 1, 2, 4, 6);
 }
 
 // Temperature-dependent part of b (conduction, transport between layers, coils), a
@@ -460,7 +460,7 @@ void SimulaDepositoACS(const GeometriaDeposito& g, float cp, const EntradaDeposi
   V4 solar, gen;
   std::memcpy(&solar, &e.solar, sizeof solar);
   std::memcpy(&gen, &e.gen, sizeof gen);
-  const V4 caudales = __builtin_shuffle(solar, gen, I4{0, 2, 4, 6});
+  const V4 caudales = __builtin_shufflevector(solar, gen, 0, 2, 4, 6);
   const V4 otros = {e.QApoyo, e.caudalRetorno, 0.0f, 0.0f};
   const V4 cero = {};
   const unsigned m = Mascara(caudales != cero) | Mascara(otros != cero) << 4;
