@@ -12,6 +12,7 @@
 
 #include "building/DatosGlobales.h"
 #include "building/Uedificio.h"
+#include "funbas/Bmp.h"
 #include "model/EstadoPrograma.h"
 #include "platform/Dialog.h"
 #include "platform/qt/Controles.h"
@@ -82,7 +83,12 @@ void TDefEdificio::EligeImagen(bool plano) {
     }
     const auto ancho = static_cast<unsigned>(imagen.width());
     const auto alto = static_cast<unsigned>(imagen.height());
-    if (edificio::NecesitaReduccion(ancho, alto)) {
+    std::vector<std::uint8_t> rgba;
+    unsigned a = 0, h = 0;
+    // A bitmap kind that Qt reads and the project's codec does not (16 bits, RLE ...)
+    // is kept as the 24-bit one of its pixels, so that every picture accepted is saved.
+    const bool propio = DecodificaBMP(rgba, a, h, bytes) == 0;
+    if (edificio::NecesitaReduccion(ancho, alto) || !propio) {
       const QImage rgb = imagen.convertToFormat(QImage::Format_RGB888);
       std::vector<std::uint8_t> pixeles;
       pixeles.reserve(static_cast<std::size_t>(ancho) * alto * 3);
@@ -90,7 +96,12 @@ void TDefEdificio::EligeImagen(bool plano) {
         const uchar* linea = rgb.constScanLine(y);
         pixeles.insert(pixeles.end(), linea, linea + static_cast<std::size_t>(ancho) * 3);
       }
-      bytes = edificio::ImagenReducida(pixeles, ancho, alto);
+      if (edificio::NecesitaReduccion(ancho, alto)) {
+        bytes = edificio::ImagenReducida(pixeles, ancho, alto);
+      } else {
+        bytes.clear();
+        CodificaBMP(bytes, pixeles, ancho, alto);
+      }
     }
     (plano ? estado_.ImagenPlano : estado_.ImagenEdificio) = std::move(bytes);
   }

@@ -34,15 +34,32 @@ int DecodificaBMP(std::vector<std::uint8_t>& pixeles, unsigned& ancho, unsigned&
       deArribaAbajo ? static_cast<unsigned>(-static_cast<std::int64_t>(altoLeido)) : static_cast<unsigned>(altoLeido);
 
   const unsigned bits = bmp[28] | (bmp[29] << 8);
-  if (bits != 24 && bits != 32) return 2;
-  const std::uint64_t c = bits / 8;
-  const std::uint64_t stride = (c * ancho + 3) / 4 * 4;
+  const std::uint32_t compresion = Lee32(bmp, 30);
+  const bool paleta = bits == 1 || bits == 4 || bits == 8;
+  // Paletted bitmaps only uncompressed (RLE is refused as another kind).
+  if (!(bits == 24 || bits == 32 || (paleta && compresion == 0))) return 2;
+  // An empty or negative size has no picture, and nothing downstream can encode one.
+  if (anchoLeido <= 0 || alto == 0) return 4;
+
+  // Colour table: after the information header, 4 bytes (blue, green, red, 0) each.
+  std::vector<std::uint8_t> colores;
+  if (paleta) {
+    const std::uint64_t inicio = 14ull + Lee32(bmp, 14);
+    const std::uint64_t maximo = 1ull << bits;
+    const std::uint64_t usados = Lee32(bmp, 46);
+    const std::uint64_t n = usados == 0 || usados > maximo ? maximo : usados;
+    if (inicio > bmp.size() || n > (bmp.size() - inicio) / 4) return 3;
+    colores.assign(bmp.begin() + static_cast<std::ptrdiff_t>(inicio),
+                   bmp.begin() + static_cast<std::ptrdiff_t>(inicio + 4 * n));
+  }
+  const std::uint64_t stride = (std::uint64_t{bits} * ancho + 31) / 32 * 4;
   // Written without a product that could overflow for a forged header.
   if (offset > bmp.size()) return 3;
   const std::uint64_t disponible = bmp.size() - offset;
-  if (alto != 0 && stride > disponible / alto) return 3;
+  if (stride > disponible / alto) return 3;
 
   pixeles.assign(static_cast<std::size_t>(ancho) * alto * 4, 0);
+  const std::uint64_t c = bits / 8;
   // A 32-bit bitmap whose fourth bytes are all 0 does not use them as alpha.
   bool usaAlfa = false;
   if (c == 4) {
@@ -58,11 +75,23 @@ int DecodificaBMP(std::vector<std::uint8_t>& pixeles, unsigned& ancho, unsigned&
     const std::uint8_t* fila = bmp.data() + offset + filaOrigen * stride;
     std::uint8_t* destino = pixeles.data() + y * ancho * 4;
     for (std::uint64_t x = 0; x < ancho; ++x) {
+      std::uint8_t* d = destino + 4 * x;
+      if (paleta) {
+        // Pixels packed from the high bits; an index beyond the table is black.
+        const std::uint64_t bit = x * bits;
+        const unsigned indice = (fila[bit / 8] >> (8 - bits - bit % 8)) & ((1u << bits) - 1);
+        const bool hay = 4ull * indice + 3 < colores.size();
+        d[0] = hay ? colores[4 * indice + 2] : 0;
+        d[1] = hay ? colores[4 * indice + 1] : 0;
+        d[2] = hay ? colores[4 * indice + 0] : 0;
+        d[3] = 255;
+        continue;
+      }
       const std::uint8_t* p = fila + c * x;
-      destino[4 * x + 0] = p[2];
-      destino[4 * x + 1] = p[1];
-      destino[4 * x + 2] = p[0];
-      destino[4 * x + 3] = (c == 4 && usaAlfa) ? p[3] : 255;
+      d[0] = p[2];
+      d[1] = p[1];
+      d[2] = p[0];
+      d[3] = (c == 4 && usaAlfa) ? p[3] : 255;
     }
   }
   return 0;

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <optional>
 #include <system_error>
 
 #include "platform/Dialog.h"
@@ -128,6 +129,20 @@ constexpr std::array<Parametro, 103> kCatalogo{{
 
 constexpr std::array<std::string_view, 10> kCerosReales{
     "0.", "0.0", "0.00", "0.000", "0.0000", "0.00000", "0.000000", "0.0000000", "0.00000000", "0.000000000"};
+
+// "1.234,5" is how Spanish writes one thousand two hundred thirty-four and a half:
+// with a comma after them, the points group thousands and go. A point after the
+// comma (or a second comma) makes the text no number: it is never cut there.
+std::optional<std::string> SinAgrupar(std::string_view texto) {
+  const std::size_t coma = texto.find(',');
+  if (coma == std::string_view::npos || texto.find('.') == std::string_view::npos) return std::string(texto);
+  if (texto.find('.', coma) != std::string_view::npos || texto.find(',', coma + 1) != std::string_view::npos)
+    return std::nullopt;
+  std::string s;
+  for (char c : texto)
+    if (c != '.') s += c;
+  return s;
+}
 
 bool EsBlanco(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
 
@@ -262,6 +277,13 @@ float ValidaParametro(std::string texto, std::string clave) {
   const Parametro* encontrado = BuscaParametro(clave);
   const Parametro& p = encontrado ? *encontrado : kCatalogo[0];
 
+  const std::optional<std::string> sinGrupos = SinAgrupar(texto);
+  if (!sinGrupos) {
+    Avisa(p.tipo == "entero" ? "Se espera un nº entero y no una letra" : "Se espera un nº real y no una letra", p,
+          p.defecto);
+    return p.defecto;
+  }
+  texto = *sinGrupos;
   for (char& c : texto)
     if (c == ',') c = '.';
   const double leido = LeeReal(texto);
@@ -328,7 +350,8 @@ std::string ComaAPunto(std::string_view texto) {
 
 float NumeroDeTexto(std::string_view texto) {
   if (texto.empty()) return 0.0f;
-  return static_cast<float>(LeeReal(ComaAPunto(texto)));
+  const std::optional<std::string> sinGrupos = SinAgrupar(texto);
+  return sinGrupos ? static_cast<float>(LeeReal(ComaAPunto(*sinGrupos))) : 0.0f;
 }
 
 }  // namespace TFunBas

@@ -25,11 +25,14 @@ const Parametro* BuscaParametro(std::string_view clave);
 
 // Converts `texto` and checks it against `clave`; a text that does not fit is
 // replaced and the user is told in a message box (up to three in a row).
-// A key outside the catalogue is validated as "Cualquiera".
+// A key outside the catalogue is validated as "Cualquiera". A text with both
+// points and a comma is read the Spanish way ("1.234,5" is 1234.5); with a point
+// after the comma it is no number.
 float ValidaParametro(std::string texto, std::string clave);
 // 0 without a check for "", "0" and "00"; otherwise ValidaParametro(texto, "Cualquiera").
 float LeeNumero(std::string_view texto);
-// 0 for ""; otherwise the leading number of the text after ComaAPunto. No message.
+// 0 for ""; otherwise the leading number of the text after ComaAPunto (points that
+// group thousands before a comma left out; 0 for a point after the comma). No message.
 float NumeroDeTexto(std::string_view texto);
 // Every ',' from the second character on becomes '.'.
 std::string ComaAPunto(std::string_view texto);

@@ -7,14 +7,21 @@
 
 namespace platform {
 
+namespace {
+// lodepng's "zero width or height is invalid": its encoder does not check it itself.
+constexpr unsigned kEmptyImage = 93;
+}  // namespace
+
 unsigned encodePng(const RgbImage& image, std::vector<std::uint8_t>& png) {
   png.clear();
+  if (image.width == 0 || image.height == 0) return kEmptyImage;
   if (image.pixels.size() != static_cast<std::size_t>(image.width) * image.height * 3) return 84;
   return lodepng::encode(png, image.pixels, image.width, image.height, LCT_RGB, 8);
 }
 
 unsigned encodePng(const RgbaImage& image, std::vector<std::uint8_t>& png) {
   png.clear();
+  if (image.width == 0 || image.height == 0) return kEmptyImage;
   if (image.pixels.size() != static_cast<std::size_t>(image.width) * image.height * 4) return 84;
   // The encoder would pick the smallest colour type (RGB for an opaque picture):
   // the file keeps RGBA, 8 bits per channel, whatever the pixels.

@@ -20,8 +20,9 @@ struct RgbaImage {
   std::vector<std::uint8_t> pixels;  // width * height * 4 bytes
 };
 
-// Returns 0 on success, else a codec error code (see pngErrorText). The PNG
-// has the image's channels: colour type RGB or RGBA, 8 bits per channel.
+// Returns 0 on success, else a codec error code (see pngErrorText); an image of
+// width or height 0 is refused. The PNG has the image's channels: colour type RGB
+// or RGBA, 8 bits per channel.
 unsigned encodePng(const RgbImage& image, std::vector<std::uint8_t>& png);
 unsigned encodePng(const RgbaImage& image, std::vector<std::uint8_t>& png);
 // Any PNG, converted to 8-bit RGB (alpha dropped).

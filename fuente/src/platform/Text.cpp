@@ -33,39 +33,54 @@ void appendUtf8(std::string& out, char32_t cp) {
 char lowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 }  // namespace
 
+namespace {
+// Length of the well-formed UTF-8 sequence at s[i], 0 when the bytes there are none.
+std::size_t sequenceLength(std::string_view s, std::size_t i) {
+  const auto c = static_cast<unsigned char>(s[i]);
+  if (c < 0x80) return 1;
+  std::size_t len = 0;
+  char32_t cp = 0;
+  if ((c & 0xE0) == 0xC0) {
+    len = 2;
+    cp = c & 0x1F;
+  } else if ((c & 0xF0) == 0xE0) {
+    len = 3;
+    cp = c & 0x0F;
+  } else if ((c & 0xF8) == 0xF0) {
+    len = 4;
+    cp = c & 0x07;
+  } else {
+    return 0;
+  }
+  if (i + len > s.size()) return 0;
+  for (std::size_t k = 1; k < len; ++k) {
+    const auto cc = static_cast<unsigned char>(s[i + k]);
+    if ((cc & 0xC0) != 0x80) return 0;
+    cp = (cp << 6) | (cc & 0x3F);
+  }
+  // Reject overlong forms, surrogates and out-of-range code points.
+  if ((len == 2 && cp < 0x80) || (len == 3 && cp < 0x800) || (len == 4 && cp < 0x10000) || cp > 0x10FFFF ||
+      (cp >= 0xD800 && cp <= 0xDFFF))
+    return 0;
+  return len;
+}
+
+void append1252(std::string& out, unsigned char c) {
+  if (c < 0x80) {
+    out += static_cast<char>(c);
+  } else if (c < 0xA0) {
+    const char32_t cp = kHigh1252[c - 0x80];
+    appendUtf8(out, cp ? cp : c);  // undefined bytes keep their C1 code point
+  } else {
+    appendUtf8(out, c);
+  }
+}
+}  // namespace
+
 bool isValidUtf8(std::string_view s) {
-  std::size_t i = 0;
-  const std::size_t n = s.size();
-  while (i < n) {
-    const auto c = static_cast<unsigned char>(s[i]);
-    if (c < 0x80) {
-      ++i;
-      continue;
-    }
-    int len = 0;
-    char32_t cp = 0;
-    if ((c & 0xE0) == 0xC0) {
-      len = 2;
-      cp = c & 0x1F;
-    } else if ((c & 0xF0) == 0xE0) {
-      len = 3;
-      cp = c & 0x0F;
-    } else if ((c & 0xF8) == 0xF0) {
-      len = 4;
-      cp = c & 0x07;
-    } else {
-      return false;
-    }
-    if (i + len > n) return false;
-    for (int k = 1; k < len; ++k) {
-      const auto cc = static_cast<unsigned char>(s[i + k]);
-      if ((cc & 0xC0) != 0x80) return false;
-      cp = (cp << 6) | (cc & 0x3F);
-    }
-    // Reject overlong forms, surrogates and out-of-range code points.
-    if ((len == 2 && cp < 0x80) || (len == 3 && cp < 0x800) || (len == 4 && cp < 0x10000) || cp > 0x10FFFF ||
-        (cp >= 0xD800 && cp <= 0xDFFF))
-      return false;
+  for (std::size_t i = 0; i < s.size();) {
+    const std::size_t len = sequenceLength(s, i);
+    if (len == 0) return false;
     i += len;
   }
   return true;
@@ -74,23 +89,56 @@ bool isValidUtf8(std::string_view s) {
 std::string windows1252ToUtf8(std::string_view s) {
   std::string out;
   out.reserve(s.size() + s.size() / 8);
-  for (char ch : s) {
-    const auto c = static_cast<unsigned char>(ch);
-    if (c < 0x80) {
-      out += ch;
-    } else if (c < 0xA0) {
-      const char32_t cp = kHigh1252[c - 0x80];
-      appendUtf8(out, cp ? cp : c);  // undefined bytes keep their C1 code point
-    } else {
-      appendUtf8(out, c);
-    }
-  }
+  for (char ch : s) append1252(out, static_cast<unsigned char>(ch));
   return out;
 }
 
-std::string toUtf8(std::string_view bytes) {
-  if (isValidUtf8(bytes)) return std::string(bytes);
-  return windows1252ToUtf8(bytes);
+std::string toUtf8(std::string_view bytes, Decoding* decoding) {
+  Decoding d;
+  std::string out;
+  out.reserve(bytes.size() + 8);
+  for (std::size_t i = 0; i < bytes.size();) {
+    if (const std::size_t len = sequenceLength(bytes, i)) {
+      out.append(bytes.substr(i, len));
+      i += len;
+      if (len > 1) ++d.multibyte;
+    } else {
+      append1252(out, static_cast<unsigned char>(bytes[i++]));
+      ++d.recoded;
+    }
+  }
+  if (decoding) *decoding = d;
+  return out;
+}
+
+std::size_t replaceNonXmlChars(std::string& s) {
+  std::size_t n = 0;
+  std::size_t w = 0;
+  for (std::size_t i = 0; i < s.size();) {
+    const auto c = static_cast<unsigned char>(s[i]);
+    if (c < 0x20 && c != '\t' && c != '\n' && c != '\r') {
+      ++n;
+      if (c == 0x0B || c == 0x0C) s[w++] = '\n';
+      ++i;
+      continue;
+    }
+    // U+FFFE and U+FFFF: EF BF BE / EF BF BF.
+    if (c == 0xEF && i + 2 < s.size() && static_cast<unsigned char>(s[i + 1]) == 0xBF &&
+        (static_cast<unsigned char>(s[i + 2]) == 0xBE || static_cast<unsigned char>(s[i + 2]) == 0xBF)) {
+      ++n;
+      i += 3;
+      continue;
+    }
+    s[w++] = s[i++];
+  }
+  s.resize(w);
+  return n;
+}
+
+std::string withoutNonXmlChars(std::string_view utf8) {
+  std::string s(utf8);
+  replaceNonXmlChars(s);
+  return s;
 }
 
 std::string utf8ToWindows1252(std::string_view s) {

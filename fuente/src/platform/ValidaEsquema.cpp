@@ -20,6 +20,11 @@ void collect(void* userData, xmlErrorPtr error) {
     const auto* node = static_cast<const xmlNode*>(error->node);
     if (node->type == XML_ELEMENT_NODE && node->name != nullptr) {
       issue.element = reinterpret_cast<const char*>(node->name);
+      // The field as the user can find it, since the file itself is not kept.
+      for (const xmlNode* n = node;
+           n != nullptr && n->type == XML_ELEMENT_NODE && n->parent != nullptr && n->parent->type == XML_ELEMENT_NODE;
+           n = n->parent)
+        issue.path = reinterpret_cast<const char*>(n->name) + (issue.path.empty() ? "" : "/" + issue.path);
       if (issue.line == 0) issue.line = static_cast<int>(xmlGetLineNo(node));
     }
   }
@@ -71,26 +76,26 @@ SchemaValidation validateAgainstSchema(const std::filesystem::path& xml, const s
   std::unique_ptr<xmlSchema, FreeSchema> schema(parser ? xmlSchemaParse(parser.get()) : nullptr);
   if (!schema) {
     result.schemaUnreadable = true;
-    if (result.issues.empty()) result.issues.push_back({0, "", "cannot read the schema " + xsd.string()});
+    if (result.issues.empty()) result.issues.push_back({0, "", "", "cannot read the schema " + xsd.string()});
     return result;
   }
 
   std::unique_ptr<xmlDoc, FreeDoc> doc(
       xmlReadFile(xml.string().c_str(), nullptr, XML_PARSE_NONET | XML_PARSE_BIG_LINES));
   if (!doc) {
-    if (result.issues.empty()) result.issues.push_back({0, "", "cannot read the file " + xml.string()});
+    if (result.issues.empty()) result.issues.push_back({0, "", "", "cannot read the file " + xml.string()});
     return result;
   }
   std::unique_ptr<xmlSchemaValidCtxt, FreeValidCtxt> valid(xmlSchemaNewValidCtxt(schema.get()));
   if (!valid) {
-    result.issues.push_back({0, "", "cannot start the schema validation"});
+    result.issues.push_back({0, "", "", "cannot start the schema validation"});
     return result;
   }
   xmlSchemaSetValidStructuredErrors(valid.get(), collect, &result.issues);
   const int code = xmlSchemaValidateDoc(valid.get(), doc.get());
   result.valid = code == 0;
   if (!result.valid && result.issues.empty())
-    result.issues.push_back({0, "", "the schema validation failed (code " + std::to_string(code) + ")"});
+    result.issues.push_back({0, "", "", "the schema validation failed (code " + std::to_string(code) + ")"});
   return result;
 }
 

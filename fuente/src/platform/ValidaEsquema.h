@@ -11,6 +11,7 @@ namespace platform {
 struct SchemaIssue {
   int line = 0;         // line of the instance file (0 when unknown)
   std::string element;  // element the complaint is about ("" when none)
+  std::string path;     // that element's path below the root ("Seccion/Campo"), "" when none
   std::string message;  // libxml2's text, without its final line break
 };
 

@@ -1,5 +1,6 @@
 #include "platform/Xml.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <fstream>
@@ -264,33 +265,69 @@ XmlNode XmlNode::addChild(std::string_view name) {
 
 void XmlNode::addAttribute(std::string_view name, std::string_view value) {
   if (!impl_->node) return;
-  impl_->node.append_attribute(std::string(name).c_str()).set_value(std::string(value).c_str());
+  impl_->node.append_attribute(std::string(name).c_str()).set_value(withoutNonXmlChars(value).c_str());
 }
 
 void XmlNode::setAttribute(std::string_view name, std::string_view value) {
   if (!impl_->node) return;
   for (pugi::xml_attribute a = impl_->node.first_attribute(); a; a = a.next_attribute()) {
     if (equalsIgnoreCase(a.name(), name)) {
-      a.set_value(std::string(value).c_str());
+      a.set_value(withoutNonXmlChars(value).c_str());
       return;
     }
   }
   addAttribute(name, value);
 }
 
+// What is written is always XML 1.0: a character it does not allow never reaches a file.
 void XmlNode::addText(std::string_view text) {
   if (!impl_->node) return;
-  impl_->node.append_child(pugi::node_pcdata).set_value(std::string(text).c_str());
+  impl_->node.append_child(pugi::node_pcdata).set_value(withoutNonXmlChars(text).c_str());
 }
 
 void XmlNode::addCdata(std::string_view text) {
   if (!impl_->node) return;
-  impl_->node.append_child(pugi::node_cdata).set_value(std::string(text).c_str());
+  impl_->node.append_child(pugi::node_cdata).set_value(withoutNonXmlChars(text).c_str());
 }
+
+namespace {
+// A character XML 1.0 does not allow (a pasted vertical tab written by another
+// program as "&#11;") never reaches the reader: it is replaced where it stands, and
+// the element that held it is noted once.
+void cleanNonXmlChars(pugi::xml_node root, std::vector<std::string>& where) {
+  auto note = [&where](const char* element) {
+    if (std::find(where.begin(), where.end(), element) == where.end()) where.emplace_back(element);
+  };
+  for (pugi::xml_node n = root; n;) {
+    for (pugi::xml_attribute a = n.first_attribute(); a; a = a.next_attribute()) {
+      std::string v = a.value();
+      if (replaceNonXmlChars(v) > 0) {
+        a.set_value(v.c_str());
+        note(n.name());
+      }
+    }
+    if (n.type() == pugi::node_pcdata || n.type() == pugi::node_cdata) {
+      std::string v = n.value();
+      if (replaceNonXmlChars(v) > 0) {
+        n.set_value(v.c_str());
+        note(n.parent().name());
+      }
+    }
+    // Depth first, without recursion: a deep file cannot exhaust the stack.
+    if (n.first_child()) {
+      n = n.first_child();
+      continue;
+    }
+    while (n && n != root && !n.next_sibling()) n = n.parent();
+    if (!n || n == root) break;
+    n = n.next_sibling();
+  }
+}
+}  // namespace
 
 XmlOpenResult parseXml(std::string_view bytes, std::string_view expectedRoot, const std::string& pathForMessage) {
   XmlOpenResult r;
-  const std::string text = toUtf8(bytes);
+  const std::string text = toUtf8(bytes, &r.decoding);
   auto doc = std::make_shared<pugi::xml_document>();
   const pugi::xml_parse_result pr =
       doc->load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_utf8);
@@ -305,6 +342,7 @@ XmlOpenResult parseXml(std::string_view bytes, std::string_view expectedRoot, co
     r.message = errorMessage(pathForMessage, "First Tag not found", r.line, r.column, expectedRoot, true);
     return r;
   }
+  cleanNonXmlChars(root, r.nonXmlChars);
   r.ok = true;
   r.root.impl_->doc = doc;
   r.root.impl_->node = root;

@@ -10,6 +10,9 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "platform/Text.h"
 
 namespace pugi {
 class xml_document;
@@ -76,6 +79,10 @@ struct XmlOpenResult {
   std::string message;  // the full "XML Parsing error inside file ..." text when not ok
   int line = 0;
   int column = 0;
+  Decoding decoding;  // how the bytes became UTF-8
+  // Elements whose texts held characters XML 1.0 does not allow, now replaced
+  // (vertical tab and form feed by a line feed, others dropped).
+  std::vector<std::string> nonXmlChars;
 };
 
 // Parses `path` (UTF-8, or Windows-1252 converted to UTF-8) and checks the root tag

@@ -46,7 +46,8 @@ void EscribeSecciones(XmlNode& raiz, const EstadoPrograma& estado, const Edifici
   certificado::EscribePruebasComprobaciones(raiz, c);
 }
 
-// The schema's complaints for the user: the first few, each with its line and element.
+// The schema's complaints for the user: the first few, each with the field it is about
+// (the refused file is not kept, so a line of it would tell nothing).
 std::string TextoValidacion(const platform::SchemaValidation& v) {
   std::string t = v.schemaUnreadable
                       ? std::string("No se puede leer el esquema oficial del certificado (") + kEsquema + "):"
@@ -56,8 +57,10 @@ std::string TextoValidacion(const platform::SchemaValidation& v) {
   for (std::size_t i = 0; i < v.issues.size() && i < kMaximo; ++i) {
     const platform::SchemaIssue& q = v.issues[i];
     t += "\n";
-    if (q.line > 0) t += "Línea " + std::to_string(q.line) + ", ";
-    if (!q.element.empty()) t += "elemento '" + q.element + "': ";
+    if (!q.path.empty())
+      t += "campo '" + q.path + "': ";
+    else if (!q.element.empty())
+      t += "elemento '" + q.element + "': ";
     t += q.message;
   }
   if (v.issues.size() > kMaximo) t += "\n(y " + std::to_string(v.issues.size() - kMaximo) + " errores más)";
@@ -94,9 +97,10 @@ std::string MotivoSinCalificacion(const Edificio& edificio) {
     C::Indicador indicador;
     const std::string& letra;
   } globales[] = {{C::Indicador::EPGlobal, bc.LetraEPTotal}, {C::Indicador::EmisionesGlobal, bc.LetraEmiTotal}};
+  const C::LimitesEscala limites = C::EscalaEnUnidades(bc, dg.Tipologia_edificio >= 3);
   std::string motivo;
   for (const auto& g : globales) {
-    if (!g.letra.empty() && C::EscalaEstablecida(bc.LimitesCalificacion, C::ColumnaEscala(g.indicador))) continue;
+    if (!g.letra.empty() && C::EscalaEstablecida(limites, C::ColumnaEscala(g.indicador))) continue;
     if (!motivo.empty()) motivo += "\n";
     const std::string nombre(C::NombreIndicador(g.indicador));
     if (dg.Tipologia_edificio >= 3)
@@ -114,9 +118,9 @@ std::filesystem::path RutaEsquemaCertificado(const std::filesystem::path& carpet
   return carpetaPrograma / "database" / kEsquema;
 }
 
-bool GuardaCertificadoXML(const std::filesystem::path& ruta, const EstadoPrograma& estado, const Edificio& edificio,
-                          const ControlesVentanaPrincipal& controles, const ImagenesProyecto& imagenes,
-                          const EscritorSeccionesCertificado& secciones, std::string* error) {
+bool PreparaCertificadoXML(platform::PendingFile& fichero, const EstadoPrograma& estado, const Edificio& edificio,
+                           const ControlesVentanaPrincipal& controles, const ImagenesProyecto& imagenes,
+                           const EscritorSeccionesCertificado& secciones, std::string* error) {
   auto falla = [error](std::string motivo) {
     if (error) *error = std::move(motivo);
     return false;
@@ -128,19 +132,21 @@ bool GuardaCertificadoXML(const std::filesystem::path& ruta, const EstadoProgram
   if (!std::filesystem::is_regular_file(esquema, ec))
     return falla("No se encuentra el esquema oficial del certificado '" + esquema.string() + "'.");
 
-  // Written beside the target first: only a file that validates takes its name.
-  std::filesystem::path nuevo = ruta;
-  nuevo += ".nuevo";
-  if (!DocumentoProyecto(estado, edificio, controles, imagenes, &secciones).save(nuevo, error)) return false;
-  const platform::SchemaValidation v = platform::validateAgainstSchema(nuevo, esquema);
+  // Written beside the target first: only a file that validates may take its name.
+  const std::string texto = DocumentoProyecto(estado, edificio, controles, imagenes, &secciones).toString();
+  if (!platform::writePending(fichero, texto, error)) return false;
+  const platform::SchemaValidation v = platform::validateAgainstSchema(fichero.temporary, esquema);
   if (!v.valid) {
-    std::filesystem::remove(nuevo, ec);
+    platform::discardPending(std::span<platform::PendingFile>(&fichero, 1));
     return falla(TextoValidacion(v));
   }
-  std::filesystem::rename(nuevo, ruta, ec);
-  if (ec) {
-    std::filesystem::remove(nuevo, ec);
-    return falla("No se puede escribir el fichero " + ruta.string());
-  }
   return true;
+}
+
+bool GuardaCertificadoXML(const std::filesystem::path& ruta, const EstadoPrograma& estado, const Edificio& edificio,
+                          const ControlesVentanaPrincipal& controles, const ImagenesProyecto& imagenes,
+                          const EscritorSeccionesCertificado& secciones, std::string* error) {
+  platform::PendingFile f{ruta, {}};
+  if (!PreparaCertificadoXML(f, estado, edificio, controles, imagenes, secciones, error)) return false;
+  return platform::replaceTargets(std::span<platform::PendingFile>(&f, 1), error);
 }

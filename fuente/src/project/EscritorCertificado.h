@@ -32,6 +32,12 @@ std::filesystem::path RutaEsquemaCertificado(const std::filesystem::path& carpet
 // line), when the building has no results, the schema cannot be read, the
 // file does not validate or cannot be written; an earlier file at `ruta` is
 // then left as it was.
+// The same document written and validated beside `fichero.target` (in
+// `fichero.temporary`), for a save that replaces several files all at once;
+// false, with the reason, and nothing left behind otherwise.
+bool PreparaCertificadoXML(platform::PendingFile& fichero, const EstadoPrograma& estado, const Edificio& edificio,
+                           const ControlesVentanaPrincipal& controles, const ImagenesProyecto& imagenes,
+                           const EscritorSeccionesCertificado& secciones, std::string* error);
 bool GuardaCertificadoXML(const std::filesystem::path& ruta, const EstadoPrograma& estado, const Edificio& edificio,
                           const ControlesVentanaPrincipal& controles, const ImagenesProyecto& imagenes,
                           const EscritorSeccionesCertificado& secciones, std::string* error);

@@ -17,8 +17,11 @@ void EscribeCerramientoOpaco(XmlNode& cerramientos, const composicion& comp, std
   Texto(el, "Nombre", nombre);
   Texto(el, "Tipo", tipo);
   Numero(el, "Superficie", area, 2);
-  Numero(el, "Transmitancia", uCalculada != 0 ? uCalculada : comp.U, 2);
   const int capas = comp.NumCapas();
+  // A U the user gave is the element's U; the calculation's equivalent one stands for a
+  // composition described by its layers, or for one whose U was not given.
+  const bool dadaPorUsuario = capas == 0 && comp.U > 0;
+  Numero(el, "Transmitancia", !dadaPorUsuario && uCalculada != 0 ? uCalculada : comp.U, 2);
   Texto(el, "ModoDeObtencion", capas > 0 ? "Estimado" : "Usuario");
   if (capas == 0) return;
   XmlNode lista = el.addChild("Capas");
@@ -178,12 +181,22 @@ void EscribeDatosEnvolventeTermica(XmlNode& raiz, const Contexto& c) {
   }
 
   XmlNode huecos = s.addChild("HuecosyLucernarios");
-  for (int g = 0; g < e.NumHuecos(); ++g) {
-    const Huecos& h = *e.GetHuecos(g);
+  auto ventanas = [](const Huecos& h) {
     int n = 0;
     for (int col = 0; col <= 5; ++col) n += h.GetColumna(col)->NumVentanas();
     if (h.Tipo_de_hueco == 2) n += h.GetColumna(7)->NumVentanas();
+    return n;
+  };
+  auto superficie = [&ventanas](const Huecos& h) { return static_cast<double>(h.Ancho_m * h.Alto_m) * ventanas(h); };
+  // A group without windows is no part of the envelope; only a building without any
+  // keeps its groups, since the schema wants one element at least.
+  bool algunHueco = false;
+  for (int g = 0; g < e.NumHuecos(); ++g) algunHueco = algunHueco || superficie(*e.GetHuecos(g)) > 0;
+  for (int g = 0; g < e.NumHuecos(); ++g) {
+    const Huecos& h = *e.GetHuecos(g);
+    const int n = ventanas(h);
     const float hueco = h.Ancho_m * h.Alto_m;
+    if (algunHueco && !(superficie(h) > 0)) continue;
     const double f = h.Fraccion_marco_tanto_por_cien;
     const double factorSolar = (100 - f) * static_cast<double>(h.FS_cristal_tanto_por_uno) * 0.01 +
                                f * static_cast<double>(h.U_marco_W_m2K) * 0.04 * 0.01 * 0.7;

@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 
+#include "engine/contabilidad/Calificacion.h"
 #include "engine/contabilidad/Letras.h"
 #include "project/EscritorCertificadoSecciones.h"
 
@@ -188,6 +189,18 @@ void Trio(XmlNode& padre, const char* nombre, float cal, float ref, float acs) {
   Servicios(padre, nombre, cal + ref + acs, cal, ref, acs);
 }
 
+// A global indicator and its services. A tertiary building is rated on a global that holds
+// its lighting, which is then given too, so the registry rates the global that was rated.
+void GlobalYServicios(XmlNode& n, const Contexto& c, float globalTerciario, float cal, float ref, float acs,
+                      float iluminacion) {
+  const bool terciario = c.datos.Tipologia_edificio >= 3;
+  Numero(n, "Global", terciario ? globalTerciario : cal + ref + acs, 2);
+  Numero(n, "Calefaccion", cal, 2);
+  Numero(n, "Refrigeracion", ref, 2);
+  Numero(n, "ACS", acs, 2);
+  if (terciario) Numero(n, "Iluminacion", iluminacion, 2);
+}
+
 }  // namespace
 
 void EscribeConsumo(XmlNode& raiz, const Contexto& c) {
@@ -211,8 +224,9 @@ void EscribeConsumo(XmlNode& raiz, const Contexto& c) {
   for (const Portador& p : kCombustibles)
     Trio(vectores, p.elemento, PorM2(bc, p.cal, a), PorM2(bc, p.ref, a), PorM2(bc, p.acs, a));
 
-  Trio(s, "EnergiaPrimariaNoRenovable", Anual(bc, M::EPNoRCalefaccion), Anual(bc, M::EPNoRRefrigeracion),
-       Anual(bc, M::EPNoRACS));
+  XmlNode primaria = s.addChild("EnergiaPrimariaNoRenovable");
+  GlobalYServicios(primaria, c, engine::contabilidad::EPGlobalTerciario(bc), Anual(bc, M::EPNoRCalefaccion),
+                   Anual(bc, M::EPNoRRefrigeracion), Anual(bc, M::EPNoRACS), Anual(bc, M::EPNoRIluminacion));
   XmlNode exigencias = s.addChild("Exigencias");
   Numero(exigencias, "LimiteViviendaGlobalEPNR", bc.OtrosResultados[ResultadoBC::LimiteViviendaGlobalEPNR], 2);
 }
@@ -222,10 +236,8 @@ void EscribeEmisionesCO2(XmlNode& raiz, const Contexto& c) {
   const float cal = Anual(bc, M::EmisionesCalefaccion), ref = Anual(bc, M::EmisionesRefrigeracion);
   const float acs = Anual(bc, M::EmisionesACS);
   XmlNode s = raiz.addChild("EmisionesCO2");
-  Numero(s, "Global", cal + ref + acs, 2);
-  Numero(s, "Calefaccion", cal, 2);
-  Numero(s, "Refrigeracion", ref, 2);
-  Numero(s, "ACS", acs, 2);
+  GlobalYServicios(s, c, engine::contabilidad::EmisionesGlobalesTerciario(bc), cal, ref, acs,
+                   Anual(bc, M::EmisionesIluminacion));
 }
 
 std::string LetraRefrigeracion(const std::string& letra) { return letra == "( - )" ? "A" : letra; }
@@ -236,16 +248,16 @@ void LetraOpcional(XmlNode& padre, std::string_view nombre, const std::string& l
 
 namespace {
 
-void Escala(XmlNode& padre, const char* nombre, const BaseCalculo& bc, int columna) {
+void Escala(XmlNode& padre, const char* nombre, const engine::contabilidad::LimitesEscala& limites, int columna) {
   XmlNode e = padre.addChild(nombre);
   const char* clases[] = {"A", "B", "C", "D", "E", "F"};
   for (int fila = 0; fila < LimiteBC::NumFilas; ++fila)
-    Numero(e, clases[fila], bc.LimitesCalificacion[static_cast<std::size_t>(fila)][static_cast<std::size_t>(columna)],
-           2);
+    Numero(e, clases[fila], limites[static_cast<std::size_t>(fila)][static_cast<std::size_t>(columna)], 2);
 }
 
-void EscalaOpcional(XmlNode& padre, const char* nombre, const BaseCalculo& bc, int columna) {
-  if (engine::contabilidad::EscalaEstablecida(bc.LimitesCalificacion, columna)) Escala(padre, nombre, bc, columna);
+void EscalaOpcional(XmlNode& padre, const char* nombre, const engine::contabilidad::LimitesEscala& limites,
+                    int columna) {
+  if (engine::contabilidad::EscalaEstablecida(limites, columna)) Escala(padre, nombre, limites, columna);
 }
 
 }  // namespace
@@ -254,26 +266,28 @@ void EscribeCalificacion(XmlNode& raiz, const Contexto& c) {
   const BaseCalculo& bc = c.bc;
   // The global letters and scales are required; the writer refuses a building without
   // them before anything is written.
+  // The registry reads each scale in its indicator's own unit, as the values beside it.
+  const auto limites = engine::contabilidad::EscalaEnUnidades(bc, c.datos.Tipologia_edificio >= 3);
   XmlNode s = raiz.addChild("Calificacion");
   XmlNode emisiones = s.addChild("EmisionesCO2");
   Texto(emisiones, "Global", bc.LetraEmiTotal);
   LetraOpcional(emisiones, "Calefaccion", bc.LetraEmiCalef);
   LetraOpcional(emisiones, "Refrigeracion", LetraRefrigeracion(bc.LetraEmiRefrig));
   LetraOpcional(emisiones, "ACS", bc.LetraEmiACS);
-  Escala(emisiones, "EscalaGlobal", bc, LimiteBC::EmisionesTotales);
+  Escala(emisiones, "EscalaGlobal", limites, LimiteBC::EmisionesTotales);
 
   XmlNode demanda = s.addChild("Demanda");
   LetraOpcional(demanda, "Calefaccion", bc.LetraDemCalef);
   LetraOpcional(demanda, "Refrigeracion", LetraRefrigeracion(bc.LetraDemRefrig));
-  EscalaOpcional(demanda, "EscalaCalefaccion", bc, LimiteBC::DemandaCalefaccion);
-  EscalaOpcional(demanda, "EscalaRefrigeracion", bc, LimiteBC::DemandaRefrigeracion);
+  EscalaOpcional(demanda, "EscalaCalefaccion", limites, LimiteBC::DemandaCalefaccion);
+  EscalaOpcional(demanda, "EscalaRefrigeracion", limites, LimiteBC::DemandaRefrigeracion);
 
   XmlNode primaria = s.addChild("EnergiaPrimariaNoRenovable");
   Texto(primaria, "Global", bc.LetraEPTotal);
   LetraOpcional(primaria, "Calefaccion", bc.LetraEPCalef);
   LetraOpcional(primaria, "Refrigeracion", LetraRefrigeracion(bc.LetraEPRefrig));
   LetraOpcional(primaria, "ACS", bc.LetraEPACS);
-  Escala(primaria, "EscalaGlobal", bc, LimiteBC::CEPtotal);
+  Escala(primaria, "EscalaGlobal", limites, LimiteBC::CEPtotal);
 }
 
 }  // namespace certificado

@@ -1,6 +1,5 @@
 #include "project/EscritorProyecto.h"
 
-#include <cstdio>
 #include <optional>
 #include <system_error>
 
@@ -16,28 +15,40 @@
 
 using platform::XmlNode;
 
-std::string UriImagenBmp(const std::vector<std::uint8_t>& bmp) {
+std::string UriImagenBmp(const std::vector<std::uint8_t>& bmp, std::string* error) {
   if (bmp.empty()) return {};
   std::vector<std::uint8_t> rgba;
   unsigned ancho = 0, alto = 0;
-  const int codigo = DecodificaBMP(rgba, ancho, alto, bmp);
-  const std::string prefijo = "data:image/png;base64,";
-  if (codigo != 0) {
-    std::fprintf(stdout, "BMP decoding error %d\n", codigo);
-    return prefijo;  // no pixels: the element holds the prefix alone
-  }
+  auto falla = [error](std::string motivo) {
+    if (error) *error = std::move(motivo);
+    return std::string();
+  };
+  if (const int codigo = DecodificaBMP(rgba, ancho, alto, bmp); codigo != 0)
+    return falla(codigo == 4   ? "la imagen no tiene tamaño"
+                 : codigo == 2 ? "el tipo de mapa de bits no se admite"
+                               : "el mapa de bits está dañado");
   // The project file keeps pictures as RGBA, 8 bits per channel.
   platform::RgbaImage imagen{ancho, alto, std::move(rgba)};
   std::vector<std::uint8_t> png;
-  if (const unsigned error = platform::encodePng(imagen, png); error != 0) {
-    std::fprintf(stdout, "PNG encoding error %u: %s\n", error, platform::pngErrorText(error).c_str());
-    png.clear();
-  }
-  return prefijo + CodificaBase64(png);
+  if (const unsigned codigo = platform::encodePng(imagen, png); codigo != 0)
+    return falla("no se puede convertir a PNG (" + platform::pngErrorText(codigo) + ")");
+  return "data:image/png;base64," + CodificaBase64(png);
 }
 
 ImagenesProyecto ImagenesDe(const EstadoPrograma& estado) {
-  return {UriImagenBmp(estado.ImagenEdificio), UriImagenBmp(estado.ImagenPlano)};
+  ImagenesProyecto im;
+  const struct {
+    const std::vector<std::uint8_t>& bmp;
+    std::string& uri;
+    const char* nombre;
+  } imagenes[] = {{estado.ImagenEdificio, im.Edificio, "La imagen del edificio"},
+                  {estado.ImagenPlano, im.Plano, "El plano de situación"}};
+  for (const auto& i : imagenes) {
+    std::string motivo;
+    i.uri = UriImagenBmp(i.bmp, &motivo);
+    if (!i.bmp.empty() && i.uri.empty()) im.Fallos.push_back(std::string(i.nombre) + " no se puede guardar: " + motivo);
+  }
+  return im;
 }
 
 platform::XmlDocument DocumentoProyecto(const EstadoPrograma& estado, const Edificio& edificio,
@@ -114,7 +125,7 @@ namespace {
 void AvisaFalloEscritura(const std::filesystem::path& ruta, const std::string& motivo) {
   std::string texto = "No se ha podido guardar el fichero '" + ruta.string() + "'.";
   if (!motivo.empty()) texto += "\n" + motivo;
-  texto += "\nEl proyecto no se ha guardado.";
+  texto += "\nEl proyecto no se ha guardado. No se ha modificado ningún fichero.";
   platform::dialog().message("Guardar", texto, platform::Icon::Error);
 }
 
@@ -175,23 +186,29 @@ bool GuardaProyecto(EstadoPrograma& estado, const std::filesystem::path& elegido
       g.ActivaViejo();
     else
       g.ActivaNuevo();
+    // A save is all or nothing: every file is written complete beside its target
+    // (a certificate also validated there), and the previous files are replaced
+    // only when all are written.
     if (esCertificado) {
-      // Each certificate file is validated by the certificate writer before it replaces its own.
-      ok = GuardaXML(ficheros[i].target, estado, controles, imagenes, certificado, &motivo);
+      ok = PreparaCertificadoXML(ficheros[i], estado, *estado.EdificioActivo(), controles, imagenes, *certificado,
+                                 &motivo);
     } else {
-      // A project is all or nothing: every file is written complete beside its
-      // target, and the previous files are replaced only when all are written.
       const std::string texto = DocumentoProyecto(estado, *estado.EdificioActivo(), controles, imagenes).toString();
       ok = platform::writePending(ficheros[i], texto, &motivo);
     }
     if (!ok) AvisaFalloEscritura(ficheros[i].target, motivo);
   }
-  if (ok && !esCertificado) {
+  if (ok) {
     ok = platform::replaceTargets(ficheros, &motivo);
     if (!ok) AvisaFalloEscritura(ficheros.front().target, motivo);
   }
   if (!ok) platform::discardPending(ficheros);
   if (ok && !g.m_nuevo && !esCertificado) ApartaMejoradoAntiguo(FicheroGuardado(elegido, true, false));
+  if (ok && !imagenes.Fallos.empty()) {
+    std::string texto = "El proyecto se ha guardado sin estas imágenes:";
+    for (const std::string& f : imagenes.Fallos) texto += "\n- " + f + ".";
+    platform::dialog().message("Guardar", texto, platform::Icon::Warning);
+  }
   if (ok) {
     estado.CarpetaProyectos = elegido.parent_path();
     // The project is now the file written, spelled as written.

@@ -25,9 +25,11 @@ struct ControlesVentanaPrincipal {
 struct ImagenesProyecto {
   std::string Edificio;  // "" when there is no picture
   std::string Plano;
+  std::vector<std::string> Fallos;  // a picture that could not be converted, and why
 };
-// "data:image/png;base64,..." of a BMP picture; "" for an empty one.
-std::string UriImagenBmp(const std::vector<std::uint8_t>& bmp);
+// "data:image/png;base64,..." of a BMP picture; "" for an empty one, and "" with the
+// reason in `error` for one that cannot be converted (never a URI without pixels).
+std::string UriImagenBmp(const std::vector<std::uint8_t>& bmp, std::string* error = nullptr);
 ImagenesProyecto ImagenesDe(const EstadoPrograma& estado);
 
 // Writer of the national certificate sections that precede `DatosPersonalizados`

@@ -101,11 +101,24 @@ void MuestraAvisos(const Avisos& avisos, const std::filesystem::path& fichero) {
 }
 
 // Parses a project file; shows the parse error and gives nothing when it is not one.
-std::optional<platform::XmlNode> AbreXml(const std::filesystem::path& p) {
+std::optional<platform::XmlNode> AbreXml(const std::filesystem::path& p, Avisos& avisos) {
   platform::XmlOpenResult r = platform::openXml(p, kRaiz);
   if (!r.ok) {
     platform::dialog().message("XML Parsing error", r.message, platform::Icon::Error);
     return std::nullopt;
+  }
+  // A file of older programs is Windows-1252 throughout; bytes of it inside UTF-8 text
+  // are read where they stand, and the user should check what they hold.
+  if (r.decoding.mixed())
+    Avisa(avisos, "El fichero '" + p.filename().string() + "' está en UTF-8 salvo " +
+                      std::to_string(r.decoding.recoded) +
+                      (r.decoding.recoded == 1 ? " byte, que se ha leído" : " bytes, que se han leído") +
+                      " como Windows-1252: revise los textos del proyecto.");
+  if (!r.nonXmlChars.empty()) {
+    std::string campos;
+    for (const std::string& c : r.nonXmlChars) campos += (campos.empty() ? "" : ", ") + c;
+    Avisa(avisos, "El fichero '" + p.filename().string() + "' tiene caracteres de control que XML no admite en " +
+                      campos + ": los saltos de línea se han leído como tales y los demás se han quitado.");
   }
   if (const auto error = ValidaProyecto(r.root)) {
     Rechaza("No se abre el fichero '" + p.string() + "':\n" + *error);
@@ -117,19 +130,19 @@ std::optional<platform::XmlNode> AbreXml(const std::filesystem::path& p) {
 ResultadoApertura AbreXmlProyecto(EstadoPrograma& estado, const std::filesystem::path& fichero,
                                   const ServiciosApertura& s) {
   ResultadoApertura res;
+  Avisos avisos;
   // Both files are parsed and checked before the current project is touched.
-  const auto base = AbreXml(fichero);
+  const auto base = AbreXml(fichero, avisos);
   if (!base) return res;
   const std::filesystem::path companero = FicheroCompanero(fichero);
   std::optional<platform::XmlNode> mejorado;
   if (SePuedeLeer(companero)) {
-    mejorado = AbreXml(companero);
+    mejorado = AbreXml(companero, avisos);
     if (!mejorado) return res;
   }
 
   // The pictures are the one part whose reading can take much memory: they are
   // decoded now, so that a failure cannot leave a half-replaced project.
-  Avisos avisos;
   ImagenesLeidas imagenesBase = DecodificaImagenes(NodoProyecto(*base), avisos);
   std::optional<ImagenesLeidas> imagenesMejorado;
   if (mejorado) imagenesMejorado = DecodificaImagenes(NodoProyecto(*mejorado), avisos);
@@ -297,7 +310,7 @@ LecturaProyecto LeeProyectoXML(EstadoPrograma& estado, const platform::XmlNode& 
   const SuperficieVolumen sv = LeeDatosGlobales(talvo, version, cons, vent, avisos);
   e.GetRecinto(0)->Suelo_habitable_m2 = sv.superficie;
   e.GetRecinto(0)->Volumen_total_m3 = sv.volumen;
-  LeePuentesTermicos(talvo, cons);
+  LeePuentesTermicos(talvo, cons, avisos);
   LeeCubiertas(talvo, e, cons, avisos);
   LeeMuros(talvo, e, cons, avisos);
   LeeSuelos(talvo, e, cons, avisos);

@@ -6,7 +6,9 @@
 #include <limits>
 
 #include "funbas/Parametros.h"
+#include "platform/Dialog.h"
 #include "platform/Numbers.h"
+#include "platform/Text.h"
 
 namespace lector {
 
@@ -28,9 +30,51 @@ std::int32_t Truncado(float valor) {
 
 std::int32_t NumeroTruncado(std::string_view texto) { return Truncado(Numero(texto)); }
 
-float NumeroDe(const platform::XmlNode& nodo) { return Numero(Valor(nodo)); }
+namespace {
 
-std::int32_t TruncadoDe(const platform::XmlNode& nodo) { return NumeroTruncado(Valor(nodo)); }
+// Fields of the file whose entries validate against a key of the parameter catalogue:
+// read, they are held to the same range, and a value outside it is told under the
+// key's own description and gives the key's default.
+struct CampoConClave {
+  std::string_view elemento;
+  std::string_view clave;
+};
+constexpr std::array<CampoConClave, 6> kCamposConClave{{
+    {"N_viviendas", "NViviendas"},
+    {"N_dormitorios_dobles", "DormitoriosDobles"},
+    {"N_dormitorios_simples", "DormitoriosSimples"},
+    {"N_salas_estar_comedor", "EstarComedor"},
+    {"N_cuartos_de_banyo", "CuartoBano"},
+    {"latitud", "Latitud"},
+}};
+
+float NumeroDeCampo(const platform::XmlNode& nodo) {
+  const std::string texto = Valor(nodo);
+  const std::string nombre = nodo.name();
+  for (const CampoConClave& c : kCamposConClave)
+    if (platform::equalsIgnoreCase(nombre, c.elemento)) {
+      if (texto.empty() || texto == "0" || texto == "00") return 0.0f;
+      return TFunBas::ValidaParametro(texto, std::string(c.clave));
+    }
+  return Numero(texto);
+}
+
+}  // namespace
+
+float NumeroDe(const platform::XmlNode& nodo) { return NumeroDeCampo(nodo); }
+
+std::int32_t TruncadoDe(const platform::XmlNode& nodo) {
+  const float v = NumeroDeCampo(nodo);
+  // No count of the model goes beyond a 32-bit integer: such a value is no count.
+  if (std::fabs(static_cast<double>(v)) >= 2147483648.0) {
+    platform::dialog().message("Valor fuera de rango",
+                               "El campo '" + nodo.name() + "' tiene el valor " + Valor(nodo) +
+                                   ", fuera del rango de un entero: se toma un valor de 0",
+                               platform::Icon::None);
+    return 0;
+  }
+  return Truncado(v);
+}
 
 bool Elige(std::span<const Opcion> opciones, std::string_view texto, std::int32_t& codigo) {
   for (const Opcion& o : opciones)
@@ -133,6 +177,34 @@ void Avisa(Avisos& avisos, std::string texto) {
   for (const std::string& t : avisos)
     if (t == texto) return;
   avisos.push_back(std::move(texto));
+}
+
+std::string TextoOpcionDesconocida(std::string_view campo, std::string_view leido, std::string_view queda) {
+  return "El campo '" + std::string(campo) + "' tiene el texto '" + std::string(leido) +
+         "', que no es ninguna de sus opciones: se mantiene " +
+         (queda.empty() ? std::string("su valor por defecto") : "'" + std::string(queda) + "'") + ".";
+}
+
+void EligeCampo(std::span<const Opcion> opciones, const platform::XmlNode& nodo, std::int32_t& codigo, Avisos& avisos) {
+  const std::string texto = Valor(nodo);
+  if (Elige(opciones, texto, codigo) || texto.empty()) return;
+  std::string queda;
+  for (const Opcion& o : opciones)
+    if (o.codigo == codigo) {
+      queda = o.texto;
+      break;
+    }
+  Avisa(avisos, TextoOpcionDesconocida(nodo.name(), texto, queda));
+}
+
+void EligeTexto(std::span<const std::string_view> opciones, std::string_view campo, const std::string& leido,
+                std::string& texto, Avisos& avisos) {
+  for (std::string_view o : opciones)
+    if (o == leido) {
+      texto = leido;
+      return;
+    }
+  Avisa(avisos, TextoOpcionDesconocida(campo, leido, texto));
 }
 
 }  // namespace lector

@@ -194,7 +194,7 @@ const std::vector<Grupo>& GruposSuelos() {
 #undef CO_TEXTO
 #undef CO_CODIGO
 
-void LeeTipo(const platform::XmlNode& hijo, const Grupo& g, int k, Edificio& e, Construccion& c) {
+void LeeTipo(const platform::XmlNode& hijo, const Grupo& g, int k, Edificio& e, Construccion& c, Avisos& avisos) {
   Recinto& zona = *e.GetRecinto(0);
   for (const Area& a : g.areas) a.campo(zona, k, a.orientacion) = NumeroDe(hijo.child(a.elemento));
   for (const UTipo& u : g.us) e.GetComposicion(u.slots[k])->U = NumeroDe(hijo.child(u.elemento));
@@ -206,8 +206,8 @@ void LeeTipo(const platform::XmlNode& hijo, const Grupo& g, int k, Edificio& e, 
     switch (f.tipo) {
       case CampoConstruccion::Real: f.real(c, k) = NumeroDe(n); break;
       case CampoConstruccion::Texto: f.texto(c, k) = Valor(n); break;
-      case CampoConstruccion::Estanquidad: Elige(OpcionesEstanquidad(), Valor(n), f.codigo(c, k)); break;
-      case CampoConstruccion::Orientacion: Elige(OpcionesOrientacion(), Valor(n), f.codigo(c, k)); break;
+      case CampoConstruccion::Estanquidad: EligeCampo(OpcionesEstanquidad(), n, f.codigo(c, k), avisos); break;
+      case CampoConstruccion::Orientacion: EligeCampo(OpcionesOrientacion(), n, f.codigo(c, k), avisos); break;
     }
   }
 }
@@ -221,7 +221,7 @@ void LeeGrupos(const platform::XmlNode& seccion, const std::vector<Grupo>& grupo
     c.*g.ultimoTipo = std::min(n, g.numTipos) - 1;
     if (n > g.numTipos)
       Avisa(avisos, "Se leen solo los " + platform::formatInt(g.numTipos) + " primeros tipos de " + g.nombre + ".");
-    for (int k = 0; k < std::min(n, g.numTipos); ++k) LeeTipo(nodo.child(k), g, k, e, c);
+    for (int k = 0; k < std::min(n, g.numTipos); ++k) LeeTipo(nodo.child(k), g, k, e, c, avisos);
   }
 }
 

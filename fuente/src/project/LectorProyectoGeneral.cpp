@@ -190,15 +190,15 @@ SuperficieVolumen LeeDatosGlobales(const platform::XmlNode& talvo, const std::st
   return sv;
 }
 
-void LeePuentesTermicos(const platform::XmlNode& talvo, Construccion& c) {
+void LeePuentesTermicos(const platform::XmlNode& talvo, Construccion& c, Avisos& avisos) {
   const platform::XmlNode sec = talvo.child("Puentes_Termicos");
   // A missing dimension keeps the building's value instead of becoming 0.
   if (const platform::XmlNode n = sec.child("Espesor_forjado"); TieneValor(n)) c.Espesor_forjado = NumeroDe(n);
   if (const platform::XmlNode n = sec.child("Anchura_pilar"); TieneValor(n)) c.Anchura_pilar = NumeroDe(n);
-  Elige(kDefForjados, Valor(sec.child("Def_Puentes_termicos")), c.Def_Puentes_termicos);
-  Elige(kDefPilares, Valor(sec.child("Def_Puentes_termicos_pilares")), c.Def_Puentes_termicos_pilares);
-  Elige(kExistenciaPilares, Valor(sec.child("Existencia_pilares")), c.Existencia_pilares);
-  Elige(kDefVentanas, Valor(sec.child("Def_Puentes_termicos_ventanas")), c.Def_Puentes_termicos_ventanas);
+  EligeCampo(kDefForjados, sec.child("Def_Puentes_termicos"), c.Def_Puentes_termicos, avisos);
+  EligeCampo(kDefPilares, sec.child("Def_Puentes_termicos_pilares"), c.Def_Puentes_termicos_pilares, avisos);
+  EligeCampo(kExistenciaPilares, sec.child("Existencia_pilares"), c.Existencia_pilares, avisos);
+  EligeCampo(kDefVentanas, sec.child("Def_Puentes_termicos_ventanas"), c.Def_Puentes_termicos_ventanas, avisos);
   LeeCampos(sec, kTransmitancias, c);
 
   // The file holds the class (3 to 5), the record the class minus 3. A missing

@@ -131,7 +131,7 @@ void LeeHuecos(const platform::XmlNode& talvo, Edificio& e, Avisos& avisos) {
     auto* h = new Huecos(&e);  // appends itself to the building
     const platform::XmlNode hijo = sec.child(i);
     LeeCampos(hijo, kGrupo, *h);
-    for (const Coded& c : kCodificados) Elige(c.opciones, Valor(hijo.child(c.elemento)), (*h).*c.campo);
+    for (const Coded& c : kCodificados) EligeCampo(c.opciones, hijo.child(c.elemento), (*h).*c.campo, avisos);
     for (const CampoColumna& f : kColumnas) {
       ColumnaHuecos& col = h->Columnas[f.columna];
       const platform::XmlNode nodo = hijo.child(f.elemento);

@@ -68,7 +68,7 @@ SuperficieVolumen LeeDatosGlobales(const platform::XmlNode& talvo, const std::st
                                    Ventilacion& v, Avisos& avisos);
 
 // "Puentes_Termicos".
-void LeePuentesTermicos(const platform::XmlNode& talvo, Construccion& c);
+void LeePuentesTermicos(const platform::XmlNode& talvo, Construccion& c, Avisos& avisos);
 
 // "Datos_Uso". Returns what the end of the read needs.
 struct LecturaUso {

@@ -109,7 +109,11 @@ LecturaUso LeeDatosUso(const platform::XmlNode& talvo, DatosGenerales& dg, Aviso
   }
 
   const platform::XmlNode accion = sec.child("AccionMes");
-  for (int m = 1; m <= 12; ++m) dg.AccionMes[m] = Numerado(accion, m).value_or("");
+  // An empty month is no action, as written; a text that is none keeps the month's default.
+  static constexpr std::string_view kAcciones[] = {"Sólo Cale", "Sólo Refri", "Cale+Refri", "Nada", ""};
+  for (int m = 1; m <= 12; ++m)
+    EligeTexto(kAcciones, "AccionMes C" + std::to_string(m), Numerado(accion, m).value_or(""), dg.AccionMes[m],
+               avisos);
   return r;
 }
 

@@ -129,6 +129,30 @@ TEST(Escala, ZonaDesconocidaDejaCeros) {
   }
 }
 
+// A value that is no number, or beyond a single-precision field (1e39 would be
+// infinity), is told with its zone, type and element; its scale is not used.
+TEST(Escala, ValoresNoValidosSeDicen) {
+  const std::string t0 = "<Base_Datos><Localidad nombre=\"C2_peninsular\"><Tipo nombre=\"Bloque\">" +
+                         Limites("CEPtotal", "<A>1</A><B>2</B><C>3</C><D>4</D><E>5</E><F>1e39</F>") +
+                         Limites("EmisionesTotales", Seis(1).c_str()) +
+                         "<Referencia nombre=\"Nuevo\"><CEPtotal>-1e40</CEPtotal><CEPACS>nada</CEPACS>"
+                         "<CEPcalefaccion>3</CEPcalefaccion></Referencia></Tipo></Localidad></Base_Datos>";
+  const TablaLocalidades t = ParseaTablaLocalidades(t0);
+  ASSERT_TRUE(t.error.empty()) << t.error;
+  ASSERT_EQ(t.avisos.size(), 3u);
+  EXPECT_NE(t.avisos[0].find("Zona 'C2_peninsular', tipo 'Bloque', límites CEPtotal: el valor '1e39'"),
+            std::string::npos)
+      << t.avisos[0];
+  EXPECT_NE(t.avisos[0].find("quedan sin letra"), std::string::npos) << t.avisos[0];
+  EXPECT_NE(t.avisos[1].find("referencia Nuevo CEPACS: el valor 'nada'"), std::string::npos) << t.avisos[1];
+  EXPECT_NE(t.avisos[2].find("'-1e40'"), std::string::npos) << t.avisos[2];
+  const BaseCalculo bc = Lleno(t, "C2", 1);
+  EXPECT_FALSE(EscalaEstablecida(bc.LimitesCalificacion, LimiteBC::CEPtotal));
+  EXPECT_TRUE(EscalaEstablecida(bc.LimitesCalificacion, LimiteBC::EmisionesTotales));
+  EXPECT_EQ(bc.ValoresReferencia[ReferenciaBC::CEPtotal], 0.0f);
+  EXPECT_EQ(bc.ValoresReferencia[ReferenciaBC::CEPcalefaccion], 3.0f);
+}
+
 TEST(Escala, EscalasIncompletasNoSeDan) {
   const TablaLocalidades t = ParseaTablaLocalidades(Tabla());
   const BaseCalculo bc = Lleno(t, "B4", 1);

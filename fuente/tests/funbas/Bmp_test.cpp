@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <vector>
 
 namespace {
@@ -117,7 +120,9 @@ TEST(Bmp, CabecerasMalas) {
   EXPECT_EQ(DecodificaBMP(rgba, w, h, bmp), 2);
   EXPECT_EQ(w, 2u);
   EXPECT_EQ(h, 3u);
-  EXPECT_EQ(DecodificaBMP(rgba, w, h, Cabecera(2, 2, 8, 16)), 2);
+  Bytes rle = Cabecera(2, 2, 8, 16);
+  Pon32(rle, 30, 1);  // run-length encoded
+  EXPECT_EQ(DecodificaBMP(rgba, w, h, rle), 2);
   EXPECT_EQ(rgba, (Bytes{1, 2, 3}));
   EXPECT_EQ(DecodificaBMP(rgba, w, h, Cabecera(2, 2, 24, 15)), 3);
   Bytes forjado = Cabecera(0x7fffffff, 0x7fffffff, 32, 16);
@@ -129,6 +134,64 @@ TEST(Bmp, CabecerasMalas) {
   Bytes salida;
   EXPECT_FALSE(CodificaBMP(salida, Bytes(5, 0), 1, 2));
   EXPECT_TRUE(salida.empty());
+}
+
+// Without pixels there is no picture: nothing downstream could encode one.
+TEST(Bmp, TamanoVacioONegativo) {
+  const struct { int ancho, alto; } casos[] = {{0, 1}, {1, 0}, {0, 0}, {-3, 2}, {-1, -1}};
+  for (const auto& c : casos) {
+    Bytes rgba{7};
+    unsigned w = 9, h = 9;
+    EXPECT_EQ(DecodificaBMP(rgba, w, h, Cabecera(c.ancho, c.alto, 24, 64)), 4) << c.ancho << "x" << c.alto;
+    EXPECT_EQ(rgba, Bytes{7});
+  }
+}
+
+// A paletted bitmap: the colour table after the header, then rows of packed indices.
+Bytes ConPaleta(int bits, int ancho, const std::vector<std::uint32_t>& colores, const Bytes& filas, int alto = 1) {
+  const std::size_t tabla = 4 * colores.size();
+  Bytes b = Cabecera(ancho, alto, bits, tabla + filas.size());
+  Pon32(b, 10, static_cast<std::uint32_t>(54 + tabla));
+  Pon32(b, 46, static_cast<std::uint32_t>(colores.size()));
+  for (std::size_t i = 0; i < colores.size(); ++i) Pon32(b, 54 + 4 * i, colores[i]);  // 0x00RRGGBB
+  std::copy(filas.begin(), filas.end(), b.begin() + static_cast<std::ptrdiff_t>(54 + tabla));
+  return b;
+}
+
+TEST(Bmp, PaletasDeUnoCuatroYOchoBits) {
+  const std::uint32_t rojo = 0xff0000, verde = 0x00ff00, azul = 0x0000ff;
+  const Bytes R{255, 0, 0, 255}, V{0, 255, 0, 255}, A{0, 0, 255, 255}, N{0, 0, 0, 255};
+  auto une = [](std::initializer_list<Bytes> px) {
+    Bytes t;
+    for (const Bytes& p : px) t.insert(t.end(), p.begin(), p.end());
+    return t;
+  };
+  const struct {
+    const char* nombre;
+    Bytes bmp;
+    unsigned ancho, alto;
+    Bytes pixeles;
+  } casos[] = {
+      // 1 bit: high bit first; a row of 3 pixels is padded to 4 bytes.
+      {"1 bit", ConPaleta(1, 3, {rojo, azul}, {0b01000000, 0, 0, 0}), 3, 1, une({R, A, R})},
+      {"4 bits", ConPaleta(4, 3, {rojo, verde, azul}, {0x21, 0x00, 0, 0}), 3, 1, une({A, V, R})},
+      // 8 bits, two rows bottom-up, an index beyond the table (black).
+      {"8 bits", ConPaleta(8, 2, {rojo, verde, azul}, {2, 1, 0, 0, 0, 9, 0, 0}, 2), 2, 2, une({R, N, A, V})},
+  };
+  for (const auto& c : casos) {
+    Bytes rgba;
+    unsigned w = 0, h = 0;
+    ASSERT_EQ(DecodificaBMP(rgba, w, h, c.bmp), 0) << c.nombre;
+    EXPECT_EQ(w, c.ancho) << c.nombre;
+    EXPECT_EQ(h, c.alto) << c.nombre;
+    EXPECT_EQ(rgba, c.pixeles) << c.nombre;
+  }
+  // A colour table cut short is a damaged file.
+  Bytes corta = ConPaleta(8, 1, {rojo}, {0, 0, 0, 0});
+  Pon32(corta, 46, 0);  // 256 colours announced
+  Bytes rgba;
+  unsigned w = 0, h = 0;
+  EXPECT_EQ(DecodificaBMP(rgba, w, h, corta), 3);
 }
 
 }  // namespace

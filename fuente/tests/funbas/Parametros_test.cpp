@@ -63,6 +63,15 @@ TEST(ValidaParametro, ClasificaCorrigeYAvisa) {
       {"0", "Salto", 5.0f, {kMinimo}},
       {"25", "Salto", 5.0f, {kMaximo}},
       {"0", "TRefri", 7.0f, {kMinimo}},
+      // Points that group thousands before the comma: never cut at the comma.
+      {"1.234,5", "Cualquiera", 1234.5f, {}},
+      {"-12.345.678,25", "Cualquiera", -12345678.25f, {}},
+      {"1.234,5", "Area", 1234.5f, {}},
+      {"2.000", "NViviendas", 2.0f, {}},
+      {"2.000,0", "NViviendas", 2000.0f, {}},
+      {"1,234.5", "Area", 0.0f, {kLetraReal}},
+      {"1.2,3,4", "NViviendas", 1.0f, {kLetraEntero}},
+      {"1.234", "Cualquiera", 1.234f, {}},  // a point alone is the decimal point
       // A key outside the catalogue is read as "Cualquiera".
       {"abc", "NoExiste", 0.0f, {kLetraReal}},
       {"-7,5", "NoExiste", -7.5f, {}},
@@ -148,6 +157,8 @@ TEST(NumeroDeTexto, ComaSoloDesdeElSegundoCaracter) {
   EXPECT_EQ(TFunBas::NumeroDeTexto("1,5"), 1.5f);
   EXPECT_EQ(TFunBas::NumeroDeTexto("  -2.25kg"), -2.25f);
   EXPECT_EQ(TFunBas::NumeroDeTexto("abc"), 0.0f);
+  EXPECT_EQ(TFunBas::NumeroDeTexto("1.234,5"), 1234.5f);
+  EXPECT_EQ(TFunBas::NumeroDeTexto("1,234.5"), 0.0f);
 }
 
 TEST(FormatoGeneral, QuinceCifrasComaEInfinitos) {

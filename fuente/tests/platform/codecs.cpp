@@ -83,6 +83,36 @@ TEST(Text, EncodingsAndCase) {
   EXPECT_FALSE(platform::equalsIgnoreCase("Muro", "Muros"));
 }
 
+// A stray Windows-1252 byte is read where it stands; the valid UTF-8 around it stays.
+TEST(Text, StrayBytesAndMixedFiles) {
+  platform::Decoding d;
+  EXPECT_EQ(platform::toUtf8("Sólo Cale, Mu\xF1oz, Sólo Refri", &d), "Sólo Cale, Muñoz, Sólo Refri");
+  EXPECT_EQ(d.recoded, 1u);
+  EXPECT_EQ(d.multibyte, 2u);
+  EXPECT_TRUE(d.mixed());
+  EXPECT_EQ(platform::toUtf8("S\xF3lo Cale \x80", &d), "Sólo Cale €");  // a whole older file
+  EXPECT_FALSE(d.mixed());
+  EXPECT_EQ(platform::toUtf8("\xE2\x82", &d), "â‚");  // a sequence cut short: each byte alone
+  EXPECT_EQ(d.recoded, 2u);
+}
+
+TEST(Text, CharactersXmlDoesNotAllow) {
+  struct Caso {
+    std::string antes, despues;
+    std::size_t quitados;
+  };
+  const Caso casos[] = {{"Línea 1\vLínea 2", "Línea 1\nLínea 2", 1},
+                        {"a\fb", "a\nb", 1},
+                        {std::string("a\0b\x01\x1F", 5), "ab", 3},
+                        {"tab\tlf\ncr\r", "tab\tlf\ncr\r", 0},
+                        {"x\xEF\xBF\xBEy\xEF\xBF\xBFz\xEF\xBF\xBD", "xyz\xEF\xBF\xBD", 2}};
+  for (const Caso& c : casos) {
+    std::string s = c.antes;
+    EXPECT_EQ(platform::replaceNonXmlChars(s), c.quitados) << c.antes;
+    EXPECT_EQ(s, c.despues);
+  }
+}
+
 TEST(Png, RoundTripAndBadInput) {
   platform::RgbImage img;
   img.width = 3;

@@ -4,15 +4,20 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <functional>
+#include <set>
+#include <string>
 
 #include "Rutas.h"
 #include "certificado_resultados.h"
 #include "ejemplos_proyecto.h"
+#include "model/Edificio.h"
 #include "model/EstadoPrograma.h"
 #include "platform/RecordingDialog.h"
 #include "platform/ValidaEsquema.h"
+#include "platform/Xml.h"
 #include "project/EscritorCertificado.h"
 #include "project/LectorProyecto.h"
 
@@ -115,6 +120,101 @@ TEST_F(GuardadoCertificado, GoldenFilesOfTheFixtureBuildingsAreValid) {
   EXPECT_NE(oficina.find("<PerfilDeUso>noresidencial-12h-media</PerfilDeUso>"), std::string::npos);
 }
 
+// The registry rates a value against the scale beside it: (X-1) <= value < X gives X.
+std::string LetraDeEscala(const platform::XmlNode& escala, double valor) {
+  for (const char* x : {"A", "B", "C", "D", "E", "F"})
+    if (valor < std::stod(escala.child(x).text())) return x;
+  return "G";
+}
+
+TEST_F(GuardadoCertificado, ATertiaryScaleGivesTheLetterWrittenBesideIt) {
+  pruebas::TempDir completo;
+  estado.CarpetaPrograma = pruebas::CarpetaProgramaCertificado(completo.path(), true);
+  Abre(pruebas::fixtures() / "edificios" / "oficina_C2.xml");
+  ASSERT_GE(Base()->GetDatosGenerales().Tipologia_edificio, 3);
+  ASSERT_TRUE(Guarda("oficina.xml")) << (rec.texts().empty() ? "" : rec.texts().front());
+  const platform::XmlOpenResult r = platform::openXml(dir / "oficina_certi.xml", "DatosEnergeticosDelEdificio");
+  ASSERT_TRUE(r.ok);
+  const platform::XmlNode cal = r.root.child("Calificacion");
+  struct Caso {
+    platform::XmlNode valor, letra, escala;
+  };
+  const platform::XmlNode demanda = r.root.child("Demanda").child("EdificioObjeto");
+  const Caso casos[] = {
+      {r.root.child("EmisionesCO2").child("Global"), cal.child("EmisionesCO2").child("Global"),
+       cal.child("EmisionesCO2").child("EscalaGlobal")},
+      {demanda.child("Calefaccion"), cal.child("Demanda").child("Calefaccion"),
+       cal.child("Demanda").child("EscalaCalefaccion")},
+      {demanda.child("Refrigeracion"), cal.child("Demanda").child("Refrigeracion"),
+       cal.child("Demanda").child("EscalaRefrigeracion")},
+      {r.root.child("Consumo").child("EnergiaPrimariaNoRenovable").child("Global"),
+       cal.child("EnergiaPrimariaNoRenovable").child("Global"),
+       cal.child("EnergiaPrimariaNoRenovable").child("EscalaGlobal")},
+  };
+  std::set<std::string> letras;
+  for (const Caso& c : casos) {
+    ASSERT_FALSE(c.valor.isEmpty() || c.letra.isEmpty() || c.escala.isEmpty()) << c.escala.name();
+    const double valor = std::stod(c.valor.text());
+    EXPECT_EQ(LetraDeEscala(c.escala, valor), c.letra.text()) << c.escala.name() << " at " << valor;
+    // Boundaries in the value's unit, not the index ratios.
+    EXPECT_GT(std::stod(c.escala.child("F").text()), 2.5) << c.escala.name();
+    letras.insert(c.letra.text());
+  }
+  EXPECT_GT(letras.size(), 1u);  // the fixture is not rated the same everywhere
+}
+
+// The envelope the certificate describes is the model's: read back, each element's
+// area and U (a U the user gave as it stands) and the glazed area are the building's.
+TEST_F(GuardadoCertificado, TheEnvelopeIsTheModels) {
+  pruebas::TempDir completo;
+  estado.CarpetaPrograma = pruebas::CarpetaProgramaCertificado(completo.path(), true);
+  for (const char* nombre : {"casa_D3", "bloque_B4", "oficina_C2"}) {
+    Abre(pruebas::fixtures() / "edificios" / (std::string(nombre) + ".xml"));
+    ASSERT_TRUE(Guarda("e.xml")) << nombre << ": " << (rec.texts().empty() ? "" : rec.texts().front());
+    const platform::XmlOpenResult r = platform::openXml(dir / "e_certi.xml", "DatosEnergeticosDelEdificio");
+    ASSERT_TRUE(r.ok) << nombre;
+    const Edificio& e = *Base();
+    const Recinto& z = *e.GetRecinto(0);
+    float muros = 0;
+    for (const auto& o : z.AreaMuroExt[0]) muros += o;
+    // The first instance of each family the fixtures use: name, area, composition slot.
+    const struct {
+      const char* elemento;
+      float area;
+      int ranura;
+    } opacos[] = {{"Cubierta Hz. 1", z.AreaCubiertaHzSol[0], 15},
+                  {"Fachada exterior 1", muros, 0},
+                  {"Suelo terreno 1", z.AreaSueloTerreno[0], 31}};
+    const platform::XmlNode lista = r.root.child("DatosEnvolventeTermica").child("CerramientosOpacos");
+    for (const auto& o : opacos) {
+      platform::XmlNode el;
+      for (platform::XmlNode h = lista.child(0); !h.isEmpty(); h = h.nextSibling())
+        if (h.child("Nombre").text() == o.elemento) el = h;
+      ASSERT_FALSE(el.isEmpty()) << nombre << " " << o.elemento;
+      EXPECT_NEAR(std::stod(el.child("Superficie").text()), o.area, 0.005) << nombre << " " << o.elemento;
+      const composicion& c = *e.GetComposicion(o.ranura);
+      if (c.NumCapas() == 0 && c.U > 0) {  // a U the user gave
+        EXPECT_EQ(el.child("ModoDeObtencion").text(), "Usuario");
+        EXPECT_NEAR(std::stod(el.child("Transmitancia").text()), c.U, 0.005) << nombre << " " << o.elemento;
+      }
+    }
+    double acristalado = 0, escrito = 0;
+    for (int g = 0; g < e.NumHuecos(); ++g) {
+      const Huecos& h = *e.GetHuecos(g);
+      int n = 0;
+      for (int col = 0; col <= 5; ++col) n += h.GetColumna(col)->NumVentanas();
+      acristalado += static_cast<double>(h.Ancho_m * h.Alto_m) * n;
+    }
+    const platform::XmlNode huecos = r.root.child("DatosEnvolventeTermica").child("HuecosyLucernarios");
+    for (platform::XmlNode h = huecos.child(0); !h.isEmpty(); h = h.nextSibling()) {
+      const double a = std::stod(h.child("Superficie").text());
+      EXPECT_GT(a, 0) << nombre << " " << h.child("Nombre").text();  // no group without windows
+      escrito += a;
+    }
+    EXPECT_NEAR(escrito, acristalado, 0.01 * huecos.childCount()) << nombre;
+  }
+}
+
 TEST_F(GuardadoCertificado, AnInvalidCertificateIsRefusedWithTheSchemasComplaint) {
   Abre(ejemplos::FicheroEjemploResidencial());
   pruebas::writeFile(dir / "casa_certi.xml", "anterior");
@@ -126,8 +226,9 @@ TEST_F(GuardadoCertificado, AnInvalidCertificateIsRefusedWithTheSchemasComplaint
   ASSERT_EQ(rec.messages.size(), 1u);
   const std::string& texto = rec.messages[0].text;
   EXPECT_NE(texto.find("no cumple el esquema"), std::string::npos) << texto;
-  EXPECT_NE(texto.find("elemento 'Global'"), std::string::npos) << texto;
-  EXPECT_NE(texto.find("Línea "), std::string::npos) << texto;
+  // The field is named; a line of the file that was not kept would tell nothing.
+  EXPECT_NE(texto.find("campo 'Calificacion/EnergiaPrimariaNoRenovable/Global'"), std::string::npos) << texto;
+  EXPECT_EQ(texto.find("Línea "), std::string::npos) << texto;
   EXPECT_NE(texto.find("[A-G]"), std::string::npos) << texto;
   EXPECT_EQ(estado.FicheroProyecto, abierto);  // the save is not reported as done
 }
@@ -199,7 +300,7 @@ TEST_F(GuardadoCertificado, OnlyTheResultsOfACompletedRunOfThatBuilding) {
   // results must not stand in for it.
   Resultados(Mejorado()).CalculoCompleto = false;
   EXPECT_FALSE(Guarda("casa.xml"));
-  EXPECT_TRUE(std::filesystem::exists(dir / "casa_certi.xml"));
+  EXPECT_FALSE(std::filesystem::exists(dir / "casa_certi.xml"));  // the pair is all or nothing
   EXPECT_EQ(pruebas::readFile(dir / "casa_M_certi.xml"), "anterior");
   ASSERT_EQ(rec.messages.size(), 1u);
   EXPECT_NE(rec.messages[0].text.find("casa_M_certi.xml"), std::string::npos);
@@ -214,6 +315,47 @@ TEST_F(GuardadoCertificado, OnlyTheResultsOfACompletedRunOfThatBuilding) {
   EXPECT_EQ(pruebas::readFile(dir / "casa_certi.xml"), "anterior");
   ASSERT_EQ(rec.messages.size(), 1u);
   EXPECT_NE(rec.messages[0].text.find("no se completó"), std::string::npos) << rec.messages[0].text;
+}
+
+// The two certificates are one save: a failure at the second leaves the first as it was.
+TEST_F(GuardadoCertificado, ThePairIsReplacedAllOrNothing) {
+  struct Caso {
+    const char* nombre;
+    std::function<void()> falla;
+    const char* dice;
+  };
+  const Caso casos[] = {
+      {"disk full at the second file",
+       [this] {
+         const std::filesystem::path segundo = dir / "casa_M_certi.xml";
+         platform::injectWriteFailure([segundo](const std::filesystem::path& p) { return p == segundo ? ENOSPC : 0; });
+       },
+       "no queda espacio en el disco"},
+      {"improved certificate refused by the schema", [this] { Resultados(Mejorado()).LetraEPTotal = "Z"; },
+       "no cumple el esquema"},
+  };
+  for (const Caso& c : casos) {
+    Abre(ejemplos::FicheroEjemploMejoradoBase());
+    pruebas::writeFile(dir / "casa_certi.xml", "anterior");
+    pruebas::writeFile(dir / "casa_M_certi.xml", "anterior M");
+    c.falla();
+    EXPECT_FALSE(Guarda("casa.xml")) << c.nombre;
+    platform::injectWriteFailure({});
+    EXPECT_EQ(pruebas::readFile(dir / "casa_certi.xml"), "anterior") << c.nombre;
+    EXPECT_EQ(pruebas::readFile(dir / "casa_M_certi.xml"), "anterior M") << c.nombre;
+    std::set<std::string> quedan;
+    for (const auto& e : std::filesystem::directory_iterator(dir.path())) quedan.insert(e.path().filename().string());
+    EXPECT_EQ(quedan, (std::set<std::string>{"casa_certi.xml", "casa_M_certi.xml"})) << c.nombre;
+    ASSERT_EQ(rec.messages.size(), 1u) << c.nombre;
+    EXPECT_NE(rec.messages[0].text.find(c.dice), std::string::npos) << rec.messages[0].text;
+    EXPECT_NE(rec.messages[0].text.find("No se ha modificado ningún fichero"), std::string::npos)
+        << rec.messages[0].text;
+  }
+  // Without a failure both are replaced.
+  Abre(ejemplos::FicheroEjemploMejoradoBase());
+  ASSERT_TRUE(Guarda("casa.xml"));
+  EXPECT_NE(pruebas::readFile(dir / "casa_certi.xml"), "anterior");
+  EXPECT_NE(pruebas::readFile(dir / "casa_M_certi.xml"), "anterior M");
 }
 
 TEST_F(GuardadoCertificado, WithoutTheSchemaNothingIsWritten) {

@@ -1,6 +1,8 @@
 #include "certificado_resultados.h"
 
 #include "Rutas.h"
+#include "engine/contabilidad/Calificacion.h"
+#include "engine/contabilidad/Escala.h"
 #include "model/Edificio.h"
 
 namespace pruebas {
@@ -147,6 +149,21 @@ void ResultadosPlausibles(Edificio& edificio, float escala) {
     for (int r = 0; r < LimiteBC::NumFilas; ++r)
       bc.LimitesCalificacion[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] =
           (8.5f + 3.25f * static_cast<float>(c)) * (1.0f + 0.62f * static_cast<float>(r));
+  if (dg.Tipologia_edificio >= 3) {
+    // A tertiary building is rated by its index to a reference building, whose
+    // results (per m2) are those of a building of the same use and climate.
+    engine::contabilidad::LlenaEscala({}, {"C2", dg.Tipologia_edificio, "Existente", ""}, bc);
+    const struct {
+      int indice;
+      float valor;
+    } referencia[] = {{ReferenciaBC::DemandaCalefaccionRef, 48.0f},  {ReferenciaBC::DemandaRefrigeracionRef, 21.0f},
+                      {ReferenciaBC::EmisionesCalefaccionRef, 7.1f}, {ReferenciaBC::EmisionesRefrigeracionRef, 2.4f},
+                      {ReferenciaBC::EmisionesACSRef, 2.9f},         {ReferenciaBC::EmisionesTotalesRef, 12.4f},
+                      {ReferenciaBC::EPNoRenCalefaccionRef, 41.0f},  {ReferenciaBC::EPNoRenRefrigeracionRef, 14.2f},
+                      {ReferenciaBC::EPNoRenACSRef, 17.3f},          {ReferenciaBC::EPNoRenTotalRef, 72.5f}};
+    for (const auto& r : referencia) bc.ValoresReferencia[static_cast<std::size_t>(r.indice)] = r.valor;
+    engine::contabilidad::CalificaPorIndices(bc);
+  }
   bc.OtrosResultados[ResultadoBC::LimiteCalefaccionVivienda] = 15;
   bc.OtrosResultados[ResultadoBC::LimiteRefrigeracionVivienda] = 15;
   bc.OtrosResultados[ResultadoBC::LimiteViviendaGlobalEPNR] = 72.5f;

@@ -142,9 +142,65 @@ TEST_F(EscritorProyecto, NumbersDoNotDependOnTheLocale) {
   std::setlocale(LC_ALL, "C");
 }
 
-TEST(EscritorImagenes, APictureThatIsNotABmpLeavesThePrefixAlone) {
+// A BMP of `bits` (8: a 2-colour table, 24: direct) and the given size; pixels left 0.
+std::vector<std::uint8_t> Bmp(int bits, int ancho, int alto) {
+  const std::size_t tabla = bits == 8 ? 8 : 0;
+  std::vector<std::uint8_t> b(54 + tabla + 64, 0);
+  auto pon = [&b](std::size_t i, std::uint32_t v) {
+    for (int k = 0; k < 4; ++k) b[i + k] = static_cast<std::uint8_t>(v >> (8 * k));
+  };
+  b[0] = 'B';
+  b[1] = 'M';
+  pon(10, static_cast<std::uint32_t>(54 + tabla));
+  pon(14, 40);
+  pon(18, static_cast<std::uint32_t>(ancho));
+  pon(22, static_cast<std::uint32_t>(alto));
+  b[26] = 1;
+  b[28] = static_cast<std::uint8_t>(bits);
+  if (bits == 8) {
+    pon(46, 2);
+    pon(54, 0x336699);  // colour 0
+  }
+  return b;
+}
+
+TEST(EscritorImagenes, APictureThatCannotBeConvertedGivesNoUriButItsReason) {
   EXPECT_EQ(UriImagenBmp({}), "");
-  EXPECT_EQ(UriImagenBmp({'B', 'M', 0, 0}), "data:image/png;base64,");
+  const struct {
+    std::vector<std::uint8_t> bmp;
+    const char* motivo;
+  } casos[] = {{{'B', 'M', 0, 0}, "dañado"}, {Bmp(24, 0, 4), "no tiene tamaño"}, {Bmp(24, -2, 4), "no tiene tamaño"}};
+  for (const auto& c : casos) {
+    std::string error;
+    EXPECT_EQ(UriImagenBmp(c.bmp, &error), "") << c.motivo;
+    EXPECT_NE(error.find(c.motivo), std::string::npos) << error;
+  }
+  // An empty picture is no PNG either.
+  std::vector<std::uint8_t> png{1};
+  EXPECT_NE(platform::encodePng(platform::RgbaImage{0, 3, {}}, png), 0u);
+  EXPECT_TRUE(png.empty());
+}
+
+TEST_F(EscritorProyecto, EveryPictureIsSavedOrTold) {
+  pruebas::TempDir dir;
+  platform::RecordingDialog rec;
+  // A 256-colour picture keeps its pixels through the project file.
+  estado.ImagenEdificio = Bmp(8, 3, 2);
+  // A picture without size cannot be saved: the save says so and writes no empty picture.
+  estado.ImagenPlano = Bmp(24, 0, 5);
+  ASSERT_TRUE(GuardaProyecto(estado, dir / "casa.xml", ejemplos::ControlesEjemplo()));
+  ASSERT_EQ(rec.messages.size(), 1u);
+  EXPECT_NE(rec.messages[0].text.find("El plano de situación no se puede guardar"), std::string::npos)
+      << rec.messages[0].text;
+  const XmlNode g = Talvo(pruebas::readFile(dir / "casa.xml")).child("Datos_Generales");
+  EXPECT_EQ(g.child("Plano").cdataCount(), 0);
+  ASSERT_EQ(g.child("Imagen").cdataCount(), 1);
+  platform::RgbImage leida;
+  ASSERT_EQ(platform::decodePng(DecodificaBase64(g.child("Imagen").cdata(0).substr(22)), leida), 0u);
+  EXPECT_EQ(leida.width, 3u);
+  EXPECT_EQ(leida.height, 2u);
+  EXPECT_EQ(std::vector<std::uint8_t>(leida.pixels.begin(), leida.pixels.begin() + 3),
+            (std::vector<std::uint8_t>{0x33, 0x66, 0x99}));
 }
 
 TEST_F(EscritorProyecto, UseDataSeriesAndDecimals) {

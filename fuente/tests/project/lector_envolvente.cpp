@@ -52,7 +52,9 @@ TEST(LectorEnvolvente, RoofsByPositionWithTheirSlotsAndMarks) {
   const Recinto& z = *e.GetRecinto(0);
   EXPECT_EQ(c.NColorCubiertasExt, 2);
   EXPECT_EQ(c.UltimoTipoCubiertaHz, 2);  // four children: three types
-  EXPECT_EQ(av.size(), 1u);
+  // The count, and a choice whose case differs: it keeps its default and is told.
+  ASSERT_EQ(av.size(), 2u);
+  EXPECT_NE(av[1].find("'Renovacion_Buhardilla' tiene el texto 'RENOVH=10'"), std::string::npos) << av[1];
   EXPECT_FLOAT_EQ(z.AreaCubiertaHzSol[0], 12.5f);
   EXPECT_FLOAT_EQ(z.AreaCubiertaHzSombra[1], 12.5f);
   EXPECT_FLOAT_EQ(z.AreaCubiertaHzSol[2], 0);  // the third child is read, empty
@@ -167,7 +169,12 @@ TEST(LectorHuecos, GroupsReplacedByTheFilesOnes) {
   EXPECT_EQ(b.Tipo_de_hueco, 3);  // a shop window survives
   EXPECT_EQ(b.Tipo_de_U_Caja_persiana, 1);
   EXPECT_EQ(b.Existe_Caja_persiana, 0);
-  EXPECT_TRUE(av.empty());
+  // "puerta" is no kind (case counts), and the window page's "Se facilita U" is not the
+  // file's text: each keeps its default, and the user is told which field.
+  ASSERT_EQ(av.size(), 2u);
+  EXPECT_NE(av[0].find("'Tipo_de_hueco' tiene el texto 'puerta'"), std::string::npos) << av[0];
+  EXPECT_NE(av[1].find("'Tipo_de_U_Caja_persiana' tiene el texto 'Se facilita U'"), std::string::npos) << av[1];
+  av.clear();
 
   lector::LeeHuecos(Talvo(""), e, av);
   EXPECT_EQ(e.NumHuecos(), 0);

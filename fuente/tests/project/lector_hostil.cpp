@@ -9,6 +9,8 @@
 #include "Rutas.h"
 #include "model/EstadoPrograma.h"
 #include "platform/RecordingDialog.h"
+#include "platform/Text.h"
+#include "platform/Xml.h"
 #include "project/Base64.h"
 #include "project/LectorProyecto.h"
 #include "project/LectorProyectoSecciones.h"
@@ -108,6 +110,85 @@ TEST(LectorHostil, HostileCountsAreCappedWithAWarning) {
   EXPECT_LE(a.estado.EdificioActivo()->NumMateriales(), lector::kMaxMateriales);
   EXPECT_NE(a.Avisos().find("Se leen solo los 1000 primeros grupos de huecos."), std::string::npos);
   EXPECT_NE(a.Avisos().find("Se leen solo los 1000 primeros materiales."), std::string::npos);
+}
+
+// One Windows-1252 byte in a UTF-8 file is read where it stands: the rest of the
+// file keeps its texts (the month actions that switch heating and cooling on).
+TEST(LectorHostil, OneStrayByteChangesNothingElse) {
+  Apertura a(Cambia(Residencial(), "Vivienda unifamiliar en València", "Vivienda de Mu\xF1oz en València"));
+  ASSERT_TRUE(a.resultado.abierto);
+  const DatosGenerales dg = a.estado.EdificioActivo()->GetDatosGenerales();
+  EXPECT_EQ(dg.Edificio_Titulo, "Vivienda de Muñoz en València");
+  EXPECT_EQ(dg.AccionMes[1], "Sólo Cale");
+  EXPECT_EQ(dg.AccionMes[2], "Sólo Refri");
+  EXPECT_NE(a.Avisos().find("en UTF-8 salvo 1 byte, que se ha leído como Windows-1252"), std::string::npos)
+      << a.Avisos();
+}
+
+// A file of older programs, Windows-1252 throughout, reads as before and without a warning.
+TEST(LectorHostil, AWindows1252FileReadsWholeWithoutAWarning) {
+  Apertura a(platform::utf8ToWindows1252(Residencial()));
+  ASSERT_TRUE(a.resultado.abierto);
+  const DatosGenerales dg = a.estado.EdificioActivo()->GetDatosGenerales();
+  EXPECT_EQ(dg.Edificio_Titulo, "Vivienda unifamiliar en València");
+  EXPECT_EQ(dg.AccionMes[2], "Sólo Refri");
+  EXPECT_EQ(a.Avisos().find("Windows-1252"), std::string::npos) << a.Avisos();
+}
+
+// A vertical tab pasted into a title (written by another program as "&#11;") is a
+// line break in the model, the user is told which field held it, and the next save
+// is XML 1.0 again.
+TEST(LectorHostil, ControlCharactersNeverEnterTheModel) {
+  Apertura a(Cambia(Residencial(), "Vivienda unifamiliar en València", "Vivienda&#11;unifamiliar&#1;"));
+  ASSERT_TRUE(a.resultado.abierto);
+  EXPECT_EQ(a.estado.EdificioActivo()->GetDatosGenerales().Edificio_Titulo, "Vivienda\nunifamiliar");
+  EXPECT_NE(a.Avisos().find("caracteres de control que XML no admite en Edificio_Titulo"), std::string::npos)
+      << a.Avisos();
+  // Whatever a text holds, the writer gives XML 1.0.
+  platform::XmlDocument doc("Raiz");
+  doc.root().addChild("Titulo").addAttribute("name",
+                                             "a\vb\x01"
+                                             "c\td");
+  const std::string escrito = doc.toString();
+  EXPECT_EQ(escrito.find("&#11;"), std::string::npos) << escrito;
+  EXPECT_EQ(escrito.find("&#1;"), std::string::npos) << escrito;
+  EXPECT_NE(escrito.find("bc"), std::string::npos) << escrito;
+}
+
+// An option text that matches none of its field's options keeps the field's default
+// and says which field, never silently meaning "none".
+TEST(LectorHostil, AnUnknownOptionTextKeepsTheDefaultAndIsTold) {
+  const std::string base = Residencial();
+  Apertura conocido(base);
+  Apertura a(Cambia(base, "C2=\"Sólo Refri\" C3=\"Nada\"", "C2=\"Solo Refri\" C3=\"Nada\""));
+  ASSERT_TRUE(a.resultado.abierto);
+  EXPECT_NE(a.estado.EdificioActivo()->GetDatosGenerales().AccionMes[2], "Solo Refri");
+  EXPECT_NE(a.Avisos().find("El campo 'AccionMes C2' tiene el texto 'Solo Refri'"), std::string::npos) << a.Avisos();
+  EXPECT_EQ(conocido.Avisos().find("AccionMes"), std::string::npos) << conocido.Avisos();
+}
+
+// A number beyond its field's range is told, naming the field, and gives the
+// field's default: never the largest integer in silence. Grouped thousands read whole.
+TEST(LectorHostil, NumbersOutOfTheirRangeAreToldAndKeepTheDefault) {
+  const struct {
+    const char* leido;
+    std::int32_t viviendas;
+    const char* dice;
+  } casos[] = {{"1e10", 1, "El nº de viviendas, debe estar entre 0"},
+               {"2147483648", 1, "El nº de viviendas"},
+               {"-3", 1, "El nº de viviendas"},
+               {"1.234,0", 1234, ""}};
+  for (const auto& c : casos) {
+    Apertura a(
+        Cambia(Residencial(), "<N_viviendas name=\"2\" />", "<N_viviendas name=\"" + std::string(c.leido) + "\" />"));
+    ASSERT_TRUE(a.resultado.abierto) << c.leido;
+    EXPECT_EQ(a.estado.EdificioActivo()->GetVentilacion().Tipologias[1].N_viviendas, c.viviendas) << c.leido;
+    if (*c.dice) {
+      EXPECT_NE(a.Avisos().find(c.dice), std::string::npos) << c.leido << ": " << a.Avisos();
+    } else {
+      EXPECT_EQ(a.Avisos().find("viviendas"), std::string::npos) << c.leido << ": " << a.Avisos();
+    }
+  }
 }
 
 }  // namespace

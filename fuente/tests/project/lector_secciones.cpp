@@ -166,7 +166,9 @@ TEST(LectorPuentes, ChoicesHygrometryAndLengths) {
   c.Espesor_forjado = 0.3f;
   c.Long_pilares_Sur = 7;
   // A file without the section keeps the defaults and the slab thickness.
-  lector::LeePuentesTermicos(Talvo(""), c);
+  lector::Avisos avisos;
+  lector::LeePuentesTermicos(Talvo(""), c, avisos);
+  EXPECT_TRUE(avisos.empty());
   EXPECT_EQ(c.Def_Puentes_termicos, 5);
   EXPECT_EQ(c.Clase_de_higrometria, 0);
   EXPECT_FLOAT_EQ(c.Espesor_forjado, 0.3f);
@@ -178,9 +180,12 @@ TEST(LectorPuentes, ChoicesHygrometryAndLengths) {
             Hoja("Def_Puentes_termicos_pilares", "sin pilares") + Hoja("Clase_de_higrometria", "4,9") +
             Hoja("U_L_Puentes_pilares", "0,75") + Hoja("Longitud_puentes_termicos_modo", "Facilitados") +
             Hoja("Perimetro_forjados", "40") + "</Puentes_Termicos>"),
-      c);
+      c, avisos);
   EXPECT_EQ(c.Def_Puentes_termicos, 2);
-  EXPECT_EQ(c.Def_Puentes_termicos_pilares, 0);  // case counts in choices
+  EXPECT_EQ(c.Def_Puentes_termicos_pilares, 0);  // case counts in choices: the default stays, and is told
+  ASSERT_EQ(avisos.size(), 1u);
+  EXPECT_NE(avisos[0].find("'Def_Puentes_termicos_pilares' tiene el texto 'sin pilares'"), std::string::npos)
+      << avisos[0];
   EXPECT_EQ(c.Clase_de_higrometria, 1);
   EXPECT_FLOAT_EQ(c.U_L_Puentes_pilares, 0.75f);
   EXPECT_FLOAT_EQ(c.Perimetro_forjados, 40);
@@ -190,7 +195,7 @@ TEST(LectorPuentes, ChoicesHygrometryAndLengths) {
   lector::LeePuentesTermicos(Talvo("<Puentes_Termicos>" + Hoja("Clase_de_higrometria", "9") +
                                    Hoja("Longitud_puentes_termicos_modo", "facilitados") +
                                    Hoja("Perimetro_forjados", "99") + "</Puentes_Termicos>"),
-                             c);
+                             c, avisos);
   EXPECT_EQ(c.Clase_de_higrometria, 1);  // class 9 does not exist
   EXPECT_FLOAT_EQ(c.Perimetro_forjados, 40);
 }

@@ -1,6 +1,7 @@
 #include "engine/contabilidad/Calificacion.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/calculo.h"
 #include "engine/contabilidad/Escala.h"
@@ -11,6 +12,8 @@ namespace engine::contabilidad {
 namespace {
 
 float Ano(const BaseCalculo& bc, int mensual) { return bc.Mes(mensual)[0]; }
+// The year's heating demand is booked negative; it is rated (and certified) as a quantity.
+float DemandaCalefaccion(const BaseCalculo& bc) { return std::fabs(Ano(bc, MensualBC::DemandaCalefaccion)); }
 
 }  // namespace
 
@@ -84,7 +87,7 @@ std::vector<std::string> CalculaCalificacion(BaseCalculo& bc, const TablaConvers
     std::string BaseCalculo::*letra;
   };
   const Destino destinos[NumIndicadores] = {
-      {Indicador::DemandaCalefaccion, Ano(bc, MensualBC::DemandaCalefaccion), &BaseCalculo::LetraDemCalef},
+      {Indicador::DemandaCalefaccion, DemandaCalefaccion(bc), &BaseCalculo::LetraDemCalef},
       {Indicador::DemandaRefrigeracion, Ano(bc, MensualBC::DemandaRefrigeracion), &BaseCalculo::LetraDemRefrig},
       {Indicador::EmisionesCalefaccion, emiCal, &BaseCalculo::LetraEmiCalef},
       {Indicador::EmisionesRefrigeracion, emiRef, &BaseCalculo::LetraEmiRefrig},
@@ -108,20 +111,27 @@ std::vector<std::string> CalculaCalificacion(BaseCalculo& bc, const TablaConvers
   return avisos;
 }
 
+float EmisionesGlobalesTerciario(const BaseCalculo& bc) {
+  return Ano(bc, MensualBC::EmisionesCalefaccion) + Ano(bc, MensualBC::EmisionesRefrigeracion) +
+         Ano(bc, MensualBC::EmisionesACS) + Ano(bc, MensualBC::EmisionesIluminacion);
+}
+
+float EPGlobalTerciario(const BaseCalculo& bc) {
+  return Ano(bc, MensualBC::EPNoRCalefaccion) + Ano(bc, MensualBC::EPNoRRefrigeracion) + Ano(bc, MensualBC::EPNoRACS) +
+         Ano(bc, MensualBC::EPNoRIluminacion) + Ano(bc, MensualBC::Reservado16);
+}
+
 void CalificaPorIndices(BaseCalculo& bc) {
   const auto& r = bc.ValoresReferencia;
-  const float s1 = Ano(bc, MensualBC::EmisionesCalefaccion) + Ano(bc, MensualBC::EmisionesRefrigeracion) +
-                   Ano(bc, MensualBC::EmisionesACS) + Ano(bc, MensualBC::EmisionesIluminacion);
-  const float s2 = Ano(bc, MensualBC::EPNoRCalefaccion) + Ano(bc, MensualBC::EPNoRRefrigeracion) +
-                   Ano(bc, MensualBC::EPNoRACS) + Ano(bc, MensualBC::EPNoRIluminacion) +
-                   Ano(bc, MensualBC::Reservado16);
+  const float s1 = EmisionesGlobalesTerciario(bc);
+  const float s2 = EPGlobalTerciario(bc);
   struct Fila {
     float objeto;
     int referencia;
     std::string BaseCalculo::*letra;
   };
   const Fila filas[NumIndicadores] = {
-      {Ano(bc, MensualBC::DemandaCalefaccion), ReferenciaBC::DemandaCalefaccionRef, &BaseCalculo::LetraDemCalef},
+      {DemandaCalefaccion(bc), ReferenciaBC::DemandaCalefaccionRef, &BaseCalculo::LetraDemCalef},
       {Ano(bc, MensualBC::DemandaRefrigeracion), ReferenciaBC::DemandaRefrigeracionRef, &BaseCalculo::LetraDemRefrig},
       {Ano(bc, MensualBC::EmisionesCalefaccion), ReferenciaBC::EmisionesCalefaccionRef, &BaseCalculo::LetraEmiCalef},
       {Ano(bc, MensualBC::EmisionesRefrigeracion), ReferenciaBC::EmisionesRefrigeracionRef,

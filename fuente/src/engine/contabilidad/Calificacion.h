@@ -41,6 +41,10 @@ std::vector<std::string> CalculaCalificacion(BaseCalculo& bc, const TablaConvers
 // results stored by ResultadosSistemasReferencia; an indicator whose reference is not
 // above 0 gets no letter.
 void CalificaPorIndices(BaseCalculo& bc);
+// The global emissions and non-renewable primary energy a tertiary building is rated on
+// (per m2): its services with the lighting, the primary energy also with the ventilation.
+float EmisionesGlobalesTerciario(const BaseCalculo& bc);
+float EPGlobalTerciario(const BaseCalculo& bc);
 
 // The closing steps on a calculation object, as the driver calls them after hour 8760:
 // the solar ratio (kept in `ratioSolar`), then the rating step. Returns the messages.

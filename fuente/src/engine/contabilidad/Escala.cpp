@@ -1,10 +1,13 @@
 #include "engine/contabilidad/Escala.h"
 
+#include <cmath>
+#include <limits>
 #include <map>
 #include <memory>
 #include <mutex>
 
 #include "engine/calculo.h"
+#include "platform/Dialog.h"
 #include "platform/Numbers.h"
 #include "platform/Xml.h"
 
@@ -52,29 +55,44 @@ platform::XmlNode HijoConNombre(const platform::XmlNode& padre, std::string_view
   return {};
 }
 
-std::optional<float> Numero(const platform::XmlNode& n) {
+// Where a value is read, for the message about one that is no usable number.
+struct Lugar {
+  const TablaLocalidades::Entrada& entrada;
+  std::string_view que;
+  std::vector<std::string>& avisos;
+};
+
+// A number a single-precision field can hold; a text that is none, or one beyond
+// that range (1e39 would become infinity), is told and gives nothing.
+std::optional<float> Numero(const platform::XmlNode& n, const Lugar& l) {
   if (n.isEmpty()) return std::nullopt;
-  const std::optional<double> v = platform::parseDouble(n.text());
-  if (!v) return std::nullopt;
-  return static_cast<float>(*v);
+  const std::string texto = n.text();
+  const std::optional<double> v = platform::parseDouble(texto);
+  if (v && std::isfinite(*v) && std::fabs(*v) <= std::numeric_limits<float>::max()) return static_cast<float>(*v);
+  l.avisos.push_back("Zona '" + l.entrada.zona + "', tipo '" + l.entrada.tipo + "', " + std::string(l.que) +
+                     ": el valor '" + texto + "' no es un número válido.");
+  return std::nullopt;
 }
 
 // Six rising boundaries; an F/G boundary (or E/F and F/G) of 0 ends the scale at E.
-std::optional<std::array<float, 6>> Limites(const platform::XmlNode& n) {
+std::optional<std::array<float, 6>> Limites(const platform::XmlNode& n, const Lugar& l) {
   if (n.isEmpty() || n.childCount() < 6) return std::nullopt;
-  std::array<float, 6> l{};
+  std::array<float, 6> v{};
   platform::XmlNode h = n.child(0);
   for (std::size_t k = 0; k < 6; ++k, h = h.nextSibling()) {
-    const std::optional<float> v = Numero(h);
-    if (!v) return std::nullopt;
-    l[k] = *v;
+    const std::optional<float> x = Numero(h, l);
+    if (!x) {
+      l.avisos.back() += " Esa escala no se usa: sus indicadores quedan sin letra.";
+      return std::nullopt;
+    }
+    v[k] = *x;
   }
-  if (!(l[0] > 0.0f)) return std::nullopt;
+  if (!(v[0] > 0.0f)) return std::nullopt;
   for (std::size_t k = 1; k < 4; ++k)
-    if (!(l[k] > l[k - 1])) return std::nullopt;
-  const bool finE = l[5] == 0.0f && (l[4] == 0.0f || l[4] > l[3]);
-  if (!finE && !(l[4] > l[3] && l[5] > l[4])) return std::nullopt;
-  return l;
+    if (!(v[k] > v[k - 1])) return std::nullopt;
+  const bool finE = v[5] == 0.0f && (v[4] == 0.0f || v[4] > v[3]);
+  if (!finE && !(v[4] > v[3] && v[5] > v[4])) return std::nullopt;
+  return v;
 }
 
 TablaLocalidades Lee(const platform::XmlOpenResult& r) {
@@ -90,14 +108,18 @@ TablaLocalidades Lee(const platform::XmlOpenResult& r) {
       TablaLocalidades::Entrada e;
       e.zona = loc.attribute("nombre");
       e.tipo = tipo.attribute("nombre");
-      for (std::size_t c = 0; c < kNombresLimites.size(); ++c)
-        e.escala.limites[c] = Limites(HijoConNombre(tipo, "Limites", kNombresLimites[c]));
+      for (std::size_t c = 0; c < kNombresLimites.size(); ++c) {
+        const std::string que = "límites " + std::string(kNombresLimites[c]);
+        e.escala.limites[c] = Limites(HijoConNombre(tipo, "Limites", kNombresLimites[c]), {e, que, t.avisos});
+      }
       const std::string_view refs[2] = {"Nuevo", "Existente"};
       for (std::size_t k = 0; k < 2; ++k) {
         const platform::XmlNode ref = HijoConNombre(tipo, "Referencia", refs[k]);
         if (ref.isEmpty()) continue;
-        for (std::size_t v = 0; v < kNombresReferencia.size(); ++v)
-          e.escala.referencias[k][v] = Numero(ref.child(kNombresReferencia[v]));
+        for (std::size_t v = 0; v < kNombresReferencia.size(); ++v) {
+          const std::string que = "referencia " + std::string(refs[k]) + " " + std::string(kNombresReferencia[v]);
+          e.escala.referencias[k][v] = Numero(ref.child(kNombresReferencia[v]), {e, que, t.avisos});
+        }
       }
       t.entradas.push_back(std::move(e));
     }
@@ -147,7 +169,14 @@ const TablaLocalidades& TablaLocalidadesDe(const std::filesystem::path& ruta) {
   static std::map<std::filesystem::path, std::unique_ptr<TablaLocalidades>> leidas;
   const std::lock_guard<std::mutex> cierre(m);
   std::unique_ptr<TablaLocalidades>& t = leidas[ruta];
-  if (!t) t = std::make_unique<TablaLocalidades>(LeeTablaLocalidades(ruta));
+  if (!t) {
+    t = std::make_unique<TablaLocalidades>(LeeTablaLocalidades(ruta));
+    if (!t->avisos.empty()) {
+      std::string texto = "Valores no válidos en la tabla de escalas de calificación '" + ruta.string() + "':";
+      for (const std::string& a : t->avisos) texto += "\n- " + a;
+      platform::dialog().message("AVISO", texto, platform::Icon::Warning);
+    }
+  }
   return *t;
 }
 

@@ -39,6 +39,9 @@ struct EscalaTipo {
 
 struct TablaLocalidades {
   std::string error;  // empty when the file was read
+  // Values that are no number a single-precision field holds, each with where it stands
+  // (a scale holding one is not used: its indicators get no letter).
+  std::vector<std::string> avisos;
   struct Entrada {
     std::string zona;  // key as written, compared without regard to case
     std::string tipo;

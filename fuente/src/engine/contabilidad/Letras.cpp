@@ -82,4 +82,31 @@ std::string LetraIndice(float indice) {
   return kLetras[k];
 }
 
+int ReferenciaDeColumna(int columna) {
+  switch (columna) {
+    case LimiteBC::EmisionesTotales: return ReferenciaBC::EmisionesTotalesRef;
+    case LimiteBC::DemandaCalefaccion: return ReferenciaBC::DemandaCalefaccionRef;
+    case LimiteBC::DemandaRefrigeracion: return ReferenciaBC::DemandaRefrigeracionRef;
+    case LimiteBC::EmisionesCalefaccion: return ReferenciaBC::EmisionesCalefaccionRef;
+    case LimiteBC::EmisionesRefrigeracion: return ReferenciaBC::EmisionesRefrigeracionRef;
+    case LimiteBC::EmisionesACS: return ReferenciaBC::EmisionesACSRef;
+    case LimiteBC::CEPcalefaccion: return ReferenciaBC::EPNoRenCalefaccionRef;
+    case LimiteBC::CEPrefrigeracion: return ReferenciaBC::EPNoRenRefrigeracionRef;
+    case LimiteBC::CEPACS: return ReferenciaBC::EPNoRenACSRef;
+    case LimiteBC::CEPtotal: return ReferenciaBC::EPNoRenTotalRef;
+    default: return -1;
+  }
+}
+
+LimitesEscala EscalaEnUnidades(const BaseCalculo& bc, bool terciario) {
+  LimitesEscala l = bc.LimitesCalificacion;
+  if (!terciario) return l;
+  for (int c = 0; c < LimiteBC::NumColumnas; ++c) {
+    const int r = ReferenciaDeColumna(c);
+    const float referencia = r >= 0 ? bc.ValoresReferencia[static_cast<std::size_t>(r)] : 0.0f;
+    for (int f = 0; f < LimiteBC::NumFilas; ++f) l[f][c] = referencia > 0.0f ? l[f][c] * referencia : 0.0f;
+  }
+  return l;
+}
+
 }  // namespace engine::contabilidad

@@ -55,4 +55,12 @@ std::string MensajeSinEscala(Indicador i, std::string_view zona, std::string_vie
 // letter, as on the residential scales).
 std::string LetraIndice(float indice);
 
+// The reference building's value (ReferenciaBC) that a tertiary building's index scale of
+// a column is a multiple of; -1 for a column the certificate does not draw.
+int ReferenciaDeColumna(int columna);
+// The scales in their indicators' own units: a residential building's as they are, a
+// tertiary one's indices times its reference building's value (a column without a
+// reference above 0 is all 0: no scale).
+LimitesEscala EscalaEnUnidades(const BaseCalculo& bc, bool terciario);
+
 }  // namespace engine::contabilidad
