@@ -87,6 +87,7 @@ void TForm1::ConstruyeVentana() {
   boton(SBImpresor, "SBImpresor", "Imprimir", "Imprimir");
   boton(SpeedButton3, "SpeedButton3", "Imprimir", "Imprimir");
   SpeedButton3->hide();
+  boton(SBABrirICE, "SBABrirICE", "Informe IEE", "Abrir un fichero de informe de evaluación del edificio (IEE)");
   boton(SBDuplicar, "SBDuplicar", "Duplicar", "Crear edificio mejorado (duplica actual)");
   boton(SBBorrar, "SBBorrar", "Borrar", "Borrar edificio");
   boton(SBAcerca, "SBAcerca", "Acerca de", "Acerca de");

@@ -94,6 +94,8 @@ class TForm1 : public QMainWindow, public ServiciosVentanaPrincipal {
   void SBDuplicarClick();
   void SBImpresorClick();
   void SBAcercaClick();
+  // Imports a regional inspection report as a new project (Uform1_iee.cpp).
+  void SBABrirICEClick();
   void NuevoProyecto() override;
   void AbrirProyecto() override;
   // True when the project was written.
@@ -171,6 +173,7 @@ class TForm1 : public QMainWindow, public ServiciosVentanaPrincipal {
   QToolButton* SBGuardar = nullptr;
   QToolButton* SBImpresor = nullptr;
   QToolButton* SpeedButton3 = nullptr;
+  QToolButton* SBABrirICE = nullptr;
   QToolButton* SBDuplicar = nullptr;
   QToolButton* SBBorrar = nullptr;
   QToolButton* SBAcerca = nullptr;
@@ -283,6 +286,9 @@ class TForm1 : public QMainWindow, public ServiciosVentanaPrincipal {
   QComboBox* ListaProvincias(const std::string& destino) const;
   QComboBox* ListaLocalidades(const std::string& destino) const;
   void EstadoUnEdificio();
+  // Replaces the project by one new base building, still without its
+  // calculation object (no question asked); the old location stays when asked.
+  void EmpiezaProyecto(bool conservaLocalizacion);
   // Calculation object of a building: created right after the building, reloaded on location changes.
   void CreaCalculo(Edificio& edificio);
   void RecargaCalculo();

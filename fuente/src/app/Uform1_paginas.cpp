@@ -62,6 +62,7 @@ void TForm1::Conecta() {
   connect(SBImpresor, &QToolButton::clicked, this, [this] { SBImpresorClick(); });
   connect(SpeedButton3, &QToolButton::clicked, this, [this] { SBImpresorClick(); });
   connect(SBAcerca, &QToolButton::clicked, this, [this] { SBAcercaClick(); });
+  connect(SBABrirICE, &QToolButton::clicked, this, [this] { SBABrirICEClick(); });
   connect(RGEdificioItems, &QButtonGroup::idToggled, this, [this](int, bool on) {
     if (on) RGEdificioClick();
   });
@@ -293,12 +294,20 @@ void TForm1::SBBorrarClick() { BorrarEdificio(); }
 
 void TForm1::NuevoProyecto() {
   if (!PreguntaGuardar()) return;
+  EmpiezaProyecto(true);
+  CreaCalculo(*estado_.GestorEdificios->m_activo);
+  MuestraDatos();
+}
+
+void TForm1::EmpiezaProyecto(bool conservaLocalizacion) {
   auto& gestor = *estado_.GestorEdificios;
-  gestor.NuevoConservandoLocalizacion();
+  if (conservaLocalizacion)
+    gestor.NuevoConservandoLocalizacion();
+  else
+    gestor.NuevoProyecto();
   Edificio& base = *gestor.m_activo;
   lector::CompletaEdificio(base);
   ReiniciaEstudioMejoras();
-  CreaCalculo(base);
   PonTitulo("Nuevo.xml");
   // The pictures and notes belong to the project left behind, not to the new one.
   estado_.ImagenPlano.clear();
@@ -311,7 +320,6 @@ void TForm1::NuevoProyecto() {
   AplicaDatosGeneralesNuevoProyecto(dg, TextoFecha());
   base.SetDatosGenerales(dg);
   EstadoUnEdificio();
-  MuestraDatos();
 }
 
 void TForm1::EstadoUnEdificio() {

@@ -1,0 +1,843 @@
+#include "app/ImportaIEE.h"
+
+#include <algorithm>
+#include <cctype>
+#include <optional>
+#include <span>
+
+#include "app/TablasIEE.h"
+#include "dominio/CondicionesUso.h"
+#include "dominio/TablasLocalidades.h"
+#include "engine/equipos/DemandaACS.h"
+#include "funbas/FunBasEdificio.h"
+#include "funbas/Codigos.h"
+#include "funbas/Elementos.h"
+#include "funbas/Parametros.h"
+#include "model/Edificio.h"
+#include "project/LectorProyectoComun.h"
+
+namespace iee {
+
+using platform::XmlNode;
+
+namespace {
+
+// Counts from a file are bounded before they are used: a report never holds
+// more equal groups per entry or windows per group than these.
+constexpr int kMaxGruposIguales = 100;
+constexpr int kMaxVentanas = 10000;
+
+struct Capacidad {
+  Contador contador;
+  int capacidad;
+  const char* texto;
+};
+constexpr Capacidad kCapacidades[] = {
+    {NumCubiertasHorizontales, 3, " cubiertas horizontales no leidas"},
+    {NumCubiertasInclinadas, 3, " cubiertas inlcinadas no leidas"},
+    {NumCubiertasNoHabitables, 2, " cubiertas a locales no habitables no leidas"},
+    {NumFachadas, 5, " fachadas no leidas"},
+    {NumMurosTerreno, 2, " muros al terreno no leidas"},
+    {NumMurosOtroLocal, 2, " muros contacto a otro local no leidas"},
+    {NumSuelosExteriores, 2, " suelos exteriores no leidas"},
+    {NumSuelosVacioSanitario, 2, " suelos a vacio sanitario no leidas"},
+    {NumSuelosNoHabitables, 2, " suelos a local no habitable no leidas"},
+    {NumSuelosTerreno, 3, " suelos al terreno no leidas"},
+};
+
+// Replaces the XML character references that some program names of the
+// report's table carry ("Pall&#225;s", "d&apos;En") by their characters.
+std::string SinReferencias(std::string_view t) {
+  std::string out;
+  out.reserve(t.size());
+  for (std::size_t i = 0; i < t.size(); ++i) {
+    if (t[i] == '&') {
+      const std::size_t fin = t.find(';', i);
+      if (fin != std::string_view::npos && fin - i <= 10) {
+        const std::string_view ref = t.substr(i + 1, fin - i - 1);
+        unsigned long cp = 0;
+        bool ok = false;
+        if (ref == "apos") cp = '\'', ok = true;
+        else if (ref == "amp") cp = '&', ok = true;
+        else if (ref.size() > 1 && ref[0] == '#') {
+          const bool hex = ref[1] == 'x' || ref[1] == 'X';
+          const std::string_view digitos = ref.substr(hex ? 2 : 1);
+          ok = !digitos.empty();
+          for (char c : digitos) {
+            const int v = std::isdigit(static_cast<unsigned char>(c)) ? c - '0'
+                          : hex && std::isxdigit(static_cast<unsigned char>(c))
+                              ? (std::tolower(static_cast<unsigned char>(c)) - 'a' + 10)
+                              : -1;
+            if (v < 0) ok = false;
+            else cp = cp * (hex ? 16 : 10) + static_cast<unsigned long>(v);
+            if (cp > 0x10FFFF) ok = false;
+          }
+          ok = ok && cp >= 0x20;
+        }
+        if (ok) {
+          if (cp < 0x80) {
+            out += static_cast<char>(cp);
+          } else if (cp < 0x800) {
+            out += static_cast<char>(0xC0 | (cp >> 6));
+            out += static_cast<char>(0x80 | (cp & 0x3F));
+          } else if (cp < 0x10000) {
+            out += static_cast<char>(0xE0 | (cp >> 12));
+            out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (cp & 0x3F));
+          } else {
+            out += static_cast<char>(0xF0 | (cp >> 18));
+            out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+            out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (cp & 0x3F));
+          }
+          i = fin;
+          continue;
+        }
+      }
+    }
+    out += t[i];
+  }
+  return out;
+}
+
+// Reading state of one import: the report's numbers, read without a message
+// box each; a text that is no number is said once per attribute.
+class Lector {
+ public:
+  explicit Lector(ResultadoIEE& r) : r_(r) {}
+
+  float Num(const XmlNode& n, std::string_view attr) {
+    const std::string_view t = n.attributeView(attr);
+    const std::size_t p = t.find_first_not_of(" \t");
+    if (p != std::string_view::npos && !std::isdigit(static_cast<unsigned char>(t[p])) &&
+        std::string_view("+-.,").find(t[p]) == std::string_view::npos)
+      lector::Avisa(r_.Avisos, "El valor '" + std::string(t) + "' de '" + std::string(attr) +
+                                   "' no es un número: se toma 0.");
+    return TFunBas::NumeroDeTexto(t);
+  }
+  int Entero(const XmlNode& n, std::string_view attr) { return lector::Truncado(Num(n, attr)); }
+  // Sets `destino` from the attribute only when the element carries it.
+  void Pon(const XmlNode& n, std::string_view attr, float& destino) {
+    if (n.hasAttribute(attr)) destino = Num(n, attr);
+  }
+  void Suma(const XmlNode& n, std::string_view attr, float& destino) {
+    if (n.hasAttribute(attr)) destino += Num(n, attr);
+  }
+  ResultadoIEE& r_;
+};
+
+// Slots of one element kind, filled by U value: an element equal to an open
+// slot's U joins it, another opens the next slot while there is one, and the
+// rest are not read. The counter is the slots opened plus the elements not read.
+template <class Clave>
+struct Ranuras {
+  std::array<Clave, 5> claves{};
+  int abiertas = 0;
+  int capacidad = 0;
+
+  // Slot index and whether the element opened it; nullopt when not read.
+  std::optional<std::pair<int, bool>> Coloca(const Clave& clave, int& contador) {
+    for (int i = 0; i < abiertas; ++i)
+      if (claves[static_cast<std::size_t>(i)] == clave) return std::pair{i, false};
+    ++contador;
+    if (abiertas >= capacidad) return std::nullopt;
+    claves[static_cast<std::size_t>(abiertas)] = clave;
+    return std::pair{abiertas++, true};
+  }
+};
+
+void PonU(Edificio& e, const char* slot, float u) { e.GetComposicion(TFunBas::IndiceElemento(slot))->U = u; }
+
+// Area of a slot: replaced when the element opened it, added when it joined it.
+void Area(Lector& l, const XmlNode& n, std::string_view attr, float& destino, bool abre) {
+  if (abre)
+    l.Pon(n, attr, destino);
+  else
+    l.Suma(n, attr, destino);
+}
+
+// Everything a step works on.
+struct Trabajo {
+  Edificio& e;
+  Recinto& zona;
+  DatosGenerales& dg;
+  Localizacion& loc;
+  ObstaculosRemotos& obs;
+  Ventilacion& vent;
+  Construccion& con;
+  ResultadoIEE& r;
+  Lector& l;
+  int& Cuenta(Contador c) { return r.Contadores[static_cast<std::size_t>(c)]; }
+};
+
+// ---------------- general, inspector and dwelling data ----------------
+
+struct TitulacionFila {
+  std::string_view informe;
+  std::string_view programa;
+};
+constexpr TitulacionFila kTitulaciones[] = {
+    {"APAREJADOR", "Aparejador"},
+    {"ARQUITECTO", "Arquitecto"},
+    {"ARQUITECTO TECNICO", "Arquitecto técnico"},
+    {"ARQUITECTO TÉCNICO", "Arquitecto técnico"},
+    {"INGENIERO AERONAUTICO", "Ingeniero Aeronáutico"},
+    {"INGENIERO AGRONOMO", "Ingeniero Agrónomo"},
+    {"INGENIER DE CAMINOS, CANALES Y PUERTOS", "Ingeniero de Caminos, Canales y Puertos"},
+    {"INGENIERO DE EDIFICACION", "Ingeniero de Edificación"},
+    {"INGENIERO INDUSTRIAL", "Ingeniero Industrial"},
+    {"INGENIERO DE MINAS", "Ingeniero de Minas"},
+    {"INGENIERO DE MONTES", "Ingeniero de Montes"},
+    {"INGENIERO NAVAL Y OCEANICO", "Ingeniero Naval y Oceánico"},
+    {"INGENIERO DE TELECOMUNICACION", "Ingeniero de Telecomunicación"},
+    {"INGNIERO TECNICO AERONAUTICO", "Ingeniero Técnico Aeronáutico"},
+    {"INGENIERO TECNICO AGRICOLA", "Ingeniero Técnico Agrícola"},
+    {"INGENIERO TECNICO FORESTAL", "Ingeniero Técnico Forestal"},
+    {"INGENIEERO TECNICO INDUSTRIAL", "Ingeniero Técnico Industrial"},
+    {"INGENIERO TECNICO DE MINAS", "Ingeniero Técnico de Minas"},
+    {"INGENIERO TECNICO NAVAL", "Ingeniero Técnico Naval"},
+    {"INGENIERO TECNICO DE OBRAS PUBLICAS", "Ingeniero Técnico de Obras Públicas"},
+    {"INGENIERO TECNICO TELECOMUNICACION", "Ingeniero Técnico Telecomunicación"},
+    {"INENIERO TECNICO TOPOGRAFO", "Ingeniero Técnico Topógrafo"},
+    {"OTROS", "Otros"},
+};
+
+std::string TituloDeRuta(const std::filesystem::path& ruta) {
+  return EsFicheroXml(ruta) ? ruta.stem().string() : std::string();
+}
+
+void LeeGenerales(Trabajo& t, const XmlNode& raiz, const std::filesystem::path& ruta) {
+  Lector& l = t.l;
+  t.dg.Modo_trabajo = "Existente";
+  t.dg.Modo_Vision = "Simplificado";
+  t.dg.Tipologia_edificio = 1;
+
+  const XmlNode datosGenerales = raiz.child("datos_generales");
+  const XmlNode edificio = datosGenerales.child("datos_edificio");
+  // The date in the file's own form, whatever the system's: the control shows it when valid.
+  const std::string fecha = edificio.attribute("fecha_inspeccion");
+  if (const auto f = lector::LeeFecha(fecha)) {
+    t.r.Fecha = lector::FechaCorta(*f);
+    t.dg.Fecha = *t.r.Fecha;
+  } else if (!fecha.empty()) {
+    lector::Avisa(t.r.Avisos, "La fecha de inspección '" + fecha +
+                                  "' no es una fecha válida (dd/mm/aaaa): se conserva la fecha del proyecto.");
+  }
+  t.dg.Edificio_Titulo = TituloDeRuta(ruta);
+
+  const XmlNode info = raiz.child("portada").child("infoadtva");
+  t.dg.Edificio_Direccion = info.attribute("direccion") + " " + info.attribute("numero");
+  t.dg.Edificio_CP = info.attribute("cp");
+  t.dg.AnoConstruccion = info.attribute("fechaconstruccion");
+  t.dg.ReferenciaCatastral = info.attribute("ref_catastral");
+  t.dg.NormativaVigente = info.attribute("legislacion");
+
+  const XmlNode ins = raiz.child("portada").child("inspector");
+  t.dg.Certificador_Nombre = ins.attribute("nombre") + " " + ins.attribute("apellido1") + " ";
+  t.dg.Certificador_NIF = ins.attribute("nif");
+  t.dg.Certificador_Profesion = TitulacionIEE(ins.hasAttribute("titulacion"), ins.attributeView("titulacion"));
+  t.dg.Certificador_Direccion = ins.attribute("domicilio");
+  t.dg.Certificador_Localidad = ins.attribute("municipio");
+  t.dg.Certificador_Provincia = ins.attribute("provincia");
+  t.r.ProvinciaCertificador = ProvinciaIEE(t.dg.Certificador_Provincia);
+  t.r.LocalidadCertificador = LocalidadIEE(t.dg.Certificador_Provincia, t.dg.Certificador_Localidad);
+  t.dg.Certificador_CP = ins.attribute("cp");
+  t.dg.Certificador_Colegio_Profesional = ins.attribute("colegioprofesional");
+  t.dg.Certificador_Telefono = ins.attribute("telefonofijo");
+  t.dg.Certificador_Movil = ins.attribute("telefonomovil");
+  t.dg.Certificador_email = ins.attribute("email");
+
+  t.loc.Provincia = ProvinciaIEE(info.attributeView("provincia"));
+  t.loc.Ciudad = LocalidadIEE(info.attributeView("provincia"), info.attributeView("municipio"));
+  t.r.Provincia = t.loc.Provincia;
+  t.r.Localidad = t.loc.Ciudad;
+
+  // Dwelling types. Each code A to F present takes the next typology of the
+  // record in code order, so the typologies in use are the first ones and
+  // none is left with stale counts.
+  const XmlNode tipos = edificio.child("tipos_vivienda");
+  std::array<std::optional<TipologiaVivienda>, 6> porCodigo;
+  t.zona.Suelo_habitable_m2 = 0;
+  float viviendas = 0;
+  for (int i = 0, n = tipos.childCount(); i < n; ++i) {
+    const XmlNode tipo = tipos.child(i);
+    const float numero = l.Num(tipo, "numero");
+    t.zona.Suelo_habitable_m2 += numero * l.Num(tipo, "superficie");
+    const std::string codigo = tipo.attribute("codigo");
+    if (codigo.size() == 1 && codigo[0] >= 'A' && codigo[0] <= 'F') {
+      porCodigo[static_cast<std::size_t>(codigo[0] - 'A')] = TipologiaVivienda{lector::Truncado(numero), 2, 1, 2};
+      viviendas = static_cast<float>(lector::Truncado(viviendas + numero));
+    }
+  }
+  int k = 0;
+  for (const auto& tipo : porCodigo)
+    if (tipo) t.vent.Tipologias[static_cast<std::size_t>(k++)] = *tipo;
+  t.vent.IndiceTipologias = std::max(k - 1, 0);
+  t.dg.Tipologia_edificio = viviendas < 2 ? 0 : 1;
+  t.dg.TipoVentilacion2 = "Hibrida";
+
+  float altura = l.Num(edificio, "altura_forjados");
+  if (altura == 0) altura = 3.0f;
+  t.zona.Volumen_total_m3 = t.zona.Suelo_habitable_m2 * altura;
+
+  const XmlNode obstaculos = datosGenerales.child("obstaculos");
+  static constexpr const char* kObstaculos[10] = {"HO", "DO", "HSO", "DSO", "HS", "DS", "HSE", "DSE", "HE", "DE"};
+  for (std::size_t i = 0; i < 10; ++i) l.Pon(obstaculos, kObstaculos[i], t.obs.Valores[i]);
+
+  const XmlNode escalera = raiz.child("escaleras").child("escalera");
+  t.con.NPlantasSobreRasante = l.Entero(escalera, "plantas_sobre_rasante");
+  t.con.NPlantasBajoRasante = l.Entero(escalera, "plantas_bajo_rasante");
+
+  t.vent.nrenovventilacion = 0.63f;
+  t.vent.Calcular_Renov_h_segun_HS3 = "No";
+}
+
+// ---------------- roofs ----------------
+
+void LeeCubiertas(Trabajo& t, const XmlNode& raiz) {
+  Lector& l = t.l;
+  Ranuras<float> planas{.capacidad = 3};
+  // An inclined roof may come without a U value: such roofs share the slot of
+  // the first roof without one.
+  Ranuras<std::optional<float>> inclinadas{.capacidad = 3};
+  int& nPlanas = t.Cuenta(NumCubiertasHorizontales);
+  int& nInclinadas = t.Cuenta(NumCubiertasInclinadas);
+  int& nOtras = t.Cuenta(NumCubiertasNoHabitables);
+  static constexpr const char* kPlanas[3] = {"TechoExt1", "TechoExt2", "TechoExt3"};
+  static constexpr const char* kInclinadas[3] = {"TechoInc1", "TechoInc2", "TechoInc3"};
+  static constexpr const char* kOtras[2][2] = {{"TechoVent1", "TechoVent2"}, {"TechoVent3", "TechoVent4"}};
+
+  const XmlNode cubiertas = raiz.child("cubiertas");
+  for (int i = 0, n = cubiertas.childCount(); i < n; ++i) {
+    const XmlNode c = cubiertas.child(i);
+    if (!c.hasAttribute("situacion")) continue;
+    const std::string_view situacion = c.attributeView("situacion");
+    if (situacion == "CONTACTO_EXTERIOR_PLANA") {
+      const XmlNode tr = c.child("transmitancia");
+      if (!tr.hasAttribute("valor")) continue;
+      const float u = l.Num(tr, "valor");
+      if (const auto sitio = planas.Coloca(u, nPlanas)) {
+        const auto [k, abre] = *sitio;
+        if (abre) PonU(t.e, kPlanas[k], u);
+        const XmlNode a = c.child("area_cubierta");
+        Area(l, a, "area_total", t.zona.AreaCubiertaHzSol[static_cast<std::size_t>(k)], abre);
+        Area(l, a, "area_sombra", t.zona.AreaCubiertaHzSombra[static_cast<std::size_t>(k)], abre);
+      }
+      t.con.UltimoTipoCubiertaHz = planas.abiertas - 1;
+    } else if (situacion == "CONTACTO_EXTERIOR_INCLINADA") {
+      const XmlNode tr = c.child("transmitancia");
+      std::optional<float> u;
+      if (tr.hasAttribute("valor")) u = l.Num(tr, "valor");
+      if (const auto sitio = inclinadas.Coloca(u, nInclinadas)) {
+        const auto [k, abre] = *sitio;
+        if (abre && u) PonU(t.e, kInclinadas[k], *u);
+        auto& sol = t.zona.AreaCubiertaIncl[static_cast<std::size_t>(k)];
+        auto& sombra = t.zona.AreaCubiertaInclSombra[static_cast<std::size_t>(k)];
+        for (int j = 0, m = c.childCount(); j < m; ++j) {
+          const XmlNode parte = c.child(j);
+          const std::string_view indice = parte.attributeView("indice");
+          if (indice.size() != 1 || indice[0] < '1' || indice[0] > '6') continue;
+          const auto o = static_cast<std::size_t>(indice[0] - '1');
+          Area(l, parte, "area_total", sol[o], abre);
+          Area(l, parte, "area_sombra", sombra[o], abre);
+        }
+      }
+      t.con.UltimoTipoCubiertaIncl = inclinadas.abiertas - 1;
+    } else if (situacion == "CONTACTO_NO_HABITABLE") {
+      const int g = nOtras++;
+      if (g >= 2) {
+        t.con.UltimoTipoCubiertaOtra = 1;
+        continue;
+      }
+      int estimados = 0;
+      std::optional<float> primeraU;
+      for (int j = 0, m = c.childCount(); j < m; ++j) {
+        const XmlNode parte = c.child(j);
+        if (parte.hasAttribute("indice")) {
+          const std::string_view indice = parte.attributeView("indice");
+          if (indice == "7") t.zona.AreaCubiertaVentilada[static_cast<std::size_t>(g)] = l.Num(parte, "area_total");
+          if (indice == "8")
+            t.zona.AreaCubiertaBuhardillaExt[static_cast<std::size_t>(g)] = l.Num(parte, "area_total");
+        }
+        if (parte.hasAttribute("estimado")) {
+          ++estimados;
+          const std::string_view est = parte.attributeView("estimado");
+          if (estimados == 1 && (est == "Habitable/No habitable" || est.empty())) {
+            primeraU = l.Num(parte, "valor");
+            PonU(t.e, kOtras[g][0], *primeraU);
+          } else if (estimados == 2 && (est == "No habitable/Exterior" || est.empty())) {
+            float u = l.Num(parte, "valor");
+            if (u == 0 && primeraU) u = *primeraU;
+            PonU(t.e, kOtras[g][1], u);
+          }
+        }
+        t.con.Renovacion_Buhardilla[static_cast<std::size_t>(g)] = 1;
+      }
+      if (g == 1) t.con.UltimoTipoCubiertaOtra = 1;
+    }
+  }
+}
+
+// ---------------- facades ----------------
+
+void LeeFachadas(Trabajo& t, const XmlNode& raiz) {
+  Lector& l = t.l;
+  Ranuras<float> muros{.capacidad = 5};
+  int& contador = t.Cuenta(NumFachadas);
+  static constexpr const char* kTotal[6] = {"NorteTotal", "OesteTotal",   "SurOesteTotal",
+                                            "SurTotal",   "SurEsteTotal", "EsteTotal"};
+  static constexpr const char* kPrimer[5] = {"OestePrimer", "SurOestePrimer", "SurPrimer", "SurEstePrimer",
+                                             "EstePrimer"};
+  const XmlNode fachadas = raiz.child("fachadas");
+  for (int i = 0, n = fachadas.childCount(); i < n; ++i) {
+    const XmlNode f = fachadas.child(i);
+    const XmlNode tr = f.child("transmitancia");
+    if (tr.hasAttribute("valor")) {
+      const float u = l.Num(tr, "valor");
+      if (const auto sitio = muros.Coloca(u, contador)) {
+        const auto [k, abre] = *sitio;
+        const auto kk = static_cast<std::size_t>(k);
+        if (abre) t.e.GetComposicion(k)->U = u;  // MuroExt1..5 are slots 0..4
+        // Every area key is optional: one that is missing leaves its field.
+        const XmlNode a = f.child("area_fachada");
+        for (std::size_t o = 0; o < 6; ++o) Area(l, a, kTotal[o], t.zona.AreaMuroExt[kk][o], abre);
+        for (std::size_t o = 0; o < 5; ++o) Area(l, a, kPrimer[o], t.zona.AreaMuroExtVar[kk][o], abre);
+      }
+    }
+    t.con.UltimoTipoMuroExt = muros.abiertas - 1;
+  }
+}
+
+// ---------------- walls, floors and ceilings ----------------
+
+struct ClaveTerreno {
+  float profundidad = 0, u = 0;
+  friend bool operator==(const ClaveTerreno&, const ClaveTerreno&) = default;
+};
+struct ClaveLocal {
+  float areaExt = 0, uHab = 0, uExt = 0;
+  friend bool operator==(const ClaveLocal&, const ClaveLocal&) = default;
+};
+
+void LeeMuros(Trabajo& t, const XmlNode& raiz) {
+  Lector& l = t.l;
+  Ranuras<ClaveTerreno> terreno{.capacidad = 2};
+  Ranuras<ClaveLocal> local{.capacidad = 2};
+  static constexpr const char* kTerreno[2] = {"MuroTerr1", "MuroTerr2"};
+  static constexpr const char* kLocal[2][2] = {{"MuroOtro3", "MuroExt6"}, {"MuroOtro7", "MuroExt7"}};
+  const XmlNode muros = raiz.child("muros");
+  for (int i = 0, n = muros.childCount(); i < n; ++i) {
+    const XmlNode m = muros.child(i);
+    if (!m.hasAttribute("situacion")) continue;
+    const std::string_view situacion = m.attributeView("situacion");
+    const XmlNode a = m.child("area_muro");
+    if (situacion == "ADIABATICO") {
+      int& c = t.Cuenta(NumMurosAdiabaticos);
+      if (c == 0) {
+        t.zona.AreaMuroAdiabatico[0] = l.Num(a, "adiabatico");
+        PonU(t.e, "MuroOtro1", 1.0f);
+        c = 1;
+      } else {
+        t.zona.AreaMuroAdiabatico[0] += l.Num(a, "adiabatico");
+      }
+    } else if (situacion == "CONTACTO_TERRENO") {
+      const ClaveTerreno clave{l.Num(a, "dim_muro"), l.Num(m.child("transmitancia"), "valor")};
+      const float area = l.Num(a, "contacto_terreno");
+      if (const auto sitio = terreno.Coloca(clave, t.Cuenta(NumMurosTerreno))) {
+        const auto [k, abre] = *sitio;
+        const auto kk = static_cast<std::size_t>(k);
+        if (abre) {
+          t.zona.AreaMuroTerreno[kk] = area;
+          t.con.Profundidad_muro_enterrado_m[kk] = clave.profundidad;
+          PonU(t.e, kTerreno[k], clave.u);
+          if (k == 1) t.con.UltimoTipoMuroOtro = 1;
+        } else {
+          t.zona.AreaMuroTerreno[kk] += area;
+        }
+      }
+    } else if (situacion == "CONTACTO_NO_HABITABLE") {
+      // Each wall's key starts empty: a surface it does not give has no U.
+      ClaveLocal clave{l.Num(a, "contacto_no_habitable"), 0, 0};
+      bool hayHab = false, hayExt = false;
+      for (int j = 0, q = m.childCount(); j < q; ++j) {
+        const XmlNode h = m.child(j);
+        const std::string_view est = h.attributeView("estimado");
+        if (!h.hasAttribute("estimado")) continue;
+        if (est == "Habitable/No habitable") clave.uHab = l.Num(h, "valor"), hayHab = true;
+        if (est == "No habitable/Exterior") clave.uExt = l.Num(h, "valor"), hayExt = true;
+      }
+      const float contacto = l.Num(a, "contacto_habitable");
+      if (const auto sitio = local.Coloca(clave, t.Cuenta(NumMurosOtroLocal))) {
+        const auto [k, abre] = *sitio;
+        const auto kk = static_cast<std::size_t>(k);
+        if (abre) {
+          t.zona.AreaMuroOtroLocal[kk] = contacto;
+          t.zona.AreaMuroOtroLocalExt[kk] = clave.areaExt;
+          if (hayHab) PonU(t.e, kLocal[k][0], clave.uHab);
+          if (hayExt) PonU(t.e, kLocal[k][1], clave.uExt);
+          t.con.Renovacion_Otro_Local[kk] = 1;
+          if (k == 1) t.con.UltimoTipoMuroOtro = 1;
+        } else {
+          t.zona.AreaMuroOtroLocal[kk] += contacto;
+        }
+      }
+    }
+  }
+}
+
+void LeeSuelos(Trabajo& t, const XmlNode& raiz) {
+  Lector& l = t.l;
+  const XmlNode suelos = raiz.child("suelos");
+  // Floors of the three "other floor" kinds: from the second of a kind on, two types are in use.
+  auto otroTipo = [&t](int antes) {
+    if (antes > 0) t.con.UltimoTipoSueloOtro = 1;
+  };
+  for (int i = 0, n = suelos.childCount(); i < n; ++i) {
+    const XmlNode s = suelos.child(i);
+    if (!s.hasAttribute("situacion")) continue;
+    const std::string_view situacion = s.attributeView("situacion");
+    const XmlNode a = s.child("area_suelo");
+    const XmlNode tr = s.child("transmitancia");
+    if (situacion == "ADIABATICO") {
+      int& c = t.Cuenta(NumSuelosAdiabaticos);
+      if (c == 0) {
+        t.zona.AreaSueloAdiabatico[0] = l.Num(a, "area");
+        PonU(t.e, "SueloOtro2", 1.0f);
+        c = 1;
+      } else {
+        t.zona.AreaSueloAdiabatico[0] += l.Num(a, "area");
+      }
+    } else if (situacion == "CONTACTO_AMBIENTE_EXTERIOR") {
+      int& c = t.Cuenta(NumSuelosExteriores);
+      const int k = c++;
+      if (k < 2) {
+        t.zona.AreaSueloExt[static_cast<std::size_t>(k)] = l.Num(a, "area");
+        PonU(t.e, k == 0 ? "SueloExt1" : "SueloExt2", l.Num(tr, "valor"));
+      }
+      otroTipo(k);
+    } else if (situacion == "CONTACTO_VACIO_SANITARIO") {
+      int& c = t.Cuenta(NumSuelosVacioSanitario);
+      const int k = c++;
+      if (k < 2) {
+        t.zona.AreaSueloVacioSanitario[static_cast<std::size_t>(k)] = l.Num(a, "area");
+        t.zona.PerimetroVacioSanitario[static_cast<std::size_t>(k)] = l.Num(a, "perimetro");
+        PonU(t.e, k == 0 ? "SueloOtro1" : "SueloOtro3", l.Num(tr, "valor"));
+      }
+      otroTipo(k);
+    } else if (situacion == "CONTACTO_NO_HABITABLE") {
+      int& c = t.Cuenta(NumSuelosNoHabitables);
+      const int k = c++;
+      if (k < 2) {
+        const auto kk = static_cast<std::size_t>(k);
+        for (int j = 0, q = s.childCount(); j < q; ++j) {
+          const XmlNode h = s.child(j);
+          if (h.hasAttribute("area")) {
+            const std::string_view elemento = h.attributeView("elemento");
+            if (elemento == "CONTACTO_NO_HABITABLE_HAB") t.zona.AreaSueloOtroLocal[kk] = l.Num(h, "area");
+            if (elemento == "CONTACTO_NO_HABITABLE_EXT") t.zona.AreaSueloOtroLocalExt[kk] = l.Num(h, "area");
+          }
+          if (h.hasAttribute("estimado")) {
+            const std::string_view est = h.attributeView("estimado");
+            if (est == "Habitable/No habitable" || (k == 1 && est.empty()))
+              PonU(t.e, k == 0 ? "SueloVent1" : "SueloVent3", l.Num(h, "valor"));
+            if (est == "No habitable/Exterior") PonU(t.e, k == 0 ? "MuroExt8" : "MuroExt9", l.Num(h, "valor"));
+          }
+          t.con.Renovacion_Otro_Local_suelo[kk] = 1;
+        }
+      }
+      otroTipo(k);
+    } else if (situacion == "CONTACTO_TERRENO") {
+      int& c = t.Cuenta(NumSuelosTerreno);
+      const int k = c++;
+      if (k < 3) {
+        const auto kk = static_cast<std::size_t>(k);
+        static constexpr const char* kSlots[3] = {"SueloTerr1", "SueloTerr2", "SueloTerr3"};
+        t.zona.AreaSueloTerreno[kk] = l.Num(a, "area");
+        t.zona.PerimetroSueloTerreno[kk] = l.Num(a, "perimetro");
+        t.con.Profundidad_suelo_enterrado_m[kk] = l.Num(a, "profundidad");
+        float u = l.Num(tr, "valor");
+        if (u == 0) u = 1.5f;
+        PonU(t.e, kSlots[k], u);
+        t.con.Tipo_aislamiento_suelo[kk] = "SinAislamiento";
+      }
+      if (k >= 1) t.con.UltimoTipoSueloTerreno = std::min(k, 2);
+    }
+  }
+}
+
+void LeeTechos(Trabajo& t, const XmlNode& raiz) {
+  const XmlNode techos = raiz.child("techos");
+  float suma = 0;
+  for (int i = 0, n = techos.childCount(); i < n; ++i) {
+    // Each ceiling's own area: on the ceiling itself, or on its first child that has one.
+    const XmlNode techo = techos.child(i);
+    XmlNode conArea = techo;
+    for (int j = 0, q = techo.childCount(); !conArea.hasAttribute("area") && j < q; ++j) conArea = techo.child(j);
+    if (conArea.hasAttribute("area")) suma += t.l.Num(conArea, "area");
+  }
+  t.zona.AreaCubiertaAdiabatica[0] = suma;
+  PonU(t.e, "TechoOtro1", 1.0f);
+}
+
+// ---------------- window groups ----------------
+
+int ColumnaDeOrientacion(std::string_view o) {
+  static constexpr std::string_view kTextos[] = {"N", "O", "SO", "S", "SE", "E"};
+  for (int i = 0; i < 6; ++i)
+    if (o == kTextos[i]) return i;
+  return o == "Hz" ? 7 : -1;
+}
+
+// Orientation of a skylight: the roof of `cubiertas` it names. A flat roof, or
+// a roof that gives none, puts it in the horizontal column.
+std::string OrientacionLucernario(Lector& l, const XmlNode& cubiertas, std::string_view codigo) {
+  std::string o = "Hz";
+  for (int i = 0, n = cubiertas.childCount(); i < n; ++i) {
+    const XmlNode c = cubiertas.child(i);
+    if (c.attributeView("codigo") != codigo || !c.hasAttribute("situacion")) continue;
+    const std::string_view situacion = c.attributeView("situacion");
+    if (situacion == "CONTACTO_EXTERIOR_PLANA") o = "Hz";
+    if (situacion != "CONTACTO_EXTERIOR_INCLINADA") continue;
+    static constexpr const char* kPorIndice[6] = {"N", "O", "SO", "S", "SE", "E"};
+    for (int j = 0, m = c.childCount(); j < m; ++j) {
+      const XmlNode parte = c.child(j);
+      const std::string_view indice = parte.attributeView("indice");
+      if (indice.size() == 1 && indice[0] >= '1' && indice[0] <= '6' && l.Num(parte, "area_total") > 0)
+        o = kPorIndice[indice[0] - '1'];
+    }
+  }
+  return o;
+}
+
+struct Obstaculo {
+  const char* distancia;
+  const char* altura;
+};
+// Positions before (east of), in front of and after (west of) each facade
+// orientation; a null name is a position the report does not give.
+constexpr Obstaculo kObstaculos[6][3] = {
+    {{nullptr, nullptr}, {nullptr, nullptr}, {nullptr, nullptr}},        // N
+    {{"sombra_dso", "sombra_hso"}, {"sombra_do", "sombra_ho"}, {nullptr, nullptr}},  // O
+    {{"sombra_ds", "sombra_hs"}, {"sombra_dso", "sombra_hso"}, {"sombra_do", "sombra_ho"}},    // SO
+    {{"sombra_dse", "sombra_hse"}, {"sombra_ds", "sombra_hs"}, {"sombra_dso", "sombra_hso"}},  // S
+    {{"sombra_de", "sombra_he"}, {"sombra_dse", "sombra_hse"}, {"sombra_ds", "sombra_hs"}},    // SE
+    {{nullptr, nullptr}, {"sombra_de", "sombra_he"}, {"sombra_dse", "sombra_hse"}},           // E
+};
+
+int IndiceMarco(std::string_view codigo) {
+  static constexpr std::string_view kCodigos[] = {"ML", "M4", "M12", "MA", "MB", "P2", "P3"};
+  for (int i = 0; i < 7; ++i)
+    if (codigo == kCodigos[i]) return i;
+  return 7;
+}
+
+void LeeHuecos(Trabajo& t, const XmlNode& raiz) {
+  Lector& l = t.l;
+  while (t.e.NumHuecos() > 0) t.e.BorraHuecos(t.e.NumHuecos() - 1);
+  const XmlNode huecos = raiz.child("huecos");
+  const XmlNode cubiertas = raiz.child("cubiertas");
+  Recinto* zona0 = t.e.GetRecinto(0);
+  for (int i = 0, n = huecos.childCount(); i < n; ++i) {
+    const XmlNode h = huecos.child(i);
+    int grupos = l.Entero(h, "grupos_iguales");
+    if (grupos == 0) grupos = 1;
+    if (grupos > kMaxGruposIguales) {
+      lector::Avisa(t.r.Avisos, "Un hueco declara " + std::to_string(grupos) + " grupos iguales: se leen " +
+                                    std::to_string(kMaxGruposIguales) + ".");
+      grupos = kMaxGruposIguales;
+    }
+    const bool fachada = h.hasAttribute("Fachada");
+    // The orientation and the glass come from this entry alone.
+    const std::string orientacion =
+        fachada ? h.attribute("orientacion") : OrientacionLucernario(l, cubiertas, h.attributeView("cubierta"));
+    const int columna = ColumnaDeOrientacion(orientacion);
+    int ventanas = l.Entero(h, "num_huecos");
+    if (ventanas > kMaxVentanas) {
+      lector::Avisa(t.r.Avisos, "Un hueco declara " + std::to_string(ventanas) + " ventanas: se leen " +
+                                    std::to_string(kMaxVentanas) + ".");
+      ventanas = kMaxVentanas;
+    }
+    const std::string codigo = h.attribute(fachada ? "numero" : "codigo");
+    const std::string vidrio = h.attribute("vidrio_espesor");
+    const std::string_view tipoVidrio = h.attributeView("vidrio_tipo");
+    for (int j = 1; j <= grupos; ++j) {
+      auto* g = new Huecos(&t.e);
+      g->Nombre_hueco = "Grupo_" + codigo + (grupos > 1 ? "_" + std::to_string(j) : std::string());
+      g->Tipo_de_hueco = fachada ? 0 : 2;
+      g->Existe_Caja_persiana = h.attributeView("caja_persiana") == "CP" ? 0 : 1;
+      g->Tipo_de_U_Caja_persiana = 0;
+      g->Tipo_de_Vinf_Caja_persiana = 2;
+      g->Altura_Caja_de_persiana_m = 0.25f;
+      g->Valor_multiplicativo_FS_verano = g->Valor_multiplicativo_FS_invierno = 1.0f;
+      g->Valor_multiplicativo_U_verano = g->Valor_multiplicativo_U_invierno = 1.0f;
+      if (columna >= 0) {
+        ColumnaHuecos& col = *g->GetColumna(columna);
+        col.AnadeVentanas(ventanas, zona0);
+        if (fachada && columna < 6) {
+          col.SeparacionVentanas = l.Num(h, "dim_sm");
+          const Obstaculo* pos = kObstaculos[columna];
+          float* distancias[3] = {&col.DistanciaObstaculoEste, &col.DistanciaObstaculoFrente,
+                                  &col.DistanciaObstaculoOeste};
+          float* alturas[3] = {&col.AlturaObstaculoEste, &col.AlturaObstaculoFrente, &col.AlturaObstaculoOeste};
+          for (int p = 0; p < 3; ++p) {
+            if (pos[p].distancia == nullptr) continue;
+            l.Pon(h, pos[p].distancia, *distancias[p]);
+            l.Pon(h, pos[p].altura, *alturas[p]);
+          }
+        }
+      }
+      g->Indice_marco = IndiceMarco(h.attributeView("carpinteria_material"));
+      g->Indice_tipo_junta = lector::Truncado(l.Num(h, "carpinteria_permeabilidad") + 1);
+      g->Fraccion_marco_tanto_por_cien = l.Num(h, "carpinteria_fraccion_marco");
+      if (tipoVidrio == "MN") {
+        g->Indice_tipo_cristal = 0;
+        g->Indice_cristal_concreto = TFunBas::IndiceVidrio(vidrio);
+      } else if (tipoVidrio == "DB") {
+        g->Indice_tipo_cristal = 1;
+        g->Indice_cristal_concreto = TFunBas::IndiceDobleVidrio(vidrio);
+      } else if (tipoVidrio == "BE") {
+        g->Indice_tipo_cristal = 4;
+        g->Indice_cristal_concreto = TFunBas::IndiceDobleVidrio2(vidrio);
+      } else {
+        g->Indice_tipo_cristal = 5;
+      }
+      g->Indice_tipo_sombra_fija = fachada ? l.Entero(h, "sombra_elementos") : 0;
+      g->FS_cristal_tanto_por_uno = l.Num(h, "vidrio_factor_solar");
+      g->U_marco_W_m2K = l.Num(h, "transminancia_carpinteria");
+      g->U_cristal_W_m2K = l.Num(h, "transminancia_vidrio");
+      g->Alto_m = l.Num(h, "dim_alto");
+      g->Ancho_m = l.Num(h, "dim_ancho");
+      if (fachada) {
+        g->Retranqueo_m = l.Num(h, "dim_retranqueo");
+        g->Distancia_alero_m = l.Num(h, "dim_ob");
+        g->Longitud_alero_m = l.Num(h, "dim_od");
+      } else {
+        g->Longitud_alero_m = l.Num(h, "dim_z");
+      }
+    }
+  }
+}
+
+// ---------------- thermal bridges ----------------
+
+void LeePuentes(Trabajo& t, const XmlNode& raiz) {
+  const XmlNode d = raiz.child("datos_generales").child("datos_edificio");
+  t.con.Def_Puentes_termicos = 0;
+  t.con.Def_Puentes_termicos_pilares = 0;
+  t.con.Def_Puentes_termicos_ventanas = 1;
+  t.con.Existencia_pilares = 0;
+  t.con.Longitud_puentes_termicos_modo = "Estimados";
+  if (d.attributeView("puente_termico") != "CONSTRUCTIVAS") {
+    t.con.Def_Puentes_termicos = 5;
+    return;
+  }
+  static constexpr lector::Opcion kForjados[] = {
+      {"FRENTE_FORJADO_NO_AISLADO", 0}, {"FRENTE_FORJADO_AISLADO", 1}, {"AISLAMIENTO_CONTINUO", 2}};
+  static constexpr lector::Opcion kPilares[] = {
+      {"ENC_PILAR_NO_AISLADO", 0}, {"ENC_PILAR_AISLADO_EXT", 1}, {"ENC_PILAR_AISLADO_INT", 2}, {"SIN_PILARES", 3}};
+  lector::Elige(kForjados, d.attributeView("encuentro_frente_forjado"), t.con.Def_Puentes_termicos);
+  lector::Elige(kPilares, d.attributeView("encuentro_con_pilares"), t.con.Def_Puentes_termicos_pilares);
+}
+
+}  // namespace
+
+std::string ProvinciaIEE(std::string_view provincia) {
+  if (provincia == "VALENCIA") return "Valencia/València";
+  if (provincia == "ALICANTE") return "Alicante/Alacant";
+  if (provincia == "CASTELLÓN") return "Castellón/Castelló";
+  return std::string(provincia);
+}
+
+std::string LocalidadIEE(std::string_view provincia, std::string_view municipio) {
+  std::string_view defecto;
+  if (provincia == "VALENCIA") defecto = "Valencia";
+  else if (provincia == "ALICANTE") defecto = "Alicante/Alacant";
+  else if (provincia == "CASTELLÓN") defecto = "Castellón de la Plana/Castelló de la Plana";
+  else return {};
+  for (const FilaLocalidadIEE& f : FilasLocalidadesIEE(provincia))
+    if (f.informe == municipio) return SinReferencias(f.programa);
+  return std::string(defecto);
+}
+
+std::string TitulacionIEE(bool presente, std::string_view titulacion) {
+  if (!presente) return "Arquitecto";
+  for (const TitulacionFila& f : kTitulaciones)
+    if (f.informe == titulacion) return std::string(f.programa);
+  return std::string(titulacion);
+}
+
+std::vector<std::string> MensajesNoLeidos(const ResultadoIEE& r) {
+  std::vector<std::string> out;
+  for (const Capacidad& c : kCapacidades) {
+    const int n = r.Contadores[static_cast<std::size_t>(c.contador)];
+    if (n > c.capacidad) out.push_back("Existen " + std::to_string(n - c.capacidad) + c.texto);
+  }
+  return out;
+}
+
+ResultadoIEE LeeInformeIEE(const XmlNode& expediente, const std::filesystem::path& ruta, Edificio& edificio) {
+  ResultadoIEE r;
+  Lector l(r);
+  DatosGenerales dg = edificio.GetDatosGenerales();
+  Localizacion loc = edificio.GetLocalizacion();
+  ObstaculosRemotos obs = edificio.GetObstaculosRemotos();
+  Ventilacion vent = edificio.GetVentilacion();
+  Construccion con = edificio.GetConstruccion();
+  Trabajo t{edificio, *edificio.GetRecinto(0), dg, loc, obs, vent, con, r, l};
+  LeeGenerales(t, expediente, ruta);
+  LeeCubiertas(t, expediente);
+  LeeFachadas(t, expediente);
+  LeeMuros(t, expediente);
+  LeeSuelos(t, expediente);
+  LeeTechos(t, expediente);
+  LeeHuecos(t, expediente);
+  LeePuentes(t, expediente);
+  edificio.SetDatosGenerales(dg);
+  edificio.SetLocalizacion(loc);
+  edificio.SetObstaculosRemotos(obs);
+  edificio.SetVentilacion(vent);
+  edificio.SetConstruccion(con);
+  return r;
+}
+
+void CompletaInformeIEE(Edificio& edificio, const TablasLocalidades& tablas, ResultadoIEE& r) {
+  Localizacion loc = edificio.GetLocalizacion();
+  if (const LocalidadTabla* fila = tablas.BuscaLocalidad(loc.Provincia, loc.Ciudad)) {
+    loc.asnm = lector::Truncado(TFunBas::NumeroDeTexto(fila->A));
+    loc.latitud = TFunBas::NumeroDeTexto(fila->LAT);
+    loc.zona_temperatura = ZonaDeTabla(*fila);
+    if (const LocalidadTabla* capital = tablas.BuscaLocalidad(loc.Provincia, tablas.CapitalDeProvincia(loc.Provincia)))
+      loc.zona_radiante = capital->RAD;
+    edificio.SetLocalizacion(loc);
+  } else {
+    lector::Avisa(r.Avisos, "La localidad '" + loc.Ciudad + "' (" + loc.Provincia +
+                                ") no está en la tabla de localidades: no se ha podido asignar la zona climática. "
+                                "Elija la provincia y la localidad en la página de título.");
+  }
+  TFunBas::PuentesTermicosDefecto(edificio);
+  DatosGenerales dg = edificio.GetDatosGenerales();
+  dg.ConsumoAgua_litros_dia =
+      engine::equipos::DemandaACSDiaria(dg, edificio.GetVentilacion(), edificio.GetRecinto(0)->Suelo_habitable_m2);
+  edificio.SetDatosGenerales(dg);
+  AplicaCondicionesUso(edificio, "Residencial");
+}
+
+bool EsFicheroXml(const std::filesystem::path& ruta) {
+  std::string ext = ruta.extension().string();
+  std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
+  return ext == ".xml";
+}
+
+std::string NombreProyectoIEE(std::string_view fichero) {
+  // The last ".xml" in any case, so "INFORME.XML" gives "INFORME_IEE.xml".
+  std::size_t corte = std::string_view::npos;
+  for (std::size_t i = 0; i + 4 <= fichero.size(); ++i) {
+    const std::string_view s = fichero.substr(i, 4);
+    if (s[0] == '.' && std::tolower(static_cast<unsigned char>(s[1])) == 'x' &&
+        std::tolower(static_cast<unsigned char>(s[2])) == 'm' && std::tolower(static_cast<unsigned char>(s[3])) == 'l')
+      corte = i;
+  }
+  return std::string(fichero.substr(0, corte)) + "_IEE.xml";
+}
+
+}  // namespace iee

@@ -1,0 +1,65 @@
+// The main window's import of a regional inspection report as a new project.
+
+#include <QComboBox>
+#include <QDateEdit>
+
+#include "app/ImportaIEE.h"
+#include "app/Uform1.h"
+#include "dominio/TablasLocalidades.h"
+#include "model/GestorEdifActivo.h"
+#include "platform/Dialog.h"
+
+void TForm1::SBABrirICEClick() {
+  // The open project is left only for a report that could be read: the save
+  // question first, then the file, then the parse; any refusal keeps it.
+  if (!PreguntaGuardar()) return;
+  const auto elegido =
+      platform::dialog().openFileName("Abrir informe de evaluación del edificio", estado_.CarpetaProyectos,
+                                      "Text files (*.xml)");
+  if (!elegido) return;
+  const std::filesystem::path ruta = *elegido;
+  if (!iee::EsFicheroXml(ruta)) {
+    platform::dialog().message("AVISO",
+                               "El fichero '" + ruta.string() +
+                                   "' no es un informe de evaluación (XML): no se ha importado nada y el proyecto "
+                                   "abierto no cambia.",
+                               platform::Icon::Warning);
+    return;
+  }
+  const platform::XmlOpenResult abierto = platform::openXml(ruta, "expediente");
+  if (!abierto.ok) {
+    platform::dialog().message("XML Parsing error", abierto.message + "\nEl proyecto abierto no cambia.",
+                               platform::Icon::Warning);
+    return;
+  }
+
+  EmpiezaProyecto(false);
+  Edificio& base = *estado_.GestorEdificios->m_activo;
+  iee::ResultadoIEE r = iee::LeeInformeIEE(abierto.root, ruta, base);
+  iee::CompletaInformeIEE(base, *tablas_, r);
+
+  estado_.CarpetaProyectos = ruta.parent_path();
+  estado_.FicheroProyecto = iee::NombreProyectoIEE(ruta.string());
+  PonTitulo(estado_.FicheroProyecto.string());
+
+  MuestraDatos();
+  if (r.Fecha) {
+    const QDate fecha = QDate::fromString(QString::fromStdString(*r.Fecha), "dd/MM/yyyy");
+    if (fecha.isValid()) DateTimePicker1->setDate(fecha);
+  }
+  // The certifier's lists show the report's province and town in the program's names.
+  ECertificadorProvincia->setCurrentIndex(SeleccionaProvincia(r.ProvinciaCertificador, "Certificador"));
+  CargaLocalidades(r.ProvinciaCertificador, "Certificador");
+  ECertificadorLocalidad->setCurrentIndex(SeleccionaLocalidad(r.LocalidadCertificador, "Certificador"));
+  GuardaDatos();
+  CreaCalculo(base);
+
+  for (const std::string& m : iee::MensajesNoLeidos(r))
+    platform::dialog().message("Valor incorrecto", m, platform::Icon::Warning);
+  if (!r.Avisos.empty()) {
+    std::string texto = "Al importar el informe '" + ruta.filename().string() + "':";
+    for (const std::string& a : r.Avisos) texto += "\n- " + a;
+    platform::dialog().message("AVISO", texto, platform::Icon::Warning);
+  }
+  MuestraDatos();
+}

@@ -1,0 +1,434 @@
+// Import of regional inspection reports: names, general data, envelope slots,
+// window groups and thermal bridges, each over a small report.
+
+#include "app/ImportaIEE.h"
+
+#include <gtest/gtest.h>
+
+#include "Rutas.h"
+#include "dominio/TablasLocalidades.h"
+#include "funbas/Elementos.h"
+#include "model/Edificio.h"
+
+namespace {
+
+using iee::ResultadoIEE;
+
+// Parses a report body (the children of `expediente`) and imports it into `e`.
+ResultadoIEE Importa(Edificio& e, const std::string& cuerpo, const std::string& ruta = "/obras/informe.xml") {
+  const auto abierto = platform::parseXml("<expediente>" + cuerpo + "</expediente>", "expediente");
+  EXPECT_TRUE(abierto.ok) << abierto.message;
+  return iee::LeeInformeIEE(abierto.root, ruta, e);
+}
+
+float U(const Edificio& e, const char* slot) { return e.GetComposicion(TFunBas::IndiceElemento(slot))->U; }
+
+TEST(ImportaIEE, NombresDeProvinciasLocalidadesYTitulaciones) {
+  struct Caso {
+    const char* provincia;
+    const char* municipio;
+    const char* esperado;
+  };
+  const Caso localidades[] = {
+      {"VALENCIA", "ALCÁCER", "Alcàsser"},
+      {"VALENCIA", "BENETÚSSER", "Valencia"},
+      {"VALENCIA", "NO EXISTE", "Valencia"},
+      {"VALENCIA", "LLÍRIA", "Llíria"},
+      {"ALICANTE", "L'ORXA", "Valencia"},
+      {"ALICANTE", "LA NOVA TABARCA", "Alicante/Alacant"},
+      {"ALICANTE", "ALDAIA", "Alicante/Alacant"},
+      {"CASTELLÓN", "MAL CODIF.ANTES S.MORO", "Valencia"},
+      {"CASTELLÓN", "", "Castellón de la Plana/Castelló de la Plana"},
+      {"Valencia/València", "ALCÁCER", ""},
+      {"", "ALDAIA", ""},
+      // The table's character references are names, not markup.
+      {"VALENCIA", "CORTES DE PALLÁS", "Cortes de Pallás"},
+      {"VALENCIA", "CANET D'EN BERENGUER", "Canet d'En Berenguer"},
+      {"ALICANTE", "LA TORRE DE LES MANÇANES", "Torremanzanas/Torre de les Maçanes (la)"},
+  };
+  for (const Caso& c : localidades)
+    EXPECT_EQ(iee::LocalidadIEE(c.provincia, c.municipio), c.esperado) << c.provincia << " / " << c.municipio;
+  EXPECT_EQ(iee::ProvinciaIEE("VALENCIA"), "Valencia/València");
+  EXPECT_EQ(iee::ProvinciaIEE("CASTELLON"), "CASTELLON");
+  EXPECT_EQ(iee::ProvinciaIEE("Valencia"), "Valencia");
+  EXPECT_EQ(iee::TitulacionIEE(true, "ARQUITECTO TÉCNICO"), "Arquitecto técnico");
+  EXPECT_EQ(iee::TitulacionIEE(true, "INGENIERO DE CAMINOS, CANALES Y PUERTOS"),
+            "INGENIERO DE CAMINOS, CANALES Y PUERTOS");
+  EXPECT_EQ(iee::TitulacionIEE(true, ""), "");
+  EXPECT_EQ(iee::TitulacionIEE(false, ""), "Arquitecto");
+}
+
+TEST(ImportaIEE, NombreDelProyectoYExtension) {
+  EXPECT_EQ(iee::NombreProyectoIEE("/obras/informe.xml"), "/obras/informe_IEE.xml");
+  EXPECT_EQ(iee::NombreProyectoIEE("/obras/INFORME.XML"), "/obras/INFORME_IEE.xml");
+  EXPECT_EQ(iee::NombreProyectoIEE("/p/casa_IEE.xml"), "/p/casa_IEE_IEE.xml");
+  EXPECT_EQ(iee::NombreProyectoIEE("/p/sin"), "/p/sin_IEE.xml");
+  EXPECT_TRUE(iee::EsFicheroXml("/obras/INFORME.XML"));
+  EXPECT_FALSE(iee::EsFicheroXml("/obras/informe.txt"));
+}
+
+TEST(ImportaIEE, DatosGeneralesInspectorYViviendas) {
+  Edificio e;
+  const ResultadoIEE r = Importa(e,
+                                 R"(<portada><infoadtva direccion="Calle Mayor" numero="5" cp="46001"
+                                      fechaconstruccion="1975" ref_catastral="123ABC" legislacion="NBE-CT-79"
+                                      provincia="VALENCIA" municipio="ALCÁCER"/>
+                                    <inspector nombre="Ana" apellido1="Gil" nif="1X" titulacion="ARQUITECTO TECNICO"
+                                      provincia="ALICANTE" municipio="ALCOI" email="a@b.es"/></portada>
+                                    <datos_generales><datos_edificio fecha_inspeccion="03/02/2020" altura_forjados="2,7">
+                                      <tipos_vivienda><t numero="4" superficie="80" codigo="A"/>
+                                        <t numero="6" superficie="65" codigo="B"/><t numero="3" superficie="10" codigo="a"/>
+                                      </tipos_vivienda></datos_edificio>
+                                      <obstaculos HS="12" DS="30"/></datos_generales>
+                                    <escaleras><escalera plantas_sobre_rasante="5,8" plantas_bajo_rasante="1"/></escaleras>)",
+                                 "/obras/Bloque norte.xml");
+  const DatosGenerales dg = e.GetDatosGenerales();
+  EXPECT_EQ(dg.Modo_trabajo, "Existente");
+  EXPECT_EQ(dg.Modo_Vision, "Simplificado");
+  EXPECT_EQ(dg.Tipologia_edificio, 1);
+  EXPECT_EQ(dg.Edificio_Titulo, "Bloque norte");
+  EXPECT_EQ(dg.Edificio_Direccion, "Calle Mayor 5");
+  EXPECT_EQ(dg.ReferenciaCatastral, "123ABC");
+  EXPECT_EQ(dg.Fecha, "03/02/2020");
+  EXPECT_EQ(dg.TipoVentilacion2, "Hibrida");
+  EXPECT_EQ(dg.Certificador_Nombre, "Ana Gil ");
+  EXPECT_EQ(dg.Certificador_Profesion, "Arquitecto técnico");
+  EXPECT_EQ(dg.Certificador_Provincia, "ALICANTE");
+  EXPECT_EQ(r.ProvinciaCertificador, "Alicante/Alacant");
+  EXPECT_EQ(r.LocalidadCertificador, "Alcoy/Alcoi");
+  EXPECT_EQ(e.GetLocalizacion().Provincia, "Valencia/València");
+  EXPECT_EQ(e.GetLocalizacion().Ciudad, "Alcàsser");
+  // 4 x 80 + 6 x 65 + 3 x 10 (a code outside A..F adds its area only).
+  EXPECT_FLOAT_EQ(e.GetRecinto(0)->Suelo_habitable_m2, 740.0f);
+  EXPECT_FLOAT_EQ(e.GetRecinto(0)->Volumen_total_m3, 740.0f * 2.7f);
+  const Ventilacion v = e.GetVentilacion();
+  EXPECT_EQ(v.IndiceTipologias, 1);
+  EXPECT_EQ(v.Tipologias[0], (TipologiaVivienda{4, 2, 1, 2}));
+  EXPECT_EQ(v.Tipologias[1], (TipologiaVivienda{6, 2, 1, 2}));
+  EXPECT_FLOAT_EQ(v.nrenovventilacion, 0.63f);
+  EXPECT_EQ(v.Calcular_Renov_h_segun_HS3, "No");
+  const ObstaculosRemotos o = e.GetObstaculosRemotos();
+  EXPECT_FLOAT_EQ(o[ObstaculosRemotos::Sur_Altura], 12.0f);
+  EXPECT_FLOAT_EQ(o[ObstaculosRemotos::Sur_Distancia], 30.0f);
+  EXPECT_FLOAT_EQ(o[ObstaculosRemotos::Oeste_Altura], 0.0f);
+  EXPECT_EQ(e.GetConstruccion().NPlantasSobreRasante, 5);
+  EXPECT_EQ(e.GetConstruccion().NPlantasBajoRasante, 1);
+  EXPECT_TRUE(r.Avisos.empty());
+}
+
+TEST(ImportaIEE, ViviendaUnicaSoloCodigoBYSinDatos) {
+  {
+    Edificio e;
+    Importa(e, R"(<datos_generales><datos_edificio><tipos_vivienda>
+                    <t numero="1" superficie="90" codigo="A"/></tipos_vivienda></datos_edificio></datos_generales>)");
+    EXPECT_EQ(e.GetDatosGenerales().Tipologia_edificio, 0);
+    EXPECT_FLOAT_EQ(e.GetRecinto(0)->Volumen_total_m3, 270.0f);  // storey height 3.0 by default
+  }
+  {
+    // Only code B: it takes the first typology, so none keeps a stale count.
+    Edificio e;
+    Importa(e, R"(<datos_generales><datos_edificio><tipos_vivienda>
+                    <t numero="3" superficie="70" codigo="B"/></tipos_vivienda></datos_edificio></datos_generales>)");
+    EXPECT_EQ(e.GetVentilacion().IndiceTipologias, 0);
+    EXPECT_EQ(e.GetVentilacion().Tipologias[0], (TipologiaVivienda{3, 2, 1, 2}));
+    EXPECT_EQ(e.GetDatosGenerales().Tipologia_edificio, 1);
+  }
+  {
+    Edificio e;
+    const ResultadoIEE r =
+        Importa(e, R"(<datos_generales><datos_edificio fecha_inspeccion="2020/31/12"/></datos_generales>)");
+    EXPECT_EQ(e.GetDatosGenerales().Certificador_Nombre, "  ");
+    EXPECT_EQ(e.GetDatosGenerales().Certificador_Profesion, "Arquitecto");
+    EXPECT_EQ(e.GetDatosGenerales().Edificio_Direccion, " ");
+    EXPECT_FALSE(r.Fecha.has_value());
+    ASSERT_EQ(r.Avisos.size(), 1u);
+    EXPECT_NE(r.Avisos[0].find("2020/31/12"), std::string::npos);
+    EXPECT_EQ(e.GetConstruccion().NPlantasSobreRasante, 0);
+  }
+}
+
+std::string Plana(const char* u, const char* total = "10") {
+  return std::string(R"(<c situacion="CONTACTO_EXTERIOR_PLANA"><transmitancia valor=")") + u +
+         R"("/><area_cubierta area_total=")" + total + R"(" area_sombra="1"/></c>)";
+}
+
+TEST(ImportaIEE, CubiertasPorTransmitancia) {
+  {
+    Edificio e;
+    const ResultadoIEE r = Importa(e, "<cubiertas>" + Plana("0,5", "40") + Plana("0.5", "60") + "</cubiertas>");
+    EXPECT_FLOAT_EQ(e.GetRecinto(0)->AreaCubiertaHzSol[0], 100.0f);
+    EXPECT_FLOAT_EQ(e.GetRecinto(0)->AreaCubiertaHzSombra[0], 2.0f);
+    EXPECT_FLOAT_EQ(U(e, "TechoExt1"), 0.5f);
+    EXPECT_EQ(r.Contadores[iee::NumCubiertasHorizontales], 1);
+    EXPECT_EQ(e.GetConstruccion().UltimoTipoCubiertaHz, 0);
+  }
+  {
+    // a, b, c, c, a: every roof equal to an open slot joins it, whatever came before.
+    Edificio e;
+    const ResultadoIEE r =
+        Importa(e, "<cubiertas>" + Plana("1") + Plana("2") + Plana("3") + Plana("3") + Plana("1") + "</cubiertas>");
+    EXPECT_EQ(r.Contadores[iee::NumCubiertasHorizontales], 3);
+    EXPECT_FLOAT_EQ(e.GetRecinto(0)->AreaCubiertaHzSol[0], 20.0f);
+    EXPECT_FLOAT_EQ(e.GetRecinto(0)->AreaCubiertaHzSol[2], 20.0f);
+    EXPECT_TRUE(iee::MensajesNoLeidos(r).empty());
+  }
+  {
+    // a, b, c, d, c: only d needs a slot beyond the three.
+    Edificio e;
+    const ResultadoIEE r =
+        Importa(e, "<cubiertas>" + Plana("1") + Plana("2") + Plana("3") + Plana("4") + Plana("3") + "</cubiertas>");
+    EXPECT_EQ(iee::MensajesNoLeidos(r), std::vector<std::string>{"Existen 1 cubiertas horizontales no leidas"});
+    EXPECT_FLOAT_EQ(e.GetRecinto(0)->AreaCubiertaHzSol[2], 20.0f);
+  }
+  {
+    // Inclined roofs gather by their own U values; flat roofs between them do not count.
+    Edificio e;
+    const char* inclinada = R"(<c situacion="CONTACTO_EXTERIOR_INCLINADA"><transmitancia valor="0.6"/>
+                                 <p indice="4" area_total="10" area_sombra="2"/><p indice="1" area_total="3"/></c>)";
+    const ResultadoIEE r =
+        Importa(e, std::string("<cubiertas>") + inclinada + Plana("0.4") + Plana("0.7") + inclinada +
+                       R"(<c situacion="CONTACTO_TERRENO"/><c/></cubiertas>)");
+    EXPECT_EQ(r.Contadores[iee::NumCubiertasInclinadas], 1);
+    EXPECT_FLOAT_EQ(e.GetRecinto(0)->AreaCubiertaIncl[0][AreaS], 20.0f);
+    EXPECT_FLOAT_EQ(e.GetRecinto(0)->AreaCubiertaInclSombra[0][AreaS], 4.0f);
+    EXPECT_FLOAT_EQ(e.GetRecinto(0)->AreaCubiertaIncl[0][AreaN], 6.0f);
+    EXPECT_FLOAT_EQ(U(e, "TechoInc1"), 0.6f);
+    EXPECT_EQ(e.GetConstruccion().UltimoTipoCubiertaIncl, 0);
+  }
+  {
+    Edificio e;
+    const ResultadoIEE r = Importa(e, R"(<cubiertas>
+        <c situacion="CONTACTO_NO_HABITABLE"><a indice="7" area_total="50"/><a indice="8" area_total="60"/>
+          <u estimado="Habitable/No habitable" valor="1.2"/><u estimado="No habitable/Exterior"/></c>
+        <c situacion="CONTACTO_NO_HABITABLE"><u estimado="No habitable/Exterior" valor="2"/>
+          <u estimado="Habitable/No habitable" valor="3"/></c>
+        <c situacion="CONTACTO_NO_HABITABLE"/></cubiertas>)");
+    EXPECT_FLOAT_EQ(U(e, "TechoVent1"), 1.2f);
+    EXPECT_FLOAT_EQ(U(e, "TechoVent2"), 1.2f);
+    EXPECT_FLOAT_EQ(U(e, "TechoVent3"), 0.0f);  // reversed order: no U value
+    EXPECT_FLOAT_EQ(U(e, "TechoVent4"), 0.0f);
+    EXPECT_FLOAT_EQ(e.GetRecinto(0)->AreaCubiertaVentilada[0], 50.0f);
+    EXPECT_FLOAT_EQ(e.GetRecinto(0)->AreaCubiertaBuhardillaExt[0], 60.0f);
+    EXPECT_EQ(e.GetConstruccion().Renovacion_Buhardilla[0], 1);
+    EXPECT_EQ(e.GetConstruccion().UltimoTipoCubiertaOtra, 1);
+    EXPECT_EQ(iee::MensajesNoLeidos(r),
+              std::vector<std::string>{"Existen 1 cubiertas a locales no habitables no leidas"});
+  }
+}
+
+std::string Fachada(const char* u, const std::string& areas) {
+  return std::string(R"(<f><transmitancia valor=")") + u + R"("/><area_fachada )" + areas + "/></f>";
+}
+
+TEST(ImportaIEE, FachadasPorTransmitancia) {
+  {
+    Edificio e;
+    const ResultadoIEE r = Importa(e, "<fachadas>" +
+                                          Fachada("0.8", R"(NorteTotal="10" SurTotal="30" SurPrimer="10")") +
+                                          Fachada("0.8", R"(NorteTotal="15" SurTotal="20")") + "</fachadas>");
+    const Recinto& z = *e.GetRecinto(0);
+    EXPECT_FLOAT_EQ(z.AreaMuroExt[0][AreaN], 25.0f);
+    EXPECT_FLOAT_EQ(z.AreaMuroExt[0][AreaS], 50.0f);
+    EXPECT_FLOAT_EQ(z.AreaMuroExtVar[0][2], 10.0f);  // south, outside the first plane
+    EXPECT_FLOAT_EQ(U(e, "MuroExt1"), 0.8f);
+    EXPECT_EQ(r.Contadores[iee::NumFachadas], 1);
+    EXPECT_EQ(e.GetConstruccion().UltimoTipoMuroExt, 0);
+  }
+  {
+    // Five U values fill the five walls; a sixth new one is not read, one equal to wall 1 joins it.
+    // A facade without a north part keeps its other areas.
+    std::string cuerpo = "<fachadas>";
+    for (const char* u : {"1", "2", "3", "4", "5"}) cuerpo += Fachada(u, R"(NorteTotal="1")");
+    cuerpo += Fachada("6", R"(NorteTotal="1")") + Fachada("1", R"(SurTotal="7")") + "<f/></fachadas>";
+    Edificio e;
+    const ResultadoIEE r = Importa(e, cuerpo);
+    EXPECT_EQ(e.GetConstruccion().UltimoTipoMuroExt, 4);
+    EXPECT_FLOAT_EQ(e.GetRecinto(0)->AreaMuroExt[0][AreaS], 7.0f);
+    EXPECT_EQ(iee::MensajesNoLeidos(r), std::vector<std::string>{"Existen 1 fachadas no leidas"});
+  }
+}
+
+TEST(ImportaIEE, MurosSuelosYTechos) {
+  Edificio e;
+  auto terreno = [](const char* dim, const char* u, const char* area) {
+    return std::string(R"(<m situacion="CONTACTO_TERRENO"><area_muro dim_muro=")") + dim + R"(" contacto_terreno=")" +
+           area + R"("/><transmitancia valor=")" + u + R"("/></m>)";
+  };
+  auto suelo = [](const char* situacion, const char* u) {
+    return std::string(R"(<s situacion=")") + situacion + R"("><area_suelo area="10" perimetro="4" profundidad="1"/>
+             <transmitancia valor=")" + u + R"("/></s>)";
+  };
+  const ResultadoIEE r = Importa(
+      e, R"(<muros><m situacion="ADIABATICO"><area_muro adiabatico="10"/></m>
+              <m situacion="ADIABATICO"><area_muro adiabatico="20"/></m>
+              <m situacion="ADIABATICO"><area_muro adiabatico="5"/></m>)" +
+             terreno("2", "0.5", "10") + terreno("2", "0.5", "4") + terreno("3", "0.5", "6") +
+             terreno("2", "0.8", "7") + terreno("3", "0.5", "1") +
+             R"(<m situacion="CONTACTO_NO_HABITABLE"><area_muro contacto_habitable="12" contacto_no_habitable="30"/>
+                  <u estimado="Habitable/No habitable" valor="1.1"/><u estimado="No habitable/Exterior" valor="2.2"/></m>
+                <m situacion="CONTACTO_NO_HABITABLE"><area_muro contacto_habitable="8" contacto_no_habitable="30"/>
+                  <u estimado="Habitable/No habitable" valor="1.1"/><u estimado="No habitable/Exterior" valor="2.2"/></m>
+                <m situacion="CONTACTO_NO_HABITABLE"><area_muro contacto_habitable="5" contacto_no_habitable="30"/>
+                  <u estimado="Habitable/No habitable" valor="1.1"/></m></muros><suelos>)" +
+             suelo("CONTACTO_TERRENO", "0") + suelo("CONTACTO_TERRENO", "0,45") + suelo("CONTACTO_TERRENO", "1") +
+             suelo("CONTACTO_TERRENO", "1") + suelo("CONTACTO_VACIO_SANITARIO", "0.7") +
+             suelo("CONTACTO_VACIO_SANITARIO", "0.8") + suelo("CONTACTO_VACIO_SANITARIO", "0.9") +
+             R"(</suelos><techos><t area="12"/><t><a area="8"/></t><t/></techos>)");
+  const Recinto& z = *e.GetRecinto(0);
+  EXPECT_FLOAT_EQ(z.AreaMuroAdiabatico[0], 35.0f);
+  EXPECT_FLOAT_EQ(U(e, "MuroOtro1"), 1.0f);
+  EXPECT_FLOAT_EQ(z.AreaMuroTerreno[0], 14.0f);
+  EXPECT_FLOAT_EQ(z.AreaMuroTerreno[1], 7.0f);
+  EXPECT_FLOAT_EQ(e.GetConstruccion().Profundidad_muro_enterrado_m[1], 3.0f);
+  EXPECT_EQ(r.Contadores[iee::NumMurosTerreno], 3);
+  // The same unconditioned space twice: contact areas summed, its enclosure once;
+  // the third wall lacks one U value, so its key is another space.
+  EXPECT_FLOAT_EQ(z.AreaMuroOtroLocal[0], 20.0f);
+  EXPECT_FLOAT_EQ(z.AreaMuroOtroLocalExt[0], 30.0f);
+  EXPECT_FLOAT_EQ(z.AreaMuroOtroLocal[1], 5.0f);
+  EXPECT_FLOAT_EQ(U(e, "MuroExt6"), 2.2f);
+  EXPECT_FLOAT_EQ(U(e, "MuroOtro7"), 1.1f);
+  EXPECT_FLOAT_EQ(U(e, "MuroExt7"), 0.0f);
+  EXPECT_EQ(e.GetConstruccion().UltimoTipoMuroOtro, 1);
+  EXPECT_FLOAT_EQ(U(e, "SueloTerr1"), 1.5f);
+  EXPECT_FLOAT_EQ(U(e, "SueloTerr2"), 0.45f);
+  EXPECT_EQ(e.GetConstruccion().UltimoTipoSueloTerreno, 2);
+  EXPECT_FLOAT_EQ(z.PerimetroVacioSanitario[1], 4.0f);
+  EXPECT_FLOAT_EQ(U(e, "SueloOtro3"), 0.8f);
+  EXPECT_EQ(e.GetConstruccion().UltimoTipoSueloOtro, 1);
+  // Each ceiling its own area, on itself or its child.
+  EXPECT_FLOAT_EQ(z.AreaCubiertaAdiabatica[0], 20.0f);
+  EXPECT_FLOAT_EQ(U(e, "TechoOtro1"), 1.0f);
+  EXPECT_EQ(iee::MensajesNoLeidos(r),
+            (std::vector<std::string>{"Existen 1 muros al terreno no leidas", "Existen 1 suelos a vacio sanitario no leidas",
+                                      "Existen 1 suelos al terreno no leidas"}));
+}
+
+TEST(ImportaIEE, GruposDeHuecos) {
+  Edificio e;
+  ASSERT_EQ(e.NumHuecos(), 1);
+  const ResultadoIEE r = Importa(e, R"(
+      <cubiertas><c codigo="C1" situacion="CONTACTO_EXTERIOR_INCLINADA"><p indice="4" area_total="20"/>
+          <p indice="6" area_total="0"/></c><c codigo="C2" situacion="CONTACTO_EXTERIOR_PLANA"/></cubiertas>
+      <huecos>
+        <h Fachada="" numero="3" grupos_iguales="2" orientacion="S" num_huecos="4" caja_persiana="CP"
+           vidrio_tipo="DB" vidrio_espesor="4-12-6" carpinteria_material="P2" carpinteria_permeabilidad="2,5"
+           dim_alto="1.2" dim_ancho="0.9" dim_sm="2.8" sombra_dse="4" sombra_hse="6" sombra_ds="5" sombra_hs="7"/>
+        <h Fachada="" numero="7" orientacion="O" num_huecos="2,7" caja_persiana="cp" vidrio_tipo="BE"
+           vidrio_espesor="4-6-6" carpinteria_material="XX" sombra_dso="4" sombra_hso="6"/>
+        <h codigo="L1" cubierta="C1" num_huecos="1" vidrio_tipo="MN" vidrio_espesor="33,1a" dim_z="0.3"/>
+        <h codigo="L2" cubierta="C2" num_huecos="2" vidrio_tipo="ZZ"/>
+        <h Fachada="" numero="9" orientacion="NE" num_huecos="2" vidrio_tipo="DB" vidrio_espesor="4-12-7"/>
+      </huecos>)");
+  ASSERT_EQ(e.NumHuecos(), 6);
+  const Huecos& g1 = *e.GetHuecos(0);
+  EXPECT_EQ(g1.Nombre_hueco, "Grupo_3_1");
+  EXPECT_EQ(e.GetHuecos(1)->Nombre_hueco, "Grupo_3_2");
+  EXPECT_EQ(g1.GetColumna(3)->NumVentanas(), 4);
+  EXPECT_EQ(e.GetHuecos(1)->GetColumna(3)->NumVentanas(), 4);
+  EXPECT_EQ(g1.GetColumna(3)->GetVentana(0), e.GetRecinto(0));
+  EXPECT_EQ(g1.Existe_Caja_persiana, 0);
+  EXPECT_EQ(g1.Indice_tipo_cristal, 1);
+  EXPECT_EQ(g1.Indice_cristal_concreto, 16);
+  EXPECT_EQ(g1.Indice_marco, 5);
+  EXPECT_EQ(g1.Indice_tipo_junta, 3);
+  EXPECT_EQ(g1.Tipo_de_Vinf_Caja_persiana, 2);
+  EXPECT_FLOAT_EQ(g1.GetColumna(3)->SeparacionVentanas, 2.8f);
+  EXPECT_FLOAT_EQ(g1.GetColumna(3)->DistanciaObstaculoEste, 4.0f);  // south-east, before south
+  EXPECT_FLOAT_EQ(g1.GetColumna(3)->AlturaObstaculoFrente, 7.0f);
+  EXPECT_FLOAT_EQ(g1.GetColumna(3)->DistanciaObstaculoOeste, 0.0f);
+  const Huecos& oeste = *e.GetHuecos(2);
+  EXPECT_EQ(oeste.Nombre_hueco, "Grupo_7");
+  EXPECT_EQ(oeste.GetColumna(1)->NumVentanas(), 2);
+  EXPECT_EQ(oeste.Existe_Caja_persiana, 1);
+  EXPECT_EQ(oeste.Indice_tipo_cristal, 4);
+  EXPECT_EQ(oeste.Indice_cristal_concreto, 4);
+  EXPECT_EQ(oeste.Indice_marco, 7);
+  EXPECT_FLOAT_EQ(oeste.GetColumna(1)->DistanciaObstaculoEste, 4.0f);
+  EXPECT_FLOAT_EQ(oeste.GetColumna(1)->AlturaObstaculoEste, 6.0f);
+  const Huecos& l1 = *e.GetHuecos(3);
+  EXPECT_EQ(l1.Tipo_de_hueco, 2);
+  EXPECT_EQ(l1.GetColumna(3)->NumVentanas(), 1);  // the roof part with area faces south
+  EXPECT_EQ(l1.Indice_tipo_cristal, 0);
+  EXPECT_EQ(l1.Indice_cristal_concreto, 3);
+  EXPECT_FLOAT_EQ(l1.Longitud_alero_m, 0.3f);
+  const Huecos& l2 = *e.GetHuecos(4);
+  EXPECT_EQ(l2.GetColumna(7)->NumVentanas(), 2);  // a flat roof's skylights are horizontal
+  EXPECT_EQ(l2.Indice_tipo_cristal, 5);
+  const Huecos& ne = *e.GetHuecos(5);
+  for (int c = 0; c < NumColumnasHuecos; ++c) EXPECT_EQ(ne.GetColumna(c)->NumVentanas(), 0);
+  EXPECT_EQ(ne.Indice_cristal_concreto, 0);
+  EXPECT_TRUE(r.Avisos.empty());
+}
+
+TEST(ImportaIEE, CuentasDesmesuradasSeAcotan) {
+  Edificio e;
+  const ResultadoIEE r = Importa(
+      e, R"(<huecos><h Fachada="" numero="1" grupos_iguales="1e9" orientacion="S" num_huecos="2e9"/></huecos>)");
+  EXPECT_EQ(e.NumHuecos(), 100);
+  EXPECT_EQ(e.GetHuecos(0)->GetColumna(3)->NumVentanas(), 10000);
+  EXPECT_EQ(r.Avisos.size(), 2u);
+}
+
+TEST(ImportaIEE, PuentesTermicos) {
+  struct Caso {
+    const char* atributos;
+    int modo, pilares;
+  };
+  const Caso casos[] = {
+      {R"(puente_termico="CONSTRUCTIVAS" encuentro_frente_forjado="FRENTE_FORJADO_AISLADO"
+          encuentro_con_pilares="ENC_PILAR_AISLADO_INT")",
+       1, 2},
+      {R"(puente_termico="CONSTRUCTIVAS")", 0, 0},
+      {R"(puente_termico="CONSTRUCTIVAS" encuentro_con_pilares="SIN_PILARES")", 0, 3},
+      {R"(puente_termico="constructivas")", 5, 0},
+      {"", 5, 0},
+  };
+  for (const Caso& c : casos) {
+    Edificio e;
+    Importa(e, std::string("<datos_generales><datos_edificio ") + c.atributos + "/></datos_generales>");
+    const Construccion con = e.GetConstruccion();
+    EXPECT_EQ(con.Def_Puentes_termicos, c.modo) << c.atributos;
+    EXPECT_EQ(con.Def_Puentes_termicos_pilares, c.pilares) << c.atributos;
+    EXPECT_EQ(con.Def_Puentes_termicos_ventanas, 1);
+    EXPECT_EQ(con.Existencia_pilares, 0);
+    EXPECT_EQ(con.Longitud_puentes_termicos_modo, "Estimados");
+  }
+}
+
+TEST(ImportaIEE, NumerosQueNoLoSonSeAvisanUnaVez) {
+  Edificio e;
+  const ResultadoIEE r = Importa(e, "<cubiertas>" + Plana("x") + Plana("x") + "</cubiertas>");
+  EXPECT_EQ(r.Avisos.size(), 1u);
+  EXPECT_FLOAT_EQ(U(e, "TechoExt1"), 0.0f);
+}
+
+TEST(ImportaIEE, CompletaConLaZonaDeLaLocalidad) {
+  const auto tablas = TablasLocalidades::Lee(pruebas::programa());
+  ASSERT_TRUE(tablas);
+  {
+    Edificio e;
+    ResultadoIEE r = Importa(e, R"(<portada><infoadtva provincia="VALENCIA" municipio="VALENCIA"/></portada>
+        <datos_generales><datos_edificio><tipos_vivienda><t numero="4" superficie="80" codigo="A"/></tipos_vivienda>
+        </datos_edificio></datos_generales>)");
+    iee::CompletaInformeIEE(e, *tablas, r);
+    EXPECT_TRUE(r.Avisos.empty());
+    const Localizacion loc = e.GetLocalizacion();
+    EXPECT_EQ(loc.zona_temperatura, "B3");
+    EXPECT_FALSE(loc.zona_radiante.empty());
+    EXPECT_GT(e.GetDatosGenerales().ConsumoAgua_litros_dia, 0.0f);
+    EXPECT_EQ(e.GetConstruccion().Def_Puentes_termicos, 5);
+    EXPECT_GT(e.GetConstruccion().U_L_Puentes_forjados, 0.0f);
+  }
+  {
+    Edificio e;
+    ResultadoIEE r = Importa(e, R"(<portada><infoadtva provincia="MURCIA" municipio="LORCA"/></portada>)");
+    const Localizacion antes = e.GetLocalizacion();
+    iee::CompletaInformeIEE(e, *tablas, r);
+    ASSERT_EQ(r.Avisos.size(), 1u);
+    EXPECT_NE(r.Avisos[0].find("no está en la tabla de localidades"), std::string::npos);
+    EXPECT_EQ(e.GetLocalizacion().zona_temperatura, antes.zona_temperatura);
+  }
+}
+
+}  // namespace
