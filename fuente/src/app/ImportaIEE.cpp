@@ -45,61 +45,6 @@ constexpr Capacidad kCapacidades[] = {
     {NumSuelosTerreno, 3, " suelos al terreno no leidas"},
 };
 
-// Replaces the XML character references that some program names of the
-// report's table carry ("Pall&#225;s", "d&apos;En") by their characters.
-std::string SinReferencias(std::string_view t) {
-  std::string out;
-  out.reserve(t.size());
-  for (std::size_t i = 0; i < t.size(); ++i) {
-    if (t[i] == '&') {
-      const std::size_t fin = t.find(';', i);
-      if (fin != std::string_view::npos && fin - i <= 10) {
-        const std::string_view ref = t.substr(i + 1, fin - i - 1);
-        unsigned long cp = 0;
-        bool ok = false;
-        if (ref == "apos") cp = '\'', ok = true;
-        else if (ref == "amp") cp = '&', ok = true;
-        else if (ref.size() > 1 && ref[0] == '#') {
-          const bool hex = ref[1] == 'x' || ref[1] == 'X';
-          const std::string_view digitos = ref.substr(hex ? 2 : 1);
-          ok = !digitos.empty();
-          for (char c : digitos) {
-            const int v = std::isdigit(static_cast<unsigned char>(c)) ? c - '0'
-                          : hex && std::isxdigit(static_cast<unsigned char>(c))
-                              ? (std::tolower(static_cast<unsigned char>(c)) - 'a' + 10)
-                              : -1;
-            if (v < 0) ok = false;
-            else cp = cp * (hex ? 16 : 10) + static_cast<unsigned long>(v);
-            if (cp > 0x10FFFF) ok = false;
-          }
-          ok = ok && cp >= 0x20;
-        }
-        if (ok) {
-          if (cp < 0x80) {
-            out += static_cast<char>(cp);
-          } else if (cp < 0x800) {
-            out += static_cast<char>(0xC0 | (cp >> 6));
-            out += static_cast<char>(0x80 | (cp & 0x3F));
-          } else if (cp < 0x10000) {
-            out += static_cast<char>(0xE0 | (cp >> 12));
-            out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (cp & 0x3F));
-          } else {
-            out += static_cast<char>(0xF0 | (cp >> 18));
-            out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-            out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (cp & 0x3F));
-          }
-          i = fin;
-          continue;
-        }
-      }
-    }
-    out += t[i];
-  }
-  return out;
-}
-
 // Reading state of one import: the report's numbers, read without a message
 // box each; a text that is no number is said once per attribute.
 class Lector {
@@ -755,7 +700,7 @@ std::string LocalidadIEE(std::string_view provincia, std::string_view municipio)
   else if (provincia == "CASTELLÓN") defecto = "Castellón de la Plana/Castelló de la Plana";
   else return {};
   for (const FilaLocalidadIEE& f : FilasLocalidadesIEE(provincia))
-    if (f.informe == municipio) return SinReferencias(f.programa);
+    if (f.informe == municipio) return std::string(f.programa);
   return std::string(defecto);
 }
 

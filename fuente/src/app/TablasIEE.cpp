@@ -1,6 +1,7 @@
 // Town names of the regional inspection report and the program's names for
 // them, one section per province the report covers, in the report's order.
 // Names given once stand for the row whose report text is that name in capitals.
+// Character references some names carried are written as the characters they stand for.
 // clang-format off
 
 #include "app/TablasIEE.h"
@@ -90,7 +91,7 @@ constexpr FilaLocalidadIEE kValencia[] = {
     {"CALLES", "Calles"},
     {"CAMPORROBLES", "Camporrobles"},
     {"CANALS", "Canals"},
-    {"CANET D'EN BERENGUER", "Canet d&apos;En Berenguer"},
+    {"CANET D'EN BERENGUER", "Canet d'En Berenguer"},
     {"CARCAIXENT", "Carcaixent"},
     {"CÁRCER", "Càrcer"},
     {"CARLET", "Carlet"},
@@ -113,7 +114,7 @@ constexpr FilaLocalidadIEE kValencia[] = {
     {"CHULILLA", "Chulilla"},
     {"COFRENTES", "Cofrentes"},
     {"CORBERA", "Corbera"},
-    {"CORTES DE PALLÁS", "Cortes de Pall&#225;s"},
+    {"CORTES DE PALLÁS", "Cortes de Pallás"},
     {"COTES", "Cotes"},
     {"CULLERA", "Cullera"},
     {"DAIMÚS", "Daimús"},
@@ -363,11 +364,11 @@ constexpr FilaLocalidadIEE kAlicante[] = {
     {"LA NOVA TABARCA", "Alicante/Alacant"},
     {"LA NUCIA", "Nucia (la)"},
     {"LA ROMANA", "Romana (la)"},
-    {"LA TORRE DE LES MANÇANES", "Torremanzanas/Torre de les Ma&#x000E7;anes (la)"},
+    {"LA TORRE DE LES MANÇANES", "Torremanzanas/Torre de les Maçanes (la)"},
     {"LA VALL D'ALCALÀ", "Vall d'Alcalà (la)"},
     {"LA VILA JOIOSA", "Villajoyosa/Vila Joiosa (la)"},
     {"L'ALFÀS DEL PI", "Alfàs del Pi (l')"},
-    {"L'ALQUERIA D'ASNAR", "Alqueria d&apos;Asnar (l')"},
+    {"L'ALQUERIA D'ASNAR", "Alqueria d'Asnar (l')"},
     {"LLÍBER", "Llíber"},
     {"L'ORXA", "Valencia"},
     {"LOS MONTESINOS", "Montesinos (Los)"},
@@ -480,7 +481,7 @@ constexpr FilaLocalidadIEE kCastellon[] = {
     {"FIGUEROLES", "Figueroles"},
     {"FORCALL", "Forcall"},
     {"FUENTE LA REINA", "Fuente la Reina"},
-    {"FUENTES DE AYÓDAR", "Fuentes de Ay&#243;dar"},
+    {"FUENTES DE AYÓDAR", "Fuentes de Ayódar"},
     {"GAIBIEL", "Gaibiel"},
     {"GELDO", "Geldo"},
     {"HERBÉS", "Herbés"},
@@ -492,7 +493,7 @@ constexpr FilaLocalidadIEE kCastellon[] = {
     {"LA POBLA DE BENIFASSÀ", "Pobla de Benifassà (la)"},
     {"LA POBLA TORNESA", "Pobla Tornesa (la)"},
     {"LA SALZADELLA", "Salzadella (la)"},
-    {"LA TORRE D'EN BESORA", "Torre d&apos;En Besora (la)"},
+    {"LA TORRE D'EN BESORA", "Torre d'En Besora (la)"},
     {"LA VALL D'UIXÓ", "Vall d'Uixó (la)"},
     {"L'ALCORA", "Alcora (l')"},
     {"LES COVES DE VINROMÀ", "Coves de Vinromà (les)"},
