@@ -27,6 +27,8 @@ const Parametro* BuscaParametro(std::string_view clave);
 // replaced and the user is told in a message box (up to three in a row).
 // A key outside the catalogue is validated as "Cualquiera".
 float ValidaParametro(std::string texto, std::string clave);
+// Whether ValidaParametro takes `texto` as it stands (no message); shows nothing.
+bool ParametroAceptado(std::string texto, std::string clave);
 // 0 without a check for "", "0" and "00"; otherwise ValidaParametro(texto, "Cualquiera").
 float LeeNumero(std::string_view texto);
 // 0 for ""; otherwise the leading number of the text after ComaAPunto. No message.
