@@ -3,12 +3,18 @@
 // the screen's free area, or inside a scroll area.
 #include <gtest/gtest.h>
 
+#include <QMessageBox>
+#include <QTimer>
+#include <cstdlib>
+
 #include "Uform1_apoyo.h"
 #include "app/Uexpress.h"
 #include "building/Uedificio.h"
 #include "constructions/Ucrearmuro.h"
 #include "constructions/Umuros.h"
+#include "engine/calculo.h"
 #include "model/Edificio.h"
+#include "platform/qt/Pantalla.h"
 #include "project/LectorProyecto.h"
 #include "results/Uresultadost.h"
 #include "systems/Dbequipos.h"
@@ -124,6 +130,64 @@ TEST(VentanasPantalla, CadaVentanaCabeEnLaPantalla) {
   }
   EXPECT_EQ(c.vistas.size(), 7u) << ::testing::PrintToString(c.vistas);
   for (const std::string& f : c.fuera) ADD_FAILURE() << f;
+}
+
+}  // namespace
+
+namespace {
+
+// Pictures for a person to look at (TALVO_CAPTURAS=folder, under Xvfb): the title
+// page after a refused altitude, the express wizard and the results page of a
+// house in Sevilla. The whole screen is taken, so the window's fit shows too.
+TEST(VentanasPantalla, Capturas) {
+  const char* carpeta = std::getenv("TALVO_CAPTURAS");
+  if (!carpeta) GTEST_SKIP() << "TALVO_CAPTURAS not set";
+  const auto guarda = [carpeta](const char* nombre) {
+    for (int i = 0; i < 10; ++i) QApplication::processEvents();
+    QGuiApplication::primaryScreen()->grabWindow(0).save(QString("%1/%2.png").arg(QString::fromUtf8(carpeta), nombre));
+  };
+  VentanaPrueba v;
+  TForm1& f = *v.form;
+  platform::qt::QtUserDialog cajas;
+  platform::UserDialog* previo = platform::setDialog(&cajas);
+  f.show();
+  f.Label144Click();  // past the start panel
+  f.activateWindow();
+  QApplication::processEvents();
+  // The box of the refusal is answered with Enter as soon as it shows.
+  QTimer cierre;
+  QObject::connect(&cierre, &QTimer::timeout, [] {
+    if (auto* caja = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) caja->accept();
+  });
+  cierre.start(50);
+  f.Easnmxml->setFocus(Qt::MouseFocusReason);
+  f.Easnmxml->setText("-500");
+  f.EEdifTitulo->setFocus(Qt::TabFocusReason);
+  guarda("titulo_cota_rechazada");
+  cierre.stop();
+  platform::setDialog(previo);
+
+  TExpress& express = PanelExpress(f);
+  express.SpeedButton16Click();
+  guarda("asistente_express");
+  express.hide();
+
+  EstadoPrograma& estado = f.Estado();
+  ASSERT_TRUE(lector::AbreProyecto(estado, pruebas::fixtures() / "edificios" / "casa_D3.xml").abierto);
+  Localizacion loc = estado.EdificioActivo()->GetLocalizacion();
+  loc.Provincia = "Sevilla";
+  loc.Ciudad = "Sevilla";
+  loc.zona_temperatura = "B4";
+  loc.asnm = 7;
+  loc.latitud = 37.4f;
+  estado.EdificioActivo()->SetLocalizacion(loc);
+  estado.EdificioActivo()->GetCalculo()->RecargaDatos();
+  TResultadosT w(estado, f);
+  w.FormCreate();
+  platform::qt::CabeEnPantalla(w);
+  w.show();
+  guarda("resultados_casa_sevilla");
+  w.hide();
 }
 
 }  // namespace
