@@ -106,6 +106,63 @@ constexpr std::array<const char*, NumOrientacionesExpress> kAvisosOrientacion = 
                                                                                  "Sur",   "SurEste", "Este"};
 
 float Valida(const std::string& texto, const char* clave) { return TFunBas::ValidaParametro(texto, clave); }
+// A window count left blank is no window.
+float ValidaVentanas(const std::string& texto) { return texto.empty() ? 0.0f : Valida(texto, "NVentanas"); }
+
+constexpr std::array<const char*, NumOrientacionesExpress> kOrientacionesPanel = {"N", "O", "SO", "S", "SE", "E"};
+
+}  // namespace
+
+std::vector<EntradaNumericaExpress> EntradasNumericasExpress(const EntradasExpress& en) {
+  std::vector<EntradaNumericaExpress> r;
+  auto pon = [&r](std::string titulo, const std::string& texto, const char* clave, bool positivo = false) {
+    r.push_back({std::move(titulo), texto, clave, positivo});
+  };
+  // A building needs a volume and a floor.
+  pon("Volumen total (m3)", en.volumen, "Volumen", true);
+  pon("Suelo habitable (m2)", en.superficie, "Area", true);
+  if (en.indiceUso != 0) pon("Número viviendas del bloque", en.viviendasBloque, "Entero1");
+  pon("nº dormitorios/vivienda", en.dormitorios, "DormitoriosDobles");
+  pon("nº cuartos baño/vivienda", en.banos, "CuartoBano");
+  pon("Ventilación (renov/h)", en.renovaciones, "Renov");
+  for (int o = 0; o < NumOrientacionesExpress; ++o)
+    pon(std::string("m2 fachada/orientación ") + kOrientacionesPanel[o], en.fachada[o], "Area");
+  pon("Medianeras", en.medianeras, "Area");
+  pon("A local no acond.", en.localNoAcondicionado, "Area");
+  pon("Pot. pico instalción fotovoltáica (kW)", en.fotovoltaica, "Fotovoltaica");
+  pon("Cubierta (m2)", en.areaCubierta, "Area");
+  pon("Suelo (m2)", en.areaSuelo, "Area");
+  for (int k = 0; k < NumTiposVentana; ++k) {
+    const std::string tipo = " tipo " + std::to_string(k + 1);
+    for (int o = 0; o < NumOrientacionesExpress; ++o)
+      pon(std::string("Nº de huecos ") + kOrientacionesPanel[o] + tipo, en.ventanas[o][k], "NVentanas");
+    pon("Ancho de hueco" + tipo, en.ancho[k], "Long");
+    pon("Alto de hueco" + tipo, en.alto[k], "Long");
+  }
+  pon("Ancho de puerta", en.anchoPuerta, "Long");
+  pon("Alto de puerta", en.altoPuerta, "Long");
+  return r;
+}
+
+bool EntradaAceptadaExpress(const EntradaNumericaExpress& e) {
+  if (e.clave == std::string_view("Fotovoltaica")) {
+    // Empty or zero: no panels; otherwise a figure that is not negative.
+    if (e.texto.empty() || e.texto == "0" || e.texto == "00") return true;
+    return TFunBas::ParametroAceptado(e.texto, "Cualquiera") && TFunBas::NumeroDeTexto(e.texto) >= 0.0f;
+  }
+  if (e.texto.empty() && e.clave == std::string_view("NVentanas")) return true;  // no window
+  if (!TFunBas::ParametroAceptado(e.texto, e.clave)) return false;
+  return !e.positivo || TFunBas::NumeroDeTexto(e.texto) > 0.0f;
+}
+
+std::vector<std::string> EntradasRechazadasExpress(const EntradasExpress& en) {
+  std::vector<std::string> r;
+  for (const EntradaNumericaExpress& e : EntradasNumericasExpress(en))
+    if (!EntradaAceptadaExpress(e)) r.push_back(e.titulo);
+  return r;
+}
+
+namespace {
 
 // Every entry converted once, so a bad text is reported once.
 struct DatosExpress {
@@ -141,7 +198,7 @@ DatosExpress LeeDatos(const E& en) {
   d.localNoAcondicionado = Valida(en.localNoAcondicionado, "Area");
   for (int k = 0; k < NumTiposVentana; ++k) {
     float suma = 0;
-    for (int o = 0; o < NumOrientacionesExpress; ++o) suma += d.n[o][k] = Valida(en.ventanas[o][k], "NVentanas");
+    for (int o = 0; o < NumOrientacionesExpress; ++o) suma += d.n[o][k] = ValidaVentanas(en.ventanas[o][k]);
     d.total[k] = static_cast<int>(suma);
   }
   for (int k = 0; k < NumTiposVentana; ++k) {
@@ -458,7 +515,7 @@ std::array<float, NumOrientacionesExpress> AreasNetasMuros(const EntradasExpress
   std::array<float, NumOrientacionesExpress> neta{};
   for (int o = 0; o < NumOrientacionesExpress; ++o) {
     float ventanas = 0;
-    for (int k = 0; k < NumTiposVentana; ++k) ventanas += Valida(en.ventanas[o][k], "NVentanas") * area[k];
+    for (int k = 0; k < NumTiposVentana; ++k) ventanas += ValidaVentanas(en.ventanas[o][k]) * area[k];
     neta[o] = bruta[o] - ventanas;
   }
   return neta;
@@ -497,6 +554,13 @@ std::string LoQueReemplazaExpress(const Edificio& e) {
 
 ResultadoExpress CreaEdificioExpress(Edificio& e, const EntradasExpress& en, const std::filesystem::path& carpeta) {
   auto& dlg = platform::dialog();
+  // Every entry first: one that does not fit is refused with the others, in one box.
+  if (const auto rechazadas = EntradasRechazadasExpress(en); !rechazadas.empty()) {
+    std::string texto = "No se ha modificado el edificio: corrija los datos siguientes:";
+    for (const std::string& t : rechazadas) texto += "\n" + t;
+    dlg.message("AVISO", texto);
+    return ResultadoExpress::Rechazado;
+  }
   const std::string letra = LetraInviernoExpress(e.GetLocalizacion().zona_temperatura);
   std::string motivo;
   const auto u = LeeValoresDefectoU(carpeta / "database" / "ValoresDefectoU.xml", en.periodo, letra, motivo);

@@ -7,6 +7,7 @@
 #include <array>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "app/ExpressValoresU.h"
 
@@ -65,6 +66,20 @@ struct EntradasExpress {
   std::string altoPuerta = "2";
 };
 
+// A numeric entry of the panel: its caption, its text, the quantity it is
+// validated as ("Fotovoltaica": empty, or a figure not below zero) and whether
+// it must be above zero (a building needs a volume and a floor).
+struct EntradaNumericaExpress {
+  std::string titulo;
+  std::string texto;
+  const char* clave;
+  bool positivo = false;
+};
+std::vector<EntradaNumericaExpress> EntradasNumericasExpress(const EntradasExpress& entradas);
+bool EntradaAceptadaExpress(const EntradaNumericaExpress& entrada);
+// Captions of the entries that do not fit, in the panel's order; empty when all do.
+std::vector<std::string> EntradasRechazadasExpress(const EntradasExpress& entradas);
+
 // Net facade areas (gross minus windows) by orientation, as the panel shows them
 // while they are typed; entries go through the validator.
 std::array<float, NumOrientacionesExpress> AreasNetasMuros(const EntradasExpress& entradas);
@@ -90,7 +105,7 @@ enum class ResultadoExpress {
 std::string LoQueReemplazaExpress(const Edificio& edificio);
 
 // Rebuilds `edificio` from the entries and `carpetaPrograma`/database/ValoresDefectoU.xml.
-// Everything that can refuse the build is checked first (table, winter zone,
+// Everything that can refuse the build is checked first (every entry, table, winter zone,
 // dwellings, window area against facade area), then the user is asked before a
 // building with services or an envelope is replaced; only then does the
 // building change.

@@ -77,3 +77,19 @@ std::optional<ValoresU> LeeValoresDefectoU(const std::filesystem::path& fichero,
     u[k] = TFunBas::ValidaParametro(zona.attribute(NombresElementosU[k]), k == UHueco ? "CoefUH" : "CoefU");
   return u;
 }
+
+int PeriodoDeAno(std::string_view ano) {
+  while (!ano.empty() && ano.front() == ' ') ano.remove_prefix(1);
+  while (!ano.empty() && ano.back() == ' ') ano.remove_suffix(1);
+  if (ano.size() != 4) return -1;
+  int y = 0;
+  for (char c : ano) {
+    if (!std::isdigit(static_cast<unsigned char>(c))) return -1;
+    y = y * 10 + (c - '0');
+  }
+  // A year on a boundary belongs to the later period, whose rules it was built under.
+  if (y < 1979) return 0;
+  if (y < 2013) return 1;
+  if (y < 2019) return 2;
+  return 3;
+}

@@ -31,6 +31,10 @@ inline constexpr std::array<const char*, NumElementosU> NombresElementosU = {
 inline constexpr std::array<const char*, 4> PeriodosConstruccion = {"Antes_1979", "1979-2013", "2013-2019",
                                                                     "Despues_2019"};
 
+// Index in PeriodosConstruccion of the period a year of construction falls in
+// (before 1979, to 2013, to 2019, after); -1 when the text is no year.
+int PeriodoDeAno(std::string_view ano);
+
 using ValoresU = std::array<float, NumElementosU>;
 
 // Winter zone letter of a climate zone code, by exact comparison: "alfa",

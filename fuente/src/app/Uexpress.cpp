@@ -21,6 +21,8 @@
 #include "app/Uform1.h"
 #include "model/Edificio.h"
 #include "platform/Dialog.h"
+#include "platform/qt/Controles.h"
+#include "platform/qt/Pantalla.h"
 #include "platform/qt/QtDialog.h"
 
 namespace {
@@ -326,13 +328,34 @@ void TExpress::Conecta() {
   connect(BitBtn8, &QPushButton::clicked, this, [this] { BitBtn8Click(); });
   connect(BitBtn59, &QPushButton::clicked, this, [this] { BitBtn59Click(); });
   connect(BitBtn6, &QPushButton::clicked, this, [this] { form_.BitBtn1Click(); });
-  for (QLineEdit* e : Brutas()) platform::qt::onFocusOut(e, [this] { AMURON1_2Exit(); });
+  // Each entry is checked as it is left and then shows the value taken; the
+  // facade and window entries also refresh the net areas.
+  auto valida = [this](QLineEdit* e, const char* clave, bool netas) {
+    platform::qt::onFocusOut(e, [this, e, clave, netas] {
+      // A blank photovoltaic power or window count means none.
+      const bool vacioValido = std::string_view(clave) == "Cualquiera" || std::string_view(clave) == "NVentanas";
+      if (!e->text().isEmpty() || !vacioValido) platform::qt::TomaParametro(e, clave);
+      if (netas) AMURON1_2Exit();
+    });
+  };
+  valida(EVAcond_2, "Volumen", false);
+  valida(ESAcond_2, "Area", false);
+  valida(ENVBloque_2, "Entero1", false);
+  valida(EditDD_2, "DormitoriosDobles", false);
+  valida(EditCB_2, "CuartoBano", false);
+  valida(Enrenov2, "Renov", false);
+  valida(EditFV, "Cualquiera", false);
+  for (QLineEdit* e : {AMUROADI_2, AMUROOL1_2, ACUBIERTAH1_2, ASUELOTE1_2}) valida(e, "Area", false);
+  for (QLineEdit* e : {EAncho_P, EAlto_P}) valida(e, "Long", false);
+  for (QLineEdit* e : Brutas()) valida(e, "Area", true);
   for (int k = 0; k < NumTiposVentana; ++k) {
-    for (int o = 0; o < NumOrientacionesExpress; ++o)
-      platform::qt::onFocusOut(ENHUECO[o][k], [this] { AMURON1_2Exit(); });
-    platform::qt::onFocusOut(EAncho[k], [this] { AMURON1_2Exit(); });
-    platform::qt::onFocusOut(EAlto[k], [this] { AMURON1_2Exit(); });
+    for (int o = 0; o < NumOrientacionesExpress; ++o) valida(ENHUECO[o][k], "NVentanas", true);
+    valida(EAncho[k], "Long", true);
+    valida(EAlto[k], "Long", true);
   }
+  // A period the user picks or types is kept at the next opening.
+  connect(CBAnoConst, &QComboBox::activated, this, [this] { periodoElegido_ = true; });
+  connect(CBAnoConst->lineEdit(), &QLineEdit::textEdited, this, [this] { periodoElegido_ = true; });
 }
 
 std::array<QLineEdit*, NumOrientacionesExpress> TExpress::Brutas() const {
@@ -344,7 +367,10 @@ std::array<QLineEdit*, NumOrientacionesExpress> TExpress::Netas() const {
 }
 
 void TExpress::SpeedButton16Click() {
-  CBAnoConst->setCurrentIndex(form_.RGCertificacionItems->checkedId() == 0 ? 3 : 0);
+  if (!periodoElegido_) {
+    const int periodo = PeriodoDeAno(S(form_.EAnoConstruccion->text()));
+    CBAnoConst->setCurrentIndex(periodo >= 0 ? periodo : form_.RGCertificacionItems->checkedId() == 0 ? 3 : 0);
+  }
   const QString uso = form_.CBUso->currentText();
   if (uso == "Vivienda Unifamiliar") {
     Label50->hide();
@@ -361,6 +387,7 @@ void TExpress::SpeedButton16Click() {
     RBSaLA->setChecked(true);
   }
   ListaSistemasExpress();
+  platform::qt::CabeEnPantalla(*this);
   show();
   raise();
   activateWindow();

@@ -99,6 +99,7 @@ class TExpress : public QDialog {
   void Conecta();
 
   TForm1& form_;
+  bool periodoElegido_ = false;
 };
 
 // Plugs the panel into the main window: "Definición express" opens it and the

@@ -37,6 +37,7 @@
 #include "model/Edificio.h"
 #include "platform/Dialog.h"
 #include "platform/qt/Controles.h"
+#include "platform/qt/Pantalla.h"
 
 using platform::qt::BotonAyuda;
 using platform::qt::Edit;
@@ -64,10 +65,8 @@ void TForm1::TamanoInicial() {
   // does nothing, so it starts with the whole free screen up to 1366 x 768, where
   // the title page shows whole. Below the minimum the title page scrolls.
   setMinimumSize(kAnchoMinimo, kAltoMinimo);
-  const QScreen* pantalla = screen() ? screen() : QGuiApplication::primaryScreen();
-  const QRect libre = pantalla ? pantalla->availableGeometry() : QRect(0, 0, 1366, 768);
-  const QSize tamano = libre.size().boundedTo(QSize(1366, 768)).expandedTo(minimumSize());
-  setGeometry(QRect(libre.topLeft(), tamano));
+  resize(1366, 768);
+  platform::qt::CabeEnPantalla(*this);
 }
 
 void TForm1::ConstruyeVentana() {

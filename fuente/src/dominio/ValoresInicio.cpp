@@ -99,15 +99,48 @@ void AplicaDatosGeneralesNuevoProyecto(DatosGenerales& dg, const std::string& fe
   dg.Fecha = fecha;
 }
 
-bool DatosAdministrativosCompletos(const DatosGenerales& dg) {
-  if (dg.Certificador_CIF.empty() && dg.Certificador_NIF.empty()) return false;
-  const std::array<const std::string*, 15> obligatorios{
-      &dg.Certificador_Nombre,    &dg.Certificador_Empresa,   &dg.Certificador_Direccion,
-      &dg.Certificador_CP,        &dg.Certificador_email,     &dg.Certificador_Movil,
-      &dg.Certificador_Profesion, &dg.Certificador_Provincia, &dg.Certificador_Localidad,
-      &dg.Edificio_Titulo,        &dg.ReferenciaCatastral,    &dg.AnoConstruccion,
-      &dg.NormativaVigente,       &dg.Edificio_Direccion,     &dg.Edificio_CP};
-  for (const auto* t : obligatorios)
-    if (t->empty()) return false;
-  return true;
+std::vector<std::string> DatosAdministrativosQueFaltan(const DatosGenerales& dg) {
+  struct Obligatorio {
+    const std::string DatosGenerales::*campo;
+    const char* titulo;  // the title page's caption, with its frame where two read alike
+  };
+  static constexpr Obligatorio kCertificador[] = {
+      {&DatosGenerales::Certificador_Nombre, "Certificador: Nombre apellidos"},
+      {&DatosGenerales::Certificador_Empresa, "Certificador: Razón social"},
+      {&DatosGenerales::Certificador_Direccion, "Certificador: Domicilio"},
+  };
+  static constexpr Obligatorio kResto[] = {
+      {&DatosGenerales::Certificador_CP, "Certificador: CP"},
+      {&DatosGenerales::Certificador_email, "Certificador: e-mail"},
+      {&DatosGenerales::Certificador_Movil, "Certificador: Telefono"},
+      {&DatosGenerales::Certificador_Profesion, "Certificador: Titulación habilitante"},
+      {&DatosGenerales::Certificador_Provincia, "Certificador: Provincia"},
+      {&DatosGenerales::Certificador_Localidad, "Certificador: Municipio"},
+      {&DatosGenerales::Edificio_Titulo, "Edificio: Nombre edificio"},
+      {&DatosGenerales::ReferenciaCatastral, "Edificio: Ref. catastral/s"},
+      {&DatosGenerales::AnoConstruccion, "Edificio: Año construcción"},
+      {&DatosGenerales::NormativaVigente, "Edificio: Legislación_aplicable"},
+      {&DatosGenerales::Edificio_Direccion, "Edificio: Dirección"},
+      {&DatosGenerales::Edificio_CP, "Edificio: CP"},
+  };
+  std::vector<std::string> faltan;
+  for (const Obligatorio& o : kCertificador)
+    if ((dg.*o.campo).empty()) faltan.emplace_back(o.titulo);
+  // One of the two tax numbers is enough.
+  if (dg.Certificador_CIF.empty() && dg.Certificador_NIF.empty()) faltan.emplace_back("Certificador: CIF o NIF");
+  for (const Obligatorio& o : kResto)
+    if ((dg.*o.campo).empty()) faltan.emplace_back(o.titulo);
+  return faltan;
+}
+
+bool DatosAdministrativosCompletos(const DatosGenerales& dg) { return DatosAdministrativosQueFaltan(dg).empty(); }
+
+std::string MensajeDatosQueFaltan(const std::string& aviso, const DatosGenerales& dg) {
+  std::string texto = aviso;
+  const auto faltan = DatosAdministrativosQueFaltan(dg);
+  if (!faltan.empty()) {
+    texto += "\n";
+    for (std::size_t i = 0; i < faltan.size(); ++i) texto += (i ? ", " : "") + faltan[i];
+  }
+  return texto;
 }

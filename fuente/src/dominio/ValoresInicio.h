@@ -3,6 +3,7 @@
 // test of the mandatory administrative data.
 
 #include <string>
+#include <vector>
 
 struct DatosGenerales;
 struct Localizacion;
@@ -25,5 +26,9 @@ void AplicaDatosGeneralesNuevoProyecto(DatosGenerales& dg, const std::string& fe
 // True when every mandatory text of the building and the certifier is filled
 // (a blank counts as filled; the two tax codes only need one of them).
 bool DatosAdministrativosCompletos(const DatosGenerales& dg);
+// Captions of the mandatory entries that are empty, in the title page's order.
+std::vector<std::string> DatosAdministrativosQueFaltan(const DatosGenerales& dg);
+// `aviso` and, on a line of its own, the captions of the entries that are missing.
+std::string MensajeDatosQueFaltan(const std::string& aviso, const DatosGenerales& dg);
 
 class Edificio;

@@ -273,15 +273,29 @@ std::string FormatoGeneral(double valor) {
   return out;
 }
 
-float ValidaParametro(std::string texto, std::string clave) {
-  const Parametro* encontrado = BuscaParametro(clave);
-  const Parametro& p = encontrado ? *encontrado : kCatalogo[0];
+namespace {
 
+// The value a text takes for a quantity and the refusals on the way, each with
+// the value it took (none: the text was taken as it stands).
+struct Evaluacion {
+  struct Rechazo {
+    const char* titulo = nullptr;
+    float tomado = 0.0f;
+  };
+  float valor = 0.0f;
+  std::array<Rechazo, 3> avisos{};
+  int numAvisos = 0;
+  void Avisa(const char* titulo, float tomado) { avisos[static_cast<std::size_t>(numAvisos++)] = {titulo, tomado}; }
+};
+
+Evaluacion Evalua(std::string texto, const Parametro& p) {
+  Evaluacion r;
   const std::optional<std::string> sinGrupos = SinAgrupar(texto);
   if (!sinGrupos) {
-    Avisa(p.tipo == "entero" ? "Se espera un nº entero y no una letra" : "Se espera un nº real y no una letra", p,
-          p.defecto);
-    return p.defecto;
+    r.valor = p.defecto;
+    r.Avisa(p.tipo == "entero" ? "Se espera un nº entero y no una letra" : "Se espera un nº real y no una letra",
+            r.valor);
+    return r;
   }
   texto = *sinGrupos;
   for (char& c : texto)
@@ -290,12 +304,14 @@ float ValidaParametro(std::string texto, std::string clave) {
   // A single-precision field holds no infinity, no NaN and nothing beyond its
   // range: such a text is refused, whatever the key allows.
   if (std::isnan(leido)) {
-    Avisa("Se espera un nº real y no una letra", p, p.defecto);
-    return p.defecto;
+    r.valor = p.defecto;
+    r.Avisa("Se espera un nº real y no una letra", r.valor);
+    return r;
   }
   if (std::fabs(leido) > std::numeric_limits<float>::max()) {
-    Avisa(leido > 0 ? "Se espera un menor o igual al máximo" : "Se espera un mayor o igual al mínimo", p, p.defecto);
-    return p.defecto;
+    r.valor = p.defecto;
+    r.Avisa(leido > 0 ? "Se espera un menor o igual al máximo" : "Se espera un mayor o igual al mínimo", r.valor);
+    return r;
   }
   float v = static_cast<float>(leido);
   const long long n = LeeEntero(texto);
@@ -316,24 +332,46 @@ float ValidaParametro(std::string texto, std::string clave) {
   if (clase != p.tipo) {
     if (p.tipo == "entero" && clase == "float") {
       v = static_cast<float>(n);
-      Avisa("Se espera un nº entero y no un real", p, v);
+      r.Avisa("Se espera un nº entero y no un real", v);
     } else if (p.tipo == "entero" && clase == "letra") {
       v = p.defecto;
-      Avisa("Se espera un nº entero y no una letra", p, v);
+      r.Avisa("Se espera un nº entero y no una letra", v);
     } else if (p.tipo == "float" && clase == "letra") {
       v = p.defecto;
-      Avisa("Se espera un nº real y no una letra", p, v);
+      r.Avisa("Se espera un nº real y no una letra", v);
     }
   }
   if (p.minimo > v) {
     v = p.defecto;
-    Avisa("Se espera un mayor o igual al mínimo", p, v);
+    r.Avisa("Se espera un mayor o igual al mínimo", v);
   }
   if (!(p.maximo >= v)) {
     v = p.defecto;
-    Avisa("Se espera un menor o igual al máximo", p, v);
+    r.Avisa("Se espera un menor o igual al máximo", v);
   }
-  return v;
+  r.valor = v;
+  return r;
+}
+
+const Parametro& ParametroDe(const std::string& clave) {
+  const Parametro* encontrado = BuscaParametro(clave);
+  return encontrado ? *encontrado : kCatalogo[0];
+}
+
+}  // namespace
+
+float ValidaParametro(std::string texto, std::string clave) {
+  const Parametro& p = ParametroDe(clave);
+  const Evaluacion r = Evalua(std::move(texto), p);
+  for (int i = 0; i < r.numAvisos; ++i) {
+    const auto& a = r.avisos[static_cast<std::size_t>(i)];
+    Avisa(a.titulo, p, a.tomado);
+  }
+  return r.valor;
+}
+
+bool ParametroAceptado(std::string texto, std::string clave) {
+  return Evalua(std::move(texto), ParametroDe(clave)).numAvisos == 0;
 }
 
 float LeeNumero(std::string_view texto) {

@@ -29,6 +29,8 @@ const Parametro* BuscaParametro(std::string_view clave);
 // points and a comma is read the Spanish way ("1.234,5" is 1234.5); with a point
 // after the comma it is no number.
 float ValidaParametro(std::string texto, std::string clave);
+// Whether ValidaParametro takes `texto` as it stands (no message); shows nothing.
+bool ParametroAceptado(std::string texto, std::string clave);
 // 0 without a check for "", "0" and "00"; otherwise ValidaParametro(texto, "Cualquiera").
 float LeeNumero(std::string_view texto);
 // 0 for ""; otherwise the leading number of the text after ComaAPunto (points that

@@ -35,6 +35,7 @@ std::optional<std::filesystem::path> RecordingDialog::saveFileName(const std::st
 void RecordingDialog::progress(int position, int maximum) {
   lastProgress = position;
   lastProgressMax = maximum;
+  progressPositions.push_back(position);
 }
 
 void RecordingDialog::status(const std::string& text) { statusTexts.push_back(text); }
@@ -56,6 +57,7 @@ void RecordingDialog::clear() {
   questions.clear();
   openedDocuments.clear();
   statusTexts.clear();
+  progressPositions.clear();
 }
 
 }  // namespace platform

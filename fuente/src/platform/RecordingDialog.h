@@ -42,6 +42,7 @@ class RecordingDialog : public UserDialog {
   std::deque<std::optional<std::filesystem::path>> fileAnswers;
   std::vector<std::filesystem::path> openedDocuments;
   std::vector<std::string> statusTexts;
+  std::vector<int> progressPositions;  // every position reported, in order
   int lastProgress = 0;
   int lastProgressMax = 0;
   bool openDocumentResult = true;

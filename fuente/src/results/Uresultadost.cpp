@@ -17,6 +17,8 @@
 #include <QVBoxLayout>
 
 #include "app/ServiciosVentanaPrincipal.h"
+#include "dominio/ValoresInicio.h"
+#include "model/Edificio.h"
 #include "model/EstadoPrograma.h"
 #include "platform/Dialog.h"
 #include "platform/qt/Controles.h"
@@ -337,13 +339,19 @@ void TResultadosT::SBGuardarClick() {
   servicios_.GuardarProyecto();
 }
 
+std::string TResultadosT::FaltanDatos(const char* aviso) const {
+  const Edificio* e = estado_.EdificioActivo();
+  return e ? MensajeDatosQueFaltan(aviso, e->GetDatosGenerales()) : std::string(aviso);
+}
+
 void TResultadosT::SBImpresorClick() {
   CopiaTextosVisitas();
   if (servicios_.DatosAdministrativosCompletos())
     servicios_.Imprimir();
   else
     platform::dialog().message(
-        "AVISO", "No se imprime nada. Faltan datos generales obligatorios del edificio y(o del certificador",
+        "AVISO",
+        FaltanDatos("No se imprime nada. Faltan datos generales obligatorios del edificio y(o del certificador"),
         platform::Icon::Warning);
 }
 

@@ -49,6 +49,10 @@ struct EscalaDibujada {
   int clase = -1;     // row of the letter panel, -1 none
 };
 
+// What the letter panel of a scale reads: the letter and the figure, or the
+// figure alone where the indicator has no letter ("sin escala" without either).
+std::string TextoIndicador(const EscalaDibujada& e);
+
 // The seven scales, drawn by the window: seven coloured classes each, the limits as
 // text, and the building's letter on the row of its class.
 class PanelCalificacion : public QWidget {
@@ -210,6 +214,8 @@ class TResultadosT : public QDialog {
   void ConstruyeComparacion(QWidget* pagina);
   // Refills the pages of the active building that are showing (after a building switch).
   void RellenaPaginasVisibles();
+  // `aviso` and the captions of the mandatory entries still empty.
+  std::string FaltanDatos(const char* aviso) const;
 
   EstadoPrograma& estado_;
   ServiciosVentanaPrincipal& servicios_;

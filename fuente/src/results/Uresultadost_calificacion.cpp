@@ -74,6 +74,11 @@ std::array<std::string, 7> TextosEscala(const EscalaDibujada& e) {
 
 }  // namespace
 
+std::string TextoIndicador(const EscalaDibujada& e) {
+  if (e.clase >= 0) return e.letra + " " + e.valor;
+  return e.valor.empty() ? "sin escala" : e.valor;
+}
+
 PanelCalificacion::PanelCalificacion(QWidget* parent) : QWidget(parent) {
   setObjectName("PResultados");
   setAutoFillBackground(true);
@@ -125,17 +130,15 @@ void PanelCalificacion::paintEvent(QPaintEvent*) {
     if (e.clase >= 0) {
       p.setBrush(kColores[static_cast<std::size_t>(e.clase)]);
       p.setPen(QPen(Qt::black, 1.5));
-      p.drawRoundedRect(panel, 4, 4);
-      p.setFont(negrita);
-      p.drawText(panel, Qt::AlignCenter, Q(e.letra + " " + e.valor));
     } else {
-      // Not rated: no class, so no colour and no letter.
+      // Not rated: no class, so no colour and no letter; the figure still shows.
       p.setBrush(QColor(230, 230, 230));
       p.setPen(QPen(Qt::gray, 1));
-      p.drawRoundedRect(panel, 4, 4);
-      p.setFont(normal);
-      p.drawText(panel, Qt::AlignCenter, "sin escala");
     }
+    p.drawRoundedRect(panel, 4, 4);
+    p.setPen(Qt::black);
+    p.setFont(e.valor.empty() ? normal : negrita);
+    p.drawText(panel, Qt::AlignCenter, Q(TextoIndicador(e)));
   }
 }
 
@@ -248,6 +251,9 @@ void TResultadosT::MuestraCalificacion() {
       if (resultados::LeeCelda(c[3], indice)) {
         d.letra = c[4];
         d.valor = f.demanda ? c[3] : Numero(indice, 2);
+      } else if (k != 5) {
+        // No reference, so no index: the indicator's own figure.
+        d.valor = Numero(f.valor, f.demanda ? 1 : 2);
       }
     } else {
       if (*f.letra == engine::contabilidad::kSinRefrigeracion) d.visible = false;

@@ -207,7 +207,8 @@ void TResultadosT::CopiaTextosVisitas() {
 void TResultadosT::BitBtn6Click() {
   if (!servicios_.DatosAdministrativosCompletos()) {
     platform::dialog().message(
-        "AVISO", "No se genera el fichero. Faltan datos generales obligatorios del edificio y(o del certificador",
+        "AVISO",
+        FaltanDatos("No se genera el fichero. Faltan datos generales obligatorios del edificio y(o del certificador"),
         platform::Icon::Warning);
     return;
   }

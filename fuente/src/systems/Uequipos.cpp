@@ -293,12 +293,13 @@ bool TTEquipos::event(QEvent* evento) {
 
 void TTEquipos::FormActivate() {
   PanelListo = true;
+  // The lists first, so the panel shown next selects its installation's emitter in them.
+  RellenaEmisores();
   if (estado_.PaginaSiguiente != "Equipos") return;
   // Brings the page to the front; its show handler loads it when it was not in front.
   MuestraPagina(PageControl1, TSEquipos);
   SeleccionaSistema();
   CargaSolarFotovoltaica();
-  RellenaEmisores();
 }
 
 void TTEquipos::RellenaEmisores() {
@@ -323,11 +324,11 @@ void TTEquipos::RellenaEmisores() {
                                                               {RGEmisorRefri, &aire},
                                                               {RGEmisorCaleRefriVRV, &vrv},
                                                               {RGEmisorRefriVRV, &vrv}};
+  // Every activation refills them (a message box closing is one): the emitter shown stays,
+  // else storing the panel would empty the installation's emitter.
   for (const auto& [combo, items] : listas) {
     const QSignalBlocker b(combo);
-    combo->clear();
-    combo->addItems(*items);
-    combo->setCurrentIndex(-1);  // no emitter shown until a node's panel is shown again
+    platform::qt::RellenaConservandoTexto(combo, *items);
   }
 }
 

@@ -429,6 +429,12 @@ TEST(ExpressEdificio, RechazosSinTocarElEdificio) {
          e.SetDatosGenerales(dg);
        },
        "no tiene viviendas"},
+      // Entries checked before anything changes, each named by its caption.
+      {"letras", "D3", [](E& en) { en.volumen = "abc"; }, nullptr, "\nVolumen total (m3)"},
+      {"negativo", "D3", [](E& en) { en.superficie = "-500"; }, nullptr, "\nSuelo habitable (m2)"},
+      {"sin volumen", "D3", [](E& en) { en.volumen = "0"; }, nullptr, "\nVolumen total (m3)"},
+      {"ventanas en letras", "D3", [](E& en) { en.ventanas[3][0] = "dos"; }, nullptr, "\nNº de huecos S tipo 1"},
+      {"fotovoltaica negativa", "D3", [](E& en) { en.fotovoltaica = "-3"; }, nullptr, "\nPot. pico"},
   };
   for (const Caso& c : casos) {
     platform::RecordingDialog rec;
@@ -451,6 +457,30 @@ TEST(ExpressEdificio, RechazosSinTocarElEdificio) {
     EXPECT_EQ(e->NumHuecos(), 1) << c.nombre;
     EXPECT_TRUE(e->GetConstruccion() == antes) << c.nombre;
   }
+}
+
+TEST(ExpressEdificio, TodasLasEntradasRechazadasEnUnaCaja) {
+  platform::RecordingDialog rec;
+  auto e = NuevoEdificio();
+  e->GetRecinto(0)->Suelo_habitable_m2 = 77;
+  E en = Casa();
+  en.volumen = "-1";
+  en.dormitorios = "2,5";
+  en.fachada[1] = "x";
+  EXPECT_EQ(Crea(*e, en), ResultadoExpress::Rechazado);
+  ASSERT_EQ(rec.messages.size(), 1u);
+  EXPECT_EQ(rec.messages[0].text,
+            "No se ha modificado el edificio: corrija los datos siguientes:\nVolumen total (m3)\n"
+            "nº dormitorios/vivienda\nm2 fachada/orientación O");
+  EXPECT_EQ(e->GetRecinto(0)->Suelo_habitable_m2, 77);
+}
+
+TEST(ExpressPeriodo, DelAnoDeConstruccion) {
+  const std::pair<const char*, int> casos[] = {
+      {"1900", 0}, {"1978", 0}, {"1979", 1},   {"1985", 1}, {"2012", 1}, {"2013", 2},
+      {"2018", 2}, {"2019", 3}, {" 2024 ", 3}, {"", -1},    {"85", -1},  {"19a5", -1},
+  };
+  for (const auto& [ano, periodo] : casos) EXPECT_EQ(PeriodoDeAno(ano), periodo) << ano;
 }
 
 TEST(ExpressEdificio, PreguntaAntesDeReemplazar) {

@@ -16,12 +16,26 @@
 #include <QRadioButton>
 #include <QToolButton>
 #include <algorithm>
+#include <charconv>
 
+#include "funbas/Parametros.h"
 #include "platform/Rutas.h"
 
 namespace platform::qt {
 
 namespace {
+
+// The whole text is one number equal to `v` (decimal comma or point).
+bool DiceElValor(std::string texto, float v) {
+  std::replace(texto.begin(), texto.end(), ',', '.');
+  const auto b = texto.find_first_not_of(' ');
+  const auto e = texto.find_last_not_of(' ');
+  if (b == std::string::npos) return false;
+  float leido = 0.0f;
+  const char* fin = texto.data() + e + 1;
+  const auto r = std::from_chars(texto.data() + b, fin, leido);
+  return r.ec == std::errc() && r.ptr == fin && leido == v;
+}
 
 QString Ruta(const std::filesystem::path& p) { return QString::fromStdString(p.string()); }
 
@@ -39,6 +53,13 @@ QLineEdit* Edit(const char* nombre, const char* texto) {
 
 QLabel* Etiqueta(const char* nombre, const char* texto) {
   return Nombrado(new QLabel(QString::fromUtf8(texto)), nombre);
+}
+
+float TomaParametro(QLineEdit* e, const char* clave) {
+  const std::string texto = S(e->text());
+  const float v = TFunBas::ValidaParametro(texto, clave);
+  if (!DiceElValor(texto, v)) e->setText(Q(TFunBas::FormatoGeneral(v)));
+  return v;
 }
 
 void EditEditable(QLineEdit* e, bool editable) {

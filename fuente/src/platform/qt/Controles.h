@@ -33,6 +33,11 @@ inline std::string S(const QString& s) { return s.toStdString(); }
 
 QLineEdit* Edit(const char* nombre, const char* texto = "");
 QLabel* Etiqueta(const char* nombre, const char* texto);
+// Validates the text of `e` as the quantity `clave` (with its message when the
+// text does not fit) and returns the value taken. When that is not the number
+// the entry reads, the entry shows the value taken, so leaving it again asks
+// nothing more and the user sees what was stored.
+float TomaParametro(QLineEdit* e, const char* clave);
 // Grey and read-only, or white and writable.
 void EditEditable(QLineEdit* e, bool editable);
 inline void SoloLectura(QLineEdit* e) { EditEditable(e, false); }

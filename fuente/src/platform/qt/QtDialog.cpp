@@ -5,10 +5,17 @@
 #include <QDialog>
 #include <QEvent>
 #include <QFileDialog>
+#include <QFocusEvent>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QMessageBox>
 #include <QProgressBar>
+#include <QTranslator>
 #include <QUrl>
 #include <QWidget>
+#include <string_view>
+
+#include "platform/qt/Pantalla.h"
 
 namespace platform::qt {
 
@@ -30,6 +37,29 @@ ModalHook& modalHook() {
   return hook;
 }
 
+// A box opening over a window, or its closing, moves the focus too; the edit
+// events are the user's moves between controls only. Running a handler then
+// would validate again behind the box it shows, with no end.
+bool movedByUser(Qt::FocusReason reason) {
+  return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
+}
+
+bool& handlerRunning() {
+  static bool running = false;
+  return running;
+}
+
+// Runs one focus handler at a time: focus changes while a handler's box is
+// up are not the user's.
+void runFocusHandler(const std::function<void()>& handler) {
+  if (handlerRunning() || !handler) return;
+  handlerRunning() = true;
+  struct Reset {
+    ~Reset() { handlerRunning() = false; }
+  } reset;
+  handler();
+}
+
 class FocusFilter : public QObject {
  public:
   FocusFilter(QObject* parent, QEvent::Type type, std::function<void()> handler)
@@ -37,7 +67,7 @@ class FocusFilter : public QObject {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == type_ && handler_) handler_();
+    if (event->type() == type_ && movedByUser(static_cast<QFocusEvent*>(event)->reason())) runFocusHandler(handler_);
     return QObject::eventFilter(watched, event);
   }
 
@@ -104,7 +134,25 @@ bool QtUserDialog::openDocument(const std::filesystem::path& path) {
   return QDesktopServices::openUrl(QUrl::fromLocalFile(fromPath(path)));
 }
 
+bool loadSpanishTranslations(QCoreApplication& app) {
+  const QString carpeta = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+  const QLocale es(QLocale::Spanish, QLocale::Spain);
+  bool cargada = false;
+  // qtbase holds the dialogs and buttons; the others are kept for the modules that have one.
+  for (const char* modulo : {"qtbase", "qtcharts", "qtdatavisualization"}) {
+    auto* t = new QTranslator(&app);
+    if (t->load(es, QString::fromUtf8(modulo), "_", carpeta)) {
+      app.installTranslator(t);
+      cargada = cargada || std::string_view(modulo) == "qtbase";
+    } else {
+      delete t;
+    }
+  }
+  return cargada;
+}
+
 int showModal(QDialog& dialog) {
+  CabeEnPantalla(dialog);
   if (modalHook()) return modalHook()(dialog);
   return dialog.exec();
 }
@@ -125,9 +173,12 @@ void onFocusOut(QWidget* widget, std::function<void()> handler) {
 
 void onFocusLeave(QWidget* container, std::function<void()> handler) {
   const auto inside = [container](const QWidget* w) { return w && (w == container || container->isAncestorOf(w)); };
+  // Only a move to another control of the same window leaves the container: a
+  // box or another window taking the focus does not.
   QObject::connect(qApp, &QApplication::focusChanged, container,
-                   [inside, handler = std::move(handler)](QWidget* before, QWidget* now) {
-                     if (inside(before) && !inside(now)) handler();
+                   [container, inside, handler = std::move(handler)](QWidget* before, QWidget* now) {
+                     if (inside(before) && now && !inside(now) && now->window() == container->window())
+                       runFocusHandler(handler);
                    });
 }
 

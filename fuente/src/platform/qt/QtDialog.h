@@ -7,6 +7,7 @@
 
 #include "platform/Dialog.h"
 
+class QCoreApplication;
 class QDialog;
 class QProgressBar;
 class QWidget;
@@ -35,6 +36,10 @@ class QtUserDialog : public UserDialog {
   QWidget* statusWindow_ = nullptr;
 };
 
+// Loads Qt's own Spanish texts (file dialogs, standard buttons, the overwrite
+// question) into `app`; false when the translation files are not installed.
+bool loadSpanishTranslations(QCoreApplication& app);
+
 // Shows `dialog` modally and returns its result. Tests replace the hook so that
 // no window ever blocks: the hook receives the dialog and returns a result code.
 int showModal(QDialog& dialog);
@@ -42,7 +47,10 @@ using ModalHook = std::function<int(QDialog&)>;
 ModalHook setModalHook(ModalHook hook);
 
 // Focus-only events (the edit OnEnter/OnExit of the windows): run `handler`
-// when `widget` gains or loses keyboard focus. The filter is owned by the widget.
+// when the user moves the keyboard focus into or out of `widget`. Focus changes
+// made by a window or box opening or closing run nothing, and no handler runs
+// while another one is running (its message box up), so a validation never
+// repeats behind its own box. The filter is owned by the widget.
 void onFocusIn(QWidget* widget, std::function<void()> handler);
 void onFocusOut(QWidget* widget, std::function<void()> handler);
 // A container's OnExit (a tab sheet, a group): run `handler` when the focus moves

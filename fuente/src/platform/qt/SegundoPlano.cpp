@@ -6,6 +6,8 @@
 #include <QTimer>
 #include <atomic>
 
+#include "platform/Dialog.h"
+
 namespace platform::qt {
 
 void EnSegundoPlano(QWidget* ventana, QProgressBar* gauge,
@@ -13,14 +15,17 @@ void EnSegundoPlano(QWidget* ventana, QProgressBar* gauge,
   // The job's context belongs to it alone; the window only reads the progress, handed
   // over through an atomic.
   std::atomic<int> avance{0};
-  if (gauge) gauge->setValue(0);
+  // The window's gauge and the program's (the main window's) follow the job.
+  const auto muestra = [gauge](int v) {
+    if (gauge) gauge->setValue(v);
+    platform::dialog().progress(v, 100);
+  };
+  muestra(0);
   QThread* hilo = QThread::create(
       [&] { trabajo([&](float f) { avance.store(static_cast<int>(f * 100.0f), std::memory_order_relaxed); }); });
   QEventLoop espera;
   QTimer reloj;
-  QObject::connect(&reloj, &QTimer::timeout, &espera, [&] {
-    if (gauge) gauge->setValue(avance.load(std::memory_order_relaxed));
-  });
+  QObject::connect(&reloj, &QTimer::timeout, &espera, [&] { muestra(avance.load(std::memory_order_relaxed)); });
   QObject::connect(hilo, &QThread::finished, &espera, &QEventLoop::quit);
   if (ventana) ventana->setEnabled(false);
   reloj.start(50);
@@ -30,7 +35,7 @@ void EnSegundoPlano(QWidget* ventana, QProgressBar* gauge,
   delete hilo;
   reloj.stop();
   if (ventana) ventana->setEnabled(true);
-  if (gauge) gauge->setValue(100);
+  muestra(100);
 }
 
 }  // namespace platform::qt

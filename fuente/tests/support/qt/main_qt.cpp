@@ -1,12 +1,40 @@
-// Main of the window tests: one offscreen application for the whole binary.
+// Main of the window tests: one offscreen application for the whole binary, on
+// a screen of the size the program is made for (1366 x 768).
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QApplication>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace {
+
+// The offscreen platform takes its screens from a file.
+std::filesystem::path PantallaOffscreen() {
+  const auto f = std::filesystem::temp_directory_path() / ("talvo-pantalla-" + std::to_string(getpid()) + ".json");
+  std::ofstream(f) << R"({"screens": [{"name": "Pantalla", "x": 0, "y": 0, "width": 1366, "height": 768,)"
+                   << R"( "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})";
+  return f;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
-  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  QApplication app(argc, argv);
-  ::testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
+  const char* plataforma = std::getenv("QT_QPA_PLATFORM");
+  std::filesystem::path pantalla;
+  if (!plataforma || std::string(plataforma) == "offscreen") {
+    pantalla = PantallaOffscreen();
+    setenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + pantalla.string()).c_str(), 1);
+  }
+  int r = 0;
+  {
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    r = RUN_ALL_TESTS();
+  }
+  std::error_code ec;
+  if (!pantalla.empty()) std::filesystem::remove(pantalla, ec);
+  return r;
 }
