@@ -40,9 +40,10 @@ ImagenesProyecto ImagenesDe(const EstadoPrograma& estado) {
   return {UriImagenBmp(estado.ImagenEdificio), UriImagenBmp(estado.ImagenPlano)};
 }
 
-platform::XmlDocument DocumentoProyecto(const EstadoPrograma& estado, const Edificio& edificio,
-                                        const ControlesVentanaPrincipal& controles, const ImagenesProyecto& imagenes,
-                                        const EscritorSeccionesCertificado* certificado) {
+namespace {
+
+escritor::ContextoProyecto Contexto(const EstadoPrograma& estado, const Edificio& edificio,
+                                    const ControlesVentanaPrincipal& controles, const ImagenesProyecto& imagenes) {
   escritor::ContextoProyecto c;
   c.edificio = &edificio;
   c.datos = edificio.GetDatosGenerales();
@@ -58,18 +59,11 @@ platform::XmlDocument DocumentoProyecto(const EstadoPrograma& estado, const Edif
   c.imagenPlano = imagenes.Plano;
   c.notasVisitas = &estado.NotasVisitas;
   c.notasMejoras = &estado.NotasMejoras;
+  return c;
+}
 
-  platform::XmlDocument doc("DatosEnergeticosDelEdificio");
-  XmlNode raiz = doc.root();
-  if (certificado != nullptr && *certificado) {
-    raiz.addAttribute("version", "2.0");
-    (*certificado)(raiz, estado, edificio, controles, imagenes);
-  }
-  XmlNode talvo = raiz.addChild("DatosPersonalizados").addChild("Talvo");
-  escritor::EscribeVersion(talvo);
-  XmlNode generales = escritor::EscribeDatosGenerales(talvo, c);
-  escritor::EscribeDatosUso(talvo, c);
-  escritor::EscribeImagenes(generales, c);
+// The sections of the building's envelope and systems, after its general and use data.
+void EscribeEntradas(XmlNode& talvo, const escritor::ContextoProyecto& c) {
   escritor::EscribeDatosGeograficos(talvo, c);
   escritor::EscribeObstaculosRemotos(talvo, c);
   escritor::EscribeDatosGlobales(talvo, c);
@@ -81,10 +75,43 @@ platform::XmlDocument DocumentoProyecto(const EstadoPrograma& estado, const Edif
   escritor::EscribeCapasMateriales(talvo, c);
   escritor::EscribeComposiciones(talvo, c);
   escritor::EscribeInstalaciones(talvo, c);
+}
+
+}  // namespace
+
+platform::XmlDocument DocumentoProyecto(const EstadoPrograma& estado, const Edificio& edificio,
+                                        const ControlesVentanaPrincipal& controles, const ImagenesProyecto& imagenes,
+                                        const EscritorSeccionesCertificado* certificado) {
+  const escritor::ContextoProyecto c = Contexto(estado, edificio, controles, imagenes);
+  platform::XmlDocument doc("DatosEnergeticosDelEdificio");
+  XmlNode raiz = doc.root();
+  if (certificado != nullptr && *certificado) {
+    raiz.addAttribute("version", "2.0");
+    (*certificado)(raiz, estado, edificio, controles, imagenes);
+  }
+  XmlNode talvo = raiz.addChild("DatosPersonalizados").addChild("Talvo");
+  escritor::EscribeVersion(talvo);
+  XmlNode generales = escritor::EscribeDatosGenerales(talvo, c);
+  escritor::EscribeDatosUso(talvo, c);
+  escritor::EscribeImagenes(generales, c);
+  EscribeEntradas(talvo, c);
   escritor::EscribeMedidasMejora(talvo, c);
   escritor::EscribePruebas(talvo, c);
   escritor::EscribeMejoras(talvo, c);
   return doc;
+}
+
+std::uint64_t HuellaEdificio(const EstadoPrograma& estado, const Edificio& edificio) {
+  const escritor::ContextoProyecto c = Contexto(estado, edificio, {}, {});
+  platform::XmlDocument doc("Huella");
+  XmlNode talvo = doc.root();
+  escritor::EscribeDatosGenerales(talvo, c);
+  escritor::EscribeDatosUso(talvo, c);
+  EscribeEntradas(talvo, c);
+  const std::string texto = doc.toString();
+  std::uint64_t h = 1469598103934665603ull;
+  for (const unsigned char ch : texto) h = (h ^ ch) * 1099511628211ull;
+  return h == 0 ? 1 : h;
 }
 
 bool GuardaXML(const std::filesystem::path& ruta, const EstadoPrograma& estado,

@@ -42,6 +42,11 @@ platform::XmlDocument DocumentoProyecto(const EstadoPrograma& estado, const Edif
                                         const ControlesVentanaPrincipal& controles, const ImagenesProyecto& imagenes,
                                         const EscritorSeccionesCertificado* certificado = nullptr);
 
+// Fingerprint of the building's inputs as its project document holds them, leaving out
+// the pictures, the improvement selection, the visits and the notes: two states of the
+// building that calculate alike have the same one. Never 0.
+std::uint64_t HuellaEdificio(const EstadoPrograma& estado, const Edificio& edificio);
+
 // Writes the document of the active building to `ruta`; false, with the
 // reason, when the file could not be written (nothing is then replaced).
 bool GuardaXML(const std::filesystem::path& ruta, const EstadoPrograma& estado,
