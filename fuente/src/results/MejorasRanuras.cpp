@@ -208,6 +208,15 @@ std::vector<int> RanurasDeGrupo(std::string_view grupo) {
   return r;
 }
 
+std::vector<int> RanurasSeleccionadas(const EstudioModificaciones::Numeros& mejoraSeleccionada) {
+  std::vector<int> r{1};
+  for (int s = 2; s <= 285; ++s)
+    if (mejoraSeleccionada[static_cast<std::size_t>(s)] == 1.0f) r.push_back(s);
+  if (r.size() > 4) return {};
+  r.push_back(286);
+  return r;
+}
+
 float FraccionSolar(std::string_view combustible) {
   if (combustible == "60") return 0.6f;
   if (combustible == "70") return 0.7f;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "model/BaseCalculo.h"
+#include "model/EstudioModificaciones.h"
 
 namespace mejoras {
 
@@ -52,6 +53,12 @@ inline constexpr std::string_view kGruposMejoras[] = {"TodoDemanda", "CombDemand
 // Slots a group run evaluates, ascending: 1, those of the group's ranges and 286. An
 // unknown group text gives 1 and 286 alone.
 std::vector<int> RanurasDeGrupo(std::string_view grupo);
+
+// Slots of the study button: 1, the selected slots (flag 1.0) in ascending order and 286;
+// empty when more than 3 are selected (kMensajeMaximoMejoras says why).
+std::vector<int> RanurasSeleccionadas(const EstudioModificaciones::Numeros& mejoraSeleccionada);
+inline constexpr std::string_view kMensajeMaximoMejoras =
+    "Como máximo sólo se pueden indicar 3 mejoras, debe desticar alguna para realizar los cálculos";
 
 // Solar share of the hot-water carriers "60" and "70"; 0 for any other text.
 float FraccionSolar(std::string_view combustible);

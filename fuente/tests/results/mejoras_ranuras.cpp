@@ -211,6 +211,13 @@ TEST(MejorasRanuras, RanurasDeCadaGrupo) {
   EXPECT_EQ(RanurasDeGrupo("TodoTodo"), rango(2, 285));
   EXPECT_EQ(RanurasDeGrupo("CombDemandaSistema").size(), 2u + 68u + 34u);
   EXPECT_EQ(RanurasDeGrupo("otro"), (std::vector<int>{1, 286}));
+
+  std::array<float, NumRanurasMejora> sel{};
+  EXPECT_EQ(RanurasSeleccionadas(sel), (std::vector<int>{1, 286}));
+  sel[167] = 1, sel[3] = 1, sel[1] = 1, sel[286] = 1, sel[9] = 0.5f;
+  EXPECT_EQ(RanurasSeleccionadas(sel), (std::vector<int>{1, 3, 167, 286}));
+  sel[21] = 1, sel[50] = 1;
+  EXPECT_TRUE(RanurasSeleccionadas(sel).empty());  // four measures: more than the study takes
 }
 
 // Factors of a small record: gas 1.2 / 0.25, pellets 0.03 / 0.02, grid 2.0 / 0.3.
