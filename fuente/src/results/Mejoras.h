@@ -102,8 +102,7 @@ struct ResultadoEstudio {
 };
 
 // One study session on the active building of `estado`: its worker copies of the building
-// are made on the first run and kept for the next ones, so the session must end before the
-// building is edited (make a new one for the next study).
+// are made on the first run and kept for the next ones while the building stays the same.
 class EstudioMejoras {
  public:
   explicit EstudioMejoras(EstadoPrograma& estado);
@@ -126,6 +125,7 @@ class EstudioMejoras {
 
   EstadoPrograma& m_estado;
   std::vector<std::unique_ptr<Trabajador>> m_trabajadores;
+  std::uint64_t m_huella = 0;  // of the building the workers copied
 };
 
 }  // namespace mejoras

@@ -110,13 +110,16 @@ ResultadoEstudio EstudioMejoras::CalculaRanuras(const std::vector<int>& ranuras,
   const int maquina = tbb::info::default_concurrency();
   const int hilos = std::clamp(opciones.hilos > 0 ? std::min(opciones.hilos, maquina) : maquina, 1,
                                static_cast<int>(calculos.size()));
+  // Copies of an earlier state of the building are of no use any more.
+  const std::uint64_t huella = HuellaEdificio(m_estado, *activo);
+  if (huella != m_huella) m_trabajadores.clear();
+  m_huella = huella;
   PreparaTrabajadores(hilos);
 
   // Every calculation starts from the building's record as it is, with the measure reset.
   calculo* propio = activo->GetCalculo();
   const BaseCalculo inicial = propio ? propio->GetBaseCalculo() : m_trabajadores[0]->calc->GetBaseCalculo();
   const Localizacion loc = activo->GetLocalizacion();
-  const std::uint64_t huella = HuellaEdificio(m_estado, *activo);
   // The building's hot-water year serves the first worker; the others simulate theirs once.
   if (propio) m_trabajadores[0]->calc->TomaCachesACS(propio->SueltaCachesACS());
 

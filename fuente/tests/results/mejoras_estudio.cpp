@@ -99,6 +99,20 @@ TEST(MejorasEstudio, PrimeraYCierreSonElEdificio) {
   EXPECT_EQ(e.DemandaTotal[3], 0.0f);  // selected, not evaluated
 }
 
+// A session kept across an edit of the building calculates the building as it is now.
+TEST(MejorasEstudio, LaSesionSigueAlEdificio) {
+  Casa c;
+  EstudioMejoras estudio(c.estado);
+  estudio.CalculaMedida(1);
+  const float antes = c.estudio().DemandaCale[1];
+  composicion* muro = c.edificio().GetComposicion(0);
+  muro->U = muro->U * 0.5f;
+  estudio.CalculaMedida(1);
+  const EstudioModificaciones e = c.estudio();
+  EXPECT_LT(e.DemandaCale[1], antes);
+  EXPECT_EQ(e.HuellaEdificio[1], HuellaEdificio(c.estado, c.edificio()));
+}
+
 // 4 cm on the walls (slot 11) is the walls' U turned into 1 / (1/U + 1) by hand.
 TEST(MejorasEstudio, AislamientoDeMurosComoAMano) {
   Casa medida;
