@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <map>
 
 #include "../engine/demanda_programa.h"
 #include "Rutas.h"
@@ -46,6 +48,15 @@ ResultadoRanura Valores(const EstudioModificaciones& e, int s) {
   return r;
 }
 
+// Every file under a folder with its size and time.
+std::map<std::string, std::pair<std::uintmax_t, std::filesystem::file_time_type>> Ficheros(
+    const std::filesystem::path& dir) {
+  std::map<std::string, std::pair<std::uintmax_t, std::filesystem::file_time_type>> r;
+  for (const auto& f : std::filesystem::recursive_directory_iterator(dir))
+    if (f.is_regular_file() && !f.is_symlink()) r[f.path().string()] = {f.file_size(), f.last_write_time()};
+  return r;
+}
+
 ResultadoRanura Comparable(ResultadoRanura r) {
   r.demandaACS = r.demandaCal + r.demandaRef + r.demandaACS;
   return r;
@@ -66,7 +77,7 @@ void IgualesEn(const EstudioModificaciones& a, int sa, const EstudioModificacion
 }
 
 // Slots 1 and 286 are the building as its own certification left it; the study touches
-// neither the building's record nor the user's choices.
+// neither the building's record, nor the user's choices, nor any file.
 TEST(MejorasEstudio, PrimeraYCierreSonElEdificio) {
   Casa c;
   EstudioModificaciones e0 = c.estudio();
@@ -75,10 +86,12 @@ TEST(MejorasEstudio, PrimeraYCierreSonElEdificio) {
   e0.AmortMejora[3] = 12;
   c.edificio().SetEstudioModificaciones(e0);
   const BaseCalculo antes = c.base();
+  const auto ficheros = Ficheros(c.programa.path());
 
   EstudioMejoras estudio(c.estado);
   const ResultadoEstudio r1 = estudio.CalculaMedida(1);
   const ResultadoEstudio r2 = estudio.CalculaMedida(286);
+  EXPECT_EQ(Ficheros(c.programa.path()), ficheros);  // the study writes no file
   EXPECT_EQ(r1.evaluadas, std::vector<int>{1});
   EXPECT_EQ(r2.evaluadas, std::vector<int>{286});
   EXPECT_TRUE(r1.mensajes.empty());
