@@ -43,7 +43,8 @@ ImagenesProyecto ImagenesDe(const EstadoPrograma& estado) {
 namespace {
 
 escritor::ContextoProyecto Contexto(const EstadoPrograma& estado, const Edificio& edificio,
-                                    const ControlesVentanaPrincipal& controles, const ImagenesProyecto& imagenes) {
+                                    const ControlesVentanaPrincipal& controles, const ImagenesProyecto& imagenes,
+                                    bool conComunidad = true) {
   escritor::ContextoProyecto c;
   c.edificio = &edificio;
   c.datos = edificio.GetDatosGenerales();
@@ -54,7 +55,8 @@ escritor::ContextoProyecto Contexto(const EstadoPrograma& estado, const Edificio
   c.estudio = edificio.GetEstudioModificaciones();
   c.fecha = controles.Fecha;
   c.cambioZonaClimatica = controles.CBZonaclimatica;
-  c.comunidadAutonoma = ComunidadDeProvincia(estado.CarpetaPrograma, c.localizacion.Provincia);
+  // Read from a file; the province it follows from is in the document already.
+  if (conComunidad) c.comunidadAutonoma = ComunidadDeProvincia(estado.CarpetaPrograma, c.localizacion.Provincia);
   c.imagenEdificio = imagenes.Edificio;
   c.imagenPlano = imagenes.Plano;
   c.notasVisitas = &estado.NotasVisitas;
@@ -102,7 +104,7 @@ platform::XmlDocument DocumentoProyecto(const EstadoPrograma& estado, const Edif
 }
 
 std::uint64_t HuellaEdificio(const EstadoPrograma& estado, const Edificio& edificio) {
-  const escritor::ContextoProyecto c = Contexto(estado, edificio, {}, {});
+  const escritor::ContextoProyecto c = Contexto(estado, edificio, {}, {}, false);
   platform::XmlDocument doc("Huella");
   XmlNode talvo = doc.root();
   escritor::EscribeDatosGenerales(talvo, c);
