@@ -38,7 +38,6 @@ void EscribeEstudioModificaciones(EstudioModificaciones& destino, const EstudioM
   destino.EmisionesACS = origen.EmisionesACS;
   destino.LetraEmisionesACS = origen.LetraEmisionesACS;
   destino.Texto38 = origen.Texto38;
-  destino.HuellaEdificio = origen.HuellaEdificio;
   // The working values stay too.
 }
 

@@ -4,7 +4,6 @@
 // closing run) and 22 working values of one evaluation.
 
 #include <array>
-#include <cstdint>
 #include <string>
 // Hand-aligned tables.
 // clang-format off
@@ -61,16 +60,11 @@ struct EstudioModificaciones {
   // emissions. Not kept by the building's setter.
   std::array<float, 22> ValoresTrabajo{};
 
-  // Fingerprint of the building's inputs when the study evaluated the slot; 0 for a slot
-  // never evaluated (or whose calculation did not run to its end). A slot whose
-  // fingerprint differs from the building's current one holds stale results.
-  std::array<std::uint64_t, NumRanurasMejora> HuellaEdificio{};
-
   friend bool operator==(const EstudioModificaciones&, const EstudioModificaciones&) = default;
 };
 
-// The building's setter: copies arrays 0-11 and 19-38 and the fingerprints of
-// `origen` into `destino`; arrays 12-18 and the working values keep destino's values.
+// The building's setter: copies arrays 0-11 and 19-38 of `origen` into
+// `destino`; arrays 12-18 and the working values keep destino's values.
 void EscribeEstudioModificaciones(EstudioModificaciones& destino,
                                   const EstudioModificaciones& origen);
 

@@ -51,7 +51,8 @@ void EscribeMedidasDeMejora(XmlNode& raiz, const Contexto& c) {
   const std::uint64_t huella = c.edificio ? HuellaEdificio(*c.estado, *c.edificio) : 0;
   // Results the study stored for an earlier state of the building are not this building's.
   const auto desfasada = [&](std::size_t k) {
-    return e.HuellaEdificio[k] != 0 && (e.HuellaEdificio[k] != huella || e.HuellaEdificio[1] != huella);
+    const std::uint64_t h = HuellaDeRanura(e, static_cast<int>(k));
+    return h != 0 && (h != huella || HuellaDeRanura(e, 1) != huella);
   };
   for (int r = 2; r <= 285; ++r) {
     const auto k = static_cast<std::size_t>(r);

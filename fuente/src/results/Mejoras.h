@@ -9,7 +9,8 @@
 //   heating demand is a positive quantity. Each total is the sum of its three services.
 // - The Letra* arrays hold the letters of those values ("( - )" for cooling in the zones
 //   without a summer scale, empty where the building's scale has none).
-// - HuellaEdificio[s] is 0 for a slot never evaluated, or whose calculation did not run to
+// - HuellaDeRanura(e, s) (project/EscritorProyecto.h) is 0 for a slot never evaluated, or whose calculation did not run
+// to
 //   its end (its results are then 0 and its letters empty). Savings are measured against
 //   slot 1. A slot's results belong to the building as it is now only when RanuraVigente
 //   says so; otherwise they are stale (the building changed since) and must not be shown

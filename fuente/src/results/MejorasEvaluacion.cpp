@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "project/EscritorProyecto.h"
 #include "results/Mejoras.h"
 
 namespace mejoras {
@@ -94,7 +95,7 @@ void GuardaRanura(EstudioModificaciones& e, int s, const ResultadoRanura& r, con
   e.LetraEnergiaPrimariaRef[k] = letra(C::Indicador::EPRefrigeracion, r.epRef);
   e.LetraEnergiaPrimariaACS[k] = letra(C::Indicador::EPACS, r.epACS);
   e.LetraEnergiaPrimariaTotal[k] = letra(C::Indicador::EPGlobal, e.EnergiaPrimariaTotal[k]);
-  e.HuellaEdificio[k] = huella;
+  PonHuellaDeRanura(e, s, huella);
 }
 
 void AnulaRanura(EstudioModificaciones& e, int s) {
@@ -108,7 +109,7 @@ void AnulaRanura(EstudioModificaciones& e, int s) {
 
 std::string MotivoRanuraNoVigente(const EstudioModificaciones& e, int s, std::uint64_t huella) {
   if (s < 1 || s >= NumRanurasMejora) return std::string(kMensajeNoEvaluada);
-  const std::uint64_t h = e.HuellaEdificio[static_cast<std::size_t>(s)], h1 = e.HuellaEdificio[1];
+  const std::uint64_t h = HuellaDeRanura(e, s), h1 = HuellaDeRanura(e, 1);
   if (h == 0 || h1 == 0) return std::string(kMensajeNoEvaluada);
   if (h != huella || h1 != huella) return std::string(kMensajeDesfasada);
   return {};

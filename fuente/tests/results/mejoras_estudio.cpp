@@ -73,7 +73,7 @@ void IgualesEn(const EstudioModificaciones& a, int sa, const EstudioModificacion
   EXPECT_EQ(a.LetraDemandaCale[i], b.LetraDemandaCale[j]);
   EXPECT_EQ(a.LetraEnergiaPrimariaTotal[i], b.LetraEnergiaPrimariaTotal[j]);
   EXPECT_EQ(a.LetraEmisionesTotal[i], b.LetraEmisionesTotal[j]);
-  EXPECT_EQ(a.HuellaEdificio[i], b.HuellaEdificio[j]);
+  EXPECT_EQ(HuellaDeRanura(a, i), HuellaDeRanura(b, j));
 }
 
 // Slots 1 and 286 are the building as its own certification left it; the study touches
@@ -104,7 +104,7 @@ TEST(MejorasEstudio, PrimeraYCierreSonElEdificio) {
   EXPECT_EQ(e.EnergiaPrimariaTotal[1], antes.SumaEPNoRenovable);
   EXPECT_EQ(e.LetraEnergiaPrimariaTotal[1], antes.LetraEPTotal);
   EXPECT_EQ(e.LetraEmisionesTotal[1], antes.LetraEmiTotal);
-  EXPECT_EQ(e.HuellaEdificio[1], HuellaEdificio(c.estado, c.edificio()));
+  EXPECT_EQ(HuellaDeRanura(e, 1), HuellaEdificio(c.estado, c.edificio()));
   EXPECT_EQ(c.base(), antes);
   EXPECT_EQ(e.MejoraSeleccionada, e0.MejoraSeleccionada);
   EXPECT_EQ(e.PrecioMejora, e0.PrecioMejora);
@@ -123,7 +123,7 @@ TEST(MejorasEstudio, LaSesionSigueAlEdificio) {
   estudio.CalculaMedida(1);
   const EstudioModificaciones e = c.estudio();
   EXPECT_LT(e.DemandaCale[1], antes);
-  EXPECT_EQ(e.HuellaEdificio[1], HuellaEdificio(c.estado, c.edificio()));
+  EXPECT_EQ(HuellaDeRanura(e, 1), HuellaEdificio(c.estado, c.edificio()));
 }
 
 // 4 cm on the walls (slot 11) is the walls' U turned into 1 / (1/U + 1) by hand.
@@ -197,7 +197,7 @@ TEST(MejorasEstudio, MismosBitsEnSerieYEnParalelo) {
   const EstudioModificaciones a = serie.estudio(), b = paralelo.estudio(), c = sueltas.estudio();
   EXPECT_EQ(a, b);
   for (const int s : {97, 47, 3, 1}) IgualesEn(a, s, c, s);
-  for (const int s : ranuras) EXPECT_NE(a.HuellaEdificio[static_cast<std::size_t>(s)], 0u) << s;
+  for (const int s : ranuras) EXPECT_NE(HuellaDeRanura(a, s), 0u) << s;
 }
 
 // A cancelled run stores what it finished and leaves the other slots as they were.
@@ -227,7 +227,7 @@ TEST(MejorasEstudio, CancelarDejaIntactoLoNoAlcanzado) {
   const EstudioModificaciones e = c.estudio();
   for (const int s : {3, 5, 6}) {
     EXPECT_EQ(e.DemandaTotal[static_cast<std::size_t>(s)], 123) << s;
-    EXPECT_EQ(e.HuellaEdificio[static_cast<std::size_t>(s)], 0u) << s;
+    EXPECT_EQ(HuellaDeRanura(e, s), 0u) << s;
   }
   EXPECT_GT(e.DemandaTotal[1], 0);
 }
@@ -239,7 +239,7 @@ TEST(MejorasEstudio, CalculoQueNoTerminaNoSeGuarda) {
   EstudioModificaciones e0 = c.estudio();
   e0.DemandaTotal[3] = 50;
   e0.LetraDemandaCale[3] = "B";
-  e0.HuellaEdificio[3] = 9;
+  PonHuellaDeRanura(e0, 3, 9);
   c.edificio().SetEstudioModificaciones(e0);
   c.edificio().GetRecinto(0)->Suelo_habitable_m2 = 0;  // the run refuses to divide by it
   const ResultadoEstudio r = EstudioMejoras(c.estado).CalculaRanuras({1, 3, 9});
@@ -250,7 +250,7 @@ TEST(MejorasEstudio, CalculoQueNoTerminaNoSeGuarda) {
   const EstudioModificaciones e = c.estudio();
   EXPECT_EQ(e.DemandaTotal[3], 0);
   EXPECT_EQ(e.LetraDemandaCale[3], "");
-  EXPECT_EQ(e.HuellaEdificio[3], 0u);
+  EXPECT_EQ(HuellaDeRanura(e, 3), 0u);
 }
 
 // What the study stores reaches the project file (the selection) and the certificate file

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "model/EstudioModificaciones.h"
+#include "project/EscritorProyecto.h"
 #include "results/Mejoras.h"
 #include "results/MejorasRanuras.h"
 
@@ -298,7 +299,7 @@ TEST(MejorasRanuras, LoQueSeGuardaDeUnaRanura) {
   EXPECT_EQ(e.LetraDemandaRef[5], "( - )");  // no summer scale in C1
   EXPECT_EQ(e.LetraEmisionesTotal[5], "C");  // 25.25
   EXPECT_EQ(e.LetraEnergiaPrimariaTotal[5], "G");
-  EXPECT_EQ(e.HuellaEdificio[5], 42u);
+  EXPECT_EQ(HuellaDeRanura(e, 5), 42u);
   EXPECT_EQ(e.MejoraSeleccionada, antes.MejoraSeleccionada);
   EXPECT_EQ(e.PrecioMejora, antes.PrecioMejora);
   // Only index 5 changed.
@@ -309,13 +310,19 @@ TEST(MejorasRanuras, LoQueSeGuardaDeUnaRanura) {
 
 TEST(MejorasRanuras, ResultadosVigentes) {
   EstudioModificaciones e;
+  for (const std::uint64_t h : {std::uint64_t{1}, std::uint64_t{0xfedcba9876543210ull}, ~std::uint64_t{0}}) {
+    PonHuellaDeRanura(e, 7, h);
+    EXPECT_EQ(HuellaDeRanura(e, 7), h);
+  }
+  PonHuellaDeRanura(e, 7, 0);
+  EXPECT_EQ(e, EstudioModificaciones{});
   EXPECT_EQ(MotivoRanuraNoVigente(e, 3, 7), kMensajeNoEvaluada);
-  e.HuellaEdificio[3] = 7;
+  PonHuellaDeRanura(e, 3, 7);
   EXPECT_EQ(MotivoRanuraNoVigente(e, 3, 7), kMensajeNoEvaluada);  // slot 1 never evaluated
-  e.HuellaEdificio[1] = 7;
+  PonHuellaDeRanura(e, 1, 7);
   EXPECT_TRUE(RanuraVigente(e, 3, 7));
   EXPECT_EQ(MotivoRanuraNoVigente(e, 3, 8), kMensajeDesfasada);
-  e.HuellaEdificio[1] = 8;
+  PonHuellaDeRanura(e, 1, 8);
   EXPECT_FALSE(RanuraVigente(e, 3, 8));  // measured against an older slot 1
   EXPECT_EQ(MotivoRanuraNoVigente(e, 0, 8), kMensajeNoEvaluada);
   EXPECT_EQ(MotivoRanuraNoVigente(e, 287, 8), kMensajeNoEvaluada);
