@@ -81,10 +81,11 @@ constexpr std::array<MedidaSimple, 30> kMedidasEnvolvente = {{
     {50, "Recuperador Efi.térmica=93% con by-pass"},
 }};
 
-// Parts of the combined measures.
-enum Parte { M2, M4, M6, MC2, MC4, MC6, PP, PF, VM, VP, P9, Ninguna };
+// Parts of the combined measures. The second column's window package has permeability 3,
+// and its texts say so.
+enum Parte { M2, M4, M6, MC2, MC4, MC6, PP, PF, VM, VP, P9, P3, Ninguna };
 
-constexpr std::array<std::string_view, 11> kPartes = {
+constexpr std::array<std::string_view, 12> kPartes = {
     "Añadir 2 cm de aislamiento conductividad 0,04 W/m2K a los muros",
     "Añadir 4 cm de aislamiento conductividad 0,04 W/m2K a los muros",
     "Añadir 6 cm de aislamiento conductividad 0,04 W/m2K a los muros",
@@ -96,6 +97,7 @@ constexpr std::array<std::string_view, 11> kPartes = {
     "Vidrio doble bajo emisivo U=2,5 W/m2K y Marco madera U=2,2 W/m2K",
     "Vidrio doble bajo emisivo < 0,03  U=1,8 W/m2K y Marco PVC 3 cámaras U=1,8 W/m2K",
     "Permebilidad huecos 9 (m3/hm2 100Pa)",
+    "Permebilidad huecos 3 (m3/hm2 100Pa)",
 };
 
 struct MedidaCombinada {
@@ -104,14 +106,14 @@ struct MedidaCombinada {
 };
 
 constexpr std::array<MedidaCombinada, 24> kMedidasCombinadas = {{
-    {61, {M2, VM, P9, Ninguna}},  {62, {M2, VP, P9, Ninguna}},  {64, {M4, VM, P9, Ninguna}},
-    {65, {M4, VP, P9, Ninguna}},  {67, {M6, VM, P9, Ninguna}},  {68, {M6, VP, P9, Ninguna}},
-    {70, {MC2, VM, P9, Ninguna}}, {71, {MC2, VP, P9, Ninguna}}, {73, {MC4, VM, P9, Ninguna}},
-    {74, {MC4, VP, P9, Ninguna}}, {76, {MC6, VM, P9, Ninguna}}, {77, {MC6, VP, P9, Ninguna}},
-    {79, {MC2, PP, VM, P9}},      {80, {MC2, PP, VP, P9}},      {82, {MC4, PP, VM, P9}},
-    {83, {MC4, PP, VP, P9}},      {85, {MC6, PP, VM, P9}},      {86, {MC6, PP, VP, P9}},
-    {88, {MC2, PF, VM, P9}},      {89, {MC2, PF, VP, P9}},      {91, {MC4, PF, VM, P9}},
-    {92, {MC4, PF, VP, P9}},      {94, {MC6, PF, VM, P9}},      {95, {MC6, PF, VP, P9}},
+    {61, {M2, VM, P9, Ninguna}},  {62, {M2, VP, P3, Ninguna}},  {64, {M4, VM, P9, Ninguna}},
+    {65, {M4, VP, P3, Ninguna}},  {67, {M6, VM, P9, Ninguna}},  {68, {M6, VP, P3, Ninguna}},
+    {70, {MC2, VM, P9, Ninguna}}, {71, {MC2, VP, P3, Ninguna}}, {73, {MC4, VM, P9, Ninguna}},
+    {74, {MC4, VP, P3, Ninguna}}, {76, {MC6, VM, P9, Ninguna}}, {77, {MC6, VP, P3, Ninguna}},
+    {79, {MC2, PP, VM, P9}},      {80, {MC2, PP, VP, P3}},      {82, {MC4, PP, VM, P9}},
+    {83, {MC4, PP, VP, P3}},      {85, {MC6, PP, VM, P9}},      {86, {MC6, PP, VP, P3}},
+    {88, {MC2, PF, VM, P9}},      {89, {MC2, PF, VP, P3}},      {91, {MC4, PF, VM, P9}},
+    {92, {MC4, PF, VP, P3}},      {94, {MC6, PF, VM, P9}},      {95, {MC6, PF, VP, P3}},
 }};
 
 constexpr std::array<MedidaSimple, 16> kMedidasInstalaciones = {{
@@ -125,9 +127,9 @@ constexpr std::array<MedidaSimple, 16> kMedidasInstalaciones = {{
     {179, "Instalación Calefacción bomba calor. COP estacional 3,5. Combustible:Electricidad."},
     {183, "Instalación Refrigeración. EER estacional 4. Combustible:Electricidad."},
     {184, "Instalación Refrigeración. EER estacional 4,5. Combustible:Electricidad."},
-    {192, "Instalación ACS. Aporte solar térmico 70%."},
+    {192, "Instalación ACS. Aporte solar térmico 60%."},
     {193, "Instalación ACS. Caldera rendimiento estacional 85%. Combustible:Biomasa."},
-    {194, "Instalación ACS. Aporte solar térmico 80%."},
+    {194, "Instalación ACS. Aporte solar térmico 70%."},
     {195, "Instalación ACS. Bomba de calor aire-agua. COP estacional 3. Combustible:Electricidad."},
     {196, "Instalación ACS. Bomba de calor aire-agua. COP estacional 3,5. Combustible:Electricidad."},
     {198, "Instalación ACS. Caldera rendimiento estacional 75%. Combustible:Biomasa."},

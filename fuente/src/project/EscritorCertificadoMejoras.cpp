@@ -4,6 +4,7 @@
 #include "model/EstadoPrograma.h"
 #include "platform/Text.h"
 #include "project/EscritorCertificadoSecciones.h"
+#include "project/EscritorProyecto.h"
 
 using platform::XmlNode;
 
@@ -47,9 +48,15 @@ void EscribeMedidasDeMejora(XmlNode& raiz, const Contexto& c) {
   const EstudioModificaciones& e = c.estudio;
   XmlNode s;
   int contador = 0;
+  const std::uint64_t huella = c.edificio ? HuellaEdificio(*c.estado, *c.edificio) : 0;
+  // Results the study stored for an earlier state of the building are not this building's.
+  const auto desfasada = [&](std::size_t k) {
+    const std::uint64_t h = HuellaDeRanura(e, static_cast<int>(k));
+    return h != 0 && (h != huella || HuellaDeRanura(e, 1) != huella);
+  };
   for (int r = 2; r <= 285; ++r) {
     const auto k = static_cast<std::size_t>(r);
-    if (e.MejoraSeleccionada[k] != 1 || !(e.DemandaTotal[k] > 0)) continue;
+    if (e.MejoraSeleccionada[k] != 1 || !(e.DemandaTotal[k] > 0) || desfasada(k)) continue;
     ++contador;
     if (contador == 1) s = raiz.addChild("MedidasDeMejora");
     XmlNode m = s.addChild("Medida");

@@ -6,6 +6,7 @@
 #include "dominio/TablasLocalidades.h"
 #include "funbas/Bmp.h"
 #include "model/EstadoPrograma.h"
+#include "model/EstudioModificaciones.h"
 #include "platform/Dialog.h"
 #include "platform/Png.h"
 #include "project/Base64.h"
@@ -51,9 +52,11 @@ ImagenesProyecto ImagenesDe(const EstadoPrograma& estado) {
   return im;
 }
 
-platform::XmlDocument DocumentoProyecto(const EstadoPrograma& estado, const Edificio& edificio,
-                                        const ControlesVentanaPrincipal& controles, const ImagenesProyecto& imagenes,
-                                        const EscritorSeccionesCertificado* certificado) {
+namespace {
+
+escritor::ContextoProyecto Contexto(const EstadoPrograma& estado, const Edificio& edificio,
+                                    const ControlesVentanaPrincipal& controles, const ImagenesProyecto& imagenes,
+                                    bool conComunidad = true) {
   escritor::ContextoProyecto c;
   c.edificio = &edificio;
   c.datos = edificio.GetDatosGenerales();
@@ -64,23 +67,17 @@ platform::XmlDocument DocumentoProyecto(const EstadoPrograma& estado, const Edif
   c.estudio = edificio.GetEstudioModificaciones();
   c.fecha = controles.Fecha;
   c.cambioZonaClimatica = controles.CBZonaclimatica;
-  c.comunidadAutonoma = ComunidadDeProvincia(estado.CarpetaPrograma, c.localizacion.Provincia);
+  // Read from a file; the province it follows from is in the document already.
+  if (conComunidad) c.comunidadAutonoma = ComunidadDeProvincia(estado.CarpetaPrograma, c.localizacion.Provincia);
   c.imagenEdificio = imagenes.Edificio;
   c.imagenPlano = imagenes.Plano;
   c.notasVisitas = &estado.NotasVisitas;
   c.notasMejoras = &estado.NotasMejoras;
+  return c;
+}
 
-  platform::XmlDocument doc("DatosEnergeticosDelEdificio");
-  XmlNode raiz = doc.root();
-  if (certificado != nullptr && *certificado) {
-    raiz.addAttribute("version", "2.0");
-    (*certificado)(raiz, estado, edificio, controles, imagenes);
-  }
-  XmlNode talvo = raiz.addChild("DatosPersonalizados").addChild("Talvo");
-  escritor::EscribeVersion(talvo);
-  XmlNode generales = escritor::EscribeDatosGenerales(talvo, c);
-  escritor::EscribeDatosUso(talvo, c);
-  escritor::EscribeImagenes(generales, c);
+// The sections of the building's envelope and systems, after its general and use data.
+void EscribeEntradas(XmlNode& talvo, const escritor::ContextoProyecto& c) {
   escritor::EscribeDatosGeograficos(talvo, c);
   escritor::EscribeObstaculosRemotos(talvo, c);
   escritor::EscribeDatosGlobales(talvo, c);
@@ -92,10 +89,67 @@ platform::XmlDocument DocumentoProyecto(const EstadoPrograma& estado, const Edif
   escritor::EscribeCapasMateriales(talvo, c);
   escritor::EscribeComposiciones(talvo, c);
   escritor::EscribeInstalaciones(talvo, c);
+}
+
+}  // namespace
+
+platform::XmlDocument DocumentoProyecto(const EstadoPrograma& estado, const Edificio& edificio,
+                                        const ControlesVentanaPrincipal& controles, const ImagenesProyecto& imagenes,
+                                        const EscritorSeccionesCertificado* certificado) {
+  const escritor::ContextoProyecto c = Contexto(estado, edificio, controles, imagenes);
+  platform::XmlDocument doc("DatosEnergeticosDelEdificio");
+  XmlNode raiz = doc.root();
+  if (certificado != nullptr && *certificado) {
+    raiz.addAttribute("version", "2.0");
+    (*certificado)(raiz, estado, edificio, controles, imagenes);
+  }
+  XmlNode talvo = raiz.addChild("DatosPersonalizados").addChild("Talvo");
+  escritor::EscribeVersion(talvo);
+  XmlNode generales = escritor::EscribeDatosGenerales(talvo, c);
+  escritor::EscribeDatosUso(talvo, c);
+  escritor::EscribeImagenes(generales, c);
+  EscribeEntradas(talvo, c);
   escritor::EscribeMedidasMejora(talvo, c);
   escritor::EscribePruebas(talvo, c);
   escritor::EscribeMejoras(talvo, c);
   return doc;
+}
+
+std::uint64_t HuellaEdificio(const EstadoPrograma& estado, const Edificio& edificio) {
+  const escritor::ContextoProyecto c = Contexto(estado, edificio, {}, {}, false);
+  platform::XmlDocument doc("Huella");
+  XmlNode talvo = doc.root();
+  escritor::EscribeDatosGenerales(talvo, c);
+  escritor::EscribeDatosUso(talvo, c);
+  EscribeEntradas(talvo, c);
+  const std::string texto = doc.toString();
+  std::uint64_t h = 1469598103934665603ull;
+  for (const unsigned char ch : texto) h = (h ^ ch) * 1099511628211ull;
+  return h == 0 ? 1 : h;
+}
+
+std::uint64_t HuellaDeRanura(const EstudioModificaciones& e, int s) {
+  if (s < 0 || s >= NumRanurasMejora) return 0;
+  const std::string& t = e.Texto38[static_cast<std::size_t>(s)];
+  std::uint64_t h = 0;
+  if (t.size() != 16) return 0;
+  for (const char ch : t) {
+    const int d = ch >= '0' && ch <= '9' ? ch - '0' : ch >= 'a' && ch <= 'f' ? ch - 'a' + 10 : -1;
+    if (d < 0) return 0;
+    h = h * 16 + static_cast<std::uint64_t>(d);
+  }
+  return h;
+}
+
+void PonHuellaDeRanura(EstudioModificaciones& e, int s, std::uint64_t huella) {
+  if (s < 0 || s >= NumRanurasMejora) return;
+  std::string& t = e.Texto38[static_cast<std::size_t>(s)];
+  if (huella == 0) {
+    t.clear();
+    return;
+  }
+  t.assign(16, '0');
+  for (int i = 15; i >= 0; --i, huella >>= 4) t[static_cast<std::size_t>(i)] = "0123456789abcdef"[huella & 15];
 }
 
 bool GuardaXML(const std::filesystem::path& ruta, const EstadoPrograma& estado,

@@ -13,6 +13,7 @@
 
 class Edificio;
 struct EstadoPrograma;
+struct EstudioModificaciones;
 
 // Values of the main window's controls that the project part stores.
 struct ControlesVentanaPrincipal {
@@ -43,6 +44,16 @@ using EscritorSeccionesCertificado =
 platform::XmlDocument DocumentoProyecto(const EstadoPrograma& estado, const Edificio& edificio,
                                         const ControlesVentanaPrincipal& controles, const ImagenesProyecto& imagenes,
                                         const EscritorSeccionesCertificado* certificado = nullptr);
+
+// Fingerprint of the building's inputs as its project document holds them, leaving out
+// the pictures, the improvement selection, the visits and the notes: two states of the
+// building that calculate alike have the same one. Never 0.
+std::uint64_t HuellaEdificio(const EstadoPrograma& estado, const Edificio& edificio);
+
+// The fingerprint of the building an improvement study evaluated slot s on, kept in the
+// record's spare text array (38) as 16 hex digits; 0 for a slot never evaluated.
+std::uint64_t HuellaDeRanura(const EstudioModificaciones& e, int s);
+void PonHuellaDeRanura(EstudioModificaciones& e, int s, std::uint64_t huella);
 
 // Writes the document of the active building to `ruta`; false, with the
 // reason, when the file could not be written (nothing is then replaced).

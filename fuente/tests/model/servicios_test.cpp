@@ -126,8 +126,11 @@ TEST(EstudioModificaciones, TextosDeLasMedidasEstandar) {
       {95,
        "Añadir 6 cm de aislamiento conductividad 0,04 W/m2K a los muros y cubiertas  +   Puentes térmicos. Aislamiento "
        "contínuo en fachada  +   Vidrio doble bajo emisivo < 0,03  U=1,8 W/m2K y Marco PVC 3 cámaras U=1,8 W/m2K  +   "
-       "Permebilidad huecos 9 (m3/hm2 100Pa)"},
+       "Permebilidad huecos 3 (m3/hm2 100Pa)"},
       {165, "Instalación Fotovoltáica extra de 5 kW pico"},
+      // The solar shares evaluated, 0.6 and 0.7.
+      {192, "Instalación ACS. Aporte solar térmico 60%."},
+      {194, "Instalación ACS. Aporte solar térmico 70%."},
       {198, "Instalación ACS. Caldera rendimiento estacional 75%. Combustible:Biomasa."},
   };
   for (const Caso& c : casos) EXPECT_EQ(MedidasMejoraEstandar(c.ranura), c.texto) << c.ranura;

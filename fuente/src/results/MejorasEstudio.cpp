@@ -1,0 +1,220 @@
+// The study's runs: the slots asked for are grouped by the calculation they need, the
+// calculations run on worker threads, each worker on its own copy of the building with its
+// own calculation object, and the results are stored in the building's record at the end.
+
+#include <tbb/blocked_range.h>
+#include <tbb/info.h>
+#include <tbb/parallel_for.h>
+#include <tbb/task_arena.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cmath>
+#include <map>
+#include <mutex>
+#include <optional>
+
+#include "engine/calculo.h"
+#include "model/EstadoPrograma.h"
+#include "project/EscritorProyecto.h"
+#include "results/Mejoras.h"
+
+namespace mejoras {
+
+struct EstudioMejoras::Trabajador {
+  // Only the program folder and the run's flags of this state are used by its runs.
+  EstadoPrograma estado;
+  std::unique_ptr<Edificio> edificio;  // owns the calculation object
+  calculo* calc = nullptr;
+};
+
+namespace {
+
+using Parametros = std::array<float, ParametroBC::NumParametros>;
+
+// One full-year calculation and the slots judged from it.
+struct Calculo {
+  Parametros parametros{};
+  bool desdeBucle = false;
+  std::vector<int> ranuras;
+};
+
+enum class Estado : std::uint8_t { SinAlcanzar, Hecha, Fallida };
+
+std::vector<Calculo> Agrupa(const std::vector<int>& ranuras) {
+  std::vector<Calculo> calculos;
+  std::map<Parametros, std::size_t> indice;
+  for (const int s : ranuras) {
+    const CasoRanura caso = CasoDeRanura(s);
+    if (caso.evaluacion == Evaluacion::Nada) continue;
+    const auto [it, nuevo] = indice.try_emplace(caso.parametros, calculos.size());
+    if (nuevo) {
+      calculos.push_back({caso.parametros, caso.evaluacion == Evaluacion::TodoDesdeBucle, {}});
+    }
+    std::vector<int>& r = calculos[it->second].ranuras;
+    if (std::find(r.begin(), r.end(), s) == r.end()) r.push_back(s);
+  }
+  return calculos;
+}
+
+void Anota(std::vector<engine::Mensaje>& mensajes, engine::Mensaje m) {
+  if (std::find(mensajes.begin(), mensajes.end(), m) == mensajes.end()) mensajes.push_back(std::move(m));
+}
+
+std::string Lista(const std::vector<int>& ranuras) {
+  std::string t;
+  for (const int s : ranuras) t += (t.empty() ? "" : ", ") + std::to_string(s);
+  return t;
+}
+
+}  // namespace
+
+EstudioMejoras::EstudioMejoras(EstadoPrograma& estado) : m_estado(estado) {}
+EstudioMejoras::~EstudioMejoras() = default;
+
+void EstudioMejoras::PreparaTrabajadores(int n) {
+  const Edificio& activo = *m_estado.EdificioActivo();
+  const auto antes = m_trabajadores.size();
+  // The copies are taken here, one at a time; their loads (which only read shared files
+  // and caches) run in parallel.
+  while (m_trabajadores.size() < static_cast<std::size_t>(n)) {
+    auto t = std::make_unique<Trabajador>();
+    t->estado.CarpetaPrograma = m_estado.CarpetaPrograma;
+    t->edificio = std::make_unique<Edificio>(activo);
+    m_trabajadores.push_back(std::move(t));
+  }
+  tbb::task_arena arena(std::max(1, n));
+  arena.execute([&] {
+    tbb::parallel_for(antes, m_trabajadores.size(), [&](std::size_t i) {
+      Trabajador& t = *m_trabajadores[i];
+      // Writes no hourly table: the files are those of the runs the user sees.
+      t.calc = new calculo(t.edificio.get(), t.estado, false);
+    });
+  });
+}
+
+ResultadoEstudio EstudioMejoras::CalculaMedida(int ranura) { return CalculaRanuras({ranura}); }
+
+ResultadoEstudio EstudioMejoras::CalculaMejoras(std::string_view grupo, const OpcionesEstudio& opciones) {
+  return CalculaRanuras(RanurasDeGrupo(grupo), opciones);
+}
+
+ResultadoEstudio EstudioMejoras::CalculaRanuras(const std::vector<int>& ranuras, const OpcionesEstudio& opciones) {
+  ResultadoEstudio res;
+  Edificio* activo = m_estado.EdificioActivo();
+  if (!activo) return res;
+  const std::vector<Calculo> calculos = Agrupa(ranuras);
+  if (calculos.empty()) return res;
+
+  const int maquina = tbb::info::default_concurrency();
+  const int hilos = std::clamp(opciones.hilos > 0 ? std::min(opciones.hilos, maquina) : maquina, 1,
+                               static_cast<int>(calculos.size()));
+  // Copies of an earlier state of the building are of no use any more.
+  const std::uint64_t huella = HuellaEdificio(m_estado, *activo);
+  if (huella != m_huella) m_trabajadores.clear();
+  m_huella = huella;
+  PreparaTrabajadores(hilos);
+
+  // Every calculation starts from the building's record as it is, with the measure reset.
+  calculo* propio = activo->GetCalculo();
+  const BaseCalculo inicial = propio ? propio->GetBaseCalculo() : m_trabajadores[0]->calc->GetBaseCalculo();
+  const Localizacion loc = activo->GetLocalizacion();
+  // The building's hot-water year serves the first worker; the others simulate theirs once.
+  if (propio) m_trabajadores[0]->calc->TomaCachesACS(propio->SueltaCachesACS());
+
+  std::array<Estado, NumRanurasMejora> estado{};
+  std::array<ResultadoRanura, NumRanurasMejora> valores{};
+  std::vector<engine::Mensaje> avisos;
+  std::mutex mutex;  // of the free workers, the progress and the messages
+  std::vector<Trabajador*> libres;
+  for (int i = hilos - 1; i >= 0; --i) libres.push_back(m_trabajadores[static_cast<std::size_t>(i)].get());
+  std::atomic<bool> cancelado{false};
+  int hechos = 0;
+  const auto inicio = std::chrono::steady_clock::now();
+
+  const auto corre = [&](const Calculo& c) {
+    if (cancelado.load() || (opciones.cancelado && opciones.cancelado())) {
+      cancelado = true;
+      return;
+    }
+    Trabajador* t = nullptr;
+    {
+      std::lock_guard<std::mutex> l(mutex);
+      t = libres.back();
+      libres.pop_back();
+    }
+    BaseCalculo& bc = t->calc->GetBaseCalculo();
+    bc = inicial;
+    InicializaMedida(bc);
+    AplicaCaso(CasoDeRanura(c.ranuras.front()), bc);
+    t->calc->Calcula(t->estado.MapaElementos, c.desdeBucle ? "TodoDesdeBucle" : "Todo");
+    const engine::ResultadoCalculo& rc = t->calc->UltimoResultado();
+    // Only a run that went to its end gives results.
+    const bool hecho = !rc.abortado && bc.CalculoCompleto;
+    if (hecho) {
+      const ResultadoRanura base = ValoresDeCalculo(bc);
+      for (const int s : c.ranuras) {
+        const CasoRanura caso = CasoDeRanura(s);
+        valores[static_cast<std::size_t>(s)] =
+            caso.evaluacion == Evaluacion::SoloConsumos ? EvaluaSustituciones(base, caso, bc, loc.Provincia) : base;
+        estado[static_cast<std::size_t>(s)] = Estado::Hecha;
+      }
+    } else {
+      for (const int s : c.ranuras) estado[static_cast<std::size_t>(s)] = Estado::Fallida;
+    }
+    std::lock_guard<std::mutex> l(mutex);
+    if (!hecho)
+      for (const engine::Mensaje& m : rc.mensajes) Anota(avisos, m);
+    libres.push_back(t);
+    ++hechos;
+    if (opciones.progreso) {
+      const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
+      ProgresoEstudio p;
+      p.calculosHechos = hechos;
+      p.calculosTotales = static_cast<int>(calculos.size());
+      p.fraccion = static_cast<float>(hechos) / static_cast<float>(calculos.size());
+      p.segundosRestantes = static_cast<int>(std::lround(s / hechos * (p.calculosTotales - hechos)));
+      opciones.progreso(p);
+    }
+  };
+
+  tbb::task_arena arena(hilos);
+  arena.execute([&] {
+    tbb::parallel_for(
+        tbb::blocked_range<std::size_t>(0, calculos.size(), 1),
+        [&](const tbb::blocked_range<std::size_t>& r) {
+          for (std::size_t i = r.begin(); i != r.end(); ++i) corre(calculos[i]);
+        },
+        tbb::simple_partitioner());
+  });
+  if (propio) propio->TomaCachesACS(m_trabajadores[0]->calc->SueltaCachesACS());
+
+  // Stored once, in slot order, whatever order the calculations ended in.
+  EscalaEstudio escala;
+  escala.limites = inicial.LimitesCalificacion;
+  escala.nuevo = activo->GetDatosGenerales().Modo_trabajo == "Nuevo";
+  escala.zona = loc.zona_temperatura;
+  EstudioModificaciones e = activo->GetEstudioModificaciones();
+  for (int s = 1; s < NumRanurasMejora; ++s) {
+    const auto k = static_cast<std::size_t>(s);
+    if (estado[k] == Estado::Hecha) {
+      GuardaRanura(e, s, valores[k], escala, huella);
+      res.evaluadas.push_back(s);
+    } else if (estado[k] == Estado::Fallida) {
+      AnulaRanura(e, s);
+      res.noEvaluadas.push_back(s);
+    }
+  }
+  activo->SetEstudioModificaciones(e);
+  res.cancelado = cancelado.load();
+  res.calculos = hechos;
+  if (!res.noEvaluadas.empty()) {
+    Anota(res.mensajes, {"AVISO", "No se han podido calcular las medidas de mejora " + Lista(res.noEvaluadas) +
+                                      ": quedan sin evaluar."});
+    for (engine::Mensaje& m : avisos) Anota(res.mensajes, std::move(m));
+  }
+  return res;
+}
+
+}  // namespace mejoras

@@ -1,0 +1,301 @@
+// The improvement study run on the fixture house: a few slots at a time, against the
+// building's own calculation and against the same measure made by hand.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <map>
+
+#include "../engine/demanda_programa.h"
+#include "Rutas.h"
+#include "engine/calculo.h"
+#include "model/Composicion.h"
+#include "model/EstadoPrograma.h"
+#include "platform/Xml.h"
+#include "project/EscritorCertificado.h"
+#include "project/EscritorProyecto.h"
+#include "project/LectorProyecto.h"
+#include "results/Certificacion.h"
+#include "results/Mejoras.h"
+
+namespace {
+
+using namespace mejoras;
+
+struct Casa {
+  pruebas_demanda::ProgramaCompleto programa;
+  EstadoPrograma estado;
+  Casa() {
+    estado.CarpetaPrograma = programa.path();
+    EXPECT_TRUE(lector::AbreProyecto(estado, pruebas::fixtures() / "edificios" / "casa_D3.xml").abierto);
+    EXPECT_FALSE(resultados::Certifica(estado).abortado);
+  }
+  Edificio& edificio() { return *estado.EdificioActivo(); }
+  const BaseCalculo& base() { return edificio().GetCalculo()->GetBaseCalculo(); }
+  EstudioModificaciones estudio() { return edificio().GetEstudioModificaciones(); }
+};
+
+// A slot's values as stored; the record keeps the hot-water demand only in the total, so
+// demandaACS holds the total (Comparable does the same to a calculation's values).
+ResultadoRanura Valores(const EstudioModificaciones& e, int s) {
+  const auto k = static_cast<std::size_t>(s);
+  ResultadoRanura r;
+  r.demandaCal = e.DemandaCale[k], r.demandaRef = e.DemandaRef[k];
+  r.demandaACS = e.DemandaTotal[k];
+  r.finalCal = e.EnergiaFinalCal[k], r.finalRef = e.EnergiaFinalRef[k], r.finalACS = e.EnergiaFinalACS[k];
+  r.epCal = e.EnergiaPrimariaCal[k], r.epRef = e.EnergiaPrimariaRef[k], r.epACS = e.EnergiaPrimariaACS[k];
+  r.co2Cal = e.EmisionesCal[k], r.co2Ref = e.EmisionesRef[k], r.co2ACS = e.EmisionesACS[k];
+  return r;
+}
+
+// Every file under a folder with its size and time.
+std::map<std::string, std::pair<std::uintmax_t, std::filesystem::file_time_type>> Ficheros(
+    const std::filesystem::path& dir) {
+  std::map<std::string, std::pair<std::uintmax_t, std::filesystem::file_time_type>> r;
+  for (const auto& f : std::filesystem::recursive_directory_iterator(dir))
+    if (f.is_regular_file() && !f.is_symlink()) r[f.path().string()] = {f.file_size(), f.last_write_time()};
+  return r;
+}
+
+ResultadoRanura Comparable(ResultadoRanura r) {
+  r.demandaACS = r.demandaCal + r.demandaRef + r.demandaACS;
+  return r;
+}
+
+// Every array of the record at slot s, letters and fingerprint included.
+void IgualesEn(const EstudioModificaciones& a, int sa, const EstudioModificaciones& b, int sb) {
+  EXPECT_EQ(Valores(a, sa), Valores(b, sb)) << sa << " / " << sb;
+  const auto i = static_cast<std::size_t>(sa), j = static_cast<std::size_t>(sb);
+  EXPECT_EQ(a.DemandaTotal[i], b.DemandaTotal[j]);
+  EXPECT_EQ(a.EnergiaFinalTotal[i], b.EnergiaFinalTotal[j]);
+  EXPECT_EQ(a.EnergiaPrimariaTotal[i], b.EnergiaPrimariaTotal[j]);
+  EXPECT_EQ(a.EmisionesTotal[i], b.EmisionesTotal[j]);
+  EXPECT_EQ(a.LetraDemandaCale[i], b.LetraDemandaCale[j]);
+  EXPECT_EQ(a.LetraEnergiaPrimariaTotal[i], b.LetraEnergiaPrimariaTotal[j]);
+  EXPECT_EQ(a.LetraEmisionesTotal[i], b.LetraEmisionesTotal[j]);
+  EXPECT_EQ(HuellaDeRanura(a, i), HuellaDeRanura(b, j));
+}
+
+// Slots 1 and 286 are the building as its own certification left it; the study touches
+// neither the building's record, nor the user's choices, nor any file.
+TEST(MejorasEstudio, PrimeraYCierreSonElEdificio) {
+  Casa c;
+  EstudioModificaciones e0 = c.estudio();
+  e0.MejoraSeleccionada[3] = 1;
+  e0.PrecioMejora[3] = 2500;
+  e0.AmortMejora[3] = 12;
+  c.edificio().SetEstudioModificaciones(e0);
+  const BaseCalculo antes = c.base();
+  const auto ficheros = Ficheros(c.programa.path());
+
+  EstudioMejoras estudio(c.estado);
+  const ResultadoEstudio r1 = estudio.CalculaMedida(1);
+  const ResultadoEstudio r2 = estudio.CalculaMedida(286);
+  EXPECT_EQ(Ficheros(c.programa.path()), ficheros);  // the study writes no file
+  EXPECT_EQ(r1.evaluadas, std::vector<int>{1});
+  EXPECT_EQ(r2.evaluadas, std::vector<int>{286});
+  EXPECT_TRUE(r1.mensajes.empty());
+
+  const EstudioModificaciones e = c.estudio();
+  IgualesEn(e, 1, e, 286);
+  EXPECT_EQ(Valores(e, 1), Comparable(ValoresDeCalculo(antes)));
+  EXPECT_GT(e.DemandaCale[1], 0.0f);
+  EXPECT_EQ(e.EmisionesTotal[1], antes.SumaEmisiones);
+  EXPECT_EQ(e.EnergiaPrimariaTotal[1], antes.SumaEPNoRenovable);
+  EXPECT_EQ(e.LetraEnergiaPrimariaTotal[1], antes.LetraEPTotal);
+  EXPECT_EQ(e.LetraEmisionesTotal[1], antes.LetraEmiTotal);
+  EXPECT_EQ(HuellaDeRanura(e, 1), HuellaEdificio(c.estado, c.edificio()));
+  EXPECT_EQ(c.base(), antes);
+  EXPECT_EQ(e.MejoraSeleccionada, e0.MejoraSeleccionada);
+  EXPECT_EQ(e.PrecioMejora, e0.PrecioMejora);
+  EXPECT_EQ(e.AmortMejora, e0.AmortMejora);
+  EXPECT_EQ(e.DemandaTotal[3], 0.0f);  // selected, not evaluated
+}
+
+// A session kept across an edit of the building calculates the building as it is now.
+TEST(MejorasEstudio, LaSesionSigueAlEdificio) {
+  Casa c;
+  EstudioMejoras estudio(c.estado);
+  estudio.CalculaMedida(1);
+  const float antes = c.estudio().DemandaCale[1];
+  composicion* muro = c.edificio().GetComposicion(0);
+  muro->U = muro->U * 0.5f;
+  estudio.CalculaMedida(1);
+  const EstudioModificaciones e = c.estudio();
+  EXPECT_LT(e.DemandaCale[1], antes);
+  EXPECT_EQ(HuellaDeRanura(e, 1), HuellaEdificio(c.estado, c.edificio()));
+}
+
+// 4 cm on the walls (slot 11) is the walls' U turned into 1 / (1/U + 1) by hand.
+TEST(MejorasEstudio, AislamientoDeMurosComoAMano) {
+  Casa medida;
+  EstudioMejoras estudio(medida.estado);
+  estudio.CalculaRanuras({1, 11});
+  const EstudioModificaciones e = medida.estudio();
+
+  Casa mano;
+  int muros = 0;
+  for (int slot = 0; slot <= 4; ++slot) {
+    composicion* c = mano.edificio().GetComposicion(slot);
+    if (c->U <= 0) continue;
+    c->U = static_cast<float>(1.0 / (1.0 / c->U + 1.0));
+    ++muros;
+  }
+  ASSERT_GT(muros, 0);
+  ASSERT_FALSE(resultados::Certifica(mano.estado).abortado);
+  const ResultadoRanura a = Valores(e, 11), b = Comparable(ValoresDeCalculo(mano.base()));
+  const auto cerca = [](float x, float y) { return std::fabs(x - y) <= 1e-4f * std::max(1.0f, std::fabs(y)); };
+  EXPECT_TRUE(cerca(a.demandaCal, b.demandaCal)) << a.demandaCal << " " << b.demandaCal;
+  EXPECT_TRUE(cerca(a.demandaRef, b.demandaRef)) << a.demandaRef << " " << b.demandaRef;
+  EXPECT_TRUE(cerca(a.finalCal, b.finalCal)) << a.finalCal << " " << b.finalCal;
+  EXPECT_TRUE(cerca(a.epCal, b.epCal)) << a.epCal << " " << b.epCal;
+  EXPECT_TRUE(cerca(a.co2Cal, b.co2Cal)) << a.co2Cal << " " << b.co2Cal;
+  EXPECT_LT(e.DemandaCale[11], e.DemandaCale[1]);
+}
+
+// Replaced generators are judged from one calculation of the building: demands stay,
+// the replaced service follows its efficiency, the others keep the building's values.
+TEST(MejorasEstudio, GeneradoresSobreLaMismaDemanda) {
+  Casa c;
+  EstudioMejoras estudio(c.estado);
+  const ResultadoEstudio r = estudio.CalculaRanuras({1, 178, 183, 192, 199, 201});
+  EXPECT_EQ(r.calculos, 1);
+  const EstudioModificaciones e = c.estudio();
+  for (const int s : {178, 183, 192, 199, 201}) {
+    EXPECT_EQ(e.DemandaCale[static_cast<std::size_t>(s)], e.DemandaCale[1]) << s;
+    EXPECT_EQ(e.DemandaRef[static_cast<std::size_t>(s)], e.DemandaRef[1]) << s;
+    EXPECT_EQ(e.DemandaTotal[static_cast<std::size_t>(s)], e.DemandaTotal[1]) << s;
+    EXPECT_EQ(e.LetraDemandaCale[static_cast<std::size_t>(s)], e.LetraDemandaCale[1]) << s;
+  }
+  EXPECT_EQ(e.EnergiaFinalCal[178], e.DemandaCale[1] / 3.0f);
+  EXPECT_EQ(e.EnergiaFinalACS[178], e.EnergiaFinalACS[1]);
+  EXPECT_EQ(e.EmisionesACS[178], e.EmisionesACS[1]);
+  EXPECT_EQ(e.EnergiaFinalRef[183], e.DemandaRef[1] / 4.0f);
+  EXPECT_EQ(e.EnergiaFinalCal[183], e.EnergiaFinalCal[1]);
+  EXPECT_FLOAT_EQ(e.EnergiaFinalACS[192], 0.4f * e.EnergiaFinalACS[1]);
+  EXPECT_FLOAT_EQ(e.EmisionesACS[192], 0.4f * e.EmisionesACS[1]);
+  EXPECT_EQ(e.EnergiaFinalCal[192], e.EnergiaFinalCal[1]);
+  IgualesEn(e, 199, e, 201);
+  EXPECT_FLOAT_EQ(e.EnergiaFinalTotal[178], e.EnergiaFinalCal[178] + e.EnergiaFinalRef[178] + e.EnergiaFinalACS[178]);
+}
+
+// Each slot's stored results are the same bits on one thread or several, and when the
+// slots are evaluated one at a time in another order.
+TEST(MejorasEstudio, MismosBitsEnSerieYEnParalelo) {
+  const std::vector<int> ranuras = {1, 3, 29, 47, 50, 80, 96, 97, 165, 178, 192, 286};
+  Casa serie, paralelo, sueltas;
+  OpcionesEstudio uno;
+  uno.hilos = 1;
+  EstudioMejoras(serie.estado).CalculaRanuras(ranuras, uno);
+  OpcionesEstudio varios;
+  varios.hilos = 4;
+  EstudioMejoras(paralelo.estado).CalculaRanuras(ranuras, varios);
+  {
+    EstudioMejoras e(sueltas.estado);
+    for (const int s : {97, 47, 3, 1}) e.CalculaMedida(s);
+  }
+  const EstudioModificaciones a = serie.estudio(), b = paralelo.estudio(), c = sueltas.estudio();
+  EXPECT_EQ(a, b);
+  for (const int s : {97, 47, 3, 1}) IgualesEn(a, s, c, s);
+  for (const int s : ranuras) EXPECT_NE(HuellaDeRanura(a, s), 0u) << s;
+}
+
+// A cancelled run stores what it finished and leaves the other slots as they were.
+TEST(MejorasEstudio, CancelarDejaIntactoLoNoAlcanzado) {
+  Casa c;
+  EstudioModificaciones e0 = c.estudio();
+  for (const int s : {3, 5, 6}) e0.DemandaTotal[static_cast<std::size_t>(s)] = 123;
+  c.edificio().SetEstudioModificaciones(e0);
+  int avisos = 0;
+  std::vector<ProgresoEstudio> progreso;
+  OpcionesEstudio o;
+  o.hilos = 1;
+  o.progreso = [&](const ProgresoEstudio& p) { progreso.push_back(p); };
+  o.cancelado = [&] {
+    ++avisos;
+    return !progreso.empty();
+  };
+  const ResultadoEstudio r = EstudioMejoras(c.estado).CalculaRanuras({1, 3, 5, 6}, o);
+  EXPECT_TRUE(r.cancelado);
+  EXPECT_EQ(r.evaluadas, std::vector<int>{1});
+  ASSERT_EQ(progreso.size(), 1u);
+  EXPECT_EQ(progreso[0].calculosHechos, 1);
+  EXPECT_EQ(progreso[0].calculosTotales, 4);
+  EXPECT_FLOAT_EQ(progreso[0].fraccion, 0.25f);
+  EXPECT_GE(progreso[0].segundosRestantes, 0);
+  EXPECT_GE(avisos, 2);
+  const EstudioModificaciones e = c.estudio();
+  for (const int s : {3, 5, 6}) {
+    EXPECT_EQ(e.DemandaTotal[static_cast<std::size_t>(s)], 123) << s;
+    EXPECT_EQ(HuellaDeRanura(e, s), 0u) << s;
+  }
+  EXPECT_GT(e.DemandaTotal[1], 0);
+}
+
+// A calculation that cannot run stores nothing as a result: the slots are cleared, marked
+// not evaluated, and the study says so once.
+TEST(MejorasEstudio, CalculoQueNoTerminaNoSeGuarda) {
+  Casa c;
+  EstudioModificaciones e0 = c.estudio();
+  e0.DemandaTotal[3] = 50;
+  e0.LetraDemandaCale[3] = "B";
+  PonHuellaDeRanura(e0, 3, 9);
+  c.edificio().SetEstudioModificaciones(e0);
+  c.edificio().GetRecinto(0)->Suelo_habitable_m2 = 0;  // the run refuses to divide by it
+  const ResultadoEstudio r = EstudioMejoras(c.estado).CalculaRanuras({1, 3, 9});
+  EXPECT_EQ(r.noEvaluadas, (std::vector<int>{1, 3, 9}));
+  EXPECT_TRUE(r.evaluadas.empty());
+  ASSERT_FALSE(r.mensajes.empty());
+  EXPECT_EQ(r.mensajes[0].texto, "No se han podido calcular las medidas de mejora 1, 3, 9: quedan sin evaluar.");
+  const EstudioModificaciones e = c.estudio();
+  EXPECT_EQ(e.DemandaTotal[3], 0);
+  EXPECT_EQ(e.LetraDemandaCale[3], "");
+  EXPECT_EQ(HuellaDeRanura(e, 3), 0u);
+}
+
+// What the study stores reaches the project file (the selection) and the certificate file
+// (the evaluated, current slots only).
+TEST(MejorasEstudio, LlegaAlProyectoYAlCertificado) {
+  Casa c;
+  EstudioModificaciones e0 = c.estudio();
+  for (const int s : {3, 11, 167}) {
+    e0.MejoraSeleccionada[static_cast<std::size_t>(s)] = 1;
+    e0.PrecioMejora[static_cast<std::size_t>(s)] = 100.0f * static_cast<float>(s);
+  }
+  c.edificio().SetEstudioModificaciones(e0);
+  EstudioMejoras(c.estado).CalculaRanuras({1, 3, 167, 286});
+  const EstudioModificaciones e = c.estudio();
+
+  const auto documento = [&](bool certificado) {
+    const std::string texto =
+        DocumentoProyecto(c.estado, c.edificio(), {}, {}, certificado ? &EscritorCertificado() : nullptr).toString();
+    return platform::parseXml(texto, "DatosEnergeticosDelEdificio");
+  };
+  const auto proyecto = documento(false);
+  ASSERT_TRUE(proyecto.ok);
+  const platform::XmlNode medidas = proyecto.root.child("DatosPersonalizados").child("Talvo").child("MedidasMejora");
+  EXPECT_EQ(medidas.childCount(), 3);  // the selection, evaluated or not
+
+  auto certificado = documento(true);
+  ASSERT_TRUE(certificado.ok);
+  platform::XmlNode cm = certificado.root.child("MedidasDeMejora");
+  ASSERT_EQ(cm.childCount(), 2);  // 11 was never evaluated
+  EXPECT_EQ(cm.child(0).child("Nombre").text(), "Mejora 1 : " + MedidasMejoraEstandar(3));
+  EXPECT_EQ(cm.child(1).child("Nombre").text(), "Mejora 2 : " + MedidasMejoraEstandar(167));
+  EXPECT_EQ(cm.child(0).child("Demanda").child("Calefaccion").text().empty(), false);
+  EXPECT_EQ(cm.child(1).child("CosteEstimado").text(), "16700.00 euros");
+  const std::uint64_t h = HuellaEdificio(c.estado, c.edificio());
+  EXPECT_TRUE(RanuraVigente(e, 3, h));
+
+  // The building changes: the results are stale, and the certificate leaves them out.
+  composicion* muro = c.edificio().GetComposicion(0);
+  muro->U = muro->U * 0.5f;
+  const std::uint64_t h2 = HuellaEdificio(c.estado, c.edificio());
+  EXPECT_NE(h2, h);
+  EXPECT_EQ(MotivoRanuraNoVigente(e, 3, h2), kMensajeDesfasada);
+  certificado = documento(true);
+  ASSERT_TRUE(certificado.ok);
+  EXPECT_TRUE(certificado.root.child("MedidasDeMejora").isEmpty());
+}
+
+}  // namespace
