@@ -1,0 +1,148 @@
+#include "reports/ListadosEnvolvente.h"
+
+#include <array>
+
+#include "funbas/Sombras.h"
+#include "reports/TextosNumericos.h"
+
+namespace listados {
+
+namespace {
+
+std::string G(double valor, int precision, int digitos, char separador) {
+  return TextoGeneral(valor, precision, digitos, separador);
+}
+
+// Junction kinds with the record's transmittance and length. The building holds one outside
+// corner with its length net of the inside corners, so it is listed once, as the convex corner.
+struct Junta {
+  const char* tipo;
+  float Construccion::*psi;
+  float Construccion::*longitud;  // nullptr: the pillars, summed by orientation
+};
+constexpr std::array<Junta, 7> kJuntas{{
+    {"FRENTE_FORJADO", &Construccion::U_L_Puentes_forjados, &Construccion::Perimetro_forjados},
+    {"UNION_CUBIERTA", &Construccion::U_L_Puentes_cubiertas, &Construccion::Perimetro_cubiertas},
+    {"ESQUINA_CONVEXA_FORJADO", &Construccion::U_L_Puentes_suelo_exterior, &Construccion::Perimetro_suelo_ext},
+    {"ESQUINA_CONVEXA_CERRAMIENTO", &Construccion::U_L_Puentes_esquina_saliente,
+     &Construccion::Longitud_esquinas_sal_menos_ent},
+    {"PILAR", &Construccion::U_L_Puentes_pilares, nullptr},
+    {"UNION_SOLERA_PAREDEXT", &Construccion::U_L_Puentes_suelo_terreno, &Construccion::Perimetro_suelo_terreno},
+    {"HUECO_VENTANA", &Construccion::U_L_Puentes_ventanas, &Construccion::Perimetro_huecos},
+}};
+
+// Glass kinds of the windows page: the word of the kind text and the solar factor it brings.
+struct Vidrio {
+  const char* palabra;
+  float factorSolar;
+};
+constexpr std::array<Vidrio, 5> kVidrios{{
+    {"Monolíticos", 0.85f},
+    {"Dobles", 0.75f},
+    {"Dob.bajo emisivo 0.1-0.2", 0.7f},
+    {"Dob.bajo emisivo 0.03-0.1", 0.7f},
+    {"Dob.bajo emisivo <0.03", 0.7f},
+}};
+const Vidrio* VidrioDe(int indice) {
+  return indice >= 0 && indice < static_cast<int>(kVidrios.size()) ? &kVidrios[static_cast<std::size_t>(indice)]
+                                                                   : nullptr;
+}
+
+constexpr const char* kUsuario = "Definido por usuario";
+constexpr const char* kComposicion = "Función de su composición";
+
+std::string TipoHueco(const Huecos& h) {
+  if (h.Tipo_de_hueco == 1) return "Puertas";
+  std::string t = h.Tipo_de_hueco == 2 ? "Lucernario" : h.Tipo_de_hueco == 3 ? "Escaparate" : "Ventanas";
+  if (const Vidrio* v = VidrioDe(h.Indice_tipo_cristal)) t += v->palabra;
+  return t;
+}
+
+std::string OrigenU(const Huecos& h) {
+  return h.Indice_tipo_cristal == 5 || h.Indice_tipo_cristal == 7 ? kUsuario : kComposicion;
+}
+
+// A glass of the page's table keeps its composition's origin while its solar factor is the
+// table's; any other glass was described by the user.
+std::string OrigenFactorSolar(const Huecos& h) {
+  const Vidrio* v = VidrioDe(h.Indice_tipo_cristal);
+  return v && h.FS_cristal_tanto_por_uno == v->factorSolar ? kComposicion : kUsuario;
+}
+
+float AreaColumna(const Huecos& h, int columna) {
+  return h.Alto_m * (h.Ancho_m * static_cast<float>(h.GetColumna(columna)->NumVentanas()));
+}
+
+constexpr std::array<const char*, 6> kOrientaciones = {"N", "O", "SO", "S", "SE", "E"};
+constexpr std::array<const char*, 6> kOrientacionesLucernario = {"30ºN", "30ºO", "30ºSO", "30ºS", "30ºSE", "30ºE"};
+
+}  // namespace
+
+Variante VarianteDe(std::string_view prefijo) {
+  return prefijo == "HE" ? Variante::Cumplimiento : Variante::Certificado;
+}
+
+FUNCIONAMIENTO FilaFuncionamiento(const Edificio& e, char separador) {
+  const Recinto& z = *e.GetRecinto(0);
+  const double caudal = static_cast<double>(z.Volumen_total_m3) * e.GetVentilacion().nrenovventilacion;
+  return {"espacio",
+          G(z.Suelo_habitable_m2, 5, 1, separador),
+          G(z.Volumen_total_m3, 5, 1, separador),
+          "ACOND",
+          G(caudal, 5, 1, separador),
+          "17/20-25/27"};
+}
+
+std::vector<PUENTETERMICO> FilasPuentesTermicos(const Edificio& e, char separador) {
+  const Construccion c = e.GetConstruccion();
+  std::vector<PUENTETERMICO> filas;
+  for (const Junta& j : kJuntas) {
+    const float longitud = j.longitud ? c.*j.longitud
+                                      : c.Long_pilares_Norte + c.Long_pilares_Oeste + c.Long_pilares_SurOeste +
+                                            c.Long_pilares_Sur + c.Long_pilares_SurEste + c.Long_pilares_Este;
+    filas.push_back({"-", j.tipo, G(c.*j.psi, 5, 1, separador), G(longitud, 5, 1, separador), "SDINT"});
+  }
+  return filas;
+}
+
+std::vector<HUECO> FilasHuecos(const Edificio& e, Variante v, char separador) {
+  std::vector<HUECO> filas;
+  for (int i = 1; i <= e.NumHuecos(); ++i) {
+    const Huecos& h = *e.GetHuecos(i - 1);
+    const std::string nombre = "Grupo " + std::to_string(i);
+    const std::string tipo = TipoHueco(h);
+    const std::string u = TextoFijo(h.UCalculado, 4, 2, separador);
+    const std::string g = TextoFijo(h.FSCalculado, 4, 2, separador);
+    const std::string permeabilidad = G(h.Permeabilidad_Ventanas, 5, 0, separador);
+    const bool lucernario = h.Tipo_de_hueco == 2;
+    if (v == Variante::Certificado) {
+      float area = 0.0f;
+      for (int col = 0; col < 6; ++col) area += AreaColumna(h, col);
+      if (lucernario) area += AreaColumna(h, 7);
+      filas.push_back({nombre, tipo, G(area, 5, 1, separador), u, g, OrigenU(h), OrigenFactorSolar(h), permeabilidad});
+      continue;
+    }
+    const float fm =
+        TFunBas::FactorSolarProteccionMovil(h.Indice_tipo_sombra_movil, h.Indice_tipo_cristal, h.U_cristal_W_m2K);
+    const auto fila = [&](const char* etiqueta, float area, float ff) {
+      filas.push_back({nombre, tipo, etiqueta, G(area, 5, 1, separador), u, g,
+                       G(fm * ff * h.FSCalculado, 5, 2, separador), permeabilidad});
+    };
+    if (!lucernario) {
+      for (int col = 0; col < 6; ++col)
+        if (const float a = AreaColumna(h, col); a > 0.0f)
+          fila(kOrientaciones[static_cast<std::size_t>(col)], a,
+               TFunBas::FactorSombraFija(h.Indice_tipo_sombra_fija, kOrientaciones[static_cast<std::size_t>(col)]));
+      continue;
+    }
+    // A skylight's own shading is the one its solar gains are computed with.
+    const float ff = TFunBas::FactorSombraLucernario(h.Ancho_m, h.Alto_m, h.Longitud_alero_m);
+    for (int col = 0; col < 6; ++col)
+      if (const float a = AreaColumna(h, col); a > 0.0f)
+        fila(kOrientacionesLucernario[static_cast<std::size_t>(col)], a, ff);
+    if (const float a = AreaColumna(h, 7); a > 0.0f) fila("H", a, ff);
+  }
+  return filas;
+}
+
+}  // namespace listados

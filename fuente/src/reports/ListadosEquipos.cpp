@@ -1,0 +1,260 @@
+#include "reports/ListadosEquipos.h"
+
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <optional>
+#include <span>
+
+#include "reports/TextosNumericos.h"
+#include "reports/TiposServicio.h"
+
+namespace listados {
+
+namespace {
+
+enum class Potencia : std::uint8_t { Ninguna, Caldera, BombaCalor, BombaFrio, Radiador, Resistencia };
+enum class Eficiencia : std::uint8_t { Caldera, BombaCalor, BombaFrio, Unidad, EstCalor, EstFrio, EstACS, SCOP };
+enum class Combustible : std::uint8_t { Caldera, Electricidad, Estacional };
+// Storage arrangements a hot-water generator of the service "ACS" needs.
+enum class Deposito : std::uint8_t { Cualquiera, Caldera, BombaCalor };
+
+struct Configuracion {
+  std::uint8_t tipos;
+  std::string_view seleccion;
+  Potencia potencia;
+  Eficiencia eficiencia;
+  Combustible combustible;
+  std::string_view nombre;  // empty: the configuration text itself
+  Deposito deposito = Deposito::Cualquiera;
+  bool respaldo = false;  // a backup boiler row follows
+};
+
+using P = Potencia;
+using E = Eficiencia;
+using F = Combustible;
+using D = Deposito;
+
+// clang-format off
+constexpr Configuracion kCalefaccion[] = {
+    {AC | C,            "1 Caldera",                       P::Caldera,    E::Caldera,    F::Caldera,      "Caldera"},
+    {AC,                "1 Caldera Mixta",                 P::Caldera,    E::Caldera,    F::Caldera,      "Caldera Mixta"},
+    {AC | C | CR | ACR, "1 BC aire-agua",                  P::BombaCalor, E::BombaCalor, F::Electricidad, "BC aire-agua"},
+    {AC | C,            "1 BC aire-agua + 1 Caldera",      P::BombaCalor, E::BombaCalor, F::Electricidad, "BC aire-agua",
+     D::Cualquiera, true},
+    {C,                 "Radiadores eléctricos",           P::Radiador,   E::Unidad,     F::Electricidad, ""},
+    {CR,                "Equipo de Ventana",               P::BombaCalor, E::BombaCalor, F::Electricidad, ""},
+    {CR,                "Equipo Split",                    P::BombaCalor, E::BombaCalor, F::Electricidad, ""},
+    {CR,                "Equipo Conductos",                P::BombaCalor, E::BombaCalor, F::Electricidad, ""},
+    {CR,                "Equipo MultiSplit",               P::BombaCalor, E::BombaCalor, F::Electricidad, ""},
+    {CR,                "Caudal refrigerante variable",    P::BombaCalor, E::BombaCalor, F::Electricidad, ""},
+    {AC | C | CR,       "Rend. estacional (agua)",         P::Ninguna,    E::EstCalor,   F::Estacional,   ""},
+    {C,                 "Rend. estacional (refrigerante)", P::Ninguna,    E::EstCalor,   F::Estacional,   "Rend. estacional"},
+    {C,                 "Rend. estacional",                P::Ninguna,    E::EstCalor,   F::Estacional,   ""},
+    {CR,                "Rend. estacional (refrigerante)", P::Ninguna,    E::EstCalor,   F::Estacional,   ""},
+    {ACR,               "Rend. estacional conocido",       P::Ninguna,    E::EstCalor,   F::Estacional,   ""},
+};
+
+constexpr Configuracion kRefrigeracion[] = {
+    {R | CR,       "Equipo de Ventana",               P::BombaFrio, E::BombaFrio, F::Electricidad, ""},
+    {R | CR,       "Equipo Split",                    P::BombaFrio, E::BombaFrio, F::Electricidad, ""},
+    {R | CR,       "Equipo Conductos",                P::BombaFrio, E::BombaFrio, F::Electricidad, ""},
+    {R | CR,       "Equipo MultiSplit",               P::BombaFrio, E::BombaFrio, F::Electricidad, ""},
+    {R | CR,       "Caudal refrigerante variable",    P::BombaFrio, E::BombaFrio, F::Electricidad, ""},
+    {R | CR | ACR, "1 BC aire-agua",                  P::BombaFrio, E::BombaFrio, F::Electricidad, "BC aire-agua"},
+    {R | CR,       "Rend. estacional (agua)",         P::Ninguna,   E::EstFrio,   F::Estacional,   ""},
+    {R | CR,       "Rend. estacional (refrigerante)", P::Ninguna,   E::EstFrio,   F::Estacional,   ""},
+    {ACR,          "Rend. estacional conocido",       P::Ninguna,   E::EstFrio,   F::Estacional,   ""},
+};
+
+constexpr Configuracion kACS[] = {
+    {A,        "1 Caldera",                   P::Caldera,     E::Caldera,    F::Caldera,      "Caldera", D::Caldera},
+    {A,        "1 Calentador",                P::Caldera,     E::Caldera,    F::Caldera,      "Calentador"},
+    {A,        "1 BC aire-agua dedicada",     P::Ninguna,     E::SCOP,       F::Electricidad, "BC aire-agua dedicada"},
+    {A,        "1 BC aire-agua",              P::BombaCalor,  E::BombaCalor, F::Electricidad, "BC aire-agua",
+     D::BombaCalor},
+    {A,        "1 BC aire-agua + 1 Caldera",  P::BombaCalor,  E::BombaCalor, F::Electricidad, "BC aire-agua",
+     D::BombaCalor, true},
+    {A,        "1 Termo electrico",           P::Resistencia, E::Unidad,     F::Electricidad, "Termo electrico"},
+    {A,        "1 Interacumulador electrico", P::Resistencia, E::Unidad,     F::Electricidad, "Interacumulador electrico"},
+    {AC,       "1 Caldera",                   P::Caldera,     E::Caldera,    F::Caldera,      "Caldera"},
+    {AC | ACR, "1 BC aire-agua",              P::BombaCalor,  E::BombaCalor, F::Electricidad, "BC aire-agua"},
+    {AC,       "1 BC aire-agua + 1 Caldera",  P::BombaCalor,  E::BombaCalor, F::Electricidad, "BC aire-agua",
+     D::Cualquiera, true},
+    {AC,       "1 Caldera Mixta",             P::Caldera,     E::Caldera,    F::Caldera,      "Caldera Mixta"},
+    {AC,       "Rend. estacional (agua)",     P::Ninguna,     E::EstCalor,   F::Estacional,   ""},
+    {ACR,      "Rend. estacional conocido",   P::Ninguna,     E::EstACS,     F::Estacional,   ""},
+};
+// clang-format on
+
+// "Interacumu+lado_solar" is no choice of the systems window but project files hold it.
+constexpr std::string_view kDepositosCaldera[] = {"Directo", "Intercambiador", "Interacumu+lado_generador",
+                                                  "Intercamb+Depósito", "Interacumu+lado_solar"};
+constexpr std::string_view kDepositosBombaCalor[] = {"Interacumu+lado_generador", "Intercamb+Depósito",
+                                                     "Interacumu+lado_solar"};
+
+bool Admite(Deposito d, std::string_view distribucion) {
+  if (d == Deposito::Cualquiera) return true;
+  using Lista = std::span<const std::string_view>;
+  for (std::string_view t : d == Deposito::Caldera ? Lista(kDepositosCaldera) : Lista(kDepositosBombaCalor))
+    if (t == distribucion) return true;
+  return false;
+}
+
+struct Sustitucion {
+  double certificado, cumplimiento;  // efficiency in percent / as a ratio
+  const char* combustible;
+};
+
+struct Listado {
+  std::uint8_t tipos;
+  std::span<const Configuracion> configuraciones;
+  int precisionNominal, precisionNominalRespaldo, precisionEstacional;
+  bool certificadoNominal;         // the certificate shows the nominal efficiency, not the run's
+  bool conRespaldo;                // lists the backup boiler of a heat pump with a boiler
+  int parRespaldo;                 // TotalInstalacion pair of the backup boiler
+  const char* sinEnergiaRespaldo;  // compliance text of a backup boiler that took no energy
+  std::optional<Sustitucion> sustitucion;
+  const char* totalCertificado;
+  const char* totalCumplimiento;
+  bool totalConGuion;  // a total of 0.1 kW or less is written "-"
+};
+
+const Listado& ListadoDe(ServicioEquipos s) {
+  static const Listado kListados[] = {
+      {static_cast<std::uint8_t>(AC | C | CR | ACR), kCalefaccion, 5, 4, 4, false, true, TotalInstalacion::CalGen2, "",
+       Sustitucion{95.0, 0.95, "GasNatural"}, "TOTALPOTCAL", "POTNOMCALEF", true},
+      {static_cast<std::uint8_t>(CR | R | ACR), kRefrigeracion, 4, 4, 4, true, false, TotalInstalacion::CalGen2, "",
+       Sustitucion{360.0, 3.6, "Electricidad"}, "TOTALPOTREF", "POTNOMREF", true},
+      {static_cast<std::uint8_t>(A | AC | ACR), kACS, 5, 5, 5, false, true, TotalInstalacion::ACSGen2, "-",
+       std::nullopt, "TOTALPOTACS", "TOTALPOTACS", false},
+  };
+  return kListados[static_cast<int>(s)];
+}
+
+// One generator as a row shows it. An unknown configuration leaves the texts "-".
+struct Generador {
+  float potencia = 0.0f;
+  std::optional<float> eficiencia;
+  std::string combustible = "-";
+  std::string descripcion = "-";
+};
+
+// A ratio with a zero divisor (no units, no electric input) has no value.
+std::optional<float> Cociente(float a, float b) {
+  if (b == 0.0f) return std::nullopt;
+  const float r = a / b;
+  return std::isfinite(r) ? std::optional<float>(r) : std::nullopt;
+}
+
+std::string Descripcion(const Instalaciones& i, std::string_view nombre) {
+  return "(" + TextoFijo(i.NEquipos, 5, 0, '.') + "x) " + std::string(nombre);
+}
+
+Generador Principal(const Configuracion& c, const Instalaciones& i) {
+  const auto n = static_cast<float>(i.NEquipos);
+  Generador g;
+  switch (c.potencia) {
+    case P::Ninguna: break;
+    case P::Caldera: g.potencia = n * i.QcalorCaldera1; break;
+    case P::BombaCalor: g.potencia = n * i.QcalorBC1; break;
+    case P::BombaFrio: g.potencia = n * i.QFrioTot1; break;
+    case P::Radiador: g.potencia = n * i.RadiadorElectrico; break;
+    case P::Resistencia: g.potencia = n * i.QApoyoEquipo; break;
+  }
+  switch (c.eficiencia) {
+    case E::Caldera: g.eficiencia = i.RendCalor1; break;
+    case E::BombaCalor: g.eficiencia = Cociente(g.potencia, n * i.WeCalor1); break;
+    case E::BombaFrio: g.eficiencia = Cociente(g.potencia, n * i.WeFrio1); break;
+    case E::Unidad: g.eficiencia = 1.0f; break;
+    case E::EstCalor: g.eficiencia = i.RendCalorEst; break;
+    case E::EstFrio: g.eficiencia = i.RendFrioEst; break;
+    case E::EstACS: g.eficiencia = i.RendACSEst; break;
+    case E::SCOP: g.eficiencia = i.SCOP; break;
+  }
+  switch (c.combustible) {
+    case F::Caldera: g.combustible = CombustibleCaldera1(i); break;
+    case F::Electricidad: g.combustible = "Electricidad"; break;
+    case F::Estacional: g.combustible = i.CombEst; break;
+  }
+  g.descripcion = Descripcion(i, c.nombre.empty() ? c.seleccion : c.nombre);
+  return g;
+}
+
+Generador Respaldo(const Instalaciones& i) {
+  Generador g;
+  g.potencia = static_cast<float>(i.NEquipos) * i.QcalorCaldera2;
+  g.eficiencia = i.RendCalor2;
+  g.combustible = CombustibleCaldera2(i);
+  g.descripcion = Descripcion(i, "Caldera");
+  return g;
+}
+
+const Configuracion* Busca(const Listado& l, std::uint8_t tipo, const Instalaciones& i) {
+  for (const Configuracion& c : l.configuraciones)
+    if ((c.tipos & tipo) && c.seleccion == i.Seleccion && Admite(c.deposito, i.Distribucion)) return &c;
+  return nullptr;
+}
+
+}  // namespace
+
+ListadoEquipos FilasEquipos(const Edificio& e, ServicioEquipos servicio, Variante v, char separador) {
+  const Listado& l = ListadoDe(servicio);
+  const bool he = v == Variante::Cumplimiento;
+  const auto G = [separador](double x, int p) { return TextoGeneral(x, p, 2, separador); };
+  // Yearly delivered over consumed energy of the run; `sinEnergia` when nothing was consumed.
+  const auto estacional = [&](float suministro, float consumo, const char* sinEnergia) {
+    if (!(consumo > 0.0f)) return std::string(sinEnergia);
+    const float r = suministro / consumo;
+    return G(he ? r : 100.0f * r, l.precisionEstacional);
+  };
+  const auto fila = [&](const std::string& tipo, const Generador& g, int precisionNominal, std::string temporada) {
+    const std::string potencia = g.potencia > 0.0f ? G(g.potencia, 5) : std::string();
+    const std::string nominal =
+        g.eficiencia ? G(he ? *g.eficiencia : 100.0f * *g.eficiencia, he ? precisionNominal : 4) : std::string("-");
+    if (he) return EQUIPO_GENERADOR{tipo, g.descripcion, potencia, nominal, std::move(temporada), g.combustible};
+    return EQUIPO_GENERADOR{tipo,          g.descripcion,
+                            potencia,      l.certificadoNominal ? nominal : std::move(temporada),
+                            g.combustible, "Definido por usuario"};
+  };
+
+  ListadoEquipos r;
+  float total = 0.0f;
+  for (int k = 0; k < e.NumSistemasResidenciales(); ++k) {
+    const SistemaResidencial& s = *e.GetSistemaResidencial(k);
+    const std::uint8_t tipo = BitTipo(s.GetTipo());
+    if (!(tipo & l.tipos) || s.NumInstalaciones() == 0) continue;
+    const Instalaciones& i = *s.GetInstalacion(0);
+    const Configuracion* c = Busca(l, tipo, i);
+    const Generador g = c ? Principal(*c, i) : Generador{};
+    total += g.potencia;
+    const auto& globales = i.TotalesGlobales;
+    r.filas.push_back({fila(s.GetTipo(), g, l.precisionNominal,
+                            estacional(globales[TotalGlobalInstalacion::CalorTotal],
+                                       globales[TotalGlobalInstalacion::ConsumoTotal], he ? "-" : "")),
+                       k, false});
+    // A heat pump with a boiler lists its boiler too, also when the set is not one this service takes.
+    const bool respaldo = c ? c->respaldo : l.conRespaldo && i.Seleccion == "1 BC aire-agua + 1 Caldera";
+    if (!respaldo) continue;
+    const Generador b = c ? Respaldo(i) : Generador{};
+    total += b.potencia;
+    const auto& par = i.TotalesAnuales[static_cast<std::size_t>(l.parRespaldo)];
+    r.filas.push_back(
+        {fila(s.GetTipo(), b, l.precisionNominalRespaldo, estacional(par[1], par[0], he ? l.sinEnergiaRespaldo : "")),
+         k, true});
+  }
+
+  if (l.sustitucion && (!he || e.GetDatosGenerales().Equipos_Defecto == "SI")) {
+    const Sustitucion& s = *l.sustitucion;
+    const std::string ef = G(he ? s.cumplimiento : s.certificado, 4);
+    r.filas.push_back(
+        {he ? EQUIPO_GENERADOR{"Sistema sustitución", "Rend. constante", "-", ef, ef, s.combustible}
+            : EQUIPO_GENERADOR{"Sistema sustitución", "Rend. constante", "-", ef, s.combustible, "Por defecto"},
+         -1, false});
+  }
+  r.total.Nombre = he ? l.totalCumplimiento : l.totalCertificado;
+  r.total.Valor = !l.totalConGuion || total > 0.1f ? G(total, 5) : "-";
+  return r;
+}
+
+}  // namespace listados

@@ -1,0 +1,221 @@
+// The listings of the building itself: number texts, operating conditions,
+// thermal bridges, window groups and layer texts.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "funbas/Sombras.h"
+#include "reports/ListadosEnvolvente.h"
+#include "reports/TextosNumericos.h"
+
+namespace {
+
+using listados::Variante;
+
+TEST(TextosNumericos, FormatosGeneralYFijo) {
+  struct Caso {
+    double valor;
+    int precision, digitos;
+    bool fijo;
+    char separador;
+    const char* texto;
+  };
+  const Caso casos[] = {
+      {100, 5, 1, false, '.', "100"},
+      {0.9f, 5, 2, false, ',', "0,9"},  // a float's binary tail never shows
+      {300.0 * 0.63f, 5, 1, false, '.', "189"},
+      {412.35f * 0.5, 5, 1, false, ',', "206,18"},
+      {318.181818, 4, 2, false, '.', "318.2"},
+      {99999.6, 5, 1, false, '.', "1E5"},  // rounds into a sixth integer digit
+      {123456, 5, 2, false, '.', "1.2346E05"},
+      {0.000001, 5, 1, false, '.', "1E-6"},
+      {-2.5, 5, 1, false, ',', "-2,5"},
+      {0, 5, 1, false, '.', "0"},
+      {12.6, 5, 0, true, '.', "13"},
+      {-15.2, 5, 0, true, '.', "-15"},
+      {-0.3, 5, 0, true, '.', "0"},
+      {123456, 5, 0, true, '.', "1.2346E05"},
+      {2.8f, 4, 2, true, ',', "2,80"},
+      {1234.5678, 4, 2, true, '.', "1235.00"},  // no more than four significant digits
+  };
+  for (const Caso& c : casos) {
+    const std::string t = c.fijo ? listados::TextoFijo(c.valor, c.precision, c.digitos, c.separador)
+                                 : listados::TextoGeneral(c.valor, c.precision, c.digitos, c.separador);
+    EXPECT_EQ(t, c.texto) << c.valor;
+  }
+}
+
+TEST(ListadoFuncionamiento, LaFilaDelEspacio) {
+  struct Caso {
+    float area, volumen, renovaciones;
+    char separador;
+    FUNCIONAMIENTO fila;
+  };
+  const Caso casos[] = {
+      {100, 300, 1, '.', {"espacio", "100", "300", "ACOND", "300", "17/20-25/27"}},
+      {100, 300, 0.63f, '.', {"espacio", "100", "300", "ACOND", "189", "17/20-25/27"}},
+      {120.5f, 412.35f, 0.5f, ',', {"espacio", "120,5", "412,35", "ACOND", "206,18", "17/20-25/27"}},
+  };
+  for (const Caso& c : casos) {
+    Edificio e;
+    e.GetRecinto(0)->Suelo_habitable_m2 = c.area;
+    e.GetRecinto(0)->Volumen_total_m3 = c.volumen;
+    Ventilacion v = e.GetVentilacion();
+    v.nrenovventilacion = c.renovaciones;
+    e.SetVentilacion(v);
+    const FUNCIONAMIENTO f = listados::FilaFuncionamiento(e, c.separador);
+    EXPECT_EQ(f.Superficie, c.fila.Superficie);
+    EXPECT_EQ(f.Volumen, c.fila.Volumen);
+    EXPECT_EQ(f.Caudal, c.fila.Caudal);
+    EXPECT_EQ(f.Espacio + f.Acondicionamiento + f.Consignas, "espacioACOND17/20-25/27");
+  }
+}
+
+TEST(ListadoPuentesTermicos, CadaTipoDeUnionConSusDatos) {
+  Edificio e;
+  Construccion c = e.GetConstruccion();
+  c.U_L_Puentes_forjados = 0.8f;
+  c.Perimetro_forjados = 45.5f;
+  c.U_L_Puentes_cubiertas = 0.5f;
+  c.Perimetro_cubiertas = 40;
+  c.U_L_Puentes_suelo_exterior = 0.3f;
+  c.Perimetro_suelo_ext = 123456;
+  c.U_L_Puentes_esquina_saliente = 0.1f;
+  c.Longitud_esquinas_sal_menos_ent = 12;
+  c.U_L_Puentes_pilares = 0.9f;
+  c.Long_pilares_Norte = 3;
+  c.Long_pilares_Sur = 6;
+  c.U_L_Puentes_suelo_terreno = 0.6f;
+  c.Perimetro_suelo_terreno = 30;
+  c.U_L_Puentes_ventanas = 0.2f;
+  c.Perimetro_huecos = 80;
+  e.SetConstruccion(c);
+
+  const std::vector<PUENTETERMICO> filas = listados::FilasPuentesTermicos(e, ',');
+  ASSERT_EQ(filas.size(), 7u);
+  // The building holds one outside corner, net of the inside ones: it is listed once.
+  const std::vector<std::array<const char*, 3>> esperado = {
+      {"FRENTE_FORJADO", "0,8", "45,5"},
+      {"UNION_CUBIERTA", "0,5", "40"},
+      {"ESQUINA_CONVEXA_FORJADO", "0,3", "1,2346E5"},
+      {"ESQUINA_CONVEXA_CERRAMIENTO", "0,1", "12"},
+      {"PILAR", "0,9", "9"},
+      {"UNION_SOLERA_PAREDEXT", "0,6", "30"},
+      {"HUECO_VENTANA", "0,2", "80"},
+  };
+  for (std::size_t i = 0; i < esperado.size(); ++i) {
+    const PUENTETERMICO& p = filas[i];
+    EXPECT_EQ(p.Tipo, esperado[i][0]);
+    EXPECT_EQ(p.TransmitanciaLineal, esperado[i][1]) << p.Tipo;
+    EXPECT_EQ(p.Longitud, esperado[i][2]) << p.Tipo;
+    EXPECT_EQ(p.Nombre + p.Modo, "-SDINT");
+  }
+}
+
+// One window group of the fixture building, with its openings by column.
+struct Grupo {
+  int tipo = 0, cristal = 1;
+  float ancho = 2, alto = 1, fsCristal = 0.75f;
+  std::array<int, 8> huecos{};
+  int sombraMovil = 0;
+};
+
+Edificio ConGrupo(const Grupo& g) {
+  Edificio e;
+  Huecos& h = *e.GetHuecos(0);
+  h.Tipo_de_hueco = g.tipo;
+  h.Indice_tipo_cristal = g.cristal;
+  h.Ancho_m = g.ancho;
+  h.Alto_m = g.alto;
+  h.FS_cristal_tanto_por_uno = g.fsCristal;
+  h.Indice_tipo_sombra_movil = g.sombraMovil;
+  h.UCalculado = 2.8f;
+  h.FSCalculado = 0.6f;
+  h.Permeabilidad_Ventanas = 27;
+  for (int c = 0; c < 8; ++c) h.GetColumna(c)->AnadeVentanas(g.huecos[static_cast<std::size_t>(c)], e.GetRecinto(0));
+  return e;
+}
+
+TEST(ListadoHuecos, CertificadoUnaFilaPorGrupoConElOrigenDeSusValores) {
+  struct Caso {
+    const char* nombre;
+    Grupo g;
+    HUECO fila;
+  };
+  const char* kComp = "Función de su composición";
+  const char* kUsu = "Definido por usuario";
+  const Caso casos[] = {
+      {"doble",
+       {0, 1, 2, 1, 0.75f, {2, 0, 0, 1}},
+       {"Grupo 1", "VentanasDobles", "6", "2.80", "0.60", kComp, kComp, "27"}},
+      {"factor propio",
+       {0, 1, 2, 1, 0.7f, {2, 0, 0, 1}},
+       {"Grupo 1", "VentanasDobles", "6", "2.80", "0.60", kComp, kUsu, "27"}},
+      {"monolitico",
+       {0, 0, 1, 1, 0.85f, {1}},
+       {"Grupo 1", "VentanasMonolíticos", "1", "2.80", "0.60", kComp, kComp, "27"}},
+      {"otros", {0, 5, 1, 1, 0.5f, {1}}, {"Grupo 1", "Ventanas", "1", "2.80", "0.60", kUsu, kUsu, "27"}},
+      {"puerta", {1, 2, 1, 2, 0.7f, {1}}, {"Grupo 1", "Puertas", "2", "2.80", "0.60", kComp, kComp, "27"}},
+      {"lucernario",
+       {2, 4, 1, 1, 0.7f, {0, 0, 0, 0, 0, 0, 0, 3}},
+       {"Grupo 1", "LucernarioDob.bajo emisivo <0.03", "3", "2.80", "0.60", kComp, kComp, "27"}},
+      // Column 7 counts only for skylights, the shade column 6 never.
+      {"ventana horizontal",
+       {0, 1, 1, 1, 0.75f, {0, 0, 0, 0, 0, 0, 4, 3}},
+       {"Grupo 1", "VentanasDobles", "0", "2.80", "0.60", kComp, kComp, "27"}},
+      {"ancho 0", {0, 1, 0, 1, 0.75f, {5}}, {"Grupo 1", "VentanasDobles", "0", "2.80", "0.60", kComp, kComp, "27"}},
+  };
+  for (const Caso& c : casos) {
+    const std::vector<HUECO> f = listados::FilasHuecos(ConGrupo(c.g), Variante::Certificado, '.');
+    ASSERT_EQ(f.size(), 1u) << c.nombre;
+    EXPECT_EQ(f[0].Tipo, c.fila.Tipo) << c.nombre;
+    EXPECT_EQ(f[0].Dato3, c.fila.Dato3) << c.nombre;
+    EXPECT_EQ(f[0].Dato4 + " " + f[0].Dato5, "2.80 0.60") << c.nombre;
+    EXPECT_EQ(f[0].Dato6, c.fila.Dato6) << c.nombre;
+    EXPECT_EQ(f[0].Dato7, c.fila.Dato7) << c.nombre;
+    EXPECT_EQ(f[0].Nombre + " " + f[0].Permeabilidad, "Grupo 1 27") << c.nombre;
+  }
+}
+
+TEST(ListadoHuecos, CumplimientoUnaFilaPorOrientacionConHuecos) {
+  {
+    const std::vector<HUECO> f =
+        listados::FilasHuecos(ConGrupo({0, 1, 2, 1, 0.75f, {2, 0, 0, 1}}), Variante::Cumplimiento, ',');
+    ASSERT_EQ(f.size(), 2u);
+    EXPECT_EQ(f[0].Dato3 + " " + f[0].Dato4 + " " + f[0].Dato7, "N 4 0,6");  // no protection, no fixed shading
+    EXPECT_EQ(f[1].Dato3 + " " + f[1].Dato4 + " " + f[1].Dato7, "S 2 0,6");
+    EXPECT_EQ(f[1].Dato5 + " " + f[1].Dato6, "2,80 0,60");
+  }
+  {
+    // A mobile protection multiplies the solar factor of every orientation.
+    Grupo g{0, 1, 2, 1, 0.75f, {0, 0, 0, 1}};
+    g.sombraMovil = 1;
+    const Edificio e = ConGrupo(g);
+    const float fm = TFunBas::FactorSolarProteccionMovil(1, 1, e.GetHuecos(0)->U_cristal_W_m2K);
+    const std::vector<HUECO> f = listados::FilasHuecos(e, Variante::Cumplimiento, '.');
+    ASSERT_EQ(f.size(), 1u);
+    EXPECT_EQ(f[0].Dato7, listados::TextoGeneral(fm * 0.6f, 5, 2, '.'));
+  }
+  {
+    // A skylight lists its inclined columns and the horizontal one; the shade column never.
+    const std::vector<HUECO> f =
+        listados::FilasHuecos(ConGrupo({2, 1, 1, 1, 0.75f, {0, 0, 0, 2, 0, 0, 5, 3}}), Variante::Cumplimiento, '.');
+    ASSERT_EQ(f.size(), 2u);
+    EXPECT_EQ(f[0].Dato3 + " " + f[0].Dato4, "30ºS 2");
+    EXPECT_EQ(f[1].Dato3 + " " + f[1].Dato4, "H 3");
+  }
+  // No openings with an area: no compliance row, while the certificate keeps the group.
+  EXPECT_TRUE(listados::FilasHuecos(ConGrupo({0, 1, 0, 1, 0.75f, {5}}), Variante::Cumplimiento, '.').empty());
+  EXPECT_TRUE(
+      listados::FilasHuecos(ConGrupo({0, 1, 1, 1, 0.75f, {0, 0, 0, 0, 0, 0, 4, 3}}), Variante::Cumplimiento, '.')
+          .empty());
+}
+
+TEST(ListadoHuecos, SinGruposNoHayFilas) {
+  Edificio e;
+  e.BorraHuecos(0);
+  EXPECT_TRUE(listados::FilasHuecos(e, Variante::Certificado, '.').empty());
+  EXPECT_TRUE(listados::FilasHuecos(e, Variante::Cumplimiento, '.').empty());
+}
+
+}  // namespace
