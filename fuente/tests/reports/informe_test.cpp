@@ -161,6 +161,9 @@ TEST(InformeCasa, PdfDelCertificadoYDelInformeHE) {
     const auto r = informe::EscribeInforme(*p.trabajo);
     ASSERT_TRUE(r.escrito) << r.mensaje;
     ASSERT_TRUE(fs::exists(p.trabajo->pdf));
+    // TALVO_GUARDA_INFORMES=folder keeps the PDFs, to look at their pages.
+    if (const char* d = std::getenv("TALVO_GUARDA_INFORMES"))
+      fs::copy_file(p.trabajo->pdf, fs::path(d) / p.trabajo->pdf.filename(), fs::copy_options::overwrite_existing);
     const std::string texto = Ejecuta("pdftotext -layout '" + p.trabajo->pdf.string() + "' -");
     EXPECT_NE(texto.find(antes.Edificio_Titulo), std::string::npos);
     EXPECT_NE(texto.find("Página 1 de"), std::string::npos);
