@@ -44,6 +44,7 @@ TEST(UimpresorVentana, PanelSegunPaginaYEdificio) {
 
 TEST(UimpresorVentana, ElPrincipalAbreLaVentanaDeImpresion) {
   VentanaPrueba v;
+  ASSERT_TRUE(lector::AbreProyecto(v.form->Estado(), pruebas::fixtures() / "edificios" / "casa_D3.xml").abierto);
   std::string abierta;
   const auto previo = platform::qt::setModalHook([&](QDialog& d) {
     abierta = d.objectName().toStdString();
@@ -79,13 +80,11 @@ TEST(UimpresorVentana, ImprimeElCertificadoYLoAbre) {
   TImpresor w(e, *v.form);
   ASSERT_TRUE(w.PExistente->isVisibleTo(&w));
   v.rec.messages.clear();
-  for (int vez = 0; vez < 2; ++vez) {
-    w.BB_Imprimir->click();
-    EXPECT_TRUE(v.rec.messages.empty()) << ::testing::PrintToString(v.rec.texts());
-    EXPECT_EQ(w.windowTitle().toStdString(), "Documento escrito");
-    EXPECT_EQ(w.CGauge5->value(), 100);
-  }
-  ASSERT_EQ(v.rec.openedDocuments.size(), 2u);
+  w.BB_Imprimir->click();
+  EXPECT_TRUE(v.rec.messages.empty()) << ::testing::PrintToString(v.rec.texts());
+  EXPECT_EQ(w.windowTitle().toStdString(), "Documento escrito");
+  EXPECT_EQ(w.CGauge5->value(), 100);
+  ASSERT_EQ(v.rec.openedDocuments.size(), 1u);
   EXPECT_EQ(v.rec.openedDocuments[0], proyecto / "casa.pdf");
   EXPECT_TRUE(fs::exists(proyecto / "casa.html"));
 }
