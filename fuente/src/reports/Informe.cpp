@@ -4,8 +4,10 @@
 #include <sstream>
 #include <system_error>
 
+#include "compliance/ResultadosHE.h"
 #include "model/EstadoPrograma.h"
 #include "platform/Process.h"
+#include "reports/FormatoInforme.h"
 #include "reports/ListadoCerramientos.h"
 #include "reports/Plantilla.h"
 
@@ -53,6 +55,39 @@ std::string Minusculas(std::string s) {
 }
 
 }  // namespace
+
+CumplimientoHE1 CumplimientoDe(const cumplimiento::ResultadoHE1& r) {
+  CumplimientoHE1 c;
+  for (std::size_t i = 0; i < r.maximos.filas.size() && i + 1 < c.Transmitancias.size(); ++i) {
+    const cumplimiento::FilaHE& f = r.maximos.filas[i];
+    c.Transmitancias[i + 1] = {f.valor ? Fijo(*f.valor, 2) : "---", f.limite ? Fijo(*f.limite, 2) : "-",
+                               f.textoVeredicto};
+  }
+  for (std::size_t i = 0; i < r.puentes.puentes.size() && i + 1 < c.Puentes.size(); ++i) {
+    const cumplimiento::PuenteTermico& p = r.puentes.puentes[i];
+    c.Puentes[i + 1] = {p.aplica ? Fijo(p.fRsi, 2) : "-", p.aplica ? Fijo(p.fRsiMin, 2) : "-",
+                        !p.aplica  ? "No aplicable"
+                        : p.cumple ? "Cumple"
+                                   : "No Cumple"};
+  }
+  for (const cumplimiento::CerramientoCondensacion& k : r.condensacion.cerramientos) {
+    CONDENSACION_COMPO x;
+    x.Nombre = k.nombre;
+    x.Tipo = k.tipo;
+    x.Cumplimiento = k.cumple ? "Cumple" : "No Cumple";
+    x.F1A = "fRsi";
+    x.F1B = "fRsi,min";
+    x.F2A = Fijo(k.fRsi, 2);
+    x.F2B = Fijo(r.condensacion.fRsiMin, 2);
+    // Faces 0 to 10: pressure and saturation pressure, Pa.
+    for (std::size_t f = 0; f <= 10; ++f) {
+      x.CapasA.push_back(f < k.presion.size() ? Fijo(k.presion[f], 0) : "");
+      x.CapasB.push_back(f < k.saturacion.size() ? Fijo(k.saturacion[f], 0) : "");
+    }
+    c.Condensaciones.push_back(std::move(x));
+  }
+  return c;
+}
 
 std::optional<fs::path> NombreInforme(const fs::path& proyecto, Clase clase) {
   const std::string ext = Minusculas(proyecto.extension().string());
@@ -108,6 +143,15 @@ Preparado PreparaInforme(const EstadoPrograma& estado, Clase clase, const std::s
   const fs::path imgEdificio = imagen(estado.ImagenEdificio, "_edificio.bmp");
   const fs::path imgPlano = imagen(estado.ImagenPlano, "_plano.bmp");
 
+  // The compliance check of this building, only while it still describes the building and its run.
+  std::optional<CumplimientoHE1> delEdificio;
+  if (!cumplimiento) {
+    const cumplimiento::ConsultaHE consulta = cumplimiento::ResultadosHEDe(estado, *e);
+    if (consulta.vigencia == cumplimiento::VigenciaHE::Vigente && consulta.resultados) {
+      delEdificio = CumplimientoDe(consulta.resultados->he1);
+      cumplimiento = &*delEdificio;
+    }
+  }
   TALVO_TO_MODELOCERTIFICADO m(rutaPlantilla, estado.CarpetaPrograma);
   RellenaVariablesCertificado({estado, *e, tipo, cumplimiento, imgEdificio, imgPlano}, m);
   const std::string prefijo = clase == Clase::Certificado ? "Certi" : "HE";

@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "compliance/ResultadosHE.h"
 #include "reports/RellenaVariables.h"
 
 namespace informe {
@@ -35,10 +36,14 @@ struct Preparado {
   std::string mensaje;  // why there is none
 };
 
+// The HE1 check's rows in the texts the reports print.
+CumplimientoHE1 CumplimientoDe(const cumplimiento::ResultadoHE1& r);
+
 // Fills the model of one report of the active building and expands its template.
 // `tipo` is the certificate kind ("EXISTENTES", "NUEVOS. PROYECTO", "NUEVO",
 // "EXISTENTE"). Refused when the project was never saved, when the building has no
-// complete calculation, or when a template cannot be read.
+// complete calculation, or when a template cannot be read. Without `cumplimiento` the
+// compliance check kept with the building is used while it is current.
 Preparado PreparaInforme(const EstadoPrograma& estado, Clase clase, const std::string& tipo,
                          const CumplimientoHE1* cumplimiento = nullptr);
 

@@ -209,3 +209,48 @@ TEST(InformeCasa, ConversorQueFallaNoDejaPdf) {
 }
 
 }  // namespace
+
+namespace {
+
+// The building-code rows come from the check kept with this building, only while it still
+// describes the building: after an edit the report says "No comprobado" again.
+TEST(InformeCasa, ComprobacionHE1DelEdificioMientrasEsVigente) {
+  CasaCertificada c;
+  ASSERT_TRUE(c.lista);
+  auto r = std::make_shared<cumplimiento::ResultadosHE>();
+  r->he1.maximos.filas[0].valor = 0.62;
+  r->he1.maximos.filas[0].limite = 0.7;
+  r->he1.maximos.filas[0].textoVeredicto = "Cumple";
+  r->he1.puentes.puentes[5].aplica = false;
+  cumplimiento::CerramientoCondensacion k;
+  k.nombre = "Fachada";
+  k.tipo = "MuroExt1";
+  k.fRsi = 0.85;
+  k.presion = {1285, 1100};
+  k.saturacion = {2100, 1500};
+  r->he1.condensacion.cerramientos.push_back(k);
+  r->he1.condensacion.fRsiMin = 0.61;
+  r->huellaDatos = cumplimiento::HuellaDatos(c.estado, c.edificio());
+  r->huellaCalculo = cumplimiento::HuellaCalculo(c.edificio());
+  cumplimiento::GuardaResultadosHE(c.edificio(), r);
+
+  auto p = informe::PreparaInforme(c.estado, Clase::InformeHE, "EXISTENTE");
+  ASSERT_TRUE(p.trabajo);
+  const std::string& vigente = p.trabajo->contenido;
+  EXPECT_NE(vigente.find("\t\t\t0,62\n\t\t</td><td class=\"num\">\n\t\t\t0,70\n\t\t</td><td>\n\t\t\tCumple"),
+            std::string::npos);
+  EXPECT_NE(vigente.find(">Fachada</P>"), std::string::npos);
+  EXPECT_NE(vigente.find(">1285</P>"), std::string::npos);
+  EXPECT_NE(vigente.find(">0,61</P>"), std::string::npos);
+  EXPECT_NE(vigente.find("No aplicable"), std::string::npos);  // the pillars of a building without them
+
+  DatosGenerales d = c.edificio().GetDatosGenerales();
+  d.Edificio_Titulo += " reformada";
+  c.edificio().SetDatosGenerales(d);
+  p = informe::PreparaInforme(c.estado, Clase::InformeHE, "EXISTENTE");
+  ASSERT_TRUE(p.trabajo);
+  EXPECT_EQ(p.trabajo->contenido.find(">Fachada</P>"), std::string::npos);
+  EXPECT_NE(p.trabajo->contenido.find("No comprobado"), std::string::npos);
+}
+
+}  // namespace
