@@ -66,8 +66,9 @@ void Titulo(QPainter& p, const QSize& s, const QString& titulo) {
 
 std::vector<Dibujo> Todos() {
   std::vector<Dibujo> todos;
-  for (auto&& tabla : {DibujosGenerales(), DibujosResultados(), DibujosEdificio(), DibujosMuros(), DibujosEnvolvente(),
-                       DibujosHuecos(), DibujosAyuda(), DibujosEquipos(), DibujosCurvas(), DibujosEsquemas()})
+  for (auto&& tabla :
+       {DibujosGenerales(), DibujosResultados(), DibujosEdificio(), DibujosMuros(), DibujosEnvolvente(),
+        DibujosHuecos(), DibujosAyuda(), DibujosEquipos(), DibujosCurvas(), DibujosEsquemas(), DibujosInforme()})
     todos.insert(todos.end(), tabla.begin(), tabla.end());
   return todos;
 }

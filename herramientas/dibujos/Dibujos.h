@@ -50,6 +50,7 @@ std::vector<Dibujo> DibujosAyuda();
 std::vector<Dibujo> DibujosEquipos();
 std::vector<Dibujo> DibujosCurvas();
 std::vector<Dibujo> DibujosEsquemas();
+std::vector<Dibujo> DibujosInforme();
 
 std::vector<Dibujo> Todos();
 

@@ -4,6 +4,7 @@
 #include "app/Uform1.h"
 #include "building/Uedificio.h"
 #include "compliance/Uhe1.h"
+#include "reports/Uimpresor.h"
 #include "results/Uresultadost.h"
 #include "systems/Uequipos.h"
 
@@ -29,4 +30,6 @@ void TForm1::RegistraVentanas() {
         pagina, [](EstadoPrograma& e, ServiciosVentanaPrincipal& s) { return std::make_unique<TResultadosT>(e, s); });
   RegistraVentanaPagina("HE1",
                         [](EstadoPrograma& e, ServiciosVentanaPrincipal& s) { return std::make_unique<THE1>(e, s); });
+  RegistraVentanaPagina(
+      "Imprimir", [](EstadoPrograma& e, ServiciosVentanaPrincipal& s) { return std::make_unique<TImpresor>(e, s); });
 }

@@ -1,0 +1,214 @@
+#include "reports/Informe.h"
+
+#include <fstream>
+#include <sstream>
+#include <system_error>
+
+#include "compliance/ResultadosHE.h"
+#include "model/EstadoPrograma.h"
+#include "platform/Process.h"
+#include "reports/FormatoInforme.h"
+#include "reports/ListadoCerramientos.h"
+#include "reports/Plantilla.h"
+
+namespace fs = std::filesystem;
+
+namespace informe {
+
+namespace {
+
+std::optional<std::string> LeeTexto(const fs::path& p) {
+  std::ifstream f(p, std::ios::binary);
+  if (!f) return std::nullopt;
+  std::ostringstream s;
+  s << f.rdbuf();
+  return std::move(s).str();
+}
+
+bool EscribeEntero(const fs::path& destino, const char* datos, std::size_t n, std::string& error) {
+  // Written beside the target first, so a failed write leaves the earlier file whole.
+  fs::path tmp = destino;
+  tmp += ".tmp";
+  {
+    std::ofstream f(tmp, std::ios::binary | std::ios::trunc);
+    if (!f || !f.write(datos, static_cast<std::streamsize>(n)) || !f.flush()) {
+      error = "No se pudo escribir el fichero " + destino.string();
+      std::error_code ec;
+      fs::remove(tmp, ec);
+      return false;
+    }
+  }
+  std::error_code ec;
+  fs::rename(tmp, destino, ec);
+  if (ec) {
+    error = "No se pudo escribir el fichero " + destino.string() + ": " + ec.message();
+    fs::remove(tmp, ec);
+    return false;
+  }
+  return true;
+}
+
+std::string Minusculas(std::string s) {
+  for (char& c : s)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return s;
+}
+
+}  // namespace
+
+CumplimientoHE1 CumplimientoDe(const cumplimiento::ResultadoHE1& r) {
+  CumplimientoHE1 c;
+  for (std::size_t i = 0; i < r.maximos.filas.size() && i + 1 < c.Transmitancias.size(); ++i) {
+    const cumplimiento::FilaHE& f = r.maximos.filas[i];
+    c.Transmitancias[i + 1] = {f.valor ? Fijo(*f.valor, 2) : "---", f.limite ? Fijo(*f.limite, 2) : "-",
+                               f.textoVeredicto};
+  }
+  for (std::size_t i = 0; i < r.puentes.puentes.size() && i + 1 < c.Puentes.size(); ++i) {
+    const cumplimiento::PuenteTermico& p = r.puentes.puentes[i];
+    c.Puentes[i + 1] = {p.aplica ? Fijo(p.fRsi, 2) : "-", p.aplica ? Fijo(p.fRsiMin, 2) : "-",
+                        !p.aplica  ? "No aplicable"
+                        : p.cumple ? "Cumple"
+                                   : "No Cumple"};
+  }
+  for (const cumplimiento::CerramientoCondensacion& k : r.condensacion.cerramientos) {
+    CONDENSACION_COMPO x;
+    x.Nombre = k.nombre;
+    x.Tipo = k.tipo;
+    x.Cumplimiento = k.cumple ? "Cumple" : "No Cumple";
+    x.F1A = "fRsi";
+    x.F1B = "fRsi,min";
+    x.F2A = Fijo(k.fRsi, 2);
+    x.F2B = Fijo(r.condensacion.fRsiMin, 2);
+    // Faces 0 to 10: pressure and saturation pressure, Pa.
+    for (std::size_t f = 0; f <= 10; ++f) {
+      x.CapasA.push_back(f < k.presion.size() ? Fijo(k.presion[f], 0) : "");
+      x.CapasB.push_back(f < k.saturacion.size() ? Fijo(k.saturacion[f], 0) : "");
+    }
+    c.Condensaciones.push_back(std::move(x));
+  }
+  return c;
+}
+
+std::optional<fs::path> NombreInforme(const fs::path& proyecto, Clase clase) {
+  const std::string ext = Minusculas(proyecto.extension().string());
+  if (proyecto.stem().empty() || (ext != ".xml" && ext != ".txt")) return std::nullopt;
+  fs::path r = proyecto;
+  if (clase == Clase::InformeHE) r.replace_filename(proyecto.stem().string() + "_HE");
+  r.replace_extension(".html");
+  return r;
+}
+
+Preparado PreparaInforme(const EstadoPrograma& estado, Clase clase, const std::string& tipo,
+                         const CumplimientoHE1* cumplimiento) {
+  Preparado r;
+  const Edificio* e = estado.EdificioActivo();
+  if (!e) {
+    r.mensaje = "No hay ningún edificio que imprimir.";
+    return r;
+  }
+  const auto html = NombreInforme(estado.FicheroProyecto, clase);
+  if (!html) {
+    r.mensaje = "Guarde el proyecto como fichero .xml antes de imprimir: el informe se escribe junto a él.";
+    return r;
+  }
+  const CalculoBase* calc = e->GetCalculoBase();
+  if (!calc || !calc->GetBaseCalculo().CalculoCompleto) {
+    r.mensaje = "El edificio no tiene resultados de un cálculo completo. Calcule el edificio y vuelva a imprimir.";
+    return r;
+  }
+  const fs::path plantillas = CarpetaPlantillas(estado.CarpetaPrograma);
+  const fs::path rutaPlantilla = plantillas / (clase == Clase::Certificado ? PlantillaCertificado : PlantillaInformeHE);
+  const auto plantilla = LeeTexto(rutaPlantilla);
+  if (!plantilla) {
+    r.mensaje = "No se pudo abrir el fichero plantilla entrada html\n" + rutaPlantilla.string();
+    return r;
+  }
+  const auto mejoras = LeeTexto(plantillas / PlantillaMejoras);
+  if (!mejoras) {
+    r.mensaje = "No se pudo abrir el fichero plantilla entrada html\n" + (plantillas / PlantillaMejoras).string();
+    return r;
+  }
+
+  TrabajoInforme t;
+  t.html = *html;
+  t.pdf = fs::path(*html).replace_extension(".pdf");
+  // The pictures of the building go beside the report; a project without one shows the blank picture.
+  const auto imagen = [&](const std::vector<std::uint8_t>& bytes, const char* sufijo) {
+    if (bytes.empty()) return estado.CarpetaPrograma / "bmp" / "blancolimpio.bmp";
+    fs::path p = t.html;
+    p.replace_filename(t.html.stem().string() + sufijo);
+    t.imagenes.emplace_back(p, bytes);
+    return p;
+  };
+  const fs::path imgEdificio = imagen(estado.ImagenEdificio, "_edificio.bmp");
+  const fs::path imgPlano = imagen(estado.ImagenPlano, "_plano.bmp");
+
+  // The compliance check of this building, only while it still describes the building and its run.
+  std::optional<CumplimientoHE1> delEdificio;
+  if (!cumplimiento) {
+    const cumplimiento::ConsultaHE consulta = cumplimiento::ResultadosHEDe(estado, *e);
+    if (consulta.vigencia == cumplimiento::VigenciaHE::Vigente && consulta.resultados) {
+      delEdificio = CumplimientoDe(consulta.resultados->he1);
+      cumplimiento = &*delEdificio;
+    }
+  }
+  TALVO_TO_MODELOCERTIFICADO m(rutaPlantilla, estado.CarpetaPrograma);
+  RellenaVariablesCertificado({estado, *e, tipo, cumplimiento, imgEdificio, imgPlano}, m);
+  const std::string prefijo = clase == Clase::Certificado ? "Certi" : "HE";
+  ListadoCerramientos(*e, m, prefijo);
+  // The generator listings append their power totals; a listing that wrote none leaves "-".
+  for (const char* total : {"POTNOMCALEF", "TOTALPOTCAL", "POTNOMREF", "TOTALPOTREF", "TOTALPOTACS"})
+    m.AgregaTexto(total, "-");
+  // The page footers: the certificate's date and cadastral reference.
+  const DatosGenerales dg = e->GetDatosGenerales();
+  m.AgregaTexto("PIEFECHA", dg.Fecha);
+  m.AgregaTexto("PIEREFCAT", dg.ReferenciaCatastral);
+  t.contenido = ExpandePlantilla(m, *plantilla, *mejoras);
+  r.trabajo = std::move(t);
+  return r;
+}
+
+ResultadoInforme EscribeInforme(const TrabajoInforme& t, const fs::path& conversor, std::chrono::milliseconds limite) {
+  ResultadoInforme r;
+  for (const auto& [ruta, bytes] : t.imagenes)
+    if (!EscribeEntero(ruta, reinterpret_cast<const char*>(bytes.data()), bytes.size(), r.mensaje)) return r;
+  if (!EscribeEntero(t.html, t.contenido.data(), t.contenido.size(), r.mensaje)) {
+    r.mensaje = "No se pudo abrir el fichero de salida html\n" + t.html.string();
+    return r;
+  }
+  fs::path tmp = t.pdf;
+  tmp += ".tmp";
+  fs::path errores = t.pdf;
+  errores += ".log";
+  std::error_code ec;
+  fs::remove(tmp, ec);
+  platform::ProcessOptions opciones;
+  opciones.timeout = limite;
+  opciones.stderrFile = errores;
+  const platform::ProcessResult p =
+      platform::runProcess(conversor, {"--quiet", t.html.string(), tmp.string()}, opciones);
+  const auto falla = [&](std::string texto) {
+    if (const auto log = LeeTexto(errores); log && !log->empty()) texto += "\n" + log->substr(0, 600);
+    fs::remove(tmp, ec);
+    fs::remove(errores, ec);
+    r.mensaje = std::move(texto);
+    return r;
+  };
+  if (!p.started) return falla("No se pudo iniciar el conversor a PDF (" + conversor.string() + "): " + p.error);
+  if (p.timedOut)
+    return falla("El conversor a PDF no terminó en " + std::to_string(limite.count() / 1000) + " s y se detuvo.");
+  if (p.exitCode != 0 || !fs::exists(tmp) || fs::file_size(tmp, ec) == 0)
+    return falla("El conversor a PDF falló (código " + std::to_string(p.exitCode) + "); no se escribió " +
+                 t.pdf.string() + ".");
+  fs::remove(errores, ec);
+  fs::rename(tmp, t.pdf, ec);
+  if (ec) {
+    fs::remove(tmp, ec);
+    r.mensaje = "No se pudo escribir el fichero " + t.pdf.string();
+    return r;
+  }
+  r.escrito = true;
+  return r;
+}
+
+}  // namespace informe

@@ -1,0 +1,63 @@
+#pragma once
+// The two reports of the active building, the energy certificate and the
+// building-code compliance report: prepared from the building on the caller's
+// thread (a few milliseconds), then written and converted to PDF, which may take
+// seconds and touches neither the building nor the program state.
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "compliance/ResultadosHE.h"
+#include "reports/RellenaVariables.h"
+
+namespace informe {
+
+enum class Clase { Certificado, InformeHE };
+
+// The report beside the project: casa.xml gives casa.html (certificate) or
+// casa_HE.html (compliance report, never over the certificate); the project's
+// last extension only, ".xml" or ".txt". None for another name.
+std::optional<std::filesystem::path> NombreInforme(const std::filesystem::path& proyecto, Clase clase);
+
+// A report ready to be written: its HTML and the pictures it refers to.
+struct TrabajoInforme {
+  std::filesystem::path html, pdf;
+  std::string contenido;
+  std::vector<std::pair<std::filesystem::path, std::vector<std::uint8_t>>> imagenes;
+};
+
+struct Preparado {
+  std::optional<TrabajoInforme> trabajo;
+  std::string mensaje;  // why there is none
+};
+
+// The HE1 check's rows in the texts the reports print.
+CumplimientoHE1 CumplimientoDe(const cumplimiento::ResultadoHE1& r);
+
+// Fills the model of one report of the active building and expands its template.
+// `tipo` is the certificate kind ("EXISTENTES", "NUEVOS. PROYECTO", "NUEVO",
+// "EXISTENTE"). Refused when the project was never saved, when the building has no
+// complete calculation, or when a template cannot be read. Without `cumplimiento` the
+// compliance check kept with the building is used while it is current.
+Preparado PreparaInforme(const EstadoPrograma& estado, Clase clase, const std::string& tipo,
+                         const CumplimientoHE1* cumplimiento = nullptr);
+
+struct ResultadoInforme {
+  bool escrito = false;  // the PDF exists and the converter said it succeeded
+  std::string mensaje;   // why not
+};
+
+inline constexpr std::chrono::seconds kLimiteConversor{120};
+
+// Writes the pictures and the HTML, then has the converter (WeasyPrint on the
+// PATH, or `conversor`) turn the HTML into the PDF. An earlier PDF is replaced
+// only by a finished one.
+ResultadoInforme EscribeInforme(const TrabajoInforme& t, const std::filesystem::path& conversor = "weasyprint",
+                                std::chrono::milliseconds limite = kLimiteConversor);
+
+}  // namespace informe

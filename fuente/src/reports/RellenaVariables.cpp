@@ -1,0 +1,623 @@
+#include "reports/RellenaVariables.h"
+
+#include <cstdio>
+
+#include "dominio/TablasLocalidades.h"
+#include "engine/calculo.h"
+#include "engine/contabilidad/Conversion.h"
+#include "funbas/FunBasEdificio.h"
+#include "model/EstadoPrograma.h"
+#include "reports/FormatoInforme.h"
+
+namespace informe {
+
+namespace {
+
+namespace M = MensualBC;
+namespace R = ResultadoBC;
+namespace Ref = ReferenciaBC;
+namespace L = LimiteBC;
+
+constexpr std::string_view kSiCumple = "Si cumple";
+constexpr std::string_view kNoCumple = "No cumple";
+constexpr std::string_view kNoAplicable = "No aplicable";
+
+std::string Veredicto(float valor, float limite) { return std::string(valor > limite ? kNoCumple : kSiCumple); }
+
+float Anual(const BaseCalculo& b, int serie) { return b.Mes(serie)[0]; }
+
+// Months 1 to 12 summed in order, in single precision.
+float SumaMeses(const BaseCalculo& b, int serie) {
+  float s = 0;
+  for (int m = 1; m <= 12; ++m) s += b.Mes(serie)[static_cast<std::size_t>(m)];
+  return s;
+}
+
+bool ZonaSinRefrigeracion(std::string_view zona) { return zona == "C1" || zona == "D1" || zona == "E1"; }
+
+bool EsLetra(std::string_view l) { return l.size() == 1 && l[0] >= 'A' && l[0] <= 'G'; }
+
+// Everything one fill reads, taken once at its start.
+struct Copias {
+  const EntradaInforme& e;
+  DatosGenerales dg;
+  Ventilacion vent;
+  Localizacion loc;
+  BaseCalculo base;
+  EstudioModificaciones estudio;
+  float area = 0, volumen = 0, horasOcupadas = 0;
+  bool nuevo = true;
+  std::filesystem::path bmp;  // pictures of the program folder
+
+  explicit Copias(const EntradaInforme& en)
+      : e(en),
+        dg(en.edificio.GetDatosGenerales()),
+        vent(en.edificio.GetVentilacion()),
+        loc(en.edificio.GetLocalizacion()),
+        estudio(en.edificio.GetEstudioModificaciones()),
+        bmp(en.estado.CarpetaPrograma / "bmp") {
+    if (const CalculoBase* c = en.edificio.GetCalculoBase()) base = c->GetBaseCalculo();
+    if (en.edificio.NumRecintos() > 0) {
+      const Recinto& z = *en.edificio.GetRecinto(0);
+      area = z.Suelo_habitable_m2;
+      volumen = z.Volumen_total_m3;
+      horasOcupadas = z.HorasOcupacion;
+    }
+    nuevo = dg.Modo_trabajo != "Existente";
+  }
+  std::string Imagen(std::string_view fichero) const { return UriFichero(bmp / fichero); }
+};
+
+void Identificacion(const Copias& c, TALVO_TO_MODELOCERTIFICADO& m) {
+  const auto& d = c.dg;
+  const auto& carpeta = c.e.estado.CarpetaPrograma;
+  m.AgregaTexto("NOMBRE", d.Edificio_Titulo);
+  m.AgregaTexto("DIRECCION", d.Edificio_Direccion);
+  m.AgregaTexto("MUNICIPIO", c.loc.Ciudad);
+  m.AgregaTexto("CP", d.Edificio_CP);
+  m.AgregaTexto("PROVINCIA", c.loc.Provincia);
+  m.AgregaTexto("CA", ComunidadDeProvincia(carpeta, c.loc.Provincia));
+  m.AgregaTexto("ZC", c.loc.zona_temperatura);
+  m.AgregaTexto("ANOCONSTRUCCION", d.AnoConstruccion);
+  m.AgregaTexto("NORM", d.NormativaVigente);
+  m.AgregaTexto("REFCAT", d.ReferenciaCatastral);
+  m.AgregaTexto("NOMBRECERT", d.Certificador_Nombre + " " + d.Certificador_Apellidos);
+  m.AgregaTexto("NIF", d.Certificador_NIF);
+  m.AgregaTexto("RAZON", d.Certificador_Empresa);
+  m.AgregaTexto("CIF", d.Certificador_CIF);
+  m.AgregaTexto("DOMICILIO", d.Certificador_Direccion);
+  m.AgregaTexto("MUNI", d.Certificador_Localidad);
+  m.AgregaTexto("CPCERT", d.Certificador_CP);
+  m.AgregaTexto("PROV", d.Certificador_Provincia);
+  m.AgregaTexto("CACERT", ComunidadDeProvincia(carpeta, d.Certificador_Provincia));
+  m.AgregaTexto("MAIL", d.Certificador_email);
+  m.AgregaTexto("TITULO", d.Certificador_Profesion);
+  m.AgregaTexto("PROC", "TALVO V_5.11");
+  m.AgregaTexto("SUP", General(c.area));
+  m.AgregaTexto("AUTIL", General(c.area));
+}
+
+// A requirement checked against its limit, or not applicable: the verdict and the limit.
+void Exigencia(TALVO_TO_MODELOCERTIFICADO& m, const std::string& veredicto, const std::string& limite, bool aplica,
+               float valor, float lim, int decimales) {
+  if (aplica) {
+    m.AgregaTexto(limite, Fijo(lim, decimales));
+    m.AgregaTexto(veredicto, Veredicto(valor, lim));
+  } else {
+    m.AgregaTexto(veredicto, kNoAplicable);
+    m.AgregaTexto(limite, "-");
+  }
+}
+
+void IndicadoresCumplimiento(const Copias& c, TALVO_TO_MODELOCERTIFICADO& m) {
+  const auto& b = c.base;
+  const Edificio& ed = c.e.edificio;
+  const bool he0 = TFunBas::ExigenciaAplicable(ed, "HE0") == "SI";
+  const bool he1 = TFunBas::ExigenciaAplicable(ed, "HE1Kq") == "SI";
+
+  const float epnr =
+      Anual(b, M::EPNoRCalefaccion) + Anual(b, M::EPNoRRefrigeracion) + Anual(b, M::EPNoRACS) + b.EPNoRenVentilacionm2;
+  m.AgregaTexto("CEPNREN", Fijo(epnr, 2));
+  Exigencia(m, "CEPNRENCUMPLE", "CEPNRENLIM", he0, epnr, b.OtrosResultados[R::LimiteViviendaGlobalEPNR], 2);
+  const float ept = Anual(b, M::EPTotalCalefaccion) + Anual(b, M::EPTotalRefrigeracion) + Anual(b, M::EPTotalACS);
+  m.AgregaTexto("CEPTOT", Fijo(ept, 2));
+  Exigencia(m, "CEPTOTCUMPLE", "CEPTOTLIM", he0, ept, b.OtrosResultados[R::LimiteEPTotal], 2);
+
+  const float h = c.horasOcupadas;
+  float p = 0;
+  if (h > 0) {
+    p = (b.OtrosResultados[R::HorasBajoConsigna] + b.OtrosResultados[R::HorasSobreConsigna]) * 100.0f / h;
+    m.AgregaTexto("HORASFUERACONSIGNA", Fijo(p, 1));
+  } else {
+    m.AgregaTexto("HORASFUERACONSIGNA", "0");
+  }
+  if (he0 && h > 0) {
+    m.AgregaTexto("HORASFUERACONSIGNACUMPLE", Veredicto(p, 4));
+    m.AgregaTexto("HORASFUERACONSIGNALIM", "4");
+  } else {
+    m.AgregaTexto("HORASFUERACONSIGNACUMPLE", kNoAplicable);
+    m.AgregaTexto("HORASFUERACONSIGNALIM", "-");
+  }
+  m.AgregaTexto("CFI", "4.812");
+
+  // K, q_sol,jul, n_50 and V/A are the compliance check's: without one they are not checked.
+  const bool comprobado = c.e.cumplimiento != nullptr;
+  const auto indicador = [&](const char* valor, const char* cumple, const char* limite, float v, float lim) {
+    if (!comprobado) {
+      m.AgregaTexto(valor, "-");
+      m.AgregaTexto(cumple, kNoComprobado);
+      m.AgregaTexto(limite, "-");
+      return;
+    }
+    m.AgregaTexto(valor, Fijo(v, 3));
+    if (he1) {
+      m.AgregaTexto(cumple, Veredicto(v, lim));
+      m.AgregaTexto(limite, Fijo(lim, 3));
+    } else {
+      m.AgregaTexto(cumple, kNoAplicable);
+      m.AgregaTexto(limite, "-");
+    }
+  };
+  indicador("K", "KCUMPLE", "KLIM", b.OtrosResultados[R::KEdificio], b.OtrosResultados[R::KLimite]);
+  indicador("QSOLJUL", "QSOLJULCUMPLE", "QSOLJULLIM", b.OtrosResultados[R::QSolJulA],
+            b.OtrosResultados[R::QSolJulALimite]);
+  const float n50 = b.OtrosResultados[R::N50Edificio], n50lim = b.OtrosResultados[R::N50Limite];
+  if (!comprobado) {
+    m.AgregaTexto("N50", "-");
+    m.AgregaTexto("N50LIM", "-");
+    m.AgregaTexto("N50CUMPLE", kNoComprobado);
+  } else if (n50 == 0 && n50lim == 0) {
+    for (const char* t : {"N50", "N50LIM", "N50CUMPLE"}) m.AgregaTexto(t, kNoAplicable);
+  } else {
+    m.AgregaTexto("N50", Fijo(n50, 2));
+    m.AgregaTexto("N50LIM", Fijo(n50lim, 2));
+    m.AgregaTexto("N50CUMPLE", Veredicto(n50, n50lim));
+  }
+  m.AgregaTexto("VA", comprobado ? Fijo(b.OtrosResultados[R::Compacidad], 1) : "-");
+  m.AgregaTexto("VOL", Fijo(c.volumen, 1));
+  m.AgregaTexto("VOLINF", Fijo(c.volumen, 1));
+  m.AgregaTexto("CAUDALVENT", Fijo(c.volumen * c.vent.nrenovventilacion, 1));
+
+  const std::string& rec = c.dg.Recuperador;
+  if (rec == "SinFreecooling")
+    m.AgregaTexto("RECCALOR", "Recuperador sin freecooling, rendimiento " + Fijo(c.dg.Eficiencia_recuperador, 2));
+  else if (rec == "ConFreecooling")
+    m.AgregaTexto("RECCALOR", "Recuperador con freecooling, rendimiento " + Fijo(c.dg.Eficiencia_recuperador, 2));
+  else
+    m.AgregaTexto("RECCALOR", "No existe recuperador");  // "No", and any text the program does not know
+
+  const float w = c.dg.PotPico_FV;
+  if (w == 0) {
+    m.AgregaTexto("POTENCIARENOVABLE", "-");
+  } else {
+    m.AgregaTexto("POTENCIARENOVABLE", Fijo(w, 2));
+    const std::pair<const char*, int> filas[] = {
+        {"ACS", M::FVCompensaACS}, {"CAL", M::FVCompensaCalefaccion}, {"REF", M::FVCompensaRefrigeracion}};
+    for (const auto& [servicio, serie] : filas)
+      m.ListaProducciones.push_back({"Fotovoltaica insitu", "ELECTRICIDAD", servicio, Fijo(SumaMeses(b, serie), 0)});
+  }
+
+  // Renewable share of hot water, over the demand and the losses of tanks and return loop.
+  const float minimo = b.ContribucionSolarMinima;
+  float dArea = 0, d71 = 0, d69 = 0, d70 = 0;
+  for (int mes = 1; mes <= 12; ++mes) {
+    const auto i = static_cast<std::size_t>(mes);
+    dArea += c.area * b.Mes(M::DemandaACS)[i];
+    d71 += b.Mes(M::PerdidasRecirculacion)[i];
+    d69 += b.Mes(M::PerdidasDepositoACS)[i];
+    d70 += b.Mes(M::PerdidasDepositoSolar)[i];
+  }
+  const float demanda = dArea + d71 + d69 + d70;
+  float renovable = 0;
+  if (const calculo* calc = ed.GetCalculo()) {
+    namespace C = engine::contabilidad;
+    const auto conv = [&](std::string_view vector, float x) {
+      return C::ConvierteFinalAPrimariaRenovable(*calc, vector, x).value_or(0.0f);
+    };
+    for (int mes = 1; mes <= 12; ++mes) {
+      const auto i = static_cast<std::size_t>(mes);
+      const float amb = conv("MedioAmbiente", b.Mes(M::MedioAmbienteACS)[i]);
+      const float sol = conv("Energiasolartermica", b.Mes(M::EnergiaCaptada)[i] - b.Mes(M::PerdidasTuberiasCampo)[i] -
+                                                        b.Mes(M::PerdidasDepositoSolar)[i]);
+      const float pel = conv("Biomasa_Pellet", b.Mes(M::BiomasaPelletACS)[i]);
+      const float otr = conv("Biomasa_Otros", b.Mes(M::BiomasaOtrosACS)[i]);
+      const float fv = conv("Energiasolarfotovoltaica", b.Mes(M::FVCompensaACS)[i]);
+      renovable += amb + pel + otr + sol + fv;
+    }
+  }
+  float s = demanda > 0 ? 100.0f * renovable / demanda : 0.0f;
+  if (s > 100) s = 100;
+  m.AgregaTexto("RERACSNRB", Fijo(s, 1));
+  if (b.DemandaACSDia >= 100 && TFunBas::ExigenciaAplicable(ed, "HE4") != "NO") {
+    m.AgregaTexto("RERACSCUMPLE", minimo > s ? kNoCumple : kSiCumple);
+    m.AgregaTexto("RERACSNRBMIN", Fijo(minimo, 1));
+  } else {
+    m.AgregaTexto("RERACSCUMPLE", kNoAplicable);
+    m.AgregaTexto("RERACSNRBMIN", "-");
+  }
+}
+
+std::string Indice(float valor, float referencia) { return referencia > 0 ? Fijo(valor / referencia, 2) : ""; }
+
+void IndicadoresCalificacion(const Copias& c, TALVO_TO_MODELOCERTIFICADO& m) {
+  const auto& b = c.base;
+  const auto& ref = b.ValoresReferencia;
+  m.AgregaTexto("ZC_", c.loc.zona_temperatura);
+  m.AgregaTexto("USO_CALIF", c.dg.Tipologia_edificio <= 2 ? "Residencial" : "Terciario");
+  m.AgregaTexto("I_EMI_CAL_CO2", Indice(Anual(b, M::EmisionesCalefaccion), ref[Ref::EmisionesCalefaccion]));
+  m.AgregaTexto("W_EMI_CAL_CO2", b.LetraEmiCalef);
+  m.AgregaTexto("I__EMI_ACS_CO2", Indice(Anual(b, M::EmisionesACS), ref[Ref::EmisionesACS]));
+  m.AgregaTexto("W__EMI_ACS_CO2", b.LetraEmiACS);
+  m.AgregaTexto("EMI_CAL_CO2", Fijo(Anual(b, M::EmisionesCalefaccion), 2));
+  m.AgregaTexto("EMI_ACS_CO2", Fijo(Anual(b, M::EmisionesACS), 2));
+  if (ref[Ref::EmisionesRefrigeracion] > 0) {
+    m.AgregaTexto("I__EMI_REF_CO2", Indice(Anual(b, M::EmisionesRefrigeracion), ref[Ref::EmisionesRefrigeracion]));
+    m.AgregaTexto("W__EMI_REF_CO2", b.LetraEmiRefrig);
+  } else {
+    m.AgregaTexto("I__EMI_REF_CO2", "-");
+    m.AgregaTexto("W__EMI_REF_CO2", "");
+  }
+  m.AgregaTexto("EMI_GL_CO2", Fijo(b.SumaEmisiones, 2));
+  m.AgregaTexto("EMI_REF_CO2", Fijo(Anual(b, M::EmisionesRefrigeracion), 2));
+  m.AgregaTexto("DEM_GL_CAL", Fijo(Anual(b, M::DemandaCalefaccion), 2));
+  m.AgregaTexto("DEM_GL_REF", Fijo(Anual(b, M::DemandaRefrigeracion), 2));
+  m.AgregaTexto("I_PRIM_CAL", Indice(Anual(b, M::EPNoRCalefaccion), ref[Ref::CEPcalefaccion]));
+  m.AgregaTexto("W_PRIM_CAL", b.LetraEPCalef);
+  m.AgregaTexto("I_PRIM_ACS", Indice(Anual(b, M::EPNoRACS), ref[Ref::CEPACS]));
+  m.AgregaTexto("W__PRIM_ACS", b.LetraEPACS);
+  m.AgregaTexto("PRIM_CAL", Fijo(Anual(b, M::EPNoRCalefaccion), 2));
+  m.AgregaTexto("PRIM_ACS", Fijo(Anual(b, M::EPNoRACS), 2));
+  m.AgregaTexto("I_PRIM_REF", Indice(Anual(b, M::EPNoRRefrigeracion), ref[Ref::CEPrefrigeracion]));
+  m.AgregaTexto("W_PRIM_REF", b.LetraEPRefrig);
+  m.AgregaTexto("PRIM_GL", Fijo(b.SumaEPNoRenovable, 2));
+  m.AgregaTexto("PRIM_REF", Fijo(Anual(b, M::EPNoRRefrigeracion), 2));
+  m.AgregaTexto("CO2GL", Fijo(b.SumaEmisiones, 2));
+  m.AgregaTexto("DEMGLCAL", Fijo(Anual(b, M::DemandaCalefaccion), 2));
+  m.AgregaTexto("DEMGLREF", Fijo(Anual(b, M::DemandaRefrigeracion), 2));
+}
+
+void Visitas(const Copias& c, TALVO_TO_MODELOCERTIFICADO& m) {
+  const auto& notas = c.e.estado.NotasVisitas;
+  const float n = c.dg.VisitasAdicionales;
+  for (int v = 0; v < 3; ++v) {
+    const std::string fecha =
+        "Visita" + std::to_string(v + 1) + ". Fecha: " + c.dg.FechaVisita[static_cast<std::size_t>(v)];
+    m.AgregaTexto("FECHAVISITA" + std::to_string(v + 1), v == 0 || n > static_cast<float>(v - 1) ? fecha : "");
+    for (int k = v * 10; k < v * 10 + 10; ++k)
+      m.AgregaTexto("PRUEBA" + std::to_string(k), notas[static_cast<std::size_t>(k)]);
+  }
+}
+
+struct Indicador {
+  std::string_view clave;
+  EstudioModificaciones::Numeros EstudioModificaciones::*serie;
+  int columna;  // of the rating limits; -1 not rated
+};
+
+constexpr Indicador kIndicadores[] = {
+    {"DemandaCale", &EstudioModificaciones::DemandaCale, L::DemandaCalefaccion},
+    {"DemandaRef", &EstudioModificaciones::DemandaRef, L::DemandaRefrigeracion},
+    {"EnergiaFinalTotal", &EstudioModificaciones::EnergiaFinalTotal, -1},
+    {"EnergiaFinalACS", &EstudioModificaciones::EnergiaFinalACS, -1},
+    {"EnergiaFinalCal", &EstudioModificaciones::EnergiaFinalCal, -1},
+    {"EnergiaFinalRef", &EstudioModificaciones::EnergiaFinalRef, -1},
+    {"EnergiaPrimariaTotal", &EstudioModificaciones::EnergiaPrimariaTotal, L::CEPtotal},
+    {"EnergiaPrimariaCal", &EstudioModificaciones::EnergiaPrimariaCal, L::CEPcalefaccion},
+    {"EnergiaPrimariaRef", &EstudioModificaciones::EnergiaPrimariaRef, L::CEPrefrigeracion},
+    {"EnergiaPrimariaACS", &EstudioModificaciones::EnergiaPrimariaACS, L::CEPACS},
+    {"PrecioMejora", &EstudioModificaciones::PrecioMejora, -1},
+    {"AmortMejora", &EstudioModificaciones::AmortMejora, -1},
+    {"EmisionesTotal", &EstudioModificaciones::EmisionesTotal, L::EmisionesTotales},
+    {"EmisionesCal", &EstudioModificaciones::EmisionesCal, L::EmisionesCalefaccion},
+    {"EmisionesRef", &EstudioModificaciones::EmisionesRef, L::EmisionesRefrigeracion},
+    {"EmisionesACS", &EstudioModificaciones::EmisionesACS, L::EmisionesACS},
+};
+
+const Indicador* BuscaIndicador(std::string_view clave) {
+  for (const auto& i : kIndicadores)
+    if (i.clave == clave) return &i;
+  return nullptr;
+}
+
+float ValorMejora(const EstudioModificaciones& est, int ranura, std::string_view clave) {
+  const Indicador* i = BuscaIndicador(clave);
+  return i ? (est.*(i->serie))[static_cast<std::size_t>(ranura)] : 0.0f;
+}
+
+void Mejoras(const Copias& c, TALVO_TO_MODELOCERTIFICADO& m) {
+  const auto& est = c.estudio;
+  const bool sinRef = ZonaSinRefrigeracion(c.loc.zona_temperatura);
+  const auto& notas = c.e.estado.NotasMejoras;
+  int k = 0;
+  for (int i = 2; i <= 285; ++i) {
+    if (est.MejoraSeleccionada[static_cast<std::size_t>(i)] != 1.0f) continue;
+    ++k;
+    const std::string denominacion = MedidasMejoraEstandar(i);
+    m.ListaMejoras.push_back({"TITULO_DE_LA_MEJORA", {}});
+    const auto texto = [&](std::string nombre, std::string_view valor) {
+      m.AgregaVariableMejora(std::move(nombre), EscapaHtml(valor));
+    };
+    const auto V = [&](std::string_view x) { return Fijo(ValorMejora(est, i, x), 2); };
+    const auto Lt = [&](std::string_view x) { return LetraIndicador(x, ValorMejora(est, i, x), c.base, c.nuevo); };
+    const auto Z = [&](std::string_view x) { return sinRef ? std::string("-") : Lt(x); };
+    const auto D = [&](std::string_view x) {
+      const float b = ValorMejora(est, 1, x), v = ValorMejora(est, i, x);
+      if (b <= 0) return std::string();
+      return Fijo(b - v, 2) + "<BR>(" + Fijo((b - v) * 100.0f / b, 1) + "%)";
+    };
+    const auto bloque = [&](const char* a, const char* b, const char* d, std::string_view x, std::string letra) {
+      texto(a, V(x));
+      texto(b, letra);
+      m.AgregaVariableMejora(d, D(x));
+    };
+    texto("DENOMINACION", denominacion);
+    bloque("PRICF", "PRICWF", "DIFPRICF", "EnergiaFinalCal", " ");
+    bloque("PRIRF", "PRIRWF", "DIFPRIRF", "EnergiaFinalRef", " ");
+    bloque("PRIACSF", "PRIACSWF", "DIFPRIACSF", "EnergiaFinalACS", " ");
+    bloque("PRITF", "PRITWF", "DIFPRITF", "EnergiaFinalTotal", " ");
+    texto("MEJORASCOSTE", Fijo(ValorMejora(est, i, "PrecioMejora"), 0) +
+                              " euros. Se estima un periodo de amortización de " +
+                              Fijo(ValorMejora(est, i, "AmortMejora"), 2) + " años   ");
+    std::string nota;
+    if (k <= 3)
+      for (int l = 0; l < 10; ++l) nota += notas[static_cast<std::size_t>((k - 1) * 10 + l)] + " ";
+    texto("MEJORASDATOS", nota);
+    texto("CO2GL", V("EmisionesTotal"));
+    texto("DEMGLCAL", V("DemandaCale"));
+    texto("DEMGLREF", V("DemandaRef"));
+    bloque("DEMC", "DEMCW", "DIFDEMC", "DemandaCale", Lt("DemandaCale"));
+    bloque("DEMR", "DEMRW", "DIFDEMR", "DemandaRef", Z("DemandaRef"));
+    bloque("PRIC", "PRICW", "DIFPRIC", "EnergiaPrimariaCal", Lt("EnergiaPrimariaCal"));
+    bloque("PRIR", "PRIRW", "DIFPRIR", "EnergiaPrimariaRef", Z("EnergiaPrimariaRef"));
+    bloque("PRIACS", "PRIACSW", "DIFPRIACS", "EnergiaPrimariaACS", Lt("EnergiaPrimariaACS"));
+    bloque("PRIT", "PRITW", "DIFPRIT", "EnergiaPrimariaTotal", Lt("EnergiaPrimariaTotal"));
+    bloque("CO2C", "CO2CW", "DIFCO2C", "EmisionesCal", Lt("EmisionesCal"));
+    bloque("CO2R", "CO2RW", "DIFCO2R", "EmisionesRef", Z("EmisionesRef"));
+    bloque("CO2ACS", "CO2ACSW", "DIFCO2ACS", "EmisionesACS", Lt("EmisionesACS"));
+    bloque("CO2T", "CO2TW", "DIFCO2T", "EmisionesTotal", Lt("EmisionesTotal"));
+    texto("MEJORAS", denominacion);
+    // The measure's scale and arrows.
+    const auto ri = static_cast<std::size_t>(i);
+    m.AgregaVariableMejora("ESCALA.BMP", c.Imagen("escala.bmp"));
+    m.AgregaVariableMejora("IMG_PRIM_GL.bmp",
+                           UriFichero(Flecha(c.e.estado.CarpetaPrograma, est.LetraEnergiaPrimariaTotal[ri])));
+    m.AgregaVariableMejora("IMG_CO2.BMP", UriFichero(Flecha(c.e.estado.CarpetaPrograma, est.LetraEmisionesTotal[ri])));
+    m.AgregaVariableMejora("IMG_CAL.BMP", UriFichero(Flecha(c.e.estado.CarpetaPrograma, est.LetraDemandaCale[ri])));
+    // Cooling not rated in the zone: the picture without an arrow, never a missing picture.
+    m.AgregaVariableMejora("IMG_REF.BMP",
+                           UriFichero(Flecha(c.e.estado.CarpetaPrograma, sinRef ? "" : est.LetraDemandaRef[ri])));
+  }
+}
+
+void Marcas(const Copias& c, TALVO_TO_MODELOCERTIFICADO& m) {
+  const std::string si = c.Imagen("marcado.bmp"), no = c.Imagen("blanco.bmp");
+  const auto marca = [&](const char* t, bool marcado) { m.AgregaVariable(t, marcado ? si : no); };
+  const std::string& estado = c.dg.Modo_trabajo;
+  marca("EXISTENTE.BMP", estado == "Existente");
+  marca("NUEVO.BMP", estado != "Existente");
+  const int uso = c.dg.Tipologia_edificio;
+  marca("UNIFAMILIAR.bmp", uso == 0);
+  marca("BLOQUE.bmp", uso != 0);
+  marca("BLOQUECOMPLETO.bmp", uso == 1);
+  marca("BLOQUEVIVIENDA.bmp", uso != 0 && uso != 1);
+  if (estado == "Nuevo") marca("NUEVO.BMP", true);
+  struct Obra {
+    std::string_view texto;
+    const char* marca;
+  };
+  static constexpr Obra kObras[] = {
+      {"Ampliación", "AMPLIACION.BMP"},
+      {"Cambio de uso", "CAMBIOUSO.BMP"},
+      {"Reforma >25% envolvente + Clima + ACS", "REFORMA1.BMP"},
+      {"Reforma >25% envolvente + Clima", "REFORMA2.BMP"},
+      {"Reforma >25% envolvente + ACS", "REFORMA3.BMP"},
+      {"Reforma >25% envolvente", "REFORMA4.BMP"},
+      {"Reforma <25% envolvente + Clima + ACS", "REFORMA5.BMP"},
+      {"Reforma <25% envolvente + Clima", "REFORMA6.BMP"},
+      {"Reforma <25% envolvente + ACS", "REFORMA7.BMP"},
+      {"Reforma <25% envolvente", "REFORMA8.BMP"},
+  };
+  // Every box gets a picture, the empty one where the work does not apply, so no
+  // placeholder is left in the report as a broken picture.
+  bool reforma = false;
+  for (std::size_t i = 0; i < std::size(kObras); ++i) {
+    const bool es = estado == "Existente" && c.dg.TipoCalculoHE == kObras[i].texto;
+    marca(kObras[i].marca, es);
+    reforma = reforma || (es && i >= 2);
+  }
+  marca("REFORMA.BMP", reforma);
+}
+
+void RenovablesYLimites(const Copias& c, TALVO_TO_MODELOCERTIFICADO& m) {
+  const auto& b = c.base;
+  float B = 0, C = 0, D = 0, A = 0, G = 0, H = 0, F = 0, E = 0, K = 0, P = 0;
+  for (int mes = 1; mes <= 12; ++mes) {
+    const auto s = [&](int serie) { return b.Mes(serie)[static_cast<std::size_t>(mes)]; };
+    B += s(M::BiomasaPelletACS) + s(M::BiomasaOtrosACS);
+    C += s(M::EnergiaCaptada) - s(M::PerdidasTuberiasCampo) - s(M::PerdidasDepositoSolar);
+    D += s(M::MedioAmbienteACS);
+    A += s(M::ElecEquiposACS) + s(M::ElecBombasACS) + s(M::GasNaturalACS) + s(M::DefectoACS) + s(M::GasoleoCACS) +
+         s(M::GLPACS) + s(M::CarbonACS);
+    G += s(M::BiomasaPelletCalefaccion) + s(M::BiomasaOtrosCalefaccion);
+    H += s(M::MedioAmbienteCalefaccion);
+    F += s(M::ElecEquiposCalefaccion) + s(M::ElecBombasCalefaccion) + s(M::ElecVentiladoresCalefaccion) +
+         s(M::GasNaturalCalefaccion) + s(M::DefectoCalefaccion) + s(M::GasoleoCCalefaccion) + s(M::GLPCalefaccion) +
+         s(M::CarbonCalefaccion);
+    E += B + C + D;
+    K += G + H;
+    P +=
+        s(M::FVCompensaACS) + s(M::FVCompensaCalefaccion) + s(M::FVCompensaRefrigeracion) + s(M::FVCompensaVentilacion);
+  }
+  A += B + C + D;
+  F += G + H;
+  const float Z = c.area * Anual(b, M::DemandaACS);
+  float bioACS = 0, solarACS = 0, bcACS = 0, bioCal = 0, bcCal = 0, bioDem = 0, solarDem = 0, bcDem = 0;
+  if (K + E > 0) {
+    if (A > 0) {
+      bioACS = 100 * B / A;
+      solarACS = 100 * C / A;
+      bcACS = 100 * D / A;
+    }
+    if (F > 0) {
+      bioCal = 100 * G / F;
+      bcCal = 100 * H / F;
+    }
+  }
+  if (Z > 0) {
+    bioDem = 100 * B / Z;
+    solarDem = 100 * C / Z;
+    bcDem = 100 * D / Z;
+  }
+  const auto cumple = [](float v, float lim) { return std::string(v > lim ? "No cumple" : "Sí cumple"); };
+  const float co2Elec = b.OtrosResultados[R::EmisionesElectricidadM2];
+  const float epnr = Anual(b, M::EPNoRCalefaccion) + Anual(b, M::EPNoRRefrigeracion) + Anual(b, M::EPNoRACS);
+  const float dcal = Anual(b, M::DemandaCalefaccion), dref = Anual(b, M::DemandaRefrigeracion);
+  const float limCal = b.OtrosResultados[R::LimiteCalefaccionVivienda];
+  const float limRef = b.OtrosResultados[R::LimiteRefrigeracionVivienda];
+  const float limEP = b.OtrosResultados[R::LimiteViviendaGlobalEPNR];
+  const std::string cero = Fijo(0, 2);
+  const std::pair<const char*, std::string> v[] = {
+      {"TIPOCERTI", c.e.tipo},
+      {"TELEFONO", c.dg.Certificador_Telefono},
+      {"DEMACS", Fijo(c.dg.ConsumoAgua_litros_dia, 0)},
+      {"BIOCAL", Fijo(bioCal, 2)},
+      {"BIOREF", cero},
+      {"BIOACS", Fijo(bioACS, 2)},
+      {"BCCAL", Fijo(bcCal, 2)},
+      {"BCREF", cero},
+      {"BCACS", Fijo(bcACS, 2)},
+      {"SOLARCAL", cero},
+      {"SOLARREF", cero},
+      {"SOLARACS", Fijo(solarACS, 2)},
+      {"TOTCALREN", Fijo(bioCal + bcCal, 2)},
+      {"TOTREFREN", cero},
+      {"TOTACSREN", Fijo(bioACS + bcACS + solarACS, 2)},
+      {"SOLARDEMACS", Fijo(solarDem, 2)},
+      {"BIODEMACS", Fijo(bioDem, 2)},
+      {"BCDEMACS", Fijo(bcDem, 2)},
+      {"TOTDEMACS", Fijo(solarDem + bioDem + bcDem, 2)},
+      {"FOTOVOLT", Fijo(P, 2)},
+      {"TOTALFOTOVOLT", Fijo(P, 2)},
+      {"CO2ELECM2", Fijo(co2Elec, 2)},
+      {"CO2ELEC", Fijo(c.area * co2Elec, 2)},
+      {"CO2COMBM2", Fijo(b.SumaEmisiones - co2Elec, 2)},
+      {"CO2COMB", Fijo(c.area * (b.SumaEmisiones - co2Elec), 2)},
+      {"DCAL", Fijo(dcal, 2)},
+      {"DREF", Fijo(dref, 2)},
+      {"DCALLIM", Fijo(limCal, 2)},
+      {"DREFLIM", Fijo(limRef, 2)},
+      {"DCALSINO", cumple(dcal, limCal)},
+      {"DREFSINO", cumple(dref, limRef)},
+      {"CEP", Fijo(epnr, 2)},
+      {"CEPLIM", Fijo(limEP, 2)},
+      {"CEPSINO", cumple(epnr, limEP)},
+  };
+  for (const auto& [t, valor] : v) m.AgregaTexto(t, valor);
+}
+
+void ResultadosHE1(const Copias& c, TALVO_TO_MODELOCERTIFICADO& m) {
+  static constexpr std::pair<int, const char*> kU[] = {{1, "ME"},  {2, "ST"},      {3, "MT"},      {4, "MO"},
+                                                       {5, "SE"},  {6, "TE"},      {7, "VE"},      {9, "SI"},
+                                                       {10, "MI"}, {11, "VEPER1"}, {12, "VEPER2"}, {13, "VEPER"}};
+  static constexpr const char* kPuentes[] = {"FORJADO", "CUBIERTA", "SUELO", "ESQUINA", "VENTANA", "PILAR", "TERRENO"};
+  const CumplimientoHE1* he = c.e.cumplimiento;
+  for (const auto& [pos, sufijo] : kU) {
+    const std::string s = sufijo;
+    if (he) {
+      const auto& t = he->Transmitancias[static_cast<std::size_t>(pos)];
+      m.AgregaTexto("UMAX" + s, t.Proyecto);
+      m.AgregaTexto("ULIM" + s, t.Maximo);
+      m.AgregaTexto("CUMPLE" + s, t.Cumplimiento);
+    } else {
+      m.AgregaTexto("UMAX" + s, "-");
+      m.AgregaTexto("ULIM" + s, "-");
+      m.AgregaTexto("CUMPLE" + s, kNoComprobado);
+    }
+  }
+  for (std::size_t i = 0; i < std::size(kPuentes); ++i) {
+    const std::string s = kPuentes[i];
+    if (he) {
+      const auto& p = he->Puentes[i + 1];
+      m.AgregaTexto("FRSI" + s, p.FRsi);
+      m.AgregaTexto("FRSIMIN" + s, p.FRsiMin);
+      m.AgregaTexto("CUMPLIMIENTO" + s, p.Cumplimiento);
+    } else {
+      m.AgregaTexto("FRSI" + s, "-");
+      m.AgregaTexto("FRSIMIN" + s, "-");
+      m.AgregaTexto("CUMPLIMIENTO" + s, kNoComprobado);
+    }
+  }
+  if (he) m.ListaCondensaciones = he->Condensaciones;
+  m.AgregaTexto("TIEMPOOCUPACION", "8760");
+  m.AgregaTexto("INTENSIDADCARGAS", Fijo(4.812, 3));
+}
+
+}  // namespace
+
+std::string LetraIndicador(std::string_view indicador, float v, const BaseCalculo& base, bool nuevo) {
+  const Indicador* ind = BuscaIndicador(indicador);
+  if (!ind || ind->columna < 0) return "";
+  float l[6];
+  for (int r = 0; r < 6; ++r)
+    l[r] = base.LimitesCalificacion[static_cast<std::size_t>(r)][static_cast<std::size_t>(ind->columna)];
+  std::string letra = v < l[0] ? "A" : v < l[1] ? "B" : v < l[2] ? "C" : v < l[3] ? "D" : "E";
+  if (!nuevo && v >= l[3]) {
+    letra = v < l[4] ? "E" : v < l[5] ? "F" : "G";
+    if (l[5] == 0) letra = "E";
+  }
+  if (indicador == "DemandaRef" && v == 0) letra.clear();
+  return letra;
+}
+
+std::string UriFichero(const std::filesystem::path& p) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  const std::string s = std::filesystem::absolute(p).generic_string();
+  std::string r = "file://";
+  for (unsigned char ch : s) {
+    if ((ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z') || (ch >= '0' && ch <= '9') || ch == '/' || ch == '-' ||
+        ch == '_' || ch == '.' || ch == '~') {
+      r += static_cast<char>(ch);
+    } else {
+      r += '%';
+      r += kHex[ch >> 4];
+      r += kHex[ch & 15];
+    }
+  }
+  return r;
+}
+
+std::filesystem::path Flecha(const std::filesystem::path& carpetaPrograma, std::string_view letra) {
+  const std::filesystem::path bmp = carpetaPrograma / "bmp";
+  if (!EsLetra(letra)) return bmp / "flechaNinguna.bmp";
+  return bmp / ("flecha" + std::string(letra) + ".bmp");
+}
+
+void RellenaVariablesCertificado(const EntradaInforme& entrada, TALVO_TO_MODELOCERTIFICADO& m) {
+  const Copias c(entrada);
+  Identificacion(c, m);
+  IndicadoresCumplimiento(c, m);
+  IndicadoresCalificacion(c, m);
+  Visitas(c, m);
+  m.AgregaVariable("MARCADO.BMP", c.Imagen("marcado.bmp"));
+  m.AgregaVariable("BLANCO.BMP", c.Imagen("blanco.bmp"));
+  m.AgregaVariable("ESCALA.BMP", c.Imagen("escala.bmp"));
+  Mejoras(c, m);
+  m.AgregaTexto("PRUEBAS", "");
+  m.AgregaTexto("AÑO", entrada.estado.FechaProyecto);
+  m.AgregaTexto("REFCAT", c.dg.ReferenciaCatastral);
+  const auto& carpeta = entrada.estado.CarpetaPrograma;
+  m.AgregaVariable("IMG_GLOBAL_CO2.bmp", UriFichero(Flecha(carpeta, c.base.LetraEmiTotal)));
+  m.AgregaVariable("IMG_DEM_GL_CAL.bmp", UriFichero(Flecha(carpeta, c.base.LetraDemCalef)));
+  m.AgregaVariable("IMG_DEM_GL_REF.bmp", UriFichero(Flecha(carpeta, c.base.LetraDemRefrig)));
+  m.AgregaVariable("IMG_PRIM_GL.bmp", UriFichero(Flecha(carpeta, c.base.LetraEPTotal)));
+  // The two global letters as text too, beside their pictures (read aloud, searched, copied).
+  m.AgregaTexto("LETRAEPNR", c.base.LetraEPTotal);
+  m.AgregaTexto("LETRACO2", c.base.LetraEmiTotal);
+  m.AgregaVariable("IMG_EDIFICIO.bmp", UriFichero(entrada.imagenEdificio));
+  m.AgregaVariable("IMG_PLANO.bmp", UriFichero(entrada.imagenPlano));
+  Marcas(c, m);
+  RenovablesYLimites(c, m);
+  ResultadosHE1(c, m);
+}
+
+}  // namespace informe

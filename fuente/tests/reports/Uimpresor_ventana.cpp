@@ -1,0 +1,92 @@
+// The print window as a user meets it: the panel that fits the page and the building, a
+// print that cannot be made, and a whole print of the certified fixture house.
+#include <gtest/gtest.h>
+
+#include <QtWidgets>
+
+#include "../app/Uform1_apoyo.h"
+#include "project/LectorProyecto.h"
+#include "reports/Uimpresor.h"
+#include "results/Certificacion.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using pruebas::VentanaPrueba;
+
+TEST(UimpresorVentana, PanelSegunPaginaYEdificio) {
+  VentanaPrueba v;
+  EstadoPrograma& e = v.form->Estado();
+  struct Caso {
+    const char *pagina, *modo, *panel;  // "" none
+  };
+  const Caso casos[] = {
+      {"HE1", "Existente", "PHE1"},
+      {"HE1", "Nuevo", "PHE1"},
+      {"Comparacion", "Nuevo", ""},
+      {"Resultados", "Nuevo", "Pnuevo1"},
+      {"TituloAutor", "Existente", "PExistente"},
+      {"Global", "Otro", ""},
+  };
+  for (const auto& c : casos) {
+    DatosGenerales d = e.EdificioActivo()->GetDatosGenerales();
+    d.Modo_trabajo = c.modo;
+    e.EdificioActivo()->SetDatosGenerales(d);
+    e.PaginaSiguiente = c.pagina;
+    TImpresor w(e, *v.form);
+    std::string visible;
+    for (QFrame* f : {w.PHE1, w.Pnuevo1, w.PExistente})
+      if (f->isVisibleTo(&w)) visible += f->objectName().toStdString();
+    EXPECT_EQ(visible, c.panel) << c.pagina << " " << c.modo;
+  }
+}
+
+TEST(UimpresorVentana, ElPrincipalAbreLaVentanaDeImpresion) {
+  VentanaPrueba v;
+  ASSERT_TRUE(lector::AbreProyecto(v.form->Estado(), pruebas::fixtures() / "edificios" / "casa_D3.xml").abierto);
+  std::string abierta;
+  const auto previo = platform::qt::setModalHook([&](QDialog& d) {
+    abierta = d.objectName().toStdString();
+    return 0;
+  });
+  v.form->Imprimir();
+  platform::qt::setModalHook(previo);
+  EXPECT_EQ(abierta, "Impresor");
+}
+
+TEST(UimpresorVentana, ProyectoSinGuardarNoSeImprime) {
+  VentanaPrueba v;
+  EstadoPrograma& e = v.form->Estado();
+  e.PaginaSiguiente = "Resultados";
+  e.FicheroProyecto.clear();
+  TImpresor w(e, *v.form);
+  v.rec.messages.clear();
+  w.Panel6->click();
+  ASSERT_EQ(v.rec.messages.size(), 1u);
+  EXPECT_NE(v.rec.texts()[0].find("Guarde el proyecto"), std::string::npos);
+  EXPECT_EQ(w.windowTitle().toStdString(), "Impresor");  // never "Documento escrito" for nothing
+  EXPECT_TRUE(v.rec.openedDocuments.empty());
+}
+
+TEST(UimpresorVentana, ImprimeElCertificadoYLoAbre) {
+  VentanaPrueba v;
+  EstadoPrograma& e = v.form->Estado();
+  ASSERT_TRUE(lector::AbreProyecto(e, pruebas::fixtures() / "edificios" / "casa_D3.xml").abierto);
+  ASSERT_FALSE(resultados::Certifica(e).abortado);
+  pruebas::TempDir proyecto;
+  e.FicheroProyecto = proyecto / "casa.xml";
+  e.PaginaSiguiente = "Resultados";
+  TImpresor w(e, *v.form);
+  ASSERT_TRUE(w.PExistente->isVisibleTo(&w));
+  v.rec.messages.clear();
+  w.BB_Imprimir->click();
+  EXPECT_TRUE(v.rec.messages.empty()) << ::testing::PrintToString(v.rec.texts());
+  EXPECT_EQ(w.windowTitle().toStdString(), "Documento escrito");
+  EXPECT_EQ(w.CGauge5->value(), 100);
+  ASSERT_EQ(v.rec.openedDocuments.size(), 1u);
+  EXPECT_EQ(v.rec.openedDocuments[0], proyecto / "casa.pdf");
+  EXPECT_TRUE(fs::exists(proyecto / "casa.html"));
+}
+
+}  // namespace

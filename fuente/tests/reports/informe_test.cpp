@@ -1,0 +1,256 @@
+// The reports of the fixture house: names beside the project, refusals, the certificate's
+// HTML against its golden file, and the PDF the converter makes of it.
+#include "reports/Informe.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+#include "Rutas.h"
+#include "engine/calculo.h"
+#include "model/EstadoPrograma.h"
+#include "project/LectorProyecto.h"
+#include "reports/FormatoInforme.h"
+#include "results/Certificacion.h"
+
+namespace fs = std::filesystem;
+using informe::Clase;
+using informe::NombreInforme;
+
+namespace {
+
+TEST(NombreInforme, JuntoAlProyecto) {
+  struct Caso {
+    const char* proyecto;
+    Clase clase;
+    const char* informe;  // "" none
+  };
+  const Caso casos[] = {
+      {"/obras/casa.xml", Clase::Certificado, "/obras/casa.html"},
+      {"/obras/casa.xml", Clase::InformeHE, "/obras/casa_HE.html"},  // never over the certificate
+      {"/p/vieja.txt", Clase::Certificado, "/p/vieja.html"},
+      {"/p/vieja.txt", Clase::InformeHE, "/p/vieja_HE.html"},
+      {"/a.html.d/casa.xml", Clase::Certificado, "/a.html.d/casa.html"},  // the last extension only
+      {"/a.xml.d/casa.xml.xml", Clase::Certificado, "/a.xml.d/casa.xml.html"},
+      {"/p/CASA.XML", Clase::Certificado, "/p/CASA.html"},
+      {"/p/casa", Clase::Certificado, ""},
+      {"/p/casa.pdf", Clase::Certificado, ""},
+      {"", Clase::Certificado, ""},
+  };
+  for (const auto& c : casos) {
+    const auto n = NombreInforme(c.proyecto, c.clase);
+    EXPECT_EQ(n ? n->generic_string() : "", c.informe) << c.proyecto;
+  }
+}
+
+// A program folder of its own (tables and templates copied, pictures and climate linked),
+// the fixture house opened and certified in it, and a project folder for the reports.
+struct CasaCertificada {
+  pruebas::TempDir programa, proyecto;
+  EstadoPrograma estado;
+  bool lista = false;
+
+  CasaCertificada() {
+    fs::create_directories(programa / "database");
+    for (const auto& e : fs::directory_iterator(pruebas::programa() / "database"))
+      if (e.is_regular_file() && (e.path().extension() == ".xml" || e.path().extension() == ".html"))
+        fs::copy_file(e.path(), programa.path() / "database" / e.path().filename());
+    fs::create_directory_symlink(pruebas::programa() / "databaseCTE", programa.path() / "databaseCTE");
+    fs::create_directory_symlink(pruebas::programa() / "bmp", programa.path() / "bmp");
+    estado.CarpetaPrograma = programa.path();
+    if (!lector::AbreProyecto(estado, pruebas::fixtures() / "edificios" / "casa_D3.xml").abierto) return;
+    if (resultados::Certifica(estado).abortado) return;
+    estado.FicheroProyecto = proyecto / "casa_D3.xml";
+    estado.FechaProyecto = "17/12/2026";
+    DatosGenerales d = edificio().GetDatosGenerales();
+    d.Fecha = "17/12/2026";
+    edificio().SetDatosGenerales(d);
+    lista = true;
+  }
+  Edificio& edificio() { return *estado.EdificioActivo(); }
+  const BaseCalculo& base() { return edificio().GetCalculoBase()->GetBaseCalculo(); }
+};
+
+// The folders of one run replaced by names, so the golden file holds no scratch path.
+std::string Normaliza(std::string html, const CasaCertificada& c) {
+  const std::pair<std::string, std::string> cambios[] = {
+      {informe::UriFichero(c.programa.path()), "file://{PROGRAMA}"},
+      {informe::UriFichero(c.proyecto.path()), "file://{PROYECTO}"},
+  };
+  for (const auto& [de, a] : cambios)
+    for (std::size_t p = 0; (p = html.find(de, p)) != std::string::npos; p += a.size()) html.replace(p, de.size(), a);
+  return html;
+}
+
+std::string Ejecuta(const std::string& orden) {
+  std::string salida;
+  std::unique_ptr<FILE, int (*)(FILE*)> f(popen(orden.c_str(), "r"), pclose);
+  if (!f) return salida;
+  char buf[4096];
+  while (std::size_t n = std::fread(buf, 1, sizeof buf, f.get())) salida.append(buf, n);
+  return salida;
+}
+
+TEST(InformeCasa, RechazosSinDatosQueImprimir) {
+  CasaCertificada c;
+  ASSERT_TRUE(c.lista);
+  c.estado.FicheroProyecto.clear();  // never saved
+  auto p = informe::PreparaInforme(c.estado, Clase::Certificado, "EXISTENTES");
+  EXPECT_FALSE(p.trabajo);
+  EXPECT_NE(p.mensaje.find("Guarde el proyecto"), std::string::npos);
+
+  c.estado.FicheroProyecto = c.proyecto / "casa_D3.xml";
+  fs::remove(c.programa / "database" / "PLANTILLA_CERTIFICADO_VIVIENDA_HE.html");
+  p = informe::PreparaInforme(c.estado, Clase::InformeHE, "EXISTENTE");
+  EXPECT_FALSE(p.trabajo);
+  EXPECT_NE(p.mensaje.find("No se pudo abrir el fichero plantilla entrada html"), std::string::npos);
+
+  c.edificio().GetCalculoBase()->GetBaseCalculo().CalculoCompleto = false;  // a run that did not end
+  p = informe::PreparaInforme(c.estado, Clase::Certificado, "EXISTENTES");
+  EXPECT_FALSE(p.trabajo);
+  EXPECT_NE(p.mensaje.find("cálculo completo"), std::string::npos);
+  EXPECT_TRUE(fs::is_empty(c.proyecto.path()));
+}
+
+// The certificate of the fixture house against its golden file. After a deliberate change of
+// the templates, the fill or the fixture buildings, write it again with
+//   TALVO_REGENERA=1 build/fuente/tests/prueba_reports --gtest_filter=InformeCasa.CertificadoComoElDeReferencia
+// and review the diff.
+TEST(InformeCasa, CertificadoComoElDeReferencia) {
+  CasaCertificada c;
+  ASSERT_TRUE(c.lista);
+  const auto p = informe::PreparaInforme(c.estado, Clase::Certificado, "EXISTENTES");
+  ASSERT_TRUE(p.trabajo) << p.mensaje;
+  const std::string html = Normaliza(p.trabajo->contenido, c);
+  const fs::path referencia = pruebas::fixtures() / "informes" / "casa_D3_certificado.html";
+  if (std::getenv("TALVO_REGENERA")) pruebas::writeFile(referencia, html);
+  EXPECT_EQ(html, pruebas::readFile(referencia));
+  // Every placeholder of the template found its variable.
+  EXPECT_EQ(html.find("_NOMBRE_"), std::string::npos);
+  for (const char* t : {"_PRIM_GL_", "_IMG_", ".BMP_", ".bmp_", "_FECHAVISITA"})
+    EXPECT_EQ(html.find(t), std::string::npos) << t;
+}
+
+TEST(InformeCasa, TextosDelUsuarioNoSonMarcado) {
+  CasaCertificada c;
+  ASSERT_TRUE(c.lista);
+  DatosGenerales d = c.edificio().GetDatosGenerales();
+  d.Edificio_Titulo = "<script>alert('x')</script> Casa & Jardín";
+  d.Edificio_Direccion = "<img src=x onerror=alert(1)> & 3";
+  c.edificio().SetDatosGenerales(d);
+  const auto p = informe::PreparaInforme(c.estado, Clase::Certificado, "EXISTENTES");
+  ASSERT_TRUE(p.trabajo);
+  const std::string& html = p.trabajo->contenido;
+  EXPECT_EQ(html.find("<script>"), std::string::npos);
+  EXPECT_EQ(html.find("<img src=x"), std::string::npos);
+  EXPECT_NE(html.find("&lt;script&gt;alert(&#39;x&#39;)&lt;/script&gt; Casa &amp; Jardín"), std::string::npos);
+}
+
+// The PDF the converter makes, read back as text; printing leaves the project as it was.
+TEST(InformeCasa, PdfDelCertificadoYDelInformeHE) {
+  CasaCertificada c;
+  ASSERT_TRUE(c.lista);
+  const DatosGenerales antes = c.edificio().GetDatosGenerales();
+  const BaseCalculo baseAntes = c.base();
+  const auto imagenAntes = c.estado.ImagenEdificio;
+  for (Clase clase : {Clase::Certificado, Clase::InformeHE}) {
+    const auto p = informe::PreparaInforme(c.estado, clase, clase == Clase::Certificado ? "EXISTENTES" : "EXISTENTE");
+    ASSERT_TRUE(p.trabajo) << p.mensaje;
+    const auto r = informe::EscribeInforme(*p.trabajo);
+    ASSERT_TRUE(r.escrito) << r.mensaje;
+    ASSERT_TRUE(fs::exists(p.trabajo->pdf));
+    // TALVO_GUARDA_INFORMES=folder keeps the PDFs, to look at their pages.
+    if (const char* d = std::getenv("TALVO_GUARDA_INFORMES"))
+      fs::copy_file(p.trabajo->pdf, fs::path(d) / p.trabajo->pdf.filename(), fs::copy_options::overwrite_existing);
+    const std::string texto = Ejecuta("pdftotext -layout '" + p.trabajo->pdf.string() + "' -");
+    EXPECT_NE(texto.find(antes.Edificio_Titulo), std::string::npos);
+    EXPECT_NE(texto.find("Página 1 de"), std::string::npos);
+    EXPECT_NE(texto.find("Ref. Catastral " + antes.ReferenciaCatastral), std::string::npos);
+    if (clase != Clase::Certificado) continue;
+    EXPECT_NE(texto.find("D3"), std::string::npos);
+    EXPECT_NE(texto.find(informe::Fijo(baseAntes.SumaEPNoRenovable, 2)), std::string::npos);
+    EXPECT_NE(texto.find(informe::Fijo(baseAntes.SumaEmisiones, 2)), std::string::npos);
+    EXPECT_NE(texto.find("Clase " + baseAntes.LetraEPTotal), std::string::npos);
+    EXPECT_NE(texto.find("Clase " + baseAntes.LetraEmiTotal), std::string::npos);
+  }
+  EXPECT_TRUE(fs::exists(c.proyecto / "casa_D3.pdf"));
+  EXPECT_TRUE(fs::exists(c.proyecto / "casa_D3_HE.pdf"));
+  for (const fs::path& d : {c.proyecto.path(), c.programa.path(), fs::current_path()})
+    EXPECT_FALSE(fs::exists(d / "out_cmd.cmd")) << d;
+  EXPECT_TRUE(c.edificio().GetDatosGenerales() == antes);
+  EXPECT_TRUE(c.base() == baseAntes);
+  EXPECT_EQ(c.estado.ImagenEdificio, imagenAntes);
+}
+
+TEST(InformeCasa, ConversorQueFallaNoDejaPdf) {
+  CasaCertificada c;
+  ASSERT_TRUE(c.lista);
+  const auto p = informe::PreparaInforme(c.estado, Clase::Certificado, "EXISTENTES");
+  ASSERT_TRUE(p.trabajo);
+  pruebas::writeFile(p.trabajo->pdf, "anterior");
+  auto r = informe::EscribeInforme(*p.trabajo, "false");
+  EXPECT_FALSE(r.escrito);
+  EXPECT_NE(r.mensaje.find("falló"), std::string::npos);
+  EXPECT_EQ(pruebas::readFile(p.trabajo->pdf), "anterior");  // the earlier PDF stays whole
+  r = informe::EscribeInforme(*p.trabajo, "/no/existe/conversor");
+  EXPECT_FALSE(r.escrito);
+  EXPECT_NE(r.mensaje.find("No se pudo iniciar"), std::string::npos);
+  const fs::path lento = c.proyecto / "lento.sh";
+  pruebas::writeFile(lento, "#!/bin/sh\nsleep 30\n");
+  fs::permissions(lento, fs::perms::owner_all);
+  r = informe::EscribeInforme(*p.trabajo, lento, std::chrono::milliseconds(300));
+  EXPECT_FALSE(r.escrito);
+  EXPECT_NE(r.mensaje.find("no terminó"), std::string::npos);
+  EXPECT_EQ(pruebas::readFile(p.trabajo->pdf), "anterior");
+  fs::directory_iterator it(c.proyecto.path());
+  for (const auto& e : it) EXPECT_NE(e.path().extension(), ".tmp") << e.path();
+}
+
+}  // namespace
+
+namespace {
+
+// The building-code rows come from the check kept with this building, only while it still
+// describes the building: after an edit the report says "No comprobado" again.
+TEST(InformeCasa, ComprobacionHE1DelEdificioMientrasEsVigente) {
+  CasaCertificada c;
+  ASSERT_TRUE(c.lista);
+  auto r = std::make_shared<cumplimiento::ResultadosHE>();
+  r->he1.maximos.filas[0].valor = 0.62;
+  r->he1.maximos.filas[0].limite = 0.7;
+  r->he1.maximos.filas[0].textoVeredicto = "Cumple";
+  r->he1.puentes.puentes[5].aplica = false;
+  cumplimiento::CerramientoCondensacion k;
+  k.nombre = "Fachada";
+  k.tipo = "MuroExt1";
+  k.fRsi = 0.85;
+  k.presion = {1285, 1100};
+  k.saturacion = {2100, 1500};
+  r->he1.condensacion.cerramientos.push_back(k);
+  r->he1.condensacion.fRsiMin = 0.61;
+  r->huellaDatos = cumplimiento::HuellaDatos(c.estado, c.edificio());
+  r->huellaCalculo = cumplimiento::HuellaCalculo(c.edificio());
+  cumplimiento::GuardaResultadosHE(c.edificio(), r);
+
+  auto p = informe::PreparaInforme(c.estado, Clase::InformeHE, "EXISTENTE");
+  ASSERT_TRUE(p.trabajo);
+  const std::string& vigente = p.trabajo->contenido;
+  EXPECT_NE(vigente.find("\t\t\t0,62\n\t\t</td><td class=\"num\">\n\t\t\t0,70\n\t\t</td><td>\n\t\t\tCumple"),
+            std::string::npos);
+  EXPECT_NE(vigente.find(">Fachada</P>"), std::string::npos);
+  EXPECT_NE(vigente.find(">1285</P>"), std::string::npos);
+  EXPECT_NE(vigente.find(">0,61</P>"), std::string::npos);
+  EXPECT_NE(vigente.find("No aplicable"), std::string::npos);  // the pillars of a building without them
+
+  DatosGenerales d = c.edificio().GetDatosGenerales();
+  d.Edificio_Titulo += " reformada";
+  c.edificio().SetDatosGenerales(d);
+  p = informe::PreparaInforme(c.estado, Clase::InformeHE, "EXISTENTE");
+  ASSERT_TRUE(p.trabajo);
+  EXPECT_EQ(p.trabajo->contenido.find(">Fachada</P>"), std::string::npos);
+  EXPECT_NE(p.trabajo->contenido.find("No comprobado"), std::string::npos);
+}
+
+}  // namespace
