@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "model/Edificio.h"
-#include "reports/RegistrosListados.h"
+#include "reports/ModeloInforme.h"
 
 namespace listados {
 
