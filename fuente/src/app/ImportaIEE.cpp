@@ -9,9 +9,9 @@
 #include "dominio/CondicionesUso.h"
 #include "dominio/TablasLocalidades.h"
 #include "engine/equipos/DemandaACS.h"
-#include "funbas/FunBasEdificio.h"
 #include "funbas/Codigos.h"
 #include "funbas/Elementos.h"
+#include "funbas/FunBasEdificio.h"
 #include "funbas/Parametros.h"
 #include "model/Edificio.h"
 #include "project/LectorProyectoComun.h"
@@ -56,8 +56,8 @@ class Lector {
     const std::size_t p = t.find_first_not_of(" \t");
     if (p != std::string_view::npos && !std::isdigit(static_cast<unsigned char>(t[p])) &&
         std::string_view("+-.,").find(t[p]) == std::string_view::npos)
-      lector::Avisa(r_.Avisos, "El valor '" + std::string(t) + "' de '" + std::string(attr) +
-                                   "' no es un número: se toma 0.");
+      lector::Avisa(r_.Avisos,
+                    "El valor '" + std::string(t) + "' de '" + std::string(attr) + "' no es un número: se toma 0.");
     return TFunBas::NumeroDeTexto(t);
   }
   int Entero(const XmlNode& n, std::string_view attr) { return lector::Truncado(Num(n, attr)); }
@@ -301,8 +301,7 @@ void LeeCubiertas(Trabajo& t, const XmlNode& raiz) {
         if (parte.hasAttribute("indice")) {
           const std::string_view indice = parte.attributeView("indice");
           if (indice == "7") t.zona.AreaCubiertaVentilada[static_cast<std::size_t>(g)] = l.Num(parte, "area_total");
-          if (indice == "8")
-            t.zona.AreaCubiertaBuhardillaExt[static_cast<std::size_t>(g)] = l.Num(parte, "area_total");
+          if (indice == "8") t.zona.AreaCubiertaBuhardillaExt[static_cast<std::size_t>(g)] = l.Num(parte, "area_total");
         }
         if (parte.hasAttribute("estimado")) {
           ++estimados;
@@ -561,12 +560,12 @@ struct Obstaculo {
 // Positions before (east of), in front of and after (west of) each facade
 // orientation; a null name is a position the report does not give.
 constexpr Obstaculo kObstaculos[6][3] = {
-    {{nullptr, nullptr}, {nullptr, nullptr}, {nullptr, nullptr}},        // N
-    {{"sombra_dso", "sombra_hso"}, {"sombra_do", "sombra_ho"}, {nullptr, nullptr}},  // O
+    {{nullptr, nullptr}, {nullptr, nullptr}, {nullptr, nullptr}},                              // N
+    {{"sombra_dso", "sombra_hso"}, {"sombra_do", "sombra_ho"}, {nullptr, nullptr}},            // O
     {{"sombra_ds", "sombra_hs"}, {"sombra_dso", "sombra_hso"}, {"sombra_do", "sombra_ho"}},    // SO
     {{"sombra_dse", "sombra_hse"}, {"sombra_ds", "sombra_hs"}, {"sombra_dso", "sombra_hso"}},  // S
     {{"sombra_de", "sombra_he"}, {"sombra_dse", "sombra_hse"}, {"sombra_ds", "sombra_hs"}},    // SE
-    {{nullptr, nullptr}, {"sombra_de", "sombra_he"}, {"sombra_dse", "sombra_hse"}},           // E
+    {{nullptr, nullptr}, {"sombra_de", "sombra_he"}, {"sombra_dse", "sombra_hse"}},            // E
 };
 
 int IndiceMarco(std::string_view codigo) {
@@ -695,10 +694,14 @@ std::string ProvinciaIEE(std::string_view provincia) {
 
 std::string LocalidadIEE(std::string_view provincia, std::string_view municipio) {
   std::string_view defecto;
-  if (provincia == "VALENCIA") defecto = "Valencia";
-  else if (provincia == "ALICANTE") defecto = "Alicante/Alacant";
-  else if (provincia == "CASTELLÓN") defecto = "Castellón de la Plana/Castelló de la Plana";
-  else return {};
+  if (provincia == "VALENCIA")
+    defecto = "Valencia";
+  else if (provincia == "ALICANTE")
+    defecto = "Alicante/Alacant";
+  else if (provincia == "CASTELLÓN")
+    defecto = "Castellón de la Plana/Castelló de la Plana";
+  else
+    return {};
   for (const FilaLocalidadIEE& f : FilasLocalidadesIEE(provincia))
     if (f.informe == municipio) return std::string(f.programa);
   return std::string(defecto);

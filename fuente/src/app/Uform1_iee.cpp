@@ -13,9 +13,8 @@ void TForm1::SBABrirICEClick() {
   // The open project is left only for a report that could be read: the save
   // question first, then the file, then the parse; any refusal keeps it.
   if (!PreguntaGuardar()) return;
-  const auto elegido =
-      platform::dialog().openFileName("Abrir informe de evaluación del edificio", estado_.CarpetaProyectos,
-                                      "Text files (*.xml)");
+  const auto elegido = platform::dialog().openFileName("Abrir informe de evaluación del edificio",
+                                                       estado_.CarpetaProyectos, "Text files (*.xml)");
   if (!elegido) return;
   const std::filesystem::path ruta = *elegido;
   if (!iee::EsFicheroXml(ruta)) {

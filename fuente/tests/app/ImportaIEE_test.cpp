@@ -185,9 +185,8 @@ TEST(ImportaIEE, CubiertasPorTransmitancia) {
     Edificio e;
     const char* inclinada = R"(<c situacion="CONTACTO_EXTERIOR_INCLINADA"><transmitancia valor="0.6"/>
                                  <p indice="4" area_total="10" area_sombra="2"/><p indice="1" area_total="3"/></c>)";
-    const ResultadoIEE r =
-        Importa(e, std::string("<cubiertas>") + inclinada + Plana("0.4") + Plana("0.7") + inclinada +
-                       R"(<c situacion="CONTACTO_TERRENO"/><c/></cubiertas>)");
+    const ResultadoIEE r = Importa(e, std::string("<cubiertas>") + inclinada + Plana("0.4") + Plana("0.7") + inclinada +
+                                          R"(<c situacion="CONTACTO_TERRENO"/><c/></cubiertas>)");
     EXPECT_EQ(r.Contadores[iee::NumCubiertasInclinadas], 1);
     EXPECT_FLOAT_EQ(e.GetRecinto(0)->AreaCubiertaIncl[0][AreaS], 20.0f);
     EXPECT_FLOAT_EQ(e.GetRecinto(0)->AreaCubiertaInclSombra[0][AreaS], 4.0f);
@@ -223,8 +222,7 @@ std::string Fachada(const char* u, const std::string& areas) {
 TEST(ImportaIEE, FachadasPorTransmitancia) {
   {
     Edificio e;
-    const ResultadoIEE r = Importa(e, "<fachadas>" +
-                                          Fachada("0.8", R"(NorteTotal="10" SurTotal="30" SurPrimer="10")") +
+    const ResultadoIEE r = Importa(e, "<fachadas>" + Fachada("0.8", R"(NorteTotal="10" SurTotal="30" SurPrimer="10")") +
                                           Fachada("0.8", R"(NorteTotal="15" SurTotal="20")") + "</fachadas>");
     const Recinto& z = *e.GetRecinto(0);
     EXPECT_FLOAT_EQ(z.AreaMuroExt[0][AreaN], 25.0f);
@@ -256,7 +254,8 @@ TEST(ImportaIEE, MurosSuelosYTechos) {
   };
   auto suelo = [](const char* situacion, const char* u) {
     return std::string(R"(<s situacion=")") + situacion + R"("><area_suelo area="10" perimetro="4" profundidad="1"/>
-             <transmitancia valor=")" + u + R"("/></s>)";
+             <transmitancia valor=")" +
+           u + R"("/></s>)";
   };
   const ResultadoIEE r = Importa(
       e, R"(<muros><m situacion="ADIABATICO"><area_muro adiabatico="10"/></m>
@@ -299,9 +298,9 @@ TEST(ImportaIEE, MurosSuelosYTechos) {
   // Each ceiling its own area, on itself or its child.
   EXPECT_FLOAT_EQ(z.AreaCubiertaAdiabatica[0], 20.0f);
   EXPECT_FLOAT_EQ(U(e, "TechoOtro1"), 1.0f);
-  EXPECT_EQ(iee::MensajesNoLeidos(r),
-            (std::vector<std::string>{"Existen 1 muros al terreno no leidas", "Existen 1 suelos a vacio sanitario no leidas",
-                                      "Existen 1 suelos al terreno no leidas"}));
+  EXPECT_EQ(iee::MensajesNoLeidos(r), (std::vector<std::string>{"Existen 1 muros al terreno no leidas",
+                                                                "Existen 1 suelos a vacio sanitario no leidas",
+                                                                "Existen 1 suelos al terreno no leidas"}));
 }
 
 TEST(ImportaIEE, GruposDeHuecos) {
