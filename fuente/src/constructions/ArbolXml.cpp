@@ -26,6 +26,10 @@ void Escapa(std::string& out, std::string_view t) {
       case '<': out += "&lt;"; break;
       case '>': out += "&gt;"; break;
       case '"': out += "&quot;"; break;
+      // A reader turns these into blanks inside an attribute: written as references they read back.
+      case '\n': out += "&#10;"; break;
+      case '\t': out += "&#9;"; break;
+      case '\r': out += "&#13;"; break;
       default: out += c;
     }
   }
