@@ -5,16 +5,16 @@
 // then shows the rows of compliance/ResultadosHE.h kept with that building. Nothing in
 // the window computes.
 //
-// Uhe1.cpp: frame, run, tab row, toolbar, building switch, result tables.
+// Uhe1.cpp: run, tab row, building switch, result tables (the frame is app/Uventanapaginas).
 // Uhe1_paginas.cpp: the pages HE0, HE1, HE3, HE4, HE5.
 // Uhe1_graficos.cpp: the charts, the HE2 page, copy and print of a chart.
 
-#include <QDialog>
 #include <array>
 #include <memory>
 #include <optional>
 #include <string>
 
+#include "app/Uventanapaginas.h"
 #include "compliance/ResultadosHE.h"
 
 struct EstadoPrograma;
@@ -31,7 +31,7 @@ class QWidget;
 class QChartView;
 class QChart;
 
-class THE1 : public QDialog {
+class THE1 : public TVentanaPaginas {
   Q_OBJECT
  public:
   THE1(EstadoPrograma& estado, ServiciosVentanaPrincipal& servicios, QWidget* parent = nullptr);
@@ -40,19 +40,9 @@ class THE1 : public QDialog {
   // --- frame and run ---
   // Calculates when needed and fills every page; once, when the window first appears
   // (tests call it).
-  void FormCreate();
-  void PageControl1Change();
-  void RGEdificioClick();
-  void SBNuevoClick();
-  void SBAbrirClick();
-  void SBGuardarClick();
-  void SBImpresorClick();
-  void SBDuplicarClick();
-  void SBBorrarClick();
-  void SBAcercaClick();
-  void BBZonaClimaticaClick();
-  void reject() override;
-  void FormResize();
+  void FormCreate() override;
+  void PageControl1Change() override;
+  void RGEdificioClick() override;
   // True when opening or the last switch ran a calculation.
   bool Calculado() const { return calculado_; }
   const cumplimiento::ResultadosHE* Resultados() const { return resultados_.get(); }
@@ -67,15 +57,11 @@ class THE1 : public QDialog {
   static bool TabResaltada(const QTabWidget* t, const QWidget* pagina);
 
   // Controls the tests reach (names of the window's description).
-  QTabWidget *PageControl1 = nullptr, *PageControl4 = nullptr, *PageControl5 = nullptr, *PageControl3 = nullptr;
+  QTabWidget *PageControl4 = nullptr, *PageControl5 = nullptr, *PageControl3 = nullptr;
   QWidget *TSHE1 = nullptr, *TSimplificado = nullptr, *TGeneral = nullptr, *TabSheet1 = nullptr, *TabSheet4 = nullptr,
           *TabSheet5 = nullptr, *TabSheet6 = nullptr;
   QWidget *TCumlimientoG = nullptr, *TMaximosG = nullptr, *TCondensacionesG = nullptr, *Tlimite = nullptr;
   QWidget* Panel2 = nullptr;
-  QWidget* PanelDIZOva = nullptr;
-  QWidget* GrupoEdificio = nullptr;
-  QButtonGroup* RGEdificio = nullptr;
-  QProgressBar* CGauge1 = nullptr;
   QLabel* LabelVigencia = nullptr;
   // HE0
   QLabel *LDemandaRealCalef = nullptr, *LDemandaRealRefrig = nullptr, *LConsumoLimiteEnergiaprimaria = nullptr,
@@ -103,10 +89,6 @@ class THE1 : public QDialog {
   QTableWidget *SGHE4Demanda = nullptr, *SGRenovACS = nullptr;
   QLabel *Label5 = nullptr, *Label45 = nullptr, *Label31 = nullptr, *Label29 = nullptr, *Label30 = nullptr;
 
- protected:
-  void showEvent(QShowEvent* e) override;
-  void resizeEvent(QResizeEvent* e) override;
-
  private:
   void Construye();
   QWidget* ConstruyeHE0();
@@ -132,14 +114,8 @@ class THE1 : public QDialog {
   QChartView* GraficoConBotones(const char* nombre, const char* copia, const char* imprime);
   // Bars "Limite" (red, when given) and "Real" (lime) of one figure.
   void GraficoLimiteReal(QChartView* v, const char* titulo, std::optional<double> limite, double real);
-  void Cierra(const std::string& pagina);
   char Separador() const;
 
-  EstadoPrograma& estado_;
-  ServiciosVentanaPrincipal& servicios_;
   std::shared_ptr<const cumplimiento::ResultadosHE> resultados_;
-  QWidget* panelCalculando_ = nullptr;
-  bool creado_ = false;
-  bool iniciado_ = false;
   bool calculado_ = false;
 };

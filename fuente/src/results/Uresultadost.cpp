@@ -29,23 +29,8 @@ using platform::qt::Q;
 
 namespace {
 
-// The top tabs and the page each one names.
-struct Pestana {
-  const char* nombre;
-  const char* texto;
-  const char* pagina;
-};
-constexpr std::array<Pestana, 7> kPestanas{{
-    {"TSTituloAutor", "Titulo", "TituloAutor"},
-    {"TSGlobales", "Global", "Global"},
-    {"TSEdificio", "Edificio", "Muros"},
-    {"TSEquipos", "Instalaciones", "Equipos"},
-    {"TSResultados", "Certificación", "Resultados"},
-    {"TSComparacion", "Comp.Rehabilitación", "Comparacion"},
-    {"TSHE1", "HE", "HE1"},
-}};
-constexpr int kTabResultados = 4;
-constexpr int kTabComparacion = 5;
+constexpr int kTabResultados = TVentanaPaginas::kTabResultados;
+constexpr int kTabComparacion = TVentanaPaginas::kTabComparacion;
 
 const char* kRecordatorio =
     "Se recuerda que para generar el fichero que debe entregarse en la administración se tiene que obtener desde "
@@ -54,7 +39,7 @@ const char* kRecordatorio =
 }  // namespace
 
 TResultadosT::TResultadosT(EstadoPrograma& estado, ServiciosVentanaPrincipal& servicios, QWidget* parent)
-    : QDialog(parent), estado_(estado), servicios_(servicios) {
+    : TVentanaPaginas(estado, servicios, parent) {
   setObjectName("ResultadosT");
   Construye();
 }
@@ -63,97 +48,35 @@ TResultadosT::~TResultadosT() = default;
 
 void TResultadosT::Construye() {
   setWindowTitle("ResultadosT");
-  auto* raiz = new QVBoxLayout(this);
-
-  // Toolbar and building switch.
-  auto* barra = new QHBoxLayout();
-  auto boton = [&](const char* nombre, const char* pista, QStyle::StandardPixmap icono, void (TResultadosT::*f)()) {
-    auto* b = Nombrado(new QToolButton(this), nombre);
-    b->setIcon(style()->standardIcon(icono));
-    b->setToolTip(QString::fromUtf8(pista));
-    connect(b, &QToolButton::clicked, this, [this, f] { (this->*f)(); });
-    barra->addWidget(b);
-    return b;
-  };
-  boton("SBAcerca", "Acerca de", QStyle::SP_MessageBoxInformation, &TResultadosT::SBAcercaClick);
-  boton("SBNuevo", "Nuevo proyecto", QStyle::SP_FileIcon, &TResultadosT::SBNuevoClick);
-  boton("SBAbrir", "Abrir proyecto", QStyle::SP_DialogOpenButton, &TResultadosT::SBAbrirClick);
-  boton("SBGuardar", "Guardar", QStyle::SP_DialogSaveButton, &TResultadosT::SBGuardarClick);
-  boton("SBBorrar", "Borrar edificio", QStyle::SP_TrashIcon, &TResultadosT::SBBorrarClick)->setVisible(false);
-  boton("SBDuplicar", "Crear edificio mejorado (duplica actual)", QStyle::SP_FileDialogNewFolder,
-        &TResultadosT::SBDuplicarClick);
-  boton("SBImpresor", "Imprimir", QStyle::SP_FileDialogDetailedView, &TResultadosT::SBImpresorClick);
-  barra->addSpacing(12);
   // The window's own caption, spelled as it stands.
-  Label35 = Nombrado(new QLabel("Si se vuelve a certificartarda 15 segundos", this), "Label35");
-  barra->addWidget(Label35);
-  barra->addStretch(1);
-  auto* caja = platform::qt::GrupoRadio("RGEdificio", "Edificio", {"Base", "Mejorado"}, RGEdificio, this);
-  GrupoEdificio = caja;
-  caja->setVisible(false);
-  connect(RGEdificio, &QButtonGroup::idClicked, this, [this](int) { RGEdificioClick(); });
-  barra->addWidget(caja);
-  raiz->addLayout(barra);
+  ConstruyeMarco("Comp.Rehabilitación", "Label35", "Si se vuelve a certificartarda 15 segundos",
+                 "Calculando, tardamos 15 segundos....................", kTabResultados);
+  Label35 = Rotulo();
 
-  PageControl1 = Nombrado(new QTabWidget(this), "PageControl1");
-  for (const Pestana& p : kPestanas) {
-    QWidget* w = Nombrado(new QWidget(), p.nombre);
-    if (std::string_view(p.nombre) == "TSResultados") {
-      auto* l = new QVBoxLayout(w);
-      PageControl4 = Nombrado(new QTabWidget(w), "PageControl4");
-      TabSheet3 = ConstruyeResultados();
-      PageControl4->addTab(TabSheet3, "Resultados");
-      TabSheet1 = ConstruyeVisitas();
-      PageControl4->addTab(TabSheet1, "Visitas");
-      TabSheet8 = ConstruyeNotas();
-      PageControl4->addTab(TabSheet8, QString::fromUtf8("Otros datos de interés"));
-      TabSheet7 = ConstruyeTabla();
-      PageControl4->addTab(TabSheet7, "Objeto_Referencia");
-      TabSheet4 = ConstruyeDetalle();
-      PageControl4->addTab(TabSheet4, "Detalle");
-      TabSheet2 = ConstruyeMensuales();
-      PageControl4->addTab(TabSheet2, "Mensuales");
-      connect(PageControl4, &QTabWidget::currentChanged, this, [this](int) {
-        QWidget* w = PageControl4->currentWidget();
-        if (w == TabSheet1) TabSheet1Show();
-        if (w == TabSheet8) TabSheet8Show();
-        if (w == TabSheet7) TablaObjetoReferencia();
-        if (w == TabSheet4 || w == TabSheet2) RellenaPaginasVisibles();
-      });
-      l->addWidget(PageControl4);
-    }
-    if (std::string_view(p.nombre) == "TSComparacion") {
-      TSComparacion = w;
-      ConstruyeComparacion(w);
-    }
-    PageControl1->addTab(w, QString::fromUtf8(p.texto));
-  }
-  PageControl1->setCurrentIndex(kTabResultados);
-  connect(PageControl1, &QTabWidget::currentChanged, this, [this](int) { PageControl1Change(); });
-  raiz->addWidget(PageControl1, 1);
-
-  // "Calculando": the gauge of the run, over the pages while it lasts.
-  panelCalculando_ = Nombrado(new QWidget(this), "PanelCalculando");
-  auto* lc = new QHBoxLayout(panelCalculando_);
-  lc->addWidget(new QLabel("Calculando, tardamos 15 segundos....................", panelCalculando_));
-  CGauge1 = Nombrado(new QProgressBar(panelCalculando_), "CGauge1");
-  CGauge1->setRange(0, 100);
-  lc->addWidget(CGauge1, 1);
-  panelCalculando_->setVisible(false);
-  raiz->addWidget(panelCalculando_);
-
-  // About panel over the pages.
-  PanelDIZOva = Nombrado(new QWidget(this), "PanelDIZOva");
-  PanelDIZOva->setAutoFillBackground(true);
-  PanelDIZOva->setStyleSheet("background: white;");
-  auto* la = new QVBoxLayout(PanelDIZOva);
-  auto* imagen = Nombrado(new QLabel(PanelDIZOva), "ImageDIZOva");
-  la->addWidget(imagen, 1);
-  auto* ocultar = Nombrado(new QPushButton("Ocultar", PanelDIZOva), "BBZonaClimatica");
-  connect(ocultar, &QPushButton::clicked, this, [this] { BBZonaClimaticaClick(); });
-  la->addWidget(ocultar);
-  PanelDIZOva->setVisible(false);
-  raiz->addWidget(PanelDIZOva);
+  auto* l = new QVBoxLayout(Pestana(kTabResultados));
+  PageControl4 = Nombrado(new QTabWidget(Pestana(kTabResultados)), "PageControl4");
+  TabSheet3 = ConstruyeResultados();
+  PageControl4->addTab(TabSheet3, "Resultados");
+  TabSheet1 = ConstruyeVisitas();
+  PageControl4->addTab(TabSheet1, "Visitas");
+  TabSheet8 = ConstruyeNotas();
+  PageControl4->addTab(TabSheet8, QString::fromUtf8("Otros datos de interés"));
+  TabSheet7 = ConstruyeTabla();
+  PageControl4->addTab(TabSheet7, "Objeto_Referencia");
+  TabSheet4 = ConstruyeDetalle();
+  PageControl4->addTab(TabSheet4, "Detalle");
+  TabSheet2 = ConstruyeMensuales();
+  PageControl4->addTab(TabSheet2, "Mensuales");
+  connect(PageControl4, &QTabWidget::currentChanged, this, [this](int) {
+    QWidget* w = PageControl4->currentWidget();
+    if (w == TabSheet1) TabSheet1Show();
+    if (w == TabSheet8) TabSheet8Show();
+    if (w == TabSheet7) TablaObjetoReferencia();
+    if (w == TabSheet4 || w == TabSheet2) RellenaPaginasVisibles();
+  });
+  l->addWidget(PageControl4);
+  TSComparacion = Pestana(kTabComparacion);
+  ConstruyeComparacion(TSComparacion);
 }
 
 DisposicionResultados Disposicion(QSize exterior) {
@@ -177,19 +100,6 @@ void TResultadosT::FormResize() {
   AltoUtil = d.alto;
 }
 
-void TResultadosT::resizeEvent(QResizeEvent* e) {
-  QDialog::resizeEvent(e);
-  FormResize();
-}
-
-void TResultadosT::showEvent(QShowEvent* e) {
-  QDialog::showEvent(e);
-  if (!creado_) {
-    creado_ = true;
-    QTimer::singleShot(0, this, [this] { FormCreate(); });
-  }
-}
-
 bool TResultadosT::eventFilter(QObject* o, QEvent* e) {
   if (e->type() == QEvent::FocusOut) {
     for (std::size_t k = 0; k < 3; ++k) {
@@ -203,11 +113,9 @@ bool TResultadosT::eventFilter(QObject* o, QEvent* e) {
 resultados::ResultadoCertificacion TResultadosT::EnSegundoPlano(bool recertifica) {
   corriendo_ = true;
   resultados::ResultadoCertificacion r;
-  panelCalculando_->setVisible(true);
-  platform::qt::EnSegundoPlano(this, CGauge1, [&](const std::function<void(float)>& progreso) {
+  ConIndicador([&](const std::function<void(float)>& progreso) {
     r = recertifica ? resultados::Recertifica(estado_, progreso) : resultados::Certifica(estado_, progreso);
   });
-  panelCalculando_->setVisible(false);
   corriendo_ = false;
   return r;
 }
@@ -272,26 +180,10 @@ void TResultadosT::BitBtn15Click() {
   LlenaPaginas();
 }
 
-void TResultadosT::Cierra(const std::string& pagina) {
-  estado_.PaginaSiguiente = pagina;
-  estado_.SalirPrograma = "No";
-  PanelDIZOva->setVisible(false);
-  QDialog::reject();
-}
-
-void TResultadosT::reject() {
-  // A close while the About panel shows only hides it.
-  if (!PanelDIZOva->isHidden()) {
-    PanelDIZOva->setVisible(false);
-    return;
-  }
-  QDialog::reject();
-}
-
 void TResultadosT::PageControl1Change() {
   const int i = PageControl1->currentIndex();
-  if (i < 0 || i >= static_cast<int>(kPestanas.size())) return;
-  const std::string pagina = kPestanas[static_cast<std::size_t>(i)].pagina;
+  const std::string pagina = PaginaDePestana(i);
+  if (pagina.empty()) return;
   estado_.PaginaSiguiente = pagina;
   if (i == kTabResultados) {
     GrupoEdificio->setVisible(estado_.GestorEdificios->m_nuevo != nullptr);
@@ -318,59 +210,3 @@ void TResultadosT::RGEdificioClick() {
   if (PageControl4->currentWidget() == TabSheet1) TabSheet1Show();
   RellenaPaginasVisibles();
 }
-
-// Every closing command hides the About panel first, so the window never stays open on a
-// project it no longer shows.
-void TResultadosT::SBNuevoClick() {
-  PanelDIZOva->setVisible(false);
-  servicios_.NuevoProyecto();
-  Cierra("TituloAutor");
-}
-
-void TResultadosT::SBAbrirClick() {
-  PanelDIZOva->setVisible(false);
-  servicios_.AbrirProyecto();
-  servicios_.MuestraDatos();
-  Cierra("TituloAutor");
-}
-
-void TResultadosT::SBGuardarClick() {
-  CopiaTextosVisitas();
-  servicios_.GuardarProyecto();
-}
-
-std::string TResultadosT::FaltanDatos(const char* aviso) const {
-  const Edificio* e = estado_.EdificioActivo();
-  return e ? MensajeDatosQueFaltan(aviso, e->GetDatosGenerales()) : std::string(aviso);
-}
-
-void TResultadosT::SBImpresorClick() {
-  CopiaTextosVisitas();
-  if (servicios_.DatosAdministrativosCompletos())
-    servicios_.Imprimir();
-  else
-    platform::dialog().message(
-        "AVISO",
-        FaltanDatos("No se imprime nada. Faltan datos generales obligatorios del edificio y(o del certificador"),
-        platform::Icon::Warning);
-}
-
-void TResultadosT::SBDuplicarClick() {
-  PanelDIZOva->setVisible(false);
-  servicios_.DuplicarEdificio();
-  Cierra("TituloAutor");
-}
-
-void TResultadosT::SBBorrarClick() {
-  PanelDIZOva->setVisible(false);
-  servicios_.BorrarEdificio();
-  Cierra("TituloAutor");
-}
-
-void TResultadosT::SBAcercaClick() {
-  auto* imagen = PanelDIZOva->findChild<QLabel*>("ImageDIZOva");
-  if (platform::qt::MuestraImagen(imagen, estado_.CarpetaPrograma / "bmp" / "caratulaglobal.bmp"))
-    PanelDIZOva->setVisible(true);
-}
-
-void TResultadosT::BBZonaClimaticaClick() { PanelDIZOva->setVisible(false); }

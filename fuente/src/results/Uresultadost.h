@@ -4,16 +4,17 @@
 // rating scales with the building's letters, the object/reference table, the certifier's
 // visits and notes, and writes the certificate file for the administration.
 //
-// A file per page: Uresultadost.cpp (frame, run, tab row, toolbar, building switch),
+// A file per page: Uresultadost.cpp (run, tab row, building switch; the
+// frame is app/Uventanapaginas),
 // Uresultadost_calificacion.cpp (rating display), Uresultadost_tabla.cpp (object/reference
 // table and its export), Uresultadost_visitas.cpp (visits, notes, certificate command).
 
-#include <QDialog>
 #include <QWidget>
 #include <array>
 #include <string>
 #include <vector>
 
+#include "app/Uventanapaginas.h"
 #include "results/Certificacion.h"
 #include "results/Comparacion.h"
 #include "results/Detalle.h"
@@ -80,7 +81,7 @@ struct DisposicionResultados {
 };
 DisposicionResultados Disposicion(QSize exterior);
 
-class TResultadosT : public QDialog {
+class TResultadosT : public TVentanaPaginas {
   Q_OBJECT
  public:
   TResultadosT(EstadoPrograma& estado, ServiciosVentanaPrincipal& servicios, QWidget* parent = nullptr);
@@ -88,21 +89,12 @@ class TResultadosT : public QDialog {
 
   // --- frame and run ---
   // The certification; shown once when the window first appears (tests call it).
-  void FormCreate();
+  void FormCreate() override;
   void BitBtn15Click();  // "Volver a certificar "
-  void PageControl1Change();
-  void RGEdificioClick();
-  void SBNuevoClick();
-  void SBAbrirClick();
-  void SBGuardarClick();
-  void SBImpresorClick();
-  void SBDuplicarClick();
-  void SBBorrarClick();
-  void SBAcercaClick();
-  void BBZonaClimaticaClick();
-  void reject() override;
+  void PageControl1Change() override;
+  void RGEdificioClick() override;
   bool Certificado() const { return certificado_; }
-  void FormResize();
+  void FormResize() override;
   int AnchoUtil = 0;
   int AltoUtil = 0;
 
@@ -171,31 +163,24 @@ class TResultadosT : public QDialog {
   QWidget* TSComparacion = nullptr;
 
   // Controls the tests reach.
-  QTabWidget* PageControl1 = nullptr;
   QTabWidget* PageControl4 = nullptr;
   QTableWidget* SGRef = nullptr;
   QButtonGroup* RGUnidades = nullptr;
   QButtonGroup* RGCalificacion = nullptr;
-  QButtonGroup* RGEdificio = nullptr;
-  QWidget* GrupoEdificio = nullptr;
   QComboBox* CBVisitas = nullptr;
   std::array<QDateEdit*, 3> Fechas{};
   std::array<QPlainTextEdit*, 3> MemosVisitas{};
   std::array<QLabel*, 3> EtiquetasMejora{};
   std::array<QPlainTextEdit*, 3> MemosMejora{};
-  QProgressBar* CGauge1 = nullptr;
   QPushButton* BitBtn6 = nullptr;
   QPushButton* BitBtn15 = nullptr;
   QLabel* Label35 = nullptr;
-  QWidget* PanelDIZOva = nullptr;
   QWidget* TabSheet3 = nullptr;
   QWidget* TabSheet1 = nullptr;
   QWidget* TabSheet7 = nullptr;
   QWidget* TabSheet8 = nullptr;
 
  protected:
-  void showEvent(QShowEvent* e) override;
-  void resizeEvent(QResizeEvent* e) override;
   bool eventFilter(QObject* o, QEvent* e) override;
 
  private:
@@ -207,25 +192,18 @@ class TResultadosT : public QDialog {
   // Runs `trabajo` on a worker thread; the window keeps painting and the gauge moves.
   resultados::ResultadoCertificacion EnSegundoPlano(bool recertifica);
   void MuestraMensajes(const resultados::ResultadoCertificacion& r);
-  void Cierra(const std::string& pagina);
+  void GuardaEntradas() override { CopiaTextosVisitas(); }
   void LlenaPaginas();
   QWidget* ConstruyeDetalle();
   QWidget* ConstruyeMensuales();
   void ConstruyeComparacion(QWidget* pagina);
   // Refills the pages of the active building that are showing (after a building switch).
   void RellenaPaginasVisibles();
-  // `aviso` and the captions of the mandatory entries still empty.
-  std::string FaltanDatos(const char* aviso) const;
 
-  EstadoPrograma& estado_;
-  ServiciosVentanaPrincipal& servicios_;
   PanelCalificacion* panelCalificacion_ = nullptr;
   QLabel* etiquetaAcs_ = nullptr;
   QLabel* sinEscala_ = nullptr;  // why some indicators have no letter
-  QWidget* panelCalculando_ = nullptr;
   resultados::TablaObjetoReferencia tabla_{};
-  bool creado_ = false;
-  bool iniciado_ = false;   // the certification of the opening has started
   bool corriendo_ = false;  // a run is under way on the worker thread
   bool certificado_ = false;
   bool llenandoVisitas_ = false;

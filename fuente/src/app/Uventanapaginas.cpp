@@ -1,0 +1,208 @@
+#include "app/Uventanapaginas.h"
+
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QStyle>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <array>
+
+#include "app/ServiciosVentanaPrincipal.h"
+#include "dominio/ValoresInicio.h"
+#include "model/Edificio.h"
+#include "model/EstadoPrograma.h"
+#include "platform/Dialog.h"
+#include "platform/qt/Controles.h"
+#include "platform/qt/SegundoPlano.h"
+
+using platform::qt::Nombrado;
+
+namespace {
+
+// The tabs of the row and the page each one names.
+struct Tab {
+  const char* nombre;
+  const char* texto;
+  const char* pagina;
+};
+constexpr std::array<Tab, 7> kPestanas{{
+    {"TSTituloAutor", "Titulo", "TituloAutor"},
+    {"TSGlobales", "Global", "Global"},
+    {"TSEdificio", "Edificio", "Muros"},
+    {"TSEquipos", "Instalaciones", "Equipos"},
+    {"TSResultados", "Certificación", "Resultados"},
+    {"TSComparacion", "", "Comparacion"},
+    {"TSHE1", "HE", "HE1"},
+}};
+
+}  // namespace
+
+const char* TVentanaPaginas::PaginaDePestana(int i) {
+  if (i < 0 || i >= static_cast<int>(kPestanas.size())) return "";
+  return kPestanas[static_cast<std::size_t>(i)].pagina;
+}
+
+TVentanaPaginas::TVentanaPaginas(EstadoPrograma& estado, ServiciosVentanaPrincipal& servicios, QWidget* parent)
+    : QDialog(parent), estado_(estado), servicios_(servicios) {}
+
+void TVentanaPaginas::ConstruyeMarco(const char* pestanaComparacion, const char* nombreRotulo, const char* rotulo,
+                                     const char* calculando, int actual) {
+  auto* raiz = new QVBoxLayout(this);
+
+  auto* barra = new QHBoxLayout();
+  auto boton = [&](const char* nombre, const char* pista, QStyle::StandardPixmap icono, void (TVentanaPaginas::*f)()) {
+    auto* b = Nombrado(new QToolButton(this), nombre);
+    b->setIcon(style()->standardIcon(icono));
+    b->setToolTip(QString::fromUtf8(pista));
+    connect(b, &QToolButton::clicked, this, [this, f] { (this->*f)(); });
+    barra->addWidget(b);
+    return b;
+  };
+  boton("SBAcerca", "Acerca de", QStyle::SP_MessageBoxInformation, &TVentanaPaginas::SBAcercaClick);
+  boton("SBNuevo", "Nuevo proyecto", QStyle::SP_FileIcon, &TVentanaPaginas::SBNuevoClick);
+  boton("SBAbrir", "Abrir proyecto", QStyle::SP_DialogOpenButton, &TVentanaPaginas::SBAbrirClick);
+  boton("SBGuardar", "Guardar", QStyle::SP_DialogSaveButton, &TVentanaPaginas::SBGuardarClick);
+  boton("SBBorrar", "Borrar edificio", QStyle::SP_TrashIcon, &TVentanaPaginas::SBBorrarClick)->setVisible(false);
+  boton("SBDuplicar", "Crear edificio mejorado (duplica actual)", QStyle::SP_FileDialogNewFolder,
+        &TVentanaPaginas::SBDuplicarClick);
+  boton("SBImpresor", "Imprimir", QStyle::SP_FileDialogDetailedView, &TVentanaPaginas::SBImpresorClick);
+  barra->addSpacing(12);
+  rotulo_ = Nombrado(new QLabel(QString::fromUtf8(rotulo), this), nombreRotulo);
+  barra->addWidget(rotulo_);
+  barra->addStretch(1);
+  auto* caja = platform::qt::GrupoRadio("RGEdificio", "Edificio", {"Base", "Mejorado"}, RGEdificio, this);
+  GrupoEdificio = caja;
+  caja->setVisible(false);
+  connect(RGEdificio, &QButtonGroup::idClicked, this, [this](int) { RGEdificioClick(); });
+  barra->addWidget(caja);
+  raiz->addLayout(barra);
+
+  PageControl1 = Nombrado(new QTabWidget(this), "PageControl1");
+  for (const Tab& p : kPestanas) {
+    const char* texto = std::string_view(p.nombre) == "TSComparacion" ? pestanaComparacion : p.texto;
+    PageControl1->addTab(Nombrado(new QWidget(), p.nombre), QString::fromUtf8(texto));
+  }
+  PageControl1->setCurrentIndex(actual);
+  // Connected last, so building the row tells no change.
+  connect(PageControl1, &QTabWidget::currentChanged, this, [this](int) { PageControl1Change(); });
+  raiz->addWidget(PageControl1, 1);
+
+  // The gauge of a run, below the pages while it lasts.
+  panelCalculando_ = Nombrado(new QWidget(this), "PanelCalculando");
+  auto* lc = new QHBoxLayout(panelCalculando_);
+  lc->addWidget(new QLabel(QString::fromUtf8(calculando), panelCalculando_));
+  CGauge1 = Nombrado(new QProgressBar(panelCalculando_), "CGauge1");
+  CGauge1->setRange(0, 100);
+  lc->addWidget(CGauge1, 1);
+  panelCalculando_->setVisible(false);
+  raiz->addWidget(panelCalculando_);
+
+  // About panel over the pages.
+  PanelDIZOva = Nombrado(new QWidget(this), "PanelDIZOva");
+  PanelDIZOva->setAutoFillBackground(true);
+  PanelDIZOva->setStyleSheet("background: white;");
+  auto* la = new QVBoxLayout(PanelDIZOva);
+  la->addWidget(Nombrado(new QLabel(PanelDIZOva), "ImageDIZOva"), 1);
+  auto* ocultar = Nombrado(new QPushButton("Ocultar", PanelDIZOva), "BBZonaClimatica");
+  connect(ocultar, &QPushButton::clicked, this, [this] { BBZonaClimaticaClick(); });
+  la->addWidget(ocultar);
+  PanelDIZOva->setVisible(false);
+  raiz->addWidget(PanelDIZOva);
+}
+
+QWidget* TVentanaPaginas::Pestana(int i) const { return PageControl1->widget(i); }
+
+void TVentanaPaginas::ConIndicador(const std::function<void(const std::function<void(float)>&)>& trabajo) {
+  panelCalculando_->setVisible(true);
+  platform::qt::EnSegundoPlano(this, CGauge1, trabajo);
+  panelCalculando_->setVisible(false);
+}
+
+void TVentanaPaginas::resizeEvent(QResizeEvent* e) {
+  QDialog::resizeEvent(e);
+  FormResize();
+}
+
+void TVentanaPaginas::showEvent(QShowEvent* e) {
+  QDialog::showEvent(e);
+  if (!creado_) {
+    creado_ = true;
+    QTimer::singleShot(0, this, [this] { FormCreate(); });
+  }
+}
+
+void TVentanaPaginas::Cierra(const std::string& pagina) {
+  estado_.PaginaSiguiente = pagina;
+  estado_.SalirPrograma = "No";
+  PanelDIZOva->setVisible(false);
+  QDialog::reject();
+}
+
+void TVentanaPaginas::reject() {
+  // A close while the About panel shows only hides it.
+  if (!PanelDIZOva->isHidden()) {
+    PanelDIZOva->setVisible(false);
+    return;
+  }
+  QDialog::reject();
+}
+
+void TVentanaPaginas::SBNuevoClick() {
+  PanelDIZOva->setVisible(false);
+  servicios_.NuevoProyecto();
+  Cierra("TituloAutor");
+}
+
+void TVentanaPaginas::SBAbrirClick() {
+  PanelDIZOva->setVisible(false);
+  servicios_.AbrirProyecto();
+  servicios_.MuestraDatos();
+  Cierra("TituloAutor");
+}
+
+void TVentanaPaginas::SBGuardarClick() {
+  GuardaEntradas();
+  servicios_.GuardarProyecto();
+}
+
+std::string TVentanaPaginas::FaltanDatos(const char* aviso) const {
+  const Edificio* e = estado_.EdificioActivo();
+  return e ? MensajeDatosQueFaltan(aviso, e->GetDatosGenerales()) : std::string(aviso);
+}
+
+void TVentanaPaginas::SBImpresorClick() {
+  GuardaEntradas();
+  if (servicios_.DatosAdministrativosCompletos())
+    servicios_.Imprimir();
+  else
+    platform::dialog().message(
+        "AVISO",
+        FaltanDatos("No se imprime nada. Faltan datos generales obligatorios del edificio y(o del certificador"),
+        platform::Icon::Warning);
+}
+
+void TVentanaPaginas::SBDuplicarClick() {
+  PanelDIZOva->setVisible(false);
+  servicios_.DuplicarEdificio();
+  Cierra("TituloAutor");
+}
+
+void TVentanaPaginas::SBBorrarClick() {
+  PanelDIZOva->setVisible(false);
+  servicios_.BorrarEdificio();
+  Cierra("TituloAutor");
+}
+
+void TVentanaPaginas::SBAcercaClick() {
+  auto* imagen = PanelDIZOva->findChild<QLabel*>("ImageDIZOva");
+  if (platform::qt::MuestraImagen(imagen, estado_.CarpetaPrograma / "bmp" / "caratulaglobal.bmp"))
+    PanelDIZOva->setVisible(true);
+}
+
+void TVentanaPaginas::BBZonaClimaticaClick() { PanelDIZOva->setVisible(false); }
