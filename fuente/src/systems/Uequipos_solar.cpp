@@ -510,17 +510,14 @@ void TTEquipos::CalculaFotovoltaica() {
   d.PConversor_FV = conversor;
   EditSolar("EditPTotales")->setText(Numero(d.PSuciedad_FV + d.PTcelula_FV + d.PConversor_FV, 0));
   ed.SetDatosGenerales(d);
-  std::array<float, 13> mes{};  // 1-12, 0 the year
+  BaseCalculo::Mensual mes{};  // 1-12, 0 the year
   float celula = 0;
   if (calculo* c = ed.GetCalculo()) {
     namespace cb = engine::contabilidad;
     const cb::InstalacionFV inst = cb::InstalacionDe(ed.GetDatosGenerales(), c->GetBaseCalculo());
     const cb::ClimaFV clima{&c->m_CENITS, &c->m_AZIMUTS, &c->m_IDIRECTA, &c->m_IDIFUSA, &c->m_TSE};
-    for (int h = 1; h <= 8760; ++h) {
-      const float e = cb::ProduccionFotovoltaicaHora(inst, clima, h);
-      mes[static_cast<std::size_t>(TFunBas::MesDeHora(static_cast<float>(h)))] += e;
-      mes[0] += e;
-    }
+    // The year the engine computes, its hours into zone 0 as a run leaves them.
+    cb::ProduccionFotovoltaicaAno(inst, clima, ed.GetRecinto(0)->ASF, mes);
     celula = cb::PerdidaTemperaturaCelulaAnual(inst, clima);
   }
   EditSolar("EditPTcelulaFV")->setText(Numero(celula, 1));

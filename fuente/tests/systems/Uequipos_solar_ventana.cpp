@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QtWidgets>
+#include <numeric>
 
 #include "../app/Uform1_apoyo.h"
 #include "Uequipos_apoyo.h"
@@ -95,6 +96,12 @@ TEST(UequiposSolar, FotovoltaicaAreaPerdidasYRangos) {
     meses += x;
   }
   EXPECT_NEAR(u.Texto("EditFVANUAL").toFloat(), meses, 12.0f);
+  // The page leaves the hours in zone 0 as a run does: they add up to the year shown.
+  const std::vector<float>& horas = u.Activo().GetRecinto(0)->ASF;
+  ASSERT_GT(horas.size(), 8760u);
+  const double ano = std::accumulate(horas.begin() + 1, horas.begin() + 8761, 0.0);
+  EXPECT_GT(ano, 0.0);
+  EXPECT_NEAR(ano, u.Texto("EditFVANUAL").toDouble(), 0.5 + 1e-5 * ano);
   // A loss over 100 % is refused and the stored one kept.
   v.rec.messages.clear();
   u.Escribe("EditPSuciedadFV", "150");
