@@ -107,7 +107,10 @@ bool THE1::CalculaSiHaceFalta() {
   calculado_ = false;
   Edificio* e = estado_.EdificioActivo();
   if (!e) return false;
-  if (!cumplimiento::NecesitaCalculo(estado_, *e)) return true;
+  // One fingerprint of the building serves both the question and the pages that follow.
+  consulta_ = cumplimiento::ResultadosHEDe(estado_, *e);
+  if (consulta_->vigencia == cumplimiento::VigenciaHE::Vigente) return true;
+  consulta_.reset();
   calculado_ = true;
   cumplimiento::ResultadoCorridaHE r;
   ConIndicador(
@@ -120,7 +123,8 @@ bool THE1::CalculaSiHaceFalta() {
 void THE1::CompruebaHE1() {
   Edificio* e = estado_.EdificioActivo();
   if (!e) return;
-  const cumplimiento::ConsultaHE c = cumplimiento::ResultadosHEDe(estado_, *e);
+  const cumplimiento::ConsultaHE c = consulta_ ? *consulta_ : cumplimiento::ResultadosHEDe(estado_, *e);
+  consulta_.reset();
   if (c.vigencia == cumplimiento::VigenciaHE::Vigente && !calculado_) {
     resultados_ = c.resultados;
   } else {

@@ -117,5 +117,7 @@ class THE1 : public TVentanaPaginas {
   char Separador() const;
 
   std::shared_ptr<const cumplimiento::ResultadosHE> resultados_;
+  // The query of the last CalculaSiHaceFalta that found the results current.
+  std::optional<cumplimiento::ConsultaHE> consulta_;
   bool calculado_ = false;
 };
