@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdint>
 
+#include "platform/Lines.h"
+
 namespace platform {
 
 namespace {
@@ -179,6 +181,20 @@ std::string utf8ToWindows1252(std::string_view s) {
     out += mapped;
   }
   return out;
+}
+
+std::vector<std::string_view> splitLines(std::string_view text) {
+  std::vector<std::string_view> lines;
+  std::size_t i = 0;
+  while (i < text.size()) {
+    std::size_t f = text.find('\n', i);
+    if (f == std::string_view::npos) f = text.size();
+    std::string_view l = text.substr(i, f - i);
+    if (!l.empty() && l.back() == '\r') l.remove_suffix(1);
+    lines.push_back(l);
+    i = f + 1;
+  }
+  return lines;
 }
 
 bool equalsIgnoreCase(std::string_view a, std::string_view b) {

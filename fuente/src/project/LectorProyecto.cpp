@@ -1,6 +1,8 @@
 #include "project/LectorProyecto.h"
 
 #include <fstream>
+#include <iterator>
+#include <memory>
 #include <system_error>
 
 #include "dominio/CondicionesUso.h"
@@ -93,9 +95,10 @@ void CondicionesUso(EstadoPrograma& estado, const std::string& uso) {
 
 void Rechaza(const std::string& texto) { platform::dialog().message("AVISO", texto, platform::Icon::Warning); }
 
-void MuestraAvisos(const Avisos& avisos, const std::filesystem::path& fichero) {
+void MuestraAvisos(const Avisos& avisos, const std::filesystem::path& fichero,
+                   const char* que = " se han corregido datos fuera de rango:") {
   if (avisos.empty()) return;
-  std::string texto = "Al leer el fichero '" + fichero.string() + "' se han corregido datos fuera de rango:";
+  std::string texto = "Al leer el fichero '" + fichero.string() + "'" + que;
   for (const std::string& a : avisos) texto += "\n- " + a;
   platform::dialog().message("AVISO", texto, platform::Icon::Warning);
 }
@@ -182,6 +185,34 @@ ResultadoApertura AbreXmlProyecto(EstadoPrograma& estado, const std::filesystem:
   return res;
 }
 
+std::string LeeBytes(const std::filesystem::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// One text project read into a building of its own, which replaces nothing
+// until every file of the project has been read.
+struct EdificioTexto {
+  std::unique_ptr<Edificio> edificio;
+  LecturaTexto lectura;
+};
+EdificioTexto LeeEdificioTexto(const std::filesystem::path& p, const CabeceraTexto& c, const Localizacion& loc,
+                               NotasTexto& notas, const TablasLocalidades& tablas) {
+  EdificioTexto r{std::make_unique<Edificio>(), {}};
+  r.edificio->SetLocalizacion(loc);
+  // The defaults of a current project: the old files hold no installation data.
+  EscribeDefectosPrevios(*r.edificio, true);
+  // A tag of no reader opens the building with the defaults alone.
+  const VersionTexto* v = c.etiqueta ? BuscaVersionTexto(*c.etiqueta) : nullptr;
+  if (v != nullptr && v->lector != LectorTexto::Ninguno)
+    r.lectura = LeeProyectoTexto(LeeBytes(p), *v, *r.edificio, notas, tablas);
+  else
+    Avisa(r.lectura.avisos, "El fichero '" + p.filename().string() + "' es de una versión (" +
+                                c.etiqueta.value_or(c.primeraLinea) +
+                                ") que este programa no lee: el edificio queda con los valores por defecto.");
+  return r;
+}
+
 ResultadoApertura AbreTextoProyecto(EstadoPrograma& estado, const std::filesystem::path& fichero,
                                     const ServiciosApertura& s) {
   ResultadoApertura res;
@@ -191,41 +222,75 @@ ResultadoApertura AbreTextoProyecto(EstadoPrograma& estado, const std::filesyste
             "\". No se abre.");
     return res;
   }
-  if (!s.LeeProyectoTexto) {
-    Rechaza("El fichero '" + fichero.string() + "' es un proyecto de texto de una versión anterior (" +
-            cabecera.etiqueta.value_or(cabecera.primeraLinea) +
-            "). Este programa aún no lee proyectos de texto: no se abre y el proyecto actual no cambia.");
-    return res;
-  }
   platform::dialog().message("AVISO",
                              "Está leyendo un fichero de anteriores versiones. Debe comprobar los datos del "
                              "certificador, la localidad en la que se situa el edificio y el valor de litros día "
                              "consumido de ACS",
                              platform::Icon::Warning);
-  GestorEdifActivo& gestor = *estado.GestorEdificios;
-  gestor.NuevoProyecto();
-  s.ReiniciaEstudioMejoras(estado);
+  std::string errorTablas;
+  std::shared_ptr<const TablasLocalidades> tablas = TablasLocalidades::Lee(estado.CarpetaPrograma, &errorTablas);
+  Avisos avisos;
+  if (!tablas) {
+    Avisa(avisos,
+          "No se ha podido leer la tabla de localidades (" + errorTablas + "): la zona climática no se ha buscado.");
+    tablas = std::make_shared<const TablasLocalidades>(std::vector<ProvinciaTabla>{}, std::vector<LocalidadTabla>{});
+  }
 
-  auto lee = [&](const std::filesystem::path& p, const CabeceraTexto& c) {
-    EscribeDefectosPrevios(*estado.EdificioActivo(), false);
-    const VersionTexto* v = c.etiqueta ? BuscaVersionTexto(*c.etiqueta) : nullptr;
-    if (v != nullptr && v->lector != LectorTexto::Ninguno) s.LeeProyectoTexto(estado, v->lector, p);
-    return v;
+  // Both buildings are read before the open project is touched: a file that
+  // cannot be read leaves it as it was.
+  NotasTexto notas{estado.NotasVisitas, estado.NotasMejoras};
+  const Edificio* activo = estado.EdificioActivo();
+  const Localizacion locPrevia = activo != nullptr ? activo->GetLocalizacion() : Localizacion{};
+  auto refusa = [&](const std::filesystem::path& p, const LecturaTexto& l) {
+    Rechaza("No se abre el fichero '" + p.string() + "': " + *l.error + ".\nEl proyecto abierto no cambia.");
+    return res;
   };
-  const VersionTexto* version = lee(fichero, cabecera);
-  const Localizacion locBase = estado.EdificioActivo()->GetLocalizacion();
-  s.CreaCalculo(estado, *estado.EdificioActivo());
+  EdificioTexto base = LeeEdificioTexto(fichero, cabecera, locPrevia, notas, *tablas);
+  if (base.lectura.error) return refusa(fichero, base.lectura);
+  const VersionTexto* version = cabecera.etiqueta ? BuscaVersionTexto(*cabecera.etiqueta) : nullptr;
   const std::filesystem::path companero = FicheroCompanero(fichero);
+  std::optional<EdificioTexto> mejorado;
   if (version != nullptr && version->buscaCompanero && SePuedeLeer(companero)) {
-    gestor.CreaNuevoVacio();
-    estado.EdificioActivo()->SetLocalizacion(locBase);
-    s.CreaCalculo(estado, *estado.EdificioActivo());
-    lee(companero, LeeCabeceraTexto(companero));
+    mejorado =
+        LeeEdificioTexto(companero, LeeCabeceraTexto(companero), base.edificio->GetLocalizacion(), notas, *tablas);
+    if (mejorado->lectura.error) return refusa(companero, mejorado->lectura);
+  }
+
+  GestorEdifActivo& gestor = *estado.GestorEdificios;
+  gestor.Vacia();
+  gestor.m_viejo = std::move(base.edificio);
+  gestor.m_activo = gestor.m_viejo.get();
+  s.ReiniciaEstudioMejoras(estado);
+  // The files hold no pictures, no zone check box and no use data: what a
+  // current project without them gets, so that saving and reopening gives the
+  // same buildings.
+  PonImagenes(ImagenesLeidas{}, estado);
+  estado.ModificarZonaClimatica = false;
+  auto completa = [&](Edificio& e) {
+    s.AplicaCondicionesUso(estado, "Residencial");
+    const Localizacion loc = e.GetLocalizacion();
+    s.AsignaZonaClimatica(estado, loc.Provincia, loc.Ciudad, false);
+    s.CreaCalculo(estado, e);
+  };
+  completa(*gestor.m_viejo);
+  for (const std::string& a : base.lectura.avisos) Avisa(avisos, a);
+  // The date picker shows the date of the file read last.
+  std::optional<std::string> fecha = base.lectura.fecha;
+  if (mejorado) {
+    gestor.m_nuevo = std::move(mejorado->edificio);
+    gestor.m_activo = gestor.m_nuevo.get();
+    completa(*gestor.m_nuevo);
+    for (const std::string& a : mejorado->lectura.avisos) Avisa(avisos, "Edificio mejorado: " + a);
+    if (mejorado->lectura.fecha) fecha = mejorado->lectura.fecha;
     res.dosEdificios = true;
   }
+  estado.NotasVisitas = notas.visitas;
+  estado.NotasMejoras = notas.mejoras;
+  if (fecha) estado.FechaProyecto = *fecha;
   res.abierto = true;
   res.titulo = fichero.string();
   res.version = kVersionPrograma;
+  MuestraAvisos(avisos, fichero, ", de una versión anterior; revise:");
   return res;
 }
 }  // namespace

@@ -33,9 +33,6 @@ struct ServiciosApertura {
   std::function<void(EstadoPrograma&, Edificio&)> CreaCalculo;
   // Completes an installation without equipment data with the built-in curves.
   void (*AsignaCurvasDefecto)(Instalaciones&) = nullptr;
-  // Reads an old text project into the active building; empty while no
-  // reader of text projects exists, and then text projects are refused.
-  std::function<void(EstadoPrograma&, LectorTexto, const std::filesystem::path&)> LeeProyectoTexto;
 };
 // Fills every empty member with the program's default.
 ServiciosApertura ServiciosPorDefecto(ServiciosApertura s = {});

@@ -2,6 +2,13 @@
 
 #include <fstream>
 
+#include "funbas/Parametros.h"
+#include "model/Edificio.h"
+#include "platform/Lines.h"
+#include "platform/Text.h"
+#include "project/LectorTextoMotor.h"
+#include "project/LugaresAntiguos.h"
+
 namespace lector {
 
 namespace {
@@ -41,6 +48,202 @@ CabeceraTexto LeeCabeceraTexto(const std::filesystem::path& fichero) {
   c.valida = c.primeraLinea == "*Version" || c.primeraLinea == "*[S] Version";
   if (c.primeraLinea == "*[S] Version" && std::getline(in, linea)) c.etiqueta = SinFinDeLinea(linea);
   return c;
+}
+
+}  // namespace lector
+
+// ---------------- the reader of old text projects ----------------
+
+namespace lector {
+
+namespace texto {
+
+std::int32_t Lectura::Entero() const {
+  const auto n = EnteroEstricto(valor);
+  if (!n) Falla(TextoEnteroNoValido(valor));
+  return *n;
+}
+
+float Lectura::Real() const {
+  if (valor.empty() || valor == "0" || valor == "00") return 0.0f;
+  const std::string t(valor);
+  if (!TFunBas::ParametroAceptado(t, "Cualquiera")) Falla("'" + t + "' no es un número");
+  return TFunBas::LeeNumero(t);
+}
+
+int Lectura::Cuenta() const { return Truncado(Real()); }
+
+Recinto& Lectura::ZonaIndice(long long i) const {
+  if (i < 0 || i >= e.NumRecintos())
+    Falla("el recinto " + std::to_string(i + 1) + " no existe (el edificio tiene " + std::to_string(e.NumRecintos()) +
+          ")");
+  return *e.GetRecinto(static_cast<int>(i));
+}
+
+Recinto& Lectura::Zona() const {
+  if (!zona) Falla("el valor no sigue a ningún número de recinto (\"*[I] Numero Recinto\")");
+  return ZonaIndice(*zona - 1);
+}
+
+Huecos& Lectura::Grupo() const {
+  const long long g = tipo.value_or(0);
+  if (g < 1 || g > e.NumHuecos())
+    Falla("el grupo de huecos " + std::to_string(g) + " no existe (hay " + std::to_string(e.NumHuecos()) + ")");
+  return *e.GetHuecos(static_cast<int>(g - 1));
+}
+
+void Lectura::Falla(const std::string& porque) const {
+  throw ErrorLinea{"línea " + std::to_string(lineaValor) + " (\"" + std::string(etiqueta) + "\"): " + porque};
+}
+
+}  // namespace texto
+
+namespace {
+
+using namespace texto;
+
+// A section's labels as one variant writes them, in test order.
+struct EtiquetaResuelta {
+  std::string texto;
+  const Etiqueta* etiqueta;
+};
+struct SeccionResuelta {
+  std::string nombre;
+  std::vector<EtiquetaResuelta> etiquetas;
+};
+
+std::vector<SeccionResuelta> Resuelve(Variante v) {
+  std::vector<SeccionResuelta> r;
+  const bool conPunto = v != V22;
+  for (const Seccion& s : Secciones()) {
+    if ((s.variantes & v) == 0) continue;
+    SeccionResuelta sr{std::string(s.nombre) + (conPunto ? "." : ""), {}};
+    for (const Etiqueta& e : s.etiquetas) {
+      if ((e.variantes & v) == 0) continue;
+      const bool punto = e.punto == Punto::Siempre || (e.punto == Punto::Variante && conPunto);
+      sr.etiquetas.push_back({std::string(e.texto) + (punto ? "." : ""), &e});
+    }
+    r.push_back(std::move(sr));
+  }
+  return r;
+}
+
+const std::vector<SeccionResuelta>& SeccionesDe(Variante v) {
+  static const std::vector<SeccionResuelta> k22 = Resuelve(V22), k20 = Resuelve(V20), k24 = Resuelve(V24);
+  return v == V22 ? k22 : v == V20 ? k20 : k24;
+}
+
+Variante VarianteDe(LectorTexto l) {
+  switch (l) {
+    case LectorTexto::Texto22: return V22;
+    case LectorTexto::Texto20: return V20;
+    default: return V24;
+  }
+}
+
+// The label decides the pair when its text is in the label line; its type range
+// and its condition then say whether the value is taken or dropped.
+bool Aplica(const Lectura& l, const Etiqueta& e) {
+  if (e.condicion == 1 && l.tipologia > 2) return false;
+  if (e.condicion == 2 && l.tipologia <= 2) return false;
+  if (e.condicion >= 10 && l.orientacion != e.condicion - 10) return false;
+  if (e.tipoHasta == 0) return true;
+  return l.tipo && *l.tipo >= e.tipoDesde && *l.tipo <= e.tipoHasta;
+}
+
+// Names of the old indexes replace those of the file, except in the versions
+// that wrote the names themselves.
+bool NombresDeIndices(const Lectura& l) {
+  if (l.variante == V22 || !l.indiceProvinciaLeido) return false;
+  for (std::string_view v : {"TALVO v2.7", "TALVO v4.0", "TALVO v4.1", "TALVO v4.2"})
+    if (l.version == v) return false;
+  return true;
+}
+
+}  // namespace
+
+LecturaTexto LeeProyectoTexto(std::string_view bytes, const VersionTexto& version, Edificio& edificio,
+                              NotasTexto& notas, const TablasLocalidades& tablas) {
+  LecturaTexto r;
+  platform::Decoding decodificacion;
+  const std::string texto = platform::toUtf8(bytes, &decodificacion);
+  if (decodificacion.mixed())
+    Avisa(r.avisos, "El fichero está en UTF-8 salvo " + std::to_string(decodificacion.recoded) +
+                        " bytes, leídos como Windows-1252: revise los textos del proyecto.");
+  const std::vector<std::string_view> lineas = platform::splitLines(texto);
+
+  Lectura l(VarianteDe(version.lector), version.etiqueta, edificio, notas);
+  // The records start from the building's, which hold the opening's defaults.
+  l.dg = edificio.GetDatosGenerales();
+  l.con = edificio.GetConstruccion();
+  l.vent = edificio.GetVentilacion();
+  l.loc = edificio.GetLocalizacion();
+  l.obs = edificio.GetObstaculosRemotos();
+  if (l.variante != V22) {
+    notas.visitas.fill("");
+    notas.visitas[0] = "No se han realizado pruebas ni comporbaciones";
+    if (l.variante == V24) notas.mejoras.fill("");
+  }
+
+  const std::vector<SeccionResuelta>& secciones = SeccionesDe(l.variante);
+  const std::string_view marca = l.variante == V22 ? "** Seccion" : "** Seccion.";
+  const std::string_view fin = l.variante == V22 ? "*[S] Final" : "*[S] Final.";
+  const SeccionResuelta* seccion = nullptr;
+  std::size_t i = 2;  // the version label and the tag
+  bool terminado = false;
+  try {
+    while (i < lineas.size()) {
+      std::size_t iEtiqueta = i++;
+      // The dotted formats leave one line without a mark between pairs.
+      if (l.variante != V22 && lineas[iEtiqueta].find_first_of("*[") == std::string_view::npos) {
+        if (i >= lineas.size()) break;
+        iEtiqueta = i++;
+      }
+      if (i >= lineas.size()) break;
+      l.etiqueta = lineas[iEtiqueta];
+      l.valor = lineas[i];
+      l.lineaValor = static_cast<int>(++i);
+      if (l.etiqueta == marca) {
+        seccion = nullptr;
+        for (const SeccionResuelta& s : secciones)
+          if (s.nombre == l.valor) seccion = &s;
+      }
+      if (seccion != nullptr)
+        for (const EtiquetaResuelta& e : seccion->etiquetas)
+          if (l.etiqueta.find(e.texto) != std::string_view::npos) {
+            if (Aplica(l, *e.etiqueta))
+              e.etiqueta->accion(l, e.etiqueta->tipoHasta == 0 ? 0 : static_cast<int>(*l.tipo - 1));
+            break;
+          }
+      if (l.etiqueta.find(fin) != std::string_view::npos) {
+        terminado = true;
+        break;
+      }
+    }
+  } catch (const ErrorLinea& e) {
+    r.error = e.texto;
+    return r;
+  }
+  if (!terminado)
+    Avisa(r.avisos, "El fichero termina en la línea " + std::to_string(lineas.size()) + " sin la marca final \"" +
+                        std::string(fin) + "\": puede estar incompleto; revise los datos.");
+
+  l.con.U_reales = "Si";
+  if (NombresDeIndices(l)) {
+    l.loc.Provincia = NombreProvinciaIndice(l.loc.IndiceProvinciaClima);
+    l.loc.Ciudad = NombreCiudadIndice(l.loc.Provincia, l.loc.IndiceCiudadClima);
+  }
+  // The oldest format looked nothing up and kept the zone of whatever project
+  // was open before; every format takes the climate data of its own town.
+  ZonaClimaticaTexto(l.loc, tablas, l.avisos);
+  edificio.SetDatosGenerales(l.dg);
+  edificio.SetConstruccion(l.con);
+  edificio.SetVentilacion(l.vent);
+  edificio.SetLocalizacion(l.loc);
+  edificio.SetObstaculosRemotos(l.obs);
+  for (std::string& a : l.avisos) Avisa(r.avisos, std::move(a));
+  r.fecha = l.fecha;
+  return r;
 }
 
 }  // namespace lector

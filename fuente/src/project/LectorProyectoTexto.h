@@ -2,14 +2,20 @@
 // Old line-oriented text projects: the header test, the version tags the
 // opening knows and the reader each tag is handed to.
 
+#include <array>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "project/LectorProyectoComun.h"
+
+class Edificio;
+class TablasLocalidades;
+
 namespace lector {
 
-// Readers of the old text formats (their bodies belong to the legacy import).
+// Readers of the old text formats.
 enum class LectorTexto { Ninguno, Texto22, Texto20, Texto24 };
 
 struct VersionTexto {
@@ -31,5 +37,27 @@ CabeceraTexto LeeCabeceraTexto(const std::filesystem::path& fichero);
 
 // One line without its line end ("\n" or "\r\n").
 std::string SinFinDeLinea(std::string linea);
+
+// The main window's notes an old text project sets (visits, then improvements).
+struct NotasTexto {
+  std::array<std::string, 30> visitas;
+  std::array<std::string, 30> mejoras;
+};
+
+// What reading one old text project gave besides the building.
+struct LecturaTexto {
+  // Why the file cannot be opened, naming its line; the building and the notes
+  // then hold a half-read file and must be dropped.
+  std::optional<std::string> error;
+  Avisos avisos;                     // what the user should check
+  std::optional<std::string> fecha;  // the date line, dd/mm/yyyy
+};
+
+// Reads the whole text project `bytes` (Windows-1252 or UTF-8, its two header
+// lines included) with the reader of `version` into `edificio`, a building with
+// the opening's defaults and the location it starts from. `tablas`: the town
+// table for the climate data of the town read (not consulted by the oldest format).
+LecturaTexto LeeProyectoTexto(std::string_view bytes, const VersionTexto& version, Edificio& edificio,
+                              NotasTexto& notas, const TablasLocalidades& tablas);
 
 }  // namespace lector

@@ -3,24 +3,11 @@
 #include <initializer_list>
 #include <unordered_map>
 
+#include "platform/Lines.h"
+
 namespace informe {
 
 namespace {
-
-// Splits a text into lines without their line breaks ("\r\n" or "\n").
-std::vector<std::string_view> Lineas(std::string_view texto) {
-  std::vector<std::string_view> r;
-  std::size_t i = 0;
-  while (i < texto.size()) {
-    std::size_t f = texto.find('\n', i);
-    if (f == std::string_view::npos) f = texto.size();
-    std::string_view l = texto.substr(i, f - i);
-    if (!l.empty() && l.back() == '\r') l.remove_suffix(1);
-    r.push_back(l);
-    i = f + 1;
-  }
-  return r;
-}
 
 void Linea(std::string& s, int tabs, std::string_view texto) {
   s.append(static_cast<std::size_t>(tabs), '\t');
@@ -128,7 +115,7 @@ bool SustituyeVariables(std::string& linea, const std::vector<VBLE>& variables) 
 std::string ExpandePlantilla(const TALVO_TO_MODELOCERTIFICADO& m, std::string_view plantilla,
                              std::string_view plantillaMejoras) {
   const Indice indice = IndiceDe(m.ListaVariables);
-  const std::vector<std::string_view> lineas = Lineas(plantilla);
+  const std::vector<std::string_view> lineas = platform::splitLines(plantilla);
   std::string s;
   s.reserve(plantilla.size() * 2);
   std::string linea;
@@ -236,7 +223,7 @@ void EscribeCondensaciones(const TALVO_TO_MODELOCERTIFICADO& m, std::string& s) 
 }
 
 void EscribeMejoras(const TALVO_TO_MODELOCERTIFICADO& m, std::string_view plantillaMejoras, std::string& s) {
-  const std::vector<std::string_view> lineas = Lineas(plantillaMejoras);
+  const std::vector<std::string_view> lineas = platform::splitLines(plantillaMejoras);
   std::string linea;
   for (std::size_t k = 0; k < m.ListaMejoras.size(); ++k) {
     const MEJORA& mejora = m.ListaMejoras[k];

@@ -171,7 +171,6 @@ TEST(LectorApertura, UnreadableFilesAreRefusedAndTheProjectKept) {
       {"certificado_solo.xml", nullptr, "AVISO", "DatosPersonalizados"},
       {"no_existe.xml", nullptr, "XML Parsing error", "no_existe.xml"},
       {"casa.xml", "malformado.xml", "XML Parsing error", "casa_M.xml"},
-      {"antiguo.txt", nullptr, "AVISO", "TALVO v4.2"},
       {"casa.xml.bak", nullptr, "AVISO", "no es un proyecto"},
   };
   for (const Caso& c : casos) {
@@ -276,27 +275,6 @@ TEST(LectorApertura, TextProjectTagsAndHeader) {
   EXPECT_FALSE(lector::BuscaVersionTexto("TALVO v5.11")->buscaCompanero);
   EXPECT_EQ(lector::BuscaVersionTexto("TALVO_v2.1")->lector, lector::LectorTexto::Ninguno);
   EXPECT_EQ(lector::BuscaVersionTexto("TALVO v4.2 "), nullptr);
-}
-
-TEST(LectorApertura, TextProjectsGoToTheirReaderWhenOneExists) {
-  pruebas::TempDir dir;
-  pruebas::writeFile(dir / "casa.txt", "*[S] Version\r\nTALVO v4.2\r\n");
-  pruebas::writeFile(dir / "casa_M.txt", "*[S] Version\r\nTALVO v2.3\r\n");
-  platform::RecordingDialog rec;
-  EstadoPrograma estado;
-  Vecinos v;
-  auto s = v.Servicios();
-  std::vector<std::string> leidos;
-  s.LeeProyectoTexto = [&](EstadoPrograma&, lector::LectorTexto l, const std::filesystem::path& p) {
-    leidos.push_back(p.filename().string() + ":" + std::to_string(static_cast<int>(l)));
-  };
-  const auto r = lector::AbreProyecto(estado, dir / "casa.txt", s);
-  ASSERT_TRUE(r.abierto);
-  EXPECT_TRUE(r.dosEdificios);
-  EXPECT_EQ(leidos, (std::vector<std::string>{"casa.txt:3", "casa_M.txt:2"}));
-  EXPECT_EQ(v.calculos.size(), 2u);
-  ASSERT_EQ(rec.messages.size(), 1u);
-  EXPECT_NE(rec.messages[0].text.find("anteriores versiones"), std::string::npos);
 }
 
 }  // namespace

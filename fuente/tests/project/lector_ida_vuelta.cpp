@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "Diferencias.h"
 #include "Rutas.h"
 #include "ejemplos_proyecto.h"
 #include "model/EstadoPrograma.h"
@@ -188,20 +189,6 @@ void ComparaEdificios(const Edificio& a, const Edificio& b) {
   }
 }
 
-// First line where two files differ, for a readable failure.
-std::string PrimeraDiferencia(const std::string& a, const std::string& b) {
-  std::size_t ia = 0, ib = 0;
-  for (int linea = 1;; ++linea) {
-    const std::size_t fa = a.find('\n', ia), fb = b.find('\n', ib);
-    const std::string la = a.substr(ia, fa == std::string::npos ? std::string::npos : fa - ia);
-    const std::string lb = b.substr(ib, fb == std::string::npos ? std::string::npos : fb - ib);
-    if (la != lb) return "line " + std::to_string(linea) + ":\n" + la + "\n" + lb;
-    if (fa == std::string::npos || fb == std::string::npos) return "";
-    ia = fa + 1;
-    ib = fb + 1;
-  }
-}
-
 struct Guardado {
   std::string base, mejorado;
 };
@@ -243,8 +230,8 @@ void IdaYVuelta(void (*ejemplo)(EstadoPrograma&), bool dosEdificios) {
   // Written again from what was read: the same bytes.
   pruebas::TempDir d2;
   const Guardado segundo = Guarda(leido, d2);
-  EXPECT_TRUE(primero.base == segundo.base) << PrimeraDiferencia(primero.base, segundo.base);
-  EXPECT_TRUE(primero.mejorado == segundo.mejorado) << PrimeraDiferencia(primero.mejorado, segundo.mejorado);
+  EXPECT_TRUE(primero.base == segundo.base) << pruebas::firstDifference(primero.base, segundo.base);
+  EXPECT_TRUE(primero.mejorado == segundo.mejorado) << pruebas::firstDifference(primero.mejorado, segundo.mejorado);
 }
 
 TEST(LectorIdaVuelta, ResidentialHouse) { IdaYVuelta(&ejemplos::EjemploResidencial, false); }

@@ -1,0 +1,128 @@
+#pragma once
+// The engine of the old text projects: the file is pairs of lines (a label,
+// then its value); a section mark names the section of the pairs that follow;
+// each section is a table of labels tried in order, the first one the label
+// line contains taking the value. Tables and state live here; the section
+// tables in LectorTextoSecciones.cpp.
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "model/DatosGenerales.h"
+#include "model/RegistrosEdificio.h"
+#include "project/LectorProyectoTexto.h"
+
+class Edificio;
+class Recinto;
+class Huecos;
+class composicion;
+class material;
+
+namespace lector::texto {
+
+// Variants of the format, as bits so that a label can name several.
+enum Variante : unsigned { V22 = 1, V20 = 2, V24 = 4, Todas = V22 | V20 | V24 };
+
+// How a label ends: with the full stop of the dotted variants (20 and 24),
+// with no full stop in any variant, or with one in every variant.
+enum class Punto { Variante, Nunca, Siempre };
+
+// A line that makes the file unreadable: the reading stops and nothing is opened.
+struct ErrorLinea {
+  std::string texto;
+};
+
+// Values of the material block being read, kept from one block to the next.
+struct MaterialLeido {
+  std::string base, iniciales, grupo, catalogo;
+  float espesor = 0, conductividad = 0, densidad = 0, calor = 0, resistencia = 0, vapor = 0;
+};
+
+// State of one reading.
+struct Lectura {
+  Lectura(Variante v, std::string_view etiqueta, Edificio& edificio, NotasTexto& notasTexto)
+      : variante(v), version(etiqueta), e(edificio), notas(notasTexto) {}
+
+  Variante variante;
+  std::string_view version;  // the file's tag
+  Edificio& e;
+  NotasTexto& notas;
+
+  // The records written back at the end.
+  DatosGenerales dg;
+  Construccion con;
+  Ventilacion vent;
+  Localizacion loc;
+  ObstaculosRemotos obs;
+  bool indiceProvinciaLeido = false;
+
+  int tipologia = 0;  // 0-2 residential, 3 tertiary
+  // Wide enough that no index of the file overflows on the way.
+  std::optional<long long> tipo;       // current type number, shared by the sections
+  std::optional<long long> zona;       // current zone number of the envelope sections (from 1)
+  std::optional<int> tipologiaActual;  // current dwelling typology (from 1)
+  int orientacion = -1;                // window column of the last count line
+  int cursor = 0;                      // next window a zone line places
+  MaterialLeido mat;
+  int duplicados = 0;
+  std::vector<material*> bloques;  // the material each completed block became
+  composicion* comp = nullptr;     // composition of the current slot
+  std::optional<std::string> fecha;
+  Avisos avisos;
+
+  // The pair at hand.
+  std::string_view etiqueta;
+  std::string_view valor;
+  int lineaValor = 0;
+
+  // --- conversions of the value line; a value that does not convert stops the reading ---
+  const std::string& Texto() const { return texto_ = std::string(valor); }
+  std::int32_t Entero() const;
+  float Real() const;
+  // The value as a count of windows (a number cut toward zero).
+  int Cuenta() const;
+
+  // --- the building's objects the current indexes name; one that does not exist stops the reading ---
+  Recinto& Zona() const;                   // zone of the current zone number
+  Recinto& ZonaIndice(long long i) const;  // zone at a 0-based index
+  Huecos& Grupo() const;                   // window group of the current type number
+
+  [[noreturn]] void Falla(const std::string& porque) const;
+
+ private:
+  mutable std::string texto_;
+};
+
+// One label of a section table.
+using Accion = void (*)(Lectura&, int k);  // k: current type number minus one (0 when the label has no type)
+struct Etiqueta {
+  std::string_view texto;  // without the final full stop
+  Accion accion;
+  int tipoDesde = 0;  // the label is tried only while the type number is in [tipoDesde, tipoHasta]
+  int tipoHasta = 0;  // (0, 0: whatever it is)
+  unsigned variantes = Todas;
+  Punto punto = Punto::Variante;
+  // Tried only in one branch of the global data (1 residential, 2 tertiary) or
+  // while a window column is current (10 + column).
+  int condicion = 0;
+};
+
+struct Seccion {
+  std::string_view nombre;  // without the final full stop
+  std::span<const Etiqueta> etiquetas;
+  unsigned variantes = Todas;
+};
+
+// The sections in the order their names are tested.
+std::span<const Seccion> Secciones();
+
+// Largest counts a file may give: zones, window groups, windows of a column.
+inline constexpr int kMaxRecintos = 100;
+inline constexpr int kMaxGrupos = 1000;
+inline constexpr int kMaxVentanas = 10000;
+
+}  // namespace lector::texto

@@ -1,0 +1,682 @@
+// The label tables of the sections of old text projects, each in the order its
+// labels are tried; the first label that the label line contains takes the value.
+
+#include <algorithm>
+#include <charconv>
+#include <climits>
+#include <cstdint>
+#include <memory>
+
+#include "funbas/Elementos.h"
+#include "model/Composicion.h"
+#include "model/Edificio.h"
+#include "model/Huecos.h"
+#include "model/Recinto.h"
+#include "project/LectorTextoMotor.h"
+
+namespace lector::texto {
+
+namespace {
+
+using L = Lectura;
+
+// Each option the value line contains, tried in order; the first found sets the code.
+struct Opcion {
+  std::string_view texto;
+  int codigo;
+};
+template <std::size_t N>
+void PrimeraOpcion(const L& l, const Opcion (&opciones)[N], std::int32_t& destino) {
+  for (const Opcion& o : opciones)
+    if (l.valor.find(o.texto) != std::string_view::npos) {
+      destino = o.codigo;
+      return;
+    }
+}
+// Every option found sets its code, so the last one found stays.
+template <std::size_t N>
+void UltimaOpcion(const L& l, const Opcion (&opciones)[N], std::int32_t& destino) {
+  for (const Opcion& o : opciones)
+    if (l.valor.find(o.texto) != std::string_view::npos) destino = o.codigo;
+}
+
+constexpr Opcion kEstanquidad[] = {
+    {"renovh=0.", 0}, {"renovh=05", 1}, {"renovh=1.", 2}, {"renovh=5", 3}, {"renovh=10", 4}};
+
+// Last type index of a family from its count: none (-1) up to the family's types.
+void UltimoTipo(L& l, std::int32_t& destino, int maxTipos) {
+  const std::int32_t n = l.Entero();
+  if (n < 0 || n > maxTipos)
+    l.Falla("el número de tipos " + std::to_string(n) + " está fuera de 0 a " + std::to_string(maxTipos));
+  destino = n - 1;
+}
+
+// ---------------- "Datos Generales" ----------------
+
+#define TEXTO_DG(campo) [](L& l, int) { l.dg.campo = l.Texto(); }
+
+void Tipologia(L& l, int) {
+  constexpr std::string_view kTipologias[] = {"Unifamiliar", "Bloque", "ViviendaBloque", "Terciario"};
+  // The newest format no longer offers the tertiary building.
+  const int n = l.variante == V24 ? 3 : 4;
+  for (int i = 0; i < n; ++i)
+    if (l.valor == kTipologias[i]) {
+      l.dg.Tipologia_edificio = i;
+      l.tipologia = i;
+    }
+}
+
+void FechaDG(L& l, int) {
+  // The file's own day-first form, whatever the system's date format.
+  const auto f = LeeFecha(l.valor);
+  if (!f) l.Falla(TextoFechaNoValida(l.valor));
+  l.dg.Fecha = FechaCorta(*f);
+  l.fecha = l.dg.Fecha;
+}
+
+void Escalera(L& l, int) {
+  l.dg.TextoReservado41 = l.Texto();
+  // The two older formats keep the address in three lines: street, number, staircase.
+  if (l.variante != V24)
+    l.dg.Edificio_Direccion = l.dg.Edificio_Direccion + " " + l.dg.TextoReservado39 + " " + l.dg.TextoReservado41;
+}
+
+constexpr Etiqueta kGenerales[] = {
+    {"*[S] Tipologia edificio: Unifamiliar/Bloque/Terciario", Tipologia},
+    {"*[S] Modo trabajo: Existente/Nuevo", TEXTO_DG(Modo_trabajo)},
+    {"*[S] Fecha", FechaDG},
+    {"*[S] NºExpedienteP", TEXTO_DG(NExpedienteP)},
+    {"*[S] NºExpediente ICE", TEXTO_DG(NExpediente_ICE)},
+    {"*[S] Edificio Titulo", TEXTO_DG(Edificio_Titulo)},
+    {"*[S] Edificio Direccion", TEXTO_DG(Edificio_Direccion)},
+    {"*[S] Edificio Nº", TEXTO_DG(TextoReservado39)},
+    {"*[S] Edificio Esc", Escalera},
+    {"*[S] Edificio Código Postal", TEXTO_DG(Edificio_CP)},
+    {"*[S] Edificio Localidad", [](L& l, int) { l.loc.Ciudad = l.Texto(); }},
+    {"*[S] Edificio Provincia", [](L& l, int) { l.loc.Provincia = l.Texto(); }},
+    {"*[S] Proyectista Apellidos", TEXTO_DG(Proyectista_Apellidos), 0, 0, V20},
+    {"*[S] Proyectista Nombre", TEXTO_DG(Proyectista_Nombre), 0, 0, V20},
+    {"*[S] Proyectista Direccion", TEXTO_DG(Proyectista_Direccion), 0, 0, V20},
+    {"*[S] Proyectista NIF", TEXTO_DG(Proyectista_NIF), 0, 0, V20},
+    {"*[S] Proyectista CP", TEXTO_DG(Proyectista_CP), 0, 0, V20},
+    {"*[S] Proyectista Localidad", TEXTO_DG(Proyectista_Localidad), 0, 0, V20},
+    {"*[S] Proyectista Provincia", TEXTO_DG(Proyectista_Provincia), 0, 0, V20},
+    {"*[S] Proyectista Telefono", TEXTO_DG(Proyectista_Telefono), 0, 0, V20},
+    {"*[S] Proyectista Fax", TEXTO_DG(TextoReservado32), 0, 0, V20},
+    {"*[S] Proyectista email", TEXTO_DG(Proyectista_email), 0, 0, V20},
+    {"*[S] Proyectista Empresa", TEXTO_DG(Proyectista_Empresa), 0, 0, V20},
+    {"*[S] Proyectista NºColegiado", TEXTO_DG(Proyectista_N_Colegiado), 0, 0, V20},
+    {"*[S] Proyectista Colegio Profesional", TEXTO_DG(Proyectista_Colegio_Profesional), 0, 0, V20},
+    {"*[S] Proyectista Profesion", TEXTO_DG(Proyectista_Profesion), 0, 0, V20},
+    {"*[S] Certificador Apellidos", TEXTO_DG(Certificador_Apellidos)},
+    {"*[S] Certificador Nombre", TEXTO_DG(Certificador_Nombre)},
+    {"*[S] Certificador Direccion", TEXTO_DG(Certificador_Direccion)},
+    {"*[S] Certificador NIF", TEXTO_DG(Certificador_NIF)},
+    {"*[S] Certificador CP", TEXTO_DG(Certificador_CP)},
+    {"*[S] Certificador Localidad", TEXTO_DG(Certificador_Localidad)},
+    {"*[S] Certificador Provincia", TEXTO_DG(Certificador_Provincia)},
+    {"*[S] Certificador Telefono", TEXTO_DG(Certificador_Telefono)},
+    {"*[S] Certificador Movil", TEXTO_DG(Certificador_Movil)},
+    {"*[S] Certificador email", TEXTO_DG(Certificador_email)},
+    {"*[S] Certificador Empresa", TEXTO_DG(Certificador_Empresa)},
+    {"*[S] Certificador Colegio Profesional", TEXTO_DG(Certificador_Colegio_Profesional)},
+    {"*[S] Certificador Profesion", TEXTO_DG(Certificador_Profesion)},
+    {"*[S] Referencia Catastral", TEXTO_DG(ReferenciaCatastral), 0, 0, V24},
+    {"*[S] Ano Construccion", TEXTO_DG(AnoConstruccion), 0, 0, V24},
+    {"*[S] Legislacion aplicable", TEXTO_DG(NormativaVigente), 0, 0, V24},
+    {"*[S] CIF certificador", TEXTO_DG(Certificador_CIF), 0, 0, V24},
+};
+
+// ---------------- "Datos Geograficos/obstaculos remotos" ----------------
+
+#define OBSTACULO(i) [](L& l, int) { l.obs[ObstaculosRemotos::i] = l.Real(); }
+
+constexpr Etiqueta kGeograficos[] = {
+    {"*[I] Indice Provincia datos climáticos",
+     [](L& l, int) {
+       l.loc.IndiceProvinciaClima = l.Entero();
+       l.indiceProvinciaLeido = true;
+     }},
+    {"*[I] Indice Ciudad datos climáticos", [](L& l, int) { l.loc.IndiceCiudadClima = l.Entero(); }},
+    {"*[S] Localidad datos climáticos", [](L& l, int) { l.loc.LocalidadClima = l.Texto(); }},
+    {"*[I] Altura sobre nivel mar", [](L& l, int) { l.loc.asnm = l.Entero(); }},
+    {"*[F] Latitud", [](L& l, int) { l.loc.latitud = l.Real(); }},
+    // The solar zone of the file is recognised and left: the town table gives it.
+    {"*[S] Indice Zona climatica HE4:  I/II/III/IV/V", [](L&, int) {}},
+    {"*[S] Ciudadxml", [](L& l, int) { l.loc.Ciudad = l.Texto(); }, 0, 0, V24},
+    {"*[S] Provinciaxml", [](L& l, int) { l.loc.Provincia = l.Texto(); }, 0, 0, V24},
+    {"*[F] Sombra O - h", OBSTACULO(Oeste_Altura)},
+    {"*[F] Sombra O - d", OBSTACULO(Oeste_Distancia)},
+    {"*[F] Sombra SO - h", OBSTACULO(SurOeste_Altura)},
+    {"*[F] Sombra SO - d", OBSTACULO(SurOeste_Distancia)},
+    {"*[F] Sombra S - h", OBSTACULO(Sur_Altura)},
+    {"*[F] Sombra S - d", OBSTACULO(Sur_Distancia)},
+    {"*[F] Sombra SE - h", OBSTACULO(SurEste_Altura)},
+    {"*[F] Sombra SE - d", OBSTACULO(SurEste_Distancia)},
+    {"*[F] Sombra E - h", OBSTACULO(Este_Altura)},
+    {"*[F] Sombra E - d", OBSTACULO(Este_Distancia)},
+};
+
+// ---------------- "Datos Globales" ----------------
+
+constexpr int kResidencial = 1;
+constexpr int kTerciario = 2;
+
+// The dwelling typology of the current typology number; none outside 1 to 6.
+TipologiaVivienda* TipologiaActual(L& l) {
+  if (!l.tipologiaActual || *l.tipologiaActual < 1 || *l.tipologiaActual > 6) return nullptr;
+  static_assert(std::tuple_size_v<decltype(Ventilacion::Tipologias)> == 6);
+  return &l.vent.Tipologias[static_cast<std::size_t>(*l.tipologiaActual - 1)];
+}
+// Counts added without overflow: a count beyond the integer's range stays at its end.
+std::int32_t Suma(std::int32_t a, std::int32_t b) {
+  const long long s = static_cast<long long>(a) + b;
+  return static_cast<std::int32_t>(std::clamp<long long>(s, INT32_MIN, INT32_MAX));
+}
+#define TIPOLOGIA(expr)                                  \
+  [](L& l, int) {                                        \
+    const std::int32_t v = l.Entero();                   \
+    if (TipologiaVivienda* t = TipologiaActual(l)) expr; \
+  }
+
+void TotalTipologias(L& l, int) {
+  const std::int32_t n = l.Entero();
+  if (n < 1 || n > 6) l.Falla("el número de tipologías " + std::to_string(n) + " está fuera de 1 a 6");
+  l.tipologiaActual = n;
+  l.vent.IndiceTipologias = n - 1;
+}
+
+void TotalRecintos(L& l, int) {
+  const std::int32_t n = l.Entero();
+  // The oldest format counts the zones from 1 and keeps a zone 0 of its own.
+  const long long nuevas = l.variante == V22 ? n + 1LL : n;
+  if (nuevas < 1 || nuevas > kMaxRecintos)
+    l.Falla("el número de recintos " + std::to_string(n) + " está fuera de 1 a " + std::to_string(kMaxRecintos));
+  std::vector<std::unique_ptr<Recinto>> quitadas;
+  while (l.e.NumRecintos() > 0) quitadas.emplace_back(l.e.QuitaRecinto(l.e.GetRecinto(l.e.NumRecintos() - 1)));
+  for (long long i = 0; i < nuevas; ++i) l.e.AnadeRecinto(new Recinto());
+  // Windows of the zones removed open onto the new first zone, so that no
+  // window names a zone that is gone.
+  Recinto* primera = l.e.GetRecinto(0);
+  for (int g = 0; g < l.e.NumHuecos(); ++g)
+    for (ColumnaHuecos& c : l.e.GetHuecos(g)->Columnas)
+      for (Recinto*& v : c.Ventanas) v = primera;
+}
+
+#define RECINTO(expr)                               \
+  [](L& l, int) {                                   \
+    Recinto& r = l.ZonaIndice(l.tipo.value_or(-1)); \
+    expr;                                           \
+  }
+
+constexpr Etiqueta kGlobales[] = {
+    {"*[I] Numero tipologias totales", TotalTipologias, 0, 0, Todas, Punto::Variante, kResidencial},
+    {"*[I] Numero tipologia", [](L& l, int) { l.tipologiaActual = l.Entero(); }, 0, 0, Todas, Punto::Variante,
+     kResidencial},
+    {"*[I] Numero viviendas", TIPOLOGIA(t->N_viviendas = v), 0, 0, Todas, Punto::Variante, kResidencial},
+    {"*[I] Numero dormitorios dobles", TIPOLOGIA(t->N_dormitorios_dobles = v), 0, 0, Todas, Punto::Variante,
+     kResidencial},
+    {"*[I] Numero dormitorios simples", TIPOLOGIA(t->N_dormitorios_dobles = Suma(t->N_dormitorios_dobles, v)), 0, 0,
+     Todas, Punto::Variante, kResidencial},
+    {"*[I] Numero salas estar comedor", TIPOLOGIA(t->N_salas_estar_comedor = v), 0, 0, Todas, Punto::Variante,
+     kResidencial},
+    // The model counts the kitchen among the wet rooms.
+    {"*[I] Numero cuartos de banyo", TIPOLOGIA(t->N_cuartos_de_banyo = Suma(v, 1)), 0, 0, Todas, Punto::Variante,
+     kResidencial},
+    {"*[S] Calcular Renov/h según HS3: Si/No", [](L& l, int) { l.vent.Calcular_Renov_h_segun_HS3 = l.Texto(); }, 0, 0,
+     Todas, Punto::Variante, kResidencial},
+    {"*[F] Suelo acondicionado con equipos de calefacción m2", [](L& l, int) { l.dg.Reservado_D1 = l.Real(); }, 0, 0,
+     Todas, Punto::Variante, kResidencial},
+    {"*[F] Suelo acondicionado con equipos de refrigeración m2", [](L& l, int) { l.dg.Reservado_D2 = l.Real(); }, 0, 0,
+     Todas, Punto::Variante, kResidencial},
+    {"*[F] Suelo total acondicionado m2", [](L& l, int) { l.ZonaIndice(0).Suelo_habitable_m2 = l.Real(); }, 0, 0, Todas,
+     Punto::Variante, kResidencial},
+    {"*[F] Volumen total acondicionado m3", [](L& l, int) { l.ZonaIndice(0).Volumen_total_m3 = l.Real(); }, 0, 0, Todas,
+     Punto::Variante, kResidencial},
+    {"*[F] Numero renovaciones/hora", [](L& l, int) { l.vent.nrenovventilacion = l.Real(); }, 0, 0, Todas,
+     Punto::Variante, kResidencial},
+
+    {"*[I] Numero total recintos", TotalRecintos, 0, 0, Todas, Punto::Variante, kTerciario},
+    {"*[I] Numero del recinto", [](L& l, int) { l.tipo = l.Entero() - (l.variante == V22 ? 0LL : 1LL); }, 0, 0, Todas,
+     Punto::Variante, kTerciario},
+    {"*[S] Nombre recinto", RECINTO(r.Nombre = l.Texto()), 0, 0, Todas, Punto::Variante, kTerciario},
+    {"*[F] Volumen total m3", RECINTO(r.Volumen_total_m3 = l.Real()), 0, 0, Todas, Punto::Variante, kTerciario},
+    // "m3" in the label; the value is an area.
+    {"*[F] Suelo habitable m3", RECINTO(r.Suelo_habitable_m2 = l.Real()), 0, 0, Todas, Punto::Variante, kTerciario},
+    {"*[S] Uso", RECINTO(r.Uso = l.Texto()), 0, 0, Todas, Punto::Variante, kTerciario},
+    {"*[S] Control", RECINTO(r.Control = l.Texto()), 0, 0, Todas, Punto::Variante, kTerciario},
+    {"*[F] Caudal Aire Exterior m3/h", RECINTO(r.CaudalAireExterior = l.Real()), 0, 0, Todas, Punto::Variante,
+     kTerciario},
+    {"*[F] Eficiencia energetica iluminacion proyecto", RECINTO(r.EficienciaIluminacionProyecto = l.Real()), 0, 0,
+     Todas, Punto::Variante, kTerciario},
+    {"*[F] Eficiencia energetica iluminacion HE3", RECINTO(r.EficienciaIluminacionLimite = l.Real()), 0, 0, Todas,
+     Punto::Variante, kTerciario},
+    {"*[F] Carga iluminacion W/m2", RECINTO(r.CargaIluminacion = l.Real()), 0, 0, Todas, Punto::Variante, kTerciario},
+};
+
+// ---------------- "Puentes Termicos" ----------------
+
+#define REAL_CO(campo) [](L& l, int) { l.con.campo = l.Real(); }
+
+void Higrometria(L& l, int) {
+  // Each digit found sets its class, so the last of "3", "4", "5" found stays.
+  constexpr Opcion kClases[] = {{"3", 0}, {"4", 1}, {"5", 2}};
+  UltimaOpcion(l, kClases, l.con.Clase_de_higrometria);
+}
+
+void ModoLongitudes(L& l, int) {
+  if (l.valor.find("Estimados") != std::string_view::npos) l.con.Longitud_puentes_termicos_modo = "Estimados";
+  if (l.valor.find("Facilitados") != std::string_view::npos) l.con.Longitud_puentes_termicos_modo = "Facilitados";
+}
+
+constexpr Opcion kModosPuentes[] = {
+    {"No aislado", 0}, {"Aislado", 1}, {"Continuo", 2}, {"Dar valores", 4}, {"Lider", 5}};
+constexpr Opcion kPilares[] = {
+    {"Pilares no aislados", 0}, {"Pilares aislados ext", 1}, {"Pilares aislados int", 2}, {"Sin pilares", 3}};
+constexpr Opcion kExistenciaPilares[] = {{"Con pilares", 0}, {"Sin pilares", 1}};
+constexpr Opcion kVentanasPuentes[] = {
+    {"Sin aislamiento", 0}, {"Aislamiento en contacto marco", 1}, {"Aislamiento sin contacto marco", 2}};
+
+constexpr Etiqueta kPuentes[] = {
+    {"*[F] Espesor forjado", REAL_CO(Espesor_forjado), 0, 0, V20 | V24},
+    {"*[F] Anchura pilar", REAL_CO(Anchura_pilar), 0, 0, V20 | V24},
+    {"*[S] Puentes termicos: No aislado/Aislado/Continuo/Dar valores/Lider",
+     [](L& l, int) { PrimeraOpcion(l, kModosPuentes, l.con.Def_Puentes_termicos); }},
+    {"*[S] Puentes termicos pilares: Pilares no aislados/Pilares aislados ext/Pilares aislados int/Sin pilares",
+     [](L& l, int) { PrimeraOpcion(l, kPilares, l.con.Def_Puentes_termicos_pilares); }},
+    {"*[S] Existencia pilares: Con pilares/Sin pilares",
+     [](L& l, int) { PrimeraOpcion(l, kExistenciaPilares, l.con.Existencia_pilares); }},
+    {"*[S] Puentes termicos ventanas: Sin aislamiento/Aislamiento en contacto marco/Aislamiento sin contacto marco",
+     [](L& l, int) { PrimeraOpcion(l, kVentanasPuentes, l.con.Def_Puentes_termicos_ventanas); }},
+    {"*[F] U/L Puentes forjados", REAL_CO(U_L_Puentes_forjados)},
+    {"*[F] U/L Puentes cubiertas", REAL_CO(U_L_Puentes_cubiertas)},
+    {"*[F] U/L Puentes suelo exterior", REAL_CO(U_L_Puentes_suelo_exterior)},
+    {"*[F] U/L Puentes esquina saliente", REAL_CO(U_L_Puentes_esquina_saliente)},
+    {"*[F] U/L Puentes ventanas", REAL_CO(U_L_Puentes_ventanas)},
+    {"*[F] U/L Puentes pilares", REAL_CO(U_L_Puentes_pilares)},
+    {"*[F] U/L Puentes suelo terreno", REAL_CO(U_L_Puentes_suelo_terreno)},
+    {"*[F] fi Puentes forjados", REAL_CO(fi_Puentes_forjados)},
+    {"*[F] fi Puentes cubiertas", REAL_CO(fi_Puentes_cubiertas)},
+    {"*[F] fi Puentes suelo exterior", REAL_CO(fi_Puentes_suelo_exterior)},
+    {"*[F] fi Puentes esquina saliente", REAL_CO(fi_Puentes_esquina_saliente)},
+    {"*[F] fi Puentes ventanas", REAL_CO(fi_Puentes_ventanas)},
+    {"*[F] fi Puentes pilares", REAL_CO(fi_Puentes_pilares)},
+    {"*[F] fi Puentes suelo terreno", REAL_CO(fi_Puentes_suelo_terreno)},
+    {"*[I] Clase de higrometria: 3/4/5", Higrometria},
+    {"*[S] Longitud pilares modo: Estimados/Facilitados", ModoLongitudes},
+    // South-west and south-east before south: without the full stop "S" is in both.
+    {"*[F] Longitud pilares N", REAL_CO(Long_pilares_Norte)},
+    {"*[F] Longitud pilares O", REAL_CO(Long_pilares_Oeste)},
+    {"*[F] Longitud pilares SO", REAL_CO(Long_pilares_SurOeste)},
+    {"*[F] Longitud pilares SE", REAL_CO(Long_pilares_SurEste)},
+    {"*[F] Longitud pilares S", REAL_CO(Long_pilares_Sur)},
+    {"*[F] Longitud pilares E", REAL_CO(Long_pilares_Este)},
+};
+
+// ---------------- the envelope sections ----------------
+
+void PonU(L& l, int slot) { l.e.GetComposicion(slot)->U = l.Real(); }
+void TipoActual(L& l, int) { l.tipo = l.Entero(); }
+void ZonaActual(L& l, int) { l.zona = l.Entero(); }
+
+#define AREA(campo) [](L& l, int k) { l.Zona().campo[static_cast<std::size_t>(k)] = l.Real(); }
+#define AREA_OR(campo, o) [](L& l, int k) { l.Zona().campo[static_cast<std::size_t>(k)][o] = l.Real(); }
+// U of slot a for type 1, b for type 2, c for type 3 ...
+#define U_SLOTS(...)                             \
+  [](L& l, int k) {                              \
+    constexpr int slots[] = {__VA_ARGS__};       \
+    PonU(l, slots[static_cast<std::size_t>(k)]); \
+  }
+#define ESTANQUIDAD(campo) [](L& l, int k) { PrimeraOpcion(l, kEstanquidad, l.con.campo[static_cast<std::size_t>(k)]); }
+
+constexpr Etiqueta kCubiertas[] = {
+    {"*[I] Numero total tipos Cubierta Hz", [](L& l, int) { UltimoTipo(l, l.con.UltimoTipoCubiertaHz, 3); }},
+    {"*[I] Numero Cubierta Hz", TipoActual},
+    {"*[I] Numero Recinto", ZonaActual},
+    {"*[F] Cubierta horiz. sol m2", AREA(AreaCubiertaHzSol), 1, 3},
+    {"*[F] Cubierta horiz. sombra m2", AREA(AreaCubiertaHzSombra), 1, 3},
+    {"*[F] U Cubierta horiz. sol W/m2K", U_SLOTS(15, 16, 17), 1, 3},
+    {"*[I] Numero total tipos Cubierta Incl", [](L& l, int) { UltimoTipo(l, l.con.UltimoTipoCubiertaIncl, 3); }},
+    {"*[I] Numero Cubierta Incl", TipoActual},
+    {"*[F] Cubierta incl. norte m2", AREA_OR(AreaCubiertaIncl, AreaN), 1, 3},
+    {"*[F] Cubierta incl. oeste m2", AREA_OR(AreaCubiertaIncl, AreaO), 1, 3},
+    {"*[F] Cubierta incl. sur-oeste m2", AREA_OR(AreaCubiertaIncl, AreaSO), 1, 3},
+    {"*[F] Cubierta incl. sur m2", AREA_OR(AreaCubiertaIncl, AreaS), 1, 3},
+    {"*[F] Cubierta incl. sur-este m2", AREA_OR(AreaCubiertaIncl, AreaSE), 1, 3},
+    {"*[F] Cubierta incl. este m2", AREA_OR(AreaCubiertaIncl, AreaE), 1, 3},
+    {"*[F] Cubierta incl. norte Sombra m2", AREA_OR(AreaCubiertaInclSombra, AreaN), 1, 3},
+    {"*[F] Cubierta incl. oeste Sombra m2", AREA_OR(AreaCubiertaInclSombra, AreaO), 1, 3},
+    {"*[F] Cubierta incl. sur-oeste Sombra m2", AREA_OR(AreaCubiertaInclSombra, AreaSO), 1, 3},
+    {"*[F] Cubierta incl. sur Sombra m2", AREA_OR(AreaCubiertaInclSombra, AreaS), 1, 3},
+    {"*[F] Cubierta incl. sur-este Sombra m2", AREA_OR(AreaCubiertaInclSombra, AreaSE), 1, 3},
+    {"*[F] Cubierta incl. este Sombra m2", AREA_OR(AreaCubiertaInclSombra, AreaE), 1, 3},
+    {"*[F] U Cubierta incl. W/m2K", U_SLOTS(18, 19, 20), 1, 3},
+    {"*[I] Numero total tipos Otras Cubiertas", [](L& l, int) { UltimoTipo(l, l.con.UltimoTipoCubiertaOtra, 2); }},
+    {"*[I] Numero Cubierta Otras", TipoActual},
+    {"*[F] Cubierta techo ventilado m2", AREA(AreaCubiertaVentilada), 1, 2},
+    {"*[F] Cubierta buhardilla/ext m2", AREA(AreaCubiertaBuhardillaExt), 1, 2},
+    {"*[F] Cubierta adiabatico m2", AREA(AreaCubiertaAdiabatica), 1, 2},
+    {"*[F] Cubierta terreno m2", AREA(AreaCubiertaTerreno), 1, 2},
+    {"*[F] U Cubierta techo ventilado W/m2K", U_SLOTS(27, 29), 1, 2},
+    {"*[F] U Cubierta buhardilla/ext W/m2K", U_SLOTS(28, 30), 1, 2},
+    {"*[S] Renovacion Buhardilla: renovh=0./renovh=05/renovh=1./renovh=5/renovh=10", ESTANQUIDAD(Renovacion_Buhardilla),
+     1, 2, Todas, Punto::Nunca},
+    {"*[F] U Cubierta adiabatico W/m2K", U_SLOTS(23, 24), 1, 2},
+    {"*[F] U Cubierta terreno W/m2K", U_SLOTS(21, 22), 1, 2},
+    {"*[F] U Cubierta Particion Interna W/m2K", U_SLOTS(25, 26), 1, 2},
+};
+
+void AislamientoSuelo(L& l, int k) {
+  std::string& destino = l.con.Tipo_aislamiento_suelo[static_cast<std::size_t>(k)];
+  for (const char* t : {"Continuo", "Periferico", "SinAislamiento"})
+    if (l.valor.find(t) != std::string_view::npos) {
+      destino = t;
+      return;
+    }
+  destino = "SinAislamiento";
+}
+
+constexpr Etiqueta kSuelos[] = {
+    {"*[I] Numero total tipos Suelo Terrerreno", [](L& l, int) { UltimoTipo(l, l.con.UltimoTipoSueloTerreno, 3); }},
+    {"*[I] Numero Suelo Terreno", TipoActual},
+    {"*[I] Numero Recinto", ZonaActual},
+    {"*[F] Suelo al terreno m2", AREA(AreaSueloTerreno), 1, 3},
+    {"*[F] Perimetro Ext. Suelo Terreno", AREA(PerimetroSueloTerreno), 1, 3},
+    {"*[F] U Suelo terreno W/m2K", U_SLOTS(31, 32, 33), 1, 3},
+    {"*[F] Profundidad suelo enterrado m",
+     [](L& l, int k) { l.con.Profundidad_suelo_enterrado_m[static_cast<std::size_t>(k)] = l.Real(); }, 1, 3},
+    {"*[S] Tipo aislamiento suelo: Continuo/Periferico", AislamientoSuelo, 1, 3},
+    {"*[F] D Longitud aislamiento m",
+     [](L& l, int k) { l.con.D_Longitud_aislamiento_m[static_cast<std::size_t>(k)] = l.Real(); }, 1, 3},
+    {"*[F] Ra Resitencia aislante m2K/W",
+     [](L& l, int k) { l.con.Ra_Resitencia_aislante_m2K_W[static_cast<std::size_t>(k)] = l.Real(); }, 1, 3},
+    {"*[I] Numero total tipos Otros Suelos", [](L& l, int) { UltimoTipo(l, l.con.UltimoTipoSueloOtro, 2); }},
+    {"*[I] Numero Suelo Otros", TipoActual},
+    {"*[F] Suelo ext. m2", AREA(AreaSueloExt), 1, 2},
+    {"*[F] Suelo otro local. m2", AREA(AreaSueloOtroLocal), 1, 2},
+    {"*[F] Suelo otro local/ext. m2", AREA(AreaSueloOtroLocalExt), 1, 2},
+    {"*[F] Suelo vacio sanitario m2", AREA(AreaSueloVacioSanitario), 1, 2},
+    {"*[F] Suelo adiabático m2", AREA(AreaSueloAdiabatico), 1, 2},
+    {"*[F] Perimetro Ext. Vacio Sanitario m", AREA(PerimetroVacioSanitario), 1, 2},
+    {"*[F] U Suelo ext. W/m2K", U_SLOTS(34, 35), 1, 2},
+    {"*[F] U Suelo otro local W/m2K", U_SLOTS(36, 38), 1, 2},
+    {"*[F] U Suelo otro local/ext W/m2K", U_SLOTS(37, 39), 1, 2},
+    {"*[S] Renovacion Otro Local Suelo: renovh=0./renovh=05/renovh=1./renovh=5/renovh=10",
+     ESTANQUIDAD(Renovacion_Otro_Local_suelo), 1, 2, Todas, Punto::Nunca},
+    {"*[F] U Suelo vacio sanitario W/m2K", U_SLOTS(40, 41), 1, 2},
+    {"*[F] U Suelo adiabatico W/m2K", U_SLOTS(42, 43), 1, 2},
+    {"*[F] U Suelo partición interior W/m2K", U_SLOTS(44, 45), 1, 2},
+};
+
+void OrientacionLocal(L& l, int k) {
+  // Compound names first: "SurOeste" holds "Oeste" and "Sur".
+  constexpr Opcion kOrientaciones[] = {{"Norte", 0},   {"SurOeste", 2}, {"Oeste", 1},
+                                       {"SurEste", 4}, {"Sur", 3},      {"Este", 5}};
+  PrimeraOpcion(l, kOrientaciones, l.con.Orientacion_Otro_Local[static_cast<std::size_t>(k)]);
+}
+
+void ProfundidadMuro(L& l, int k) {
+  const float p = l.Real();
+  // A buried wall is at least one metre deep when the file gives no depth.
+  l.con.Profundidad_muro_enterrado_m[static_cast<std::size_t>(k)] = p > 0 ? p : 1.0f;
+}
+
+constexpr Etiqueta kMuros[] = {
+    {"*[I] Numero total tipos Muros ext", [](L& l, int) { UltimoTipo(l, l.con.UltimoTipoMuroExt, 5); }},
+    {"*[I] Numero Muros ext", TipoActual},
+    {"*[I] Numero Recinto", ZonaActual},
+    {"*[F] Muro ext. norte m2", AREA_OR(AreaMuroExt, AreaN), 1, 5},
+    {"*[F] Muro ext. oeste m2", AREA_OR(AreaMuroExt, AreaO), 1, 5},
+    {"*[F] Muro ext. sur-oeste m2", AREA_OR(AreaMuroExt, AreaSO), 1, 5},
+    {"*[F] Muro ext. sur m2", AREA_OR(AreaMuroExt, AreaS), 1, 5},
+    {"*[F] Muro ext. sur-este m2", AREA_OR(AreaMuroExt, AreaSE), 1, 5},
+    {"*[F] Muro ext. este m2", AREA_OR(AreaMuroExt, AreaE), 1, 5},
+    // The areas out of the first plane have no north figure: positions O to E.
+    {"*[F] Muro ext. Var oeste m2", AREA_OR(AreaMuroExtVar, 0), 1, 5},
+    {"*[F] Muro ext. Var sur-oeste m2", AREA_OR(AreaMuroExtVar, 1), 1, 5},
+    {"*[F] Muro ext. Var sur m2", AREA_OR(AreaMuroExtVar, 2), 1, 5},
+    {"*[F] Muro ext. Var sur-este m2", AREA_OR(AreaMuroExtVar, 3), 1, 5},
+    {"*[F] Muro ext. Var este m2", AREA_OR(AreaMuroExtVar, 4), 1, 5},
+    {"*[F] U Muro ext. W/m2K", U_SLOTS(0, 1, 2, 3, 4), 1, 5},
+    {"*[I] Numero total tipos Otros Muros", [](L& l, int) { UltimoTipo(l, l.con.UltimoTipoMuroOtro, 2); }},
+    {"*[I] Numero Muros Otros", TipoActual},
+    {"*[F] Muro otro local m2", AREA(AreaMuroOtroLocal), 1, 2},
+    {"*[F] Muro otro local ext m2", AREA(AreaMuroOtroLocalExt), 1, 2},
+    {"*[F] Muro al terreno m2", AREA(AreaMuroTerreno), 1, 2},
+    {"*[F] Muro adiabatico m2", AREA(AreaMuroAdiabatico), 1, 2},
+    {"*[F] U Muro otro local W/m2K", U_SLOTS(11, 13), 1, 2},
+    {"*[F] U Muro otro local ext W/m2K", U_SLOTS(12, 14), 1, 2},
+    {"*[S] Renovacion Otro Local: renovh=0./renovh=05/renovh=1./renovh=5/renovh=10", ESTANQUIDAD(Renovacion_Otro_Local),
+     1, 2, Todas, Punto::Nunca},
+    {"*[S] Orientacion Otro Local: Norte/Oeste/SurOeste/Sur/SurEste/Este", OrientacionLocal, 1, 2},
+    {"*[F] U Muro terreno W/m2K", U_SLOTS(5, 6), 1, 2},
+    {"*[F] Profundidad muro enterrado m", ProfundidadMuro, 1, 2},
+    {"*[F] U Muro adiabatico W/m2K", U_SLOTS(7, 8), 1, 2},
+    {"*[F] U Muro interior W/m2K", U_SLOTS(9, 10), 1, 2},
+};
+
+// ---------------- "Huecos" ----------------
+
+void TotalGrupos(L& l, int) {
+  const std::int32_t n = l.Entero();
+  if (n > kMaxGrupos)
+    l.Falla("el número de grupos de huecos " + std::to_string(n) + " pasa de " + std::to_string(kMaxGrupos));
+  while (l.e.NumHuecos() > 0) {
+    const std::unique_ptr<Huecos> quitado(l.e.QuitaHuecos(l.e.GetHuecos(l.e.NumHuecos() - 1)));
+  }
+  for (int i = 0; i < n; ++i) new Huecos(&l.e);  // each appends itself to the building, which owns it
+}
+
+#define GRUPO(expr)        \
+  [](L& l, int) {          \
+    Huecos& g = l.Grupo(); \
+    expr;                  \
+  }
+
+constexpr Opcion kCajaExiste[] = {{"Existe", 0}, {"No existe", 1}};
+constexpr Opcion kTipoUCaja[] = {
+    {"Sin aislamiento", 0}, {"1-2 cm aislamiento", 1}, {"2-4 cm aislamiento", 2}, {"Se falicita U", 3}};
+constexpr Opcion kTipoVinfCaja[] = {{"Estanco", 0}, {"1 mm rendija", 1}, {"2 mm rendija", 2}, {"Se facilita V", 3}};
+constexpr Opcion kTipoHueco[] = {{"Ventana", 0}, {"Puerta", 1}, {"Lucernario", 2}};
+
+void Ventanas(L& l, int columna) {
+  const int n = l.Cuenta();
+  ColumnaHuecos& c = *l.Grupo().GetColumna(columna);
+  if (n > kMaxVentanas - c.NumVentanas())
+    l.Falla("el número de ventanas " + std::to_string(n) + " lleva la orientación a más de " +
+            std::to_string(kMaxVentanas));
+  c.AnadeVentanas(n, &l.ZonaIndice(0));
+  l.orientacion = columna;
+  l.cursor = 0;
+}
+
+void ZonaVentana(L& l, int) {
+  // Only tertiary buildings place their windows in zones, after a count line.
+  if (l.tipologia != 3 || l.orientacion < 0) return;
+  const std::int32_t z = l.Entero();
+  ColumnaHuecos& c = *l.Grupo().GetColumna(l.orientacion);
+  if (l.cursor >= c.NumVentanas())
+    l.Falla("hay más recintos que ventanas (" + std::to_string(c.NumVentanas()) + ") en la orientación");
+  c.Ventanas[static_cast<std::size_t>(l.cursor++)] = &l.ZonaIndice(z - 1LL);
+}
+
+#define VENTANAS(col) [](L& l, int) { Ventanas(l, col); }
+#define COLUMNA(col, campo) [](L& l, int) { l.Grupo().GetColumna(col)->campo = l.Real(); }
+// Labels tried only while column `col` is the current orientation.
+#define EN(col) 0, 0, Todas, Punto::Variante, 10 + (col)
+#define OBSTACULOS(col, orient, dir, altura, distancia)                                  \
+  {"*[F] Ventana " orient " altura obstaculo " dir, COLUMNA(col, altura), EN(col)}, {    \
+    "*[F] Ventana " orient " distancia obstaculo " dir, COLUMNA(col, distancia), EN(col) \
+  }
+
+constexpr Etiqueta kHuecos[] = {
+    {"[I] Numero total grupos huecos definidos", TotalGrupos},
+    {"*[I] Numero grupo huecos", TipoActual},
+    {"*[S] Nombre hueco", GRUPO(g.Nombre_hueco = l.Texto())},
+    {"*[F] Ancho m", GRUPO(g.Ancho_m = l.Real())},
+    {"*[F] Alto m", GRUPO(g.Alto_m = l.Real())},
+    {"*[F] Retranqueo m", GRUPO(g.Retranqueo_m = l.Real())},
+    {"*[F] Distancia alero m", GRUPO(g.Distancia_alero_m = l.Real())},
+    {"*[F] Longitud alero m", GRUPO(g.Longitud_alero_m = l.Real())},
+    {"*[I] Indice tipo cristal", GRUPO(g.Indice_tipo_cristal = l.Entero())},
+    {"*[I] Indice cristal concreto", GRUPO(g.Indice_cristal_concreto = l.Entero())},
+    {"*[I] Indice marco", GRUPO(g.Indice_marco = l.Entero())},
+    {"*[I] Indice tipo junta", GRUPO(g.Indice_tipo_junta = l.Entero())},
+    {"*[I] Indice tipo sombra fija", GRUPO(g.Indice_tipo_sombra_fija = l.Entero())},
+    {"*[F] U cristal W/m2K", GRUPO(g.U_cristal_W_m2K = l.Real())},
+    {"*[F] FS cristal tanto por uno", GRUPO(g.FS_cristal_tanto_por_uno = l.Real())},
+    {"*[F] U marco W/m2K", GRUPO(g.U_marco_W_m2K = l.Real())},
+    {"*[F] Fraccion marco %", GRUPO(g.Fraccion_marco_tanto_por_cien = l.Real())},
+    {"*Valor multiplicativo FS verano", GRUPO(g.Valor_multiplicativo_FS_verano = l.Real())},
+    {"*[F] Valor multiplicativo FS invierno", GRUPO(g.Valor_multiplicativo_FS_invierno = l.Real())},
+    {"*[F] Valor multiplicativo U verano", GRUPO(g.Valor_multiplicativo_U_verano = l.Real())},
+    {"*[F] Valor multiplicativo U invierno", GRUPO(g.Valor_multiplicativo_U_invierno = l.Real())},
+    {"*[F] U Caja de persiana", GRUPO(g.U_Caja_de_persiana_W_m2K = l.Real())},
+    {"*[F] Altura Caja de persiana m", GRUPO(g.Altura_Caja_de_persiana_m = l.Real()), 0, 0, Todas, Punto::Siempre},
+    {"*[F] Vinf Caja de persiana", GRUPO(g.Vinf_Caja_de_persiana_m3_h = l.Real())},
+    {"*[F] Permeabilidad Ventanas", GRUPO(g.Permeabilidad_Ventanas = l.Real())},
+    {"*[S] Existe Caja persiana: Existe/No existe", GRUPO(UltimaOpcion(l, kCajaExiste, g.Existe_Caja_persiana))},
+    {"*[S] Tipo de U Caja persiana:Existe Caja persiana: Sin aislamiento/1-2 cm aislamiento/2-4 cm "
+     "aislamiento/Se falicita U",
+     GRUPO(UltimaOpcion(l, kTipoUCaja, g.Tipo_de_U_Caja_persiana))},
+    {"*[S] Tipo de Vinf Caja persiana: Estanco/1 mm rendija/2 mm rendija/Se facilita V",
+     GRUPO(UltimaOpcion(l, kTipoVinfCaja, g.Tipo_de_Vinf_Caja_persiana))},
+    {"*[S] Tipo de hueco: Ventana/Puerta/Lucernario", GRUPO(UltimaOpcion(l, kTipoHueco, g.Tipo_de_hueco))},
+
+    {"*[I] Numero ventanas norte", VENTANAS(0)},
+    {"*[I] Numero Recinto", ZonaVentana},
+    {"*[I] Numero ventanas oeste", VENTANAS(1)},
+    {"*[F] Separacion ventanas vertical oeste", COLUMNA(1, SeparacionVentanas), EN(1)},
+    OBSTACULOS(1, "oeste", "oeste", AlturaObstaculoFrente, DistanciaObstaculoFrente),
+    OBSTACULOS(1, "oeste", "sur-oeste", AlturaObstaculoEste, DistanciaObstaculoEste),
+    {"*[I] Numero ventanas sur-oeste", VENTANAS(2)},
+    {"*[F] Separacion ventanas vertical sur-oeste", COLUMNA(2, SeparacionVentanas), EN(2)},
+    OBSTACULOS(2, "sur-oeste", "oeste", AlturaObstaculoOeste, DistanciaObstaculoOeste),
+    OBSTACULOS(2, "sur-oeste", "sur-oeste", AlturaObstaculoFrente, DistanciaObstaculoFrente),
+    OBSTACULOS(2, "sur-oeste", "sur", AlturaObstaculoEste, DistanciaObstaculoEste),
+    // South-east before south: without the full stop the south label is part of it.
+    {"*[I] Numero ventanas sur-este", VENTANAS(4)},
+    {"*[I] Numero ventanas sur", VENTANAS(3)},
+    {"*[F] Separacion ventanas vertical sur-este", COLUMNA(4, SeparacionVentanas), EN(4)},
+    {"*[F] Separacion ventanas vertical sur", COLUMNA(3, SeparacionVentanas), EN(3)},
+    OBSTACULOS(3, "sur", "sur-oeste", AlturaObstaculoOeste, DistanciaObstaculoOeste),
+    OBSTACULOS(3, "sur", "sur-este", AlturaObstaculoEste, DistanciaObstaculoEste),
+    OBSTACULOS(3, "sur", "sur", AlturaObstaculoFrente, DistanciaObstaculoFrente),
+    OBSTACULOS(4, "sur-este", "sur-este", AlturaObstaculoFrente, DistanciaObstaculoFrente),
+    OBSTACULOS(4, "sur-este", "este", AlturaObstaculoEste, DistanciaObstaculoEste),
+    OBSTACULOS(4, "sur-este", "sur", AlturaObstaculoOeste, DistanciaObstaculoOeste),
+    {"*[I] Numero ventanas este", VENTANAS(5)},
+    {"*[F] Separacion ventanas vertical este", COLUMNA(5, SeparacionVentanas), EN(5)},
+    OBSTACULOS(5, "este", "sur-este", AlturaObstaculoOeste, DistanciaObstaculoOeste),
+    OBSTACULOS(5, "este", "este", AlturaObstaculoFrente, DistanciaObstaculoFrente),
+    {"*[I] Numero lucernarios Hz", VENTANAS(7)},
+};
+
+// ---------------- "Capas materiales" and "Composiciones" ----------------
+
+#define MAT(campo, conversion) [](L& l, int) { l.mat.campo = l.conversion(); }
+
+std::string Centimetros(float espesor) {
+  char buf[64];
+  const auto r =
+      std::to_chars(buf, buf + sizeof buf, static_cast<double>(espesor) * 100.0, std::chars_format::fixed, 1);
+  return r.ec == std::errc() ? std::string(buf, r.ptr) : std::string("?");
+}
+
+void CompletaMaterial(L& l, int) {
+  const MaterialLeido& m = l.mat;
+  auto nuevo =
+      std::make_unique<material>(m.base + " (" + Centimetros(m.espesor) + "cm)", m.espesor, m.conductividad, m.densidad,
+                                 m.calor, m.iniciales, m.resistencia, m.vapor, m.base, m.grupo, m.catalogo, l.Texto());
+  // The two newer formats keep equal blocks apart under a numbered name; the
+  // oldest one merges them into the first.
+  if (l.variante != V22 && l.e.BuscaMaterial(*nuevo) >= 0)
+    nuevo->Nombre_material += "duplicado-" + std::to_string(++l.duplicados);
+  l.bloques.push_back(l.e.AnadeMaterial(nuevo.release(), nullptr));
+}
+
+void Aplicacion(L& l, int) {
+  const int slot = TFunBas::IndiceElemento(l.valor);
+  if (slot < 0) l.Falla("'" + l.Texto() + "' no es el nombre de ningún elemento");
+  l.comp = l.e.GetComposicion(slot);
+}
+
+composicion& Composicion(L& l) {
+  if (l.comp == nullptr) l.Falla("la composición no sigue a ninguna línea de elemento (\"*[S] Aplicacion\")");
+  return *l.comp;
+}
+
+void IndiceMaterial(L& l, int) {
+  const std::int32_t n = l.Entero();
+  composicion& c = Composicion(l);
+  // The file counts its material blocks, which the oldest format may have merged.
+  if (n < 1 || static_cast<std::size_t>(n) > l.bloques.size())
+    l.Falla("el material " + std::to_string(n) + " no está entre los " + std::to_string(l.bloques.size()) + " leídos");
+  c.AnadeMaterial(l.bloques[static_cast<std::size_t>(n - 1)]);
+}
+
+constexpr Etiqueta kCapas[] = {
+    {"*[I] Numero capas materiales", [](L& l, int) { (void)l.Entero(); }},
+    {"*[I] Indice capa material", TipoActual},
+    {"*[S] Material", MAT(base, Texto)},
+    // The name shown is made from the base name and the thickness.
+    {"*[S] Nombre material", [](L&, int) {}},
+    {"*[F] Espesor", MAT(espesor, Real)},
+    {"*[F] Conductividad", MAT(conductividad, Real)},
+    {"*[F] Densidad", MAT(densidad, Real)},
+    {"*[F] CalorEspecifico", MAT(calor, Real)},
+    {"*[S] Iniciales", MAT(iniciales, Texto)},
+    {"*[F] Resistencia termica", MAT(resistencia, Real)},
+    {"*[F] Resisvidad relativa", MAT(vapor, Real)},
+    {"*[S] Grupo", MAT(grupo, Texto)},
+    {"*[S] Pertenece a base de datos CTE", MAT(catalogo, Texto)},
+    {"*[S] Aplicacion: F/M", CompletaMaterial},
+};
+
+constexpr Etiqueta kComposiciones[] = {
+    {"*[I] Numero composiciones", [](L& l, int) { (void)l.Entero(); }},
+    {"*[S] Aplicacion", Aplicacion},
+    {"*[S] NombreComposicion", [](L& l, int) { Composicion(l).Nombre = l.Texto(); }},
+    {"*[I] NumeroCapasComposicion", [](L& l, int) { (void)l.Entero(); }},
+    {"*[I] NumeroCapa", TipoActual},
+    {"*[I] IndiceMaterial", IndiceMaterial},
+};
+
+// ---------------- "Pruebas" ----------------
+
+template <int K>
+void Nota(L& l, int) {
+  l.notas.visitas[K - 1] = l.Texto();
+}
+template <int... K>
+constexpr std::array<Etiqueta, sizeof...(K)> NotasPruebas(std::integer_sequence<int, K...>) {
+  constexpr std::string_view kLineas[] = {
+      "*[S] Linea 1",  "*[S] Linea 2",  "*[S] Linea 3",  "*[S] Linea 4",  "*[S] Linea 5",  "*[S] Linea 6",
+      "*[S] Linea 7",  "*[S] Linea 8",  "*[S] Linea 9",  "*[S] Linea 10", "*[S] Linea 11", "*[S] Linea 12",
+      "*[S] Linea 13", "*[S] Linea 14", "*[S] Linea 15", "*[S] Linea 16", "*[S] Linea 17", "*[S] Linea 18",
+      "*[S] Linea 19", "*[S] Linea 20", "*[S] Linea 21", "*[S] Linea 22", "*[S] Linea 23", "*[S] Linea 24",
+      "*[S] Linea 25", "*[S] Linea 26", "*[S] Linea 27", "*[S] Linea 28", "*[S] Linea 29", "*[S] Linea 30"};
+  // The full stop after the number keeps "Linea 1." out of "Linea 10.".
+  return {Etiqueta{kLineas[K], Nota<K + 1>, 0, 0, V20 | V24, Punto::Siempre}...};
+}
+constexpr auto kPruebas = NotasPruebas(std::make_integer_sequence<int, 30>{});
+
+constexpr Seccion kSecciones[] = {
+    {"Datos Generales", kGenerales},
+    {"Datos Geograficos/obstaculos remotos", kGeograficos},
+    {"Datos Globales", kGlobales},
+    {"Puentes Termicos", kPuentes},
+    {"Cubiertas", kCubiertas},
+    {"Muros", kMuros},
+    {"Suelos", kSuelos},
+    {"Huecos", kHuecos},
+    {"Capas materiales", kCapas},
+    {"Composiciones", kComposiciones},
+    {"Pruebas", kPruebas, V20 | V24},
+};
+
+}  // namespace
+
+std::span<const Seccion> Secciones() { return kSecciones; }
+
+}  // namespace lector::texto

@@ -1,0 +1,653 @@
+// Old text projects: the three formats over small fixture files, the frame's
+// edges, the old place indexes, files that cannot be read (which open
+// nothing) and the round trip through the current project file.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+#include "Diferencias.h"
+#include "Rutas.h"
+#include "dominio/TablasLocalidades.h"
+#include "model/EstadoPrograma.h"
+#include "platform/RecordingDialog.h"
+#include "project/EscritorProyecto.h"
+#include "project/LectorProyecto.h"
+#include "project/LugaresAntiguos.h"
+
+namespace {
+
+using lector::LectorTexto;
+
+std::filesystem::path Fixture(const std::string& nombre) { return pruebas::fixtures() / "project" / "texto" / nombre; }
+
+const TablasLocalidades& Tablas() {
+  static const std::shared_ptr<const TablasLocalidades> t = TablasLocalidades::Lee(pruebas::programa());
+  return *t;
+}
+
+// One file read into a building with the opening's defaults.
+struct Leido {
+  std::unique_ptr<Edificio> e = std::make_unique<Edificio>();
+  lector::NotasTexto notas;
+  lector::LecturaTexto r;
+};
+Leido Lee(const std::string& bytes, const std::string& etiqueta) {
+  Leido l;
+  lector::EscribeDefectosPrevios(*l.e, true);
+  l.notas.visitas.fill("nota anterior");
+  l.notas.mejoras.fill("mejora anterior");
+  const lector::VersionTexto* v = lector::BuscaVersionTexto(etiqueta);
+  EXPECT_NE(v, nullptr) << etiqueta;
+  l.r = lector::LeeProyectoTexto(bytes, *v, *l.e, l.notas, Tablas());
+  return l;
+}
+Leido LeeFixture(const std::string& nombre, const std::string& etiqueta) {
+  return Lee(pruebas::readFile(Fixture(nombre)), etiqueta);
+}
+
+// A file of the format of `etiqueta` from its pairs: the header, then the lines as given.
+std::string Fichero(const std::string& etiqueta, std::initializer_list<std::string> lineas, bool conFinal = true) {
+  const bool punto = etiqueta != "TALVO v_2.2";
+  std::string s = "*[S] Version\r\n" + etiqueta + "\r\n";
+  for (const std::string& l : lineas) s += l + "\r\n";
+  if (conFinal) s += std::string(punto ? "*[S] Final." : "*[S] Final") + "\r\nfin\r\n";
+  return s;
+}
+
+bool Contiene(const std::string& texto, const std::string& trozo) { return texto.find(trozo) != std::string::npos; }
+std::string Todos(const lector::Avisos& a) {
+  std::string s;
+  for (const std::string& t : a) s += t + "\n";
+  return s;
+}
+
+TEST(LectorTexto, NewestFormatFixture) {
+  const Leido l = LeeFixture("v24.txt", "TALVO v2.4");
+  ASSERT_FALSE(l.r.error) << *l.r.error;
+  const Edificio& e = *l.e;
+  const DatosGenerales dg = e.GetDatosGenerales();
+  EXPECT_EQ(dg.Tipologia_edificio, 1);
+  EXPECT_EQ(dg.Modo_trabajo, "Existente");
+  EXPECT_EQ(dg.Fecha, "31/12/2009");
+  EXPECT_EQ(l.r.fecha, "31/12/2009");
+  EXPECT_EQ(dg.Edificio_Titulo, "Casa antigua");  // after an empty line, which is skipped
+  EXPECT_EQ(dg.Edificio_Direccion, "Calle Mayor");
+  EXPECT_EQ(dg.TextoReservado41, "B");
+  EXPECT_EQ(dg.Certificador_Nombre, "Ana Pérez");  // read as Windows-1252
+  EXPECT_EQ(dg.Proyectista_Nombre, "");            // a label of another format
+  EXPECT_EQ(dg.ReferenciaCatastral, "1234567AB");
+  EXPECT_EQ(dg.Certificador_CIF, "B12345678");
+
+  // The old indexes name the place; the town table gives its climate data.
+  const Localizacion loc = e.GetLocalizacion();
+  EXPECT_EQ(loc.Provincia, "Valencia/València");
+  EXPECT_EQ(loc.Ciudad, "Valencia");
+  const LocalidadTabla* fila = Tablas().BuscaLocalidad("Valencia/València", "Valencia");
+  ASSERT_NE(fila, nullptr);
+  EXPECT_EQ(loc.zona_temperatura, ZonaDeTabla(*fila));
+  EXPECT_EQ(loc.zona_radiante, fila->RAD);
+  EXPECT_NE(loc.latitud, 39.47f);
+  const ObstaculosRemotos obs = e.GetObstaculosRemotos();
+  EXPECT_EQ(obs[ObstaculosRemotos::Sur_Altura], 12.5f);
+  EXPECT_EQ(obs[ObstaculosRemotos::Sur_Distancia], 20.0f);
+  EXPECT_EQ(obs[ObstaculosRemotos::Oeste_Altura], 0.0f);
+
+  const Ventilacion v = e.GetVentilacion();
+  EXPECT_EQ(v.IndiceTipologias, 1);
+  EXPECT_EQ(v.Tipologias[0], (TipologiaVivienda{4, 3, 1, 2}));  // 2 double + 1 single; bathroom + kitchen
+  EXPECT_EQ(v.Tipologias[1].N_viviendas, 6);
+  EXPECT_EQ(v.nrenovventilacion, 0.63f);
+  EXPECT_EQ(v.Calcular_Renov_h_segun_HS3, "Si");
+  EXPECT_EQ(e.NumRecintos(), 1);
+  EXPECT_EQ(e.GetRecinto(0)->Suelo_habitable_m2, 480.0f);
+  EXPECT_EQ(e.GetRecinto(0)->Volumen_total_m3, 1300.0f);
+  EXPECT_EQ(e.GetRecinto(0)->Nombre, Recinto().Nombre);  // a zone line in a residential file
+
+  const Construccion c = e.GetConstruccion();
+  EXPECT_EQ(c.Espesor_forjado, 0.25f);
+  EXPECT_EQ(c.Anchura_pilar, 0.3f);  // the opening's default stays
+  EXPECT_EQ(c.Def_Puentes_termicos, 4);
+  EXPECT_EQ(c.Existencia_pilares, 1);
+  EXPECT_EQ(c.U_L_Puentes_forjados, 0.8f);
+  EXPECT_EQ(c.Clase_de_higrometria, 1);
+  EXPECT_EQ(c.Longitud_puentes_termicos_modo, "Facilitados");
+  EXPECT_EQ(c.Long_pilares_SurOeste, 12.5f);
+  EXPECT_EQ(c.Long_pilares_Sur, 0.0f);
+
+  const Recinto& z = *e.GetRecinto(0);
+  EXPECT_EQ(c.UltimoTipoCubiertaHz, 1);
+  EXPECT_EQ(z.AreaCubiertaHzSol, (std::array<float, 3>{80, 0, 0}));  // type 4 is dropped
+  EXPECT_EQ(z.AreaCubiertaHzSombra[0], 5.0f);
+  EXPECT_EQ(e.GetComposicion(15)->U, 0.45f);
+  EXPECT_EQ(z.AreaCubiertaVentilada[0], 20.0f);
+  EXPECT_EQ(c.Renovacion_Buhardilla[0], 4);
+  EXPECT_EQ(c.UltimoTipoMuroExt, 0);
+  EXPECT_EQ(z.AreaMuroExt[0][AreaN], 100.0f);
+  EXPECT_EQ(z.AreaMuroExt[0][AreaS], 120.0f);
+  EXPECT_EQ(z.AreaMuroExt[0][AreaO], 0.0f);  // its label lacks the full stop
+  EXPECT_EQ(z.AreaMuroExtVar[0][2], 10.0f);
+  EXPECT_EQ(e.GetComposicion(0)->U, 0.6f);
+  EXPECT_EQ(z.AreaMuroTerreno[0], 30.0f);
+  EXPECT_EQ(e.GetComposicion(5)->U, 0.9f);
+  EXPECT_EQ(c.Orientacion_Otro_Local[0], 4);
+  EXPECT_EQ(c.Renovacion_Otro_Local[0], 1);
+  EXPECT_EQ(c.Profundidad_muro_enterrado_m[0], 1.0f);
+  EXPECT_EQ(c.UltimoTipoSueloTerreno, 0);
+  EXPECT_EQ(z.AreaSueloTerreno[0], 90.0f);
+  EXPECT_EQ(z.PerimetroSueloTerreno[0], 40.0f);
+  EXPECT_EQ(e.GetComposicion(31)->U, 0.5f);
+  EXPECT_EQ(c.Profundidad_suelo_enterrado_m[0], 0.0f);
+  EXPECT_EQ(c.Tipo_aislamiento_suelo[0], "Continuo");
+  EXPECT_EQ(e.GetComposicion(39)->U, 1.1f);
+  EXPECT_EQ(z.AreaSueloAdiabatico[1], 15.0f);
+
+  ASSERT_EQ(e.NumHuecos(), 2);
+  const Huecos& g1 = *e.GetHuecos(0);
+  EXPECT_EQ(g1.Nombre_hueco, "Ventana salón");
+  EXPECT_EQ(g1.Ancho_m, 1.5f);
+  EXPECT_EQ(g1.Indice_marco, 5);
+  EXPECT_EQ(g1.Existe_Caja_persiana, 0);
+  EXPECT_EQ(g1.Tipo_de_hueco, 1);
+  EXPECT_EQ(g1.Columnas[1].NumVentanas(), 5);  // 3 then 2
+  EXPECT_EQ(g1.Columnas[1].SeparacionVentanas, 2.8f);
+  EXPECT_EQ(g1.Columnas[1].AlturaObstaculoEste, 6.0f);
+  EXPECT_EQ(g1.Columnas[1].AlturaObstaculoFrente, 0.0f);  // given while the south was current
+  EXPECT_EQ(g1.Columnas[3].NumVentanas(), 2);             // 2,7
+  for (const Recinto* r : g1.Columnas[1].Ventanas) EXPECT_EQ(r, e.GetRecinto(0));
+  const Huecos& g2 = *e.GetHuecos(1);
+  EXPECT_EQ(g2.Nombre_hueco, "Grupo_1");
+  EXPECT_EQ(g2.Columnas[4].NumVentanas(), 0);  // -1
+  EXPECT_EQ(g2.Columnas[7].NumVentanas(), 1);
+
+  ASSERT_EQ(e.NumMateriales(), 3);
+  EXPECT_EQ(e.GetMaterial(0)->Nombre_material, "Ladrillo (11.5cm)");
+  EXPECT_EQ(e.GetMaterial(1)->Nombre_material, "Ladrillo (11.5cm)duplicado-1");
+  EXPECT_EQ(e.GetMaterial(2)->Nombre_material, "Enlucido (24.0cm)");
+  EXPECT_EQ(e.GetMaterial(2)->Densidad, 1200.0f);  // kept from the block before
+  EXPECT_EQ(e.GetMaterial(2)->Iniciales, "LP");
+  EXPECT_EQ(e.GetMaterial(2)->Aplicacion, "F");
+  const composicion& fachada = *e.GetComposicion(0);
+  EXPECT_EQ(fachada.Nombre, "Fachada");
+  ASSERT_EQ(fachada.NumCapas(), 2);
+  EXPECT_EQ(fachada.GetMaterial(0), e.GetMaterial(2));
+  EXPECT_EQ(fachada.GetMaterial(1), e.GetMaterial(0));
+  EXPECT_EQ(e.GetMaterial(0)->NumUsos(), 1);
+  EXPECT_EQ(e.GetMaterial(1)->NumUsos(), 0);
+
+  EXPECT_EQ(l.notas.visitas[0], "No se han realizado pruebas ni comporbaciones");
+  EXPECT_EQ(l.notas.visitas[10], "Visita dos");
+  EXPECT_EQ(l.notas.visitas[29], "");
+  EXPECT_EQ(l.notas.mejoras[0], "");
+  EXPECT_TRUE(l.r.avisos.empty()) << Todos(l.r.avisos);
+}
+
+TEST(LectorTexto, DesignerFormatFixture) {
+  const Leido l = LeeFixture("v20.txt", "TALVO v2.3");
+  ASSERT_FALSE(l.r.error) << *l.r.error;
+  const Edificio& e = *l.e;
+  const DatosGenerales dg = e.GetDatosGenerales();
+  EXPECT_EQ(dg.Tipologia_edificio, 3);
+  EXPECT_EQ(dg.Edificio_Direccion, "Calle Mayor 5 B");
+  EXPECT_EQ(dg.TextoReservado41, "B");  // the staircase keeps what was read
+  EXPECT_EQ(dg.Proyectista_Nombre, "Luis");
+  EXPECT_EQ(dg.TextoReservado32, "961234567");
+  EXPECT_EQ(dg.ReferenciaCatastral, "");
+
+  // Madrid's first old town is misspelled in the lists; the table knows it right.
+  const Localizacion loc = e.GetLocalizacion();
+  EXPECT_EQ(loc.Provincia, "Madrid");
+  EXPECT_EQ(loc.Ciudad, "Alcalá de Henares");
+  EXPECT_FALSE(loc.zona_temperatura.empty());
+
+  // "Numero del recinto" 1 is zone 0 here.
+  ASSERT_EQ(e.NumRecintos(), 3);
+  EXPECT_EQ(e.GetRecinto(0)->Nombre, "Oficinas");
+  EXPECT_EQ(e.GetRecinto(0)->Volumen_total_m3, 900.0f);
+  EXPECT_EQ(e.GetRecinto(0)->Suelo_habitable_m2, 300.0f);  // not the residential line's 777
+  EXPECT_EQ(e.GetRecinto(1)->Volumen_total_m3, 300.0f);
+  EXPECT_EQ(e.GetRecinto(2)->Uso, "Alta");
+
+  ASSERT_EQ(e.NumHuecos(), 1);
+  const auto& sur = e.GetHuecos(0)->Columnas[3].Ventanas;
+  ASSERT_EQ(sur.size(), 3u);
+  EXPECT_EQ(sur[0], e.GetRecinto(2));
+  EXPECT_EQ(sur[1], e.GetRecinto(1));
+  EXPECT_EQ(sur[2], e.GetRecinto(0));
+  EXPECT_EQ(e.GetHuecos(0)->Columnas[7].Ventanas.at(0), e.GetRecinto(1));
+
+  ASSERT_EQ(e.NumMateriales(), 3);
+  EXPECT_EQ(e.GetMaterial(1)->Nombre_material, "Hormigón (20.0cm)duplicado-1");
+  EXPECT_EQ(e.GetMaterial(2)->Nombre_material, "Hormigón (20.0cm)duplicado-2");
+
+  EXPECT_EQ(l.notas.visitas[0], "Primera");
+  EXPECT_EQ(l.notas.visitas[1], "");
+  EXPECT_EQ(l.notas.mejoras[0], "mejora anterior");
+}
+
+TEST(LectorTexto, OldestFormatFixture) {
+  Leido l = LeeFixture("v22.txt", "TALVO v_2.2");
+  ASSERT_FALSE(l.r.error) << *l.r.error;
+  const Edificio& e = *l.e;
+  const DatosGenerales dg = e.GetDatosGenerales();
+  EXPECT_EQ(dg.Tipologia_edificio, 3);
+  EXPECT_EQ(dg.Edificio_Direccion, "Calle Mayor 5 B");
+  EXPECT_EQ(e.GetLocalizacion().Ciudad, "Sagunt/Sagunto");  // the table's spelling
+  EXPECT_FALSE(e.GetLocalizacion().zona_temperatura.empty());
+  // The opening's defaults, not zeros.
+  EXPECT_EQ(e.GetConstruccion().Espesor_forjado, 0.2f);
+  EXPECT_EQ(e.GetConstruccion().Anchura_pilar, 0.3f);
+
+  // n + 1 zones; "Numero del recinto" 1 is zone 1 and zone 0 keeps a new zone's values.
+  ASSERT_EQ(e.NumRecintos(), 4);
+  EXPECT_EQ(e.GetRecinto(1)->Volumen_total_m3, 450.0f);
+  EXPECT_EQ(e.GetRecinto(0)->Volumen_total_m3, 300.0f);
+  EXPECT_EQ(e.GetRecinto(1)->AreaCubiertaHzSol[0], 60.0f);
+  // A dotted section mark is no mark here: the walls line stayed in the roofs.
+  for (int z = 0; z < e.NumRecintos(); ++z) EXPECT_EQ(e.GetRecinto(z)->AreaMuroExt[0][AreaN], 0.0f);
+
+  const Huecos& g = *e.GetHuecos(0);
+  EXPECT_EQ(g.Columnas[4].NumVentanas(), 2);
+  EXPECT_EQ(g.Columnas[4].SeparacionVentanas, 2.5f);
+  EXPECT_EQ(g.Columnas[3].NumVentanas(), 1);
+  EXPECT_EQ(g.Columnas[3].SeparacionVentanas, 3.0f);
+  EXPECT_EQ(g.Altura_Caja_de_persiana_m, 0.3f);
+
+  // Equal blocks merge; the file's block numbers still name their materials.
+  ASSERT_EQ(e.NumMateriales(), 2);
+  const composicion& techo = *e.GetComposicion(15);
+  ASSERT_EQ(techo.NumCapas(), 2);
+  EXPECT_EQ(techo.GetMaterial(0)->Nombre_material, "Ladrillo (11.5cm)");
+  EXPECT_EQ(techo.GetMaterial(1)->Nombre_material, "Yeso (11.5cm)");
+  EXPECT_EQ(l.notas.visitas[0], "nota anterior");
+}
+
+// The frame: empty lines, what ends the reading, labels compared whole and in case.
+TEST(LectorTexto, FrameEdges) {
+  struct Caso {
+    const char* que;
+    std::string etiqueta;
+    std::initializer_list<std::string> lineas;
+    std::string titulo;  // the building's title afterwards
+  };
+  const Caso casos[] = {
+      {"one empty line skipped",
+       "TALVO v5.0",
+       {"** Seccion.", "Datos Generales.", "", "*[S] Edificio Titulo.", "T"},
+       "T"},
+      {"two empty lines shift the pairs",
+       "TALVO v5.0",
+       {"** Seccion.", "Datos Generales.", "", "", "*[S] Edificio Titulo.", "T"},
+       ""},
+      {"one empty line shifts the oldest format",
+       "TALVO v_2.2",
+       {"** Seccion", "Datos Generales", "", "*[S] Edificio Titulo", "T"},
+       ""},
+      {"a value never ends the reading",
+       "TALVO v5.0",
+       {"** Seccion.", "Datos Generales.", "*[S] NºExpedienteP.", "*[S] Final.", "*[S] Edificio Titulo.", "T"},
+       "T"},
+      {"the end label inside a longer label ends it",
+       "TALVO v5.0",
+       {"** Seccion.", "Datos Generales.", "xx *[S] Final. xx", "v", "*[S] Edificio Titulo.", "T"},
+       ""},
+      {"pairs before any section are ignored", "TALVO v5.0", {"*[S] Edificio Titulo.", "T"}, ""},
+      {"a mark with a trailing blank is no mark",
+       "TALVO v5.0",
+       {"** Seccion. ", "Datos Generales.", "*[S] Edificio Titulo.", "T"},
+       ""},
+      {"labels compared in case", "TALVO v5.0", {"** Seccion.", "Datos Generales.", "*[S] edificio titulo.", "T"}, ""},
+      {"text around a label", "TALVO v5.0", {"** Seccion.", "Datos Generales.", "  *[S] Edificio Titulo.  ", "T"}, "T"},
+  };
+  for (const Caso& c : casos) {
+    const Leido l = Lee(Fichero(c.etiqueta, c.lineas), c.etiqueta);
+    ASSERT_FALSE(l.r.error) << c.que << ": " << *l.r.error;
+    EXPECT_EQ(l.e->GetDatosGenerales().Edificio_Titulo, c.titulo) << c.que;
+  }
+}
+
+TEST(LectorTexto, FileWithoutEndLabelStopsAndSaysSo) {
+  for (const char* cola : {"", "*[S] Edificio Titulo.", "*[S] Edificio Titulo.\r\nT\r\n\r\n"}) {
+    const std::string bytes =
+        Fichero("TALVO v5.0", {"** Seccion.", "Datos Generales.", "*[S] Fecha.", "02/03/2001"}, false) + cola;
+    const Leido l = Lee(bytes, "TALVO v5.0");
+    ASSERT_FALSE(l.r.error);
+    EXPECT_EQ(l.e->GetDatosGenerales().Fecha, "02/03/2001");
+    EXPECT_TRUE(Contiene(Todos(l.r.avisos), "sin la marca final")) << Todos(l.r.avisos);
+  }
+}
+
+// The value-by-value rules of the sections, one small file each.
+TEST(LectorTexto, SectionRules) {
+  struct Caso {
+    const char* que;
+    std::string etiqueta;
+    std::initializer_list<std::string> lineas;
+    std::function<void(const Edificio&, const lector::NotasTexto&)> comprueba;
+  };
+  const std::string g = "Datos Generales.";
+  const Caso casos[] = {
+      {"tertiary is no typology of the newest format",
+       "TALVO v5.0",
+       {"** Seccion.", g, "*[S] Tipologia edificio: Unifamiliar/Bloque/Terciario.", "Terciario"},
+       [](const Edificio& e, auto&) { EXPECT_EQ(e.GetDatosGenerales().Tipologia_edificio, 0); }},
+      {"typology compared whole",
+       "TALVO v2.3",
+       {"** Seccion.", g, "*[S] Tipologia edificio: Unifamiliar/Bloque/Terciario.", " Bloque"},
+       [](const Edificio& e, auto&) { EXPECT_EQ(e.GetDatosGenerales().Tipologia_edificio, 0); }},
+      {"names of the file's lines in a 4.x file",
+       "TALVO v4.1",
+       {"** Seccion.", "Datos Geograficos/obstaculos remotos.", "*[I] Indice Provincia datos climáticos.", "47",
+        "*[I] Indice Ciudad datos climáticos.", "18", "*[S] Ciudadxml.", "Burjasot", "*[S] Provinciaxml.",
+        "Valencia/València"},
+       [](const Edificio& e, auto&) { EXPECT_EQ(e.GetLocalizacion().Ciudad, "Burjassot"); }},
+      {"an island town's zone ends in c",
+       "TALVO v4.1",
+       {"** Seccion.", "Datos Geograficos/obstaculos remotos.", "*[S] Ciudadxml.", "Arrecife", "*[S] Provinciaxml.",
+        "Las Palmas"},
+       [](const Edificio& e, auto&) { EXPECT_TRUE(e.GetLocalizacion().zona_temperatura.ends_with("c")); }},
+      {"thermal-bridge choices",
+       "TALVO v5.0",
+       {"** Seccion.", "Puentes Termicos.", "*[S] Puentes termicos: No aislado/Aislado/Continuo/Dar valores/Lider.",
+        "Lider", "*[I] Clase de higrometria: 3/4/5.", "35", "*[S] Longitud pilares modo: Estimados/Facilitados.",
+        "estimados"},
+       [](const Edificio& e, auto&) {
+         EXPECT_EQ(e.GetConstruccion().Def_Puentes_termicos, 5);
+         EXPECT_EQ(e.GetConstruccion().Clase_de_higrometria, 2);
+         EXPECT_EQ(e.GetConstruccion().Longitud_puentes_termicos_modo, "Estimados");  // the default stays
+       }},
+      {"not insulated is tried first",
+       "TALVO v_2.2",
+       {"** Seccion", "Puentes Termicos", "*[S] Puentes termicos: No aislado/Aislado/Continuo/Dar valores/Lider",
+        "No aislado", "*[F] Espesor forjado", "0,4", "*[F] Longitud pilares SE", "7"},
+       [](const Edificio& e, auto&) {
+         EXPECT_EQ(e.GetConstruccion().Def_Puentes_termicos, 0);
+         EXPECT_EQ(e.GetConstruccion().Espesor_forjado, 0.2f);  // no such label in this format
+         EXPECT_EQ(e.GetConstruccion().Long_pilares_SurEste, 7.0f);
+         EXPECT_EQ(e.GetConstruccion().Long_pilares_Sur, 0.0f);
+       }},
+      {"counts of types, the shared type number",
+       "TALVO v5.0",
+       {"** Seccion.", "Muros.", "*[I] Numero total tipos Muros ext.", "0", "*[I] Numero Recinto.", "1",
+        "*[I] Numero Muros Otros.", "2", "*[F] Muro ext. norte m2.", "12,5", "*[F] Profundidad muro enterrado m.",
+        "2,5", "*[S] Orientacion Otro Local: Norte/Oeste/SurOeste/Sur/SurEste/Este.", "norte"},
+       [](const Edificio& e, auto&) {
+         EXPECT_EQ(e.GetConstruccion().UltimoTipoMuroExt, -1);
+         EXPECT_EQ(e.GetRecinto(0)->AreaMuroExt[1][AreaN], 12.5f);
+         EXPECT_EQ(e.GetConstruccion().Profundidad_muro_enterrado_m[1], 2.5f);
+         EXPECT_EQ(e.GetConstruccion().Orientacion_Otro_Local[1], 0);
+       }},
+      {"other roof type 3 dropped, type 2 partition",
+       "TALVO v5.0",
+       {"** Seccion.", "Cubiertas.", "*[I] Numero Cubierta Otras.", "3", "*[F] U Cubierta terreno W/m2K.", "9",
+        "*[I] Numero Cubierta Otras.", "2", "*[F] U Cubierta Particion Interna W/m2K.", "1,25"},
+       [](const Edificio& e, auto&) {
+         EXPECT_EQ(e.GetComposicion(21)->U, 0.0f);
+         EXPECT_EQ(e.GetComposicion(22)->U, 0.0f);
+         EXPECT_EQ(e.GetComposicion(26)->U, 1.25f);
+       }},
+      {"floor insulation and airtightness",
+       "TALVO v5.0",
+       {"** Seccion.", "Suelos.", "*[I] Numero Suelo Terreno.", "2",
+        "*[S] Tipo aislamiento suelo: Continuo/Periferico.", "nada", "*[I] Numero Suelo Otros.", "1",
+        "*[S] Renovacion Otro Local Suelo: renovh=0./renovh=05/renovh=1./renovh=5/renovh=10", "renovh=1.",
+        "*[F] U Suelo adiabatico W/m2K", "0,7"},
+       [](const Edificio& e, auto&) {
+         EXPECT_EQ(e.GetConstruccion().Tipo_aislamiento_suelo[1], "SinAislamiento");
+         EXPECT_EQ(e.GetConstruccion().Renovacion_Otro_Local_suelo[0], 2);
+         EXPECT_EQ(e.GetComposicion(42)->U, 0.0f);  // undotted label in a dotted format
+       }},
+      {"groups replace the building's",
+       "TALVO v5.0",
+       {"** Seccion.", "Huecos.", "*[I] Numero total grupos huecos definidos.", "0"},
+       [](const Edificio& e, auto&) { EXPECT_EQ(e.NumHuecos(), 0); }},
+      {"a test line of the second visit",
+       "TALVO v5.0",
+       {"** Seccion.", "Pruebas.", "*[S] Linea 11.", "once"},
+       [](const Edificio&, const lector::NotasTexto& n) {
+         EXPECT_EQ(n.visitas[10], "once");
+         EXPECT_EQ(n.visitas[0], "No se han realizado pruebas ni comporbaciones");
+         EXPECT_EQ(n.visitas[9], "");
+       }},
+  };
+  for (const Caso& c : casos) {
+    const Leido l = Lee(Fichero(c.etiqueta, c.lineas), c.etiqueta);
+    ASSERT_FALSE(l.r.error) << c.que << ": " << *l.r.error;
+    SCOPED_TRACE(c.que);
+    c.comprueba(*l.e, l.notas);
+  }
+}
+
+// A line that cannot be read makes the whole file unreadable, and the message says which line.
+TEST(LectorTexto, BadLinesAreNamed) {
+  struct Caso {
+    std::initializer_list<std::string> lineas;
+    int linea;
+    const char* texto;
+  };
+  const Caso casos[] = {
+      {{"** Seccion.", "Datos Geograficos/obstaculos remotos.", "*[I] Altura sobre nivel mar.", "6,5"},
+       6,
+       "'6,5' is not a valid integer value"},
+      {{"** Seccion.", "Datos Generales.", "*[S] Fecha.", "12/31/2009"}, 6, "'12/31/2009' is not a valid date"},
+      {{"** Seccion.", "Datos Geograficos/obstaculos remotos.", "*[F] Latitud.", "norte"}, 6, "no es un número"},
+      {{"** Seccion.", "Muros.", "*[I] Numero Recinto.", "3", "*[I] Numero Muros ext.", "1", "*[F] Muro ext. sur m2.",
+        "5"},
+       10,
+       "el recinto 3 no existe"},
+      {{"** Seccion.", "Muros.", "*[I] Numero Muros ext.", "1", "*[F] Muro ext. sur m2.", "5"},
+       8,
+       "ningún número de recinto"},
+      {{"** Seccion.", "Cubiertas.", "*[I] Numero total tipos Cubierta Hz.", "4"}, 6, "fuera de 0 a 3"},
+      {{"** Seccion.", "Huecos.", "*[I] Numero grupo huecos.", "2", "*[F] Ancho m.", "1"}, 8, "el grupo de huecos 2"},
+      {{"** Seccion.", "Huecos.", "*[I] Numero grupo huecos.", "1", "*[I] Numero ventanas norte.", "1e9"},
+       8,
+       "a más de"},
+      {{"** Seccion.", "Composiciones.", "*[S] Aplicacion.", "muroext1"}, 6, "no es el nombre de ningún elemento"},
+      {{"** Seccion.", "Composiciones.", "*[S] Aplicacion.", "MuroExt1", "*[I] IndiceMaterial.", "1"},
+       8,
+       "el material 1 no está"},
+      {{"** Seccion.", "Composiciones.", "*[I] IndiceMaterial.", "1"}, 6, "no sigue a ninguna línea de elemento"},
+      {{"** Seccion.", "Datos Globales.", "*[I] Numero tipologias totales.", "7"}, 6, "fuera de 1 a 6"},
+      {{"** Seccion.", "Datos Generales.", "*[S] Tipologia edificio: Unifamiliar/Bloque/Terciario.", "Terciario",
+        "** Seccion.", "Datos Globales.", "*[I] Numero total recintos.", "0"},
+       10,
+       "fuera de 1 a"},
+      {{"** Seccion.", "Datos Generales.", "*[S] Tipologia edificio: Unifamiliar/Bloque/Terciario.", "Terciario",
+        "** Seccion.", "Datos Globales.", "*[I] Numero total recintos.", "2", "*[I] Numero del recinto.", "3",
+        "*[S] Uso.", "Alta"},
+       14,
+       "el recinto 3 no existe"},
+      {{"** Seccion.", "Datos Generales.", "*[S] Tipologia edificio: Unifamiliar/Bloque/Terciario.", "Terciario",
+        "** Seccion.", "Huecos.", "*[I] Numero grupo huecos.", "1", "*[I] Numero ventanas sur.", "1",
+        "*[I] Numero Recinto.", "1", "*[I] Numero Recinto.", "1"},
+       16,
+       "más recintos que ventanas"},
+  };
+  for (const Caso& c : casos) {
+    const Leido l = Lee(Fichero("TALVO v2.3", c.lineas), "TALVO v2.3");
+    ASSERT_TRUE(l.r.error) << c.texto;
+    EXPECT_TRUE(Contiene(*l.r.error, "línea " + std::to_string(c.linea) + " ")) << *l.r.error;
+    EXPECT_TRUE(Contiene(*l.r.error, c.texto)) << *l.r.error;
+  }
+}
+
+TEST(LectorTexto, OldPlaceIndexes) {
+  EXPECT_EQ(lector::NombreProvinciaIndice(47), "Valencia/València");
+  EXPECT_EQ(lector::NombreProvinciaIndice(50), "Valladolid");
+  EXPECT_EQ(lector::NombreProvinciaIndice(52), "");
+  EXPECT_EQ(lector::NombreProvinciaIndice(-1), "");
+  EXPECT_EQ(lector::NombreCiudadIndice("Valencia/València", 18), "Valencia");
+  EXPECT_EQ(lector::NombreCiudadIndice("Valencia/València", 20), "Otra");
+  EXPECT_EQ(lector::NombreCiudadIndice("Valencia/València", 21), "");
+  EXPECT_EQ(lector::NombreCiudadIndice("Valencia", 0), "");
+  EXPECT_EQ(lector::NombreCiudadIndice("Madrid", 0), "Alcalá deBadalona");
+
+  // Every old town but "Otra" is a row of the program's town table.
+  int total = 0;
+  for (int p = 0; p < lector::NumProvinciasAntiguas; ++p) {
+    const std::string provincia = lector::NombreProvinciaIndice(p);
+    const int n = lector::NumCiudadesAntiguas(provincia);
+    total += n;
+    EXPECT_EQ(lector::NombreCiudadIndice(provincia, n - 1), "Otra") << provincia;
+    for (int c = 0; c + 1 < n; ++c) {
+      const std::string ciudad = lector::NombreCiudadIndice(provincia, c);
+      EXPECT_NE(Tablas().BuscaLocalidad(provincia, lector::CiudadCorregida(provincia, ciudad)), nullptr)
+          << provincia << " / " << ciudad;
+    }
+  }
+  EXPECT_EQ(total, 348);
+}
+
+TEST(LectorTexto, ClimateLookupTellsWhatItCouldNotFind) {
+  struct Caso {
+    Localizacion antes;
+    std::string ciudad, provincia, zona, aviso;
+  };
+  Localizacion vacia;
+  Localizacion conZona;
+  conZona.Ciudad = "Nowhere";
+  conZona.Provincia = "Madrid";
+  conZona.zona_temperatura = "D3";
+  Localizacion sinZona = conZona;
+  sinZona.zona_temperatura.clear();
+  const Caso casos[] = {
+      {vacia, "Valencia", "Valencia/València", "", "provisionalmente el edificio en Valencia"},
+      {conZona, "Nowhere", "Madrid", "D3", "se conservan la zona climática D3"},
+      {sinZona, "Valencia", "Valencia/València", "B3", "zona B3"},
+  };
+  for (const Caso& c : casos) {
+    Localizacion loc = c.antes;
+    lector::Avisos avisos;
+    lector::ZonaClimaticaTexto(loc, Tablas(), avisos);
+    EXPECT_EQ(loc.Ciudad, c.ciudad);
+    EXPECT_EQ(loc.Provincia, c.provincia);
+    if (!c.zona.empty()) {
+      EXPECT_EQ(loc.zona_temperatura, c.zona);
+    }
+    ASSERT_EQ(avisos.size(), 1u);
+    EXPECT_TRUE(Contiene(avisos[0], c.aviso)) << avisos[0];
+  }
+  // Valencia as the fallback finds its own row.
+  Localizacion loc;
+  lector::Avisos avisos;
+  lector::ZonaClimaticaTexto(loc, Tablas(), avisos);
+  EXPECT_EQ(loc.zona_temperatura, ZonaDeTabla(*Tablas().BuscaLocalidad("Valencia/València", "Valencia")));
+}
+
+// ---------------- through the opening ----------------
+
+lector::ServiciosApertura SinCalculo(int* calculos = nullptr) {
+  lector::ServiciosApertura s;
+  s.CreaCalculo = [calculos](EstadoPrograma&, Edificio&) {
+    if (calculos) ++*calculos;
+  };
+  return s;
+}
+
+void ProyectoAnterior(EstadoPrograma& estado) {
+  estado.CarpetaPrograma = pruebas::programa();
+  estado.GestorEdificios->NuevoProyecto();
+  DatosGenerales dg = estado.EdificioActivo()->GetDatosGenerales();
+  dg.Edificio_Titulo = "anterior";
+  estado.EdificioActivo()->SetDatosGenerales(dg);
+  estado.NotasVisitas.fill("nota anterior");
+  estado.FicheroProyecto = "/proyectos/anterior.xml";
+  estado.FechaProyecto = "01/01/2020";
+}
+
+TEST(LectorTexto, BadLineLeavesTheOpenProject) {
+  for (const char* roto : {"base", "companion"}) {
+    pruebas::TempDir dir;
+    const std::string bueno = Fichero("TALVO v4.2", {"** Seccion.", "Datos Generales.", "*[S] Edificio Titulo.", "T"});
+    const std::string malo =
+        Fichero("TALVO v4.2", {"** Seccion.", "Datos Generales.", "*[S] Edificio Titulo.", "T", "*[S] Fecha.", "hoy"});
+    pruebas::writeFile(dir / "casa.txt", std::string(roto) == "base" ? malo : bueno);
+    pruebas::writeFile(dir / "casa_M.txt", std::string(roto) == "base" ? bueno : malo);
+    platform::RecordingDialog rec;
+    EstadoPrograma estado;
+    ProyectoAnterior(estado);
+    Edificio* antes = estado.EdificioActivo();
+    int calculos = 0;
+    const auto r = lector::AbreProyecto(estado, dir / "casa.txt", SinCalculo(&calculos));
+    EXPECT_FALSE(r.abierto);
+    EXPECT_EQ(estado.EdificioActivo(), antes);
+    EXPECT_EQ(antes->GetDatosGenerales().Edificio_Titulo, "anterior");
+    EXPECT_EQ(estado.GestorEdificios->m_nuevo, nullptr);
+    EXPECT_EQ(estado.NotasVisitas[0], "nota anterior");
+    EXPECT_EQ(estado.FechaProyecto, "01/01/2020");
+    EXPECT_EQ(estado.FicheroProyecto, "/proyectos/anterior.xml");
+    EXPECT_EQ(calculos, 0);
+    ASSERT_EQ(rec.messages.size(), 2u);  // the notice on old files, then why not
+    EXPECT_TRUE(Contiene(rec.messages[1].text, "línea 8")) << rec.messages[1].text;
+    EXPECT_TRUE(Contiene(rec.messages[1].text, roto == std::string("base") ? "casa.txt" : "casa_M.txt"));
+  }
+}
+
+TEST(LectorTexto, ProjectWithCompanionOpensBothBuildings) {
+  pruebas::TempDir dir;
+  pruebas::writeFile(
+      dir / "casa.txt",
+      Fichero("TALVO v4.2", {"** Seccion.", "Datos Generales.", "*[S] Edificio Titulo.", "Base", "*[S] Fecha.",
+                             "02/03/2001", "** Seccion.", "Datos Geograficos/obstaculos remotos.", "*[S] Ciudadxml.",
+                             "Burjasot", "*[S] Provinciaxml.", "Valencia/València"}));
+  pruebas::writeFile(dir / "casa_M.txt",
+                     Fichero("TALVO v2.3", {"** Seccion.", "Datos Generales.", "*[S] Edificio Titulo.", "Mejorado",
+                                            "*[S] Fecha.", "04/05/2006"}));
+  platform::RecordingDialog rec;
+  EstadoPrograma estado;
+  ProyectoAnterior(estado);
+  int calculos = 0;
+  const auto r = lector::AbreProyecto(estado, dir / "casa.txt", SinCalculo(&calculos));
+  ASSERT_TRUE(r.abierto);
+  EXPECT_TRUE(r.dosEdificios);
+  EXPECT_EQ(calculos, 2);
+  const GestorEdifActivo& g = *estado.GestorEdificios;
+  EXPECT_EQ(estado.EdificioActivo(), g.m_nuevo.get());
+  EXPECT_EQ(g.m_viejo->GetDatosGenerales().Edificio_Titulo, "Base");
+  EXPECT_EQ(g.m_nuevo->GetDatosGenerales().Edificio_Titulo, "Mejorado");
+  // The improved building starts from the base building's place.
+  EXPECT_EQ(g.m_nuevo->GetLocalizacion().Ciudad, "Burjassot");
+  EXPECT_EQ(g.m_viejo->GetDatosGenerales().Fecha, "02/03/2001");
+  EXPECT_EQ(estado.FechaProyecto, "04/05/2006");  // the picker holds the date read last
+  EXPECT_EQ(estado.NotasVisitas[0], "No se han realizado pruebas ni comporbaciones");
+  EXPECT_EQ(estado.FicheroProyecto, dir / "casa.txt");
+  ASSERT_EQ(rec.messages.size(), 1u) << rec.texts().back();
+  EXPECT_TRUE(Contiene(rec.messages[0].text, "anteriores versiones"));
+}
+
+// Opening an old project and saving it gives a current file that opens to the same building.
+TEST(LectorTexto, SavedAsCurrentProjectOpensTheSame) {
+  for (const char* nombre : {"v24.txt", "v22.txt"}) {
+    SCOPED_TRACE(nombre);
+    pruebas::TempDir dir;
+    std::filesystem::copy_file(Fixture(nombre), dir / "antiguo.txt");
+    platform::RecordingDialog rec;
+    EstadoPrograma estado;
+    ProyectoAnterior(estado);
+    ASSERT_TRUE(lector::AbreProyecto(estado, dir / "antiguo.txt", SinCalculo()).abierto) << rec.texts().back();
+    ControlesVentanaPrincipal controles;
+    controles.Fecha = estado.FechaProyecto;
+    std::filesystem::create_directories(dir / "a");
+    std::filesystem::create_directories(dir / "b");
+    ASSERT_TRUE(GuardaProyecto(estado, dir / "a" / "casa.xml", controles));
+    const std::string primero = pruebas::readFile(dir / "a" / "casa.xml");
+
+    EstadoPrograma otro;
+    otro.CarpetaPrograma = pruebas::programa();
+    ASSERT_TRUE(lector::AbreProyecto(otro, dir / "a" / "casa.xml", SinCalculo()).abierto) << rec.texts().back();
+    controles.Fecha = otro.FechaProyecto;
+    ASSERT_TRUE(GuardaProyecto(otro, dir / "b" / "casa.xml", controles));
+    EXPECT_EQ(pruebas::firstDifference(primero, pruebas::readFile(dir / "b" / "casa.xml")), "");
+    const Edificio& a = *estado.GestorEdificios->m_viejo;
+    const Edificio& b = *otro.GestorEdificios->m_viejo;
+    EXPECT_EQ(a.GetConstruccion(), b.GetConstruccion());
+    EXPECT_EQ(a.GetVentilacion(), b.GetVentilacion());
+    EXPECT_EQ(a.GetLocalizacion(), b.GetLocalizacion());
+    EXPECT_EQ(a.NumMateriales(), b.NumMateriales());
+    EXPECT_EQ(a.NumHuecos(), b.NumHuecos());
+  }
+}
+
+}  // namespace
