@@ -14,6 +14,7 @@
 
 #include "model/DatosGenerales.h"
 #include "model/RegistrosEdificio.h"
+#include "project/LectorProyectoSecciones.h"
 #include "project/LectorProyectoTexto.h"
 
 class Edificio;
@@ -120,9 +121,10 @@ struct Seccion {
 // The sections in the order their names are tested.
 std::span<const Seccion> Secciones();
 
-// Largest counts a file may give: zones, window groups, windows of a column.
+// Largest counts a file may give: zones, window groups (as a current project),
+// windows of one orientation (what the windows page accepts).
 inline constexpr int kMaxRecintos = 100;
-inline constexpr int kMaxGrupos = 1000;
-inline constexpr int kMaxVentanas = 10000;
+inline constexpr int kMaxGrupos = kMaxGruposHuecos;
+inline constexpr int kMaxVentanas = 999;
 
 }  // namespace lector::texto

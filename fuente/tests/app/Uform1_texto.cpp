@@ -2,9 +2,11 @@
 // file with a bad line leaves the open project and the page as they were.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLineEdit>
+#include <cstdlib>
 
 #include "Uform1_apoyo.h"
 #include "model/Edificio.h"
@@ -54,6 +56,21 @@ TEST_F(AbrirTexto, UnaLineaMalaDejaElProyecto) {
   EXPECT_EQ(f.Titulo(), (v.programa.carpeta() / "proyectos" / "antiguo.txt").string());
   ASSERT_EQ(v.rec.messages.size(), 2u);
   EXPECT_NE(v.rec.messages[1].text.find("línea 8"), std::string::npos) << v.rec.messages[1].text;
+}
+
+// The title page after opening the fixture of the newest format, for people to
+// look at: written only when TALVO_CAPTURAS names a folder.
+TEST_F(AbrirTexto, Capturas) {
+  const char* carpeta = std::getenv("TALVO_CAPTURAS");
+  if (!carpeta) GTEST_SKIP() << "TALVO_CAPTURAS not set";
+  const auto destino = v.programa.carpeta() / "proyectos" / "antiguo.txt";
+  std::filesystem::copy_file(pruebas::fixtures() / "project" / "texto" / "v24.txt", destino);
+  Abre(destino);
+  f.showNormal();
+  f.resize(1366, 768);
+  f.Panel44->hide();  // the start panel, which a click on "Entrar" hides
+  QApplication::processEvents();
+  f.grab().save(QString::fromUtf8(carpeta) + "/titulo_proyecto_antiguo.png");
 }
 
 }  // namespace
