@@ -23,6 +23,7 @@
 #include "platform/Dialog.h"
 #include "platform/qt/Controles.h"
 #include "platform/qt/SegundoPlano.h"
+#include "results/Uresultadost_mejoras.h"
 
 using platform::qt::Nombrado;
 using platform::qt::Q;
@@ -59,8 +60,9 @@ void TResultadosT::Construye() {
   PageControl4->addTab(TabSheet3, "Resultados");
   TabSheet1 = ConstruyeVisitas();
   PageControl4->addTab(TabSheet1, "Visitas");
+  // The notes on the chosen measures are a page of "Mejoras".
   TabSheet8 = ConstruyeNotas();
-  PageControl4->addTab(TabSheet8, QString::fromUtf8("Otros datos de interés"));
+  PageControl4->addTab(ConstruyeMejoras(), "Mejoras");
   TabSheet7 = ConstruyeTabla();
   PageControl4->addTab(TabSheet7, "Objeto_Referencia");
   TabSheet4 = ConstruyeDetalle();
@@ -70,7 +72,6 @@ void TResultadosT::Construye() {
   connect(PageControl4, &QTabWidget::currentChanged, this, [this](int) {
     QWidget* w = PageControl4->currentWidget();
     if (w == TabSheet1) TabSheet1Show();
-    if (w == TabSheet8) TabSheet8Show();
     if (w == TabSheet7) TablaObjetoReferencia();
     if (w == TabSheet4 || w == TabSheet2) RellenaPaginasVisibles();
   });
@@ -153,6 +154,7 @@ void TResultadosT::FormCreate() {
   }
   certificado_ = true;
   LlenaPaginas();
+  CargaPaginaMejoras();
   // Results, improvements and visits belong to a certification only.
   const std::string objetivo = estado_.EdificioActivo()->GetDatosGenerales().Tiposimulacion;
   const bool certifica = objetivo == "Certificacion" || objetivo == "CertificacionSolo";
@@ -205,6 +207,8 @@ void TResultadosT::PageControl1Change() {
 
 void TResultadosT::RGEdificioClick() {
   servicios_.CambiaEdificio(platform::qt::IndiceGrupo(RGEdificio));
+  // The measure pages show the building they store into.
+  AseguraPaginaMejoras();
   // The other building's own results: its table first, then its letters.
   LlenaPaginas();
   if (PageControl4->currentWidget() == TabSheet1) TabSheet1Show();

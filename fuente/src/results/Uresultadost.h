@@ -7,10 +7,12 @@
 // A file per page: Uresultadost.cpp (run, tab row, building switch; the
 // frame is app/Uventanapaginas),
 // Uresultadost_calificacion.cpp (rating display), Uresultadost_tabla.cpp (object/reference
-// table and its export), Uresultadost_visitas.cpp (visits, notes, certificate command).
+// table and its export), Uresultadost_visitas.cpp (visits, notes, certificate command),
+// Uresultadost_mejoras.cpp (the improvement measures).
 
 #include <QWidget>
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -27,12 +29,14 @@ class QButtonGroup;
 class QComboBox;
 class QDateEdit;
 class QLabel;
+class QLineEdit;
 class QPlainTextEdit;
 class QProgressBar;
 class QPushButton;
 class QTabWidget;
 class QTableWidget;
 class QToolButton;
+struct PaginasMejoras;
 namespace platform::qt {
 class VistaGrafico;
 }
@@ -162,6 +166,19 @@ class TResultadosT : public TVentanaPaginas {
   QWidget* TabSheet2 = nullptr;  // "Mensuales"
   QWidget* TSComparacion = nullptr;
 
+  // --- improvement measures (Uresultadost_mejoras.cpp) ---
+  void CargaPaginaMejoras();
+  void MuestraPaginaMejoras();
+  void RellenaTablaMejoras(const std::string& clave);
+  void CBLLClick(int ranura);
+  void CompruebaMaximoMejoras();
+  void EELL3Change();
+  void EditMedidaSale(int ranura, QLineEdit* edit);
+  void GuardaCostesMedidas();
+  void BBAnalisisPuntualClick();
+  void reject() override;
+  PaginasMejoras& Mejoras() const { return *mejoras_; }
+
   // Controls the tests reach.
   QTabWidget* PageControl4 = nullptr;
   QTableWidget* SGRef = nullptr;
@@ -189,6 +206,9 @@ class TResultadosT : public TVentanaPaginas {
   QWidget* ConstruyeTabla();
   QWidget* ConstruyeVisitas();
   QWidget* ConstruyeNotas();
+  QWidget* ConstruyeMejoras();
+  // Reloads the measure pages when the active building is not the one they show; false then.
+  bool AseguraPaginaMejoras();
   // Runs `trabajo` on a worker thread; the window keeps painting and the gauge moves.
   resultados::ResultadoCertificacion EnSegundoPlano(bool recertifica);
   void MuestraMensajes(const resultados::ResultadoCertificacion& r);
@@ -209,4 +229,5 @@ class TResultadosT : public TVentanaPaginas {
   bool llenandoVisitas_ = false;
   resultados::ModeloDetalle detalle_{};
   resultados::ModeloComparacion comparacion_{};
+  std::unique_ptr<PaginasMejoras> mejoras_;
 };
