@@ -419,6 +419,35 @@ TEST(LectorTexto, SectionRules) {
   }
 }
 
+// The option texts of the choices: compound names before the names they hold.
+TEST(LectorTexto, ChoiceOptions) {
+  const std::pair<const char*, int> orientaciones[] = {{"SurOeste", 2}, {"SurEste", 4}, {"Sur", 3},
+                                                       {"Este", 5},     {"Oeste", 1},   {"Norte", 0}};
+  for (const auto& [valor, indice] : orientaciones) {
+    const Leido l =
+        Lee(Fichero("TALVO v5.0", {"** Seccion.", "Muros.", "*[I] Numero Muros Otros.", "1",
+                                   "*[S] Orientacion Otro Local: Norte/Oeste/SurOeste/Sur/SurEste/Este.", valor}),
+            "TALVO v5.0");
+    EXPECT_EQ(l.e->GetConstruccion().Orientacion_Otro_Local[0], indice) << valor;
+  }
+  const std::pair<const char*, int> renovaciones[] = {{"renovh=0.", 0}, {"renovh=05", 1}, {"renovh=1.", 2},
+                                                      {"renovh=5", 3},  {"renovh=10", 4}, {"renovh=2", 0}};
+  for (const auto& [valor, indice] : renovaciones) {
+    const Leido l = Lee(
+        Fichero("TALVO v_2.2", {"** Seccion", "Cubiertas", "*[I] Numero Cubierta Otras", "2",
+                                "*[S] Renovacion Buhardilla: renovh=0./renovh=05/renovh=1./renovh=5/renovh=10", valor}),
+        "TALVO v_2.2");
+    EXPECT_EQ(l.e->GetConstruccion().Renovacion_Buhardilla[1], indice) << valor;
+  }
+  const std::pair<const char*, int> huecos[] = {{"Puerta", 1}, {"Lucernario", 2}, {"nada", 0}};
+  for (const auto& [valor, tipo] : huecos) {
+    const Leido l = Lee(Fichero("TALVO v2.3", {"** Seccion.", "Huecos.", "*[I] Numero grupo huecos.", "1",
+                                               "*[S] Tipo de hueco: Ventana/Puerta/Lucernario.", valor}),
+                        "TALVO v2.3");
+    EXPECT_EQ(l.e->GetHuecos(0)->Tipo_de_hueco, tipo) << valor;
+  }
+}
+
 // A line that cannot be read makes the whole file unreadable, and the message says which line.
 TEST(LectorTexto, BadLinesAreNamed) {
   struct Caso {
@@ -582,6 +611,21 @@ TEST(LectorTexto, BadLineLeavesTheOpenProject) {
     ASSERT_EQ(rec.messages.size(), 2u);  // the notice on old files, then why not
     EXPECT_TRUE(Contiene(rec.messages[1].text, "línea 8")) << rec.messages[1].text;
     EXPECT_TRUE(Contiene(rec.messages[1].text, roto == std::string("base") ? "casa.txt" : "casa_M.txt"));
+  }
+}
+
+// A header the opening takes but no reader reads: the defaults, and the user is told.
+TEST(LectorTexto, TagOfNoReaderOpensTheDefaults) {
+  for (const char* cabecera : {"*Version\r\nTALVO v4.2\r\n", "*[S] Version\r\nTALVO_v2.1\r\n"}) {
+    pruebas::TempDir dir;
+    pruebas::writeFile(dir / "casa.txt", std::string(cabecera) + "** Seccion.\r\nDatos Generales.\r\n");
+    platform::RecordingDialog rec;
+    EstadoPrograma estado;
+    ProyectoAnterior(estado);
+    ASSERT_TRUE(lector::AbreProyecto(estado, dir / "casa.txt", SinCalculo()).abierto);
+    EXPECT_EQ(estado.EdificioActivo()->GetDatosGenerales().Edificio_Titulo, "");
+    ASSERT_EQ(rec.messages.size(), 2u);
+    EXPECT_TRUE(Contiene(rec.messages[1].text, "que este programa no lee")) << rec.messages[1].text;
   }
 }
 
