@@ -1,5 +1,6 @@
 #include "project/LectorProyectoTexto.h"
 
+#include <algorithm>
 #include <fstream>
 
 #include "funbas/Parametros.h"
@@ -50,24 +51,20 @@ CabeceraTexto LeeCabeceraTexto(const std::filesystem::path& fichero) {
   return c;
 }
 
-}  // namespace lector
-
 // ---------------- the reader of old text projects ----------------
-
-namespace lector {
 
 namespace texto {
 
 std::int32_t Lectura::Entero() const {
   const auto n = EnteroEstricto(valor);
-  if (!n) Falla(TextoEnteroNoValido(valor));
+  if (!n) Falla(TextoEnteroNoValido(Corta(valor)));
   return *n;
 }
 
 float Lectura::Real() const {
   if (valor.empty() || valor == "0" || valor == "00") return 0.0f;
   const std::string t(valor);
-  if (!TFunBas::ParametroAceptado(t, "Cualquiera")) Falla("'" + t + "' no es un número");
+  if (!TFunBas::ParametroAceptado(t, "Cualquiera")) Falla("'" + Corta(t) + "' no es un número");
   return TFunBas::LeeNumero(t);
 }
 
@@ -92,8 +89,14 @@ Huecos& Lectura::Grupo() const {
   return *e.GetHuecos(static_cast<int>(g - 1));
 }
 
+std::string Corta(std::string_view t) {
+  std::size_t n = std::min<std::size_t>(t.size(), 100);
+  while (n > 0 && n < t.size() && (static_cast<unsigned char>(t[n]) & 0xC0) == 0x80) --n;
+  return std::string(t.substr(0, n)) + (n < t.size() ? "..." : "");
+}
+
 void Lectura::Falla(const std::string& porque) const {
-  throw ErrorLinea{"línea " + std::to_string(lineaValor) + " (\"" + std::string(etiqueta) + "\"): " + porque};
+  throw ErrorLinea{"línea " + std::to_string(lineaValor) + " (\"" + Corta(etiqueta) + "\"): " + porque};
 }
 
 }  // namespace texto

@@ -37,6 +37,10 @@ struct ErrorLinea {
   std::string texto;
 };
 
+// The start of a text of the file for a message (a damaged file's line can be
+// any length), cut between characters.
+std::string Corta(std::string_view texto);
+
 // Values of the material block being read, kept from one block to the next.
 struct MaterialLeido {
   std::string base, iniciales, grupo, catalogo;

@@ -69,7 +69,7 @@ void Tipologia(L& l, int) {
 void FechaDG(L& l, int) {
   // The file's own day-first form, whatever the system's date format.
   const auto f = LeeFecha(l.valor);
-  if (!f) l.Falla(TextoFechaNoValida(l.valor));
+  if (!f) l.Falla(TextoFechaNoValida(Corta(l.valor)));
   l.dg.Fecha = FechaCorta(*f);
   l.fecha = l.dg.Fecha;
 }
@@ -597,7 +597,7 @@ void CompletaMaterial(L& l, int) {
 
 void Aplicacion(L& l, int) {
   const int slot = TFunBas::IndiceElemento(l.valor);
-  if (slot < 0) l.Falla("'" + l.Texto() + "' no es el nombre de ningún elemento");
+  if (slot < 0) l.Falla("'" + Corta(l.valor) + "' no es el nombre de ningún elemento");
   l.comp = l.e.GetComposicion(slot);
 }
 
