@@ -12,6 +12,7 @@
 #include "dominio/TablasLocalidades.h"
 #include "model/EstadoPrograma.h"
 #include "platform/RecordingDialog.h"
+#include "platform/Text.h"
 #include "project/EscritorProyecto.h"
 #include "project/LectorProyecto.h"
 #include "project/LugaresAntiguos.h"
@@ -500,6 +501,18 @@ TEST(LectorTexto, BadLinesAreNamed) {
     EXPECT_TRUE(Contiene(*l.r.error, "línea " + std::to_string(c.linea) + " ")) << *l.r.error;
     EXPECT_TRUE(Contiene(*l.r.error, c.texto)) << *l.r.error;
   }
+}
+
+TEST(LectorTexto, RefusalOfALongLineShowsItsStart) {
+  std::string larga;
+  for (int i = 0; i < 5000; ++i) larga += "\xE9";  // Windows-1252: two bytes each once read
+  const Leido l = Lee(Fichero("TALVO v2.3", {"** Seccion.", "Datos Geograficos/obstaculos remotos.",
+                                             "*[I] Altura sobre nivel mar." + larga, larga}),
+                      "TALVO v2.3");
+  ASSERT_TRUE(l.r.error);
+  EXPECT_LT(l.r.error->size(), 400u);
+  EXPECT_TRUE(platform::isValidUtf8(*l.r.error));
+  EXPECT_TRUE(Contiene(*l.r.error, "is not a valid integer value"));
 }
 
 TEST(LectorTexto, OldPlaceIndexes) {
