@@ -29,4 +29,36 @@ TEST(FormatoInforme, General) {
   for (const auto& [x, texto] : casos) EXPECT_EQ(informe::General(x), texto) << x;
 }
 
+// One rule, two notations: the listings write a figure wider than the precision in
+// scientific form, the report its whole integer part; both round halves away from zero.
+TEST(FormatoInforme, ConYSinExponente) {
+  struct Caso {
+    double x;
+    int d;  // decimals; -1 the general format
+    const char *informe, *listado;
+  };
+  const Caso casos[] = {
+      {123456, 0, "123456", "1,2346E05"},
+      {99999.6, -1, "100000", "1E05"},
+      {120000, 2, "120000,00", "1,2E05"},
+      {-123456, -1, "-123456", "-1,2346E05"},
+      {99999.4, 0, "99999", "99999"},
+      {0.125, 2, "0,13", "0,13"},
+      {2.5, 0, "3", "3"},
+      {1.005, 2, "1,00", "1,00"},  // the double lies below the half
+      {0.000012345, -1, "0,000012345", "0,000012345"},
+      {-0.004, 2, "0,00", "0,00"},
+  };
+  const informe::Notacion listado{5, ',', true, 2};
+  for (const auto& c : casos) {
+    if (c.d < 0) {
+      EXPECT_EQ(informe::General(c.x), c.informe) << c.x;
+      EXPECT_EQ(informe::TextoGeneral(c.x, listado), c.listado) << c.x;
+    } else {
+      EXPECT_EQ(informe::Fijo(c.x, c.d), c.informe) << c.x;
+      EXPECT_EQ(informe::TextoFijo(c.x, c.d, listado), c.listado) << c.x;
+    }
+  }
+}
+
 }  // namespace
