@@ -22,6 +22,7 @@
 #include "app/CompruebaEdificio.h"
 #include "app/Uexpress.h"
 #include "app/Uform1.h"
+#include "compliance/ResultadosHE.h"
 #include "dominio/CatalogoHuecos.h"
 #include "dominio/ValoresInicio.h"
 #include "engine/calculo.h"
@@ -267,12 +268,12 @@ void TForm1::CalculaActivo() {
   if (!e) return;
   if (calculador_) {
     calculador_(*e);
-    return;
-  }
-  if (calculo* c = e->GetCalculo()) {
+  } else if (calculo* c = e->GetCalculo()) {
     c->Calcula(estado_.MapaElementos, "Todo");
     MuestraMensajes(c->UltimoResultado());
   }
+  // The print and the compliance pages tell from it whether the results are the building's as it is.
+  cumplimiento::AnotaCorrida(estado_, *e);
 }
 
 // ---------------- toolbar ----------------

@@ -46,6 +46,7 @@ ResultadoCorridaHE CalculaEdificioActivo(EstadoPrograma& estado, const std::func
   c.PonProgreso(progreso);
   c.Calcula(estado.MapaElementos, "Todo");
   c.PonProgreso({});
+  AnotaCorrida(estado, *e);
   Anota(r, c.UltimoResultado());
   r.abortado = c.UltimoResultado().abortado;
   return r;

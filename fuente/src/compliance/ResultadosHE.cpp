@@ -52,6 +52,18 @@ std::uint64_t HuellaCalculo(const Edificio& e) {
   return f.h;
 }
 
+void AnotaCorrida(const EstadoPrograma& estado, Edificio& e) {
+  CalculoBase* cb = e.GetCalculoBase();
+  if (!cb) return;
+  cb->HuellaDatosCorrida = cb->GetBaseCalculo().CalculoCompleto ? HuellaEdificio(estado, e) : 0;
+}
+
+bool CorridaVigente(const EstadoPrograma& estado, const Edificio& e) {
+  const CalculoBase* cb = e.GetCalculoBase();
+  return cb && cb->GetBaseCalculo().CalculoCompleto && cb->HuellaDatosCorrida != 0 &&
+         cb->HuellaDatosCorrida == HuellaEdificio(estado, e);
+}
+
 ConsultaHE ResultadosHEDe(const EstadoPrograma& estado, const Edificio& e) {
   ConsultaHE c;
   const CalculoBase* cb = e.GetCalculoBase();

@@ -202,6 +202,12 @@ struct ConsultaHE {
 std::uint64_t HuellaDatos(const EstadoPrograma& estado, const Edificio& e);
 std::uint64_t HuellaCalculo(const Edificio& e);
 
+// Notes, after a run of `e`, whether its record now holds a complete run of its data
+// as they are; a run that did not end clears the note.
+void AnotaCorrida(const EstadoPrograma& estado, Edificio& e);
+// The record of `e` holds a complete run of its data as they are now.
+bool CorridaVigente(const EstadoPrograma& estado, const Edificio& e);
+
 // The results kept with `e`, and whether they still describe it.
 ConsultaHE ResultadosHEDe(const EstadoPrograma& estado, const Edificio& e);
 // Keeps `r` with `e` (replacing earlier ones); nothing without a calculation object.

@@ -3,6 +3,7 @@
 // compositions, the material pool, its services and its calculation object;
 // holds its section records by value (copied out and written back whole).
 
+#include <cstdint>
 #include <deque>
 #include <memory>
 
@@ -40,6 +41,10 @@ class CalculoBase {
   // The code-compliance results of this building's last check, with the fingerprints
   // that tell whether they still describe it (compliance/ResultadosHE.h).
   std::shared_ptr<const cumplimiento::ResultadosHE> ResultadosHE;
+  // The fingerprint of the building's inputs (HuellaEdificio) when the record's last complete run ended
+  // (cumplimiento::AnotaCorrida); 0 when none was noted. A report of results whose
+  // building changed since is refused.
+  std::uint64_t HuellaDatosCorrida = 0;
 
   // The engine object itself; `calculo` overrides it to return `this`.
   virtual calculo* ComoCalculo() { return nullptr; }

@@ -7,6 +7,7 @@
 
 #include "engine/contabilidad/Calificacion.h"
 #include "engine/contabilidad/Letras.h"
+#include "engine/contabilidad/Renovables.h"
 #include "project/EscritorCertificadoSecciones.h"
 
 using platform::XmlNode;
@@ -38,64 +39,21 @@ void EscribeCondicionesFuncionamiento(XmlNode& raiz, const Contexto& c) {
 
 void EscribeEnergiasRenovables(XmlNode& raiz, const Contexto& c) {
   const BaseCalculo& bc = c.bc;
-  float finalACS = 0, finalCal = 0;
-  float biomasaACS = 0, solarACS = 0, ambienteACS = 0, biomasaCal = 0, ambienteCal = 0;
-  float puertaACS = 0, puertaCal = 0;
-  for (int m = 1; m <= 12; ++m) {
-    finalACS += EnMes(bc, M::ElecEquiposACS, m) + EnMes(bc, M::ElecBombasACS, m) + EnMes(bc, M::GasNaturalACS, m) +
-                EnMes(bc, M::DefectoACS, m) + EnMes(bc, M::GasoleoCACS, m) + EnMes(bc, M::GLPACS, m) +
-                EnMes(bc, M::CarbonACS, m);
-    biomasaACS += EnMes(bc, M::BiomasaPelletACS, m) + EnMes(bc, M::BiomasaOtrosACS, m);
-    solarACS += EnMes(bc, M::EnergiaCaptada, m) - EnMes(bc, M::PerdidasTuberiasCampo, m) -
-                EnMes(bc, M::PerdidasDepositoSolar, m);
-    ambienteACS += EnMes(bc, M::MedioAmbienteACS, m);
-    // The gate adds the running totals of every month, as the registry's tool did.
-    puertaACS += biomasaACS + solarACS + ambienteACS;
-    finalCal += EnMes(bc, M::ElecEquiposCalefaccion, m) + EnMes(bc, M::ElecBombasCalefaccion, m) +
-                EnMes(bc, M::ElecVentiladoresCalefaccion, m) + EnMes(bc, M::GasNaturalCalefaccion, m) +
-                EnMes(bc, M::DefectoCalefaccion, m) + EnMes(bc, M::GasoleoCCalefaccion, m) +
-                EnMes(bc, M::GLPCalefaccion, m) + EnMes(bc, M::CarbonCalefaccion, m);
-    biomasaCal += EnMes(bc, M::BiomasaPelletCalefaccion, m) + EnMes(bc, M::BiomasaOtrosCalefaccion, m);
-    ambienteCal += EnMes(bc, M::MedioAmbienteCalefaccion, m);
-    puertaCal += biomasaCal + ambienteCal;
-  }
-  const float demandaACS = c.superficie * Anual(bc, M::DemandaACS);
-  finalACS += biomasaACS + solarACS + ambienteACS;
-  finalCal += biomasaCal + ambienteCal;
-
-  float pBiomasaACS = 0, pSolarACS = 0, pAmbienteACS = 0, pBiomasaCal = 0, pAmbienteCal = 0;
-  float dBiomasa = 0, dSolar = 0, dAmbiente = 0;
-  if (puertaACS + puertaCal > 0) {
-    if (finalACS > 0) {
-      pBiomasaACS = 100 * biomasaACS / finalACS;
-      pSolarACS = 100 * solarACS / finalACS;
-      pAmbienteACS = 100 * ambienteACS / finalACS;
-    }
-    if (finalCal > 0) {
-      pBiomasaCal = 100 * biomasaCal / finalCal;
-      pAmbienteCal = 100 * ambienteCal / finalCal;
-    }
-  }
-  if (demandaACS > 0) {
-    dBiomasa = 100 * biomasaACS / demandaACS;
-    dSolar = 100 * solarACS / demandaACS;
-    dAmbiente = 100 * ambienteACS / demandaACS;
-  }
-
+  const engine::contabilidad::CuotasRenovables r = engine::contabilidad::CuotasRenovablesDe(bc, c.superficie);
   XmlNode s = raiz.addChild("EnergiasRenovables");
-  if (pBiomasaACS + pSolarACS + pAmbienteACS + pBiomasaCal + pAmbienteCal > 0) {
+  if (r.pBiomasaACS + r.pSolarACS + r.pAmbienteACS + r.pBiomasaCal + r.pAmbienteCal > 0) {
     XmlNode termica = s.addChild("Termica");
-    if (pSolarACS > 0) {
+    if (r.pSolarACS > 0) {
       XmlNode sis = termica.addChild("Sistema");
       Texto(sis, "Nombre", "Colectores térmicos solares");
-      Numero(sis, "ConsumoFinalACS", pSolarACS, 2);
-      if (dSolar > 0) Numero(sis, "DemandaACS", dSolar, 2);
+      Numero(sis, "ConsumoFinalACS", r.pSolarACS, 2);
+      if (r.dSolar > 0) Numero(sis, "DemandaACS", r.dSolar, 2);
     }
     const struct {
       const char* nombre;
       float acs, cal, demanda;
-    } sistemas[] = {{"Caldera Biomasa", pBiomasaACS, pBiomasaCal, dBiomasa},
-                    {"Bomba calor. Medio ambiente", pAmbienteACS, pAmbienteCal, dAmbiente}};
+    } sistemas[] = {{"Caldera Biomasa", r.pBiomasaACS, r.pBiomasaCal, r.dBiomasa},
+                    {"Bomba calor. Medio ambiente", r.pAmbienteACS, r.pAmbienteCal, r.dAmbiente}};
     for (const auto& x : sistemas) {
       if (!(x.acs + x.cal > 0)) continue;
       XmlNode sis = termica.addChild("Sistema");

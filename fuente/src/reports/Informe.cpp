@@ -7,9 +7,12 @@
 #include "compliance/ResultadosHE.h"
 #include "model/EstadoPrograma.h"
 #include "platform/Process.h"
+#include "project/EscritorProyecto.h"
 #include "reports/FormatoInforme.h"
 #include "reports/ListadoCerramientos.h"
+#include "reports/Listados.h"
 #include "reports/Plantilla.h"
+#include "results/Mejoras.h"
 
 namespace fs = std::filesystem;
 
@@ -116,6 +119,21 @@ Preparado PreparaInforme(const EstadoPrograma& estado, Clase clase, const std::s
     r.mensaje = "El edificio no tiene resultados de un cálculo completo. Calcule el edificio y vuelva a imprimir.";
     return r;
   }
+  // The results, and the measures chosen for the report, are printed as the building's only
+  // while they were calculated on it as it is now (cumplimiento::CorridaVigente).
+  const std::uint64_t huella = HuellaEdificio(estado, *e);
+  if (calc->HuellaDatosCorrida == 0 || calc->HuellaDatosCorrida != huella) {
+    r.mensaje = kMensajeCalculoDesfasado;
+    r.desfasado = true;
+    return r;
+  }
+  const EstudioModificaciones estudio = e->GetEstudioModificaciones();
+  for (const int i : MedidasElegidas(estudio)) {
+    if (const std::string motivo = mejoras::MotivoRanuraNoVigente(estudio, i, huella); !motivo.empty()) {
+      r.mensaje = "Medida de mejora \"" + MedidasMejoraEstandar(i) + "\": " + motivo;
+      return r;
+    }
+  }
   const fs::path plantillas = CarpetaPlantillas(estado.CarpetaPrograma);
   const fs::path rutaPlantilla = plantillas / (clase == Clase::Certificado ? PlantillaCertificado : PlantillaInformeHE);
   const auto plantilla = LeeTexto(rutaPlantilla);
@@ -156,7 +174,12 @@ Preparado PreparaInforme(const EstadoPrograma& estado, Clase clase, const std::s
   RellenaVariablesCertificado({estado, *e, tipo, cumplimiento, imgEdificio, imgPlano}, m);
   const std::string prefijo = clase == Clase::Certificado ? "Certi" : "HE";
   ListadoCerramientos(*e, m, prefijo);
-  // The generator listings append their power totals; a listing that wrote none leaves "-".
+  if (clase == Clase::Certificado)
+    listados::ListadosCertificado(*e, m);
+  else
+    listados::ListadosInformeHE(*e, m);
+  // Each report's generator listings append two of the five power totals; the other
+  // names print "-" (the first variable of a name wins, so these never hide theirs).
   for (const char* total : {"POTNOMCALEF", "TOTALPOTCAL", "POTNOMREF", "TOTALPOTREF", "TOTALPOTACS"})
     m.AgregaTexto(total, "-");
   // The page footers: the certificate's date and cadastral reference.

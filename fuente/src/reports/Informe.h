@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -33,8 +34,13 @@ struct TrabajoInforme {
 
 struct Preparado {
   std::optional<TrabajoInforme> trabajo;
-  std::string mensaje;  // why there is none
+  std::string mensaje;     // why there is none
+  bool desfasado = false;  // refused because the building changed since its last complete run
 };
+
+inline constexpr std::string_view kMensajeCalculoDesfasado =
+    "El edificio ha cambiado desde su último cálculo y sus resultados ya no son los suyos. Calcule el edificio y "
+    "vuelva a imprimir.";
 
 // The HE1 check's rows in the texts the reports print.
 CumplimientoHE1 CumplimientoDe(const cumplimiento::ResultadoHE1& r);
@@ -42,7 +48,9 @@ CumplimientoHE1 CumplimientoDe(const cumplimiento::ResultadoHE1& r);
 // Fills the model of one report of the active building and expands its template.
 // `tipo` is the certificate kind ("EXISTENTES", "NUEVOS. PROYECTO", "NUEVO",
 // "EXISTENTE"). Refused when the project was never saved, when the building has no
-// complete calculation, or when a template cannot be read. Without `cumplimiento` the
+// complete calculation or changed since it (`desfasado`), when a measure chosen for
+// the certificate was not calculated on the building as it is, or when a template
+// cannot be read. Without `cumplimiento` the
 // compliance check kept with the building is used while it is current.
 Preparado PreparaInforme(const EstadoPrograma& estado, Clase clase, const std::string& tipo,
                          const CumplimientoHE1* cumplimiento = nullptr);

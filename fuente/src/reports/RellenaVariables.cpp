@@ -5,6 +5,7 @@
 #include "dominio/TablasLocalidades.h"
 #include "engine/calculo.h"
 #include "engine/contabilidad/Conversion.h"
+#include "engine/contabilidad/Renovables.h"
 #include "funbas/FunBasEdificio.h"
 #include "model/EstadoPrograma.h"
 #include "reports/FormatoInforme.h"
@@ -138,7 +139,8 @@ void IndicadoresCumplimiento(const Copias& c, TALVO_TO_MODELOCERTIFICADO& m) {
     m.AgregaTexto("HORASFUERACONSIGNACUMPLE", kNoAplicable);
     m.AgregaTexto("HORASFUERACONSIGNALIM", "-");
   }
-  m.AgregaTexto("CFI", "4.812");
+  // A figure like every other: the report's decimal comma.
+  m.AgregaTexto("CFI", Fijo(4.812, 3));
 
   // K, q_sol,jul, n_50 and V/A are the compliance check's: without one they are not checked.
   const bool comprobado = c.e.cumplimiento != nullptr;
@@ -329,8 +331,7 @@ void Mejoras(const Copias& c, TALVO_TO_MODELOCERTIFICADO& m) {
   const bool sinRef = ZonaSinRefrigeracion(c.loc.zona_temperatura);
   const auto& notas = c.e.estado.NotasMejoras;
   int k = 0;
-  for (int i = 2; i <= 285; ++i) {
-    if (est.MejoraSeleccionada[static_cast<std::size_t>(i)] != 1.0f) continue;
+  for (const int i : MedidasElegidas(est)) {
     ++k;
     const std::string denominacion = MedidasMejoraEstandar(i);
     m.ListaMejoras.push_back({"TITULO_DE_LA_MEJORA", {}});
@@ -430,43 +431,12 @@ void Marcas(const Copias& c, TALVO_TO_MODELOCERTIFICADO& m) {
 
 void RenovablesYLimites(const Copias& c, TALVO_TO_MODELOCERTIFICADO& m) {
   const auto& b = c.base;
-  float B = 0, C = 0, D = 0, A = 0, G = 0, H = 0, F = 0, E = 0, K = 0, P = 0;
+  const engine::contabilidad::CuotasRenovables r = engine::contabilidad::CuotasRenovablesDe(b, c.area);
+  float P = 0;
   for (int mes = 1; mes <= 12; ++mes) {
     const auto s = [&](int serie) { return b.Mes(serie)[static_cast<std::size_t>(mes)]; };
-    B += s(M::BiomasaPelletACS) + s(M::BiomasaOtrosACS);
-    C += s(M::EnergiaCaptada) - s(M::PerdidasTuberiasCampo) - s(M::PerdidasDepositoSolar);
-    D += s(M::MedioAmbienteACS);
-    A += s(M::ElecEquiposACS) + s(M::ElecBombasACS) + s(M::GasNaturalACS) + s(M::DefectoACS) + s(M::GasoleoCACS) +
-         s(M::GLPACS) + s(M::CarbonACS);
-    G += s(M::BiomasaPelletCalefaccion) + s(M::BiomasaOtrosCalefaccion);
-    H += s(M::MedioAmbienteCalefaccion);
-    F += s(M::ElecEquiposCalefaccion) + s(M::ElecBombasCalefaccion) + s(M::ElecVentiladoresCalefaccion) +
-         s(M::GasNaturalCalefaccion) + s(M::DefectoCalefaccion) + s(M::GasoleoCCalefaccion) + s(M::GLPCalefaccion) +
-         s(M::CarbonCalefaccion);
-    E += B + C + D;
-    K += G + H;
     P +=
         s(M::FVCompensaACS) + s(M::FVCompensaCalefaccion) + s(M::FVCompensaRefrigeracion) + s(M::FVCompensaVentilacion);
-  }
-  A += B + C + D;
-  F += G + H;
-  const float Z = c.area * Anual(b, M::DemandaACS);
-  float bioACS = 0, solarACS = 0, bcACS = 0, bioCal = 0, bcCal = 0, bioDem = 0, solarDem = 0, bcDem = 0;
-  if (K + E > 0) {
-    if (A > 0) {
-      bioACS = 100 * B / A;
-      solarACS = 100 * C / A;
-      bcACS = 100 * D / A;
-    }
-    if (F > 0) {
-      bioCal = 100 * G / F;
-      bcCal = 100 * H / F;
-    }
-  }
-  if (Z > 0) {
-    bioDem = 100 * B / Z;
-    solarDem = 100 * C / Z;
-    bcDem = 100 * D / Z;
   }
   const auto cumple = [](float v, float lim) { return std::string(v > lim ? "No cumple" : "Sí cumple"); };
   const float co2Elec = b.OtrosResultados[R::EmisionesElectricidadM2];
@@ -480,22 +450,22 @@ void RenovablesYLimites(const Copias& c, TALVO_TO_MODELOCERTIFICADO& m) {
       {"TIPOCERTI", c.e.tipo},
       {"TELEFONO", c.dg.Certificador_Telefono},
       {"DEMACS", Fijo(c.dg.ConsumoAgua_litros_dia, 0)},
-      {"BIOCAL", Fijo(bioCal, 2)},
+      {"BIOCAL", Fijo(r.pBiomasaCal, 2)},
       {"BIOREF", cero},
-      {"BIOACS", Fijo(bioACS, 2)},
-      {"BCCAL", Fijo(bcCal, 2)},
+      {"BIOACS", Fijo(r.pBiomasaACS, 2)},
+      {"BCCAL", Fijo(r.pAmbienteCal, 2)},
       {"BCREF", cero},
-      {"BCACS", Fijo(bcACS, 2)},
+      {"BCACS", Fijo(r.pAmbienteACS, 2)},
       {"SOLARCAL", cero},
       {"SOLARREF", cero},
-      {"SOLARACS", Fijo(solarACS, 2)},
-      {"TOTCALREN", Fijo(bioCal + bcCal, 2)},
+      {"SOLARACS", Fijo(r.pSolarACS, 2)},
+      {"TOTCALREN", Fijo(r.pBiomasaCal + r.pAmbienteCal, 2)},
       {"TOTREFREN", cero},
-      {"TOTACSREN", Fijo(bioACS + bcACS + solarACS, 2)},
-      {"SOLARDEMACS", Fijo(solarDem, 2)},
-      {"BIODEMACS", Fijo(bioDem, 2)},
-      {"BCDEMACS", Fijo(bcDem, 2)},
-      {"TOTDEMACS", Fijo(solarDem + bioDem + bcDem, 2)},
+      {"TOTACSREN", Fijo(r.pBiomasaACS + r.pAmbienteACS + r.pSolarACS, 2)},
+      {"SOLARDEMACS", Fijo(r.dSolar, 2)},
+      {"BIODEMACS", Fijo(r.dBiomasa, 2)},
+      {"BCDEMACS", Fijo(r.dAmbiente, 2)},
+      {"TOTDEMACS", Fijo(r.dSolar + r.dBiomasa + r.dAmbiente, 2)},
       {"FOTOVOLT", Fijo(P, 2)},
       {"TOTALFOTOVOLT", Fijo(P, 2)},
       {"CO2ELECM2", Fijo(co2Elec, 2)},
@@ -554,6 +524,13 @@ void ResultadosHE1(const Copias& c, TALVO_TO_MODELOCERTIFICADO& m) {
 
 }  // namespace
 
+std::vector<int> MedidasElegidas(const EstudioModificaciones& estudio) {
+  std::vector<int> r;
+  for (int i = 2; i <= 285; ++i)
+    if (estudio.MejoraSeleccionada[static_cast<std::size_t>(i)] == 1.0f) r.push_back(i);
+  return r;
+}
+
 std::string LetraIndicador(std::string_view indicador, float v, const BaseCalculo& base, bool nuevo) {
   const Indicador* ind = BuscaIndicador(indicador);
   if (!ind || ind->columna < 0) return "";
@@ -602,6 +579,10 @@ void RellenaVariablesCertificado(const EntradaInforme& entrada, TALVO_TO_MODELOC
   m.AgregaVariable("BLANCO.BMP", c.Imagen("blanco.bmp"));
   m.AgregaVariable("ESCALA.BMP", c.Imagen("escala.bmp"));
   Mejoras(c, m);
+  // An annex of recommendations without any says so, rather than print an empty page.
+  m.AgregaTexto("SINMEJORAS", m.ListaMejoras.empty() ? "No se ha escogido ninguna medida de mejora en el estudio "
+                                                       "de mejoras del edificio."
+                                                     : "");
   m.AgregaTexto("PRUEBAS", "");
   m.AgregaTexto("AÑO", entrada.estado.FechaProyecto);
   m.AgregaTexto("REFCAT", c.dg.ReferenciaCatastral);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "model/BaseCalculo.h"
+#include "model/EstudioModificaciones.h"
 #include "reports/ModeloInforme.h"
 
 struct EstadoPrograma;
@@ -45,6 +46,9 @@ struct EntradaInforme {
 };
 
 inline constexpr std::string_view kNoComprobado = "No comprobado";
+
+// The slots of the study chosen for the certificate, in the order of their pages.
+std::vector<int> MedidasElegidas(const EstudioModificaciones& estudio);
 
 void RellenaVariablesCertificado(const EntradaInforme& entrada, TALVO_TO_MODELOCERTIFICADO& modelo);
 

@@ -13,10 +13,12 @@
 #include <QThread>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <array>
 
 #include "app/ServiciosVentanaPrincipal.h"
 #include "model/EstadoPrograma.h"
 #include "platform/Dialog.h"
+#include "results/Certificacion.h"
 
 namespace {
 
@@ -109,27 +111,26 @@ TImpresor::TImpresor(EstadoPrograma& estado, ServiciosVentanaPrincipal& servicio
   g->addWidget(Label19, 1, 1);
   g->addWidget(BBHE1Simpli, 2, 1, Qt::AlignLeft);
 
-  g = panel(Pnuevo1, "Pnuevo1", Label6, "Label6", "Certificado energético edificio nuevo. ", Image1, "Image1",
-            QStyle::SP_FileDialogContentsView);
-  Label12 = Etiqueta(Pnuevo1, "Label12", mejoras, 13);
-  Label13 = Etiqueta(Pnuevo1, "Label13", salida, 13);
-  Label7 = Etiqueta(Pnuevo1, "Label7", certificadoFecha, 13);
-  Panel6 = BotonImprimir(Pnuevo1, "Panel6");
-  g->addWidget(Label12, 1, 1);
-  g->addWidget(Label13, 2, 1);
-  g->addWidget(Label7, 3, 1);
-  g->addWidget(Panel6, 4, 1, Qt::AlignLeft);
-
-  g = panel(PExistente, "PExistente", Label3, "Label3", "Certificado energético edificio existente ", Image5, "Image5",
-            QStyle::SP_FileDialogContentsView);
-  Label9 = Etiqueta(PExistente, "Label9", mejoras, 13);
-  Label10 = Etiqueta(PExistente, "Label10", salida, 13);
-  Label1 = Etiqueta(PExistente, "Label1", certificadoFecha, 13);
-  BB_Imprimir = BotonImprimir(PExistente, "BB_Imprimir");
-  g->addWidget(Label9, 1, 1);
-  g->addWidget(Label10, 2, 1);
-  g->addWidget(Label1, 3, 1);
-  g->addWidget(BB_Imprimir, 4, 1, Qt::AlignLeft);
+  // The two certificate panels differ only in their title and the names of their parts:
+  // panel, title, emblem, the three texts and the button.
+  const auto certificado = [&](const std::array<const char*, 7>& n, const QString& texto, QFrame*& marco,
+                               QLabel*& titulo, QLabel*& imagen, const std::array<QLabel**, 3>& textos,
+                               QPushButton*& boton) {
+    QGridLayout* c = panel(marco, n[0], titulo, n[1], texto, imagen, n[2], QStyle::SP_FileDialogContentsView);
+    const QString* contenidos[] = {&mejoras, &salida, &certificadoFecha};
+    for (std::size_t i = 0; i < textos.size(); ++i) {
+      *textos[i] = Etiqueta(marco, n[3 + i], *contenidos[i], 13);
+      c->addWidget(*textos[i], static_cast<int>(i) + 1, 1);
+    }
+    boton = BotonImprimir(marco, n[6]);
+    c->addWidget(boton, 4, 1, Qt::AlignLeft);
+  };
+  certificado({"Pnuevo1", "Label6", "Image1", "Label12", "Label13", "Label7", "Panel6"},
+              "Certificado energético edificio nuevo. ", Pnuevo1, Label6, Image1, {&Label12, &Label13, &Label7},
+              Panel6);
+  certificado({"PExistente", "Label3", "Image5", "Label9", "Label10", "Label1", "BB_Imprimir"},
+              "Certificado energético edificio existente ", PExistente, Label3, Image5, {&Label9, &Label10, &Label1},
+              BB_Imprimir);
 
   v->addStretch(1);
   auto* pie = new QHBoxLayout;
@@ -191,20 +192,9 @@ void TImpresor::BitBtn1Click() { close(); }
 bool TImpresor::GeneraCertificado(const std::string& tipo) { return Imprime(informe::Clase::Certificado, tipo); }
 bool TImpresor::GeneraInformeHE(const std::string& tipo) { return Imprime(informe::Clase::InformeHE, tipo); }
 
-bool TImpresor::Imprime(informe::Clase clase, const std::string& tipo) {
-  CGauge5->setVisible(true);
-  CGauge5->setValue(6);
-  informe::Preparado p = informe::PreparaInforme(estado_, clase, tipo);
-  if (!p.trabajo) {
-    CGauge5->setValue(0);
-    platform::dialog().message("Atención", p.mensaje, platform::Icon::Warning);
-    return false;
-  }
-  // Writing and converting touch neither the building nor the state: off the UI thread,
-  // with the window responsive and the gauge moving until the converter returns.
-  informe::ResultadoInforme r;
-  const informe::TrabajoInforme trabajo = std::move(*p.trabajo);
-  QThread* hilo = QThread::create([&] { r = informe::EscribeInforme(trabajo, conversor); });
+void TImpresor::EnSegundoPlano(const std::function<void()>& tarea) {
+  // The window stays responsive and the gauge moves while `tarea` runs; its buttons wait.
+  QThread* hilo = QThread::create(tarea);
   QEventLoop espera;
   QTimer reloj;
   connect(&reloj, &QTimer::timeout, this, [this] { CGauge5->setValue(std::min(95, CGauge5->value() + 3)); });
@@ -217,6 +207,34 @@ bool TImpresor::Imprime(informe::Clase clase, const std::string& tipo) {
   delete hilo;
   reloj.stop();
   for (QPushButton* b : {BB_Imprimir, Panel6, BBHE1Simpli, BitBtn1}) b->setEnabled(true);
+}
+
+bool TImpresor::Imprime(informe::Clase clase, const std::string& tipo) {
+  CGauge5->setVisible(true);
+  CGauge5->setValue(6);
+  informe::Preparado p = informe::PreparaInforme(estado_, clase, tipo);
+  if (!p.trabajo && p.desfasado) {
+    // Results of the building as it was: it is certified again first, as the main window's print does.
+    resultados::ResultadoCertificacion c;
+    EnSegundoPlano([&] { c = resultados::Certifica(estado_); });
+    if (c.abortado) {
+      std::string texto = "No se pudo calcular el edificio, y sin resultados vigentes no se imprime.";
+      for (const engine::Mensaje& m : c.mensajes) texto += "\n" + m.texto;
+      CGauge5->setValue(0);
+      platform::dialog().message("Atención", texto, platform::Icon::Warning);
+      return false;
+    }
+    p = informe::PreparaInforme(estado_, clase, tipo);
+  }
+  if (!p.trabajo) {
+    CGauge5->setValue(0);
+    platform::dialog().message("Atención", p.mensaje, platform::Icon::Warning);
+    return false;
+  }
+  // Writing and converting touch neither the building nor the state.
+  informe::ResultadoInforme r;
+  const informe::TrabajoInforme trabajo = std::move(*p.trabajo);
+  EnSegundoPlano([&] { r = informe::EscribeInforme(trabajo, conversor); });
   if (!r.escrito) {
     CGauge5->setValue(0);
     platform::dialog().message("Atención", r.mensaje, platform::Icon::Warning);

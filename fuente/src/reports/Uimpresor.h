@@ -3,10 +3,13 @@
 // the building's state (the existing-building certificate, the new-building
 // certificate or the building-code compliance report). A print prepares the
 // report at once, then writes and converts it on a worker thread while the gauge
-// moves; the finished PDF opens in the desktop's viewer.
+// moves; the finished PDF opens in the desktop's viewer. A building changed since
+// its last calculation is certified again first, so a report never shows results
+// of the building as it was.
 
 #include <QDialog>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "reports/Informe.h"
@@ -66,6 +69,7 @@ class TImpresor : public QDialog {
  private:
   void FormCreate();
   bool Imprime(informe::Clase clase, const std::string& tipo);
+  void EnSegundoPlano(const std::function<void()>& tarea);
 
   EstadoPrograma& estado_;
   ServiciosVentanaPrincipal& servicios_;

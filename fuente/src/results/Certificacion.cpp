@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "compliance/ResultadosHE.h"
 #include "engine/calculo.h"
 #include "engine/contabilidad/Ayudas.h"
 #include "engine/contabilidad/Calificacion.h"
@@ -147,6 +148,7 @@ ResultadoCertificacion Certifica(EstadoPrograma& estado, const std::function<voi
   }
 
   if (!Corre(c, estado, progreso, referencia ? 0.5f : 0.0f, 1.0f, r)) {
+    cumplimiento::AnotaCorrida(estado, *activo);
     r.abortado = true;
     return r;
   }
@@ -158,6 +160,7 @@ ResultadoCertificacion Certifica(EstadoPrograma& estado, const std::function<voi
     d.Equipos_Defecto = "SI";
     activo->SetDatosGenerales(d);
   }
+  cumplimiento::AnotaCorrida(estado, *activo);
   return r;
 }
 
@@ -169,12 +172,15 @@ ResultadoCertificacion Recertifica(EstadoPrograma& estado, const std::function<v
     return r;
   }
   calculo& c = *activo->GetCalculo();
-  if (!Corre(c, estado, progreso, 0.0f, 1.0f, r)) {
+  const bool hecho = Corre(c, estado, progreso, 0.0f, 1.0f, r);
+  cumplimiento::AnotaCorrida(estado, *activo);
+  if (!hecho) {
     r.abortado = true;
     return r;
   }
   const DatosGenerales dg = activo->GetDatosGenerales();
   Cierra(estado, c, ConReferencia(dg));
+  cumplimiento::AnotaCorrida(estado, *activo);
   r.conReferencia = ConReferencia(dg);
   return r;
 }

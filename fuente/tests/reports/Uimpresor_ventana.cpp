@@ -5,6 +5,7 @@
 #include <QtWidgets>
 
 #include "../app/Uform1_apoyo.h"
+#include "compliance/ResultadosHE.h"
 #include "project/LectorProyecto.h"
 #include "reports/Uimpresor.h"
 #include "results/Certificacion.h"
@@ -87,6 +88,17 @@ TEST(UimpresorVentana, ImprimeElCertificadoYLoAbre) {
   ASSERT_EQ(v.rec.openedDocuments.size(), 1u);
   EXPECT_EQ(v.rec.openedDocuments[0], proyecto / "casa.pdf");
   EXPECT_TRUE(fs::exists(proyecto / "casa.html"));
+
+  // A building changed since its run is certified again before its report is written.
+  DatosGenerales d = e.EdificioActivo()->GetDatosGenerales();
+  d.ConsumoAgua_litros_dia += 40;
+  e.EdificioActivo()->SetDatosGenerales(d);
+  ASSERT_FALSE(cumplimiento::CorridaVigente(e, *e.EdificioActivo()));
+  v.rec.messages.clear();
+  w.BB_Imprimir->click();
+  EXPECT_TRUE(v.rec.messages.empty()) << ::testing::PrintToString(v.rec.texts());
+  EXPECT_TRUE(cumplimiento::CorridaVigente(e, *e.EdificioActivo()));
+  EXPECT_EQ(v.rec.openedDocuments.size(), 2u);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 
 #include "Rutas.h"
@@ -14,6 +15,7 @@
 #include "project/LectorProyecto.h"
 #include "reports/FormatoInforme.h"
 #include "results/Certificacion.h"
+#include "results/Mejoras.h"
 
 namespace fs = std::filesystem;
 using informe::Clase;
@@ -61,13 +63,20 @@ struct CasaCertificada {
     fs::create_directory_symlink(pruebas::programa() / "bmp", programa.path() / "bmp");
     estado.CarpetaPrograma = programa.path();
     if (!lector::AbreProyecto(estado, pruebas::fixtures() / "edificios" / "casa_D3.xml").abierto) return;
-    if (resultados::Certifica(estado).abortado) return;
     estado.FicheroProyecto = proyecto / "casa_D3.xml";
     estado.FechaProyecto = "17/12/2026";
     DatosGenerales d = edificio().GetDatosGenerales();
     d.Fecha = "17/12/2026";
     edificio().SetDatosGenerales(d);
+    if (resultados::Certifica(estado).abortado) return;
     lista = true;
+  }
+  // A change of the building's texts only, which no result depends on: its run is noted again.
+  void CambiaTextos(const std::function<void(DatosGenerales&)>& f) {
+    DatosGenerales d = edificio().GetDatosGenerales();
+    f(d);
+    edificio().SetDatosGenerales(d);
+    cumplimiento::AnotaCorrida(estado, edificio());
   }
   Edificio& edificio() { return *estado.EdificioActivo(); }
   const BaseCalculo& base() { return edificio().GetCalculoBase()->GetBaseCalculo(); }
@@ -114,6 +123,68 @@ TEST(InformeCasa, RechazosSinDatosQueImprimir) {
   EXPECT_TRUE(fs::is_empty(c.proyecto.path()));
 }
 
+// Results of the building as it was are never printed as its own: after a change of an
+// input the report waits for a new run; a run that was never noted counts as none.
+TEST(InformeCasa, ResultadosDeOtroEstadoDelEdificio) {
+  CasaCertificada c;
+  ASSERT_TRUE(c.lista);
+  ASSERT_TRUE(informe::PreparaInforme(c.estado, Clase::Certificado, "EXISTENTES").trabajo);
+  DatosGenerales d = c.edificio().GetDatosGenerales();
+  d.ConsumoAgua_litros_dia += 40;
+  c.edificio().SetDatosGenerales(d);
+  for (Clase clase : {Clase::Certificado, Clase::InformeHE}) {
+    const auto p = informe::PreparaInforme(c.estado, clase, "EXISTENTES");
+    EXPECT_FALSE(p.trabajo);
+    EXPECT_TRUE(p.desfasado);
+    EXPECT_EQ(p.mensaje, informe::kMensajeCalculoDesfasado);
+  }
+  ASSERT_FALSE(resultados::Recertifica(c.estado).abortado);
+  EXPECT_TRUE(informe::PreparaInforme(c.estado, Clase::Certificado, "EXISTENTES").trabajo);
+
+  c.edificio().GetCalculoBase()->HuellaDatosCorrida = 0;
+  EXPECT_TRUE(informe::PreparaInforme(c.estado, Clase::Certificado, "EXISTENTES").desfasado);
+  EXPECT_TRUE(fs::is_empty(c.proyecto.path()));
+}
+
+// A measure chosen for the certificate prints only once the study calculated it on the
+// building as it is; its page then holds the study's own figures.
+TEST(InformeCasa, MedidasElegidasDelEstudioVigente) {
+  CasaCertificada c;
+  ASSERT_TRUE(c.lista);
+  constexpr int kRanura = 11;  // walls insulated
+  EstudioModificaciones est = c.edificio().GetEstudioModificaciones();
+  est.MejoraSeleccionada[kRanura] = 1;
+  c.edificio().SetEstudioModificaciones(est);
+  const std::string medida = MedidasMejoraEstandar(kRanura);
+  auto p = informe::PreparaInforme(c.estado, Clase::Certificado, "EXISTENTES");
+  EXPECT_FALSE(p.trabajo);
+  EXPECT_NE(p.mensaje.find(mejoras::kMensajeNoEvaluada), std::string::npos) << p.mensaje;
+  EXPECT_NE(p.mensaje.find(medida), std::string::npos);
+
+  {
+    mejoras::EstudioMejoras estudio(c.estado);
+    const mejoras::ResultadoEstudio r = estudio.CalculaRanuras({1, kRanura});
+    ASSERT_EQ(r.evaluadas, (std::vector<int>{1, kRanura}));
+  }
+  p = informe::PreparaInforme(c.estado, Clase::Certificado, "EXISTENTES");
+  ASSERT_TRUE(p.trabajo) << p.mensaje;
+  est = c.edificio().GetEstudioModificaciones();
+  const std::string& html = p.trabajo->contenido;
+  EXPECT_NE(html.find(EscapaHtml(medida)), std::string::npos);
+  EXPECT_NE(html.find(informe::Fijo(est.EmisionesTotal[kRanura], 2)), std::string::npos);
+  const float ahorro = est.EnergiaPrimariaTotal[1] - est.EnergiaPrimariaTotal[kRanura];
+  EXPECT_NE(html.find(informe::Fijo(ahorro, 2) + "<BR>("), std::string::npos);
+
+  // An input changed and the building calculated again: the study's figures are of the building as it was.
+  DatosGenerales d = c.edificio().GetDatosGenerales();
+  d.ConsumoAgua_litros_dia += 40;
+  c.edificio().SetDatosGenerales(d);
+  ASSERT_FALSE(resultados::Recertifica(c.estado).abortado);
+  p = informe::PreparaInforme(c.estado, Clase::Certificado, "EXISTENTES");
+  EXPECT_FALSE(p.trabajo);
+  EXPECT_NE(p.mensaje.find(mejoras::kMensajeDesfasada), std::string::npos) << p.mensaje;
+}
+
 // The certificate of the fixture house against its golden file. After a deliberate change of
 // the templates, the fill or the fixture buildings, write it again with
 //   TALVO_REGENERA=1 build/fuente/tests/prueba_reports --gtest_filter=InformeCasa.CertificadoComoElDeReferencia
@@ -136,10 +207,10 @@ TEST(InformeCasa, CertificadoComoElDeReferencia) {
 TEST(InformeCasa, TextosDelUsuarioNoSonMarcado) {
   CasaCertificada c;
   ASSERT_TRUE(c.lista);
-  DatosGenerales d = c.edificio().GetDatosGenerales();
-  d.Edificio_Titulo = "<script>alert('x')</script> Casa & Jardín";
-  d.Edificio_Direccion = "<img src=x onerror=alert(1)> & 3";
-  c.edificio().SetDatosGenerales(d);
+  c.CambiaTextos([](DatosGenerales& d) {
+    d.Edificio_Titulo = "<script>alert('x')</script> Casa & Jardín";
+    d.Edificio_Direccion = "<img src=x onerror=alert(1)> & 3";
+  });
   const auto p = informe::PreparaInforme(c.estado, Clase::Certificado, "EXISTENTES");
   ASSERT_TRUE(p.trabajo);
   const std::string& html = p.trabajo->contenido;
@@ -168,7 +239,14 @@ TEST(InformeCasa, PdfDelCertificadoYDelInformeHE) {
     EXPECT_NE(texto.find(antes.Edificio_Titulo), std::string::npos);
     EXPECT_NE(texto.find("Página 1 de"), std::string::npos);
     EXPECT_NE(texto.find("Ref. Catastral " + antes.ReferenciaCatastral), std::string::npos);
-    if (clase != Clase::Certificado) continue;
+    // Both list the building's generators; only the compliance report its bridges,
+    // operating conditions and consumption.
+    const std::string equipo = c.edificio().GetSistemaResidencial(0)->GetInstalacion(0)->Seleccion;
+    EXPECT_NE(texto.find(equipo.substr(2, equipo.find(' ', 2) - 2)), std::string::npos) << equipo;
+    const bool he = clase == Clase::InformeHE;
+    EXPECT_EQ(texto.find("SDINT") != std::string::npos, he);
+    EXPECT_EQ(texto.find("ACOND") != std::string::npos, he);
+    if (he) continue;
     EXPECT_NE(texto.find("D3"), std::string::npos);
     EXPECT_NE(texto.find(informe::Fijo(baseAntes.SumaEPNoRenovable, 2)), std::string::npos);
     EXPECT_NE(texto.find(informe::Fijo(baseAntes.SumaEmisiones, 2)), std::string::npos);
@@ -244,9 +322,7 @@ TEST(InformeCasa, ComprobacionHE1DelEdificioMientrasEsVigente) {
   EXPECT_NE(vigente.find(">0,61</P>"), std::string::npos);
   EXPECT_NE(vigente.find("No aplicable"), std::string::npos);  // the pillars of a building without them
 
-  DatosGenerales d = c.edificio().GetDatosGenerales();
-  d.Edificio_Titulo += " reformada";
-  c.edificio().SetDatosGenerales(d);
+  c.CambiaTextos([](DatosGenerales& d) { d.Edificio_Titulo += " reformada"; });
   p = informe::PreparaInforme(c.estado, Clase::InformeHE, "EXISTENTE");
   ASSERT_TRUE(p.trabajo);
   EXPECT_EQ(p.trabajo->contenido.find(">Fachada</P>"), std::string::npos);

@@ -7,13 +7,9 @@
 #include <map>
 #include <memory>
 
-#include "../engine/demanda_programa.h"
-#include "Rutas.h"
-#include "engine/calculo.h"
+#include "../instalaciones/EdificioAbierto.h"
 #include "funbas/Codigos.h"
-#include "model/EstadoPrograma.h"
 #include "platform/Numbers.h"
-#include "project/LectorProyecto.h"
 #include "reports/ListadoConsumos.h"
 #include "reports/ListadosEquipos.h"
 
@@ -25,26 +21,16 @@ using listados::Variante;
 
 const char* const kEdificios[] = {"casa_D3", "bloque_B4", "oficina_C2"};
 
-struct Calculado {
-  pruebas_demanda::ProgramaCompleto programa;
-  EstadoPrograma estado;
-  Registrador mapa;
-  explicit Calculado(const std::string& nombre) {
-    estado.CarpetaPrograma = programa.path();
-    EXPECT_TRUE(lector::AbreProyecto(estado, pruebas::fixtures() / "edificios" / (nombre + ".xml")).abierto) << nombre;
-    calculo& c = *edificio().GetCalculo();
-    c.Calcula(mapa, "Todo");
-    EXPECT_FALSE(c.UltimoResultado().abortado) << nombre;
-  }
-  Edificio& edificio() { return *estado.EdificioActivo(); }
-  const BaseCalculo& base() { return edificio().GetCalculo()->m_BaseCalculo; }
-};
+using Calculado = pruebas_instalaciones::Abierto;
 
 // Each fixture building is run once for all the tests of this file.
 Calculado& Corrido(const char* nombre) {
   static std::map<std::string, std::unique_ptr<Calculado>> calculados;
   std::unique_ptr<Calculado>& c = calculados[nombre];
-  if (!c) c = std::make_unique<Calculado>(nombre);
+  if (!c) {
+    c = std::make_unique<Calculado>(nombre);
+    EXPECT_TRUE(c->Calcula()) << nombre;
+  }
   return *c;
 }
 

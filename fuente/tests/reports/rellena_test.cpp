@@ -1,6 +1,8 @@
 // The fill of the report variables on a small building whose results are set by hand.
 #include <gtest/gtest.h>
 
+#include <regex>
+
 #include "Rutas.h"
 #include "model/EstadoPrograma.h"
 #include "reports/RellenaVariables.h"
@@ -69,6 +71,13 @@ TEST_F(Relleno, IdentificacionEscapadaYSuperficie) {
   EXPECT_EQ(m.ListaVariables.back().Nombre, "INTENSIDADCARGAS");
   EXPECT_EQ(m.ListaVariables.back().Valor, "4,812");
   EXPECT_EQ(m.ListaVariables[m.ListaVariables.size() - 2].Nombre, "TIEMPOOCUPACION");
+  // Every figure, fixed ones too, with the decimal comma; the version is no figure.
+  EXPECT_EQ(Valor(m, "CFI"), "4,812");
+  const std::regex punto("[0-9][.][0-9]");
+  for (const VBLE& v : m.ListaVariables) {
+    if (v.Nombre == "PROC" || v.Valor.find("file:") != std::string::npos) continue;
+    EXPECT_FALSE(std::regex_search(v.Valor, punto)) << v.Nombre << " = " << v.Valor;
+  }
 }
 
 TEST_F(Relleno, HorasFueraDeConsigna) {
