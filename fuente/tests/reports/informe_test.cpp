@@ -170,6 +170,10 @@ TEST(InformeCasa, MedidasElegidasDelEstudioVigente) {
   ASSERT_TRUE(p.trabajo) << p.mensaje;
   est = c.edificio().GetEstudioModificaciones();
   const std::string& html = p.trabajo->contenido;
+  // TALVO_GUARDA_INFORMES=folder keeps this certificate too, to look at its measure page.
+  if (const char* d = std::getenv("TALVO_GUARDA_INFORMES"))
+    pruebas::writeFile(fs::path(d) / "casa_D3_mejora.html", html);
+  EXPECT_EQ(html.find("No se ha escogido ninguna medida"), std::string::npos);
   EXPECT_NE(html.find(EscapaHtml(medida)), std::string::npos);
   EXPECT_NE(html.find(informe::Fijo(est.EmisionesTotal[kRanura], 2)), std::string::npos);
   const float ahorro = est.EnergiaPrimariaTotal[1] - est.EnergiaPrimariaTotal[kRanura];
