@@ -283,8 +283,27 @@ ContextoCalculo& calculo::ContextoPropio() {
   if (!m_contexto) {
     m_contexto = std::make_unique<ContextoCalculo>();
     m_contexto->demanda.escribeTablaHoraria = m_escribeTablaHoraria;
+    m_contexto->demanda.guardaPrevioAnual = m_guardaPrevioAnual;
   }
   return *m_contexto;
+}
+
+void calculo::PonGuardaPrevioAnual(bool guarda) {
+  m_guardaPrevioAnual = guarda;
+  if (m_contexto) m_contexto->demanda.guardaPrevioAnual = guarda;
+}
+
+bool calculo::RecalculaFotovoltaica(float extraFV) {
+  if (!m_contexto || !m_BaseCalculo.CalculoCompleto) return false;
+  if (!demanda::ResultadosConFotovoltaica(*m_contexto, *this, extraFV)) return false;
+  // As a run ends: the record back, the solar correction and the rating.
+  m_BaseCalculo = m_contexto->base;
+  m_avisoCalificacion.clear();
+  for (const std::string& s : contabilidad::CalificaEdificio(*this))
+    m_avisoCalificacion += (m_avisoCalificacion.empty() ? "" : "\n") + s;
+  m_BaseCalculo.CalculoCompleto = true;
+  m_mapaCorrida.reset();
+  return true;
 }
 
 std::vector<std::unique_ptr<equipos::CacheACS>> calculo::SueltaCachesACS() {

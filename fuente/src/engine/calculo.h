@@ -67,6 +67,13 @@ class calculo : public CalculoBase {
   // building with the same installations (the reference building) and taken back, so
   // neither simulates a year the other already holds. The caches compare every input.
   std::vector<std::unique_ptr<engine::equipos::CacheACS>> SueltaCachesACS();
+  // Later runs keep what their yearly results start from (the improvement study's workers).
+  void PonGuardaPrevioAnual(bool guarda);
+  // After a run that went to its end and kept it: the record and letters that run gives
+  // with `extraFV` kWp of photovoltaics added, the same bits, without simulating the year
+  // again. The zones' hourly series stay those of the run. False, changing nothing, when
+  // there is no such run.
+  bool RecalculaFotovoltaica(float extraFV);
   void TomaCachesACS(std::vector<std::unique_ptr<engine::equipos::CacheACS>> caches);
   // The context of the last run (created by the first run, reused by later ones).
   engine::ContextoCalculo* Contexto() { return m_contexto.get(); }
@@ -132,6 +139,7 @@ class calculo : public CalculoBase {
   engine::ResultadoCalculo m_resultado;
   std::string m_avisoCalificacion;
   bool m_escribeTablaHoraria = true;
+  bool m_guardaPrevioAnual = false;
   std::unique_ptr<engine::ContextoCalculo> m_contexto;
   std::unique_ptr<Registrador> m_mapaCorrida;
 };

@@ -193,6 +193,7 @@ bool CalculaEdificio(ContextoCalculo& ctx, const calculo& c, const std::filesyst
   Recinto& z0 = *r.zonas[0];
   Reinicia(bc, z0);
   Vincula(ctx, c);
+  d.previoAnual.reset();
 
   const Series se{c.m_TSE,     c.m_THE,     c.m_WE,    c.m_NRR,  c.m_TCR,  c.m_TRR,
                   c.m_QOCUPSh, c.m_QOCUPLh, c.m_QILUh, c.m_QEQh, c.m_CCACh};
@@ -381,7 +382,29 @@ bool CalculaEdificio(ContextoCalculo& ctx, const calculo& c, const std::filesyst
   ar.area = area0;
   ar.equiposDefecto = equiposDefecto;
   ar.defectoEnFrio = !sinDefecto;
+  if (d.guardaPrevioAnual) {
+    d.previoAnual = bc;
+    d.ajustesAnuales = ar;
+  }
   CalculaResultadosAnuales(bc, ar, ConversionEnergia(bc, r.localizacion.Provincia));
+  return true;
+}
+
+bool ResultadosConFotovoltaica(ContextoCalculo& ctx, const calculo& c, float extraFV) {
+  EstadoDemanda& d = ctx.demanda;
+  if (!d.previoAnual) return false;
+  BaseCalculo& bc = ctx.base;
+  bc = *d.previoAnual;
+  bc.ParametrosMedida[ParametroBC::PotenciaFotovoltaicaExtra] = extraFV;
+  // Hour by hour in the systems pass's order, from the zero the run starts from.
+  const contabilidad::InstalacionFV fv = contabilidad::InstalacionDe(ctx.registros.datosGenerales, bc);
+  const contabilidad::ClimaFV climaFV{&c.m_CENITS, &c.m_AZIMUTS, &c.m_IDIRECTA, &c.m_IDIFUSA, &c.m_TSE};
+  BaseCalculo::Mensual& produccion = bc.Mes(M::ProduccionFV);
+  produccion.fill(0.0f);
+  for (int h = 1; h <= kHorasAno; ++h)
+    produccion[static_cast<std::size_t>(TFunBas::MesDeHora(static_cast<float>(h)))] +=
+        contabilidad::ProduccionFotovoltaicaHora(fv, climaFV, h);
+  CalculaResultadosAnuales(bc, d.ajustesAnuales, ConversionEnergia(bc, ctx.registros.localizacion.Provincia));
   return true;
 }
 

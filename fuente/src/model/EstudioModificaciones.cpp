@@ -37,7 +37,7 @@ void EscribeEstudioModificaciones(EstudioModificaciones& destino, const EstudioM
   destino.LetraEmisionesRef = origen.LetraEmisionesRef;
   destino.EmisionesACS = origen.EmisionesACS;
   destino.LetraEmisionesACS = origen.LetraEmisionesACS;
-  destino.Texto38 = origen.Texto38;
+  destino.HuellaRanura = origen.HuellaRanura;
   // The working values stay too.
 }
 

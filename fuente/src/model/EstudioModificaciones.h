@@ -4,6 +4,7 @@
 // closing run) and 22 working values of one evaluation.
 
 #include <array>
+#include <cstdint>
 #include <string>
 // Hand-aligned tables.
 // clang-format off
@@ -52,7 +53,9 @@ struct EstudioModificaciones {
   Textos LetraEmisionesRef;           // 35
   Numeros EmisionesACS{};             // 36
   Textos LetraEmisionesACS;           // 37
-  Textos Texto38;                     // 38
+  // 38: the fingerprint of the building slot n was evaluated on (HuellaEdificio); 0 for a
+  // slot never evaluated or whose calculation did not end. No file holds it.
+  std::array<std::uint64_t, NumRanurasMejora> HuellaRanura{};
 
   // Yearly results of the measure under evaluation (cooling, heating, hot
   // water, spare) for demand, final energy, total and non-renewable primary

@@ -129,27 +129,11 @@ std::uint64_t HuellaEdificio(const EstadoPrograma& estado, const Edificio& edifi
 }
 
 std::uint64_t HuellaDeRanura(const EstudioModificaciones& e, int s) {
-  if (s < 0 || s >= NumRanurasMejora) return 0;
-  const std::string& t = e.Texto38[static_cast<std::size_t>(s)];
-  std::uint64_t h = 0;
-  if (t.size() != 16) return 0;
-  for (const char ch : t) {
-    const int d = ch >= '0' && ch <= '9' ? ch - '0' : ch >= 'a' && ch <= 'f' ? ch - 'a' + 10 : -1;
-    if (d < 0) return 0;
-    h = h * 16 + static_cast<std::uint64_t>(d);
-  }
-  return h;
+  return s < 0 || s >= NumRanurasMejora ? 0 : e.HuellaRanura[static_cast<std::size_t>(s)];
 }
 
 void PonHuellaDeRanura(EstudioModificaciones& e, int s, std::uint64_t huella) {
-  if (s < 0 || s >= NumRanurasMejora) return;
-  std::string& t = e.Texto38[static_cast<std::size_t>(s)];
-  if (huella == 0) {
-    t.clear();
-    return;
-  }
-  t.assign(16, '0');
-  for (int i = 15; i >= 0; --i, huella >>= 4) t[static_cast<std::size_t>(i)] = "0123456789abcdef"[huella & 15];
+  if (s >= 0 && s < NumRanurasMejora) e.HuellaRanura[static_cast<std::size_t>(s)] = huella;
 }
 
 bool GuardaXML(const std::filesystem::path& ruta, const EstadoPrograma& estado,

@@ -50,8 +50,8 @@ platform::XmlDocument DocumentoProyecto(const EstadoPrograma& estado, const Edif
 // building that calculate alike have the same one. Never 0.
 std::uint64_t HuellaEdificio(const EstadoPrograma& estado, const Edificio& edificio);
 
-// The fingerprint of the building an improvement study evaluated slot s on, kept in the
-// record's spare text array (38) as 16 hex digits; 0 for a slot never evaluated.
+// The fingerprint of the building an improvement study evaluated slot s on (the record's
+// HuellaRanura); 0 for a slot never evaluated or outside the record.
 std::uint64_t HuellaDeRanura(const EstudioModificaciones& e, int s);
 void PonHuellaDeRanura(EstudioModificaciones& e, int s, std::uint64_t huella);
 

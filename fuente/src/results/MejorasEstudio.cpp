@@ -33,12 +33,27 @@ namespace {
 
 using Parametros = std::array<float, ParametroBC::NumParametros>;
 
-// One full-year calculation and the slots judged from it.
+// One full-year calculation and the slots judged from it; the photovoltaic measures of
+// the same envelope and systems are booked on its year, each with its extra power.
 struct Calculo {
   Parametros parametros{};
   bool desdeBucle = false;
   std::vector<int> ranuras;
+  std::vector<std::pair<float, std::vector<int>>> fotovoltaica;
 };
+
+// The extra photovoltaic power of a slot that changes nothing else; 0 for any other.
+float SoloFotovoltaica(const CasoRanura& caso) {
+  if (caso.evaluacion != Evaluacion::SoloConsumos) return 0;
+  const float kw = caso.parametros[ParametroBC::PotenciaFotovoltaicaExtra];
+  for (std::size_t k = 0; k < caso.parametros.size(); ++k)
+    if (k != ParametroBC::PotenciaFotovoltaicaExtra && caso.parametros[k] != 0) return 0;
+  return kw;
+}
+
+void Anade(std::vector<int>& r, int s) {
+  if (std::find(r.begin(), r.end(), s) == r.end()) r.push_back(s);
+}
 
 enum class Estado : std::uint8_t { SinAlcanzar, Hecha, Fallida };
 
@@ -48,12 +63,19 @@ std::vector<Calculo> Agrupa(const std::vector<int>& ranuras) {
   for (const int s : ranuras) {
     const CasoRanura caso = CasoDeRanura(s);
     if (caso.evaluacion == Evaluacion::Nada) continue;
-    const auto [it, nuevo] = indice.try_emplace(caso.parametros, calculos.size());
-    if (nuevo) {
-      calculos.push_back({caso.parametros, caso.evaluacion == Evaluacion::TodoDesdeBucle, {}});
+    const float kw = SoloFotovoltaica(caso);
+    Parametros clave = caso.parametros;
+    if (kw != 0) clave[ParametroBC::PotenciaFotovoltaicaExtra] = 0;
+    const auto [it, nuevo] = indice.try_emplace(clave, calculos.size());
+    if (nuevo) calculos.push_back({clave, caso.evaluacion == Evaluacion::TodoDesdeBucle, {}, {}});
+    Calculo& c = calculos[it->second];
+    if (kw == 0) {
+      Anade(c.ranuras, s);
+      continue;
     }
-    std::vector<int>& r = calculos[it->second].ranuras;
-    if (std::find(r.begin(), r.end(), s) == r.end()) r.push_back(s);
+    auto f = std::find_if(c.fotovoltaica.begin(), c.fotovoltaica.end(), [&](const auto& p) { return p.first == kw; });
+    if (f == c.fotovoltaica.end()) f = c.fotovoltaica.insert(c.fotovoltaica.end(), {kw, {}});
+    Anade(f->second, s);
   }
   return calculos;
 }
@@ -147,7 +169,10 @@ ResultadoEstudio EstudioMejoras::CalculaRanuras(const std::vector<int>& ranuras,
     BaseCalculo& bc = t->calc->GetBaseCalculo();
     bc = inicial;
     InicializaMedida(bc);
-    AplicaCaso(CasoDeRanura(c.ranuras.front()), bc);
+    CasoRanura caso;
+    caso.parametros = c.parametros;
+    AplicaCaso(caso, bc);
+    t->calc->PonGuardaPrevioAnual(!c.fotovoltaica.empty());
     t->calc->Calcula(t->estado.MapaElementos, c.desdeBucle ? "TodoDesdeBucle" : "Todo");
     const engine::ResultadoCalculo& rc = t->calc->UltimoResultado();
     // Only a run that went to its end gives results.
@@ -162,6 +187,14 @@ ResultadoEstudio EstudioMejoras::CalculaRanuras(const std::vector<int>& ranuras,
       }
     } else {
       for (const int s : c.ranuras) estado[static_cast<std::size_t>(s)] = Estado::Fallida;
+    }
+    for (const auto& [kw, ranurasFV] : c.fotovoltaica) {
+      const bool fv = hecho && t->calc->RecalculaFotovoltaica(kw);
+      const ResultadoRanura base = fv ? ValoresDeCalculo(bc) : ResultadoRanura{};
+      for (const int s : ranurasFV) {
+        if (fv) valores[static_cast<std::size_t>(s)] = EvaluaSustituciones(base, CasoDeRanura(s), bc, loc.Provincia);
+        estado[static_cast<std::size_t>(s)] = fv ? Estado::Hecha : Estado::Fallida;
+      }
     }
     std::lock_guard<std::mutex> l(mutex);
     if (!hecho)

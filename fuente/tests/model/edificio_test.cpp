@@ -221,7 +221,7 @@ TEST(Edificio, SetEstudioModificacionesNoGuardaLasTablas12a18NiLosValoresDeTraba
   m.MejoraSeleccionada[5] = 1;
   m.PrecioMejora[5] = 1500;
   m.AmortMejora[5] = 7.25f;
-  m.Texto38[5] = "38";
+  m.HuellaRanura[5] = 38;
   m.ValoresTrabajo[21] = 99;
   e.SetEstudioModificaciones(m);
 
@@ -239,7 +239,7 @@ TEST(Edificio, SetEstudioModificacionesNoGuardaLasTablas12a18NiLosValoresDeTraba
   EXPECT_EQ(r.MejoraSeleccionada[5], 1);
   EXPECT_EQ(r.PrecioMejora[5], 1500);
   EXPECT_EQ(r.AmortMejora[5], 7.25f);
-  EXPECT_EQ(r.Texto38[5], "38");
+  EXPECT_EQ(r.HuellaRanura[5], 38u);
   EXPECT_EQ(r.ValoresTrabajo[21], 0);
 }
 

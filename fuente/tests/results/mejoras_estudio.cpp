@@ -298,4 +298,81 @@ TEST(MejorasEstudio, LlegaAlProyectoYAlCertificado) {
   EXPECT_TRUE(certificado.root.child("MedidasDeMejora").isEmpty());
 }
 
+// A copy of the house with a calculation of its own, as the study's workers have.
+struct Copia {
+  explicit Copia(Casa& c) : edificio(c.edificio()) {
+    estado.CarpetaPrograma = c.estado.CarpetaPrograma;
+    calc = new calculo(&edificio, estado, false);  // owned by the building
+    inicial = c.edificio().GetCalculo()->GetBaseCalculo();
+  }
+  const BaseCalculo& Corre(float extra) {
+    BaseCalculo& bc = calc->GetBaseCalculo();
+    bc = inicial;
+    InicializaMedida(bc);
+    bc.ParametrosMedida[ParametroBC::PotenciaFotovoltaicaExtra] = extra;
+    calc->Calcula(estado.MapaElementos, "Todo");
+    EXPECT_TRUE(bc.CalculoCompleto);
+    return bc;
+  }
+  EstadoPrograma estado;
+  Edificio edificio;
+  calculo* calc = nullptr;
+  BaseCalculo inicial;
+};
+
+// A photovoltaic measure is booked on the year of the building as it is, without
+// simulating it again: the same bits as a full run with the extra power.
+TEST(MejorasEstudio, FotovoltaicaSinRepetirElAno) {
+  Casa casa;
+  DatosGenerales dg = casa.edificio().GetDatosGenerales();
+  dg.Incli_FV = 30;  // a tilted array facing south
+  casa.edificio().SetDatosGenerales(dg);
+  Copia completa(casa), derivada(casa);
+  derivada.calc->PonGuardaPrevioAnual(true);
+  const BaseCalculo base = derivada.Corre(0);
+  EXPECT_FALSE(Copia(casa).calc->RecalculaFotovoltaica(5));  // no year kept to start from
+  for (const float kw : {5.0f, 10.0f}) {
+    const BaseCalculo esperado = completa.Corre(kw);
+    ASSERT_TRUE(derivada.calc->RecalculaFotovoltaica(kw));
+    EXPECT_TRUE(derivada.calc->GetBaseCalculo() == esperado) << kw;
+    EXPECT_EQ(ValoresDeCalculo(derivada.calc->GetBaseCalculo()), ValoresDeCalculo(esperado));
+    EXPECT_EQ(derivada.calc->GetBaseCalculo().LetraEmiTotal, esperado.LetraEmiTotal);
+    // Not vacuous: the extra power produces, and the record is not the building's own.
+    const auto ano = [](const BaseCalculo& b) {
+      float t = 0;
+      for (std::size_t m = 1; m <= 12; ++m) t += b.Mes(MensualBC::ProduccionFV)[m];
+      return t;
+    };
+    EXPECT_GT(ano(esperado), ano(base));
+    EXPECT_FALSE(esperado == base);
+  }
+  // Back to no extra power: the building as it is.
+  ASSERT_TRUE(derivada.calc->RecalculaFotovoltaica(0));
+  EXPECT_TRUE(derivada.calc->GetBaseCalculo() == base);
+}
+
+// In the study the four photovoltaic slots cost no calculation of their own, and store
+// what the full runs give.
+TEST(MejorasEstudio, FotovoltaicaSinCalculoPropio) {
+  Casa casa;
+  Copia completa(casa);
+  const ResultadoEstudio r = EstudioMejoras(casa.estado).CalculaRanuras({1, 165, 166, 169, 170, 286});
+  EXPECT_EQ(r.calculos, 1);
+  EXPECT_EQ(r.evaluadas, (std::vector<int>{1, 165, 166, 169, 170, 286}));
+  const EstudioModificaciones e = casa.edificio().GetEstudioModificaciones();
+  const struct {
+    int ranura;
+    float kw;
+  } casos[] = {{165, 5}, {166, 1}, {169, 10}, {170, 3}};
+  for (const auto& c : casos) {
+    const ResultadoRanura v = ValoresDeCalculo(completa.Corre(c.kw));
+    const auto k = static_cast<std::size_t>(c.ranura);
+    EXPECT_EQ(e.EnergiaPrimariaCal[k], v.epCal) << c.ranura;
+    EXPECT_EQ(e.EnergiaPrimariaACS[k], v.epACS) << c.ranura;
+    EXPECT_EQ(e.EmisionesCal[k], v.co2Cal) << c.ranura;
+    EXPECT_EQ(e.EnergiaFinalCal[k], v.finalCal) << c.ranura;
+    EXPECT_EQ(e.DemandaCale[k], e.DemandaCale[1]) << c.ranura;
+  }
+}
+
 }  // namespace

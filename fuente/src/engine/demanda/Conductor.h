@@ -29,4 +29,9 @@ std::string CompruebaDemanda(const ContextoCalculo& ctx);
 // it. False, with the reason in the run's messages, when the run is refused.
 bool CalculaEdificio(ContextoCalculo& ctx, const calculo& c, const std::filesystem::path& rutaTabla);
 
+// The yearly results of the last run that kept its record before them, with `extraFV` kWp
+// of photovoltaics: the production of the year again, then the yearly results, into
+// `ctx.base`; the same bits as that run with the extra power. False when no record is kept.
+bool ResultadosConFotovoltaica(ContextoCalculo& ctx, const calculo& c, float extraFV);
+
 }  // namespace engine::demanda

@@ -5,12 +5,14 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/demanda/Acristalamientos.h"
 #include "engine/demanda/BalanceZona.h"
 #include "engine/demanda/Opacos.h"
 #include "engine/demanda/Reparto.h"
+#include "engine/demanda/ResultadosAnuales.h"
 #include "engine/demanda/ResultadosHorarios.h"
 #include "funbas/PotenciaVentilacion.h"
 
@@ -55,6 +57,12 @@ struct EstadoDemanda {
   std::unique_ptr<InstalacionHora> instalaciones;
   // A run the user sees writes the hourly results table; the improvement study's runs do not.
   bool escribeTablaHoraria = true;
+  // Runs that ask for it keep the record as the yearly results find it, so a measure that
+  // changes the photovoltaic power alone is booked on the same year (the production
+  // enters nothing before the yearly results).
+  bool guardaPrevioAnual = false;
+  std::optional<BaseCalculo> previoAnual;
+  AjustesResultados ajustesAnuales;
 
   // Called once per run before hour 1: put every member back to its start value
   // without releasing memory.
