@@ -24,6 +24,7 @@
 #include "platform/qt/Controles.h"
 #include "platform/qt/Pantalla.h"
 #include "platform/qt/QtDialog.h"
+#include "platform/qt/TextoXml.h"
 
 namespace {
 
@@ -53,6 +54,7 @@ QLabel* Etiqueta(const char* nombre, const char* texto) { return Nombrado(new QL
 
 QLineEdit* Edit(const QString& nombre, const std::string& texto, const char* pista = kPistaArea) {
   auto* e = Nombrado(new QLineEdit(QString::fromStdString(texto)), nombre);
+  platform::qt::FiltraCaracteresXml(e);
   e->setToolTip(Q(pista));
   e->setMaximumWidth(70);
   return e;

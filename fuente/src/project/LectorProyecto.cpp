@@ -381,7 +381,7 @@ LecturaProyecto LeeProyectoXML(EstadoPrograma& estado, const platform::XmlNode& 
   LeeSuelos(talvo, e, cons, avisos);
   LeeHuecos(talvo, e, avisos);
   LeeMaterialesYComposiciones(talvo, e, avisos);
-  LeeInstalacionesGenerales(talvo, version, uso, dg);
+  LeeInstalacionesGenerales(talvo, version, uso, dg, avisos);
   LeeServicios(talvo, e, s.AsignaCurvasDefecto, avisos);
   EstudioModificaciones estudio = e.GetEstudioModificaciones();
   if (LeeMedidasMejora(talvo, estudio)) e.SetEstudioModificaciones(estudio);

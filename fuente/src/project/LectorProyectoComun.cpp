@@ -32,21 +32,76 @@ std::int32_t NumeroTruncado(std::string_view texto) { return Truncado(Numero(tex
 
 namespace {
 
-// Fields of the file whose entries validate against a key of the parameter catalogue:
-// read, they are held to the same range, and a value outside it is told under the
-// key's own description and gives the key's default.
+// Numbers of the file that an entry of the program validates against a key of the parameter
+// catalogue (the installation fields as the systems panels bind them): read, they are held to
+// the key's range, and a value outside it is told, naming the field, and gives the key's
+// default. A 0 is a field the configuration does not use and stays 0.
 struct CampoConClave {
   std::string_view elemento;
   std::string_view clave;
 };
-constexpr std::array<CampoConClave, 6> kCamposConClave{{
+constexpr CampoConClave kCamposConClave[] = {
     {"N_viviendas", "NViviendas"},
     {"N_dormitorios_dobles", "DormitoriosDobles"},
     {"N_dormitorios_simples", "DormitoriosSimples"},
     {"N_salas_estar_comedor", "EstarComedor"},
     {"N_cuartos_de_banyo", "CuartoBano"},
     {"latitud", "Latitud"},
-}};
+    {"Suelo_habitable_m2", "Area"},
+    {"Volumen_total_m3", "Volumen"},
+    {"nrenovventilacion", "Renov"},
+    {"NEquipos", "NEquipos"},
+    {"ConsumoAgua_litros_dia", "Consumo_agua_litros_dias"},
+    {"Aporte_solar_tanto_por_cien", "Porcentaje_solar"},
+    {"Aporte_fotovoltaico_kwh_ano", "kWh_ano_Fotovoltaico"},
+    {"ERelaMasa", "ERelaMasa"},
+    {"Eficiencia_recuperador", "EfiRecuperador"},
+    {"Teminrec", "Teminrec"},
+    {"Temaxrec", "Temaxrec"},
+    {"NEquiposVent", "NEquiposVent"},
+    {"RendVentiladorRecuperador", "RendVent"},
+    {"AintermbD", "Area"},
+    {"AintermbD2", "Area"},
+    {"CaudalVent", "CaudalV"},
+    {"Distanciaext_int", "Long"},
+    {"EControlTe", "TextCamb"},
+    {"EfiIntercamb", "EfiRecuperador"},
+    {"LD_deposito", "LD"},
+    {"Long_tuberias", "Long"},
+    {"NEmisores", "NEmisores"},
+    {"Perdida_m_tub_ext_int", "Perextint_m"},
+    {"Pot_perdida_m_tub", "PerCalor_m"},
+    {"QApoyoEquipo", "QTCal"},
+    {"QApoyoTermo", "QTCal"},
+    {"QFrioSen1", "QSRef"},
+    {"QFrioSen2", "QSRef"},
+    {"QFrioTot1", "QTRef"},
+    {"QFrioTot2", "QTRef"},
+    {"QcalorBC1", "QTCal"},
+    {"QcalorBC2", "QTCal"},
+    {"QcalorCaldera1", "QTCal"},
+    {"QcalorCaldera2", "QTCal"},
+    {"RadiadorElectrico", "QTCal"},
+    {"RendACSEst", "Rend8"},
+    {"RendCalor1", "Rend1_2"},
+    {"RendCalor2", "Rend1_2"},
+    {"RendCalorEst", "Rend8"},
+    {"RendFrioEst", "Rend8"},
+    {"SCOP", "Rend8"},
+    {"SaltoPVent", "SaltoP"},
+    {"TaltaD", "Talta"},
+    {"TbajaD", "Tbaja"},
+    {"TimpACS", "TACS"},
+    {"TimpCalor", "TCalef"},
+    {"TimpFrio", "TRefri"},
+    {"UA_deposito", "PerDeposito"},
+    {"Volumen", "VolumenAcu"},
+    {"WeCalor1", "CTCal"},
+    {"WeCalor2", "CTCal"},
+    {"WeFrio1", "CSRef"},
+    {"WeFrio2", "CSRef"},
+    {"rendVent", "RendV"},
+};
 
 float NumeroDeCampo(const platform::XmlNode& nodo) {
   const std::string texto = Valor(nodo);
@@ -54,7 +109,22 @@ float NumeroDeCampo(const platform::XmlNode& nodo) {
   for (const CampoConClave& c : kCamposConClave)
     if (platform::equalsIgnoreCase(nombre, c.elemento)) {
       if (texto.empty() || texto == "0" || texto == "00") return 0.0f;
-      return TFunBas::ValidaParametro(texto, std::string(c.clave));
+      // No number: the key's own message and default.
+      if (!TFunBas::ParametroAceptado(texto, "Cualquiera"))
+        return TFunBas::ValidaParametro(texto, std::string(c.clave));
+      const float v = Numero(texto);
+      // Only the range: the file writes whole numbers with decimals too.
+      const TFunBas::Parametro& p = *TFunBas::BuscaParametro(c.clave);
+      if (v == 0.0f || (v >= p.minimo && v <= p.maximo)) return v;
+      const std::string unidad(p.unidad);
+      platform::dialog().message("Valor fuera de rango",
+                                 "El campo '" + nombre + "' tiene el valor " + texto + ": " +
+                                     std::string(p.descripcion) + ", debe estar entre " +
+                                     TFunBas::FormatoGeneral(p.minimo) + unidad + " y " +
+                                     TFunBas::FormatoGeneral(p.maximo) + unidad +
+                                     ", se toma un valor de: " + TFunBas::FormatoGeneral(p.defecto) + unidad,
+                                 platform::Icon::None);
+      return p.defecto;
     }
   return Numero(texto);
 }

@@ -113,4 +113,25 @@ void EligeTexto(std::span<const std::string_view> opciones, std::string_view cam
                 std::string& texto, Avisos& avisos);
 std::string TextoOpcionDesconocida(std::string_view campo, std::string_view leido, std::string_view queda);
 
+// A field of record R kept as its text, and the texts it may hold.
+template <class R>
+struct CampoOpciones {
+  const char* elemento;
+  std::string R::*campo;
+  std::span<const std::string_view> opciones;
+};
+
+// After the fields were read: each one whose text is none of its options takes its value in
+// `defecto` again, and the user is told which field held what. An empty text (a field the
+// file leaves blank, or a version without it) stays as read.
+template <class R, class Tabla>
+void ValidaOpciones(const Tabla& tabla, const R& defecto, R& registro, Avisos& avisos) {
+  for (const CampoOpciones<R>& c : tabla) {
+    const std::string leido = registro.*c.campo;
+    if (leido.empty()) continue;
+    registro.*c.campo = defecto.*c.campo;
+    EligeTexto(c.opciones, c.elemento, leido, registro.*c.campo, avisos);
+  }
+}
+
 }  // namespace lector

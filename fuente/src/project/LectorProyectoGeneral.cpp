@@ -66,6 +66,16 @@ const Campo<DG> kDatosGenerales[] = {
     {"Proyectista_Profesion", &DG::Proyectista_Profesion},
 };
 
+// Options kept as their text: one that is none of them would silently mean another mode.
+constexpr std::string_view kModosTrabajo[] = {"Nuevo", "Existente"};
+constexpr std::string_view kModosVision[] = {"Simplificado", "Completo"};
+constexpr std::string_view kSiNo[] = {"SI", "NO"};
+const CampoOpciones<DG> kOpcionesGenerales[] = {
+    {"Modo_trabajo", &DG::Modo_trabajo, kModosTrabajo},
+    {"Modo_Vision", &DG::Modo_Vision, kModosVision},
+    {"Equipos_Defecto", &DG::Equipos_Defecto, kSiNo},
+};
+
 using CO = Construccion;
 
 constexpr Opcion kDefForjados[] = {
@@ -115,8 +125,10 @@ constexpr int kLineasNota = 10;
 }  // namespace
 
 void LeeDatosGenerales(const platform::XmlNode& talvo, DatosGenerales& dg, Avisos& avisos) {
+  const DG defecto = dg;
   const std::int32_t uso = dg.Tipologia_edificio;
   LeeCampos(talvo.child("Datos_Generales"), kDatosGenerales, dg);
+  ValidaOpciones(kOpcionesGenerales, defecto, dg, avisos);
   // The use index selects the use's presets and tables: never one that does not exist.
   if (dg.Tipologia_edificio < 0 || dg.Tipologia_edificio > kMaxUso) {
     dg.Tipologia_edificio = uso;

@@ -66,6 +66,22 @@ const Campo<DG> kFijos[] = {
     {"ConsumoAgua_litros_dia", &DG::ConsumoAgua_litros_dia},
 };
 
+constexpr std::string_view kSiNo[] = {"Si", "No"};
+constexpr std::string_view kUsosFotovoltaica[] = {"ACS", "Calefaccion", "ACS+Calefaccion", "Refrigeracion",
+                                                  "Calefac+Refrigeracion"};
+constexpr std::string_view kTiposN50[] = {"Teorico", "Medido"};
+constexpr std::string_view kTiposVentilacion[] = {"Hibrida", "Mecanica"};
+constexpr std::string_view kManejosVentanas[] = {"Abiertas", "Cerradas"};
+constexpr std::string_view kRecuperadores[] = {"No", "SinFreecooling", "ConFreecooling"};
+const CampoOpciones<DG> kOpcionesFijas[] = {
+    {"Existe_fotovoltaica", &DG::Existe_fotovoltaica, kSiNo},
+    {"Uso_fotovoltaico", &DG::Uso_fotovoltaico, kUsosFotovoltaica},
+    {"Tipon50", &DG::Tipon50, kTiposN50},
+    {"TipoVentilacion2", &DG::TipoVentilacion2, kTiposVentilacion},
+    {"ManejoVentanas2", &DG::ManejoVentanas2, kManejosVentanas},
+    {"Recuperador", &DG::Recuperador, kRecuperadores},
+};
+
 // Values stored when their element carries no "name".
 struct Defecto {
   const char* elemento;
@@ -103,7 +119,9 @@ bool EsElementoServicio(const platform::XmlNode& nodo) {
 }
 
 void LeeInstalacionesGenerales(const platform::XmlNode& talvo, const std::string& version, const LecturaUso& uso,
-                               DatosGenerales& dg) {
+                               DatosGenerales& dg, Avisos& avisos) {
+  DG defecto = dg;
+  defecto.Tipon50 = "Teorico";  // a file without the field held a theoretical n50
   const platform::XmlNode sec = talvo.child("Instalaciones");
   const std::span<const Campo<DG>> fijos(kFijos);
   const std::size_t trasRecuperador = 38;  // "Aporte_fotovoltaico_kwh_ano" .. "Recuperador"
@@ -113,8 +131,8 @@ void LeeInstalacionesGenerales(const platform::XmlNode& talvo, const std::string
                                "Revisar datos consumo recuperador. Se cambia definición a partir de la versión 5.09",
                                platform::Icon::Warning);
   LeeCampos(sec, fijos.subspan(trasRecuperador), dg);
-
-  if (dg.Tipon50 != "Teorico" && dg.Tipon50 != "Medido") dg.Tipon50 = "Teorico";
+  ValidaOpciones(kOpcionesFijas, defecto, dg, avisos);
+  if (dg.Tipon50.empty()) dg.Tipon50 = "Teorico";
   if (dg.NVBloqueF == 0) dg.NVBloqueF = 1.0f;
   for (const Defecto& d : kDefectos)
     if (!TieneValor(sec.child(d.elemento))) dg.*d.campo = d.valor;

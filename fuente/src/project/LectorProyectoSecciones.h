@@ -79,7 +79,7 @@ LecturaUso LeeDatosUso(const platform::XmlNode& talvo, DatosGenerales& dg, Aviso
 
 // Fixed part of "Instalaciones" (building-wide values).
 void LeeInstalacionesGenerales(const platform::XmlNode& talvo, const std::string& version, const LecturaUso& uso,
-                               DatosGenerales& dg);
+                               DatosGenerales& dg, Avisos& avisos);
 // True when child `nodo` of "Instalaciones" is a service and not a value of the fixed part.
 bool EsElementoServicio(const platform::XmlNode& nodo);
 

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/equipos/CurvasDefecto.h"
+#include "engine/instalaciones/Configuracion.h"
 #include "model/Edificio.h"
 #include "platform/Numbers.h"
 #include "project/LectorProyectoComun.h"
@@ -126,6 +127,22 @@ const Curva kCurvas[] = {CURVA(aaQ), CURVA(abQ), CURVA(baQ), CURVA(bbQ), CURVA(c
 #undef CURVA
 
 constexpr float kGCDefecto[4] = {1.0f, 0, 0, 0};
+
+// Texts of an installation the calculation tells apart: another one would silently mean none.
+constexpr std::string_view kTipologias[] = {"Centralizada/Bloque", "Individual/Vivienda"};
+constexpr std::string_view kRetornos[] = {"Sin retorno", "Con retorno"};
+constexpr std::string_view kPortadores[] = {"Electricidad", "GasNatural",     "Gasoleo_C",    "GLP",
+                                            "Carbon",       "Biomasa_Pellet", "Biomasa_Otros"};
+constexpr std::string_view kBiomasas[] = {"Biomasa_Pellet", "Biomasa_Otros"};
+const CampoOpciones<I> kOpcionesInstalacion[] = {
+    {"TipoInstalacionesG", &I::TipoInstalacionesG, kTipologias},
+    {"Retorno", &I::Retorno, kRetornos},
+    {"CombCalor1", &I::CombCalor1, kPortadores},
+    {"CombCalorBio1", &I::CombCalorBio1, kBiomasas},
+    {"CombCalor2", &I::CombCalor2, kPortadores},
+    {"CombCalorBio2", &I::CombCalorBio2, kBiomasas},
+    {"CombEst", &I::CombEst, kPortadores},
+};
 }  // namespace
 
 // Installations saved without equipment data get the built-in curves of their kind.
@@ -172,15 +189,23 @@ void LeeServicios(const platform::XmlNode& talvo, Edificio& e, CurvasDefecto cur
       Avisa(avisos, "Se leen solo los " + std::to_string(kMaxServicios) + " primeros servicios.");
       break;
     }
-    auto servicio = std::make_unique<SistemaResidencial>(std::string(), 0.0f, 0.0f, 0.0f, std::string());
     const std::string tipo = Valor(s.child("Tipo_sistema"));
+    // A service of a kind the program does not know serves nothing: it is left out, and told.
+    if (!tipo.empty() && engine::instalaciones::ServicioDeTexto(tipo) == engine::instalaciones::Servicio::Otro) {
+      Avisa(avisos, "El campo 'Tipo_sistema' del servicio '" + Valor(s.child("Nombre_sistema")) + "' tiene el texto '" +
+                        tipo + "', que no es ningún tipo de servicio: el servicio no se lee.");
+      continue;
+    }
+    auto servicio = std::make_unique<SistemaResidencial>(std::string(), 0.0f, 0.0f, 0.0f, std::string());
     servicio->SetTipo(tipo);
     servicio->SetNombre(Valor(s.child("Nombre_sistema")));
     servicio->SetSupACS(NumeroDe(s.child("Sup_ACS")));
     servicio->SetSupCalefaccion(NumeroDe(s.child("Sup_Calefaccion")));
     servicio->SetSupRefrigeracion(NumeroDe(s.child("Sup_Refrigeracion")));
+    const Instalaciones defecto = Instalaciones::CreaDefecto(tipo);
     Instalaciones inst;
     LeeInstalacion(s, tipo, inst, curvasDefecto);
+    ValidaOpciones(kOpcionesInstalacion, defecto, inst, avisos);
     servicio->AnadeInstalacion(inst);
     // Further installations of the service, which the writer keeps in containers of their own.
     int extras = s.childCount("InstalacionAdicional");
@@ -192,6 +217,7 @@ void LeeServicios(const platform::XmlNode& talvo, Edificio& e, CurvasDefecto cur
     for (int k = 0; k < extras; ++k) {
       Instalaciones otra;
       LeeInstalacion(s.child("InstalacionAdicional", k), tipo, otra, curvasDefecto);
+      ValidaOpciones(kOpcionesInstalacion, defecto, otra, avisos);
       servicio->AnadeInstalacion(otra);
     }
     e.AnadeSistemaResidencial(servicio.release());

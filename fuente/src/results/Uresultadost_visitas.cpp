@@ -18,6 +18,7 @@
 #include "model/EstadoPrograma.h"
 #include "platform/Dialog.h"
 #include "platform/qt/Controles.h"
+#include "platform/qt/TextoXml.h"
 #include "project/EscritorCertificado.h"
 #include "results/Notas.h"
 #include "results/Uresultadost.h"
@@ -55,6 +56,7 @@ void LlenaMemo(QPlainTextEdit* m, const std::string* entradas) {
 
 QPlainTextEdit* Memo(const char* nombre, QWidget* duenio) {
   auto* m = Nombrado(new QPlainTextEdit(duenio), nombre);
+  platform::qt::FiltraCaracteresXml(m);
   m->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   m->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   m->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -91,6 +91,24 @@ TEST(Uform1Titulo, GuardaDatosYMuestraDatosIdaYVuelta) {
   EXPECT_TRUE(DG(f) == dg);                                   // showing stores nothing
 }
 
+// A vertical tab pasted into the title (a word processor's line break) never reaches the model,
+// where it would make the project file one that strict readers refuse: the entry takes it out
+// and says so, and a title without one is left alone.
+TEST(Uform1Titulo, UnTabuladorVerticalPegadoNoLlegaAlModelo) {
+  pruebas::VentanaPrueba v;
+  TForm1& f = *v.form;
+  f.EEdifTitulo->setText("Casa");
+  EXPECT_TRUE(v.rec.messages.empty());
+  f.EEdifTitulo->setCursorPosition(4);
+  f.EEdifTitulo->insert(QString::fromUtf8("\vNueva\x01"));  // what a paste does
+  EXPECT_EQ(f.EEdifTitulo->text().toStdString(), "Casa Nueva");
+  EXPECT_EQ(f.EEdifTitulo->cursorPosition(), 10);
+  ASSERT_EQ(v.rec.messages.size(), 1u);
+  EXPECT_NE(v.rec.messages[0].text.find("caracteres de control"), std::string::npos);
+  f.GuardaDatos();
+  EXPECT_EQ(DG(f).Edificio_Titulo, "Casa Nueva");
+}
+
 TEST(Uform1Titulo, EntrarEnOtroCampoGuardaLaPagina) {
   pruebas::VentanaPrueba v;
   TForm1& f = *v.form;

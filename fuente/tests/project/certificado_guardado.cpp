@@ -7,19 +7,24 @@
 #include <cerrno>
 #include <cstdlib>
 #include <functional>
+#include <map>
 #include <set>
 #include <string>
 
+#include "../engine/demanda_programa.h"
 #include "Rutas.h"
 #include "certificado_resultados.h"
 #include "ejemplos_proyecto.h"
+#include "engine/calculo.h"
 #include "model/Edificio.h"
 #include "model/EstadoPrograma.h"
 #include "platform/RecordingDialog.h"
 #include "platform/ValidaEsquema.h"
 #include "platform/Xml.h"
 #include "project/EscritorCertificado.h"
+#include "project/EscritorCertificadoSecciones.h"
 #include "project/LectorProyecto.h"
+#include "results/Certificacion.h"
 
 namespace {
 
@@ -377,6 +382,162 @@ TEST_F(GuardadoCertificado, ACertificateReadsBackAsTheSameBuilding) {
     ASSERT_TRUE(lector::AbreProyecto(leido, dir / fichero, ConRegistro()).abierto) << fichero;
     EXPECT_EQ(ProyectoDe(leido, *leido.EdificioActivo()), ProyectoDe(estado, mejorado ? *Mejorado() : *Base()))
         << fichero;
+  }
+}
+
+// One generator entry of the certificate read back.
+struct EntradaLeida {
+  std::string contenedor, nombre, tipo, vector;
+  double potencia, nominal, estacional;
+};
+
+std::vector<EntradaLeida> Generadores(const platform::XmlNode& instalaciones) {
+  std::vector<EntradaLeida> r;
+  for (platform::XmlNode c = instalaciones.child(0); !c.isEmpty(); c = c.nextSibling())
+    for (platform::XmlNode g = c.child(0); !g.isEmpty(); g = g.nextSibling())
+      r.push_back({c.name(), g.child("Nombre").text(), g.child("Tipo").text(), g.child("VectorEnergetico").text(),
+                   std::stod(g.child("PotenciaNominal").text()), std::stod(g.child("RendimientoNominal").text()),
+                   std::stod(g.child("RendimientoEstacional").text())});
+  return r;
+}
+
+double Anual(const BaseCalculo& bc, int arreglo) {
+  double t = 0;
+  for (std::size_t m = 1; m <= 12; ++m) t += bc.Mes(arreglo)[m];
+  return t;
+}
+
+// The systems the certificate describes are the model's, after a real run: every
+// generator of every service once per unit, with its power, its nominal and its
+// achieved efficiency and its carrier; the renewables and the floor area the run booked.
+TEST(CertificadoSistemas, TheSystemsAreTheModels) {
+  pruebas_demanda::ProgramaCompleto programa;
+  std::filesystem::copy_file(pruebas::programa() / "database" / "DatosEnergeticosDelEdificioSchema20.xsd",
+                             programa.path() / "database" / "DatosEnergeticosDelEdificioSchema20.xsd");
+  pruebas::TempDir dir;
+  const ControlesVentanaPrincipal controles = ejemplos::ControlesEjemplo();
+  for (const char* nombre : {"casa_D3", "bloque_B4", "oficina_C2"}) {
+    EstadoPrograma estado;
+    estado.CarpetaPrograma = programa.path();
+    platform::RecordingDialog rec;
+    ASSERT_TRUE(
+        lector::AbreProyecto(estado, pruebas::fixtures() / "edificios" / (std::string(nombre) + ".xml")).abierto);
+    Edificio& e = *estado.EdificioActivo();
+    ASSERT_FALSE(resultados::Certifica(estado).abortado) << nombre;
+    // The rating table has no scale for every zone and type; the systems are what is read here.
+    BaseCalculo& calificado = e.GetCalculo()->m_BaseCalculo;
+    if (calificado.LetraEPTotal.empty() || calificado.LetraEmiTotal.empty()) {
+      for (std::size_t c = 0; c < LimiteBC::NumColumnas; ++c)
+        for (std::size_t f = 0; f < LimiteBC::NumFilas; ++f)
+          calificado.LimitesCalificacion[f][c] = 10.0f * static_cast<float>((f + 1) * (c + 1));
+      calificado.LetraEPTotal = calificado.LetraEmiTotal = "D";
+      // A tertiary building's scale is its reference building's value times the index.
+      calificado.ValoresReferencia[ReferenciaBC::EPNoRenTotalRef] = 72.5f;
+      calificado.ValoresReferencia[ReferenciaBC::EmisionesTotalesRef] = 12.4f;
+    }
+    estado.EscribeCertificado = true;
+    ASSERT_TRUE(GuardaProyecto(estado, dir / "s.xml", controles, &EscritorCertificado()))
+        << nombre << ": " << (rec.texts().empty() ? "" : rec.texts().front());
+    const platform::XmlOpenResult r = platform::openXml(dir / "s_certi.xml", "DatosEnergeticosDelEdificio");
+    ASSERT_TRUE(r.ok) << nombre;
+    const std::string provincia = e.GetLocalizacion().Provincia;
+    const std::vector<EntradaLeida> leidas = Generadores(r.root.child("InstalacionesTermicas"));
+
+    // Each service's generators, in every container its kind belongs to, NEquipos times.
+    std::map<std::string, int> esperadas, escritas;
+    for (const EntradaLeida& g : leidas) ++escritas[g.contenedor + " " + g.nombre];
+    for (int s = 0; s < e.NumSistemasResidenciales(); ++s) {
+      const SistemaResidencial& sis = *e.GetSistemaResidencial(s);
+      const Instalaciones& I = *sis.GetInstalacion(0);
+      const std::string tipo = sis.GetTipo();
+      const bool acs = tipo.starts_with("ACS") && tipo != "ACS+Calefaccion+Refrigeracion";
+      const bool cal = tipo.find("Calefaccion") != std::string::npos && tipo != "ACS+Calefaccion+Refrigeracion";
+      const bool ref = tipo == "Refrigeracion" || tipo == "Calefaccion+Refrigeracion";
+      if (cal) esperadas["GeneradoresDeCalefaccion " + I.Seleccion] += I.NEquipos;
+      if (ref) esperadas["GeneradoresDeRefrigeracion " + I.Seleccion] += I.NEquipos;
+      if (acs) esperadas["InstalacionesACS " + I.Seleccion] += I.NEquipos;
+
+      const double consumida = I.TotalesGlobales[TotalGlobalInstalacion::ConsumoTotal];
+      const double logrado = I.TotalesGlobales[TotalGlobalInstalacion::CalorTotal] / consumida;
+      ASSERT_GT(consumida, 0) << nombre << " " << I.Seleccion;  // the run booked the installation
+      for (const EntradaLeida& g : leidas) {
+        if (g.nombre != I.Seleccion) continue;
+        const std::string donde = std::string(nombre) + " " + g.contenedor + " " + g.nombre;
+        const bool frio = g.contenedor == "GeneradoresDeRefrigeracion";
+        const bool electrico = g.tipo == "Termo" || g.tipo == "Interacumulador";
+        const bool bomba = !electrico && (frio ? I.QFrioTot1 : I.QcalorBC1) > 0;
+        if (electrico) {
+          EXPECT_NEAR(g.potencia, I.QApoyoEquipo, 0.005) << donde;
+          EXPECT_EQ(g.nominal, 1.0) << donde;
+        } else if (bomba) {
+          const float potencia = frio ? I.QFrioTot1 : I.QcalorBC1, consumo = frio ? I.WeFrio1 : I.WeCalor1;
+          EXPECT_NEAR(g.potencia, potencia, 0.005) << donde;
+          EXPECT_NEAR(g.nominal, potencia / consumo, 0.005) << donde;
+          EXPECT_NEAR(g.estacional, logrado, 0.005) << donde;
+          EXPECT_GT(g.estacional, 1.0) << donde;  // a heat pump gives more than it takes
+        } else {
+          EXPECT_NEAR(g.potencia, I.QcalorCaldera1, 0.005) << donde;
+          EXPECT_NEAR(g.nominal, I.RendCalor1, 0.005) << donde;
+          EXPECT_NEAR(g.estacional, logrado, 0.005) << donde;
+          EXPECT_GT(g.estacional, 0.5) << donde;
+          EXPECT_LT(g.estacional, 1.1) << donde;
+        }
+        const std::string combustible = bomba || electrico ? "Electricidad" : I.CombCalor1;
+        EXPECT_EQ(g.vector, certificado::VectorEnergeticoCertificado(combustible, provincia)) << donde;
+      }
+    }
+    EXPECT_EQ(escritas, esperadas) << nombre;
+
+    // Renewables as the run booked them.
+    const BaseCalculo& bc = e.GetCalculo()->m_BaseCalculo;
+    const float area = e.GetRecinto(0)->Suelo_habitable_m2;
+    const platform::XmlNode renovables = r.root.child("EnergiasRenovables");
+    double fv = 0;
+    for (int a : {MensualBC::FVCompensaACS, MensualBC::FVCompensaCalefaccion, MensualBC::FVCompensaRefrigeracion,
+                  MensualBC::FVCompensaVentilacion, MensualBC::FVCompensaIluminacion})
+      fv += Anual(bc, a);
+    const platform::XmlNode electrica = renovables.child("Electrica");
+    EXPECT_EQ(electrica.isEmpty(), !(fv > 0.005)) << nombre;
+    if (!electrica.isEmpty()) {
+      EXPECT_NEAR(std::stod(electrica.child("Sistema").child("EnergiaGeneradaAutoconsumida").text()), fv,
+                  0.005 + 1e-5 * fv)
+          << nombre;
+    }
+    const double solar = Anual(bc, MensualBC::EnergiaCaptada) - Anual(bc, MensualBC::PerdidasTuberiasCampo) -
+                         Anual(bc, MensualBC::PerdidasDepositoSolar);
+    platform::XmlNode colectores;
+    for (platform::XmlNode s = renovables.child("Termica").child(0); !s.isEmpty(); s = s.nextSibling())
+      if (s.child("Nombre").text() == "Colectores térmicos solares") colectores = s;
+    EXPECT_EQ(colectores.isEmpty(), e.GetDatosGenerales().N_colec_term == 0) << nombre;
+    if (!colectores.isEmpty()) {
+      const double demanda = area * bc.Mes(MensualBC::DemandaACS)[0];
+      EXPECT_NEAR(std::stod(colectores.child("DemandaACS").text()), 100 * solar / demanda, 0.01) << nombre;
+    }
+    // Ventilation and hot water as the building holds them.
+    const platform::XmlNode generales = r.root.child("DatosGeneralesyGeometria");
+    EXPECT_NEAR(std::stod(generales.child("VentilacionUsoResidencial").text()), e.GetVentilacion().nrenovventilacion,
+                0.005)
+        << nombre;
+    EXPECT_NEAR(std::stod(generales.child("VentilacionTotal").text()), e.GetDatosGenerales().VentilacionTotal, 0.005)
+        << nombre;
+    EXPECT_NEAR(std::stod(generales.child("DemandaDiariaACS").text()), e.GetDatosGenerales().ConsumoAgua_litros_dia,
+                0.005)
+        << nombre;
+    // A tertiary building's lighting is booked and rated with its other services.
+    if (e.GetDatosGenerales().Tipologia_edificio >= 3) {
+      const platform::XmlNode primaria = r.root.child("Consumo").child("EnergiaPrimariaNoRenovable");
+      const double iluminacion = bc.Mes(MensualBC::EPNoRIluminacion)[0];  // per m2
+      EXPECT_GT(iluminacion, 0.5) << nombre;
+      EXPECT_NEAR(std::stod(primaria.child("Iluminacion").text()), iluminacion, 0.005) << nombre;
+      double servicios = 0;
+      for (const char* s : {"Calefaccion", "Refrigeracion", "ACS", "Iluminacion"})
+        servicios += std::stod(primaria.child(s).text());
+      EXPECT_NEAR(std::stod(primaria.child("Global").text()), servicios, 0.02) << nombre;
+    }
+    EXPECT_NEAR(
+        std::stod(r.root.child("CondicionesFuncionamientoyOcupacion").child("Espacio").child("Superficie").text()),
+        area, 0.005)
+        << nombre;
   }
 }
 

@@ -4,9 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "Rutas.h"
+#include "model/Edificio.h"
 #include "model/EstadoPrograma.h"
 #include "platform/RecordingDialog.h"
 #include "platform/Text.h"
@@ -156,39 +158,96 @@ TEST(LectorHostil, ControlCharactersNeverEnterTheModel) {
 }
 
 // An option text that matches none of its field's options keeps the field's default
-// and says which field, never silently meaning "none".
+// and says which field, never silently meaning "none"; a service of no known kind is left out.
 TEST(LectorHostil, AnUnknownOptionTextKeepsTheDefaultAndIsTold) {
   const std::string base = Residencial();
   Apertura conocido(base);
-  Apertura a(Cambia(base, "C2=\"Sólo Refri\" C3=\"Nada\"", "C2=\"Solo Refri\" C3=\"Nada\""));
-  ASSERT_TRUE(a.resultado.abierto);
-  EXPECT_NE(a.estado.EdificioActivo()->GetDatosGenerales().AccionMes[2], "Solo Refri");
-  EXPECT_NE(a.Avisos().find("El campo 'AccionMes C2' tiene el texto 'Solo Refri'"), std::string::npos) << a.Avisos();
-  EXPECT_EQ(conocido.Avisos().find("AccionMes"), std::string::npos) << conocido.Avisos();
+  ASSERT_TRUE(conocido.resultado.abierto);
+  EXPECT_EQ(conocido.Avisos().find("opciones"), std::string::npos) << conocido.Avisos();
+  const Edificio& e0 = *conocido.estado.EdificioActivo();
+  using Lee = std::function<std::string(const Edificio&)>;
+  const Lee modo = [](const Edificio& e) { return e.GetDatosGenerales().Modo_trabajo; };
+  const Lee accion = [](const Edificio& e) { return e.GetDatosGenerales().AccionMes[2]; };
+  const Lee recuperador = [](const Edificio& e) { return e.GetDatosGenerales().Recuperador; };
+  const Lee combustible = [](const Edificio& e) { return e.GetSistemaResidencial(0)->GetInstalacion(0)->CombCalor1; };
+  const struct {
+    const char *antes, *despues, *dice;
+    Lee campo;
+    const char* queda;  // the default the field keeps
+  } casos[] = {
+      {"C2=\"Sólo Refri\" C3=\"Nada\"", "C2=\"Solo Refri\" C3=\"Nada\"",
+       "El campo 'AccionMes C2' tiene el texto 'Solo Refri'", accion, nullptr},
+      {"<Modo_trabajo name=\"Existente\" />", "<Modo_trabajo name=\"Rehabilitado\" />",
+       "El campo 'Modo_trabajo' tiene el texto 'Rehabilitado'", modo, nullptr},
+      {"<Recuperador name=\"No\" />", "<Recuperador name=\"Si\" />", "El campo 'Recuperador' tiene el texto 'Si'",
+       recuperador, nullptr},
+      {"<CombCalor1 name=\"GasNatural\" />", "<CombCalor1 name=\"Gas natural\" />",
+       "El campo 'CombCalor1' tiene el texto 'Gas natural'", combustible, ""},
+  };
+  for (const auto& c : casos) {
+    Apertura a(Cambia(base, c.antes, c.despues));
+    ASSERT_TRUE(a.resultado.abierto) << c.despues;
+    EXPECT_NE(a.Avisos().find(c.dice), std::string::npos) << a.Avisos();
+    // The field holds its default, not the file's text.
+    const std::string leido = c.campo(*a.estado.EdificioActivo());
+    EXPECT_EQ(std::string(c.dice).find("'" + leido + "'"), std::string::npos) << c.despues;
+    if (c.queda) EXPECT_EQ(leido, c.queda) << c.despues;
+  }
+  Apertura servicio(Cambia(base, "<Tipo_sistema name=\"ACS\" />", "<Tipo_sistema name=\"Agua caliente\" />"));
+  ASSERT_TRUE(servicio.resultado.abierto);
+  EXPECT_NE(servicio.Avisos().find("tiene el texto 'Agua caliente', que no es ningún tipo de servicio"),
+            std::string::npos)
+      << servicio.Avisos();
+  EXPECT_EQ(servicio.estado.EdificioActivo()->NumSistemasResidenciales(), e0.NumSistemasResidenciales() - 1);
 }
 
-// A number beyond its field's range is told, naming the field, and gives the
-// field's default: never the largest integer in silence. Grouped thousands read whole.
+// A number beyond its field's range is told, naming the field, and gives the field's
+// default: never the largest integer in silence. Grouped thousands read whole; a 0 is a
+// field the configuration does not use, and the fixture, whose unused fields are 0, opens
+// without a message.
 TEST(LectorHostil, NumbersOutOfTheirRangeAreToldAndKeepTheDefault) {
+  const auto viviendas = [](const Edificio& e) {
+    return static_cast<double>(e.GetVentilacion().Tipologias[1].N_viviendas);
+  };
+  const auto caldera = [](const Edificio& e) {
+    return static_cast<double>(e.GetSistemaResidencial(0)->GetInstalacion(0)->QcalorCaldera1);
+  };
+  const auto rendimiento = [](const Edificio& e) {
+    return static_cast<double>(e.GetSistemaResidencial(0)->GetInstalacion(0)->RendCalor1);
+  };
+  const auto volumen = [](const Edificio& e) {
+    return static_cast<double>(e.GetSistemaResidencial(0)->GetInstalacion(0)->Volumen);
+  };
   const struct {
-    const char* leido;
-    std::int32_t viviendas;
+    const char *antes, *leido;
+    std::function<double(const Edificio&)> campo;
+    double valor;
     const char* dice;
-  } casos[] = {{"1e10", 1, "El nº de viviendas, debe estar entre 0"},
-               {"2147483648", 1, "El nº de viviendas"},
-               {"-3", 1, "El nº de viviendas"},
-               {"1.234,0", 1234, ""}};
+  } casos[] = {
+      {"<N_viviendas name=\"2\" />", "1e10", viviendas, 1,
+       "El campo 'N_viviendas' tiene el valor 1e10: El nº de viviendas, debe estar entre 0"},
+      {"<N_viviendas name=\"2\" />", "2147483648", viviendas, 1, "El nº de viviendas"},
+      {"<N_viviendas name=\"2\" />", "-3", viviendas, 1, "El nº de viviendas"},
+      {"<N_viviendas name=\"2\" />", "1.234,0", viviendas, 1234, ""},
+      {"<QcalorCaldera1 name=\"24,00\" />", "1e6", caldera, 2, "El campo 'QcalorCaldera1' tiene el valor 1e6"},
+      {"<QcalorCaldera1 name=\"24,00\" />", "-24", caldera, 2, "La potencia térmica total en calefacción"},
+      {"<RendCalor1 name=\"0,85\" />", "8,5", rendimiento, 0.95, "El campo 'RendCalor1'"},
+      {"<Volumen name=\"150,00\" />", "1.500,00", volumen, 1500, ""},
+      {"<Volumen name=\"150,00\" />", "0,00", volumen, 0, ""},
+  };
   for (const auto& c : casos) {
-    Apertura a(
-        Cambia(Residencial(), "<N_viviendas name=\"2\" />", "<N_viviendas name=\"" + std::string(c.leido) + "\" />"));
+    const std::string elemento = std::string(c.antes).substr(1, std::string(c.antes).find(' ') - 1);
+    Apertura a(Cambia(Residencial(), c.antes, "<" + elemento + " name=\"" + c.leido + "\" />"));
     ASSERT_TRUE(a.resultado.abierto) << c.leido;
-    EXPECT_EQ(a.estado.EdificioActivo()->GetVentilacion().Tipologias[1].N_viviendas, c.viviendas) << c.leido;
+    EXPECT_NEAR(c.campo(*a.estado.EdificioActivo()), c.valor, 1e-6) << elemento << " " << c.leido;
     if (*c.dice) {
       EXPECT_NE(a.Avisos().find(c.dice), std::string::npos) << c.leido << ": " << a.Avisos();
     } else {
-      EXPECT_EQ(a.Avisos().find("viviendas"), std::string::npos) << c.leido << ": " << a.Avisos();
+      EXPECT_EQ(a.Avisos().find("debe estar entre"), std::string::npos) << c.leido << ": " << a.Avisos();
     }
   }
+  Apertura fixture(Residencial());
+  EXPECT_EQ(fixture.Avisos().find("debe estar entre"), std::string::npos) << fixture.Avisos();
 }
 
 }  // namespace

@@ -267,8 +267,9 @@ TEST(LectorInstalaciones, DefaultsAndReplacementsOfTheFixedPart) {
   platform::RecordingDialog rec;
   DatosGenerales dg;
   lector::LecturaUso uso;
+  lector::Avisos avisos;
   lector::LeeInstalacionesGenerales(Talvo(Fijos(Hoja("Tipon50", "") + Hoja("WRecuperadorr", ""))), "ZOZAZUDEV v5.11",
-                                    uso, dg);
+                                    uso, dg, avisos);
   EXPECT_EQ(dg.Tipon50, "Teorico");
   EXPECT_FLOAT_EQ(dg.NVBloqueF, 1);
   EXPECT_FLOAT_EQ(dg.WRecuperador, 100);
@@ -280,19 +281,21 @@ TEST(LectorInstalaciones, DefaultsAndReplacementsOfTheFixedPart) {
   uso.nEquiposVentVarios = 4;  // kept by the writer in "Varios" only
   lector::LeeInstalacionesGenerales(
       Talvo(Fijos(Hoja("Tipon50", "Medido") + Hoja("NVBloqueF", "2,0") + Hoja("Recuperador", "SinFreecooling"))),
-      "ZOZAZUDEV v5.09", uso, dg);
+      "ZOZAZUDEV v5.09", uso, dg, avisos);
   EXPECT_EQ(dg.Tipon50, "Medido");
   EXPECT_FLOAT_EQ(dg.NVBloqueF, 2);
   EXPECT_FLOAT_EQ(dg.NEquiposVent, 4);
   EXPECT_TRUE(rec.messages.empty());
+  EXPECT_TRUE(avisos.empty());
 }
 
 TEST(LectorInstalaciones, Version4WarnsOnceAndReplacesTheVentilationData) {
   platform::RecordingDialog rec;
   DatosGenerales dg;
+  lector::Avisos avisos;
   lector::LeeInstalacionesGenerales(Talvo(Fijos(Hoja("Recuperador", "ConFreecooling") + Hoja("Incli_FV", "10") +
                                                 Hoja("ConsumoAgua_litros_dia", "140"))),
-                                    "ZOZAZUDEV v4.2", {}, dg);
+                                    "ZOZAZUDEV v4.2", {}, dg, avisos);
   ASSERT_EQ(rec.messages.size(), 1u);
   EXPECT_EQ(rec.messages[0].caption, "AVISO");
   EXPECT_EQ(rec.messages[0].text,

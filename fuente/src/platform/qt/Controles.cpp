@@ -11,15 +11,21 @@
 #include <QLineEdit>
 #include <QPalette>
 #include <QPixmap>
+#include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTextCursor>
 #include <QToolButton>
 #include <algorithm>
 #include <charconv>
+#include <optional>
 
 #include "funbas/Parametros.h"
+#include "platform/Dialog.h"
 #include "platform/Rutas.h"
+#include "platform/Text.h"
+#include "platform/qt/TextoXml.h"
 
 namespace platform::qt {
 
@@ -48,7 +54,54 @@ QImage LeeImagen(const std::filesystem::path& fichero) {
 }  // namespace
 
 QLineEdit* Edit(const char* nombre, const char* texto) {
-  return Nombrado(new QLineEdit(QString::fromUtf8(texto)), nombre);
+  auto* e = Nombrado(new QLineEdit(QString::fromUtf8(texto)), nombre);
+  FiltraCaracteresXml(e);
+  return e;
+}
+
+namespace {
+
+// The text without the characters XML does not allow; nullopt when it had none.
+std::optional<QString> SinCaracteresNoXml(const QString& texto, bool unaLinea) {
+  std::string s = S(texto);
+  if (platform::replaceNonXmlChars(s) == 0) return std::nullopt;
+  if (unaLinea) std::replace(s.begin(), s.end(), '\n', ' ');
+  return Q(s);
+}
+
+void AvisaCaracteresNoXml() {
+  platform::dialog().message("AVISO",
+                             "El texto tenía caracteres de control que no se pueden guardar en el proyecto y se han "
+                             "quitado; un salto de línea pegado queda como salto de línea, o como espacio en una "
+                             "entrada de una sola línea.",
+                             platform::Icon::Warning);
+}
+
+}  // namespace
+
+void FiltraCaracteresXml(QLineEdit* e) {
+  QObject::connect(e, &QLineEdit::textChanged, e, [e](const QString& texto) {
+    const auto limpio = SinCaracteresNoXml(texto, true);
+    if (!limpio) return;
+    const int quitados = static_cast<int>(texto.size() - limpio->size());
+    const int cursor = std::max(0, e->cursorPosition() - quitados);
+    e->setText(*limpio);
+    e->setCursorPosition(cursor);
+    AvisaCaracteresNoXml();
+  });
+}
+
+void FiltraCaracteresXml(QPlainTextEdit* e) {
+  QObject::connect(e, &QPlainTextEdit::textChanged, e, [e] {
+    const auto limpio = SinCaracteresNoXml(e->toPlainText(), false);
+    if (!limpio) return;
+    const int cursor = std::min(e->textCursor().position(), static_cast<int>(limpio->size()));
+    e->setPlainText(*limpio);
+    QTextCursor c = e->textCursor();
+    c.setPosition(cursor);
+    e->setTextCursor(c);
+    AvisaCaracteresNoXml();
+  });
 }
 
 QLabel* Etiqueta(const char* nombre, const char* texto) {
