@@ -1,9 +1,12 @@
 #include "systems/CatalogoEquipos.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <map>
 #include <mutex>
+#include <string>
+#include <vector>
 
 #include "funbas/Parametros.h"
 #include "platform/Dialog.h"
@@ -102,15 +105,33 @@ void Coeficientes(const platform::XmlNode& curva, std::string_view prefijo, std:
     destino[i] = Numero(curva.attributeView(std::string(prefijo) + std::to_string(i)), erroneos);
 }
 
-ModeloCatalogo LeeModelo(const platform::XmlNode& m, int& erroneos) {
+// The rated data of a model and the catalogue key its installation field is entered with.
+struct Nominal {
+  const char* atributo;
+  float NominalesModelo::*campo;
+  const char* clave;
+};
+constexpr Nominal kNominales[] = {
+    {"PotTotRef", &NominalesModelo::PotTotRef, "QTRef"}, {"PotSenRef", &NominalesModelo::PotSenRef, "QSRef"},
+    {"ConRef", &NominalesModelo::ConRef, "CSRef"},       {"PotCal", &NominalesModelo::PotCal, "QTCal"},
+    {"ConCal", &NominalesModelo::ConCal, "CTCal"},
+};
+
+ModeloCatalogo LeeModelo(const platform::XmlNode& m, int& erroneos, std::vector<std::string>& fueraDeRango) {
   ModeloCatalogo r;
   r.modelo = m.attribute("modelo");
   NominalesModelo& n = r.nominales;
-  n.PotTotRef = Numero(m.attributeView("PotTotRef"), erroneos);
-  n.PotSenRef = Numero(m.attributeView("PotSenRef"), erroneos);
-  n.ConRef = Numero(m.attributeView("ConRef"), erroneos);
-  n.PotCal = Numero(m.attributeView("PotCal"), erroneos);
-  n.ConCal = Numero(m.attributeView("ConCal"), erroneos);
+  // Each rated value is held to the range its installation field takes (0: not given).
+  for (const Nominal& x : kNominales) {
+    float v = Numero(m.attributeView(x.atributo), erroneos);
+    const TFunBas::Parametro& p = *TFunBas::BuscaParametro(x.clave);
+    if (v != 0.0f && !(v >= p.minimo && v <= p.maximo)) {
+      v = p.defecto;
+      if (std::find(fueraDeRango.begin(), fueraDeRango.end(), x.atributo) == fueraDeRango.end())
+        fueraDeRango.emplace_back(x.atributo);
+    }
+    n.*x.campo = v;
+  }
   CurvasModelo& c = r.curvas;
   Coeficientes(m.child("CapTotRef_T"), "Ra", c.aR, erroneos);
   Coeficientes(m.child("CapSenRef_T"), "Re", c.eR, erroneos);
@@ -137,6 +158,7 @@ void Hijos(const platform::XmlNode& padre, F f) {
 
 CatalogoEquipos DeRaiz(const platform::XmlNode& raiz, const std::string& fichero, std::string* aviso) {
   int erroneos = 0;
+  std::vector<std::string> fueraDeRango;
   std::vector<CatalogoEquipos::Marca> marcas;
   Hijos(raiz, [&](const platform::XmlNode& m) {
     CatalogoEquipos::Marca& marca = marcas.emplace_back();
@@ -147,13 +169,21 @@ CatalogoEquipos DeRaiz(const platform::XmlNode& raiz, const std::string& fichero
       Hijos(g, [&](const platform::XmlNode& t) {
         CatalogoEquipos::Tipo& tipo = grupo.tipos.emplace_back();
         tipo.nombre = t.attribute("name");
-        Hijos(t, [&](const platform::XmlNode& modelo) { tipo.modelos.push_back(LeeModelo(modelo, erroneos)); });
+        Hijos(t, [&](const platform::XmlNode& modelo) {
+          tipo.modelos.push_back(LeeModelo(modelo, erroneos, fueraDeRango));
+        });
       });
     });
   });
   if (aviso && erroneos > 0)
     *aviso = "El catálogo de equipos " + fichero + " tiene " + std::to_string(erroneos) +
              (erroneos == 1 ? " número no válido, que se lee" : " números no válidos, que se leen") + " como 0.";
+  if (aviso && !fueraDeRango.empty()) {
+    std::string campos;
+    for (const std::string& c : fueraDeRango) campos += (campos.empty() ? "" : ", ") + c;
+    *aviso += (aviso->empty() ? "" : "\n") + std::string("El catálogo de equipos ") + fichero +
+              " tiene valores fuera de su intervalo en " + campos + ": se toma el valor por defecto de su campo.";
+  }
   return CatalogoEquipos(std::move(marcas), erroneos);
 }
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <cmath>
 #include <cstdlib>
 #include <functional>
 #include <map>
@@ -513,8 +514,20 @@ TEST(CertificadoSistemas, TheSystemsAreTheModels) {
       const double demanda = area * bc.Mes(MensualBC::DemandaACS)[0];
       EXPECT_NEAR(std::stod(colectores.child("DemandaACS").text()), 100 * solar / demanda, 0.01) << nombre;
     }
-    // Ventilation and hot water as the building holds them.
+    // The floor areas the services heat and cool, the ventilation and the hot water as the building holds them.
     const platform::XmlNode generales = r.root.child("DatosGeneralesyGeometria");
+    double calefactada = 0, refrigerada = 0;
+    for (int s = 0; s < e.NumSistemasResidenciales(); ++s) {
+      const SistemaResidencial& sis = *e.GetSistemaResidencial(s);
+      if (sis.GetTipo().find("Calefaccion") != std::string::npos) calefactada += sis.GetSupCalefaccion();
+      if (sis.GetTipo().find("Refrigeracion") != std::string::npos) refrigerada += sis.GetSupRefrigeracion();
+    }
+    EXPECT_EQ(std::stoi(generales.child("PorcentajeSuperficieHabitableCalefactada").text()),
+              std::lround(100 * calefactada / area))
+        << nombre;
+    EXPECT_EQ(std::stoi(generales.child("PorcentajeSuperficieHabitableRefrigerada").text()),
+              std::lround(100 * refrigerada / area))
+        << nombre;
     EXPECT_NEAR(std::stod(generales.child("VentilacionUsoResidencial").text()), e.GetVentilacion().nrenovventilacion,
                 0.005)
         << nombre;

@@ -259,7 +259,7 @@ TEST(LectorServicios, OneInstallationPerServiceWithTheCurveRules) {
   const Instalaciones& i0 = *s0.GetInstalacion(0);
   EXPECT_EQ(i0.Seleccion, "Rend. estacional");
   EXPECT_EQ(i0.Configuracion, "Rend. estacional (refrigerante)");
-  EXPECT_EQ(i0.NEmisores, 1);  // below its range: the entry's default
+  EXPECT_EQ(i0.NEmisores, 1);    // below its range: the entry's default
   EXPECT_EQ(i0.Fabricante, "");  // present though empty: the file's curves
   EXPECT_FLOAT_EQ(i0.aaQ[5], 1.5f);
   EXPECT_FLOAT_EQ(i0.eR[6], 2);

@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "engine/equipos/CurvasDefecto.h"
+#include "funbas/Parametros.h"
 #include "model/SistemaResidencial.h"
 #include "platform/RecordingDialog.h"
 #include "systems/CatalogoEquipos.h"
@@ -260,6 +261,26 @@ TEST(CatalogoEquipos, NumerosNoValidosSeLeenComoCeroYSeCuentan) {
   EXPECT_EQ(m->nominales.ConRef, 0.0f);
   EXPECT_EQ(c.NumerosErroneos(), 3);
   EXPECT_NE(aviso.find("3 números no válidos"), std::string::npos) << aviso;
+  EXPECT_TRUE(dialogo.messages.empty());
+}
+
+// A rated value beyond what its installation field takes is told, naming the attribute,
+// and takes the field's default; 0 is a value the model does not give.
+TEST(CatalogoEquipos, ValoresFueraDeSuIntervaloTomanElValorPorDefecto) {
+  platform::RecordingDialog dialogo;
+  std::string aviso;
+  const CatalogoEquipos c = CatalogoEquipos::Analiza(
+      R"(<EquiposTalvo><m name="A"><g name="EquipoAA"><t name="Equipo_Split">
+        <e modelo="x" PotTotRef="1e6" PotSenRef="1,5" ConRef="-2" PotCal="0"/>
+      </t></g></m></EquiposTalvo>)",
+      &aviso);
+  const sistemas::ModeloCatalogo* m = c.BuscaModelo(1, "A", "EquipoAA", "Equipo_Split");
+  ASSERT_NE(m, nullptr);
+  EXPECT_EQ(m->nominales.PotTotRef, TFunBas::BuscaParametro("QTRef")->defecto);
+  EXPECT_EQ(m->nominales.ConRef, TFunBas::BuscaParametro("CSRef")->defecto);
+  EXPECT_FLOAT_EQ(m->nominales.PotSenRef, 1.5f);
+  EXPECT_EQ(m->nominales.PotCal, 0.0f);
+  EXPECT_NE(aviso.find("fuera de su intervalo en PotTotRef, ConRef"), std::string::npos) << aviso;
   EXPECT_TRUE(dialogo.messages.empty());
 }
 
