@@ -18,6 +18,7 @@
 #include "model/Edificio.h"
 #include "model/EstadoPrograma.h"
 #include "platform/Dialog.h"
+#include "platform/qt/Apariencia.h"
 #include "platform/qt/Controles.h"
 #include "platform/qt/SegundoPlano.h"
 
@@ -58,7 +59,7 @@ void TVentanaPaginas::ConstruyeMarco(const char* pestanaComparacion, const char*
   auto* barra = new QHBoxLayout();
   auto boton = [&](const char* nombre, const char* pista, QStyle::StandardPixmap icono, void (TVentanaPaginas::*f)()) {
     auto* b = Nombrado(new QToolButton(this), nombre);
-    b->setIcon(style()->standardIcon(icono));
+    b->setIcon(platform::qt::IconoEstandar(style(), icono));
     b->setToolTip(QString::fromUtf8(pista));
     connect(b, &QToolButton::clicked, this, [this, f] { (this->*f)(); });
     barra->addWidget(b);

@@ -19,6 +19,7 @@
 #include "dominio/TablasLimites.h"
 #include "model/EstadoPrograma.h"
 #include "platform/Dialog.h"
+#include "platform/qt/Apariencia.h"
 #include "platform/qt/Controles.h"
 #include "platform/qt/SegundoPlano.h"
 
@@ -80,8 +81,7 @@ void THE1::SincronizaPestanas() {
 }
 
 void THE1::ColoreaPanel(const std::string& esquema) {
-  Panel2->setStyleSheet(esquema == "Gris" ? "#Panel2 { background: rgb(192, 192, 192); }"
-                                          : "#Panel2 { background: white; }");
+  Panel2->PonColor(esquema == "Gris" ? QColor(192, 192, 192) : QColor(Qt::white));
 }
 
 void THE1::FormCreate() {
@@ -171,7 +171,7 @@ void THE1::Resalta(QTabWidget* t, QWidget* pagina, bool resaltada) {
   if (i < 0) return;
   // A failed check marks its tab; the labels keep their colours.
   t->tabBar()->setTabTextColor(i, resaltada ? QColor(200, 0, 0) : QColor());
-  t->setTabIcon(i, resaltada ? style()->standardIcon(QStyle::SP_MessageBoxWarning) : QIcon());
+  t->setTabIcon(i, resaltada ? platform::qt::IconoEstandar(style(), QStyle::SP_MessageBoxWarning) : QIcon());
 }
 
 bool THE1::TabResaltada(const QTabWidget* t, const QWidget* pagina) {

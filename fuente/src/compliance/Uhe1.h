@@ -30,6 +30,9 @@ class QToolButton;
 class QWidget;
 class QChartView;
 class QChart;
+namespace platform::qt {
+class PanelColor;
+}
 
 class THE1 : public TVentanaPaginas {
   Q_OBJECT
@@ -61,7 +64,7 @@ class THE1 : public TVentanaPaginas {
   QWidget *TSHE1 = nullptr, *TSimplificado = nullptr, *TGeneral = nullptr, *TabSheet1 = nullptr, *TabSheet4 = nullptr,
           *TabSheet5 = nullptr, *TabSheet6 = nullptr;
   QWidget *TCumlimientoG = nullptr, *TMaximosG = nullptr, *TCondensacionesG = nullptr, *Tlimite = nullptr;
-  QWidget* Panel2 = nullptr;
+  platform::qt::PanelColor* Panel2 = nullptr;
   QLabel* LabelVigencia = nullptr;
   // HE0
   QLabel *LDemandaRealCalef = nullptr, *LDemandaRealRefrig = nullptr, *LConsumoLimiteEnergiaprimaria = nullptr,

@@ -24,6 +24,7 @@
 #include <QValueAxis>
 
 #include "compliance/Uhe1.h"
+#include "platform/qt/Apariencia.h"
 #include "platform/qt/Controles.h"
 
 using platform::qt::Nombrado;
@@ -80,11 +81,11 @@ QChartView* THE1::GraficoConBotones(const char* nombre, const char* copia, const
   l->addWidget(v, 1);
   auto* botones = new QVBoxLayout();
   auto* bc = Nombrado(new QPushButton(caja), copia);
-  bc->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
+  bc->setIcon(platform::qt::IconoEstandar(style(), QStyle::SP_DialogSaveButton));
   bc->setToolTip(QString::fromUtf8("Pone el contenido del gráfico en el portapapeles"));
   bc->setFixedSize(33, 25);
   auto* bi = Nombrado(new QPushButton(caja), imprime);
-  bi->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+  bi->setIcon(platform::qt::IconoEstandar(style(), QStyle::SP_FileDialogDetailedView));
   bi->setToolTip("Imprimir");
   bi->setFixedSize(33, 25);
   connect(bc, &QPushButton::clicked, this, [this, v] { CopiaGrafico(v); });
@@ -176,7 +177,9 @@ QWidget* THE1::ConstruyeHE2() {
     SGCoefPaso->verticalHeader()->setDefaultSectionSize(18);
     SGCoefPaso->setEditTriggers(QAbstractItemView::NoEditTriggers);
     SGCoefPaso->setFocusPolicy(Qt::NoFocus);
-    SGCoefPaso->setStyleSheet("QTableWidget { background: rgb(192, 192, 192); }");
+    QPalette gris = SGCoefPaso->palette();
+    gris.setColor(QPalette::Base, QColor(192, 192, 192));
+    SGCoefPaso->setPalette(gris);
     int c = 0;
     for (int a : {200, 160, 190, 210, 175}) SGCoefPaso->setColumnWidth(c++, a);
     v->addWidget(SGCoefPaso);

@@ -13,6 +13,7 @@
 
 #include "compliance/FormatoHE.h"
 #include "compliance/Uhe1.h"
+#include "platform/qt/Apariencia.h"
 #include "platform/qt/Controles.h"
 
 using platform::qt::Nombrado;
@@ -57,15 +58,19 @@ void Anchos(QTableWidget* t, std::initializer_list<int> anchos) {
 }
 
 // A page whose content scrolls when the screen is smaller than it.
-QWidget* Desplazable(QWidget* pagina, QWidget* contenido) {
+// The scrolled content of `pagina`, handed to its scroll area while still empty: the
+// area then asks an empty widget for its size, and the page's layout is computed once,
+// when the page first shows.
+QWidget* Contenido(QWidget* pagina) {
   auto* l = new QVBoxLayout(pagina);
   l->setContentsMargins(0, 0, 0, 0);
   auto* s = new QScrollArea(pagina);
   s->setWidgetResizable(true);
   s->setFrameShape(QFrame::NoFrame);
+  auto* contenido = new QWidget();
   s->setWidget(contenido);
   l->addWidget(s);
-  return pagina;
+  return contenido;
 }
 
 QLineEdit* EditLectura(const char* nombre, QWidget* padre) {
@@ -79,7 +84,7 @@ QLineEdit* EditLectura(const char* nombre, QWidget* padre) {
 
 QWidget* THE1::ConstruyeHE0() {
   auto* pagina = Nombrado(new QWidget(), "TSimplificado");
-  auto* c = new QWidget();
+  auto* c = Contenido(pagina);
   auto* g = new QGridLayout(c);
   int f = 0;
   auto fila = [&](const char* texto, QLabel*& valor, const char* nombre) {
@@ -111,15 +116,14 @@ QWidget* THE1::ConstruyeHE0() {
   g->addWidget(ChartHE0->parentWidget(), 0, 2, f / 2 + 1, 1);
   g->addWidget(ChartHE01->parentWidget(), f / 2 + 1, 2, f - f / 2 - 1, 1);
   g->setColumnStretch(2, 1);
-  return Desplazable(pagina, c);
+  return pagina;
 }
 
 QWidget* THE1::ConstruyeHE1() {
   auto* pagina = Nombrado(new QWidget(), "TGeneral");
   auto* l = new QVBoxLayout(pagina);
   l->setContentsMargins(0, 0, 0, 0);
-  Panel2 = Nombrado(new QWidget(pagina), "Panel2");
-  Panel2->setAttribute(Qt::WA_StyledBackground, true);
+  Panel2 = Nombrado(new platform::qt::PanelColor(pagina), "Panel2");
   auto* lp = new QVBoxLayout(Panel2);
   PageControl5 = Nombrado(new QTabWidget(Panel2), "PageControl5");
   lp->addWidget(PageControl5);
@@ -128,7 +132,7 @@ QWidget* THE1::ConstruyeHE1() {
   // "Demanda": the two demands beside their (hidden) charts.
   TCumlimientoG = Nombrado(new QWidget(), "TCumlimientoG");
   {
-    auto* c = new QWidget();
+    auto* c = Contenido(TCumlimientoG);
     auto* g = new QVBoxLayout(c);
     g->addWidget(
         Texto("LabelDemandaVMG", "Demanda de calefacción y refrigeración del edificio (kWh/m2 año)", c, 11, true));
@@ -141,13 +145,12 @@ QWidget* THE1::ConstruyeHE1() {
     ChartHE1Cale->parentWidget()->setVisible(false);
     ChartHE1Refri->parentWidget()->setVisible(false);
     g->addStretch(1);
-    Desplazable(TCumlimientoG, c);
   }
   PageControl5->addTab(TCumlimientoG, "Demanda");
 
   TMaximosG = Nombrado(new QWidget(), "TMaximosG");
   {
-    auto* c = new QWidget();
+    auto* c = Contenido(TMaximosG);
     auto* g = new QVBoxLayout(c);
     g->addWidget(Texto("Label129", "Cerramientos y particiones interiores de la envolvente térmica. Valores máximos", c,
                        11, true));
@@ -159,13 +162,12 @@ QWidget* THE1::ConstruyeHE1() {
     LabelVMG = Texto("LabelVMG", "Cumple U valores máximos", c, 14, true);
     g->addWidget(LabelVMG);
     g->addStretch(1);
-    Desplazable(TMaximosG, c);
   }
   PageControl5->addTab(TMaximosG, "Valores Máximos");
 
   TCondensacionesG = Nombrado(new QWidget(), "TCondensacionesG");
   {
-    auto* c = new QWidget();
+    auto* c = Contenido(TCondensacionesG);
     auto* g = new QVBoxLayout(c);
     g->addWidget(Texto("Label130", "Cerramientos exteriores", c, 11, true));
     g->addWidget(Texto("Label19", "Sólo se comprueban los cerramientos definidos por el usuario", c, 9));
@@ -186,13 +188,12 @@ QWidget* THE1::ConstruyeHE1() {
     LabelPTG = Texto("LabelPTG", "Cumple condensaciones puentes térmicos", c, 14, true);
     g->addWidget(LabelPTG);
     g->addStretch(1);
-    Desplazable(TCondensacionesG, c);
   }
   PageControl5->addTab(TCondensacionesG, "Condensaciones");
 
   Tlimite = Nombrado(new QWidget(), "Tlimite");
   {
-    auto* c = new QWidget();
+    auto* c = Contenido(Tlimite);
     auto* g = new QGridLayout(c);
     auto* izq = new QVBoxLayout();
     izq->addWidget(Texto("LabelKlimite1", "Valor de K (tabla 3.1.1.b)", c, 10, true));
@@ -247,7 +248,6 @@ QWidget* THE1::ConstruyeHE1() {
     g->addLayout(der, 0, 1);
     g->setColumnStretch(0, 3);
     g->setColumnStretch(1, 2);
-    Desplazable(Tlimite, c);
   }
   PageControl5->addTab(Tlimite, "Klimite, qjulio/A, n50");
   return pagina;
@@ -255,7 +255,7 @@ QWidget* THE1::ConstruyeHE1() {
 
 QWidget* THE1::ConstruyeHE3() {
   auto* pagina = Nombrado(new QWidget(), "TabSheet4");
-  auto* c = new QWidget();
+  auto* c = Contenido(pagina);
   auto* g = new QVBoxLayout(c);
   constexpr const char* kNombres[7] = {"LabelHE3_1", "LabelHE3_2", "LabelHE3_3", "LabelHE3_4",
                                        "LabelHE3_5", "LabelHE3_6", "LabelHE3_7"};
@@ -266,12 +266,12 @@ QWidget* THE1::ConstruyeHE3() {
     g->addWidget(LabelHE3[i]);
   }
   g->addStretch(1);
-  return Desplazable(pagina, c);
+  return pagina;
 }
 
 QWidget* THE1::ConstruyeHE4() {
   auto* pagina = Nombrado(new QWidget(), "TabSheet5");
-  auto* c = new QWidget();
+  auto* c = Contenido(pagina);
   auto* v = new QVBoxLayout(c);
   auto* arriba = new QHBoxLayout();
   auto* g = new QGridLayout();
@@ -320,12 +320,12 @@ QWidget* THE1::ConstruyeHE4() {
     for (int k = 1; k < 14; ++k) t->setColumnWidth(k, 72);
   }
   v->addStretch(1);
-  return Desplazable(pagina, c);
+  return pagina;
 }
 
 QWidget* THE1::ConstruyeHE5() {
   auto* pagina = Nombrado(new QWidget(), "TabSheet6");
-  auto* c = new QWidget();
+  auto* c = Contenido(pagina);
   auto* g = new QVBoxLayout(c);
   const char* kResidencial = "No es de aplicación en edificios residenciales";
   const char* kAporte = "Aporte por la instalación fotovoltáica instalada en el edificio          kWh/año";
@@ -337,7 +337,7 @@ QWidget* THE1::ConstruyeHE5() {
   Label30->setIndent(500);
   for (QLabel* l : {Label5, Label45, Label31, Label29, Label30}) g->addWidget(l);
   g->addStretch(1);
-  return Desplazable(pagina, c);
+  return pagina;
 }
 
 void THE1::LlenaPaginas() {

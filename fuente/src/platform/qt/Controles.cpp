@@ -24,6 +24,7 @@
 #include "funbas/Parametros.h"
 #include "platform/Dialog.h"
 #include "platform/Rutas.h"
+#include "platform/qt/Apariencia.h"
 #include "platform/Text.h"
 #include "platform/qt/TextoXml.h"
 
@@ -174,7 +175,7 @@ QPushButton* BotonImagen(const char* nombre, const char* pista, const std::files
                          QStyle::StandardPixmap alternativo, int lado) {
   auto* b = Nombrado(new QPushButton, nombre);
   const QImage img = LeeImagen(imagen);
-  const QIcon icono = img.isNull() ? QApplication::style()->standardIcon(alternativo) : QIcon(QPixmap::fromImage(img));
+  const QIcon icono = img.isNull() ? IconoEstandar(QApplication::style(), alternativo) : QIcon(QPixmap::fromImage(img));
   b->setIcon(icono);
   b->setIconSize(QSize(lado - 6, lado - 6));
   const QString texto = QString::fromUtf8(pista);
@@ -207,7 +208,7 @@ BarraPrincipal ConstruyeBarraPrincipal(QWidget* ventana, const char* pistaAcerca
   auto boton = [](const char* nombre, const char* pista, QStyle::StandardPixmap icono) {
     auto* t = Nombrado(new QToolButton, nombre);
     t->setToolTip(QString::fromUtf8(pista));
-    t->setIcon(t->style()->standardIcon(icono));
+    t->setIcon(IconoEstandar(t->style(), icono));
     t->setAutoRaise(true);
     return t;
   };
