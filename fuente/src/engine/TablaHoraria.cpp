@@ -1,10 +1,12 @@
 #include "engine/TablaHoraria.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstring>
 #include <fstream>
 
 #include "engine/FilasTabla.h"
+#include "engine/ValorEscrito.h"
 #include "platform/Numbers.h"
 #include "platform/Xml.h"
 
@@ -89,6 +91,22 @@ int Formatea(float valor, int decimales, char* buf, char separador) {
   }
   buf[len] = '\0';
   return len;
+}
+
+float ValorEscrito(float valor, int decimales) {
+  if (decimales < 0) decimales = 0;
+  if (decimales > kMaxDecimales) decimales = kMaxDecimales;
+  const Redondeo r = RedondeaDigitos(valor, decimales);
+  // Both operands are exact floats (10^10 = 2^10 * 5^10, 5^10 < 2^24), so one correctly
+  // rounded division gives the nearest float to the text's value, as reading it does.
+  constexpr long long kExacto = 1LL << 24;
+  if (r.decimales >= 0 && r.entero > -kExacto && r.entero < kExacto)
+    return static_cast<float>(r.entero) / static_cast<float>(kPotencias[r.decimales]);
+  char buf[64];
+  const int n = Formatea(valor, decimales, buf, '.');
+  float v = 0.0f;
+  std::from_chars(buf, buf + n, v);
+  return v;
 }
 
 std::string Formatea(float valor, int decimales) {

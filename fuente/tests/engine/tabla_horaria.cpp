@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
+#include <limits>
 #include <random>
 
 #include "Rutas.h"
 #include "engine/TablaHoraria.h"
+#include "engine/ValorEscrito.h"
 #include "platform/Numbers.h"
 #include "platform/Xml.h"
 
@@ -60,6 +63,29 @@ TEST(TablaHoraria, ElValorRedondeadoEsElQueSeLeeDelTexto) {
     EXPECT_EQ(th::Redondea(v, 2), static_cast<float>(*platform::parseDouble(th::Formatea(v, 2))));
   }
   EXPECT_GT(comprobados, 0);
+}
+
+// The installations' attributes are kept as the number their text reads as: taking it
+// without the text must give the very float that parsing the text as a float gives.
+TEST(TablaHoraria, ElValorEscritoEsElQueDaLeerElTextoComoFloat) {
+  const auto leido = [](float v, int dec) {
+    char buf[64];
+    const int n = th::Formatea(v, dec, buf, '.');
+    float r = 0.0f;
+    std::from_chars(buf, buf + n, r);
+    return r;
+  };
+  std::mt19937 gen(2024);
+  std::uniform_real_distribution<float> mantisa(-1.0f, 1.0f);
+  std::uniform_int_distribution<int> exponente(-12, 30);
+  for (int i = 0; i < 300000; ++i) {
+    const float v = mantisa(gen) * std::pow(10.0f, static_cast<float>(exponente(gen)));
+    for (int dec : {0, 1, 2, 4, 5, 10, 12, -1}) ASSERT_EQ(th::ValorEscrito(v, dec), leido(v, dec)) << v << " " << dec;
+  }
+  // Ties, the edges of the exact path, zeros and values the text cannot hold.
+  for (float v : {0.125f, -0.125f, 2.5f, 10.005f, 167772.16f, 16777215.0f, 16777217.0f, -0.0f, 0.0f, 3.4e38f,
+                  std::numeric_limits<float>::infinity(), std::numeric_limits<float>::quiet_NaN()})
+    for (int dec : {0, 2, 4, 10}) EXPECT_EQ(th::ValorEscrito(v, dec), leido(v, dec)) << v << " " << dec;
 }
 
 TEST(TablaHoraria, DisposicionDelFicheroYLecturaDeVuelta) {

@@ -64,9 +64,22 @@ E Busca(const std::array<Codigo, N>& tabla, std::string_view nombre, E ninguno) 
   return ninguno;
 }
 
-// Name "<n><partes...>" into `buf`; returns its length.
+// Name "<n><partes...>" into `buf`; returns its length. The number is written by hand:
+// a formatted print per attribute cost more than the rest of the attribute.
 int Nombre(char* buf, int indiceSistema, std::initializer_list<std::string_view> partes) {
-  int n = std::snprintf(buf, 16, "%d", indiceSistema + 1);
+  int n = 0;
+  long long v = static_cast<long long>(indiceSistema) + 1;
+  if (v < 0) {
+    buf[n++] = '-';
+    v = -v;
+  }
+  char cifras[24];
+  int nc = 0;
+  do {
+    cifras[nc++] = static_cast<char>('0' + v % 10);
+    v /= 10;
+  } while (v > 0);
+  while (nc > 0) buf[n++] = cifras[--nc];
   for (auto p : partes) {
     std::memcpy(buf + n, p.data(), p.size());
     n += static_cast<int>(p.size());
@@ -77,14 +90,17 @@ int Nombre(char* buf, int indiceSistema, std::initializer_list<std::string_view>
 void Escribe(SalidaHora& hora, int indiceSistema, std::initializer_list<std::string_view> partes, float valor,
              int decimales) {
   char nombre[96];
-  char texto[48];
   const int ln = Nombre(nombre, indiceSistema, partes);
-  const int lv = tabla_horaria::Formatea(valor, decimales, texto);
-  hora.Anade(std::string_view(nombre, static_cast<std::size_t>(ln)),
-             std::string_view(texto, static_cast<std::size_t>(lv)));
+  hora.AnadeValor(std::string_view(nombre, static_cast<std::size_t>(ln)), valor, decimales);
 }
 
 }  // namespace
+
+void SalidaHora::AnadeValor(std::string_view nombre, float valor, int decimales) {
+  char texto[48];
+  const int lv = tabla_horaria::Formatea(valor, decimales, texto);
+  Anade(nombre, std::string_view(texto, static_cast<std::size_t>(lv)));
+}
 
 Caudal CaudalDeNombre(std::string_view n) { return Busca(kCaudales, n, Caudal::Ninguno); }
 Perdida PerdidaDeNombre(std::string_view n) { return Busca(kPerdidas, n, Perdida::Ninguna); }

@@ -19,6 +19,9 @@ namespace engine::equipos {
 class SalidaHora {
  public:
   virtual void Anade(std::string_view nombre, std::string_view valor) = 0;
+  // `valor` with `decimales` in the tables' fixed notation. A writer that keeps numbers
+  // rather than text may take the number the text reads as, without the text.
+  virtual void AnadeValor(std::string_view nombre, float valor, int decimales);
 
  protected:
   ~SalidaHora() = default;

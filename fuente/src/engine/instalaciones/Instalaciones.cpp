@@ -3,6 +3,8 @@
 #include <charconv>
 
 #include "engine/ContextoCalculo.h"
+#include "engine/TablaHoraria.h"
+#include "engine/ValorEscrito.h"
 #include "engine/calculo.h"
 #include "engine/equipos/DemandaACS.h"
 #include "funbas/Calendario.h"
@@ -22,7 +24,7 @@ const char* ServicioACS(const InstalacionPreparada& p) {
 
 }  // namespace
 
-void SalidaTabla::Anade(std::string_view nombre, std::string_view valor) {
+int SalidaTabla::Columna(std::string_view nombre, int decimales) {
   std::size_t k = siguiente_ < nombres_.size() && nombres_[siguiente_] == nombre ? siguiente_ : nombres_.size();
   if (k == nombres_.size())
     for (std::size_t j = 0; j < nombres_.size(); ++j)
@@ -30,6 +32,15 @@ void SalidaTabla::Anade(std::string_view nombre, std::string_view valor) {
         k = j;
         break;
       }
+  if (k == nombres_.size()) {
+    nombres_.emplace_back(nombre);
+    columnas_.push_back(tabla_.Columna(nombre, decimales));
+  }
+  siguiente_ = k + 1;
+  return columnas_[k];
+}
+
+void SalidaTabla::Anade(std::string_view nombre, std::string_view valor) {
   // The text back to its value: the writers' fixed notation with the table's separator.
   char buf[48];
   const std::size_t n = valor.size() < sizeof buf ? valor.size() : sizeof buf - 1;
@@ -42,12 +53,13 @@ void SalidaTabla::Anade(std::string_view nombre, std::string_view valor) {
   }
   float v = 0.0f;
   std::from_chars(buf, buf + n, v);
-  if (k == nombres_.size()) {
-    nombres_.emplace_back(nombre);
-    columnas_.push_back(tabla_.Columna(nombre, decimales));
-  }
-  tabla_.Pon(columnas_[k], hora, v);
-  siguiente_ = k + 1;
+  tabla_.Pon(Columna(nombre, decimales), hora, v);
+}
+
+void SalidaTabla::AnadeValor(std::string_view nombre, float valor, int decimales) {
+  // The number the text would read as, and the decimals the text would show.
+  const int d = decimales < 0 ? 0 : decimales > 10 ? 10 : decimales;
+  tabla_.Pon(Columna(nombre, d), hora, tabla_horaria::ValorEscrito(valor, d));
 }
 
 demanda::Cargas InstalacionesEdificio::Simula(const demanda::HoraInstalacion& hora, Instalaciones& instalacion,

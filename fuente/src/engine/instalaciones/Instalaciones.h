@@ -24,9 +24,12 @@ class SalidaTabla final : public equipos::SalidaHora {
  public:
   explicit SalidaTabla(demanda::ResultadosHorarios& tabla) : tabla_(tabla) {}
   void Anade(std::string_view nombre, std::string_view valor) override;
+  void AnadeValor(std::string_view nombre, float valor, int decimales) override;
   int hora = 1;
 
  private:
+  // The column of `nombre`, made with `decimales` the first time the name comes.
+  int Columna(std::string_view nombre, int decimales);
   demanda::ResultadosHorarios& tabla_;
   std::vector<std::string> nombres_;
   std::vector<int> columnas_;
