@@ -10,6 +10,7 @@
 #include "../app/Uform1_apoyo.h"
 #include "compliance/Uhe1.h"
 #include "engine/calculo.h"
+#include "model/Edificio.h"
 #include "platform/Xml.h"
 #include "project/LectorProyecto.h"
 
@@ -133,6 +134,67 @@ TEST(Uhe1Ventana, EscrituraFallidaSeAvisaYNoCambiaNada) {
   for (const std::string& t : v.v.rec.texts())
     avisado = avisado || t.find("tablas de resultados HE1") != std::string::npos;
   EXPECT_TRUE(avisado) << ::testing::PrintToString(v.v.rec.texts());
+}
+
+// The fixture house with the program's own town and capital tables (the window tests'
+// reduced tables have no Madrid, so its mains water and solar zone stay empty there).
+// The tables are in place before the main window reads them.
+struct CasaConTablasDelPrograma {
+  CasaConTablasDelPrograma() {
+    for (const char* n : {"Capitales.xml", "ZONACLIMATICATEMPYRAD.xml"})
+      std::filesystem::copy_file(pruebas::programa() / "database" / n, programa.carpeta() / "database" / n,
+                                 std::filesystem::copy_options::overwrite_existing);
+    previo = platform::qt::setModalHook([](QDialog&) { return 0; });
+    form = std::make_unique<TForm1>(programa.carpeta(), programa.carpeta());
+    EXPECT_TRUE(lector::AbreProyecto(form->Estado(), pruebas::fixtures() / "edificios" / "casa_D3.xml").abierto);
+    w = std::make_unique<THE1>(form->Estado(), *form);
+    w->FormCreate();
+  }
+  ~CasaConTablasDelPrograma() {
+    w.reset();
+    form.reset();
+    platform::qt::setModalHook(previo);
+  }
+  platform::RecordingDialog rec;
+  pruebas::ProgramaPrueba programa;
+  platform::qt::ModalHook previo;
+  std::unique_ptr<TForm1> form;
+  std::unique_ptr<THE1> w;
+};
+
+// The HE4 page shows the mains water and the solar zone of the building's town.
+TEST(Uhe1Ventana, HE4MuestraElAguaDeRedYLaZonaDelEdificio) {
+  CasaConTablasDelPrograma c;
+  const Edificio& e = *c.form->Estado().EdificioActivo();
+  const float red = e.GetDatosAguaRed()[DatosAguaRed::TemperaturaAguaRedAnual];
+  EXPECT_GT(red, 5.0f);
+  EXPECT_NEAR(c.w->EditTred->text().replace(',', '.').toDouble(), red, 0.051);
+  EXPECT_FALSE(e.GetLocalizacion().zona_radiante.empty());
+  EXPECT_EQ(c.w->EditZR->text().toStdString(), e.GetLocalizacion().zona_radiante);
+}
+
+// Pictures of every page for a person to look at (TALVO_CAPTURAS=folder, under Xvfb).
+TEST(Uhe1Ventana, Capturas) {
+  const char* carpeta = std::getenv("TALVO_CAPTURAS");
+  if (!carpeta) GTEST_SKIP() << "TALVO_CAPTURAS not set";
+  CasaConTablasDelPrograma c;
+  THE1* w = c.w.get();
+  w->setWindowState(Qt::WindowNoState);
+  w->resize(1366, 768);
+  w->show();
+  const auto guarda = [&](const QString& nombre) {
+    for (int i = 0; i < 10; ++i) QApplication::processEvents();
+    w->grab().save(QString("%1/he_%2.png").arg(QString::fromUtf8(carpeta), nombre));
+  };
+  for (int i = 0; i < w->PageControl4->count(); ++i) {
+    w->PageControl4->setCurrentIndex(i);
+    guarda(w->PageControl4->tabText(i));
+  }
+  w->PageControl4->setCurrentWidget(w->TGeneral);
+  for (int i = 0; i < w->PageControl5->count(); ++i) {
+    w->PageControl5->setCurrentIndex(i);
+    guarda("HE1_" + QString::number(i));
+  }
 }
 
 TEST(Uhe1Ventana, PestanasQueCierran) {
