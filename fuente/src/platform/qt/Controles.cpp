@@ -24,8 +24,8 @@
 #include "funbas/Parametros.h"
 #include "platform/Dialog.h"
 #include "platform/Rutas.h"
-#include "platform/qt/Apariencia.h"
 #include "platform/Text.h"
+#include "platform/qt/Apariencia.h"
 #include "platform/qt/TextoXml.h"
 
 namespace platform::qt {
