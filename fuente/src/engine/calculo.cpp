@@ -15,6 +15,7 @@
 #include "engine/Clima.h"
 #include "engine/Conduccion.h"
 #include "engine/FactoresConversion.h"
+#include "engine/HorasCorrida.h"
 #include "engine/PerfilesUso.h"
 #include "engine/contabilidad/Calificacion.h"
 #include "engine/contabilidad/Escala.h"
@@ -206,12 +207,16 @@ void calculo::CalculaSeriesRadiantes() {
   if (m_clima && m_escribeTablaHoraria) EscribeTabla();
 }
 
-void calculo::EscribeTabla() {
-  // The whole table, the one the hourly viewer reads: climate columns from the shared
-  // series, use columns from this object.
+std::unique_ptr<TablaHoraria> calculo::TablaEntrada() const {
+  // Climate columns from the shared series, use columns from this object.
   auto t = std::make_unique<TablaHoraria>(m_clima->tabla);
   for (const SerieUso& s : kUso) t->Pon(s.columna, this->*s.miembro);
   t->columnas = th::kColumnasSegundaEscritura;
+  return t;
+}
+
+void calculo::EscribeTabla() {
+  const std::unique_ptr<TablaHoraria> t = TablaEntrada();
   const std::filesystem::path ruta = th::Ruta(m_estado.CarpetaPrograma);
   const std::uint64_t uso = HashSeries(*t);
   {
@@ -320,6 +325,7 @@ void calculo::Calcula(Registrador& mapaElementos, const std::string& modo) {
   // Results of an earlier run stop counting as complete the moment a new one starts.
   m_BaseCalculo.CalculoCompleto = false;
   m_mapaCorrida.reset();
+  m_horasCorrida.reset();
   const auto rechaza = [&](const std::string& motivo) {
     m_resultado.Avisa(std::string(kTituloAviso), motivo + " " + std::string(kNoSeRealizan) + ".");
     m_resultado.abortado = true;
@@ -378,4 +384,7 @@ void calculo::Calcula(Registrador& mapaElementos, const std::string& modo) {
   // The improvement loops run copies of the building and need no breakdown.
   if (m_BaseCalculo.CalculoCompleto && *m == ModoCalculo::Todo)
     m_mapaCorrida = std::make_unique<Registrador>(mapaElementos);
+  // The hours of a run the user sees, for the hourly viewer; the study's runs keep none.
+  if (m_BaseCalculo.CalculoCompleto && *m == ModoCalculo::Todo && ctx.demanda.escribeTablaHoraria && m_clima)
+    m_horasCorrida = engine::HorasDeCorrida(*TablaEntrada(), ctx.demanda.tabla);
 }

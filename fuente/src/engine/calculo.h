@@ -15,6 +15,9 @@
 
 struct EstadoPrograma;
 class Registrador;
+namespace engine {
+struct HorasCorrida;
+}
 
 class calculo : public CalculoBase {
  public:
@@ -52,6 +55,9 @@ class calculo : public CalculoBase {
   // until one has and after any later run that did not. It belongs with the record's
   // results, so the breakdown never mixes this building's totals with another's flows.
   const Registrador* MapaUltimaCorrida() const { return m_mapaCorrida.get(); }
+  // The hourly tables of the same run, held for the hourly viewer (null likewise, and for
+  // runs that write no hourly tables). A new run drops them.
+  std::shared_ptr<const engine::HorasCorrida> HorasUltimaCorrida() const { return m_horasCorrida; }
   // Why the last run gave no letter to some indicators (no rating scale for its zone, type
   // and indicator), one line each; empty when every letter was given. Shown by the results
   // window, where the letters are.
@@ -123,6 +129,8 @@ class calculo : public CalculoBase {
   void CargaCompleta(bool conCargasReferencia);
   // Writes the hourly table unless the file already holds the same bytes.
   void EscribeTabla();
+  // The input table as prueba.xml holds it.
+  std::unique_ptr<engine::TablaHoraria> TablaEntrada() const;
   engine::ContextoCalculo& ContextoPropio();
 
   EstadoPrograma& m_estado;
@@ -142,4 +150,5 @@ class calculo : public CalculoBase {
   bool m_guardaPrevioAnual = false;
   std::unique_ptr<engine::ContextoCalculo> m_contexto;
   std::unique_ptr<Registrador> m_mapaCorrida;
+  std::shared_ptr<const engine::HorasCorrida> m_horasCorrida;
 };

@@ -24,6 +24,7 @@
 #include "platform/qt/Controles.h"
 #include "platform/qt/SegundoPlano.h"
 #include "results/Uresultadost_mejoras.h"
+#include "results/Uresultadost_horario.h"
 
 using platform::qt::Nombrado;
 using platform::qt::Q;
@@ -69,11 +70,14 @@ void TResultadosT::Construye() {
   PageControl4->addTab(TabSheet4, "Detalle");
   TabSheet2 = ConstruyeMensuales();
   PageControl4->addTab(TabSheet2, "Mensuales");
+  TabSheet9 = new PaginaHoraria(estado_);
+  PageControl4->addTab(TabSheet9, "Horarios");
   connect(PageControl4, &QTabWidget::currentChanged, this, [this](int) {
     QWidget* w = PageControl4->currentWidget();
     if (w == TabSheet1) TabSheet1Show();
     if (w == TabSheet7) TablaObjetoReferencia();
     if (w == TabSheet4 || w == TabSheet2) RellenaPaginasVisibles();
+    if (w == TabSheet9 && certificado_) TabSheet9->TabSheet9Show();
   });
   l->addWidget(PageControl4);
   TSComparacion = Pestana(kTabComparacion);
@@ -155,6 +159,8 @@ void TResultadosT::FormCreate() {
   certificado_ = true;
   LlenaPaginas();
   CargaPaginaMejoras();
+  // The hourly variables of this run, once per window.
+  TabSheet9->RellenaArbolVariables();
   // Results, improvements and visits belong to a certification only.
   const std::string objetivo = estado_.EdificioActivo()->GetDatosGenerales().Tiposimulacion;
   const bool certifica = objetivo == "Certificacion" || objetivo == "CertificacionSolo";

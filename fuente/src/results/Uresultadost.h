@@ -37,6 +37,7 @@ class QTabWidget;
 class QTableWidget;
 class QToolButton;
 struct PaginasMejoras;
+class PaginaHoraria;
 namespace platform::qt {
 class VistaGrafico;
 }
@@ -162,8 +163,9 @@ class TResultadosT : public TVentanaPaginas {
   QTableWidget* SGMensual_Solar = nullptr;
   QTableWidget* SGDemanda_Mensual = nullptr;
   QLabel* Label39 = nullptr;
-  QWidget* TabSheet4 = nullptr;  // "Detalle"
-  QWidget* TabSheet2 = nullptr;  // "Mensuales"
+  QWidget* TabSheet4 = nullptr;        // "Detalle"
+  QWidget* TabSheet2 = nullptr;        // "Mensuales"
+  PaginaHoraria* TabSheet9 = nullptr;  // "Horarios" (Uresultadost_horario.cpp)
   QWidget* TSComparacion = nullptr;
 
   // --- improvement measures (Uresultadost_mejoras.cpp) ---

@@ -9,7 +9,10 @@
 #include <QPieSlice>
 #include <QStackedBarSeries>
 #include <QValueAxis>
+#include <span>
 
+#include "platform/Dialog.h"
+#include "platform/Xml.h"
 #include "platform/qt/Controles.h"
 
 namespace resultados::ventana {
@@ -104,6 +107,15 @@ void DibujaBarras(platform::qt::VistaGrafico* v, const ModeloGrafico& g) {
   c->addAxis(y, Qt::AlignLeft);
   serie->attachAxis(y);
   c->legend()->setVisible(false);
+}
+
+void EscribeExportacion(const std::filesystem::path& fichero, std::string_view bytes) {
+  platform::PendingFile pendiente{fichero, {}};
+  std::string motivo;
+  if (!platform::writePending(pendiente, bytes, &motivo) ||
+      !platform::replaceTargets(std::span<platform::PendingFile>(&pendiente, 1), &motivo))
+    platform::dialog().message("AVISO", "No se pudo escribir el fichero " + fichero.string() + ". " + motivo,
+                               platform::Icon::Warning);
 }
 
 }  // namespace resultados::ventana

@@ -2,6 +2,9 @@
 // Drawing the chart models of the result pages with Qt Charts. Qt Charts has no 3D pie:
 // the pies that were 3D are drawn flat.
 
+#include <filesystem>
+#include <string_view>
+
 #include "platform/qt/Grafico.h"
 #include "results/Graficos.h"
 
@@ -12,5 +15,9 @@ namespace resultados::ventana {
 void DibujaTarta(platform::qt::VistaGrafico* v, const ModeloGrafico& g);
 // Bars: one per point, in its own colour, marked with its value.
 void DibujaBarras(platform::qt::VistaGrafico* v, const ModeloGrafico& g);
+
+// A page's text export, written whole beside the target first so a failed write leaves the
+// earlier file as it was; the user is told why it could not be written.
+void EscribeExportacion(const std::filesystem::path& fichero, std::string_view bytes);
 
 }  // namespace resultados::ventana

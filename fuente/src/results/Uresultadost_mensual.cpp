@@ -18,6 +18,7 @@
 #include "platform/Xml.h"
 #include "platform/qt/Controles.h"
 #include "results/Uresultadost.h"
+#include "results/Uresultadost_graficos.h"
 
 using platform::qt::Nombrado;
 using platform::qt::Q;
@@ -171,12 +172,6 @@ void TResultadosT::GuardaTablasMensuales(const std::string& modo) {
   const resultados::EntradaMensual en = Eleccion(*e, RGSeleccion, RGServicioMes, RGTipoResultado);
   const std::string texto =
       platform::utf8ToWindows1252(resultados::TextoMensual(c->GetBaseCalculo(), en, modo == "Todas"));
-  // Written whole beside the target first: a failed write leaves the earlier file as it was.
-  platform::PendingFile pendiente{fichero, {}};
-  std::string motivo;
-  if (!platform::writePending(pendiente, texto, &motivo) ||
-      !platform::replaceTargets(std::span<platform::PendingFile>(&pendiente, 1), &motivo))
-    platform::dialog().message("AVISO", "No se pudo escribir el fichero " + fichero.string() + ". " + motivo,
-                               platform::Icon::Warning);
+  resultados::ventana::EscribeExportacion(fichero, texto);
   MuestraMensuales();
 }

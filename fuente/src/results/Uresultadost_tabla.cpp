@@ -14,6 +14,7 @@
 #include "platform/Xml.h"
 #include "platform/qt/Controles.h"
 #include "results/Uresultadost.h"
+#include "results/Uresultadost_graficos.h"
 
 using platform::qt::Nombrado;
 using platform::qt::Q;
@@ -72,11 +73,5 @@ void TResultadosT::SpeedButton2Click() {
       platform::dialog().askSave("AVISO", "El fichero " + fichero.string() + " ya existe. ¿Quiere reemplazarlo?") !=
           platform::SaveAnswer::Ok)
     return;
-  // Written whole beside the target first: a failed write leaves the earlier file as it was.
-  platform::PendingFile pendiente{fichero, {}};
-  std::string motivo;
-  if (!platform::writePending(pendiente, resultados::TextoExportacion(tabla_), &motivo) ||
-      !platform::replaceTargets(std::span<platform::PendingFile>(&pendiente, 1), &motivo))
-    platform::dialog().message("AVISO", "No se pudo escribir el fichero " + fichero.string() + ". " + motivo,
-                               platform::Icon::Warning);
+  resultados::ventana::EscribeExportacion(fichero, resultados::TextoExportacion(tabla_));
 }

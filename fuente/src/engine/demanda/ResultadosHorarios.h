@@ -21,6 +21,14 @@ class ResultadosHorarios {
   // Value of a column in hour 1..8760.
   void Pon(int columna, int hora, float valor);
   int NumColumnas() const { return static_cast<int>(columnas_.size()); }
+  const std::string& NombreColumna(int c) const { return columnas_[static_cast<std::size_t>(c)].nombre; }
+  int DecimalesColumna(int c) const { return columnas_[static_cast<std::size_t>(c)].decimales; }
+  float Valor(int c, int hora) const {
+    return columnas_[static_cast<std::size_t>(c)].valor[static_cast<std::size_t>(hora)];
+  }
+  bool Puesto(int c, int hora) const {
+    return columnas_[static_cast<std::size_t>(c)].puesto[static_cast<std::size_t>(hora)] != 0;
+  }
 
   // The whole document: declaration, root "DatosTALVO5.11" and 8760 "Item" elements whose
   // attributes are the values set in that hour, in fixed notation with the table's decimals.
