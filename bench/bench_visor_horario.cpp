@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include "EdificioFijo.h"
+#include "engine/HorasCorrida.h"
 #include "results/Horario.h"
 #include "results/NombresHorarios.h"
 
@@ -65,5 +66,17 @@ void BM_TablaNumericaDiezVariablesBloque(benchmark::State& state) {
   state.counters["columnas"] = marcadas;
 }
 BENCHMARK(BM_TablaNumericaDiezVariablesBloque)->Unit(benchmark::kMillisecond);
+
+// What keeping a run's hours costs the run the user sees: both tables copied and rounded
+// as their texts read back.
+void BM_HorasDeCorridaBloque(benchmark::State& state) {
+  EdificioFijo p("bloque_B4", "horas-corrida");
+  if (!Bloque(p, state)) return;
+  engine::ContextoCalculo* ctx = p.calc().Contexto();
+  const engine::HorasCorrida& h = *FuenteDe(*p.estado.EdificioActivo()).horas;
+  for (auto _ : state) benchmark::DoNotOptimize(engine::HorasDeCorrida(h.entrada, ctx->demanda.tabla));
+  state.counters["columnas"] = static_cast<double>(ctx->demanda.tabla.NumColumnas());
+}
+BENCHMARK(BM_HorasDeCorridaBloque)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -23,8 +23,8 @@
 #include "platform/Dialog.h"
 #include "platform/qt/Controles.h"
 #include "platform/qt/SegundoPlano.h"
-#include "results/Uresultadost_mejoras.h"
 #include "results/Uresultadost_horario.h"
+#include "results/Uresultadost_mejoras.h"
 
 using platform::qt::Nombrado;
 using platform::qt::Q;

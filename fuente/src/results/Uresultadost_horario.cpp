@@ -21,6 +21,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <QValueAxis>
+#include <QtDataVisualization/Q3DCamera>
+#include <QtDataVisualization/Q3DScene>
 #include <QtDataVisualization/Q3DSurface>
 #include <QtDataVisualization/QSurface3DSeries>
 #include <QtDataVisualization/QSurfaceDataProxy>
@@ -97,6 +99,9 @@ void TituloVerdana(QChart* c) {
   f.setBold(true);
   c->setTitleFont(f);
 }
+
+// A chart title keeps its runs of blanks (the chart collapses plain ones).
+QString TituloGrafico(const std::string& t) { return Q(t).replace(QChar(' '), QChar(0x00A0)); }
 
 // One OpenGL context can be made here: the 3D surface can be drawn.
 bool Hay3D() {
@@ -479,7 +484,7 @@ void PaginaHoraria::GraficaVariable(const std::string& texto) {
   series14_->replace(puntos);
   series15_->replace(puntos);
   // A variable of no kind keeps the line of the previous one.
-  if (grafica_.titulo) Chart8->chart()->setTitle(Q(*grafica_.titulo));
+  if (grafica_.titulo) Chart8->chart()->setTitle(TituloGrafico(*grafica_.titulo));
   ejeY8_->setTitleText(Q(grafica_.variable));
   ejeX8_->setRange(grafica_.primeraHora, std::max(grafica_.ultimaHora, grafica_.primeraHora + 1));
   if (!grafica_.valores.empty()) ejeY8_->setRange(grafica_.ejeMinimo, grafica_.ejeMaximo);
@@ -518,6 +523,8 @@ void PaginaHoraria::DibujaSuperficie() {
     grafico->axisZ()->setTitle("hora");
     grafico->axisZ()->setTitleVisible(true);
     grafico->axisY()->setTitleVisible(true);
+    // Seen from above the days, so the hours of each day stand apart.
+    grafico->scene()->activeCamera()->setCameraPreset(Q3DCamera::CameraPresetIsometricRightHigh);
     Chart5D->layout()->addWidget(QWidget::createWindowContainer(grafico, Chart5D));
   }
   auto* datos = new QSurfaceDataArray();
@@ -566,7 +573,7 @@ void PaginaHoraria::GraficaXY() {
   xy_ = hz::GraficaXY(Fuente(), platform::qt::S(CBX->currentText()), platform::qt::S(CBY->currentText()),
                       periodo2.Eleccion());
   QChart* c = Chart5->chart();
-  c->setTitle(Q(xy_.titulo));
+  c->setTitle(TituloGrafico(xy_.titulo));
   QList<QPointF> puntos;
   puntos.reserve(static_cast<qsizetype>(xy_.puntos.size()));
   for (const auto& p : xy_.puntos) puntos.append(QPointF(p[0], p[1]));
@@ -613,9 +620,9 @@ void PaginaHoraria::GraficaMultiple() {
   }
   multiple_ = hz::GraficaMultiple(Fuente(), textos, periodo3.Eleccion());
   QChart* c = Chart6->chart();
-  std::string titulo = multiple_.titulo;
-  for (const std::string& s : multiple_.lineasTitulo) titulo += (titulo.empty() ? "" : "\n") + s;
-  c->setTitle(Q(titulo));
+  QString titulo = TituloGrafico(multiple_.titulo);
+  for (const std::string& s : multiple_.lineasTitulo) titulo += (titulo.isEmpty() ? "" : "<br>") + TituloGrafico(s);
+  c->setTitle(titulo);
   c->legend()->setVisible(multiple_.leyenda);
   for (std::size_t k = 0; k < seriesMultiple_.size(); ++k) {
     const hz::SerieMultiple& s = multiple_.series[k];

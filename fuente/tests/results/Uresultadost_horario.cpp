@@ -167,10 +167,10 @@ TEST(UresultadostHorario, Capturas) {
   h.p->GraficaXY();
   captura("horario_xy");
   h.p->PageControl3->setCurrentWidget(h.p->TabSheet18);
+  platform::qt::SeleccionaGrupo(h.p->periodo3.grupo, 2);
   h.p->CBMultiple[0]->setCurrentIndex(h.p->CBMultiple[0]->findText(QString::fromUtf8("Temp.seca TSE(ºC)")));
   h.p->CBMultiple[1]->setCurrentIndex(h.p->CBMultiple[1]->findText(QString::fromUtf8("Temp.seca local TSL(ºC)")));
   h.p->CBMultiple[5]->setCurrentIndex(h.p->CBMultiple[5]->findText(QString::fromUtf8("Rad.total Sur RTS(kWh/m2)")));
-  platform::qt::SeleccionaGrupo(h.p->periodo3.grupo, 2);
   h.p->CambiaSeleccionMultiple();
   captura("horario_multiple");
 }
