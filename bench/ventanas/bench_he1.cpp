@@ -36,13 +36,3 @@ void BM_AbreHE1SinCambios(benchmark::State& state) {
 BENCHMARK(BM_AbreHE1SinCambios)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

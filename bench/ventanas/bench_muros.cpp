@@ -35,13 +35,3 @@ void BM_PaginaMurosGuardaYRecarga(benchmark::State& state) {
 BENCHMARK(BM_PaginaMurosGuardaYRecarga)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
