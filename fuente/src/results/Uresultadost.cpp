@@ -161,9 +161,9 @@ void TResultadosT::FormCreate() {
   CargaPaginaMejoras();
   // The hourly variables of this run, once per window.
   TabSheet9->RellenaArbolVariables();
-  // Results, improvements and visits belong to a certification only.
-  const std::string objetivo = estado_.EdificioActivo()->GetDatosGenerales().Tiposimulacion;
-  const bool certifica = objetivo == "Certificacion" || objetivo == "CertificacionSolo";
+  // Results, improvements and visits belong to a certification only. The main window shows
+  // every objective but "Simulacion" as a certification, a new project's "No_Existe" included.
+  const bool certifica = estado_.EdificioActivo()->GetDatosGenerales().Tiposimulacion != "Simulacion";
   for (QWidget* w : {TabSheet3, PageControl4->findChild<QWidget*>("TabSheet5"), TabSheet1})
     if (w != nullptr && PageControl4->indexOf(w) >= 0) PageControl4->setTabVisible(PageControl4->indexOf(w), certifica);
   // Opened for the comparison page: it comes to the front (and runs) once the rating is shown.

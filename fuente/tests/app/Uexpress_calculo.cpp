@@ -70,13 +70,15 @@ TEST(UexpressCalculo, LaVentanaDeResultadosMuestraElACSDeLaCorrida) {
     ASSERT_TRUE(CasaExpress(f, provincia));
     std::string texto;
     float figura = -1;
-    bool abierta = false;
+    bool abierta = false, resultados = false;
     const auto previo = platform::qt::setModalHook([&](QDialog& d) {
       auto* w = qobject_cast<TResultadosT*>(&d);
       if (w == nullptr) return 0;
       abierta = true;
       w->FormCreate();
       if (const auto* l = w->findChild<QLabel*>("LabelDemACS")) texto = l->text().toStdString();
+      // The page that shows the figure is there to be seen.
+      resultados = w->PageControl4->isTabVisible(w->PageControl4->indexOf(w->TabSheet3));
       figura = f.Estado().EdificioActivo()->GetCalculo()->GetBaseCalculo().Mes(MensualBC::DemandaACS)[0];
       if (const char* carpeta = std::getenv("TALVO_CAPTURAS")) {
         w->resize(1366, 768);
@@ -89,6 +91,7 @@ TEST(UexpressCalculo, LaVentanaDeResultadosMuestraElACSDeLaCorrida) {
     f.PageControl1->setCurrentIndex(4);  // "Certificación"
     platform::qt::setModalHook(previo);
     ASSERT_TRUE(abierta) << provincia;
+    EXPECT_TRUE(resultados) << provincia;
     EXPECT_GT(figura, 10.0f) << provincia;
     char esperado[32];
     std::snprintf(esperado, sizeof esperado, "%.1f", static_cast<double>(figura));

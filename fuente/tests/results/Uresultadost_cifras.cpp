@@ -98,3 +98,28 @@ TEST(UresultadostCifras, ElAvisoDeDatosQueFaltanNombraSusEntradas) {
 }
 
 }  // namespace
+
+// Results, improvements and visits follow the objective the main window shows: a new
+// project's "No_Existe" shows as a certification.
+TEST(UresultadostCifras, LasPestanasDeCertificacionSiguenAlObjetivo) {
+  const struct {
+    const char* objetivo;
+    bool visibles;
+  } casos[] = {{"Certificacion", true}, {"CertificacionSolo", true}, {"No_Existe", true}, {"Simulacion", false}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.objetivo);
+    Resultados r("casa_D3");
+    Edificio& e = *r.estado().EdificioActivo();
+    DatosGenerales dg = e.GetDatosGenerales();
+    dg.Tiposimulacion = c.objetivo;
+    e.SetDatosGenerales(dg);
+    r.w->FormCreate();
+    ASSERT_TRUE(r.w->Certificado());
+    QTabWidget* pc = r.w->PageControl4;
+    for (const char* hoja : {"TabSheet3", "TabSheet5", "TabSheet1"}) {
+      const int i = pc->indexOf(pc->findChild<QWidget*>(hoja));
+      ASSERT_GE(i, 0) << hoja;
+      EXPECT_EQ(pc->isTabVisible(i), c.visibles) << hoja;
+    }
+  }
+}
