@@ -190,7 +190,7 @@ std::shared_ptr<const CargasReferenciaLeidas> ObtenCargasReferencia(const std::f
   }
   auto r = std::make_shared<CargasReferenciaLeidas>();
   auto& s = r->series;
-  r->horas = LeeCargasReferencia(ruta, SeriesReferencia{&s[0], &s[1], &s[2], &s[3], &s[4], &s[5]});
+  r->horas = LeeCargasReferencia(ruta, SeriesReferencia{&s[0], &s[1], &s[2], &s[3], &s[4], &s[5]}, &r->fallo);
   std::lock_guard<std::mutex> l(cache.m);
   cache.referencias[ruta] = {sello, r};
   return r;

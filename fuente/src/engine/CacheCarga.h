@@ -54,6 +54,7 @@ CargaClima ObtenClima(const std::filesystem::path& rutaClima, const std::filesys
 struct CargasReferenciaLeidas {
   std::array<SerieHoraria, 6> series{};
   int horas = 0;
+  std::string fallo;  // the first number outside its field's range
 };
 std::shared_ptr<const CargasReferenciaLeidas> ObtenCargasReferencia(const std::filesystem::path& ruta);
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "engine/NumerosTabla.h"
 #include "funbas/Parametros.h"
 #include "funbas/Psicrometria.h"
 #include "platform/Numbers.h"
@@ -19,6 +20,10 @@ constexpr std::array<double, 12> kCorreccionAltitud{0.0066, 0.0066, 0.0066, 0.00
                                                     0.0033, 0.0033, 0.0033, 0.0066, 0.0066, 0.0066};
 constexpr std::array<int, 12> kDiasMes{31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 constexpr double kCorreccionTemperaturaEnero = 0.01;  // K per metre
+// What a capital's row may hold: the altitude as the entries take it, water that is
+// liquid, outdoor air and a relative humidity.
+constexpr RangoCampo kRangoCota{-300, 4000}, kRangoAguaRed{0, 50}, kRangoTemperaturaEnero{-50, 50},
+    kRangoHumedad{0, 100};
 
 }  // namespace
 
@@ -37,12 +42,16 @@ std::optional<Capital> BuscaCapital(const std::filesystem::path& ruta, const std
     c.provincia = provincia;
     c.ciudad = fila.attribute("C");
     c.comunidad = fila.attribute("CA");
-    c.cota = platform::truncateToInt(TFunBas::LeeNumero(fila.attribute("Cota")));
+    NumerosTabla numeros("Capitales.xml");
+    const auto lee = [&](std::string_view campo, RangoCampo r) {
+      return numeros.Lee(provincia, campo, fila.attribute(campo), r);
+    };
+    c.cota = platform::truncateToInt(lee("Cota", kRangoCota));
     for (int m = 1; m <= 12; ++m)
-      c.aguaRed[static_cast<std::size_t>(m)] =
-          TFunBas::LeeNumero(fila.attribute(kAtributosAgua[static_cast<std::size_t>(m - 1)]));
-    c.temperaturaEnero = TFunBas::LeeNumero(fila.attribute("TMEDENE"));
-    c.humedadEnero = TFunBas::LeeNumero(fila.attribute("HUMENE"));
+      c.aguaRed[static_cast<std::size_t>(m)] = lee(kAtributosAgua[static_cast<std::size_t>(m - 1)], kRangoAguaRed);
+    c.temperaturaEnero = lee("TMEDENE", kRangoTemperaturaEnero);
+    c.humedadEnero = lee("HUMENE", kRangoHumedad);
+    c.fallo = numeros.Fallo();
     encontrada = std::move(c);
   }
   return encontrada;

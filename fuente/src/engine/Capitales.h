@@ -21,9 +21,12 @@ struct Capital {
   std::array<float, 13> aguaRed{};  // "TRENE" .. "TRDIC" at index 1..12
   float temperaturaEnero = 0;       // "TMEDENE"
   float humedadEnero = 0;           // "HUMENE"
+  // The first number of the row outside its field's range, as the load tells it; "" when none.
+  std::string fallo;
 };
 
 // The last row of the table whose "P" equals `provincia` exactly; nullopt when none.
+// Its numbers are held to their fields' ranges (`Capital::fallo`).
 // A missing or malformed table ends the program (data table).
 std::optional<Capital> BuscaCapital(const std::filesystem::path& ruta, const std::string& provincia);
 

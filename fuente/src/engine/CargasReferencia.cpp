@@ -1,6 +1,7 @@
 #include "engine/CargasReferencia.h"
 
 #include "engine/FilasTabla.h"
+#include "engine/NumerosTabla.h"
 #include "funbas/Parametros.h"
 #include "platform/Xml.h"
 
@@ -10,16 +11,26 @@ std::filesystem::path RutaCargasReferencia(const std::filesystem::path& carpetaP
   return carpetaPrograma / "database" / "NuevoUsoControl.xml";
 }
 
-int LeeCargasReferencia(const std::filesystem::path& ruta, const SeriesReferencia& s) {
+int LeeCargasReferencia(const std::filesystem::path& ruta, const SeriesReferencia& s, std::string* fallo) {
   struct Campo {
     std::string_view atributo;
     SerieHoraria* serie;
+    RangoCampo rango;
   };
-  const Campo campos[] = {{"QOCUPSR", s.QOCUPSh}, {"QILUR", s.QILUh}, {"QEQR", s.QEQh},
-                          {"NRR", s.NRR},         {"TCR", s.TCR},     {"TRR", s.TRR}};
-  return RecorreFilasTabla(ruta, kRaizCargasReferencia, kHorasAno, [&](int i, const FilaTabla& fila) {
-    for (const Campo& c : campos) (*c.serie)[i + 1] = TFunBas::LeeNumero(fila.Atributo(c.atributo));
+  // Loads in W/m2, the ventilation figure and the two set-points, each with room to spare.
+  constexpr RangoCampo kCarga{0, 1000}, kVentilacion{0, 10000}, kConsigna{-50, 100};
+  const Campo campos[] = {{"QOCUPSR", s.QOCUPSh, kCarga}, {"QILUR", s.QILUh, kCarga}, {"QEQR", s.QEQh, kCarga},
+                          {"NRR", s.NRR, kVentilacion},   {"TCR", s.TCR, kConsigna},  {"TRR", s.TRR, kConsigna}};
+  NumerosTabla numeros("NuevoUsoControl.xml");
+  const int horas = RecorreFilasTabla(ruta, kRaizCargasReferencia, kHorasAno, [&](int i, const FilaTabla& fila) {
+    const std::string hora = "hora " + std::to_string(i + 1);
+    for (const Campo& c : campos) {
+      const std::string_view texto = fila.Atributo(c.atributo);
+      (*c.serie)[i + 1] = texto.empty() ? 0.0f : numeros.Lee(hora, c.atributo, texto, c.rango);
+    }
   });
+  if (fallo) *fallo = numeros.Fallo();
+  return horas;
 }
 
 void CompruebaCargasReferencia(const std::filesystem::path& ruta) {

@@ -134,6 +134,10 @@ void calculo::LeeCargasReferencia() {
   // Hours the table does not hold keep their values.
   for (std::size_t k = 0; k < 6; ++k) std::copy_n(r->series[k].begin() + 1, r->horas, destino[k]->begin() + 1);
   m_cargasReferenciaLeidas = true;
+  if (!r->fallo.empty()) {
+    m_resultadoCarga.Avisa(std::string(kTituloAviso), r->fallo + " " + std::string(kNoSeRealizan) + ".");
+    MarcaNoValido(r->fallo);
+  }
 }
 
 void calculo::LeeClima() {
@@ -262,15 +266,19 @@ void calculo::LeeTablaHoraria() {
 
 void calculo::LeeFactoresConversion() {
   BaseCalculo bc = m_BaseCalculo;
-  engine::LeeFactoresConversion(RutaFactoresConversion(m_estado.CarpetaPrograma), bc);
+  const std::string fallo = engine::LeeFactoresConversion(RutaFactoresConversion(m_estado.CarpetaPrograma), bc);
   m_BaseCalculo = bc;
+  if (!fallo.empty()) {
+    m_resultadoCarga.Avisa(std::string(kTituloAviso), fallo + " " + std::string(kNoSeRealizan) + ".");
+    MarcaNoValido(fallo);
+  }
 }
 
 void calculo::LeeDefecto() {
   BaseCalculo bc = m_BaseCalculo;
-  engine::LeeDefecto(RutaDefecto(m_estado.CarpetaPrograma), bc);
+  const std::string fallo = engine::LeeDefecto(RutaDefecto(m_estado.CarpetaPrograma), bc);
   m_BaseCalculo = bc;
-  if (const std::string defecto = DefectoSistemasDefecto(bc); !defecto.empty()) {
+  if (const std::string defecto = fallo.empty() ? DefectoSistemasDefecto(bc) : fallo; !defecto.empty()) {
     m_resultadoCarga.Avisa(std::string(kTituloAviso), defecto + " " + std::string(kNoSeRealizan) + ".");
     MarcaNoValido(defecto);
   }
@@ -279,8 +287,14 @@ void calculo::LeeDefecto() {
 void calculo::LeeCapitales() {
   const Localizacion loc = m_ptredificio->GetLocalizacion();
   DatosAguaRed agua = m_ptredificio->GetDatosAguaRed();
-  if (const std::optional<Capital> capital = BuscaCapital(RutaCapitales(m_estado.CarpetaPrograma), loc.Provincia))
+  if (const std::optional<Capital> capital = BuscaCapital(RutaCapitales(m_estado.CarpetaPrograma), loc.Provincia)) {
+    if (!capital->fallo.empty()) {
+      m_resultadoCarga.Avisa(std::string(kTituloAviso), capital->fallo + " " + std::string(kNoSeRealizan) + ".");
+      MarcaNoValido(capital->fallo);
+      return;
+    }
     CalculaAguaRed(*capital, loc.asnm, agua);
+  }
   m_ptredificio->SetDatosAguaRed(agua);
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Rutas.h"
+#include "engine/CacheCarga.h"
 #include "engine/Clima.h"
 #include "engine/PerfilesUso.h"
 #include "engine/TablaHoraria.h"
@@ -409,6 +410,36 @@ TEST(Calculo, UnaTablaHorariaQueNoSePuedeEscribirSeAvisa) {
   EXPECT_TRUE(c->DatosValidos());
   EXPECT_EQ(c->m_TSE[1], th::Redondea(10.0f, 2));
   EXPECT_FALSE(fs::exists(p.programa / "database/prueba.xml.tmp"));
+}
+
+// A table figure outside its field's range stops the calculation with a message that names it.
+TEST(Calculo, UnaCifraDeTablaFueraDeRangoNoSeCalcula) {
+  const struct {
+    const char* tabla;
+    const char* buscado;
+    const char* cambiado;
+    const char* fila;  // the row that counts: the first carrier, the last row of Madrid
+  } casos[] = {{"FactoresConversion.xml", "CO2=\"", "CO2=\"1e39", "<FACTORES_CONVERSION>"},
+               {"Capitales.xml", "TRENE=\"", "TRENE=\"-7", "P=\"Madrid\""}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.tabla);
+    platform::RecordingDialog rec;
+    Proyecto p;
+    const fs::path ruta = p.programa / (std::string("database/") + c.tabla);
+    std::string texto = pruebas::readFile(ruta);
+    const std::size_t i = texto.find(c.buscado, texto.rfind(c.fila));
+    ASSERT_NE(i, std::string::npos);
+    const std::size_t fin = texto.find('"', i + std::strlen(c.buscado));
+    texto.replace(i, fin - i, c.cambiado);
+    pruebas::writeFile(ruta, texto);
+    VaciaCacheCarga();
+    calculo* calc = new calculo(p.base(), p.estado);
+    EXPECT_FALSE(calc->DatosValidos());
+    EXPECT_NE(calc->MotivoDatosNoValidos().find(std::string("La tabla ") + c.tabla), std::string::npos)
+        << calc->MotivoDatosNoValidos();
+    ASSERT_FALSE(calc->UltimaCarga().mensajes.empty());
+    EXPECT_NE(calc->UltimaCarga().mensajes.back().texto.find("Los calculos no se realizan"), std::string::npos);
+  }
 }
 
 TEST(Calculo, ModosDeCalculoYPreproceso) {

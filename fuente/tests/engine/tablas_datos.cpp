@@ -182,3 +182,59 @@ TEST(TablasDatos, AguaDeRedALaAltitudDelEdificio) {
   EXPECT_FLOAT_EQ(q[0], 15.0f);
   EXPECT_TRUE(rec.messages.empty());
 }
+
+// A number of a table outside its field's range (or no number) is told by table, row and
+// field; the program's own tables hold none.
+TEST(TablasDatos, NumerosFueraDeRangoSeNombran) {
+  platform::RecordingDialog rec;
+  BaseCalculo bc;
+  EXPECT_EQ(LeeFactoresConversion(RutaFactoresConversion(pruebas::programa()), bc), "");
+  EXPECT_EQ(LeeDefecto(RutaDefecto(pruebas::programa()), bc), "");
+  for (const char* p : {"Madrid", "Sevilla", "Santa Cruz de Tenerife"}) {
+    const std::optional<Capital> c = BuscaCapital(RutaCapitales(pruebas::programa()), p);
+    ASSERT_TRUE(c) << p;
+    EXPECT_EQ(c->fallo, "") << p;
+  }
+  auto series = std::make_unique<std::array<SerieHoraria, 6>>();
+  auto& s = *series;
+  const SeriesReferencia ref{&s[0], &s[1], &s[2], &s[3], &s[4], &s[5]};
+  std::string fallo = "?";
+  EXPECT_EQ(LeeCargasReferencia(RutaCargasReferencia(pruebas::programa()), ref, &fallo), 8760);
+  EXPECT_EQ(fallo, "");
+
+  pruebas::TempDir dir;
+  const struct {
+    const char* tabla;
+    const char* fallo;
+  } casos[] = {
+      {"<FACTORES_CONVERSION><GLP CO2=\"1e39\" EPR=\"0\" EPNoR=\"1\" EPTotal=\"1\"/></FACTORES_CONVERSION>",
+       "La tabla FactoresConversion.xml, fila 'GLP', campo CO2: '1e39' no es un número entre 0 y 100."},
+      {"<FACTORES_CONVERSION><GLP CO2=\"0,2\" EPR=\"-1\" EPNoR=\"nan\" EPTotal=\"1\"/></FACTORES_CONVERSION>",
+       "La tabla FactoresConversion.xml, fila 'GLP', campo EPR: '-1' no es un número entre 0 y 100."},
+      {"<DEFECTO><DEFECTO RENDACS=\"0,9\" RENDCALE=\"0,9x\" RENDREFRI=\"2\"/></DEFECTO>",
+       "La tabla Defecto.xml, fila 'DEFECTO', campo RENDCALE: '0,9x' no es un número entre 0 y 10."},
+      {"<CAPITALES><Capital P=\"Q\" Cota=\"100\" TRENE=\"5\" TRFEB=\"5\" TRMAR=\"5\" TRABR=\"5\" TRMAY=\"5\" "
+       "TRJUN=\"5\" TRJUL=\"inf\" TRAGO=\"5\" TRSEP=\"5\" TROCT=\"5\" TRNOV=\"5\" TRDIC=\"5\" TMEDENE=\"5\" "
+       "HUMENE=\"70\"/></CAPITALES>",
+       "La tabla Capitales.xml, fila 'Q', campo TRJUL: 'inf' no es un número entre 0 y 50."},
+      {"<CargaInternaTALVO4.0><h QOCUPSR=\"1\" QILUR=\"1\" QEQR=\"1\" NRR=\"1\" TCR=\"20\" TRR=\"25\"/>"
+       "<h QOCUPSR=\"1\" QILUR=\"1\" QEQR=\"1\" NRR=\"1\" TCR=\"2147483648\" TRR=\"25\"/></CargaInternaTALVO4.0>",
+       "La tabla NuevoUsoControl.xml, fila 'hora 2', campo TCR: '2147483648' no es un número entre -50 y 100."},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.tabla);
+    const std::filesystem::path ruta = dir / "t.xml";
+    pruebas::writeFile(ruta, c.tabla);
+    std::string leido;
+    if (std::string_view(c.tabla).starts_with("<FACTORES"))
+      leido = LeeFactoresConversion(ruta, bc);
+    else if (std::string_view(c.tabla).starts_with("<DEFECTO"))
+      leido = LeeDefecto(ruta, bc);
+    else if (std::string_view(c.tabla).starts_with("<CAPITALES"))
+      leido = BuscaCapital(ruta, "Q").value_or(Capital{}).fallo;
+    else
+      LeeCargasReferencia(ruta, ref, &leido);
+    EXPECT_EQ(leido, c.fallo);
+  }
+  EXPECT_TRUE(rec.messages.empty());
+}
