@@ -1,5 +1,7 @@
 #include "app/ListasTitulo.h"
 
+#include "funbas/Exigencias.h"
+
 const std::array<std::string_view, 22> kTitulaciones{
     "Arquitecto",
     "Aparejador",
@@ -31,17 +33,22 @@ int IndiceTitulacion(std::string_view titulacion) {
   return 0;
 }
 
+namespace {
+// The stored texts are the code requirements' own.
+constexpr const auto& G = TFunBas::kTiposObra;
+}  // namespace
+
 const std::array<TipoObra, 10> kTiposObra{{
-    {"Ampliación", "Ampliación"},
-    {"Cambio de uso", "Cambio de uso"},
-    {"Reforma >25% envolvente + Clima + ACS", "Reforma >25% envolvente + Clima + ACS"},
-    {"Reforma <25% envolvente + Clima + ACS", "Reforma <25% envolvente + Clima + ACS"},
-    {"Reforma >25% envolvente + Clima ", "Reforma >25% envolvente + Clima"},
-    {"Reforma <25% envolvente + Clima ", "Reforma <25% envolvente + Clima"},
-    {"Reforma >25% envolvente + ACS", "Reforma >25% envolvente + ACS"},
-    {"Reforma <25% envolvente + ACS", "Reforma <25% envolvente + ACS"},
-    {"Reforma >25% envolvente ", "Reforma >25% envolvente"},
-    {"Reforma <25% envolvente ", "Reforma <25% envolvente"},
+    {"Ampliación", G[0]},
+    {"Cambio de uso", G[1]},
+    {"Reforma >25% envolvente + Clima + ACS", G[2]},
+    {"Reforma <25% envolvente + Clima + ACS", G[3]},
+    {"Reforma >25% envolvente + Clima ", G[4]},
+    {"Reforma <25% envolvente + Clima ", G[5]},
+    {"Reforma >25% envolvente + ACS", G[6]},
+    {"Reforma <25% envolvente + ACS", G[7]},
+    {"Reforma >25% envolvente ", G[8]},
+    {"Reforma <25% envolvente ", G[9]},
 }};
 
 int IndiceTipoCalculoHE(std::string_view guardado) {

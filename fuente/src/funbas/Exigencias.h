@@ -1,10 +1,25 @@
 #pragma once
 // Which code requirements apply to a building by its type of work.
 
+#include <array>
 #include <string>
 #include <string_view>
 
 namespace TFunBas {
+
+// The types of work of an existing building, as TipoCalculoHE stores them.
+inline constexpr std::array<std::string_view, 10> kTiposObra = {
+    "Ampliación",
+    "Cambio de uso",
+    "Reforma >25% envolvente + Clima + ACS",
+    "Reforma <25% envolvente + Clima + ACS",
+    "Reforma >25% envolvente + Clima",
+    "Reforma <25% envolvente + Clima",
+    "Reforma >25% envolvente + ACS",
+    "Reforma <25% envolvente + ACS",
+    "Reforma >25% envolvente",
+    "Reforma <25% envolvente",
+};
 
 // "SI", "NO" or "" for a requirement key ("HE0", "HE1Kq", "HE1Klim", "HE4"),
 // the work mode ("Nuevo" or "Existente") and the type of work (TipoCalculoHE).

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "dominio/ValoresInicio.h"
+#include "funbas/Exigencias.h"
 #include "funbas/Parametros.h"
 #include "platform/Numbers.h"
 #include "project/LectorProyectoComun.h"
@@ -74,6 +75,7 @@ const CampoOpciones<DG> kOpcionesGenerales[] = {
     {"Modo_trabajo", &DG::Modo_trabajo, kModosTrabajo},
     {"Modo_Vision", &DG::Modo_Vision, kModosVision},
     {"Equipos_Defecto", &DG::Equipos_Defecto, kSiNo},
+    {"TipoCalculoHE", &DG::TipoCalculoHE, TFunBas::kTiposObra},
 };
 
 using CO = Construccion;

@@ -124,6 +124,9 @@ void LeeInstalacion(const platform::XmlNode& servicio, const std::string& tipoSe
                     CurvasDefecto curvasDefecto);
 // Built-in curves of a configuration without equipment data.
 void CurvasDefectoBasicas(Instalaciones& inst);
+// After reading: every option text of `inst` that its field (the configuration: its service
+// kind `tipo`) does not hold is told and takes its value in `defecto`.
+void ValidaInstalacion(const std::string& tipo, const Instalaciones& defecto, Instalaciones& inst, Avisos& avisos);
 
 // Fields the open routine writes before each file is read.
 void DefectosPrevios(Construccion& c, Ventilacion& v, ObstaculosRemotos& obs, DatosGenerales& dg, bool ficheroXml);

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "dominio/OpcionesInstalacion.h"
 #include "engine/equipos/CurvasDefecto.h"
 #include "engine/instalaciones/Configuracion.h"
 #include "model/Edificio.h"
@@ -128,22 +129,52 @@ const Curva kCurvas[] = {CURVA(aaQ), CURVA(abQ), CURVA(baQ), CURVA(bbQ), CURVA(c
 
 constexpr float kGCDefecto[4] = {1.0f, 0, 0, 0};
 
-// Texts of an installation the calculation tells apart: another one would silently mean none.
-constexpr std::string_view kTipologias[] = {"Centralizada/Bloque", "Individual/Vivienda"};
-constexpr std::string_view kRetornos[] = {"Sin retorno", "Con retorno"};
-constexpr std::string_view kPortadores[] = {"Electricidad", "GasNatural",     "Gasoleo_C",    "GLP",
-                                            "Carbon",       "Biomasa_Pellet", "Biomasa_Otros"};
-constexpr std::string_view kBiomasas[] = {"Biomasa_Pellet", "Biomasa_Otros"};
+// Every text field of an installation and the texts it may hold: another one would
+// silently mean none. The configuration is checked against its service kind apart.
 const CampoOpciones<I> kOpcionesInstalacion[] = {
-    {"TipoInstalacionesG", &I::TipoInstalacionesG, kTipologias},
-    {"Retorno", &I::Retorno, kRetornos},
-    {"CombCalor1", &I::CombCalor1, kPortadores},
-    {"CombCalorBio1", &I::CombCalorBio1, kBiomasas},
-    {"CombCalor2", &I::CombCalor2, kPortadores},
-    {"CombCalorBio2", &I::CombCalorBio2, kBiomasas},
-    {"CombEst", &I::CombEst, kPortadores},
+    {"TipoInstalacionesG", &I::TipoInstalacionesG, opciones::kTipologias},
+    {"TipoGenerador1", &I::TipoGenerador1, opciones::kCalderas},
+    {"TipoBC1", &I::TipoBC1, opciones::kBombasCalor},
+    {"TipoGenerador2", &I::TipoGenerador2, opciones::kCalderas},
+    {"TipoBC12", &I::TipoBC12, opciones::kBombasCalor},
+    {"Distribucion", &I::Distribucion, opciones::TextosDistribucion()},
+    {"Distribucion2", &I::Distribucion2, opciones::TextosDistribucion2()},
+    {"Retorno", &I::Retorno, opciones::kRetorno},
+    {"Alimentacion", &I::Alimentacion, opciones::kAlimentacion},
+    {"Alimentacion2", &I::Alimentacion2, opciones::kAlimentacion2},
+    {"Alimentacion3", &I::Alimentacion3, opciones::kAlimentacion3},
+    {"Alimentacion4", &I::Alimentacion4, opciones::kAlimentacion4},
+    {"Emisor", &I::Emisor, opciones::TextosEmisor()},
+    {"ConsumoEmisor", &I::ConsumoEmisor, opciones::kConsumoVentilador},
+    {"controlSBZ", &I::controlSBZ, opciones::kControlesBomba},
+    {"controlGEN1", &I::controlGEN1, opciones::kControlesBomba},
+    {"controlGEN2", &I::controlGEN2, opciones::kControlesBomba},
+    {"controlDEP", &I::controlDEP, opciones::kControlesBomba},
+    {"controlINT", &I::controlINT, opciones::kControlesBomba},
+    {"controlRET", &I::controlRET, opciones::kControlesBomba},
+    // Boilers' fuels: the defaults put "Electricidad" in a heat pump's.
+    {"CombCalor1", &I::CombCalor1, opciones::kVectores},
+    {"CombCalorBio1", &I::CombCalorBio1, opciones::kBiomasa},
+    {"CombCalor2", &I::CombCalor2, opciones::kVectores},
+    {"CombCalorBio2", &I::CombCalorBio2, opciones::kBiomasa},
+    {"CombEst", &I::CombEst, opciones::kVectores},
 };
+
+// A configuration the window offers for the service kind, or one the calculation runs for it.
+bool ConfiguracionAdmitida(std::string_view tipo, std::string_view configuracion) {
+  namespace ei = engine::instalaciones;
+  return opciones::ConfiguracionDelServicio(tipo, configuracion) ||
+         ei::Simulada(ei::ServicioDeTexto(tipo), ei::ConfigDeTexto(configuracion));
+}
+
 }  // namespace
+
+void ValidaInstalacion(const std::string& tipo, const Instalaciones& defecto, Instalaciones& inst, Avisos& avisos) {
+  ValidaOpciones(kOpcionesInstalacion, defecto, inst, avisos);
+  if (inst.Seleccion.empty() || ConfiguracionAdmitida(tipo, inst.Seleccion)) return;
+  Avisa(avisos, TextoOpcionDesconocida("Seleccion", inst.Seleccion, defecto.Seleccion));
+  inst.Seleccion = inst.Configuracion = defecto.Seleccion;
+}
 
 // Installations saved without equipment data get the built-in curves of their kind.
 void CurvasDefectoBasicas(Instalaciones& inst) { engine::equipos::AsignaCurvasDefecto(inst); }
@@ -205,7 +236,7 @@ void LeeServicios(const platform::XmlNode& talvo, Edificio& e, CurvasDefecto cur
     const Instalaciones defecto = Instalaciones::CreaDefecto(tipo);
     Instalaciones inst;
     LeeInstalacion(s, tipo, inst, curvasDefecto);
-    ValidaOpciones(kOpcionesInstalacion, defecto, inst, avisos);
+    ValidaInstalacion(tipo, defecto, inst, avisos);
     servicio->AnadeInstalacion(inst);
     // Further installations of the service, which the writer keeps in containers of their own.
     int extras = s.childCount("InstalacionAdicional");
@@ -217,7 +248,7 @@ void LeeServicios(const platform::XmlNode& talvo, Edificio& e, CurvasDefecto cur
     for (int k = 0; k < extras; ++k) {
       Instalaciones otra;
       LeeInstalacion(s.child("InstalacionAdicional", k), tipo, otra, curvasDefecto);
-      ValidaOpciones(kOpcionesInstalacion, defecto, otra, avisos);
+      ValidaInstalacion(tipo, defecto, otra, avisos);
       servicio->AnadeInstalacion(otra);
     }
     e.AnadeSistemaResidencial(servicio.release());

@@ -17,45 +17,6 @@ constexpr std::array<string_view, 6> kTipos = {"ACS",           "ACS+Calefaccion
                                                "Refrigeracion", "Calefaccion+Refrigeracion", kTodo};
 constexpr std::array<string_view, 6> kSufijos = {"ACS", "Mixto", "Cale", "Refri", "CaleRefri", "T"};
 
-// clang-format off
-constexpr string_view kACSCentral[] = {"1 Caldera", "1 BC aire-agua", "1 BC aire-agua + 1 Caldera"};
-constexpr string_view kACSIndividual[] = {"1 Calentador", "1 Caldera", "1 BC aire-agua", "1 BC aire-agua + 1 Caldera",
-                                          "1 BC aire-agua dedicada", "1 Termo electrico",
-                                          "1 Interacumulador electrico"};
-constexpr string_view kMixtoIndividual[] = {"1 Caldera", "1 BC aire-agua", "1 BC aire-agua + 1 Caldera",
-                                            "1 Caldera Mixta"};
-constexpr string_view kCaleCentral[] = {"1 Caldera", "1 BC aire-agua", "1 BC aire-agua + 1 Caldera",
-                                        "Rend. estacional (agua)", "Rend. estacional (refrigerante)"};
-constexpr string_view kCaleIndividual[] = {"1 Caldera", "1 BC aire-agua", "1 BC aire-agua + 1 Caldera",
-                                           "Radiadores eléctricos", "Rend. estacional (agua)", "Rend. estacional"};
-constexpr string_view kFrioCentral[] = {"1 BC aire-agua", "Rend. estacional (agua)",
-                                        "Rend. estacional (refrigerante)"};
-constexpr string_view kFrioIndividual[] = {"Equipo de Ventana", "Equipo Split", "Equipo Conductos",
-                                           "Equipo MultiSplit", "Caudal refrigerante variable", "1 BC aire-agua",
-                                           "Rend. estacional (agua)", "Rend. estacional (refrigerante)"};
-constexpr string_view kTodoAmbas[] = {"1 BC aire-agua", "Rend. estacional conocido"};
-
-struct Fila {
-  string_view tipo;
-  string_view tipologia;
-  std::span<const string_view> opciones;
-};
-constexpr Fila kTabla[] = {
-    {"ACS",                       kCentralizada, kACSCentral},
-    {"ACS",                       kIndividual,   kACSIndividual},
-    {"ACS+Calefaccion",           kCentralizada, kACSCentral},
-    {"ACS+Calefaccion",           kIndividual,   kMixtoIndividual},
-    {"Calefaccion",               kCentralizada, kCaleCentral},
-    {"Calefaccion",               kIndividual,   kCaleIndividual},
-    {"Refrigeracion",             kCentralizada, kFrioCentral},
-    {"Refrigeracion",             kIndividual,   kFrioIndividual},
-    {"Calefaccion+Refrigeracion", kCentralizada, kFrioCentral},
-    {"Calefaccion+Refrigeracion", kIndividual,   kFrioIndividual},
-    {kTodo,                       kCentralizada, kTodoAmbas},
-    {kTodo,                       kIndividual,   kTodoAmbas},
-};
-// clang-format on
-
 }  // namespace
 
 std::string TextoServicio(int indice) {
@@ -84,9 +45,7 @@ std::string_view SufijoPanel(std::string_view tipo) {
 std::span<const std::string_view> TiposServicio() { return kTipos; }
 
 std::span<const std::string_view> OpcionesGenerador(std::string_view tipologia, std::string_view tipo) {
-  for (const Fila& f : kTabla)
-    if (f.tipo == tipo && f.tipologia == tipologia) return f.opciones;
-  return {};
+  return opciones::OpcionesGenerador(tipologia, tipo);
 }
 
 bool EsRendimientoConocido(std::string_view c) {

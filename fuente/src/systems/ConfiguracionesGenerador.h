@@ -1,16 +1,18 @@
 #pragma once
 // Service kinds, typologies and the generator configurations each pair allows:
-// one table for the creation list and for the panels' lists, so both hold the
-// same texts in the same order and can be matched by index.
+// one table (dominio/OpcionesInstalacion) for the creation list, the panels'
+// lists and the project reader, so all hold the same texts in the same order.
 
 #include <span>
 #include <string>
 #include <string_view>
 
+#include "dominio/OpcionesInstalacion.h"
+
 namespace sistemas {
 
-inline constexpr std::string_view kCentralizada = "Centralizada/Bloque";
-inline constexpr std::string_view kIndividual = "Individual/Vivienda";
+using opciones::kCentralizada;
+using opciones::kIndividual;
 
 // Kind text of item `indice` of the kind group ("Calefaccion+Refrigeracion",
 // "Refrigeracion", "Calefaccion", "ACS", "ACS+Calefaccion"); "" otherwise.

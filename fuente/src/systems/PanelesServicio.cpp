@@ -12,9 +12,8 @@ using L = EnlaceLista;
 constexpr auto kNinguno = SinCoincidencia::Ninguno;
 constexpr auto kPrimero = SinCoincidencia::Primero;
 
-constexpr const char* kConsumoVentilador[] = {"Consumo vent. unidad int. incluido",
-                                              "Añadir consumo ventilador interior"};
-constexpr const char* kColector[] = {"Con colector", "Directo"};
+using opciones::kColector;
+using opciones::kConsumoVentilador;
 // A choice the creation does not read.
 constexpr L SinCreacion(L l) {
   l.enCreacion = false;

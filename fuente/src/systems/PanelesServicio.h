@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "dominio/OpcionesInstalacion.h"
 #include "model/SistemaResidencial.h"
 
 namespace sistemas {
@@ -40,7 +41,7 @@ struct EnlaceLista {
   bool enCreacion;  // the creation reads its text
   const char* grupo;
   const char* etiqueta;
-  std::span<const char* const> items;  // empty: filled by the window (configurations, emitters)
+  std::span<const std::string_view> items;  // empty: filled by the window (configurations, emitters)
   const char* rotulo = "";
 };
 
@@ -81,18 +82,17 @@ inline void PonValor(CamposInstalacion& i, const EnlaceNumero& e, double v) {
 
 // A choice stored as text; `r` refills, `p` shows the first item when none matches.
 constexpr EnlaceLista Texto(const char* control, std::string CamposInstalacion::*campo, bool r, SinCoincidencia p,
-                            std::span<const char* const> items, const char* grupo = "", const char* etiqueta = "",
+                            std::span<const std::string_view> items, const char* grupo = "", const char* etiqueta = "",
                             const char* rotulo = "") {
   return {control, campo, nullptr, r, p, true, grupo, etiqueta, items, rotulo};
 }
 
 // Items shared by several panels' choices.
-inline constexpr const char* kCalderas[] = {"Convencional", "Baja temperatura", "Condensacion", "Biomasa"};
-inline constexpr const char* kBombasCalor[] = {"Monoblock", "Partida"};
-inline constexpr const char* kCombustibles[] = {"GasNatural", "Gasoleo_C", "GLP", "Carbon"};
-inline constexpr const char* kBiomasa[] = {"Biomasa_Pellet", "Biomasa_Otros"};
-inline constexpr const char* kVectores[] = {"Electricidad", "GasNatural",     "Gasoleo_C",    "GLP",
-                                            "Carbon",       "Biomasa_Pellet", "Biomasa_Otros"};
+using opciones::kBiomasa;
+using opciones::kBombasCalor;
+using opciones::kCalderas;
+using opciones::kCombustibles;
+using opciones::kVectores;
 
 // Hints shared by several panels' entries.
 inline constexpr const char* kPistaBC =

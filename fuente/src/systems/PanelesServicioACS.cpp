@@ -17,23 +17,9 @@ using L = EnlaceLista;
 constexpr auto kNinguno = SinCoincidencia::Ninguno;
 constexpr auto kPrimero = SinCoincidencia::Primero;
 
-constexpr const char* kRecirculacion[] = {"24 horas", "Consumo"};
-constexpr const char* kRetorno[] = {"Sin retorno", "Con retorno"};
-constexpr const char* kRetornoT[] = {"Sin retorno", "Con retorno", ""};
-constexpr const char* kAlimentacion[] = {"Alimentación agua red", "Directo solar intercambiador",
-                                         "Directo solar interacumulador"};
-constexpr const char* kAlimentacion2[] = {"Recirculado solar", "Recirculado solar intercambiadorS",
-                                          "Recirculado solar interacumuladorS"};
-constexpr const char* kAlimentacion3[] = {"Recirculado solar intercambiador", "Recirculado solar interacumulador"};
-constexpr const char* kAlimentacion4[] = {"Alimentación agua red", "Directo solar intercambiador",
-                                          "Directo solar interacumulador", "Recirculado solar intercambiador",
-                                          "Recirculado solar interacumulador"};
-constexpr const char* kDistriACS[] = {"Intercamb+Depósito", "Interacumu+lado_generador"};
-constexpr const char* kDistriACS2[] = {"Directo", "Intercambiador"};
-constexpr const char* kDistriMixto[] = {"Depósito", "Interacumulador"};
-constexpr const char* kDistriT[] = {"Con colector", "Sin colector"};
-constexpr const char* kEmisorMixto[] = {"Radiadores", "Fancoil", "Conductos", "Suelo radiante"};
-constexpr const char* kEmisorT[] = {"Fancoil", "Conductos", "Suelo radiante/refresc."};
+using namespace opciones;
+// The panel of all three services also shows an empty return.
+constexpr std::string_view kRetornoT[] = {"Sin retorno", "Con retorno", ""};
 
 // The recirculation hours, stored as the item index.
 constexpr L Indice(const char* control, const char* grupo) {

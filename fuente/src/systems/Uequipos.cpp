@@ -25,6 +25,7 @@
 
 #include "app/ServiciosVentanaPrincipal.h"
 #include "building/FormatoNumero.h"
+#include "dominio/OpcionesInstalacion.h"
 #include "model/Edificio.h"
 #include "model/EstadoPrograma.h"
 #include "platform/Dialog.h"
@@ -304,21 +305,9 @@ void TTEquipos::FormActivate() {
 
 void TTEquipos::RellenaEmisores() {
   const bool residencial = Activo().GetDatosGenerales().Tipologia_edificio < 3;
-  const QStringList cale = residencial ? QStringList{"Radiadores", "Fancoil", "Conductos", "Suelo radiante"}
-                                       : QStringList{"Radiadores",
-                                                     "Fancoil",
-                                                     "Conductos",
-                                                     "Suelo radiante",
-                                                     "Radiadores + Sist.Vent.",
-                                                     "Fancoil + Sist.Vent.",
-                                                     "Conductos + Sist.Vent.",
-                                                     "Suelo radiante + Sist.Vent.",
-                                                     "Sist.Vent."};
-  const QStringList aire =
-      residencial ? QStringList{"Fancoil", "Conductos"}
-                  : QStringList{"Fancoil", "Conductos", "Fancoil + Sist.Vent.", "Conductos + Sist.Vent.", "Sist.Vent."};
-  const QStringList vrv = residencial ? QStringList{"Unid.Interior"}
-                                      : QStringList{"Unid.Interior", "Unid.Interior + Sist.Vent.", "Sist.Vent."};
+  const QStringList cale = platform::qt::Textos(opciones::EmisoresCalefaccion(residencial));
+  const QStringList aire = platform::qt::Textos(opciones::EmisoresAire(residencial));
+  const QStringList vrv = platform::qt::Textos(opciones::EmisoresUnidadInterior(residencial));
   const std::pair<QComboBox*, const QStringList*> listas[] = {{RGEmisorCale, &cale},
                                                               {RGEmisorCaleRefri, &aire},
                                                               {RGEmisorRefri, &aire},

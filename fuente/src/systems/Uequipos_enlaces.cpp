@@ -27,16 +27,6 @@ using platform::qt::Nombrado;
 using platform::qt::Q;
 using platform::qt::S;
 
-namespace {
-
-QStringList Items(std::span<const char* const> items) {
-  QStringList l;
-  for (const char* i : items) l << QString::fromUtf8(i);
-  return l;
-}
-
-}  // namespace
-
 void TTEquipos::ConstruyeEnlaces(const std::string& tipo, QFrame* panel) {
   const sistemas::PanelServicio* p = sistemas::PanelDe(tipo);
   if (!p || !panel) return;
@@ -93,7 +83,7 @@ void TTEquipos::ConstruyeEnlaces(const std::string& tipo, QFrame* panel) {
   for (const sistemas::EnlaceLista& l : p->listas) {
     if (panel->findChild<QComboBox*>(QString::fromUtf8(l.control))) continue;
     QComboBox* c = platform::qt::Lista(l.control);
-    c->addItems(Items(l.items));
+    c->addItems(platform::qt::Textos(l.items));
     coloca(grupo(l.grupo), l.etiqueta, l.rotulo, c);
   }
   for (const sistemas::BotonPanel& b : p->botones) {

@@ -13,6 +13,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "dominio/OpcionesInstalacion.h"
 #include "funbas/Parametros.h"
 #include "model/Edificio.h"
 #include "model/EstadoPrograma.h"
@@ -205,7 +206,7 @@ QWidget* TTEquipos::ConstruyeBombas() {
     platform::qt::SoloLectura(E_[r][4]);
     E_[r][4]->setEnabled(false);
     CB_[r] = platform::qt::Lista(("CB_" + std::to_string(r + 1)).c_str());
-    CB_[r]->addItems({"Cte", "Vble P=Cte", "Vble Po=P/2", "Vble DT=Cte"});
+    CB_[r]->addItems(platform::qt::Textos(opciones::kControlesBomba));
     g->addWidget(CB_[r], r + 1, 4);
   }
   PBombas->hide();
@@ -267,18 +268,10 @@ QLabel* TTEquipos::TipologiaPanel(const std::string& tipo) const {
 
 // --- configuration lists ---
 
-namespace {
-QStringList Textos(std::span<const std::string_view> opciones) {
-  QStringList l;
-  for (std::string_view o : opciones) l << QString::fromUtf8(o.data(), static_cast<qsizetype>(o.size()));
-  return l;
-}
-}  // namespace
-
 void TTEquipos::OpcionesGeneradorCreacion(const std::string& tipologia, const std::string& tipo) {
   const QSignalBlocker b(CBRaiz);
   CBRaiz->clear();
-  CBRaiz->addItems(Textos(sistemas::OpcionesGenerador(tipologia, tipo)));
+  CBRaiz->addItems(platform::qt::Textos(sistemas::OpcionesGenerador(tipologia, tipo)));
   CBRaiz->setCurrentIndex(-1);
 }
 
@@ -287,7 +280,7 @@ void TTEquipos::OpcionesGeneradorPanel(const std::string& tipologia, const std::
     QComboBox* c = ComboPanel(std::string(t));
     const QSignalBlocker b(c);
     platform::qt::RellenaConservandoTexto(
-        c, t == tipo ? Textos(sistemas::OpcionesGenerador(tipologia, tipo)) : QStringList{});
+        c, t == tipo ? platform::qt::Textos(sistemas::OpcionesGenerador(tipologia, tipo)) : QStringList{});
   }
 }
 

@@ -101,7 +101,7 @@ TEST(Escala, LecturaDeLaTabla) {
   const float nuevo[12] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 9.5f, 11, 12};
   for (int v = 0; v < 12; ++v) EXPECT_FLOAT_EQ(a3.ValoresReferencia[v], nuevo[v]) << v;
   // An existing building takes the existing stock; its solar minimum copies its hot water.
-  const BaseCalculo ex = Lleno(t, "A3", 0, "Existente", "Reforma");
+  const BaseCalculo ex = Lleno(t, "A3", 0, "Existente", "Reforma <25% envolvente");
   EXPECT_FLOAT_EQ(ex.ValoresReferencia[ReferenciaBC::CEPtotal], 112.0f);
   EXPECT_FLOAT_EQ(ex.ValoresReferencia[ReferenciaBC::DemandaACS_solar_minima], 19.0f);
   EXPECT_FLOAT_EQ(ex.ValoresReferencia[ReferenciaBC::EmisionesACS], 0.0f);

@@ -131,6 +131,8 @@ TEST(InstalacionHora, GeneradoresDeCadaTipo) {
        0, 5},
       {"ACS+Cal+Ref: agua caliente, calor y frío", "ACS+Calefaccion+Refrigeracion",
        Estacional("Rend. estacional (agua)", 3, 3), 3, 6, 3, 12, 4, 0, 6},
+      {"ACS+Cal+Ref: el generador de rend. estacional conocido", "ACS+Calefaccion+Refrigeracion",
+       Estacional("Rend. estacional conocido", 3, 3), 3, 6, 3, 12, 4, 0, 6},
       {"radiadores 2 x 2.5, carga 4", "Calefaccion", Radiadores(2, 2.5f), 0, 4, 0, 4, 4, 0, 0},
       {"radiadores 2 x 2.5, carga 5", "Calefaccion", Radiadores(2, 2.5f), 0, 5, 0, 5, 5, 0, 0},
       {"radiadores 2 x 2.5, carga 6", "Calefaccion", Radiadores(2, 2.5f), 0, 6, 0, 5, 5, 1, 0},
@@ -442,6 +444,9 @@ TEST(InstalacionHora, CompruebaAntesDeLaCorrida) {
       {"Calefaccion+Refrigeracion", DX("Equipo Split", 5, 7, 2, 0, 0), true},
       {"ACS+Calefaccion+Refrigeracion", Estacional("Rend. estacional (agua)", 3, 3), true},
       {"ACS+Calefaccion+Refrigeracion", Caldera(24, 0.9f), false},
+      // The panel of all three services offers it.
+      {"ACS+Calefaccion+Refrigeracion", Estacional("Rend. estacional conocido", 3, 3), true},
+      {"ACS+Calefaccion+Refrigeracion", Estacional("Rend. estacional conocido", 3, 0), false},
       {"Calefaccion", Estacional("Rend. estacional", 3, 0), true},
       {"Calefaccion", Estacional("Rend. estacional", 0, 0), false},
   };

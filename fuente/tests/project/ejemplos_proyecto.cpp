@@ -35,7 +35,7 @@ void DatosGeneralesEjemplo(Edificio& e) {
   d.Tipologia_edificio = 0;
   d.Modo_trabajo = "Existente";
   d.Equipos_Defecto = "NO";
-  d.TipoCalculoHE = "Reforma";
+  d.TipoCalculoHE = "Reforma >25% envolvente + Clima + ACS";
   d.Modo_Vision = "Completo";
   d.Edificio_Titulo = "Vivienda unifamiliar en València";
   d.ReferenciaCatastral = "1234567YJ2713S0001AB";
@@ -308,7 +308,7 @@ Instalaciones InstalacionBase() {
 void SistemasEjemplo(Edificio& e) {
   auto* acs = new SistemaResidencial("Agua caliente", 120.5f, 0, 0, "ACS");
   Instalaciones a = InstalacionBase();
-  a.Seleccion = "Caldera";
+  a.Seleccion = "1 Caldera";
   a.TipoGenerador1 = "Convencional";
   a.Volumen = 150;
   a.UA_deposito = 1.5f;
@@ -325,10 +325,10 @@ void SistemasEjemplo(Edificio& e) {
 
   auto* cal = new SistemaResidencial("Calefacción y refrigeración", 0, 120.5f, 80, "Calefaccion+Refrigeracion");
   Instalaciones b = InstalacionBase();
-  b.Seleccion = "Bomba de calor";
+  b.Seleccion = "Equipo Split";
   b.TipoBC1 = "Partida";
   b.NEmisores = 4;
-  b.Emisor = "Fan-coil";
+  b.Emisor = "Fancoil";
   b.NEquipos = 1;
   b.Distanciaext_int = 7.5f;
   b.Perdida_m_tub_ext_int = 0.25f;

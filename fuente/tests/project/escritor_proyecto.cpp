@@ -401,7 +401,7 @@ TEST_F(EscritorProyecto, InstallationsSection) {
   s = Documento().child("Instalaciones");
   const XmlNode acs = s.child(47);
   EXPECT_EQ(acs.childCount(), 164);
-  EXPECT_EQ(Valor(acs, "Seleccion"), "Caldera");
+  EXPECT_EQ(Valor(acs, "Seleccion"), "1 Caldera");
   EXPECT_EQ(Valor(acs.child("InstalacionAdicional"), "Seleccion"), "Radiadores eléctricos");
   EXPECT_EQ(acs.child("InstalacionAdicional").childCount(), 158);
 }

@@ -169,6 +169,7 @@ TEST(LectorHostil, AnUnknownOptionTextKeepsTheDefaultAndIsTold) {
   const Lee modo = [](const Edificio& e) { return e.GetDatosGenerales().Modo_trabajo; };
   const Lee accion = [](const Edificio& e) { return e.GetDatosGenerales().AccionMes[2]; };
   const Lee recuperador = [](const Edificio& e) { return e.GetDatosGenerales().Recuperador; };
+  const Lee obra = [](const Edificio& e) { return e.GetDatosGenerales().TipoCalculoHE; };
   const Lee combustible = [](const Edificio& e) { return e.GetSistemaResidencial(0)->GetInstalacion(0)->CombCalor1; };
   const struct {
     const char *antes, *despues, *dice;
@@ -181,6 +182,9 @@ TEST(LectorHostil, AnUnknownOptionTextKeepsTheDefaultAndIsTold) {
        "El campo 'Modo_trabajo' tiene el texto 'Rehabilitado'", modo, nullptr},
       {"<Recuperador name=\"No\" />", "<Recuperador name=\"Si\" />", "El campo 'Recuperador' tiene el texto 'Si'",
        recuperador, nullptr},
+      // A type of work is one of the ten the title page stores.
+      {"<TipoCalculoHE name=\"Reforma >25% envolvente + Clima + ACS\" />", "<TipoCalculoHE name=\"Reforma\" />",
+       "El campo 'TipoCalculoHE' tiene el texto 'Reforma'", obra, nullptr},
       {"<CombCalor1 name=\"GasNatural\" />", "<CombCalor1 name=\"Gas natural\" />",
        "El campo 'CombCalor1' tiene el texto 'Gas natural'", combustible, ""},
   };
@@ -191,7 +195,9 @@ TEST(LectorHostil, AnUnknownOptionTextKeepsTheDefaultAndIsTold) {
     // The field holds its default, not the file's text.
     const std::string leido = c.campo(*a.estado.EdificioActivo());
     EXPECT_EQ(std::string(c.dice).find("'" + leido + "'"), std::string::npos) << c.despues;
-    if (c.queda) EXPECT_EQ(leido, c.queda) << c.despues;
+    if (c.queda) {
+      EXPECT_EQ(leido, c.queda) << c.despues;
+    }
   }
   Apertura servicio(Cambia(base, "<Tipo_sistema name=\"ACS\" />", "<Tipo_sistema name=\"Agua caliente\" />"));
   ASSERT_TRUE(servicio.resultado.abierto);
@@ -199,6 +205,75 @@ TEST(LectorHostil, AnUnknownOptionTextKeepsTheDefaultAndIsTold) {
             std::string::npos)
       << servicio.Avisos();
   EXPECT_EQ(servicio.estado.EdificioActivo()->NumSistemasResidenciales(), e0.NumSistemasResidenciales() - 1);
+}
+
+// The installations' choices: each unknown text names its field and keeps the field's
+// default; a configuration is judged by its service kind (what the window offers it, or
+// what the calculation runs for it).
+TEST(LectorHostil, AnUnknownInstallationTextKeepsTheDefaultAndIsTold) {
+  using Lee = std::function<std::string(const Edificio&)>;
+  const auto campo = [](int servicio, std::string CamposInstalacion::*c) -> Lee {
+    return [=](const Edificio& e) { return e.GetSistemaResidencial(servicio)->GetInstalacion(0)->*c; };
+  };
+  using I = CamposInstalacion;
+  const struct {
+    const char *antes, *despues;
+    Lee leido;
+    const char* queda;  // nullptr: the file's text is kept, with no message
+  } casos[] = {
+      {"<Seleccion name=\"1 Caldera\" />", "<Seleccion name=\"Caldera\" />", campo(0, &I::Seleccion), ""},
+      // A configuration of another service kind.
+      {"<Seleccion name=\"Equipo Split\" />", "<Seleccion name=\"1 Calentador\" />", campo(1, &I::Seleccion), ""},
+      {"<TipoGenerador1 name=\"Convencional\" />", "<TipoGenerador1 name=\"Estándar\" />", campo(0, &I::TipoGenerador1),
+       ""},
+      {"<TipoBC1 name=\"Partida\" />", "<TipoBC1 name=\"Split\" />", campo(1, &I::TipoBC1), ""},
+      {"<Emisor name=\"Fancoil\" />", "<Emisor name=\"Fan-coil\" />", campo(1, &I::Emisor), ""},
+      {"<Distribucion name=\"\" />", "<Distribucion name=\"Colector\" />", campo(0, &I::Distribucion), ""},
+      {"<Distribucion2 name=\"\" />", "<Distribucion2 name=\"Intercambiador solar\" />", campo(0, &I::Distribucion2),
+       ""},
+      {"<Alimentacion name=\"\" />", "<Alimentacion name=\"Agua de red\" />", campo(0, &I::Alimentacion), ""},
+      {"<Alimentacion4 name=\"\" />", "<Alimentacion4 name=\"Recirculado\" />", campo(0, &I::Alimentacion4), ""},
+      {"<ConsumoEmisor name=\"\" />", "<ConsumoEmisor name=\"Incluido\" />", campo(0, &I::ConsumoEmisor), ""},
+      {"<controlSBZ name=\"Cte\" />", "<controlSBZ name=\"Constante\" />", campo(0, &I::controlSBZ), "Cte"},
+      {"<controlRET name=\"Cte\" />", "<controlRET name=\"Vble\" />", campo(0, &I::controlRET), "Cte"},
+      // Texts of other panels of the same field are kept: an installation keeps what its panel stored.
+      {"<Distribucion name=\"\" />", "<Distribucion name=\"Interacumu+lado_solar\" />", campo(0, &I::Distribucion),
+       nullptr},
+      {"<Emisor name=\"Fancoil\" />", "<Emisor name=\"Unid.Interior\" />", campo(1, &I::Emisor), nullptr},
+  };
+  for (const auto& c : casos) {
+    Apertura a(Cambia(Residencial(), c.antes, c.despues));
+    ASSERT_TRUE(a.resultado.abierto) << c.despues;
+    const std::string texto = std::string(c.despues).substr(std::string(c.despues).find('"') + 1);
+    const std::string leido = texto.substr(0, texto.find('"'));
+    const std::string elemento = std::string(c.despues).substr(1, std::string(c.despues).find(' ') - 1);
+    if (!c.queda) {
+      EXPECT_EQ(a.Avisos().find("opciones"), std::string::npos) << c.despues << ": " << a.Avisos();
+      EXPECT_EQ(c.leido(*a.estado.EdificioActivo()), leido) << c.despues;
+      continue;
+    }
+    EXPECT_NE(a.Avisos().find("El campo '" + elemento + "' tiene el texto '" + leido + "'"), std::string::npos)
+        << c.despues << ": " << a.Avisos();
+    EXPECT_EQ(c.leido(*a.estado.EdificioActivo()), c.queda) << c.despues;
+  }
+  // A configuration the calculation runs for its service, though the window does not offer it there.
+  std::string xml = Cambia(Residencial(), "<Tipo_sistema name=\"ACS\" />", "<Tipo_sistema name=\"ACS+Calefaccion\" />");
+  Apertura estacional(
+      Cambia(xml, "<Seleccion name=\"1 Caldera\" />", "<Seleccion name=\"Rend. estacional (agua)\" />"));
+  ASSERT_TRUE(estacional.resultado.abierto);
+  EXPECT_EQ(estacional.Avisos().find("opciones"), std::string::npos) << estacional.Avisos();
+  EXPECT_EQ(estacional.estado.EdificioActivo()->GetSistemaResidencial(0)->GetInstalacion(0)->Seleccion,
+            "Rend. estacional (agua)");
+}
+
+// The fixture buildings, written by the program, open without any message on their options.
+TEST(LectorHostil, TheFixtureBuildingsOpenWithoutAnOptionMessage) {
+  for (const char* f : {"casa_D3.xml", "bloque_B4.xml", "oficina_C2.xml"}) {
+    Apertura a(pruebas::readFile(pruebas::fixtures() / "edificios" / f));
+    ASSERT_TRUE(a.resultado.abierto) << f;
+    EXPECT_EQ(a.Avisos().find("opciones"), std::string::npos) << f << ": " << a.Avisos();
+    EXPECT_EQ(a.Avisos().find("debe estar entre"), std::string::npos) << f << ": " << a.Avisos();
+  }
 }
 
 // A number beyond its field's range is told, naming the field, and gives the field's

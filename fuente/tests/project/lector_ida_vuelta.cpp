@@ -294,7 +294,7 @@ TEST(LectorIdaVuelta, EveryInstallationOfAServiceSurvivesASaveAndReopen) {
   Edificio& e = *original.GestorEdificios->m_viejo;
   SistemaResidencial& s = *e.GetSistemaResidencial(0);
   Instalaciones segunda = *s.GetInstalacion(0);
-  segunda.Seleccion = segunda.Configuracion = "Rend. estacional";
+  segunda.Seleccion = segunda.Configuracion = "1 Termo electrico";
   segunda.Fabricante = "Defecto";
   s.AnadeInstalacion(segunda);
   const auto reabierto = GuardaYAbre(original);
@@ -302,7 +302,7 @@ TEST(LectorIdaVuelta, EveryInstallationOfAServiceSurvivesASaveAndReopen) {
   EstadoPrograma& leido = *reabierto;
   const SistemaResidencial& l = *leido.EdificioActivo()->GetSistemaResidencial(0);
   ASSERT_EQ(l.NumInstalaciones(), 2);
-  EXPECT_EQ(l.GetInstalacion(1)->Seleccion, "Rend. estacional");
+  EXPECT_EQ(l.GetInstalacion(1)->Seleccion, "1 Termo electrico");
   EXPECT_EQ(l.GetInstalacion(0)->Seleccion, s.GetInstalacion(0)->Seleccion);
 }
 

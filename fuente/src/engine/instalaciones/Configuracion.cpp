@@ -16,29 +16,6 @@ T Busca(const std::array<std::pair<std::string_view, T>, N>& tabla, std::string_
   return otro;
 }
 
-// Configurations each service simulates.
-bool Cubierta(Servicio s, Config c) {
-  using C = Config;
-  const auto en = [c](std::initializer_list<Config> l) {
-    for (const Config x : l)
-      if (x == c) return true;
-    return false;
-  };
-  switch (s) {
-    case Servicio::ACS:
-      return en({C::Calentador, C::BCDedicada, C::Caldera, C::BC, C::BCCaldera, C::Termo, C::InteracumuladorElectrico});
-    case Servicio::ACSCalefaccion: return en({C::CalderaMixta, C::Caldera, C::RendAgua, C::BC, C::BCCaldera});
-    case Servicio::Calefaccion:
-      return en({C::Radiadores, C::RendAgua, C::RendRefrigerante, C::RendEstacional, C::Caldera, C::BC, C::BCCaldera});
-    case Servicio::Refrigeracion:
-    case Servicio::CalefaccionRefrigeracion:
-      return en({C::Ventana, C::Split, C::Conductos, C::VRV, C::MultiSplit, C::BC, C::RendAgua, C::RendRefrigerante});
-    case Servicio::ACSCalefaccionRefrigeracion: return en({C::BC, C::RendAgua});
-    case Servicio::Otro: return false;
-  }
-  return false;
-}
-
 bool ExpansionDirecta(Config c) {
   return c == Config::Ventana || c == Config::Split || c == Config::Conductos || c == Config::VRV ||
          c == Config::MultiSplit;
@@ -98,7 +75,7 @@ Servicio ServicioDeTexto(std::string_view s) {
 }
 
 Config ConfigDeTexto(std::string_view s) {
-  static constexpr std::array<std::pair<std::string_view, Config>, 17> k{{
+  static constexpr std::array<std::pair<std::string_view, Config>, 18> k{{
       {"1 Calentador", Config::Calentador},
       {"1 BC aire-agua dedicada", Config::BCDedicada},
       {"1 Caldera", Config::Caldera},
@@ -108,6 +85,8 @@ Config ConfigDeTexto(std::string_view s) {
       {"1 Termo electrico", Config::Termo},
       {"1 Interacumulador electrico", Config::InteracumuladorElectrico},
       {"Rend. estacional (agua)", Config::RendAgua},
+      // What the panel of all three services calls its seasonal-efficiency generator.
+      {"Rend. estacional conocido", Config::RendAgua},
       {"Rend. estacional (refrigerante)", Config::RendRefrigerante},
       {"Rend. estacional", Config::RendEstacional},
       {"Radiadores eléctricos", Config::Radiadores},
@@ -131,6 +110,28 @@ Portador PortadorDeTexto(std::string_view s) {
       {"Biomasa_Otros", BiomasaOtros},
   }};
   return Busca(k, s, Ninguno);
+}
+
+bool Simulada(Servicio s, Config c) {
+  using C = Config;
+  const auto en = [c](std::initializer_list<Config> l) {
+    for (const Config x : l)
+      if (x == c) return true;
+    return false;
+  };
+  switch (s) {
+    case Servicio::ACS:
+      return en({C::Calentador, C::BCDedicada, C::Caldera, C::BC, C::BCCaldera, C::Termo, C::InteracumuladorElectrico});
+    case Servicio::ACSCalefaccion: return en({C::CalderaMixta, C::Caldera, C::RendAgua, C::BC, C::BCCaldera});
+    case Servicio::Calefaccion:
+      return en({C::Radiadores, C::RendAgua, C::RendRefrigerante, C::RendEstacional, C::Caldera, C::BC, C::BCCaldera});
+    case Servicio::Refrigeracion:
+    case Servicio::CalefaccionRefrigeracion:
+      return en({C::Ventana, C::Split, C::Conductos, C::VRV, C::MultiSplit, C::BC, C::RendAgua, C::RendRefrigerante});
+    case Servicio::ACSCalefaccionRefrigeracion: return en({C::BC, C::RendAgua});
+    case Servicio::Otro: return false;
+  }
+  return false;
 }
 
 bool ConAguaCaliente(Servicio s) {
@@ -184,7 +185,7 @@ std::string CompruebaInstalacion(const InstalacionPreparada& p, int numero, std:
   const Instalaciones& i = *p.inst;
   const std::string quien = NombreInstalacion(numero, nombreServicio);
   if (p.servicio == Servicio::Otro) return quien + " es de un tipo de servicio que no se puede simular.";
-  if (!Cubierta(p.servicio, p.config))
+  if (!Simulada(p.servicio, p.config))
     return quien + " tiene una configuración (\"" + i.Seleccion + "\") que no se puede simular en ese servicio.";
   if (p.config == Config::Calentador && (!p.individual || !p.calentadorDirecto))
     return quien + " es un calentador que solo se simula individual y con conexión directa o por intercambiador.";

@@ -46,6 +46,8 @@ enum class Config : std::uint8_t {
   Otra
 };
 Config ConfigDeTexto(std::string_view s);
+// Whether the hourly models simulate configuration `c` in service `s`.
+bool Simulada(Servicio s, Config c);
 
 // Energy carriers in booking order; -1 is none.
 enum Portador : std::int8_t {

@@ -164,6 +164,12 @@ void SeleccionaGrupoAcotado(QButtonGroup* g, int i) {
   if (n > 0) SeleccionaGrupo(g, std::min(i, n - 1));
 }
 
+QStringList Textos(std::span<const std::string_view> textos) {
+  QStringList l;
+  for (std::string_view t : textos) l << QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size()));
+  return l;
+}
+
 void RellenaConservandoTexto(QComboBox* lista, const QStringList& items) {
   const QString texto = lista->currentText();
   lista->clear();

@@ -8,7 +8,9 @@
 #include <QStyle>
 #include <filesystem>
 #include <initializer_list>
+#include <span>
 #include <string>
+#include <string_view>
 
 class QButtonGroup;
 class QComboBox;
@@ -61,6 +63,8 @@ void SeleccionaGrupoAcotado(QButtonGroup* g, int i);
 // Replaces the items of a list and keeps the text it showed: the item of that
 // text is selected again when the new list has it, else none is.
 void RellenaConservandoTexto(QComboBox* lista, const QStringList& items);
+// The items of a list of the core code, as Qt texts.
+QStringList Textos(std::span<const std::string_view> textos);
 
 // A small square button that shows a picture of the program folder. When the
 // picture is missing or unreadable it shows the style's standard icon instead,
