@@ -1,9 +1,11 @@
 #include "engine/TablaHoraria.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstring>
 #include <fstream>
+#include <vector>
 
 #include "engine/FilasTabla.h"
 #include "engine/ValorEscrito.h"
@@ -35,7 +37,7 @@ constexpr double kPotencias[kMaxExponente + 1] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 
 constexpr int kMaxDecimales = 10;
 
 // Decimals actually kept: the coarser of 5 significant digits and `decimales`.
-int DecimalesEfectivos(double absoluto, int decimales) {
+inline int DecimalesEfectivos(double absoluto, int decimales) {
   if (absoluto < 1.0) return decimales;  // 5 significant digits keep at least 5 decimals
   int e = 0;
   while (e < kMaxExponente && absoluto >= kPotencias[e + 1]) ++e;
@@ -43,19 +45,29 @@ int DecimalesEfectivos(double absoluto, int decimales) {
   return significativos < decimales ? significativos : decimales;
 }
 
+// std::round without the library call for |x| < 2^52 (every value the tables scale):
+// the truncation and the exact fraction it leaves decide the half away from zero.
+inline long long RedondeaEntero(double x) {
+  constexpr double kDosA52 = 4503599627370496.0;
+  if (!(std::fabs(x) < kDosA52)) return platform::roundSaturated(x);
+  const long long t = static_cast<long long>(x);
+  const double f = x - static_cast<double>(t);
+  return t + (f >= 0.5 ? 1 : 0) - (f <= -0.5 ? 1 : 0);
+}
+
 struct Redondeo {
   long long entero;  // the kept digits as an integer
   int decimales;     // where the separator goes in them (may be negative for huge values)
 };
 
-Redondeo RedondeaDigitos(float valor, int decimales) {
+[[gnu::always_inline]] inline Redondeo RedondeaDigitos(float valor, int decimales) {
   double v = std::isfinite(valor) ? static_cast<double>(valor) : 0.0;
   if (decimales < 0) decimales = 0;
   if (decimales > kMaxDecimales) decimales = kMaxDecimales;
   const int ef = DecimalesEfectivos(std::fabs(v), decimales);
   // A float times a power of ten up to 1e5 is exact in double, so the tie test is exact.
   const double escalado = ef >= 0 ? v * kPotencias[ef] : v / kPotencias[-ef];
-  return {platform::roundSaturated(escalado), ef};
+  return {RedondeaEntero(escalado), ef};
 }
 
 }  // namespace
@@ -147,23 +159,28 @@ std::string TextoTablaHoraria(const TablaHoraria& tabla) {
   out += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<";
   out += kRaiz;
   out += ">\n";
-  char buf[64];
+  // Each row is built in a buffer of its own and appended once: Formatea writes in place.
+  std::size_t cota = kElemento.size() + 8;
+  for (int c = 0; c < columnas; ++c) cota += Definicion(static_cast<Columna>(c)).nombre.size() + 4 + 64;
+  std::vector<char> fila(cota);
   for (int h = 1; h <= kHorasAno; ++h) {
-    out += '\t';
-    out += '<';
-    out += kElemento;
+    char* p = fila.data();
+    *p++ = '\t';
+    *p++ = '<';
+    p = std::copy(kElemento.begin(), kElemento.end(), p);
     for (int c = 0; c < columnas; ++c) {
       const DefColumna& def = Definicion(static_cast<Columna>(c));
       const float v =
           c == Hora ? static_cast<float>(h) : tabla.serie[static_cast<std::size_t>(c)][static_cast<std::size_t>(h)];
-      const int n = Formatea(v, def.decimales, buf);
-      out += ' ';
-      out += def.nombre;
-      out += "=\"";
-      out.append(buf, static_cast<std::size_t>(n));
-      out += '"';
+      *p++ = ' ';
+      p = std::copy(def.nombre.begin(), def.nombre.end(), p);
+      *p++ = '=';
+      *p++ = '"';
+      p += Formatea(v, def.decimales, p);
+      *p++ = '"';
     }
-    out += " />\n";
+    p = std::copy_n(" />\n", 4, p);
+    out.append(fila.data(), static_cast<std::size_t>(p - fila.data()));
   }
   out += "</";
   out += kRaiz;

@@ -1,5 +1,6 @@
 #include "engine/demanda/ResultadosHorarios.h"
 
+#include <algorithm>
 #include <cctype>
 #include <fstream>
 #include <system_error>
@@ -41,19 +42,24 @@ std::string ResultadosHorarios::Texto() const {
   for (const Serie& s : columnas_) estimado += static_cast<std::size_t>(kHorasAno) * (s.nombre.size() + 16);
   t.reserve(estimado);
   t += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<DatosTALVO5.11>\n";
-  char buf[48];
+  // Each row is built in a buffer of its own and appended once: Formatea writes in place
+  // (it needs 64 chars at each value).
+  std::size_t cota = 16;
+  for (const Serie& s : columnas_) cota += s.nombre.size() + 4 + 64;
+  std::vector<char> fila(cota);
   for (int h = 1; h <= kHorasAno; ++h) {
-    t += "\t<Item";
+    char* p = std::copy_n("\t<Item", 6, fila.data());
     for (const Serie& s : columnas_) {
       if (!s.puesto[static_cast<std::size_t>(h)]) continue;
-      const int n = tabla_horaria::Formatea(s.valor[static_cast<std::size_t>(h)], s.decimales, buf);
-      t += ' ';
-      t += s.nombre;
-      t += "=\"";
-      t.append(buf, static_cast<std::size_t>(n));
-      t += '"';
+      *p++ = ' ';
+      p = std::copy(s.nombre.begin(), s.nombre.end(), p);
+      *p++ = '=';
+      *p++ = '"';
+      p += tabla_horaria::Formatea(s.valor[static_cast<std::size_t>(h)], s.decimales, p);
+      *p++ = '"';
     }
-    t += "/>\n";
+    p = std::copy_n("/>\n", 3, p);
+    t.append(fila.data(), static_cast<std::size_t>(p - fila.data()));
   }
   t += "</DatosTALVO5.11>\n";
   return t;

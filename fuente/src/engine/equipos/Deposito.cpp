@@ -375,7 +375,9 @@ void Paso(const GeometriaDeposito& g, float cp, const EntradaDeposito& e, const 
   const Capas ex = CargaMemoria(mem.ex), paso = CargaMemoria(mem.paso);
   const Capas t0 = Carga(T0);
   constexpr bool kSerp = kSolS || kGenS;
-  Capas n = SumaVecinos<kSerp>(L, R, t0.v, CargaV4(T0 + 1), T0[2], T0[3]);
+  // The lower neighbours by shuffles, not a load from T0 + 1: that load would straddle the
+  // two stores that wrote the layers the minute before and wait for them to retire.
+  Capas n = SumaVecinos<kSerp>(L, R, t0.v, Abajo(t0), t0.v[2], t0.v[3]);
   const Capas cc = 2.0f * c + n;  // b at the start plus the constant part of b at the end
   const Capas Tp = t0 * ex + (c + n) * paso;
   n = SumaVecinos<kSerp>(L, R, Tp.v, Abajo(Tp), Tp.v[2], Tp.v[3]);
@@ -454,16 +456,12 @@ namespace {
 void SimulaDepositoACS(const GeometriaDeposito& g, float cp, const EntradaDeposito& e, const float T0[5],
                        SalidaDeposito& s, MemoriaDeposito* memoria) {
   if (!memoria) return PasoSinMemoria(g, cp, e, T0, s);
-  // Both circuits' direct and coil flows side by side (lanes 0 and 2 of each), so
-  // one comparison gives their four bits.
-  static_assert(offsetof(CircuitoDeposito, caudalDirecto) == 0 && offsetof(CircuitoDeposito, caudalSerpentin) == 8);
-  V4 solar, gen;
-  std::memcpy(&solar, &e.solar, sizeof solar);
-  std::memcpy(&gen, &e.gen, sizeof gen);
-  const V4 caudales = __builtin_shufflevector(solar, gen, 0, 2, 4, 6);
-  const V4 otros = {e.QApoyo, e.caudalRetorno, 0.0f, 0.0f};
-  const V4 cero = {};
-  const unsigned m = Mascara(caudales != cero) | Mascara(otros != cero) << 4;
+  // One bit per circuit, from scalar tests: a vector load of the inputs would read fields the
+  // caller has just stored one by one, and wait for them.
+  const unsigned m =
+      (e.solar.caudalDirecto != 0.0f ? kSolarDirecto : 0u) | (e.solar.caudalSerpentin != 0.0f ? kSolarSerpentin : 0u) |
+      (e.gen.caudalDirecto != 0.0f ? kGenDirecto : 0u) | (e.gen.caudalSerpentin != 0.0f ? kGenSerpentin : 0u) |
+      (e.QApoyo != 0.0f ? kApoyo : 0u) | (e.caudalRetorno != 0.0f ? kRetorno : 0u);
   kPasos[m](g, cp, e, T0, s, *memoria);
 }
 

@@ -119,6 +119,9 @@ class SimuladorACS {
   MemoriaDeposito memDep_, memDepSol_;
   GeneradorACS gen_;
   float fv_ = 1, divisor_ = 1;  // FactorViviendas, DivisorBloque
+  bool fvUno_ = true;
+  // x / fv_; for one dwelling x itself, the same float without a division in the minute's chain.
+  float PorVivienda(float x) const { return fvUno_ ? x : x / fv_; }
   bool uso2_ = false, central_ = false;
   float nvBloque_ = 0;
   float tLocalMes_[13] = {};
@@ -172,6 +175,7 @@ void SimuladorACS::Prepara() {
   nvBloque_ = en_.NVBloqueF;
   const FactoresViviendas f = FactoresViviendasACS(en_);
   fv_ = f.factor;
+  fvUno_ = fv_ == 1.0f;
   divisor_ = f.divisor;
 
   for (int m = 1; m <= 12; ++m)
@@ -340,7 +344,7 @@ void SimuladorACS::DepositoSolar(int k, float g, float tRed, const float* TSprev
   consumoSolar_ = e.caudalConsumo;
   SalidaDeposito s;
   SimulaDepositoACS(depSol_, kCp, e, TSprev, s, &memDepSol_);
-  for (int n = 0; n < 5; ++n) TS_[n] = s.T[n];
+  std::memcpy(TS_, s.T, sizeof TS_);
   salidaSerpSolarTanque_ = s.TSalidaSerpSolar;
   energiaSolarPaso_ = s.ESerpSolar + s.ESolarDirecto;
   if (contada) {
@@ -373,7 +377,7 @@ void SimuladorACS::DepositoPrincipal(float g, float tRed, const float* TSprev, c
   }
   SalidaDeposito s;
   if (c_.conTermo) {
-    const float consumo = g / fv_;
+    const float consumo = PorVivienda(g);
     e.caudalConsumo = consumo;
     const bool termo = c_.seleccion == SeleccionACS::Termo;
     const float tt = termo ? TDprev[4] : TDprev[1];
@@ -398,7 +402,7 @@ void SimuladorACS::DepositoPrincipal(float g, float tRed, const float* TSprev, c
     // What the heater's element leaves short of the minimum is unmet, as with a generator.
     if (i_.TbajaD > s.T[0]) dnc_ += consumo * kCp * (i_.TbajaD - s.T[0]) * 0.001f / 60.0f;
   } else {
-    const float consumo = centralUso2 ? g : g / fv_;
+    const float consumo = centralUso2 ? g : PorVivienda(g);
     e.caudalConsumo = consumo;
     const float t2 = TDprev[1];
     const bool bajo = t2 < i_.TbajaD;
@@ -519,7 +523,7 @@ void SimuladorACS::DepositoPrincipal(float g, float tRed, const float* TSprev, c
     if (contada) perdDep_ += centralUso2 ? s.ELocal : s.ELocal * fv_;
     if (i_.TbajaD > s.T[0]) dnc_ += consumo * kCp * (i_.TbajaD - s.T[0]) * 0.001f / 60.0f;
   }
-  for (int n = 0; n < 5; ++n) TD_[n] = s.T[n];
+  std::memcpy(TD_, s.T, sizeof TD_);
   salidaSerpSolarPrincipal_ = s.TSalidaSerpSolar;
 }
 
@@ -552,9 +556,16 @@ void SimuladorACS::Hora(int h, bool calentamiento) {
   const float td1Inicio = TD_[0];
 
   for (int k = 1; k <= 60; ++k) {
-    float TDprev[5], TSprev[5];
-    std::memcpy(TDprev, TD_, sizeof TDprev);
-    std::memcpy(TSprev, TS_, sizeof TSprev);
+    // The main tank's layers change only at the end of DepositoPrincipal, so until then TD_
+    // holds the last minute's: no copy to wait for in the chain from one minute to the next.
+    const float* TDprev = TD_;
+    // The solar tank's change before the main tank reads the last minute's.
+    float TSanterior[5];
+    const float* TSprev = TS_;
+    if (c_.conDepositoSolar) {
+      std::memcpy(TSanterior, TS_, sizeof TSanterior);
+      TSprev = TSanterior;
+    }
     float tuse;
     float g =
         CaudalEntregaACS(q60, tRed, i_.TbajaD, i_.TimpACS, c_.conDeposito, TD_[0], c_.conDepositoSolar, TS_[0], tuse);
