@@ -243,49 +243,92 @@ inline float ExpF(float x) {
   return static_cast<float>(y * s);
 }
 
-// ExpF of four lanes, two at a time in double: the same operations, the same numbers.
+#if defined(__SSE2__)
+// ExpF of two lanes in double: the same operations, the same numbers.
+inline __m128 ExpF2(__m128d xd) {
+  const __m128d redondeo = _mm_set1_pd(0x1.8p+52);
+  const __m128d z = _mm_mul_pd(_mm_set1_pd(0x1.71547652b82fep+0 * 32), xd);
+  __m128d kd = _mm_add_pd(z, redondeo);
+  const __m128i k = _mm_castpd_si128(kd);
+  kd = _mm_sub_pd(kd, redondeo);
+  const __m128d r = _mm_sub_pd(z, kd);
+  const auto k0 = static_cast<std::uint64_t>(_mm_cvtsi128_si64(k));
+  const auto k1 = static_cast<std::uint64_t>(_mm_cvtsi128_si64(_mm_unpackhi_epi64(k, k)));
+  const __m128i t =
+      _mm_set_epi64x(static_cast<long long>(kDosElevado[k1 % 32]), static_cast<long long>(kDosElevado[k0 % 32]));
+  const __m128d s = _mm_castsi128_pd(_mm_add_epi64(t, _mm_slli_epi64(k, 47)));
+  const __m128d p = _mm_add_pd(_mm_mul_pd(_mm_set1_pd(0x1.c6af84b912394p-5 / (32.0 * 32.0 * 32.0)), r),
+                               _mm_set1_pd(0x1.ebfce50fac4f3p-3 / (32.0 * 32.0)));
+  const __m128d r2 = _mm_mul_pd(r, r);
+  const __m128d uno = _mm_add_pd(_mm_mul_pd(_mm_set1_pd(0x1.62e42ff0c52d6p-1 / 32.0), r), _mm_set1_pd(1.0));
+  return _mm_cvtpd_ps(_mm_mul_pd(_mm_add_pd(_mm_mul_pd(p, r2), uno), s));
+}
+// The arguments as ExpF clamps them.
+inline __m128 AcotaExp(__m128 x) { return _mm_min_ps(_mm_max_ps(x, _mm_set1_ps(-150.0f)), _mm_set1_ps(100.0f)); }
+#endif
+
+// ExpF of four lanes, two at a time.
 inline V4 ExpF4(V4 x) {
 #if defined(__SSE2__)
-  __m128 xs = reinterpret_cast<__m128>(x);
-  xs = _mm_min_ps(_mm_max_ps(xs, _mm_set1_ps(-150.0f)), _mm_set1_ps(100.0f));
-  const auto dos = [](__m128d xd) {
-    const __m128d redondeo = _mm_set1_pd(0x1.8p+52);
-    const __m128d z = _mm_mul_pd(_mm_set1_pd(0x1.71547652b82fep+0 * 32), xd);
-    __m128d kd = _mm_add_pd(z, redondeo);
-    const __m128i k = _mm_castpd_si128(kd);
-    kd = _mm_sub_pd(kd, redondeo);
-    const __m128d r = _mm_sub_pd(z, kd);
-    const auto k0 = static_cast<std::uint64_t>(_mm_cvtsi128_si64(k));
-    const auto k1 = static_cast<std::uint64_t>(_mm_cvtsi128_si64(_mm_unpackhi_epi64(k, k)));
-    const __m128i t =
-        _mm_set_epi64x(static_cast<long long>(kDosElevado[k1 % 32]), static_cast<long long>(kDosElevado[k0 % 32]));
-    const __m128d s = _mm_castsi128_pd(_mm_add_epi64(t, _mm_slli_epi64(k, 47)));
-    const __m128d p = _mm_add_pd(_mm_mul_pd(_mm_set1_pd(0x1.c6af84b912394p-5 / (32.0 * 32.0 * 32.0)), r),
-                                 _mm_set1_pd(0x1.ebfce50fac4f3p-3 / (32.0 * 32.0)));
-    const __m128d r2 = _mm_mul_pd(r, r);
-    const __m128d uno = _mm_add_pd(_mm_mul_pd(_mm_set1_pd(0x1.62e42ff0c52d6p-1 / 32.0), r), _mm_set1_pd(1.0));
-    return _mm_cvtpd_ps(_mm_mul_pd(_mm_add_pd(_mm_mul_pd(p, r2), uno), s));
-  };
-  return reinterpret_cast<V4>(_mm_movelh_ps(dos(_mm_cvtps_pd(xs)), dos(_mm_cvtps_pd(_mm_movehl_ps(xs, xs)))));
+  const __m128 xs = AcotaExp(reinterpret_cast<__m128>(x));
+  return reinterpret_cast<V4>(_mm_movelh_ps(ExpF2(_mm_cvtps_pd(xs)), ExpF2(_mm_cvtps_pd(_mm_movehl_ps(xs, xs)))));
 #else
   return V4{ExpF(x[0]), ExpF(x[1]), ExpF(x[2]), ExpF(x[3])};
 #endif
 }
 
-// The exponentials and their companions of a new set of coefficients.
-[[gnu::always_inline]] inline void Rellena(V4 av, float aq, float inversaMasaCp, MemoriaDeposito& mem) {
-  const Capas a{av, aq};
+// ExpF of the two low lanes (the others 0).
+inline V4 ExpF2Bajos(V4 x) {
+#if defined(__SSE2__)
+  return reinterpret_cast<V4>(ExpF2(_mm_cvtps_pd(AcotaExp(reinterpret_cast<__m128>(x)))));
+#else
+  return V4{ExpF(x[0]), ExpF(x[1]), 0.0f, 0.0f};
+#endif
+}
+
+// The exponentials and their companions of a new set of coefficients, kept in the
+// memory and handed to the step in registers.
+struct Exponenciales {
+  Capas ex, paso, media, pasoMedia;
+};
+inline Exponenciales CargaExponenciales(const MemoriaDeposito& mem) {
+  return {CargaMemoria(mem.ex), CargaMemoria(mem.paso), CargaMemoria(mem.media), CargaMemoria(mem.pasoMedia)};
+}
+inline void GuardaExponenciales(const Capas& a, const Exponenciales& x, MemoriaDeposito& mem) {
+  GuardaMemoria(a, mem.a);
+  GuardaMemoria(x.ex, mem.ex);
+  GuardaMemoria(x.paso, mem.paso);
+  GuardaMemoria(x.media, mem.media);
+  GuardaMemoria(x.pasoMedia, mem.pasoMedia);
+}
+
+[[gnu::always_inline]] inline Exponenciales Rellena(const Capas& a, float inversaMasaCp) {
   const Capas x = Capas{-a.v, -a.q} * inversaMasaCp * kPasoDeposito;
   const Capas e = {ExpF4(x.v), ExpF(x.q)};
   const Capas uno = {Todos(1.0f), 1.0f};
   const Capas inversaA = {uno.v / a.v, 1.0f / a.q};
   const Capas media = {(e.v - uno.v) / x.v, (e.q - 1.0f) / x.q};
-  GuardaMemoria(a, mem.a);
-  GuardaMemoria(e, mem.ex);
-  GuardaMemoria((uno - e) * inversaA, mem.paso);
-  GuardaMemoria(media, mem.media);
-  GuardaMemoria((uno - media) * inversaA, mem.pasoMedia);
+  return {e, (uno - e) * inversaA, media, (uno - media) * inversaA};
 }
+
+// The same when the top and bottom layers share one coefficient and the three middle ones
+// another (a tank crossed by the draw alone): each lane's operations are those of Rellena,
+// done once per distinct coefficient.
+[[gnu::always_inline]] inline Exponenciales RellenaDos(float ae, float ai, float inversaMasaCp) {
+  const V4 a = {ae, ai, 0.0f, 0.0f};
+  const V4 x = -a * inversaMasaCp * kPasoDeposito;
+  const V4 e = ExpF2Bajos(x);
+  // 1 / a in lanes 0-1 and (e - 1) / x in lanes 2-3, in one division.
+  const V4 q = V4{1.0f, 1.0f, e[0] - 1.0f, e[1] - 1.0f} / V4{ae, ai, x[0], x[1]};
+  const V4 inversaA = __builtin_shufflevector(q, q, 0, 1, 0, 1);
+  // (1 - e) / a in lanes 0-1, (1 - media) / a in lanes 2-3.
+  const V4 pasos = (Todos(1.0f) - __builtin_shufflevector(e, q, 0, 1, 6, 7)) * inversaA;
+  const auto bajos = [](V4 v) { return Capas{__builtin_shufflevector(v, v, 0, 1, 1, 1), v[0]}; };
+  const auto altos = [](V4 v) { return Capas{__builtin_shufflevector(v, v, 2, 3, 3, 3), v[2]}; };
+  return {bajos(e), bajos(pasos), altos(q), altos(pasos)};
+}
+
+inline std::uint32_t Bits(float x) { return std::bit_cast<std::uint32_t>(x); }
 
 // The step for the circuits that carry something in it (`M`, bits of Circuito): a
 // circuit without flow or heat adds exactly nothing, so its terms are left out.
@@ -371,8 +414,16 @@ void Paso(const GeometriaDeposito& g, float cp, const EntradaDeposito& e, const 
   // T(dt) = T0 e^(A dt) + (b / a)(1 - e^(A dt)) and its mean over the step uses
   // (e^(A dt) - 1) / (A dt). None of that depends on the temperatures: it is worked out
   // once per set of coefficients, and most minutes reuse the last one.
-  if (Mascara(a.v != CargaAlineada(mem.a)) != 0 || a.q != mem.a[4]) Rellena(a.v, a.q, g.inversaMasaCp, mem);
-  const Capas ex = CargaMemoria(mem.ex), paso = CargaMemoria(mem.paso);
+  Exponenciales xp;
+  if (Mascara(a.v != CargaAlineada(mem.a)) != 0 || a.q != mem.a[4]) {
+    const I4 bits = reinterpret_cast<I4>(a.v);
+    const bool dos = Bits(a.q) == static_cast<std::uint32_t>(bits[0]) && bits[1] == bits[2] && bits[1] == bits[3];
+    xp = dos ? RellenaDos(a.q, a.v[1], g.inversaMasaCp) : Rellena(a, g.inversaMasaCp);
+    GuardaExponenciales(a, xp, mem);
+  } else {
+    xp = CargaExponenciales(mem);
+  }
+  const Capas ex = xp.ex, paso = xp.paso;
   const Capas t0 = Carga(T0);
   constexpr bool kSerp = kSolS || kGenS;
   // The lower neighbours by shuffles, not a load from T0 + 1: that load would straddle the
@@ -383,7 +434,7 @@ void Paso(const GeometriaDeposito& g, float cp, const EntradaDeposito& e, const 
   n = SumaVecinos<kSerp>(L, R, Tp.v, Abajo(Tp), Tp.v[2], Tp.v[3]);
   const Capas b = (cc + n) * 0.5f;
   Capas fin = t0 * ex + b * paso;
-  const Capas Tm = t0 * CargaMemoria(mem.media) + b * CargaMemoria(mem.pasoMedia);
+  const Capas Tm = t0 * xp.media + b * xp.pasoMedia;
   // Mixing changes nothing unless some layer is colder than the one below.
   if (Mascara(fin.v < Abajo(fin)) != 0) fin = Estratifica(fin);
 
@@ -456,12 +507,12 @@ namespace {
 void SimulaDepositoACS(const GeometriaDeposito& g, float cp, const EntradaDeposito& e, const float T0[5],
                        SalidaDeposito& s, MemoriaDeposito* memoria) {
   if (!memoria) return PasoSinMemoria(g, cp, e, T0, s);
-  // One bit per circuit, from scalar tests: a vector load of the inputs would read fields the
-  // caller has just stored one by one, and wait for them.
-  const unsigned m =
-      (e.solar.caudalDirecto != 0.0f ? kSolarDirecto : 0u) | (e.solar.caudalSerpentin != 0.0f ? kSolarSerpentin : 0u) |
-      (e.gen.caudalDirecto != 0.0f ? kGenDirecto : 0u) | (e.gen.caudalSerpentin != 0.0f ? kGenSerpentin : 0u) |
-      (e.QApoyo != 0.0f ? kApoyo : 0u) | (e.caudalRetorno != 0.0f ? kRetorno : 0u);
+  // One bit per circuit. The flows are gathered lane by lane: a vector load of the inputs
+  // would read fields the caller has just stored one by one, and wait for them.
+  const V4 caudales = {e.solar.caudalDirecto, e.solar.caudalSerpentin, e.gen.caudalDirecto, e.gen.caudalSerpentin};
+  const V4 otros = {e.QApoyo, e.caudalRetorno, 0.0f, 0.0f};
+  const V4 cero = {};
+  const unsigned m = Mascara(caudales != cero) | Mascara(otros != cero) << 4;
   kPasos[m](g, cp, e, T0, s, *memoria);
 }
 
