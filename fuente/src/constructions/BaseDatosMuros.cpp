@@ -1,7 +1,14 @@
 #include "constructions/BaseDatosMuros.h"
 
+#include <functional>
+#include <limits>
+#include <optional>
+#include <set>
+
 #include "app/AyudasVentana.h"
 #include "funbas/Parametros.h"
+#include "platform/Dialog.h"
+#include "platform/Text.h"
 
 std::filesystem::path RutaComposiciones(const std::filesystem::path& c) { return c / "database" / "Composiciones.xml"; }
 std::filesystem::path RutaMateriales(const std::filesystem::path& c) { return c / "database" / "Materiales.xml"; }
@@ -10,7 +17,94 @@ namespace {
 
 const NodoXml* Grupo(const NodoXml& raiz, std::string_view grupo) { return raiz.Hijo(grupo); }
 
+// The numeric fields of a layer: a key of the parameter catalogue, or none for any finite
+// number above 0 (the vapour factor).
+struct CampoNumerico {
+  CampoCapa campo;
+  std::string_view clave;
+  int decimales;
+};
+constexpr CampoNumerico kCamposNumericos[] = {
+    {espesor, "Espesor", 3}, {k, "K", 3}, {den, "Den", 2}, {cp, "CP", 2}, {rvapor, "", 2}, {rterm, "Resistcapa", 3},
+};
+
+// Empty text when `texto` is a number of the field's range, else why not.
+// A field left empty is one the entry does not give (air gaps give no conductivity).
+std::string FueraDeRango(const CampoNumerico& f, const std::string& texto) {
+  if (texto.empty()) return {};
+  const TFunBas::Parametro* p = f.clave.empty() ? nullptr : TFunBas::BuscaParametro(f.clave);
+  const double minimo = p ? p->minimo : 0.0;
+  const double maximo = p ? p->maximo : std::numeric_limits<float>::max();
+  if (TFunBas::NumeroEnRango(texto, minimo, maximo, true)) return {};
+  return "campo " + std::string(kCamposCapa[f.campo]) + ": '" + texto + "' no es un número " +
+         (p ? "entre " + TFunBas::FormatoGeneral(minimo) + " y " + TFunBas::FormatoGeneral(maximo)
+            : std::string("mayor que 0"));
+}
+
+// The catalogue's default of a field (1 for the vapour factor, that of air).
+float DefectoCampo(const CampoNumerico& f) {
+  const TFunBas::Parametro* p = f.clave.empty() ? nullptr : TFunBas::BuscaParametro(f.clave);
+  return p ? p->defecto : 1.0f;
+}
+
 }  // namespace
+
+std::vector<std::string> NumerosFueraDeRango(const Capa& capa) {
+  std::vector<std::string> v;
+  for (const CampoNumerico& f : kCamposNumericos)
+    if (std::string m = FueraDeRango(f, capa[f.campo]); !m.empty()) v.push_back(std::move(m));
+  return v;
+}
+
+namespace {
+
+// Every layer or material of the tree, with the name of the row it belongs to.
+void RecorreCapas(const NodoXml& n, const std::string& grupo, const std::string& composicion,
+                  const std::function<void(const Capa&, const std::string&)>& f) {
+  for (const NodoXml& h : n.hijos) {
+    if (platform::equalsIgnoreCase(h.nombre, "Material") || platform::equalsIgnoreCase(h.nombre, "Capa")) {
+      Capa c = CapaDeNodo(h);
+      if (c[grupo_name].empty()) c[grupo_name] = grupo;
+      f(c, composicion);
+    } else {
+      const bool esComposicion = platform::equalsIgnoreCase(h.nombre, "Composicion");
+      RecorreCapas(h, platform::equalsIgnoreCase(h.nombre, "grupo") ? h.Atributo("name") : grupo,
+                   esComposicion ? h.Atributo("name") : composicion, f);
+    }
+  }
+}
+
+bool ComposicionValida(const NodoXml& c) {
+  for (const Capa& capa : CapasDeNodo(c))
+    if (!NumerosFueraDeRango(capa).empty()) return false;
+  return true;
+}
+
+}  // namespace
+
+std::vector<std::string> AvisosBaseDatos(const NodoXml& raiz, std::string_view fichero) {
+  std::vector<std::string> avisos;
+  RecorreCapas(raiz, "", "", [&](const Capa& c, const std::string& composicion) {
+    for (const std::string& m : NumerosFueraDeRango(c)) {
+      const std::string fila = composicion.empty() ? "'" + c[especificacion] + "' del grupo '" + c[grupo_name] + "'"
+                                                   : "'" + composicion + "' (capa '" + c[especificacion] + "')";
+      avisos.push_back("La tabla " + std::string(fichero) + ", fila " + fila + ", " + m +
+                       (composicion.empty() ? ": se toma el valor por defecto." : ": la composición no se ofrece."));
+    }
+  });
+  return avisos;
+}
+
+NodoXml LeeBaseDatos(const std::filesystem::path& ruta, std::string_view raiz) {
+  NodoXml arbol = LeeArbolXml(ruta, raiz);
+  // Each database is read again at every step of its editors: a fault is told once.
+  static std::set<std::string> dichos;
+  std::string texto;
+  for (const std::string& a : AvisosBaseDatos(arbol, ruta.filename().string()))
+    if (dichos.insert(a).second) texto += (texto.empty() ? "" : "\n") + a;
+  if (!texto.empty()) platform::dialog().message("Base de datos", texto, platform::Icon::Warning);
+  return arbol;
+}
 
 std::vector<std::string> SubtiposDeGrupo(const NodoXml& raiz, std::string_view grupo) {
   std::vector<std::string> v;
@@ -36,6 +130,7 @@ std::vector<FilaComposicion> ListaComposiciones(const NodoXml& raiz, std::string
     const std::string nombre = s.Atributo("name");
     for (int i = 0; i < s.NumHijos(); ++i) {
       const NodoXml& c = s.hijos[static_cast<std::size_t>(i)];
+      if (!ComposicionValida(c)) continue;
       filas.push_back({c.Atributo("name"), nombre, i, UComposicionAlmacenada(CapasDeNodo(c), he, hi)});
     }
   };
@@ -89,6 +184,8 @@ NodoXml* Parte(NodoXml& raiz, std::string_view grupo, std::string_view parte) {
 Capa FilaMaterial(const NodoXml& e, const std::string& grupo) {
   Capa c = CapaDeNodo(e);
   c[grupo_name] = grupo;
+  for (const CampoNumerico& f : kCamposNumericos)
+    if (!FueraDeRango(f, c[f.campo]).empty()) c[f.campo] = FormatoComa(DefectoCampo(f), f.decimales);
   return c;
 }
 

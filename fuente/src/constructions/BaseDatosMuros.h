@@ -18,6 +18,19 @@ std::filesystem::path RutaMateriales(const std::filesystem::path& carpetaProgram
 inline constexpr std::string_view kRaizComposiciones = "ComposicionesTalvo";
 inline constexpr std::string_view kRaizMateriales = "MaterialesTalvo";
 
+// ---- numbers ----
+// The fields of a layer outside their range, one text each ("campo k: 'abc' no es
+// un número ..."); empty when every number is sound. Thickness, conductivity,
+// density, specific heat and resistance hold to the parameter catalogue, the vapour
+// factor to any finite number above 0; an empty field is one the entry does not give.
+std::vector<std::string> NumerosFueraDeRango(const Capa& capa);
+// Every such field of a database, naming the table, the row and the field, and what
+// is done: a material's field reads as the catalogue's default, a composition with
+// such a layer is not offered. The file itself is left as it is.
+std::vector<std::string> AvisosBaseDatos(const NodoXml& raiz, std::string_view fichero);
+// LeeArbolXml, then AvisosBaseDatos told to the user (each text once in a session).
+NodoXml LeeBaseDatos(const std::filesystem::path& ruta, std::string_view raiz);
+
 // ---- compositions ----
 // Names of the subtypes of a construction group, in file order.
 std::vector<std::string> SubtiposDeGrupo(const NodoXml& raiz, std::string_view grupo);
@@ -32,7 +45,8 @@ struct FilaComposicion {
   int posicion = 0;  // inside its subtype
   float U = 0;       // stored-composition rule, surface coefficients of the group
 };
-// The compositions of one subtype, or of every subtype for "Todos".
+// The compositions of one subtype, or of every subtype for "Todos"; one with a
+// number out of range is left out.
 std::vector<FilaComposicion> ListaComposiciones(const NodoXml& raiz, std::string_view grupo, std::string_view subtipo);
 
 // A `Composicion` with one `Capa` per layer, its ten attributes in write order.
@@ -50,7 +64,8 @@ std::string_view OrientacionGrupo(std::string_view grupo);
 std::vector<std::string> GruposMateriales(const NodoXml& raiz, std::string_view grupo, std::string_view parte);
 NodoXml* GrupoMateriales(NodoXml& raiz, std::string_view grupo, std::string_view parte, std::string_view nombre);
 // The material table: one row per entry of the named group, or of every group
-// of the part for "Todos"; column `grupo_name` holds each entry's group.
+// of the part for "Todos"; column `grupo_name` holds each entry's group. A number
+// out of its range reads as the catalogue's default.
 std::vector<Capa> LeeMateriales(const NodoXml& raiz, std::string_view grupo, std::string_view parte,
                                 std::string_view grupoMaterial);
 

@@ -421,7 +421,7 @@ void TFCrearMuro::ConfiguraTipo() {
 }
 
 void TFCrearMuro::CargaComposicion(const std::string& grupo, const std::string& subtipo, const std::string& nombre) {
-  const NodoXml raiz = LeeArbolXml(RutaComposiciones(estado_.CarpetaPrograma), kRaizComposiciones);
+  const NodoXml raiz = LeeBaseDatos(RutaComposiciones(estado_.CarpetaPrograma), kRaizComposiciones);
   const NodoXml* s = SubtipoDeGrupo(raiz, grupo, subtipo);
   const NodoXml* c = s ? s->HijoCon("Composicion", "name", nombre) : nullptr;
   EditNombreMuro->setText(Q((c ? c->Atributo("name") : std::string()) + "(D)"));
@@ -470,14 +470,14 @@ void TFCrearMuro::CargaGruposMateriales() {
   const QSignalBlocker b(ComboBoxMaterial);
   ComboBoxMaterial->clear();
   ComboBoxMaterial->addItem("Todos");
-  const NodoXml raiz = LeeArbolXml(RutaMateriales(estado_.CarpetaPrograma), kRaizMateriales);
+  const NodoXml raiz = LeeBaseDatos(RutaMateriales(estado_.CarpetaPrograma), kRaizMateriales);
   for (const std::string& g : GruposMateriales(raiz, estado_.GrupoElementoSeleccionado, Parte()))
     ComboBoxMaterial->addItem(Q(g));
   ComboBoxMaterial->setMaxVisibleItems(ComboBoxMaterial->count());
 }
 
 void TFCrearMuro::CargaMateriales(const std::string& grupo) {
-  const NodoXml raiz = LeeArbolXml(RutaMateriales(estado_.CarpetaPrograma), kRaizMateriales);
+  const NodoXml raiz = LeeBaseDatos(RutaMateriales(estado_.CarpetaPrograma), kRaizMateriales);
   const int fila = SG_Capa->currentRow();
   TablaMateriales = LeeMateriales(raiz, estado_.GrupoElementoSeleccionado, Parte(), grupo);
   MuestraMateriales();
@@ -613,7 +613,7 @@ void TFCrearMuro::OKBtnClick() {
   const auto errores = ErroresComposicion(Capas);
   for (const std::string& e : errores) platform::dialog().message(e, "Atención");
   if (!errores.empty()) return;
-  NodoXml raiz = LeeArbolXml(RutaComposiciones(estado_.CarpetaPrograma), kRaizComposiciones);
+  NodoXml raiz = LeeBaseDatos(RutaComposiciones(estado_.CarpetaPrograma), kRaizComposiciones);
   // Stored where the chooser lists it; a store that does not happen is told and the editor stays.
   if (!AnadeComposicion(raiz, estado_.GrupoElementoSeleccionado, S(Clasificacion->text()),
                         NodoComposicion(S(EditNombreMuro->text()), Capas), true)) {
@@ -689,7 +689,7 @@ void TFCrearMuro::BBNuevoMaterialClick() {
     const float R = camara ? ResistenciaCamara(m[grupo_name],
                                                OrientacionGrupo(estado_.GrupoElementoSeleccionado) == "verticales", d)
                            : d / kv;
-    NodoXml raiz = LeeArbolXml(RutaMateriales(estado_.CarpetaPrograma), kRaizMateriales);
+    NodoXml raiz = LeeBaseDatos(RutaMateriales(estado_.CarpetaPrograma), kRaizMateriales);
     if (NuevoEspesorMaterial(raiz, estado_.GrupoElementoSeleccionado, m, d, R) && !EscribeMateriales(raiz)) return;
   }
   CargaMateriales(S(ComboBoxMaterial->currentText()));
@@ -715,7 +715,7 @@ void TFCrearMuro::BitBtn2NClick() {
     nuevo[rvapor] = S(EMnu->text());
     nuevo[rterm] = S(EMResistT->text());
     nuevo[ini] = S(EMini->text());
-    NodoXml raiz = LeeArbolXml(RutaMateriales(estado_.CarpetaPrograma), kRaizMateriales);
+    NodoXml raiz = LeeBaseDatos(RutaMateriales(estado_.CarpetaPrograma), kRaizMateriales);
     if (!NuevoMaterialUsuario(raiz, estado_.GrupoElementoSeleccionado, m, nuevo)) {
       platform::dialog().message("Atención",
                                  "No se ha creado el material: falta la conductividad (mayor que cero) o "
@@ -737,7 +737,7 @@ void TFCrearMuro::BitBtnCancelarClick() {
 void TFCrearMuro::MueveMaterial(const std::string& direccion) {
   const int r = FilaMaterial();
   if (r < 0) return;
-  NodoXml raiz = LeeArbolXml(RutaMateriales(estado_.CarpetaPrograma), kRaizMateriales);
+  NodoXml raiz = LeeBaseDatos(RutaMateriales(estado_.CarpetaPrograma), kRaizMateriales);
   const bool abajo = direccion == "abajo";
   if (::MueveMaterial(raiz, estado_.GrupoElementoSeleccionado, TablaMateriales[static_cast<std::size_t>(r)], r,
                       abajo)) {
@@ -750,7 +750,7 @@ void TFCrearMuro::MueveMaterial(const std::string& direccion) {
 void TFCrearMuro::BBEliminarMaterialClick() {
   const int r = FilaMaterial();
   if (r < 0) return;
-  NodoXml raiz = LeeArbolXml(RutaMateriales(estado_.CarpetaPrograma), kRaizMateriales);
+  NodoXml raiz = LeeBaseDatos(RutaMateriales(estado_.CarpetaPrograma), kRaizMateriales);
   if (BorraMaterial(raiz, estado_.GrupoElementoSeleccionado, TablaMateriales[static_cast<std::size_t>(r)], r) &&
       !EscribeMateriales(raiz))
     return;
@@ -759,7 +759,7 @@ void TFCrearMuro::BBEliminarMaterialClick() {
 
 void TFCrearMuro::SpeedButton1Click() {
   // Group and material of initials the table does not name come from the database.
-  const NodoXml raiz = LeeArbolXml(RutaMateriales(estado_.CarpetaPrograma), kRaizMateriales);
+  const NodoXml raiz = LeeBaseDatos(RutaMateriales(estado_.CarpetaPrograma), kRaizMateriales);
   QStringList lineas;
   for (const std::string& l : LineasInicialesReservadas(raiz)) lineas << Q(l);
   ListaIniciales->setPlainText(lineas.join('\n'));

@@ -181,7 +181,7 @@ void TFMuros::resizeEvent(QResizeEvent* e) {
 
 void TFMuros::FormResize() {}
 
-NodoXml TFMuros::Lee() const { return LeeArbolXml(RutaComposiciones(estado_.CarpetaPrograma), kRaizComposiciones); }
+NodoXml TFMuros::Lee() const { return LeeBaseDatos(RutaComposiciones(estado_.CarpetaPrograma), kRaizComposiciones); }
 
 bool TFMuros::Escribe(const NodoXml& raiz) {
   std::string error;

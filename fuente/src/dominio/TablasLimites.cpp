@@ -1,8 +1,10 @@
 #include "dominio/TablasLimites.h"
 
+#include <limits>
 #include <mutex>
 
 #include "funbas/Parametros.h"
+#include "platform/Dialog.h"
 #include "platform/Text.h"
 #include "platform/Xml.h"
 
@@ -18,6 +20,16 @@ constexpr std::string_view kAtributosKlimite[] = {"Compacidad1",  "Compacidad4",
 constexpr std::string_view kAtributosRadJulio[] = {"Horiz", "N", "NE", "E", "SE", "S", "SO", "O", "NO"};
 constexpr std::string_view kAtributosAccesorios[] = {"Sencillo", "Doble", "Doblebajoemisivo", "Triplebajoemisivo"};
 
+// U limits in W/m2K, then the windows' air permeability in m3/hm2.
+constexpr RangoLimite kU{"CoefU", true};
+constexpr RangoLimite kRangosValorMaximoU[] = {kU, kU, kU, kU, kU, kU, kU, kU, kU, kU, kU, kU, {"Permeabilidad", true}};
+// Global transmittance limits, then the n50 renewals per hour.
+constexpr RangoLimite kRangosKlimite[] = {kU, kU, kU, kU, {"Renov", true}, {"Renov", true}};
+// July irradiation, kWh/m2 month.
+constexpr RangoLimite kRangosRadJulio[] = {{"", false}};
+// Shading factors.
+constexpr RangoLimite kRangosAccesorios[] = {{"Var", false}};
+
 std::string Minusculas(std::string_view t) {
   std::string s(t);
   for (char& c : s)
@@ -31,10 +43,12 @@ std::filesystem::path Ruta(const std::filesystem::path& carpeta, const FormaTabl
 
 }  // namespace
 
-const FormaTablaLimites kFormaValorMaximoU{"ValorMaximoU.xml", "VALORMAXIMOU", "HE1", kAtributosValorMaximoU};
-const FormaTablaLimites kFormaKlimite{"Klimite.xml", "Klimite", "HE1", kAtributosKlimite};
-const FormaTablaLimites kFormaRadJulio{"RadJulio.xml", "RadJulio", "HE1", kAtributosRadJulio};
-const FormaTablaLimites kFormaAccesorios{"Accesorios.xml", "Accesorios", "Tipo", kAtributosAccesorios};
+const FormaTablaLimites kFormaValorMaximoU{"ValorMaximoU.xml", "VALORMAXIMOU", "HE1", kAtributosValorMaximoU,
+                                           kRangosValorMaximoU};
+const FormaTablaLimites kFormaKlimite{"Klimite.xml", "Klimite", "HE1", kAtributosKlimite, kRangosKlimite};
+const FormaTablaLimites kFormaRadJulio{"RadJulio.xml", "RadJulio", "HE1", kAtributosRadJulio, kRangosRadJulio};
+const FormaTablaLimites kFormaAccesorios{"Accesorios.xml", "Accesorios", "Tipo", kAtributosAccesorios,
+                                         kRangosAccesorios};
 
 std::span<const FormaTablaLimites* const> TablasLimitesEnviadas() {
   // A table shipped in database/ is one line here.
@@ -55,35 +69,55 @@ std::optional<float> FilaLimites::Valor(std::string_view atributo) const {
 
 namespace {
 
-// "0", "0." and "0.0" ... : a zero written as a number (comma or point).
-bool EsCero(std::string_view t) {
-  if (t.empty() || t[0] != '0') return false;
-  if (t.size() == 1) return true;
-  if (t[1] != '.' && t[1] != ',') return false;
-  return t.find_first_not_of('0', 2) == std::string_view::npos;
+const RangoLimite& Rango(const FormaTablaLimites& forma, std::size_t atributo) {
+  return forma.rangos[forma.rangos.size() == 1 ? 0 : atributo];
 }
 
-// The validator's conversion: a text that is no number is told to the user
-// (once, as the table is read once) and left out, so a page shows no limit
-// rather than a limit of 0 that every element would exceed.
-std::optional<float> Convierte(const std::string& texto) {
-  const float v = TFunBas::ValidaParametro(texto, "Cualquiera");
-  if (v == 0.0f && !EsCero(texto)) return std::nullopt;
-  return v;
+// A text that is no number of its field's range is left out, so a page shows no
+// limit rather than one no element could meet or every element would exceed; the
+// user is told (once, as the table is read once).
+std::optional<float> Convierte(const std::string& texto, const FormaTablaLimites& forma, std::size_t atributo,
+                               const std::string& fila, std::vector<std::string>& avisos) {
+  const RangoLimite& r = Rango(forma, atributo);
+  const TFunBas::Parametro* p = r.clave.empty() ? nullptr : TFunBas::BuscaParametro(r.clave);
+  const double minimo = p ? p->minimo : 0.0;
+  const double maximo = p ? p->maximo : std::numeric_limits<float>::max();
+  if (const std::optional<float> v = TFunBas::NumeroEnRango(texto, minimo, maximo, r.positivo)) return v;
+  const std::string desde = r.positivo ? "mayor que " : "desde ";
+  const std::string hasta = p ? " y hasta " + TFunBas::FormatoGeneral(maximo) : "";
+  avisos.push_back("La tabla " + std::string(forma.fichero) + ", fila '" + fila + "', campo " +
+                   std::string(forma.atributos[atributo]) + ": '" + texto + "' no es un número " + desde +
+                   TFunBas::FormatoGeneral(minimo) + hasta + "; el campo queda sin valor.");
+  return std::nullopt;
+}
+
+// Every bad number of one table in one message.
+void Avisa(const std::vector<std::string>& avisos) {
+  if (avisos.empty()) return;
+  constexpr std::size_t kMaxLineas = 10;
+  std::string texto;
+  for (std::size_t i = 0; i < avisos.size() && i < kMaxLineas; ++i) texto += (i ? "\n" : "") + avisos[i];
+  if (avisos.size() > kMaxLineas) texto += "\n... y " + std::to_string(avisos.size() - kMaxLineas) + " más.";
+  platform::dialog().message("Valor fuera de rango", texto, platform::Icon::Warning);
 }
 
 std::map<std::string, FilaLimites> LeeFilas(const platform::XmlNode& raiz, const FormaTablaLimites& forma) {
+  std::vector<std::string> avisos;
   std::map<std::string, FilaLimites> filas;
   for (auto e = raiz.child(0); !e.isEmpty(); e = e.nextSibling()) {
     if (!platform::equalsIgnoreCase(e.name(), "L")) continue;
-    std::string clave = Minusculas(e.attribute(forma.clave));
+    const std::string nombre = e.attribute(forma.clave);
+    std::string clave = Minusculas(nombre);
     if (filas.contains(clave)) continue;  // the first row of a key is the one read
     std::vector<std::optional<float>> valores;
     valores.reserve(forma.atributos.size());
-    for (std::string_view a : forma.atributos)
-      valores.push_back(e.hasAttribute(a) ? Convierte(e.attribute(a)) : std::nullopt);
+    for (std::size_t a = 0; a < forma.atributos.size(); ++a)
+      valores.push_back(e.hasAttribute(forma.atributos[a])
+                            ? Convierte(e.attribute(forma.atributos[a]), forma, a, nombre, avisos)
+                            : std::nullopt);
     filas.emplace(std::move(clave), FilaLimites(&forma, std::move(valores)));
   }
+  Avisa(avisos);
   return filas;
 }
 

@@ -14,13 +14,23 @@
 #include <string_view>
 #include <vector>
 
+// The range of a table's numbers: a key of the parameter catalogue, or none for any
+// finite number from 0 up; `positivo` when 0 is no value either (a limit of 0 no
+// element could meet).
+struct RangoLimite {
+  std::string_view clave;
+  bool positivo;
+};
+
 // Layout of one table: a root, `L` rows identified by the attribute `clave`,
-// and the numeric attributes of a row.
+// and the numeric attributes of a row, all held to one range.
 struct FormaTablaLimites {
   std::string_view fichero;  // under database/
   std::string_view raiz;
   std::string_view clave;  // "HE1" (climate-zone code) or "Tipo" (accessory name)
   std::span<const std::string_view> atributos;
+  // One range for every attribute, or one per attribute in layout order.
+  std::span<const RangoLimite> rangos;
 };
 
 // The layouts the program knows.
@@ -54,7 +64,8 @@ class TablasLimites {
  public:
   // Reads the tables of `formas` from `carpetaPrograma`/database. On failure
   // returns null with the parse-error text in `error`; never ends the program.
-  // A value that is not a number is told to the user and reads as 0.
+  // A value that is not a number of its range is told to the user, naming the
+  // table, the row and the field, and the field has no value.
   static std::shared_ptr<const TablasLimites> Lee(
       const std::filesystem::path& carpetaPrograma, std::string* error = nullptr,
       std::span<const FormaTablaLimites* const> formas = TablasLimitesEnviadas());

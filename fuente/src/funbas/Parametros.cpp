@@ -10,6 +10,7 @@
 #include <system_error>
 
 #include "platform/Dialog.h"
+#include "platform/Numbers.h"
 
 namespace TFunBas {
 
@@ -228,6 +229,13 @@ long long LeeEntero(std::string_view texto) {
     n = n * 10 + d;
   }
   return negativo ? -n : n;
+}
+
+std::optional<float> NumeroEnRango(std::string_view texto, double minimo, double maximo, bool positivo) {
+  const std::optional<double> v = platform::parseDouble(texto);
+  if (!v || !std::isfinite(static_cast<float>(*v)) || *v < minimo || *v > maximo || (positivo && !(*v > 0.0)))
+    return std::nullopt;
+  return static_cast<float>(*v);
 }
 
 std::string FormatoGeneral(double valor) {

@@ -2,6 +2,7 @@
 // Numeric entry: the catalogue of quantities every edit is validated against,
 // the validating converter and the lenient text-to-number helpers.
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -43,6 +44,11 @@ std::string ComaAPunto(std::string_view texto);
 // leading blanks skipped, the longest number prefix read, 0 when there is none.
 double LeeReal(std::string_view texto);
 long long LeeEntero(std::string_view texto);
+
+// The number the whole of `texto` holds (comma or point, blanks around), when it is a
+// finite single-precision value within [minimo, maximo] and, with `positivo`, above 0.
+// For the program's own tables, which never group thousands.
+std::optional<float> NumeroEnRango(std::string_view texto, double minimo, double maximo, bool positivo = false);
 
 // General format of a message number: up to 15 significant digits, no trailing
 // zeros, decimal comma, "INF"/"-INF" for the infinities.

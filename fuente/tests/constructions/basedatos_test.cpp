@@ -2,12 +2,14 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <cmath>
 #include <set>
 
 #include "Rutas.h"
 #include "app/AyudasVentana.h"
 #include "constructions/ArbolXml.h"
 #include "constructions/BaseDatosMuros.h"
+#include "platform/RecordingDialog.h"
 #include "platform/Xml.h"
 
 namespace {
@@ -104,7 +106,7 @@ NodoXml Materiales() {
               {{"especificacion", nombre},
                {"espesor", esp},
                {"k", "0,5"},
-               {"rterm", "x"},
+               {"rterm", "0,2"},
                {"ini", "LH"},
                {"cte", parte},
                {"otro", extra}},
@@ -171,10 +173,80 @@ TEST(BaseDatosMuros, NuevoEspesorYNuevoMaterialSeColocanEnSuSitio) {
   EXPECT_FALSE(NuevoMaterialUsuario(raiz, "Muros_exterior-interior", usuario, nuevo));  // no 1/0 resistance
 }
 
+// A number out of its field's range or no number, in a material or a composition's layer:
+// told naming the table, the row and the field; the material's field reads as the
+// catalogue's default and the composition is not offered. The tree keeps the text.
+TEST(BaseDatosMuros, UnNumeroFueraDeSuRangoSeDiceYNoEntraEnElCalculo) {
+  const struct {
+    CampoCapa campo;
+    const char* texto;
+    const char* defecto;  // the material's field as the table shows it; nullptr: the value is sound
+  } casos[] = {
+      {k, "1e39", "1,000"},       {k, "inf", "1,000"},        {k, "nan", "1,000"},     {k, "0", "1,000"},
+      {k, "-0,5", "1,000"},       {k, "abc", "1,000"},        {den, "1e6", "1000,00"}, {cp, "0", "1000,00"},
+      {espesor, "0", "0,010"},    {espesor, "1e10", "0,010"}, {rterm, "-1", "1,000"},  {rvapor, "1e39", "1,00"},
+      {rvapor, "10000", nullptr}, {k, "0,026", nullptr},      {den, "", nullptr},
+  };
+  for (const auto& c : casos) {
+    const std::string campo(kCamposCapa[c.campo]);
+    // The material table.
+    NodoXml mat = Materiales();
+    NodoXml& ladrillo = GrupoMateriales(mat, "Muros_exterior-interior", "cte", "Hormigones")->hijos[0];
+    ladrillo.PonAtributo(campo, c.texto);
+    const Capa fila = LeeMateriales(mat, "Muros_exterior-interior", "cte", "Hormigones")[0];
+    const auto avisosMat = AvisosBaseDatos(mat, "Materiales.xml");
+    // A composition's layer.
+    NodoXml comp = Composiciones();
+    NodoXml& capa = SubtipoDeGrupo(comp, "Muros_exterior-interior", "Fábrica")->hijos[0].hijos[0];
+    capa.PonAtributo("especificacion", "Ladrillo");
+    capa.PonAtributo(campo, c.texto);
+    const auto lista = ListaComposiciones(comp, "Muros_exterior-interior", "Fábrica");
+    const auto avisosComp = AvisosBaseDatos(comp, "Composiciones.xml");
+    if (!c.defecto) {
+      EXPECT_EQ(fila[c.campo], c.texto) << campo;
+      EXPECT_TRUE(avisosMat.empty() && avisosComp.empty()) << campo << " " << c.texto;
+      EXPECT_EQ(lista.size(), 3u) << campo << " " << c.texto;
+      continue;
+    }
+    EXPECT_EQ(fila[c.campo], c.defecto) << campo << " " << c.texto;
+    ASSERT_EQ(avisosMat.size(), 1u) << campo << " " << c.texto;
+    EXPECT_NE(avisosMat[0].find("La tabla Materiales.xml, fila 'H' del grupo 'Hormigones', campo " + campo + ": '" +
+                                c.texto + "' no es un número"),
+              std::string::npos)
+        << avisosMat[0];
+    EXPECT_EQ(ladrillo.Atributo(campo), c.texto);  // the file is left as it is
+    // Composition A is left out; its position stays the one of the file.
+    ASSERT_EQ(lista.size(), 2u) << campo << " " << c.texto;
+    EXPECT_EQ(lista[0].nombre, "B");
+    EXPECT_EQ(lista[0].posicion, 1);
+    ASSERT_EQ(avisosComp.size(), 1u) << campo << " " << c.texto;
+    EXPECT_NE(avisosComp[0].find("La tabla Composiciones.xml, fila 'A' (capa 'Ladrillo'), campo " + campo + ": '" +
+                                 c.texto + "'"),
+              std::string::npos)
+        << avisosComp[0];
+    for (const FilaComposicion& f : lista) EXPECT_TRUE(std::isfinite(f.U)) << f.nombre;
+  }
+}
+
+// The editors read a database again at every step: its faults are told once.
+TEST(BaseDatosMuros, LaLecturaDiceCadaFalloUnaVez) {
+  pruebas::TempDir dir;
+  NodoXml mat = Materiales();
+  GrupoMateriales(mat, "Muros_exterior-interior", "cte", "Hormigones")->hijos[0].PonAtributo("den", "9e9");
+  ASSERT_TRUE(EscribeArbolXml(dir / "Materiales.xml", mat));
+  platform::RecordingDialog rec;
+  for (int i = 0; i < 3; ++i) LeeBaseDatos(dir / "Materiales.xml", kRaizMateriales);
+  ASSERT_EQ(rec.messages.size(), 1u);
+  EXPECT_NE(rec.messages[0].text.find("campo den: '9e9'"), std::string::npos) << rec.messages[0].text;
+}
+
 // The installed files hold what the program relies on.
 TEST(BaseDatosMuros, LasTablasInstaladas) {
   const NodoXml comp = LeeArbolXml(RutaComposiciones(pruebas::programa()), kRaizComposiciones);
   const NodoXml mat = LeeArbolXml(RutaMateriales(pruebas::programa()), kRaizMateriales);
+  // Every number of both is within its field's range.
+  EXPECT_EQ(AvisosBaseDatos(comp, "Composiciones.xml"), std::vector<std::string>{});
+  EXPECT_EQ(AvisosBaseDatos(mat, "Materiales.xml"), std::vector<std::string>{});
   const char* grupos[] = {"Muros_exterior-interior",    "Muros_interior-interior",    "Muros_terreno-interior",
                           "Forjados_exterior-interior", "Forjados_interior-interior", "Forjados_interior-exterior",
                           "Forjados_interior-terreno"};

@@ -73,12 +73,81 @@ TEST(TablasLimites, FilasPorClaveSinMayusculasYPrimeraDeCadaClave) {
   const FilaLimites* e1 = t->Fila(kFormaValorMaximoU, "e1");
   ASSERT_TRUE(e1);
   EXPECT_FALSE(e1->Valor("MuroMax"));
-  EXPECT_FLOAT_EQ(*e1->Valor("HuecosMax"), 0.0f);  // a real zero, silently
-  EXPECT_FLOAT_EQ(*ValoresMaximosDeZona(*t, "E1")->valor[6], 0.0f);
-  ASSERT_EQ(rec.messages.size(), 2u);
-  for (const auto& m : rec.messages) EXPECT_EQ(m.caption, "Se espera un nº real y no una letra");
+  EXPECT_FALSE(e1->Valor("HuecosMax"));  // a limit of 0 no window could meet
+  // One message for the table, a line for each field left without a value.
+  ASSERT_EQ(rec.messages.size(), 1u);
+  const std::string& m = rec.messages[0].text;
+  EXPECT_NE(
+      m.find("La tabla ValorMaximoU.xml, fila 'd3', campo TechoExtMax: '' no es un número mayor que 0 y hasta 10"),
+      std::string::npos)
+      << m;
+  EXPECT_NE(m.find("fila 'E1', campo MuroMax: 'abc'"), std::string::npos) << m;
+  EXPECT_NE(m.find("fila 'E1', campo HuecosMax: '0.000'"), std::string::npos) << m;
   // A layout not read gives no row.
   EXPECT_EQ(t->Fila(kFormaKlimite, "D3"), nullptr);
+}
+
+// Each table's numbers are held to their field's range: a bad one is told, naming the
+// table, the row and the field, and that field alone has no value; never NaN or infinity.
+TEST(TablasLimites, CadaNumeroFueraDeSuRangoSeDiceYQuedaSinValor) {
+  const struct {
+    const FormaTablaLimites* forma;
+    const char* fila;  // the row, with `{}` where the bad value goes
+    const char* campo;
+    const char* bueno;  // a field of the same row that keeps its value
+    float valorBueno;
+  } tablas[] = {
+      {&kFormaValorMaximoU, R"(<L HE1="D3" MuroMax="{}" HuecosMax="1,8"/>)", "MuroMax", "HuecosMax", 1.8f},
+      {&kFormaValorMaximoU, R"(<L HE1="D3" MuroMax="0,41" PermeabilidadMax="{}"/>)", "PermeabilidadMax", "MuroMax",
+       0.41f},
+      {&kFormaKlimite, R"(<L HE1="D3" Compacidad1="{}" VA2="6"/>)", "Compacidad1", "VA2", 6},
+      {&kFormaKlimite, R"(<L HE1="D3" Compacidad1="0,6" VA4="{}"/>)", "VA4", "Compacidad1", 0.6f},
+      {&kFormaRadJulio, R"(<L HE1="D3" Horiz="{}" N="62,9"/>)", "Horiz", "N", 62.9f},
+      {&kFormaAccesorios, R"(<L Tipo="Toldo" Sencillo="{}" Doble="0,05"/>)", "Sencillo", "Doble", 0.05f},
+  };
+  const struct {
+    const char* texto;
+    bool valido[6];  // for each table above
+  } casos[] = {
+      {"1e39", {false, false, false, false, false, false}},
+      {"inf", {false, false, false, false, false, false}},
+      {"nan", {false, false, false, false, false, false}},
+      {"-1", {false, false, false, false, false, false}},
+      {"abc", {false, false, false, false, false, false}},
+      {"0", {false, false, false, false, true, true}},  // no U, permeability or n50 limit is 0
+      {"11", {false, true, false, true, true, false}},  // U beyond 10 W/m2K; a factor beyond 1
+      {"0,5", {true, true, true, true, true, true}},
+  };
+  for (std::size_t k = 0; k < std::size(tablas); ++k)
+    for (const auto& c : casos) {
+      const auto& t = tablas[k];
+      std::string fila = t.fila;
+      fila.replace(fila.find("{}"), 2, c.texto);
+      pruebas::TempDir dir;
+      std::filesystem::create_directories(dir / "database");
+      pruebas::writeFile(dir / "database" / std::string(t.forma->fichero),
+                         "<" + std::string(t.forma->raiz) + ">" + fila + "</" + std::string(t.forma->raiz) + ">");
+      platform::RecordingDialog rec;
+      std::string error;
+      const FormaTablaLimites* const formas[] = {t.forma};
+      auto leidas = TablasLimites::Lee(dir.path(), &error, formas);
+      ASSERT_TRUE(leidas) << error;
+      const FilaLimites* f = leidas->Fila(*t.forma, t.forma == &kFormaAccesorios ? "Toldo" : "D3");
+      ASSERT_TRUE(f);
+      EXPECT_FLOAT_EQ(f->Valor(t.bueno).value_or(-1), t.valorBueno) << fila;
+      if (c.valido[k]) {
+        ASSERT_TRUE(f->Valor(t.campo)) << fila;
+        EXPECT_TRUE(rec.messages.empty()) << fila;
+        continue;
+      }
+      EXPECT_FALSE(f->Valor(t.campo)) << fila;
+      ASSERT_EQ(rec.messages.size(), 1u) << fila;
+      EXPECT_NE(rec.messages[0].text.find("La tabla " + std::string(t.forma->fichero) + ", fila '" +
+                                          (t.forma == &kFormaAccesorios ? "Toldo" : "D3") + "', campo " + t.campo +
+                                          ": '" + c.texto + "'"),
+                std::string::npos)
+          << rec.messages[0].text;
+    }
 }
 
 TEST(TablasLimites, FicheroAusenteOMalFormadoNoSeLee) {
