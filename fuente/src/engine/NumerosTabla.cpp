@@ -1,15 +1,12 @@
 #include "engine/NumerosTabla.h"
 
-#include <cmath>
-
+#include "funbas/Parametros.h"
 #include "platform/Numbers.h"
 
 namespace engine {
 
 std::optional<float> NumeroEnRango(std::string_view texto, RangoCampo r) {
-  const std::optional<double> v = platform::parseDouble(texto);
-  if (!v || !std::isfinite(*v) || *v < r.minimo || *v > r.maximo) return std::nullopt;
-  return static_cast<float>(*v);
+  return TFunBas::NumeroEnRango(texto, r.minimo, r.maximo);
 }
 
 float NumerosTabla::Lee(std::string_view fila, std::string_view campo, std::string_view texto, RangoCampo r) {

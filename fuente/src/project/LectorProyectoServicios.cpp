@@ -171,6 +171,13 @@ bool ConfiguracionAdmitida(std::string_view tipo, std::string_view configuracion
 
 void ValidaInstalacion(const std::string& tipo, const Instalaciones& defecto, Instalaciones& inst, Avisos& avisos) {
   ValidaOpciones(kOpcionesInstalacion, defecto, inst, avisos);
+  // The recirculation hours are kept as the index of their option.
+  const auto horas = static_cast<std::size_t>(inst.NHretorno);
+  if (inst.NHretorno < 0 || horas >= opciones::kRecirculacion.size()) {
+    Avisa(avisos, TextoOpcionDesconocida("NHretorno", std::to_string(inst.NHretorno),
+                                         opciones::kRecirculacion[static_cast<std::size_t>(defecto.NHretorno)]));
+    inst.NHretorno = defecto.NHretorno;
+  }
   if (inst.Seleccion.empty() || ConfiguracionAdmitida(tipo, inst.Seleccion)) return;
   Avisa(avisos, TextoOpcionDesconocida("Seleccion", inst.Seleccion, defecto.Seleccion));
   inst.Seleccion = inst.Configuracion = defecto.Seleccion;

@@ -256,6 +256,14 @@ TEST(LectorHostil, AnUnknownInstallationTextKeepsTheDefaultAndIsTold) {
         << c.despues << ": " << a.Avisos();
     EXPECT_EQ(c.leido(*a.estado.EdificioActivo()), c.queda) << c.despues;
   }
+  // The recirculation hours, kept as the index of "24 horas" or "Consumo".
+  Apertura horas(Cambia(Residencial(), "<NHretorno name=\"1\" />", "<NHretorno name=\"7\" />"));
+  ASSERT_TRUE(horas.resultado.abierto);
+  EXPECT_NE(horas.Avisos().find("El campo 'NHretorno' tiene el texto '7', que no es ninguna de sus opciones: se "
+                                "mantiene 'Consumo'"),
+            std::string::npos)
+      << horas.Avisos();
+  EXPECT_EQ(horas.estado.EdificioActivo()->GetSistemaResidencial(0)->GetInstalacion(0)->NHretorno, 1);
   // A configuration the calculation runs for its service, though the window does not offer it there.
   std::string xml = Cambia(Residencial(), "<Tipo_sistema name=\"ACS\" />", "<Tipo_sistema name=\"ACS+Calefaccion\" />");
   Apertura estacional(
