@@ -89,6 +89,11 @@ Instalaciones Estacional(const char* sel, float calor, float frio) {
   i.CombEst = "Electricidad";
   return i;
 }
+Instalaciones Conocido(float calor, float frio, float acs) {
+  Instalaciones i = Estacional("Rend. estacional conocido", calor, frio);
+  i.RendACSEst = acs;
+  return i;
+}
 Instalaciones Radiadores(int n, float kw) {
   Instalaciones i = Inst("Radiadores eléctricos");
   i.NEquipos = n;
@@ -131,8 +136,9 @@ TEST(InstalacionHora, GeneradoresDeCadaTipo) {
        0, 5},
       {"ACS+Cal+Ref: agua caliente, calor y frío", "ACS+Calefaccion+Refrigeracion",
        Estacional("Rend. estacional (agua)", 3, 3), 3, 6, 3, 12, 4, 0, 6},
-      {"ACS+Cal+Ref: el generador de rend. estacional conocido", "ACS+Calefaccion+Refrigeracion",
-       Estacional("Rend. estacional conocido", 3, 3), 3, 6, 3, 12, 4, 0, 6},
+      // Its hot water on its own efficiency: 3 / 0.9 + 6 / 3 + 3 / 3, ambient energy from heating alone.
+      {"ACS+Cal+Ref: el generador de rend. estacional conocido", "ACS+Calefaccion+Refrigeracion", Conocido(3, 3, 0.9f),
+       3, 6, 3, 12, 3 / 0.9f + 3, 0, 4},
       {"radiadores 2 x 2.5, carga 4", "Calefaccion", Radiadores(2, 2.5f), 0, 4, 0, 4, 4, 0, 0},
       {"radiadores 2 x 2.5, carga 5", "Calefaccion", Radiadores(2, 2.5f), 0, 5, 0, 5, 5, 0, 0},
       {"radiadores 2 x 2.5, carga 6", "Calefaccion", Radiadores(2, 2.5f), 0, 6, 0, 5, 5, 1, 0},
@@ -445,8 +451,9 @@ TEST(InstalacionHora, CompruebaAntesDeLaCorrida) {
       {"ACS+Calefaccion+Refrigeracion", Estacional("Rend. estacional (agua)", 3, 3), true},
       {"ACS+Calefaccion+Refrigeracion", Caldera(24, 0.9f), false},
       // The panel of all three services offers it.
-      {"ACS+Calefaccion+Refrigeracion", Estacional("Rend. estacional conocido", 3, 3), true},
-      {"ACS+Calefaccion+Refrigeracion", Estacional("Rend. estacional conocido", 3, 0), false},
+      {"ACS+Calefaccion+Refrigeracion", Conocido(3, 3, 0.9f), true},
+      {"ACS+Calefaccion+Refrigeracion", Conocido(3, 0, 0.9f), false},
+      {"ACS+Calefaccion+Refrigeracion", Conocido(3, 3, 0), false},
       {"Calefaccion", Estacional("Rend. estacional", 3, 0), true},
       {"Calefaccion", Estacional("Rend. estacional", 0, 0), false},
   };

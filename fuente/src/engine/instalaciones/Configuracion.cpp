@@ -158,6 +158,7 @@ InstalacionPreparada PreparaInstalacion(Instalaciones& inst, std::string_view ti
   p.retorno = inst.Retorno == "Con retorno";
   p.partida = inst.TipoBC1 == "Partida";
   p.calentadorDirecto = inst.Distribucion2 == "Directo" || inst.Distribucion2 == "Intercambiador";
+  p.rendimientoACS = inst.Seleccion == "Rend. estacional conocido";
   const float escala = static_cast<float>(inst.NEquipos) / p.divisor;
   p.ventiladores = equipos::PotenciaBomba(inst.NEmisores, inst.CaudalVent, inst.SaltoPVent, inst.rendVent) * escala;
   p.bombaGen1 = 1000.0f *
@@ -227,6 +228,8 @@ std::string CompruebaInstalacion(const InstalacionPreparada& p, int numero, std:
     case Config::RendEstacional:
       if (Calienta(p.servicio) && !(i.RendCalorEst > 0.0f)) return cero("rendimiento estacional de calefacción");
       if (Enfria(p.servicio) && !(i.RendFrioEst > 0.0f)) return cero("rendimiento estacional de refrigeración");
+      if (p.rendimientoACS && ConAguaCaliente(p.servicio) && !(i.RendACSEst > 0.0f))
+        return cero("rendimiento estacional de ACS");
       return carrier(p.combustibleEst, "el equipo");
     case Config::Ventana:
     case Config::Split:

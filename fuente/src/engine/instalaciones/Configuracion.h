@@ -82,6 +82,7 @@ struct InstalacionPreparada {
   bool partida = false;             // split air-to-water heat pump
   bool individual = false;          // "Individual/Vivienda"
   bool calentadorDirecto = false;   // "1 Calentador" with "Directo" or "Intercambiador"
+  bool rendimientoACS = false;      // "Rend. estacional conocido": hot water on RendACSEst
   // Full-load figures worked out once (kW, per installation after NEquipos and divisor).
   float ventiladores = 0;  // emitter or indoor fans
   float bombaGen1 = 0, bombaGen2 = 0, bombaRetorno = 0;

@@ -239,8 +239,19 @@ PasoGenerador Genera(const ModeloGenerador& m, const InstalacionPreparada& p, co
       g.noA -= apoyo;
     }
   } else {
-    g.consumoA = g.calorA / rend;
+    // The generator of all three services given by its efficiencies heats water on its own.
+    const float rendA = p.rendimientoACS && m.lado == L::ACC ? i.RendACSEst : rend;
+    g.consumoA = rendA > 0.0f ? g.calorA / rendA : 0.0f;
+    if (!(rendA > 0.0f)) {
+      g.noA += g.calorA;
+      g.calorA = 0.0f;
+    }
     g.consumoB = g.calorB / rend;
+    if (m.ambiente == A::SobreUno) {
+      if (rendA > 1.0f) g.ambienteA = g.calorA - g.consumoA;
+      if (rend > 1.0f) g.ambienteB = g.calorB - g.consumoB;
+      return g;
+    }
   }
   if (m.ambiente == A::Siempre || (m.ambiente == A::SobreUno && g.rendGen > 1.0f)) {
     g.ambienteA = g.calorA - g.consumoA;
