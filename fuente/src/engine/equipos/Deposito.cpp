@@ -21,16 +21,7 @@ constexpr float kCoefSerpentin = 200.0f;
 constexpr float kDosPi = 6.2832f;
 constexpr float kPi = 3.1416f;
 
-// What can carry heat into a step, as bits of the step's specialisation.
-enum Circuito : unsigned {
-  kSolarDirecto = 1,
-  kSolarSerpentin = 2,
-  kGenDirecto = 4,
-  kGenSerpentin = 8,
-  kApoyo = 16,
-  kRetorno = 32,
-  kCircuitos = 64
-};
+using namespace deposito;
 
 // Five layers as four in one vector and the bottom one apart: every
 // operation is the same per layer, four at a time.
@@ -313,19 +304,15 @@ inline void GuardaExponenciales(const Capas& a, const Exponenciales& x, MemoriaD
 
 // The same when the top and bottom layers share one coefficient and the three middle ones
 // another (a tank crossed by the draw alone): each lane's operations are those of Rellena,
-// done once per distinct coefficient.
-[[gnu::always_inline]] inline Exponenciales RellenaDos(float ae, float ai, float inversaMasaCp) {
-  const V4 a = {ae, ai, 0.0f, 0.0f};
+// done once per distinct coefficient. `a` holds the two in lanes 0-1 and again in 2-3
+// (not used).
+[[gnu::always_inline]] inline Exponenciales RellenaDos(V4 a, float inversaMasaCp) {
+  const V4 inversaA = Todos(1.0f) / a;  // apart from the exponentials, so it is ready before them
   const V4 x = -a * inversaMasaCp * kPasoDeposito;
   const V4 e = ExpF2Bajos(x);
-  // 1 / a in lanes 0-1 and (e - 1) / x in lanes 2-3, in one division.
-  const V4 q = V4{1.0f, 1.0f, e[0] - 1.0f, e[1] - 1.0f} / V4{ae, ai, x[0], x[1]};
-  const V4 inversaA = __builtin_shufflevector(q, q, 0, 1, 0, 1);
-  // (1 - e) / a in lanes 0-1, (1 - media) / a in lanes 2-3.
-  const V4 pasos = (Todos(1.0f) - __builtin_shufflevector(e, q, 0, 1, 6, 7)) * inversaA;
-  const auto bajos = [](V4 v) { return Capas{__builtin_shufflevector(v, v, 0, 1, 1, 1), v[0]}; };
-  const auto altos = [](V4 v) { return Capas{__builtin_shufflevector(v, v, 2, 3, 3, 3), v[2]}; };
-  return {bajos(e), bajos(pasos), altos(q), altos(pasos)};
+  const V4 media = (e - Todos(1.0f)) / x;
+  const auto capas = [](V4 v) { return Capas{__builtin_shufflevector(v, v, 0, 1, 1, 1), v[0]}; };
+  return {capas(e), capas((Todos(1.0f) - e) * inversaA), capas(media), capas((Todos(1.0f) - media) * inversaA)};
 }
 
 inline std::uint32_t Bits(float x) { return std::bit_cast<std::uint32_t>(x); }
@@ -333,8 +320,8 @@ inline std::uint32_t Bits(float x) { return std::bit_cast<std::uint32_t>(x); }
 // The step for the circuits that carry something in it (`M`, bits of Circuito): a
 // circuit without flow or heat adds exactly nothing, so its terms are left out.
 template <unsigned M>
-void Paso(const GeometriaDeposito& g, float cp, const EntradaDeposito& e, const float T0[5], SalidaDeposito& s,
-          MemoriaDeposito& mem) {
+float Paso(const GeometriaDeposito& g, float cp, const EntradaDeposito& e, const float T0[5], SalidaDeposito& s,
+           MemoriaDeposito& mem, float caudalConsumo) {
   constexpr bool kRet = M & kRetorno, kSolD = M & kSolarDirecto, kGenD = M & kGenDirecto;
   constexpr bool kSolS = M & kSolarSerpentin, kGenS = M & kGenSerpentin, kApo = M & kApoyo;
   const float dt = kPasoDeposito;
@@ -365,7 +352,7 @@ void Paso(const GeometriaDeposito& g, float cp, const EntradaDeposito& e, const 
     c.v += Elige(kNumeros == e.nodoApoyo, Todos(e.QApoyo));
     if (e.nodoApoyo == 5) c.q += e.QApoyo;
   }
-  const float mcConsumo = e.caudalConsumo * cp;
+  const float mcConsumo = caudalConsumo * cp;
   a.q += mcConsumo;
   c.q += mcConsumo * e.TRed;
 
@@ -389,25 +376,34 @@ void Paso(const GeometriaDeposito& g, float cp, const EntradaDeposito& e, const 
   if constexpr (kGenS) serpentin(gen);
   // Net upward flow across the boundary below each of layers 1-4: it carries the
   // lower layer's water up, or (negative) the upper layer's down.
-  V4 fc;
-  if constexpr (!kRet && !kSolD && !kGenD) {
-    fc = Todos(mcConsumo);  // the draw alone, the same across every boundary
+  constexpr bool kSoloConsumo = !kRet && !kSolD && !kGenD;
+  if (kSoloConsumo && mcConsumo >= 0.0f) {
+    // The draw alone, the same upward flow across every boundary: nothing goes down, and
+    // the +0 the general form adds for it changes no coefficient. Shorter, as the draw
+    // depends on the last minute's top layer.
+    a.v += Todos(mcConsumo);
+    R.v += Todos(mcConsumo);
   } else {
-    V4 f = Todos(e.caudalConsumo);
-    if constexpr (kRet) f += Elige(kNumeros < e.nodoRetorno, Todos(e.caudalRetorno));
-    if constexpr (kGenD) f -= Elige(kNumeros >= gen.nodo, Todos(gen.caudalDirecto));
-    if constexpr (kSolD) f -= Elige(kNumeros >= sol.nodo, Todos(sol.caudalDirecto));
-    fc = f * cp;
+    V4 fc;
+    if constexpr (kSoloConsumo) {
+      fc = Todos(mcConsumo);
+    } else {
+      V4 f = Todos(caudalConsumo);
+      if constexpr (kRet) f += Elige(kNumeros < e.nodoRetorno, Todos(e.caudalRetorno));
+      if constexpr (kGenD) f -= Elige(kNumeros >= gen.nodo, Todos(gen.caudalDirecto));
+      if constexpr (kSolD) f -= Elige(kNumeros >= sol.nodo, Todos(sol.caudalDirecto));
+      fc = f * cp;
+    }
+    const V4 cero = {};
+    const V4 sube = Elige(fc > cero, fc);
+    const V4 baja = Elige(fc < cero, cero - fc);
+    const V4 bajaDebajo = Arriba(baja);  // into the layer below each boundary
+    a.v = a.v + bajaDebajo + sube;
+    a.q += baja[3];
+    R.v += sube;
+    L.v += bajaDebajo;
+    L.q += baja[3];
   }
-  const V4 cero = {};
-  const V4 sube = Elige(fc > cero, fc);
-  const V4 baja = Elige(fc < cero, cero - fc);
-  const V4 bajaDebajo = Arriba(baja);  // into the layer below each boundary
-  a.v = a.v + bajaDebajo + sube;
-  a.q += baja[3];
-  R.v += sube;
-  L.v += bajaDebajo;
-  L.q += baja[3];
 
   // Predictor from the start temperatures, corrector with the predicted ones; each
   // layer follows dT/dt = A T + B with A = -a / (m cp) and B = b / (m cp), so
@@ -418,7 +414,7 @@ void Paso(const GeometriaDeposito& g, float cp, const EntradaDeposito& e, const 
   if (Mascara(a.v != CargaAlineada(mem.a)) != 0 || a.q != mem.a[4]) {
     const I4 bits = reinterpret_cast<I4>(a.v);
     const bool dos = Bits(a.q) == static_cast<std::uint32_t>(bits[0]) && bits[1] == bits[2] && bits[1] == bits[3];
-    xp = dos ? RellenaDos(a.q, a.v[1], g.inversaMasaCp) : Rellena(a, g.inversaMasaCp);
+    xp = dos ? RellenaDos(__builtin_shufflevector(a.v, a.v, 0, 1, 0, 1), g.inversaMasaCp) : Rellena(a, g.inversaMasaCp);
     GuardaExponenciales(a, xp, mem);
   } else {
     xp = CargaExponenciales(mem);
@@ -443,7 +439,7 @@ void Paso(const GeometriaDeposito& g, float cp, const EntradaDeposito& e, const 
   const float tm0 = Tm.v[0], tm1 = Tm.v[1], tm2 = Tm.v[2], tm3 = Tm.v[3], tm4 = Tm.q;
   if constexpr (kGenD) eGenDirecto = (gen.T - tm4) * gen.caudalDirecto * cpdt;
   if constexpr (kSolD) eSolarDirecto = (sol.T - tm4) * sol.caudalDirecto * cpdt;
-  const float eConsumo = (e.TRed - tm0) * e.caudalConsumo * cpdt;
+  const float eConsumo = (e.TRed - tm0) * caudalConsumo * cpdt;
   if constexpr (kRet) eRetorno = (e.TRetorno - tm0) * e.caudalRetorno * cpdt;
   if constexpr (kGenS)
     eSerpGen = (gen.T - SalidaSerpentin(gen.X, gen.T, tm2, tm3, tm4)) * gen.caudalSerpentin * gen.cp * dt;
@@ -483,37 +479,27 @@ void Paso(const GeometriaDeposito& g, float cp, const EntradaDeposito& e, const 
   s.EApoyo = eApoyo;
   s.TSalidaSerpGen = SalidaSerpentin(gen.X, gen.T, fin.v[2], fin.v[3], fin.q);
   s.TSalidaSerpSolar = SalidaSerpentin(sol.X, sol.T, fin.v[2], fin.v[3], fin.q);
+  return fin.v[0];
 }
 
-using FuncionPaso = void (*)(const GeometriaDeposito&, float, const EntradaDeposito&, const float*, SalidaDeposito&,
-                             MemoriaDeposito&);
 template <unsigned... M>
 constexpr std::array<FuncionPaso, sizeof...(M)> TablaPasos(std::integer_sequence<unsigned, M...>) {
   return {&Paso<M>...};
 }
-constexpr auto kPasos = TablaPasos(std::make_integer_sequence<unsigned, kCircuitos>{});
 
 }  // namespace
 
-namespace {
+namespace deposito {
+
+const std::array<FuncionPaso, kCircuitos> kPasos = TablaPasos(std::make_integer_sequence<unsigned, kCircuitos>{});
+
 // A step with nothing to reuse, apart: its memory would cost every step a stack frame.
-[[gnu::noinline]] void PasoSinMemoria(const GeometriaDeposito& g, float cp, const EntradaDeposito& e, const float T0[5],
-                                      SalidaDeposito& s) {
+float PasoSinMemoria(const GeometriaDeposito& g, float cp, const EntradaDeposito& e, const float T0[5],
+                     SalidaDeposito& s) {
   MemoriaDeposito propia;
-  SimulaDepositoACS(g, cp, e, T0, s, &propia);
+  return SimulaDepositoACS(g, cp, e, T0, s, &propia);
 }
-}  // namespace
 
-void SimulaDepositoACS(const GeometriaDeposito& g, float cp, const EntradaDeposito& e, const float T0[5],
-                       SalidaDeposito& s, MemoriaDeposito* memoria) {
-  if (!memoria) return PasoSinMemoria(g, cp, e, T0, s);
-  // One bit per circuit. The flows are gathered lane by lane: a vector load of the inputs
-  // would read fields the caller has just stored one by one, and wait for them.
-  const V4 caudales = {e.solar.caudalDirecto, e.solar.caudalSerpentin, e.gen.caudalDirecto, e.gen.caudalSerpentin};
-  const V4 otros = {e.QApoyo, e.caudalRetorno, 0.0f, 0.0f};
-  const V4 cero = {};
-  const unsigned m = Mascara(caudales != cero) | Mascara(otros != cero) << 4;
-  kPasos[m](g, cp, e, T0, s, *memoria);
-}
+}  // namespace deposito
 
 }  // namespace engine::equipos

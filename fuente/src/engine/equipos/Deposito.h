@@ -9,6 +9,8 @@
 // computed once (GeometriaDeposito, FactorSerpentin); a step allocates nothing
 // and evaluates one exponential per layer.
 
+#include <array>
+
 namespace engine::equipos {
 
 inline constexpr float kCpAgua = 4184.0f;      // J/(kg K)
@@ -93,9 +95,40 @@ struct MemoriaDeposito {
   alignas(16) float pasoMedia[5] = {};  // (1 - media) / a
 };
 
-// Advances the tank from the layers `T0` by one step of 60 s.
-void SimulaDepositoACS(const GeometriaDeposito& g, float cp, const EntradaDeposito& e, const float T0[5],
-                       SalidaDeposito& s, MemoriaDeposito* memoria = nullptr);
+namespace deposito {
+// What can carry heat into a step, as bits of the step's specialisation.
+enum Circuito : unsigned {
+  kSolarDirecto = 1,
+  kSolarSerpentin = 2,
+  kGenDirecto = 4,
+  kGenSerpentin = 8,
+  kApoyo = 16,
+  kRetorno = 32,
+  kCircuitos = 64
+};
+inline unsigned Circuitos(const EntradaDeposito& e) {
+  return (e.solar.caudalDirecto != 0.0f ? kSolarDirecto : 0u) |
+         (e.solar.caudalSerpentin != 0.0f ? kSolarSerpentin : 0u) | (e.gen.caudalDirecto != 0.0f ? kGenDirecto : 0u) |
+         (e.gen.caudalSerpentin != 0.0f ? kGenSerpentin : 0u) | (e.QApoyo != 0.0f ? kApoyo : 0u) |
+         (e.caudalRetorno != 0.0f ? kRetorno : 0u);
+}
+// The step of each set of circuits; the draw comes apart from `e` and the top layer at the
+// end is returned (both are on the chain from one minute to the next).
+using FuncionPaso = float (*)(const GeometriaDeposito&, float, const EntradaDeposito&, const float*, SalidaDeposito&,
+                              MemoriaDeposito&, float caudalConsumo);
+extern const std::array<FuncionPaso, kCircuitos> kPasos;
+float PasoSinMemoria(const GeometriaDeposito& g, float cp, const EntradaDeposito& e, const float T0[5],
+                     SalidaDeposito& s);
+}  // namespace deposito
+
+// Advances the tank from the layers `T0` by one step of 60 s; returns the top layer at the
+// end (s.T[0]). Inline, so that a minute loop hands the step the circuits and the draw it
+// has just worked out, and takes the top layer back, in registers.
+inline float SimulaDepositoACS(const GeometriaDeposito& g, float cp, const EntradaDeposito& e, const float T0[5],
+                               SalidaDeposito& s, MemoriaDeposito* memoria = nullptr) {
+  if (!memoria) return deposito::PasoSinMemoria(g, cp, e, T0, s);
+  return deposito::kPasos[deposito::Circuitos(e)](g, cp, e, T0, s, *memoria, e.caudalConsumo);
+}
 
 // An exchanger of effectiveness `eps` between stream 1 (flow m1, specific heat
 // cp1) and stream 2, its flows fixed: what the outlet temperatures need of them.

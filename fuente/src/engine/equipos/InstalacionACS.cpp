@@ -106,8 +106,9 @@ class SimuladorACS {
   void Hora(int h, bool calentamiento);
   void Captadores(int k, float tse, const float* TSprev, const float* TDprev);
   void DepositoSolar(int k, float g, float tRed, const float* TSprev, const float* TDprev, bool contada);
-  void DepositoPrincipal(float g, float tRed, const float* TSprev, const float* TDprev, bool contada,
-                         const MinutoGenerador& mg, float tseLlamada);
+  // Returns the top layer at the end of the minute.
+  float DepositoPrincipal(float g, float tRed, const float* TSprev, const float* TDprev, bool contada,
+                          const MinutoGenerador& mg, float tseLlamada);
 
   const EntradasACS& en_;
   const CamposInstalacion& i_;
@@ -353,8 +354,8 @@ void SimuladorACS::DepositoSolar(int k, float g, float tRed, const float* TSprev
   }
 }
 
-void SimuladorACS::DepositoPrincipal(float g, float tRed, const float* TSprev, const float* TDprev, bool contada,
-                                     const MinutoGenerador& mg, float tseLlamada) {
+float SimuladorACS::DepositoPrincipal(float g, float tRed, const float* TSprev, const float* TDprev, bool contada,
+                                      const MinutoGenerador& mg, float tseLlamada) {
   EntradaDeposito e;
   e.TLocal = tLocalMes_[0];
   const AlimentacionACS f = c_.alimentacion;
@@ -376,6 +377,7 @@ void SimuladorACS::DepositoPrincipal(float g, float tRed, const float* TSprev, c
     e.solar.T = TSprev[0];
   }
   SalidaDeposito s;
+  float arriba;  // the top layer at the end
   if (c_.conTermo) {
     const float consumo = PorVivienda(g);
     e.caudalConsumo = consumo;
@@ -395,7 +397,7 @@ void SimuladorACS::DepositoPrincipal(float g, float tRed, const float* TSprev, c
         e.solar.T = TS_[0];
       }
     }
-    SimulaDepositoACS(dep_, kCp, e, TDprev, s, &memDep_);
+    arriba = SimulaDepositoACS(dep_, kCp, e, TDprev, s, &memDep_);
     if (contada) perdDep_ += s.ELocal * fv_;
     calorGen_ += s.EApoyo * 0.001f / 3600.0f;
     if (contada && TDprev[0] + 2.0f < i_.TbajaD) avisoMinima_ = true;
@@ -500,7 +502,7 @@ void SimuladorACS::DepositoPrincipal(float g, float tRed, const float* TSprev, c
         break;
       default: break;
     }
-    SimulaDepositoACS(dep_, kCp, e, TDprev, s, &memDep_);
+    arriba = SimulaDepositoACS(dep_, kCp, e, TDprev, s, &memDep_);
     const bool directo = c_.disposicion == DisposicionACS::Deposito ||
                          c_.disposicion == DisposicionACS::IntercambDeposito ||
                          c_.disposicion == DisposicionACS::InteracumuSolar;
@@ -525,6 +527,7 @@ void SimuladorACS::DepositoPrincipal(float g, float tRed, const float* TSprev, c
   }
   std::memcpy(TD_, s.T, sizeof TD_);
   salidaSerpSolarPrincipal_ = s.TSalidaSerpSolar;
+  return arriba;
 }
 
 void SimuladorACS::Hora(int h, bool calentamiento) {
@@ -554,6 +557,8 @@ void SimuladorACS::Hora(int h, bool calentamiento) {
   mC_ = mS_ = tArr_ = tSo_ = pn_ = 0.0f;
   float cwt = 0.0f, twc = 60.0f;
   const float td1Inicio = TD_[0];
+  // TD_[0] kept in a register from one minute to the next: the draw depends on it.
+  float td1 = td1Inicio;
 
   for (int k = 1; k <= 60; ++k) {
     // The main tank's layers change only at the end of DepositoPrincipal, so until then TD_
@@ -568,7 +573,7 @@ void SimuladorACS::Hora(int h, bool calentamiento) {
     }
     float tuse;
     float g =
-        CaudalEntregaACS(q60, tRed, i_.TbajaD, i_.TimpACS, c_.conDeposito, TD_[0], c_.conDepositoSolar, TS_[0], tuse);
+        CaudalEntregaACS(q60, tRed, i_.TbajaD, i_.TimpACS, c_.conDeposito, td1, c_.conDepositoSolar, TS_[0], tuse);
     if (k == 60) {
       cwt = g * 3600.0f / fv_;
       twc = tuse;
@@ -586,7 +591,7 @@ void SimuladorACS::Hora(int h, bool calentamiento) {
       mg.primerPaso = k == 1;
       mg.primeraHora = k == 1 && horaLlamada == 1;
       mg.TD1 = td1Inicio;
-      DepositoPrincipal(g, tRed, TSprev, TDprev, contada, mg, tseLlamada);
+      td1 = DepositoPrincipal(g, tRed, TSprev, TDprev, contada, mg, tseLlamada);
     } else if (c_.conDepositoSolar) {
       if (c_.disposicion == DisposicionACS::Intercambiador) {
         if (g > 0.0f && i_.TimpACS >= tw_) calorGen_ += kCp * g / fv_ * (i_.TimpACS - tw_) * 0.001f / 60.0f;
