@@ -38,7 +38,13 @@ constexpr int kMaxDecimales = 10;
 
 // Decimals actually kept: the coarser of 5 significant digits and `decimales`.
 inline int DecimalesEfectivos(double absoluto, int decimales) {
-  if (absoluto < 1.0) return decimales;  // 5 significant digits keep at least 5 decimals
+  if (absoluto < 1e5) {
+    // The usual magnitudes without a branch: a column's values change them hour by hour.
+    const int e = (absoluto >= 1e1) + (absoluto >= 1e2) + (absoluto >= 1e3) + (absoluto >= 1e4);
+    const int significativos = 4 - e;
+    const int ef = significativos < decimales ? significativos : decimales;
+    return absoluto < 1.0 ? decimales : ef;  // 5 significant digits keep at least 5 decimals
+  }
   int e = 0;
   while (e < kMaxExponente && absoluto >= kPotencias[e + 1]) ++e;
   const int significativos = 4 - e;
@@ -78,28 +84,52 @@ std::filesystem::path Ruta(const std::filesystem::path& carpetaPrograma) {
   return carpetaPrograma / "database" / std::string(kNombreFichero);
 }
 
+// "00" to "99": digits are written two at a time.
+constexpr char kDosCifras[201] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
 int Formatea(float valor, int decimales, char* buf, char separador) {
   if (decimales < 0) decimales = 0;
   if (decimales > kMaxDecimales) decimales = kMaxDecimales;
   const Redondeo r = RedondeaDigitos(valor, decimales);
-  char digitos[32];
-  long long n = r.entero < 0 ? -r.entero : r.entero;
-  int nd = 0;
-  do {
-    digitos[nd++] = static_cast<char>('0' + n % 10);
-    n /= 10;
-  } while (n > 0);
+  // The kept digits end at `fin` and start at `p`; the 16 chars past `fin` let every piece
+  // be copied 16 at a time (a copy of variable length would be a library call).
+  char digitos[48];
+  char* const fin = digitos + 32;
+  std::memset(fin, '0', 16);
+  char* p = fin;
+  unsigned long long n =
+      r.entero < 0 ? 0ull - static_cast<unsigned long long>(r.entero) : static_cast<unsigned long long>(r.entero);
+  while (n >= 100) {
+    p -= 2;
+    std::memcpy(p, kDosCifras + 2 * (n % 100), 2);
+    n /= 100;
+  }
+  if (n >= 10) {
+    p -= 2;
+    std::memcpy(p, kDosCifras + 2 * n, 2);
+  } else {
+    *--p = static_cast<char>('0' + n);
+  }
   // Kept decimals are all inside the digits: pad with leading zeros ("0,05").
   const int kept = r.decimales > 0 ? r.decimales : 0;
-  while (nd < kept + 1) digitos[nd++] = '0';
+  while (fin - p < kept + 1) *--p = '0';
+  const int enteras = static_cast<int>(fin - p) - kept;
   int len = 0;
   if (r.entero < 0) buf[len++] = '-';
-  for (int i = nd - 1; i >= kept; --i) buf[len++] = digitos[i];
+  if (enteras <= 16)
+    std::memcpy(buf + len, p, 16);
+  else
+    std::memcpy(buf + len, p, static_cast<std::size_t>(enteras));
+  len += enteras;
   for (int i = r.decimales; i < 0; ++i) buf[len++] = '0';  // beyond 5 significant digits
   if (decimales > 0) {
+    // Here len <= 41 (a huge value's zeros), so the 16 chars stay inside the 64 of `buf`.
     buf[len++] = separador;
-    for (int i = kept - 1; i >= 0; --i) buf[len++] = digitos[i];
-    for (int i = kept; i < decimales; ++i) buf[len++] = '0';
+    std::memcpy(buf + len, p + enteras, 16);  // the kept decimals, then zeros up to `decimales`
+    len += decimales;
   }
   buf[len] = '\0';
   return len;

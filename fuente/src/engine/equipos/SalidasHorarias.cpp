@@ -97,7 +97,7 @@ void Escribe(SalidaHora& hora, int indiceSistema, std::initializer_list<std::str
 }  // namespace
 
 void SalidaHora::AnadeValor(std::string_view nombre, float valor, int decimales) {
-  char texto[48];
+  char texto[64];  // what Formatea needs
   const int lv = tabla_horaria::Formatea(valor, decimales, texto);
   Anade(nombre, std::string_view(texto, static_cast<std::size_t>(lv)));
 }
