@@ -274,13 +274,13 @@ TEST(LectorHostil, AnUnknownInstallationTextKeepsTheDefaultAndIsTold) {
             "Rend. estacional (agua)");
 }
 
-// The fixture buildings, written by the program, open without any message on their options.
+// The fixture buildings, written by the program, open without any message.
 TEST(LectorHostil, TheFixtureBuildingsOpenWithoutAnOptionMessage) {
-  for (const char* f : {"casa_D3.xml", "bloque_B4.xml", "oficina_C2.xml"}) {
-    Apertura a(pruebas::readFile(pruebas::fixtures() / "edificios" / f));
+  for (const char* f : {"edificios/casa_D3.xml", "edificios/bloque_B4.xml", "edificios/oficina_C2.xml",
+                        "project/residencial.xml", "project/mejorado_M.xml", "project/lector/casa.xml"}) {
+    Apertura a(pruebas::readFile(pruebas::fixtures() / f));
     ASSERT_TRUE(a.resultado.abierto) << f;
-    EXPECT_EQ(a.Avisos().find("opciones"), std::string::npos) << f << ": " << a.Avisos();
-    EXPECT_EQ(a.Avisos().find("debe estar entre"), std::string::npos) << f << ": " << a.Avisos();
+    EXPECT_EQ(a.Avisos(), "") << f;
   }
 }
 
