@@ -2,6 +2,7 @@
 // as each, every list the choosers show, the editors' changes on what was read,
 // and the file written back: what is written reads back as the same tree.
 
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -25,8 +26,11 @@ void IdaYVuelta(const fuzz::Carpeta& carpeta, const NodoXml& arbol, std::string_
 }
 
 void Composiciones(const fuzz::Carpeta& carpeta, NodoXml& raiz) {
+  AvisosBaseDatos(raiz, "Composiciones.xml");
   for (const NodoXml& grupo : raiz.hijos) {
-    ListaComposiciones(raiz, grupo.nombre, "Todos");
+    // What the chooser offers has a U a slot can hold.
+    for (const FilaComposicion& f : ListaComposiciones(raiz, grupo.nombre, "Todos"))
+      fuzz::Comprueba(std::isfinite(f.U), "a composition offered with a U no slot can hold");
     for (const std::string& subtipo : SubtiposDeGrupo(raiz, grupo.nombre)) {
       ListaComposiciones(raiz, grupo.nombre, subtipo);
       AnadeComposicion(raiz, grupo.nombre, subtipo, NodoComposicion("Nueva", {Capa{}}), true);
@@ -42,6 +46,9 @@ void Materiales(const fuzz::Carpeta& carpeta, NodoXml& raiz) {
       LeeMateriales(raiz, grupo, parte, "Todos");
       for (const std::string& g : GruposMateriales(raiz, grupo, parte)) {
         const std::vector<Capa> filas = LeeMateriales(raiz, grupo, parte, g);
+        // Every number the table shows is one of its field's range.
+        for (const Capa& fila : filas)
+          fuzz::Comprueba(NumerosFueraDeRango(fila).empty(), "a material shown with a number out of its range");
         if (filas.empty()) continue;
         const Capa& fila = filas.front();
         NuevoEspesorMaterial(raiz, grupo, fila, 0.05f, 1.0f);
