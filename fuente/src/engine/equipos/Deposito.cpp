@@ -10,6 +10,9 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__SSE4_1__)
+#include <smmintrin.h>
+#endif
 
 namespace engine::equipos {
 
@@ -239,10 +242,16 @@ inline float ExpF(float x) {
 inline __m128 ExpF2(__m128d xd) {
   const __m128d redondeo = _mm_set1_pd(0x1.8p+52);
   const __m128d z = _mm_mul_pd(_mm_set1_pd(0x1.71547652b82fep+0 * 32), xd);
-  __m128d kd = _mm_add_pd(z, redondeo);
+  const __m128d kd = _mm_add_pd(z, redondeo);
   const __m128i k = _mm_castpd_si128(kd);
-  kd = _mm_sub_pd(kd, redondeo);
-  const __m128d r = _mm_sub_pd(z, kd);
+#if defined(__SSE4_1__)
+  // The nearest integer to z in one rounding, not by adding and taking off kRedondeo: the
+  // same number (|z| < 2^51), sooner, as the exponential is in the chain of the minutes.
+  const __m128d entero = _mm_round_pd(z, _MM_FROUND_TO_NEAREST_INT | _MM_FROUND_NO_EXC);
+#else
+  const __m128d entero = _mm_sub_pd(kd, redondeo);
+#endif
+  const __m128d r = _mm_sub_pd(z, entero);
   const auto k0 = static_cast<std::uint64_t>(_mm_cvtsi128_si64(k));
   const auto k1 = static_cast<std::uint64_t>(_mm_cvtsi128_si64(_mm_unpackhi_epi64(k, k)));
   const __m128i t =
@@ -271,7 +280,11 @@ inline V4 ExpF4(V4 x) {
 // ExpF of the two low lanes (the others 0).
 inline V4 ExpF2Bajos(V4 x) {
 #if defined(__SSE2__)
-  return reinterpret_cast<V4>(ExpF2(_mm_cvtps_pd(AcotaExp(reinterpret_cast<__m128>(x)))));
+  __m128 xs = reinterpret_cast<__m128>(x);
+  // Within the bounds the clamp changes nothing: a predicted branch keeps it off the chain.
+  const __m128 dentro = _mm_and_ps(_mm_cmpge_ps(xs, _mm_set1_ps(-150.0f)), _mm_cmple_ps(xs, _mm_set1_ps(100.0f)));
+  if ((_mm_movemask_ps(dentro) & 3) != 3) xs = AcotaExp(xs);
+  return reinterpret_cast<V4>(ExpF2(_mm_cvtps_pd(xs)));
 #else
   return V4{ExpF(x[0]), ExpF(x[1]), 0.0f, 0.0f};
 #endif
