@@ -126,11 +126,15 @@ constexpr int kMaxVisitas = 3;
 constexpr int kLineasNota = 10;
 }  // namespace
 
+void ValidaOpcionesGenerales(const DatosGenerales& defecto, DatosGenerales& dg, Avisos& avisos) {
+  ValidaOpciones(kOpcionesGenerales, defecto, dg, avisos);
+}
+
 void LeeDatosGenerales(const platform::XmlNode& talvo, DatosGenerales& dg, Avisos& avisos) {
   const DG defecto = dg;
   const std::int32_t uso = dg.Tipologia_edificio;
   LeeCampos(talvo.child("Datos_Generales"), kDatosGenerales, dg);
-  ValidaOpciones(kOpcionesGenerales, defecto, dg, avisos);
+  ValidaOpcionesGenerales(defecto, dg, avisos);
   // The use index selects the use's presets and tables: never one that does not exist.
   if (dg.Tipologia_edificio < 0 || dg.Tipologia_edificio > kMaxUso) {
     dg.Tipologia_edificio = uso;

@@ -28,6 +28,9 @@ bool EsVersionDesde509(const std::string& version);  // "ZOZAZUDEV v5.09" / "v5.
 // "Datos_Generales" without its date and pictures.
 // A use index outside the 15 uses keeps the record's value.
 void LeeDatosGenerales(const platform::XmlNode& talvo, DatosGenerales& dg, Avisos& avisos);
+// The general record's option texts (mode of work, view, default equipment, type of work):
+// one that is none of its options is told and takes its value in `defecto`.
+void ValidaOpcionesGenerales(const DatosGenerales& defecto, DatosGenerales& dg, Avisos& avisos);
 
 // "Datos_Generales" > "Imagen" and "Plano" into the main window's pictures
 // (BMP bytes); a missing or unreadable picture becomes the blank picture.

@@ -7,6 +7,7 @@
 #include "model/Edificio.h"
 #include "platform/Lines.h"
 #include "platform/Text.h"
+#include "project/LectorProyectoSecciones.h"
 #include "project/LectorTextoMotor.h"
 #include "project/LugaresAntiguos.h"
 
@@ -239,6 +240,8 @@ LecturaTexto LeeProyectoTexto(std::string_view bytes, const VersionTexto& versio
   // The oldest format looked nothing up and kept the zone of whatever project
   // was open before; every format takes the climate data of its own town.
   ZonaClimaticaTexto(l.loc, tablas, l.avisos);
+  // A mode of work that is neither "Nuevo" nor "Existente" is told and keeps the building's.
+  ValidaOpcionesGenerales(edificio.GetDatosGenerales(), l.dg, l.avisos);
   edificio.SetDatosGenerales(l.dg);
   edificio.SetConstruccion(l.con);
   edificio.SetVentilacion(l.vent);

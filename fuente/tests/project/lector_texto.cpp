@@ -447,6 +447,17 @@ TEST(LectorTexto, ChoiceOptions) {
                         "TALVO v2.3");
     EXPECT_EQ(l.e->GetHuecos(0)->Tipo_de_hueco, tipo) << valor;
   }
+  // A mode of work the program does not have is told and keeps the building's.
+  for (const char* modo : {"Existente", "Rehabilitacion"}) {
+    Edificio inicial;
+    lector::EscribeDefectosPrevios(inicial, true);
+    const Leido l =
+        Lee(Fichero("TALVO v5.0", {"** Seccion.", "Datos Generales.", "*[S] Modo trabajo: Existente/Nuevo.", modo}),
+            "TALVO v5.0");
+    const bool conocido = std::string(modo) == "Existente";
+    EXPECT_EQ(l.e->GetDatosGenerales().Modo_trabajo, conocido ? modo : inicial.GetDatosGenerales().Modo_trabajo);
+    EXPECT_EQ(Contiene(Todos(l.r.avisos), "Modo_trabajo"), !conocido) << Todos(l.r.avisos);
+  }
 }
 
 // A line that cannot be read makes the whole file unreadable, and the message says which line.
