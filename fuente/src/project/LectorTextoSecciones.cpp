@@ -25,19 +25,35 @@ struct Opcion {
   std::string_view texto;
   int codigo;
 };
+// A value that holds none of its options is told, by its label's field; the field keeps
+// what it had. An empty value stays silent, as a field the file leaves blank.
+void OpcionDesconocida(L& l) {
+  if (l.valor.empty()) return;
+  std::string_view campo = l.etiqueta;
+  if (campo.starts_with("*[S] ")) campo.remove_prefix(5);
+  campo = campo.substr(0, campo.find(':'));
+  while (!campo.empty() && (campo.back() == '.' || campo.back() == ' ')) campo.remove_suffix(1);
+  Avisa(l.avisos, TextoOpcionDesconocida(campo, l.valor, ""));
+}
 template <std::size_t N>
-void PrimeraOpcion(const L& l, const Opcion (&opciones)[N], std::int32_t& destino) {
+void PrimeraOpcion(L& l, const Opcion (&opciones)[N], std::int32_t& destino) {
   for (const Opcion& o : opciones)
     if (l.valor.find(o.texto) != std::string_view::npos) {
       destino = o.codigo;
       return;
     }
+  OpcionDesconocida(l);
 }
 // Every option found sets its code, so the last one found stays.
 template <std::size_t N>
-void UltimaOpcion(const L& l, const Opcion (&opciones)[N], std::int32_t& destino) {
+void UltimaOpcion(L& l, const Opcion (&opciones)[N], std::int32_t& destino) {
+  bool hallada = false;
   for (const Opcion& o : opciones)
-    if (l.valor.find(o.texto) != std::string_view::npos) destino = o.codigo;
+    if (l.valor.find(o.texto) != std::string_view::npos) {
+      destino = o.codigo;
+      hallada = true;
+    }
+  if (!hallada) OpcionDesconocida(l);
 }
 
 constexpr Opcion kEstanquidad[] = {

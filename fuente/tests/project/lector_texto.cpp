@@ -439,6 +439,10 @@ TEST(LectorTexto, ChoiceOptions) {
                                 "*[S] Renovacion Buhardilla: renovh=0./renovh=05/renovh=1./renovh=5/renovh=10", valor}),
         "TALVO v_2.2");
     EXPECT_EQ(l.e->GetConstruccion().Renovacion_Buhardilla[1], indice) << valor;
+    // A text that is none of the options is told by its field and changes nothing.
+    const bool conocido = std::string(valor) != "renovh=2";
+    EXPECT_EQ(Contiene(Todos(l.r.avisos), "'Renovacion Buhardilla' tiene el texto 'renovh=2'"), !conocido)
+        << Todos(l.r.avisos);
   }
   const std::pair<const char*, int> huecos[] = {{"Puerta", 1}, {"Lucernario", 2}, {"nada", 0}};
   for (const auto& [valor, tipo] : huecos) {
