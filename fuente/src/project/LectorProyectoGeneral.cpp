@@ -130,6 +130,17 @@ void ValidaOpcionesGenerales(const DatosGenerales& defecto, DatosGenerales& dg, 
   ValidaOpciones(kOpcionesGenerales, defecto, dg, avisos);
 }
 
+namespace {
+constexpr std::string_view kSiNoVentilacion[] = {"Si", "No"};
+const CampoOpciones<Ventilacion> kOpcionesVentilacion[] = {
+    {"Calcular_Renov_h_segun_HS3", &Ventilacion::Calcular_Renov_h_segun_HS3, kSiNoVentilacion},
+};
+}  // namespace
+
+void ValidaOpcionesVentilacion(const Ventilacion& defecto, Ventilacion& v, Avisos& avisos) {
+  ValidaOpciones(kOpcionesVentilacion, defecto, v, avisos);
+}
+
 void LeeDatosGenerales(const platform::XmlNode& talvo, DatosGenerales& dg, Avisos& avisos) {
   const DG defecto = dg;
   const std::int32_t uso = dg.Tipologia_edificio;
@@ -184,7 +195,9 @@ SuperficieVolumen LeeDatosGlobales(const platform::XmlNode& talvo, const std::st
   c.NPlantasSobreRasante = TruncadoDe(sec.child("NPlantasSobreRasante"));
   c.NPlantasBajoRasante = TruncadoDe(sec.child("NPlantasBajoRasante"));
   v.nrenovventilacion = NumeroDe(sec.child("nrenovventilacion"));
+  const Ventilacion defecto = v;
   v.Calcular_Renov_h_segun_HS3 = Valor(sec.child("Calcular_Renov_h_segun_HS3"));
+  ValidaOpcionesVentilacion(defecto, v, avisos);
 
   const platform::XmlNode tipologias = sec.child("Tipologias");
   const int n = tipologias.childCount();

@@ -31,6 +31,8 @@ void LeeDatosGenerales(const platform::XmlNode& talvo, DatosGenerales& dg, Aviso
 // The general record's option texts (mode of work, view, default equipment, type of work):
 // one that is none of its options is told and takes its value in `defecto`.
 void ValidaOpcionesGenerales(const DatosGenerales& defecto, DatosGenerales& dg, Avisos& avisos);
+// The same for the ventilation record's ("Calcular_Renov_h_segun_HS3": "Si" or "No").
+void ValidaOpcionesVentilacion(const Ventilacion& defecto, Ventilacion& v, Avisos& avisos);
 
 // "Datos_Generales" > "Imagen" and "Plano" into the main window's pictures
 // (BMP bytes); a missing or unreadable picture becomes the blank picture.

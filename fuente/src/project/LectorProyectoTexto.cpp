@@ -242,6 +242,7 @@ LecturaTexto LeeProyectoTexto(std::string_view bytes, const VersionTexto& versio
   ZonaClimaticaTexto(l.loc, tablas, l.avisos);
   // A mode of work that is neither "Nuevo" nor "Existente" is told and keeps the building's.
   ValidaOpcionesGenerales(edificio.GetDatosGenerales(), l.dg, l.avisos);
+  ValidaOpcionesVentilacion(edificio.GetVentilacion(), l.vent, l.avisos);
   edificio.SetDatosGenerales(l.dg);
   edificio.SetConstruccion(l.con);
   edificio.SetVentilacion(l.vent);

@@ -171,6 +171,7 @@ TEST(LectorHostil, AnUnknownOptionTextKeepsTheDefaultAndIsTold) {
   const Lee recuperador = [](const Edificio& e) { return e.GetDatosGenerales().Recuperador; };
   const Lee obra = [](const Edificio& e) { return e.GetDatosGenerales().TipoCalculoHE; };
   const Lee combustible = [](const Edificio& e) { return e.GetSistemaResidencial(0)->GetInstalacion(0)->CombCalor1; };
+  const Lee hs3 = [](const Edificio& e) { return e.GetVentilacion().Calcular_Renov_h_segun_HS3; };
   const struct {
     const char *antes, *despues, *dice;
     Lee campo;
@@ -187,6 +188,8 @@ TEST(LectorHostil, AnUnknownOptionTextKeepsTheDefaultAndIsTold) {
        "El campo 'TipoCalculoHE' tiene el texto 'Reforma'", obra, nullptr},
       {"<CombCalor1 name=\"GasNatural\" />", "<CombCalor1 name=\"Gas natural\" />",
        "El campo 'CombCalor1' tiene el texto 'Gas natural'", combustible, ""},
+      {"<Calcular_Renov_h_segun_HS3 name=\"Si\"", "<Calcular_Renov_h_segun_HS3 name=\"Sí\"",
+       "El campo 'Calcular_Renov_h_segun_HS3' tiene el texto 'Sí'", hs3, nullptr},
   };
   for (const auto& c : casos) {
     Apertura a(Cambia(base, c.antes, c.despues));
