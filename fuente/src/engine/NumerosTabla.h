@@ -3,7 +3,6 @@
 // damaged or edited table is told, naming the table, the row and the field, and its
 // figure never enters a calculation as 1e39, infinity or a silent 0.
 
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -12,9 +11,6 @@ namespace engine {
 struct RangoCampo {
   double minimo, maximo;
 };
-
-// The number the whole of `texto` holds (comma or point), when it lies within `r`.
-std::optional<float> NumeroEnRango(std::string_view texto, RangoCampo r);
 
 // Reads the fields of one table and keeps the first bad one, as the load tells it.
 class NumerosTabla {

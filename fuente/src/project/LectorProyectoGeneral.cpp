@@ -77,6 +77,10 @@ const CampoOpciones<DG> kOpcionesGenerales[] = {
     {"Equipos_Defecto", &DG::Equipos_Defecto, kSiNo},
     {"TipoCalculoHE", &DG::TipoCalculoHE, TFunBas::kTiposObra},
 };
+constexpr std::string_view kSiNoVentilacion[] = {"Si", "No"};
+const CampoOpciones<Ventilacion> kOpcionesVentilacion[] = {
+    {"Calcular_Renov_h_segun_HS3", &Ventilacion::Calcular_Renov_h_segun_HS3, kSiNoVentilacion},
+};
 
 using CO = Construccion;
 
@@ -129,13 +133,6 @@ constexpr int kLineasNota = 10;
 void ValidaOpcionesGenerales(const DatosGenerales& defecto, DatosGenerales& dg, Avisos& avisos) {
   ValidaOpciones(kOpcionesGenerales, defecto, dg, avisos);
 }
-
-namespace {
-constexpr std::string_view kSiNoVentilacion[] = {"Si", "No"};
-const CampoOpciones<Ventilacion> kOpcionesVentilacion[] = {
-    {"Calcular_Renov_h_segun_HS3", &Ventilacion::Calcular_Renov_h_segun_HS3, kSiNoVentilacion},
-};
-}  // namespace
 
 void ValidaOpcionesVentilacion(const Ventilacion& defecto, Ventilacion& v, Avisos& avisos) {
   ValidaOpciones(kOpcionesVentilacion, defecto, v, avisos);
