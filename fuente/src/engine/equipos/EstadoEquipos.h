@@ -12,7 +12,8 @@
 //
 // with `series` the calculation object's TSE, THE, IDIRECTA, IDIFUSA, CENITS, AZIMUTS,
 // CCACh and monthly TSE; then books r's columns hour by hour (InstalacionACS.h) and puts
-// r.mensajes into the run's messages.
+// r.mensajes into the run's messages. LanzaACS does the same with the year on a thread of
+// its own, overlapping the demand pass; the run waits for each hour before booking it.
 
 #include <memory>
 #include <vector>
@@ -27,13 +28,30 @@ struct EstadoEquipos {
   int usadas = 0;  // hot-water installations taken in this run
 
   // Called once per run before hour 1, without releasing memory (the caches stay).
-  void Reinicia() { usadas = 0; }
+  void Reinicia() {
+    Espera();
+    usadas = 0;
+  }
 
   // The year of the run's next hot-water installation; a cached one when its inputs are
   // those of the same position in the last run.
-  const ResultadoACS& AnoACS(const EntradasACS& entradas) {
+  const ResultadoACS& AnoACS(const EntradasACS& entradas) { return Siguiente().Calcula(entradas); }
+  // The same, a year to simulate started on a thread of its own (CacheACS::Lanza): the
+  // cache says when its hours are ready.
+  CacheACS& LanzaACS(const EntradasACS& entradas) {
+    CacheACS& c = Siguiente();
+    c.Lanza(entradas);
+    return c;
+  }
+  // Until every year started is whole.
+  void Espera() {
+    for (const std::unique_ptr<CacheACS>& c : caches) c->Espera();
+  }
+
+ private:
+  CacheACS& Siguiente() {
     if (usadas >= static_cast<int>(caches.size())) caches.push_back(std::make_unique<CacheACS>());
-    return caches[static_cast<std::size_t>(usadas++)]->Calcula(entradas);
+    return *caches[static_cast<std::size_t>(usadas++)];
   }
 };
 

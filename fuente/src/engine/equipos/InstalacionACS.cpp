@@ -1,7 +1,10 @@
 #include "engine/equipos/InstalacionACS.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <system_error>
+#include <utility>
 
 #include "engine/equipos/Bombas.h"
 #include "engine/equipos/DemandaACS.h"
@@ -98,7 +101,8 @@ enum Bomba : int { GEN1, GEN2, DEP, INT, RET, REC, CAP, DEPS, NumBombas };
 
 class SimuladorACS {
  public:
-  SimuladorACS(const EntradasACS& en, ResultadoACS& r) : en_(en), i_(en.inst), r_(r) {}
+  SimuladorACS(const EntradasACS& en, ResultadoACS& r, AvanceACS* avance)
+      : en_(en), i_(en.inst), r_(r), avance_(avance) {}
   void Ano();
 
  private:
@@ -162,12 +166,11 @@ class SimuladorACS {
   float dnc_ = 0, calorGen_ = 0, perdDep_ = 0, perdDepSol_ = 0, perdRet_ = 0, perdTub_ = 0, rad_ = 0, energia_ = 0,
         calorRes_ = 0, consumoGen_ = 0, bruto_ = 0;
   bool avisoMinima_ = false, avisoEstancamiento_ = false;
-  std::uint32_t escritas_ = 0;
+  AvanceACS* avance_;  // told of every hour written; may be null
 };
 
 void SimuladorACS::Prepara() {
-  c_ = ConfiguraACS(en_.servicio, i_);
-  r_.configuracion = c_;
+  c_ = ConfiguraACS(en_.servicio, i_);  // r_.configuracion already holds it
   uso2_ = en_.usoEdificio == 2;
   central_ = i_.TipoInstalacionesG == "Centralizada/Bloque";
   // Hours of use 0: the loop runs every hour; 1: only while water is drawn.
@@ -236,10 +239,12 @@ void SimuladorACS::Ano() {
   }
   md_ = mc_ = pr_ = mp_ = 0.0f;
   for (int h = kPrimeraHoraCalentamiento; h <= kHorasAno; ++h) Hora(h, true);
-  for (int h = 1; h <= kHorasAno; ++h) Hora(h, false);
+  for (int h = 1; h <= kHorasAno; ++h) {
+    Hora(h, false);
+    if (avance_) avance_->Publica(h);
+  }
   for (int k = 0; k < 5; ++k) r_.TDFinal[static_cast<std::size_t>(k)] = TD_[k];
   r_.estadoFinal = {md_, mc_, pr_, mp_};
-  r_.escritas = escritas_;
   if (avisoMinima_) r_.mensajes.emplace_back(kMensajeTemperaturaMinima);
   if (avisoEstancamiento_) r_.mensajes.emplace_back(kMensajeEstancamiento);
 }
@@ -961,7 +966,12 @@ std::string CompruebaDisposicionACS(std::string_view servicio, const CamposInsta
   }
 }
 
-void SimulaAnoACS(const EntradasACS& en, ResultadoACS& r) {
+namespace {
+
+// What the result holds before the year is simulated: its columns cleared, its
+// configuration and the columns it writes, or its refusal. A reader on another thread may
+// read these while the year runs, so the simulation never writes them. False when refused.
+bool PreparaAno(const EntradasACS& en, ResultadoACS& r) {
   r.columnas.resize(kNumColumnasACS);
   for (SerieHoraria& s : r.columnas) s.fill(0.0f);
   r.escritas = 0;
@@ -975,11 +985,37 @@ void SimulaAnoACS(const EntradasACS& en, ResultadoACS& r) {
   r.mensajes = ValidaEntradasACS(en);
   if (!r.mensajes.empty()) {
     r.abortado = true;
-    return;
+    return false;
   }
-  SimuladorACS sim(en, r);
-  sim.Ano();
   r.escritas = Escritas(r.configuracion, en.inst);
+  return true;
+}
+
+}  // namespace
+
+void SimulaAnoACS(const EntradasACS& en, ResultadoACS& r, AvanceACS* avance) {
+  if (!PreparaAno(en, r)) return;
+  SimuladorACS sim(en, r, avance);
+  sim.Ano();
+}
+
+void AvanceACS::Publica(int h) {
+  horas_.store(h);
+  if (h >= objetivo_.load()) {
+    const std::lock_guard<std::mutex> l(m_);
+    cv_.notify_all();
+  }
+}
+
+void AvanceACS::Espera(int h) {
+  if (horas_.load(std::memory_order_acquire) >= h) return;
+  // Woken ten days at a time, not hour by hour: each wake costs the simulating thread a
+  // call into the system, and the reader's hours are much quicker than the year's.
+  const int hasta = std::min(h + 240, kHorasAno);
+  std::unique_lock<std::mutex> l(m_);
+  objetivo_.store(hasta);
+  cv_.wait(l, [&] { return horas_.load() >= hasta; });
+  objetivo_.store(kHorasAno + 1);
 }
 
 void EscribeHoraACS(const ResultadoACS& r, int h, int indiceSistema, SalidaHora& salida) {
@@ -1039,12 +1075,52 @@ void CacheACS::Guarda(const EntradasACS& en) {
 }
 
 const ResultadoACS& CacheACS::Calcula(const EntradasACS& en) {
+  Espera();
   m_desdeCache = m_valida && Iguales(en);
   if (!m_desdeCache) {
     SimulaAnoACS(en, m_resultado);
     Guarda(en);
   }
   return m_resultado;
+}
+
+const ResultadoACS& CacheACS::Lanza(const EntradasACS& en) {
+  Espera();
+  m_desdeCache = m_valida && Iguales(en);
+  if (m_desdeCache) return m_resultado;
+  m_valida = false;
+  const bool simula = PreparaAno(en, m_resultado);
+  // The thread reads the kept copy of the inputs, which outlives the caller's.
+  Guarda(en);
+  if (!simula) return m_resultado;
+  m_avance.Empieza();
+  const auto ano = [this] {
+    try {
+      SimuladorACS sim(m_entradas, m_resultado, &m_avance);
+      sim.Ano();
+    } catch (...) {
+      m_fallo = std::current_exception();
+    }
+    m_avance.Termina();  // a reader never waits for hours that will not come
+  };
+  try {
+    m_hilo = std::thread(ano);
+  } catch (const std::system_error&) {
+    ano();  // no thread to be had: the year here and now
+  }
+  return m_resultado;
+}
+
+CacheACS::~CacheACS() {
+  if (m_hilo.joinable()) m_hilo.join();
+}
+
+void CacheACS::Espera() {
+  if (m_hilo.joinable()) m_hilo.join();
+  if (m_fallo) {
+    m_valida = false;
+    std::rethrow_exception(std::exchange(m_fallo, nullptr));
+  }
 }
 
 }  // namespace engine::equipos

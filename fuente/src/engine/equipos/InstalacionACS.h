@@ -8,6 +8,7 @@
 //
 //   EntradasACS en = ConstruyeEntradasACS(inst, servicio, generales, ventilacion, aguaRed, series);
 //   const ResultadoACS& r = cache.Calcula(en);       // or SimulaAnoACS(en, resultado)
+//                                                    // or cache.Lanza(en) + EsperaHora(h)
 //   r.abortado / r.mensajes                          -> the run's messages (each once)
 //   r.columna(ColumnaACS::CalorGenerador)[h] ...     -> what SimulaInstalacionHora books at hour h
 //   EscribeHoraACS(r, h, indiceSistema, salida)      -> the hour's attributes of the results table
@@ -21,10 +22,15 @@
 // warnings are flagged and put into the result's messages once.
 
 #include <array>
+#include <atomic>
+#include <condition_variable>
 #include <cstdint>
+#include <exception>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "engine/TablaHoraria.h"
@@ -199,8 +205,26 @@ struct ResultadoACS {
   }
 };
 
-// Simulates the year into `r` (whose columns are reused when already allocated).
-void SimulaAnoACS(const EntradasACS& en, ResultadoACS& r);
+// The hours of a year written so far, for a reader on another thread: hour h's columns
+// may be read once Espera(h) returns.
+class AvanceACS {
+ public:
+  void Empieza() { horas_.store(0); }
+  void Publica(int h);  // the simulating thread, after hour h
+  void Espera(int h);   // blocks until hour h is written
+  void Termina() { Publica(kHorasAno); }
+
+ private:
+  std::atomic<int> horas_{kHorasAno};
+  // The hour a blocked reader waits for; none when above the year.
+  std::atomic<int> objetivo_{kHorasAno + 1};
+  std::mutex m_;
+  std::condition_variable cv_;
+};
+
+// Simulates the year into `r` (whose columns are reused when already allocated); with
+// `avance`, every hour is published as soon as its columns are written.
+void SimulaAnoACS(const EntradasACS& en, ResultadoACS& r, AvanceACS* avance = nullptr);
 
 // Attributes of hour `hora` (pumps, solar losses and energy, draw and temperature).
 void EscribeHoraACS(const ResultadoACS& r, int hora, int indiceSistema, SalidaHora& salida);
@@ -208,7 +232,24 @@ void EscribeHoraACS(const ResultadoACS& r, int hora, int indiceSistema, SalidaHo
 // The result of the last inputs: a call with the same inputs returns it unchanged.
 class CacheACS {
  public:
+  CacheACS() = default;
+  CacheACS(const CacheACS&) = delete;
+  CacheACS& operator=(const CacheACS&) = delete;
+  ~CacheACS();
+
   const ResultadoACS& Calcula(const EntradasACS& en);
+  // As Calcula, but a year to simulate runs on a thread of its own, so the run goes on
+  // meanwhile: the result's refusal, configuration and written columns are known at once,
+  // hour h's figures once EsperaHora(h) returns, its messages once Espera() returns. The
+  // series `en` points to must stay unchanged until then.
+  const ResultadoACS& Lanza(const EntradasACS& en);
+  void EsperaHora(int h) {
+    if (m_hilo.joinable()) m_avance.Espera(h);
+  }
+  // Until the year is whole (a no-op when nothing runs).
+  void Espera();
+  bool EnCurso() const { return m_hilo.joinable(); }
+  const ResultadoACS& Resultado() const { return m_resultado; }
   bool UltimaDesdeCache() const { return m_desdeCache; }
 
  private:
@@ -220,6 +261,9 @@ class CacheACS {
   EntradasACS m_entradas;
   std::vector<SerieHoraria> m_series;  // copies of the series of m_entradas
   ResultadoACS m_resultado;
+  AvanceACS m_avance;
+  std::thread m_hilo;
+  std::exception_ptr m_fallo;  // what the thread threw, thrown again by Espera
 };
 
 }  // namespace engine::equipos

@@ -1,6 +1,8 @@
 #include "engine/instalaciones/Instalaciones.h"
 
+#include <algorithm>
 #include <charconv>
+#include <utility>
 
 #include "engine/ContextoCalculo.h"
 #include "engine/TablaHoraria.h"
@@ -85,6 +87,7 @@ demanda::Cargas InstalacionesEdificio::Simula(const demanda::HoraInstalacion& ho
   if (perfilACS) c.caudalACS60 = equipos::CaudalACS60((*perfilACS)[static_cast<std::size_t>(hora.hora)], litrosDia);
   c.tAguaRed = aguaRed[TFunBas::MesDeHora(static_cast<float>(hora.hora))];
   if (tabla) tabla->hora = hora.hora;
+  if (enCurso[k]) enCurso[k]->EsperaHora(hora.hora);
   const NoCubiertas no = SimulaInstalacionHora(destino, c, preparadas[k], aguaCaliente[k], cargas.acs,
                                                cargas.calefaccion, cargas.refrigeracion, valores);
   return {no.acs, no.calefaccion, no.refrigeracion};
@@ -99,6 +102,33 @@ bool InstalacionesEdificio::UsaHumedaInterior() const {
       return true;
   return false;
 }
+
+namespace {
+
+// A hot-water year's messages, each saying which installation it is about.
+void AvisosACS(ContextoCalculo& ctx, const std::string& nombre, const equipos::ResultadoACS& r) {
+  for (const std::string& m : r.mensajes) ctx.resultado->Avisa("AVISO", nombre + ": " + m);
+}
+
+// Waits for the years in course and puts their messages where they would have come had
+// each year been simulated before the run went on: the last first, so the earlier places
+// stay where they were.
+void TerminaAnosACS(ContextoCalculo& ctx, InstalacionesEdificio& inst) {
+  for (equipos::CacheACS*& a : inst.enCurso)
+    if (a) std::exchange(a, nullptr)->Espera();
+  std::vector<Mensaje>& mensajes = ctx.resultado->mensajes;
+  for (auto it = inst.avisosPendientes.rbegin(); it != inst.avisosPendientes.rend(); ++it) {
+    auto donde = mensajes.begin() + static_cast<std::ptrdiff_t>(std::min(it->posicion, mensajes.size()));
+    for (const std::string& m : inst.aguaCaliente[it->instalacion]->mensajes) {
+      Mensaje nuevo{"AVISO", it->nombre + ": " + m};
+      if (std::find(mensajes.begin(), mensajes.end(), nuevo) != mensajes.end()) continue;  // each once
+      donde = mensajes.insert(donde, std::move(nuevo)) + 1;
+    }
+  }
+  inst.avisosPendientes.clear();
+}
+
+}  // namespace
 
 equipos::SeriesACS SeriesACSDe(const calculo& c) {
   equipos::SeriesACS series;
@@ -139,15 +169,24 @@ std::string PreparaInstalaciones(ContextoCalculo& ctx, const calculo& c) {
   for (std::size_t k = 0; k < inst->preparadas.size(); ++k) {
     const InstalacionPreparada& p = inst->preparadas[k];
     const equipos::ResultadoACS* r = nullptr;
+    equipos::CacheACS* enCurso = nullptr;
     if (AnoACS(p)) {
-      r = &ctx.equipos.AnoACS(equipos::ConstruyeEntradasACS(*p.inst, ServicioACS(p), dg, ctx.registros.ventilacion,
-                                                            ctx.registros.aguaRed, series));
-      // Each message says which installation it is about.
-      for (const std::string& m : r->mensajes) ctx.resultado->Avisa("AVISO", nombres[k] + ": " + m);
-      if (r->abortado)
-        return nombres[k] + ": " + (r->mensajes.empty() ? "no se puede simular su ACS." : r->mensajes.front());
+      equipos::CacheACS& ano = ctx.equipos.LanzaACS(equipos::ConstruyeEntradasACS(
+          *p.inst, ServicioACS(p), dg, ctx.registros.ventilacion, ctx.registros.aguaRed, series));
+      r = &ano.Resultado();
+      if (ano.EnCurso()) {
+        enCurso = &ano;
+        inst->avisosPendientes.push_back({k, ctx.resultado->mensajes.size(), nombres[k]});
+      } else {
+        AvisosACS(ctx, nombres[k], *r);
+        if (r->abortado) {
+          TerminaAnosACS(ctx, *inst);
+          return nombres[k] + ": " + (r->mensajes.empty() ? "no se puede simular su ACS." : r->mensajes.front());
+        }
+      }
     }
     inst->aguaCaliente.push_back(r);
+    inst->enCurso.push_back(enCurso);
   }
   inst->destino.base = &ctx.base;
   inst->destino.zona = ctx.registros.zonas.empty() ? nullptr : ctx.registros.zonas[0];
@@ -159,7 +198,10 @@ std::string PreparaInstalaciones(ContextoCalculo& ctx, const calculo& c) {
     inst->tabla = std::make_unique<SalidaTabla>(ctx.demanda.tabla);
     inst->destino.salida = inst->tabla.get();
   }
-  if (!inst->destino.zona) return {};
+  if (!inst->destino.zona) {
+    TerminaAnosACS(ctx, *inst);
+    return {};
+  }
   ctx.demanda.instalaciones = std::move(inst);
   return {};
 }
@@ -167,6 +209,7 @@ std::string PreparaInstalaciones(ContextoCalculo& ctx, const calculo& c) {
 void AvisosInstalaciones(ContextoCalculo& ctx) {
   auto* inst = dynamic_cast<InstalacionesEdificio*>(ctx.demanda.instalaciones.get());
   if (!inst) return;
+  TerminaAnosACS(ctx, *inst);
   for (const InstalacionPreparada& p : inst->preparadas)
     if (p.sinRendimiento)
       ctx.resultado->Avisa("AVISO", "La instalación \"" + p.inst->Seleccion + "\" del servicio " +
