@@ -369,6 +369,9 @@ bool CalculaEdificio(ContextoCalculo& ctx, const calculo& c, const std::filesyst
     bc.Mes(M::ElecBombasRefrigeracion)[m] += 0.001f * ri[ResultadoInstalacionHora::ConsumoBombasRefrigeracion][i];
     if (z0.DIFT[i] < -1.0f) bc.OtrosResultados[R::HorasBajoConsigna] += 1.0f;
     if (z0.DIFT[i] > 1.0f) bc.OtrosResultados[R::HorasSobreConsigna] += 1.0f;
+    // The hour's results are all in: its element of the table is made while the pass
+    // runs, so the end of the run only writes it.
+    if (d.escribeTablaHoraria) d.tabla.CierraHora(h);
   }
 
   if (d.escribeTablaHoraria) {

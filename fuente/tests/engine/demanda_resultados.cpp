@@ -2,6 +2,8 @@
 // results table.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <random>
 
 #include "Rutas.h"
@@ -151,6 +153,53 @@ TEST(DemandaTablaHoraria, UnItemPorHoraYNombresUnicos) {
   // A folder that cannot be written: reported, and the table in place stays.
   EXPECT_FALSE(t.Escribe(dir / "no" / "pruebaBis.xml", &error));
   EXPECT_FALSE(error.empty());
+}
+
+// The elements made hour by hour during the pass are the ones the whole table gives at the
+// end, whatever the pass does: columns that start mid-year, hours closed out of order, a
+// closed hour changed afterwards, an earlier run's columns in the same table.
+TEST(DemandaTablaHoraria, ElementosHechosEnLaPasadaIgualesAlTextoFinal) {
+  // One run's values: A every hour, B from hour 100 on, C on even hours.
+  const auto llena = [](ResultadosHorarios& t, bool cierra, int saltada) {
+    t.Vacia();
+    for (int h = 1; h <= 8760; ++h) {
+      t.Pon(t.Columna("A", 2), h, 0.5f * static_cast<float>(h));
+      if (h >= 100) t.Pon(t.Columna("1B", 4), h, 1.0f / static_cast<float>(h));
+      if (h % 2 == 0) t.Pon(t.Columna("C", 0), h, static_cast<float>(h % 7));
+      if (cierra && h != saltada) t.CierraHora(h);
+    }
+  };
+  ResultadosHorarios referencia;
+  llena(referencia, false, 0);
+  const std::string esperado = referencia.Texto();
+  // Attributes in the order their columns were registered.
+  ASSERT_NE(esperado.find("<Item A=\"50,00\" C=\"2\" _1B=\"0,0100\"/>"), std::string::npos);
+
+  struct Caso {
+    const char* que;
+    int saltada;         // an hour left open (0: none)
+    bool cambiaCerrada;  // hour 50's A changed once closed
+  } casos[] = {{"hour by hour", 0, false}, {"one hour left open", 11, false}, {"a closed hour changed", 0, true}};
+  for (const Caso& c : casos) {
+    ResultadosHorarios t;
+    t.Pon(t.Columna("Z", 1), 3, 9.0f);  // an earlier run's column
+    t.CierraHora(1);
+    llena(t, true, c.saltada);
+    ResultadosHorarios r;
+    llena(r, false, 0);
+    if (c.cambiaCerrada) {
+      t.Pon(0, 50, -1.0f);
+      r.Pon(0, 50, -1.0f);
+    }
+    const std::string texto = r.Texto();
+    EXPECT_EQ(t.Texto(), texto) << c.que;
+    EXPECT_EQ(texto == esperado, !c.cambiaCerrada) << c.que;
+    pruebas::TempDir dir;
+    std::string error;
+    ASSERT_TRUE(t.Escribe(dir / "pruebaBis.xml", &error)) << error;
+    std::ifstream f(dir / "pruebaBis.xml", std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(f), {}), texto) << c.que;
+  }
 }
 
 }  // namespace

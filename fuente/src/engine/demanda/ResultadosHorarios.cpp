@@ -9,7 +9,19 @@
 
 namespace engine::demanda {
 
-void ResultadosHorarios::Vacia() { columnas_.clear(); }
+namespace {
+
+constexpr std::string_view kCabecera = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<DatosTALVO5.11>\n";
+constexpr std::string_view kFin = "</DatosTALVO5.11>\n";
+
+}  // namespace
+
+void ResultadosHorarios::Vacia() {
+  numColumnas_ = 0;
+  filas_.clear();
+  cerradas_ = 0;
+  rehacer_ = false;
+}
 
 std::string NombreAtributo(std::string_view nombre) {
   std::string n(nombre);
@@ -19,59 +31,87 @@ std::string NombreAtributo(std::string_view nombre) {
 
 int ResultadosHorarios::Columna(std::string_view nombre, int decimales) {
   const std::string n = NombreAtributo(nombre);
-  for (std::size_t k = 0; k < columnas_.size(); ++k)
-    if (columnas_[k].nombre == n) return static_cast<int>(k);
-  Serie s;
+  for (int k = 0; k < numColumnas_; ++k)
+    if (columnas_[static_cast<std::size_t>(k)].nombre == n) return k;
+  // An earlier run's column is refilled in place.
+  if (static_cast<std::size_t>(numColumnas_) == columnas_.size()) columnas_.emplace_back();
+  Serie& s = columnas_[static_cast<std::size_t>(numColumnas_)];
   s.nombre = n;
   s.decimales = decimales;
   s.valor.assign(static_cast<std::size_t>(kHorasAno) + 1, 0.0f);
   s.puesto.assign(static_cast<std::size_t>(kHorasAno) + 1, 0);
-  columnas_.push_back(std::move(s));
-  return static_cast<int>(columnas_.size()) - 1;
+  return numColumnas_++;
 }
 
-void ResultadosHorarios::Pon(int columna, int hora, float valor) {
-  Serie& s = columnas_[static_cast<std::size_t>(columna)];
-  s.valor[static_cast<std::size_t>(hora)] = valor;
-  s.puesto[static_cast<std::size_t>(hora)] = 1;
+std::size_t ResultadosHorarios::CotaFila() const {
+  // Formatea needs 64 chars at each value.
+  std::size_t cota = 16;
+  for (int k = 0; k < numColumnas_; ++k) cota += columnas_[static_cast<std::size_t>(k)].nombre.size() + 4 + 64;
+  return cota;
+}
+
+char* ResultadosHorarios::Fila(int h, char* p) const {
+  const auto i = static_cast<std::size_t>(h);
+  p = std::copy_n("\t<Item", 6, p);
+  for (int k = 0; k < numColumnas_; ++k) {
+    const Serie& s = columnas_[static_cast<std::size_t>(k)];
+    if (!s.puesto[i]) continue;
+    *p++ = ' ';
+    p = std::copy(s.nombre.begin(), s.nombre.end(), p);
+    *p++ = '=';
+    *p++ = '"';
+    p += tabla_horaria::Formatea(s.valor[i], s.decimales, p);
+    *p++ = '"';
+  }
+  return std::copy_n("/>\n", 3, p);
+}
+
+void ResultadosHorarios::CierraHora(int hora) {
+  if (rehacer_ || hora != cerradas_ + 1 || hora > kHorasAno) return;
+  const std::size_t cota = CotaFila();
+  if (fila_.size() < cota) fila_.resize(cota);
+  filas_.append(fila_.data(), static_cast<std::size_t>(Fila(hora, fila_.data()) - fila_.data()));
+  cerradas_ = hora;
+}
+
+std::string ResultadosHorarios::Resto() const {
+  const int desde = Hechas() ? cerradas_ + 1 : 1;
+  std::string t;
+  if (desde <= kHorasAno) {
+    std::size_t estimado = 64 + static_cast<std::size_t>(kHorasAno - desde + 1) * 12;
+    for (int k = 0; k < numColumnas_; ++k)
+      estimado +=
+          static_cast<std::size_t>(kHorasAno - desde + 1) * (columnas_[static_cast<std::size_t>(k)].nombre.size() + 16);
+    t.reserve(estimado);
+    std::vector<char> fila(CotaFila());
+    for (int h = desde; h <= kHorasAno; ++h)
+      t.append(fila.data(), static_cast<std::size_t>(Fila(h, fila.data()) - fila.data()));
+  }
+  t += kFin;
+  return t;
 }
 
 std::string ResultadosHorarios::Texto() const {
+  const std::string resto = Resto();
   std::string t;
-  std::size_t estimado = 64 + static_cast<std::size_t>(kHorasAno) * 12;
-  for (const Serie& s : columnas_) estimado += static_cast<std::size_t>(kHorasAno) * (s.nombre.size() + 16);
-  t.reserve(estimado);
-  t += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<DatosTALVO5.11>\n";
-  // Each row is built in a buffer of its own and appended once: Formatea writes in place
-  // (it needs 64 chars at each value).
-  std::size_t cota = 16;
-  for (const Serie& s : columnas_) cota += s.nombre.size() + 4 + 64;
-  std::vector<char> fila(cota);
-  for (int h = 1; h <= kHorasAno; ++h) {
-    char* p = std::copy_n("\t<Item", 6, fila.data());
-    for (const Serie& s : columnas_) {
-      if (!s.puesto[static_cast<std::size_t>(h)]) continue;
-      *p++ = ' ';
-      p = std::copy(s.nombre.begin(), s.nombre.end(), p);
-      *p++ = '=';
-      *p++ = '"';
-      p += tabla_horaria::Formatea(s.valor[static_cast<std::size_t>(h)], s.decimales, p);
-      *p++ = '"';
-    }
-    p = std::copy_n("/>\n", 3, p);
-    t.append(fila.data(), static_cast<std::size_t>(p - fila.data()));
-  }
-  t += "</DatosTALVO5.11>\n";
+  t.reserve(kCabecera.size() + (Hechas() ? filas_.size() : 0) + resto.size());
+  t += kCabecera;
+  if (Hechas()) t += filas_;
+  t += resto;
   return t;
 }
 
 bool ResultadosHorarios::Escribe(const std::filesystem::path& ruta, std::string* error) const {
-  const std::string texto = Texto();
+  const std::string resto = Resto();
   std::filesystem::path temporal = ruta;
   temporal += ".tmp";
   {
     std::ofstream f(temporal, std::ios::binary | std::ios::trunc);
-    if (f) f.write(texto.data(), static_cast<std::streamsize>(texto.size()));
+    if (f) {
+      f.write(kCabecera.data(), static_cast<std::streamsize>(kCabecera.size()));
+      if (Hechas()) f.write(filas_.data(), static_cast<std::streamsize>(filas_.size()));
+      f.write(resto.data(), static_cast<std::streamsize>(resto.size()));
+    }
     if (!f || !f.flush()) {
       if (error) *error = "no se pudo escribir " + temporal.string();
       std::error_code ec;

@@ -1,7 +1,8 @@
 #pragma once
 // The hourly results of the installations (pruebaBis.xml): columns of values by hour,
-// registered once per run and filled hour by hour without allocating, then streamed once
-// into one buffer and written. The engine never reads the file back.
+// registered once per run and filled hour by hour without allocating. Each hour's element
+// is made as soon as its hour is closed, so writing the file at the end of the run only
+// copies text. The engine never reads the file back.
 
 #include <filesystem>
 #include <string>
@@ -12,15 +13,23 @@ namespace engine::demanda {
 
 class ResultadosHorarios {
  public:
-  // Empties the table for a new run (the registered columns go).
+  // Empties the table for a new run (the registered columns go; their memory stays).
   void Vacia();
   // Handle of the column named `nombre`, registered on first use; a name is one column, so
   // no attribute name repeats inside an hour's element. A name that cannot begin an XML
   // name (the writers' names that start with the system number) gets a leading '_'.
   int Columna(std::string_view nombre, int decimales);
   // Value of a column in hour 1..8760.
-  void Pon(int columna, int hora, float valor);
-  int NumColumnas() const { return static_cast<int>(columnas_.size()); }
+  void Pon(int columna, int hora, float valor) {
+    Serie& s = columnas_[static_cast<std::size_t>(columna)];
+    s.valor[static_cast<std::size_t>(hora)] = valor;
+    s.puesto[static_cast<std::size_t>(hora)] = 1;
+    if (hora <= cerradas_) rehacer_ = true;  // a closed hour changed: its text is stale
+  }
+  // Hour `hora` is complete: its element is made now. Hours close in order from 1; one
+  // out of order is left for the writing, as is every hour after a closed hour changed.
+  void CierraHora(int hora);
+  int NumColumnas() const { return numColumnas_; }
   const std::string& NombreColumna(int c) const { return columnas_[static_cast<std::size_t>(c)].nombre; }
   int DecimalesColumna(int c) const { return columnas_[static_cast<std::size_t>(c)].decimales; }
   float Valor(int c, int hora) const {
@@ -44,7 +53,20 @@ class ResultadosHorarios {
     std::vector<float> valor;
     std::vector<unsigned char> puesto;
   };
-  std::vector<Serie> columnas_;
+  // The elements of the hours not yet made, then the end of the document.
+  std::string Resto() const;
+  // Room one hour's element can take with the columns registered.
+  std::size_t CotaFila() const;
+  // Writes hour `h`'s element at `p`; returns its end.
+  char* Fila(int h, char* p) const;
+  bool Hechas() const { return !rehacer_; }
+
+  std::vector<Serie> columnas_;  // the first numColumnas_ are this run's
+  int numColumnas_ = 0;
+  std::string filas_;       // the elements of hours 1..cerradas_
+  std::vector<char> fila_;  // room for one element as CierraHora makes it
+  int cerradas_ = 0;
+  bool rehacer_ = false;
 };
 
 // The attribute name of a writer's name ("1WRET" is written "_1WRET").
