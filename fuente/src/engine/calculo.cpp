@@ -76,14 +76,17 @@ struct TablaEscrita {
 std::mutex g_mutexTablas;
 std::map<std::filesystem::path, TablaEscrita> g_tablasEscritas;
 
-std::uint64_t HashSeries(const TablaHoraria& t) {
+// The use series a table would be built from; the table is a function of them and the climate.
+std::uint64_t HashUso(const calculo& c) {
   std::uint64_t h = 1469598103934665603ull;
-  for (const SerieUso& s : kUso)
+  for (const SerieUso& s : kUso) {
+    const SerieHoraria& serie = c.*s.miembro;
     for (int i = 1; i <= kHorasAno; ++i) {
       std::uint32_t b;
-      std::memcpy(&b, &t.serie[s.columna][static_cast<std::size_t>(i)], sizeof b);
+      std::memcpy(&b, &serie[static_cast<std::size_t>(i)], sizeof b);
       h = (h ^ b) * 1099511628211ull;
     }
+  }
   return h;
 }
 
@@ -211,18 +214,23 @@ void calculo::CalculaSeriesRadiantes() {
   if (m_clima && m_escribeTablaHoraria) EscribeTabla();
 }
 
-std::unique_ptr<TablaHoraria> calculo::TablaEntrada() const {
+std::shared_ptr<const TablaHoraria> calculo::TablaEntrada(std::uint64_t uso) {
+  // The load writes the table and the run that follows keeps it for the viewer: built once
+  // while the climate and the use series stay the same.
+  if (m_tablaEntrada && m_tablaEntradaClima == m_clima && m_tablaEntradaUso == uso) return m_tablaEntrada;
   // Climate columns from the shared series, use columns from this object.
-  auto t = std::make_unique<TablaHoraria>(m_clima->tabla);
+  auto t = std::make_shared<TablaHoraria>(m_clima->tabla);
   for (const SerieUso& s : kUso) t->Pon(s.columna, this->*s.miembro);
   t->columnas = th::kColumnasSegundaEscritura;
-  return t;
+  m_tablaEntrada = std::move(t);
+  m_tablaEntradaClima = m_clima;
+  m_tablaEntradaUso = uso;
+  return m_tablaEntrada;
 }
 
 void calculo::EscribeTabla() {
-  const std::unique_ptr<TablaHoraria> t = TablaEntrada();
   const std::filesystem::path ruta = th::Ruta(m_estado.CarpetaPrograma);
-  const std::uint64_t uso = HashSeries(*t);
+  const std::uint64_t uso = HashUso(*this);
   {
     std::lock_guard<std::mutex> l(g_mutexTablas);
     const auto it = g_tablasEscritas.find(ruta);
@@ -230,6 +238,7 @@ void calculo::EscribeTabla() {
         it->second.sello.existe && it->second.sello == SelloDe(ruta))
       return;  // the file already holds these bytes
   }
+  const std::shared_ptr<const TablaHoraria> t = TablaEntrada(uso);
   std::string error;
   if (!engine::EscribeTablaHoraria(*t, ruta, &error)) {
     m_resultadoCarga.Avisa(std::string(kTituloAviso),
@@ -400,5 +409,5 @@ void calculo::Calcula(Registrador& mapaElementos, const std::string& modo) {
     m_mapaCorrida = std::make_unique<Registrador>(mapaElementos);
   // The hours of a run the user sees, for the hourly viewer; the study's runs keep none.
   if (m_BaseCalculo.CalculoCompleto && *m == ModoCalculo::Todo && ctx.demanda.escribeTablaHoraria && m_clima)
-    m_horasCorrida = engine::HorasDeCorrida(*TablaEntrada(), ctx.demanda.tabla);
+    m_horasCorrida = engine::HorasDeCorrida(*TablaEntrada(HashUso(*this)), ctx.demanda.tabla);
 }

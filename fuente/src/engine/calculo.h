@@ -4,6 +4,7 @@
 // ventilation), loaded before any run. Created right after its building, owned by it.
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -129,8 +130,8 @@ class calculo : public CalculoBase {
   void CargaCompleta(bool conCargasReferencia);
   // Writes the hourly table unless the file already holds the same bytes.
   void EscribeTabla();
-  // The input table as prueba.xml holds it.
-  std::unique_ptr<engine::TablaHoraria> TablaEntrada() const;
+  // The input table as prueba.xml holds it, for the use series that hash to `uso`.
+  std::shared_ptr<const engine::TablaHoraria> TablaEntrada(std::uint64_t uso);
   engine::ContextoCalculo& ContextoPropio();
 
   EstadoPrograma& m_estado;
@@ -151,4 +152,8 @@ class calculo : public CalculoBase {
   std::unique_ptr<engine::ContextoCalculo> m_contexto;
   std::unique_ptr<Registrador> m_mapaCorrida;
   std::shared_ptr<const engine::HorasCorrida> m_horasCorrida;
+  // The last input table built, and what it was built from.
+  std::shared_ptr<const engine::TablaHoraria> m_tablaEntrada;
+  std::shared_ptr<const engine::SeriesClimaticas> m_tablaEntradaClima;
+  std::uint64_t m_tablaEntradaUso = 0;
 };

@@ -667,4 +667,25 @@ TEST_F(HorasBloque, UnaCorridaNuevaSustituyeLasHoras) {
   c.Calcula(estado_->MapaElementos, "Todo");
 }
 
+// The input table the run keeps follows the use series the run read, also when they
+// changed after the load, and a reload writes it to the file again.
+TEST_F(HorasBloque, LaTablaDeEntradaSigueLasSeriesDeUso) {
+  calculo& c = *E().GetCalculo();
+  const float tcr = c.m_TCR[5];
+  c.m_TCR[5] = tcr + 1.5f;
+  c.Calcula(estado_->MapaElementos, "Todo");
+  ASSERT_TRUE(c.HorasUltimaCorrida());
+  EXPECT_EQ(c.HorasUltimaCorrida()->entrada[th::TCR][5], th::Redondea(tcr + 1.5f, 2));
+  c.m_TCR[5] = tcr;
+  c.Calcula(estado_->MapaElementos, "Todo");
+  EXPECT_EQ(c.HorasUltimaCorrida()->entrada[th::TCR][5], th::Redondea(tcr, 2));
+  c.RecargaDatos();
+  c.Calcula(estado_->MapaElementos, "Todo");
+  const engine::LecturaTablaHoraria l = engine::LeeTablaHorariaFichero(programa_->path() / "database" / "prueba.xml");
+  ASSERT_TRUE(l.tabla) << l.mensaje;
+  for (int k = th::TSE; k < th::NumColumnas; ++k)  // the file's hour numbers are not kept
+    EXPECT_TRUE(l.tabla->serie[k] == c.HorasUltimaCorrida()->entrada.serie[k])
+        << th::Definicion(static_cast<th::Columna>(k)).nombre;
+}
+
 }  // namespace
