@@ -219,14 +219,12 @@ constexpr std::uint64_t kDosElevado[32] = {
 // e^x in double, x / ln2 = (k + r) / 32 with |r| <= 1/2: 2^(k/32) from the table times
 // a cubic in r, rounded once to float. The same number as the C library's expf (every
 // float of [-30, 0] checked) without its call, which would spill the whole step.
-inline float ExpF(float x) {
-  constexpr double kInvLn2N = 0x1.71547652b82fep+0 * 32, kRedondeo = 0x1.8p+52;
+constexpr double kInvLn2N = 0x1.71547652b82fep+0 * 32;
+// ExpF from z = x 32 / ln2, |x| <= 150.
+inline float ExpFDesde(double z) {
+  constexpr double kRedondeo = 0x1.8p+52;
   constexpr double c0 = 0x1.c6af84b912394p-5 / (32.0 * 32.0 * 32.0), c1 = 0x1.ebfce50fac4f3p-3 / (32.0 * 32.0),
                    c2 = 0x1.62e42ff0c52d6p-1 / 32.0;
-  // Beyond these the result is 0 or inf anyway (and the exponent would wrap).
-  x = x > -150.0f ? x : -150.0f;
-  x = x < 100.0f ? x : 100.0f;
-  const double z = kInvLn2N * x;
   double kd = z + kRedondeo;  // k in the low bits
   const std::uint64_t k = std::bit_cast<std::uint64_t>(kd);
   kd -= kRedondeo;
@@ -236,12 +234,17 @@ inline float ExpF(float x) {
   const double y = p * r2 + (c2 * r + 1.0);
   return static_cast<float>(y * s);
 }
+inline float ExpF(float x) {
+  // Beyond these the result is 0 or inf anyway (and the exponent would wrap).
+  x = x > -150.0f ? x : -150.0f;
+  x = x < 100.0f ? x : 100.0f;
+  return ExpFDesde(kInvLn2N * x);
+}
 
 #if defined(__SSE2__)
-// ExpF of two lanes in double: the same operations, the same numbers.
-inline __m128 ExpF2(__m128d xd) {
+// ExpFDesde of two lanes in double: the same operations, the same numbers.
+inline __m128 ExpF2Desde(__m128d z) {
   const __m128d redondeo = _mm_set1_pd(0x1.8p+52);
-  const __m128d z = _mm_mul_pd(_mm_set1_pd(0x1.71547652b82fep+0 * 32), xd);
   const __m128d kd = _mm_add_pd(z, redondeo);
   const __m128i k = _mm_castpd_si128(kd);
 #if defined(__SSE4_1__)
@@ -263,6 +266,7 @@ inline __m128 ExpF2(__m128d xd) {
   const __m128d uno = _mm_add_pd(_mm_mul_pd(_mm_set1_pd(0x1.62e42ff0c52d6p-1 / 32.0), r), _mm_set1_pd(1.0));
   return _mm_cvtpd_ps(_mm_mul_pd(_mm_add_pd(_mm_mul_pd(p, r2), uno), s));
 }
+inline __m128 ExpF2(__m128d xd) { return ExpF2Desde(_mm_mul_pd(_mm_set1_pd(kInvLn2N), xd)); }
 // The arguments as ExpF clamps them.
 inline __m128 AcotaExp(__m128 x) { return _mm_min_ps(_mm_max_ps(x, _mm_set1_ps(-150.0f)), _mm_set1_ps(100.0f)); }
 #endif
@@ -290,6 +294,39 @@ inline V4 ExpF2Bajos(V4 x) {
 #endif
 }
 
+// e^(a k) of four lanes, a k taken in double from a: exact, without its rounding to float, which
+// would stand in the chain of the minutes. `x` is a k in float, to check the bounds.
+inline V4 ExpProducto4(V4 a, float k, V4 x) {
+#if defined(__SSE2__)
+  const __m128 xs = reinterpret_cast<__m128>(x);
+  const __m128 dentro = _mm_and_ps(_mm_cmpge_ps(xs, _mm_set1_ps(-150.0f)), _mm_cmple_ps(xs, _mm_set1_ps(100.0f)));
+  if (_mm_movemask_ps(dentro) != 15) return ExpF4(x);
+  const __m128d kz = _mm_set1_pd(kInvLn2N * k);
+  const __m128 as = reinterpret_cast<__m128>(a);
+  return reinterpret_cast<V4>(_mm_movelh_ps(ExpF2Desde(_mm_mul_pd(_mm_cvtps_pd(as), kz)),
+                                            ExpF2Desde(_mm_mul_pd(_mm_cvtps_pd(_mm_movehl_ps(as, as)), kz))));
+#else
+  (void)a, (void)k;
+  return ExpF4(x);
+#endif
+}
+inline float ExpProducto(float a, float k, float x) {
+  return x >= -150.0f && x <= 100.0f ? ExpFDesde(static_cast<double>(a) * (kInvLn2N * k)) : ExpF(x);
+}
+// The same of the two low lanes (the others 0).
+inline V4 ExpProducto2Bajos(V4 a, float k, V4 x) {
+#if defined(__SSE2__)
+  const __m128 xs = reinterpret_cast<__m128>(x);
+  const __m128 dentro = _mm_and_ps(_mm_cmpge_ps(xs, _mm_set1_ps(-150.0f)), _mm_cmple_ps(xs, _mm_set1_ps(100.0f)));
+  if ((_mm_movemask_ps(dentro) & 3) != 3) return ExpF2Bajos(x);
+  return reinterpret_cast<V4>(
+      ExpF2Desde(_mm_mul_pd(_mm_cvtps_pd(reinterpret_cast<__m128>(a)), _mm_set1_pd(kInvLn2N * k))));
+#else
+  (void)a, (void)k;
+  return ExpF2Bajos(x);
+#endif
+}
+
 // The exponentials and their companions of a new set of coefficients, kept in the
 // memory and handed to the step in registers.
 struct Exponenciales {
@@ -307,8 +344,9 @@ inline void GuardaExponenciales(const Capas& a, const Exponenciales& x, MemoriaD
 }
 
 [[gnu::always_inline]] inline Exponenciales Rellena(const Capas& a, float inversaMasaCp) {
-  const Capas x = Capas{-a.v, -a.q} * inversaMasaCp * kPasoDeposito;
-  const Capas e = {ExpF4(x.v), ExpF(x.q)};
+  const float k = -inversaMasaCp * kPasoDeposito;
+  const Capas x = a * k;
+  const Capas e = {ExpProducto4(a.v, k, x.v), ExpProducto(a.q, k, x.q)};
   const Capas uno = {Todos(1.0f), 1.0f};
   const Capas inversaA = {uno.v / a.v, 1.0f / a.q};
   const Capas media = {(e.v - uno.v) / x.v, (e.q - 1.0f) / x.q};
@@ -321,8 +359,9 @@ inline void GuardaExponenciales(const Capas& a, const Exponenciales& x, MemoriaD
 // (not used).
 [[gnu::always_inline]] inline Exponenciales RellenaDos(V4 a, float inversaMasaCp) {
   const V4 inversaA = Todos(1.0f) / a;  // apart from the exponentials, so it is ready before them
-  const V4 x = -a * inversaMasaCp * kPasoDeposito;
-  const V4 e = ExpF2Bajos(x);
+  const float k = -inversaMasaCp * kPasoDeposito;
+  const V4 x = a * k;
+  const V4 e = ExpProducto2Bajos(a, k, x);
   const V4 media = (e - Todos(1.0f)) / x;
   const auto capas = [](V4 v) { return Capas{__builtin_shufflevector(v, v, 0, 1, 1, 1), v[0]}; };
   return {capas(e), capas((Todos(1.0f) - e) * inversaA), capas(media), capas((Todos(1.0f) - media) * inversaA)};
@@ -441,9 +480,11 @@ float Paso(const GeometriaDeposito& g, float cp, const EntradaDeposito& e, const
   const Capas cc = 2.0f * c + n;  // b at the start plus the constant part of b at the end
   const Capas Tp = t0 * ex + (c + n) * paso;
   n = SumaVecinos<kSerp>(L, R, Tp.v, Abajo(Tp), Tp.v[2], Tp.v[3]);
-  const Capas b = (cc + n) * 0.5f;
-  Capas fin = t0 * ex + b * paso;
-  const Capas Tm = t0 * xp.media + b * xp.pasoMedia;
+  // b = (cc + n) / 2, its halving moved onto the factors it multiplies: halving is exact, so
+  // the products are the same to the bit, and the chain is one product shorter.
+  const Capas b2 = cc + n;
+  Capas fin = t0 * ex + b2 * (paso * 0.5f);
+  const Capas Tm = t0 * xp.media + b2 * (xp.pasoMedia * 0.5f);
   // Mixing changes nothing unless some layer is colder than the one below.
   if (Mascara(fin.v < Abajo(fin)) != 0) fin = Estratifica(fin);
 
@@ -458,9 +499,9 @@ float Paso(const GeometriaDeposito& g, float cp, const EntradaDeposito& e, const
     eSerpGen = (gen.T - SalidaSerpentin(gen.X, gen.T, tm2, tm3, tm4)) * gen.caudalSerpentin * gen.cp * dt;
   if constexpr (kSolS)
     eSerpSolar = (sol.T - SalidaSerpentin(sol.X, sol.T, tm2, tm3, tm4)) * sol.caudalSerpentin * sol.cp * dt;
-  const float eLocal =
-      g.dtU * ((tl - tm0) * (g.areaLateral + g.areaExtremo) + (tl - tm1 + tl - tm2 + tl - tm3) * g.areaLateral +
-               (tl - tm4) * (g.areaLateral + g.areaExtremo));
+  // Summed as a tree, not as a chain: the balance below waits for it.
+  const float eLocal = g.dtU * (((tl - tm0) + (tl - tm4)) * (g.areaLateral + g.areaExtremo) +
+                                (((tl - tm1) + (tl - tm2)) + (tl - tm3)) * g.areaLateral);
   const float eApoyo = kApo ? e.QApoyo * dt : 0.0f;
 
   // The stored energy must change by the heats of the step: a small imbalance
@@ -468,18 +509,20 @@ float Paso(const GeometriaDeposito& g, float cp, const EntradaDeposito& e, const
   const Capas cambio = fin - t0;
   const float dU = ((cambio.v[0] + cambio.v[1]) + cambio.v[2] + cambio.v[3] + cambio.q) * g.masaCp;
   if (dU != 0.0f) {
-    // The heats in their fixed order; one that is nothing by its circuit adds nothing.
-    float suma = 0.0f;
+    // The heats in a fixed order, the losses (ready last) last; one that is nothing by its
+    // circuit adds nothing.
+    float suma = eConsumo;
     if constexpr (kGenD) suma += eGenDirecto;
     if constexpr (kSolD) suma += eSolarDirecto;
-    suma += eConsumo;
     if constexpr (kRet) suma += eRetorno;
     if constexpr (kGenS) suma += eSerpGen;
     if constexpr (kSolS) suma += eSerpSolar;
-    suma += eLocal;
     if constexpr (kApo) suma += eApoyo;
+    suma += eLocal;
+    // fin - cambio (dU - suma) / dU, written as t0 + cambio suma / dU: one operation fewer
+    // in the chain. The imbalance r decides, apart, whether it is spread.
     const float r = (dU - suma) / dU;
-    if (r > -0.5f && r < 0.5f) fin = fin - cambio * r;
+    if (r > -0.5f && r < 0.5f) fin = t0 + cambio * (suma / dU);
   }
   Guarda(fin, s.T);
   s.EGenDirecto = eGenDirecto;
