@@ -37,8 +37,8 @@ TEST(AnoACSEnCurso, DaLoQueDaElAnoGuardado) {
     const Corrida guardada = Corre(a);  // the same year from the cache, before the run
     EXPECT_EQ(simulada.mensajes, guardada.mensajes);
     for (int m = 0; m <= 12; ++m)
-      for (int n : {MensualBC::DemandaACS, MensualBC::DefectoACS, MensualBC::PerdidasDepositoACS,
-                    MensualBC::EnergiaCaptada})
+      for (int n :
+           {MensualBC::DemandaACS, MensualBC::DefectoACS, MensualBC::PerdidasDepositoACS, MensualBC::EnergiaCaptada})
         EXPECT_EQ(simulada.base.Mes(n)[static_cast<std::size_t>(m)], guardada.base.Mes(n)[static_cast<std::size_t>(m)])
             << "month " << m << ", figure " << n;
     if (std::string(nombre) == "oficina_C2") {

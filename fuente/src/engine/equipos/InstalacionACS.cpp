@@ -232,6 +232,8 @@ void SimuladorACS::Prepara() {
 }
 
 void SimuladorACS::Ano() {
+  // Hours are read only once published, so clearing here is seen by the reader in time.
+  for (SerieHoraria& s : r_.columnas) s.fill(0.0f);
   Prepara();
   for (int k = 0; k < 5; ++k) {
     TD_[k] = c_.conDeposito ? i_.TimpACS : 0.0f;
@@ -972,8 +974,7 @@ namespace {
 // configuration and the columns it writes, or its refusal. A reader on another thread may
 // read these while the year runs, so the simulation never writes them. False when refused.
 bool PreparaAno(const EntradasACS& en, ResultadoACS& r) {
-  r.columnas.resize(kNumColumnasACS);
-  for (SerieHoraria& s : r.columnas) s.fill(0.0f);
+  r.columnas.resize(kNumColumnasACS);  // cleared by the simulation, on its own thread
   r.escritas = 0;
   r.abortado = false;
   r.mensajes.clear();
@@ -1010,8 +1011,9 @@ void AvanceACS::Publica(int h) {
 void AvanceACS::Espera(int h) {
   if (horas_.load(std::memory_order_acquire) >= h) return;
   // Woken ten days at a time, not hour by hour: each wake costs the simulating thread a
-  // call into the system, and the reader's hours are much quicker than the year's.
-  const int hasta = std::min(h + 240, kHorasAno);
+  // call into the system, and the reader's hours are much quicker than the year's. The
+  // last days a day at a time, so little of the reader's work is left when the year ends.
+  const int hasta = std::min(h + (h < kHorasAno - 480 ? 240 : 24), kHorasAno);
   std::unique_lock<std::mutex> l(m_);
   objetivo_.store(hasta);
   cv_.wait(l, [&] { return horas_.load() >= hasta; });
