@@ -520,9 +520,11 @@ float Paso(const GeometriaDeposito& g, float cp, const EntradaDeposito& e, const
     if constexpr (kApo) suma += eApoyo;
     suma += eLocal;
     // fin - cambio (dU - suma) / dU, written as t0 + cambio suma / dU: one operation fewer
-    // in the chain. The imbalance r decides, apart, whether it is spread.
-    const float r = (dU - suma) / dU;
-    if (r > -0.5f && r < 0.5f) fin = t0 + cambio * (suma / dU);
+    // in the chain. The imbalance r = (dU - suma) / dU decides whether it is spread; within
+    // a quarter it is surely inside (-0.5, 0.5), and its own division is left for the rest.
+    const float d = dU - suma;
+    const bool reparte = std::fabs(d) <= 0.25f * std::fabs(dU) || (d / dU > -0.5f && d / dU < 0.5f);
+    if (reparte) fin = t0 + cambio * (suma / dU);
   }
   Guarda(fin, s.T);
   s.EGenDirecto = eGenDirecto;
