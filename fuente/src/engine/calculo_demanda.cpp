@@ -266,6 +266,8 @@ bool CalculaEdificio(ContextoCalculo& ctx, const calculo& c, const std::filesyst
   float acsAnual = 0.0f;
   // Only the cooling hours of installations whose models read it need the wet bulb.
   const bool humedaInteriorUsada = d.instalaciones && d.instalaciones->UsaHumedaInterior();
+  // The table's file is filled as the hours close.
+  if (d.escribeTablaHoraria) d.tabla.EscribeDurante(rutaTabla);
   // The last month of the demand pass counts as the previous one, so January is
   // shaded again.
   for (int h = 1; h <= kHorasAno; ++h) {

@@ -155,13 +155,17 @@ TEST(DemandaTablaHoraria, UnItemPorHoraYNombresUnicos) {
   EXPECT_FALSE(error.empty());
 }
 
-// The elements made hour by hour during the pass are the ones the whole table gives at the
-// end, whatever the pass does: columns that start mid-year, hours closed out of order, a
-// closed hour changed afterwards, an earlier run's columns in the same table.
+// The elements made hour by hour during the pass, and the file filled with them as the
+// pass goes, are the ones the whole table gives at the end, whatever the pass does:
+// columns that start mid-year, hours closed out of order, a closed hour changed
+// afterwards, an earlier run's columns in the same table.
 TEST(DemandaTablaHoraria, ElementosHechosEnLaPasadaIgualesAlTextoFinal) {
+  pruebas::TempDir dir;
+  const std::filesystem::path ruta = dir / "pruebaBis.xml";
   // One run's values: A every hour, B from hour 100 on, C on even hours.
-  const auto llena = [](ResultadosHorarios& t, bool cierra, int saltada) {
+  const auto llena = [&](ResultadosHorarios& t, bool cierra, int saltada, bool durante) {
     t.Vacia();
+    if (durante) t.EscribeDurante(ruta);
     for (int h = 1; h <= 8760; ++h) {
       t.Pon(t.Columna("A", 2), h, 0.5f * static_cast<float>(h));
       if (h >= 100) t.Pon(t.Columna("1B", 4), h, 1.0f / static_cast<float>(h));
@@ -170,7 +174,7 @@ TEST(DemandaTablaHoraria, ElementosHechosEnLaPasadaIgualesAlTextoFinal) {
     }
   };
   ResultadosHorarios referencia;
-  llena(referencia, false, 0);
+  llena(referencia, false, 0, false);
   const std::string esperado = referencia.Texto();
   // Attributes in the order their columns were registered.
   ASSERT_NE(esperado.find("<Item A=\"50,00\" C=\"2\" _1B=\"0,0100\"/>"), std::string::npos);
@@ -179,27 +183,40 @@ TEST(DemandaTablaHoraria, ElementosHechosEnLaPasadaIgualesAlTextoFinal) {
     const char* que;
     int saltada;         // an hour left open (0: none)
     bool cambiaCerrada;  // hour 50's A changed once closed
-  } casos[] = {{"hour by hour", 0, false}, {"one hour left open", 11, false}, {"a closed hour changed", 0, true}};
+    bool durante;        // the file filled during the pass
+  } casos[] = {{"hour by hour", 0, false, false},
+               {"one hour left open", 11, false, false},
+               {"a closed hour changed", 0, true, false},
+               {"file filled during the pass", 0, false, true},
+               {"file filled, one hour left open", 11, false, true},
+               {"file filled, then a closed hour changed", 0, true, true}};
   for (const Caso& c : casos) {
     ResultadosHorarios t;
     t.Pon(t.Columna("Z", 1), 3, 9.0f);  // an earlier run's column
     t.CierraHora(1);
-    llena(t, true, c.saltada);
+    llena(t, true, c.saltada, c.durante);
     ResultadosHorarios r;
-    llena(r, false, 0);
+    llena(r, false, 0, false);
     if (c.cambiaCerrada) {
       t.Pon(0, 50, -1.0f);
       r.Pon(0, 50, -1.0f);
     }
     const std::string texto = r.Texto();
-    EXPECT_EQ(t.Texto(), texto) << c.que;
     EXPECT_EQ(texto == esperado, !c.cambiaCerrada) << c.que;
-    pruebas::TempDir dir;
+    EXPECT_EQ(t.Texto(), texto) << c.que;
     std::string error;
-    ASSERT_TRUE(t.Escribe(dir / "pruebaBis.xml", &error)) << error;
-    std::ifstream f(dir / "pruebaBis.xml", std::ios::binary);
+    ASSERT_TRUE(t.Escribe(ruta, &error)) << error;
+    std::ifstream f(ruta, std::ios::binary);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(f), {}), texto) << c.que;
+    EXPECT_EQ(t.Texto(), texto) << c.que << ", after the writing";
+    EXPECT_FALSE(std::filesystem::exists(dir / "pruebaBis.xml.tmp")) << c.que;
   }
+  // A run dropped before its end leaves no temporary file.
+  {
+    ResultadosHorarios t;
+    llena(t, true, 0, true);
+  }
+  EXPECT_FALSE(std::filesystem::exists(dir / "pruebaBis.xml.tmp"));
 }
 
 }  // namespace

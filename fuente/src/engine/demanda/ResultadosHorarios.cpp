@@ -13,10 +13,30 @@ namespace {
 
 constexpr std::string_view kCabecera = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<DatosTALVO5.11>\n";
 constexpr std::string_view kFin = "</DatosTALVO5.11>\n";
+// Elements gathered before they go to the file during the pass.
+constexpr std::size_t kBloqueSalida = 256 * 1024;
+
+std::filesystem::path Temporal(const std::filesystem::path& ruta) {
+  std::filesystem::path t = ruta;
+  t += ".tmp";
+  return t;
+}
 
 }  // namespace
 
+ResultadosHorarios::ResultadosHorarios() = default;
+ResultadosHorarios::~ResultadosHorarios() { DescartaSalida(); }
+
+void ResultadosHorarios::DescartaSalida() {
+  if (!salida_) return;
+  salida_.reset();
+  std::error_code ec;
+  std::filesystem::remove(Temporal(rutaSalida_), ec);
+}
+
 void ResultadosHorarios::Vacia() {
+  DescartaSalida();
+  volcadas_ = false;
   numColumnas_ = 0;
   filas_.clear();
   cerradas_ = 0;
@@ -72,10 +92,25 @@ void ResultadosHorarios::CierraHora(int hora) {
   if (fila_.size() < cota) fila_.resize(cota);
   filas_.append(fila_.data(), static_cast<std::size_t>(Fila(hora, fila_.data()) - fila_.data()));
   cerradas_ = hora;
+  if (salida_ && filas_.size() >= kBloqueSalida) {
+    salida_->write(filas_.data(), static_cast<std::streamsize>(filas_.size()));
+    filas_.clear();
+    volcadas_ = true;
+  }
 }
 
-std::string ResultadosHorarios::Resto() const {
-  const int desde = Hechas() ? cerradas_ + 1 : 1;
+void ResultadosHorarios::EscribeDurante(const std::filesystem::path& ruta) {
+  DescartaSalida();
+  // Only from the first hour on, so the file holds every element.
+  if (cerradas_ != 0 || rehacer_) return;
+  auto f = std::make_unique<std::ofstream>(Temporal(ruta), std::ios::binary | std::ios::trunc);
+  if (!*f) return;
+  f->write(kCabecera.data(), static_cast<std::streamsize>(kCabecera.size()));
+  salida_ = std::move(f);
+  rutaSalida_ = ruta;
+}
+
+std::string ResultadosHorarios::Resto(int desde) const {
   std::string t;
   if (desde <= kHorasAno) {
     std::size_t estimado = 64 + static_cast<std::size_t>(kHorasAno - desde + 1) * 12;
@@ -92,7 +127,7 @@ std::string ResultadosHorarios::Resto() const {
 }
 
 std::string ResultadosHorarios::Texto() const {
-  const std::string resto = Resto();
+  const std::string resto = Resto(Hechas() ? cerradas_ + 1 : 1);
   std::string t;
   t.reserve(kCabecera.size() + (Hechas() ? filas_.size() : 0) + resto.size());
   t += kCabecera;
@@ -101,23 +136,32 @@ std::string ResultadosHorarios::Texto() const {
   return t;
 }
 
-bool ResultadosHorarios::Escribe(const std::filesystem::path& ruta, std::string* error) const {
-  const std::string resto = Resto();
-  std::filesystem::path temporal = ruta;
-  temporal += ".tmp";
-  {
-    std::ofstream f(temporal, std::ios::binary | std::ios::trunc);
-    if (f) {
-      f.write(kCabecera.data(), static_cast<std::streamsize>(kCabecera.size()));
-      if (Hechas()) f.write(filas_.data(), static_cast<std::streamsize>(filas_.size()));
-      f.write(resto.data(), static_cast<std::streamsize>(resto.size()));
-    }
-    if (!f || !f.flush()) {
-      if (error) *error = "no se pudo escribir " + temporal.string();
-      std::error_code ec;
-      std::filesystem::remove(temporal, ec);
-      return false;
-    }
+bool ResultadosHorarios::Escribe(const std::filesystem::path& ruta, std::string* error) {
+  const std::filesystem::path temporal = Temporal(ruta);
+  // The file begun during the pass is finished when no closed hour changed since; otherwise
+  // it goes and the whole document is written now.
+  std::unique_ptr<std::ofstream> f;
+  bool siguen = Hechas();  // the elements in filas_ are the next ones the file takes
+  if (salida_ && rutaSalida_ == ruta && !rehacer_) {
+    f = std::move(salida_);
+    siguen = true;
+  } else {
+    DescartaSalida();
+    f = std::make_unique<std::ofstream>(temporal, std::ios::binary | std::ios::trunc);
+    if (*f) f->write(kCabecera.data(), static_cast<std::streamsize>(kCabecera.size()));
+  }
+  if (*f) {
+    if (siguen) f->write(filas_.data(), static_cast<std::streamsize>(filas_.size()));
+    const std::string resto = Resto(siguen ? cerradas_ + 1 : 1);
+    f->write(resto.data(), static_cast<std::streamsize>(resto.size()));
+  }
+  const bool escrito = *f && f->flush();
+  f.reset();
+  if (!escrito) {
+    if (error) *error = "no se pudo escribir " + temporal.string();
+    std::error_code ec;
+    std::filesystem::remove(temporal, ec);
+    return false;
   }
   std::error_code ec;
   std::filesystem::rename(temporal, ruta, ec);

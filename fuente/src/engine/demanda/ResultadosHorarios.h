@@ -5,6 +5,8 @@
 // copies text. The engine never reads the file back.
 
 #include <filesystem>
+#include <iosfwd>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,6 +31,10 @@ class ResultadosHorarios {
   // Hour `hora` is complete: its element is made now. Hours close in order from 1; one
   // out of order is left for the writing, as is every hour after a closed hour changed.
   void CierraHora(int hora);
+  // The run will write the table to `ruta`: the elements of closed hours go to its
+  // temporary file during the pass, in blocks. A file that cannot be opened now is left to
+  // Escribe, which reports it.
+  void EscribeDurante(const std::filesystem::path& ruta);
   int NumColumnas() const { return numColumnas_; }
   const std::string& NombreColumna(int c) const { return columnas_[static_cast<std::size_t>(c)].nombre; }
   int DecimalesColumna(int c) const { return columnas_[static_cast<std::size_t>(c)].decimales; }
@@ -44,7 +50,12 @@ class ResultadosHorarios {
   std::string Texto() const;
   // Writes the document to `ruta` through a temporary file, so a failed write leaves the
   // previous table; false with the reason when it could not be written.
-  bool Escribe(const std::filesystem::path& ruta, std::string* error) const;
+  bool Escribe(const std::filesystem::path& ruta, std::string* error);
+
+  ResultadosHorarios();
+  ResultadosHorarios(const ResultadosHorarios&) = delete;
+  ResultadosHorarios& operator=(const ResultadosHorarios&) = delete;
+  ~ResultadosHorarios();
 
  private:
   struct Serie {
@@ -53,13 +64,16 @@ class ResultadosHorarios {
     std::vector<float> valor;
     std::vector<unsigned char> puesto;
   };
-  // The elements of the hours not yet made, then the end of the document.
-  std::string Resto() const;
+  // The elements of hours `desde`..8760, then the end of the document.
+  std::string Resto(int desde) const;
   // Room one hour's element can take with the columns registered.
   std::size_t CotaFila() const;
   // Writes hour `h`'s element at `p`; returns its end.
   char* Fila(int h, char* p) const;
-  bool Hechas() const { return !rehacer_; }
+  // The elements of hours 1..cerradas_ are all in filas_.
+  bool Hechas() const { return !rehacer_ && !volcadas_; }
+  // Drops the temporary file begun by EscribeDurante.
+  void DescartaSalida();
 
   std::vector<Serie> columnas_;  // the first numColumnas_ are this run's
   int numColumnas_ = 0;
@@ -67,6 +81,11 @@ class ResultadosHorarios {
   std::vector<char> fila_;  // room for one element as CierraHora makes it
   int cerradas_ = 0;
   bool rehacer_ = false;
+  // The temporary file of EscribeDurante, holding the elements before filas_ (volcadas_:
+  // it holds some, so filas_ alone no longer begins at hour 1).
+  std::unique_ptr<std::ofstream> salida_;
+  std::filesystem::path rutaSalida_;
+  bool volcadas_ = false;
 };
 
 // The attribute name of a writer's name ("1WRET" is written "_1WRET").
