@@ -167,6 +167,29 @@ float Redondea(float valor, int decimales) {
   return static_cast<float>(platform::parseDouble(texto).value_or(0.0));
 }
 
+void Reemplaza(const std::filesystem::path& temporal, const std::filesystem::path& ruta, std::error_code& ec) {
+  std::filesystem::path apartado = ruta;
+  apartado += ".old";
+  std::error_code e;
+  std::filesystem::remove(apartado, e);
+  // Anything else in the way (a folder) is refused by the rename itself.
+  const bool habia = std::filesystem::is_regular_file(ruta, e);
+  if (habia) {
+    std::filesystem::rename(ruta, apartado, e);
+    if (e) {
+      // Not moved aside: replaced the plain way.
+      std::filesystem::rename(temporal, ruta, ec);
+      return;
+    }
+  }
+  std::filesystem::rename(temporal, ruta, ec);
+  if (ec) {
+    if (habia) std::filesystem::rename(apartado, ruta, e);
+    return;
+  }
+  if (habia) std::filesystem::remove(apartado, e);
+}
+
 }  // namespace tabla_horaria
 
 using namespace tabla_horaria;
@@ -237,7 +260,7 @@ bool EscribeTablaHoraria(const TablaHoraria& tabla, const std::filesystem::path&
     if (!out) return falla("No se puede escribir el fichero ");
   }
   std::error_code ec;
-  std::filesystem::rename(tmp, ruta, ec);
+  Reemplaza(tmp, ruta, ec);
   if (ec) return falla("No se puede escribir el fichero ");
   return true;
 }

@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 namespace engine {
 
@@ -94,6 +95,11 @@ int Formatea(float valor, int decimales, char* buf, char separador = kSeparadorD
 std::string Formatea(float valor, int decimales);
 // The value that reading the text of `valor` back gives (same rounding, as a float).
 float Redondea(float valor, int decimales);
+
+// Puts the finished `temporal` in place of `ruta`. The old file is first moved aside and
+// removed only once the new one is in place (a failure puts it back): replacing a file by
+// a rename makes the file system write the new data out at once, which would stall the run.
+void Reemplaza(const std::filesystem::path& temporal, const std::filesystem::path& ruta, std::error_code& ec);
 
 }  // namespace tabla_horaria
 

@@ -211,6 +211,17 @@ TEST(DemandaTablaHoraria, ElementosHechosEnLaPasadaIgualesAlTextoFinal) {
     EXPECT_EQ(t.Texto(), texto) << c.que << ", after the writing";
     EXPECT_FALSE(std::filesystem::exists(dir / "pruebaBis.xml.tmp")) << c.que;
   }
+  EXPECT_FALSE(std::filesystem::exists(dir / "pruebaBis.xml.old"));
+  // A folder in the table's place is not replaced.
+  {
+    ResultadosHorarios t;
+    llena(t, true, 0, true);
+    std::filesystem::create_directories(dir / "carpeta" / "pruebaBis.xml" / "dentro");
+    std::string error;
+    EXPECT_FALSE(t.Escribe(dir / "carpeta" / "pruebaBis.xml", &error));
+    EXPECT_TRUE(std::filesystem::is_directory(dir / "carpeta" / "pruebaBis.xml" / "dentro"));
+    EXPECT_FALSE(std::filesystem::exists(dir / "carpeta" / "pruebaBis.xml.old"));
+  }
   // A run dropped before its end leaves no temporary file.
   {
     ResultadosHorarios t;

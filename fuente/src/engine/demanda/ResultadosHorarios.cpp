@@ -164,7 +164,7 @@ bool ResultadosHorarios::Escribe(const std::filesystem::path& ruta, std::string*
     return false;
   }
   std::error_code ec;
-  std::filesystem::rename(temporal, ruta, ec);
+  tabla_horaria::Reemplaza(temporal, ruta, ec);
   if (ec) {
     if (error) *error = "no se pudo escribir " + ruta.string() + ": " + ec.message();
     std::filesystem::remove(temporal, ec);
