@@ -49,18 +49,13 @@ std::vector<const HorasCorrida::Columna*> HorasCorrida::BuscaNumeradas(std::stri
 }
 
 std::unique_ptr<HorasCorrida> HorasDeCorrida(const TablaHoraria& entrada, const demanda::ResultadosHorarios& tabla) {
-  auto h = std::make_unique<HorasCorrida>();
-  h->entrada = entrada;
-  h->resultados.reserve(static_cast<std::size_t>(tabla.NumColumnas()));
+  // The input table copied once, not cleared first.
+  std::unique_ptr<HorasCorrida> h(new HorasCorrida{entrada, {}});
+  h->resultados.resize(static_cast<std::size_t>(tabla.NumColumnas()));
   for (int k = 0; k < tabla.NumColumnas(); ++k) {
-    HorasCorrida::Columna c = ColumnaVacia(tabla.NombreColumna(k));
-    const int dec = tabla.DecimalesColumna(k);
-    for (int hora = 1; hora <= kHorasAno; ++hora) {
-      if (!tabla.Puesto(k, hora)) continue;
-      c.puesto[static_cast<std::size_t>(hora)] = 1;
-      c.valor[static_cast<std::size_t>(hora)] = tabla_horaria::Redondea(tabla.Valor(k, hora), dec);
-    }
-    h->resultados.push_back(std::move(c));
+    HorasCorrida::Columna& c = h->resultados[static_cast<std::size_t>(k)];
+    c.nombre = tabla.NombreColumna(k);
+    tabla.CopiaLeida(k, c.valor, c.puesto);
   }
   return h;
 }

@@ -204,6 +204,15 @@ TEST(DemandaTablaHoraria, ElementosHechosEnLaPasadaIgualesAlTextoFinal) {
     const std::string texto = r.Texto();
     EXPECT_EQ(texto == esperado, !c.cambiaCerrada) << c.que;
     EXPECT_EQ(t.Texto(), texto) << c.que;
+    // The values as read back, whether made at the close of their hours or at the end.
+    ASSERT_EQ(t.NumColumnas(), r.NumColumnas());
+    for (int k = 0; k < t.NumColumnas(); ++k) {
+      std::vector<float> vt, vr;
+      std::vector<unsigned char> pt, pr;
+      t.CopiaLeida(k, vt, pt);
+      r.CopiaLeida(k, vr, pr);
+      EXPECT_TRUE(vt == vr && pt == pr) << c.que << ", column " << k;
+    }
     std::string error;
     ASSERT_TRUE(t.Escribe(ruta, &error)) << error;
     std::ifstream f(ruta, std::ios::binary);

@@ -59,6 +59,7 @@ int ResultadosHorarios::Columna(std::string_view nombre, int decimales) {
   s.nombre = n;
   s.decimales = decimales;
   s.valor.assign(static_cast<std::size_t>(kHorasAno) + 1, 0.0f);
+  s.leido.assign(static_cast<std::size_t>(kHorasAno) + 1, 0.0f);
   s.puesto.assign(static_cast<std::size_t>(kHorasAno) + 1, 0);
   return numColumnas_++;
 }
@@ -91,6 +92,11 @@ void ResultadosHorarios::CierraHora(int hora) {
   const std::size_t cota = CotaFila();
   if (fila_.size() < cota) fila_.resize(cota);
   filas_.append(fila_.data(), static_cast<std::size_t>(Fila(hora, fila_.data()) - fila_.data()));
+  const auto i = static_cast<std::size_t>(hora);
+  for (int k = 0; k < numColumnas_; ++k) {
+    Serie& s = columnas_[static_cast<std::size_t>(k)];
+    if (s.puesto[i]) s.leido[i] = tabla_horaria::Redondea(s.valor[i], s.decimales);
+  }
   cerradas_ = hora;
   if (salida_ && filas_.size() >= kBloqueSalida) {
     salida_->write(filas_.data(), static_cast<std::streamsize>(filas_.size()));
@@ -108,6 +114,18 @@ void ResultadosHorarios::EscribeDurante(const std::filesystem::path& ruta) {
   f->write(kCabecera.data(), static_cast<std::streamsize>(kCabecera.size()));
   salida_ = std::move(f);
   rutaSalida_ = ruta;
+}
+
+void ResultadosHorarios::CopiaLeida(int c, std::vector<float>& valor, std::vector<unsigned char>& puesto) const {
+  const Serie& s = columnas_[static_cast<std::size_t>(c)];
+  puesto = s.puesto;
+  const int hechas = rehacer_ ? 0 : cerradas_;
+  valor.assign(s.leido.begin(), s.leido.begin() + hechas + 1);
+  valor.resize(static_cast<std::size_t>(kHorasAno) + 1, 0.0f);
+  for (int h = hechas + 1; h <= kHorasAno; ++h) {
+    const auto i = static_cast<std::size_t>(h);
+    if (s.puesto[i]) valor[i] = tabla_horaria::Redondea(s.valor[i], s.decimales);
+  }
 }
 
 std::string ResultadosHorarios::Resto(int desde) const {
