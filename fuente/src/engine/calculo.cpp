@@ -90,6 +90,14 @@ std::uint64_t HashUso(const calculo& c) {
   return h;
 }
 
+// The use data behind the same use series: the day's hot water (drawn by the run from the
+// hot-water profile) and the renewals a run reports are read by no series.
+bool MismoUso(const DatosGenerales& cargado, DatosGenerales dg) {
+  dg.ConsumoAgua_litros_dia = cargado.ConsumoAgua_litros_dia;
+  dg.VentilacionTotal = cargado.VentilacionTotal;
+  return cargado == dg;
+}
+
 }  // namespace
 
 calculo::calculo(Edificio* edificio, EstadoPrograma& estado, bool escribeTablaHoraria)
@@ -198,7 +206,7 @@ void calculo::CalculaSeriesRadiantes() {
 
   // The use series depend on the use data alone (and on the reference loads read by the
   // constructor): a reload with the same data keeps them.
-  if (!m_usoCargado || !(*m_usoCargado == dg) || m_cargasReferenciaLeidas) {
+  if (!m_usoCargado || !MismoUso(*m_usoCargado, dg) || m_cargasReferenciaLeidas) {
     ExpandePerfiles(dg, SeriesUso{&m_QOCUPSh, &m_QOCUPLh, &m_QILUh, &m_QEQh, &m_NRR, &m_TCR, &m_TRR, &m_CCACh});
     m_QOCUPShT = m_QOCUPSh;
     m_QILUhT = m_QILUh;

@@ -688,4 +688,27 @@ TEST_F(HorasBloque, LaTablaDeEntradaSigueLasSeriesDeUso) {
         << th::Definicion(static_cast<th::Columna>(k)).nombre;
 }
 
+// A reload makes the use series again when a use datum changed, and keeps them when only
+// the day's hot water did.
+TEST_F(HorasBloque, LaRecargaRehaceLasSeriesDeUsoSiCambiaElUso) {
+  calculo& c = *E().GetCalculo();
+  const DatosGenerales antes = E().GetDatosGenerales();
+  c.RecargaDatos();
+  const engine::SerieHoraria tcr = c.m_TCR;
+  DatosGenerales dg = antes;
+  dg.ConsumoAgua_litros_dia += 1.0f;
+  E().SetDatosGenerales(dg);
+  c.RecargaDatos();
+  EXPECT_TRUE(c.m_TCR == tcr);
+  for (auto& perfil : dg.PerfilesUso)
+    for (float& v : perfil) v += 1.0f;
+  E().SetDatosGenerales(dg);
+  c.RecargaDatos();
+  EXPECT_FALSE(c.m_TCR == tcr);
+  E().SetDatosGenerales(antes);
+  c.RecargaDatos();
+  EXPECT_TRUE(c.m_TCR == tcr);
+  c.Calcula(estado_->MapaElementos, "Todo");
+}
+
 }  // namespace
