@@ -269,6 +269,10 @@ inline __m128 ExpF2Desde(__m128d z) {
 inline __m128 ExpF2(__m128d xd) { return ExpF2Desde(_mm_mul_pd(_mm_set1_pd(kInvLn2N), xd)); }
 // The arguments as ExpF clamps them.
 inline __m128 AcotaExp(__m128 x) { return _mm_min_ps(_mm_max_ps(x, _mm_set1_ps(-150.0f)), _mm_set1_ps(100.0f)); }
+// A bit per lane whose argument the clamp leaves as it is.
+inline int DentroExp(__m128 x) {
+  return _mm_movemask_ps(_mm_and_ps(_mm_cmpge_ps(x, _mm_set1_ps(-150.0f)), _mm_cmple_ps(x, _mm_set1_ps(100.0f))));
+}
 #endif
 
 // ExpF of four lanes, two at a time.
@@ -286,8 +290,7 @@ inline V4 ExpF2Bajos(V4 x) {
 #if defined(__SSE2__)
   __m128 xs = reinterpret_cast<__m128>(x);
   // Within the bounds the clamp changes nothing: a predicted branch keeps it off the chain.
-  const __m128 dentro = _mm_and_ps(_mm_cmpge_ps(xs, _mm_set1_ps(-150.0f)), _mm_cmple_ps(xs, _mm_set1_ps(100.0f)));
-  if ((_mm_movemask_ps(dentro) & 3) != 3) xs = AcotaExp(xs);
+  if ((DentroExp(xs) & 3) != 3) xs = AcotaExp(xs);
   return reinterpret_cast<V4>(ExpF2(_mm_cvtps_pd(xs)));
 #else
   return V4{ExpF(x[0]), ExpF(x[1]), 0.0f, 0.0f};
@@ -299,8 +302,7 @@ inline V4 ExpF2Bajos(V4 x) {
 inline V4 ExpProducto4(V4 a, float k, V4 x) {
 #if defined(__SSE2__)
   const __m128 xs = reinterpret_cast<__m128>(x);
-  const __m128 dentro = _mm_and_ps(_mm_cmpge_ps(xs, _mm_set1_ps(-150.0f)), _mm_cmple_ps(xs, _mm_set1_ps(100.0f)));
-  if (_mm_movemask_ps(dentro) != 15) return ExpF4(x);
+  if (DentroExp(xs) != 15) return ExpF4(x);
   const __m128d kz = _mm_set1_pd(kInvLn2N * k);
   const __m128 as = reinterpret_cast<__m128>(a);
   return reinterpret_cast<V4>(_mm_movelh_ps(ExpF2Desde(_mm_mul_pd(_mm_cvtps_pd(as), kz)),
@@ -317,8 +319,7 @@ inline float ExpProducto(float a, float k, float x) {
 inline V4 ExpProducto2Bajos(V4 a, float k, V4 x) {
 #if defined(__SSE2__)
   const __m128 xs = reinterpret_cast<__m128>(x);
-  const __m128 dentro = _mm_and_ps(_mm_cmpge_ps(xs, _mm_set1_ps(-150.0f)), _mm_cmple_ps(xs, _mm_set1_ps(100.0f)));
-  if ((_mm_movemask_ps(dentro) & 3) != 3) return ExpF2Bajos(x);
+  if ((DentroExp(xs) & 3) != 3) return ExpF2Bajos(x);
   return reinterpret_cast<V4>(
       ExpF2Desde(_mm_mul_pd(_mm_cvtps_pd(reinterpret_cast<__m128>(a)), _mm_set1_pd(kInvLn2N * k))));
 #else

@@ -970,7 +970,7 @@ std::string CompruebaDisposicionACS(std::string_view servicio, const CamposInsta
 
 namespace {
 
-// What the result holds before the year is simulated: its columns cleared, its
+// What the result holds before the year is simulated: room for its columns, its
 // configuration and the columns it writes, or its refusal. A reader on another thread may
 // read these while the year runs, so the simulation never writes them. False when refused.
 bool PreparaAno(const EntradasACS& en, ResultadoACS& r) {
@@ -992,12 +992,15 @@ bool PreparaAno(const EntradasACS& en, ResultadoACS& r) {
   return true;
 }
 
+void SimulaPreparado(const EntradasACS& en, ResultadoACS& r, AvanceACS* avance) {
+  SimuladorACS sim(en, r, avance);
+  sim.Ano();
+}
+
 }  // namespace
 
 void SimulaAnoACS(const EntradasACS& en, ResultadoACS& r, AvanceACS* avance) {
-  if (!PreparaAno(en, r)) return;
-  SimuladorACS sim(en, r, avance);
-  sim.Ano();
+  if (PreparaAno(en, r)) SimulaPreparado(en, r, avance);
 }
 
 void AvanceACS::Publica(int h) {
@@ -1098,8 +1101,7 @@ const ResultadoACS& CacheACS::Lanza(const EntradasACS& en) {
   m_avance.Empieza();
   const auto ano = [this] {
     try {
-      SimuladorACS sim(m_entradas, m_resultado, &m_avance);
-      sim.Ano();
+      SimulaPreparado(m_entradas, m_resultado, &m_avance);
     } catch (...) {
       m_fallo = std::current_exception();
     }
@@ -1108,7 +1110,9 @@ const ResultadoACS& CacheACS::Lanza(const EntradasACS& en) {
   try {
     m_hilo = std::thread(ano);
   } catch (const std::system_error&) {
-    ano();  // no thread to be had: the year here and now
+    // No thread to be had: the year here and now, a failure of it thrown to the caller now.
+    ano();
+    Espera();
   }
   return m_resultado;
 }
