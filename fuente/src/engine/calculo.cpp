@@ -400,7 +400,8 @@ void calculo::Calcula(Registrador& mapaElementos, const std::string& modo) {
 
   // The hourly passes, the results table and the yearly results; then the record goes
   // back once.
-  const bool hecho = demanda::CalculaEdificio(ctx, *this, demanda::RutaResultadosHorarios(m_estado.CarpetaPrograma));
+  const bool hecho = ctx.equipos.CorreConAnos(
+      [&] { return demanda::CalculaEdificio(ctx, *this, demanda::RutaResultadosHorarios(m_estado.CarpetaPrograma)); });
   instalaciones::AvisosInstalaciones(ctx);
   if (hecho && ctx.registros.construccion.Longitud_puentes_termicos_modo == "Estimados")
     m_ptredificio->SetConstruccion(ctx.registros.construccion);  // the estimated bridge lengths

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <numeric>
+#include <stdexcept>
 
 #include "FixturaACS.h"
 #include "Rutas.h"
@@ -317,6 +318,51 @@ TEST(EstadoEquipos, CadaInstalacionConSuResultadoGuardado) {
     EXPECT_LT(Anual(a, ColumnaACS::CalorGenerador), Anual(b, ColumnaACS::CalorGenerador));
   }
   EXPECT_EQ(estado.caches.size(), 2u);
+}
+
+// Prepared years run beside the hourly passes, the first on the caller's thread and the
+// others on their own; the passes read each hour once it is written.
+TEST(EstadoEquipos, AnosPreparadosJuntoALasPasadas) {
+  ASSERT_TRUE(Clima().leido);
+  const EntradasACS casa = fixtura_acs::Casa(Clima());
+  EntradasACS otra = casa;
+  otra.litrosDia = 300;
+  const double esperado[] = {Anual(Simula(casa), ColumnaACS::CalorGenerador),
+                             Anual(Simula(otra), ColumnaACS::CalorGenerador)};
+  engine::equipos::EstadoEquipos estado;
+  CacheACS* anos[] = {&estado.LanzaACS(casa), &estado.LanzaACS(otra)};
+  ASSERT_TRUE(anos[0]->EnCurso() && anos[1]->EnCurso());
+  double leido[2] = {};
+  EXPECT_TRUE(estado.CorreConAnos([&] {
+    for (int h = 1; h <= kHorasAno; ++h)
+      for (int k = 0; k < 2; ++k) {
+        anos[k]->EsperaHora(h);
+        leido[k] += anos[k]->Resultado().columna(ColumnaACS::CalorGenerador)[static_cast<std::size_t>(h)];
+      }
+    return true;
+  }));
+  estado.Espera();
+  for (int k = 0; k < 2; ++k) {
+    EXPECT_FALSE(anos[k]->EnCurso());
+    EXPECT_EQ(leido[k], esperado[k]) << k;
+  }
+
+  // A year nobody took runs where its first hour is asked for, so a lone caller never hangs.
+  estado.Reinicia();
+  otra.litrosDia = 250;
+  CacheACS& solo = estado.LanzaACS(otra);
+  solo.EsperaHora(kHorasAno);
+  EXPECT_FALSE(solo.PorTomar());
+  estado.Espera();
+  EXPECT_EQ(Anual(solo.Resultado(), ColumnaACS::CalorGenerador), Anual(Simula(otra), ColumnaACS::CalorGenerador));
+
+  // A pass that fails: the year still ends whole, and the pass's failure reaches the caller.
+  estado.Reinicia();
+  otra.litrosDia = 200;
+  CacheACS& fallida = estado.LanzaACS(otra);
+  EXPECT_THROW(estado.CorreConAnos([]() -> bool { throw std::runtime_error("pasada"); }), std::runtime_error);
+  estado.Espera();
+  EXPECT_EQ(Anual(fallida.Resultado(), ColumnaACS::CalorGenerador), Anual(Simula(otra), ColumnaACS::CalorGenerador));
 }
 
 }  // namespace

@@ -12,10 +12,14 @@
 //
 // with `series` the calculation object's TSE, THE, IDIRECTA, IDIFUSA, CENITS, AZIMUTS,
 // CCACh and monthly TSE; then books r's columns hour by hour (InstalacionACS.h) and puts
-// r.mensajes into the run's messages. LanzaACS does the same with the year on a thread of
-// its own, overlapping the demand pass; the run waits for each hour before booking it.
+// r.mensajes into the run's messages. LanzaACS only prepares the year: CorreConAnos runs the
+// hourly passes beside it, and the passes wait for each hour before booking it.
 
+#include <exception>
+#include <functional>
 #include <memory>
+#include <system_error>
+#include <thread>
 #include <vector>
 
 #include "engine/equipos/InstalacionACS.h"
@@ -36,12 +40,45 @@ struct EstadoEquipos {
   // The year of the run's next hot-water installation; a cached one when its inputs are
   // those of the same position in the last run.
   const ResultadoACS& AnoACS(const EntradasACS& entradas) { return Siguiente().Calcula(entradas); }
-  // The same, a year to simulate started on a thread of its own (CacheACS::Lanza): the
-  // cache says when its hours are ready.
+  // The same, a year to simulate only prepared (CacheACS::Lanza): the cache says when its
+  // hours are ready.
   CacheACS& LanzaACS(const EntradasACS& entradas) {
     CacheACS& c = Siguiente();
     c.Lanza(entradas);
     return c;
+  }
+  // Runs `pasadas` beside the years prepared in this run: the first year on this thread, the
+  // others and `pasadas` on threads of their own. The year is the run's longest chain, so it
+  // stays on the thread the caller chose, beside the series this thread has just made.
+  bool CorreConAnos(const std::function<bool()>& pasadas) {
+    CacheACS* aqui = nullptr;
+    for (int k = 0; k < usadas; ++k) {
+      CacheACS& c = *caches[static_cast<std::size_t>(k)];
+      if (!c.PorTomar()) continue;
+      if (aqui)
+        c.Arranca();
+      else
+        aqui = &c;
+    }
+    if (!aqui) return pasadas();
+    bool hecho = false;
+    std::exception_ptr fallo;
+    std::thread hilo;
+    try {
+      hilo = std::thread([&] {
+        try {
+          hecho = pasadas();
+        } catch (...) {
+          fallo = std::current_exception();
+        }
+      });
+    } catch (const std::system_error&) {
+      return pasadas();  // the passes take the year at their first hour
+    }
+    aqui->SimulaAqui();
+    hilo.join();
+    if (fallo) std::rethrow_exception(fallo);
+    return hecho;
   }
   // Until every year started is whole.
   void Espera() {

@@ -1004,22 +1004,28 @@ void SimulaAnoACS(const EntradasACS& en, ResultadoACS& r, AvanceACS* avance) {
 }
 
 void AvanceACS::Publica(int h) {
-  horas_.store(h);
-  if (h >= objetivo_.load()) {
+  // A release store, not a sequentially consistent one: a full barrier every hour stalls the
+  // year whenever the reader holds the line. A reader that sets its target as this store
+  // goes out can be missed for an hour, never at the last one, which always wakes it.
+  horas_.store(h, std::memory_order_release);
+  if (h >= objetivo_.load(std::memory_order_relaxed) || h >= kHorasAno) {
     const std::lock_guard<std::mutex> l(m_);
     cv_.notify_all();
   }
 }
 
-void AvanceACS::Espera(int h) {
-  if (horas_.load(std::memory_order_acquire) >= h) return;
+void AvanceACS::EsperaMas(int h) {
+  // The hours are read again only past those already seen, so the reader does not take the
+  // simulating thread's line from it every hour.
+  vistas_ = horas_.load(std::memory_order_acquire);
+  if (vistas_ >= h) return;
   // Woken ten days at a time, not hour by hour: each wake costs the simulating thread a
   // call into the system, and the reader's hours are much quicker than the year's. The
   // last days a day at a time, so little of the reader's work is left when the year ends.
   const int hasta = std::min(h + (h < kHorasAno - 480 ? 240 : 24), kHorasAno);
   std::unique_lock<std::mutex> l(m_);
   objetivo_.store(hasta);
-  cv_.wait(l, [&] { return horas_.load() >= hasta; });
+  cv_.wait(l, [&] { return (vistas_ = horas_.load(std::memory_order_acquire)) >= hasta; });
   objetivo_.store(kHorasAno + 1);
 }
 
@@ -1099,22 +1105,27 @@ const ResultadoACS& CacheACS::Lanza(const EntradasACS& en) {
   Guarda(en);
   if (!simula) return m_resultado;
   m_avance.Empieza();
-  const auto ano = [this] {
-    try {
-      SimulaPreparado(m_entradas, m_resultado, &m_avance);
-    } catch (...) {
-      m_fallo = std::current_exception();
-    }
-    m_avance.Termina();  // a reader never waits for hours that will not come
-  };
-  try {
-    m_hilo = std::thread(ano);
-  } catch (const std::system_error&) {
-    // No thread to be had: the year here and now, a failure of it thrown to the caller now.
-    ano();
-    Espera();
-  }
+  m_enCurso = true;
+  m_tomado.store(false);
   return m_resultado;
+}
+
+void CacheACS::Simula() {
+  try {
+    SimulaPreparado(m_entradas, m_resultado, &m_avance);
+  } catch (...) {
+    m_fallo = std::current_exception();
+  }
+  m_avance.Termina();  // a reader never waits for hours that will not come
+}
+
+void CacheACS::Arranca() {
+  if (!Toma()) return;
+  try {
+    m_hilo = std::thread([this] { Simula(); });
+  } catch (const std::system_error&) {
+    Simula();  // no thread to be had: the year here and now
+  }
 }
 
 CacheACS::~CacheACS() {
@@ -1122,7 +1133,11 @@ CacheACS::~CacheACS() {
 }
 
 void CacheACS::Espera() {
-  if (m_hilo.joinable()) m_hilo.join();
+  if (m_enCurso) {
+    SimulaAqui();
+    if (m_hilo.joinable()) m_hilo.join();
+    m_enCurso = false;
+  }
   if (m_fallo) {
     m_valida = false;
     std::rethrow_exception(std::exchange(m_fallo, nullptr));

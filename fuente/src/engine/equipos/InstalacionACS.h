@@ -209,15 +209,25 @@ struct ResultadoACS {
 // may be read once Espera(h) returns.
 class AvanceACS {
  public:
-  void Empieza() { horas_.store(0); }
+  void Empieza() {
+    horas_.store(0);
+    vistas_ = 0;
+  }
   void Publica(int h);  // the simulating thread, after hour h
-  void Espera(int h);   // blocks until hour h is written
+  // Blocks until hour h is written; one reader thread.
+  void Espera(int h) {
+    if (h > vistas_) EsperaMas(h);
+  }
   void Termina() { Publica(kHorasAno); }
 
  private:
-  std::atomic<int> horas_{kHorasAno};
+  void EsperaMas(int h);
+  // Each on a line of its own: the simulating thread stores the hours, the reader stores
+  // its target and keeps what it has seen, and neither takes the other's line from it.
+  alignas(64) std::atomic<int> horas_{kHorasAno};
   // The hour a blocked reader waits for; none when above the year.
-  std::atomic<int> objetivo_{kHorasAno + 1};
+  alignas(64) std::atomic<int> objetivo_{kHorasAno + 1};
+  int vistas_ = kHorasAno;  // hours the reader knows are written
   std::mutex m_;
   std::condition_variable cv_;
 };
@@ -238,23 +248,36 @@ class CacheACS {
   ~CacheACS();
 
   const ResultadoACS& Calcula(const EntradasACS& en);
-  // As Calcula, but a year to simulate runs on a thread of its own, so the run goes on
-  // meanwhile: the result's refusal, configuration and written columns are known at once,
-  // hour h's figures once EsperaHora(h) returns, its messages once Espera() returns. The
-  // series `en` points to must stay unchanged until then.
+  // As Calcula, but a year to simulate is only prepared, to run beside the rest of the run:
+  // the result's refusal, configuration and written columns are known at once, hour h's
+  // figures once EsperaHora(h) returns, its messages once Espera() returns. The year runs on
+  // the first thread to take it: SimulaAqui, Arranca (a thread of its own), or EsperaHora
+  // and Espera, which run it on the spot when nothing else has. The series `en` points to
+  // must stay unchanged until Espera returns.
   const ResultadoACS& Lanza(const EntradasACS& en);
-  void EsperaHora(int h) {
-    if (m_hilo.joinable()) m_avance.Espera(h);
+  // A year prepared by Lanza that no thread has taken yet.
+  bool PorTomar() const { return m_enCurso && !m_tomado.load(std::memory_order_relaxed); }
+  void SimulaAqui() {
+    if (Toma()) Simula();
   }
-  // Until the year is whole (a no-op when nothing runs).
+  void Arranca();
+  void EsperaHora(int h) {
+    if (!m_enCurso) return;
+    SimulaAqui();
+    m_avance.Espera(h);
+  }
+  // Until the year is whole (a no-op when nothing runs); by the thread that called Lanza,
+  // after any other thread that waits for hours has ended.
   void Espera();
-  bool EnCurso() const { return m_hilo.joinable(); }
+  bool EnCurso() const { return m_enCurso; }
   const ResultadoACS& Resultado() const { return m_resultado; }
   bool UltimaDesdeCache() const { return m_desdeCache; }
 
  private:
   bool Iguales(const EntradasACS& en) const;
   void Guarda(const EntradasACS& en);
+  bool Toma() { return !m_tomado.load(std::memory_order_relaxed) && !m_tomado.exchange(true); }
+  void Simula();
 
   bool m_valida = false;
   bool m_desdeCache = false;
@@ -262,8 +285,10 @@ class CacheACS {
   std::vector<SerieHoraria> m_series;  // copies of the series of m_entradas
   ResultadoACS m_resultado;
   AvanceACS m_avance;
+  bool m_enCurso = false;            // from Lanza to Espera, of a year to simulate
+  std::atomic<bool> m_tomado{true};  // a thread has taken the year
   std::thread m_hilo;
-  std::exception_ptr m_fallo;  // what the thread threw, thrown again by Espera
+  std::exception_ptr m_fallo;  // what the year threw, thrown again by Espera
 };
 
 }  // namespace engine::equipos
