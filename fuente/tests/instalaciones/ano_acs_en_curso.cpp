@@ -1,5 +1,5 @@
-// The hot-water year runs on a thread of its own while the run goes on: the run must give
-// what it gives when the year comes whole from the cache, its messages in the same places.
+// The hot-water year runs beside the run's hourly passes: the run must give what it gives
+// when the year comes whole from the cache, its messages in the same places.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -33,7 +33,7 @@ TEST(AnoACSEnCurso, DaLoQueDaElAnoGuardado) {
       // where a cached year puts it, before the run's own.
       a.edificio().GetSistemaResidencial(1)->GetInstalacion(0)->QApoyoEquipo = 0;
     }
-    const Corrida simulada = Corre(a);  // the year on its thread
+    const Corrida simulada = Corre(a);  // the year simulated beside the passes
     const Corrida guardada = Corre(a);  // the same year from the cache, before the run
     EXPECT_EQ(simulada.mensajes, guardada.mensajes);
     for (int m = 0; m <= 12; ++m)

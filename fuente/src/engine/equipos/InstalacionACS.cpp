@@ -974,7 +974,7 @@ namespace {
 // configuration and the columns it writes, or its refusal. A reader on another thread may
 // read these while the year runs, so the simulation never writes them. False when refused.
 bool PreparaAno(const EntradasACS& en, ResultadoACS& r) {
-  r.columnas.resize(kNumColumnasACS);  // cleared by the simulation, on its own thread
+  r.columnas.resize(kNumColumnasACS);  // cleared by the simulation, on the thread that runs it
   r.escritas = 0;
   r.abortado = false;
   r.mensajes.clear();
@@ -1101,7 +1101,7 @@ const ResultadoACS& CacheACS::Lanza(const EntradasACS& en) {
   if (m_desdeCache) return m_resultado;
   m_valida = false;
   const bool simula = PreparaAno(en, m_resultado);
-  // The thread reads the kept copy of the inputs, which outlives the caller's.
+  // The year reads the kept copy of the inputs, which outlives the caller's.
   Guarda(en);
   if (!simula) return m_resultado;
   m_avance.Empieza();

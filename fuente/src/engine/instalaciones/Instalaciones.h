@@ -44,7 +44,7 @@ class InstalacionesEdificio final : public demanda::InstalacionHora {
 
   std::vector<InstalacionPreparada> preparadas;
   std::vector<const equipos::ResultadoACS*> aguaCaliente;  // by position in `preparadas`
-  // A year still being simulated on its thread, by position; null when whole.
+  // A year prepared and not yet waited for, by position; null when whole.
   std::vector<equipos::CacheACS*> enCurso;
   // Where the messages of each year in course go among the run's: where they would have
   // come had the year been simulated before the run went on.
@@ -70,11 +70,12 @@ equipos::SeriesACS SeriesACSDe(const calculo& c);
 // Prepares the run's installations into `ctx.demanda.instalaciones`. Returns why the run
 // cannot be done (an installation the models cannot simulate, a hot-water year that could
 // not be simulated); empty when it can. A building without services keeps the default
-// systems. The hot-water years to simulate start on threads of their own, which the hourly
-// dispatch waits for hour by hour; their warnings go into the run's messages at the end.
+// systems. The hot-water years to simulate are only prepared: they run beside the hourly
+// passes (EstadoEquipos::CorreConAnos), which wait for them hour by hour; their warnings go
+// into the run's messages at the end.
 std::string PreparaInstalaciones(ContextoCalculo& ctx, const calculo& c);
 
-// After the run: the hot-water years' warnings once their threads are done, then a warning
+// After the run: the hot-water years' warnings once the years are whole, then a warning
 // for every installation that returned loads for want of an efficiency or capacity in some
 // hour.
 void AvisosInstalaciones(ContextoCalculo& ctx);
