@@ -274,14 +274,11 @@ IndicadoresHE1 CalculaIndicadoresHE1(const Edificio& e, int grupo, const Limites
   // Airtightness of a new private residential building above 120 m2 (the code's scope).
   r.n50Aplica = superficie > 120 && dg.Modo_trabajo == "Nuevo" && !dg.EsTerciario();
   if (r.n50Aplica) {
-    // Only the two choices of the list exist; an old or empty text is theoretical.
-    r.n50Medido = dg.Tipon50 == "Medido";
+    // Only "Teorico" is worked out; any other text holds a measured value, compared as entered.
+    r.n50Medido = dg.Tipon50 != "Teorico";
     if (r.n50Medido) {
-      if (dg.Valorn50 > 0) {
-        r.n50 = dg.Valorn50;
-      } else {
-        r.avisos.push_back("El n50 medido debe ser mayor que cero");
-      }
+      r.n50 = dg.Valorn50;
+      if (!(dg.Valorn50 > 0)) r.avisos.push_back("El n50 medido debe ser mayor que cero");
     } else if (v > 0) {
       r.n50 = 0.629 * (16.0 * r.Aext + r.CAhuecos) / v;
     } else {

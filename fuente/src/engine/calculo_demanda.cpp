@@ -309,6 +309,7 @@ bool CalculaEdificio(ContextoCalculo& ctx, const calculo& c, const std::filesyst
         for (Instalaciones* inst : s.instalaciones) {
           for (auto& t : inst->TotalesAnuales) t.fill(0.0f);
           inst->TotalesGlobales.fill(0.0f);
+          inst->AmbienteAnual.fill(0.0f);
         }
     if (const PasoProgreso p = ProgresoHora(h); p.progreso >= 0) ctx.resultado->Progreso(p.progreso / 100.0f);
     HoraInstalacion hi;

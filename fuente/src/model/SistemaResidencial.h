@@ -155,6 +155,9 @@ struct CamposInstalacion {
   // words are the installations model's AcumuladoresHorarios.
   std::array<std::array<float, 2>, 7> TotalesAnuales{};
   std::array<float, 3> TotalesGlobales{};
+  // Ambient energy of the year booked for hot water, heating and cooling (kWh); carried by
+  // the hourly simulation, not stored.
+  std::array<float, 3> AmbienteAnual{};
 
   friend bool operator==(const CamposInstalacion&, const CamposInstalacion&) = default;
 };

@@ -131,12 +131,10 @@ std::vector<CONSUMO> FilasConsumos(const Edificio& e, const BaseCalculo& corrida
           case V::ConsumoACS: filas.push_back({generador, etiqueta, "ACS", texto(par(T::ACSGen1)[0])}); break;
           case V::ConsumoRef: filas.push_back({generador, etiqueta, "REF", texto(par(T::RefGen1)[0])}); break;
           case V::AmbienteCal:
-            if (conAmbiente)
-              filas.push_back({generador, kMedioAmbiente, "CAL", texto(par(T::CalGen1)[1] - par(T::CalGen1)[0])});
+            if (conAmbiente) filas.push_back({generador, kMedioAmbiente, "CAL", texto(i.AmbienteAnual[1])});
             break;
           case V::AmbienteACS:
-            if (conAmbiente)
-              filas.push_back({generador, kMedioAmbiente, "ACS", texto(par(T::ACSGen1)[1] - par(T::ACSGen1)[0])});
+            if (conAmbiente) filas.push_back({generador, kMedioAmbiente, "ACS", texto(i.AmbienteAnual[0])});
             break;
           case V::ConsumoCal2: filas.push_back({caldera, etiquetaCaldera, "CAL", texto(par(T::CalGen2)[0])}); break;
           case V::ConsumoACS2: filas.push_back({caldera, etiquetaCaldera, "ACS", texto(par(T::ACSGen2)[0])}); break;

@@ -5,9 +5,12 @@
 #include <initializer_list>
 
 #include "engine/equipos/CurvasDefecto.h"
+#include "funbas/Parametros.h"
 #include "model/Edificio.h"
 #include "platform/Dialog.h"
+#include "platform/Numbers.h"
 #include "systems/ConfiguracionesGenerador.h"
+#include "systems/PanelesServicio.h"
 #include "systems/TablaBombas.h"
 
 namespace sistemas {
@@ -211,7 +214,8 @@ void Crear(Instalaciones& i, const Entradas& x) {
       PonCaudal(i.CaudalGEN2, i.QcalorCaldera2, i.saltoGenerador);
       PonCaudal(i.CaudalSBZ, t, 5);
     } else if (s == "Radiadores eléctricos") {
-      i.NEquipos = static_cast<int>(t * 0.5);
+      // One radiator at least: below 2 kW of power (the alfa zones) the count would be 0.
+      i.NEquipos = std::max(1, static_cast<int>(t * 0.5));
       i.CombCalor1 = "Electricidad";
       i.saltoGenerador = 5;
     } else if (EsRendimientoConocido(s)) {
@@ -339,6 +343,22 @@ void Crear(Instalaciones& i, const Entradas& x) {
     i.CaudalRET = F(Recirculacion(i));
     i.CaudalDEP = F(i.CaudalGEN1 * 0.5);
     i.CaudalINT = i.CaudalGEN1;
+  }
+}
+
+// What a new panel hands a new installation: every bound entry its design value and every
+// choice with listed items its first one, for what the record still holds at zero or empty.
+// The window's panel has given these already; a record made without one gets the same.
+void ValoresPanel(Instalaciones& i) {
+  const PanelServicio* p = PanelDe(i.TipoServicio);
+  if (!p) return;
+  for (const EnlaceNumero& n : p->numeros) {
+    if (Valor(i, n) != 0.0) continue;
+    if (const auto v = platform::parseDouble(TFunBas::ComaAPunto(n.texto))) PonValor(i, n, *v);
+  }
+  for (const EnlaceLista& l : p->listas) {
+    if (!l.enCreacion || !l.campo || l.items.empty() || std::string_view(l.control).starts_with("CBRaiz")) continue;
+    if ((i.*l.campo).empty()) i.*l.campo = std::string(l.items.front());
   }
 }
 
@@ -572,9 +592,10 @@ void RellenaValoresDefecto(const Edificio& e, Instalaciones& inst, std::string_v
   if (modo != "Crear" && modo != "Rellenar") return;
   if (!configuracion.empty()) inst.Seleccion = configuracion;
   const Entradas x = Lee(e, inst);
-  if (modo == "Crear")
+  if (modo == "Crear") {
+    ValoresPanel(inst);
     Crear(inst, x);
-  else
+  } else
     Rellenar(inst, x);
   if (curvas) engine::equipos::AsignaCurvasDefecto(inst);
 }

@@ -271,18 +271,24 @@ TEST(IndicadoresHE1, N50TeoricoMedidoYLimite) {
     z.Volumen_total_m3 = static_cast<float>(k.compacidad * 220);
     EXPECT_NEAR(*c.Calcula().n50Lim, k.limite, 1e-5) << k.compacidad;
   }
-  // Measured: the stored value, which must be positive.
+  // Measured: any text but "Teorico" (an older or empty one too) takes the stored value as
+  // entered; a value that is not positive is still compared, with a warning.
   DatosGenerales d = c.e.GetDatosGenerales();
-  d.Tipon50 = "Medido";
   d.Valorn50 = 7.5f;
-  c.e.SetDatosGenerales(d);
-  r = c.Calcula();
-  EXPECT_TRUE(r.n50Medido);
-  EXPECT_FLOAT_EQ(static_cast<float>(*r.n50), 7.5f);
+  for (const char* tipo : {"Medido", "", "medido", "Ensayo"}) {
+    d.Tipon50 = tipo;
+    c.e.SetDatosGenerales(d);
+    r = c.Calcula();
+    EXPECT_TRUE(r.n50Medido) << tipo;
+    ASSERT_TRUE(r.n50) << tipo;
+    EXPECT_FLOAT_EQ(static_cast<float>(*r.n50), 7.5f) << tipo;
+  }
+  d.Tipon50 = "Medido";
   d.Valorn50 = 0;
   c.e.SetDatosGenerales(d);
   r = c.Calcula();
-  EXPECT_FALSE(r.n50);
+  ASSERT_TRUE(r.n50);
+  EXPECT_EQ(*r.n50, 0.0);
   EXPECT_FALSE(r.avisos.empty());
   // Applies above 120 m2 in a new building only; a zero volume gives no theoretical value.
   d.Tipon50 = "Teorico";

@@ -299,11 +299,23 @@ TEST(InstalacionHora, ResistenciaDeApoyoDeLaBombaDeCalor) {
 }
 
 // Hot water behind a tank has its generator's final energy even where the hot-water year
-// does not work it out.
+// does not work it out; with no tank to charge nothing runs and the load stays unmet.
 TEST(InstalacionHora, AguaCalienteConDepositoSiempreConsume) {
   Instalaciones i = Caldera(24, 0.8f);
+  i.Distribucion = "";
+  {
+    Banco b;
+    b.acs.configuracion = engine::equipos::ConfiguraACS("ACS", i);
+    InstalacionPreparada p = PreparaInstalacion(i, "ACS", 0, 0, 0);
+    b.ACSHora(100, 8, 0);
+    const NoCubiertas no = b.Hora(p, 8, 0, 0);
+    EXPECT_EQ(b.v.calorACS, 0.0f);
+    EXPECT_EQ(b.v.consumoACS, 0.0f);
+    EXPECT_EQ(no.acs, 8.0f);
+  }
   i.Distribucion = "Depósito";
   Banco b;
+  b.acs.configuracion = engine::equipos::ConfiguraACS("ACS", i);
   InstalacionPreparada p = PreparaInstalacion(i, "ACS", 0, 0, 0);
   b.ACSHora(100, 8, 0);
   b.Hora(p, 8, 0, 0);

@@ -43,6 +43,7 @@ TEST(ListadoConsumos, FilasDeCadaServicio) {
          Par(i, T::ACSGen1, 400, 1000);
          Par(i, T::CalGen2, 500, 450);
          Par(i, T::ACSGen2, 12.6f, 11);
+         i.AmbienteAnual = {600, 2000, 0};  // as the run booked it
        },
        {{"(3x) BC aire-agua", "ELECTRICIDAD", "CAL", "1000"},
         {"(3x) BC aire-agua", "ELECTRICIDAD", "ACS", "400"},
@@ -80,7 +81,7 @@ TEST(ListadoConsumos, FilasDeCadaServicio) {
          Par(i, T::CalGen1, 100, 85);
        },
        {{"(1x) Rend. estacional", "ELECTRICIDAD", "CAL", "100"},
-        {"(1x) Rend. estacional", "MEDIOAMBIENTE", "CAL", "-15"}}},
+        {"(1x) Rend. estacional", "MEDIOAMBIENTE", "CAL", "0"}}},  // below 1, none
       {"split",
        "Calefaccion+Refrigeracion",
        "Equipo Split",
@@ -88,6 +89,7 @@ TEST(ListadoConsumos, FilasDeCadaServicio) {
        [](Instalaciones& i) {
          Par(i, T::CalGen1, 1000, 3200);
          Par(i, T::RefGen1, 450, 1500);
+         i.AmbienteAnual = {0, 2200, 0};
        },
        {{"(2x) Equipo Split", "ELECTRICIDAD", "CAL", "1000"},
         {"(2x) Equipo Split", "MEDIOAMBIENTE", "CAL", "2200"},
@@ -130,6 +132,7 @@ TEST(ListadoConsumos, FilasDeCadaServicio) {
          i.CombCalor2 = "GLP";
          Par(i, T::ACSGen1, 200, 500);
          Par(i, T::ACSGen2, 80, 70);
+         i.AmbienteAnual = {300, 0, 0};
        },
        {{"(1x) BC aire-agua", "ELECTRICIDAD", "ACS", "200"},
         {"(1x) BC aire-agua", "MEDIOAMBIENTE", "ACS", "300"},
@@ -144,6 +147,7 @@ TEST(ListadoConsumos, FilasDeCadaServicio) {
          Par(i, T::CalGen1, 100, 300);
          Par(i, T::ACSGen1, 50, 120);
          Par(i, T::RefGen1, 70, 200);
+         i.AmbienteAnual = {70, 200, 0};
        },
        {{"(1x) BC aire-agua", "ELECTRICIDAD", "CAL", "100"},
         {"(1x) BC aire-agua", "ELECTRICIDAD", "ACS", "50"},

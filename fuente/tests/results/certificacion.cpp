@@ -75,6 +75,31 @@ TEST(Certificacion, EquiposPorDefectoSegunElObjetivo) {
   }
 }
 
+// With the box unticked, the first certification already counts the default equipment:
+// it gives the figures and letters of the second, and of the box ticked.
+TEST(Certificacion, PrimeraCertificacionComoLaSegunda) {
+  Abierto a("casa_D3");
+  const auto cifras = [&a] {
+    const BaseCalculo& b = a.base();
+    return std::tuple(b.Mes(MensualBC::DefectoRefrigeracion)[0], b.SumaEPNoRenovable, b.SumaEmisiones, b.LetraEPTotal,
+                      b.LetraEmiTotal);
+  };
+  ASSERT_FALSE(resultados::Certifica(a.estado).abortado);
+  const auto marcada = cifras();
+  EXPECT_GT(std::get<0>(marcada), 0.0f);  // the house has no cooling of its own
+  DatosGenerales dg = a.estado.EdificioActivo()->GetDatosGenerales();
+  dg.Equipos_Defecto = "NO";
+  a.estado.EdificioActivo()->SetDatosGenerales(dg);
+  ASSERT_FALSE(resultados::Certifica(a.estado).abortado);
+  EXPECT_EQ(cifras(), marcada);
+  ASSERT_FALSE(resultados::Certifica(a.estado).abortado);
+  EXPECT_EQ(cifras(), marcada);
+  dg.Equipos_Defecto = "NO";
+  a.estado.EdificioActivo()->SetDatosGenerales(dg);
+  ASSERT_FALSE(resultados::Recertifica(a.estado).abortado);
+  EXPECT_EQ(cifras(), marcada);
+}
+
 TEST(Certificacion, TerciarioConSuEdificioDeReferencia) {
   Abierto a("oficina_C2");
   Edificio* antes = a.estado.EdificioActivo();

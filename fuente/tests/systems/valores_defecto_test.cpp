@@ -153,11 +153,11 @@ TEST(ValoresDefecto, CrearCalefaccionYRefrigeracion) {
   c.Datos([](DatosGenerales& g) { g.Modo_trabajo = "Existente"; });
   EXPECT_FLOAT_EQ(c.Nueva("Calefaccion", "1 Caldera").saltoGenerador, 20.0f);
 
-  // The combined kind gets only the pumps.
+  // The combined kind gets the pumps, and the rest as a new panel shows it.
   Instalaciones t = c.Nueva("ACS+Calefaccion+Refrigeracion", "1 BC aire-agua");
   EXPECT_FLOAT_EQ(t.PGEN1, 2.0f);
   EXPECT_FLOAT_EQ(t.RendRET, 0.55f);
-  EXPECT_FLOAT_EQ(t.QcalorBC1, 0.0f);
+  EXPECT_FLOAT_EQ(t.QcalorBC1, 10.0f);
 }
 
 TEST(ValoresDefecto, RellenarYSusAvisos) {

@@ -815,6 +815,7 @@ EntradasACS ConstruyeEntradasACS(const CamposInstalacion& inst, std::string_view
   en.inst.EstadoACS = {};
   en.inst.TotalesAnuales = {};
   en.inst.TotalesGlobales = {};
+  en.inst.AmbienteAnual = {};
   en.servicio = std::string(servicio);
   en.usoEdificio = g.Tipologia_edificio;
   en.NVBloqueF = g.NVBloqueF;

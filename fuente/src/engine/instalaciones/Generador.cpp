@@ -254,8 +254,8 @@ PasoGenerador Genera(const ModeloGenerador& m, const InstalacionPreparada& p, co
     }
   }
   if (m.ambiente == A::Siempre || (m.ambiente == A::SobreUno && g.rendGen > 1.0f)) {
-    g.ambienteA = g.calorA - g.consumoA;
-    g.ambienteB = g.calorB - g.consumoB;
+    g.ambienteA = EnergiaAmbiente(g.calorA, g.consumoA);
+    g.ambienteB = EnergiaAmbiente(g.calorB, g.consumoB);
   }
   return g;
 }

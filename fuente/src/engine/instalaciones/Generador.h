@@ -46,6 +46,10 @@ struct ModeloGenerador {
   bool lineaNominal;  // the loss is a share of the nominal capacity (else of the hour's)
 };
 
+// Ambient energy a heat pump takes in an hour, kWh: the heat delivered less the electricity
+// bought, none in an hour it delivers less than it buys (cycling at a small part load).
+inline float EnergiaAmbiente(float calor, float consumo) { return calor > consumo ? calor - consumo : 0.0f; }
+
 // The row of a side and configuration; null when no model serves it.
 const ModeloGenerador* ModeloDe(Lado lado, Config config);
 

@@ -128,6 +128,20 @@ float ConsumoTanque(const Llamada& l, bool caldera, int numCaldera, float calor)
   return equipos::CurvaCargaParcialBCACSEquipo(x, i) * plena * calor / (x * pot);
 }
 
+// Whether the generator of a hot-water-only installation has a tank it can charge (a tank,
+// an exchanger and tank, or a coil); without one nothing runs and the load stays unmet.
+bool TanqueDeGenerador(const equipos::ResultadoACS* r) {
+  if (!r || r->abortado) return false;
+  using D = equipos::DisposicionACS;
+  switch (r->configuracion.disposicion) {
+    case D::Deposito:
+    case D::InteracumuGenerador:
+    case D::IntercambDeposito:
+    case D::InteracumuSolar: return true;
+    default: return false;
+  }
+}
+
 void PasaAValores(const PasoGenerador& g, ValoresHora& v) {
   v.potGen = g.potGen;
   v.fcp = g.fcp;
@@ -165,6 +179,7 @@ void ServicioACS(const Llamada& l, const equipos::ResultadoACS* r) {
     case Config::Caldera:
     case Config::BC:
     case Config::BCCaldera: {
+      if (!TanqueDeGenerador(r)) break;
       Retorno(l, r);
       v.calorACS = v.acsGenerador;
       const bool calderaSola = p.config == Config::BCCaldera && l.p.inst->EControlTe >= l.c.tSecaExt;
@@ -189,7 +204,7 @@ void ServicioACS(const Llamada& l, const equipos::ResultadoACS* r) {
         const bool hibrido = p.config == Config::BCCaldera;
         l.Registro("ACS", v.calorACS, 0.0f, v.consumoACS, hibrido ? "BC" : "");
         l.Zona(R::CalorACSGeneradoresHora) += v.calorACS;
-        v.ambienteACS = v.calorACS - v.consumoACS;
+        v.ambienteACS = EnergiaAmbiente(v.calorACS, v.consumoACS);
         v.calorACS += v.acsResistencia;
         v.consumoACS += v.acsResistencia;
         l.Zona(R::EnergiaResistenciaACSHora) += v.acsResistencia * 1000.0f;
@@ -446,6 +461,10 @@ void Reserva(const Llamada& l) {
   l.Mes(M::MedioAmbienteACS) += v.ambienteACS;
   l.Mes(M::MedioAmbienteCalefaccion) += v.ambienteCal;
   l.Mes(M::MedioAmbienteRefrigeracion) += v.ambienteRef;
+  auto& ambiente = p.inst->AmbienteAnual;
+  ambiente[0] += v.ambienteACS;
+  ambiente[1] += v.ambienteCal;
+  ambiente[2] += v.ambienteRef;
   if (v.combustible != Ninguno) {
     const int* a = kArrays[v.combustible];
     l.Mes(a[0]) += v.consumoACS;
