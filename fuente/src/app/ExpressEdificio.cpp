@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "app/ExpressSistemas.h"
+#include "app/ListasTitulo.h"
 #include "engine/demanda/Envolvente.h"
 #include "engine/equipos/DemandaACS.h"
 #include "funbas/FunBasEdificio.h"
@@ -502,6 +503,46 @@ void SegundaFase(Edificio& e, const E& en, const DatosExpress& d, const ValoresU
 }
 
 }  // namespace
+
+TituloExpress TituloExpressDe(const Edificio& e) {
+  const DatosGenerales dg = e.GetDatosGenerales();
+  TituloExpress t;
+  // The use list holds the residential uses only: another use selects no item.
+  const bool enLista = dg.Tipologia_edificio >= 0 && EsUsoResidencial(dg.Tipologia_edificio);
+  t.indiceUso = enLista ? dg.Tipologia_edificio : -1;
+  if (enLista) t.uso = std::string(kUsos[static_cast<std::size_t>(dg.Tipologia_edificio)].item);
+  t.nuevo = dg.Modo_trabajo == "Nuevo";
+  t.ano = dg.AnoConstruccion;
+  return t;
+}
+
+int PeriodoExpressDefecto(const TituloExpress& t) {
+  const int periodo = PeriodoDeAno(t.ano);
+  if (periodo >= 0) return periodo;
+  return t.nuevo ? 3 : 0;
+}
+
+void AbreEntradasExpress(EntradasExpress& en, const TituloExpress& t, bool conPeriodo) {
+  en.uso = t.uso;
+  en.indiceUso = t.indiceUso;
+  if (conPeriodo) en.periodo = PeriodosConstruccion[static_cast<std::size_t>(PeriodoExpressDefecto(t))];
+  if (t.uso == "Vivienda Unifamiliar") {
+    en.suelo = E::Suelo::VacioSanitario;
+  } else if (t.uso == "Edificios en Bloque") {
+    en.suelo = E::Suelo::Terreno;
+  } else if (t.uso == "Vivienda dentro de un Bloque") {
+    en.cubierta = E::Cubierta::LocalAcondicionado;
+    en.suelo = E::Suelo::LocalAcondicionado;
+  }
+  const ListaSistemas l = ListaSistemasExpress(t.uso, en.individual);
+  if (l.seleccionado >= 0) en.instalacion = l.items[static_cast<std::size_t>(l.seleccionado)];
+}
+
+EntradasExpress EntradasExpressDefecto(const Edificio& e) {
+  EntradasExpress en;
+  AbreEntradasExpress(en, TituloExpressDe(e));
+  return en;
+}
 
 std::array<float, NumOrientacionesExpress> AreasNetasMuros(const EntradasExpress& en) {
   std::array<float, NumOrientacionesExpress> bruta{};

@@ -16,7 +16,8 @@ class Edificio;
 inline constexpr int NumOrientacionesExpress = 6;  // N, O, SO, S, SE, E
 inline constexpr int NumTiposVentana = 4;          // "Vidrios tipo 1" .. "Vidrios tipo 4"
 
-// The panel's entries as texts and choices; the defaults are the panel's own.
+// The panel's entries as texts and choices; the defaults are the panel's design
+// values (EntradasExpressDefecto gives those it opens with on a building).
 struct EntradasExpress {
   enum class Cubierta { Ninguna, Exterior, Buhardilla, LocalAcondicionado };
   enum class Suelo { Ninguno, Terreno, VacioSanitario, LocalAcondicionado, LocalNoAcondicionado };
@@ -65,6 +66,30 @@ struct EntradasExpress {
   std::string anchoPuerta = "1,8";
   std::string altoPuerta = "2";
 };
+
+// What the panel's opening reads from the title page.
+struct TituloExpress {
+  std::string uso;     // text of CBUso
+  int indiceUso = 0;   // its item index
+  bool nuevo = false;  // "Nuevo" chosen in RGCertificacion
+  std::string ano;     // text of EAnoConstruccion
+};
+// The title page's data as it shows them from the building's records.
+TituloExpress TituloExpressDe(const Edificio& edificio);
+
+// Index in PeriodosConstruccion of the period the panel opens with: that of the
+// year of construction, else "Despues_2019" for a new building and "Antes_1979"
+// for an existing one.
+int PeriodoExpressDefecto(const TituloExpress& titulo);
+
+// What the panel's opening sets in its entries: the building type, the period
+// (unless `conPeriodo` is false: the user chose one), the floor kind of the
+// building type and the roof of a dwelling in a block, and the generator its
+// list selects. Every other entry keeps its text.
+void AbreEntradasExpress(EntradasExpress& entradas, const TituloExpress& titulo, bool conPeriodo = true);
+
+// The entries of the panel when it first opens on `edificio`.
+EntradasExpress EntradasExpressDefecto(const Edificio& edificio);
 
 // A numeric entry of the panel: its caption, its text, the quantity it is
 // validated as ("Fotovoltaica": empty, or a figure not below zero) and whether

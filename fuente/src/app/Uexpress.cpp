@@ -364,29 +364,38 @@ std::array<QLineEdit*, NumOrientacionesExpress> TExpress::Brutas() const {
   return {AMURON1_2, AMUROO1_2, AMUROSO1_2, AMUROS1_2, AMUROSE1_2, AMUROE1_2};
 }
 
+std::array<std::pair<QRadioButton*, EntradasExpress::Suelo>, 4> TExpress::Suelos() const {
+  using K = EntradasExpress::Suelo;
+  return {{{RBST, K::Terreno},
+           {RBSVS, K::VacioSanitario},
+           {RBSaLA, K::LocalAcondicionado},
+           {RadioButton4, K::LocalNoAcondicionado}}};
+}
+
+std::array<std::pair<QRadioButton*, EntradasExpress::Cubierta>, 3> TExpress::Cubiertas() const {
+  using K = EntradasExpress::Cubierta;
+  return {{{RBTExt, K::Exterior}, {RBTaBuh, K::Buhardilla}, {RBTaLA, K::LocalAcondicionado}}};
+}
+
 std::array<QLineEdit*, NumOrientacionesExpress> TExpress::Netas() const {
   return {MURONNeta, MUROONeta, MUROSONeta, MUROSNeta, MUROSENeta, MUROENeta};
 }
 
 void TExpress::SpeedButton16Click() {
-  if (!periodoElegido_) {
-    const int periodo = PeriodoDeAno(S(form_.EAnoConstruccion->text()));
-    CBAnoConst->setCurrentIndex(periodo >= 0 ? periodo : form_.RGCertificacionItems->checkedId() == 0 ? 3 : 0);
-  }
-  const QString uso = form_.CBUso->currentText();
-  if (uso == "Vivienda Unifamiliar") {
-    Label50->hide();
-    ENVBloque_2->hide();
-    RBSVS->setChecked(true);
-  } else if (uso == "Edificios en Bloque") {
-    Label50->show();
-    ENVBloque_2->show();
-    RBST->setChecked(true);
-  } else if (uso == "Vivienda dentro de un Bloque") {
-    Label50->hide();
-    ENVBloque_2->hide();
-    RBTaLA->setChecked(true);
-    RBSaLA->setChecked(true);
+  const TituloExpress titulo{S(form_.CBUso->currentText()), form_.CBUso->currentIndex(),
+                             form_.RGCertificacionItems->checkedId() == 0, S(form_.EAnoConstruccion->text())};
+  EntradasExpress en = Entradas();
+  AbreEntradasExpress(en, titulo, !periodoElegido_);
+  if (!periodoElegido_) CBAnoConst->setCurrentIndex(PeriodoExpressDefecto(titulo));
+  for (const auto& [r, s] : Suelos())
+    if (en.suelo == s) r->setChecked(true);
+  for (const auto& [r, c] : Cubiertas())
+    if (en.cubierta == c) r->setChecked(true);
+  // The block's dwelling count is asked for a block only.
+  if (titulo.uso == "Vivienda Unifamiliar" || titulo.uso == "Edificios en Bloque" ||
+      titulo.uso == "Vivienda dentro de un Bloque") {
+    Label50->setVisible(titulo.uso == "Edificios en Bloque");
+    ENVBloque_2->setVisible(titulo.uso == "Edificios en Bloque");
   }
   ListaSistemasExpress();
   platform::qt::CabeEnPantalla(*this);
@@ -437,15 +446,12 @@ EntradasExpress TExpress::Entradas() const {
   en.fotovoltaica = S(EditFV->text());
   en.areaCubierta = S(ACUBIERTAH1_2->text());
   en.areaSuelo = S(ASUELOTE1_2->text());
-  en.cubierta = RBTExt->isChecked()    ? E::Cubierta::Exterior
-                : RBTaBuh->isChecked() ? E::Cubierta::Buhardilla
-                : RBTaLA->isChecked()  ? E::Cubierta::LocalAcondicionado
-                                       : E::Cubierta::Ninguna;
-  en.suelo = RBST->isChecked()           ? E::Suelo::Terreno
-             : RBSVS->isChecked()        ? E::Suelo::VacioSanitario
-             : RBSaLA->isChecked()       ? E::Suelo::LocalAcondicionado
-             : RadioButton4->isChecked() ? E::Suelo::LocalNoAcondicionado
-                                         : E::Suelo::Ninguno;
+  en.cubierta = E::Cubierta::Ninguna;
+  for (const auto& [r, c] : Cubiertas())
+    if (r->isChecked()) en.cubierta = c;
+  en.suelo = E::Suelo::Ninguno;
+  for (const auto& [r, su] : Suelos())
+    if (r->isChecked()) en.suelo = su;
   for (int k = 0; k < NumTiposVentana; ++k) {
     for (int o = 0; o < NumOrientacionesExpress; ++o) en.ventanas[o][k] = S(ENHUECO[o][k]->text());
     en.ancho[k] = S(EAncho[k]->text());

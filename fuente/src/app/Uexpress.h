@@ -5,6 +5,7 @@
 
 #include <QDialog>
 #include <array>
+#include <utility>
 
 #include "app/ExpressEdificio.h"
 
@@ -93,6 +94,9 @@ class TExpress : public QDialog {
 
   std::array<QLineEdit*, NumOrientacionesExpress> Brutas() const;
   std::array<QLineEdit*, NumOrientacionesExpress> Netas() const;
+  // The floor and roof radio buttons with the kinds they stand for (one of each group is selected).
+  std::array<std::pair<QRadioButton*, EntradasExpress::Suelo>, 4> Suelos() const;
+  std::array<std::pair<QRadioButton*, EntradasExpress::Cubierta>, 3> Cubiertas() const;
 
  private:
   void Construye();

@@ -6,9 +6,9 @@
 
 #include "app/AyudasVentana.h"
 #include "app/Uform1.h"
+#include "dominio/LocalizacionDeTabla.h"
 #include "dominio/TablasLocalidades.h"
 #include "dominio/ZonaClimatica.h"
-#include "funbas/Parametros.h"
 #include "model/Edificio.h"
 #include "platform/Dialog.h"
 #include "platform/Numbers.h"
@@ -62,44 +62,25 @@ void TForm1::AsignaZonaClimatica(const std::string& provincia, const std::string
   Edificio* e = estado_.EdificioActivo();
   if (!e) return;
   Localizacion loc = e->GetLocalizacion();
-  const LocalidadTabla* fila = tablas_->BuscaLocalidad(provincia, localidad);
-  if (fila) {
-    if (cotaDeTabla == "SI") {
-      Easnmxml->setText(Q(fila->A));
-      loc.asnm = static_cast<std::int32_t>(TFunBas::LeeNumero(fila->A));
-    } else {
-      Easnmxml->setText(Q(FormatoComa(static_cast<float>(loc.asnm), 0)));
-    }
-    Elatitudxml->setText(Q(fila->LAT));
-    loc.latitud = TFunBas::ValidaParametro(fila->LAT, "Latitud");
-    if (!fila->LAT.empty()) {
-      const char sep = QLocale().decimalPoint().at(0).toLatin1();
-      Elatitudxml->setText(Q(platform::formatFixed(loc.latitud, 2, sep ? sep : '.')));
-    }
-    std::string zona;
-    if (CBZonaclimatica->isChecked())
-      zona = loc.zona_temperatura;
-    else if (cotaDeTabla == "NO")
-      zona = ZonaClimaticaPorAltitud(*tablas_, provincia, loc.asnm);
-    else
-      zona = ZonaDeTabla(*fila);
-    loc.zona_temperatura = zona;
-    e->SetLocalizacion(loc);
-    EZTxml->setText(Q(zona));
-    // Every town of a province takes the radiation zone of the province's capital.
-    if (const LocalidadTabla* capital = tablas_->BuscaLocalidad(provincia, tablas_->CapitalDeProvincia(provincia))) {
-      EZRxml->setText(Q(capital->RAD));
-      loc.zona_radiante = capital->RAD;
-    }
-  }
+  const bool deTabla = cotaDeTabla == "SI";
+  const LocalidadTabla* fila =
+      ::AsignaLocalidad(loc, *tablas_, provincia, localidad, deTabla, CBZonaclimatica->isChecked());
   e->SetLocalizacion(loc);
+  if (!fila) return;
+  Easnmxml->setText(deTabla ? Q(fila->A) : Q(FormatoComa(static_cast<float>(loc.asnm), 0)));
+  Elatitudxml->setText(Q(fila->LAT));
+  if (!fila->LAT.empty()) {
+    const char sep = QLocale().decimalPoint().at(0).toLatin1();
+    Elatitudxml->setText(Q(platform::formatFixed(loc.latitud, 2, sep ? sep : '.')));
+  }
+  EZTxml->setText(Q(loc.zona_temperatura));
+  EZRxml->setText(Q(loc.zona_radiante));
 }
 
 void TForm1::CBProvinciaxmlChange() {
   const std::string provincia = S(CBProvinciaxml->currentText());
-  const std::string capital = tablas_->CapitalDeProvincia(provincia);
   CargaLocalidades(provincia, "Edificio");
-  CBCiudadxml->setCurrentIndex(SeleccionaLocalidad(capital, "Edificio"));
+  CBCiudadxml->setCurrentIndex(SeleccionaLocalidad(LocalidadDeProvincia(*tablas_, provincia), "Edificio"));
   EEdifCA->setText(Q(tablas_->ComunidadDeProvincia(provincia)));
   AsignaZonaClimatica(provincia, S(CBCiudadxml->currentText()), "SI");
   GuardaDatos();

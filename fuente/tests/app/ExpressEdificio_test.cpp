@@ -483,6 +483,60 @@ TEST(ExpressPeriodo, DelAnoDeConstruccion) {
   for (const auto& [ano, periodo] : casos) EXPECT_EQ(PeriodoDeAno(ano), periodo) << ano;
 }
 
+// What the panel opens with, read from the building's records: the period of the year of
+// construction or of a new or existing building, the floor (and for a dwelling in a block
+// the roof) of the building type, and the generator its list selects.
+TEST(ExpressApertura, EntradasDeLaPaginaDeTitulo) {
+  struct Caso {
+    int tipologia;
+    const char* modo;
+    const char* ano;
+    bool individual;
+    const char* uso;
+    const char* periodo;
+    E::Suelo suelo;
+    E::Cubierta cubierta;
+    const char* instalacion;
+  };
+  const Caso casos[] = {
+      {0, "Existente", "", true, "Vivienda Unifamiliar", "Antes_1979", E::Suelo::VacioSanitario, E::Cubierta::Exterior,
+       "1 Termo electrico"},
+      {0, "Nuevo", "", false, "Vivienda Unifamiliar", "Despues_2019", E::Suelo::VacioSanitario, E::Cubierta::Exterior,
+       "1 Termo electrico"},
+      {1, "Nuevo", "", false, "Edificios en Bloque", "Despues_2019", E::Suelo::Terreno, E::Cubierta::Exterior,
+       "1 Caldera"},
+      {2, "Existente", "1995", true, "Vivienda dentro de un Bloque", "1979-2013", E::Suelo::LocalAcondicionado,
+       E::Cubierta::LocalAcondicionado, "1 Termo electrico"},
+      // A tertiary use is no item of the use list: the opening sets only the period.
+      {5, "Nuevo", "85", true, "", "Despues_2019", E::Suelo::Terreno, E::Cubierta::Exterior, "1 Termo electrico"},
+  };
+  for (const Caso& c : casos) {
+    Edificio e;
+    DatosGenerales dg = e.GetDatosGenerales();
+    dg.Tipologia_edificio = c.tipologia;
+    dg.Modo_trabajo = c.modo;
+    dg.AnoConstruccion = c.ano;
+    e.SetDatosGenerales(dg);
+    E en;
+    en.individual = c.individual;
+    AbreEntradasExpress(en, TituloExpressDe(e));
+    EXPECT_EQ(en.uso, c.uso) << c.tipologia;
+    EXPECT_EQ(en.indiceUso, c.tipologia < 3 ? c.tipologia : -1) << c.tipologia;
+    EXPECT_EQ(en.periodo, c.periodo) << c.tipologia;
+    EXPECT_EQ(en.suelo, c.suelo) << c.tipologia;
+    EXPECT_EQ(en.cubierta, c.cubierta) << c.tipologia;
+    EXPECT_EQ(en.instalacion, c.instalacion) << c.tipologia;
+  }
+  // A period the user chose stays; the other entries keep their texts.
+  E en;
+  en.periodo = "1979-2013";
+  en.volumen = "450";
+  AbreEntradasExpress(en, {"Vivienda Unifamiliar", 0, true, "2020"}, false);
+  EXPECT_EQ(en.periodo, "1979-2013");
+  EXPECT_EQ(en.volumen, "450");
+  EXPECT_EQ(PeriodoExpressDefecto({"Vivienda Unifamiliar", 0, false, "2020"}), 3);
+}
+
 TEST(ExpressEdificio, PreguntaAntesDeReemplazar) {
   auto e = NuevoEdificio();
   EXPECT_EQ(LoQueReemplazaExpress(*e), "");  // a new building has nothing to lose

@@ -6,12 +6,19 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 
+#include "ExpressIgual.h"
 #include "ProgramaCalculo.h"
+#include "app/ListasTitulo.h"
 #include "app/Uexpress.h"
 #include "app/Uform1.h"
+#include "dominio/CondicionesUso.h"
+#include "dominio/LocalizacionDeTabla.h"
+#include "dominio/TablasLocalidades.h"
 #include "engine/calculo.h"
 #include "model/Edificio.h"
+#include "model/EstadoPrograma.h"
 #include "platform/RecordingDialog.h"
 #include "platform/qt/QtDialog.h"
 #include "results/Certificacion.h"
@@ -19,11 +26,12 @@
 
 namespace {
 
-// An existing single-family house of the province made by the express definition, as a
-// user enters it: the wall areas, one window, "Base de datos". False when the panel is missing.
-bool CasaExpress(TForm1& f, const char* provincia) {
-  f.RGCertificacionItems->button(1)->setChecked(true);  // existing
-  f.CBUso->setCurrentIndex(0);                          // single-family house
+// A single-family house of the province (existing unless told) made by the express
+// definition, as a user enters it: the wall areas, one window, "Base de datos". False when
+// the panel is missing.
+bool CasaExpress(TForm1& f, const char* provincia, bool nuevo = false) {
+  f.RGCertificacionItems->button(nuevo ? 0 : 1)->setChecked(true);
+  f.CBUso->setCurrentIndex(0);  // single-family house
   f.CBUsoChange();
   f.CBProvinciaxml->setCurrentIndex(f.CBProvinciaxml->findText(QString::fromUtf8(provincia)));
   f.CBProvinciaxmlChange();
@@ -58,6 +66,53 @@ TEST(UexpressCalculo, ElTermoPorDefectoDaElACSDeSevillaComoElDeMadrid) {
   // Sevilla's warmer mains water lowers the demand; it never takes it away.
   EXPECT_LT(sevilla, madrid);
   EXPECT_GT(sevilla, 0.7f * madrid);
+}
+
+float DemandaCalefaccion(EstadoPrograma& estado) {
+  const resultados::ResultadoCertificacion r = resultados::Certifica(estado);
+  EXPECT_FALSE(r.abortado);
+  return estado.EdificioActivo()->GetCalculo()->GetBaseCalculo().Mes(MensualBC::DemandaCalefaccion)[0];
+}
+
+// The same house through the core: the start-up building of the main window, the province
+// taken as the title page takes it and the entries the panel opens with give the records
+// of the house built through the window, and the same heating demand.
+TEST(UexpressCalculo, LaVentanaYElNucleoConstruyenLaMismaCasa) {
+  const auto previo = platform::qt::setModalHook([](QDialog&) { return 0; });
+  for (const bool nuevo : {false, true}) {
+    pruebas::ProgramaCalculo programa;
+    platform::RecordingDialog rec;
+    TForm1 f(programa.path(), programa.path());
+    EstadoPrograma estado;
+    estado.CarpetaPrograma = programa.path();
+    estado.GestorEdificios->m_viejo = std::make_unique<Edificio>(*f.Estado().EdificioActivo());
+    estado.GestorEdificios->m_activo = estado.GestorEdificios->m_viejo.get();
+    Edificio& nucleo = *estado.EdificioActivo();
+    DatosGenerales dg = nucleo.GetDatosGenerales();
+    dg.Modo_trabajo = nuevo ? "Nuevo" : "Existente";
+    nucleo.SetDatosGenerales(dg);
+    AplicaCondicionesUso(nucleo, CodigoCondicionesUso(0));  // the use chosen, as the title page applies it
+    Localizacion loc = nucleo.GetLocalizacion();
+    AsignaProvincia(loc, *TablasLocalidades::DePrograma(programa.path()), "Madrid");
+    nucleo.SetLocalizacion(loc);
+    EntradasExpress en = EntradasExpressDefecto(nucleo);
+    en.fachada.fill("40");
+    en.ventanas[3][0] = "4";
+    ASSERT_EQ(CreaEdificioExpress(nucleo, en, programa.path()), ResultadoExpress::Hecho);
+
+    ASSERT_TRUE(CasaExpress(f, "Madrid", nuevo));
+    EXPECT_TRUE(rec.messages.empty()) << rec.texts().front();
+    const Edificio& ventana = *f.Estado().EdificioActivo();
+    EXPECT_EQ(ventana.GetLocalizacion().zona_temperatura, "D3");
+    EXPECT_EQ(en.periodo, nuevo ? "Despues_2019" : "Antes_1979");
+    EXPECT_EQ(f.findChild<TExpress*>()->Entradas().periodo, en.periodo);
+    EXPECT_TRUE(ventana.GetDatosGenerales() == nucleo.GetDatosGenerales());
+    pruebas::EsperaIgualExpress(ventana, nucleo);
+
+    new calculo(&nucleo, estado);  // the building owns it
+    EXPECT_FLOAT_EQ(DemandaCalefaccion(f.Estado()), DemandaCalefaccion(estado)) << nuevo;
+  }
+  platform::qt::setModalHook(previo);
 }
 
 // As a user: the express house of the province, then the tab "Certificación" of the main
