@@ -352,6 +352,45 @@ TEST(InstalacionHora, UnAnoCuadra) {
   EXPECT_NEAR(i.TotalesGlobales[TotalGlobalInstalacion::ConsumoTotal], gas, 1e-3 * gas);
 }
 
+// A 16 kW condensing boiler with its built-in curves burns each hour's heat at its nominal
+// efficiency times 1.0914 - 0.0914 fcp (fcp capped at 1): above nominal at part load, so at
+// 0.95 the low-load hours buy less gas than they deliver. The supply-temperature curve is flat.
+TEST(InstalacionHora, CalderaDeCondensacionConSusCurvas) {
+  struct Hora {
+    float carga, calor, gas95, gas80;  // gas: calor / (rend (1.0914 - 0.0914 min(carga / 16, 1)))
+  };
+  const Hora horas[] = {
+      {1.6f, 1.6f, 1.55620f, 1.84798f},  // fcp 0.1: factor 1.08226
+      {4, 4, 3.94041f, 4.67924f},        // 0.25: 1.06855
+      {8, 8, 8.05303f, 9.56297f},        // 0.5: 1.0457
+      {16, 16, 16.84211f, 20},           // full load: 1
+      {20, 16, 16.84211f, 20},           // overloaded: its capacity at the factor of full load
+  };
+  for (const float rend : {0.95f, 0.80f}) {
+    Banco b;
+    Instalaciones i = Caldera(16, rend);
+    i.TipoGenerador1 = "Condensacion";
+    i.TimpCalor = 50;
+    engine::equipos::AsignaCurvasDefecto(i);
+    InstalacionPreparada p = PreparaInstalacion(i, "Calefaccion", 0, 0, 0);
+    double gas = 0;
+    int hora = 100;
+    for (const Hora& h : horas) {
+      const NoCubiertas no = b.Hora(p, 0, h.carga, 0, hora++);
+      const float esperado = rend == 0.95f ? h.gas95 : h.gas80;
+      EXPECT_NEAR(b.v.calorCal, h.calor, 1e-5f) << rend << " " << h.carga;
+      EXPECT_NEAR(no.calefaccion, h.carga - h.calor, 1e-5f) << rend << " " << h.carga;
+      EXPECT_NEAR(b.v.consumoCal, esperado, 2e-5f * esperado) << rend << " " << h.carga;
+      // Never better than the nominal efficiency times the curve's top, 1.0914 at no load.
+      EXPECT_GE(b.v.consumoCal * rend * 1.0914f, b.v.calorCal) << rend << " " << h.carga;
+      gas += esperado;
+    }
+    EXPECT_NEAR(b.Mes(M::GasNaturalCalefaccion), gas, 1e-4 * gas) << rend;
+    EXPECT_NEAR(i.TotalesGlobales[TotalGlobalInstalacion::ConsumoTotal], gas, 1e-4 * gas) << rend;
+    EXPECT_NEAR(i.TotalesGlobales[TotalGlobalInstalacion::CalorTotal], 45.6f, 1e-4f) << rend;
+  }
+}
+
 // The attributes of one hour: every name once, whatever the services write.
 class Atributos final : public engine::equipos::SalidaHora {
  public:
