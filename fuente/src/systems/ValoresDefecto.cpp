@@ -594,6 +594,9 @@ void RellenaValoresDefecto(const Edificio& e, Instalaciones& inst, std::string_v
   const Entradas x = Lee(e, inst);
   if (modo == "Crear") {
     ValoresPanel(inst);
+    // The panel of the three services shows no supply temperature: the hot water is served
+    // at 60 ºC, as the express definition makes it.
+    if (inst.TipoServicio == "ACS+Calefaccion+Refrigeracion" && !(inst.TimpACS > 0.0f)) inst.TimpACS = 60.0f;
     Crear(inst, x);
   } else
     Rellenar(inst, x);

@@ -258,8 +258,13 @@ TEST(InstalacionACS, SinDepositos) {
   EXPECT_NEAR(Anual(r, ColumnaACS::CalorGenerador), esperado, 0.01 * esperado);
   EXPECT_EQ(r.columna(ColumnaACS::TD1)[100], 0.0f);
   EXPECT_EQ(r.columna(ColumnaACS::TWC)[1], 60.0f);  // no draw at hour 1
+  // Below the mains the water would be cooled on its way: refused, naming the temperature.
   en.inst.TimpACS = 5;
-  EXPECT_LT(Anual(Simula(en), ColumnaACS::CalorGenerador), 0.0);
+  const ResultadoACS frio = Simula(en);
+  EXPECT_TRUE(frio.abortado);
+  ASSERT_FALSE(frio.mensajes.empty());
+  EXPECT_NE(frio.mensajes.front().find("temperatura de impulsión de ACS (5 ºC)"), std::string::npos)
+      << frio.mensajes.front();
 }
 
 struct Hora : SalidaHora {

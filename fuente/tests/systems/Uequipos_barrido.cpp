@@ -203,10 +203,15 @@ void CompruebaInvariantes(const Edificio& e, const BaseCalculo& bc, const std::s
         EXPECT_GE(consumo, -tol) << caso << ": consumption of totals " << t;
         EXPECT_GE(calor, -tol) << caso << ": heat of totals " << t;
         if (calor > 10) {
-          // A combustion generator delivers at most its efficiency on the lower heating value
-          // (condensing boilers reach about 1.1); a heat pump within its curves' COP.
+          // A boiler delivers at most its efficiency on the lower heating value times the part-load
+          // factor of its curve (a condensing boiler's reaches 1.0914 at no load); anything else is
+          // a heat pump, an electric heater or a seasonal figure, within a COP of 8.
+          const bool segunda = t == TotalInstalacion::ACSGen2 || t == TotalInstalacion::CalGen2;
+          const bool caldera = segunda || i.Seleccion == "1 Caldera" || i.Seleccion == "1 Calentador" ||
+                               i.Seleccion == "1 Caldera Mixta";
+          const float tope = caldera ? (segunda ? i.RendCalor2 : i.RendCalor1) * 1.0914f * 1.001f : 8.0f;
           EXPECT_GT(consumo, 0) << caso << ": totals " << t << " deliver " << calor << " for nothing";
-          EXPECT_LE(calor, 10.0f * consumo) << caso << ": totals " << t << " heat " << calor << " for " << consumo;
+          EXPECT_LE(calor, tope * consumo) << caso << ": totals " << t << " heat " << calor << " for " << consumo;
         }
       }
     }

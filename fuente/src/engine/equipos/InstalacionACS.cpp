@@ -13,6 +13,7 @@
 #include "funbas/Calendario.h"
 #include "funbas/Solar.h"
 #include "funbas/SolarTermica.h"
+#include "platform/Numbers.h"
 
 namespace engine::equipos {
 
@@ -877,6 +878,15 @@ std::vector<std::string> ValidaEntradasACS(const EntradasACS& en) {
   if (c.conDepositoSolar && !(en.solar.Volumen_Dep_ST > 0.0f)) m.emplace_back(kMensajeVolumenSolarNulo);
   if (!m.empty()) return m;
   const auto rechaza = [&](const char* texto) { m.emplace_back(std::string(texto) + ". Los calculos no se realizan"); };
+  // Water heated on its way to the taps, with no tank: a supply temperature not above the
+  // mains would make the generator's heat negative, or nothing, while the demand counts as met.
+  if (!c.conDeposito && !c.conDepositoSolar && (en.servicio == "ACS" || c.acsCalefaccion)) {
+    const float red = *std::max_element(en.aguaRed.begin() + 1, en.aguaRed.end());
+    if (!(i.TimpACS > red))
+      m.emplace_back("La temperatura de impulsión de ACS (" + platform::formatShortest(i.TimpACS, ',') +
+                     " ºC) debe ser mayor que la del agua de red (" + platform::formatShortest(red, ',') +
+                     " ºC). Los calculos no se realizan");
+  }
   if (c.conDeposito && !(i.LD_deposito > 0.0f))
     rechaza("La relación altura/diámetro del depósito debe ser mayor que cero");
   if (c.conDepositoSolar && !(en.solar.LD_Dep_ST > 0.0f))
