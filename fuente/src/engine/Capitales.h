@@ -14,7 +14,7 @@ namespace engine {
 std::filesystem::path RutaCapitales(const std::filesystem::path& carpetaPrograma);
 
 struct Capital {
-  std::string provincia;            // "P"
+  std::string provincia;            // "P", as the table spells it
   std::string ciudad;               // "C"
   std::string comunidad;            // "CA"
   int cota = 0;                     // "Cota", truncated to whole metres
@@ -25,7 +25,8 @@ struct Capital {
   std::string fallo;
 };
 
-// The last row of the table whose "P" equals `provincia` exactly; nullopt when none.
+// The last row of the table whose "P" names the province `provincia` names, spelled
+// either way (MismaProvincia: "Gipuzkoa" finds "Guipúzcoa"); nullopt when none.
 // Its numbers are held to their fields' ranges (`Capital::fallo`).
 // A missing or malformed table ends the program (data table).
 std::optional<Capital> BuscaCapital(const std::filesystem::path& ruta, const std::string& provincia);

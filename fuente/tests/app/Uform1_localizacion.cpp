@@ -94,6 +94,30 @@ TEST(Uform1Localizacion, ProvinciaSinCapitalEntreSusMunicipios) {
   EXPECT_GE(v.rec.messages.size(), 2u);
 }
 
+// A project that spells its province otherwise than the list shows the list's item with
+// its towns, and storing the page writes the list's spelling, town kept.
+TEST(Uform1Localizacion, ProvinciaEscritaDeOtraForma) {
+  pruebas::VentanaPrueba v;
+  TForm1& f = *v.form;
+  EXPECT_EQ(f.SeleccionaProvincia("Palmas, Las", "Edificio"), 2);
+  EXPECT_EQ(f.SeleccionaProvincia(" VALENCIA ", "Certificador"), 1);
+  EXPECT_EQ(f.SeleccionaProvincia("Atlántida", "Edificio"), -1);
+
+  Edificio* e = f.Estado().EdificioActivo();
+  Localizacion loc = e->GetLocalizacion();
+  loc.Provincia = "València";
+  loc.Ciudad = "Alzira";
+  e->SetLocalizacion(loc);
+  f.MuestraDatos();
+  EXPECT_EQ(f.CBProvinciaxml->currentText().toStdString(), "Valencia/València");
+  EXPECT_EQ(f.CBCiudadxml->count(), 3);
+  EXPECT_EQ(f.CBCiudadxml->currentText().toStdString(), "Alzira");
+  EXPECT_EQ(f.EEdifCA->text().toStdString(), "Comunitat Valenciana");
+  f.GuardaDatos();
+  EXPECT_EQ(Loc(f).Provincia, "Valencia/València");
+  EXPECT_EQ(Loc(f).Ciudad, "Alzira");
+}
+
 TEST(Uform1Localizacion, CotaSigueLaReglaDeLaCapital) {
   pruebas::VentanaPrueba v;
   TForm1& f = *v.form;
