@@ -59,6 +59,14 @@ std::optional<Capital> BuscaCapital(const std::filesystem::path& ruta, const std
   return encontrada;
 }
 
+std::string ProvinciaSinCapital(const std::string& provincia) {
+  if (NombrePlano(provincia).empty())
+    return "El edificio no tiene provincia, y sin ella la tabla de capitales (Capitales.xml) no da la temperatura "
+           "del agua de red.";
+  return "La provincia «" + provincia +
+         "» no está en la tabla de capitales (Capitales.xml), que da la temperatura del agua de red.";
+}
+
 void CalculaAguaRed(const Capital& capital, int altitud, DatosAguaRed& agua) {
   const int zc = capital.cota;
   // Taken in double: a forged table or altitude must not overflow the difference.

@@ -31,6 +31,10 @@ struct Capital {
 // A missing or malformed table ends the program (data table).
 std::optional<Capital> BuscaCapital(const std::filesystem::path& ruta, const std::string& provincia);
 
+// Why a building in `provincia` cannot be calculated when the table has no row for it:
+// a sentence that names the province.
+std::string ProvinciaSinCapital(const std::string& provincia);
+
 // Writes positions 0..12 and 15..20 of `agua` for a building at `altitud` metres in the
 // province of `capital`; positions 13 and 14 are kept.
 void CalculaAguaRed(const Capital& capital, int altitud, DatosAguaRed& agua);
