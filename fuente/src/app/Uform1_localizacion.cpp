@@ -7,6 +7,7 @@
 #include "app/AyudasVentana.h"
 #include "app/Uform1.h"
 #include "dominio/LocalizacionDeTabla.h"
+#include "dominio/Provincias.h"
 #include "dominio/TablasLocalidades.h"
 #include "dominio/ZonaClimatica.h"
 #include "model/Edificio.h"
@@ -50,7 +51,13 @@ void TForm1::CargaLocalidades(const std::string& provincia, const std::string& d
 }
 
 int TForm1::SeleccionaProvincia(const std::string& nombre, const std::string& destino) const {
-  return BuscaEnLista(ListaProvincias(destino), nombre);
+  const QComboBox* l = ListaProvincias(destino);
+  if (const int i = BuscaEnLista(l, nombre); i >= 0 || !l) return i;
+  // A project may spell its province otherwise than the list ("Gipuzkoa" for "Guipúzcoa").
+  int r = -1;
+  for (int i = 0; i < l->count(); ++i)
+    if (MismaProvincia(S(l->itemText(i)), nombre)) r = i;
+  return r;
 }
 
 int TForm1::SeleccionaLocalidad(const std::string& nombre, const std::string& destino) const {

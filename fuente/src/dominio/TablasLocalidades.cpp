@@ -5,6 +5,7 @@
 #include <map>
 #include <mutex>
 
+#include "dominio/Provincias.h"
 #include "platform/Xml.h"
 
 namespace {
@@ -74,12 +75,21 @@ std::shared_ptr<const TablasLocalidades> TablasLocalidades::DePrograma(const std
   return t;
 }
 
+std::vector<std::size_t> TablasLocalidades::FilasDeProvincia(std::string_view provincia) const {
+  if (auto it = porProvincia_.find(std::string(provincia)); it != porProvincia_.end()) return it->second;
+  // Spelled otherwise than the table: every spelling of the province the table uses, in file order.
+  std::vector<std::size_t> filas;
+  for (const auto& [p, f] : porProvincia_)
+    if (MismaProvincia(p, provincia)) filas.insert(filas.end(), f.begin(), f.end());
+  std::sort(filas.begin(), filas.end());
+  return filas;
+}
+
 std::vector<std::string> TablasLocalidades::LocalidadesDeProvincia(std::string_view provincia) const {
   std::vector<std::string> v;
-  auto it = porProvincia_.find(std::string(provincia));
-  if (it == porProvincia_.end()) return v;
-  v.reserve(it->second.size());
-  for (auto i : it->second) v.push_back(localidades_[i].C);
+  const std::vector<std::size_t> filas = FilasDeProvincia(provincia);
+  v.reserve(filas.size());
+  for (auto i : filas) v.push_back(localidades_[i].C);
   return v;
 }
 
@@ -89,7 +99,7 @@ const ProvinciaTabla* TablasLocalidades::BuscaProvincia(std::string_view provinc
     if (p.P == provincia) r = &p;
   if (r == nullptr)
     for (const auto& p : provincias_)
-      if (MismoNombre(p.P, provincia)) r = &p;
+      if (MismaProvincia(p.P, provincia)) r = &p;
   return r;
 }
 
@@ -104,71 +114,18 @@ std::string TablasLocalidades::ComunidadDeProvincia(std::string_view provincia) 
 }
 
 const LocalidadTabla* TablasLocalidades::BuscaLocalidad(std::string_view provincia, std::string_view localidad) const {
-  auto it = porProvincia_.find(std::string(provincia));
-  if (it != porProvincia_.end()) {
-    const LocalidadTabla* r = nullptr;
-    for (auto i : it->second)
-      if (localidades_[i].C == localidad) r = &localidades_[i];
-    if (r != nullptr) return r;
-  }
-  // Not spelled as in the table: the tolerant comparison, over every province that matches.
-  std::size_t ultima = localidades_.size();
-  for (const auto& [p, filas] : porProvincia_) {
-    if (!MismoNombre(p, provincia)) continue;
-    for (auto i : filas)
-      if (MismoNombre(localidades_[i].C, localidad) && (ultima == localidades_.size() || i > ultima)) ultima = i;
-  }
-  return ultima < localidades_.size() ? &localidades_[ultima] : nullptr;
+  const std::vector<std::size_t> filas = FilasDeProvincia(provincia);
+  const LocalidadTabla* r = nullptr;
+  for (auto i : filas)
+    if (localidades_[i].C == localidad) r = &localidades_[i];
+  if (r != nullptr) return r;
+  // A town not spelled as in the table: the tolerant comparison.
+  for (auto i : filas)
+    if (MismoNombre(localidades_[i].C, localidad)) r = &localidades_[i];
+  return r;
 }
 
 namespace {
-
-// Lower-case ASCII of one name without accents or middle dots, blanks collapsed.
-std::string Plano(std::string_view t) {
-  // Latin-1 letters U+00C0..U+00FF by their base letter ('\0': keep as is).
-  static constexpr char kBase[] =
-      "aaaaaaaceeeeiiii"    // C0..CF
-      "dnooooo\0ouuuuyts"   // D0..DF
-      "aaaaaaaceeeeiiii"    // E0..EF
-      "dnooooo\0ouuuuyty";  // F0..FF
-  static_assert(sizeof kBase == 64 + 1);
-  std::string out;
-  out.reserve(t.size());
-  bool blanco = false;
-  auto pon = [&](char c) {
-    if (c == ' ') {
-      blanco = !out.empty();
-      return;
-    }
-    if (blanco) out += ' ';
-    blanco = false;
-    out += c;
-  };
-  for (std::size_t i = 0; i < t.size(); ++i) {
-    const auto c = static_cast<unsigned char>(t[i]);
-    if (c < 0x80) {
-      pon(c == '\t' || c == '-'    ? ' '
-          : (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a')
-                                   : static_cast<char>(c));
-      continue;
-    }
-    // Two-byte UTF-8 of U+0080..U+00FF; anything else is kept byte by byte.
-    if ((c == 0xC2 || c == 0xC3) && i + 1 < t.size()) {
-      const unsigned cp = ((c & 0x1Fu) << 6) | (static_cast<unsigned char>(t[i + 1]) & 0x3Fu);
-      ++i;
-      if (cp == 0xB7) continue;  // middle dot of "l·l"
-      if (cp >= 0xC0 && kBase[cp - 0xC0] != '\0') {
-        pon(kBase[cp - 0xC0]);
-        continue;
-      }
-      out += static_cast<char>(c);
-      out += t[i];
-      continue;
-    }
-    out += static_cast<char>(c);
-  }
-  return out;
-}
 
 // "coruña (a)" -> "a coruña"; any other name as it is.
 std::string ArticuloDelante(std::string n) {
@@ -182,7 +139,7 @@ std::string ArticuloDelante(std::string n) {
 
 // The spellings of one name: the whole name and, for "x/y", each side.
 std::vector<std::string> Grafias(std::string_view nombre) {
-  const std::string plano = Plano(nombre);
+  const std::string plano = NombrePlano(nombre);
   std::vector<std::string> v{ArticuloDelante(plano)};
   if (plano.find('/') == std::string::npos) return v;
   std::size_t inicio = 0;
@@ -210,11 +167,8 @@ bool MismoNombre(std::string_view a, std::string_view b) {
 }
 
 bool ProvinciaExtrapeninsular(std::string_view provincia) {
-  static constexpr std::array<std::string_view, 5> k{"Santa Cruz de Tenerife", "Las Palmas", "Illes Balears", "Ceuta",
-                                                     "Melilla"};
-  for (auto p : k)
-    if (p == provincia) return true;
-  return false;
+  const ProvinciaOficial* p = ProvinciaDeNombre(provincia);
+  return p != nullptr && p->territorio != TerritorioProvincia::Peninsula;
 }
 
 std::string ZonaDeTabla(const LocalidadTabla& fila) {

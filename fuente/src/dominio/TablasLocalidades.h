@@ -36,30 +36,33 @@ class TablasLocalidades {
   const std::vector<ProvinciaTabla>& Provincias() const { return provincias_; }
   const std::vector<LocalidadTabla>& Localidades() const { return localidades_; }
 
+  // A province is found by any of its names (MismaProvincia: "Gipuzkoa" finds "Guipúzcoa").
   // Towns of a province in file order (a town listed twice is listed twice).
   std::vector<std::string> LocalidadesDeProvincia(std::string_view provincia) const;
   // Last element of Capitales.xml with that province; "" when none.
   std::string CapitalDeProvincia(std::string_view provincia) const;
   std::string ComunidadDeProvincia(std::string_view provincia) const;
-  // Last town row with that province and town; null when none. Names that are
+  // Last town row with that province and town; null when none. Towns that are
   // not spelled as in the table match by MismoNombre ("València" finds "Valencia").
   const LocalidadTabla* BuscaLocalidad(std::string_view provincia, std::string_view localidad) const;
 
  private:
   const ProvinciaTabla* BuscaProvincia(std::string_view provincia) const;
+  // Indices of the town rows of a province, ascending.
+  std::vector<std::size_t> FilasDeProvincia(std::string_view provincia) const;
 
   std::vector<ProvinciaTabla> provincias_;
   std::vector<LocalidadTabla> localidades_;
   std::unordered_map<std::string, std::vector<std::size_t>> porProvincia_;
 };
 
-// Town and province names compared as a user writes them: letter case, accents
-// and the middle dot do not count, an article in brackets may stand in front
-// ("Coruña (A)" is "A Coruña") and a name with its two official spellings
-// ("Alicante/Alacant") matches either of them.
+// Town names compared as a user writes them: letter case, accents and the middle
+// dot do not count, an article in brackets may stand in front ("Coruña (A)" is
+// "A Coruña") and a name with its two official spellings ("Alicante/Alacant")
+// matches either of them. Provinces compare by MismaProvincia (dominio/Provincias.h).
 bool MismoNombre(std::string_view a, std::string_view b);
 
-// Province suffix rule of zone codes: "c" for the islands, Ceuta and Melilla.
+// Province suffix rule of zone codes: "c" for the islands, Ceuta and Melilla, by any of their names.
 bool ProvinciaExtrapeninsular(std::string_view provincia);
 // "ZL" + "ZN" (+ "c" for the provinces above).
 std::string ZonaDeTabla(const LocalidadTabla& fila);

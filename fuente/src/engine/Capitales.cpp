@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "dominio/Provincias.h"
 #include "engine/NumerosTabla.h"
 #include "funbas/Parametros.h"
 #include "funbas/Psicrometria.h"
@@ -37,14 +38,15 @@ std::optional<Capital> BuscaCapital(const std::filesystem::path& ruta, const std
   const int n = raiz.childCount();
   for (int i = 0; i < n; ++i) {
     const platform::XmlNode fila = raiz.child(i);
-    if (fila.attribute("P") != provincia) continue;
+    std::string p = fila.attribute("P");
+    if (p != provincia && !MismaProvincia(p, provincia)) continue;
     Capital c;  // the last matching row wins
-    c.provincia = provincia;
+    c.provincia = std::move(p);
     c.ciudad = fila.attribute("C");
     c.comunidad = fila.attribute("CA");
     NumerosTabla numeros("Capitales.xml");
     const auto lee = [&](std::string_view campo, RangoCampo r) {
-      return numeros.Lee(provincia, campo, fila.attribute(campo), r);
+      return numeros.Lee(c.provincia, campo, fila.attribute(campo), r);
     };
     c.cota = platform::truncateToInt(lee("Cota", kRangoCota));
     for (int m = 1; m <= 12; ++m)
@@ -55,6 +57,14 @@ std::optional<Capital> BuscaCapital(const std::filesystem::path& ruta, const std
     encontrada = std::move(c);
   }
   return encontrada;
+}
+
+std::string ProvinciaSinCapital(const std::string& provincia) {
+  if (NombrePlano(provincia).empty())
+    return "El edificio no tiene provincia, y sin ella la tabla de capitales (Capitales.xml) no da la temperatura "
+           "del agua de red.";
+  return "La provincia «" + provincia +
+         "» no está en la tabla de capitales (Capitales.xml), que da la temperatura del agua de red.";
 }
 
 void CalculaAguaRed(const Capital& capital, int altitud, DatosAguaRed& agua) {

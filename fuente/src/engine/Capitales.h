@@ -14,7 +14,7 @@ namespace engine {
 std::filesystem::path RutaCapitales(const std::filesystem::path& carpetaPrograma);
 
 struct Capital {
-  std::string provincia;            // "P"
+  std::string provincia;            // "P", as the table spells it
   std::string ciudad;               // "C"
   std::string comunidad;            // "CA"
   int cota = 0;                     // "Cota", truncated to whole metres
@@ -25,10 +25,15 @@ struct Capital {
   std::string fallo;
 };
 
-// The last row of the table whose "P" equals `provincia` exactly; nullopt when none.
+// The last row of the table whose "P" names the province `provincia` names, spelled
+// either way (MismaProvincia: "Gipuzkoa" finds "Guipúzcoa"); nullopt when none.
 // Its numbers are held to their fields' ranges (`Capital::fallo`).
 // A missing or malformed table ends the program (data table).
 std::optional<Capital> BuscaCapital(const std::filesystem::path& ruta, const std::string& provincia);
+
+// Why a building in `provincia` cannot be calculated when the table has no row for it:
+// a sentence that names the province.
+std::string ProvinciaSinCapital(const std::string& provincia);
 
 // Writes positions 0..12 and 15..20 of `agua` for a building at `altitud` metres in the
 // province of `capital`; positions 13 and 14 are kept.

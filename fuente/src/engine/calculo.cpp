@@ -304,14 +304,15 @@ void calculo::LeeDefecto() {
 void calculo::LeeCapitales() {
   const Localizacion loc = m_ptredificio->GetLocalizacion();
   DatosAguaRed agua = m_ptredificio->GetDatosAguaRed();
-  if (const std::optional<Capital> capital = BuscaCapital(RutaCapitales(m_estado.CarpetaPrograma), loc.Provincia)) {
-    if (!capital->fallo.empty()) {
-      m_resultadoCarga.Avisa(std::string(kTituloAviso), capital->fallo + " " + std::string(kNoSeRealizan) + ".");
-      MarcaNoValido(capital->fallo);
-      return;
-    }
-    CalculaAguaRed(*capital, loc.asnm, agua);
+  const std::optional<Capital> capital = BuscaCapital(RutaCapitales(m_estado.CarpetaPrograma), loc.Provincia);
+  // Without its capital the building has no mains water: its hot water would be heated from 0 degC.
+  const std::string fallo = !capital ? ProvinciaSinCapital(loc.Provincia) : capital->fallo;
+  if (!fallo.empty()) {
+    m_resultadoCarga.Avisa(std::string(kTituloAviso), fallo + " " + std::string(kNoSeRealizan) + ".");
+    MarcaNoValido(fallo);
+    return;
   }
+  CalculaAguaRed(*capital, loc.asnm, agua);
   m_ptredificio->SetDatosAguaRed(agua);
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "engine/contabilidad/Conversion.h"
 #include "platform/Numbers.h"
 #include "project/EscritorCertificadoSecciones.h"
 
@@ -25,12 +26,9 @@ std::string NumeroCertificado(double valor, int decimales) {
 }
 
 std::string VectorEnergeticoCertificado(std::string_view combustible, std::string_view provincia) {
-  if (combustible == "Electricidad") {
-    if (provincia == "Illes Balears") return "ElectricidadBaleares";
-    if (provincia == "Santa Cruz de Tenerife" || provincia == "Las Palmas") return "ElectricidadCanarias";
-    if (provincia == "Ceuta" || provincia == "Melilla") return "ElectricidadCeutayMelilla";
-    return "ElectricidadPeninsular";
-  }
+  // The grid the calculation booked, by any name of the province.
+  if (combustible == "Electricidad")
+    return std::string(engine::contabilidad::TextoDeVector(engine::contabilidad::ElectricidadDeProvincia(provincia)));
   // clang-format off
   struct Par { std::string_view programa, certificado; };
   static constexpr std::array<Par, 4> kRenombrados{{

@@ -22,8 +22,8 @@ void EligeLocalidad(TForm1& f, const char* c) {
 TEST(Uform1Localizacion, ListasSeLlenanYSeleccionan) {
   pruebas::VentanaPrueba v;
   TForm1& f = *v.form;
-  ASSERT_EQ(f.CBProvinciaxml->count(), 4);
-  ASSERT_EQ(f.ECertificadorProvincia->count(), 4);
+  ASSERT_EQ(f.CBProvinciaxml->count(), 7);
+  ASSERT_EQ(f.ECertificadorProvincia->count(), 7);
   EXPECT_EQ(f.CBProvinciaxml->itemText(2).toStdString(), "Las Palmas");
   EXPECT_EQ(f.SeleccionaProvincia("Albacete", "Edificio"), 0);
   EXPECT_EQ(f.SeleccionaProvincia("", "Edificio"), -1);
@@ -92,6 +92,30 @@ TEST(Uform1Localizacion, ProvinciaSinCapitalEntreSusMunicipios) {
   EXPECT_EQ(Loc(f).asnm, 0);
   EXPECT_FLOAT_EQ(Loc(f).latitud, 40.0f);
   EXPECT_GE(v.rec.messages.size(), 2u);
+}
+
+// A project that spells its province otherwise than the list shows the list's item with
+// its towns, and storing the page writes the list's spelling, town kept.
+TEST(Uform1Localizacion, ProvinciaEscritaDeOtraForma) {
+  pruebas::VentanaPrueba v;
+  TForm1& f = *v.form;
+  EXPECT_EQ(f.SeleccionaProvincia("Palmas, Las", "Edificio"), 2);
+  EXPECT_EQ(f.SeleccionaProvincia(" VALENCIA ", "Certificador"), 1);
+  EXPECT_EQ(f.SeleccionaProvincia("Atlántida", "Edificio"), -1);
+
+  Edificio* e = f.Estado().EdificioActivo();
+  Localizacion loc = e->GetLocalizacion();
+  loc.Provincia = "València";
+  loc.Ciudad = "Alzira";
+  e->SetLocalizacion(loc);
+  f.MuestraDatos();
+  EXPECT_EQ(f.CBProvinciaxml->currentText().toStdString(), "Valencia/València");
+  EXPECT_EQ(f.CBCiudadxml->count(), 3);
+  EXPECT_EQ(f.CBCiudadxml->currentText().toStdString(), "Alzira");
+  EXPECT_EQ(f.EEdifCA->text().toStdString(), "Comunitat Valenciana");
+  f.GuardaDatos();
+  EXPECT_EQ(Loc(f).Provincia, "Valencia/València");
+  EXPECT_EQ(Loc(f).Ciudad, "Alzira");
 }
 
 TEST(Uform1Localizacion, CotaSigueLaReglaDeLaCapital) {

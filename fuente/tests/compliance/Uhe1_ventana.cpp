@@ -137,7 +137,7 @@ TEST(Uhe1Ventana, EscrituraFallidaSeAvisaYNoCambiaNada) {
 }
 
 // The fixture house with the program's own town and capital tables (the window tests'
-// reduced tables have no Madrid, so its mains water and solar zone stay empty there).
+// reduced town table has no Madrid, so its solar zone stays empty there).
 // The tables are in place before the main window reads them.
 struct CasaConTablasDelPrograma {
   CasaConTablasDelPrograma() {

@@ -37,10 +37,13 @@ TEST(Conversion, RegionesYRanuras) {
       {"Electricidad", "Illes Balears", 3},
       {"Electricidad", "Balears (Illes)", 3},  // older list spellings
       {"Electricidad", "Palmas (Las)", 4},
+      {"Electricidad", "Baleares", 3},  // any name of the province
+      {"Electricidad", "Palmas, Las", 4},
+      {"Electricidad", "illes balears", 3},   // letter case
+      {"Electricidad", "Illes Balears ", 3},  // trailing blank
       {"Electricidad", "Valencia/València", 1},
       {"Electricidad", "", 1},
-      {"Electricidad", "illes balears", 1},   // letter case
-      {"Electricidad", "Illes Balears ", 1},  // trailing blank
+      {"Electricidad", "Atlántida", 1},
       {"ElectricidadBaleares", "Madrid", 3},
       {"ElectricidadCanarias", "Illes Balears", 4},
       {"GLP", "Madrid", 7},

@@ -32,6 +32,7 @@ TEST(LimitesCodigo, TablaDeZonas) {
       {"D1",     "Melilla", 0, true,  100, 0,  47,      15, 38,    76},   // residential D: no factor
       {"D1",     "Melilla", 3, true,  100, 0,  47,      15, 28,    182},  // tertiary: x 1.4
       {"B3",     "Illes Balears", 0, true, 100, 0, 15,  15, 35,    64.4f},  // islands with peninsular codes
+      {"B3",     "Baleares", 0, true, 100, 0, 15,       15, 35,    64.4f},  // by any of their names
       // Codes the tables do not list: their winter letter, extra-peninsular factor for "c".
       {"A1c",    "Santa Cruz de Tenerife", 0, true, 100, 0, 15, 15, 31.25f, 57.5f},
       {"A4c",    "Las Palmas", 0, true, 100, 0, 15,     20, 31.25f, 57.5f},

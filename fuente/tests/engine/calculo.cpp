@@ -442,6 +442,48 @@ TEST(Calculo, UnaCifraDeTablaFueraDeRangoNoSeCalcula) {
   }
 }
 
+// A province the capitals table does not know leaves the building without mains water:
+// the load says which and no run is made; a spelling of a known province loads as it.
+TEST(Calculo, ProvinciaSinCapitalNoSeCalcula) {
+  const struct {
+    const char* provincia;
+    const char* nombrado;
+  } casos[] = {{"Atlántida", "«Atlántida»"}, {"", "no tiene provincia"}, {"  ", "no tiene provincia"}};
+  for (const auto& k : casos) {
+    SCOPED_TRACE(k.provincia);
+    platform::RecordingDialog rec;
+    Proyecto p;
+    PonZona(*p.base(), "D3", k.provincia);
+    const DatosAguaRed antes = p.base()->GetDatosAguaRed();
+    calculo* c = new calculo(p.base(), p.estado);
+    EXPECT_FALSE(c->DatosValidos());
+    EXPECT_NE(c->MotivoDatosNoValidos().find(k.nombrado), std::string::npos) << c->MotivoDatosNoValidos();
+    EXPECT_NE(c->MotivoDatosNoValidos().find("Capitales.xml"), std::string::npos);
+    ASSERT_EQ(c->UltimaCarga().mensajes.size(), 1u);
+    EXPECT_NE(c->UltimaCarga().mensajes[0].texto.find(k.nombrado), std::string::npos);
+    EXPECT_TRUE(p.estado.CalculoAbortado);
+    for (int i : {0, 1, 7, 12, 15, 17, 20}) EXPECT_EQ(p.base()->GetDatosAguaRed()[i], antes[i]) << i;  // kept
+    EXPECT_TRUE(rec.messages.empty());  // the load reports, the caller shows
+
+    p.estado.CalculoAbortado = false;
+    c->Calcula(p.estado.MapaElementos, "Todo");
+    EXPECT_TRUE(c->UltimoResultado().abortado);
+    EXPECT_TRUE(p.estado.CalculoAbortado);
+    EXPECT_FALSE(c->GetBaseCalculo().CalculoCompleto);
+    ASSERT_EQ(c->UltimoResultado().mensajes.size(), 1u);
+    EXPECT_NE(c->UltimoResultado().mensajes[0].texto.find(k.nombrado), std::string::npos);
+    EXPECT_NE(c->UltimoResultado().mensajes[0].texto.find("Los calculos no se realizan"), std::string::npos);
+
+    // Another spelling of a province of the table: the load is good again, with its capital's water.
+    PonZona(*p.base(), "D3", " MADRID");
+    c->RecargaDatos();
+    EXPECT_TRUE(c->DatosValidos()) << c->MotivoDatosNoValidos();
+    EXPECT_FALSE(p.estado.CalculoAbortado);
+    EXPECT_FLOAT_EQ(p.base()->GetDatosAguaRed()[DatosAguaRed::AltitudCapital], 650.0f);
+    EXPECT_FLOAT_EQ(p.base()->GetDatosAguaRed()[DatosAguaRed::TemperaturaAguaRedEnero], 8.0f);
+  }
+}
+
 TEST(Calculo, ModosDeCalculoYPreproceso) {
   platform::RecordingDialog rec;
   Proyecto p;

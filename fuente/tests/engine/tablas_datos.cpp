@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "Rutas.h"
+#include "dominio/Provincias.h"
 #include "engine/Capitales.h"
 #include "engine/CargasReferencia.h"
 #include "engine/FactoresConversion.h"
@@ -132,7 +133,9 @@ TEST(TablasDatos, AguaDeRedALaAltitudDelEdificio) {
   ASSERT_TRUE(madrid);
   EXPECT_EQ(madrid->cota, 650);  // "650,7", the last row of the province
   EXPECT_EQ(madrid->comunidad, "Comunidad de Madrid");
-  EXPECT_FALSE(BuscaCapital(RutaCapitales(Programa()), "madrid"));  // exact text
+  EXPECT_EQ(BuscaCapital(RutaCapitales(Programa()), " MADRID ").value_or(Capital{}).cota, 650);  // any spelling
+  EXPECT_FALSE(BuscaCapital(RutaCapitales(Programa()), "Madri"));
+  EXPECT_FALSE(BuscaCapital(RutaCapitales(Programa()), ""));
 
   DatosAguaRed agua;
   agua[13] = 11.0f;
@@ -180,6 +183,51 @@ TEST(TablasDatos, AguaDeRedALaAltitudDelEdificio) {
               1e-4);
   CalculaAguaRed(*quince, 100, q);
   EXPECT_FLOAT_EQ(q[0], 15.0f);
+  EXPECT_TRUE(rec.messages.empty());
+}
+
+// Every spelling of every province finds the province's row of the program's table and
+// so its mains water; a few rows checked against their figures.
+TEST(TablasDatos, CadaNombreDeProvinciaDaSuAguaDeRed) {
+  platform::RecordingDialog rec;
+  const std::filesystem::path ruta = RutaCapitales(pruebas::programa());
+  for (const ProvinciaOficial& p : ProvinciasOficiales()) {
+    const std::optional<Capital> oficial = BuscaCapital(ruta, std::string(p.oficial));
+    ASSERT_TRUE(oficial) << p.oficial;
+    EXPECT_TRUE(MismaProvincia(oficial->provincia, p.oficial)) << oficial->provincia;
+    for (std::string_view n : p.otros) {
+      if (n.empty()) continue;
+      const std::optional<Capital> c = BuscaCapital(ruta, std::string(n));
+      ASSERT_TRUE(c) << n;
+      EXPECT_EQ(c->provincia, oficial->provincia) << n;
+      EXPECT_EQ(c->aguaRed, oficial->aguaRed) << n;
+      EXPECT_EQ(c->cota, oficial->cota) << n;
+    }
+  }
+  const struct {
+    const char* escrito;
+    const char* fila;  // "P" of the table
+    int cota;
+    float enero, julio;
+  } casos[] = {
+      {"Alicante", "Alicante/Alacant", 8, 11, 20},
+      {"Gipuzkoa", "Guipúzcoa", 12, 9, 16},
+      {"Baleares", "Illes Balears", 15, 11, 20},
+      {"Coruña, A", "A Coruña", 26, 10, 16},
+      {"Palmas, Las", "Las Palmas", 13, 15, 19},
+      {"Bizkaia", "Vizcaya", 6, 9, 17},
+      {"Araba/Álava", "Álava", 540, 7, 16},
+      {"Orense", "Ourense", 139, 8, 18},
+      {" valencia ", "Valencia/València", 13, 10, 19},
+  };
+  for (const auto& c : casos) {
+    const std::optional<Capital> cap = BuscaCapital(ruta, c.escrito);
+    ASSERT_TRUE(cap) << c.escrito;
+    EXPECT_EQ(cap->provincia, c.fila);
+    EXPECT_EQ(cap->cota, c.cota) << c.escrito;
+    EXPECT_EQ(cap->aguaRed[1], c.enero) << c.escrito;
+    EXPECT_EQ(cap->aguaRed[7], c.julio) << c.escrito;
+  }
   EXPECT_TRUE(rec.messages.empty());
 }
 

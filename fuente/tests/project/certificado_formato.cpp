@@ -60,6 +60,8 @@ TEST(CertificadoFormato, EnergyVectors) {
       {"Electricidad", "Ceuta", "ElectricidadCeutayMelilla"},
       {"Electricidad", "Melilla", "ElectricidadCeutayMelilla"},
       {"Electricidad", "Madrid", "ElectricidadPeninsular"},
+      {"Electricidad", "Baleares", "ElectricidadBaleares"},  // any name of the province
+      {"Electricidad", "Atlántida", "ElectricidadPeninsular"},
       {"ElectricidadBaleares", "Madrid", "ElectricidadBaleares"},
       {"ElectricidadPeninsular", "Las Palmas", "ElectricidadPeninsular"},
       {"GasNatural", "Madrid", "GasNatural"},

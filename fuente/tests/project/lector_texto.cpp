@@ -6,9 +6,11 @@
 
 #include <functional>
 #include <memory>
+#include <set>
 
 #include "Diferencias.h"
 #include "Rutas.h"
+#include "dominio/Provincias.h"
 #include "dominio/TablasLocalidades.h"
 #include "model/EstadoPrograma.h"
 #include "platform/RecordingDialog.h"
@@ -541,10 +543,13 @@ TEST(LectorTexto, OldPlaceIndexes) {
   EXPECT_EQ(lector::NombreCiudadIndice("Valencia", 0), "");
   EXPECT_EQ(lector::NombreCiudadIndice("Madrid", 0), "Alcalá deBadalona");
 
-  // Every old town but "Otra" is a row of the program's town table.
+  // Every old province is one of the 52, each once, and every old town but "Otra" is a row
+  // of the program's town table.
+  std::set<const ProvinciaOficial*> provincias;
   int total = 0;
   for (int p = 0; p < lector::NumProvinciasAntiguas; ++p) {
     const std::string provincia = lector::NombreProvinciaIndice(p);
+    provincias.insert(ProvinciaDeNombre(provincia));
     const int n = lector::NumCiudadesAntiguas(provincia);
     total += n;
     EXPECT_EQ(lector::NombreCiudadIndice(provincia, n - 1), "Otra") << provincia;
@@ -555,6 +560,8 @@ TEST(LectorTexto, OldPlaceIndexes) {
     }
   }
   EXPECT_EQ(total, 348);
+  EXPECT_EQ(provincias.size(), 52u);
+  EXPECT_FALSE(provincias.contains(nullptr));
 }
 
 TEST(LectorTexto, ClimateLookupTellsWhatItCouldNotFind) {

@@ -45,8 +45,8 @@ TEST(UresultadostVentana, CadaEdificioMuestraSusLetras) {
     r.w->FormCreate();
     ASSERT_TRUE(r.w->Certificado());
     // Heating and cooling demand, heating, cooling, hot water and total CO2: only the total is rated.
-    EXPECT_EQ(r.Letras(), (std::vector<std::string>{"", "", "", "", "", "D"}));
-    EXPECT_EQ(r.w->Calificacion()->Escalas().back().clase, 3);
+    EXPECT_EQ(r.Letras(), (std::vector<std::string>{"", "", "", "", "", "C"}));
+    EXPECT_EQ(r.w->Calificacion()->Escalas().back().clase, 2);
     EXPECT_EQ(r.w->Label35->text().toStdString(), "Si se vuelve a certificartarda 15 segundos");
     r.w->resize(1044, 700);
     r.w->FormResize();
@@ -103,7 +103,7 @@ TEST(UresultadostVentana, DisposicionAlRedimensionar) {
 TEST(UresultadostVentana, CambiarDeEdificioMuestraSusResultados) {
   Resultados r("casa_D3");
   r.w->FormCreate();
-  ASSERT_EQ(r.Letras().back(), "D");
+  ASSERT_EQ(r.Letras().back(), "C");
   // An improved building with far more glass: its own run gives its own figures.
   r.v.form->DuplicarEdificio();
   Edificio& mejorado = *r.estado().EdificioActivo();
@@ -122,7 +122,7 @@ TEST(UresultadostVentana, CambiarDeEdificioMuestraSusResultados) {
   EXPECT_NE(r.w->Tabla()[9][1], "");
   platform::qt::SeleccionaGrupo(r.w->RGEdificio, 0);
   r.w->RGEdificioClick();
-  EXPECT_EQ(r.Letras().back(), "D");
+  EXPECT_EQ(r.Letras().back(), "C");
 }
 
 // The window takes the main window's caption, and shows its results, improvements and

@@ -178,4 +178,29 @@ TEST(Certificacion, SinDatosNoSeCertifica) {
   EXPECT_EQ(a.estado.GestorEdificios->m_referencia, nullptr);
 }
 
+// A province the capitals table does not know is refused by name; another spelling of the
+// house's own province certifies it as before.
+TEST(Certificacion, ProvinciaSinCapitalNoSeCertifica) {
+  Abierto a("casa_D3");
+  Edificio& e = *a.estado.EdificioActivo();
+  ASSERT_FALSE(resultados::Certifica(a.estado).abortado);
+  const float emisiones = a.base().SumaEmisiones;
+  const std::string letra = a.base().LetraEmiTotal;
+
+  Localizacion l = e.GetLocalizacion();
+  l.Provincia = "Atlántida";
+  e.SetLocalizacion(l);
+  const auto r = resultados::Certifica(a.estado);
+  EXPECT_TRUE(r.abortado);
+  bool nombrada = false;
+  for (const engine::Mensaje& m : r.mensajes) nombrada = nombrada || m.texto.find("«Atlántida»") != std::string::npos;
+  EXPECT_TRUE(nombrada);
+
+  l.Provincia = " MADRID ";
+  e.SetLocalizacion(l);
+  EXPECT_FALSE(resultados::Certifica(a.estado).abortado);
+  EXPECT_EQ(a.base().SumaEmisiones, emisiones);
+  EXPECT_EQ(a.base().LetraEmiTotal, letra);
+}
+
 }  // namespace

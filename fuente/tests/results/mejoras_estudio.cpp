@@ -253,6 +253,21 @@ TEST(MejorasEstudio, CalculoQueNoTerminaNoSeGuarda) {
   EXPECT_EQ(HuellaDeRanura(e, 3), 0u);
 }
 
+// The study refuses a province the capitals table does not know as the certification
+// does, by name.
+TEST(MejorasEstudio, ProvinciaSinCapitalNoSeEvalua) {
+  Casa c;
+  Localizacion l = c.edificio().GetLocalizacion();
+  l.Provincia = "Atlántida";
+  c.edificio().SetLocalizacion(l);
+  const ResultadoEstudio r = EstudioMejoras(c.estado).CalculaRanuras({1, 3});
+  EXPECT_EQ(r.noEvaluadas, (std::vector<int>{1, 3}));
+  EXPECT_TRUE(r.evaluadas.empty());
+  bool nombrada = false;
+  for (const engine::Mensaje& m : r.mensajes) nombrada = nombrada || m.texto.find("«Atlántida»") != std::string::npos;
+  EXPECT_TRUE(nombrada);
+}
+
 // What the study stores reaches the project file (the selection) and the certificate file
 // (the evaluated, current slots only).
 TEST(MejorasEstudio, LlegaAlProyectoYAlCertificado) {

@@ -1,5 +1,6 @@
 #include "engine/contabilidad/Conversion.h"
 
+#include "dominio/Provincias.h"
 #include "engine/calculo.h"
 
 namespace engine::contabilidad {
@@ -69,12 +70,13 @@ std::optional<Vector> VectorDeTexto(std::string_view texto) {
 std::string_view TextoDeVector(Vector v) { return Datos(v).texto; }
 
 Vector ElectricidadDeProvincia(std::string_view provincia) {
-  // The older list spellings of the island provinces still found in stored projects.
-  if (provincia == "Illes Balears" || provincia == "Baleares" || provincia == "Balears (Illes)")
-    return Vector::ElectricidadBaleares;
-  if (provincia == "Santa Cruz de Tenerife" || provincia == "Las Palmas" || provincia == "Palmas (Las)")
-    return Vector::ElectricidadCanarias;
-  if (provincia == "Ceuta" || provincia == "Melilla") return Vector::ElectricidadCeutayMelilla;
+  const ProvinciaOficial* p = ProvinciaDeNombre(provincia);
+  switch (p ? p->territorio : TerritorioProvincia::Peninsula) {
+    case TerritorioProvincia::Baleares: return Vector::ElectricidadBaleares;
+    case TerritorioProvincia::Canarias: return Vector::ElectricidadCanarias;
+    case TerritorioProvincia::CeutaMelilla: return Vector::ElectricidadCeutayMelilla;
+    case TerritorioProvincia::Peninsula: break;
+  }
   return Vector::ElectricidadPeninsular;
 }
 

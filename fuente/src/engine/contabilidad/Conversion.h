@@ -48,8 +48,8 @@ inline constexpr int NumVectoresConversion = 15;
 std::optional<Vector> VectorDeTexto(std::string_view texto);
 std::string_view TextoDeVector(Vector v);
 
-// The grid electricity of a province (exact text, the current or the older list spelling);
-// peninsular for any other text.
+// The grid electricity of a province, by any of its names (ProvinciaDeNombre); peninsular
+// for any other text.
 Vector ElectricidadDeProvincia(std::string_view provincia);
 // "Electricidad" becomes the grid of the province; every other carrier stays.
 Vector Resuelve(Vector v, std::string_view provincia);

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "dominio/Provincias.h"
 #include "engine/calculo.h"
 #include "engine/contabilidad/Ayudas.h"
 #include "funbas/PuentesTermicos.h"
@@ -47,7 +48,9 @@ bool TerminaEnC(std::string_view zona) { return !zona.empty() && zona.back() == 
 // The code's extra-peninsular territory also holds the Balearic Islands, whose towns carry
 // peninsular zone codes.
 bool ProvinciaExtrapeninsular(std::string_view provincia) {
-  return provincia == "Ceuta" || provincia == "Melilla" || provincia == "Illes Balears";
+  const ProvinciaOficial* p = ProvinciaDeNombre(provincia);
+  return p != nullptr &&
+         (p->territorio == TerritorioProvincia::Baleares || p->territorio == TerritorioProvincia::CeutaMelilla);
 }
 
 }  // namespace
