@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <fstream>
+#include <limits>
 
 #include "funbas/Parametros.h"
 #include "funbas/Solar.h"
@@ -43,14 +44,22 @@ bool HoraEnRango(const HoraClima& h) {
 const Orientacion& OrientacionPlano(Plano p) { return kPlanos[p]; }
 const Orientacion& OrientacionHueco(PlanoHueco p) { return kPlanos[p]; }
 
+// A missing field reads 0; one that is no number reads NaN, so the hour is out of
+// range and the reading ends.
+static float CampoClima(std::string_view texto) {
+  if (texto.find_first_not_of(" \t\r\n") == std::string_view::npos) return 0.0f;
+  const auto v = TFunBas::LeeNumeroCompleto(texto);
+  return v ? static_cast<float>(*v) : std::numeric_limits<float>::quiet_NaN();
+}
+
 void CamposDesdeElFinal(std::string_view linea, std::array<float, kCamposClima>& campos) {
   for (int i = 0; i < kCamposClima; ++i) {
     const std::size_t tab = linea.rfind('\t');
     if (tab == std::string_view::npos) {
-      campos[i] = TFunBas::NumeroDeTexto(linea);
+      campos[i] = CampoClima(linea);
       linea = std::string_view();
     } else {
-      campos[i] = TFunBas::NumeroDeTexto(linea.substr(tab + 1));
+      campos[i] = CampoClima(linea.substr(tab + 1));
       linea = linea.substr(0, tab);
     }
   }

@@ -128,9 +128,6 @@ constexpr std::array<Parametro, 103> kCatalogo{{
     {"TminFreeCooling", "La temperatura mínima FreeCooling", "entero", 10.0f, 20.0f, 15.0f, " ºC"},
 }};
 
-constexpr std::array<std::string_view, 10> kCerosReales{
-    "0.", "0.0", "0.00", "0.000", "0.0000", "0.00000", "0.000000", "0.0000000", "0.00000000", "0.000000000"};
-
 // "1.234,5" is how Spanish writes one thousand two hundred thirty-four and a half:
 // with a comma after them, the points group thousands and go. A point after the
 // comma (or a second comma) makes the text no number: it is never cut there.
@@ -146,6 +143,14 @@ std::optional<std::string> SinAgrupar(std::string_view texto) {
 }
 
 bool EsBlanco(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
+
+// Without the blanks on both sides.
+std::string Recortado(std::string_view t) {
+  std::size_t a = 0, b = t.size();
+  while (a < b && EsBlanco(t[a])) ++a;
+  while (b > a && EsBlanco(t[b - 1])) --b;
+  return std::string(t.substr(a, b - a));
+}
 
 std::string_view SinBlancosIniciales(std::string_view t) {
   std::size_t i = 0;
@@ -298,24 +303,19 @@ struct Evaluacion {
 
 Evaluacion Evalua(std::string texto, const Parametro& p) {
   Evaluacion r;
-  const std::optional<std::string> sinGrupos = SinAgrupar(texto);
-  if (!sinGrupos) {
+  const std::optional<double> completo = LeeNumeroCompleto(texto);
+  if (!completo) {
     r.valor = p.defecto;
     r.Avisa(p.tipo == "entero" ? "Se espera un nº entero y no una letra" : "Se espera un nº real y no una letra",
             r.valor);
     return r;
   }
-  texto = *sinGrupos;
+  texto = Recortado(*SinAgrupar(texto));
   for (char& c : texto)
     if (c == ',') c = '.';
-  const double leido = LeeReal(texto);
-  // A single-precision field holds no infinity, no NaN and nothing beyond its
-  // range: such a text is refused, whatever the key allows.
-  if (std::isnan(leido)) {
-    r.valor = p.defecto;
-    r.Avisa("Se espera un nº real y no una letra", r.valor);
-    return r;
-  }
+  const double leido = *completo;
+  // A single-precision field holds nothing beyond its range: such a text is
+  // refused, whatever the key allows.
   if (std::fabs(leido) > std::numeric_limits<float>::max()) {
     r.valor = p.defecto;
     r.Avisa(leido > 0 ? "Se espera un menor o igual al máximo" : "Se espera un mayor o igual al mínimo", r.valor);
@@ -325,16 +325,10 @@ Evaluacion Evalua(std::string texto, const Parametro& p) {
   const long long n = LeeEntero(texto);
 
   std::string_view clase = (static_cast<float>(n) == v) ? "entero" : "float";
+  // A zero written with a decimal point or an exponent is a real zero.
   if (v == 0.0f) {
-    bool real = false;
-    for (std::string_view z : kCerosReales)
-      if (texto == z) real = true;
-    if (real)
-      clase = "float";
-    else if (texto == "0")
-      clase = "entero";
-    else
-      clase = "letra";
+    v = 0.0f;  // "-0" is zero
+    clase = texto.find_first_of(".eE") == std::string::npos ? "entero" : "float";
   }
 
   if (clase != p.tipo) {
@@ -395,9 +389,34 @@ std::string ComaAPunto(std::string_view texto) {
 }
 
 float NumeroDeTexto(std::string_view texto) {
-  if (texto.empty()) return 0.0f;
+  const std::optional<double> v = LeeNumeroCompleto(texto);
+  return v && std::fabs(*v) <= std::numeric_limits<float>::max() ? static_cast<float>(*v) : 0.0f;
+}
+
+std::optional<double> LeeNumeroCompleto(std::string_view texto) {
   const std::optional<std::string> sinGrupos = SinAgrupar(texto);
-  return sinGrupos ? static_cast<float>(LeeReal(ComaAPunto(*sinGrupos))) : 0.0f;
+  if (!sinGrupos) return std::nullopt;
+  std::string t = Recortado(*sinGrupos);
+  for (char& c : t)
+    if (c == ',') c = '.';
+  // Digits, one decimal point and an exponent only: no words ("inf", "nan"), no blanks,
+  // nothing after the number.
+  std::size_t i = 0;
+  if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+  std::size_t digitos = 0, puntos = 0;
+  for (; i < t.size() && (std::isdigit(static_cast<unsigned char>(t[i])) || t[i] == '.'); ++i)
+    t[i] == '.' ? ++puntos : ++digitos;
+  if (digitos == 0 || puntos > 1) return std::nullopt;
+  if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
+    ++i;
+    if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+    const std::size_t inicio = i;
+    while (i < t.size() && std::isdigit(static_cast<unsigned char>(t[i]))) ++i;
+    if (i == inicio) return std::nullopt;
+  }
+  if (i != t.size()) return std::nullopt;
+  // LeeReal reads what is left as atof does: beyond the range an infinity, below it zero.
+  return LeeReal(t);
 }
 
 }  // namespace TFunBas

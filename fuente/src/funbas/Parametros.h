@@ -34,8 +34,14 @@ float ValidaParametro(std::string texto, std::string clave);
 bool ParametroAceptado(std::string texto, std::string clave);
 // 0 without a check for "", "0" and "00"; otherwise ValidaParametro(texto, "Cualquiera").
 float LeeNumero(std::string_view texto);
-// 0 for ""; otherwise the leading number of the text after ComaAPunto (points that
-// group thousands before a comma left out; 0 for a point after the comma). No message.
+// The number a whole text holds, read as every entry and file is read: blanks around it
+// ignored, a decimal comma or point, points that group thousands before a comma
+// ("1.234,5"), an exponent; beyond the double's range an infinity, below it 0. Nullopt for
+// anything else: a word ("inf", "nan"), characters after the number ("12abc", "1 000",
+// "1,2,3"), an empty text.
+std::optional<double> LeeNumeroCompleto(std::string_view texto);
+// The number of the whole text as LeeNumeroCompleto reads it; 0 for a text that is no
+// number or beyond a float. No message.
 float NumeroDeTexto(std::string_view texto);
 // Every ',' from the second character on becomes '.'.
 std::string ComaAPunto(std::string_view texto);

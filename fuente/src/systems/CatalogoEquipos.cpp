@@ -82,20 +82,16 @@ Nominales NominalesDe(std::string_view tipo) {
   return Nominales::Ninguno;
 }
 
-// A catalogue number: point or comma, "" / "0" / "00" are 0. A text that is no
+// A catalogue number, read as every entry and file is read; "" is 0. A text that is no
 // number reads 0 and is counted, so a faulty file is reported once, not per field.
 float Numero(std::string_view texto, int& erroneos) {
-  if (texto.empty() || texto == "0" || texto == "00") return 0.0f;
-  std::string s(texto);
-  for (char& c : s)
-    if (c == ',') c = '.';
-  const double v = TFunBas::LeeReal(s);
-  const bool cero = platform::parseDouble(s).has_value();
-  if (!std::isfinite(v) || std::fabs(v) > std::numeric_limits<float>::max() || (v == 0.0 && !cero)) {
+  if (texto.empty()) return 0.0f;
+  const std::optional<double> v = TFunBas::LeeNumeroCompleto(texto);
+  if (!v || std::fabs(*v) > std::numeric_limits<float>::max()) {
     ++erroneos;
     return 0.0f;
   }
-  return static_cast<float>(v);
+  return static_cast<float>(*v);
 }
 
 template <std::size_t N>

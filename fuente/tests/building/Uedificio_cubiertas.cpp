@@ -40,7 +40,7 @@ TEST(UedificioCubiertas, UnAreaTecleadaSeGuardaComoSeMuestra) {
       {"12345,67", "12345,7", 12345.7f, ""},  // MENDED: no cut to five significant digits
       {"123456", "123456,0", 123456.0f, ""},  // MENDED
       {"900000", "900000,0", 900000.0f, ""},
-      {"12m2", "12,0", 12.0f, ""},
+      {"12m2", "0,0", 0.0f, "Se espera un nº real y no una letra"},  // no number read off the front
       {"900001", "0,0", 0.0f, "Se espera un menor o igual al máximo"},
       {"-3", "0,0", 0.0f, "Se espera un mayor o igual al mínimo"},
       {"", "0,0", 0.0f, "Se espera un nº real y no una letra"},

@@ -83,7 +83,7 @@ TEST(UedificioSuelos, AreasYPerimetrosSeGuardanComoSeMuestran) {
   const Caso casos[] = {
       {"ASUELOTE1", "12,34", "12,3", 12.3f, ""},
       {"ASUELOTE1", "12345,67", "12345,7", 12345.7f, ""},  // MENDED: no cut to five significant digits
-      {"ASUELOTE1", "12m2", "12,0", 12.0f, ""},
+      {"ASUELOTE1", "12m2", "0,0", 0.0f, "Se espera un nº real y no una letra"},
       {"ASUELOTE1", "-3", "0,0", 0.0f, "Se espera un mayor o igual al mínimo"},
       {"ASUELOTE1", "", "0,0", 0.0f, "Se espera un nº real y no una letra"},
       {"EPerimetroSueloTerreno", "", "50,0", 50.0f, "Se espera un nº real y no una letra"},

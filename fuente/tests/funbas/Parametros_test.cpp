@@ -34,20 +34,30 @@ TEST(ValidaParametro, ClasificaCorrigeYAvisa) {
       {"0,0", "Area", 0.0f, {}},
       {"3,5", "Area", 3.5f, {}},
       {"3,5", "NVentanas", 3.0f, {kRealEntero}},
-      {"12abc", "NVentanas", 12.0f, {}},
+      // The whole text is the number: anything after it is refused like a letter.
+      {"12abc", "NVentanas", 0.0f, {kLetraEntero}},
+      {"12a", "Area", 0.0f, {kLetraReal}},
+      {"1 000", "Area", 0.0f, {kLetraReal}},
+      {"1,2,3", "Area", 0.0f, {kLetraReal}},
+      {" 12 ", "NVentanas", 12.0f, {}},
       {"abc", "Area", 0.0f, {kLetraReal}},
-      {"-0", "Area", 0.0f, {kLetraReal}},
-      {" 0", "Area", 0.0f, {kLetraReal}},
-      {"0.0000000000", "Area", 0.0f, {kLetraReal}},
+      // Zero is zero, however it is written; below the float's range is zero too.
+      {"-0", "Area", 0.0f, {}},
+      {" 0", "Area", 0.0f, {}},
+      {"0.0000000000", "Area", 0.0f, {}},
+      {"0,0000000000", "Valor", 0.0f, {}},
       {"0.000000000", "Area", 0.0f, {}},
+      {"1e-50", "Area", 0.0f, {}},
+      {"1e-400", "Cualquiera", 0.0f, {}},
+      {"000", "NVentanas", 0.0f, {}},
       {"-1", "Area", 0.0f, {kMinimo}},
       {"0,5", "TCalef", 80.0f, {kRealEntero, kMinimo}},
       {"1e3", "Area", 1000.0f, {}},
       {"1e3", "NVentanas", 1.0f, {kRealEntero}},
       {"1e30", "Cualquiera", 1e30f, {}},
       // What a single-precision field cannot hold is refused, whatever the key allows.
-      {"inf", "Cualquiera", 0.0f, {kMaximo}},
-      {"-inf", "Cualquiera", 0.0f, {kMinimo}},
+      {"inf", "Cualquiera", 0.0f, {kLetraReal}},
+      {"-inf", "Cualquiera", 0.0f, {kLetraReal}},
       {"nan", "Cualquiera", 0.0f, {kLetraReal}},
       {"1e39", "Cualquiera", 0.0f, {kMaximo}},
       {"-1e39", "Cualquiera", 0.0f, {kMinimo}},
@@ -144,6 +154,9 @@ TEST(LeeNumero, CerosSinAvisoYLetras) {
   EXPECT_TRUE(rec.messages.empty());
   EXPECT_EQ(TFunBas::LeeNumero("2,5"), 2.5f);
   EXPECT_EQ(TFunBas::LeeNumero("000"), 0.0f);
+  EXPECT_EQ(TFunBas::LeeNumero("-0"), 0.0f);
+  EXPECT_TRUE(rec.messages.empty());
+  EXPECT_EQ(TFunBas::LeeNumero("2,5x"), 0.0f);
   ASSERT_EQ(rec.messages.size(), 1u);
   EXPECT_EQ(rec.messages[0].caption, kLetraReal);
 }
@@ -153,9 +166,11 @@ TEST(NumeroDeTexto, ComaSoloDesdeElSegundoCaracter) {
   EXPECT_EQ(TFunBas::ComaAPunto("1,5"), "1.5");
   EXPECT_EQ(TFunBas::ComaAPunto("1,2,3"), "1.2.3");
   EXPECT_EQ(TFunBas::NumeroDeTexto(""), 0.0f);
-  EXPECT_EQ(TFunBas::NumeroDeTexto(",5"), 0.0f);
+  EXPECT_EQ(TFunBas::NumeroDeTexto(",5"), 0.5f);
   EXPECT_EQ(TFunBas::NumeroDeTexto("1,5"), 1.5f);
-  EXPECT_EQ(TFunBas::NumeroDeTexto("  -2.25kg"), -2.25f);
+  EXPECT_EQ(TFunBas::NumeroDeTexto("  -2.25 "), -2.25f);
+  EXPECT_EQ(TFunBas::NumeroDeTexto("  -2.25kg"), 0.0f);
+  EXPECT_EQ(TFunBas::NumeroDeTexto("1e39"), 0.0f);
   EXPECT_EQ(TFunBas::NumeroDeTexto("abc"), 0.0f);
   EXPECT_EQ(TFunBas::NumeroDeTexto("1.234,5"), 1234.5f);
   EXPECT_EQ(TFunBas::NumeroDeTexto("1,234.5"), 0.0f);

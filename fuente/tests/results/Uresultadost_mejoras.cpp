@@ -179,8 +179,8 @@ TEST(UresultadostMejoras, CostesDeLasMedidasMarcadas) {
     const char* texto;
     float valor;
     bool aviso;
-  } casos[] = {{"2,5", 2.5f, false}, {"12 euros", 12, false}, {"abc", 0, true}, {"000", 0, true}, {"00", 0, false},
-               {"0.000", 0, false},  {"0,000", 0, false},     {"-", 0, true},   {"", 0, false},   {"-40", -40, false}};
+  } casos[] = {{"2,5", 2.5f, false}, {"12 euros", 0, true}, {"abc", 0, true}, {"000", 0, false}, {"00", 0, false},
+               {"0.000", 0, false},  {"0,000", 0, false},   {"-", 0, true},   {"", 0, false},    {"-40", -40, false}};
   QLineEdit* coste = p.m().EELL.at(24);
   for (const auto& c : casos) {
     p.v.rec.clear();

@@ -74,7 +74,7 @@ TEST(Ventilacion, EntradasValidadasYReescritas) {
   const std::vector<Caso> casos = {
       {"EEfiRecupe", "60,4", 60, "60", {"Se espera un nº entero y no un real"}},
       {"EEfiRecupe", "150,5", 0, "0", {"Se espera un nº entero y no un real", "Se espera un menor o igual al máximo"}},
-      {"EEfiRecupe", "45x", 45, "45", {}},
+      {"EEfiRecupe", "45x", 0, "0", {"Se espera un nº entero y no una letra"}},
       {"EditWVentr", "", 120, "120", {"Se espera un nº entero y no una letra"}},
       {"ERealMasa", "1,5", 1, "1,00", {"Se espera un menor o igual al máximo"}},
       {"EditTeminrec", "12,34", 12.3f, "12,3", {}},
