@@ -1,6 +1,7 @@
 #include "app/ExpressValoresU.h"
 
 #include <cctype>
+#include <cmath>
 
 #include "funbas/Parametros.h"
 #include "platform/Xml.h"
@@ -78,15 +79,16 @@ std::optional<ValoresU> LeeValoresDefectoU(const std::filesystem::path& fichero,
   return u;
 }
 
+std::optional<int> AnoDeTexto(std::string_view ano) {
+  const std::optional<double> v = TFunBas::LeeNumeroCompleto(ano);
+  if (!v || *v != std::floor(*v) || *v < 1000 || *v > 9999) return std::nullopt;
+  return static_cast<int>(*v);
+}
+
 int PeriodoDeAno(std::string_view ano) {
-  while (!ano.empty() && ano.front() == ' ') ano.remove_prefix(1);
-  while (!ano.empty() && ano.back() == ' ') ano.remove_suffix(1);
-  if (ano.size() != 4) return -1;
-  int y = 0;
-  for (char c : ano) {
-    if (!std::isdigit(static_cast<unsigned char>(c))) return -1;
-    y = y * 10 + (c - '0');
-  }
+  const std::optional<int> leido = AnoDeTexto(ano);
+  if (!leido) return -1;
+  const int y = *leido;
   // A year on a boundary belongs to the later period, whose rules it was built under.
   if (y < 1979) return 0;
   if (y < 2013) return 1;

@@ -31,6 +31,10 @@ inline constexpr std::array<const char*, NumElementosU> NombresElementosU = {
 inline constexpr std::array<const char*, 4> PeriodosConstruccion = {"Antes_1979", "1979-2013", "2013-2019",
                                                                     "Despues_2019"};
 
+// The year of construction a text gives: a whole number of four figures,
+// read as every number is; nothing for any other text.
+std::optional<int> AnoDeTexto(std::string_view ano);
+
 // Index in PeriodosConstruccion of the period a year of construction falls in
 // (before 1979, to 2013, to 2019, after); -1 when the text is no year.
 int PeriodoDeAno(std::string_view ano);

@@ -13,6 +13,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 
+#include "app/ExpressValoresU.h"
 #include "app/ListasTitulo.h"
 #include "app/Uform1.h"
 #include "dominio/Certificador.h"
@@ -118,6 +119,21 @@ void TForm1::AplicaObjetivo(const std::string& objetivo) {
   if (completa) CBTipoCalculoHE->setVisible(IndiceGrupo(RGCertificacionItems) != 0);
 }
 
+namespace {
+
+// The year of construction chooses the express definition's period: a text that
+// is no year is refused and the field left as it was.
+std::string AnoConstruccionComprobado(const std::string& tecleado, const std::string& anterior) {
+  if (tecleado.find_first_not_of(' ') == std::string::npos || AnoDeTexto(tecleado)) return tecleado;
+  platform::dialog().message(
+      "Año construcción",
+      "Se espera un año de cuatro cifras (por ejemplo 1985) y no «" + tecleado + "»: se mantiene «" + anterior + "».",
+      platform::Icon::Warning);
+  return anterior;
+}
+
+}  // namespace
+
 void TForm1::GuardaDatos() {
   Edificio* e = estado_.EdificioActivo();
   if (!e) return;
@@ -132,7 +148,7 @@ void TForm1::GuardaDatos() {
   if (vision == 1) dg.Modo_Vision = "Completo";
   dg.Edificio_Titulo = S(EEdifTitulo->text());
   dg.ReferenciaCatastral = S(ERefCatastral->text());
-  dg.AnoConstruccion = S(EAnoConstruccion->text());
+  dg.AnoConstruccion = AnoConstruccionComprobado(S(EAnoConstruccion->text()), dg.AnoConstruccion);
   dg.NormativaVigente = S(ELegislacion->text());
   dg.Edificio_Direccion = S(EEdifDireccion->text());
   dg.Edificio_CP = S(EEdifCP->text());

@@ -330,7 +330,7 @@ std::optional<std::string> ValidaProyecto(const platform::XmlNode& raiz) {
   const std::string fecha = Valor(talvo.child("Datos_Generales").child("Fecha"));
   if (!LeeFecha(fecha)) return TextoFechaNoValida(fecha);
   const std::string asnm = Valor(talvo.child("Datos_Geograficos").child("asnm"));
-  if (!EnteroEstricto(asnm)) return TextoEnteroNoValido(asnm);
+  if (!CotaDeTexto(asnm)) return TextoEnteroNoValido(asnm);
   return std::nullopt;
 }
 

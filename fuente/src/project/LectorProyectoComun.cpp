@@ -203,6 +203,17 @@ std::optional<std::int32_t> EnteroEstricto(std::string_view texto) {
   return static_cast<std::int32_t>(*v);
 }
 
+std::optional<std::int32_t> CotaDeTexto(std::string_view texto) {
+  if (const auto n = EnteroEstricto(texto)) return n;
+  // Any other writing of a whole number ("1e-50" is 0 in single precision, "600,0") is that
+  // number; a fraction of a metre is still no altitude.
+  const auto v = TFunBas::LeeNumeroCompleto(texto);
+  if (!v || std::fabs(*v) > std::numeric_limits<std::int32_t>::max()) return std::nullopt;
+  const float f = static_cast<float>(*v);
+  if (f != std::trunc(f)) return std::nullopt;
+  return static_cast<std::int32_t>(f);
+}
+
 std::optional<Fecha> LeeFecha(std::string_view texto) {
   texto = SinBlancos(texto);
   int n[3];

@@ -44,6 +44,8 @@ std::span<const Opcion> OpcionesOrientacion();
 
 // Strict integer: the whole text must be an integer (blanks around allowed).
 std::optional<std::int32_t> EnteroEstricto(std::string_view texto);
+// The altitude as written: a whole number in any writing of numbers.
+std::optional<std::int32_t> CotaDeTexto(std::string_view texto);
 
 // A calendar date.
 struct Fecha {

@@ -154,7 +154,7 @@ bool LeeDatosGeograficos(const platform::XmlNode& talvo, Localizacion& loc, Avis
   const platform::XmlNode geo = talvo.child("Datos_Geograficos");
   loc.Provincia = Valor(geo.child("Provincia"));
   loc.Ciudad = Valor(geo.child("Ciudad"));
-  if (const auto a = EnteroEstricto(Valor(geo.child("asnm")))) {
+  if (const auto a = CotaDeTexto(Valor(geo.child("asnm")))) {
     // The altitude enters the climate and mains-water figures: only the range the altitude field accepts.
     const TFunBas::Parametro& cota = *TFunBas::BuscaParametro("Cota");
     const auto minimo = static_cast<std::int32_t>(cota.minimo);

@@ -477,8 +477,9 @@ TEST(ExpressEdificio, TodasLasEntradasRechazadasEnUnaCaja) {
 
 TEST(ExpressPeriodo, DelAnoDeConstruccion) {
   const std::pair<const char*, int> casos[] = {
-      {"1900", 0}, {"1978", 0}, {"1979", 1},   {"1985", 1}, {"2012", 1}, {"2013", 2},
-      {"2018", 2}, {"2019", 3}, {" 2024 ", 3}, {"", -1},    {"85", -1},  {"19a5", -1},
+      {"1900", 0}, {"1978", 0},  {"1979", 1},     {"1985", 1},    {"2012", 1},
+      {"2013", 2}, {"2018", 2},  {"2019", 3},     {" 2024 ", 3},  {"", -1},
+      {"85", -1},  {"19a5", -1}, {"1985abc", -1}, {"1985,5", -1}, {"1985,0", 1},
   };
   for (const auto& [ano, periodo] : casos) EXPECT_EQ(PeriodoDeAno(ano), periodo) << ano;
 }

@@ -109,6 +109,25 @@ TEST(Uform1Titulo, UnTabuladorVerticalPegadoNoLlegaAlModelo) {
   EXPECT_EQ(DG(f).Edificio_Titulo, "Casa Nueva");
 }
 
+// The year chooses the express definition's period: a text that is no year is refused.
+TEST(Uform1Titulo, ElAnoDeConstruccionEsUnAno) {
+  pruebas::VentanaPrueba v;
+  TForm1& f = *v.form;
+  const struct {
+    const char* tecleado;
+    const char* guardado;
+    bool aviso;
+  } casos[] = {{"1985", "1985", false}, {"", "", false},           {"1985abc", "", true},
+               {"2019", "2019", false}, {"antiguo", "2019", true}, {"85", "2019", true}};
+  for (const auto& c : casos) {
+    v.rec.clear();
+    f.EAnoConstruccion->setText(QString::fromUtf8(c.tecleado));
+    f.GuardaDatos();
+    EXPECT_EQ(DG(f).AnoConstruccion, c.guardado) << c.tecleado;
+    EXPECT_EQ(v.rec.messages.size(), c.aviso ? 1u : 0u) << c.tecleado;
+  }
+}
+
 TEST(Uform1Titulo, EntrarEnOtroCampoGuardaLaPagina) {
   pruebas::VentanaPrueba v;
   TForm1& f = *v.form;

@@ -320,6 +320,11 @@ TEST(LectorHostil, NumbersOutOfTheirRangeAreToldAndKeepTheDefault) {
       {"<RendCalor1 name=\"0,85\" />", "8,5", rendimiento, 0.95, "El campo 'RendCalor1'"},
       {"<Volumen name=\"150,00\" />", "1.500,00", volumen, 1500, ""},
       {"<Volumen name=\"150,00\" />", "0,00", volumen, 0, ""},
+      // A number is the whole text; any zero is zero.
+      {"<QcalorCaldera1 name=\"24,00\" />", "24kW", caldera, 2, "La potencia térmica total en calefacción"},
+      {"<Volumen name=\"150,00\" />", "-0", volumen, 0, ""},
+      {"<Volumen name=\"150,00\" />", "1e-50", volumen, 0, ""},
+      {"<Volumen name=\"150,00\" />", "0,0000000000", volumen, 0, ""},
   };
   for (const auto& c : casos) {
     const std::string elemento = std::string(c.antes).substr(1, std::string(c.antes).find(' ') - 1);
@@ -332,6 +337,10 @@ TEST(LectorHostil, NumbersOutOfTheirRangeAreToldAndKeepTheDefault) {
       EXPECT_EQ(a.Avisos().find("debe estar entre"), std::string::npos) << c.leido << ": " << a.Avisos();
     }
   }
+  // An altitude below the float's range is sea level, not a refused project.
+  Apertura cota(Cambia(Residencial(), "<asnm name=\"15\" />", "<asnm name=\"1e-50\" />"));
+  ASSERT_TRUE(cota.resultado.abierto);
+  EXPECT_EQ(cota.Loc().asnm, 0);
   Apertura fixture(Residencial());
   EXPECT_EQ(fixture.Avisos().find("debe estar entre"), std::string::npos) << fixture.Avisos();
 }
