@@ -7,7 +7,8 @@
 
 namespace {
 
-// Ascending bounds in metres; zone i applies below bound i, the last zone from the last bound on.
+// Ascending bounds in metres, the upper ends of the bands as the code's table prints them ("401-450"):
+// zone i applies up to and including bound i, the last zone above the last bound.
 struct FilaZona {
   std::string_view capital;
   std::array<int, 5> cotas;
@@ -37,7 +38,7 @@ constexpr std::array<FilaZona, 52> kTablaZonas{{
     {"Guadalajara", {950, 1000}, 2, {"D3", "D2", "E1"}},
     {"Huelva", {50, 150, 350, 800}, 4, {"A4", "B4", "B3", "C3", "D3"}},
     {"Huesca", {200, 400, 700}, 3, {"C3", "D3", "D2", "E1"}},
-    {"Jaén", {350, 750, 1250}, 3, {"B4", "C4", "C3", "E1"}},
+    {"Jaén", {350, 750, 1250}, 3, {"B4", "C4", "D3", "E1"}},
     {"León", {}, 0, {"E1"}},
     {"Lleida", {100, 600}, 2, {"C3", "D3", "E1"}},
     {"Logroño", {200, 700}, 2, {"C2", "D2", "E1"}},
@@ -76,7 +77,7 @@ std::string ZonaClimaticaPorCapital(std::string_view capital, int cota) {
   for (const auto& f : kTablaZonas) {
     if (f.capital != capital) continue;
     for (int i = 0; i < f.numCotas; ++i)
-      if (cota < f.cotas[i]) return std::string(f.zonas[i]);
+      if (cota <= f.cotas[i]) return std::string(f.zonas[i]);
     return std::string(f.zonas[f.numCotas]);
   }
   return {};

@@ -123,19 +123,19 @@ TEST(Uform1Localizacion, CotaSigueLaReglaDeLaCapital) {
   TForm1& f = *v.form;
   int recargas = 0;
   f.SetRecargador([&](Edificio&) { ++recargas; });
-  f.Easnmxml->setText("50");
+  f.Easnmxml->setText("51");  // 50 m still lies in the band up to 50
   f.EasnmxmlExit();
-  EXPECT_EQ(Loc(f).asnm, 50);
+  EXPECT_EQ(Loc(f).asnm, 51);
   EXPECT_EQ(Loc(f).zona_temperatura, "C3");
   EXPECT_EQ(f.EZTxml->text().toStdString(), "C3");
   EXPECT_EQ(recargas, 1);
   f.EasnmxmlExit();  // entering and leaving again changes nothing: no reload
   EXPECT_EQ(recargas, 1);
-  f.Easnmxml->setText("500,7");
+  f.Easnmxml->setText("501,7");
   f.EasnmxmlExit();
   ASSERT_EQ(v.rec.messages.size(), 1u);
   EXPECT_EQ(v.rec.messages[0].caption, "Se espera un nº entero y no un real");
-  EXPECT_EQ(Loc(f).asnm, 500);
+  EXPECT_EQ(Loc(f).asnm, 501);
   EXPECT_EQ(Loc(f).zona_temperatura, "D2");
   f.Easnmxml->setText("-100");
   f.EasnmxmlExit();

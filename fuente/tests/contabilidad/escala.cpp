@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "Rutas.h"
 #include "engine/contabilidad/Letras.h"
 
@@ -211,10 +213,38 @@ TEST(Escala, TablaDelPrograma) {
   EXPECT_FLOAT_EQ(d3.ValoresReferencia[ReferenciaBC::CEPtotal], 375.6f);
   EXPECT_FLOAT_EQ(Lleno(t, "D3", 0).ValoresReferencia[ReferenciaBC::CEPcalefaccion], 113.1f);
   EXPECT_FALSE(EscalaEstablecida(d3.LimitesCalificacion, LimiteBC::DemandaCalefaccion));
-  for (const char* z : {"C2", "E1", "A3"})
-    EXPECT_TRUE(EscalaEstablecida(Lleno(t, z, 0).LimitesCalificacion, LimiteBC::CEPtotal)) << z;
-  EXPECT_FALSE(EscalaEstablecida(Lleno(t, "D3", 1).LimitesCalificacion, LimiteBC::CEPtotal));
-  EXPECT_FALSE(EscalaEstablecida(Lleno(t, "B4", 1).LimitesCalificacion, LimiteBC::CEPtotal));
+  // Every zone and type with a scale, and the columns it rates; a block's scale serves a
+  // dwelling in it (2) as well.
+  namespace L = LimiteBC;
+  const struct {
+    const char* zona;
+    int tipologia;
+    std::set<int> columnas;
+  } establecidas[] = {
+      {"D3", 0, {L::CEPtotal, L::EmisionesTotales}},
+      {"C2", 0, {L::CEPtotal}},
+      {"E1", 0, {L::CEPtotal, L::EmisionesTotales, L::DemandaCalefaccion}},
+      {"A3", 0, {L::CEPtotal}},
+      {"C1", 0, {L::CEPtotal, L::EmisionesTotales, L::DemandaCalefaccion}},
+      {"D3", 1, {L::CEPtotal, L::EmisionesTotales, L::DemandaCalefaccion, L::DemandaRefrigeracion}},
+      {"D3", 2, {L::CEPtotal, L::EmisionesTotales, L::DemandaCalefaccion, L::DemandaRefrigeracion}},
+      {"D1", 1, {L::CEPtotal, L::EmisionesTotales}},
+      {"D1", 2, {L::CEPtotal, L::EmisionesTotales}},
+      {"B4", 1, {}},
+      {"C1", 1, {}},
+      {"D1", 0, {}},
+  };
+  for (const auto& e : establecidas) {
+    const BaseCalculo bc = Lleno(t, e.zona, e.tipologia);
+    for (int c = 0; c < 10; ++c)
+      EXPECT_EQ(EscalaEstablecida(bc.LimitesCalificacion, c), e.columnas.count(c) == 1)
+          << e.zona << " " << e.tipologia << " " << kNombresLimites[static_cast<std::size_t>(c)];
+  }
+  // The block's scales of a certificate, as written there.
+  const BaseCalculo bloque = Lleno(t, "D3", 2, "Existente", "Reforma");
+  const float frio[6] = {5.5f, 8.9f, 13.9f, 21.3f, 26.3f, 32.4f};
+  for (int f = 0; f < 6; ++f) EXPECT_FLOAT_EQ(bloque.LimitesCalificacion[f][L::DemandaRefrigeracion], frio[f]);
+  EXPECT_FLOAT_EQ(bloque.ValoresReferencia[ReferenciaBC::CEPtotal], 298.1f);
 }
 
 }  // namespace

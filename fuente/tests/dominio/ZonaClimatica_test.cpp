@@ -1,346 +1,121 @@
-// Climate zone by capital and altitude, at every band edge of the code's table,
-// and the zone-code check that guards the climate file name.
+// Climate zone by capital and altitude, at every band edge of the code's table, the
+// shipped town table against the rule, and the zone-code check that guards the climate
+// file name.
 #include "dominio/ZonaClimatica.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
 
 #include "Rutas.h"
 #include "dominio/TablasLocalidades.h"
 
 namespace {
 
-struct CasoZona {
+// The code's table row by row, as printed: each band holds both of its ends ("401-450"
+// holds 450), the last one every altitude from its lower end; the island codes carry
+// the program's suffix "c".
+struct FilaTabla {
   const char* capital;
-  int cota;
-  const char* zona;
+  const char* bandas;
 };
 
-// One case each side of every bound (and far outside) of each capital's bands.
-const CasoZona kCasos[] = {
-    {"Albacete", 449, "C3"},
-    {"Albacete", -100, "C3"},
-    {"Albacete", 450, "D3"},
-    {"Albacete", 949, "D3"},
-    {"Albacete", 950, "E1"},
-    {"Albacete", 4000, "E1"},
-    {"Alicante/Alacant", 249, "B4"},
-    {"Alicante/Alacant", -100, "B4"},
-    {"Alicante/Alacant", 250, "C3"},
-    {"Alicante/Alacant", 699, "C3"},
-    {"Alicante/Alacant", 700, "D3"},
-    {"Alicante/Alacant", 4000, "D3"},
-    {"Almería", 99, "A4"},
-    {"Almería", -100, "A4"},
-    {"Almería", 100, "B4"},
-    {"Almería", 249, "B4"},
-    {"Almería", 250, "B3"},
-    {"Almería", 399, "B3"},
-    {"Almería", 400, "C3"},
-    {"Almería", 799, "C3"},
-    {"Almería", 800, "D3"},
-    {"Almería", 4000, "D3"},
-    {"Ávila", 549, "D2"},
-    {"Ávila", -100, "D2"},
-    {"Ávila", 550, "D1"},
-    {"Ávila", 849, "D1"},
-    {"Ávila", 850, "E1"},
-    {"Ávila", 4000, "E1"},
-    {"Badajoz", 399, "C4"},
-    {"Badajoz", -100, "C4"},
-    {"Badajoz", 400, "C3"},
-    {"Badajoz", 449, "C3"},
-    {"Badajoz", 450, "D3"},
-    {"Badajoz", 4000, "D3"},
-    {"Barcelona", 249, "C2"},
-    {"Barcelona", -100, "C2"},
-    {"Barcelona", 250, "D2"},
-    {"Barcelona", 449, "D2"},
-    {"Barcelona", 450, "D1"},
-    {"Barcelona", 749, "D1"},
-    {"Barcelona", 750, "E1"},
-    {"Barcelona", 4000, "E1"},
-    {"Bilbao", 249, "C1"},
-    {"Bilbao", -100, "C1"},
-    {"Bilbao", 250, "D1"},
-    {"Bilbao", 4000, "D1"},
-    {"Burgos", 599, "D1"},
-    {"Burgos", -100, "D1"},
-    {"Burgos", 600, "E1"},
-    {"Burgos", 4000, "E1"},
-    {"Cáceres", 599, "C4"},
-    {"Cáceres", -100, "C4"},
-    {"Cáceres", 600, "D3"},
-    {"Cáceres", 1049, "D3"},
-    {"Cáceres", 1050, "E1"},
-    {"Cáceres", 4000, "E1"},
-    {"Cádiz", 149, "A3"},
-    {"Cádiz", -100, "A3"},
-    {"Cádiz", 150, "B3"},
-    {"Cádiz", 449, "B3"},
-    {"Cádiz", 450, "C3"},
-    {"Cádiz", 599, "C3"},
-    {"Cádiz", 600, "C2"},
-    {"Cádiz", 849, "C2"},
-    {"Cádiz", 850, "D2"},
-    {"Cádiz", 4000, "D2"},
-    {"Castellón de la Plana/Castelló de la Plana", 99, "B3"},
-    {"Castellón de la Plana/Castelló de la Plana", -100, "B3"},
-    {"Castellón de la Plana/Castelló de la Plana", 100, "C3"},
-    {"Castellón de la Plana/Castelló de la Plana", 499, "C3"},
-    {"Castellón de la Plana/Castelló de la Plana", 500, "D3"},
-    {"Castellón de la Plana/Castelló de la Plana", 599, "D3"},
-    {"Castellón de la Plana/Castelló de la Plana", 600, "D2"},
-    {"Castellón de la Plana/Castelló de la Plana", 999, "D2"},
-    {"Castellón de la Plana/Castelló de la Plana", 1000, "E1"},
-    {"Castellón de la Plana/Castelló de la Plana", 4000, "E1"},
-    {"Ceuta", -300, "B3c"},
-    {"Ceuta", 0, "B3c"},
-    {"Ceuta", 4000, "B3c"},
-    {"Ciudad Real", 449, "C4"},
-    {"Ciudad Real", -100, "C4"},
-    {"Ciudad Real", 450, "C3"},
-    {"Ciudad Real", 499, "C3"},
-    {"Ciudad Real", 500, "D3"},
-    {"Ciudad Real", 4000, "D3"},
-    {"Córdoba", 149, "B4"},
-    {"Córdoba", -100, "B4"},
-    {"Córdoba", 150, "C4"},
-    {"Córdoba", 549, "C4"},
-    {"Córdoba", 550, "D3"},
-    {"Córdoba", 4000, "D3"},
-    {"Coruña (A)", 199, "C1"},
-    {"Coruña (A)", -100, "C1"},
-    {"Coruña (A)", 200, "D1"},
-    {"Coruña (A)", 4000, "D1"},
-    {"Cuenca", 799, "D3"},
-    {"Cuenca", -100, "D3"},
-    {"Cuenca", 800, "D2"},
-    {"Cuenca", 1049, "D2"},
-    {"Cuenca", 1050, "E1"},
-    {"Cuenca", 4000, "E1"},
-    {"Girona", 99, "C2"},
-    {"Girona", -100, "C2"},
-    {"Girona", 100, "D2"},
-    {"Girona", 599, "D2"},
-    {"Girona", 600, "E1"},
-    {"Girona", 4000, "E1"},
-    {"Granada", 49, "A4"},
-    {"Granada", -100, "A4"},
-    {"Granada", 50, "B4"},
-    {"Granada", 349, "B4"},
-    {"Granada", 350, "C4"},
-    {"Granada", 599, "C4"},
-    {"Granada", 600, "C3"},
-    {"Granada", 799, "C3"},
-    {"Granada", 800, "D3"},
-    {"Granada", 1299, "D3"},
-    {"Granada", 1300, "E1"},
-    {"Granada", 4000, "E1"},
-    {"Guadalajara", 949, "D3"},
-    {"Guadalajara", -100, "D3"},
-    {"Guadalajara", 950, "D2"},
-    {"Guadalajara", 999, "D2"},
-    {"Guadalajara", 1000, "E1"},
-    {"Guadalajara", 4000, "E1"},
-    {"Huelva", 49, "A4"},
-    {"Huelva", -100, "A4"},
-    {"Huelva", 50, "B4"},
-    {"Huelva", 149, "B4"},
-    {"Huelva", 150, "B3"},
-    {"Huelva", 349, "B3"},
-    {"Huelva", 350, "C3"},
-    {"Huelva", 799, "C3"},
-    {"Huelva", 800, "D3"},
-    {"Huelva", 4000, "D3"},
-    {"Huesca", 199, "C3"},
-    {"Huesca", -100, "C3"},
-    {"Huesca", 200, "D3"},
-    {"Huesca", 399, "D3"},
-    {"Huesca", 400, "D2"},
-    {"Huesca", 699, "D2"},
-    {"Huesca", 700, "E1"},
-    {"Huesca", 4000, "E1"},
-    {"Jaén", 349, "B4"},
-    {"Jaén", -100, "B4"},
-    {"Jaén", 350, "C4"},
-    {"Jaén", 749, "C4"},
-    {"Jaén", 750, "C3"},
-    {"Jaén", 1249, "C3"},
-    {"Jaén", 1250, "E1"},
-    {"Jaén", 4000, "E1"},
-    {"León", -300, "E1"},
-    {"León", 0, "E1"},
-    {"León", 4000, "E1"},
-    {"Lleida", 99, "C3"},
-    {"Lleida", -100, "C3"},
-    {"Lleida", 100, "D3"},
-    {"Lleida", 599, "D3"},
-    {"Lleida", 600, "E1"},
-    {"Lleida", 4000, "E1"},
-    {"Logroño", 199, "C2"},
-    {"Logroño", -100, "C2"},
-    {"Logroño", 200, "D2"},
-    {"Logroño", 699, "D2"},
-    {"Logroño", 700, "E1"},
-    {"Logroño", 4000, "E1"},
-    {"Lugo", 499, "D1"},
-    {"Lugo", -100, "D1"},
-    {"Lugo", 500, "E1"},
-    {"Lugo", 4000, "E1"},
-    {"Madrid", 499, "C3"},
-    {"Madrid", -100, "C3"},
-    {"Madrid", 500, "D3"},
-    {"Madrid", 949, "D3"},
-    {"Madrid", 950, "D2"},
-    {"Madrid", 999, "D2"},
-    {"Madrid", 1000, "E1"},
-    {"Madrid", 4000, "E1"},
-    {"Málaga", 99, "A3"},
-    {"Málaga", -100, "A3"},
-    {"Málaga", 100, "B3"},
-    {"Málaga", 299, "B3"},
-    {"Málaga", 300, "C3"},
-    {"Málaga", 699, "C3"},
-    {"Málaga", 700, "D3"},
-    {"Málaga", 4000, "D3"},
-    {"Melilla", -300, "A3c"},
-    {"Melilla", 0, "A3c"},
-    {"Melilla", 4000, "A3c"},
-    {"Murcia", 99, "B3"},
-    {"Murcia", -100, "B3"},
-    {"Murcia", 100, "C3"},
-    {"Murcia", 549, "C3"},
-    {"Murcia", 550, "D3"},
-    {"Murcia", 4000, "D3"},
-    {"Ourense", 149, "C3"},
-    {"Ourense", -100, "C3"},
-    {"Ourense", 150, "C2"},
-    {"Ourense", 299, "C2"},
-    {"Ourense", 300, "D2"},
-    {"Ourense", 799, "D2"},
-    {"Ourense", 800, "E1"},
-    {"Ourense", 4000, "E1"},
-    {"Oviedo", 49, "C1"},
-    {"Oviedo", -100, "C1"},
-    {"Oviedo", 50, "D1"},
-    {"Oviedo", 549, "D1"},
-    {"Oviedo", 550, "E1"},
-    {"Oviedo", 4000, "E1"},
-    {"Palencia", 799, "D1"},
-    {"Palencia", -100, "D1"},
-    {"Palencia", 800, "E1"},
-    {"Palencia", 4000, "E1"},
-    {"Palma de Mallorca", 249, "B3c"},
-    {"Palma de Mallorca", -100, "B3c"},
-    {"Palma de Mallorca", 250, "C3c"},
-    {"Palma de Mallorca", 4000, "C3c"},
-    {"Pamplona/Iruña", 99, "C2"},
-    {"Pamplona/Iruña", -100, "C2"},
-    {"Pamplona/Iruña", 100, "D2"},
-    {"Pamplona/Iruña", 349, "D2"},
-    {"Pamplona/Iruña", 350, "D1"},
-    {"Pamplona/Iruña", 599, "D1"},
-    {"Pamplona/Iruña", 600, "E1"},
-    {"Pamplona/Iruña", 4000, "E1"},
-    {"Pontevedra", 349, "C1"},
-    {"Pontevedra", -100, "C1"},
-    {"Pontevedra", 350, "D1"},
-    {"Pontevedra", 4000, "D1"},
-    {"Salamanca", 849, "D2"},
-    {"Salamanca", -100, "D2"},
-    {"Salamanca", 850, "E1"},
-    {"Salamanca", 4000, "E1"},
-    {"Donostia-San Sebastián", 399, "D1"},
-    {"Donostia-San Sebastián", -100, "D1"},
-    {"Donostia-San Sebastián", 400, "E1"},
-    {"Donostia-San Sebastián", 4000, "E1"},
-    {"Santander", 149, "C1"},
-    {"Santander", -100, "C1"},
-    {"Santander", 150, "D1"},
-    {"Santander", 649, "D1"},
-    {"Santander", 650, "E1"},
-    {"Santander", 4000, "E1"},
-    {"Segovia", 1049, "D2"},
-    {"Segovia", -100, "D2"},
-    {"Segovia", 1050, "E1"},
-    {"Segovia", 4000, "E1"},
-    {"Sevilla", 199, "B4"},
-    {"Sevilla", -100, "B4"},
-    {"Sevilla", 200, "C4"},
-    {"Sevilla", 4000, "C4"},
-    {"Soria", 749, "D2"},
-    {"Soria", -100, "D2"},
-    {"Soria", 750, "D1"},
-    {"Soria", 799, "D1"},
-    {"Soria", 800, "E1"},
-    {"Soria", 4000, "E1"},
-    {"Tarragona", 99, "B3"},
-    {"Tarragona", -100, "B3"},
-    {"Tarragona", 100, "C3"},
-    {"Tarragona", 499, "C3"},
-    {"Tarragona", 500, "D3"},
-    {"Tarragona", 4000, "D3"},
-    {"Teruel", 449, "C3"},
-    {"Teruel", -100, "C3"},
-    {"Teruel", 450, "C2"},
-    {"Teruel", 499, "C2"},
-    {"Teruel", 500, "D2"},
-    {"Teruel", 999, "D2"},
-    {"Teruel", 1000, "E1"},
-    {"Teruel", 4000, "E1"},
-    {"Toledo", 499, "C4"},
-    {"Toledo", -100, "C4"},
-    {"Toledo", 500, "D3"},
-    {"Toledo", 4000, "D3"},
-    {"Valencia", 49, "B3"},
-    {"Valencia", -100, "B3"},
-    {"Valencia", 50, "C3"},
-    {"Valencia", 499, "C3"},
-    {"Valencia", 500, "D2"},
-    {"Valencia", 949, "D2"},
-    {"Valencia", 950, "E1"},
-    {"Valencia", 4000, "E1"},
-    {"Valladolid", 799, "D2"},
-    {"Valladolid", -100, "D2"},
-    {"Valladolid", 800, "E1"},
-    {"Valladolid", 4000, "E1"},
-    {"Vitoria-Gasteiz", 599, "D1"},
-    {"Vitoria-Gasteiz", -100, "D1"},
-    {"Vitoria-Gasteiz", 600, "E1"},
-    {"Vitoria-Gasteiz", 4000, "E1"},
-    {"Zamora", 799, "D2"},
-    {"Zamora", -100, "D2"},
-    {"Zamora", 800, "E1"},
-    {"Zamora", 4000, "E1"},
-    {"Zaragoza", 199, "C3"},
-    {"Zaragoza", -100, "C3"},
-    {"Zaragoza", 200, "D3"},
-    {"Zaragoza", 649, "D3"},
-    {"Zaragoza", 650, "E1"},
-    {"Zaragoza", 4000, "E1"},
-    {"Palmas de Gran Canaria (Las)", 349, "alfa3c"},
-    {"Palmas de Gran Canaria (Las)", -100, "alfa3c"},
-    {"Palmas de Gran Canaria (Las)", 350, "A2c"},
-    {"Palmas de Gran Canaria (Las)", 749, "A2c"},
-    {"Palmas de Gran Canaria (Las)", 750, "B2c"},
-    {"Palmas de Gran Canaria (Las)", 999, "B2c"},
-    {"Palmas de Gran Canaria (Las)", 1000, "C2c"},
-    {"Palmas de Gran Canaria (Las)", 4000, "C2c"},
-    {"Santa Cruz de Tenerife", 349, "alfa3c"},
-    {"Santa Cruz de Tenerife", -100, "alfa3c"},
-    {"Santa Cruz de Tenerife", 350, "A2c"},
-    {"Santa Cruz de Tenerife", 749, "A2c"},
-    {"Santa Cruz de Tenerife", 750, "B2c"},
-    {"Santa Cruz de Tenerife", 999, "B2c"},
-    {"Santa Cruz de Tenerife", 1000, "C2c"},
-    {"Santa Cruz de Tenerife", 4000, "C2c"},
+const FilaTabla kTablaOficial[] = {
+    {"Albacete", "C3 0-450; D3 451-950; E1 >=951"},
+    {"Alicante/Alacant", "B4 0-250; C3 251-700; D3 >=701"},
+    {"Almería", "A4 0-100; B4 101-250; B3 251-400; C3 401-800; D3 >=801"},
+    {"Ávila", "D2 0-550; D1 551-850; E1 >=851"},
+    {"Badajoz", "C4 0-400; C3 401-450; D3 >=451"},
+    {"Barcelona", "C2 0-250; D2 251-450; D1 451-750; E1 >=751"},
+    {"Bilbao", "C1 0-250; D1 >=251"},
+    {"Burgos", "D1 0-600; E1 >=601"},
+    {"Cáceres", "C4 0-600; D3 601-1050; E1 >=1051"},
+    {"Cádiz", "A3 0-150; B3 151-450; C3 451-600; C2 601-850; D2 >=851"},
+    {"Castellón de la Plana/Castelló de la Plana", "B3 0-100; C3 101-500; D3 501-600; D2 601-1000; E1 >=1001"},
+    {"Ceuta", "B3c >=0"},
+    {"Ciudad Real", "C4 0-450; C3 451-500; D3 >=501"},
+    {"Córdoba", "B4 0-150; C4 151-550; D3 >=551"},
+    {"Coruña (A)", "C1 0-200; D1 >=201"},
+    {"Cuenca", "D3 0-800; D2 801-1050; E1 >=1051"},
+    {"Girona", "C2 0-100; D2 101-600; E1 >=601"},
+    {"Granada", "A4 0-50; B4 51-350; C4 351-600; C3 601-800; D3 801-1300; E1 >=1301"},
+    {"Guadalajara", "D3 0-950; D2 951-1000; E1 >=1001"},
+    {"Huelva", "A4 0-50; B4 51-150; B3 151-350; C3 351-800; D3 >=801"},
+    {"Huesca", "C3 0-200; D3 201-400; D2 401-700; E1 >=701"},
+    {"Jaén", "B4 0-350; C4 351-750; D3 751-1250; E1 >=1251"},
+    {"León", "E1 >=0"},
+    {"Lleida", "C3 0-100; D3 101-600; E1 >=601"},
+    {"Logroño", "C2 0-200; D2 201-700; E1 >=701"},
+    {"Lugo", "D1 0-500; E1 >=501"},
+    {"Madrid", "C3 0-500; D3 501-950; D2 951-1000; E1 >=1001"},
+    {"Málaga", "A3 0-100; B3 101-300; C3 301-700; D3 >=701"},
+    {"Melilla", "A3c >=0"},
+    {"Murcia", "B3 0-100; C3 101-550; D3 >=551"},
+    {"Ourense", "C3 0-150; C2 151-300; D2 301-800; E1 >=801"},
+    {"Oviedo", "C1 0-50; D1 51-550; E1 >=551"},
+    {"Palencia", "D1 0-800; E1 >=801"},
+    {"Palma de Mallorca", "B3c 0-250; C3c >=251"},
+    {"Pamplona/Iruña", "C2 0-100; D2 101-350; D1 351-600; E1 >=601"},
+    {"Pontevedra", "C1 0-350; D1 >=351"},
+    {"Salamanca", "D2 0-850; E1 >=851"},
+    {"Donostia-San Sebastián", "D1 0-400; E1 >=401"},
+    {"Santander", "C1 0-150; D1 151-650; E1 >=651"},
+    {"Segovia", "D2 0-1050; E1 >=1051"},
+    {"Sevilla", "B4 0-200; C4 >=201"},
+    {"Soria", "D2 0-750; D1 751-800; E1 >=801"},
+    {"Tarragona", "B3 0-100; C3 101-500; D3 >=501"},
+    {"Teruel", "C3 0-450; C2 451-500; D2 501-1000; E1 >=1001"},
+    {"Toledo", "C4 0-500; D3 >=501"},
+    {"Valencia", "B3 0-50; C3 51-500; D2 501-950; E1 >=951"},
+    {"Valladolid", "D2 0-800; E1 >=801"},
+    {"Vitoria-Gasteiz", "D1 0-600; E1 >=601"},
+    {"Zamora", "D2 0-800; E1 >=801"},
+    {"Zaragoza", "C3 0-200; D3 201-650; E1 >=651"},
+    {"Palmas de Gran Canaria (Las)", "alfa3c 0-350; A2c 351-750; B2c 751-1000; C2c >=1001"},
+    {"Santa Cruz de Tenerife", "alfa3c 0-350; A2c 351-750; B2c 751-1000; C2c >=1001"},
 };
 
-TEST(ZonaClimatica, BordesDeCadaBanda) {
-  for (const auto& c : kCasos)
-    EXPECT_EQ(ZonaClimaticaPorCapital(c.capital, c.cota), c.zona) << c.capital << " " << c.cota;
+struct Banda {
+  std::string zona;
+  int desde;
+  std::optional<int> hasta;  // none for the last band
+};
+
+std::vector<Banda> Bandas(const std::string& texto) {
+  std::vector<Banda> v;
+  std::istringstream in(texto);
+  std::string trozo;
+  while (std::getline(in, trozo, ';')) {
+    std::istringstream t(trozo);
+    std::string zona, cotas;
+    t >> zona >> cotas;
+    if (cotas.rfind(">=", 0) == 0)
+      v.push_back({zona, std::stoi(cotas.substr(2)), std::nullopt});
+    else
+      v.push_back({zona, std::stoi(cotas), std::stoi(cotas.substr(cotas.find('-') + 1))});
+  }
+  return v;
+}
+
+// Both ends of every band, so both sides of every bound, and far outside the table.
+TEST(ZonaClimatica, CadaBandaIncluyeSusDosExtremos) {
+  for (const auto& f : kTablaOficial) {
+    const std::vector<Banda> bandas = Bandas(f.bandas);
+    ASSERT_FALSE(bandas.empty()) << f.capital;
+    EXPECT_EQ(ZonaClimaticaPorCapital(f.capital, -300), bandas.front().zona) << f.capital;
+    for (std::size_t i = 0; i < bandas.size(); ++i) {
+      const Banda& b = bandas[i];
+      ASSERT_EQ(b.hasta.has_value(), i + 1 < bandas.size()) << f.capital;
+      if (i > 0) ASSERT_EQ(b.desde, *bandas[i - 1].hasta + 1) << f.capital;  // no gap in the table
+      EXPECT_EQ(ZonaClimaticaPorCapital(f.capital, b.desde), b.zona) << f.capital << " " << b.desde;
+      if (b.hasta) EXPECT_EQ(ZonaClimaticaPorCapital(f.capital, *b.hasta), b.zona) << f.capital << " " << *b.hasta;
+    }
+    EXPECT_EQ(ZonaClimaticaPorCapital(f.capital, 4000), bandas.back().zona) << f.capital;
+  }
 }
 
 TEST(ZonaClimatica, CapitalDesconocidaDaZonaVacia) {
@@ -370,6 +145,93 @@ TEST(ZonaClimatica, SoloCodigosConFicheroClimatico) {
   EXPECT_FALSE(ZonaConFicheroClimatico(carpeta, "../databaseCTE/ZonaB3"));  // a path, not a code
   EXPECT_FALSE(ZonaConFicheroClimatico(carpeta, "B3 "));
   EXPECT_EQ(FicheroClimatico(carpeta, "D3"), carpeta / "databaseCTE" / "ZonaD3.met");
+}
+
+// Towns whose zone the printed table decides against the earlier rule: a town on a
+// bound, and Jaén's 751-1250 m (D3).
+struct CasoMunicipio {
+  const char* provincia;
+  const char* municipio;
+  int cota;
+  const char* zona;
+};
+
+const CasoMunicipio kMunicipiosQueCambian[] = {
+    {"Álava", "San Millán/Donemiliaga", 600, "D1"},
+    {"Alicante/Alacant", "Callosa d'en Sarrià", 250, "B4"},
+    {"Asturias", "Soto del Barco", 50, "C1"},
+    {"Ávila", "Hoyo de Pinares (El)", 850, "D1"},
+    {"Barcelona", "Garriga (La)", 250, "C2"},
+    {"Barcelona", "Lluçà", 750, "D1"},
+    {"Barcelona", "Masies de Roda (Les)", 450, "D2"},
+    {"Barcelona", "Montmajor", 750, "D1"},
+    {"Burgos", "Oña", 600, "D1"},
+    {"Cuenca", "Valhermoso de la Fuente", 800, "D3"},
+    {"Girona", "Bescanó", 100, "C2"},
+    {"Girona", "Maçanet de la Selva", 100, "C2"},
+    {"Girona", "Palau-saverdera", 100, "C2"},
+    {"Girona", "Sant Gregori", 100, "C2"},
+    {"Huelva", "Moguer", 50, "A4"},
+    {"Jaén", "Albanchez de Mágina", 862, "D3"},
+    {"Jaén", "Alcalá la Real", 1029, "D3"},
+    {"Jaén", "Baeza", 769, "D3"},
+    {"Jaén", "Bélmez de la Moraleda", 867, "D3"},
+    {"Jaén", "Benatae", 853, "D3"},
+    {"Jaén", "Cabra del Santo Cristo", 942, "D3"},
+    {"Jaén", "Cambil", 829, "D3"},
+    {"Jaén", "Campillo de Arenas", 874, "D3"},
+    {"Jaén", "Cárcheles", 799, "D3"},
+    {"Jaén", "Castellar", 760, "D3"},
+    {"Jaén", "Cazorla", 823, "D3"},
+    {"Jaén", "Chiclana de Segura", 873, "D3"},
+    {"Jaén", "Frailes", 973, "D3"},
+    {"Jaén", "Génave", 835, "D3"},
+    {"Jaén", "Hornos", 869, "D3"},
+    {"Jaén", "Huelma", 1005, "D3"},
+    {"Jaén", "Iruela (La)", 933, "D3"},
+    {"Jaén", "Iznatoraf", 1038, "D3"},
+    {"Jaén", "Jamilena", 753, "D3"},
+    {"Jaén", "Mancha Real", 759, "D3"},
+    {"Jaén", "Martos", 751, "D3"},
+    {"Jaén", "Noalejo", 1084, "D3"},
+    {"Jaén", "Orcera", 795, "D3"},
+    {"Jaén", "Pegalajar", 836, "D3"},
+    {"Jaén", "Pozo Alcón", 873, "D3"},
+    {"Jaén", "Sabiote", 829, "D3"},
+    {"Jaén", "Segura de la Sierra", 1108, "D3"},
+    {"Jaén", "Siles", 825, "D3"},
+    {"Jaén", "Torreperogil", 756, "D3"},
+    {"Jaén", "Torres", 883, "D3"},
+    {"Jaén", "Torres de Albánchez", 835, "D3"},
+    {"Jaén", "Úbeda", 750, "C4"},
+    {"Jaén", "Valdepeñas de Jaén", 923, "D3"},
+    {"Jaén", "Villacarrillo", 824, "D3"},
+    {"Jaén", "Villarrodrigo", 875, "D3"},
+    {"Salamanca", "Calvarrasa de Arriba", 850, "D2"},
+    {"Teruel", "Codoñera (La)", 500, "C2"},
+    {"Valladolid", "Ataquines", 800, "D2"},
+    {"Valladolid", "Castrillo-Tejeriego", 800, "D2"},
+    {"Zamora", "Fuentesaúco", 800, "D2"},
+    {"Zaragoza", "Aguarón", 650, "D3"},
+};
+
+TEST(ZonaClimatica, LaTablaDeMunicipiosSigueLaRegla) {
+  const auto carpeta = pruebas::programa();
+  if (!std::filesystem::exists(carpeta / "database" / "ZONACLIMATICATEMPYRAD.xml") ||
+      !std::filesystem::exists(carpeta / "database" / "Capitales.xml"))
+    GTEST_SKIP() << "tables not in programa/database yet";
+  std::string error;
+  const auto t = TablasLocalidades::Lee(carpeta, &error);
+  ASSERT_TRUE(t) << error;
+  // The generated table and the rule of the title page give every town the same zone.
+  for (const auto& m : t->Localidades())
+    EXPECT_EQ(ZonaDeTabla(m), ZonaClimaticaPorAltitud(*t, m.P, std::stoi(m.A))) << m.P << " / " << m.C;
+  for (const auto& c : kMunicipiosQueCambian) {
+    const LocalidadTabla* m = t->BuscaLocalidad(c.provincia, c.municipio);
+    ASSERT_NE(m, nullptr) << c.provincia << " / " << c.municipio;
+    EXPECT_EQ(m->A, std::to_string(c.cota)) << c.municipio;
+    EXPECT_EQ(ZonaDeTabla(*m), c.zona) << c.provincia << " / " << c.municipio;
+  }
 }
 
 }  // namespace

@@ -21,9 +21,11 @@ namespace {
 using pruebas::VentanaPrueba;
 
 struct Resultados {
-  explicit Resultados(const std::string& fixture) {
+  explicit Resultados(const char* fixture)
+      : Resultados(pruebas::fixtures() / "edificios" / (std::string(fixture) + ".xml")) {}
+  explicit Resultados(const std::filesystem::path& proyecto) {
     EstadoPrograma& e = v.form->Estado();
-    EXPECT_TRUE(lector::AbreProyecto(e, pruebas::fixtures() / "edificios" / (fixture + ".xml")).abierto);
+    EXPECT_TRUE(lector::AbreProyecto(e, proyecto).abierto) << proyecto;
     w = std::make_unique<TResultadosT>(e, *v.form);
     w->resize(1366, 768);
   }
@@ -211,6 +213,140 @@ TEST(UresultadostVentana, SinEscalaGlobalNoHayCertificado) {
                         "emisiones de CO2 globales"})
     EXPECT_NE(texto.find(d), std::string::npos) << texto;
   EXPECT_EQ(r.v.rec.fileAnswers.size(), 1u);  // no save dialog was shown
+}
+
+// A fixture project moved to another town, zone and building type.
+std::filesystem::path Trasladado(const std::string& fixture, const std::filesystem::path& carpeta,
+                                 const std::vector<std::pair<std::string, std::string>>& cambios) {
+  std::string texto = pruebas::readFile(pruebas::fixtures() / "edificios" / (fixture + ".xml"));
+  for (const auto& [elemento, valor] : cambios) {
+    const std::string abre = "<" + elemento + " name=\"";
+    const std::size_t i = texto.find(abre);
+    EXPECT_NE(i, std::string::npos) << elemento;
+    if (i == std::string::npos) continue;
+    const std::size_t desde = i + abre.size();
+    texto.replace(desde, texto.find('"', desde) - desde, valor);
+  }
+  const std::filesystem::path destino = carpeta / (fixture + "_trasladado.xml");
+  pruebas::writeFile(destino, texto);
+  return destino;
+}
+
+// The zones and types whose scales come from the certificates of the administration's
+// procedures: the letters are drawn on the table's scales, and the certificate file carries
+// them, rated as the registry reads them, and validates.
+TEST(UresultadostVentana, EscalasDeLosCertificadosDanLetras) {
+  using Escala = std::vector<float>;  // A|B .. F|G; empty where the zone and type have none
+  struct Caso {
+    const char* fixture;
+    std::vector<std::pair<std::string, std::string>> cambios;
+    Escala ep, co2, calefaccion, refrigeracion;
+  };
+  const Caso casos[] = {
+      {"casa_D3",
+       {{"Provincia", "Vizcaya"},
+        {"Ciudad", "Bilbao"},
+        {"asnm", "19"},
+        {"latitud", "43,26"},
+        {"zona_temperatura", "C1"}},
+       {35.8f, 58.1f, 90.0f, 138.4f, 254.1f, 305.0f},
+       {8.1f, 13.1f, 20.3f, 31.1f, 58.3f, 73.4f},
+       {19.7f, 32.0f, 49.5f, 76.2f, 125.7f, 147.0f},
+       {}},
+      {"bloque_B4",
+       {{"Provincia", "Madrid"},
+        {"Ciudad", "Madrid"},
+        {"asnm", "657"},
+        {"latitud", "40,41"},
+        {"zona_temperatura", "D3"}},
+       {37.1f, 60.1f, 93.2f, 143.3f, 298.1f, 336.8f},
+       {8.4f, 13.6f, 21.1f, 32.4f, 66.3f, 79.6f},
+       {11.7f, 27.0f, 48.7f, 81.6f, 144.1f, 157.1f},
+       {5.5f, 8.9f, 13.9f, 21.3f, 26.3f, 32.4f}},
+      // A dwelling in a block reads the block's scale.
+      {"bloque_B4",
+       {{"Tipologia_edificio", "2"},
+        {"Provincia", "Lugo"},
+        {"Ciudad", "Lugo"},
+        {"asnm", "465"},
+        {"latitud", "43,01"},
+        {"zona_temperatura", "D1"}},
+       {37.5f, 57.7f, 86.1f, 128.2f, 271.9f, 318.1f},
+       {8.4f, 12.9f, 19.3f, 28.7f, 59.9f, 71.8f},
+       {},
+       {}},
+  };
+  for (const Caso& c : casos) {
+    pruebas::TempDir tmp;
+    Resultados r(Trasladado(c.fixture, tmp.path(), c.cambios));
+    const std::string zona = r.estado().EdificioActivo()->GetLocalizacion().zona_temperatura;
+    SCOPED_TRACE(zona);
+    r.w->FormCreate();
+    ASSERT_TRUE(r.w->Certificado());
+    // Drawn: the scale of each indicator the table rates, with its letter.
+    auto dibujada = [](const EscalaDibujada& d, const Escala& l) {
+      if (l.empty()) {
+        EXPECT_FALSE(d.visible && d.establecida) << d.titulo;
+        return;
+      }
+      EXPECT_TRUE(d.visible && d.establecida) << d.titulo;
+      EXPECT_EQ(d.letra.size(), 1u) << d.titulo;
+      EXPECT_EQ(d.clase, d.letra.empty() ? -2 : d.letra[0] - 'A') << d.titulo;
+      for (std::size_t k = 0; k < 6; ++k) EXPECT_FLOAT_EQ(d.limites[k], l[k]) << d.titulo << " " << k;
+    };
+    std::vector<EscalaDibujada> escalas = r.w->Calificacion()->Escalas();
+    ASSERT_EQ(escalas.size(), 6u);
+    dibujada(escalas[0], c.calefaccion);
+    dibujada(escalas[1], c.refrigeracion);
+    dibujada(escalas[5], c.co2);
+    platform::qt::SeleccionaGrupo(r.w->RGCalificacion, 1);
+    r.w->MuestraCalificacion();
+    dibujada(r.w->Calificacion()->Escalas().back(), c.ep);
+
+    DatosAdministrativos(*r.estado().EdificioActivo());
+    r.v.form->MuestraDatos();
+    const std::filesystem::path certificado = r.v.programa.carpeta() / "proyectos" / "trasladado_certi.xml";
+    r.v.rec.fileAnswers.push_back(r.v.programa.carpeta() / "proyectos" / "trasladado.xml");
+    r.v.rec.messages.clear();
+    r.w->BitBtn6Click();
+    ASSERT_TRUE(std::filesystem::exists(certificado)) << ::testing::PrintToString(r.v.rec.texts());
+    const auto v = platform::validateAgainstSchema(certificado, RutaEsquemaCertificado(r.estado().CarpetaPrograma));
+    EXPECT_TRUE(v.valid) << (v.issues.empty() ? "" : v.issues[0].message);
+
+    const platform::XmlOpenResult x = platform::openXml(certificado, "DatosEnergeticosDelEdificio");
+    ASSERT_TRUE(x.ok);
+    const platform::XmlNode cal = x.root.child("Calificacion");
+    const platform::XmlNode demanda = x.root.child("Demanda").child("EdificioObjeto");
+    const struct {
+      platform::XmlNode valor, letra, escala;
+      const Escala& limites;
+    } escritas[] = {
+        {x.root.child("EmisionesCO2").child("Global"), cal.child("EmisionesCO2").child("Global"),
+         cal.child("EmisionesCO2").child("EscalaGlobal"), c.co2},
+        {x.root.child("Consumo").child("EnergiaPrimariaNoRenovable").child("Global"),
+         cal.child("EnergiaPrimariaNoRenovable").child("Global"),
+         cal.child("EnergiaPrimariaNoRenovable").child("EscalaGlobal"), c.ep},
+        {demanda.child("Calefaccion"), cal.child("Demanda").child("Calefaccion"),
+         cal.child("Demanda").child("EscalaCalefaccion"), c.calefaccion},
+        {demanda.child("Refrigeracion"), cal.child("Demanda").child("Refrigeracion"),
+         cal.child("Demanda").child("EscalaRefrigeracion"), c.refrigeracion},
+    };
+    for (const auto& e : escritas) {
+      if (e.limites.empty()) {
+        EXPECT_TRUE(e.escala.isEmpty()) << e.escala.name();
+        continue;
+      }
+      ASSERT_FALSE(e.valor.isEmpty() || e.letra.isEmpty() || e.escala.isEmpty());
+      // The registry's reading: (X-1) <= value < X gives X, G at or above F.
+      const double valor = std::stod(e.valor.text());
+      std::string letra = "G";
+      for (const char* k : {"F", "E", "D", "C", "B", "A"})
+        if (valor < std::stod(e.escala.child(k).text())) letra = k;
+      EXPECT_EQ(e.letra.text(), letra) << e.escala.name() << " at " << valor;
+      for (std::size_t k = 0; k < 6; ++k)
+        EXPECT_NEAR(std::stod(e.escala.child(static_cast<int>(k)).text()), e.limites[k], 1e-4) << e.escala.name();
+    }
+  }
 }
 
 // A close while the About panel shows only hides it; a closing command hides it and closes,

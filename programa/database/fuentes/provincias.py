@@ -70,8 +70,9 @@ PROVINCIAS = [
     ("Zaragoza", "Zaragoza", "Zaragoza", "Zaragoza", "Aragón", "Zaragoza", "IV"),
 ]
 
-# Climate zone by capital and altitude: ascending bounds in whole metres and one
-# zone code more than bounds (the program's zone rule, from CTE DB-HE Anejo B).
+# Climate zone by capital and altitude (CTE DB-HE 2019, Tabla a-Anejo B): ascending
+# bounds in whole metres, the upper ends of the bands as the table prints them
+# ("401-450" holds 450), and one zone code more than bounds.
 ZONAS_POR_CAPITAL = {
     "Albacete": ([450, 950], ["C3", "D3", "E1"]),
     "Alicante/Alacant": ([250, 700], ["B4", "C3", "D3"]),
@@ -94,7 +95,7 @@ ZONAS_POR_CAPITAL = {
     "Guadalajara": ([950, 1000], ["D3", "D2", "E1"]),
     "Huelva": ([50, 150, 350, 800], ["A4", "B4", "B3", "C3", "D3"]),
     "Huesca": ([200, 400, 700], ["C3", "D3", "D2", "E1"]),
-    "Jaén": ([350, 750, 1250], ["B4", "C4", "C3", "E1"]),
+    "Jaén": ([350, 750, 1250], ["B4", "C4", "D3", "E1"]),
     "León": ([], ["E1"]),
     "Lleida": ([100, 600], ["C3", "D3", "E1"]),
     "Logroño": ([200, 700], ["C2", "D2", "E1"]),
@@ -135,7 +136,7 @@ def zona_por_altitud(capital, cota):
     """Zone code for a capital's province at an altitude in whole metres."""
     limites, zonas = ZONAS_POR_CAPITAL[capital]
     for limite, zona in zip(limites, zonas):
-        if cota < limite:
+        if cota <= limite:
             return zona
     return zonas[-1]
 

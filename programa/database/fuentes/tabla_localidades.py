@@ -38,13 +38,39 @@ ANEXO_IV = ("Calificación de la eficiencia energética de los edificios "
 ANEXO_III = ("Calificación de la eficiencia energética de los edificios "
              "(MITECO/MITMA, feb. 2023), Anexo III, Tabla III.1, via S20")
 
+# The scale a certificate of the administration's own procedures carries for its zone and
+# type (shared/data/oficial/escala_residencial_limites_certificados.csv). One certificate
+# each; where Anexo IV gives the same scale, the two agree to the last digit.
+CERT_NUEVO = ("scale carried by a certificate of the general procedure for new buildings "
+              "(v2.0.2540.1182, 2025), single-family; one certificate (S23)")
+CERT_BLOQUE = ("scale carried by a certificate of the simplified procedure for existing "
+               "buildings (v2.3, 2023), complete block of dwellings; one certificate (S24)")
+CERT_VIVIENDA_BLOQUE = ("scale carried by a certificate of the simplified procedure for existing "
+                        "buildings (v2.3, 2018), dwelling in a block; one certificate (S25)")
+
 # Transcribed scales: zone key, type, indicator, boundaries A|B .. F|G, source.
+# A block's scale serves a whole block and a dwelling in it alike (the program reads
+# "Bloque" for both).
 LIMITES_TRANSCRITOS = [
-    ("D3_peninsular", "Unifamiliar", "CEPtotal", (54.2, 87.8, 136.1, 209.3, 375.6, 473.2), ANEXO_IV),
-    ("D3_peninsular", "Unifamiliar", "EmisionesTotales", (12.2, 19.9, 30.8, 47.3, 83.7, 100.4), ANEXO_IV),
+    ("D3_peninsular", "Unifamiliar", "CEPtotal", (54.2, 87.8, 136.1, 209.3, 375.6, 473.2),
+     ANEXO_IV + "; the same in a certificate of the simplified procedure for existing buildings (S26)"),
+    ("D3_peninsular", "Unifamiliar", "EmisionesTotales", (12.2, 19.9, 30.8, 47.3, 83.7, 100.4),
+     ANEXO_IV + "; the same in a certificate of the simplified procedure for existing buildings (S26)"),
     ("C2_peninsular", "Unifamiliar", "CEPtotal", (39.7, 64.4, 99.9, 153.6, 272.5, 318.8), ANEXO_IV),
-    ("E1_peninsular", "Unifamiliar", "CEPtotal", (67.7, 104.0, 155.2, 231.1, 442.6, 517.8), ANEXO_IV),
+    ("E1_peninsular", "Unifamiliar", "CEPtotal", (67.7, 104.0, 155.2, 231.1, 442.6, 517.8),
+     ANEXO_IV + "; the same in a certificate of the general procedure for new buildings (S23)"),
+    ("E1_peninsular", "Unifamiliar", "EmisionesTotales", (15.1, 23.2, 34.5, 51.5, 102.3, 119.7), CERT_NUEVO),
+    ("E1_peninsular", "Unifamiliar", "DemandaCalefaccion", (47.5, 68.2, 97.1, 141.5, 232.2, 271.6), CERT_NUEVO),
     ("A3_peninsular", "Unifamiliar", "CEPtotal", (19.1, 36.3, 61.4, 98.4, 181.8, 212.7), ANEXO_IV),
+    ("C1_peninsular", "Unifamiliar", "CEPtotal", (35.8, 58.1, 90.0, 138.4, 254.1, 305.0), CERT_NUEVO),
+    ("C1_peninsular", "Unifamiliar", "EmisionesTotales", (8.1, 13.1, 20.3, 31.1, 58.3, 73.4), CERT_NUEVO),
+    ("C1_peninsular", "Unifamiliar", "DemandaCalefaccion", (19.7, 32.0, 49.5, 76.2, 125.7, 147.0), CERT_NUEVO),
+    ("D3_peninsular", "Bloque", "CEPtotal", (37.1, 60.1, 93.2, 143.3, 298.1, 336.8), CERT_BLOQUE),
+    ("D3_peninsular", "Bloque", "EmisionesTotales", (8.4, 13.6, 21.1, 32.4, 66.3, 79.6), CERT_BLOQUE),
+    ("D3_peninsular", "Bloque", "DemandaCalefaccion", (11.7, 27.0, 48.7, 81.6, 144.1, 157.1), CERT_BLOQUE),
+    ("D3_peninsular", "Bloque", "DemandaRefrigeracion", (5.5, 8.9, 13.9, 21.3, 26.3, 32.4), CERT_BLOQUE),
+    ("D1_peninsular", "Bloque", "CEPtotal", (37.5, 57.7, 86.1, 128.2, 271.9, 318.1), CERT_VIVIENDA_BLOQUE),
+    ("D1_peninsular", "Bloque", "EmisionesTotales", (8.4, 12.9, 19.3, 28.7, 59.9, 71.8), CERT_VIVIENDA_BLOQUE),
 ]
 
 # Scales derived from the stock figures: zone key, type, indicator, Ir, R, Is, R', source.
