@@ -3,8 +3,11 @@
 // disagree; a table the program does not hold is drawn as not available.
 #include <QPainterPath>
 #include <QPolygonF>
+#include <algorithm>
+#include <array>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,6 +15,7 @@
 #include "app/ExpressValoresU.h"
 #include "building/TextosAyuda.h"
 #include "dominio/IndicadoresHE1.h"
+#include "dominio/LimitesIluminacion.h"
 #include "dominio/TablasLimites.h"
 #include "model/DatosGenerales.h"
 
@@ -196,6 +200,83 @@ void TablaTipologia(QPainter& p, const QSize& s, const char* titulo, int element
         {"U (W/m2K) por defecto para edificios existentes, según el año de construcción y la letra de invierno de la "
          "zona climática.",
          "n.d.: valores no disponibles para ese periodo."});
+}
+
+// The 2013 code's maximum U values (DB-HE 2013 Tabla 2.3): the U rows from the express
+// wizard's period 2013-2019, which takes them; the air permeability of windows and the
+// partitions of Tablas 2.4 and 2.5, which the program does not use, from
+// shared/data/oficial/he1_umax_2013.csv.
+void UCTE2013(QPainter& p, const QSize& s) {
+  Fondo(p, s, "Transmitancias máximas CTE-HE1 2013");
+  std::vector<std::optional<ValoresU>> valores;
+  for (const char* l : kLetras) {
+    std::string motivo;
+    valores.push_back(LeeValoresDefectoU(CarpetaTablas() / "ValoresDefectoU.xml", "2013-2019", l, motivo));
+  }
+  std::vector<std::vector<QString>> filas{{QString::fromUtf8("Zona de invierno")}};
+  for (const char* l : {"α", "A", "B", "C", "D", "E"}) filas[0].push_back(QString::fromUtf8(l));
+  const ElementoTabla filasU[] = {
+      {UMurosExt, "Muros y contacto con terreno (1)"}, {UCubExt, "Cubiertas y suelos al aire"}, {UHueco, "Huecos (2)"}};
+  for (const ElementoTabla& e : filasU) {
+    std::vector<QString> fila{QString::fromUtf8(e.nombre)};
+    for (const auto& v : valores) fila.push_back(v ? Coma((*v)[e.elemento]) : QString("-"));
+    filas.push_back(fila);
+  }
+  struct Fila {
+    const char* nombre;
+    std::array<const char*, 6> valores;
+  };
+  // clang-format off
+  const Fila otras[] = {
+      {"Permeabilidad huecos (3)",            {"≤ 50", "≤ 50", "≤ 50", "≤ 27", "≤ 27", "≤ 27"}},
+      {"Particiones distinto uso (4)",        {"1,35", "1,25", "1,1", "0,95", "0,85", "0,7"}},
+      {"Particiones mismo uso, horizontales", {"1,9", "1,8", "1,55", "1,35", "1,2", "1"}},
+      {"Particiones mismo uso, verticales",   {"1,4", "1,4", "1,2", "1,2", "1,2", "1"}},
+  };
+  // clang-format on
+  for (const Fila& f : otras) {
+    std::vector<QString> fila{QString::fromUtf8(f.nombre)};
+    for (const char* v : f.valores) fila.push_back(QString::fromUtf8(v));
+    filas.push_back(fila);
+  }
+  Tabla(p, 20, 70, {330, 55, 55, 55, 55, 55, 55}, filas);
+  Notas(p, s, 70 + 26 * static_cast<int>(filas.size()) + 12,
+        {"U en W/m2K; permeabilidad en m3/h·m2. DB-HE 2013, tabla 2.3; particiones, tablas 2.4 y 2.5.",
+         "(1) En contacto con el terreno, solo el primer metro de muro enterrado o del perímetro del suelo. "
+         "(2) Vidrio y marco, lucernarios incluidos. (3) Con una sobrepresión de 100 Pa. (4) Con otros usos, "
+         "zonas comunes y medianerías.",
+         "El programa toma estas U como valores por defecto de los edificios construidos entre 2013 y 2019."});
+}
+
+// Tabla 3.1-HE3 from the program's own table of lighting limits.
+void LimitesVEEI(QPainter& p, const QSize& s) {
+  Fondo(p, s, "Valores límite VEEI (tabla 3.1-HE3)");
+  const int x = 20, ancho = s.width() - 40, columna = 100;
+  const QRect texto(0, 0, ancho - columna - 12, 1000);
+  int y = 62;
+  const auto fila = [&](const QString& uso, const QString& limite, bool cabecera, bool par) {
+    p.setFont(Letra(12, cabecera));
+    const int alto = std::max(20, p.boundingRect(texto, Qt::TextWordWrap, uso).height() + 4);
+    p.setPen(QColor(170, 180, 190));
+    p.setBrush(cabecera ? kAzul : (par ? kGrisClaro : QColor(Qt::white)));
+    p.drawRect(QRect(x, y, ancho, alto));
+    p.setPen(cabecera ? Qt::white : Qt::black);
+    p.drawText(QRect(x + 6, y, ancho - columna - 12, alto), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, uso);
+    p.drawText(QRect(x + ancho - columna, y, columna, alto), Qt::AlignCenter, limite);
+    y += alto;
+  };
+  fila(QString::fromUtf8("Uso del recinto"), QString::fromUtf8("VEEI límite"), true, false);
+  bool par = false;
+  for (const iluminacion::LimiteVEEI& f : iluminacion::LimitesVEEI()) {
+    fila(QString::fromUtf8(f.uso.data(), static_cast<qsizetype>(f.uso.size())),
+         QString::number(static_cast<double>(f.limite), 'f', 1).replace('.', ','), false, par);
+    par = !par;
+  }
+  p.setPen(Qt::black);
+  p.setFont(Letra(12));
+  p.drawText(QRect(x, y + 8, ancho, 40), Qt::AlignLeft | Qt::TextWordWrap,
+             QString::fromUtf8("VEEI en W/m2 por cada 100 lux. DB-HE 2019; el DB-HE 2013 (tabla 2.1) da los mismos "
+                               "valores."));
 }
 
 // --- the 2019 code's limits from the program's own limit tables ---
@@ -649,11 +730,7 @@ std::vector<Dibujo> Lista() {
       {std::string(ImagenDeTema("Persianas")), W, H, true, Persianas},
       {std::string(kImagenJuntaMarco), W, H, true, JuntaMarco},
       {std::string(ImagenDeAnoCodigo(2019)), W, H, true, UCTE},
-      {std::string(ImagenDeAnoCodigo(2013)), W, H, true,
-       [](QPainter& p, const QSize& s) {
-         NoDisponible(p, s, "Transmitancias máximas CTE-HE1 2013",
-                      "La tabla de transmitancias máximas del CTE-HE1 de 2013 no está disponible en el programa.");
-       }},
+      {std::string(ImagenDeAnoCodigo(2013)), W, H, true, UCTE2013},
       {std::string(ImagenDeAnoCodigo(1979)), W, H, true,
        [](QPainter& p, const QSize& s) {
          TablaPeriodo(p, s, "Construcción 1979 - 2013 (NBE CT-79)", "1979-2013",
@@ -666,12 +743,7 @@ std::vector<Dibujo> Lista() {
        }},
       {std::string(kImagenLimitesKq), W, H, true, Kqlim},
       {std::string(kImagenIluminancias), 620, 340, true, Iluminancias},
-      {std::string(kImagenLimitesVEEI), 620, 340, true,
-       [](QPainter& p, const QSize& s) {
-         NoDisponible(p, s, "Valores límite VEEI (tabla 3.1 CTE-HE3)",
-                      "La tabla de valores límite de eficiencia energética de la instalación de iluminación no está "
-                      "disponible en el programa.");
-       }},
+      {std::string(kImagenLimitesVEEI), 620, 580, true, LimitesVEEI},
   };
   struct Tipologia {
     std::string_view pagina;

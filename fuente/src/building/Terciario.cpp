@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "dominio/LimitesIluminacion.h"
 #include "engine/calculo.h"
 #include "engine/contabilidad/Ayudas.h"
 
@@ -61,8 +62,6 @@ struct ClaseIDA {
 };
 constexpr std::array<ClaseIDA, 3> kClasesIDA{{{"IDA1", 72.0f}, {"IDA2", 45.0f}, {"IDA3", 28.8f}}};
 
-constexpr float kLuxAlto = 600.0f;
-
 }  // namespace
 
 std::span<const std::string_view> ItemsActividad() { return kActividades; }
@@ -99,15 +98,15 @@ std::optional<Iluminancia> NivelIluminacion(float potencia, float veii, float ve
   if (!(veii > 0.0f)) return std::nullopt;
   Iluminancia r{};
   r.lux = 100.0f * potencia / veii;
-  r.potenciaMaxima = r.lux >= kLuxAlto ? 25.0f : 10.0f;
+  r.potenciaMaxima = iluminacion::PotenciaMaximaIluminacion(r.lux);
   r.potenciaExcedida = potencia > r.potenciaMaxima;
   r.eficienciaExcedida = veii > veiiMax;
   return r;
 }
 
 std::string_view TextoIluminancia(float lux) {
-  return lux >= kLuxAlto ? "Iluminacion media sobre plano horizontal >= 600 lux"
-                         : "Iluminacion media sobre plano horizontal <  600 lux";
+  return iluminacion::IluminanciaAlta(lux) ? "Iluminacion media sobre plano horizontal > 600 lux"
+                                           : "Iluminacion media sobre plano horizontal <= 600 lux";
 }
 
 std::optional<float> IluminacionMaxima(float potencia, float qEscaparates, float suelo) {

@@ -38,7 +38,7 @@ std::optional<float> RenovacionesIDA(std::string_view clase, float sueloHabitabl
 // Illuminance and allowed power of the installed lighting.
 struct Iluminancia {
   float lux;                // 100 x power / VEII
-  float potenciaMaxima;     // 25 W/m2 from 600 lux, else 10
+  float potenciaMaxima;     // Tabla 3.2-HE3: 10 W/m2 up to 600 lux, 25 above
   bool potenciaExcedida;    // installed power above the allowed one
   bool eficienciaExcedida;  // VEII above its limit
 };

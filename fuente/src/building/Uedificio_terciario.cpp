@@ -95,7 +95,7 @@ QWidget* TDefEdificio::ConstruyeIluminacion() {
   Eescaparates = Edit("Eescaparates", "0");
   platform::qt::SoloLectura(ECargaIluMax);
   platform::qt::SoloLectura(ELux);
-  Label383 = Etiqueta("Label383", "Iluminacion media sobre plano horizontal <  600 lux");
+  Label383 = Etiqueta("Label383", edificio::TextoIluminancia(0).data());
   struct Fila {
     const char* caja;
     QLineEdit* edit;

@@ -4,6 +4,7 @@
 
 #include "compliance/Comprobaciones.h"
 #include "compliance/FormatoHE.h"
+#include "dominio/LimitesIluminacion.h"
 #include "engine/contabilidad/Ayudas.h"
 #include "engine/contabilidad/Conversion.h"
 #include "engine/equipos/DemandaACS.h"
@@ -198,18 +199,20 @@ ResultadoHE3 ComprobacionHE3(const DatosGenerales& g, char sep) {
   }
   r.aplica = true;
   r.iluminancia = engine::contabilidad::PorcentajeDatosGenerales(g);
-  const bool alta = r.iluminancia >= 600;
-  r.potenciaMaxima = alta ? 25 : 10;
+  const auto lux = static_cast<float>(r.iluminancia);
+  r.potenciaMaxima = iluminacion::PotenciaMaximaIluminacion(lux);
   r.etiquetas[0] = "Los lux de la instalación de iluminación son " + F(r.iluminancia, 5, 0, sep);
-  // The threshold belongs to the higher limit, and the sentence says so.
-  r.etiquetas[1] = alta ? "Como la iluminación media en plano horizontal es mayor o igual a 600 lux la potencia "
-                          "máxima son 25,00 W/m2 "
-                        : "Como la iluminación media en plano horizontal es menor de 600 lux la potencia máxima son "
-                          "10,00 W/m2 ";
+  // Tabla 3.2-HE3: 600 lux itself takes the lower limit, and the sentence says so.
+  r.etiquetas[1] = std::string("Como la iluminación media en plano horizontal es ") +
+                   (iluminacion::IluminanciaAlta(lux) ? "mayor de 600 lux" : "menor o igual a 600 lux") +
+                   " la potencia máxima son " + F(r.potenciaMaxima, 5, 2, ',') + " W/m2 ";
   r.etiquetas[2] = "La potencia en iluminación de la instalación es = " + F(g.EPotIluMax, 5, 2, sep) + " W/m2";
   r.potencia = Compara("Potencia instalada de iluminación", g.EPotIluMax, r.potenciaMaxima, true);
   r.etiquetas[3] = r.potencia.veredicto == Veredicto::NoCumple ? "No cumple" : "Cumple";
-  r.etiquetas[4] = "El VEIIlím es " + F(g.VEIIMax, 5, 2, sep);
+  // The limit is the user's, for the use of the rooms; the page says whether Tabla 3.1-HE3 has it.
+  r.usosVEEI = iluminacion::UsosConLimiteVEEI(g.VEIIMax);
+  r.etiquetas[4] = "El VEIIlím es " + F(g.VEIIMax, 5, 2, sep) +
+                   (r.usosVEEI.empty() ? ", que no es un valor límite de la tabla 3.1-HE3" : " (tabla 3.1-HE3)");
   r.etiquetas[5] = "El VEII de la instalación es = " + F(g.VEII, 5, 2, sep);
   r.veei = Compara("VEII", g.VEII, g.VEIIMax, true);
   r.etiquetas[6] = r.veei.veredicto == Veredicto::NoCumple ? "No cumple" : "Cumple";

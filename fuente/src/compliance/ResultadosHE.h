@@ -21,6 +21,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class Edificio;
@@ -152,7 +153,8 @@ struct ResultadoHE3 {
   bool aplica = false;
   double iluminancia = 0, potenciaMaxima = 0;
   FilaHE potencia, veei;
-  std::array<std::string, 7> etiquetas;  // LabelHE3_1 .. LabelHE3_7
+  std::array<std::string, 7> etiquetas;    // LabelHE3_1 .. LabelHE3_7
+  std::vector<std::string_view> usosVEEI;  // uses of Tabla 3.1-HE3 with the building's VEEI limit
   bool resaltada = false;
 };
 

@@ -453,6 +453,11 @@ void THE1::LlenaHE1() {
 void THE1::LlenaHE3() {
   const cumplimiento::ResultadoHE3& r = resultados_->he3;
   for (std::size_t i = 0; i < 7; ++i) LabelHE3[i]->setText(Q(r.etiquetas[i]));
+  // The uses of the rooms that the table gives this limit.
+  std::string usos;
+  for (std::string_view u : r.usosVEEI) usos += "\n- " + std::string(u);
+  LabelHE3[4]->setToolTip(usos.empty() ? QString()
+                                       : Q("Usos del recinto con este VEEI límite (tabla 3.1-HE3):" + usos));
   Resalta(PageControl4, TabSheet4, r.resaltada);
 }
 

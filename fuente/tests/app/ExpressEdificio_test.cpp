@@ -37,7 +37,18 @@ E Casa() {
   return en;
 }
 
-ResultadoExpress Crea(Edificio& e, const E& en) { return CreaEdificioExpress(e, en, pruebas::programa()); }
+ResultadoExpress Crea(Edificio& e, const E& en, const std::filesystem::path& carpeta = pruebas::programa()) {
+  return CreaEdificioExpress(e, en, carpeta);
+}
+
+// A table whose letter D lacks its window value.
+const std::string kSinHueco =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<ValoresDefectoU><Periodo nombre=\"2013-2019\">"
+    "<D murosext=\"0,6\" murosl_ln=\"0,6\" murosln_ext=\"0,6\" cubext=\"0,4\" cubl_ln=\"0,4\" "
+    "cubln_ext=\"0,4\" suelot=\"0,6\" sueloext=\"0,4\" suelovs=\"0,4\" suelol_ln=\"0,4\" sueloln_ext=\"0,6\"/>"
+    "<E murosext=\"0,55\" murosl_ln=\"0,55\" murosln_ext=\"0,55\" cubext=\"0,35\" cubl_ln=\"0,35\" "
+    "cubln_ext=\"0,35\" suelot=\"0,55\" sueloext=\"0,35\" suelovs=\"0,35\" suelol_ln=\"0,35\" "
+    "sueloln_ext=\"0,55\" hueco=\"2,5\"/></Periodo></ValoresDefectoU>\n";
 
 TEST(ExpressLetraInvierno, TablaDeCodigos) {
   const std::pair<const char*, const char*> casos[] = {
@@ -52,7 +63,7 @@ TEST(ExpressValoresU, PeriodosYLetras) {
   std::string motivo;
   platform::RecordingDialog rec;
   // Every period and letter that the sources establish reads twelve values within the validator's bounds.
-  for (const char* p : {"Antes_1979", "1979-2013", "Despues_2019"})
+  for (const char* p : {"Antes_1979", "1979-2013", "2013-2019", "Despues_2019"})
     for (const char* l : {"alfa", "A", "B", "C", "D", "E"}) {
       const auto u = LeeValoresDefectoU(fichero, p, l, motivo);
       ASSERT_TRUE(u) << p << " " << l << ": " << motivo;
@@ -69,9 +80,19 @@ TEST(ExpressValoresU, PeriodosYLetras) {
   ASSERT_TRUE(d79);
   EXPECT_FLOAT_EQ((*d79)[UMurosExt], 2.38f);
 
-  // Refused, with a reason: the period without established figures, an unknown period, no letter, no file.
-  EXPECT_FALSE(LeeValoresDefectoU(fichero, "2013-2019", "D", motivo));
+  // 2013-2019: the maximum U values of the 2013 code for zone D (walls and ground 0,60, roofs and floors to
+  // the air 0,40, windows 2,70).
+  const auto d13 = LeeValoresDefectoU(fichero, "2013-2019", "D", motivo);
+  ASSERT_TRUE(d13);
+  const ValoresU esperados13 = {0.6f, 0.6f, 0.6f, 0.4f, 0.4f, 0.4f, 0.6f, 0.4f, 0.4f, 0.4f, 0.6f, 2.7f};
+  for (int k = 0; k < NumElementosU; ++k) EXPECT_FLOAT_EQ((*d13)[k], esperados13[k]) << NombresElementosU[k];
+
+  // Refused, with a reason: a letter without every figure, an unknown period, no letter, no file.
+  pruebas::TempDir tmp;
+  pruebas::writeFile(tmp / "ValoresDefectoU.xml", kSinHueco);
+  EXPECT_FALSE(LeeValoresDefectoU(tmp / "ValoresDefectoU.xml", "2013-2019", "D", motivo));
   EXPECT_NE(motivo.find("2013-2019"), std::string::npos);
+  EXPECT_TRUE(LeeValoresDefectoU(tmp / "ValoresDefectoU.xml", "2013-2019", "E", motivo)) << motivo;
   EXPECT_FALSE(LeeValoresDefectoU(fichero, "despues 2019", "D", motivo));
   EXPECT_NE(motivo.find("despues 2019"), std::string::npos);
   EXPECT_FALSE(LeeValoresDefectoU(fichero, "Despues_2019", "", motivo));
@@ -328,6 +349,37 @@ TEST(ExpressEdificio, SuelosYCubiertas) {
   }
 }
 
+TEST(ExpressEdificio, CasaDe2013ConLosLimitesDe2013) {
+  struct Caso {
+    const char* zona;
+    E::Cubierta cubierta;
+    E::Suelo suelo;
+    std::vector<std::pair<int, float>> slots;  // composition slot, U
+  };
+  // DB-HE 2013 Tabla 2.3: walls and ground, roofs and floors to the air (also to unconditioned spaces).
+  // clang-format off
+  const Caso casos[] = {
+      {"D3", E::Cubierta::Buhardilla, E::Suelo::Terreno,
+       {{0, 0.6f}, {7, 0.6f}, {11, 0.6f}, {12, 0.6f}, {27, 0.4f}, {28, 0.4f}, {31, 0.6f}}},
+      {"E1", E::Cubierta::Exterior, E::Suelo::VacioSanitario, {{0, 0.55f}, {15, 0.35f}, {40, 0.35f}}},
+      {"alfa3c", E::Cubierta::Exterior, E::Suelo::LocalNoAcondicionado,
+       {{0, 1.35f}, {15, 1.2f}, {36, 1.2f}, {37, 1.35f}}},
+  };
+  // clang-format on
+  for (const Caso& c : casos) {
+    platform::RecordingDialog rec;
+    auto e = NuevoEdificio(c.zona);
+    E en = Casa();
+    en.periodo = "2013-2019";
+    en.localNoAcondicionado = "10";
+    en.cubierta = c.cubierta;
+    en.suelo = c.suelo;
+    ASSERT_EQ(Crea(*e, en), ResultadoExpress::Hecho) << c.zona;
+    EXPECT_TRUE(rec.messages.empty()) << c.zona;
+    for (const auto& [slot, u] : c.slots) EXPECT_FLOAT_EQ(e->GetComposicion(slot)->U, u) << c.zona << " " << slot;
+  }
+}
+
 TEST(ExpressEdificio, GruposDeVentanasYPuerta) {
   struct Caso {
     const char* nombre;
@@ -401,9 +453,13 @@ TEST(ExpressEdificio, RechazosSinTocarElEdificio) {
     std::function<void(E&)> cambia;
     std::function<void(Edificio&)> prepara;
     std::string mensaje;  // part of the first message
+    bool tablaIncompleta = false;
   };
+  pruebas::TempDir incompleta;
+  std::filesystem::create_directories(incompleta / "database");
+  pruebas::writeFile(incompleta / "database" / "ValoresDefectoU.xml", kSinHueco);
   const Caso casos[] = {
-      {"periodo sin valores", "D3", [](E& en) { en.periodo = "2013-2019"; }, nullptr, "2013-2019"},
+      {"periodo sin valores", "D3", [](E& en) { en.periodo = "2013-2019"; }, nullptr, "2013-2019", true},
       {"periodo desconocido", "D3", [](E& en) { en.periodo = "despues 2019"; }, nullptr, "despues 2019"},
       {"zona sin letra", "d3", nullptr, nullptr, "zona de invierno"},
       {"mas ventanas que fachada", "D3",
@@ -446,7 +502,8 @@ TEST(ExpressEdificio, RechazosSinTocarElEdificio) {
     const Construccion antes = e->GetConstruccion();
     E en = Casa();
     if (c.cambia) c.cambia(en);
-    EXPECT_EQ(Crea(*e, en), ResultadoExpress::Rechazado) << c.nombre;
+    EXPECT_EQ(Crea(*e, en, c.tablaIncompleta ? incompleta.path() : pruebas::programa()), ResultadoExpress::Rechazado)
+        << c.nombre;
     ASSERT_FALSE(rec.messages.empty()) << c.nombre;
     EXPECT_NE(rec.messages.front().text.find(c.mensaje), std::string::npos)
         << c.nombre << ": " << rec.messages.front().text;
@@ -591,7 +648,7 @@ TEST(ExpressEdificio, CadaLetraYPeriodoDaUnEdificioCalculable) {
   const char* zonas[] = {"alfa3c", "A3", "B3", "C2", "D3", "E1"};
   for (const char* zona : zonas) {
     float anterior = 100;
-    for (const char* periodo : {"Antes_1979", "1979-2013", "Despues_2019"}) {
+    for (const char* periodo : {"Antes_1979", "1979-2013", "2013-2019", "Despues_2019"}) {
       platform::RecordingDialog rec;
       auto e = NuevoEdificio(zona);
       E en = Casa();

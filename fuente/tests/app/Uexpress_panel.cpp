@@ -151,12 +151,12 @@ TEST(UexpressPanel, AceptarConstruyeElEdificioDelNucleo) {
   EXPECT_TRUE(p.isVisible());
   EXPECT_FLOAT_EQ(activo.GetDatosGenerales().PotPico_FV, 3.5f);
 
-  // A period without established figures is refused: the panel stays open.
+  // A period the table does not hold is refused: the panel stays open.
   v.rec.clear();
-  p.CBAnoConst->setCurrentIndex(2);
+  p.CBAnoConst->setEditText("despues 2019");
   p.BitBtnBaseDatos->click();
   ASSERT_EQ(v.rec.messages.size(), 1u);
-  EXPECT_NE(v.rec.messages[0].text.find("2013-2019"), std::string::npos);
+  EXPECT_NE(v.rec.messages[0].text.find("despues 2019"), std::string::npos);
   EXPECT_TRUE(p.isVisible());
   pruebas::EsperaIgualExpress(activo, esperado);
 }

@@ -345,8 +345,8 @@ TEST(UedificioVentana, TerciarioActividadAireExteriorEIluminacion) {
   g.Teclea(g.w->EVEIIIlu, "2");
   g.Foco(g.w->Eescaparates);
   EXPECT_EQ(T(g.w->ELux), "600");
-  EXPECT_EQ(T(g.w->ECargaIluMax), "25");
-  EXPECT_EQ(T(g.w->Label383), "Iluminacion media sobre plano horizontal >= 600 lux");
+  EXPECT_EQ(T(g.w->ECargaIluMax), "10");  // 600 lux itself takes the lower limit of Tabla 3.2-HE3
+  EXPECT_EQ(T(g.w->Label383), "Iluminacion media sobre plano horizontal <= 600 lux");
   EXPECT_FLOAT_EQ(e.GetDatosGenerales().Iluminacion, 12.0f);
   g.Teclea(g.w->Eescaparates, "1000");
   g.Foco(g.w->EPotIlu);

@@ -77,7 +77,8 @@ TEST(NivelIluminacion, IlluminanceAllowedPowerAndMarks) {
   };
   // clang-format off
   const Caso casos[] = {
-      {12, 2, 10, 600, 25, false, false},
+      {12, 2, 10, 600, 10, true, false},  // Tabla 3.2-HE3: up to 600 lux, 10 W/m2
+      {12, 1.99f, 10, 603.01508f, 25, false, false},
       {12, 2.5f, 10, 480, 10, true, false},
       {10, 2.5f, 10, 400, 10, false, false},
       {5, 5, 5, 100, 10, false, false},
@@ -92,8 +93,8 @@ TEST(NivelIluminacion, IlluminanceAllowedPowerAndMarks) {
     EXPECT_EQ(n->potenciaExcedida, c.rojoPotencia);
     EXPECT_EQ(n->eficienciaExcedida, c.rojoVeii);
   }
-  EXPECT_EQ(TextoIluminancia(600), "Iluminacion media sobre plano horizontal >= 600 lux");
-  EXPECT_EQ(TextoIluminancia(599.9f), "Iluminacion media sobre plano horizontal <  600 lux");
+  EXPECT_EQ(TextoIluminancia(600.1f), "Iluminacion media sobre plano horizontal > 600 lux");
+  EXPECT_EQ(TextoIluminancia(600), "Iluminacion media sobre plano horizontal <= 600 lux");
   EXPECT_FALSE(NivelIluminacion(12, 0, 10));  // MENDED: no division by a zero VEII
 }
 

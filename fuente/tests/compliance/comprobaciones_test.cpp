@@ -88,8 +88,9 @@ TEST(HE3, IluminanciaPotenciaMaximaYVEII) {
   const Caso casos[] = {
       {0, 50, 9, 1, 0, 0, "", "", false},  // residential: exempt whatever its figures
       {5, 12, 2.5f, 3, 480, 10, "No cumple", "Cumple", true},
-      {5, 5, 0, 3, 100, 10, "Cumple", "Cumple", false},   // VEII 0: 100 lux, no division
-      {5, 12, 2, 3, 600, 25, "Cumple", "Cumple", false},  // 600 lux takes the higher limit
+      {5, 5, 0, 3, 100, 10, "Cumple", "Cumple", false},     // VEII 0: 100 lux, no division
+      {5, 12, 2, 3, 600, 10, "No cumple", "Cumple", true},  // Tabla 3.2-HE3: 600 lux takes the lower limit
+      {5, 12.02f, 2, 3, 601, 25, "Cumple", "Cumple", false},
       {5, 11.98f, 2, 3, 599, 10, "No cumple", "Cumple", true},
       {5, 10, 5, 5, 200, 10, "Cumple", "Cumple", false},  // equal to both limits
       {5, 10.01f, 5, 5, 200.2, 10, "No cumple", "Cumple", true},
@@ -112,7 +113,9 @@ TEST(HE3, IluminanciaPotenciaMaximaYVEII) {
     EXPECT_NEAR(r.iluminancia, c.lux, 0.1);
     EXPECT_EQ(r.potenciaMaxima, c.pmax);
     // The sentence names the limit the rule takes.
-    EXPECT_NE(r.etiquetas[1].find(c.pmax == 25 ? "mayor o igual a 600 lux" : "menor de 600 lux"), std::string::npos);
+    EXPECT_NE(r.etiquetas[1].find(c.pmax == 25 ? "mayor de 600 lux la potencia máxima son 25,00 W/m2"
+                                               : "menor o igual a 600 lux la potencia máxima son 10,00 W/m2"),
+              std::string::npos);
   }
 }
 

@@ -1,8 +1,9 @@
 // The compliance run on the fixture buildings: results kept with their building and
-// its run, the indicators written back, the three result tables as exports, and K of
-// the house against its envelope summed by hand.
+// its run, the indicators written back, the three result tables as exports, K of the
+// house against its envelope summed by hand, and the office's lighting against its limits.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 
 #include "../engine/demanda_programa.h"
@@ -10,6 +11,7 @@
 #include "compliance/Comprobaciones.h"
 #include "compliance/CorridaHE.h"
 #include "compliance/FormatoHE.h"
+#include "dominio/LimitesIluminacion.h"
 #include "dominio/TablasLimites.h"
 #include "engine/calculo.h"
 #include "funbas/FunBasEdificio.h"
@@ -38,6 +40,40 @@ struct Abierto {
     return CompruebaEdificio(estado, e(), *tablas, ',');
   }
 };
+
+// The office of the fixtures against the limits of the code's lighting tables: its stored VEEI limit is
+// that of hotel rooms; against the limit Tabla 3.1-HE3 gives offices its VEII fails.
+TEST(HE3, OficinaContraSuLimite) {
+  Abierto a("oficina_C2");
+  DatosGenerales g = a.e().GetDatosGenerales();
+  ResultadoHE3 r = ComprobacionHE3(g, ',');
+  ASSERT_TRUE(r.aplica);
+  EXPECT_NEAR(r.iluminancia, 90, 1e-3);  // 100 x 4,5 W/m2 / VEII 5
+  EXPECT_EQ(r.potenciaMaxima, 10);
+  EXPECT_EQ(r.etiquetas[3], "Cumple");
+  EXPECT_EQ(r.etiquetas[4], "El VEIIlím es 10,00 (tabla 3.1-HE3)");
+  EXPECT_EQ(r.usosVEEI, std::vector<std::string_view>{"Habitaciones de hoteles, hostales, etc."});
+  EXPECT_EQ(r.etiquetas[6], "Cumple");
+  EXPECT_FALSE(r.resaltada);
+
+  const auto limites = iluminacion::LimitesVEEI();
+  const auto oficina =
+      std::find_if(limites.begin(), limites.end(), [](const auto& f) { return f.uso == "Administrativo en general"; });
+  ASSERT_NE(oficina, limites.end());
+  g.VEIIMax = oficina->limite;
+  r = ComprobacionHE3(g, ',');
+  EXPECT_EQ(r.etiquetas[4], "El VEIIlím es 3,00 (tabla 3.1-HE3)");
+  EXPECT_EQ(r.usosVEEI.size(), 3u);  // with platforms of stations and exhibition halls
+  EXPECT_EQ(r.etiquetas[6], "No cumple");
+  EXPECT_TRUE(r.resaltada);
+
+  // A limit no use of the table has is said so; the verdict still takes it.
+  g.VEIIMax = 7;
+  r = ComprobacionHE3(g, ',');
+  EXPECT_EQ(r.etiquetas[4], "El VEIIlím es 7,00, que no es un valor límite de la tabla 3.1-HE3");
+  EXPECT_TRUE(r.usosVEEI.empty());
+  EXPECT_EQ(r.etiquetas[6], "Cumple");
+}
 
 TEST(CorridaHE, CadaEdificioGuardaSusResultadosYSusIndicadores) {
   for (const char* nombre : {"casa_D3", "bloque_B4", "oficina_C2"}) {

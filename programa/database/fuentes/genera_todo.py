@@ -31,7 +31,7 @@ if __name__ == "__main__":
     tabla_usocontrol.genera()
     tabla_localidades.genera()
     tablas_pequenas.genera()
-    tabla_valoresdefectou.genera()
+    tabla_valoresdefectou.genera(oficial=args.oficial)
     tabla_valormaximou.genera(args.oficial)
     tabla_klimite.genera(args.oficial)
     tabla_construcciones.genera()
