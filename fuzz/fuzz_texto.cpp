@@ -1,7 +1,7 @@
 // The reader of old text projects fed any bytes, under the reader its tag
-// names (the newest one for a tag of none): a file is refused with the line
-// that stops it, or read into a building whose every index names something
-// that exists.
+// names (the newest one for a tag of none): a line that cannot be read is
+// skipped, and the file is read into a building whose every index names
+// something that exists.
 
 #include <cstddef>
 #include <cstdint>
@@ -35,10 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   lector::EscribeDefectosPrevios(e, true);
   lector::NotasTexto notas;
   const lector::LecturaTexto r = lector::LeeProyectoTexto(bytes, *v, e, notas, tablas ? *tablas : vacia);
-  if (r.error) {
-    fuzz::Comprueba(r.error->find("línea ") == 0, "a refusal names its line");
-    return 0;
-  }
+  fuzz::Comprueba(!r.error, "a line never refuses the file");
   fuzz::Comprueba(e.NumRecintos() >= 1, "the building keeps a zone");
   for (int h = 0; h < e.NumHuecos(); ++h)
     for (const ColumnaHuecos& c : e.GetHuecos(h)->Columnas)

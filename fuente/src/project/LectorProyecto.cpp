@@ -202,14 +202,14 @@ EdificioTexto LeeEdificioTexto(const std::filesystem::path& p, const CabeceraTex
   r.edificio->SetLocalizacion(loc);
   // The defaults of a current project: the old files hold no installation data.
   EscribeDefectosPrevios(*r.edificio, true);
-  // A tag of no reader opens the building with the defaults alone.
+  // A tag of no reader is refused as any file that cannot be read.
   const VersionTexto* v = c.etiqueta ? BuscaVersionTexto(*c.etiqueta) : nullptr;
   if (v != nullptr && v->lector != LectorTexto::Ninguno)
     r.lectura = LeeProyectoTexto(LeeBytes(p), *v, *r.edificio, notas, tablas);
   else
-    Avisa(r.lectura.avisos, "El fichero '" + p.filename().string() + "' es de una versión (" +
-                                c.etiqueta.value_or(c.primeraLinea) +
-                                ") que este programa no lee: el edificio queda con los valores por defecto.");
+    r.lectura.error = c.etiqueta
+                          ? "es de una versión (\"" + *c.etiqueta + "\") que este programa no lee"
+                          : "no da su versión: su primera línea es \"" + c.primeraLinea + "\" y no \"*[S] Version\"";
   return r;
 }
 

@@ -245,10 +245,10 @@ std::string FechaCorta(const Fecha& f) {
 }
 
 std::string TextoEnteroNoValido(std::string_view texto) {
-  return "'" + std::string(texto) + "' is not a valid integer value";
+  return "'" + std::string(texto) + "' no es un número entero válido";
 }
 
-std::string TextoFechaNoValida(std::string_view texto) { return "'" + std::string(texto) + "' is not a valid date"; }
+std::string TextoFechaNoValida(std::string_view texto) { return "'" + std::string(texto) + "' no es una fecha válida"; }
 
 }  // namespace lector
 

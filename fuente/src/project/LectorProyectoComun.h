@@ -62,8 +62,8 @@ std::string FechaISO(const Fecha& f);
 std::string FechaCorta(const Fecha& f);  // dd/mm/aaaa, as the program keeps dates
 
 // Messages of the strict conversions, as the platform library worded them.
-std::string TextoEnteroNoValido(std::string_view texto);  // "'%s' is not a valid integer value"
-std::string TextoFechaNoValida(std::string_view texto);   // "'%s' is not a valid date"
+std::string TextoEnteroNoValido(std::string_view texto);  // "'%s' no es un número entero válido"
+std::string TextoFechaNoValida(std::string_view texto);   // "'%s' no es una fecha válida"
 
 }  // namespace lector
 

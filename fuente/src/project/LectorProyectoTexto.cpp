@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <fstream>
 
+#include "engine/equipos/DemandaACS.h"
 #include "funbas/Parametros.h"
 #include "model/Edificio.h"
 #include "platform/Lines.h"
+#include "platform/Numbers.h"
 #include "platform/Text.h"
 #include "project/LectorProyectoSecciones.h"
 #include "project/LectorTextoMotor.h"
@@ -62,16 +64,22 @@ std::int32_t Lectura::Entero() const {
   return *n;
 }
 
-float Lectura::Real() const {
+float Lectura::Real() {
   if (valor.empty() || valor == "0" || valor == "00") return 0.0f;
   const std::string t(valor);
-  if (!TFunBas::ParametroAceptado(t, "Cualquiera")) Falla("'" + Corta(t) + "' no es un número");
+  // The value "Cualquiera" takes when it is refused: 0.
+  if (!TFunBas::ParametroAceptado(t, "Cualquiera")) {
+    AvisaLinea("'" + Corta(t) + "' no es un número; se lee 0.");
+    return 0.0f;
+  }
   return TFunBas::LeeNumero(t);
 }
 
-int Lectura::Cuenta() const { return Truncado(Real()); }
+int Lectura::Cuenta() { return Truncado(Real()); }
 
 Recinto& Lectura::ZonaIndice(long long i) const {
+  // A zone the file counted and the building could not hold: already told.
+  if (i >= e.NumRecintos() && i < recintosDeclarados) throw LineaDescartada{};
   if (i < 0 || i >= e.NumRecintos())
     Falla("el recinto " + std::to_string(i + 1) + " no existe (el edificio tiene " + std::to_string(e.NumRecintos()) +
           ")");
@@ -85,6 +93,7 @@ Recinto& Lectura::Zona() const {
 
 Huecos& Lectura::Grupo() const {
   const long long g = tipo.value_or(0);
+  if (g > e.NumHuecos() && g <= gruposDeclarados) throw LineaDescartada{};
   if (g < 1 || g > e.NumHuecos())
     Falla("el grupo de huecos " + std::to_string(g) + " no existe (hay " + std::to_string(e.NumHuecos()) + ")");
   return *e.GetHuecos(static_cast<int>(g - 1));
@@ -96,8 +105,15 @@ std::string Corta(std::string_view t) {
   return std::string(t.substr(0, n)) + (n < t.size() ? "..." : "");
 }
 
-void Lectura::Falla(const std::string& porque) const {
-  throw ErrorLinea{"línea " + std::to_string(lineaValor) + " (\"" + Corta(etiqueta) + "\"): " + porque};
+std::string Lectura::Donde() const { return "Línea " + std::to_string(lineaValor) + " (\"" + Corta(etiqueta) + "\")"; }
+
+void Lectura::Falla(const std::string& porque) const { throw ErrorLinea{Donde() + ": " + porque}; }
+
+void Lectura::AvisaLinea(const std::string& que) { Anota(Donde() + ": " + que); }
+
+void Lectura::Anota(std::string texto) {
+  // A damaged file could give a message per line: the first ones say enough.
+  if (++lineasAvisadas <= kMaxAvisosLinea) Avisa(avisos, std::move(texto));
 }
 
 }  // namespace texto
@@ -195,39 +211,43 @@ LecturaTexto LeeProyectoTexto(std::string_view bytes, const VersionTexto& versio
   const SeccionResuelta* seccion = nullptr;
   std::size_t i = 2;  // the version label and the tag
   bool terminado = false;
-  try {
-    while (i < lineas.size()) {
-      std::size_t iEtiqueta = i++;
-      // The dotted formats leave one line without a mark between pairs.
-      if (l.variante != V22 && lineas[iEtiqueta].find_first_of("*[") == std::string_view::npos) {
-        if (i >= lineas.size()) break;
-        iEtiqueta = i++;
-      }
+  while (i < lineas.size()) {
+    std::size_t iEtiqueta = i++;
+    // The dotted formats leave one line without a mark between pairs.
+    if (l.variante != V22 && lineas[iEtiqueta].find_first_of("*[") == std::string_view::npos) {
       if (i >= lineas.size()) break;
-      l.etiqueta = lineas[iEtiqueta];
-      l.valor = lineas[i];
-      l.lineaValor = static_cast<int>(++i);
-      if (l.etiqueta == marca) {
-        seccion = nullptr;
-        for (const SeccionResuelta& s : secciones)
-          if (s.nombre == l.valor) seccion = &s;
-      }
-      if (seccion != nullptr)
-        for (const EtiquetaResuelta& e : seccion->etiquetas)
-          if (l.etiqueta.find(e.texto) != std::string_view::npos) {
+      iEtiqueta = i++;
+    }
+    if (i >= lineas.size()) break;
+    l.etiqueta = lineas[iEtiqueta];
+    l.valor = lineas[i];
+    l.lineaValor = static_cast<int>(++i);
+    if (l.etiqueta == marca) {
+      seccion = nullptr;
+      for (const SeccionResuelta& s : secciones)
+        if (s.nombre == l.valor) seccion = &s;
+    }
+    if (seccion != nullptr)
+      for (const EtiquetaResuelta& e : seccion->etiquetas)
+        if (l.etiqueta.find(e.texto) != std::string_view::npos) {
+          // One line that cannot be read or placed loses that line only.
+          try {
             if (Aplica(l, *e.etiqueta))
               e.etiqueta->accion(l, e.etiqueta->tipoHasta == 0 ? 0 : static_cast<int>(*l.tipo - 1));
-            break;
+          } catch (const ErrorLinea& error) {
+            l.Anota(error.texto + "; se salta la línea.");
+          } catch (const LineaDescartada&) {
           }
-      if (l.etiqueta.find(fin) != std::string_view::npos) {
-        terminado = true;
-        break;
-      }
+          break;
+        }
+    if (l.etiqueta.find(fin) != std::string_view::npos) {
+      terminado = true;
+      break;
     }
-  } catch (const ErrorLinea& e) {
-    r.error = e.texto;
-    return r;
   }
+  if (l.lineasAvisadas > kMaxAvisosLinea)
+    Avisa(l.avisos, "Hay " + std::to_string(l.lineasAvisadas - kMaxAvisosLinea) +
+                        " líneas más con valores que no se han podido leer o situar.");
   if (!terminado)
     Avisa(r.avisos, "El fichero termina en la línea " + std::to_string(lineas.size()) + " sin la marca final \"" +
                         std::string(fin) + "\": puede estar incompleto; revise los datos.");
@@ -243,6 +263,20 @@ LecturaTexto LeeProyectoTexto(std::string_view bytes, const VersionTexto& versio
   // A mode of work that is neither "Nuevo" nor "Existente" is told and keeps the building's.
   ValidaOpcionesGenerales(edificio.GetDatosGenerales(), l.dg, l.avisos);
   ValidaOpcionesVentilacion(edificio.GetVentilacion(), l.vent, l.avisos);
+  // The files hold no daily hot-water litres: a dwelling gets what the general
+  // data page computes from its typologies, and the user is told.
+  if (!l.dg.EsTerciario() && !(l.dg.ConsumoAgua_litros_dia > 0.0f)) {
+    l.dg.ConsumoAgua_litros_dia =
+        engine::equipos::DemandaACSDiaria(l.dg, l.vent, edificio.GetRecinto(0)->Suelo_habitable_m2);
+    if (l.dg.ConsumoAgua_litros_dia > 0.0f)
+      Avisa(l.avisos, "El fichero no da el consumo diario de ACS: se toma el de sus tipologías de vivienda, " +
+                          platform::formatFixed(l.dg.ConsumoAgua_litros_dia, 0) +
+                          " litros/día; revíselo en la página de datos generales.");
+    else
+      Avisa(l.avisos,
+            "El fichero no da el consumo diario de ACS y sus tipologías de vivienda no tienen ocupantes: el "
+            "consumo queda en 0 litros/día; revíselo en la página de datos generales.");
+  }
   edificio.SetDatosGenerales(l.dg);
   edificio.SetConstruccion(l.con);
   edificio.SetVentilacion(l.vent);

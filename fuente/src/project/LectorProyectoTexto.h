@@ -46,8 +46,8 @@ struct NotasTexto {
 
 // What reading one old text project gave besides the building.
 struct LecturaTexto {
-  // Why the file cannot be opened, naming its line; the building and the notes
-  // then hold a half-read file and must be dropped.
+  // Why the file cannot be opened (the opening's: a version no reader reads);
+  // a line that cannot be read is skipped and told among the messages.
   std::optional<std::string> error;
   Avisos avisos;                     // what the user should check
   std::optional<std::string> fecha;  // the date line, dd/mm/yyyy

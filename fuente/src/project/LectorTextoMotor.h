@@ -32,10 +32,12 @@ enum Variante : unsigned { V22 = 1, V20 = 2, V24 = 4, Todas = V22 | V20 | V24 };
 // with no full stop in any variant, or with one in every variant.
 enum class Punto { Variante, Nunca, Siempre };
 
-// A line that makes the file unreadable: the reading stops and nothing is opened.
+// A line that cannot be read or placed: it is skipped and the user told why.
 struct ErrorLinea {
   std::string texto;
 };
+// A line of data an earlier message already said is dropped: skipped silently.
+struct LineaDescartada {};
 
 // The start of a text of the file for a message (a damaged file's line can be
 // any length), cut between characters.
@@ -76,6 +78,12 @@ struct Lectura {
   int duplicados = 0;
   std::vector<material*> bloques;  // the material each completed block became
   composicion* comp = nullptr;     // composition of the current slot
+  bool compDescartada = false;     // the current slot's name was not known
+  // Counts of the file beyond what the building holds, already told.
+  long long recintosDeclarados = 0, gruposDeclarados = 0;
+  unsigned familiasAvisadas = 0;  // bit per element family
+  bool tipologiasAvisadas = false;
+  int lineasAvisadas = 0;  // messages on single lines given so far
   std::optional<std::string> fecha;
   Avisos avisos;
 
@@ -84,19 +92,25 @@ struct Lectura {
   std::string_view valor;
   int lineaValor = 0;
 
-  // --- conversions of the value line; a value that does not convert stops the reading ---
+  // --- conversions of the value line; an integer that does not convert skips the
+  // line, a real that does not is told and read as 0 ---
   const std::string& Texto() const { return texto_ = std::string(valor); }
   std::int32_t Entero() const;
-  float Real() const;
+  float Real();
   // The value as a count of windows (a number cut toward zero).
-  int Cuenta() const;
+  int Cuenta();
 
-  // --- the building's objects the current indexes name; one that does not exist stops the reading ---
+  // --- the building's objects the current indexes name; one that does not exist skips the line ---
   Recinto& Zona() const;                   // zone of the current zone number
   Recinto& ZonaIndice(long long i) const;  // zone at a 0-based index
   Huecos& Grupo() const;                   // window group of the current type number
 
   [[noreturn]] void Falla(const std::string& porque) const;
+  // Tells something about the line at hand, naming it; the reading goes on.
+  void AvisaLinea(const std::string& que);
+  // A message on one line, counted against kMaxAvisosLinea.
+  void Anota(std::string texto);
+  std::string Donde() const;  // "Línea n (label)"
 
  private:
   mutable std::string texto_;
@@ -130,5 +144,7 @@ std::span<const Seccion> Secciones();
 inline constexpr int kMaxRecintos = 100;
 inline constexpr int kMaxGrupos = kMaxGruposHuecos;
 inline constexpr int kMaxVentanas = 999;
+// Messages on single lines shown at most; the rest are counted.
+inline constexpr int kMaxAvisosLinea = 30;
 
 }  // namespace lector::texto

@@ -59,12 +59,50 @@ void UltimaOpcion(L& l, const Opcion (&opciones)[N], std::int32_t& destino) {
 constexpr Opcion kEstanquidad[] = {
     {"renovh=0.", 0}, {"renovh=05", 1}, {"renovh=1.", 2}, {"renovh=5", 3}, {"renovh=10", 4}};
 
-// Last type index of a family from its count: none (-1) up to the family's types.
-void UltimoTipo(L& l, std::int32_t& destino, int maxTipos) {
+// The element families of the envelope sections, as many types each as their page lists.
+struct Familia {
+  std::string_view nombre;
+  int maxTipos;
+  std::int32_t Construccion::*ultimo;  // last type index in use
+};
+constexpr Familia kFamilias[] = {
+    {"cubierta horizontal", 3, &Construccion::UltimoTipoCubiertaHz},
+    {"cubierta inclinada", 3, &Construccion::UltimoTipoCubiertaIncl},
+    {"otras cubiertas", 2, &Construccion::UltimoTipoCubiertaOtra},
+    {"muro exterior", 5, &Construccion::UltimoTipoMuroExt},
+    {"otros muros", 2, &Construccion::UltimoTipoMuroOtro},
+    {"suelo al terreno", 3, &Construccion::UltimoTipoSueloTerreno},
+    {"otros suelos", 2, &Construccion::UltimoTipoSueloOtro},
+};
+enum { CubiertaHz, CubiertaIncl, CubiertaOtra, MuroExt, MuroOtro, SueloTerreno, SueloOtro };
+
+// Last type index of a family from its count: none (-1) up to the family's
+// types; a count beyond them keeps the types the page lists and says so.
+template <int F>
+void TotalTipos(L& l, int) {
+  const Familia& f = kFamilias[F];
   const std::int32_t n = l.Entero();
-  if (n < 0 || n > maxTipos)
-    l.Falla("el número de tipos " + std::to_string(n) + " está fuera de 0 a " + std::to_string(maxTipos));
-  destino = n - 1;
+  if (n < 0) l.Falla("el número de tipos " + std::to_string(n) + " es negativo");
+  if (n > f.maxTipos) {
+    l.familiasAvisadas |= 1u << F;
+    l.AvisaLinea("el fichero declara " + std::to_string(n) + " tipos de " + std::string(f.nombre) +
+                 " y la página admite " + std::to_string(f.maxTipos) + ": se leen los tipos 1 a " +
+                 std::to_string(f.maxTipos) + " y se descartan los datos de los tipos " +
+                 std::to_string(f.maxTipos + 1) + " a " + std::to_string(n) + ".");
+  }
+  l.con.*f.ultimo = std::min(n, f.maxTipos) - 1;
+}
+
+// The type number of a family; the values of a type the page has no room for are
+// dropped, and said so once unless the family's count already did.
+template <int F>
+void NumeroTipo(L& l, int) {
+  const Familia& f = kFamilias[F];
+  const std::int32_t n = l.Entero();
+  l.tipo = n;
+  if ((n < 1 || n > f.maxTipos) && (l.familiasAvisadas & (1u << F)) == 0)
+    Avisa(l.avisos, "Se descartan los datos del tipo " + std::to_string(n) + " de " + std::string(f.nombre) +
+                        ": la página admite los tipos 1 a " + std::to_string(f.maxTipos) + ".");
 }
 
 // ---------------- "Datos Generales" ----------------
@@ -195,22 +233,42 @@ std::int32_t Suma(std::int32_t a, std::int32_t b) {
     if (TipologiaVivienda* t = TipologiaActual(l)) expr; \
   }
 
+constexpr int kTipologias = std::tuple_size_v<decltype(Ventilacion::Tipologias)>;
+
 void TotalTipologias(L& l, int) {
   const std::int32_t n = l.Entero();
-  if (n < 1 || n > 6) l.Falla("el número de tipologías " + std::to_string(n) + " está fuera de 1 a 6");
+  if (n < 1) l.Falla("el número de tipologías " + std::to_string(n) + " es menor que 1");
   l.tipologiaActual = n;
-  l.vent.IndiceTipologias = n - 1;
+  l.tipologiasAvisadas = n > kTipologias;
+  if (n > kTipologias)
+    l.AvisaLinea("el fichero declara " + std::to_string(n) + " tipologías de vivienda y la página admite " +
+                 std::to_string(kTipologias) + ": se leen las " + std::to_string(kTipologias) +
+                 " primeras y se descartan las tipologías " + std::to_string(kTipologias + 1) + " a " +
+                 std::to_string(n) + ".");
+  l.vent.IndiceTipologias = std::min(n, kTipologias) - 1;
+}
+
+void NumeroTipologia(L& l, int) {
+  const std::int32_t k = l.Entero();
+  l.tipologiaActual = k;
+  if ((k < 1 || k > kTipologias) && !l.tipologiasAvisadas)
+    Avisa(l.avisos, "Se descartan los datos de la tipología de vivienda " + std::to_string(k) +
+                        ": la página admite las tipologías 1 a " + std::to_string(kTipologias) + ".");
 }
 
 void TotalRecintos(L& l, int) {
   const std::int32_t n = l.Entero();
-  // The oldest format counts the zones from 1 and keeps a zone 0 of its own.
-  const long long nuevas = l.variante == V22 ? n + 1LL : n;
-  if (nuevas < 1 || nuevas > kMaxRecintos)
-    l.Falla("el número de recintos " + std::to_string(n) + " está fuera de 1 a " + std::to_string(kMaxRecintos));
+  // Every format counts its zones from 1: the file's zone k is the building's zone k - 1.
+  if (n < 1) l.Falla("el número de recintos " + std::to_string(n) + " es menor que 1");
+  const int nuevas = std::min(n, kMaxRecintos);
+  if (n > kMaxRecintos)
+    l.AvisaLinea("el fichero declara " + std::to_string(n) + " recintos y el edificio admite " +
+                 std::to_string(kMaxRecintos) + ": se descartan los datos de los recintos " +
+                 std::to_string(kMaxRecintos + 1) + " a " + std::to_string(n) + ".");
+  l.recintosDeclarados = n;
   std::vector<std::unique_ptr<Recinto>> quitadas;
   while (l.e.NumRecintos() > 0) quitadas.emplace_back(l.e.QuitaRecinto(l.e.GetRecinto(l.e.NumRecintos() - 1)));
-  for (long long i = 0; i < nuevas; ++i) l.e.AnadeRecinto(new Recinto());
+  for (int i = 0; i < nuevas; ++i) l.e.AnadeRecinto(new Recinto());
   // Windows of the zones removed open onto the new first zone, so that no
   // window names a zone that is gone.
   Recinto* primera = l.e.GetRecinto(0);
@@ -227,8 +285,7 @@ void TotalRecintos(L& l, int) {
 
 constexpr Etiqueta kGlobales[] = {
     {"*[I] Numero tipologias totales", TotalTipologias, 0, 0, Todas, Punto::Variante, kResidencial},
-    {"*[I] Numero tipologia", [](L& l, int) { l.tipologiaActual = l.Entero(); }, 0, 0, Todas, Punto::Variante,
-     kResidencial},
+    {"*[I] Numero tipologia", NumeroTipologia, 0, 0, Todas, Punto::Variante, kResidencial},
     {"*[I] Numero viviendas", TIPOLOGIA(t->N_viviendas = v), 0, 0, Todas, Punto::Variante, kResidencial},
     {"*[I] Numero dormitorios dobles", TIPOLOGIA(t->N_dormitorios_dobles = v), 0, 0, Todas, Punto::Variante,
      kResidencial},
@@ -253,8 +310,7 @@ constexpr Etiqueta kGlobales[] = {
      Punto::Variante, kResidencial},
 
     {"*[I] Numero total recintos", TotalRecintos, 0, 0, Todas, Punto::Variante, kTerciario},
-    {"*[I] Numero del recinto", [](L& l, int) { l.tipo = l.Entero() - (l.variante == V22 ? 0LL : 1LL); }, 0, 0, Todas,
-     Punto::Variante, kTerciario},
+    {"*[I] Numero del recinto", [](L& l, int) { l.tipo = l.Entero() - 1LL; }, 0, 0, Todas, Punto::Variante, kTerciario},
     {"*[S] Nombre recinto", RECINTO(r.Nombre = l.Texto()), 0, 0, Todas, Punto::Variante, kTerciario},
     {"*[F] Volumen total m3", RECINTO(r.Volumen_total_m3 = l.Real()), 0, 0, Todas, Punto::Variante, kTerciario},
     // "m3" in the label; the value is an area.
@@ -346,14 +402,14 @@ void ZonaActual(L& l, int) { l.zona = l.Entero(); }
 #define ESTANQUIDAD(campo) [](L& l, int k) { PrimeraOpcion(l, kEstanquidad, l.con.campo[static_cast<std::size_t>(k)]); }
 
 constexpr Etiqueta kCubiertas[] = {
-    {"*[I] Numero total tipos Cubierta Hz", [](L& l, int) { UltimoTipo(l, l.con.UltimoTipoCubiertaHz, 3); }},
-    {"*[I] Numero Cubierta Hz", TipoActual},
+    {"*[I] Numero total tipos Cubierta Hz", TotalTipos<CubiertaHz>},
+    {"*[I] Numero Cubierta Hz", NumeroTipo<CubiertaHz>},
     {"*[I] Numero Recinto", ZonaActual},
     {"*[F] Cubierta horiz. sol m2", AREA(AreaCubiertaHzSol), 1, 3},
     {"*[F] Cubierta horiz. sombra m2", AREA(AreaCubiertaHzSombra), 1, 3},
     {"*[F] U Cubierta horiz. sol W/m2K", U_SLOTS(15, 16, 17), 1, 3},
-    {"*[I] Numero total tipos Cubierta Incl", [](L& l, int) { UltimoTipo(l, l.con.UltimoTipoCubiertaIncl, 3); }},
-    {"*[I] Numero Cubierta Incl", TipoActual},
+    {"*[I] Numero total tipos Cubierta Incl", TotalTipos<CubiertaIncl>},
+    {"*[I] Numero Cubierta Incl", NumeroTipo<CubiertaIncl>},
     {"*[F] Cubierta incl. norte m2", AREA_OR(AreaCubiertaIncl, AreaN), 1, 3},
     {"*[F] Cubierta incl. oeste m2", AREA_OR(AreaCubiertaIncl, AreaO), 1, 3},
     {"*[F] Cubierta incl. sur-oeste m2", AREA_OR(AreaCubiertaIncl, AreaSO), 1, 3},
@@ -367,8 +423,8 @@ constexpr Etiqueta kCubiertas[] = {
     {"*[F] Cubierta incl. sur-este Sombra m2", AREA_OR(AreaCubiertaInclSombra, AreaSE), 1, 3},
     {"*[F] Cubierta incl. este Sombra m2", AREA_OR(AreaCubiertaInclSombra, AreaE), 1, 3},
     {"*[F] U Cubierta incl. W/m2K", U_SLOTS(18, 19, 20), 1, 3},
-    {"*[I] Numero total tipos Otras Cubiertas", [](L& l, int) { UltimoTipo(l, l.con.UltimoTipoCubiertaOtra, 2); }},
-    {"*[I] Numero Cubierta Otras", TipoActual},
+    {"*[I] Numero total tipos Otras Cubiertas", TotalTipos<CubiertaOtra>},
+    {"*[I] Numero Cubierta Otras", NumeroTipo<CubiertaOtra>},
     {"*[F] Cubierta techo ventilado m2", AREA(AreaCubiertaVentilada), 1, 2},
     {"*[F] Cubierta buhardilla/ext m2", AREA(AreaCubiertaBuhardillaExt), 1, 2},
     {"*[F] Cubierta adiabatico m2", AREA(AreaCubiertaAdiabatica), 1, 2},
@@ -393,8 +449,8 @@ void AislamientoSuelo(L& l, int k) {
 }
 
 constexpr Etiqueta kSuelos[] = {
-    {"*[I] Numero total tipos Suelo Terrerreno", [](L& l, int) { UltimoTipo(l, l.con.UltimoTipoSueloTerreno, 3); }},
-    {"*[I] Numero Suelo Terreno", TipoActual},
+    {"*[I] Numero total tipos Suelo Terrerreno", TotalTipos<SueloTerreno>},
+    {"*[I] Numero Suelo Terreno", NumeroTipo<SueloTerreno>},
     {"*[I] Numero Recinto", ZonaActual},
     {"*[F] Suelo al terreno m2", AREA(AreaSueloTerreno), 1, 3},
     {"*[F] Perimetro Ext. Suelo Terreno", AREA(PerimetroSueloTerreno), 1, 3},
@@ -406,8 +462,8 @@ constexpr Etiqueta kSuelos[] = {
      [](L& l, int k) { l.con.D_Longitud_aislamiento_m[static_cast<std::size_t>(k)] = l.Real(); }, 1, 3},
     {"*[F] Ra Resitencia aislante m2K/W",
      [](L& l, int k) { l.con.Ra_Resitencia_aislante_m2K_W[static_cast<std::size_t>(k)] = l.Real(); }, 1, 3},
-    {"*[I] Numero total tipos Otros Suelos", [](L& l, int) { UltimoTipo(l, l.con.UltimoTipoSueloOtro, 2); }},
-    {"*[I] Numero Suelo Otros", TipoActual},
+    {"*[I] Numero total tipos Otros Suelos", TotalTipos<SueloOtro>},
+    {"*[I] Numero Suelo Otros", NumeroTipo<SueloOtro>},
     {"*[F] Suelo ext. m2", AREA(AreaSueloExt), 1, 2},
     {"*[F] Suelo otro local. m2", AREA(AreaSueloOtroLocal), 1, 2},
     {"*[F] Suelo otro local/ext. m2", AREA(AreaSueloOtroLocalExt), 1, 2},
@@ -438,8 +494,8 @@ void ProfundidadMuro(L& l, int k) {
 }
 
 constexpr Etiqueta kMuros[] = {
-    {"*[I] Numero total tipos Muros ext", [](L& l, int) { UltimoTipo(l, l.con.UltimoTipoMuroExt, 5); }},
-    {"*[I] Numero Muros ext", TipoActual},
+    {"*[I] Numero total tipos Muros ext", TotalTipos<MuroExt>},
+    {"*[I] Numero Muros ext", NumeroTipo<MuroExt>},
     {"*[I] Numero Recinto", ZonaActual},
     {"*[F] Muro ext. norte m2", AREA_OR(AreaMuroExt, AreaN), 1, 5},
     {"*[F] Muro ext. oeste m2", AREA_OR(AreaMuroExt, AreaO), 1, 5},
@@ -454,8 +510,8 @@ constexpr Etiqueta kMuros[] = {
     {"*[F] Muro ext. Var sur-este m2", AREA_OR(AreaMuroExtVar, 3), 1, 5},
     {"*[F] Muro ext. Var este m2", AREA_OR(AreaMuroExtVar, 4), 1, 5},
     {"*[F] U Muro ext. W/m2K", U_SLOTS(0, 1, 2, 3, 4), 1, 5},
-    {"*[I] Numero total tipos Otros Muros", [](L& l, int) { UltimoTipo(l, l.con.UltimoTipoMuroOtro, 2); }},
-    {"*[I] Numero Muros Otros", TipoActual},
+    {"*[I] Numero total tipos Otros Muros", TotalTipos<MuroOtro>},
+    {"*[I] Numero Muros Otros", NumeroTipo<MuroOtro>},
     {"*[F] Muro otro local m2", AREA(AreaMuroOtroLocal), 1, 2},
     {"*[F] Muro otro local ext m2", AREA(AreaMuroOtroLocalExt), 1, 2},
     {"*[F] Muro al terreno m2", AREA(AreaMuroTerreno), 1, 2},
@@ -476,11 +532,14 @@ constexpr Etiqueta kMuros[] = {
 void TotalGrupos(L& l, int) {
   const std::int32_t n = l.Entero();
   if (n > kMaxGrupos)
-    l.Falla("el número de grupos de huecos " + std::to_string(n) + " pasa de " + std::to_string(kMaxGrupos));
+    l.AvisaLinea("el fichero declara " + std::to_string(n) + " grupos de huecos y el edificio admite " +
+                 std::to_string(kMaxGrupos) + ": se descartan los datos de los grupos " +
+                 std::to_string(kMaxGrupos + 1) + " a " + std::to_string(n) + ".");
+  l.gruposDeclarados = n;
   while (l.e.NumHuecos() > 0) {
     const std::unique_ptr<Huecos> quitado(l.e.QuitaHuecos(l.e.GetHuecos(l.e.NumHuecos() - 1)));
   }
-  for (int i = 0; i < n; ++i) new Huecos(&l.e);  // each appends itself to the building, which owns it
+  for (int i = 0; i < std::min(n, kMaxGrupos); ++i) new Huecos(&l.e);  // each appends itself to the building
 }
 
 #define GRUPO(expr)        \
@@ -605,19 +664,33 @@ void CompletaMaterial(L& l, int) {
       std::make_unique<material>(m.base + " (" + Centimetros(m.espesor) + "cm)", m.espesor, m.conductividad, m.densidad,
                                  m.calor, m.iniciales, m.resistencia, m.vapor, m.base, m.grupo, m.catalogo, l.Texto());
   // The two newer formats keep equal blocks apart under a numbered name; the
-  // oldest one merges them into the first.
-  if (l.variante != V22 && l.e.BuscaMaterial(*nuevo) >= 0)
-    nuevo->Nombre_material += "duplicado-" + std::to_string(++l.duplicados);
-  l.bloques.push_back(l.e.AnadeMaterial(nuevo.release(), nullptr));
+  // oldest one merges them into the first, and the user is told which.
+  const int igual = l.e.BuscaMaterial(*nuevo);
+  if (l.variante != V22 && igual >= 0) nuevo->Nombre_material += "duplicado-" + std::to_string(++l.duplicados);
+  material* anadido = l.e.AnadeMaterial(nuevo.release(), nullptr);
+  if (l.variante == V22 && igual >= 0) {
+    const auto primero = std::find(l.bloques.begin(), l.bloques.end(), anadido);
+    if (primero != l.bloques.end())
+      l.AvisaLinea("el material " + std::to_string(l.bloques.size() + 1) + " es igual al " +
+                   std::to_string(primero - l.bloques.begin() + 1) + " ('" + anadido->Nombre_material +
+                   "'): se guardan como un solo material.");
+  }
+  l.bloques.push_back(anadido);
 }
 
 void Aplicacion(L& l, int) {
   const int slot = TFunBas::IndiceElemento(l.valor);
-  if (slot < 0) l.Falla("'" + Corta(l.valor) + "' no es el nombre de ningún elemento");
+  l.comp = nullptr;
+  l.compDescartada = slot < 0;
+  if (slot < 0)
+    l.Falla("'" + Corta(l.valor) +
+            "' no es el nombre de ningún elemento (se distinguen mayúsculas); se descarta su composición");
   l.comp = l.e.GetComposicion(slot);
 }
 
+// The composition of the current slot; a slot the file misnamed drops its lines, as told.
 composicion& Composicion(L& l) {
+  if (l.compDescartada) throw LineaDescartada{};
   if (l.comp == nullptr) l.Falla("la composición no sigue a ninguna línea de elemento (\"*[S] Aplicacion\")");
   return *l.comp;
 }

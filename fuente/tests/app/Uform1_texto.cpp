@@ -1,5 +1,6 @@
-// "Abrir" on an old text project: the title page shows what was read, and a
-// file with a bad line leaves the open project and the page as they were.
+// "Abrir" on an old text project: the title page shows what was read; a file
+// of a version no reader reads leaves the open project and the page as they
+// were, and a bad line is told while the rest opens.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -47,15 +48,25 @@ TEST_F(AbrirTexto, LaPaginaMuestraElProyectoLeido) {
   EXPECT_FALSE(e.GetLocalizacion().zona_temperatura.empty());
 }
 
-TEST_F(AbrirTexto, UnaLineaMalaDejaElProyecto) {
+TEST_F(AbrirTexto, UnaVersionDesconocidaDejaElProyecto) {
   Abre(Escribe("antiguo.txt", kAntiguo));
-  const std::string roto = std::string(kAntiguo).replace(std::string(kAntiguo).find("31/12/2009"), 10, "ayer");
+  const std::string roto = std::string(kAntiguo).replace(std::string(kAntiguo).find("TALVO v4.2"), 10, "TALVO_v2.1");
   Abre(Escribe("roto.txt", roto));
   EXPECT_EQ(f.EEdifTitulo->text().toStdString(), "Casa antigua");
   EXPECT_EQ(f.Estado().EdificioActivo()->GetDatosGenerales().Edificio_Titulo, "Casa antigua");
   EXPECT_EQ(f.Titulo(), (v.programa.carpeta() / "proyectos" / "antiguo.txt").string());
   ASSERT_EQ(v.rec.messages.size(), 2u);
-  EXPECT_NE(v.rec.messages[1].text.find("línea 8"), std::string::npos) << v.rec.messages[1].text;
+  EXPECT_NE(v.rec.messages[1].text.find("TALVO_v2.1"), std::string::npos) << v.rec.messages[1].text;
+}
+
+TEST_F(AbrirTexto, UnaLineaMalaSeDiceYElRestoSeAbre) {
+  const std::string roto = std::string(kAntiguo).replace(std::string(kAntiguo).find("31/12/2009"), 10, "ayer");
+  Abre(Escribe("roto.txt", roto));
+  EXPECT_EQ(f.EEdifTitulo->text().toStdString(), "Casa antigua");
+  EXPECT_EQ(f.Titulo(), (v.programa.carpeta() / "proyectos" / "roto.txt").string());
+  ASSERT_EQ(v.rec.messages.size(), 2u);
+  EXPECT_NE(v.rec.messages[1].text.find("Línea 8 (\"*[S] Fecha.\"): 'ayer' no es una fecha válida"), std::string::npos)
+      << v.rec.messages[1].text;
 }
 
 // The title page after opening the fixture of the newest format, for people to

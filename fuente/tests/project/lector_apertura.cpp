@@ -210,10 +210,10 @@ TEST(LectorApertura, StrictDateAndAltitudeRefuseTheWholeFile) {
     const char* texto;
   };
   const Caso casos[] = {
-      {Proyecto("<Fecha name=\"31/02/2024\"/>", "<asnm name=\"600\"/>"), "'31/02/2024' is not a valid date"},
-      {Proyecto("", "<asnm name=\"600\"/>"), "'' is not a valid date"},
-      {Proyecto("<Fecha name=\"2024-02-01\"/>", "<asnm name=\"6,5\"/>"), "'6,5' is not a valid integer value"},
-      {Proyecto("<Fecha name=\"2024-02-01\"/>", ""), "'' is not a valid integer value"},
+      {Proyecto("<Fecha name=\"31/02/2024\"/>", "<asnm name=\"600\"/>"), "'31/02/2024' no es una fecha válida"},
+      {Proyecto("", "<asnm name=\"600\"/>"), "'' no es una fecha válida"},
+      {Proyecto("<Fecha name=\"2024-02-01\"/>", "<asnm name=\"6,5\"/>"), "'6,5' no es un número entero válido"},
+      {Proyecto("<Fecha name=\"2024-02-01\"/>", ""), "'' no es un número entero válido"},
   };
   for (const Caso& c : casos) {
     pruebas::TempDir dir;

@@ -8,16 +8,22 @@
 #include <memory>
 #include <set>
 
+#include "../engine/demanda_programa.h"
 #include "Diferencias.h"
 #include "Rutas.h"
+#include "building/DatosGlobales.h"
 #include "dominio/Provincias.h"
 #include "dominio/TablasLocalidades.h"
+#include "engine/calculo.h"
 #include "model/EstadoPrograma.h"
+#include "platform/Numbers.h"
 #include "platform/RecordingDialog.h"
 #include "platform/Text.h"
 #include "project/EscritorProyecto.h"
 #include "project/LectorProyecto.h"
+#include "project/LectorProyectoSecciones.h"
 #include "project/LugaresAntiguos.h"
+#include "results/Certificacion.h"
 
 namespace {
 
@@ -183,7 +189,13 @@ TEST(LectorTexto, NewestFormatFixture) {
   EXPECT_EQ(l.notas.visitas[10], "Visita dos");
   EXPECT_EQ(l.notas.visitas[29], "");
   EXPECT_EQ(l.notas.mejoras[0], "");
-  EXPECT_TRUE(l.r.avisos.empty()) << Todos(l.r.avisos);
+
+  // What the file holds beyond the pages, and the hot water it does not hold, are told.
+  EXPECT_EQ(e.GetDatosGenerales().ConsumoAgua_litros_dia, edificio::CalculaFigurasACS(e).demanda);
+  ASSERT_EQ(l.r.avisos.size(), 3u) << Todos(l.r.avisos);
+  EXPECT_TRUE(Contiene(l.r.avisos[0], "tipología de vivienda 7")) << l.r.avisos[0];
+  EXPECT_TRUE(Contiene(l.r.avisos[1], "tipo 4 de cubierta horizontal")) << l.r.avisos[1];
+  EXPECT_TRUE(Contiene(l.r.avisos[2], "consumo diario de ACS")) << l.r.avisos[2];
 }
 
 TEST(LectorTexto, DesignerFormatFixture) {
@@ -242,11 +254,12 @@ TEST(LectorTexto, OldestFormatFixture) {
   EXPECT_EQ(e.GetConstruccion().Espesor_forjado, 0.2f);
   EXPECT_EQ(e.GetConstruccion().Anchura_pilar, 0.3f);
 
-  // n + 1 zones; "Numero del recinto" 1 is zone 1 and zone 0 keeps a new zone's values.
-  ASSERT_EQ(e.NumRecintos(), 4);
-  EXPECT_EQ(e.GetRecinto(1)->Volumen_total_m3, 450.0f);
-  EXPECT_EQ(e.GetRecinto(0)->Volumen_total_m3, 300.0f);
-  EXPECT_EQ(e.GetRecinto(1)->AreaCubiertaHzSol[0], 60.0f);
+  // The zones the file counts, each element in its own: the file's zone k is zone k - 1.
+  ASSERT_EQ(e.NumRecintos(), 3);
+  EXPECT_EQ(e.GetRecinto(0)->Volumen_total_m3, 450.0f);
+  EXPECT_EQ(e.GetRecinto(1)->Volumen_total_m3, 300.0f);     // a new zone's, as the file gives none
+  EXPECT_EQ(e.GetRecinto(1)->AreaCubiertaHzSol[0], 60.0f);  // "Numero Recinto" 2
+  EXPECT_EQ(e.GetRecinto(0)->AreaCubiertaHzSol[0], 0.0f);
   // A dotted section mark is no mark here: the walls line stayed in the roofs.
   for (int z = 0; z < e.NumRecintos(); ++z) EXPECT_EQ(e.GetRecinto(z)->AreaMuroExt[0][AreaN], 0.0f);
 
@@ -257,8 +270,9 @@ TEST(LectorTexto, OldestFormatFixture) {
   EXPECT_EQ(g.Columnas[3].SeparacionVentanas, 3.0f);
   EXPECT_EQ(g.Altura_Caja_de_persiana_m, 0.3f);
 
-  // Equal blocks merge; the file's block numbers still name their materials.
+  // Equal blocks merge, and the user is told; the file's block numbers still name their materials.
   ASSERT_EQ(e.NumMateriales(), 2);
+  EXPECT_TRUE(Contiene(Todos(l.r.avisos), "es igual al 1 ('Ladrillo (11.5cm)')")) << Todos(l.r.avisos);
   const composicion& techo = *e.GetComposicion(15);
   ASSERT_EQ(techo.NumCapas(), 2);
   EXPECT_EQ(techo.GetMaterial(0)->Nombre_material, "Ladrillo (11.5cm)");
@@ -466,8 +480,9 @@ TEST(LectorTexto, ChoiceOptions) {
   }
 }
 
-// A line that cannot be read makes the whole file unreadable, and the message says which line.
-TEST(LectorTexto, BadLinesAreNamed) {
+// A line that cannot be read or placed is told, naming it, and skipped: the
+// reading goes on. A number that is no number is read as 0.
+TEST(LectorTexto, BadLinesAreToldAndTheReadingGoesOn) {
   struct Caso {
     std::initializer_list<std::string> lineas;
     int linea;
@@ -476,9 +491,11 @@ TEST(LectorTexto, BadLinesAreNamed) {
   const Caso casos[] = {
       {{"** Seccion.", "Datos Geograficos/obstaculos remotos.", "*[I] Altura sobre nivel mar.", "6,5"},
        6,
-       "'6,5' is not a valid integer value"},
-      {{"** Seccion.", "Datos Generales.", "*[S] Fecha.", "12/31/2009"}, 6, "'12/31/2009' is not a valid date"},
-      {{"** Seccion.", "Datos Geograficos/obstaculos remotos.", "*[F] Latitud.", "norte"}, 6, "no es un número"},
+       "'6,5' no es un número entero válido; se salta la línea."},
+      {{"** Seccion.", "Datos Generales.", "*[S] Fecha.", "12/31/2009"}, 6, "'12/31/2009' no es una fecha válida"},
+      {{"** Seccion.", "Datos Geograficos/obstaculos remotos.", "*[F] Latitud.", "norte"},
+       6,
+       "'norte' no es un número; se lee 0."},
       {{"** Seccion.", "Muros.", "*[I] Numero Recinto.", "3", "*[I] Numero Muros ext.", "1", "*[F] Muro ext. sur m2.",
         "5"},
        10,
@@ -486,21 +503,23 @@ TEST(LectorTexto, BadLinesAreNamed) {
       {{"** Seccion.", "Muros.", "*[I] Numero Muros ext.", "1", "*[F] Muro ext. sur m2.", "5"},
        8,
        "ningún número de recinto"},
-      {{"** Seccion.", "Cubiertas.", "*[I] Numero total tipos Cubierta Hz.", "4"}, 6, "fuera de 0 a 3"},
+      {{"** Seccion.", "Cubiertas.", "*[I] Numero total tipos Cubierta Hz.", "-1"}, 6, "es negativo"},
       {{"** Seccion.", "Huecos.", "*[I] Numero grupo huecos.", "2", "*[F] Ancho m.", "1"}, 8, "el grupo de huecos 2"},
       {{"** Seccion.", "Huecos.", "*[I] Numero grupo huecos.", "1", "*[I] Numero ventanas norte.", "1e9"},
        8,
        "a más de"},
-      {{"** Seccion.", "Composiciones.", "*[S] Aplicacion.", "muroext1"}, 6, "no es el nombre de ningún elemento"},
+      {{"** Seccion.", "Composiciones.", "*[S] Aplicacion.", "muroext1", "*[S] NombreComposicion.", "no se usa"},
+       6,
+       "'muroext1' no es el nombre de ningún elemento"},
       {{"** Seccion.", "Composiciones.", "*[S] Aplicacion.", "MuroExt1", "*[I] IndiceMaterial.", "1"},
        8,
        "el material 1 no está"},
       {{"** Seccion.", "Composiciones.", "*[I] IndiceMaterial.", "1"}, 6, "no sigue a ninguna línea de elemento"},
-      {{"** Seccion.", "Datos Globales.", "*[I] Numero tipologias totales.", "7"}, 6, "fuera de 1 a 6"},
+      {{"** Seccion.", "Datos Globales.", "*[I] Numero tipologias totales.", "0"}, 6, "menor que 1"},
       {{"** Seccion.", "Datos Generales.", "*[S] Tipologia edificio: Unifamiliar/Bloque/Terciario.", "Terciario",
         "** Seccion.", "Datos Globales.", "*[I] Numero total recintos.", "0"},
        10,
-       "fuera de 1 a"},
+       "menor que 1"},
       {{"** Seccion.", "Datos Generales.", "*[S] Tipologia edificio: Unifamiliar/Bloque/Terciario.", "Terciario",
         "** Seccion.", "Datos Globales.", "*[I] Numero total recintos.", "2", "*[I] Numero del recinto.", "3",
         "*[S] Uso.", "Alta"},
@@ -513,23 +532,106 @@ TEST(LectorTexto, BadLinesAreNamed) {
        "más recintos que ventanas"},
   };
   for (const Caso& c : casos) {
-    const Leido l = Lee(Fichero("TALVO v2.3", c.lineas), "TALVO v2.3");
-    ASSERT_TRUE(l.r.error) << c.texto;
-    EXPECT_TRUE(Contiene(*l.r.error, "línea " + std::to_string(c.linea) + " ")) << *l.r.error;
-    EXPECT_TRUE(Contiene(*l.r.error, c.texto)) << *l.r.error;
+    std::vector<std::string> lineas(c.lineas);
+    for (const char* t : {"** Seccion.", "Datos Generales.", "*[S] Edificio Titulo.", "sigue"}) lineas.push_back(t);
+    std::string bytes = "*[S] Version\r\nTALVO v2.3\r\n";
+    for (const std::string& t : lineas) bytes += t + "\r\n";
+    bytes += "*[S] Final.\r\nfin\r\n";
+    const Leido l = Lee(bytes, "TALVO v2.3");
+    ASSERT_FALSE(l.r.error) << *l.r.error;
+    EXPECT_EQ(l.e->GetDatosGenerales().Edificio_Titulo, "sigue") << c.texto;
+    const std::string avisos = Todos(l.r.avisos);
+    EXPECT_TRUE(Contiene(avisos, "Línea " + std::to_string(c.linea) + " (")) << avisos;
+    EXPECT_TRUE(Contiene(avisos, c.texto)) << avisos;
+  }
+
+  // A real that is no number is 0 where it goes; a misnamed slot drops its composition.
+  const Leido l =
+      Lee(Fichero("TALVO v2.3", {"** Seccion.", "Muros.", "*[I] Numero Recinto.", "1", "*[I] Numero Muros ext.", "1",
+                                 "*[F] Muro ext. sur m2.", "veinte", "** Seccion.", "Composiciones.",
+                                 "*[S] Aplicacion.", "muroext2", "*[S] NombreComposicion.", "Perdida",
+                                 "*[S] Aplicacion.", "MuroExt3", "*[S] NombreComposicion.", "Leida"}),
+          "TALVO v2.3");
+  EXPECT_EQ(l.e->GetRecinto(0)->AreaMuroExt[0][AreaS], 0.0f);
+  EXPECT_NE(l.e->GetComposicion(1)->Nombre, "Perdida");
+  EXPECT_EQ(l.e->GetComposicion(2)->Nombre, "Leida");
+  EXPECT_FALSE(Contiene(Todos(l.r.avisos), "NombreComposicion")) << Todos(l.r.avisos);
+
+  // A damaged file gives the first messages and counts the rest.
+  std::vector<std::string> muchas = {"** Seccion.", "Datos Geograficos/obstaculos remotos."};
+  for (int i = 0; i < 100; ++i) {
+    muchas.push_back("*[I] Altura sobre nivel mar.");
+    muchas.push_back("x" + std::to_string(i));
+  }
+  std::string bytes = "*[S] Version\r\nTALVO v2.3\r\n";
+  for (const std::string& t : muchas) bytes += t + "\r\n";
+  const Leido d = Lee(bytes, "TALVO v2.3");
+  EXPECT_LT(d.r.avisos.size(), 40u);
+  EXPECT_TRUE(Contiene(Todos(d.r.avisos), "Hay 70 líneas más")) << Todos(d.r.avisos);
+}
+
+// Counts beyond what a page lists keep what it can hold and say what is dropped.
+TEST(LectorTexto, CountsBeyondThePagesListsAreTold) {
+  struct Caso {
+    const char* que;
+    std::initializer_list<std::string> lineas;
+    std::function<void(const Edificio&)> comprueba;
+    const char* aviso;
+  };
+  const Caso casos[] = {
+      {"a seventh dwelling typology",
+       {"** Seccion.", "Datos Globales.", "*[I] Numero tipologias totales.", "7", "*[I] Numero tipologia.", "6",
+        "*[I] Numero viviendas.", "3", "*[I] Numero tipologia.", "7", "*[I] Numero viviendas.", "9"},
+       [](const Edificio& e) {
+         EXPECT_EQ(e.GetVentilacion().IndiceTipologias, 5);
+         EXPECT_EQ(e.GetVentilacion().Tipologias[5].N_viviendas, 3);
+       },
+       "se leen las 6 primeras y se descartan las tipologías 7 a 7"},
+      {"a typology numbered beyond the page",
+       {"** Seccion.", "Datos Globales.", "*[I] Numero tipologia.", "8", "*[I] Numero viviendas.", "9"},
+       [](const Edificio& e) { EXPECT_EQ(e.GetVentilacion().IndiceTipologias, 0); },
+       "Se descartan los datos de la tipología de vivienda 8"},
+      {"a fifth flat-roof type",
+       {"** Seccion.", "Cubiertas.", "*[I] Numero total tipos Cubierta Hz.", "5", "*[I] Numero Recinto.", "1",
+        "*[I] Numero Cubierta Hz.", "5", "*[F] Cubierta horiz. sol m2.", "77", "*[I] Numero Cubierta Hz.", "1",
+        "*[F] Cubierta horiz. sol m2.", "100"},
+       [](const Edificio& e) {
+         EXPECT_EQ(e.GetConstruccion().UltimoTipoCubiertaHz, 2);
+         EXPECT_EQ(e.GetRecinto(0)->AreaCubiertaHzSol[0], 100.0f);
+       },
+       "se leen los tipos 1 a 3 y se descartan los datos de los tipos 4 a 5"},
+      {"a fourth flat-roof type without a count",
+       {"** Seccion.", "Cubiertas.", "*[I] Numero Cubierta Hz.", "4", "*[F] Cubierta horiz. sol m2.", "77"},
+       [](const Edificio& e) { EXPECT_EQ(e.GetRecinto(0)->AreaCubiertaHzSol, (std::array<float, 3>{})); },
+       "Se descartan los datos del tipo 4 de cubierta horizontal"},
+      {"window groups beyond the building's",
+       {"** Seccion.", "Huecos.", "*[I] Numero total grupos huecos definidos.", "100000", "*[I] Numero grupo huecos.",
+        "99999", "*[F] Ancho m.", "1"},
+       [](const Edificio& e) { EXPECT_EQ(e.NumHuecos(), lector::kMaxGruposHuecos); },
+       "se descartan los datos de los grupos"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    const Leido l = Lee(Fichero("TALVO v5.0", c.lineas), "TALVO v5.0");
+    c.comprueba(*l.e);
+    ASSERT_EQ(
+        std::count_if(l.r.avisos.begin(), l.r.avisos.end(), [&](const std::string& a) { return Contiene(a, c.aviso); }),
+        1)
+        << Todos(l.r.avisos);
   }
 }
 
-TEST(LectorTexto, RefusalOfALongLineShowsItsStart) {
+TEST(LectorTexto, MessageOnALongLineShowsItsStart) {
   std::string larga;
   for (int i = 0; i < 5000; ++i) larga += "\xE9";  // Windows-1252: two bytes each once read
   const Leido l = Lee(Fichero("TALVO v2.3", {"** Seccion.", "Datos Geograficos/obstaculos remotos.",
                                              "*[I] Altura sobre nivel mar." + larga, larga}),
                       "TALVO v2.3");
-  ASSERT_TRUE(l.r.error);
-  EXPECT_LT(l.r.error->size(), 400u);
-  EXPECT_TRUE(platform::isValidUtf8(*l.r.error));
-  EXPECT_TRUE(Contiene(*l.r.error, "is not a valid integer value"));
+  ASSERT_FALSE(l.r.avisos.empty());
+  const std::string& aviso = l.r.avisos[0];
+  EXPECT_LT(aviso.size(), 400u);
+  EXPECT_TRUE(platform::isValidUtf8(aviso));
+  EXPECT_TRUE(Contiene(aviso, "no es un número entero válido")) << aviso;
 }
 
 TEST(LectorTexto, OldPlaceIndexes) {
@@ -544,7 +646,8 @@ TEST(LectorTexto, OldPlaceIndexes) {
   EXPECT_EQ(lector::NombreCiudadIndice("Madrid", 0), "Alcalá deBadalona");
 
   // Every old province is one of the 52, each once, and every old town but "Otra" is a row
-  // of the program's town table.
+  // of the program's town table: the import places it there, with the row's climate zone
+  // and nothing to tell.
   std::set<const ProvinciaOficial*> provincias;
   int total = 0;
   for (int p = 0; p < lector::NumProvinciasAntiguas; ++p) {
@@ -555,8 +658,17 @@ TEST(LectorTexto, OldPlaceIndexes) {
     EXPECT_EQ(lector::NombreCiudadIndice(provincia, n - 1), "Otra") << provincia;
     for (int c = 0; c + 1 < n; ++c) {
       const std::string ciudad = lector::NombreCiudadIndice(provincia, c);
-      EXPECT_NE(Tablas().BuscaLocalidad(provincia, lector::CiudadCorregida(provincia, ciudad)), nullptr)
-          << provincia << " / " << ciudad;
+      const LocalidadTabla* fila = Tablas().BuscaLocalidad(provincia, lector::CiudadCorregida(provincia, ciudad));
+      ASSERT_NE(fila, nullptr) << provincia << " / " << ciudad;
+      Localizacion loc;
+      loc.Provincia = provincia;
+      loc.Ciudad = ciudad;
+      lector::Avisos avisos;
+      lector::ZonaClimaticaTexto(loc, Tablas(), avisos);
+      EXPECT_TRUE(avisos.empty()) << provincia << " / " << ciudad << ": " << Todos(avisos);
+      EXPECT_EQ(loc.Ciudad, fila->C);
+      EXPECT_EQ(loc.zona_temperatura, ZonaDeTabla(*fila)) << provincia << " / " << ciudad;
+      EXPECT_GE(loc.zona_temperatura.size(), 2u) << provincia << " / " << ciudad;
     }
   }
   EXPECT_EQ(total, 348);
@@ -621,47 +733,51 @@ void ProyectoAnterior(EstadoPrograma& estado) {
   estado.FechaProyecto = "01/01/2020";
 }
 
-TEST(LectorTexto, BadLineLeavesTheOpenProject) {
-  for (const char* roto : {"base", "companion"}) {
-    pruebas::TempDir dir;
-    const std::string bueno = Fichero("TALVO v4.2", {"** Seccion.", "Datos Generales.", "*[S] Edificio Titulo.", "T"});
-    const std::string malo =
-        Fichero("TALVO v4.2", {"** Seccion.", "Datos Generales.", "*[S] Edificio Titulo.", "T", "*[S] Fecha.", "hoy"});
-    pruebas::writeFile(dir / "casa.txt", std::string(roto) == "base" ? malo : bueno);
-    pruebas::writeFile(dir / "casa_M.txt", std::string(roto) == "base" ? bueno : malo);
-    platform::RecordingDialog rec;
-    EstadoPrograma estado;
-    ProyectoAnterior(estado);
-    Edificio* antes = estado.EdificioActivo();
-    int calculos = 0;
-    const auto r = lector::AbreProyecto(estado, dir / "casa.txt", SinCalculo(&calculos));
-    EXPECT_FALSE(r.abierto);
-    EXPECT_EQ(estado.EdificioActivo(), antes);
-    EXPECT_EQ(antes->GetDatosGenerales().Edificio_Titulo, "anterior");
-    EXPECT_EQ(estado.GestorEdificios->m_nuevo, nullptr);
-    EXPECT_EQ(estado.NotasVisitas[0], "nota anterior");
-    EXPECT_EQ(estado.FechaProyecto, "01/01/2020");
-    EXPECT_EQ(estado.FicheroProyecto, "/proyectos/anterior.xml");
-    EXPECT_EQ(calculos, 0);
-    ASSERT_EQ(rec.messages.size(), 2u);  // the notice on old files, then why not
-    EXPECT_TRUE(Contiene(rec.messages[1].text, "línea 8")) << rec.messages[1].text;
-    EXPECT_TRUE(Contiene(rec.messages[1].text, roto == std::string("base") ? "casa.txt" : "casa_M.txt"));
-  }
-}
+// A file of no version this program reads, base or companion, is refused and
+// the open project stays; a bad line is told and the rest of the file opens.
+TEST(LectorTexto, UnreadableVersionLeavesTheOpenProject) {
+  const std::string bueno = Fichero("TALVO v4.2", {"** Seccion.", "Datos Generales.", "*[S] Edificio Titulo.", "T"});
+  for (const char* cabecera : {"*Version\r\nTALVO v4.2\r\n", "*[S] Version\r\nTALVO_v2.1\r\n"})
+    for (const std::string roto : {"base", "companion"}) {
+      SCOPED_TRACE(std::string(cabecera) + roto);
+      pruebas::TempDir dir;
+      const std::string malo = std::string(cabecera) + "** Seccion.\r\nDatos Generales.\r\n";
+      pruebas::writeFile(dir / "casa.txt", roto == "base" ? malo : bueno);
+      pruebas::writeFile(dir / "casa_M.txt", roto == "base" ? bueno : malo);
+      platform::RecordingDialog rec;
+      EstadoPrograma estado;
+      ProyectoAnterior(estado);
+      Edificio* antes = estado.EdificioActivo();
+      int calculos = 0;
+      const auto r = lector::AbreProyecto(estado, dir / "casa.txt", SinCalculo(&calculos));
+      EXPECT_FALSE(r.abierto);
+      EXPECT_EQ(estado.EdificioActivo(), antes);
+      EXPECT_EQ(antes->GetDatosGenerales().Edificio_Titulo, "anterior");
+      EXPECT_EQ(antes->NumRecintos(), 1);
+      EXPECT_EQ(estado.GestorEdificios->m_nuevo, nullptr);
+      EXPECT_EQ(estado.NotasVisitas[0], "nota anterior");
+      EXPECT_EQ(estado.FechaProyecto, "01/01/2020");
+      EXPECT_EQ(estado.FicheroProyecto, "/proyectos/anterior.xml");
+      EXPECT_EQ(calculos, 0);
+      ASSERT_EQ(rec.messages.size(), 2u);  // the notice on old files, then why not
+      const std::string& porque = rec.messages[1].text;
+      EXPECT_TRUE(Contiene(porque, roto == "base" ? "casa.txt'" : "casa_M.txt'")) << porque;
+      EXPECT_TRUE(Contiene(porque, "El proyecto abierto no cambia")) << porque;
+      EXPECT_TRUE(
+          Contiene(porque, std::string(cabecera).starts_with("*Version") ? "no da su versión" : "(\"TALVO_v2.1\")"))
+          << porque;
+    }
 
-// A header the opening takes but no reader reads: the defaults, and the user is told.
-TEST(LectorTexto, TagOfNoReaderOpensTheDefaults) {
-  for (const char* cabecera : {"*Version\r\nTALVO v4.2\r\n", "*[S] Version\r\nTALVO_v2.1\r\n"}) {
-    pruebas::TempDir dir;
-    pruebas::writeFile(dir / "casa.txt", std::string(cabecera) + "** Seccion.\r\nDatos Generales.\r\n");
-    platform::RecordingDialog rec;
-    EstadoPrograma estado;
-    ProyectoAnterior(estado);
-    ASSERT_TRUE(lector::AbreProyecto(estado, dir / "casa.txt", SinCalculo()).abierto);
-    EXPECT_EQ(estado.EdificioActivo()->GetDatosGenerales().Edificio_Titulo, "");
-    ASSERT_EQ(rec.messages.size(), 2u);
-    EXPECT_TRUE(Contiene(rec.messages[1].text, "que este programa no lee")) << rec.messages[1].text;
-  }
+  pruebas::TempDir dir;
+  pruebas::writeFile(dir / "casa.txt", Fichero("TALVO v4.2", {"** Seccion.", "Datos Generales.", "*[S] Fecha.", "hoy",
+                                                              "*[S] Edificio Titulo.", "T"}));
+  platform::RecordingDialog rec;
+  EstadoPrograma estado;
+  ProyectoAnterior(estado);
+  ASSERT_TRUE(lector::AbreProyecto(estado, dir / "casa.txt", SinCalculo()).abierto);
+  EXPECT_EQ(estado.EdificioActivo()->GetDatosGenerales().Edificio_Titulo, "T");
+  EXPECT_TRUE(Contiene(rec.texts().back(), "Línea 6 (\"*[S] Fecha.\"): 'hoy' no es una fecha válida"))
+      << rec.texts().back();
 }
 
 TEST(LectorTexto, ProjectWithCompanionOpensBothBuildings) {
@@ -692,13 +808,41 @@ TEST(LectorTexto, ProjectWithCompanionOpensBothBuildings) {
   EXPECT_EQ(estado.FechaProyecto, "04/05/2006");  // the picker holds the date read last
   EXPECT_EQ(estado.NotasVisitas[0], "No se han realizado pruebas ni comporbaciones");
   EXPECT_EQ(estado.FicheroProyecto, dir / "casa.txt");
-  ASSERT_EQ(rec.messages.size(), 1u) << rec.texts().back();
+  ASSERT_EQ(rec.messages.size(), 2u) << rec.texts().back();
   EXPECT_TRUE(Contiene(rec.messages[0].text, "anteriores versiones"));
+  // Each building's hot water, from its typologies.
+  EXPECT_TRUE(Contiene(rec.messages[1].text, "\n- Edificio mejorado: El fichero no da el consumo diario de ACS"))
+      << rec.messages[1].text;
+}
+
+// A dwelling of an old file certified as soon as it is opened, through the core,
+// has the hot water the general data page gives it from its typologies.
+TEST(LectorTexto, DwellingCertifiedRightAfterTheImportHasItsHotWater) {
+  pruebas_demanda::ProgramaCompleto programa;
+  pruebas::TempDir dir;
+  std::filesystem::copy_file(Fixture("v24.txt"), dir / "antiguo.txt");
+  platform::RecordingDialog rec;
+  EstadoPrograma estado;
+  estado.CarpetaPrograma = programa.path();
+  ASSERT_TRUE(lector::AbreProyecto(estado, dir / "antiguo.txt").abierto) << rec.texts().back();
+  Edificio& e = *estado.EdificioActivo();
+  const float litros = edificio::CalculaFigurasACS(e).demanda;
+  ASSERT_GT(litros, 0.0f);
+  EXPECT_EQ(e.GetDatosGenerales().ConsumoAgua_litros_dia, litros);
+  EXPECT_TRUE(Contiene(rec.texts().back(),
+                       "se toma el de sus tipologías de vivienda, " + platform::formatFixed(litros, 0) + " litros/día"))
+      << rec.texts().back();
+
+  ASSERT_FALSE(resultados::Certifica(estado).abortado);
+  const BaseCalculo& bc = e.GetCalculo()->GetBaseCalculo();
+  double anual = 0;
+  for (std::size_t m = 1; m <= 12; ++m) anual += bc.Mes(MensualBC::DemandaACS)[m];
+  EXPECT_GT(anual, 0.0);
 }
 
 // Opening an old project and saving it gives a current file that opens to the same building.
 TEST(LectorTexto, SavedAsCurrentProjectOpensTheSame) {
-  for (const char* nombre : {"v24.txt", "v22.txt"}) {
+  for (const char* nombre : {"v24.txt", "v20.txt", "v22.txt"}) {
     SCOPED_TRACE(nombre);
     pruebas::TempDir dir;
     std::filesystem::copy_file(Fixture(nombre), dir / "antiguo.txt");
