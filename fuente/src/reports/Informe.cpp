@@ -9,6 +9,7 @@
 #include "compliance/ResultadosHE.h"
 #include "model/EstadoPrograma.h"
 #include "platform/Durable.h"
+#include "platform/Lines.h"
 #include "platform/Process.h"
 #include "project/EscritorProyecto.h"
 #include "reports/FormatoInforme.h"
@@ -43,12 +44,7 @@ std::string MotivoConversor(std::string_view salida) {
   // The last line that is not indented: a Python traceback ends with its
   // "XxxError: reason" line; its frames and code are indented above it.
   std::string_view elegida, ultima;
-  std::size_t inicio = 0;
-  while (inicio < salida.size()) {
-    std::size_t fin = salida.find('\n', inicio);
-    if (fin == std::string_view::npos) fin = salida.size();
-    const std::string_view linea = salida.substr(inicio, fin - inicio);
-    inicio = fin + 1;
+  for (const std::string_view linea : platform::splitLines(salida)) {
     const std::string_view limpia = SinBlancos(linea);
     if (limpia.empty()) continue;
     ultima = limpia;
