@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/Durable.h"
 #include "platform/Text.h"
 #include "platform/Xml.h"
 
@@ -138,7 +139,5 @@ std::string TextoArbolXml(const NodoXml& raiz) {
 }
 
 bool EscribeArbolXml(const std::filesystem::path& ruta, const NodoXml& raiz, std::string* error) {
-  platform::PendingFile f{ruta, {}};
-  if (!platform::writePending(f, TextoArbolXml(raiz), error)) return false;
-  return platform::replaceTargets(std::span<platform::PendingFile>(&f, 1), error);
+  return platform::writeFileDurably(ruta, TextoArbolXml(raiz), error);
 }

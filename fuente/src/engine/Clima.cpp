@@ -3,6 +3,7 @@
 #include <cmath>
 #include <fstream>
 #include <limits>
+#include <system_error>
 
 #include "funbas/Parametros.h"
 #include "funbas/Solar.h"
@@ -80,6 +81,13 @@ HoraClima HoraDeCampos(const std::array<float, kCamposClima>& c) {
 
 std::filesystem::path RutaClima(const std::filesystem::path& carpetaPrograma, const std::string& zona) {
   return carpetaPrograma / "databaseCTE" / ("Zona" + zona + ".met");
+}
+
+std::string MensajeClimaNoAbre(const std::string& zona, const std::filesystem::path& ruta) {
+  std::error_code ec;
+  const bool existe = std::filesystem::exists(ruta, ec);
+  return std::string(kMensajeClimaNoAbre) + "\nZona climática " + (zona.empty() ? "sin elegir" : zona) + ": " +
+         (existe ? "no se puede leer el fichero " : "no se encuentra el fichero ") + ruta.string();
 }
 
 LecturaClima LeeFicheroClima(const std::filesystem::path& ruta) {

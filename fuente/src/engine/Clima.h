@@ -51,6 +51,8 @@ LecturaClima LeeFicheroClima(const std::filesystem::path& ruta);
 // Message of a climate file that cannot be opened.
 inline constexpr std::string_view kTituloClima = "fichero entrada datos ambientales";
 inline constexpr std::string_view kMensajeClimaNoAbre = "No se pudo abrir el fichero .met";
+// That message, followed by the zone and the file looked for.
+std::string MensajeClimaNoAbre(const std::string& zona, const std::filesystem::path& ruta);
 
 // Radiant time factors of solar gains through glazing, lag 0 first.
 inline constexpr std::array<float, 11> kFactoresRadiantes{0.30f, 0.17f, 0.11f, 0.08f, 0.07f, 0.06f,

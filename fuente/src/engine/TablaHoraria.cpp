@@ -1,6 +1,7 @@
 #include "engine/TablaHoraria.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -9,6 +10,7 @@
 
 #include "engine/FilasTabla.h"
 #include "engine/ValorEscrito.h"
+#include "platform/Durable.h"
 #include "platform/Numbers.h"
 #include "platform/Xml.h"
 
@@ -245,23 +247,25 @@ bool EscribeTablaHoraria(const TablaHoraria& tabla, const std::filesystem::path&
   // Written beside the target and renamed, so a failed write never leaves a truncated file.
   std::filesystem::path tmp = ruta;
   tmp += ".tmp";
-  const auto falla = [&](const char* que) {
+  // The error is the system's reason; the caller names the table.
+  const auto falla = [&](int e) {
     std::error_code ec;
     std::filesystem::remove(tmp, ec);
-    if (error) *error = std::string(que) + ruta.string();
+    if (error) *error = platform::systemReason(e != 0 ? e : EIO);
     return false;
   };
   {
+    errno = 0;
     std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-    if (!out) return falla("No se puede crear el fichero ");
+    if (!out) return falla(errno);
     const std::string texto = TextoTablaHoraria(tabla);
     out.write(texto.data(), static_cast<std::streamsize>(texto.size()));
     out.close();
-    if (!out) return falla("No se puede escribir el fichero ");
+    if (!out) return falla(errno);
   }
   std::error_code ec;
   Reemplaza(tmp, ruta, ec);
-  if (ec) return falla("No se puede escribir el fichero ");
+  if (ec) return falla(ec.value());
   return true;
 }
 

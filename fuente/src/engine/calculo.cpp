@@ -164,7 +164,7 @@ void calculo::LeeClima() {
   if (carga.estado != EstadoClima::Leido) {
     const std::string fichero = ruta.filename().string();
     if (carga.estado == EstadoClima::NoSeAbre) {
-      m_resultadoCarga.Avisa(std::string(kTituloClima), std::string(kMensajeClimaNoAbre));
+      m_resultadoCarga.Avisa(std::string(kTituloClima), MensajeClimaNoAbre(loc.zona_temperatura, ruta));
       MarcaNoValido("No se pudo abrir el fichero climático " + fichero + ".");
     } else {
       const std::string texto = "El fichero climático " + fichero + " está incompleto: tiene " +

@@ -4,6 +4,9 @@
 
 #include <fstream>
 #include <iterator>
+#include <string_view>
+
+#include "platform/Durable.h"
 
 namespace platform {
 
@@ -58,11 +61,7 @@ bool loadFile(const std::filesystem::path& path, std::vector<std::uint8_t>& byte
 }
 
 bool saveFile(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  if (!out) return false;
-  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-  out.close();
-  return static_cast<bool>(out);
+  return writeFileDurably(path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }
 
 }  // namespace platform

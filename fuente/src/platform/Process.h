@@ -11,19 +11,21 @@ namespace platform {
 struct ProcessResult {
   bool started = false;
   int exitCode = -1;
-  std::string error;      // why it could not start
-  bool timedOut = false;  // stopped at the time limit
+  std::string error;        // why it could not start, in the user's words
+  bool timedOut = false;    // stopped at the time limit
+  std::string errorOutput;  // the end of what it wrote on its error output, when kept
 };
 
 struct ProcessOptions {
   std::chrono::milliseconds timeout{0};  // 0: no limit
-  std::filesystem::path stderrFile;      // empty: the program's error output is dropped
+  bool keepErrorOutput = false;          // false: the program's error output is dropped
 };
 
 // Runs `program` (a path, or a name looked up on PATH) and waits for it.
 ProcessResult runProcess(const std::filesystem::path& program, const std::vector<std::string>& args);
-// The same with a time limit (the program is killed when it passes it) and its
-// error output kept in a file.
+// The same with a time limit and its error output kept. The program runs in a
+// process group of its own: at the limit the whole group is killed, helpers it
+// started included.
 ProcessResult runProcess(const std::filesystem::path& program, const std::vector<std::string>& args,
                          const ProcessOptions& options);
 

@@ -1,18 +1,12 @@
 #include "platform/Xml.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <pugixml.hpp>
 #include <sstream>
 #include <system_error>
 #include <vector>
-
-#if defined(__unix__) || defined(__APPLE__)
-#include <unistd.h>
-#endif
 
 #include "platform/Dialog.h"
 #include "platform/Text.h"
@@ -390,149 +384,7 @@ std::string XmlDocument::toString() const {
 }
 
 bool XmlDocument::save(const std::filesystem::path& path, std::string* error) const {
-  PendingFile f{path, {}};
-  if (!writePending(f, toString(), error)) return false;
-  return replaceTargets(std::span<PendingFile>(&f, 1), error);
-}
-
-namespace {
-std::function<int(const std::filesystem::path&)>& injectedFailure() {
-  static std::function<int(const std::filesystem::path&)> f;
-  return f;
-}
-
-int lastError() { return errno != 0 ? errno : EIO; }
-}  // namespace
-
-void injectWriteFailure(std::function<int(const std::filesystem::path& target)> fails) {
-  injectedFailure() = std::move(fails);
-}
-
-std::string writeErrorText(const std::filesystem::path& path, int errorNumber) {
-  std::string t = "No se puede escribir el fichero " + path.string();
-  switch (errorNumber) {
-    case ENOSPC:
-#ifdef EDQUOT
-    case EDQUOT:
-#endif
-      return t + ": no queda espacio en el disco.";
-    case EROFS: return t + ": la carpeta es de solo lectura.";
-    case EACCES:
-    case EPERM: return t + ": no hay permiso para escribir en la carpeta.";
-    case ENOENT: return t + ": la carpeta no existe.";
-    default: return t + " (error del sistema " + std::to_string(errorNumber) + ").";
-  }
-}
-
-bool writePending(PendingFile& file, std::string_view bytes, std::string* error) {
-  file.temporary = file.target;
-  file.temporary += ".tmp";
-  const int injected = injectedFailure() ? injectedFailure()(file.target) : 0;
-  if (injected == EROFS || injected == EACCES || injected == EPERM) {
-    file.temporary.clear();
-    if (error) *error = writeErrorText(file.target, injected);
-    return false;
-  }
-  errno = 0;
-  std::FILE* out = std::fopen(file.temporary.string().c_str(), "wb");
-  if (out == nullptr) {
-    const int e = lastError();
-    file.temporary.clear();
-    if (error) *error = writeErrorText(file.target, e);
-    return false;
-  }
-  // An injected failure writes half, as a disk that fills up does.
-  const std::size_t n = injected != 0 ? bytes.size() / 2 : bytes.size();
-  bool ok = std::fwrite(bytes.data(), 1, n, out) == n && std::fflush(out) == 0;
-#if defined(__unix__) || defined(__APPLE__)
-  ok = ok && ::fsync(fileno(out)) == 0;
-#endif
-  int e = ok ? 0 : lastError();
-  if (std::fclose(out) != 0 && ok) {
-    ok = false;
-    e = lastError();
-  }
-  if (ok && injected != 0) {
-    ok = false;
-    e = injected;
-  }
-  if (!ok) {
-    std::error_code ec;
-    std::filesystem::remove(file.temporary, ec);
-    file.temporary.clear();
-    if (error) *error = writeErrorText(file.target, e);
-    return false;
-  }
-  return true;
-}
-
-void discardPending(std::span<PendingFile> files) {
-  for (PendingFile& f : files) {
-    if (f.temporary.empty()) continue;
-    std::error_code ec;
-    std::filesystem::remove(f.temporary, ec);
-    f.temporary.clear();
-  }
-}
-
-bool replaceTargets(std::span<PendingFile> files, std::string* error) {
-  // Each previous file keeps a second name first (a hard link, else a copy), so
-  // that every step can be undone while the target never goes missing.
-  struct Step {
-    std::filesystem::path aside;  // empty when the target did not exist
-    bool placed = false;
-  };
-  std::vector<Step> steps(files.size());
-  std::error_code ec;
-  bool ok = true;
-  std::size_t failed = 0;
-  for (std::size_t i = 0; i < files.size() && ok; ++i) {
-    if (files[i].temporary.empty()) {
-      ok = false;
-      failed = i;
-      break;
-    }
-    if (std::filesystem::exists(files[i].target, ec)) {
-      steps[i].aside = files[i].target;
-      steps[i].aside += ".anterior.tmp";
-      std::filesystem::remove(steps[i].aside, ec);
-      std::filesystem::create_hard_link(files[i].target, steps[i].aside, ec);
-      if (ec) std::filesystem::copy_file(files[i].target, steps[i].aside, ec);
-      if (ec) {
-        steps[i].aside.clear();
-        ok = false;
-        failed = i;
-        break;
-      }
-    }
-    std::filesystem::rename(files[i].temporary, files[i].target, ec);
-    if (ec) {
-      ok = false;
-      failed = i;
-      break;
-    }
-    steps[i].placed = true;
-  }
-  if (!ok) {
-    for (std::size_t i = 0; i < files.size(); ++i) {
-      std::error_code ignored;
-      if (steps[i].placed && !steps[i].aside.empty())
-        std::filesystem::rename(steps[i].aside, files[i].target, ignored);
-      else if (steps[i].placed)
-        std::filesystem::remove(files[i].target, ignored);
-      else if (!steps[i].aside.empty())
-        std::filesystem::remove(steps[i].aside, ignored);
-    }
-    discardPending(files);
-    if (error) *error = writeErrorText(files[failed].target, ec ? ec.value() : EIO);
-    return false;
-  }
-  for (std::size_t i = 0; i < files.size(); ++i) {
-    std::error_code ignored;
-    if (!steps[i].aside.empty()) std::filesystem::remove(steps[i].aside, ignored);
-    files[i].temporary.clear();
-  }
-  return true;
+  return writeFileDurably(path, toString(), error);
 }
 
 }  // namespace platform

@@ -5,13 +5,12 @@
 // further lookup gives nothing.
 
 #include <filesystem>
-#include <functional>
 #include <memory>
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/Durable.h"
 #include "platform/Text.h"
 
 namespace pugi {
@@ -94,28 +93,6 @@ XmlOpenResult parseXml(std::string_view bytes, std::string_view expectedRoot,
 // For data tables the program cannot work without: on failure shows the parse
 // error under "XML Parsing error" and ends the program with exit code 255.
 XmlNode openTable(const std::filesystem::path& path, std::string_view expectedRoot);
-
-// Writing files so that a save is all or nothing. A file is first written
-// complete, flushed, beside its target; the targets are replaced only once every
-// file of the save is written, and a failure leaves each one as it was.
-struct PendingFile {
-  std::filesystem::path target;
-  std::filesystem::path temporary;  // empty until written
-};
-// Writes `bytes` to a temporary file beside `file.target`. False, with the reason
-// (full disk, read-only folder ...), when it could not be written completely;
-// nothing is then left behind.
-bool writePending(PendingFile& file, std::string_view bytes, std::string* error = nullptr);
-// Puts the written files in place of their targets, all or none; the temporaries
-// are gone afterwards either way.
-bool replaceTargets(std::span<PendingFile> files, std::string* error = nullptr);
-// Removes the temporaries of files not put in place.
-void discardPending(std::span<PendingFile> files);
-// Tests: a write whose target makes `fails` return an errno value (ENOSPC,
-// EROFS ...) fails as the system would with it. Empty function: no injection.
-void injectWriteFailure(std::function<int(const std::filesystem::path& target)> fails);
-// The user's text for a failed write of `path`.
-std::string writeErrorText(const std::filesystem::path& path, int errorNumber);
 
 // A document being written: declaration with UTF-8 encoding, then one root.
 class XmlDocument {

@@ -8,6 +8,7 @@
 #include "model/EstadoPrograma.h"
 #include "model/EstudioModificaciones.h"
 #include "platform/Dialog.h"
+#include "platform/Durable.h"
 #include "platform/Png.h"
 #include "project/Base64.h"
 #include "project/EscritorCertificado.h"
@@ -185,12 +186,13 @@ void ApartaMejoradoAntiguo(const std::filesystem::path& ruta) {
   std::error_code ec;
   if (!std::filesystem::exists(ruta, ec)) return;
   const auto copia = NombreCopia(ruta);
-  if (copia) std::filesystem::rename(ruta, *copia, ec);
-  if (!copia || ec)
+  std::string motivo;
+  if (!copia || !platform::moveFileDurably(ruta, *copia, &motivo))
     platform::dialog().message("Guardar",
                                "No se ha podido apartar el fichero '" + ruta.string() +
                                    "' de un edificio mejorado anterior: al abrir el proyecto se leerá como su "
-                                   "edificio mejorado.",
+                                   "edificio mejorado." +
+                                   (motivo.empty() ? "" : "\n" + motivo),
                                platform::Icon::Warning);
 }
 

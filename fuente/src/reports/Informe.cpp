@@ -1,11 +1,15 @@
 #include "reports/Informe.h"
 
+#include <charconv>
 #include <fstream>
+#include <span>
 #include <sstream>
 #include <system_error>
 
 #include "compliance/ResultadosHE.h"
 #include "model/EstadoPrograma.h"
+#include "platform/Durable.h"
+#include "platform/Lines.h"
 #include "platform/Process.h"
 #include "project/EscritorProyecto.h"
 #include "reports/FormatoInforme.h"
@@ -28,28 +32,40 @@ std::optional<std::string> LeeTexto(const fs::path& p) {
   return std::move(s).str();
 }
 
-bool EscribeEntero(const fs::path& destino, const char* datos, std::size_t n, std::string& error) {
-  // Written beside the target first, so a failed write leaves the earlier file whole.
-  fs::path tmp = destino;
-  tmp += ".tmp";
-  {
-    std::ofstream f(tmp, std::ios::binary | std::ios::trunc);
-    if (!f || !f.write(datos, static_cast<std::streamsize>(n)) || !f.flush()) {
-      error = "No se pudo escribir el fichero " + destino.string();
-      std::error_code ec;
-      fs::remove(tmp, ec);
-      return false;
-    }
-  }
-  std::error_code ec;
-  fs::rename(tmp, destino, ec);
-  if (ec) {
-    error = "No se pudo escribir el fichero " + destino.string() + ": " + ec.message();
-    fs::remove(tmp, ec);
-    return false;
-  }
-  return true;
+std::string_view SinBlancos(std::string_view l) {
+  while (!l.empty() && (l.back() == '\r' || l.back() == ' ' || l.back() == '\t')) l.remove_suffix(1);
+  while (!l.empty() && (l.front() == ' ' || l.front() == '\t')) l.remove_prefix(1);
+  return l;
 }
+
+}  // namespace
+
+std::string MotivoConversor(std::string_view salida) {
+  // The last line that is not indented: a Python traceback ends with its
+  // "XxxError: reason" line; its frames and code are indented above it.
+  std::string_view elegida, ultima;
+  for (const std::string_view linea : platform::splitLines(salida)) {
+    const std::string_view limpia = SinBlancos(linea);
+    if (limpia.empty()) continue;
+    ultima = limpia;
+    if (linea.front() != ' ' && linea.front() != '\t' && !limpia.starts_with("Traceback (most recent call last)"))
+      elegida = limpia;
+  }
+  if (elegida.empty()) elegida = ultima;
+  // An OSError carries the errno of the system: its reason in the user's words.
+  if (const std::size_t e = elegida.find("[Errno "); e != std::string_view::npos) {
+    int numero = 0;
+    const char* d = elegida.data() + e + 7;
+    const auto [fin, ec] = std::from_chars(d, elegida.data() + elegida.size(), numero);
+    if (ec == std::errc() && fin != d && numero > 0) return platform::systemReason(numero);
+  }
+  constexpr std::size_t kMaximo = 300;
+  std::string r(elegida.substr(0, kMaximo));
+  if (elegida.size() > kMaximo) r += "...";
+  return r;
+}
+
+namespace {
 
 std::string Minusculas(std::string s) {
   for (char& c : s)
@@ -193,43 +209,55 @@ Preparado PreparaInforme(const EstadoPrograma& estado, Clase clase, const std::s
 
 ResultadoInforme EscribeInforme(const TrabajoInforme& t, const fs::path& conversor, std::chrono::milliseconds limite) {
   ResultadoInforme r;
-  for (const auto& [ruta, bytes] : t.imagenes)
-    if (!EscribeEntero(ruta, reinterpret_cast<const char*>(bytes.data()), bytes.size(), r.mensaje)) return r;
-  if (!EscribeEntero(t.html, t.contenido.data(), t.contenido.size(), r.mensaje)) {
-    r.mensaje = "No se pudo abrir el fichero de salida html\n" + t.html.string();
+  // What this report has written so far: named when it ends without its PDF.
+  std::vector<fs::path> escritos;
+  const auto quedan = [&] {
+    if (escritos.empty()) return std::string();
+    std::string texto = "\nQuedan escritos para el informe:";
+    for (const fs::path& f : escritos) texto += "\n- " + f.string();
+    return texto;
+  };
+  for (const auto& [ruta, bytes] : t.imagenes) {
+    const std::string_view datos(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    if (!platform::writeFileDurably(ruta, datos, &r.mensaje)) {
+      r.mensaje += quedan();
+      return r;
+    }
+    escritos.push_back(ruta);
+  }
+  std::string motivo;
+  if (!platform::writeFileDurably(t.html, t.contenido, &motivo)) {
+    r.mensaje = "No se pudo abrir el fichero de salida html\n" + motivo + quedan();
     return r;
   }
-  fs::path tmp = t.pdf;
-  tmp += ".tmp";
-  fs::path errores = t.pdf;
-  errores += ".log";
+  escritos.push_back(t.html);
+  platform::PendingFile pdf{t.pdf, t.pdf};
+  pdf.temporary += ".tmp";
   std::error_code ec;
-  fs::remove(tmp, ec);
+  fs::remove(pdf.temporary, ec);
   platform::ProcessOptions opciones;
   opciones.timeout = limite;
-  opciones.stderrFile = errores;
+  opciones.keepErrorOutput = true;
   const platform::ProcessResult p =
-      platform::runProcess(conversor, {"--quiet", t.html.string(), tmp.string()}, opciones);
-  const auto falla = [&](std::string texto) {
-    if (const auto log = LeeTexto(errores); log && !log->empty()) texto += "\n" + log->substr(0, 600);
-    fs::remove(tmp, ec);
-    fs::remove(errores, ec);
-    r.mensaje = std::move(texto);
+      platform::runProcess(conversor, {"--quiet", t.html.string(), pdf.temporary.string()}, opciones);
+  const auto falla = [&](std::string texto, bool conSalida) {
+    if (conSalida && !SinBlancos(p.errorOutput).empty()) texto += "\nMotivo: " + MotivoConversor(p.errorOutput);
+    fs::remove(pdf.temporary, ec);
+    r.mensaje = std::move(texto) + quedan();
     return r;
   };
-  if (!p.started) return falla("No se pudo iniciar el conversor a PDF (" + conversor.string() + "): " + p.error);
+  if (!p.started)
+    return falla("No se pudo iniciar el conversor a PDF (" + conversor.string() + "): " + p.error + ".", false);
   if (p.timedOut)
-    return falla("El conversor a PDF no terminó en " + std::to_string(limite.count() / 1000) + " s y se detuvo.");
-  if (p.exitCode != 0 || !fs::exists(tmp) || fs::file_size(tmp, ec) == 0)
-    return falla("El conversor a PDF falló (código " + std::to_string(p.exitCode) + "); no se escribió " +
-                 t.pdf.string() + ".");
-  fs::remove(errores, ec);
-  fs::rename(tmp, t.pdf, ec);
-  if (ec) {
-    fs::remove(tmp, ec);
-    r.mensaje = "No se pudo escribir el fichero " + t.pdf.string();
-    return r;
-  }
+    return falla("El conversor a PDF no terminó en " + std::to_string(limite.count() / 1000) + " s y se detuvo.",
+                 false);
+  if (p.exitCode != 0 || !fs::exists(pdf.temporary) || fs::file_size(pdf.temporary, ec) == 0)
+    return falla(
+        "El conversor a PDF falló (código " + std::to_string(p.exitCode) + "); no se escribió " + t.pdf.string() + ".",
+        true);
+  if (!platform::adoptPending(pdf, &motivo) ||
+      !platform::replaceTargets(std::span<platform::PendingFile>(&pdf, 1), &motivo))
+    return falla(motivo, false);
   r.escrito = true;
   return r;
 }

@@ -62,6 +62,10 @@ struct ResultadoInforme {
 
 inline constexpr std::chrono::seconds kLimiteConversor{120};
 
+// The converter's reason for failing, from its error output: the last line that
+// is not part of a traceback, or the system's reason when that line names one.
+std::string MotivoConversor(std::string_view salida);
+
 // Writes the pictures and the HTML, then has the converter (WeasyPrint on the
 // PATH, or `conversor`) turn the HTML into the PDF. An earlier PDF is replaced
 // only by a finished one.

@@ -9,10 +9,9 @@
 #include <QPieSlice>
 #include <QStackedBarSeries>
 #include <QValueAxis>
-#include <span>
 
 #include "platform/Dialog.h"
-#include "platform/Xml.h"
+#include "platform/Durable.h"
 #include "platform/qt/Controles.h"
 
 namespace resultados::ventana {
@@ -110,10 +109,8 @@ void DibujaBarras(platform::qt::VistaGrafico* v, const ModeloGrafico& g) {
 }
 
 void EscribeExportacion(const std::filesystem::path& fichero, std::string_view bytes) {
-  platform::PendingFile pendiente{fichero, {}};
   std::string motivo;
-  if (!platform::writePending(pendiente, bytes, &motivo) ||
-      !platform::replaceTargets(std::span<platform::PendingFile>(&pendiente, 1), &motivo))
+  if (!platform::writeFileDurably(fichero, bytes, &motivo))
     platform::dialog().message("AVISO", "No se pudo escribir el fichero " + fichero.string() + ". " + motivo,
                                platform::Icon::Warning);
 }

@@ -271,7 +271,8 @@ TEST(Calculo, SinFicheroClimaticoNoSeCalcula) {
   const std::vector<engine::Mensaje>& mensajes = c->UltimaCarga().mensajes;
   ASSERT_EQ(mensajes.size(), 1u);  // once per load
   EXPECT_EQ(mensajes[0].titulo, "fichero entrada datos ambientales");
-  EXPECT_EQ(mensajes[0].texto, "No se pudo abrir el fichero .met");
+  EXPECT_EQ(mensajes[0].texto, "No se pudo abrir el fichero .met\nZona climática B4c: no se encuentra el fichero " +
+                                   RutaClima(p.estado.CarpetaPrograma, "B4c").string());
   EXPECT_TRUE(c->UltimaCarga().abortado);
   EXPECT_FALSE(c->DatosValidos());
   EXPECT_NE(c->MotivoDatosNoValidos().find("ZonaB4c.met"), std::string::npos);

@@ -1,5 +1,6 @@
-// Saves that fail for real: a full disk and a read-only folder, for projects of
-// one and of two files. A save is all or nothing: on failure every previous
+// Saves that fail for real: a full disk, a read-only folder and a folder in a
+// file's place, for projects of one and of two files; and saves whose flush to
+// disk or rename fails. A save is all or nothing: on failure every previous
 // file stays as it was, nothing is left behind and the user is told why.
 // Where the machine allows it (root), a small tmpfs is mounted for the folder;
 // elsewhere the platform layer's injected write failure stands in.
@@ -34,7 +35,9 @@ class Carpeta {
     montada_ = ::mount("tmpfs", ruta_.c_str(), "tmpfs", 0, "size=1m,mode=0755") == 0;
   }
   ~Carpeta() {
-    platform::injectWriteFailure({});
+    for (auto paso : {platform::WriteStep::Write, platform::WriteStep::Flush, platform::WriteStep::Rename,
+                      platform::WriteStep::FlushFolder})
+      platform::injectWriteFailure(paso, {});
     if (montada_) ::umount2(ruta_.c_str(), MNT_DETACH);
   }
   const fs::path& ruta() const { return ruta_; }
@@ -151,6 +154,43 @@ TEST_F(GuardadoConFallos, ReadOnlyFolderKeepsTheOneFile) {
   carpeta.SoloLectura();
   EXPECT_FALSE(GuardaProyecto(estado, carpeta / "casa.xml", controles));
   SinCambios({"casa.xml"}, "solo lectura");
+}
+
+// A flush or a rename that fails is a failed save, whichever of the pair it hits.
+TEST_F(GuardadoConFallos, FlushOrRenameThatFailsKeepsBothFiles) {
+  Prepara(true);
+  const struct {
+    platform::WriteStep paso;
+    const char* fichero;
+    int error;
+    const char* motivo;
+  } casos[] = {
+      {platform::WriteStep::Flush, "casa_M.xml", EIO, "error de entrada/salida del disco"},
+      {platform::WriteStep::Rename, "casa_M.xml", EACCES, "no hay permiso para escribir en la carpeta"},
+      {platform::WriteStep::FlushFolder, "casa.xml", ENOSPC, "no queda espacio en el disco"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.motivo);
+    const fs::path falla = carpeta / c.fichero;
+    platform::injectWriteFailure(c.paso, [&](const fs::path& p) { return p == falla ? c.error : 0; });
+    EXPECT_FALSE(GuardaProyecto(estado, carpeta / "casa.xml", controles));
+    platform::injectWriteFailure(c.paso, {});
+    SinCambios({"casa.xml", "casa_M.xml"}, c.motivo);
+    EXPECT_NE(rec.messages[0].text.find(falla.string()), std::string::npos) << rec.messages[0].text;
+    rec.clear();
+  }
+  EXPECT_TRUE(GuardaProyecto(estado, carpeta / "casa.xml", controles));
+  EXPECT_NE(pruebas::readFile(carpeta / "casa.xml"), base);
+}
+
+TEST_F(GuardadoConFallos, FolderInTheImprovedFilesPlaceKeepsTheBaseFile) {
+  Prepara(true);
+  fs::remove(carpeta / "casa_M.xml");
+  fs::create_directory(carpeta / "casa_M.xml");
+  mejorado.clear();
+  EXPECT_FALSE(GuardaProyecto(estado, carpeta / "casa.xml", controles));
+  SinCambios({"casa.xml", "casa_M.xml"}, "hay una carpeta con ese nombre");
+  EXPECT_TRUE(fs::is_directory(carpeta / "casa_M.xml"));
 }
 
 }  // namespace

@@ -266,6 +266,25 @@ TEST(InformeCasa, PdfDelCertificadoYDelInformeHE) {
   EXPECT_EQ(c.estado.ImagenEdificio, imagenAntes);
 }
 
+TEST(MotivoConversor, UltimaLineaConSentidoDeSuSalida) {
+  const struct {
+    const char* salida;
+    const char* motivo;
+  } casos[] = {
+      {"Traceback (most recent call last):\n  File \"x.py\", line 3, in f\n    g()\n"
+       "PermissionError: [Errno 13] Permission denied: '/p/casa.pdf.tmp'\n",
+       "no hay permiso para escribir en la carpeta"},
+      {"Traceback (most recent call last):\n  File \"x.py\", line 3, in f\n    g()\n      ^^^\n"
+       "ValueError: bad length\n\n",
+       "ValueError: bad length"},
+      {"OSError: [Errno 24] Too many open files\r\n", "el sistema no puede abrir más ficheros"},
+      {"aviso: fuente no encontrada\nERROR: no se pudo leer la imagen\n", "ERROR: no se pudo leer la imagen"},
+      {"   sangrado solo\n", "sangrado solo"},
+      {"", ""},
+  };
+  for (const auto& c : casos) EXPECT_EQ(informe::MotivoConversor(c.salida), c.motivo) << c.salida;
+}
+
 TEST(InformeCasa, ConversorQueFallaNoDejaPdf) {
   CasaCertificada c;
   ASSERT_TRUE(c.lista);
@@ -276,9 +295,28 @@ TEST(InformeCasa, ConversorQueFallaNoDejaPdf) {
   EXPECT_FALSE(r.escrito);
   EXPECT_NE(r.mensaje.find("falló"), std::string::npos);
   EXPECT_EQ(pruebas::readFile(p.trabajo->pdf), "anterior");  // the earlier PDF stays whole
+  EXPECT_EQ(r.mensaje.find("Motivo"), std::string::npos);    // it said nothing
   r = informe::EscribeInforme(*p.trabajo, "/no/existe/conversor");
   EXPECT_FALSE(r.escrito);
   EXPECT_NE(r.mensaje.find("No se pudo iniciar"), std::string::npos);
+  EXPECT_NE(r.mensaje.find("no se encuentra el programa"), std::string::npos);
+  // A converter that runs out of room: its traceback gives the reason, never itself, and
+  // the files written for the report are named.
+  const fs::path sinSitio = c.proyecto / "sin_sitio.sh";
+  pruebas::writeFile(sinSitio,
+                     "#!/bin/sh\ncat >&2 <<'FIN'\nTraceback (most recent call last):\n"
+                     "  File \"/usr/bin/weasyprint\", line 8, in <module>\n    sys.exit(main())\n"
+                     "OSError: [Errno 28] No space left on device: 'casa.pdf.tmp'\nFIN\nexit 1\n");
+  fs::permissions(sinSitio, fs::perms::owner_all);
+  r = informe::EscribeInforme(*p.trabajo, sinSitio);
+  EXPECT_FALSE(r.escrito);
+  EXPECT_NE(r.mensaje.find("\nMotivo: no queda espacio en el disco\n"), std::string::npos) << r.mensaje;
+  EXPECT_EQ(r.mensaje.find("Traceback"), std::string::npos) << r.mensaje;
+  EXPECT_EQ(r.mensaje.find("Errno"), std::string::npos) << r.mensaje;
+  EXPECT_NE(r.mensaje.find("\n- " + p.trabajo->html.string()), std::string::npos) << r.mensaje;
+  for (const auto& imagen : p.trabajo->imagenes)
+    EXPECT_NE(r.mensaje.find("\n- " + imagen.first.string()), std::string::npos) << r.mensaje;
+  EXPECT_EQ(pruebas::readFile(p.trabajo->pdf), "anterior");
   const fs::path lento = c.proyecto / "lento.sh";
   pruebas::writeFile(lento, "#!/bin/sh\nsleep 30\n");
   fs::permissions(lento, fs::perms::owner_all);

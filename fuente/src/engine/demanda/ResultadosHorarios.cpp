@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <fstream>
 #include <system_error>
 
 #include "engine/TablaHoraria.h"
+#include "platform/Durable.h"
 
 namespace engine::demanda {
 
@@ -155,6 +157,7 @@ std::string ResultadosHorarios::Texto() const {
 }
 
 bool ResultadosHorarios::Escribe(const std::filesystem::path& ruta, std::string* error) {
+  errno = 0;  // a failed write leaves its reason here
   const std::filesystem::path temporal = Temporal(ruta);
   // The file begun during the pass is finished when no closed hour changed since; otherwise
   // it goes and the whole document is written now.
@@ -174,9 +177,10 @@ bool ResultadosHorarios::Escribe(const std::filesystem::path& ruta, std::string*
     f->write(resto.data(), static_cast<std::streamsize>(resto.size()));
   }
   const bool escrito = *f && f->flush();
+  const int motivo = errno != 0 ? errno : EIO;
   f.reset();
   if (!escrito) {
-    if (error) *error = "no se pudo escribir " + temporal.string();
+    if (error) *error = "no se pudo escribir " + temporal.string() + ": " + platform::systemReason(motivo);
     std::error_code ec;
     std::filesystem::remove(temporal, ec);
     return false;
@@ -184,7 +188,7 @@ bool ResultadosHorarios::Escribe(const std::filesystem::path& ruta, std::string*
   std::error_code ec;
   tabla_horaria::Reemplaza(temporal, ruta, ec);
   if (ec) {
-    if (error) *error = "no se pudo escribir " + ruta.string() + ": " + ec.message();
+    if (error) *error = "no se pudo escribir " + ruta.string() + ": " + platform::systemReason(ec.value());
     std::filesystem::remove(temporal, ec);
     return false;
   }
