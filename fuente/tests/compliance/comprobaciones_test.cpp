@@ -276,9 +276,11 @@ TEST(ValoresMaximos, FilasPorTipoDeElemento) {
   // A window group of U above its door limit, then a door.
   Huecos& ventana = *casa.e.GetHuecos(0);
   ventana.Permeabilidad_Ventanas = 9;
+  ventana.GetColumna(0)->AnadeVentanas(2, &casa.z());
   auto* puerta = new Huecos(&casa.e);
   puerta->Tipo_de_hueco = 1;
   puerta->Permeabilidad_Ventanas = 60;
+  puerta->GetColumna(3)->AnadeVentanas(1, &casa.z());
   casa.e.AnadeHuecos(puerta);
   // A party wall of area with any U fails its limit of 0.
   casa.b.FigurasElementos[FiguraBC::UMuroOtro1] = 0.1f;
