@@ -25,11 +25,10 @@ enum class Clase { Certificado, InformeHE };
 // last extension only, ".xml" or ".txt". None for another name.
 std::optional<std::filesystem::path> NombreInforme(const std::filesystem::path& proyecto, Clase clase);
 
-// A report ready to be written: its HTML and the pictures it refers to.
+// A report ready to be written: its HTML, pictures inside, and its PDF.
 struct TrabajoInforme {
   std::filesystem::path html, pdf;
   std::string contenido;
-  std::vector<std::pair<std::filesystem::path, std::vector<std::uint8_t>>> imagenes;
 };
 
 struct Preparado {
@@ -62,7 +61,7 @@ struct ResultadoInforme {
 
 inline constexpr std::chrono::seconds kLimiteConversor{120};
 
-// Writes the pictures and the HTML, then has the converter (WeasyPrint on the
+// Writes the HTML, then has the converter (WeasyPrint on the
 // PATH, or `conversor`) turn the HTML into the PDF. An earlier PDF is replaced
 // only by a finished one.
 ResultadoInforme EscribeInforme(const TrabajoInforme& t, const std::filesystem::path& conversor = "weasyprint",
