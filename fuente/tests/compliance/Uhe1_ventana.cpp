@@ -116,6 +116,28 @@ TEST(Uhe1Ventana, ElInformeDaLosVeredictosDeLaVentana) {
     };
     for (const auto& [ventana, fila] : filas)
       EXPECT_EQ(Clase(VeredictoInforme(html, fila)), Clase(ventana)) << nombre << ": " << fila;
+    // And the figures compared: the report's decimal comma, the window's separator.
+    const auto cifra = [&](const std::string& etiqueta) {
+      std::size_t p = html.find("\n\t\t\t", html.find(etiqueta)) + 4;
+      std::string t = html.substr(p, html.find('\n', p) - p);
+      for (char& c : t)
+        if (c == ',') c = '.';
+      return t;
+    };
+    const auto enVentana = [](const QWidget* w) {
+      const auto* e = qobject_cast<const QLineEdit*>(w);
+      return (e ? e->text() : qobject_cast<const QLabel*>(w)->text()).replace(',', '.').trimmed().toStdString();
+    };
+    EXPECT_EQ(cifra("Consumo de energía primaria no renovable"), enVentana(w->LConsumoRealEnergiaprimaria)) << nombre;
+    EXPECT_EQ(cifra("Consumo de energía primaria total"), enVentana(w->LConsumoRealEnergiaprimariaTotal)) << nombre;
+    EXPECT_EQ(cifra("Contribución renovable a la demanda de ACS"), enVentana(w->Editf)) << nombre;
+    // TALVO_GUARDA_INFORMES=folder keeps the PDF, to read its pages beside the window.
+    if (const char* d = std::getenv("TALVO_GUARDA_INFORMES")) {
+      const informe::ResultadoInforme r = informe::EscribeInforme(*p.trabajo);
+      ASSERT_TRUE(r.escrito) << r.mensaje;
+      std::filesystem::copy_file(p.trabajo->pdf, std::filesystem::path(d) / p.trabajo->pdf.filename(),
+                                 std::filesystem::copy_options::overwrite_existing);
+    }
   }
 }
 
