@@ -52,10 +52,13 @@ ResultadoHE1 ComprobacionHE1(const Edificio& e, const BaseCalculo& b, const Limi
 ResultadoHE2 ResumenHE2(const Edificio& e, const BaseCalculo& b, char separador);
 ResultadoHE3 ComprobacionHE3(const DatosGenerales& g, char separador);
 // The renewable share of hot water against its minimum: yearly net demand SD, demand
-// with losses STot and renewable energy RT (kWh); `obraAplica` is false when the type of
-// work exempts the building.
+// with the losses of storage and return loop STot (the share's base, as the code counts
+// it) and renewable energy RT (kWh); `obraAplica` is false when the type of work exempts
+// the building.
 FilaHE PorcentajeRenovableHE4(double demandaDiaria, bool obraAplica, double SD, double STot, double RT, double minimo,
                               char separador);
+// The renewable share as shown: cut, not rounded, to one decimal, so 59,99 % never reads 60,0.
+double PorcentajeMostrado(double p);
 ResultadoHE4 ComprobacionHE4(const Edificio& e, const BaseCalculo& b, char separador);
 ResultadoHE5 ComprobacionHE5(const Edificio& e, char separador);
 

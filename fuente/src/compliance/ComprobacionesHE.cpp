@@ -92,16 +92,18 @@ ResultadoHE0 ComprobacionHE0(const Edificio& e, const BaseCalculo& b, char sep) 
   r.limiteRefrigeracion = o[ResultadoBC::LimiteRefrigeracionVivienda];
   r.limiteEPNoRenovable = o[ResultadoBC::LimiteViviendaGlobalEPNR];
   r.limiteEPTotal = o[ResultadoBC::LimiteEPTotal];
-  r.epNoRenovable =
-      Anual(b, MensualBC::EPNoRCalefaccion) + Anual(b, MensualBC::EPNoRRefrigeracion) + Anual(b, MensualBC::EPNoRACS);
+  // The services the code counts in HE0: heating, cooling, hot water and the ventilation fans.
+  r.epNoRenovable = Anual(b, MensualBC::EPNoRCalefaccion) + Anual(b, MensualBC::EPNoRRefrigeracion) +
+                    Anual(b, MensualBC::EPNoRACS) + b.EPNoRenVentilacionm2;
   r.epTotal = Anual(b, MensualBC::EPTotalCalefaccion) + Anual(b, MensualBC::EPTotalRefrigeracion) +
-              Anual(b, MensualBC::EPTotalACS);
+              Anual(b, MensualBC::EPTotalACS) + b.EPTotalVentilacionm2;
   r.horasCalefaccion = o[ResultadoBC::HorasBajoConsigna];
   r.horasRefrigeracion = o[ResultadoBC::HorasSobreConsigna];
   r.horasOcupacion = e.GetRecinto(0)->HorasOcupacion;
 
-  r.horas =
-      Compara("Horas fuera de consigna", r.horasCalefaccion + r.horasRefrigeracion, 0.04 * r.horasOcupacion, r.aplica);
+  // Without occupied hours there is no share of them to compare.
+  r.horas = Compara("Horas fuera de consigna", r.horasCalefaccion + r.horasRefrigeracion, 0.04 * r.horasOcupacion,
+                    r.aplica && r.horasOcupacion > 0);
   r.total = Compara("Consumo de energía primaria total", r.epTotal, r.limiteEPTotal, r.aplica);
   r.noRenovable = Compara("Consumo de energía primaria no renovable", r.epNoRenovable, r.limiteEPNoRenovable, r.aplica);
   for (FilaHE* f : {&r.horas, &r.total, &r.noRenovable}) {
@@ -231,11 +233,10 @@ FilaHE PorcentajeRenovableHE4(double demandaDiaria, bool obraAplica, double SD, 
   FilaHE f;
   f.concepto = "Porcentaje renovable sobre demanda en ACS";
   // Never worked out over a demand of 0.
-  const double p = STot > 0 && SD > 0 ? std::min(100.0, 100.0 * RT / SD) : 0.0;
+  const double p = STot > 0 && SD > 0 ? std::min(100.0, 100.0 * RT / STot) : 0.0;
   f.valor = p;
   f.limite = minimo;
-  // The share shown is cut, not rounded, to one decimal, so 59,99 % never reads 60,0.
-  f.textoValor = F(std::floor(p * 10.0 + 1e-9) / 10.0, 5, 1, sep);
+  f.textoValor = F(PorcentajeMostrado(p), 5, 1, sep);
   f.textoLimite = F(minimo, 5, 0, sep);
   const bool aplica = demandaDiaria >= 100 && obraAplica;
   f.veredicto = !aplica                         ? Veredicto::NoAplicable
@@ -246,6 +247,8 @@ FilaHE PorcentajeRenovableHE4(double demandaDiaria, bool obraAplica, double SD, 
                                                            : "No cumple";
   return f;
 }
+
+double PorcentajeMostrado(double p) { return std::floor(p * 10.0 + 1e-9) / 10.0; }
 
 ResultadoHE4 ComprobacionHE4(const Edificio& e, const BaseCalculo& b, char sep) {
   namespace eq = engine::equipos;

@@ -198,7 +198,8 @@ ResultadoValoresMaximos ComprobacionValoresMaximos(const Edificio& e, const Base
   }
   for (int g = 0; g < e.NumHuecos(); ++g) {
     const Huecos& h = *e.GetHuecos(g);
-    if (!cuenta(h.HuecoReh)) continue;
+    // An empty group is no window of the building: neither its U nor its permeability count.
+    if (!cuenta(h.HuecoReh) || !(huecos::AreaGrupoHuecos(h) > 0)) continue;
     const int tipo = h.Tipo_de_hueco;
     const int fila = tipo == 0 || tipo == 2 ? 7 : tipo == 1 ? 9 : tipo == 3 ? 8 : 0;
     if (fila) toma(fila, TFunBas::UHueco(e, g + 1, 0, 0));

@@ -134,6 +134,12 @@ UOpacos UOpacosMostrados(const Edificio& e) {
   return u;
 }
 
+double AreaGrupoHuecos(const Huecos& h) {
+  int n = 0;
+  for (int o = 0; o < NumColumnasHuecos; ++o) n += h.GetColumna(o)->NumVentanas();
+  return static_cast<double>(h.Ancho_m) * h.Alto_m * n;
+}
+
 double GananciasSolaresGrupo(const Huecos& g, const LimitesIndicadores& l, std::vector<std::string>* avisos,
                              GananciasPorFila* porFila) {
   if (!l.radiacion) return 0.0;

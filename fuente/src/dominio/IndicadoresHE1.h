@@ -56,6 +56,10 @@ struct UOpacos {
 };
 UOpacos UOpacosMostrados(const Edificio& e);
 
+// Area of a group's openings, m2, over every column: a group without openings (or with
+// no size) has none and takes part in no check, sum or listing.
+double AreaGrupoHuecos(const Huecos& h);
+
 // July solar gains of one group, kWh per month (before dividing by the floor area).
 // `avisos` gets a line for a device whose factors the table lacks. `porFila`, when given,
 // adds the group's area x irradiation and gains to its rows N, O, SO, S, SE, E, Horiz.

@@ -342,8 +342,9 @@ bool CalculaEdificio(ContextoCalculo& ctx, const calculo& c, const std::filesyst
         z0.DIFT[i] =
             DesviacionConsigna(z0.TSL[i], se.tcr[i], se.trr[i], hz0.e.permiteCalor, hz0.e.permiteFrio, ocupada);
       }
-      if (ocupada) z0.HorasOcupacion += 1.0f;
     }
+    // The building is occupied whoever meets its loads: default equipment changes no count.
+    if (ocupada) z0.HorasOcupacion += 1.0f;
 
     EntradaHumedad eh;
     eh.hora = h;

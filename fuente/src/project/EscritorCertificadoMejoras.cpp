@@ -1,5 +1,7 @@
 // Improvement measures and the certifier's visits of the certificate.
 
+#include <algorithm>
+
 #include "model/Edificio.h"
 #include "model/EstadoPrograma.h"
 #include "platform/Text.h"
@@ -111,7 +113,10 @@ void EscribePruebasComprobaciones(XmlNode& raiz, const Contexto& c) {
     XmlNode visita = s.addChild("Visita");
     // A visit whose date was never entered has no date: none is made up.
     Texto(visita, "FechaVisita", FechaCertificado(c.datos.FechaVisita[static_cast<std::size_t>(v)]));
-    visita.addChild("Datos").addCdata(Bloque(c.estado->NotasVisitas, v, "") + "</b>");
+    // The visit's lines with their breaks and nothing else; a visit without text has none.
+    const auto primera = c.estado->NotasVisitas.begin() + 10 * v;
+    const bool texto = std::any_of(primera, primera + 10, [](const std::string& l) { return !l.empty(); });
+    visita.addChild("Datos").addCdata(texto ? Bloque(c.estado->NotasVisitas, v, "") : "");
   }
 }
 

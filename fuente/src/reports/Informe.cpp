@@ -166,28 +166,26 @@ Preparado PreparaInforme(const EstadoPrograma& estado, Clase clase, const std::s
   TrabajoInforme t;
   t.html = *html;
   t.pdf = fs::path(*html).replace_extension(".pdf");
-  // The pictures of the building go beside the report; a project without one shows the blank picture.
-  const auto imagen = [&](const std::vector<std::uint8_t>& bytes, const char* sufijo) {
-    if (bytes.empty()) return estado.CarpetaPrograma / "bmp" / "blancolimpio.bmp";
-    fs::path p = t.html;
-    p.replace_filename(t.html.stem().string() + sufijo);
-    t.imagenes.emplace_back(p, bytes);
-    return p;
+  // The pictures of the building go inside the HTML: the report writes no file of its own
+  // beside the project, so none of the user's is replaced. A project without a picture, or
+  // with one that cannot be converted, shows the blank picture.
+  const auto imagen = [&](const std::vector<std::uint8_t>& bytes) {
+    std::string uri = bytes.empty() ? std::string() : UriImagenBmp(bytes);
+    return uri.empty() ? UriFichero(estado.CarpetaPrograma / "bmp" / "blancolimpio.bmp") : uri;
   };
-  const fs::path imgEdificio = imagen(estado.ImagenEdificio, "_edificio.bmp");
-  const fs::path imgPlano = imagen(estado.ImagenPlano, "_plano.bmp");
 
   // The compliance check of this building, only while it still describes the building and its run.
   std::optional<CumplimientoHE1> delEdificio;
-  if (!cumplimiento) {
-    const cumplimiento::ConsultaHE consulta = cumplimiento::ResultadosHEDe(estado, *e);
-    if (consulta.vigencia == cumplimiento::VigenciaHE::Vigente && consulta.resultados) {
-      delEdificio = CumplimientoDe(consulta.resultados->he1);
-      cumplimiento = &*delEdificio;
-    }
+  const cumplimiento::ConsultaHE consulta = cumplimiento::ResultadosHEDe(estado, *e);
+  const bool vigente = consulta.vigencia == cumplimiento::VigenciaHE::Vigente && consulta.resultados;
+  if (!cumplimiento && vigente) {
+    delEdificio = CumplimientoDe(consulta.resultados->he1);
+    cumplimiento = &*delEdificio;
   }
   TALVO_TO_MODELOCERTIFICADO m(rutaPlantilla, estado.CarpetaPrograma);
-  RellenaVariablesCertificado({estado, *e, tipo, cumplimiento, imgEdificio, imgPlano}, m);
+  RellenaVariablesCertificado({estado, *e, tipo, cumplimiento, imagen(estado.ImagenEdificio),
+                               imagen(estado.ImagenPlano), vigente ? consulta.resultados.get() : nullptr},
+                              m);
   const std::string prefijo = clase == Clase::Certificado ? "Certi" : "HE";
   ListadoCerramientos(*e, m, prefijo);
   if (clase == Clase::Certificado)
@@ -217,17 +215,9 @@ ResultadoInforme EscribeInforme(const TrabajoInforme& t, const fs::path& convers
     for (const fs::path& f : escritos) texto += "\n- " + f.string();
     return texto;
   };
-  for (const auto& [ruta, bytes] : t.imagenes) {
-    const std::string_view datos(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-    if (!platform::writeFileDurably(ruta, datos, &r.mensaje)) {
-      r.mensaje += quedan();
-      return r;
-    }
-    escritos.push_back(ruta);
-  }
   std::string motivo;
   if (!platform::writeFileDurably(t.html, t.contenido, &motivo)) {
-    r.mensaje = "No se pudo abrir el fichero de salida html\n" + motivo + quedan();
+    r.mensaje = "No se pudo abrir el fichero de salida html\n" + motivo;
     return r;
   }
   escritos.push_back(t.html);

@@ -25,11 +25,10 @@ enum class Clase { Certificado, InformeHE };
 // last extension only, ".xml" or ".txt". None for another name.
 std::optional<std::filesystem::path> NombreInforme(const std::filesystem::path& proyecto, Clase clase);
 
-// A report ready to be written: its HTML and the pictures it refers to.
+// A report ready to be written: its HTML, pictures inside, and its PDF.
 struct TrabajoInforme {
   std::filesystem::path html, pdf;
   std::string contenido;
-  std::vector<std::pair<std::filesystem::path, std::vector<std::uint8_t>>> imagenes;
 };
 
 struct Preparado {
@@ -66,7 +65,7 @@ inline constexpr std::chrono::seconds kLimiteConversor{120};
 // is not part of a traceback, or the system's reason when that line names one.
 std::string MotivoConversor(std::string_view salida);
 
-// Writes the pictures and the HTML, then has the converter (WeasyPrint on the
+// Writes the HTML, then has the converter (WeasyPrint on the
 // PATH, or `conversor`) turn the HTML into the PDF. An earlier PDF is replaced
 // only by a finished one.
 ResultadoInforme EscribeInforme(const TrabajoInforme& t, const std::filesystem::path& conversor = "weasyprint",

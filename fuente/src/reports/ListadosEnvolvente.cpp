@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "dominio/IndicadoresHE1.h"
 #include "funbas/Sombras.h"
 #include "reports/TextosNumericos.h"
 
@@ -109,6 +110,8 @@ std::vector<HUECO> FilasHuecos(const Edificio& e, Variante v, char separador) {
   std::vector<HUECO> filas;
   for (int i = 1; i <= e.NumHuecos(); ++i) {
     const Huecos& h = *e.GetHuecos(i - 1);
+    // A group without openings is no window of the building.
+    if (!(huecos::AreaGrupoHuecos(h) > 0)) continue;
     const std::string nombre = "Grupo " + std::to_string(i);
     const std::string tipo = TipoHueco(h);
     const std::string u = TextoFijo(h.UCalculado, 4, 2, separador);

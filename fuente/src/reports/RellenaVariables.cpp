@@ -2,11 +2,10 @@
 
 #include <cstdio>
 
+#include "compliance/Comprobaciones.h"
 #include "dominio/TablasLocalidades.h"
 #include "engine/calculo.h"
-#include "engine/contabilidad/Conversion.h"
 #include "engine/contabilidad/Renovables.h"
-#include "funbas/FunBasEdificio.h"
 #include "model/EstadoPrograma.h"
 #include "reports/FormatoInforme.h"
 
@@ -23,7 +22,16 @@ constexpr std::string_view kSiCumple = "Si cumple";
 constexpr std::string_view kNoCumple = "No cumple";
 constexpr std::string_view kNoAplicable = "No aplicable";
 
-std::string Veredicto(float valor, float limite) { return std::string(valor > limite ? kNoCumple : kSiCumple); }
+// The report's words for a verdict of the checks.
+std::string_view Texto(cumplimiento::Veredicto v) {
+  switch (v) {
+    case cumplimiento::Veredicto::Cumple: return kSiCumple;
+    case cumplimiento::Veredicto::NoCumple: return kNoCumple;
+    case cumplimiento::Veredicto::NoAplicable: break;
+  }
+  return kNoAplicable;
+}
+std::string_view Texto(bool aplica, bool cumple) { return !aplica ? kNoAplicable : cumple ? kSiCumple : kNoCumple; }
 
 float Anual(const BaseCalculo& b, int serie) { return b.Mes(serie)[0]; }
 
@@ -49,6 +57,11 @@ struct Copias {
   float area = 0, volumen = 0, horasOcupadas = 0;
   bool nuevo = true;
   std::filesystem::path bmp;  // pictures of the program folder
+  // The HE0 and HE4 rows the compliance window shows: those kept with the building and
+  // its run, or worked out by the same checks; the HE1 rows only when kept.
+  cumplimiento::ResultadoHE0 he0;
+  cumplimiento::ResultadoHE4 he4;
+  const cumplimiento::ResultadoHE1* he1 = nullptr;
 
   explicit Copias(const EntradaInforme& en)
       : e(en),
@@ -65,6 +78,14 @@ struct Copias {
       horasOcupadas = z.HorasOcupacion;
     }
     nuevo = dg.Modo_trabajo != "Existente";
+    if (const cumplimiento::ResultadosHE* r = en.resultadosHE) {
+      he0 = r->he0;
+      he4 = r->he4;
+      he1 = &r->he1;
+    } else if (en.edificio.NumRecintos() > 0) {
+      he0 = cumplimiento::ComprobacionHE0(en.edificio, base, ',');
+      he4 = cumplimiento::ComprobacionHE4(en.edificio, base, ',');
+    }
   }
   std::string Imagen(std::string_view fichero) const { return UriFichero(bmp / fichero); }
 };
@@ -98,12 +119,13 @@ void Identificacion(const Copias& c, TALVO_TO_MODELOCERTIFICADO& m) {
   m.AgregaTexto("AUTIL", General(c.area));
 }
 
-// A requirement checked against its limit, or not applicable: the verdict and the limit.
-void Exigencia(TALVO_TO_MODELOCERTIFICADO& m, const std::string& veredicto, const std::string& limite, bool aplica,
-               float valor, float lim, int decimales) {
+// A row of the checks: its verdict, and its limit while it applies.
+void Exigencia(TALVO_TO_MODELOCERTIFICADO& m, const std::string& veredicto, const std::string& limite,
+               const cumplimiento::FilaHE& f, int decimales) {
+  const bool aplica = f.veredicto != cumplimiento::Veredicto::NoAplicable;
   if (aplica) {
-    m.AgregaTexto(limite, Fijo(lim, decimales));
-    m.AgregaTexto(veredicto, Veredicto(valor, lim));
+    m.AgregaTexto(limite, f.limite ? Fijo(*f.limite, decimales) : "-");
+    m.AgregaTexto(veredicto, Texto(f.veredicto));
   } else {
     m.AgregaTexto(veredicto, kNoAplicable);
     m.AgregaTexto(limite, "-");
@@ -112,70 +134,56 @@ void Exigencia(TALVO_TO_MODELOCERTIFICADO& m, const std::string& veredicto, cons
 
 void IndicadoresCumplimiento(const Copias& c, TALVO_TO_MODELOCERTIFICADO& m) {
   const auto& b = c.base;
-  const Edificio& ed = c.e.edificio;
-  const bool he0 = TFunBas::ExigenciaAplicable(ed, "HE0") == "SI";
-  const bool he1 = TFunBas::ExigenciaAplicable(ed, "HE1Kq") == "SI";
+  const cumplimiento::ResultadoHE0& he0 = c.he0;
 
-  const float epnr =
-      Anual(b, M::EPNoRCalefaccion) + Anual(b, M::EPNoRRefrigeracion) + Anual(b, M::EPNoRACS) + b.EPNoRenVentilacionm2;
-  m.AgregaTexto("CEPNREN", Fijo(epnr, 2));
-  Exigencia(m, "CEPNRENCUMPLE", "CEPNRENLIM", he0, epnr, b.OtrosResultados[R::LimiteViviendaGlobalEPNR], 2);
-  const float ept = Anual(b, M::EPTotalCalefaccion) + Anual(b, M::EPTotalRefrigeracion) + Anual(b, M::EPTotalACS);
-  m.AgregaTexto("CEPTOT", Fijo(ept, 2));
-  Exigencia(m, "CEPTOTCUMPLE", "CEPTOTLIM", he0, ept, b.OtrosResultados[R::LimiteEPTotal], 2);
+  m.AgregaTexto("CEPNREN", Fijo(he0.epNoRenovable, 2));
+  Exigencia(m, "CEPNRENCUMPLE", "CEPNRENLIM", he0.noRenovable, 2);
+  m.AgregaTexto("CEPTOT", Fijo(he0.epTotal, 2));
+  Exigencia(m, "CEPTOTCUMPLE", "CEPTOTLIM", he0.total, 2);
 
-  const float h = c.horasOcupadas;
-  float p = 0;
-  if (h > 0) {
-    p = (b.OtrosResultados[R::HorasBajoConsigna] + b.OtrosResultados[R::HorasSobreConsigna]) * 100.0f / h;
-    m.AgregaTexto("HORASFUERACONSIGNA", Fijo(p, 1));
-  } else {
-    m.AgregaTexto("HORASFUERACONSIGNA", "0");
-  }
-  if (he0 && h > 0) {
-    m.AgregaTexto("HORASFUERACONSIGNACUMPLE", Veredicto(p, 4));
-    m.AgregaTexto("HORASFUERACONSIGNALIM", "4");
-  } else {
-    m.AgregaTexto("HORASFUERACONSIGNACUMPLE", kNoAplicable);
-    m.AgregaTexto("HORASFUERACONSIGNALIM", "-");
-  }
+  // The hours outside the set points as a share of the occupied hours.
+  const double h = he0.horasOcupacion;
+  m.AgregaTexto("HORASFUERACONSIGNA",
+                h > 0 ? Fijo((he0.horasCalefaccion + he0.horasRefrigeracion) * 100.0 / h, 1) : "0");
+  m.AgregaTexto("HORASFUERACONSIGNACUMPLE", Texto(he0.horas.veredicto));
+  m.AgregaTexto("HORASFUERACONSIGNALIM", he0.horas.veredicto == cumplimiento::Veredicto::NoAplicable ? "-" : "4");
   // A figure like every other: the report's decimal comma.
   m.AgregaTexto("CFI", Fijo(4.812, 3));
 
   // K, q_sol,jul, n_50 and V/A are the compliance check's: without one they are not checked.
-  const bool comprobado = c.e.cumplimiento != nullptr;
-  const auto indicador = [&](const char* valor, const char* cumple, const char* limite, float v, float lim) {
-    if (!comprobado) {
+  const cumplimiento::ResultadoHE1* he1 = c.he1;
+  const auto indicador = [&](const char* valor, const char* cumple, const char* limite, double v, double lim,
+                             bool aplica, bool cumpleLimite) {
+    if (!he1) {
       m.AgregaTexto(valor, "-");
       m.AgregaTexto(cumple, kNoComprobado);
       m.AgregaTexto(limite, "-");
       return;
     }
     m.AgregaTexto(valor, Fijo(v, 3));
-    if (he1) {
-      m.AgregaTexto(cumple, Veredicto(v, lim));
-      m.AgregaTexto(limite, Fijo(lim, 3));
-    } else {
-      m.AgregaTexto(cumple, kNoAplicable);
-      m.AgregaTexto(limite, "-");
-    }
+    m.AgregaTexto(cumple, Texto(aplica, cumpleLimite));
+    m.AgregaTexto(limite, aplica ? Fijo(lim, 3) : "-");
   };
-  indicador("K", "KCUMPLE", "KLIM", b.OtrosResultados[R::KEdificio], b.OtrosResultados[R::KLimite]);
-  indicador("QSOLJUL", "QSOLJULCUMPLE", "QSOLJULLIM", b.OtrosResultados[R::QSolJulA],
-            b.OtrosResultados[R::QSolJulALimite]);
-  const float n50 = b.OtrosResultados[R::N50Edificio], n50lim = b.OtrosResultados[R::N50Limite];
-  if (!comprobado) {
+  if (he1) {
+    indicador("K", "KCUMPLE", "KLIM", he1->K.K, he1->K.Klim, he1->K.aplica, he1->K.cumple);
+    indicador("QSOLJUL", "QSOLJULCUMPLE", "QSOLJULLIM", he1->solar.ratio, he1->solar.limite, he1->solar.aplica,
+              he1->solar.cumple);
+  } else {
+    indicador("K", "KCUMPLE", "KLIM", 0, 0, false, false);
+    indicador("QSOLJUL", "QSOLJULCUMPLE", "QSOLJULLIM", 0, 0, false, false);
+  }
+  if (!he1) {
     m.AgregaTexto("N50", "-");
     m.AgregaTexto("N50LIM", "-");
     m.AgregaTexto("N50CUMPLE", kNoComprobado);
-  } else if (n50 == 0 && n50lim == 0) {
+  } else if (!he1->n50.aplica) {
     for (const char* t : {"N50", "N50LIM", "N50CUMPLE"}) m.AgregaTexto(t, kNoAplicable);
   } else {
-    m.AgregaTexto("N50", Fijo(n50, 2));
-    m.AgregaTexto("N50LIM", Fijo(n50lim, 2));
-    m.AgregaTexto("N50CUMPLE", Veredicto(n50, n50lim));
+    m.AgregaTexto("N50", Fijo(he1->n50.n50, 2));
+    m.AgregaTexto("N50LIM", Fijo(he1->n50.n50lim, 2));
+    m.AgregaTexto("N50CUMPLE", Texto(true, he1->n50.cumple));
   }
-  m.AgregaTexto("VA", comprobado ? Fijo(b.OtrosResultados[R::Compacidad], 1) : "-");
+  m.AgregaTexto("VA", he1 ? Fijo(he1->K.compacidad, 1) : "-");
   m.AgregaTexto("VOL", Fijo(c.volumen, 1));
   m.AgregaTexto("VOLINF", Fijo(c.volumen, 1));
   m.AgregaTexto("CAUDALVENT", Fijo(c.volumen * c.vent.nrenovventilacion, 1));
@@ -200,43 +208,12 @@ void IndicadoresCumplimiento(const Copias& c, TALVO_TO_MODELOCERTIFICADO& m) {
   }
 
   // Renewable share of hot water, over the demand and the losses of tanks and return loop.
-  const float minimo = b.ContribucionSolarMinima;
-  float dArea = 0, d71 = 0, d69 = 0, d70 = 0;
-  for (int mes = 1; mes <= 12; ++mes) {
-    const auto i = static_cast<std::size_t>(mes);
-    dArea += c.area * b.Mes(M::DemandaACS)[i];
-    d71 += b.Mes(M::PerdidasRecirculacion)[i];
-    d69 += b.Mes(M::PerdidasDepositoACS)[i];
-    d70 += b.Mes(M::PerdidasDepositoSolar)[i];
-  }
-  const float demanda = dArea + d71 + d69 + d70;
-  float renovable = 0;
-  if (const calculo* calc = ed.GetCalculo()) {
-    namespace C = engine::contabilidad;
-    const auto conv = [&](std::string_view vector, float x) {
-      return C::ConvierteFinalAPrimariaRenovable(*calc, vector, x).value_or(0.0f);
-    };
-    for (int mes = 1; mes <= 12; ++mes) {
-      const auto i = static_cast<std::size_t>(mes);
-      const float amb = conv("MedioAmbiente", b.Mes(M::MedioAmbienteACS)[i]);
-      const float sol = conv("Energiasolartermica", b.Mes(M::EnergiaCaptada)[i] - b.Mes(M::PerdidasTuberiasCampo)[i] -
-                                                        b.Mes(M::PerdidasDepositoSolar)[i]);
-      const float pel = conv("Biomasa_Pellet", b.Mes(M::BiomasaPelletACS)[i]);
-      const float otr = conv("Biomasa_Otros", b.Mes(M::BiomasaOtrosACS)[i]);
-      const float fv = conv("Energiasolarfotovoltaica", b.Mes(M::FVCompensaACS)[i]);
-      renovable += amb + pel + otr + sol + fv;
-    }
-  }
-  float s = demanda > 0 ? 100.0f * renovable / demanda : 0.0f;
-  if (s > 100) s = 100;
-  m.AgregaTexto("RERACSNRB", Fijo(s, 1));
-  if (b.DemandaACSDia >= 100 && TFunBas::ExigenciaAplicable(ed, "HE4") != "NO") {
-    m.AgregaTexto("RERACSCUMPLE", minimo > s ? kNoCumple : kSiCumple);
-    m.AgregaTexto("RERACSNRBMIN", Fijo(minimo, 1));
-  } else {
-    m.AgregaTexto("RERACSCUMPLE", kNoAplicable);
-    m.AgregaTexto("RERACSNRBMIN", "-");
-  }
+  const cumplimiento::FilaHE& he4 = c.he4.fila;
+  m.AgregaTexto("RERACSNRB", Fijo(cumplimiento::PorcentajeMostrado(he4.valor.value_or(0.0)), 1));
+  m.AgregaTexto("RERACSCUMPLE", Texto(he4.veredicto));
+  m.AgregaTexto("RERACSNRBMIN", he4.veredicto == cumplimiento::Veredicto::NoAplicable || !he4.limite
+                                    ? std::string("-")
+                                    : Fijo(*he4.limite, 1));
 }
 
 std::string Indice(float valor, float referencia) { return referencia > 0 ? Fijo(valor / referencia, 2) : ""; }
@@ -518,7 +495,8 @@ void ResultadosHE1(const Copias& c, TALVO_TO_MODELOCERTIFICADO& m) {
     }
   }
   if (he) m.ListaCondensaciones = he->Condensaciones;
-  m.AgregaTexto("TIEMPOOCUPACION", "8760");
+  // The occupied hours the run counted, as the compliance window shows them.
+  m.AgregaTexto("TIEMPOOCUPACION", Fijo(c.he0.horasOcupacion, 0));
   m.AgregaTexto("INTENSIDADCARGAS", Fijo(4.812, 3));
 }
 
@@ -594,8 +572,8 @@ void RellenaVariablesCertificado(const EntradaInforme& entrada, TALVO_TO_MODELOC
   // The two global letters as text too, beside their pictures (read aloud, searched, copied).
   m.AgregaTexto("LETRAEPNR", c.base.LetraEPTotal);
   m.AgregaTexto("LETRACO2", c.base.LetraEmiTotal);
-  m.AgregaVariable("IMG_EDIFICIO.bmp", UriFichero(entrada.imagenEdificio));
-  m.AgregaVariable("IMG_PLANO.bmp", UriFichero(entrada.imagenPlano));
+  m.AgregaVariable("IMG_EDIFICIO.bmp", entrada.imagenEdificio);
+  m.AgregaVariable("IMG_PLANO.bmp", entrada.imagenPlano);
   Marcas(c, m);
   RenovablesYLimites(c, m);
   ResultadosHE1(c, m);

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "compliance/ResultadosHE.h"
 #include "model/BaseCalculo.h"
 #include "model/EstudioModificaciones.h"
 #include "reports/ModeloInforme.h"
@@ -40,9 +41,13 @@ struct EntradaInforme {
   std::string tipo;  // the certificate kind, the value of TIPOCERTI
   // The compliance check of this building and run; null when none was made.
   const CumplimientoHE1* cumplimiento = nullptr;
-  // Where the building picture and the site plan are written for this report.
-  std::filesystem::path imagenEdificio;
-  std::filesystem::path imagenPlano;
+  // The building picture and the site plan as URIs the converter reads (data URIs of
+  // the pictures, or a file of the program).
+  std::string imagenEdificio;
+  std::string imagenPlano;
+  // The check rows kept with this building and run; null when none were kept: the HE0
+  // and HE4 rows are then worked out by the same checks, the HE1 ones are not printed.
+  const cumplimiento::ResultadosHE* resultadosHE = nullptr;
 };
 
 inline constexpr std::string_view kNoComprobado = "No comprobado";

@@ -80,6 +80,7 @@ void TResultadosT::Construye() {
     if (w == TabSheet9 && certificado_) TabSheet9->TabSheet9Show();
   });
   l->addWidget(PageControl4);
+  LlenaMemos();
   TSComparacion = Pestana(kTabComparacion);
   ConstruyeComparacion(TSComparacion);
 }
@@ -217,6 +218,9 @@ void TResultadosT::RGEdificioClick() {
   AseguraPaginaMejoras();
   // The other building's own results: its table first, then its letters.
   LlenaPaginas();
-  if (PageControl4->currentWidget() == TabSheet1) TabSheet1Show();
+  if (PageControl4->currentWidget() == TabSheet1)
+    TabSheet1Show();
+  else
+    SeleccionaNumeroVisitas();
   RellenaPaginasVisibles();
 }

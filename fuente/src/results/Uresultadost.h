@@ -120,6 +120,10 @@ class TResultadosT : public TVentanaPaginas {
   void MuestraBloquesVisitas();
   void TabSheet8Show();
   void CopiaTextosVisitas();
+  // The memos from the project's notes, when the window is made: every command copies them back.
+  void LlenaMemos();
+  // The active building's number of visits in CBVisitas.
+  void SeleccionaNumeroVisitas();
   void BitBtn6Click();
 
   // --- detail breakdown, comparison and monthly tables (Uresultadost_detalle.cpp,

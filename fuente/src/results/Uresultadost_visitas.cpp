@@ -48,11 +48,25 @@ std::vector<std::string> FilasMemo(QPlainTextEdit* m) {
   return filas;
 }
 
+constexpr const char* kTextoLlenado = "textoLlenado";
+
 void LlenaMemo(QPlainTextEdit* m, const std::string* entradas) {
   QStringList lineas;
   for (const std::string& s : resultados::LineasNota(entradas)) lineas << Q(s);
-  m->setPlainText(lineas.join('\n'));
+  const QString texto = lineas.join('\n');
+  m->setPlainText(texto);
+  // Untouched, the memo gives back the entries it was filled with, whatever its layout.
+  m->setProperty(kTextoLlenado, texto);
 }
+
+// The ten entries a memo stands for: what was typed, or the entries it was filled with
+// while its text is still theirs (a memo never shown has no layout of its own to read).
+resultados::NotaGuardada NotaDeMemo(QPlainTextEdit* m, const std::string* entradas) {
+  const bool intacto = m->toPlainText() == m->property(kTextoLlenado).toString();
+  return resultados::GuardaNota(intacto ? resultados::LineasNota(entradas) : FilasMemo(m));
+}
+
+std::string TextoDe(const QDate& d) { return resultados::TextoFecha(d.day(), d.month(), d.year()); }
 
 QPlainTextEdit* Memo(const char* nombre, QWidget* duenio) {
   auto* m = Nombrado(new QPlainTextEdit(duenio), nombre);
@@ -127,15 +141,17 @@ QWidget* TResultadosT::ConstruyeNotas() {
 void TResultadosT::TabSheet1Show() {
   const DatosGenerales dg = estado_.EdificioActivo()->GetDatosGenerales();
   llenandoVisitas_ = true;
-  const float n = dg.VisitasAdicionales;
-  const int indice = std::isfinite(n) && n >= 0.0f && n < 3.0f ? static_cast<int>(n) : -1;
-  CBVisitas->setCurrentIndex(indice);
-  // An empty or unreadable date shows today and is stored only when the user sets one.
+  SeleccionaNumeroVisitas();
+  // A visit without a date takes today's, shown and stored; an unreadable one shows today
+  // and keeps its text until the user sets a date.
+  DatosGenerales copia = dg;
   for (std::size_t k = 0; k < 3; ++k) {
     const auto f = resultados::LeeFecha(dg.FechaVisita[k]);
     Fechas[k]->setDate(f ? QDate(f->ano, f->mes, f->dia) : QDate::currentDate());
+    if (dg.FechaVisita[k].empty()) copia.FechaVisita[k] = TextoDe(Fechas[k]->date());
   }
   llenandoVisitas_ = false;
+  if (!(copia == dg)) estado_.EdificioActivo()->SetDatosGenerales(copia);
   BitBtn6->setText(
       QString::fromUtf8("Genera el fichero con el nombre deseado acabado en '_certi.xml' para la administración"));
   for (std::size_t k = 0; k < 3; ++k) LlenaMemo(MemosVisitas[k], &estado_.NotasVisitas[10 * k]);
@@ -151,10 +167,6 @@ void TResultadosT::MuestraBloquesVisitas() {
     if (auto* e = findChild<QLabel*>(Q("Label1" + std::to_string(k)))) e->setVisible(ver);
   }
 }
-
-namespace {
-std::string TextoDe(const QDate& d) { return resultados::TextoFecha(d.day(), d.month(), d.year()); }
-}  // namespace
 
 void TResultadosT::CBVisitasChange() {
   Edificio& e = *estado_.EdificioActivo();
@@ -195,14 +207,31 @@ void TResultadosT::TabSheet8Show() {
   for (std::size_t k = 0; k < 3; ++k) LlenaMemo(MemosMejora[k], &estado_.NotasMejoras[10 * k]);
 }
 
+void TResultadosT::LlenaMemos() {
+  for (std::size_t k = 0; k < 3; ++k) {
+    LlenaMemo(MemosVisitas[k], &estado_.NotasVisitas[10 * k]);
+    LlenaMemo(MemosMejora[k], &estado_.NotasMejoras[10 * k]);
+  }
+  SeleccionaNumeroVisitas();
+}
+
+void TResultadosT::SeleccionaNumeroVisitas() {
+  // The copy back of the memos reads it, also when the visits page was never shown.
+  if (!estado_.EdificioActivo()) return;
+  const float n = estado_.EdificioActivo()->GetDatosGenerales().VisitasAdicionales;
+  const QSignalBlocker b(CBVisitas);
+  CBVisitas->setCurrentIndex(std::isfinite(n) && n >= 0.0f && n < 3.0f ? static_cast<int>(n) : -1);
+}
+
 void TResultadosT::CopiaTextosVisitas() {
   const int n = CBVisitas->currentIndex();
   for (std::size_t k = 0; k < 3; ++k) {
     std::string* destino = &estado_.NotasVisitas[10 * k];
-    const resultados::NotaGuardada v = resultados::GuardaNota(FilasMemo(MemosVisitas[k]));
+    const resultados::NotaGuardada v = NotaDeMemo(MemosVisitas[k], destino);
     for (std::size_t i = 0; i < 10; ++i) destino[i] = (k == 0 || n >= static_cast<int>(k)) ? v.entradas[i] : "";
-    const resultados::NotaGuardada m = resultados::GuardaNota(FilasMemo(MemosMejora[k]));
-    for (std::size_t i = 0; i < 10; ++i) estado_.NotasMejoras[10 * k + i] = m.entradas[i];
+    std::string* notas = &estado_.NotasMejoras[10 * k];
+    const resultados::NotaGuardada m = NotaDeMemo(MemosMejora[k], notas);
+    for (std::size_t i = 0; i < 10; ++i) notas[i] = m.entradas[i];
   }
 }
 

@@ -13,6 +13,7 @@
 #include "model/Edificio.h"
 #include "platform/Xml.h"
 #include "project/LectorProyecto.h"
+#include "reports/Informe.h"
 
 namespace {
 
@@ -70,6 +71,73 @@ TEST(Uhe1Ventana, CadaEdificioMuestraSusVeredictos) {
     const auto vm = platform::openXml(v.estado().CarpetaPrograma / "database" / "ValorMaximo.xml", "VALORMAXIMO");
     ASSERT_TRUE(vm.ok);
     EXPECT_EQ(vm.root.child(1).attribute("CUMPLIMIENTO"), w->Resultados()->he1.maximos.filas[0].textoVeredicto);
+  }
+}
+
+// A verdict as a class, whatever the words of the page or the report.
+std::string Clase(std::string t) {
+  for (char& c : t) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  if (t.find("no aplicable") != std::string::npos) return "no aplicable";
+  if (t.rfind("no cumple", 0) == 0) return "no cumple";
+  if (t.find("cumple") != std::string::npos) return "cumple";
+  return "? " + t;
+}
+
+// The verdict cell of the report's row that starts with `etiqueta`: the third cell after it.
+std::string VeredictoInforme(const std::string& html, const std::string& etiqueta) {
+  std::size_t p = html.find(etiqueta);
+  if (p == std::string::npos) return "<sin fila " + etiqueta + ">";
+  for (int celda = 0; celda < 3; ++celda) p = html.find("\n\t\t\t", p + 1);
+  p += 4;
+  return html.substr(p, html.find('\n', p) - p);
+}
+
+// The compliance report of each fixture gives every verdict its window shows.
+TEST(Uhe1Ventana, ElInformeDaLosVeredictosDeLaVentana) {
+  for (const char* nombre : {"casa_D3", "bloque_B4", "oficina_C2"}) {
+    Ventana v(nombre);
+    auto w = v.Abre();
+    ASSERT_NE(w->Resultados(), nullptr) << nombre;
+    v.estado().FicheroProyecto = v.v.programa.carpeta() / "proyectos" / (std::string(nombre) + ".xml");
+    const informe::Preparado p = informe::PreparaInforme(v.estado(), informe::Clase::InformeHE, "EXISTENTE");
+    ASSERT_TRUE(p.trabajo) << nombre << ": " << p.mensaje;
+    const std::string& html = p.trabajo->contenido;
+    const std::pair<std::string, const char*> filas[] = {
+        {T(w->LHE0), "Consumo de energía primaria no renovable"},
+        {T(w->LHE01), "Consumo de energía primaria total"},
+        {T(w->LHEHoras), "Horas fuera de consigna"},
+        {T(w->LabelKg), "Coeficiente global de transmisión de calor K"},
+        {T(w->Labelq_A3), "Control solar q"},
+        {T(w->Labelnv50), "Relación del cambio de aire a 50 Pa"},
+        {T(w->LabelCUMPEHE4), "Contribución renovable a la demanda de ACS"},
+        {w->SGValorMaximo->item(1, 3)->text().toStdString(), "Muros en contacto con el aire exterior"},
+        {w->SGValorMaximo->item(7, 3)->text().toStdString(), "Huecos y lucernarios [W"},
+        {w->SGValorMaximo->item(13, 3)->text().toStdString(), "Permeabilidad al aire de los huecos [m"},
+    };
+    for (const auto& [ventana, fila] : filas)
+      EXPECT_EQ(Clase(VeredictoInforme(html, fila)), Clase(ventana)) << nombre << ": " << fila;
+    // And the figures compared: the report's decimal comma, the window's separator.
+    const auto cifra = [&](const std::string& etiqueta) {
+      std::size_t p = html.find("\n\t\t\t", html.find(etiqueta)) + 4;
+      std::string t = html.substr(p, html.find('\n', p) - p);
+      for (char& c : t)
+        if (c == ',') c = '.';
+      return t;
+    };
+    const auto enVentana = [](const QWidget* w) {
+      const auto* e = qobject_cast<const QLineEdit*>(w);
+      return (e ? e->text() : qobject_cast<const QLabel*>(w)->text()).replace(',', '.').trimmed().toStdString();
+    };
+    EXPECT_EQ(cifra("Consumo de energía primaria no renovable"), enVentana(w->LConsumoRealEnergiaprimaria)) << nombre;
+    EXPECT_EQ(cifra("Consumo de energía primaria total"), enVentana(w->LConsumoRealEnergiaprimariaTotal)) << nombre;
+    EXPECT_EQ(cifra("Contribución renovable a la demanda de ACS"), enVentana(w->Editf)) << nombre;
+    // TALVO_GUARDA_INFORMES=folder keeps the PDF, to read its pages beside the window.
+    if (const char* d = std::getenv("TALVO_GUARDA_INFORMES")) {
+      const informe::ResultadoInforme r = informe::EscribeInforme(*p.trabajo);
+      ASSERT_TRUE(r.escrito) << r.mensaje;
+      std::filesystem::copy_file(p.trabajo->pdf, std::filesystem::path(d) / p.trabajo->pdf.filename(),
+                                 std::filesystem::copy_options::overwrite_existing);
+    }
   }
 }
 

@@ -53,8 +53,9 @@ TEST(HE0, VeredictosDeHorasYEnergiaPrimaria) {
   const Caso casos[] = {
       {"Nuevo", "", 40, 0, 1000, 50, 50, "Cumple", "Cumple", false},  // exactly 4 %, exactly the limit
       {"Nuevo", "", 40, 1, 1000, 50.01f, 50, "No Cumple", "No Cumple", true},
-      {"Nuevo", "", 0, 0, 0, 10, 50, "Cumple", "Cumple", false},  // no occupied hours, no hours out
-      {"Nuevo", "", 1, 0, 0, 10, 50, "No Cumple", "Cumple", true},
+      // No occupied hours: no share of them to compare.
+      {"Nuevo", "", 0, 0, 0, 10, 50, "No Aplicable", "Cumple", false},
+      {"Nuevo", "", 1, 0, 0, 10, 50, "No Aplicable", "Cumple", false},
       {"Existente", "Reforma <25% envolvente", 900, 0, 1000, 90, 50, "No Aplicable", "No Aplicable", false},
   };
   for (const Caso& c : casos) {
@@ -130,15 +131,16 @@ TEST(HE4, PorcentajeRenovableContraSuMinimo) {
     const char* mostrado;
   };
   const Caso casos[] = {
-      {99, true, 1000, 1200, 900, 60, "No aplicable", "90,0"},
-      {100, true, 1000, 1200, 900, 60, "Cumple", "90,0"},
-      {5000, false, 1000, 1200, 900, 70, "No aplicable", "90,0"},
-      {200, true, 1000, 1200, 1500, 60, "Cumple", "100,0"},     // more renewable than demand
-      {200, true, 1000, 1200, 599.9, 60, "No cumple", "59,9"},  // shown as compared, never "60,0"
-      {200, true, 1000, 1200, 600, 60, "Cumple", "60,0"},
+      {99, true, 1000, 1000, 900, 60, "No aplicable", "90,0"},
+      {100, true, 1000, 1000, 900, 60, "Cumple", "90,0"},
+      {5000, false, 1000, 1000, 900, 70, "No aplicable", "90,0"},
+      {200, true, 1000, 1000, 1500, 60, "Cumple", "100,0"},     // more renewable than demand
+      {200, true, 1000, 1000, 599.9, 60, "No cumple", "59,9"},  // shown as compared, never "60,0"
+      {200, true, 1000, 1000, 600, 60, "Cumple", "60,0"},
       {200, true, 0, 0, 500, 60, "No cumple", "0,0"},  // no demand: no division
-      // The share is over the net demand, while the losses only enter the total.
-      {200, true, 1000, 3000, 600, 60, "Cumple", "60,0"},
+      // The share is over the demand with the losses of storage and return loop, as the code counts it.
+      {200, true, 1000, 1200, 720, 60, "Cumple", "60,0"},
+      {200, true, 1000, 3000, 1000, 60, "No cumple", "33,3"},
   };
   for (const Caso& c : casos) {
     const FilaHE f = PorcentajeRenovableHE4(c.diaria, c.obra, c.SD, c.STot, c.RT, c.minimo, ',');
@@ -279,9 +281,11 @@ TEST(ValoresMaximos, FilasPorTipoDeElemento) {
   // A window group of U above its door limit, then a door.
   Huecos& ventana = *casa.e.GetHuecos(0);
   ventana.Permeabilidad_Ventanas = 9;
+  ventana.GetColumna(0)->AnadeVentanas(2, &casa.z());
   auto* puerta = new Huecos(&casa.e);
   puerta->Tipo_de_hueco = 1;
   puerta->Permeabilidad_Ventanas = 60;
+  puerta->GetColumna(3)->AnadeVentanas(1, &casa.z());
   casa.e.AnadeHuecos(puerta);
   // A party wall of area with any U fails its limit of 0.
   casa.b.FigurasElementos[FiguraBC::UMuroOtro1] = 0.1f;

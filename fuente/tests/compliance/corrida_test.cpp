@@ -157,6 +157,32 @@ TEST(CorridaHE, KDeLaCasaSumadoAMano) {
   EXPECT_NEAR(r->he1.K.compacidad, z.Volumen_total_m3 / A, 1e-4);
 }
 
+// A window group without openings (U 5,70, permeability 50 by default) is no window of
+// the building: every check reads as without it.
+TEST(CorridaHE, UnGrupoDeHuecosVacioNoCambiaNingunaComprobacion) {
+  for (const char* nombre : {"casa_D3", "oficina_C2"}) {
+    Abierto a(nombre);
+    a.Comprueba();
+    const BaseCalculo& b = a.e().GetCalculoBase()->GetBaseCalculo();
+    const LimitesHE1 l = LeeTablasHE1(*a.tablas, a.e());
+    const ResultadoHE1 antes = ComprobacionHE1(a.e(), b, l, ',');
+    auto* vacio = new Huecos(&a.e());
+    vacio->HuecoReh = 1;  // renovated: counted under any kind of work
+    a.e().AnadeHuecos(vacio);
+    ASSERT_EQ(huecos::AreaGrupoHuecos(*a.e().GetHuecos(a.e().NumHuecos() - 1)), 0.0);
+    const ResultadoHE1 despues = ComprobacionHE1(a.e(), b, l, ',');
+    for (std::size_t i = 0; i < antes.maximos.filas.size(); ++i) {
+      EXPECT_EQ(despues.maximos.filas[i].textoValor, antes.maximos.filas[i].textoValor) << nombre << " " << i;
+      EXPECT_EQ(despues.maximos.filas[i].textoVeredicto, antes.maximos.filas[i].textoVeredicto) << nombre << " " << i;
+    }
+    EXPECT_EQ(despues.K.textoK, antes.K.textoK) << nombre;
+    EXPECT_EQ(despues.K.textoComparacion, antes.K.textoComparacion) << nombre;
+    EXPECT_EQ(despues.n50.n50, antes.n50.n50) << nombre;
+    EXPECT_EQ(despues.solar.textoRatio, antes.solar.textoRatio) << nombre;
+    EXPECT_EQ(despues.resumen.LabelVMG, antes.resumen.LabelVMG) << nombre;
+  }
+}
+
 TEST(CorridaHE, TablasDeResultadosEnterasOSinCambio) {
   Abierto a("casa_D3");
   const auto r = a.Comprueba();

@@ -125,10 +125,12 @@ TEST(DemandaCalculo, ContadoresYCargaNoAtendida) {
   Abierto a("casa_D3");
   a.SoloDemanda();
   ASSERT_TRUE(a.Calcula());
-  // Default equipment covers every load: nothing floats, nothing is counted.
+  // Default equipment covers every load: nothing floats, no hour is outside the set points;
+  // the occupied hours are the building's whoever meets its loads.
   EXPECT_EQ(a.base().OtrosResultados[R::HorasBajoConsigna], 0.0f);
   EXPECT_EQ(a.base().OtrosResultados[R::HorasSobreConsigna], 0.0f);
-  EXPECT_EQ(a.edificio().GetRecinto(0)->HorasOcupacion, 0.0f);
+  const float ocupadas = a.edificio().GetRecinto(0)->HorasOcupacion;
+  EXPECT_GT(ocupadas, 0.0f);
   EXPECT_GT(a.base().Mes(M::DefectoCalefaccion)[0], 0.0f);
   const BaseCalculo conEquipos = a.base();
   // Hot water of the year: the building's, once, per m2.
@@ -140,7 +142,7 @@ TEST(DemandaCalculo, ContadoresYCargaNoAtendida) {
   ASSERT_TRUE(a.Calcula());
   // Without installations nothing meets the heating: the zone floats below the set point.
   EXPECT_GT(a.base().OtrosResultados[R::HorasBajoConsigna], 100.0f);
-  EXPECT_GT(a.edificio().GetRecinto(0)->HorasOcupacion, 0.0f);
+  EXPECT_EQ(a.edificio().GetRecinto(0)->HorasOcupacion, ocupadas);
   EXPECT_EQ(a.base().Mes(M::DefectoCalefaccion)[0], 0.0f);
   EXPECT_NEAR(a.base().Mes(M::DefectoACS)[0], conEquipos.Mes(M::DefectoACS)[0], 1e-4);
   // The demand itself does not depend on who meets it.

@@ -376,8 +376,10 @@ TEST_F(Certificado, MeasuresAndVisits) {
   EXPECT_EQ(pruebas.child(0).child("FechaVisita").text(), "12/03/2025");
   EXPECT_EQ(pruebas.child(1).child("FechaVisita").text(), "");  // never entered: no date is made up
   EXPECT_EQ(pruebas.child(2).child("FechaVisita").text(), "01/04/2025");
+  // The lines with their breaks, no stray markup; a visit without text has none.
   EXPECT_EQ(pruebas.child(0).child("Datos").cdata(0),
-            "Visita inicial: fachada sin aislamiento.<br>Caldera de 1998.<br></b>");
+            "Visita inicial: fachada sin aislamiento.<br>Caldera de 1998.<br>");
+  EXPECT_EQ(pruebas.child(2).child("Datos").cdata(0), "");
 
   est.MejoraSeleccionada = {};
   Base().SetEstudioModificaciones(est);

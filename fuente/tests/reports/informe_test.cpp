@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <set>
 
 #include "Rutas.h"
 #include "engine/calculo.h"
@@ -230,9 +231,17 @@ TEST(InformeCasa, PdfDelCertificadoYDelInformeHE) {
   const DatosGenerales antes = c.edificio().GetDatosGenerales();
   const BaseCalculo baseAntes = c.base();
   const auto imagenAntes = c.estado.ImagenEdificio;
+  // The user's own files of the names a report's pictures once had stay as they are.
+  const char* suyos[] = {"casa_D3_edificio.bmp", "casa_D3_plano.bmp", "casa_D3_HE_edificio.bmp",
+                         "casa_D3_HE_plano.bmp"};
+  for (const char* f : suyos) pruebas::writeFile(c.proyecto / f, std::string("BM del usuario ") + f);
   for (Clase clase : {Clase::Certificado, Clase::InformeHE}) {
     const auto p = informe::PreparaInforme(c.estado, clase, clase == Clase::Certificado ? "EXISTENTES" : "EXISTENTE");
     ASSERT_TRUE(p.trabajo) << p.mensaje;
+    // The certificate's pictures travel inside it.
+    if (clase == Clase::Certificado && !c.estado.ImagenEdificio.empty()) {
+      EXPECT_NE(p.trabajo->contenido.find("src=\"data:image/png;base64,"), std::string::npos);
+    }
     const auto r = informe::EscribeInforme(*p.trabajo);
     ASSERT_TRUE(r.escrito) << r.mensaje;
     ASSERT_TRUE(fs::exists(p.trabajo->pdf));
@@ -259,6 +268,12 @@ TEST(InformeCasa, PdfDelCertificadoYDelInformeHE) {
   }
   EXPECT_TRUE(fs::exists(c.proyecto / "casa_D3.pdf"));
   EXPECT_TRUE(fs::exists(c.proyecto / "casa_D3_HE.pdf"));
+  for (const char* f : suyos) EXPECT_EQ(pruebas::readFile(c.proyecto / f), std::string("BM del usuario ") + f);
+  // Beside the project only the two reports, each as HTML and PDF.
+  std::set<std::string> escritos;
+  for (const auto& e : fs::directory_iterator(c.proyecto.path())) escritos.insert(e.path().filename().string());
+  for (const char* f : suyos) escritos.erase(f);
+  EXPECT_EQ(escritos, (std::set<std::string>{"casa_D3.html", "casa_D3.pdf", "casa_D3_HE.html", "casa_D3_HE.pdf"}));
   for (const fs::path& d : {c.proyecto.path(), c.programa.path(), fs::current_path()})
     EXPECT_FALSE(fs::exists(d / "out_cmd.cmd")) << d;
   EXPECT_TRUE(c.edificio().GetDatosGenerales() == antes);
@@ -301,7 +316,7 @@ TEST(InformeCasa, ConversorQueFallaNoDejaPdf) {
   EXPECT_NE(r.mensaje.find("No se pudo iniciar"), std::string::npos);
   EXPECT_NE(r.mensaje.find("no se encuentra el programa"), std::string::npos);
   // A converter that runs out of room: its traceback gives the reason, never itself, and
-  // the files written for the report are named.
+  // the HTML written for the report is named.
   const fs::path sinSitio = c.proyecto / "sin_sitio.sh";
   pruebas::writeFile(sinSitio,
                      "#!/bin/sh\ncat >&2 <<'FIN'\nTraceback (most recent call last):\n"
@@ -314,8 +329,6 @@ TEST(InformeCasa, ConversorQueFallaNoDejaPdf) {
   EXPECT_EQ(r.mensaje.find("Traceback"), std::string::npos) << r.mensaje;
   EXPECT_EQ(r.mensaje.find("Errno"), std::string::npos) << r.mensaje;
   EXPECT_NE(r.mensaje.find("\n- " + p.trabajo->html.string()), std::string::npos) << r.mensaje;
-  for (const auto& imagen : p.trabajo->imagenes)
-    EXPECT_NE(r.mensaje.find("\n- " + imagen.first.string()), std::string::npos) << r.mensaje;
   EXPECT_EQ(pruebas::readFile(p.trabajo->pdf), "anterior");
   const fs::path lento = c.proyecto / "lento.sh";
   pruebas::writeFile(lento, "#!/bin/sh\nsleep 30\n");

@@ -163,7 +163,6 @@ TEST(ListadoHuecos, CertificadoUnaFilaPorGrupoConElOrigenDeSusValores) {
       {"ventana horizontal",
        {0, 1, 1, 1, 0.75f, {0, 0, 0, 0, 0, 0, 4, 3}},
        {"Grupo 1", "VentanasDobles", "0", "2.80", "0.60", kComp, kComp, "27"}},
-      {"ancho 0", {0, 1, 0, 1, 0.75f, {5}}, {"Grupo 1", "VentanasDobles", "0", "2.80", "0.60", kComp, kComp, "27"}},
   };
   for (const Caso& c : casos) {
     const std::vector<HUECO> f = listados::FilasHuecos(ConGrupo(c.g), Variante::Certificado, '.');
@@ -204,7 +203,7 @@ TEST(ListadoHuecos, CumplimientoUnaFilaPorOrientacionConHuecos) {
     EXPECT_EQ(f[0].Dato3 + " " + f[0].Dato4, "30ºS 2");
     EXPECT_EQ(f[1].Dato3 + " " + f[1].Dato4, "H 3");
   }
-  // No openings with an area: no compliance row, while the certificate keeps the group.
+  // No openings with an area on the facades: no compliance row.
   EXPECT_TRUE(listados::FilasHuecos(ConGrupo({0, 1, 0, 1, 0.75f, {5}}), Variante::Cumplimiento, '.').empty());
   EXPECT_TRUE(
       listados::FilasHuecos(ConGrupo({0, 1, 1, 1, 0.75f, {0, 0, 0, 0, 0, 0, 4, 3}}), Variante::Cumplimiento, '.')
@@ -216,6 +215,10 @@ TEST(ListadoHuecos, SinGruposNoHayFilas) {
   e.BorraHuecos(0);
   EXPECT_TRUE(listados::FilasHuecos(e, Variante::Certificado, '.').empty());
   EXPECT_TRUE(listados::FilasHuecos(e, Variante::Cumplimiento, '.').empty());
+  // A group without openings, or whose openings have no size, is no window of the building.
+  for (const Grupo& g : {Grupo{0, 1, 2, 1, 0.75f, {}}, Grupo{0, 1, 0, 1, 0.75f, {5}}})
+    for (Variante v : {Variante::Certificado, Variante::Cumplimiento})
+      EXPECT_TRUE(listados::FilasHuecos(ConGrupo(g), v, '.').empty()) << g.ancho;
 }
 
 }  // namespace

@@ -39,6 +39,7 @@ TEST(ListadosModelo, HuecosEquiposYConsumosReemplazanSuLista) {
 TEST(ListadosModelo, CadaInformeSusListasYVariables) {
   Edificio e;
   Servicio(e, "ACS+Calefaccion", "1 Caldera").QcalorCaldera1 = 24.5f;
+  e.GetHuecos(0)->GetColumna(0)->AnadeVentanas(1, e.GetRecinto(0));  // a group with a window
   TALVO_TO_MODELOCERTIFICADO cert({}, {});
   listados::ListadosCertificado(e, cert);
   EXPECT_EQ(cert.ListaHuecos.size(), 1u);

@@ -17,6 +17,7 @@ struct Relleno : ::testing::Test {
   EstadoPrograma estado;
   Edificio e;
   CumplimientoHE1* he1 = nullptr;
+  const cumplimiento::ResultadosHE* comprobacion = nullptr;
 
   Relleno() {
     estado.CarpetaPrograma = pruebas::programa();
@@ -27,6 +28,12 @@ struct Relleno : ::testing::Test {
     e.SetLocalizacion(l);
   }
   BaseCalculo& base() { return e.GetCalculoBase()->GetBaseCalculo(); }
+  // A residential hot-water demand of 28 litres a person a day.
+  void Dormitorios(int n) {
+    Ventilacion v = e.GetVentilacion();
+    v.Tipologias[0].N_dormitorios_dobles = n;
+    e.SetVentilacion(v);
+  }
   void Generales(const std::function<void(DatosGenerales&)>& f) {
     DatosGenerales d = e.GetDatosGenerales();
     f(d);
@@ -34,7 +41,8 @@ struct Relleno : ::testing::Test {
   }
   TALVO_TO_MODELOCERTIFICADO Rellena(std::string tipo = "EXISTENTES") {
     TALVO_TO_MODELOCERTIFICADO m({}, estado.CarpetaPrograma);
-    informe::RellenaVariablesCertificado({estado, e, std::move(tipo), he1, "/r/edificio.bmp", "/r/plano.bmp"}, m);
+    informe::RellenaVariablesCertificado(
+        {estado, e, std::move(tipo), he1, "file:///r/edificio.bmp", "file:///r/plano.bmp", comprobacion}, m);
     return m;
   }
 };
@@ -103,8 +111,7 @@ TEST_F(Relleno, ExigenciasSegunObra) {
   base().Mes(M::EPNoRCalefaccion)[0] = 50;
   base().Mes(M::EPNoRACS)[0] = 20;
   base().OtrosResultados[R::LimiteViviendaGlobalEPNR] = 70;
-  base().DemandaACSDia = 100;
-  base().ContribucionSolarMinima = 60;
+  Dormitorios(3);  // 4 people, 112 litres a day
   struct Caso {
     const char *modo, *obra;
     float ventiladores;
@@ -128,7 +135,7 @@ TEST_F(Relleno, ExigenciasSegunObra) {
     EXPECT_EQ(Valor(m, "CEPNRENLIM"), c.cepLim) << c.obra;
     EXPECT_EQ(Valor(m, "RERACSCUMPLE"), c.he4) << c.obra;
   }
-  base().DemandaACSDia = 99.9f;
+  Dormitorios(2);  // 3 people, 84 litres a day
   Generales([](DatosGenerales& d) { d.Modo_trabajo = "Nuevo"; });
   EXPECT_EQ(Valor(Rellena(), "RERACSCUMPLE"), "No aplicable");
 }
@@ -143,6 +150,12 @@ TEST_F(Relleno, IndicadoresHE1SoloConComprobacion) {
     EXPECT_EQ(Valor(m, t), "No comprobado") << t;
   EXPECT_TRUE(m.ListaCondensaciones.empty());
 
+  cumplimiento::ResultadosHE r;
+  r.he1.K.K = 0.55;
+  r.he1.K.Klim = 0.6;
+  r.he1.n50.aplica = true;
+  r.he1.n50.n50lim = 6;
+  comprobacion = &r;
   CumplimientoHE1 c;
   c.Transmitancias[1] = {"0,62", "0,70", "Cumple"};
   c.Transmitancias[13] = {"---", "2,70", "Cumple"};
@@ -162,7 +175,7 @@ TEST_F(Relleno, IndicadoresHE1SoloConComprobacion) {
   EXPECT_EQ(Valor(m, "UMAXVEPER"), "---");
   EXPECT_EQ(Valor(m, "FRSIPILAR"), "0,80");
   EXPECT_EQ(m.ListaCondensaciones.size(), 2u);
-  base().OtrosResultados[R::N50Limite] = 0;
+  r.he1.n50.aplica = false;
   EXPECT_EQ(Valor(Rellena(), "N50CUMPLE"), "No aplicable");
 }
 

@@ -13,7 +13,10 @@
 #include "platform/Xml.h"
 #include "platform/qt/Controles.h"
 #include "project/EscritorCertificado.h"
+#include "project/EscritorProyecto.h"
 #include "project/LectorProyecto.h"
+#include "reports/Informe.h"
+#include "results/Notas.h"
 #include "results/Uresultadost.h"
 
 namespace {
@@ -392,10 +395,16 @@ TEST(UresultadostVentana, ExportaVisitasYNotas) {
   ASSERT_EQ(r.v.rec.messages.size(), 1u);
   EXPECT_NE(r.v.rec.messages[0].text.find("No se pudo escribir"), std::string::npos);
 
-  // Showing the visits page stores nothing; picking a number of visits stores the dates.
-  const DatosGenerales antes = r.estado().EdificioActivo()->GetDatosGenerales();
+  // Showing the visits page stores today's date for a visit without one, and keeps the
+  // others; picking a number of visits stores the dates.
+  DatosGenerales antes = r.estado().EdificioActivo()->GetDatosGenerales();
+  antes.FechaVisita = {"", "03/02/2026", ""};
+  r.estado().EdificioActivo()->SetDatosGenerales(antes);
   r.w->TabSheet1Show();
-  EXPECT_EQ(r.estado().EdificioActivo()->GetDatosGenerales().FechaVisita, antes.FechaVisita);
+  const QDate hoy = QDate::currentDate();
+  const std::string textoHoy = resultados::TextoFecha(hoy.day(), hoy.month(), hoy.year());
+  EXPECT_EQ(r.estado().EdificioActivo()->GetDatosGenerales().FechaVisita,
+            (std::array<std::string, 3>{textoHoy, "03/02/2026", textoHoy}));
   r.w->CBVisitas->setCurrentIndex(1);
   r.w->CBVisitasChange();
   const DatosGenerales despues = r.estado().EdificioActivo()->GetDatosGenerales();
@@ -412,6 +421,43 @@ TEST(UresultadostVentana, ExportaVisitasYNotas) {
   EXPECT_EQ(r.v.rec.messages[0].caption, "ATENCION");
   EXPECT_EQ(r.estado().NotasMejoras[9], "linea 10");
   EXPECT_EQ(r.w->MemosMejora[0]->document()->blockCount(), 10);
+}
+
+// What the certifier typed in an earlier session reaches every file although the pages
+// that hold it are never opened: every command copies the memos back first.
+TEST(UresultadostVentana, NotasYFechasSobrevivenSinAbrirSusPaginas) {
+  VentanaPrueba v;
+  EstadoPrograma& e = v.form->Estado();
+  ASSERT_TRUE(lector::AbreProyecto(e, pruebas::fixtures() / "edificios" / "casa_D3.xml").abierto);
+  e.NotasVisitas[0] = "Inspección de la fachada";
+  e.NotasVisitas[2] = "Caldera revisada";
+  e.NotasMejoras[10] = "Aislar la cubierta";
+  DatosGenerales d = e.EdificioActivo()->GetDatosGenerales();
+  d.FechaVisita[0] = "03/02/2026";
+  e.EdificioActivo()->SetDatosGenerales(d);
+  const std::filesystem::path fichero = v.programa.carpeta() / "proyectos" / "notas.xml";
+  std::string error;
+  ControlesVentanaPrincipal controles;
+  controles.Fecha = "17/12/2026";
+  ASSERT_TRUE(GuardaXML(fichero, e, controles, {}, nullptr, &error)) << error;
+  e.NotasVisitas.fill({});
+  e.NotasMejoras.fill({});
+  ASSERT_TRUE(lector::AbreProyecto(e, fichero).abierto);
+
+  TResultadosT w(e, *v.form);
+  w.resize(1366, 768);
+  w.FormCreate();
+  ASSERT_TRUE(w.Certificado());
+  w.CopiaTextosVisitas();  // the first step of "Guardar", "Imprimir" and the certificate file
+  EXPECT_EQ(e.NotasVisitas[0], "Inspección de la fachada");
+  EXPECT_EQ(e.NotasVisitas[1], "");
+  EXPECT_EQ(e.NotasVisitas[2], "Caldera revisada");
+  EXPECT_EQ(e.NotasMejoras[10], "Aislar la cubierta");
+  EXPECT_EQ(e.EdificioActivo()->GetDatosGenerales().FechaVisita[0], "03/02/2026");
+  const informe::Preparado p = informe::PreparaInforme(e, informe::Clase::Certificado, "EXISTENTES");
+  ASSERT_TRUE(p.trabajo) << p.mensaje;
+  for (const char* t : {"Inspección de la fachada", "Caldera revisada", "03/02/2026"})
+    EXPECT_NE(p.trabajo->contenido.find(t), std::string::npos) << t;
 }
 
 TEST(UresultadostVentana, Captura) {
