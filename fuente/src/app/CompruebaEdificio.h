@@ -10,6 +10,10 @@ class Edificio;
 // Message of the last failing test, "" when the building passes. Reads only.
 std::string CompruebaDatos(const Edificio& edificio);
 
+// The first number of the model that is NaN or infinite, named with its place;
+// "" when every number read by a calculation is finite.
+std::string CampoNoNumerico(const Edificio& edificio);
+
 // True when a window group is a shop window (opening kind 3).
 bool HayEscaparate(const Edificio& edificio);
 

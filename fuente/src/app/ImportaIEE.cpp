@@ -7,6 +7,7 @@
 
 #include "app/TablasIEE.h"
 #include "dominio/CondicionesUso.h"
+#include "dominio/LocalizacionDeTabla.h"
 #include "dominio/TablasLocalidades.h"
 #include "engine/equipos/DemandaACS.h"
 #include "funbas/Codigos.h"
@@ -22,10 +23,22 @@ using platform::XmlNode;
 
 namespace {
 
-// Counts from a file are bounded before they are used: a report never holds
-// more equal groups per entry or windows per group than these.
-constexpr int kMaxGruposIguales = 100;
-constexpr int kMaxVentanas = 10000;
+// The quantities of the parameter catalogue a report's numbers are held to, and
+// those of its own that the catalogue lacks.
+const TFunBas::Parametro& Clave(std::string_view clave) { return *TFunBas::BuscaParametro(clave); }
+const TFunBas::Parametro& kU = Clave("CoefU");
+const TFunBas::Parametro& kUHueco = Clave("CoefUH");
+const TFunBas::Parametro& kArea = Clave("Area");
+const TFunBas::Parametro& kLongitud = Clave("Long");
+const TFunBas::Parametro& kViviendas = Clave("NViviendas");
+const TFunBas::Parametro& kVentanas = Clave("NVentanas");
+const TFunBas::Parametro& kFactorSolar = Clave("FSCristal");
+const TFunBas::Parametro& kFraccionMarco = Clave("FMarco");
+const TFunBas::Parametro& kCodigo = Clave("Cualquiera");
+constexpr TFunBas::Parametro kAlturaPlanta{"", "La altura entre forjados", "float", 0.0f, 100.0f, 3.0f, " m"};
+constexpr TFunBas::Parametro kPlantas{"", "El nº de plantas", "entero", 0.0f, 500.0f, 0.0f, " "};
+// A report never holds more equal groups per entry than these.
+constexpr TFunBas::Parametro kGrupos{"", "El nº de grupos iguales", "entero", 0.0f, 100.0f, 1.0f, " "};
 
 struct Capacidad {
   Contador contador;
@@ -45,28 +58,28 @@ constexpr Capacidad kCapacidades[] = {
     {NumSuelosTerreno, 3, " suelos al terreno no leidas"},
 };
 
-// Reading state of one import: the report's numbers, read without a message
-// box each; a text that is no number is said once per attribute.
+// Reading state of one import: the report's numbers, each held to its
+// quantity's range as every file is read; what could not be taken as it
+// stands is said once per attribute and value, with the value taken.
 class Lector {
  public:
   explicit Lector(ResultadoIEE& r) : r_(r) {}
 
-  float Num(const XmlNode& n, std::string_view attr) {
-    const std::string_view t = n.attributeView(attr);
-    const std::size_t p = t.find_first_not_of(" \t");
-    if (p != std::string_view::npos && !std::isdigit(static_cast<unsigned char>(t[p])) &&
-        std::string_view("+-.,").find(t[p]) == std::string_view::npos)
-      lector::Avisa(r_.Avisos,
-                    "El valor '" + std::string(t) + "' de '" + std::string(attr) + "' no es un número: se toma 0.");
-    return TFunBas::NumeroDeTexto(t);
+  float Num(const XmlNode& n, std::string_view attr, const TFunBas::Parametro& p) {
+    std::string aviso;
+    const float v = lector::NumeroEnRango(std::string(attr) + "' de '" + n.name(), n.attributeView(attr), p, aviso);
+    if (!aviso.empty()) lector::Avisa(r_.Avisos, aviso);
+    return v;
   }
-  int Entero(const XmlNode& n, std::string_view attr) { return lector::Truncado(Num(n, attr)); }
+  int Entero(const XmlNode& n, std::string_view attr, const TFunBas::Parametro& p) {
+    return lector::Truncado(Num(n, attr, p));
+  }
   // Sets `destino` from the attribute only when the element carries it.
-  void Pon(const XmlNode& n, std::string_view attr, float& destino) {
-    if (n.hasAttribute(attr)) destino = Num(n, attr);
+  void Pon(const XmlNode& n, std::string_view attr, const TFunBas::Parametro& p, float& destino) {
+    if (n.hasAttribute(attr)) destino = Num(n, attr, p);
   }
-  void Suma(const XmlNode& n, std::string_view attr, float& destino) {
-    if (n.hasAttribute(attr)) destino += Num(n, attr);
+  void Suma(const XmlNode& n, std::string_view attr, const TFunBas::Parametro& p, float& destino) {
+    if (n.hasAttribute(attr)) destino += Num(n, attr, p);
   }
   ResultadoIEE& r_;
 };
@@ -96,9 +109,9 @@ void PonU(Edificio& e, const char* slot, float u) { e.GetComposicion(TFunBas::In
 // Area of a slot: replaced when the element opened it, added when it joined it.
 void Area(Lector& l, const XmlNode& n, std::string_view attr, float& destino, bool abre) {
   if (abre)
-    l.Pon(n, attr, destino);
+    l.Pon(n, attr, kArea, destino);
   else
-    l.Suma(n, attr, destino);
+    l.Suma(n, attr, kArea, destino);
 }
 
 // Everything a step works on.
@@ -196,6 +209,8 @@ void LeeGenerales(Trabajo& t, const XmlNode& raiz, const std::filesystem::path& 
   t.loc.Ciudad = LocalidadIEE(info.attributeView("provincia"), info.attributeView("municipio"));
   t.r.Provincia = t.loc.Provincia;
   t.r.Localidad = t.loc.Ciudad;
+  t.r.ProvinciaInforme = info.attribute("provincia");
+  t.r.MunicipioInforme = info.attribute("municipio");
 
   // Dwelling types. Each code A to F present takes the next typology of the
   // record in code order, so the typologies in use are the first ones and
@@ -206,8 +221,8 @@ void LeeGenerales(Trabajo& t, const XmlNode& raiz, const std::filesystem::path& 
   float viviendas = 0;
   for (int i = 0, n = tipos.childCount(); i < n; ++i) {
     const XmlNode tipo = tipos.child(i);
-    const float numero = l.Num(tipo, "numero");
-    t.zona.Suelo_habitable_m2 += numero * l.Num(tipo, "superficie");
+    const float numero = l.Num(tipo, "numero", kViviendas);
+    t.zona.Suelo_habitable_m2 += numero * l.Num(tipo, "superficie", kArea);
     const std::string codigo = tipo.attribute("codigo");
     if (codigo.size() == 1 && codigo[0] >= 'A' && codigo[0] <= 'F') {
       porCodigo[static_cast<std::size_t>(codigo[0] - 'A')] = TipologiaVivienda{lector::Truncado(numero), 2, 1, 2};
@@ -221,17 +236,17 @@ void LeeGenerales(Trabajo& t, const XmlNode& raiz, const std::filesystem::path& 
   t.dg.Tipologia_edificio = viviendas < 2 ? 0 : 1;
   t.dg.TipoVentilacion2 = "Hibrida";
 
-  float altura = l.Num(edificio, "altura_forjados");
-  if (altura == 0) altura = 3.0f;
+  float altura = l.Num(edificio, "altura_forjados", kAlturaPlanta);
+  if (altura == 0) altura = kAlturaPlanta.defecto;
   t.zona.Volumen_total_m3 = t.zona.Suelo_habitable_m2 * altura;
 
   const XmlNode obstaculos = datosGenerales.child("obstaculos");
   static constexpr const char* kObstaculos[10] = {"HO", "DO", "HSO", "DSO", "HS", "DS", "HSE", "DSE", "HE", "DE"};
-  for (std::size_t i = 0; i < 10; ++i) l.Pon(obstaculos, kObstaculos[i], t.obs.Valores[i]);
+  for (std::size_t i = 0; i < 10; ++i) l.Pon(obstaculos, kObstaculos[i], kLongitud, t.obs.Valores[i]);
 
   const XmlNode escalera = raiz.child("escaleras").child("escalera");
-  t.con.NPlantasSobreRasante = l.Entero(escalera, "plantas_sobre_rasante");
-  t.con.NPlantasBajoRasante = l.Entero(escalera, "plantas_bajo_rasante");
+  t.con.NPlantasSobreRasante = l.Entero(escalera, "plantas_sobre_rasante", kPlantas);
+  t.con.NPlantasBajoRasante = l.Entero(escalera, "plantas_bajo_rasante", kPlantas);
 
   t.vent.nrenovventilacion = 0.63f;
   t.vent.Calcular_Renov_h_segun_HS3 = "No";
@@ -260,7 +275,7 @@ void LeeCubiertas(Trabajo& t, const XmlNode& raiz) {
     if (situacion == "CONTACTO_EXTERIOR_PLANA") {
       const XmlNode tr = c.child("transmitancia");
       if (!tr.hasAttribute("valor")) continue;
-      const float u = l.Num(tr, "valor");
+      const float u = l.Num(tr, "valor", kU);
       if (const auto sitio = planas.Coloca(u, nPlanas)) {
         const auto [k, abre] = *sitio;
         if (abre) PonU(t.e, kPlanas[k], u);
@@ -272,7 +287,7 @@ void LeeCubiertas(Trabajo& t, const XmlNode& raiz) {
     } else if (situacion == "CONTACTO_EXTERIOR_INCLINADA") {
       const XmlNode tr = c.child("transmitancia");
       std::optional<float> u;
-      if (tr.hasAttribute("valor")) u = l.Num(tr, "valor");
+      if (tr.hasAttribute("valor")) u = l.Num(tr, "valor", kU);
       if (const auto sitio = inclinadas.Coloca(u, nInclinadas)) {
         const auto [k, abre] = *sitio;
         if (abre && u) PonU(t.e, kInclinadas[k], *u);
@@ -300,17 +315,19 @@ void LeeCubiertas(Trabajo& t, const XmlNode& raiz) {
         const XmlNode parte = c.child(j);
         if (parte.hasAttribute("indice")) {
           const std::string_view indice = parte.attributeView("indice");
-          if (indice == "7") t.zona.AreaCubiertaVentilada[static_cast<std::size_t>(g)] = l.Num(parte, "area_total");
-          if (indice == "8") t.zona.AreaCubiertaBuhardillaExt[static_cast<std::size_t>(g)] = l.Num(parte, "area_total");
+          if (indice == "7")
+            t.zona.AreaCubiertaVentilada[static_cast<std::size_t>(g)] = l.Num(parte, "area_total", kArea);
+          if (indice == "8")
+            t.zona.AreaCubiertaBuhardillaExt[static_cast<std::size_t>(g)] = l.Num(parte, "area_total", kArea);
         }
         if (parte.hasAttribute("estimado")) {
           ++estimados;
           const std::string_view est = parte.attributeView("estimado");
           if (estimados == 1 && (est == "Habitable/No habitable" || est.empty())) {
-            primeraU = l.Num(parte, "valor");
+            primeraU = l.Num(parte, "valor", kU);
             PonU(t.e, kOtras[g][0], *primeraU);
           } else if (estimados == 2 && (est == "No habitable/Exterior" || est.empty())) {
-            float u = l.Num(parte, "valor");
+            float u = l.Num(parte, "valor", kU);
             if (u == 0 && primeraU) u = *primeraU;
             PonU(t.e, kOtras[g][1], u);
           }
@@ -337,7 +354,7 @@ void LeeFachadas(Trabajo& t, const XmlNode& raiz) {
     const XmlNode f = fachadas.child(i);
     const XmlNode tr = f.child("transmitancia");
     if (tr.hasAttribute("valor")) {
-      const float u = l.Num(tr, "valor");
+      const float u = l.Num(tr, "valor", kU);
       if (const auto sitio = muros.Coloca(u, contador)) {
         const auto [k, abre] = *sitio;
         const auto kk = static_cast<std::size_t>(k);
@@ -378,15 +395,15 @@ void LeeMuros(Trabajo& t, const XmlNode& raiz) {
     if (situacion == "ADIABATICO") {
       int& c = t.Cuenta(NumMurosAdiabaticos);
       if (c == 0) {
-        t.zona.AreaMuroAdiabatico[0] = l.Num(a, "adiabatico");
+        t.zona.AreaMuroAdiabatico[0] = l.Num(a, "adiabatico", kArea);
         PonU(t.e, "MuroOtro1", 1.0f);
         c = 1;
       } else {
-        t.zona.AreaMuroAdiabatico[0] += l.Num(a, "adiabatico");
+        t.zona.AreaMuroAdiabatico[0] += l.Num(a, "adiabatico", kArea);
       }
     } else if (situacion == "CONTACTO_TERRENO") {
-      const ClaveTerreno clave{l.Num(a, "dim_muro"), l.Num(m.child("transmitancia"), "valor")};
-      const float area = l.Num(a, "contacto_terreno");
+      const ClaveTerreno clave{l.Num(a, "dim_muro", kLongitud), l.Num(m.child("transmitancia"), "valor", kU)};
+      const float area = l.Num(a, "contacto_terreno", kArea);
       if (const auto sitio = terreno.Coloca(clave, t.Cuenta(NumMurosTerreno))) {
         const auto [k, abre] = *sitio;
         const auto kk = static_cast<std::size_t>(k);
@@ -401,16 +418,16 @@ void LeeMuros(Trabajo& t, const XmlNode& raiz) {
       }
     } else if (situacion == "CONTACTO_NO_HABITABLE") {
       // Each wall's key starts empty: a surface it does not give has no U.
-      ClaveLocal clave{l.Num(a, "contacto_no_habitable"), 0, 0};
+      ClaveLocal clave{l.Num(a, "contacto_no_habitable", kArea), 0, 0};
       bool hayHab = false, hayExt = false;
       for (int j = 0, q = m.childCount(); j < q; ++j) {
         const XmlNode h = m.child(j);
         const std::string_view est = h.attributeView("estimado");
         if (!h.hasAttribute("estimado")) continue;
-        if (est == "Habitable/No habitable") clave.uHab = l.Num(h, "valor"), hayHab = true;
-        if (est == "No habitable/Exterior") clave.uExt = l.Num(h, "valor"), hayExt = true;
+        if (est == "Habitable/No habitable") clave.uHab = l.Num(h, "valor", kU), hayHab = true;
+        if (est == "No habitable/Exterior") clave.uExt = l.Num(h, "valor", kU), hayExt = true;
       }
-      const float contacto = l.Num(a, "contacto_habitable");
+      const float contacto = l.Num(a, "contacto_habitable", kArea);
       if (const auto sitio = local.Coloca(clave, t.Cuenta(NumMurosOtroLocal))) {
         const auto [k, abre] = *sitio;
         const auto kk = static_cast<std::size_t>(k);
@@ -445,27 +462,27 @@ void LeeSuelos(Trabajo& t, const XmlNode& raiz) {
     if (situacion == "ADIABATICO") {
       int& c = t.Cuenta(NumSuelosAdiabaticos);
       if (c == 0) {
-        t.zona.AreaSueloAdiabatico[0] = l.Num(a, "area");
+        t.zona.AreaSueloAdiabatico[0] = l.Num(a, "area", kArea);
         PonU(t.e, "SueloOtro2", 1.0f);
         c = 1;
       } else {
-        t.zona.AreaSueloAdiabatico[0] += l.Num(a, "area");
+        t.zona.AreaSueloAdiabatico[0] += l.Num(a, "area", kArea);
       }
     } else if (situacion == "CONTACTO_AMBIENTE_EXTERIOR") {
       int& c = t.Cuenta(NumSuelosExteriores);
       const int k = c++;
       if (k < 2) {
-        t.zona.AreaSueloExt[static_cast<std::size_t>(k)] = l.Num(a, "area");
-        PonU(t.e, k == 0 ? "SueloExt1" : "SueloExt2", l.Num(tr, "valor"));
+        t.zona.AreaSueloExt[static_cast<std::size_t>(k)] = l.Num(a, "area", kArea);
+        PonU(t.e, k == 0 ? "SueloExt1" : "SueloExt2", l.Num(tr, "valor", kU));
       }
       otroTipo(k);
     } else if (situacion == "CONTACTO_VACIO_SANITARIO") {
       int& c = t.Cuenta(NumSuelosVacioSanitario);
       const int k = c++;
       if (k < 2) {
-        t.zona.AreaSueloVacioSanitario[static_cast<std::size_t>(k)] = l.Num(a, "area");
-        t.zona.PerimetroVacioSanitario[static_cast<std::size_t>(k)] = l.Num(a, "perimetro");
-        PonU(t.e, k == 0 ? "SueloOtro1" : "SueloOtro3", l.Num(tr, "valor"));
+        t.zona.AreaSueloVacioSanitario[static_cast<std::size_t>(k)] = l.Num(a, "area", kArea);
+        t.zona.PerimetroVacioSanitario[static_cast<std::size_t>(k)] = l.Num(a, "perimetro", kLongitud);
+        PonU(t.e, k == 0 ? "SueloOtro1" : "SueloOtro3", l.Num(tr, "valor", kU));
       }
       otroTipo(k);
     } else if (situacion == "CONTACTO_NO_HABITABLE") {
@@ -477,14 +494,14 @@ void LeeSuelos(Trabajo& t, const XmlNode& raiz) {
           const XmlNode h = s.child(j);
           if (h.hasAttribute("area")) {
             const std::string_view elemento = h.attributeView("elemento");
-            if (elemento == "CONTACTO_NO_HABITABLE_HAB") t.zona.AreaSueloOtroLocal[kk] = l.Num(h, "area");
-            if (elemento == "CONTACTO_NO_HABITABLE_EXT") t.zona.AreaSueloOtroLocalExt[kk] = l.Num(h, "area");
+            if (elemento == "CONTACTO_NO_HABITABLE_HAB") t.zona.AreaSueloOtroLocal[kk] = l.Num(h, "area", kArea);
+            if (elemento == "CONTACTO_NO_HABITABLE_EXT") t.zona.AreaSueloOtroLocalExt[kk] = l.Num(h, "area", kArea);
           }
           if (h.hasAttribute("estimado")) {
             const std::string_view est = h.attributeView("estimado");
             if (est == "Habitable/No habitable" || (k == 1 && est.empty()))
-              PonU(t.e, k == 0 ? "SueloVent1" : "SueloVent3", l.Num(h, "valor"));
-            if (est == "No habitable/Exterior") PonU(t.e, k == 0 ? "MuroExt8" : "MuroExt9", l.Num(h, "valor"));
+              PonU(t.e, k == 0 ? "SueloVent1" : "SueloVent3", l.Num(h, "valor", kU));
+            if (est == "No habitable/Exterior") PonU(t.e, k == 0 ? "MuroExt8" : "MuroExt9", l.Num(h, "valor", kU));
           }
           t.con.Renovacion_Otro_Local_suelo[kk] = 1;
         }
@@ -496,10 +513,10 @@ void LeeSuelos(Trabajo& t, const XmlNode& raiz) {
       if (k < 3) {
         const auto kk = static_cast<std::size_t>(k);
         static constexpr const char* kSlots[3] = {"SueloTerr1", "SueloTerr2", "SueloTerr3"};
-        t.zona.AreaSueloTerreno[kk] = l.Num(a, "area");
-        t.zona.PerimetroSueloTerreno[kk] = l.Num(a, "perimetro");
-        t.con.Profundidad_suelo_enterrado_m[kk] = l.Num(a, "profundidad");
-        float u = l.Num(tr, "valor");
+        t.zona.AreaSueloTerreno[kk] = l.Num(a, "area", kArea);
+        t.zona.PerimetroSueloTerreno[kk] = l.Num(a, "perimetro", kLongitud);
+        t.con.Profundidad_suelo_enterrado_m[kk] = l.Num(a, "profundidad", kLongitud);
+        float u = l.Num(tr, "valor", kU);
         if (u == 0) u = 1.5f;
         PonU(t.e, kSlots[k], u);
         t.con.Tipo_aislamiento_suelo[kk] = "SinAislamiento";
@@ -517,7 +534,7 @@ void LeeTechos(Trabajo& t, const XmlNode& raiz) {
     const XmlNode techo = techos.child(i);
     XmlNode conArea = techo;
     for (int j = 0, q = techo.childCount(); !conArea.hasAttribute("area") && j < q; ++j) conArea = techo.child(j);
-    if (conArea.hasAttribute("area")) suma += t.l.Num(conArea, "area");
+    if (conArea.hasAttribute("area")) suma += t.l.Num(conArea, "area", kArea);
   }
   t.zona.AreaCubiertaAdiabatica[0] = suma;
   PonU(t.e, "TechoOtro1", 1.0f);
@@ -546,7 +563,7 @@ std::string OrientacionLucernario(Lector& l, const XmlNode& cubiertas, std::stri
     for (int j = 0, m = c.childCount(); j < m; ++j) {
       const XmlNode parte = c.child(j);
       const std::string_view indice = parte.attributeView("indice");
-      if (indice.size() == 1 && indice[0] >= '1' && indice[0] <= '6' && l.Num(parte, "area_total") > 0)
+      if (indice.size() == 1 && indice[0] >= '1' && indice[0] <= '6' && l.Num(parte, "area_total", kArea) > 0)
         o = kPorIndice[indice[0] - '1'];
     }
   }
@@ -583,24 +600,14 @@ void LeeHuecos(Trabajo& t, const XmlNode& raiz) {
   Recinto* zona0 = t.e.GetRecinto(0);
   for (int i = 0, n = huecos.childCount(); i < n; ++i) {
     const XmlNode h = huecos.child(i);
-    int grupos = l.Entero(h, "grupos_iguales");
+    int grupos = l.Entero(h, "grupos_iguales", kGrupos);
     if (grupos == 0) grupos = 1;
-    if (grupos > kMaxGruposIguales) {
-      lector::Avisa(t.r.Avisos, "Un hueco declara " + std::to_string(grupos) + " grupos iguales: se leen " +
-                                    std::to_string(kMaxGruposIguales) + ".");
-      grupos = kMaxGruposIguales;
-    }
     const bool fachada = h.hasAttribute("Fachada");
     // The orientation and the glass come from this entry alone.
     const std::string orientacion =
         fachada ? h.attribute("orientacion") : OrientacionLucernario(l, cubiertas, h.attributeView("cubierta"));
     const int columna = ColumnaDeOrientacion(orientacion);
-    int ventanas = l.Entero(h, "num_huecos");
-    if (ventanas > kMaxVentanas) {
-      lector::Avisa(t.r.Avisos, "Un hueco declara " + std::to_string(ventanas) + " ventanas: se leen " +
-                                    std::to_string(kMaxVentanas) + ".");
-      ventanas = kMaxVentanas;
-    }
+    const int ventanas = l.Entero(h, "num_huecos", kVentanas);
     const std::string codigo = h.attribute(fachada ? "numero" : "codigo");
     const std::string vidrio = h.attribute("vidrio_espesor");
     const std::string_view tipoVidrio = h.attributeView("vidrio_tipo");
@@ -618,21 +625,21 @@ void LeeHuecos(Trabajo& t, const XmlNode& raiz) {
         ColumnaHuecos& col = *g->GetColumna(columna);
         col.AnadeVentanas(ventanas, zona0);
         if (fachada && columna < 6) {
-          col.SeparacionVentanas = l.Num(h, "dim_sm");
+          col.SeparacionVentanas = l.Num(h, "dim_sm", kLongitud);
           const Obstaculo* pos = kObstaculos[columna];
           float* distancias[3] = {&col.DistanciaObstaculoEste, &col.DistanciaObstaculoFrente,
                                   &col.DistanciaObstaculoOeste};
           float* alturas[3] = {&col.AlturaObstaculoEste, &col.AlturaObstaculoFrente, &col.AlturaObstaculoOeste};
           for (int p = 0; p < 3; ++p) {
             if (pos[p].distancia == nullptr) continue;
-            l.Pon(h, pos[p].distancia, *distancias[p]);
-            l.Pon(h, pos[p].altura, *alturas[p]);
+            l.Pon(h, pos[p].distancia, kLongitud, *distancias[p]);
+            l.Pon(h, pos[p].altura, kLongitud, *alturas[p]);
           }
         }
       }
       g->Indice_marco = IndiceMarco(h.attributeView("carpinteria_material"));
-      g->Indice_tipo_junta = lector::Truncado(l.Num(h, "carpinteria_permeabilidad") + 1);
-      g->Fraccion_marco_tanto_por_cien = l.Num(h, "carpinteria_fraccion_marco");
+      g->Indice_tipo_junta = lector::Truncado(l.Num(h, "carpinteria_permeabilidad", kCodigo) + 1);
+      g->Fraccion_marco_tanto_por_cien = l.Num(h, "carpinteria_fraccion_marco", kFraccionMarco);
       if (tipoVidrio == "MN") {
         g->Indice_tipo_cristal = 0;
         g->Indice_cristal_concreto = TFunBas::IndiceVidrio(vidrio);
@@ -645,18 +652,18 @@ void LeeHuecos(Trabajo& t, const XmlNode& raiz) {
       } else {
         g->Indice_tipo_cristal = 5;
       }
-      g->Indice_tipo_sombra_fija = fachada ? l.Entero(h, "sombra_elementos") : 0;
-      g->FS_cristal_tanto_por_uno = l.Num(h, "vidrio_factor_solar");
-      g->U_marco_W_m2K = l.Num(h, "transminancia_carpinteria");
-      g->U_cristal_W_m2K = l.Num(h, "transminancia_vidrio");
-      g->Alto_m = l.Num(h, "dim_alto");
-      g->Ancho_m = l.Num(h, "dim_ancho");
+      g->Indice_tipo_sombra_fija = fachada ? l.Entero(h, "sombra_elementos", kCodigo) : 0;
+      g->FS_cristal_tanto_por_uno = l.Num(h, "vidrio_factor_solar", kFactorSolar);
+      g->U_marco_W_m2K = l.Num(h, "transminancia_carpinteria", kUHueco);
+      g->U_cristal_W_m2K = l.Num(h, "transminancia_vidrio", kUHueco);
+      g->Alto_m = l.Num(h, "dim_alto", kLongitud);
+      g->Ancho_m = l.Num(h, "dim_ancho", kLongitud);
       if (fachada) {
-        g->Retranqueo_m = l.Num(h, "dim_retranqueo");
-        g->Distancia_alero_m = l.Num(h, "dim_ob");
-        g->Longitud_alero_m = l.Num(h, "dim_od");
+        g->Retranqueo_m = l.Num(h, "dim_retranqueo", kLongitud);
+        g->Distancia_alero_m = l.Num(h, "dim_ob", kLongitud);
+        g->Longitud_alero_m = l.Num(h, "dim_od", kLongitud);
       } else {
-        g->Longitud_alero_m = l.Num(h, "dim_z");
+        g->Longitud_alero_m = l.Num(h, "dim_z", kLongitud);
       }
     }
   }
@@ -681,6 +688,15 @@ void LeePuentes(Trabajo& t, const XmlNode& raiz) {
       {"ENC_PILAR_NO_AISLADO", 0}, {"ENC_PILAR_AISLADO_EXT", 1}, {"ENC_PILAR_AISLADO_INT", 2}, {"SIN_PILARES", 3}};
   lector::Elige(kForjados, d.attributeView("encuentro_frente_forjado"), t.con.Def_Puentes_termicos);
   lector::Elige(kPilares, d.attributeView("encuentro_con_pilares"), t.con.Def_Puentes_termicos_pilares);
+}
+
+// The table's name of a province written otherwise (case, accents, "/"
+// spellings); "" when the table has none such.
+std::string ProvinciaDeTabla(const TablasLocalidades& tablas, std::string_view provincia) {
+  if (provincia.empty()) return {};
+  for (const ProvinciaTabla& p : tablas.Provincias())
+    if (MismoNombre(p.P, provincia)) return p.P;
+  return {};
 }
 
 }  // namespace
@@ -750,17 +766,38 @@ ResultadoIEE LeeInformeIEE(const XmlNode& expediente, const std::filesystem::pat
 
 void CompletaInformeIEE(Edificio& edificio, const TablasLocalidades& tablas, ResultadoIEE& r) {
   Localizacion loc = edificio.GetLocalizacion();
-  if (const LocalidadTabla* fila = tablas.BuscaLocalidad(loc.Provincia, loc.Ciudad)) {
-    loc.asnm = lector::Truncado(TFunBas::NumeroDeTexto(fila->A));
-    loc.latitud = TFunBas::NumeroDeTexto(fila->LAT);
-    loc.zona_temperatura = ZonaDeTabla(*fila);
-    if (const LocalidadTabla* capital = tablas.BuscaLocalidad(loc.Provincia, tablas.CapitalDeProvincia(loc.Provincia)))
-      loc.zona_radiante = capital->RAD;
-    edificio.SetLocalizacion(loc);
+  std::string aviso;
+  const std::string provincia = ProvinciaDeTabla(tablas, loc.Provincia);
+  // Outside the report's own provinces the town is the report's, found in the table as written.
+  const std::string localidad = loc.Ciudad.empty() ? r.MunicipioInforme : loc.Ciudad;
+  if (provincia.empty()) {
+    aviso = (r.ProvinciaInforme.empty()
+                 ? std::string("El informe no da la provincia del edificio")
+                 : "La provincia '" + r.ProvinciaInforme + "' del informe no está en la tabla de provincias") +
+            ": el edificio queda sin zona climática y no se puede calcular. Elija la provincia y la localidad en la "
+            "página de título.";
+  } else if (const LocalidadTabla* fila = tablas.BuscaLocalidad(provincia, localidad)) {
+    AsignaLocalidad(loc, tablas, provincia, fila->C, true, false);
+    loc.Provincia = provincia;
+    loc.Ciudad = fila->C;
   } else {
-    lector::Avisa(r.Avisos, "La localidad '" + loc.Ciudad + "' (" + loc.Provincia +
-                                ") no está en la tabla de localidades: no se ha podido asignar la zona climática. "
-                                "Elija la provincia y la localidad en la página de título.");
+    AsignaProvincia(loc, tablas, provincia);
+    aviso = "La localidad '" + r.MunicipioInforme + "' del informe no está en la tabla de localidades de " + provincia +
+            ": se toman los datos climáticos de " + (loc.Ciudad.empty() ? provincia : loc.Ciudad) +
+            ". Compruebe la localidad en la página de título.";
+  }
+  edificio.SetLocalizacion(loc);
+  r.Provincia = loc.Provincia;
+  r.Localidad = loc.Ciudad;
+  // Said before anything else of the import: without its place the building has no climate.
+  if (!aviso.empty()) r.Avisos.insert(r.Avisos.begin(), aviso);
+  // The certifier's lists too, where the report's names are the table's in other spelling.
+  if (const std::string p = ProvinciaDeTabla(tablas, r.ProvinciaCertificador); !p.empty()) {
+    const DatosGenerales dg = edificio.GetDatosGenerales();
+    const std::string_view municipio =
+        r.LocalidadCertificador.empty() ? std::string_view(dg.Certificador_Localidad) : r.LocalidadCertificador;
+    r.ProvinciaCertificador = p;
+    if (const LocalidadTabla* fila = tablas.BuscaLocalidad(p, municipio)) r.LocalidadCertificador = fila->C;
   }
   TFunBas::PuentesTermicosDefecto(edificio);
   DatosGenerales dg = edificio.GetDatosGenerales();

@@ -52,6 +52,9 @@ struct ResultadoIEE {
   // The building's place in the program's names (also stored in the building).
   std::string Provincia;
   std::string Localidad;
+  // The building's province and town as the report writes them.
+  std::string ProvinciaInforme;
+  std::string MunicipioInforme;
   // The certifier's province and town in the program's names, for the title page's lists.
   std::string ProvinciaCertificador;
   std::string LocalidadCertificador;
@@ -71,11 +74,13 @@ std::vector<std::string> MensajesNoLeidos(const ResultadoIEE& r);
 ResultadoIEE LeeInformeIEE(const platform::XmlNode& expediente, const std::filesystem::path& ruta, Edificio& edificio);
 
 // Completes an imported building with the program's own defaults: the climate
-// data of its town from the town table (altitude, latitude, zone; the solar
-// zone of the province's capital), the default thermal bridges of that zone,
-// the daily hot water of its dwellings and the residential operating
-// conditions. A town the table does not hold is said in `r.Avisos` and leaves
-// the climate data as they were.
+// data of its town from the town table, as the title page takes them (altitude,
+// latitude, zone; the solar zone of the province's capital), the default thermal
+// bridges of that zone, the daily hot water of its dwellings and the
+// residential operating conditions. Names are taken as the table spells them;
+// a province outside the report's own tables is looked up there by name. A town
+// the table does not hold gives its province's capital, a province it does not
+// hold no climate zone: either is said first in `r.Avisos`.
 void CompletaInformeIEE(Edificio& edificio, const TablasLocalidades& tablas, ResultadoIEE& r);
 
 // True when the file's extension is ".xml" in any letter case.

@@ -8,6 +8,7 @@
 #include "dominio/TablasLocalidades.h"
 #include "model/GestorEdifActivo.h"
 #include "platform/Dialog.h"
+#include "project/LectorProyectoSecciones.h"
 
 void TForm1::SBABrirICEClick() {
   // The open project is left only for a report that could be read: the save
@@ -33,6 +34,8 @@ void TForm1::SBABrirICEClick() {
   }
 
   EmpiezaProyecto(false);
+  // The pictures a reopened project would hold, so that what is saved reads back the same.
+  lector::PonImagenes({}, estado_);
   Edificio& base = *estado_.GestorEdificios->m_activo;
   iee::ResultadoIEE r = iee::LeeInformeIEE(abierto.root, ruta, base);
   iee::CompletaInformeIEE(base, *tablas_, r);
@@ -51,14 +54,15 @@ void TForm1::SBABrirICEClick() {
   CargaLocalidades(r.ProvinciaCertificador, "Certificador");
   ECertificadorLocalidad->setCurrentIndex(SeleccionaLocalidad(r.LocalidadCertificador, "Certificador"));
   GuardaDatos();
-  CreaCalculo(base);
 
-  for (const std::string& m : iee::MensajesNoLeidos(r))
-    platform::dialog().message("Valor incorrecto", m, platform::Icon::Warning);
+  // What the import could not take comes first: a building without its place has no climate to load.
   if (!r.Avisos.empty()) {
     std::string texto = "Al importar el informe '" + ruta.filename().string() + "':";
     for (const std::string& a : r.Avisos) texto += "\n- " + a;
     platform::dialog().message("AVISO", texto, platform::Icon::Warning);
   }
+  for (const std::string& m : iee::MensajesNoLeidos(r))
+    platform::dialog().message("Valor incorrecto", m, platform::Icon::Warning);
+  CreaCalculo(base);
   MuestraDatos();
 }

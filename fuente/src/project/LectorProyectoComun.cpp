@@ -112,19 +112,10 @@ float NumeroDeCampo(const platform::XmlNode& nodo) {
       // No number: the key's own message and default.
       if (!TFunBas::ParametroAceptado(texto, "Cualquiera"))
         return TFunBas::ValidaParametro(texto, std::string(c.clave));
-      const float v = Numero(texto);
-      // Only the range: the file writes whole numbers with decimals too.
-      const TFunBas::Parametro& p = *TFunBas::BuscaParametro(c.clave);
-      if (v == 0.0f || (v >= p.minimo && v <= p.maximo)) return v;
-      const std::string unidad(p.unidad);
-      platform::dialog().message("Valor fuera de rango",
-                                 "El campo '" + nombre + "' tiene el valor " + texto + ": " +
-                                     std::string(p.descripcion) + ", debe estar entre " +
-                                     TFunBas::FormatoGeneral(p.minimo) + unidad + " y " +
-                                     TFunBas::FormatoGeneral(p.maximo) + unidad +
-                                     ", se toma un valor de: " + TFunBas::FormatoGeneral(p.defecto) + unidad,
-                                 platform::Icon::None);
-      return p.defecto;
+      std::string aviso;
+      const float v = NumeroEnRango(nombre, texto, *TFunBas::BuscaParametro(c.clave), aviso);
+      if (!aviso.empty()) platform::dialog().message("Valor fuera de rango", aviso, platform::Icon::None);
+      return v;
     }
   return Numero(texto);
 }
@@ -132,6 +123,21 @@ float NumeroDeCampo(const platform::XmlNode& nodo) {
 }  // namespace
 
 float NumeroDe(const platform::XmlNode& nodo) { return NumeroDeCampo(nodo); }
+
+float NumeroEnRango(std::string_view campo, std::string_view texto, const TFunBas::Parametro& p, std::string& aviso) {
+  aviso.clear();
+  if (texto.empty() || texto == "0" || texto == "00") return 0.0f;
+  const bool numero = TFunBas::ParametroAceptado(std::string(texto), "Cualquiera");
+  // Only the range: files write whole numbers with decimals too.
+  const float v = numero ? Numero(texto) : 0.0f;
+  if (numero && (v == 0.0f || (v >= p.minimo && v <= p.maximo))) return v;
+  const std::string unidad(p.unidad);
+  aviso = "El campo '" + std::string(campo) + "' tiene el valor " + std::string(texto) +
+          (numero ? ": " : ", que no es un número: ") + std::string(p.descripcion) + ", debe estar entre " +
+          TFunBas::FormatoGeneral(p.minimo) + unidad + " y " + TFunBas::FormatoGeneral(p.maximo) + unidad +
+          ", se toma un valor de: " + TFunBas::FormatoGeneral(p.defecto) + unidad;
+  return p.defecto;
+}
 
 std::int32_t TruncadoDe(const platform::XmlNode& nodo) {
   const float v = NumeroDeCampo(nodo);

@@ -11,6 +11,10 @@
 
 #include "platform/Xml.h"
 
+namespace TFunBas {
+struct Parametro;
+}
+
 namespace lector {
 
 // Attribute "name" of the element; "" when the element or the attribute is missing.
@@ -26,7 +30,14 @@ float Numero(std::string_view texto);
 std::int32_t Truncado(float valor);
 std::int32_t NumeroTruncado(std::string_view texto);
 
-float NumeroDe(const platform::XmlNode& nodo);           // Numero(Valor(nodo))
+float NumeroDe(const platform::XmlNode& nodo);  // Numero(Valor(nodo))
+
+// A number of a file's field held to a quantity of the parameter catalogue, as
+// the fields with a key are read; shows nothing. "", "0" and "00" give 0; a text
+// that is no finite number, or a value outside the quantity's range, gives its
+// default, and `aviso` tells it, naming the field and the value taken (empty
+// when the text was taken as it stands).
+float NumeroEnRango(std::string_view campo, std::string_view texto, const TFunBas::Parametro& p, std::string& aviso);
 std::int32_t TruncadoDe(const platform::XmlNode& nodo);  // NumeroTruncado(Valor(nodo))
 
 // A coded text: compared exactly, case included, first equal entry wins.

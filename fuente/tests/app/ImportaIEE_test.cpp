@@ -5,10 +5,24 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <map>
+#include <memory>
+
+#include "ProgramaCalculo.h"
 #include "Rutas.h"
+#include "app/CompruebaEdificio.h"
+#include "app/TablasIEE.h"
 #include "dominio/TablasLocalidades.h"
+#include "engine/calculo.h"
 #include "funbas/Elementos.h"
 #include "model/Edificio.h"
+#include "model/EstadoPrograma.h"
+#include "platform/RecordingDialog.h"
+#include "project/LectorProyecto.h"
+#include "results/Certificacion.h"
 
 namespace {
 
@@ -34,10 +48,10 @@ TEST(ImportaIEE, NombresDeProvinciasLocalidadesYTitulaciones) {
       {"VALENCIA", "BENETÚSSER", "Valencia"},
       {"VALENCIA", "NO EXISTE", "Valencia"},
       {"VALENCIA", "LLÍRIA", "Llíria"},
-      {"ALICANTE", "L'ORXA", "Valencia"},
+      {"ALICANTE", "L'ORXA", "Orxa (l')/Lorcha"},
       {"ALICANTE", "LA NOVA TABARCA", "Alicante/Alacant"},
       {"ALICANTE", "ALDAIA", "Alicante/Alacant"},
-      {"CASTELLÓN", "MAL CODIF.ANTES S.MORO", "Valencia"},
+      {"CASTELLÓN", "MAL CODIF.ANTES S.MORO", "Sant Joan de Moró"},
       {"CASTELLÓN", "", "Castellón de la Plana/Castelló de la Plana"},
       {"Valencia/València", "ALCÁCER", ""},
       {"", "ALDAIA", ""},
@@ -364,9 +378,13 @@ TEST(ImportaIEE, CuentasDesmesuradasSeAcotan) {
   Edificio e;
   const ResultadoIEE r = Importa(
       e, R"(<huecos><h Fachada="" numero="1" grupos_iguales="1e9" orientacion="S" num_huecos="2e9"/></huecos>)");
-  EXPECT_EQ(e.NumHuecos(), 100);
-  EXPECT_EQ(e.GetHuecos(0)->GetColumna(3)->NumVentanas(), 10000);
-  EXPECT_EQ(r.Avisos.size(), 2u);
+  // Beyond their ranges: one group, and no windows, as the messages say.
+  EXPECT_EQ(e.NumHuecos(), 1);
+  EXPECT_EQ(e.GetHuecos(0)->GetColumna(3)->NumVentanas(), 0);
+  ASSERT_EQ(r.Avisos.size(), 2u);
+  EXPECT_NE(r.Avisos[0].find("'grupos_iguales' de 'h' tiene el valor 1e9"), std::string::npos) << r.Avisos[0];
+  EXPECT_NE(r.Avisos[0].find("se toma un valor de: 1 "), std::string::npos) << r.Avisos[0];
+  EXPECT_NE(r.Avisos[1].find("se toma un valor de: 0 "), std::string::npos) << r.Avisos[1];
 }
 
 TEST(ImportaIEE, PuentesTermicos) {
@@ -398,8 +416,11 @@ TEST(ImportaIEE, PuentesTermicos) {
 TEST(ImportaIEE, NumerosQueNoLoSonSeAvisanUnaVez) {
   Edificio e;
   const ResultadoIEE r = Importa(e, "<cubiertas>" + Plana("x") + Plana("x") + "</cubiertas>");
-  EXPECT_EQ(r.Avisos.size(), 1u);
-  EXPECT_FLOAT_EQ(U(e, "TechoExt1"), 0.0f);
+  ASSERT_EQ(r.Avisos.size(), 1u);
+  EXPECT_EQ(r.Avisos[0],
+            "El campo 'valor' de 'transmitancia' tiene el valor x, que no es un número: El coeficiente de "
+            "transferencia de calor, debe estar entre 0 W/m2K y 10 W/m2K, se toma un valor de: 1 W/m2K");
+  EXPECT_FLOAT_EQ(U(e, "TechoExt1"), 1.0f);
 }
 
 TEST(ImportaIEE, CompletaConLaZonaDeLaLocalidad) {
@@ -420,14 +441,173 @@ TEST(ImportaIEE, CompletaConLaZonaDeLaLocalidad) {
     EXPECT_GT(e.GetConstruccion().U_L_Puentes_forjados, 0.0f);
   }
   {
+    // Outside the report's own provinces, the names as the table spells them.
     Edificio e;
-    ResultadoIEE r = Importa(e, R"(<portada><infoadtva provincia="MURCIA" municipio="LORCA"/></portada>)");
+    ResultadoIEE r = Importa(e, R"(<portada><infoadtva provincia="MURCIA" municipio="LORCA"/>
+        <inspector provincia="MADRID" municipio="ALCALÁ DE HENARES"/></portada>)");
+    iee::CompletaInformeIEE(e, *tablas, r);
+    EXPECT_TRUE(r.Avisos.empty());
+    const Localizacion loc = e.GetLocalizacion();
+    EXPECT_EQ(loc.Provincia, "Murcia");
+    EXPECT_EQ(loc.Ciudad, "Lorca");
+    EXPECT_EQ(loc.asnm, 342);
+    EXPECT_EQ(loc.zona_temperatura, "C3");
+    EXPECT_EQ(r.ProvinciaCertificador, "Madrid");
+    EXPECT_EQ(r.LocalidadCertificador, "Alcalá de Henares");
+  }
+  {
+    // A town the table lacks: its province's capital, said first.
+    Edificio e;
+    ResultadoIEE r = Importa(e, R"(<portada><infoadtva provincia="MADRID" municipio="VILLA INVENTADA"/></portada>
+        <cubiertas>)" + Plana("x") + "</cubiertas>");
+    iee::CompletaInformeIEE(e, *tablas, r);
+    ASSERT_EQ(r.Avisos.size(), 2u);
+    EXPECT_EQ(r.Avisos[0],
+              "La localidad 'VILLA INVENTADA' del informe no está en la tabla de localidades de Madrid: se toman los "
+              "datos climáticos de Madrid. Compruebe la localidad en la página de título.");
+    EXPECT_EQ(e.GetLocalizacion().Ciudad, "Madrid");
+    EXPECT_EQ(e.GetLocalizacion().zona_temperatura, "D3");
+  }
+  {
+    // No province the table knows: no climate zone, and the certifier is told what to choose.
+    Edificio e;
+    ResultadoIEE r = Importa(e, R"(<portada><infoadtva provincia="ATLÁNTIDA" municipio="POSEIDONIA"/></portada>)");
     const Localizacion antes = e.GetLocalizacion();
     iee::CompletaInformeIEE(e, *tablas, r);
     ASSERT_EQ(r.Avisos.size(), 1u);
-    EXPECT_NE(r.Avisos[0].find("no está en la tabla de localidades"), std::string::npos);
+    EXPECT_EQ(r.Avisos[0],
+              "La provincia 'ATLÁNTIDA' del informe no está en la tabla de provincias: el edificio queda sin zona "
+              "climática y no se puede calcular. Elija la provincia y la localidad en la página de título.");
     EXPECT_EQ(e.GetLocalizacion().zona_temperatura, antes.zona_temperatura);
   }
+}
+
+// Every town of the report's own table is a town of the program's table, with its zone.
+TEST(ImportaIEE, LasLocalidadesDelInformeEstanEnLaTabla) {
+  const auto tablas = TablasLocalidades::Lee(pruebas::programa());
+  ASSERT_TRUE(tablas);
+  std::size_t filas = 0;
+  std::vector<std::string> faltan;
+  for (const char* provincia : {"VALENCIA", "ALICANTE", "CASTELLÓN"}) {
+    const std::vector<std::string> lista = tablas->LocalidadesDeProvincia(iee::ProvinciaIEE(provincia));
+    for (const iee::FilaLocalidadIEE& f : iee::FilasLocalidadesIEE(provincia)) {
+      ++filas;
+      const LocalidadTabla* fila = tablas->BuscaLocalidad(iee::ProvinciaIEE(provincia), f.programa);
+      if (fila == nullptr || ZonaDeTabla(*fila).size() < 2)
+        faltan.push_back(std::string(provincia) + ": " + std::string(f.informe) + " -> " + std::string(f.programa));
+    }
+    EXPECT_FALSE(lista.empty()) << provincia;
+  }
+  EXPECT_EQ(filas, 544u);
+  std::string texto;
+  for (const std::string& f : faltan) texto += f + "\n";
+  EXPECT_TRUE(faltan.empty()) << faltan.size() << " localidades sin fila:\n" << texto;
+  // Imported, a town takes the table's spelling, so the title page's list selects it.
+  Edificio e;
+  ResultadoIEE r = Importa(e, R"(<portada><infoadtva provincia="ALICANTE" municipio="L'ALFÀS DEL PI"/></portada>)");
+  iee::CompletaInformeIEE(e, *tablas, r);
+  const std::vector<std::string> alicante = tablas->LocalidadesDeProvincia("Alicante/Alacant");
+  EXPECT_NE(std::find(alicante.begin(), alicante.end(), e.GetLocalizacion().Ciudad), alicante.end())
+      << e.GetLocalizacion().Ciudad;
+}
+
+// A report's impossible numbers: each is told with the value taken, the building holds
+// that value, and certified it gives the figures of the report that writes it.
+TEST(ImportaIEE, NumerosImposiblesSeAvisanYSeTomanComoDiceElAviso) {
+  platform::RecordingDialog rec;
+  pruebas::ProgramaCalculo programa;
+  const std::string informe = pruebas::readFile(pruebas::fixtures() / "iee" / "informe.xml");
+  struct Certificado {
+    ResultadoIEE r;
+    std::unique_ptr<Edificio> edificio;
+    float calefaccion = 0, refrigeracion = 0;
+  };
+  // The report with the first `original` replaced by `puesto`, imported and certified.
+  auto certifica = [&](const std::string& original, const std::string& puesto) {
+    std::string texto = informe;
+    const std::size_t p = texto.find(original);
+    EXPECT_NE(p, std::string::npos) << original;
+    texto.replace(p, original.size(), puesto);
+    const auto abierto = platform::parseXml(texto, "expediente");
+    EXPECT_TRUE(abierto.ok) << abierto.message;
+    EstadoPrograma estado;
+    estado.CarpetaPrograma = programa.path();
+    estado.GestorEdificios->NuevoProyecto();
+    Edificio& base = *estado.EdificioActivo();
+    lector::CompletaEdificio(base);
+    Certificado c;
+    c.r = iee::LeeInformeIEE(abierto.root, "/obras/informe.xml", base);
+    iee::CompletaInformeIEE(base, *TablasLocalidades::DePrograma(programa.path()), c.r);
+    EXPECT_EQ(CampoNoNumerico(base), "");
+    new calculo(&base, estado);  // the building owns it
+    const resultados::ResultadoCertificacion rc = resultados::Certifica(estado);
+    EXPECT_FALSE(rc.abortado) << puesto;
+    const BaseCalculo& b = base.GetCalculo()->GetBaseCalculo();
+    c.calefaccion = b.Mes(MensualBC::DemandaCalefaccion)[0];
+    c.refrigeracion = b.Mes(MensualBC::DemandaRefrigeracion)[0];
+    c.edificio = std::make_unique<Edificio>(base);
+    return c;
+  };
+  struct Caso {
+    const char* original;
+    const char* hostil;
+    const char* tomado;  // as the report would write the value taken
+    const char* aviso;
+  };
+  constexpr const char* kU = R"(<transmitancia valor="1,2"/>)";  // the first roof's
+  constexpr const char* kArea = R"(area_total="120")";
+  constexpr const char* kVentanas = R"(num_huecos="6")";
+  const Caso casos[] = {
+      {kU, R"(<transmitancia valor="nan"/>)", R"(<transmitancia valor="1"/>)",
+       "El campo 'valor' de 'transmitancia' tiene el valor nan, que no es un número: El coeficiente de transferencia "
+       "de calor, debe estar entre 0 W/m2K y 10 W/m2K, se toma un valor de: 1 W/m2K"},
+      {kU, R"(<transmitancia valor="inf"/>)", R"(<transmitancia valor="1"/>)", "valor inf, que no es un número"},
+      {kU, R"(<transmitancia valor="1e999"/>)", R"(<transmitancia valor="1"/>)", "valor 1e999, que no es un número"},
+      {kU, R"(<transmitancia valor="-1,2"/>)", R"(<transmitancia valor="1"/>)",
+       "El campo 'valor' de 'transmitancia' tiene el valor -1,2: El coeficiente de transferencia de calor, debe "
+       "estar entre 0 W/m2K y 10 W/m2K, se toma un valor de: 1 W/m2K"},
+      {kArea, R"(area_total="-40")", R"(area_total="0")",
+       "El campo 'area_total' de 'area_cubierta' tiene el valor -40: El area, debe estar entre 0 m2 y 900000 m2, se "
+       "toma un valor de: 0 m2"},
+      {kVentanas, R"(num_huecos="-6")", R"(num_huecos="0")",
+       "El campo 'num_huecos' de 'hueco' tiene el valor -6: El nº de ventanas, debe estar entre 0  y 999 , se toma "
+       "un valor de: 0 "},
+  };
+  std::map<std::string, Certificado> correctos;
+  for (const Caso& c : casos) {
+    if (!correctos.contains(c.tomado)) correctos.emplace(c.tomado, certifica(c.original, c.tomado));
+    const Certificado& bien = correctos.at(c.tomado);
+    const Certificado mal = certifica(c.original, c.hostil);
+    EXPECT_TRUE(bien.r.Avisos.empty()) << c.tomado;
+    ASSERT_EQ(mal.r.Avisos.size(), 1u) << c.hostil;
+    EXPECT_NE(mal.r.Avisos[0].find(c.aviso), std::string::npos) << mal.r.Avisos[0];
+    EXPECT_FLOAT_EQ(U(*mal.edificio, "TechoExt1"), U(*bien.edificio, "TechoExt1")) << c.hostil;
+    EXPECT_EQ(mal.edificio->GetRecinto(0)->AreaCubiertaHzSol, bien.edificio->GetRecinto(0)->AreaCubiertaHzSol);
+    EXPECT_EQ(mal.edificio->GetHuecos(0)->GetColumna(3)->NumVentanas(),
+              bien.edificio->GetHuecos(0)->GetColumna(3)->NumVentanas());
+    EXPECT_TRUE(std::isfinite(mal.calefaccion) && std::isfinite(mal.refrigeracion)) << c.hostil;
+    EXPECT_GT(mal.calefaccion, 0.0f) << c.hostil;
+    EXPECT_FLOAT_EQ(mal.calefaccion, bien.calefaccion) << c.hostil;
+    EXPECT_FLOAT_EQ(mal.refrigeracion, bien.refrigeracion) << c.hostil;
+  }
+}
+
+// The data check names a number of the model that is none, whatever else fails.
+TEST(ImportaIEE, LaComprobacionRechazaUnNumeroQueNoLoEs) {
+  Edificio e;
+  EXPECT_EQ(CampoNoNumerico(e), "");
+  e.GetComposicion(TFunBas::IndiceElemento("TechoExt1"))->U = std::numeric_limits<float>::quiet_NaN();
+  EXPECT_EQ(CampoNoNumerico(e),
+            "El campo 'U de TechoExt1' tiene el valor NaN, que no es un número: corríjalo antes de calcular");
+  EXPECT_EQ(CompruebaDatos(e), CampoNoNumerico(e));
+  e.GetComposicion(TFunBas::IndiceElemento("TechoExt1"))->U = 1.0f;
+  e.GetRecinto(0)->AreaSueloTerreno[1] = std::numeric_limits<float>::infinity();
+  EXPECT_EQ(CampoNoNumerico(e),
+            "El campo 'Suelo_al_terreno_m2' de la zona 1 tiene el valor infinito, que no es un número: corríjalo antes "
+            "de calcular");
+  e.GetRecinto(0)->AreaSueloTerreno[1] = 0.0f;
+  e.GetHuecos(0)->Alto_m = -std::numeric_limits<float>::infinity();
+  EXPECT_NE(CampoNoNumerico(e).find("'Alto_m' del grupo de huecos 'Grupo_1'"), std::string::npos);
 }
 
 }  // namespace

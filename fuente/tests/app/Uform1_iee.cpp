@@ -6,7 +6,9 @@
 #include <QLineEdit>
 #include <QToolButton>
 
+#include "ProgramaCalculo.h"
 #include "Uform1_apoyo.h"
+#include "funbas/Elementos.h"
 #include "model/Edificio.h"
 
 namespace {
@@ -85,6 +87,92 @@ TEST_F(Importacion, UnInformeEsUnProyectoNuevo) {
   EXPECT_EQ(f.EEdifDireccion->text().toStdString(), "Calle Mayor 5");
   EXPECT_EQ(e.GetDatosGenerales().Modo_trabajo, "Existente");
   EXPECT_EQ(v.rec.texts(), std::vector<std::string>{"Existen 1 cubiertas horizontales no leidas"});
+}
+
+// A main window on the program's own town table, for reports of any province.
+struct VentanaCompleta : ::testing::Test {
+  platform::RecordingDialog rec;
+  pruebas::ProgramaCalculo programa;
+  platform::qt::ModalHook previo = platform::qt::setModalHook([](QDialog&) { return 0; });
+  std::unique_ptr<TForm1> form = std::make_unique<TForm1>(programa.path(), programa.path());
+  TForm1& f = *form;
+  // The blank picture a project without pictures opens with.
+  VentanaCompleta() { std::filesystem::create_directory_symlink(pruebas::programa() / "bmp", programa.path() / "bmp"); }
+  ~VentanaCompleta() override {
+    form.reset();
+    platform::qt::setModalHook(previo);
+  }
+  std::filesystem::path Ruta(const std::string& nombre) { return programa.path() / "proyectos" / nombre; }
+  void Importa(const std::string& nombre, const std::string& texto) {
+    pruebas::writeFile(Ruta(nombre), texto);
+    rec.clear();
+    rec.saveAnswers.push_back(platform::SaveAnswer::No);
+    rec.fileAnswers.push_back(Ruta(nombre));
+    f.SBABrirICEClick();
+  }
+  std::string Guarda(const std::string& nombre) {
+    rec.fileAnswers.push_back(Ruta(nombre));
+    EXPECT_TRUE(f.GuardarProyecto());
+    return pruebas::readFile(Ruta(nombre));
+  }
+  void Abre(const std::string& nombre) {
+    rec.clear();
+    rec.saveAnswers.push_back(platform::SaveAnswer::No);
+    rec.fileAnswers.push_back(Ruta(nombre));
+    f.AbrirProyecto();
+  }
+  const Edificio& Activo() { return *f.Estado().EdificioActivo(); }
+};
+
+TEST_F(VentanaCompleta, LoImportadoSeGuardaYSeReabreIgual) {
+  Importa("informe.xml", pruebas::readFile(pruebas::fixtures() / "iee" / "informe.xml"));
+  EXPECT_TRUE(rec.messages.empty()) << rec.texts().front();
+  const Edificio importado(Activo());
+  const std::string primero = Guarda("informe_IEE.xml");
+  Abre("informe_IEE.xml");
+  const Edificio& abierto = Activo();
+  EXPECT_TRUE(abierto.GetLocalizacion() == importado.GetLocalizacion());
+  EXPECT_EQ(abierto.GetLocalizacion().zona_temperatura, "B3");
+  EXPECT_TRUE(abierto.GetConstruccion() == importado.GetConstruccion());
+  EXPECT_EQ(abierto.GetRecinto(0)->AreaCubiertaHzSol, importado.GetRecinto(0)->AreaCubiertaHzSol);
+  EXPECT_EQ(abierto.GetRecinto(0)->AreaMuroExt, importado.GetRecinto(0)->AreaMuroExt);
+  for (int i = 0; i < TFunBas::kNumElementos; ++i)
+    EXPECT_FLOAT_EQ(abierto.GetComposicion(i)->U, importado.GetComposicion(i)->U) << i;
+  ASSERT_EQ(abierto.NumHuecos(), importado.NumHuecos());
+  // Saved again, the same bytes: the pictures too.
+  EXPECT_TRUE(Guarda("informe_IEE.xml") == primero);
+}
+
+TEST_F(VentanaCompleta, UnInformeDeMadridConservaSuZona) {
+  Importa("madrid.xml", R"(<?xml version="1.0" encoding="UTF-8"?>
+<expediente><portada><infoadtva direccion="Gran Vía" numero="1" provincia="MADRID" municipio="MADRID"/></portada>
+  <datos_generales><datos_edificio fecha_inspeccion="03/02/2020">
+    <tipos_vivienda><t numero="1" superficie="90" codigo="A"/></tipos_vivienda></datos_edificio></datos_generales>
+  <suelos><s situacion="ADIABATICO"><area_suelo area="90"/></s></suelos>
+</expediente>)");
+  // Nothing to tell, and no climate file missing.
+  EXPECT_TRUE(rec.messages.empty()) << rec.texts().front();
+  EXPECT_EQ(Activo().GetLocalizacion().Provincia, "Madrid");
+  EXPECT_EQ(Activo().GetLocalizacion().Ciudad, "Madrid");
+  EXPECT_EQ(Activo().GetLocalizacion().asnm, 657);
+  EXPECT_EQ(Activo().GetLocalizacion().zona_temperatura, "D3");
+  EXPECT_EQ(f.CBCiudadxml->currentText().toStdString(), "Madrid");
+  Guarda("madrid_IEE.xml");
+  Abre("madrid_IEE.xml");
+  EXPECT_EQ(Activo().GetLocalizacion().asnm, 657);
+  EXPECT_EQ(Activo().GetLocalizacion().zona_temperatura, "D3");
+}
+
+TEST_F(VentanaCompleta, UnaProvinciaDesconocidaSeDiceAntesQueNada) {
+  Importa("lejos.xml", R"(<expediente><portada><infoadtva provincia="ATLÁNTIDA" municipio="POSEIDONIA"/></portada>
+    <cubiertas><c situacion="CONTACTO_EXTERIOR_PLANA"><transmitancia valor="1"/></c>
+      <c situacion="CONTACTO_EXTERIOR_PLANA"><transmitancia valor="2"/></c>
+      <c situacion="CONTACTO_EXTERIOR_PLANA"><transmitancia valor="3"/></c>
+      <c situacion="CONTACTO_EXTERIOR_PLANA"><transmitancia valor="4"/></c></cubiertas></expediente>)");
+  ASSERT_FALSE(rec.messages.empty());
+  EXPECT_NE(rec.messages[0].text.find("La provincia 'ATLÁNTIDA' del informe no está en la tabla de provincias"),
+            std::string::npos)
+      << rec.messages[0].text;
 }
 
 }  // namespace
