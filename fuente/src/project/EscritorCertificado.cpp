@@ -36,6 +36,7 @@ void EscribeSecciones(XmlNode& raiz, const EstadoPrograma& estado, const Edifici
   certificado::EscribeDatosGeneralesyGeometria(raiz, c);
   certificado::EscribeDatosEnvolventeTermica(raiz, c);
   certificado::EscribeInstalacionesTermicas(raiz, c);
+  certificado::EscribeInstalacionesIluminacion(raiz, c);
   certificado::EscribeCondicionesFuncionamiento(raiz, c);
   certificado::EscribeEnergiasRenovables(raiz, c);
   certificado::EscribeDemanda(raiz, c);
