@@ -163,7 +163,7 @@ enum : int {
   EPNoRenIluminacionRef = 26,
   EPNoRenVentilacionRef = 27,
   EPNoRenTotalRef = 28,  // sum of 23 to 27
-  DemandaACSm2 = 29,  // yearly hot-water demand per m2 reported by the certificate
+  DemandaACSm2 = 29,  // never filled: the certificate gives the building's own demand (MensualBC::DemandaACS)
   NumValoresReferencia = 30,
 };
 }  // namespace ReferenciaBC

@@ -212,6 +212,9 @@ struct DatosGenerales {
   const std::string& Texto(int n) const;
 
   bool EsTerciario() const { return Tipologia_edificio >= 3; }
+  // The certifier's telephone as the certifier page edits it and every output gives it
+  // (the other telephone field is the certifier file's landline, which no page shows).
+  const std::string& TelefonoCertificador() const { return Certificador_Movil; }
 
   friend bool operator==(const DatosGenerales&, const DatosGenerales&) = default;
 };

@@ -1,12 +1,19 @@
 #include "project/EscritorCertificado.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <optional>
 #include <system_error>
 
 #include "engine/contabilidad/Escala.h"
 #include "engine/contabilidad/Letras.h"
 #include "model/Edificio.h"
 #include "model/EstadoPrograma.h"
+#include "platform/Png.h"
 #include "platform/ValidaEsquema.h"
+#include "project/Base64.h"
 #include "project/EscritorCertificadoSecciones.h"
 
 using platform::XmlNode;
@@ -36,6 +43,7 @@ void EscribeSecciones(XmlNode& raiz, const EstadoPrograma& estado, const Edifici
   certificado::EscribeDatosGeneralesyGeometria(raiz, c);
   certificado::EscribeDatosEnvolventeTermica(raiz, c);
   certificado::EscribeInstalacionesTermicas(raiz, c);
+  certificado::EscribeInstalacionesIluminacion(raiz, c);
   certificado::EscribeCondicionesFuncionamiento(raiz, c);
   certificado::EscribeEnergiasRenovables(raiz, c);
   certificado::EscribeDemanda(raiz, c);
@@ -67,7 +75,83 @@ std::string TextoValidacion(const platform::SchemaValidation& v) {
   return t;
 }
 
+constexpr std::string_view kPrefijoPng = "data:image/png;base64,";
+
+// Each pixel of the smaller picture is the mean of the source pixels under it.
+platform::RgbImage Reduce(const platform::RgbImage& o, unsigned ancho, unsigned alto) {
+  platform::RgbImage r{ancho, alto, std::vector<std::uint8_t>(std::size_t{ancho} * alto * 3)};
+  for (unsigned y = 0; y < alto; ++y) {
+    const unsigned y0 = static_cast<unsigned>(std::uint64_t{y} * o.height / alto);
+    const unsigned y1 = std::max(y0 + 1, static_cast<unsigned>(std::uint64_t{y + 1} * o.height / alto));
+    for (unsigned x = 0; x < ancho; ++x) {
+      const unsigned x0 = static_cast<unsigned>(std::uint64_t{x} * o.width / ancho);
+      const unsigned x1 = std::max(x0 + 1, static_cast<unsigned>(std::uint64_t{x + 1} * o.width / ancho));
+      std::uint64_t suma[3] = {0, 0, 0};
+      for (unsigned sy = y0; sy < y1; ++sy)
+        for (unsigned sx = x0; sx < x1; ++sx)
+          for (int k = 0; k < 3; ++k) suma[k] += o.pixels[(std::size_t{sy} * o.width + sx) * 3 + k];
+      const std::uint64_t n = std::uint64_t{y1 - y0} * (x1 - x0);
+      for (int k = 0; k < 3; ++k)
+        r.pixels[(std::size_t{y} * ancho + x) * 3 + k] = static_cast<std::uint8_t>((suma[k] + n / 2) / n);
+    }
+  }
+  return r;
+}
+
+// The picture's data URI within `maximo` characters; none when it cannot be read or fit.
+std::optional<std::string> UriQueCabe(const std::string& uri, std::size_t maximo) {
+  if (uri.size() <= maximo) return uri;
+  if (uri.compare(0, kPrefijoPng.size(), kPrefijoPng) != 0) return std::nullopt;
+  platform::RgbImage imagen;
+  if (platform::decodePng(DecodificaBase64(std::string_view(uri).substr(kPrefijoPng.size())), imagen) != 0)
+    return std::nullopt;
+  // The text grows with the pixels: scale both sides by the root of what is left over,
+  // a little less each time, until it fits.
+  double escala = 1.0;
+  std::size_t longitud = uri.size();
+  for (int intento = 0; intento < 12; ++intento) {
+    escala *= 0.95 * std::sqrt(static_cast<double>(maximo) / static_cast<double>(longitud));
+    const auto lado = [escala](unsigned n) { return std::max(1u, static_cast<unsigned>(n * escala)); };
+    std::vector<std::uint8_t> png;
+    if (platform::encodePng(Reduce(imagen, lado(imagen.width), lado(imagen.height)), png) != 0) return std::nullopt;
+    std::string reducida = std::string(kPrefijoPng) + CodificaBase64(png);
+    if (reducida.size() <= maximo) return reducida;
+    longitud = reducida.size();
+  }
+  return std::nullopt;
+}
+
+std::string Megas(std::size_t caracteres) {
+  char t[32];
+  std::snprintf(t, sizeof t, "%.1f", static_cast<double>(caracteres) / 1e6);
+  std::string s = t;
+  std::replace(s.begin(), s.end(), '.', ',');
+  return s + " MB";
+}
+
 }  // namespace
+
+bool ImagenesCertificado(const ImagenesProyecto& proyecto, ImagenesProyecto& certificado, std::string* error) {
+  certificado = proyecto;
+  const struct {
+    const std::string& origen;
+    std::string& destino;
+    const char* nombre;
+  } imagenes[] = {{proyecto.Edificio, certificado.Edificio, "La imagen del edificio"},
+                  {proyecto.Plano, certificado.Plano, "El plano de situación"}};
+  for (const auto& i : imagenes) {
+    if (std::optional<std::string> uri = UriQueCabe(i.origen, kMaximoImagenCertificado)) {
+      i.destino = std::move(*uri);
+      continue;
+    }
+    if (error)
+      *error = std::string(i.nombre) + " ocupa " + Megas(i.origen.size()) + " en el certificado y no se ha podido " +
+               "reducir: el registro admite hasta " + Megas(kMaximoImagenCertificado) +
+               " por imagen. Sustitúyala por una imagen más pequeña y vuelva a guardar el certificado.";
+    return false;
+  }
+  return true;
+}
 
 const EscritorSeccionesCertificado& EscritorCertificado() {
   static const EscritorSeccionesCertificado escritor = EscribeSecciones;
@@ -132,8 +216,10 @@ bool PreparaCertificadoXML(platform::PendingFile& fichero, const EstadoPrograma&
   if (!std::filesystem::is_regular_file(esquema, ec))
     return falla("No se encuentra el esquema oficial del certificado '" + esquema.string() + "'.");
 
+  ImagenesProyecto registro;
+  if (std::string motivo; !ImagenesCertificado(imagenes, registro, &motivo)) return falla(motivo);
   // Written beside the target first: only a file that validates may take its name.
-  const std::string texto = DocumentoProyecto(estado, edificio, controles, imagenes, &secciones).toString();
+  const std::string texto = DocumentoProyecto(estado, edificio, controles, registro, &secciones).toString();
   if (!platform::writePending(fichero, texto, error)) return false;
   const platform::SchemaValidation v = platform::validateAgainstSchema(fichero.temporary, esquema);
   if (!v.valid) {

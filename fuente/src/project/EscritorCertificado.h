@@ -5,6 +5,7 @@
 // part. A certificate file is validated against the official schema before it
 // replaces an earlier one.
 
+#include <cstddef>
 #include <filesystem>
 #include <string>
 
@@ -22,6 +23,16 @@ std::string MotivoSinResultados(const EstadoPrograma& estado, const Edificio& ed
 // established scale, naming them and the indicator; a tertiary building without its
 // reference). Empty when both global letters and scales are there.
 std::string MotivoSinCalificacion(const Edificio& edificio);
+
+// The most text a picture of the certificate file takes (its data URI, in characters):
+// well inside what XML parsers read in one text without being told to take more (10 MB
+// for libxml2), and more than the picture needs at the size the certificate prints it.
+inline constexpr std::size_t kMaximoImagenCertificado = 2'000'000;
+
+// The pictures as the certificate file holds them: a larger one scaled down, keeping its
+// proportions, to fit kMaximoImagenCertificado (the project keeps the original). A picture
+// that cannot be read back or made to fit is refused in `error`, naming it and the limit.
+bool ImagenesCertificado(const ImagenesProyecto& proyecto, ImagenesProyecto& certificado, std::string* error);
 
 // The official schema shipped in the program folder.
 std::filesystem::path RutaEsquemaCertificado(const std::filesystem::path& carpetaPrograma);

@@ -32,7 +32,7 @@ void EscribeDatosDelCertificador(XmlNode& raiz, const Contexto& c) {
   Texto(s, "Provincia", d.Certificador_Provincia);
   Texto(s, "ComunidadAutonoma", ComunidadDeProvincia(c.estado->CarpetaPrograma, d.Certificador_Provincia));
   Texto(s, "Email", d.Certificador_email);
-  Texto(s, "Telefono", d.Certificador_Movil);
+  Texto(s, "Telefono", d.TelefonoCertificador());
   Texto(s, "Titulacion", d.Certificador_Profesion);
   Texto(s, "Fecha", FechaCertificado(c.fecha));
 }

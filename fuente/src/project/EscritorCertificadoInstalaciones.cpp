@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 
+#include "engine/contabilidad/Ayudas.h"
 #include "model/Edificio.h"
 #include "project/EscritorCertificadoSecciones.h"
 
@@ -209,6 +210,19 @@ void EscribeInstalacionesTermicas(XmlNode& raiz, const Contexto& c) {
       }
     }
   }
+}
+
+void EscribeInstalacionesIluminacion(XmlNode& raiz, const Contexto& c) {
+  if (c.datos.Tipologia_edificio < 3) return;
+  const auto i = engine::contabilidad::IluminacionInstalada(c.datos, c.superficie);
+  XmlNode s = raiz.addChild("InstalacionesIluminacion");
+  Numero(s, "PotenciaTotalInstalada", i.potenciaTotal, 2);
+  XmlNode espacio = s.addChild("Espacio");
+  Texto(espacio, "Nombre", "Edificio");
+  Numero(espacio, "PotenciaInstalada", i.potencia, 2);
+  Numero(espacio, "VEEI", i.veei, 2);
+  Numero(espacio, "IluminanciaMedia", i.iluminancia, 2);
+  Texto(espacio, "ModoDeObtencion", i.modo);
 }
 
 }  // namespace certificado

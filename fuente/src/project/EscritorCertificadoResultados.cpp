@@ -3,9 +3,8 @@
 // completed run as its calculation record holds it.
 
 #include <array>
-#include <cmath>
 
-#include "engine/contabilidad/Calificacion.h"
+#include "engine/contabilidad/Indicadores.h"
 #include "engine/contabilidad/Letras.h"
 #include "engine/contabilidad/Renovables.h"
 #include "project/EscritorCertificadoSecciones.h"
@@ -17,13 +16,12 @@ namespace certificado {
 
 namespace {
 
-float Anual(const BaseCalculo& bc, int arreglo) { return bc.Mes(arreglo)[0]; }
 float EnMes(const BaseCalculo& bc, int arreglo, int mes) { return bc.Mes(arreglo)[static_cast<std::size_t>(mes)]; }
 
-// The heating demand is booked with a negative sign; the certificate states it as a quantity.
-float DemandaCalefaccion(const BaseCalculo& bc) { return std::fabs(Anual(bc, M::DemandaCalefaccion)); }
-float DemandaRefrigeracion(const BaseCalculo& bc) { return Anual(bc, M::DemandaRefrigeracion); }
-float DemandaACS(const BaseCalculo& bc) { return bc.ValoresReferencia[ReferenciaBC::DemandaACSm2]; }
+bool Terciario(const Contexto& c) { return c.datos.Tipologia_edificio >= 3; }
+engine::contabilidad::IndicadoresCertificado Indicadores(const Contexto& c) {
+  return engine::contabilidad::IndicadoresDe(c.bc, Terciario(c));
+}
 
 }  // namespace
 
@@ -77,7 +75,8 @@ void EscribeEnergiasRenovables(XmlNode& raiz, const Contexto& c) {
 
 void EscribeDemanda(XmlNode& raiz, const Contexto& c) {
   const BaseCalculo& bc = c.bc;
-  const float cal = DemandaCalefaccion(bc), ref = DemandaRefrigeracion(bc), acs = DemandaACS(bc);
+  const auto ind = Indicadores(c);
+  const float cal = ind.demandaCalefaccion, ref = ind.demandaRefrigeracion, acs = ind.demandaACS;
   XmlNode s = raiz.addChild("Demanda");
   XmlNode objeto = s.addChild("EdificioObjeto");
   Numero(objeto, "Global", cal + ref + acs, 2);
@@ -135,12 +134,16 @@ float PorM2(const BaseCalculo& bc, int arreglo, float superficie, int menos = -1
   return total;
 }
 
-void Servicios(XmlNode& padre, const char* nombre, float global, float cal, float ref, float acs) {
-  XmlNode n = padre.addChild(nombre);
+void Servicios(XmlNode& n, float global, float cal, float ref, float acs) {
   Numero(n, "Global", global, 2);
   Numero(n, "Calefaccion", cal, 2);
   Numero(n, "Refrigeracion", ref, 2);
   Numero(n, "ACS", acs, 2);
+}
+
+void Servicios(XmlNode& padre, const char* nombre, float global, float cal, float ref, float acs) {
+  XmlNode n = padre.addChild(nombre);
+  Servicios(n, global, cal, ref, acs);
 }
 
 void Trio(XmlNode& padre, const char* nombre, float cal, float ref, float acs) {
@@ -149,14 +152,9 @@ void Trio(XmlNode& padre, const char* nombre, float cal, float ref, float acs) {
 
 // A global indicator and its services. A tertiary building is rated on a global that holds
 // its lighting, which is then given too, so the registry rates the global that was rated.
-void GlobalYServicios(XmlNode& n, const Contexto& c, float globalTerciario, float cal, float ref, float acs,
-                      float iluminacion) {
-  const bool terciario = c.datos.Tipologia_edificio >= 3;
-  Numero(n, "Global", terciario ? globalTerciario : cal + ref + acs, 2);
-  Numero(n, "Calefaccion", cal, 2);
-  Numero(n, "Refrigeracion", ref, 2);
-  Numero(n, "ACS", acs, 2);
-  if (terciario) Numero(n, "Iluminacion", iluminacion, 2);
+void GlobalYServicios(XmlNode& n, const Contexto& c, const engine::contabilidad::PorServicio& v) {
+  Servicios(n, v.global, v.calefaccion, v.refrigeracion, v.acs);
+  if (Terciario(c)) Numero(n, "Iluminacion", v.iluminacion, 2);
 }
 
 }  // namespace
@@ -183,19 +181,14 @@ void EscribeConsumo(XmlNode& raiz, const Contexto& c) {
     Trio(vectores, p.elemento, PorM2(bc, p.cal, a), PorM2(bc, p.ref, a), PorM2(bc, p.acs, a));
 
   XmlNode primaria = s.addChild("EnergiaPrimariaNoRenovable");
-  GlobalYServicios(primaria, c, engine::contabilidad::EPGlobalTerciario(bc), Anual(bc, M::EPNoRCalefaccion),
-                   Anual(bc, M::EPNoRRefrigeracion), Anual(bc, M::EPNoRACS), Anual(bc, M::EPNoRIluminacion));
+  GlobalYServicios(primaria, c, Indicadores(c).primaria);
   XmlNode exigencias = s.addChild("Exigencias");
   Numero(exigencias, "LimiteViviendaGlobalEPNR", bc.OtrosResultados[ResultadoBC::LimiteViviendaGlobalEPNR], 2);
 }
 
 void EscribeEmisionesCO2(XmlNode& raiz, const Contexto& c) {
-  const BaseCalculo& bc = c.bc;
-  const float cal = Anual(bc, M::EmisionesCalefaccion), ref = Anual(bc, M::EmisionesRefrigeracion);
-  const float acs = Anual(bc, M::EmisionesACS);
   XmlNode s = raiz.addChild("EmisionesCO2");
-  GlobalYServicios(s, c, engine::contabilidad::EmisionesGlobalesTerciario(bc), cal, ref, acs,
-                   Anual(bc, M::EmisionesIluminacion));
+  GlobalYServicios(s, c, Indicadores(c).emisiones);
 }
 
 std::string LetraRefrigeracion(const std::string& letra) { return letra == "( - )" ? "A" : letra; }
@@ -225,13 +218,15 @@ void EscribeCalificacion(XmlNode& raiz, const Contexto& c) {
   // The global letters and scales are required; the writer refuses a building without
   // them before anything is written.
   // The registry reads each scale in its indicator's own unit, as the values beside it.
-  const auto limites = engine::contabilidad::EscalaEnUnidades(bc, c.datos.Tipologia_edificio >= 3);
+  const auto limites = engine::contabilidad::EscalaEnUnidades(bc, Terciario(c));
+  const auto ind = Indicadores(c);
   XmlNode s = raiz.addChild("Calificacion");
   XmlNode emisiones = s.addChild("EmisionesCO2");
   Texto(emisiones, "Global", bc.LetraEmiTotal);
   LetraOpcional(emisiones, "Calefaccion", bc.LetraEmiCalef);
   LetraOpcional(emisiones, "Refrigeracion", LetraRefrigeracion(bc.LetraEmiRefrig));
   LetraOpcional(emisiones, "ACS", bc.LetraEmiACS);
+  LetraOpcional(emisiones, "Iluminacion", ind.letraEmisionesIluminacion);
   Escala(emisiones, "EscalaGlobal", limites, LimiteBC::EmisionesTotales);
 
   XmlNode demanda = s.addChild("Demanda");
@@ -245,6 +240,7 @@ void EscribeCalificacion(XmlNode& raiz, const Contexto& c) {
   LetraOpcional(primaria, "Calefaccion", bc.LetraEPCalef);
   LetraOpcional(primaria, "Refrigeracion", LetraRefrigeracion(bc.LetraEPRefrig));
   LetraOpcional(primaria, "ACS", bc.LetraEPACS);
+  LetraOpcional(primaria, "Iluminacion", ind.letraPrimariaIluminacion);
   Escala(primaria, "EscalaGlobal", limites, LimiteBC::CEPtotal);
 }
 

@@ -72,6 +72,8 @@ void EscribeIdentificacionEdificio(platform::XmlNode& raiz, const Contexto& c);
 void EscribeDatosGeneralesyGeometria(platform::XmlNode& raiz, const Contexto& c);
 void EscribeDatosEnvolventeTermica(platform::XmlNode& raiz, const Contexto& c);
 void EscribeInstalacionesTermicas(platform::XmlNode& raiz, const Contexto& c);
+// Tertiary uses only: the lighting installation their rating counts.
+void EscribeInstalacionesIluminacion(platform::XmlNode& raiz, const Contexto& c);
 void EscribeCondicionesFuncionamiento(platform::XmlNode& raiz, const Contexto& c);
 void EscribeEnergiasRenovables(platform::XmlNode& raiz, const Contexto& c);
 void EscribeDemanda(platform::XmlNode& raiz, const Contexto& c);

@@ -5,6 +5,9 @@
 #include "compliance/Comprobaciones.h"
 #include "dominio/TablasLocalidades.h"
 #include "engine/calculo.h"
+#include "engine/contabilidad/Ayudas.h"
+#include "engine/contabilidad/Conversion.h"
+#include "engine/contabilidad/Indicadores.h"
 #include "engine/contabilidad/Renovables.h"
 #include "model/EstadoPrograma.h"
 #include "reports/FormatoInforme.h"
@@ -220,39 +223,62 @@ std::string Indice(float valor, float referencia) { return referencia > 0 ? Fijo
 
 void IndicadoresCalificacion(const Copias& c, TALVO_TO_MODELOCERTIFICADO& m) {
   const auto& b = c.base;
-  const auto& ref = b.ValoresReferencia;
+  const bool terciario = c.dg.Tipologia_edificio >= 3;
+  // The figures the results window shows and the certificate file gives.
+  const auto ind = engine::contabilidad::IndicadoresDe(b, terciario);
+  const auto &emi = ind.emisiones, &emiRef = ind.emisionesReferencia;
+  const auto &ep = ind.primaria, &epRef = ind.primariaReferencia;
   m.AgregaTexto("ZC_", c.loc.zona_temperatura);
-  m.AgregaTexto("USO_CALIF", c.dg.Tipologia_edificio <= 2 ? "Residencial" : "Terciario");
-  m.AgregaTexto("I_EMI_CAL_CO2", Indice(Anual(b, M::EmisionesCalefaccion), ref[Ref::EmisionesCalefaccion]));
+  m.AgregaTexto("USO_CALIF", terciario ? "Terciario" : "Residencial");
+  m.AgregaTexto("I_EMI_CAL_CO2", Indice(emi.calefaccion, emiRef.calefaccion));
   m.AgregaTexto("W_EMI_CAL_CO2", b.LetraEmiCalef);
-  m.AgregaTexto("I__EMI_ACS_CO2", Indice(Anual(b, M::EmisionesACS), ref[Ref::EmisionesACS]));
+  m.AgregaTexto("I__EMI_ACS_CO2", Indice(emi.acs, emiRef.acs));
   m.AgregaTexto("W__EMI_ACS_CO2", b.LetraEmiACS);
-  m.AgregaTexto("EMI_CAL_CO2", Fijo(Anual(b, M::EmisionesCalefaccion), 2));
-  m.AgregaTexto("EMI_ACS_CO2", Fijo(Anual(b, M::EmisionesACS), 2));
-  if (ref[Ref::EmisionesRefrigeracion] > 0) {
-    m.AgregaTexto("I__EMI_REF_CO2", Indice(Anual(b, M::EmisionesRefrigeracion), ref[Ref::EmisionesRefrigeracion]));
+  m.AgregaTexto("EMI_CAL_CO2", Fijo(emi.calefaccion, 2));
+  m.AgregaTexto("EMI_ACS_CO2", Fijo(emi.acs, 2));
+  if (emiRef.refrigeracion > 0) {
+    m.AgregaTexto("I__EMI_REF_CO2", Indice(emi.refrigeracion, emiRef.refrigeracion));
     m.AgregaTexto("W__EMI_REF_CO2", b.LetraEmiRefrig);
   } else {
     m.AgregaTexto("I__EMI_REF_CO2", "-");
     m.AgregaTexto("W__EMI_REF_CO2", "");
   }
-  m.AgregaTexto("EMI_GL_CO2", Fijo(b.SumaEmisiones, 2));
-  m.AgregaTexto("EMI_REF_CO2", Fijo(Anual(b, M::EmisionesRefrigeracion), 2));
-  m.AgregaTexto("DEM_GL_CAL", Fijo(Anual(b, M::DemandaCalefaccion), 2));
-  m.AgregaTexto("DEM_GL_REF", Fijo(Anual(b, M::DemandaRefrigeracion), 2));
-  m.AgregaTexto("I_PRIM_CAL", Indice(Anual(b, M::EPNoRCalefaccion), ref[Ref::CEPcalefaccion]));
+  m.AgregaTexto("EMI_GL_CO2", Fijo(emi.global, 2));
+  m.AgregaTexto("EMI_REF_CO2", Fijo(emi.refrigeracion, 2));
+  m.AgregaTexto("DEM_GL_CAL", Fijo(ind.demandaCalefaccion, 2));
+  m.AgregaTexto("DEM_GL_REF", Fijo(ind.demandaRefrigeracion, 2));
+  m.AgregaTexto("I_PRIM_CAL", Indice(ep.calefaccion, epRef.calefaccion));
   m.AgregaTexto("W_PRIM_CAL", b.LetraEPCalef);
-  m.AgregaTexto("I_PRIM_ACS", Indice(Anual(b, M::EPNoRACS), ref[Ref::CEPACS]));
+  m.AgregaTexto("I_PRIM_ACS", Indice(ep.acs, epRef.acs));
   m.AgregaTexto("W__PRIM_ACS", b.LetraEPACS);
-  m.AgregaTexto("PRIM_CAL", Fijo(Anual(b, M::EPNoRCalefaccion), 2));
-  m.AgregaTexto("PRIM_ACS", Fijo(Anual(b, M::EPNoRACS), 2));
-  m.AgregaTexto("I_PRIM_REF", Indice(Anual(b, M::EPNoRRefrigeracion), ref[Ref::CEPrefrigeracion]));
+  m.AgregaTexto("PRIM_CAL", Fijo(ep.calefaccion, 2));
+  m.AgregaTexto("PRIM_ACS", Fijo(ep.acs, 2));
+  m.AgregaTexto("I_PRIM_REF", Indice(ep.refrigeracion, epRef.refrigeracion));
   m.AgregaTexto("W_PRIM_REF", b.LetraEPRefrig);
-  m.AgregaTexto("PRIM_GL", Fijo(b.SumaEPNoRenovable, 2));
-  m.AgregaTexto("PRIM_REF", Fijo(Anual(b, M::EPNoRRefrigeracion), 2));
-  m.AgregaTexto("CO2GL", Fijo(b.SumaEmisiones, 2));
-  m.AgregaTexto("DEMGLCAL", Fijo(Anual(b, M::DemandaCalefaccion), 2));
-  m.AgregaTexto("DEMGLREF", Fijo(Anual(b, M::DemandaRefrigeracion), 2));
+  m.AgregaTexto("PRIM_GL", Fijo(ep.global, 2));
+  m.AgregaTexto("PRIM_REF", Fijo(ep.refrigeracion, 2));
+  m.AgregaTexto("CO2GL", Fijo(emi.global, 2));
+  m.AgregaTexto("DEMGLCAL", Fijo(ind.demandaCalefaccion, 2));
+  m.AgregaTexto("DEMGLREF", Fijo(ind.demandaRefrigeracion, 2));
+  // Lighting is a service of a tertiary rating only; a dwelling's row keeps its dashes.
+  const auto iluminacion = [&](const char* valor, const char* letra, const char* indice, float v, float r,
+                               const std::string& l) {
+    // The value's tag is inside the other two: it goes last.
+    m.AgregaTexto(indice, terciario ? Indice(v, r) : "-");
+    m.AgregaTexto(letra, terciario ? l : "-");
+    m.AgregaTexto(valor, terciario ? Fijo(v, 2) : "-");
+  };
+  iluminacion("EMI_ILU_CO2", "W_EMI_ILU_CO2", "I_EMI_ILU_CO2", emi.iluminacion, emiRef.iluminacion,
+              ind.letraEmisionesIluminacion);
+  iluminacion("PRIM_ILU", "W_PRIM_ILU", "I_PRIM_ILU", ep.iluminacion, epRef.iluminacion, ind.letraPrimariaIluminacion);
+  // The lighting installation, as the certificate file describes it; a dwelling has none.
+  const auto ilu = engine::contabilidad::IluminacionInstalada(c.dg, c.area);
+  m.AgregaTexto("CLASEILUMINACION", terciario ? "" : "oculto");
+  m.AgregaTexto("ILUPOTTOTAL", Fijo(ilu.potenciaTotal, 2));
+  m.AgregaTexto("ILUPOT", Fijo(ilu.potencia, 2));
+  m.AgregaTexto("ILUVEEI", Fijo(ilu.veei, 2));
+  m.AgregaTexto("ILULUX", Fijo(ilu.iluminancia, 2));
+  m.AgregaTexto("ILUMODO", ilu.modo);
 }
 
 void Visitas(const Copias& c, TALVO_TO_MODELOCERTIFICADO& m) {
@@ -374,10 +400,15 @@ void Marcas(const Copias& c, TALVO_TO_MODELOCERTIFICADO& m) {
   marca("EXISTENTE.BMP", estado == "Existente");
   marca("NUEVO.BMP", estado != "Existente");
   const int uso = c.dg.Tipologia_edificio;
+  // A tertiary use is certified as a whole tertiary building, as its certificate file says.
+  const bool terciario = uso >= 3;
   marca("UNIFAMILIAR.bmp", uso == 0);
-  marca("BLOQUE.bmp", uso != 0);
+  marca("BLOQUE.bmp", uso != 0 && !terciario);
   marca("BLOQUECOMPLETO.bmp", uso == 1);
-  marca("BLOQUEVIVIENDA.bmp", uso != 0 && uso != 1);
+  marca("BLOQUEVIVIENDA.bmp", uso != 0 && uso != 1 && !terciario);
+  marca("TERCIARIO.bmp", terciario);
+  marca("TERCIARIOCOMPLETO.bmp", terciario);
+  marca("LOCAL.bmp", false);
   if (estado == "Nuevo") marca("NUEVO.BMP", true);
   struct Obra {
     std::string_view texto;
@@ -416,7 +447,8 @@ void RenovablesYLimites(const Copias& c, TALVO_TO_MODELOCERTIFICADO& m) {
         s(M::FVCompensaACS) + s(M::FVCompensaCalefaccion) + s(M::FVCompensaRefrigeracion) + s(M::FVCompensaVentilacion);
   }
   const auto cumple = [](float v, float lim) { return std::string(v > lim ? "No cumple" : "Sí cumple"); };
-  const float co2Elec = b.OtrosResultados[R::EmisionesElectricidadM2];
+  const auto ind = engine::contabilidad::IndicadoresDe(b, c.dg.Tipologia_edificio >= 3);
+  const float co2Elec = ind.emisionesElectricidad, co2Otros = ind.emisionesOtros;
   const float epnr = Anual(b, M::EPNoRCalefaccion) + Anual(b, M::EPNoRRefrigeracion) + Anual(b, M::EPNoRACS);
   const float dcal = Anual(b, M::DemandaCalefaccion), dref = Anual(b, M::DemandaRefrigeracion);
   const float limCal = b.OtrosResultados[R::LimiteCalefaccionVivienda];
@@ -425,7 +457,7 @@ void RenovablesYLimites(const Copias& c, TALVO_TO_MODELOCERTIFICADO& m) {
   const std::string cero = Fijo(0, 2);
   const std::pair<const char*, std::string> v[] = {
       {"TIPOCERTI", c.e.tipo},
-      {"TELEFONO", c.dg.Certificador_Telefono},
+      {"TELEFONO", c.dg.TelefonoCertificador()},
       {"DEMACS", Fijo(c.dg.ConsumoAgua_litros_dia, 0)},
       {"BIOCAL", Fijo(r.pBiomasaCal, 2)},
       {"BIOREF", cero},
@@ -447,8 +479,8 @@ void RenovablesYLimites(const Copias& c, TALVO_TO_MODELOCERTIFICADO& m) {
       {"TOTALFOTOVOLT", Fijo(P, 2)},
       {"CO2ELECM2", Fijo(co2Elec, 2)},
       {"CO2ELEC", Fijo(c.area * co2Elec, 2)},
-      {"CO2COMBM2", Fijo(b.SumaEmisiones - co2Elec, 2)},
-      {"CO2COMB", Fijo(c.area * (b.SumaEmisiones - co2Elec), 2)},
+      {"CO2COMBM2", Fijo(co2Otros, 2)},
+      {"CO2COMB", Fijo(c.area * co2Otros, 2)},
       {"DCAL", Fijo(dcal, 2)},
       {"DREF", Fijo(dref, 2)},
       {"DCALLIM", Fijo(limCal, 2)},

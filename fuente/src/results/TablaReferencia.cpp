@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "engine/contabilidad/Calificacion.h"
+#include "engine/contabilidad/Indicadores.h"
 #include "engine/contabilidad/Letras.h"
 #include "model/DatosGenerales.h"
 #include "platform/Numbers.h"
@@ -67,7 +69,7 @@ TablaObjetoReferencia LlenaTabla(const BaseCalculo& bc, const DatosGenerales& dg
 
   pon(1, "Demanda calefacción", "kWh", ano(M::DemandaCalefaccion), ref_(R::DemandaCalefaccionRef));
   pon(2, "Demanda refrigeración", "kWh", ano(M::DemandaRefrigeracion), ref_(R::DemandaRefrigeracionRef));
-  const float acs = ano(M::DemandaACS);
+  const float acs = engine::contabilidad::DemandaACSAnual(bc);
   t[3] = {titulo("Demanda ACS", "kWh"), Coma(acs * f, 1), Coma(acs * f, 1), "-", "-"};
   const bool conVEII = dg.VEII > 0.0f && std::isfinite(dg.VEII);
   t[4] = {titulo("Energía iluminación", "kWh"), Coma(e.iluminacion * f, 1),
@@ -76,10 +78,9 @@ TablaObjetoReferencia LlenaTabla(const BaseCalculo& bc, const DatosGenerales& dg
   const float ventilacion = e.area > 0.0f ? ano(M::ElecVentilacion) / e.area : 0.0f;
   t[5] = {"Energía ventilación (kWh)", CincoCifras(ventilacion), Coma(0.0f, 1), "-", "-"};
 
-  const float s1 = ano(M::EmisionesCalefaccion) + ano(M::EmisionesRefrigeracion) + ano(M::EmisionesACS) +
-                   ano(M::EmisionesIluminacion);
-  const float s2 = ano(M::EPNoRCalefaccion) + ano(M::EPNoRRefrigeracion) + ano(M::EPNoRACS) + ano(M::EPNoRIluminacion) +
-                   ano(M::Reservado16);
+  // The globals a tertiary building is rated on, as its certificate gives them.
+  const float s1 = engine::contabilidad::EmisionesGlobalesTerciario(bc);
+  const float s2 = engine::contabilidad::EPGlobalTerciario(bc);
   pon(7, "Emisiones Calefacción", "kgCO2", ano(M::EmisionesCalefaccion), ref_(R::EmisionesCalefaccionRef));
   pon(8, "Emisiones Refrigeración", "kgCO2", ano(M::EmisionesRefrigeracion), ref_(R::EmisionesRefrigeracionRef));
   pon(9, "Emisiones ACS", "kgCO2", ano(M::EmisionesACS), ref_(R::EmisionesACSRef));

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "engine/calculo.h"
+#include "engine/contabilidad/Indicadores.h"
 #include "engine/contabilidad/Letras.h"
 #include "model/EstadoPrograma.h"
 #include "platform/Numbers.h"
@@ -192,10 +193,9 @@ void TResultadosT::MuestraCalificacion() {
   const bool nuevo = dg.Modo_trabajo == "Nuevo";
   BitBtn15->setVisible(true);
   etiquetaAcs_->setVisible(!terciario);
-  etiquetaAcs_->setText(Q("Consumo ACS: " + Numero(bc.ValoresReferencia[ReferenciaBC::DemandaACSm2] > 0.0f
-                                                       ? bc.ValoresReferencia[ReferenciaBC::DemandaACSm2]
-                                                       : bc.Mes(MensualBC::DemandaACS)[0],
-                                                   1)));
+  // The figures the certificate file and the report give.
+  const auto ind = engine::contabilidad::IndicadoresDe(bc, terciario);
+  etiquetaAcs_->setText(Q("Consumo ACS: " + Numero(ind.demandaACS, 1)));
 
   struct Fuente {
     const char* titulo;
@@ -224,7 +224,7 @@ void TResultadosT::MuestraCalificacion() {
        emi ? &bc.LetraEmiACS : &bc.LetraEPACS, emi ? 9 : 16, false, false},
       {"Iluminación", LimiteBC::NumColumnas - 1, sinValor, &sinLetra, emi ? 10 : 17, false, false},
       {emi ? "Emisiones Totales CO2 (kg/m2 año)" : "Energía primaria no renov.(kWh/m2 año)",
-       emi ? LimiteBC::EmisionesTotales : LimiteBC::CEPtotal, emi ? bc.SumaEmisiones : bc.SumaEPNoRenovable,
+       emi ? LimiteBC::EmisionesTotales : LimiteBC::CEPtotal, emi ? ind.emisiones.global : ind.primaria.global,
        emi ? &bc.LetraEmiTotal : &bc.LetraEPTotal, emi ? 12 : 19, false, false},
   };
   std::vector<EscalaDibujada> escalas;

@@ -17,11 +17,14 @@
 #include "certificado_resultados.h"
 #include "ejemplos_proyecto.h"
 #include "engine/calculo.h"
+#include "funbas/Bmp.h"
 #include "model/Edificio.h"
 #include "model/EstadoPrograma.h"
+#include "platform/Png.h"
 #include "platform/RecordingDialog.h"
 #include "platform/ValidaEsquema.h"
 #include "platform/Xml.h"
+#include "project/Base64.h"
 #include "project/EscritorCertificado.h"
 #include "project/EscritorCertificadoSecciones.h"
 #include "project/LectorProyecto.h"
@@ -237,6 +240,59 @@ TEST_F(GuardadoCertificado, AnInvalidCertificateIsRefusedWithTheSchemasComplaint
   EXPECT_EQ(texto.find("Línea "), std::string::npos) << texto;
   EXPECT_NE(texto.find("[A-G]"), std::string::npos) << texto;
   EXPECT_EQ(estado.FicheroProyecto, abierto);  // the save is not reported as done
+}
+
+// A BMP of noise, which no PNG compresses: its data URI is about 1.8 times the pixels.
+std::vector<std::uint8_t> BmpDeRuido(unsigned ancho, unsigned alto) {
+  std::vector<std::uint8_t> rgb(std::size_t{ancho} * alto * 3);
+  std::uint32_t x = 12345;
+  for (auto& b : rgb) b = static_cast<std::uint8_t>((x = x * 1664525u + 1013904223u) >> 24);
+  std::vector<std::uint8_t> bmp;
+  CodificaBMP(bmp, rgb, ancho, alto);
+  return bmp;
+}
+
+// A photograph of a few megabytes: the certificate file holds it scaled down, in its
+// proportions, and validates; the project keeps the original. A small plan stays as it is.
+TEST_F(GuardadoCertificado, ALargePictureIsScaledDownToWhatTheRegistryTakes) {
+  Abre(ejemplos::FicheroEjemploResidencial());
+  estado.ImagenEdificio = BmpDeRuido(2000, 1250);  // 7.5 MB, over 11 MB as a data URI
+  estado.ImagenPlano = BmpDeRuido(40, 30);
+  const auto original = estado.ImagenEdificio;
+  const ImagenesProyecto proyecto = ImagenesDe(estado);
+  ASSERT_GT(proyecto.Edificio.size(), 10'000'000u);  // more than the parser takes in one text
+  ASSERT_TRUE(Guarda("casa.xml")) << (rec.texts().empty() ? "" : rec.texts().front());
+  const auto v =
+      platform::validateAgainstSchema(dir / "casa_certi.xml", RutaEsquemaCertificado(estado.CarpetaPrograma));
+  EXPECT_TRUE(v.valid) << (v.issues.empty() ? "" : v.issues.front().message);
+  EXPECT_EQ(estado.ImagenEdificio, original);
+
+  const auto leido = platform::openXml(dir / "casa_certi.xml", "DatosEnergeticosDelEdificio");
+  ASSERT_TRUE(leido.ok) << leido.message;
+  const platform::XmlNode geometria = leido.root.child("DatosGeneralesyGeometria");
+  const std::string imagen = geometria.child("Imagen").cdata(0);
+  EXPECT_LE(imagen.size(), kMaximoImagenCertificado);
+  EXPECT_GT(imagen.size(), kMaximoImagenCertificado / 2);  // no smaller than it must be
+  EXPECT_EQ(geometria.child("Plano").cdata(0), proyecto.Plano);
+  platform::RgbImage pixeles;
+  const std::string_view prefijo = "data:image/png;base64,";
+  ASSERT_EQ(imagen.compare(0, prefijo.size(), prefijo), 0);
+  ASSERT_EQ(platform::decodePng(DecodificaBase64(std::string_view(imagen).substr(prefijo.size())), pixeles), 0u);
+  EXPECT_NEAR(static_cast<double>(pixeles.width) / pixeles.height, 1.6, 0.01);
+  EXPECT_LT(pixeles.width, 2000u);
+  // The project part inside the certificate file holds the same smaller picture.
+  EXPECT_EQ(leido.root.child("DatosPersonalizados").child("Talvo").child("Datos_Generales").child("Imagen").cdata(0),
+            imagen);
+}
+
+// A picture that cannot be read back is refused naming it and the limit, before any file.
+TEST(ImagenesCertificado, APictureThatCannotBeReducedIsNamed) {
+  ImagenesProyecto proyecto, certificado;
+  proyecto.Plano = "data:image/png;base64," + std::string(kMaximoImagenCertificado, 'A');
+  std::string error;
+  EXPECT_FALSE(ImagenesCertificado(proyecto, certificado, &error));
+  EXPECT_NE(error.find("El plano de situación"), std::string::npos) << error;
+  EXPECT_NE(error.find("hasta 2,0 MB por imagen"), std::string::npos) << error;
 }
 
 // The partial letters and the demand scales may be left out; the global letters and

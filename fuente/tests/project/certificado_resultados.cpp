@@ -77,7 +77,6 @@ void ResultadosPlausibles(Edificio& edificio, float escala) {
   Reparte(bc.Mes(MensualBC::DemandaCalefaccion), -62.4f * escala, kInvierno);
   Reparte(bc.Mes(MensualBC::DemandaRefrigeracion), 9.8f * escala, kVerano);
   Plano(bc.Mes(MensualBC::DemandaACS), 1.35f);
-  bc.ValoresReferencia[ReferenciaBC::DemandaACSm2] = 16.2f;
 
   // Whole-building final energy (kWh) by the kind of generator of each service,
   // in proportion to the floor area (the figures are those of a 120.5 m2 house).

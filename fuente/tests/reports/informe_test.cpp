@@ -8,14 +8,11 @@
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <regex>
 #include <set>
 
-#include "Rutas.h"
-#include "engine/calculo.h"
-#include "model/EstadoPrograma.h"
-#include "project/LectorProyecto.h"
+#include "Certificado.h"
 #include "reports/FormatoInforme.h"
-#include "results/Certificacion.h"
 #include "results/Mejoras.h"
 
 namespace fs = std::filesystem;
@@ -48,39 +45,9 @@ TEST(NombreInforme, JuntoAlProyecto) {
   }
 }
 
-// A program folder of its own (tables and templates copied, pictures and climate linked),
-// the fixture house opened and certified in it, and a project folder for the reports.
-struct CasaCertificada {
-  pruebas::TempDir programa, proyecto;
-  EstadoPrograma estado;
-  bool lista = false;
-
-  CasaCertificada() {
-    fs::create_directories(programa / "database");
-    for (const auto& e : fs::directory_iterator(pruebas::programa() / "database"))
-      if (e.is_regular_file() && (e.path().extension() == ".xml" || e.path().extension() == ".html"))
-        fs::copy_file(e.path(), programa.path() / "database" / e.path().filename());
-    fs::create_directory_symlink(pruebas::programa() / "databaseCTE", programa.path() / "databaseCTE");
-    fs::create_directory_symlink(pruebas::programa() / "bmp", programa.path() / "bmp");
-    estado.CarpetaPrograma = programa.path();
-    if (!lector::AbreProyecto(estado, pruebas::fixtures() / "edificios" / "casa_D3.xml").abierto) return;
-    estado.FicheroProyecto = proyecto / "casa_D3.xml";
-    estado.FechaProyecto = "17/12/2026";
-    DatosGenerales d = edificio().GetDatosGenerales();
-    d.Fecha = "17/12/2026";
-    edificio().SetDatosGenerales(d);
-    if (resultados::Certifica(estado).abortado) return;
-    lista = true;
-  }
-  // A change of the building's texts only, which no result depends on: its run is noted again.
-  void CambiaTextos(const std::function<void(DatosGenerales&)>& f) {
-    DatosGenerales d = edificio().GetDatosGenerales();
-    f(d);
-    edificio().SetDatosGenerales(d);
-    cumplimiento::AnotaCorrida(estado, edificio());
-  }
-  Edificio& edificio() { return *estado.EdificioActivo(); }
-  const BaseCalculo& base() { return edificio().GetCalculoBase()->GetBaseCalculo(); }
+// The fixture house certified in a program folder of its own.
+struct CasaCertificada : pruebas_informe::EdificioCertificado {
+  CasaCertificada() : EdificioCertificado("casa_D3") {}
 };
 
 // The folders of one run replaced by names, so the golden file holds no scratch path.
@@ -260,6 +227,7 @@ TEST(InformeCasa, PdfDelCertificadoYDelInformeHE) {
     EXPECT_EQ(texto.find("SDINT") != std::string::npos, he);
     EXPECT_EQ(texto.find("ACOND") != std::string::npos, he);
     if (he) continue;
+    EXPECT_EQ(texto.find("Instalación de iluminación"), std::string::npos);  // a tertiary use's only
     EXPECT_NE(texto.find("D3"), std::string::npos);
     EXPECT_NE(texto.find(informe::Fijo(baseAntes.SumaEPNoRenovable, 2)), std::string::npos);
     EXPECT_NE(texto.find(informe::Fijo(baseAntes.SumaEmisiones, 2)), std::string::npos);
@@ -298,6 +266,49 @@ TEST(MotivoConversor, UltimaLineaConSentidoDeSuSalida) {
       {"", ""},
   };
   for (const auto& c : casos) EXPECT_EQ(informe::MotivoConversor(c.salida), c.motivo) << c.salida;
+}
+
+// The office's certificate is a tertiary one: its type of building, its global figures with
+// the lighting and a lighting row in both ratings, as the registry file gives them.
+TEST(InformeOficina, PdfDeUnEdificioTerciario) {
+  pruebas_informe::EdificioCertificado c("oficina_C2");
+  ASSERT_TRUE(c.lista);
+  const auto p = informe::PreparaInforme(c.estado, Clase::Certificado, "EXISTENTES");
+  ASSERT_TRUE(p.trabajo) << p.mensaje;
+  const auto r = informe::EscribeInforme(*p.trabajo);
+  ASSERT_TRUE(r.escrito) << r.mensaje;
+  if (const char* d = std::getenv("TALVO_GUARDA_INFORMES"))
+    fs::copy_file(p.trabajo->pdf, fs::path(d) / p.trabajo->pdf.filename(), fs::copy_options::overwrite_existing);
+  std::string texto = Ejecuta("pdftotext -layout '" + p.trabajo->pdf.string() + "' -");
+  for (char& ch : texto)
+    if (ch == '\n') ch = ' ';
+  const BaseCalculo& b = c.base();
+  const DatosGenerales dg = c.edificio().GetDatosGenerales();
+  const auto espacios = [](const std::string& a, const std::string& z) { return a + " +" + z; };
+  const std::pair<const char*, std::string> filas[] = {
+      {"emisiones", espacios("ILUMINACIÓN", informe::Fijo(b.Mes(MensualBC::EmisionesIluminacion)[0], 2))},
+      {"primaria", espacios("ILUMINACIÓN", informe::Fijo(b.Mes(MensualBC::EPNoRIluminacion)[0], 2))},
+      {"uso", espacios("Uso", "Terciario")},
+      {"instalación", espacios("Instalación de iluminación.*Edificio", informe::Fijo(dg.EPotIluMax, 2))},
+  };
+  for (const auto& [que, patron] : filas) EXPECT_TRUE(std::regex_search(texto, std::regex(patron))) << que;
+  const float epGlobal = b.Mes(MensualBC::EPNoRCalefaccion)[0] + b.Mes(MensualBC::EPNoRRefrigeracion)[0] +
+                         b.Mes(MensualBC::EPNoRACS)[0] + b.Mes(MensualBC::EPNoRIluminacion)[0] +
+                         b.Mes(MensualBC::Reservado16)[0];
+  EXPECT_NE(texto.find(informe::Fijo(epGlobal, 2)), std::string::npos);
+  EXPECT_EQ(texto.find(informe::Fijo(b.SumaEPNoRenovable, 2)), std::string::npos);  // not without its lighting
+  // Its own box ticked, none of a dwelling's.
+  const std::string& html = p.trabajo->contenido;
+  const auto marcada = [&html](const std::string& rotulo) {
+    const std::size_t fin = html.find("> " + rotulo);
+    const std::size_t inicio = html.rfind("<img", fin);
+    return fin != std::string::npos && html.substr(inicio, fin - inicio).find("marcado.bmp") != std::string::npos;
+  };
+  EXPECT_TRUE(marcada("Edificio de uso terciario:"));
+  EXPECT_TRUE(marcada("Edificio completo"));
+  for (const char* r :
+       {"Vivienda unifamiliar", "Bloque de viviendas:", "Bloque completo", "Vivienda individual", "Local"})
+    EXPECT_FALSE(marcada(r)) << r;
 }
 
 TEST(InformeCasa, ConversorQueFallaNoDejaPdf) {

@@ -12,6 +12,15 @@ float PorcentajeDatosGenerales(const DatosGenerales& dg) {
   return 100.0f;
 }
 
+InstalacionIluminacion IluminacionInstalada(const DatosGenerales& dg, float superficie) {
+  InstalacionIluminacion i;
+  i.potenciaTotal = dg.EPotIluMax * superficie / 1000.0f;
+  i.potencia = dg.EPotIluMax;
+  i.veei = dg.VEII;
+  i.iluminancia = PorcentajeDatosGenerales(dg);
+  return i;
+}
+
 float CocienteDatosGenerales(const DatosGenerales& dg, float superficie) {
   if (!(dg.EPotIluMax > 0.0f)) return dg.Iluminacion;
   if (!(superficie > 0.0f)) return dg.EPotIluMax;

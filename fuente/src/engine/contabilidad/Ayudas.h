@@ -17,6 +17,18 @@ namespace engine::contabilidad {
 // when VEII is not above 0.
 float PorcentajeDatosGenerales(const DatosGenerales& dg);
 
+// The lighting installation of a tertiary building as its certificate describes it, one
+// space for the whole floor area.
+struct InstalacionIluminacion {
+  float potenciaTotal = 0;  // kW
+  float potencia = 0;       // installed W/m2 (the lighting page's EPotIluMax)
+  float veei = 0;           // W/m2 per 100 lux
+  float iluminancia = 0;    // lux
+  // The lighting page holds what the certifier entered or accepted.
+  const char* modo = "Usuario";
+};
+InstalacionIluminacion IluminacionInstalada(const DatosGenerales& dg, float superficie);
+
 // Lighting load per m2 with the shop windows, derived from the installed power entered on
 // the lighting page (EPotIluMax), so storing it again never adds the shop windows twice.
 // Without an installed power (0) the stored lighting load stands; without a floor area the

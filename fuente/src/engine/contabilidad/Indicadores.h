@@ -1,0 +1,36 @@
+#pragma once
+// The rated figures of a building's last run as every output gives them: the results
+// window, the certificate file for the registry and the printed certificate read them
+// here, so the three never disagree.
+
+#include <string>
+
+#include "model/BaseCalculo.h"
+
+namespace engine::contabilidad {
+
+// One indicator per m2 and year, by service, with the global the building is rated on.
+struct PorServicio {
+  float global = 0, calefaccion = 0, refrigeracion = 0, acs = 0, iluminacion = 0;
+};
+
+// The object's figures and the ones its indices are against: a residential building's
+// reference values, a tertiary one's reference building.
+struct IndicadoresCertificado {
+  bool terciario = false;
+  PorServicio emisiones, primaria;                                         // kg CO2/m2, kWh/m2 non-renewable
+  PorServicio emisionesReferencia, primariaReferencia;                     // 0 where there is none
+  float demandaCalefaccion = 0, demandaRefrigeracion = 0, demandaACS = 0;  // kWh/m2
+  // The global emissions split: those of the grid electricity (a tertiary building's
+  // lighting among them) and those of the other carriers, kg CO2/m2.
+  float emisionesElectricidad = 0, emisionesOtros = 0;
+  // Lighting is rated for tertiary uses only, by its index; "" when it is not.
+  std::string letraEmisionesIluminacion, letraPrimariaIluminacion;
+};
+
+IndicadoresCertificado IndicadoresDe(const BaseCalculo& bc, bool terciario);
+
+// The building's own hot-water demand of the year per m2 of its floor area.
+float DemandaACSAnual(const BaseCalculo& bc);
+
+}  // namespace engine::contabilidad

@@ -1,0 +1,55 @@
+#pragma once
+// A fixture building opened and certified in a program folder of its own (tables,
+// templates and schema copied, pictures and climate linked), with a project folder for
+// its reports and certificate file.
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "Rutas.h"
+#include "compliance/ResultadosHE.h"
+#include "engine/calculo.h"
+#include "model/EstadoPrograma.h"
+#include "project/LectorProyecto.h"
+#include "results/Certificacion.h"
+
+namespace pruebas_informe {
+
+struct EdificioCertificado {
+  pruebas::TempDir programa, proyecto;
+  EstadoPrograma estado;
+  bool lista = false;
+
+  explicit EdificioCertificado(const std::string& fixture) {
+    namespace fs = std::filesystem;
+    fs::create_directories(programa / "database");
+    for (const auto& e : fs::directory_iterator(pruebas::programa() / "database")) {
+      const fs::path x = e.path().extension();
+      if (e.is_regular_file() && (x == ".xml" || x == ".html" || x == ".xsd"))
+        fs::copy_file(e.path(), programa.path() / "database" / e.path().filename());
+    }
+    fs::create_directory_symlink(pruebas::programa() / "databaseCTE", programa.path() / "databaseCTE");
+    fs::create_directory_symlink(pruebas::programa() / "bmp", programa.path() / "bmp");
+    estado.CarpetaPrograma = programa.path();
+    if (!lector::AbreProyecto(estado, pruebas::fixtures() / "edificios" / (fixture + ".xml")).abierto) return;
+    estado.FicheroProyecto = proyecto / (fixture + ".xml");
+    estado.FechaProyecto = "17/12/2026";
+    DatosGenerales d = edificio().GetDatosGenerales();
+    d.Fecha = "17/12/2026";
+    edificio().SetDatosGenerales(d);
+    if (resultados::Certifica(estado).abortado) return;
+    lista = true;
+  }
+  // A change of the building's texts only, which no result depends on: its run is noted again.
+  void CambiaTextos(const std::function<void(DatosGenerales&)>& f) {
+    DatosGenerales d = edificio().GetDatosGenerales();
+    f(d);
+    edificio().SetDatosGenerales(d);
+    cumplimiento::AnotaCorrida(estado, edificio());
+  }
+  Edificio& edificio() { return *estado.EdificioActivo(); }
+  const BaseCalculo& base() { return edificio().GetCalculoBase()->GetBaseCalculo(); }
+};
+
+}  // namespace pruebas_informe
