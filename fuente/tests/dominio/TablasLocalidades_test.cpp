@@ -15,7 +15,7 @@ TEST(TablasLocalidades, LeeProvinciasYLocalidadesEnOrden) {
   std::string error;
   auto t = TablasLocalidades::Lee(Carpeta(), &error);
   ASSERT_TRUE(t) << error;
-  ASSERT_EQ(t->Provincias().size(), 7u);  // the last three for the fixture buildings
+  ASSERT_EQ(t->Provincias().size(), 9u);  // the last five for the fixture buildings and their moves
   EXPECT_EQ(t->Provincias()[1].P, "Valencia/València");
   EXPECT_EQ(t->CapitalDeProvincia("Valencia/València"), "Valencia");
   EXPECT_EQ(t->ComunidadDeProvincia("Las Palmas"), "Canarias");
