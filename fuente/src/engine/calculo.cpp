@@ -278,7 +278,8 @@ void calculo::LeeTablaHoraria() {
   (void)contabilidad::LimitesEnergiaPrimaria(*this);
   LeeFactoresConversion();
   LeeDefecto();
-  contabilidad::LeeLocalidades(*this, m_estado.CarpetaPrograma);
+  if (const std::string aviso = contabilidad::LeeLocalidades(*this, m_estado.CarpetaPrograma); !aviso.empty())
+    m_resultadoCarga.Avisa("AVISO", aviso);
 }
 
 void calculo::LeeFactoresConversion() {

@@ -6,6 +6,7 @@
 
 #include "Rutas.h"
 #include "engine/contabilidad/Letras.h"
+#include "platform/RecordingDialog.h"
 
 using namespace engine::contabilidad;
 
@@ -187,6 +188,25 @@ TEST(Escala, FicheroQueFalta) {
   EXPECT_FALSE(EscalaEstablecida(Lleno(t, "D3", 0).LimitesCalificacion, LimiteBC::CEPtotal));
   pruebas::writeFile(d / "Mala.xml", "<?xml version=\"1.0\"?>\n<Otra/>\n");
   EXPECT_FALSE(LeeTablaLocalidades(d / "Mala.xml").error.empty());
+}
+
+// The engine shows nothing itself: the first read hands the table's warning to the run that
+// made it, and later runs read the same table without it.
+TEST(Escala, ElAvisoDeLaTablaEsDeLaCorrida) {
+  pruebas::TempDir d;
+  pruebas::writeFile(d / "Localidades.xml",
+                     "<Base_Datos><Localidad nombre=\"C2_peninsular\"><Tipo nombre=\"Bloque\">"
+                     "<Referencia nombre=\"Nuevo\"><CEPACS>nada</CEPACS></Referencia></Tipo></Localidad>"
+                     "</Base_Datos>");
+  platform::RecordingDialog rec;
+  std::string aviso;
+  TablaLocalidadesDe(d / "Localidades.xml", &aviso);
+  EXPECT_NE(aviso.find("Valores no válidos en la tabla de escalas"), std::string::npos) << aviso;
+  EXPECT_NE(aviso.find("el valor 'nada'"), std::string::npos) << aviso;
+  std::string otra;
+  TablaLocalidadesDe(d / "Localidades.xml", &otra);
+  EXPECT_TRUE(otra.empty());
+  EXPECT_TRUE(rec.messages.empty());
 }
 
 TEST(Escala, UnaLecturaPorEjecucion) {

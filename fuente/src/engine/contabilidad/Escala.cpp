@@ -7,7 +7,6 @@
 #include <mutex>
 
 #include "engine/calculo.h"
-#include "platform/Dialog.h"
 #include "platform/Numbers.h"
 #include "platform/Xml.h"
 
@@ -164,7 +163,7 @@ TablaLocalidades LeeTablaLocalidades(const std::filesystem::path& ruta) {
 
 TablaLocalidades ParseaTablaLocalidades(std::string_view bytes) { return Lee(platform::parseXml(bytes, "Base_Datos")); }
 
-const TablaLocalidades& TablaLocalidadesDe(const std::filesystem::path& ruta) {
+const TablaLocalidades& TablaLocalidadesDe(const std::filesystem::path& ruta, std::string* aviso) {
   static std::mutex m;
   static std::map<std::filesystem::path, std::unique_ptr<TablaLocalidades>> leidas;
   const std::lock_guard<std::mutex> cierre(m);
@@ -174,7 +173,7 @@ const TablaLocalidades& TablaLocalidadesDe(const std::filesystem::path& ruta) {
     if (!t->avisos.empty()) {
       std::string texto = "Valores no válidos en la tabla de escalas de calificación '" + ruta.string() + "':";
       for (const std::string& a : t->avisos) texto += "\n- " + a;
-      platform::dialog().message("AVISO", texto, platform::Icon::Warning);
+      if (aviso) *aviso = std::move(texto);
     }
   }
   return *t;
@@ -205,15 +204,17 @@ void LlenaEscala(const TablaLocalidades& tabla, const EntradaEscala& e, BaseCalc
   }
 }
 
-void LeeLocalidades(calculo& c, const std::filesystem::path& carpetaPrograma) {
+std::string LeeLocalidades(calculo& c, const std::filesystem::path& carpetaPrograma) {
   const Edificio& ed = *c.m_ptredificio;
   const Localizacion loc = ed.GetLocalizacion();
   const DatosGenerales dg = ed.GetDatosGenerales();
   EntradaEscala e{loc.zona_temperatura, dg.Tipologia_edificio, dg.Modo_trabajo, dg.TipoCalculoHE};
   // A tertiary use never needs the table.
   static const TablaLocalidades kVacia;
-  const TablaLocalidades& t = e.tipologia >= 3 ? kVacia : TablaLocalidadesDe(RutaLocalidades(carpetaPrograma));
+  std::string aviso;
+  const TablaLocalidades& t = e.tipologia >= 3 ? kVacia : TablaLocalidadesDe(RutaLocalidades(carpetaPrograma), &aviso);
   LlenaEscala(t, e, c.GetBaseCalculo());
+  return aviso;
 }
 
 }  // namespace engine::contabilidad

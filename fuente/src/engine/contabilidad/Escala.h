@@ -53,8 +53,9 @@ struct TablaLocalidades {
 
 TablaLocalidades LeeTablaLocalidades(const std::filesystem::path& ruta);
 TablaLocalidades ParseaTablaLocalidades(std::string_view bytes);
-// The table of that path, read at its first use in the program run.
-const TablaLocalidades& TablaLocalidadesDe(const std::filesystem::path& ruta);
+// The table of that path, read at its first use in the program run. That first
+// read puts what it could not take in `aviso` (empty otherwise).
+const TablaLocalidades& TablaLocalidadesDe(const std::filesystem::path& ruta, std::string* aviso = nullptr);
 
 struct EntradaEscala {
   std::string_view zona;
@@ -71,7 +72,8 @@ std::string_view TipoEscala(int tipologia);
 // Tertiary: the index scale 0.4 .. 2.0 in every column, references untouched.
 void LlenaEscala(const TablaLocalidades& tabla, const EntradaEscala& e, BaseCalculo& bc);
 
-// The loader step of a calculation object, on its own building.
-void LeeLocalidades(calculo& c, const std::filesystem::path& carpetaPrograma);
+// The loader step of a calculation object, on its own building. Gives the
+// table's warning for the run to tell, when this step read it first.
+std::string LeeLocalidades(calculo& c, const std::filesystem::path& carpetaPrograma);
 
 }  // namespace engine::contabilidad
