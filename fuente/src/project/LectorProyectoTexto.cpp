@@ -186,10 +186,21 @@ LecturaTexto LeeProyectoTexto(std::string_view bytes, const VersionTexto& versio
                               NotasTexto& notas, const TablasLocalidades& tablas) {
   LecturaTexto r;
   platform::Decoding decodificacion;
-  const std::string texto = platform::toUtf8(bytes, &decodificacion);
+  std::string texto = platform::toUtf8(bytes, &decodificacion);
   if (decodificacion.mixed())
     Avisa(r.avisos, "El fichero está en UTF-8 salvo " + std::to_string(decodificacion.recoded) +
                         " bytes, leídos como Windows-1252: revise los textos del proyecto.");
+  // What the project file cannot hold goes now, as the project reader does, so the first
+  // save of the import reads back as it was. A vertical tab or form feed would break a
+  // line of this format: it goes too.
+  for (char& c : texto)
+    if (c == '\v' || c == '\f') c = '\x01';  // dropped below, never a line break
+  const std::size_t controles = platform::replaceNonXmlChars(texto);
+  if (controles > 0)
+    Avisa(r.avisos, "El fichero tiene " + std::to_string(controles) +
+                        (controles == 1 ? " carácter de control que el proyecto no admite y se ha quitado"
+                                        : " caracteres de control que el proyecto no admite y se han quitado") +
+                        ": revise los textos del proyecto.");
   const std::vector<std::string_view> lineas = platform::splitLines(texto);
 
   Lectura l(VarianteDe(version.lector), version.etiqueta, edificio, notas);

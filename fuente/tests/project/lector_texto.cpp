@@ -841,6 +841,22 @@ TEST(LectorTexto, DwellingCertifiedRightAfterTheImportHasItsHotWater) {
 }
 
 // Opening an old project and saving it gives a current file that opens to the same building.
+// Control characters a project file cannot hold are told and dropped on reading, so two
+// names that differ only by one are one name from the start and the first save is stable.
+TEST(LectorTexto, ControlCharactersAreToldAndDropped) {
+  const Leido l =
+      Lee(Fichero("TALVO v5.0", {"** Seccion.", "Datos Generales.", "*[S] Edificio Titulo.", "Casa\x01 vieja\v\x1f"}),
+          "TALVO v5.0");
+  const DatosGenerales dg = l.e->GetDatosGenerales();
+  EXPECT_EQ(dg.Edificio_Titulo, "Casa vieja");
+  EXPECT_TRUE(Contiene(Todos(l.r.avisos), "3 caracteres de control que el proyecto no admite")) << Todos(l.r.avisos);
+  EXPECT_FALSE(Contiene(
+      Todos(Lee(Fichero("TALVO v5.0", {"** Seccion.", "Datos Generales.", "*[S] Edificio Titulo.", "Casa\tvieja"}),
+                "TALVO v5.0")
+                .r.avisos),
+      "caracteres de control"));
+}
+
 TEST(LectorTexto, SavedAsCurrentProjectOpensTheSame) {
   for (const char* nombre : {"v24.txt", "v20.txt", "v22.txt"}) {
     SCOPED_TRACE(nombre);
