@@ -254,6 +254,13 @@ void LeeGenerales(Trabajo& t, const XmlNode& raiz, const std::filesystem::path& 
 
 // ---------------- roofs ----------------
 
+// A roof joining the slot of an equal U is told: its area is no longer its own.
+void Sumada(Trabajo& t, const char* clase, int indice, const char* tipo) {
+  lector::Avisa(t.r.Avisos, "La cubierta " + std::string(clase) + " n.º " + std::to_string(indice + 1) +
+                                " del informe tiene la misma transmitancia que el tipo " + tipo +
+                                ": su área se suma a la de ese tipo.");
+}
+
 void LeeCubiertas(Trabajo& t, const XmlNode& raiz) {
   Lector& l = t.l;
   Ranuras<float> planas{.capacidad = 3};
@@ -279,6 +286,7 @@ void LeeCubiertas(Trabajo& t, const XmlNode& raiz) {
       if (const auto sitio = planas.Coloca(u, nPlanas)) {
         const auto [k, abre] = *sitio;
         if (abre) PonU(t.e, kPlanas[k], u);
+        if (!abre) Sumada(t, "horizontal", i, kPlanas[k]);
         const XmlNode a = c.child("area_cubierta");
         Area(l, a, "area_total", t.zona.AreaCubiertaHzSol[static_cast<std::size_t>(k)], abre);
         Area(l, a, "area_sombra", t.zona.AreaCubiertaHzSombra[static_cast<std::size_t>(k)], abre);
@@ -291,6 +299,7 @@ void LeeCubiertas(Trabajo& t, const XmlNode& raiz) {
       if (const auto sitio = inclinadas.Coloca(u, nInclinadas)) {
         const auto [k, abre] = *sitio;
         if (abre && u) PonU(t.e, kInclinadas[k], *u);
+        if (!abre) Sumada(t, "inclinada", i, kInclinadas[k]);
         auto& sol = t.zona.AreaCubiertaIncl[static_cast<std::size_t>(k)];
         auto& sombra = t.zona.AreaCubiertaInclSombra[static_cast<std::size_t>(k)];
         for (int j = 0, m = c.childCount(); j < m; ++j) {
@@ -529,14 +538,22 @@ void LeeSuelos(Trabajo& t, const XmlNode& raiz) {
 void LeeTechos(Trabajo& t, const XmlNode& raiz) {
   const XmlNode techos = raiz.child("techos");
   float suma = 0;
+  int conAreas = 0;
   for (int i = 0, n = techos.childCount(); i < n; ++i) {
     // Each ceiling's own area: on the ceiling itself, or on its first child that has one.
     const XmlNode techo = techos.child(i);
     XmlNode conArea = techo;
     for (int j = 0, q = techo.childCount(); !conArea.hasAttribute("area") && j < q; ++j) conArea = techo.child(j);
-    if (conArea.hasAttribute("area")) suma += t.l.Num(conArea, "area", kArea);
+    if (conArea.hasAttribute("area")) {
+      suma += t.l.Num(conArea, "area", kArea);
+      ++conAreas;
+    }
   }
   t.zona.AreaCubiertaAdiabatica[0] = suma;
+  // The building has one ceiling to other dwellings: several are told as one.
+  if (conAreas > 1)
+    lector::Avisa(t.r.Avisos, "Los " + std::to_string(conAreas) + " techos del informe se suman en uno solo de " +
+                                  TFunBas::FormatoGeneral(suma) + " m2 (TechoOtro1).");
   PonU(t.e, "TechoOtro1", 1.0f);
 }
 

@@ -175,6 +175,11 @@ TEST(ImportaIEE, CubiertasPorTransmitancia) {
     EXPECT_FLOAT_EQ(U(e, "TechoExt1"), 0.5f);
     EXPECT_EQ(r.Contadores[iee::NumCubiertasHorizontales], 1);
     EXPECT_EQ(e.GetConstruccion().UltimoTipoCubiertaHz, 0);
+    // The merge is told, naming the roof and the type it joined.
+    ASSERT_EQ(r.Avisos.size(), 1u);
+    EXPECT_EQ(r.Avisos[0],
+              "La cubierta horizontal n.º 2 del informe tiene la misma transmitancia que el tipo TechoExt1: su área "
+              "se suma a la de ese tipo.");
   }
   {
     // a, b, c, c, a: every roof equal to an open slot joins it, whatever came before.
@@ -312,6 +317,9 @@ TEST(ImportaIEE, MurosSuelosYTechos) {
   // Each ceiling its own area, on itself or its child.
   EXPECT_FLOAT_EQ(z.AreaCubiertaAdiabatica[0], 20.0f);
   EXPECT_FLOAT_EQ(U(e, "TechoOtro1"), 1.0f);
+  EXPECT_NE(std::find(r.Avisos.begin(), r.Avisos.end(),
+                      "Los 2 techos del informe se suman en uno solo de 20 m2 (TechoOtro1)."),
+            r.Avisos.end());
   EXPECT_EQ(iee::MensajesNoLeidos(r), (std::vector<std::string>{"Existen 1 muros al terreno no leidas",
                                                                 "Existen 1 suelos a vacio sanitario no leidas",
                                                                 "Existen 1 suelos al terreno no leidas"}));
@@ -416,7 +424,8 @@ TEST(ImportaIEE, PuentesTermicos) {
 TEST(ImportaIEE, NumerosQueNoLoSonSeAvisanUnaVez) {
   Edificio e;
   const ResultadoIEE r = Importa(e, "<cubiertas>" + Plana("x") + Plana("x") + "</cubiertas>");
-  ASSERT_EQ(r.Avisos.size(), 1u);
+  ASSERT_EQ(r.Avisos.size(), 2u);  // the number once, then the second roof joining the first
+  EXPECT_NE(r.Avisos[1].find("n.º 2"), std::string::npos) << r.Avisos[1];
   EXPECT_EQ(r.Avisos[0],
             "El campo 'valor' de 'transmitancia' tiene el valor x, que no es un número: El coeficiente de "
             "transferencia de calor, debe estar entre 0 W/m2K y 10 W/m2K, se toma un valor de: 1 W/m2K");
