@@ -125,10 +125,10 @@ namespace {
 // is no year is refused and the field left as it was.
 std::string AnoConstruccionComprobado(const std::string& tecleado, const std::string& anterior) {
   if (tecleado.find_first_not_of(' ') == std::string::npos || AnoDeTexto(tecleado)) return tecleado;
-  platform::dialog().message(
-      "Año construcción",
-      "Se espera un año de cuatro cifras (por ejemplo 1985) y no «" + tecleado + "»: se mantiene «" + anterior + "».",
-      platform::Icon::Warning);
+  platform::dialog().message("Año construcción",
+                             "Se espera un año de cuatro cifras (por ejemplo 1985) y no «" + tecleado + "»: " +
+                                 (anterior.empty() ? std::string("se deja vacío.") : "se mantiene «" + anterior + "»."),
+                             platform::Icon::Warning);
   return anterior;
 }
 

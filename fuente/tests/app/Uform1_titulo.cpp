@@ -125,6 +125,9 @@ TEST(Uform1Titulo, ElAnoDeConstruccionEsUnAno) {
     f.GuardaDatos();
     EXPECT_EQ(DG(f).AnoConstruccion, c.guardado) << c.tecleado;
     EXPECT_EQ(v.rec.messages.size(), c.aviso ? 1u : 0u) << c.tecleado;
+    if (c.aviso)
+      EXPECT_NE(v.rec.messages[0].text.find(*c.guardado ? "se mantiene «2019»" : "se deja vacío"), std::string::npos)
+          << v.rec.messages[0].text;
   }
 }
 
