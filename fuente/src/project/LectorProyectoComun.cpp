@@ -214,9 +214,10 @@ std::optional<std::int32_t> CotaDeTexto(std::string_view texto) {
   // Any other writing of a whole number ("1e-50" is 0 in single precision, "600,0") is that
   // number; a fraction of a metre is still no altitude.
   const auto v = TFunBas::LeeNumeroCompleto(texto);
-  if (!v || std::fabs(*v) > std::numeric_limits<std::int32_t>::max()) return std::nullopt;
+  if (!v) return std::nullopt;
   const float f = static_cast<float>(*v);
-  if (f != std::trunc(f)) return std::nullopt;
+  // 2^31 is the first float beyond the integer's range.
+  if (f != std::trunc(f) || std::fabs(f) >= 2147483648.0f) return std::nullopt;
   return static_cast<std::int32_t>(f);
 }
 

@@ -341,6 +341,11 @@ TEST(LectorHostil, NumbersOutOfTheirRangeAreToldAndKeepTheDefault) {
   Apertura cota(Cambia(Residencial(), "<asnm name=\"15\" />", "<asnm name=\"1e-50\" />"));
   ASSERT_TRUE(cota.resultado.abierto);
   EXPECT_EQ(cota.Loc().asnm, 0);
+  // Beyond any whole number the program holds: refused as before, nothing undefined.
+  for (const char* enorme : {"2147483647,0", "1e30", "inf"}) {
+    Apertura a(Cambia(Residencial(), "<asnm name=\"15\" />", std::string("<asnm name=\"") + enorme + "\" />"));
+    EXPECT_FALSE(a.resultado.abierto) << enorme;
+  }
   Apertura fixture(Residencial());
   EXPECT_EQ(fixture.Avisos().find("debe estar entre"), std::string::npos) << fixture.Avisos();
 }
