@@ -8,6 +8,7 @@
 #include "app/TablasIEE.h"
 #include "dominio/CondicionesUso.h"
 #include "dominio/LocalizacionDeTabla.h"
+#include "dominio/Provincias.h"
 #include "dominio/TablasLocalidades.h"
 #include "engine/equipos/DemandaACS.h"
 #include "funbas/Codigos.h"
@@ -707,12 +708,11 @@ void LeePuentes(Trabajo& t, const XmlNode& raiz) {
   lector::Elige(kPilares, d.attributeView("encuentro_con_pilares"), t.con.Def_Puentes_termicos_pilares);
 }
 
-// The table's name of a province written otherwise (case, accents, "/"
-// spellings); "" when the table has none such.
+// The table's name of a province written otherwise (case, accents, either
+// language); "" when the table has none such.
 std::string ProvinciaDeTabla(const TablasLocalidades& tablas, std::string_view provincia) {
-  if (provincia.empty()) return {};
   for (const ProvinciaTabla& p : tablas.Provincias())
-    if (MismoNombre(p.P, provincia)) return p.P;
+    if (MismaProvincia(p.P, provincia)) return p.P;
   return {};
 }
 

@@ -301,19 +301,44 @@ struct Evaluacion {
   void Avisa(const char* titulo, float tomado) { avisos[static_cast<std::size_t>(numAvisos++)] = {titulo, tomado}; }
 };
 
+// The text of a number as LeeReal reads it (no grouping, a point for the comma,
+// no blanks around), when the whole text is one number; nothing otherwise.
+std::optional<std::string> TextoDeNumero(std::string_view texto) {
+  const std::optional<std::string> sinGrupos = SinAgrupar(texto);
+  if (!sinGrupos) return std::nullopt;
+  std::string t = Recortado(*sinGrupos);
+  for (char& c : t)
+    if (c == ',') c = '.';
+  // Digits, one decimal point and an exponent only: no words ("inf", "nan"), no blanks,
+  // nothing after the number.
+  std::size_t i = 0;
+  if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+  std::size_t digitos = 0, puntos = 0;
+  for (; i < t.size() && (std::isdigit(static_cast<unsigned char>(t[i])) || t[i] == '.'); ++i)
+    t[i] == '.' ? ++puntos : ++digitos;
+  if (digitos == 0 || puntos > 1) return std::nullopt;
+  if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
+    ++i;
+    if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+    const std::size_t inicio = i;
+    while (i < t.size() && std::isdigit(static_cast<unsigned char>(t[i]))) ++i;
+    if (i == inicio) return std::nullopt;
+  }
+  if (i != t.size()) return std::nullopt;
+  return t;
+}
+
 Evaluacion Evalua(std::string texto, const Parametro& p) {
   Evaluacion r;
-  const std::optional<double> completo = LeeNumeroCompleto(texto);
-  if (!completo) {
+  const std::optional<std::string> numero = TextoDeNumero(texto);
+  if (!numero) {
     r.valor = p.defecto;
     r.Avisa(p.tipo == "entero" ? "Se espera un nº entero y no una letra" : "Se espera un nº real y no una letra",
             r.valor);
     return r;
   }
-  texto = Recortado(*SinAgrupar(texto));
-  for (char& c : texto)
-    if (c == ',') c = '.';
-  const double leido = *completo;
+  texto = *numero;
+  const double leido = LeeReal(texto);
   // A single-precision field holds nothing beyond its range: such a text is
   // refused, whatever the key allows.
   if (std::fabs(leido) > std::numeric_limits<float>::max()) {
@@ -394,29 +419,9 @@ float NumeroDeTexto(std::string_view texto) {
 }
 
 std::optional<double> LeeNumeroCompleto(std::string_view texto) {
-  const std::optional<std::string> sinGrupos = SinAgrupar(texto);
-  if (!sinGrupos) return std::nullopt;
-  std::string t = Recortado(*sinGrupos);
-  for (char& c : t)
-    if (c == ',') c = '.';
-  // Digits, one decimal point and an exponent only: no words ("inf", "nan"), no blanks,
-  // nothing after the number.
-  std::size_t i = 0;
-  if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
-  std::size_t digitos = 0, puntos = 0;
-  for (; i < t.size() && (std::isdigit(static_cast<unsigned char>(t[i])) || t[i] == '.'); ++i)
-    t[i] == '.' ? ++puntos : ++digitos;
-  if (digitos == 0 || puntos > 1) return std::nullopt;
-  if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
-    ++i;
-    if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
-    const std::size_t inicio = i;
-    while (i < t.size() && std::isdigit(static_cast<unsigned char>(t[i]))) ++i;
-    if (i == inicio) return std::nullopt;
-  }
-  if (i != t.size()) return std::nullopt;
-  // LeeReal reads what is left as atof does: beyond the range an infinity, below it zero.
-  return LeeReal(t);
+  // LeeReal reads it as atof does: beyond the range an infinity, below it zero.
+  const std::optional<std::string> t = TextoDeNumero(texto);
+  return t ? std::optional<double>(LeeReal(*t)) : std::nullopt;
 }
 
 }  // namespace TFunBas
