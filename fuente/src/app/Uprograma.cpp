@@ -10,7 +10,7 @@
 
 int EjecutaPrograma(QApplication& app, int argumentos, const std::filesystem::path& carpetaPrograma,
                     const std::filesystem::path& directorioActual, platform::qt::QtUserDialog* dialogo) {
-  platform::qt::loadSpanishTranslations(app);
+  platform::qt::PreparaAplicacion(app);
   if (const auto salida = CompruebaArgumentos(argumentos)) return *salida;
   try {
     TForm1 form1(carpetaPrograma, directorioActual);

@@ -248,7 +248,8 @@ TEST(UresultadostMejoras, CambiarDeEdificioRecargaLasPaginas) {
   EXPECT_EQ(p.record().PrecioMejora[5], 0.0f);
 }
 
-std::string Cifra(float v) { return platform::formatSignificant(v, 5, 2, '.'); }
+// The window writes the decimal comma, as the program sets the Spanish locale at start.
+std::string Cifra(float v) { return platform::formatSignificant(v, 5, 2, ','); }
 
 // Two measures ticked on the fixture house, their costs typed, the run; the table shows
 // what the study stored; a save and reopen brings the same ticks and costs back.

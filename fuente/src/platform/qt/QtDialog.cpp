@@ -151,6 +151,11 @@ bool loadSpanishTranslations(QCoreApplication& app) {
   return cargada;
 }
 
+void PreparaAplicacion(QCoreApplication& app) {
+  QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
+  loadSpanishTranslations(app);
+}
+
 int showModal(QDialog& dialog) {
   CabeEnPantalla(dialog);
   if (modalHook()) return modalHook()(dialog);

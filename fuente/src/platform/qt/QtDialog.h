@@ -39,6 +39,10 @@ class QtUserDialog : public UserDialog {
 // Loads Qt's own Spanish texts (file dialogs, standard buttons, the overwrite
 // question) into `app`; false when the translation files are not installed.
 bool loadSpanishTranslations(QCoreApplication& app);
+// What the program sets at start, whatever the environment says: Qt's Spanish texts
+// and the Spanish (Spain) locale, so every field, validator and chart writes the
+// decimal comma. The window tests start the same way.
+void PreparaAplicacion(QCoreApplication& app);
 
 // Shows `dialog` modally and returns its result. Tests replace the hook so that
 // no window ever blocks: the hook receives the dialog and returns a result code.

@@ -9,6 +9,8 @@
 #include <fstream>
 #include <string>
 
+#include "platform/qt/QtDialog.h"
+
 namespace {
 
 // The offscreen platform takes its screens from a file.
@@ -31,6 +33,7 @@ int main(int argc, char** argv) {
   int r = 0;
   {
     QApplication app(argc, argv);
+    platform::qt::PreparaAplicacion(app);
     ::testing::InitGoogleTest(&argc, argv);
     r = RUN_ALL_TESTS();
   }
