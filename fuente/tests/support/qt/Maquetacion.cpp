@@ -1,0 +1,310 @@
+#include "Maquetacion.h"
+
+#include <QAbstractItemView>
+#include <QAbstractScrollArea>
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QStyleOption>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QToolButton>
+
+namespace pruebas {
+
+namespace {
+
+std::string Nombre(const QWidget* w, const QWidget* ventana) {
+  std::string s;
+  for (const QWidget* p = w; p && p != ventana; p = p->parentWidget()) {
+    if (p->objectName().startsWith("qt_")) continue;
+    const std::string n =
+        p->objectName().isEmpty() ? std::string(p->metaObject()->className()) : p->objectName().toStdString();
+    s = s.empty() ? n : n + "/" + s;
+    if (!p->objectName().isEmpty()) break;  // a named control names its place well enough
+  }
+  return s;
+}
+
+std::string Rect(const QRect& r) {
+  return QString("(%1,%2 %3x%4)").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()).toStdString();
+}
+
+// Controls a Qt widget builds inside itself (the edit of a combo, the cells of a
+// grid, the bar of a tab control): they are the widget's business, not the window's.
+bool Interno(const QWidget* w, const QWidget* ventana) {
+  for (const QWidget* a = w->parentWidget(); a && a != ventana; a = a->parentWidget())
+    if (qobject_cast<const QAbstractItemView*>(a) || qobject_cast<const QTextEdit*>(a) ||
+        qobject_cast<const QPlainTextEdit*>(a) || qobject_cast<const QComboBox*>(a) ||
+        qobject_cast<const QAbstractSpinBox*>(a) || qobject_cast<const QTabBar*>(a) ||
+        qobject_cast<const QCalendarWidget*>(a))
+      return true;
+  // The viewport and bars of a scrolled control.
+  if (const auto* s = qobject_cast<const QAbstractScrollArea*>(w->parentWidget()))
+    if (w == s->viewport() || w->objectName().startsWith("qt_")) return true;
+  if (w->objectName().startsWith("qt_scrollarea")) return true;
+  return false;
+}
+
+// The scrolled content of a scroll area may be larger than what shows of it.
+bool ContenidoDesplazable(const QWidget* w) {
+  const QWidget* p = w->parentWidget();
+  return p && p->parentWidget() && qobject_cast<const QAbstractScrollArea*>(p->parentWidget()) &&
+         static_cast<const QAbstractScrollArea*>(p->parentWidget())->viewport() == p;
+}
+
+QString SinAtajo(QString t) {
+  t.replace("&&", QChar(0x1));
+  t.remove('&');
+  t.replace(QChar(0x1), "&");
+  return t;
+}
+
+int Ancho(const QFontMetrics& fm, const QString& t) {
+  int m = 0;
+  for (const QString& l : t.split('\n')) m = std::max(m, fm.horizontalAdvance(l));
+  return m;
+}
+
+// The text a control shows and the room it has for it; room < 0 means nothing to measure.
+struct Medida {
+  QString texto;
+  int necesario = 0, disponible = -1;
+  int alto = 0, altoDisponible = -1;
+};
+
+Medida MideEtiqueta(const QLabel& l) {
+  Medida m;
+  if (l.text().isEmpty() || !l.pixmap().isNull()) return m;
+  QRect cr = l.contentsRect().adjusted(l.margin(), l.margin(), -l.margin(), -l.margin());
+  const bool rico = l.textFormat() == Qt::RichText || (l.textFormat() == Qt::AutoText && Qt::mightBeRichText(l.text()));
+  m.texto = l.text();
+  if (rico) {
+    QTextDocument d;
+    d.setDefaultFont(l.font());
+    d.setDocumentMargin(0);
+    d.setHtml(l.text());
+    m.texto = d.toPlainText();
+    if (l.wordWrap()) {
+      d.setTextWidth(cr.width());
+      m.alto = static_cast<int>(d.size().height());
+      m.altoDisponible = cr.height();
+    } else {
+      m.necesario = static_cast<int>(d.idealWidth());
+      m.disponible = cr.width();
+    }
+    return m;
+  }
+  const QFontMetrics fm(l.font());
+  if (l.wordWrap()) {
+    m.alto = fm.boundingRect(QRect(0, 0, cr.width(), 100000), Qt::TextWordWrap, l.text()).height();
+    m.altoDisponible = cr.height();
+    // A single word longer than the line is cut even with wrapping.
+    for (const QString& p : l.text().split(QRegularExpression("\\s+"), Qt::SkipEmptyParts))
+      m.necesario = std::max(m.necesario, fm.horizontalAdvance(p));
+    m.disponible = cr.width();
+  } else {
+    m.necesario = Ancho(fm, l.text());
+    m.disponible = cr.width();
+    m.alto = fm.height() * static_cast<int>(l.text().count('\n') + 1);
+    m.altoDisponible = cr.height();
+  }
+  return m;
+}
+
+Medida MideBoton(const QAbstractButton& b) {
+  Medida m;
+  const QString t = SinAtajo(b.text());
+  if (t.isEmpty()) return m;
+  m.texto = t;
+  const QFontMetrics fm(b.font());
+  m.necesario = Ancho(fm, t) + (b.icon().isNull() ? 0 : b.iconSize().width() + 4);
+  m.alto = fm.height();
+  QStyleOptionButton o;
+  o.initFrom(&b);
+  o.text = t;
+  o.rect = b.rect();
+  QStyle* s = b.style();
+  if (qobject_cast<const QCheckBox*>(&b)) {
+    m.disponible = s->subElementRect(QStyle::SE_CheckBoxContents, &o, &b).width();
+  } else if (qobject_cast<const QRadioButton*>(&b)) {
+    m.disponible = s->subElementRect(QStyle::SE_RadioButtonContents, &o, &b).width();
+  } else if (qobject_cast<const QPushButton*>(&b)) {
+    m.disponible = s->subElementRect(QStyle::SE_PushButtonContents, &o, &b).width() - 2;
+  } else if (qobject_cast<const QToolButton*>(&b)) {
+    m.disponible = b.width() - 6;
+  }
+  m.altoDisponible = b.height();
+  return m;
+}
+
+Medida MideEdicion(const QLineEdit& e) {
+  Medida m;
+  const QString t = e.displayText();
+  if (t.isEmpty()) return m;
+  m.texto = t;
+  const QFontMetrics fm(e.font());
+  QStyleOptionFrame o;
+  o.initFrom(&e);
+  o.rect = e.rect();
+  o.lineWidth = e.hasFrame() ? e.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &o, &e) : 0;
+  const QRect cr = e.style()->subElementRect(QStyle::SE_LineEditContents, &o, &e).marginsRemoved(e.textMargins());
+  m.necesario = fm.horizontalAdvance(t);
+  m.disponible = cr.width() - 4;  // the edit keeps two pixels free on each side
+  m.alto = fm.height();
+  m.altoDisponible = cr.height();
+  return m;
+}
+
+Medida MideCombo(const QComboBox& c) {
+  Medida m;
+  const QString t = c.currentText();
+  if (t.isEmpty()) return m;
+  m.texto = t;
+  const QFontMetrics fm(c.font());
+  QStyleOptionComboBox o;
+  o.initFrom(&c);
+  o.rect = c.rect();
+  o.editable = c.isEditable();
+  o.currentText = t;
+  o.frame = c.hasFrame();
+  const QRect campo = c.style()->subControlRect(QStyle::CC_ComboBox, &o, QStyle::SC_ComboBoxEditField, &c);
+  m.necesario = fm.horizontalAdvance(t) + (c.itemIcon(c.currentIndex()).isNull() ? 0 : c.iconSize().width() + 4);
+  m.disponible = campo.width() - (c.isEditable() ? 4 : 0);
+  m.alto = fm.height();
+  m.altoDisponible = campo.height();
+  return m;
+}
+
+Medida MideGrupo(const QGroupBox& g) {
+  Medida m;
+  const QString t = SinAtajo(g.title());
+  if (t.isEmpty()) return m;
+  m.texto = t;
+  QStyleOptionGroupBox o;
+  o.initFrom(&g);
+  o.rect = g.rect();
+  o.text = t;
+  o.subControls = QStyle::SC_GroupBoxLabel | (g.isCheckable() ? QStyle::SC_GroupBoxCheckBox : QStyle::SC_None);
+  o.features = g.isFlat() ? QStyleOptionFrame::Flat : QStyleOptionFrame::None;
+  const QRect etiqueta = g.style()->subControlRect(QStyle::CC_GroupBox, &o, QStyle::SC_GroupBoxLabel, &g);
+  m.necesario = etiqueta.right() + 1;
+  m.disponible = g.width();
+  return m;
+}
+
+Medida Mide(const QWidget& w) {
+  if (const auto* l = qobject_cast<const QLabel*>(&w)) return MideEtiqueta(*l);
+  if (const auto* b = qobject_cast<const QAbstractButton*>(&w)) return MideBoton(*b);
+  if (const auto* e = qobject_cast<const QLineEdit*>(&w)) return MideEdicion(*e);
+  if (const auto* c = qobject_cast<const QComboBox*>(&w)) return MideCombo(*c);
+  if (const auto* g = qobject_cast<const QGroupBox*>(&w)) return MideGrupo(*g);
+  return {};
+}
+
+// A plain frame drawn around others (a bevel) lies under them by design.
+bool Adorno(const QWidget* w) {
+  return std::string(w->metaObject()->className()) == "QFrame" && w->findChildren<QWidget*>().isEmpty();
+}
+
+}  // namespace
+
+std::vector<std::string> DefectosVisibles(const QWidget& ventana) {
+  std::vector<std::string> d;
+  std::vector<const QWidget*> vistos;
+  for (const QWidget* w : ventana.findChildren<QWidget*>()) {
+    if (!w->isVisible() || w->isWindow() || Interno(w, &ventana) || w->width() <= 0 || w->height() <= 0) continue;
+    vistos.push_back(w);
+  }
+  for (const QWidget* w : vistos) {
+    const std::string n = Nombre(w, &ventana);
+    const QWidget* p = w->parentWidget();
+    if (!ContenidoDesplazable(w) && !p->rect().contains(w->geometry()))
+      d.push_back(n + " " + Rect(w->geometry()) + " cortado por " + Nombre(p, &ventana) + " " + Rect(p->rect()));
+    const Medida m = Mide(*w);
+    if (m.disponible >= 0 && m.necesario > m.disponible + 1)
+      d.push_back(n + " \"" + m.texto.toStdString() + "\" necesita " + std::to_string(m.necesario) +
+                  " px de ancho y tiene " + std::to_string(m.disponible));
+    if (m.altoDisponible >= 0 && m.alto > m.altoDisponible + 1)
+      d.push_back(n + " \"" + m.texto.toStdString() + "\" necesita " + std::to_string(m.alto) + " px de alto y tiene " +
+                  std::to_string(m.altoDisponible));
+    if (const auto* t = qobject_cast<const QTabWidget*>(w)) {
+      const QTabBar* barra = t->tabBar();
+      int ancho = 0;
+      for (int i = 0; i < barra->count(); ++i)
+        if (barra->isTabVisible(i)) ancho += barra->tabRect(i).width();
+      if (ancho > t->width())
+        d.push_back(n + " las pestañas necesitan " + std::to_string(ancho) + " px y tiene " +
+                    std::to_string(t->width()));
+    }
+  }
+  // Siblings over one another.
+  for (std::size_t i = 0; i < vistos.size(); ++i)
+    for (std::size_t j = i + 1; j < vistos.size(); ++j) {
+      const QWidget* a = vistos[i];
+      const QWidget* b = vistos[j];
+      if (a->parentWidget() != b->parentWidget() || Adorno(a) || Adorno(b)) continue;
+      const QRect c = a->geometry().intersected(b->geometry());
+      if (c.width() > 0 && c.height() > 0)
+        d.push_back(Nombre(a, &ventana) + " " + Rect(a->geometry()) + " se solapa con " + Nombre(b, &ventana) + " " +
+                    Rect(b->geometry()));
+    }
+  return d;
+}
+
+namespace {
+
+void Recorre(QWidget& raiz, const std::string& camino, const std::function<void(const std::string&)>& comprueba,
+             const std::vector<const QWidget*>& navegacion) {
+  // The tab controls of this level: those with no tab control between them and `raiz`.
+  for (QTabWidget* t : raiz.findChildren<QTabWidget*>()) {
+    bool directo = true;
+    for (QWidget* a = t->parentWidget(); a && a != &raiz; a = a->parentWidget())
+      if (qobject_cast<QTabWidget*>(a)) directo = false;
+    if (!directo || !t->isVisible()) continue;
+    if (std::find(navegacion.begin(), navegacion.end(), t) != navegacion.end()) {
+      Recorre(*t->currentWidget(), camino, comprueba, navegacion);
+      continue;
+    }
+    const int antes = t->currentIndex();
+    for (int i = 0; i < t->count(); ++i) {
+      if (!t->isTabVisible(i) || !t->isTabEnabled(i)) continue;
+      t->setCurrentIndex(i);
+      for (int k = 0; k < 3; ++k) QApplication::processEvents();
+      const std::string pagina = camino + (camino.empty() ? "" : " > ") + SinAtajo(t->tabText(i)).toStdString();
+      comprueba(pagina);
+      Recorre(*t->widget(i), pagina, comprueba, navegacion);
+    }
+    t->setCurrentIndex(antes);
+    QApplication::processEvents();
+  }
+}
+
+}  // namespace
+
+void RecorrePaginas(QWidget& ventana, const std::function<void(const std::string&)>& comprueba,
+                    const std::vector<const QWidget*>& navegacion) {
+  comprueba("");
+  Recorre(ventana, "", comprueba, navegacion);
+}
+
+std::vector<std::pair<std::string, QRect>> Posiciones(const QWidget& contenedor) {
+  std::vector<std::pair<std::string, QRect>> r;
+  for (const QWidget* w : contenedor.findChildren<QWidget*>())
+    if (w->isVisible() && !Interno(w, &contenedor))
+      r.emplace_back(Nombre(w, &contenedor), QRect(w->mapToGlobal(QPoint(0, 0)), w->size()));
+  return r;
+}
+
+}  // namespace pruebas
