@@ -176,6 +176,8 @@ void BloqueB4(EstadoPrograma& estado) {
   z.AreaSueloTerreno[0] = 200;
   z.PerimetroSueloTerreno[0] = 60;
   U(e, 0, 0.85f, "Fachada de ladrillo");
+  // The party walls need a composition, as for the window's data check.
+  U(e, 7, 1.0f, "Medianera de ladrillo");
   U(e, 15, 0.6f, "Cubierta plana transitable");
   U(e, 31, 0.7f, "Solera");
   Ventanas(e, "Ventanas", 1.4f, 1.4f, {12, 6, 0, 20, 0, 8}, 3.3f, 4.0f, 0.75f);

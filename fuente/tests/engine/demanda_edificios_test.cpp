@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "Rutas.h"
+#include "app/CompruebaEdificio.h"
 #include "demanda_programa.h"
 #include "model/EstadoPrograma.h"
 #include "project/EscritorProyecto.h"
@@ -57,6 +58,9 @@ TEST(EdificiosFixture, SeAbren) {
       for (const ColumnaHuecos& c : e.GetHuecos(g)->Columnas) ventanas += c.NumVentanas();
     EXPECT_EQ(ventanas, x.ventanas) << x.nombre;
     EXPECT_NE(e.GetCalculo(), nullptr);
+    // The data check the window runs before a certification passes.
+    EXPECT_EQ(CompruebaDatos(e), "") << x.nombre;
+    EXPECT_TRUE(CompruebaAccesoCalculo(e).empty()) << x.nombre;
   }
 }
 
