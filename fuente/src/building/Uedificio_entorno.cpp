@@ -19,6 +19,7 @@
 #include "model/Edificio.h"
 #include "model/EstadoPrograma.h"
 #include "platform/qt/Controles.h"
+#include "platform/qt/Grafico.h"
 #include "platform/qt/QtDialog.h"
 
 using platform::qt::Nombrado;
@@ -90,16 +91,17 @@ QWidget* TDefEdificio::ConstruyeEntorno() {
 
   // The chart: twenty series addressed by index, fixed axes.
   auto* chart = new QChart;
+  platform::qt::LocalizaNumeros(chart);
   auto* ejeX = new QValueAxis;
   ejeX->setTitleText("Acimut (º)");
   ejeX->setRange(-130, 130);
   ejeX->setTickCount(14);
-  ejeX->setLabelFormat("%d");
+  ejeX->setLabelFormat("%.0f");
   auto* ejeY = new QValueAxis;
   ejeY->setTitleText(QString::fromUtf8("Elevación (º)"));
   ejeY->setRange(0, 90);
   ejeY->setTickCount(10);
-  ejeY->setLabelFormat("%d");
+  ejeY->setLabelFormat("%.0f");
   chart->addAxis(ejeX, Qt::AlignBottom);
   chart->addAxis(ejeY, Qt::AlignLeft);
   QList<QAbstractSeries*> series;

@@ -43,6 +43,7 @@
 #include "model/EstadoPrograma.h"
 #include "platform/Dialog.h"
 #include "platform/qt/Controles.h"
+#include "platform/qt/Grafico.h"
 #include "platform/qt/QtDialog.h"
 
 using platform::qt::Edit;
@@ -439,11 +440,12 @@ void TDefEdificio::ConstruyeHuecos() {
   {
     auto* lay = new QVBoxLayout(PanelSombrasRetran);
     auto* chart = new QChart;
+    platform::qt::LocalizaNumeros(chart);
     chart->setTitle(QString::fromUtf8("Porcentaje en sombra debido a alero y retranqueo"));
     auto* x = new QValueAxis;
     x->setRange(1, 24);
     x->setTickCount(24);
-    x->setLabelFormat("%d");
+    x->setLabelFormat("%.0f");
     x->setTitleText("hora solar del dia");
     auto* y = new QValueAxis;
     y->setRange(0, 100);

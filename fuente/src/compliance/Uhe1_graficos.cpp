@@ -26,6 +26,7 @@
 #include "compliance/Uhe1.h"
 #include "platform/qt/Apariencia.h"
 #include "platform/qt/Controles.h"
+#include "platform/qt/Grafico.h"
 
 using platform::qt::Nombrado;
 using platform::qt::Q;
@@ -74,6 +75,7 @@ QChartView* THE1::GraficoConBotones(const char* nombre, const char* copia, const
   auto* l = new QHBoxLayout(caja);
   l->setContentsMargins(0, 0, 0, 0);
   auto* ch = new QChart();
+  platform::qt::LocalizaNumeros(ch);
   ch->legend()->setAlignment(Qt::AlignBottom);
   auto* v = Nombrado(new QChartView(ch, caja), nombre);
   v->setRenderHint(QPainter::Antialiasing);

@@ -83,6 +83,7 @@ void TResultadosT::Construye() {
   LlenaMemos();
   TSComparacion = Pestana(kTabComparacion);
   ConstruyeComparacion(TSComparacion);
+  ConectaBotonesGraficos();
 }
 
 DisposicionResultados Disposicion(QSize exterior) {

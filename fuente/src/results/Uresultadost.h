@@ -39,8 +39,10 @@ class QToolButton;
 struct PaginasMejoras;
 class PaginaHoraria;
 namespace platform::qt {
+class GraficoConBotones;
+class PrevisualizadorGrafico;
 class VistaGrafico;
-}
+}  // namespace platform::qt
 
 // One scale of the rating display as it is drawn.
 struct EscalaDibujada {
@@ -185,6 +187,40 @@ class TResultadosT : public TVentanaPaginas {
   void reject() override;
   PaginasMejoras& Mejoras() const { return *mejoras_; }
 
+  // --- copy and print of the charts (Uresultadost_graficos.cpp): each button's own handler;
+  // copy puts the chart on the clipboard, print shows it in ChartPreviewer1 ---
+  void BitBtn2Click();  // Chart8
+  void BitBtn3Click();
+  void BitBtn4Click();  // Chart5D
+  void BitBtn5Click();
+  void BitBtn1Click();  // Chart5
+  void BitBtn10Click();
+  void BitBtn11Click();  // Chart6
+  void BitBtn12Click();
+  void BitBtn35Click();  // Chart1
+  void BitBtn36Click();
+  void BitBtnCopiar2Click();  // Chart2
+  void BitBtnImprimir2Click();
+  void BitBtn39Click();  // Chart3
+  void BitBtn41Click();
+  void BitBtnCopiar4Click();  // Chart4
+  void BitBtnImprimir4Click();
+  void BitBtn42Click();  // ChartDemandaCale
+  void BitBtn43Click();
+  void BitBtn46Click();  // ChartDemandaRefri
+  void BitBtn47Click();
+  void BitBtn44Click();  // ChartEmisionesCale
+  void BitBtn45Click();
+  void BitBtn48Click();  // ChartEmisionesRefri
+  void BitBtn49Click();
+  void BitBtn50Click();  // ChartEmisionesACS
+  void BitBtn51Click();
+  void BitBtn13Click();  // ChartEmisionesVent
+  void BitBtn14Click();
+  void BitBtn52Click();  // ChartEmisionesTotales
+  void BitBtn53Click();
+  platform::qt::PrevisualizadorGrafico* ChartPreviewer1 = nullptr;
+
   // Controls the tests reach.
   QTabWidget* PageControl4 = nullptr;
   QTableWidget* SGRef = nullptr;
@@ -223,6 +259,9 @@ class TResultadosT : public TVentanaPaginas {
   QWidget* ConstruyeDetalle();
   QWidget* ConstruyeMensuales();
   void ConstruyeComparacion(QWidget* pagina);
+  // The previewer, and each chart button to its handler.
+  void ConectaBotonesGraficos();
+  void ImprimeGrafico(platform::qt::GraficoConBotones* g);
   // Refills the pages of the active building that are showing (after a building switch).
   void RellenaPaginasVisibles();
 

@@ -7,12 +7,15 @@
 #include <QLocale>
 #include <QPieSeries>
 #include <QPieSlice>
+#include <QPushButton>
 #include <QStackedBarSeries>
 #include <QValueAxis>
 
 #include "platform/Dialog.h"
 #include "platform/Durable.h"
 #include "platform/qt/Controles.h"
+#include "results/Uresultadost.h"
+#include "results/Uresultadost_horario.h"
 
 namespace resultados::ventana {
 
@@ -42,6 +45,7 @@ QChart* Nuevo(platform::qt::VistaGrafico* v, const ModeloGrafico& g) {
   c->setTitle(platform::qt::Q(g.titulo).replace('\n', ' '));
   c->setBackgroundRoundness(0);
   c->setMargins(QMargins(2, 2, 2, 2));
+  platform::qt::LocalizaNumeros(c);
   QChart* viejo = v->chart();
   v->setChart(c);
   delete viejo;
@@ -116,3 +120,71 @@ void EscribeExportacion(const std::filesystem::path& fichero, std::string_view b
 }
 
 }  // namespace resultados::ventana
+
+using platform::qt::GraficoConBotones;
+
+void TResultadosT::ConectaBotonesGraficos() {
+  ChartPreviewer1 = new platform::qt::PrevisualizadorGrafico("ChartPreviewer1", this);
+  using Manejador = void (TResultadosT::*)();
+  struct Botones {
+    GraficoConBotones* grafico;
+    Manejador copia, imprime;
+  };
+  const Botones botones[] = {
+      {TabSheet9->Chart8, &TResultadosT::BitBtn2Click, &TResultadosT::BitBtn3Click},
+      {TabSheet9->Chart5D, &TResultadosT::BitBtn4Click, &TResultadosT::BitBtn5Click},
+      {TabSheet9->Chart5, &TResultadosT::BitBtn1Click, &TResultadosT::BitBtn10Click},
+      {TabSheet9->Chart6, &TResultadosT::BitBtn11Click, &TResultadosT::BitBtn12Click},
+      {ChartsDetalle[0], &TResultadosT::BitBtn35Click, &TResultadosT::BitBtn36Click},
+      {ChartsDetalle[1], &TResultadosT::BitBtnCopiar2Click, &TResultadosT::BitBtnImprimir2Click},
+      {ChartsDetalle[2], &TResultadosT::BitBtn39Click, &TResultadosT::BitBtn41Click},
+      {ChartsDetalle[3], &TResultadosT::BitBtnCopiar4Click, &TResultadosT::BitBtnImprimir4Click},
+      {ChartsComparacion[resultados::DemandaCale], &TResultadosT::BitBtn42Click, &TResultadosT::BitBtn43Click},
+      {ChartsComparacion[resultados::DemandaRefri], &TResultadosT::BitBtn46Click, &TResultadosT::BitBtn47Click},
+      {ChartsComparacion[resultados::EmisionesCale], &TResultadosT::BitBtn44Click, &TResultadosT::BitBtn45Click},
+      {ChartsComparacion[resultados::EmisionesRefri], &TResultadosT::BitBtn48Click, &TResultadosT::BitBtn49Click},
+      {ChartsComparacion[resultados::EmisionesACS], &TResultadosT::BitBtn50Click, &TResultadosT::BitBtn51Click},
+      {ChartsComparacion[resultados::EmisionesVent], &TResultadosT::BitBtn13Click, &TResultadosT::BitBtn14Click},
+      {ChartsComparacion[resultados::EmisionesTotales], &TResultadosT::BitBtn52Click, &TResultadosT::BitBtn53Click},
+  };
+  for (const Botones& b : botones) {
+    connect(b.grafico->BotonCopiar(), &QPushButton::clicked, this, [this, m = b.copia] { (this->*m)(); });
+    connect(b.grafico->BotonImprimir(), &QPushButton::clicked, this, [this, m = b.imprime] { (this->*m)(); });
+  }
+}
+
+void TResultadosT::ImprimeGrafico(GraficoConBotones* g) {
+  ChartPreviewer1->PonGrafico(g);
+  ChartPreviewer1->Execute();
+}
+
+void TResultadosT::BitBtn2Click() { TabSheet9->Chart8->Copia(); }
+void TResultadosT::BitBtn3Click() { ImprimeGrafico(TabSheet9->Chart8); }
+void TResultadosT::BitBtn4Click() { TabSheet9->Chart5D->Copia(); }
+void TResultadosT::BitBtn5Click() { ImprimeGrafico(TabSheet9->Chart5D); }
+void TResultadosT::BitBtn1Click() { TabSheet9->Chart5->Copia(); }
+void TResultadosT::BitBtn10Click() { ImprimeGrafico(TabSheet9->Chart5); }
+void TResultadosT::BitBtn11Click() { TabSheet9->Chart6->Copia(); }
+void TResultadosT::BitBtn12Click() { ImprimeGrafico(TabSheet9->Chart6); }
+void TResultadosT::BitBtn35Click() { ChartsDetalle[0]->Copia(); }
+void TResultadosT::BitBtn36Click() { ImprimeGrafico(ChartsDetalle[0]); }
+void TResultadosT::BitBtnCopiar2Click() { ChartsDetalle[1]->Copia(); }
+void TResultadosT::BitBtnImprimir2Click() { ImprimeGrafico(ChartsDetalle[1]); }
+void TResultadosT::BitBtn39Click() { ChartsDetalle[2]->Copia(); }
+void TResultadosT::BitBtn41Click() { ImprimeGrafico(ChartsDetalle[2]); }
+void TResultadosT::BitBtnCopiar4Click() { ChartsDetalle[3]->Copia(); }
+void TResultadosT::BitBtnImprimir4Click() { ImprimeGrafico(ChartsDetalle[3]); }
+void TResultadosT::BitBtn42Click() { ChartsComparacion[resultados::DemandaCale]->Copia(); }
+void TResultadosT::BitBtn43Click() { ImprimeGrafico(ChartsComparacion[resultados::DemandaCale]); }
+void TResultadosT::BitBtn46Click() { ChartsComparacion[resultados::DemandaRefri]->Copia(); }
+void TResultadosT::BitBtn47Click() { ImprimeGrafico(ChartsComparacion[resultados::DemandaRefri]); }
+void TResultadosT::BitBtn44Click() { ChartsComparacion[resultados::EmisionesCale]->Copia(); }
+void TResultadosT::BitBtn45Click() { ImprimeGrafico(ChartsComparacion[resultados::EmisionesCale]); }
+void TResultadosT::BitBtn48Click() { ChartsComparacion[resultados::EmisionesRefri]->Copia(); }
+void TResultadosT::BitBtn49Click() { ImprimeGrafico(ChartsComparacion[resultados::EmisionesRefri]); }
+void TResultadosT::BitBtn50Click() { ChartsComparacion[resultados::EmisionesACS]->Copia(); }
+void TResultadosT::BitBtn51Click() { ImprimeGrafico(ChartsComparacion[resultados::EmisionesACS]); }
+void TResultadosT::BitBtn13Click() { ChartsComparacion[resultados::EmisionesVent]->Copia(); }
+void TResultadosT::BitBtn14Click() { ImprimeGrafico(ChartsComparacion[resultados::EmisionesVent]); }
+void TResultadosT::BitBtn52Click() { ChartsComparacion[resultados::EmisionesTotales]->Copia(); }
+void TResultadosT::BitBtn53Click() { ImprimeGrafico(ChartsComparacion[resultados::EmisionesTotales]); }

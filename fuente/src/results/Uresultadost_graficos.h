@@ -1,6 +1,7 @@
 #pragma once
 // Drawing the chart models of the result pages with Qt Charts. Qt Charts has no 3D pie:
-// the pies that were 3D are drawn flat.
+// the pies that were 3D are drawn flat. The source also holds the results window's copy
+// and print handlers of every chart.
 
 #include <filesystem>
 #include <string_view>

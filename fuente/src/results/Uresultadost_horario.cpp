@@ -222,7 +222,7 @@ QWidget* PaginaHoraria::ConstruyeGrafica() {
   l->addLayout(arriba);
 
   pilaGrafica_ = new QStackedWidget(w);
-  Chart8 = new VistaGrafico("Chart8", "BitBtn8", "BitBtn9", VistaGrafico::Botones::AbajoIzquierda, w);
+  Chart8 = new VistaGrafico("Chart8", "BitBtn2", "BitBtn3", VistaGrafico::Botones::AbajoIzquierda, w);
   QChart* c = Chart8->chart();
   TituloVerdana(c);
   c->legend()->hide();
@@ -232,7 +232,7 @@ QWidget* PaginaHoraria::ConstruyeGrafica() {
   series15_->setColor(Qt::red);
   c->addSeries(series14_);
   c->addSeries(series15_);
-  ejeX8_ = Eje("hora del año", "%d");
+  ejeX8_ = Eje("hora del año", "%.0f");
   ejeY8_ = Eje("", "%.2f");
   c->addAxis(ejeX8_, Qt::AlignBottom);
   c->addAxis(ejeY8_, Qt::AlignLeft);
@@ -244,9 +244,7 @@ QWidget* PaginaHoraria::ConstruyeGrafica() {
   Chart8->viewport()->setMouseTracking(true);
   pilaGrafica_->addWidget(Chart8);
   // The surface is made once it is first drawn: it needs OpenGL.
-  Chart5D = Nombrado(new QWidget(w), "Chart5D");
-  auto* l5 = new QVBoxLayout(Chart5D);
-  l5->setContentsMargins(0, 0, 0, 0);
+  Chart5D = new platform::qt::VistaSuperficie("Chart5D", "BitBtn4", "BitBtn5", w);
   pilaGrafica_->addWidget(Chart5D);
   l->addWidget(pilaGrafica_, 1);
   return w;
@@ -343,7 +341,7 @@ QWidget* PaginaHoraria::ConstruyeMultiple() {
   QChart* c = Chart6->chart();
   TituloVerdana(c);
   c->legend()->setAlignment(Qt::AlignBottom);
-  ejeX6_ = Eje("hora del año", "%d");
+  ejeX6_ = Eje("hora del año", "%.0f");
   ejeIzq6_ = Eje("", "%.2f");
   ejeDer6_ = Eje("", "%.2f");
   c->addAxis(ejeX6_, Qt::AlignBottom);
@@ -504,7 +502,7 @@ void PaginaHoraria::DibujaSuperficie() {
                                    Chart5D),
                         "LabelSin3D");
       sin3D_->setAlignment(Qt::AlignCenter);
-      Chart5D->layout()->addWidget(sin3D_);
+      Chart5D->PonAviso(sin3D_);
     }
     return;
   }
@@ -525,7 +523,7 @@ void PaginaHoraria::DibujaSuperficie() {
     grafico->axisY()->setTitleVisible(true);
     // Seen from above the days, so the hours of each day stand apart.
     grafico->scene()->activeCamera()->setCameraPreset(Q3DCamera::CameraPresetIsometricRightHigh);
-    Chart5D->layout()->addWidget(QWidget::createWindowContainer(grafico, Chart5D));
+    Chart5D->PonSuperficie(grafico);
   }
   auto* datos = new QSurfaceDataArray();
   datos->reserve(24);
@@ -584,7 +582,7 @@ void PaginaHoraria::GraficaXY() {
     if (!v) continue;
     const bool x = a->orientation() == Qt::Horizontal;
     v->setTitleText(Q(x ? xy_.tituloX : xy_.tituloY));
-    if (x) v->setLabelFormat("%d");
+    if (x) v->setLabelFormat("%.0f");
     float mn = 0, mx = 1;
     if (!xy_.puntos.empty()) {
       mn = mx = xy_.puntos[0][x ? 0 : 1];

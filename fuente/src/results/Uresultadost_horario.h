@@ -31,7 +31,8 @@ class QSurface3DSeries;
 class ModeloTablaNumerica;
 namespace platform::qt {
 class VistaGrafico;
-}
+class VistaSuperficie;
+}  // namespace platform::qt
 
 // The period controls of one chart page.
 struct PanelPeriodo {
@@ -71,7 +72,7 @@ class PaginaHoraria : public QWidget {
   platform::qt::VistaGrafico* Chart8 = nullptr;
   platform::qt::VistaGrafico* Chart5 = nullptr;
   platform::qt::VistaGrafico* Chart6 = nullptr;
-  QWidget* Chart5D = nullptr;  // the surface's container (a note where 3D cannot be drawn)
+  platform::qt::VistaSuperficie* Chart5D = nullptr;  // the surface (a note where 3D cannot be drawn)
   QLineEdit* Edit1 = nullptr;
   QLineEdit* Edit2 = nullptr;
   QTableView* SGResultados = nullptr;

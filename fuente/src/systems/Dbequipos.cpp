@@ -28,6 +28,7 @@
 #include "model/Edificio.h"
 #include "model/EstadoPrograma.h"
 #include "platform/qt/Controles.h"
+#include "platform/qt/Grafico.h"
 #include "platform/qt/QtDialog.h"
 #include "systems/CatalogoEquipos.h"
 
@@ -389,6 +390,7 @@ QWidget* TbdEquipos::ConstruyeHerramienta() {
 QWidget* TbdEquipos::NuevaGrafica(const char* nombre, const char* ejeX, const char* ejeY, Estilo estilo) {
   Grafica g;
   g.chart = new QChart;
+  platform::qt::LocalizaNumeros(g.chart);
   g.vista = Nombrado(new QChartView(g.chart), nombre);
   g.vista->setRenderHint(QPainter::Antialiasing);
   g.vista->setMinimumSize(220, 150);

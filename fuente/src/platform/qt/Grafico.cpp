@@ -2,12 +2,17 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QLocale>
 #include <QPainter>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QResizeEvent>
+#include <QVBoxLayout>
+#include <QtDataVisualization/Q3DSurface>
 
 #include "platform/qt/Controles.h"
+#include "platform/qt/QtDialog.h"
 
 namespace platform::qt {
 
@@ -47,53 +52,130 @@ QPushButton* Boton(const char* nombre, bool impresora, QWidget* duenio) {
 
 }  // namespace
 
-VistaGrafico::VistaGrafico(const char* nombre, const char* nombreCopiar, const char* nombreImprimir, Botones sitio,
-                           QWidget* parent)
-    : QChartView(parent),
-      copiar_(Boton(nombreCopiar, false, this)),
-      imprimir_(Boton(nombreImprimir, true, this)),
-      sitio_(sitio) {
-  setObjectName(QString::fromUtf8(nombre));
-  setRenderHint(QPainter::Antialiasing);
-  copiar_->setToolTip(QString::fromUtf8("Pone el contenido del gráfico en el portapapeles"));
-  connect(copiar_, &QPushButton::clicked, this, [this] { Copia(); });
-  connect(imprimir_, &QPushButton::clicked, this, [this] { Imprime(); });
+void LocalizaNumeros(QChart* c) {
+  c->setLocale(QLocale());
+  c->setLocalizeNumbers(true);
 }
 
-void VistaGrafico::resizeEvent(QResizeEvent* e) {
-  QChartView::resizeEvent(e);
-  const int x = sitio_ == Botones::AbajoIzquierda ? 4 : width() - copiar_->width() - 4;
-  const int y =
-      sitio_ == Botones::AbajoIzquierda ? height() - 2 * copiar_->height() - 6 : height() / 2 - copiar_->height();
+void LocalizaNumeros(QAbstract3DGraph* g) { g->setLocale(QLocale()); }
+
+GraficoConBotones::GraficoConBotones(QWidget* area, const char* nombreCopiar, const char* nombreImprimir, Botones sitio)
+    : area_(area),
+      copiar_(Boton(nombreCopiar, false, area)),
+      imprimir_(Boton(nombreImprimir, true, area)),
+      sitio_(sitio) {
+  copiar_->setToolTip(QString::fromUtf8("Pone el contenido del gráfico en el portapapeles"));
+}
+
+void GraficoConBotones::ColocaBotones() {
+  const int w = area_->width(), h = area_->height();
+  const int x = sitio_ == Botones::AbajoIzquierda ? 4 : w - copiar_->width() - 4;
+  const int y = sitio_ == Botones::AbajoIzquierda ? h - 2 * copiar_->height() - 6 : h / 2 - copiar_->height();
   copiar_->move(x, y);
   imprimir_->move(x, y + copiar_->height() + 1);
 }
 
-QImage VistaGrafico::Imagen() {
+QImage GraficoConBotones::CapturaSinBotones() {
+  const bool copiar = !copiar_->isHidden(), imprimir = !imprimir_->isHidden();
   copiar_->hide();
   imprimir_->hide();
-  const QImage imagen = grab().toImage();
-  copiar_->show();
-  imprimir_->show();
+  const QImage imagen = area_->grab().toImage();
+  copiar_->setVisible(copiar);
+  imprimir_->setVisible(imprimir);
   return imagen;
 }
 
-void VistaGrafico::Copia() { QApplication::clipboard()->setImage(Imagen()); }
+void GraficoConBotones::Pinta(QPainter& g, const QRectF& destino) {
+  g.setRenderHint(QPainter::SmoothPixmapTransform);
+  g.drawImage(destino, Imagen());
+}
 
-void VistaGrafico::Imprime() {
+void GraficoConBotones::Copia() { QApplication::clipboard()->setImage(Imagen()); }
+
+VistaGrafico::VistaGrafico(const char* nombre, const char* nombreCopiar, const char* nombreImprimir, Botones sitio,
+                           QWidget* parent)
+    : QChartView(parent), GraficoConBotones(this, nombreCopiar, nombreImprimir, sitio) {
+  setObjectName(QString::fromUtf8(nombre));
+  setRenderHint(QPainter::Antialiasing);
+  LocalizaNumeros(chart());
+}
+
+void VistaGrafico::resizeEvent(QResizeEvent* e) {
+  QChartView::resizeEvent(e);
+  ColocaBotones();
+}
+
+void VistaGrafico::Pinta(QPainter& g, const QRectF& destino) {
+  g.setRenderHint(QPainter::Antialiasing);
+  render(&g, destino, viewport()->rect());
+}
+
+VistaSuperficie::VistaSuperficie(const char* nombre, const char* nombreCopiar, const char* nombreImprimir,
+                                 QWidget* parent)
+    : QWidget(parent), GraficoConBotones(this, nombreCopiar, nombreImprimir, Botones::AbajoIzquierda) {
+  setObjectName(QString::fromUtf8(nombre));
+  (new QVBoxLayout(this))->setContentsMargins(0, 0, 0, 0);
+}
+
+void VistaSuperficie::PonSuperficie(Q3DSurface* g) {
+  if (superficie_) return;
+  superficie_ = g;
+  LocalizaNumeros(g);
+  layout()->addWidget(QWidget::createWindowContainer(g, this));
+  // The graph's native window covers whatever is painted on the area: the buttons are
+  // windows of their own, above it.
+  for (QPushButton* b : {BotonCopiar(), BotonImprimir()}) {
+    b->setAttribute(Qt::WA_DontCreateNativeAncestors);
+    b->setAttribute(Qt::WA_NativeWindow);
+    b->raise();
+  }
+}
+
+void VistaSuperficie::PonAviso(QWidget* aviso) {
+  layout()->addWidget(aviso);
+  BotonCopiar()->raise();
+  BotonImprimir()->raise();
+}
+
+QImage VistaSuperficie::Imagen() {
+  if (superficie_) {
+    const qreal escala = devicePixelRatioF();
+    QImage imagen = superficie_->renderToImage(0, size() * escala);
+    if (!imagen.isNull()) {
+      imagen.setDevicePixelRatio(escala);
+      return imagen;
+    }
+  }
+  return CapturaSinBotones();
+}
+
+void VistaSuperficie::resizeEvent(QResizeEvent* e) {
+  QWidget::resizeEvent(e);
+  ColocaBotones();
+}
+
+PrevisualizadorGrafico::PrevisualizadorGrafico(const char* nombre, QWidget* ventana) : QObject(ventana) {
+  setObjectName(QString::fromUtf8(nombre));
+}
+
+void PrevisualizadorGrafico::Execute() {
+  if (!grafico_) return;
   QPrinter impresora(QPrinter::HighResolution);
   impresora.setPageOrientation(QPageLayout::Landscape);
-  QPrintPreviewDialog vista(&impresora, this);
-  const QImage imagen = Imagen();
-  connect(&vista, &QPrintPreviewDialog::paintRequested, this, [&imagen](QPrinter* p) {
-    QPainter g(p);
-    const QRect area = g.viewport();
-    const QSize tam = imagen.size().scaled(area.size(), Qt::KeepAspectRatio);
-    g.setViewport(area.x(), area.y(), tam.width(), tam.height());
-    g.setWindow(imagen.rect());
-    g.drawImage(0, 0, imagen);
-  });
-  vista.exec();
+  QPrintPreviewDialog vista(&impresora, qobject_cast<QWidget*>(parent()));
+  connect(&vista, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* p) { PintaPagina(*p); });
+  // Room to see the page; the modal show keeps it inside the screen.
+  vista.resize(1000, 700);
+  showModal(vista);
+}
+
+void PrevisualizadorGrafico::PintaPagina(QPaintDevice& pagina) const {
+  if (!grafico_) return;
+  const QSize area(pagina.width(), pagina.height());
+  const QSizeF tam = QSizeF(grafico_->Area()->size()).scaled(area, Qt::KeepAspectRatio);
+  const QRectF destino(QPointF((area.width() - tam.width()) / 2, (area.height() - tam.height()) / 2), tam);
+  QPainter g(&pagina);
+  grafico_->Pinta(g, destino);
 }
 
 }  // namespace platform::qt

@@ -1,38 +1,112 @@
 #pragma once
-// A chart with its own copy and print buttons drawn inside its area, so they show and
-// hide with it: copy puts the chart as drawn on the clipboard, print opens the print
-// preview of the chart.
+// The charts of the windows. Every chart writes its numbers in the program's locale (the
+// decimal comma). The charts of the result pages carry their own copy and print buttons,
+// drawn inside the chart's area so they show and hide with it: copy puts the chart as
+// drawn on the clipboard, print hands it to the window's one print previewer.
 
 #include <QChartView>
 #include <QImage>
+#include <QObject>
 
+class QAbstract3DGraph;
+class Q3DSurface;
+class QPaintDevice;
+class QPainter;
 class QPushButton;
 
 namespace platform::qt {
 
-class VistaGrafico : public QChartView {
- public:
-  // Where the two buttons sit: near the lower left corner of large charts, near the right
-  // edge of small bar charts. The print button is just below the copy button.
-  enum class Botones { AbajoIzquierda, Derecha };
-  VistaGrafico(const char* nombre, const char* nombreCopiar, const char* nombreImprimir, Botones sitio,
-               QWidget* parent = nullptr);
+// Axis labels, value marks and point labels in the program's locale. A label format must
+// state its precision to be localised: "%.0f", never "%d", which the kit then leaves blank.
+void LocalizaNumeros(QChart* c);
+// The axes and item labels of a 3D graph, whose locale is "C" until set.
+void LocalizaNumeros(QAbstract3DGraph* g);
 
-  // The chart at its present size, without its buttons.
-  QImage Imagen();
-  void Copia();
-  void Imprime();
+// A chart with its copy and print buttons: 33 x 25 pictures without caption, the print
+// button just below the copy button.
+class GraficoConBotones {
+ public:
+  // Near the lower left corner of large charts, near the right edge of small bar charts.
+  enum class Botones { AbajoIzquierda, Derecha };
 
   QPushButton* BotonCopiar() const { return copiar_; }
   QPushButton* BotonImprimir() const { return imprimir_; }
+  QWidget* Area() const { return area_; }
+
+  // The chart as drawn, at its present size, without its buttons.
+  virtual QImage Imagen() = 0;
+  // Draws the chart into `destino` of a page, whose proportions are the chart's.
+  virtual void Pinta(QPainter& g, const QRectF& destino);
+  // The chart's picture replaces the content of the clipboard.
+  void Copia();
+
+ protected:
+  GraficoConBotones(QWidget* area, const char* nombreCopiar, const char* nombreImprimir, Botones sitio);
+  ~GraficoConBotones() = default;
+  // After a resize of the area.
+  void ColocaBotones();
+  // The area grabbed as a widget, its buttons left out.
+  QImage CapturaSinBotones();
+
+ private:
+  QWidget* area_;
+  QPushButton* copiar_;
+  QPushButton* imprimir_;
+  Botones sitio_;
+};
+
+// A Qt Charts chart with its buttons.
+class VistaGrafico : public QChartView, public GraficoConBotones {
+ public:
+  VistaGrafico(const char* nombre, const char* nombreCopiar, const char* nombreImprimir, Botones sitio,
+               QWidget* parent = nullptr);
+
+  QImage Imagen() override { return CapturaSinBotones(); }
+  // Drawn again at the page's resolution, not enlarged from the screen's pixels.
+  void Pinta(QPainter& g, const QRectF& destino) override;
+
+ protected:
+  void resizeEvent(QResizeEvent* e) override;
+};
+
+// A 3D surface (Qt Data Visualization) with its buttons. The graph is a native window in a
+// container, which cannot be grabbed like a widget: its picture is rendered.
+class VistaSuperficie : public QWidget, public GraficoConBotones {
+ public:
+  VistaSuperficie(const char* nombre, const char* nombreCopiar, const char* nombreImprimir, QWidget* parent = nullptr);
+
+  // The graph fills the area under the buttons; given once, as it needs OpenGL.
+  void PonSuperficie(Q3DSurface* g);
+  Q3DSurface* Superficie() const { return superficie_; }
+  // What fills the area where no graph can be drawn.
+  void PonAviso(QWidget* aviso);
+
+  QImage Imagen() override;
 
  protected:
   void resizeEvent(QResizeEvent* e) override;
 
  private:
-  QPushButton* copiar_;
-  QPushButton* imprimir_;
-  Botones sitio_;
+  Q3DSurface* superficie_ = nullptr;
+};
+
+// The print previewer a window shares among its charts. It holds no chart until a print
+// button gives it one and keeps the last chart given.
+class PrevisualizadorGrafico : public QObject {
+ public:
+  PrevisualizadorGrafico(const char* nombre, QWidget* ventana);
+
+  void PonGrafico(GraficoConBotones* g) { grafico_ = g; }
+  GraficoConBotones* Grafico() const { return grafico_; }
+  // The modal print preview of the chart, from which the user prints it; returns when it
+  // closes. Shown through the platform's modal show, so no test blocks on it.
+  void Execute();
+  // A page of the preview or of the printer: the chart fitted to the printable area,
+  // keeping its proportions, centred.
+  void PintaPagina(QPaintDevice& pagina) const;
+
+ private:
+  GraficoConBotones* grafico_ = nullptr;
 };
 
 }  // namespace platform::qt

@@ -1,0 +1,228 @@
+// The copy and print buttons of every chart of the results window, pressed as a user
+// would on a certified house with an improved copy: each button sits inside its own chart,
+// copies that chart to the clipboard at its size and hands that chart to the window's one
+// previewer, whose page holds the chart fitted and centred; the axis labels and value
+// marks write the decimal comma.
+#include <gtest/gtest.h>
+
+#include <QPrintPreviewDialog>
+#include <QRegularExpression>
+#include <QValueAxis>
+#include <QtDataVisualization/Q3DSurface>
+#include <QtDataVisualization/QValue3DAxis>
+#include <QtWidgets>
+
+#include "../app/Uform1_apoyo.h"
+#include "platform/qt/Controles.h"
+#include "platform/qt/Grafico.h"
+#include "project/LectorProyecto.h"
+#include "results/Comparacion.h"
+#include "results/Uresultadost.h"
+#include "results/Uresultadost_horario.h"
+
+namespace {
+
+using platform::qt::GraficoConBotones;
+using pruebas::VentanaPrueba;
+
+struct Resultados {
+  Resultados() {
+    EXPECT_TRUE(lector::AbreProyecto(estado(), pruebas::fixtures() / "edificios" / "casa_D3.xml").abierto);
+    w = std::make_unique<TResultadosT>(estado(), *v.form);
+    w->resize(1366, 768);
+    w->show();
+    w->FormCreate();
+    p = w->TabSheet9;
+    // An improved copy, so that the comparison page draws its charts.
+    v.form->DuplicarEdificio();
+    v.form->CambiaEdificio(0);
+  }
+  EstadoPrograma& estado() { return v.form->Estado(); }
+  void Horarios(QWidget* pagina) {
+    w->PageControl1->setCurrentIndex(TVentanaPaginas::kTabResultados);
+    w->PageControl4->setCurrentWidget(p);
+    p->PageControl3->setCurrentWidget(pagina);
+  }
+  // "Temp.seca TSE(ºC)" on the "Gráfica" page, as a line or as a surface.
+  void Grafica(bool tresD) {
+    Horarios(p->TSGrafica);
+    const auto l = p->LVVariables->findItems("Temp.seca TSE(ºC)", Qt::MatchExactly | Qt::MatchRecursive);
+    ASSERT_FALSE(l.isEmpty());
+    p->LVVariables->setCurrentItem(l.front());
+    platform::qt::SeleccionaGrupo(p->RGTipoGraficaTemp, tresD ? 1 : 0);
+    p->LVVariablesClick();
+  }
+  void Detalle(int tipo) {
+    w->PageControl1->setCurrentIndex(TVentanaPaginas::kTabResultados);
+    w->PageControl4->setCurrentWidget(w->TabSheet4);
+    platform::qt::SeleccionaGrupo(w->RadioGroup7, tipo);
+  }
+  void Comparacion() { w->PageControl1->setCurrentWidget(w->TSComparacion); }
+
+  VentanaPrueba v;
+  std::unique_ptr<TResultadosT> w;
+  PaginaHoraria* p = nullptr;
+};
+
+struct Caso {
+  const char *grafico, *copiar, *imprimir;
+  bool grande;  // buttons at the lower left; else at the right edge
+  void (*muestra)(Resultados&);
+};
+const Caso kCasos[] = {
+    {"Chart8", "BitBtn2", "BitBtn3", true, [](Resultados& r) { r.Grafica(false); }},
+    {"Chart5D", "BitBtn4", "BitBtn5", true, [](Resultados& r) { r.Grafica(true); }},
+    {"Chart5", "BitBtn1", "BitBtn10", true, [](Resultados& r) { r.Horarios(r.p->TSXY); }},
+    {"Chart6", "BitBtn11", "BitBtn12", true, [](Resultados& r) { r.Horarios(r.p->TabSheet18); }},
+    {"Chart1", "BitBtn35", "BitBtn36", true, [](Resultados& r) { r.Detalle(0); }},
+    {"Chart2", "BitBtnCopiar2", "BitBtnImprimir2", true, [](Resultados& r) { r.Detalle(0); }},
+    {"Chart3", "BitBtn39", "BitBtn41", true, [](Resultados& r) { r.Detalle(1); }},
+    {"Chart4", "BitBtnCopiar4", "BitBtnImprimir4", false, [](Resultados& r) { r.Detalle(1); }},
+    {"ChartDemandaCale", "BitBtn42", "BitBtn43", false, [](Resultados& r) { r.Comparacion(); }},
+    {"ChartDemandaRefri", "BitBtn46", "BitBtn47", false, [](Resultados& r) { r.Comparacion(); }},
+    {"ChartEmisionesCale", "BitBtn44", "BitBtn45", false, [](Resultados& r) { r.Comparacion(); }},
+    {"ChartEmisionesRefri", "BitBtn48", "BitBtn49", false, [](Resultados& r) { r.Comparacion(); }},
+    {"ChartEmisionesACS", "BitBtn50", "BitBtn51", false, [](Resultados& r) { r.Comparacion(); }},
+    {"ChartEmisionesVent", "BitBtn13", "BitBtn14", false, [](Resultados& r) { r.Comparacion(); }},
+    {"ChartEmisionesTotales", "BitBtn52", "BitBtn53", false, [](Resultados& r) { r.Comparacion(); }},
+};
+
+const QColor kPapel(255, 0, 255);
+
+// The box of the pixels that the previewer painted on a page of `tam`.
+QRect Pintado(const platform::qt::PrevisualizadorGrafico& previo, QSize tam) {
+  QImage pagina(tam, QImage::Format_RGB32);
+  pagina.fill(kPapel);
+  previo.PintaPagina(pagina);
+  QRect caja;
+  for (int y = 0; y < pagina.height(); ++y)
+    for (int x = 0; x < pagina.width(); ++x)
+      if (pagina.pixelColor(x, y) != kPapel) caja |= QRect(x, y, 1, 1);
+  return caja;
+}
+
+TEST(UresultadostGraficos, CadaBotonCopiaEImprimeSuGrafico) {
+  Resultados r;
+  ASSERT_TRUE(r.w->Certificado());
+  ASSERT_TRUE(r.w->ChartPreviewer1);
+  EXPECT_EQ(r.w->ChartPreviewer1->Grafico(), nullptr);
+  int previas = 0;
+  const platform::qt::ModalHook previo = platform::qt::setModalHook([&previas](QDialog& d) {
+    previas += qobject_cast<QPrintPreviewDialog*>(&d) != nullptr;
+    return 0;
+  });
+  for (const Caso& c : kCasos) {
+    SCOPED_TRACE(c.grafico);
+    c.muestra(r);
+    QApplication::processEvents();
+    auto* area = r.w->findChild<QWidget*>(c.grafico);
+    auto* g = dynamic_cast<GraficoConBotones*>(area);
+    ASSERT_TRUE(g);
+    // One control of each name in the window, drawn inside its chart.
+    const auto copias = r.w->findChildren<QPushButton*>(c.copiar);
+    const auto impresiones = r.w->findChildren<QPushButton*>(c.imprimir);
+    ASSERT_EQ(copias.size(), 1);
+    ASSERT_EQ(impresiones.size(), 1);
+    QPushButton *copiar = copias.front(), *imprimir = impresiones.front();
+    EXPECT_EQ(copiar, g->BotonCopiar());
+    EXPECT_EQ(imprimir, g->BotonImprimir());
+    EXPECT_EQ(copiar->parentWidget(), area);
+    EXPECT_EQ(imprimir->parentWidget(), area);
+    EXPECT_EQ(copiar->size(), QSize(33, 25));
+    EXPECT_EQ(imprimir->size(), QSize(33, 25));
+    EXPECT_TRUE(copiar->text().isEmpty() && imprimir->text().isEmpty());
+    EXPECT_EQ(copiar->toolTip(), "Pone el contenido del gráfico en el portapapeles");
+    EXPECT_TRUE(imprimir->toolTip().isEmpty());
+    if (std::string_view(c.grafico) == "ChartEmisionesVent") {
+      // Never shown, and its buttons with it.
+      EXPECT_FALSE(area->isVisibleTo(r.w.get()));
+      EXPECT_FALSE(copiar->isVisibleTo(r.w.get()));
+      continue;
+    }
+    ASSERT_TRUE(area->isVisible());
+    EXPECT_TRUE(copiar->isVisible() && imprimir->isVisible());
+    // The print button just below the copy button, at the lower left or the right edge.
+    EXPECT_EQ(imprimir->x(), copiar->x());
+    EXPECT_GT(imprimir->y(), copiar->geometry().bottom());
+    EXPECT_LT(imprimir->y(), copiar->geometry().bottom() + 6);
+    if (c.grande) {
+      EXPECT_LT(copiar->x(), 10);
+      EXPECT_GT(imprimir->geometry().bottom(), area->height() - 12);
+    } else {
+      EXPECT_GT(copiar->geometry().right(), area->width() - 10);
+      EXPECT_NEAR(copiar->geometry().bottom(), area->height() / 2, 30);
+    }
+
+    QApplication::clipboard()->clear();
+    copiar->click();
+    EXPECT_EQ(QApplication::clipboard()->image().size(), area->size());
+
+    previas = 0;
+    imprimir->click();
+    EXPECT_EQ(previas, 1);
+    ASSERT_EQ(r.w->ChartPreviewer1->Grafico(), g);
+    // The chart fills the page one way, keeps its proportions and is centred; what it leaves
+    // unpainted is its own margin, a few pixels of the screen on each side.
+    for (const QSize pagina : {QSize(900, 640), QSize(640, 900)}) {
+      const QRect caja = Pintado(*r.w->ChartPreviewer1, pagina);
+      const QSizeF esperado = QSizeF(area->size()).scaled(pagina, Qt::KeepAspectRatio);
+      const double margen = 2 * 12 * esperado.width() / area->width();
+      EXPECT_NEAR(caja.width(), esperado.width(), margen) << pagina.width();
+      EXPECT_NEAR(caja.height(), esperado.height(), margen) << pagina.width();
+      EXPECT_NEAR(caja.center().x(), pagina.width() / 2.0, 3) << pagina.width();
+      EXPECT_NEAR(caja.center().y(), pagina.height() / 2.0, 3) << pagina.width();
+    }
+  }
+  // The previewer keeps the last chart it was given.
+  EXPECT_EQ(r.w->ChartPreviewer1->Grafico(),
+            dynamic_cast<GraficoConBotones*>(r.w->ChartsComparacion[resultados::EmisionesTotales]));
+  platform::qt::setModalHook(previo);
+}
+
+// The numbers of a chart as it drew them: the texts that are figures.
+QStringList Cifras(QChartView* v) {
+  static const QRegularExpression cifra("^[-−]?\\d[\\d.,]*$");
+  QStringList t;
+  for (QGraphicsItem* i : v->scene()->items())
+    if (auto* texto = dynamic_cast<QGraphicsTextItem*>(i); texto && i->isVisible())
+      if (cifra.match(texto->toPlainText()).hasMatch()) t << texto->toPlainText();
+  return t;
+}
+
+// Spanish figures: the decimal comma, the point only grouping thousands.
+void EnCastellano(const QStringList& cifras) {
+  static const QRegularExpression castellano("^[-−]?(\\d{1,3}(\\.\\d{3})+|\\d+)(,\\d+)?$");
+  for (const QString& c : cifras) EXPECT_TRUE(castellano.match(c).hasMatch()) << c.toStdString();
+  EXPECT_TRUE(std::any_of(cifras.begin(), cifras.end(), [](const QString& c) { return c.contains(','); }))
+      << cifras.join(" ").toStdString();
+}
+
+TEST(UresultadostGraficos, EjesYMarcasConComaDecimal) {
+  Resultados r;
+  ASSERT_TRUE(r.w->Certificado());
+  // The hourly line: every tick of both axes written (a whole-number format included).
+  r.Grafica(false);
+  QApplication::processEvents();
+  QChart* c = r.p->Chart8->chart();
+  const QStringList linea = Cifras(r.p->Chart8);
+  int marcas = 0;
+  for (QAbstractAxis* a : c->axes())
+    if (auto* v = qobject_cast<QValueAxis*>(a)) marcas += v->tickCount();
+  EXPECT_GE(linea.size(), marcas) << linea.join(" ").toStdString();
+  EnCastellano(linea);
+  // The values on the bars of the comparison.
+  r.Comparacion();
+  QApplication::processEvents();
+  const QStringList barras = Cifras(r.w->ChartsComparacion[resultados::EmisionesTotales]);
+  EXPECT_GE(barras.size(), 2 + 5);  // two bars and the value axis
+  EnCastellano(barras);
+  // The axes of the surface, where this machine can draw it.
+  r.Grafica(true);
+  if (Q3DSurface* s = r.p->Chart5D->Superficie()) {
+    s->axisY()->setRange(0.0f, 725.04f);
+    s->axisY()->setSegmentCount(2);
+    EXPECT_TRUE(s->axisY()->labels().contains("362,52")) << s->axisY()->labels().join(" ").toStdString();
+  }
+}
+
+}  // namespace
