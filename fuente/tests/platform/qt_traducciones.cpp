@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -24,6 +25,17 @@ TEST(TraduccionesQt, BotonesYDialogosEnEspanol) {
   dialogo.setAcceptMode(QFileDialog::AcceptSave);
   EXPECT_NE(dialogo.labelText(QFileDialog::LookIn), "Look in:");
   EXPECT_NE(dialogo.labelText(QFileDialog::FileName), "File &name:");
+}
+
+// The locale the program sets at start, whatever the environment's: decimal comma
+// and no group separator, as the program's own writer of numbers.
+TEST(TraduccionesQt, NumerosEnEspanolSinSeparadorDeMiles) {
+  platform::qt::PreparaAplicacion(*QCoreApplication::instance());
+  const QLocale l;
+  EXPECT_EQ(l.toString(12345.5, 'f', 1), "12345,5");
+  EXPECT_EQ(l.toString(1234567), "1234567");
+  EXPECT_EQ(l.decimalPoint(), ",");
+  EXPECT_EQ(l.toDouble("12345,5"), 12345.5);
 }
 
 }  // namespace

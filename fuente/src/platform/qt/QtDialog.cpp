@@ -152,7 +152,10 @@ bool loadSpanishTranslations(QCoreApplication& app) {
 }
 
 void PreparaAplicacion(QCoreApplication& app) {
-  QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
+  // No group separator: "12345,6", as every other writer of the program.
+  QLocale es(QLocale::Spanish, QLocale::Spain);
+  es.setNumberOptions(QLocale::OmitGroupSeparator);
+  QLocale::setDefault(es);
   loadSpanishTranslations(app);
 }
 
