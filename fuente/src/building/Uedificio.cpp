@@ -23,10 +23,10 @@
 
 #include "app/ServiciosVentanaPrincipal.h"
 #include "building/DatosGlobales.h"
-#include "building/FormatoNumero.h"
 #include "model/Edificio.h"
 #include "model/EstadoPrograma.h"
 #include "platform/Dialog.h"
+#include "platform/Numbers.h"
 #include "platform/qt/Controles.h"
 #include "platform/qt/QtDialog.h"
 
@@ -119,7 +119,7 @@ char TDefEdificio::Separador() const {
 }
 
 QString TDefEdificio::Numero(double valor, int decimales) const {
-  return Q(edificio::MuestraNumero(valor, decimales, Separador()));
+  return Q(platform::formatFixed(valor, decimales, Separador()));
 }
 
 void TDefEdificio::PonNumero(QLineEdit* e, double valor, int decimales) { e->setText(Numero(valor, decimales)); }

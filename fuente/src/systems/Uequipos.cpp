@@ -24,11 +24,11 @@
 #include <algorithm>
 
 #include "app/ServiciosVentanaPrincipal.h"
-#include "building/FormatoNumero.h"
 #include "dominio/OpcionesInstalacion.h"
 #include "model/Edificio.h"
 #include "model/EstadoPrograma.h"
 #include "platform/Dialog.h"
+#include "platform/Numbers.h"
 #include "platform/qt/Controles.h"
 #include "platform/qt/QtDialog.h"
 
@@ -115,7 +115,7 @@ char TTEquipos::Separador() const {
 }
 
 QString TTEquipos::Numero(double valor, int decimales) const {
-  return Q(edificio::MuestraNumero(valor, decimales, Separador()));
+  return Q(platform::formatFixed(valor, decimales, Separador()));
 }
 
 void TTEquipos::Construye() {

@@ -13,12 +13,12 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "building/FormatoNumero.h"
 #include "funbas/Parametros.h"
 #include "model/Edificio.h"
 #include "model/EstadoPrograma.h"
 #include "model/Recinto.h"
 #include "platform/Dialog.h"
+#include "platform/Numbers.h"
 #include "platform/qt/Controles.h"
 #include "platform/qt/QtDialog.h"
 #include "systems/Uequipos.h"
@@ -282,7 +282,7 @@ char GrupoVentilacion::Separador() const {
 }
 
 QString GrupoVentilacion::Numero(double valor, int decimales) const {
-  return Q(edificio::MuestraNumero(valor, decimales, Separador()));
+  return Q(platform::formatFixed(valor, decimales, Separador()));
 }
 
 QLineEdit* GrupoVentilacion::Entrada(const char* nombre) const { return findChild<QLineEdit*>(nombre); }
