@@ -11,7 +11,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -113,10 +112,7 @@ TDefEdificio::~TDefEdificio() {
 
 Edificio& TDefEdificio::Activo() const { return *estado_.EdificioActivo(); }
 
-char TDefEdificio::Separador() const {
-  const QString p = QLocale().decimalPoint();
-  return p.isEmpty() ? ',' : p.at(0).toLatin1();
-}
+char TDefEdificio::Separador() const { return platform::qt::SeparadorDecimal(); }
 
 QString TDefEdificio::Numero(double valor, int decimales) const {
   return Q(platform::formatFixed(valor, decimales, Separador()));

@@ -11,7 +11,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -109,10 +108,7 @@ TTEquipos::~TTEquipos() = default;
 
 Edificio& TTEquipos::Activo() const { return *estado_.EdificioActivo(); }
 
-char TTEquipos::Separador() const {
-  const QString p = QLocale().decimalPoint();
-  return p.isEmpty() ? ',' : p.at(0).toLatin1();
-}
+char TTEquipos::Separador() const { return platform::qt::SeparadorDecimal(); }
 
 QString TTEquipos::Numero(double valor, int decimales) const {
   return Q(platform::formatFixed(valor, decimales, Separador()));

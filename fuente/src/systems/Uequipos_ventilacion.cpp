@@ -9,7 +9,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -276,10 +275,7 @@ void GrupoVentilacion::Construye() {
 
 // ---------------------------------------------------------------- helpers
 
-char GrupoVentilacion::Separador() const {
-  const QString p = QLocale().decimalPoint();
-  return p.isEmpty() ? ',' : p.at(0).toLatin1();
-}
+char GrupoVentilacion::Separador() const { return platform::qt::SeparadorDecimal(); }
 
 QString GrupoVentilacion::Numero(double valor, int decimales) const {
   return Q(platform::formatFixed(valor, decimales, Separador()));
