@@ -11,7 +11,6 @@
 #include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
@@ -494,10 +493,10 @@ void TExpress::AMURON1_2Exit() { AreasNetasMuros(); }
 
 void TExpress::AreasNetasMuros() {
   const auto netas = ::AreasNetasMuros(Entradas());
-  const char separador = QLocale().decimalPoint().at(0).toLatin1();
+  const char separador = platform::qt::SeparadorDecimal();
   const auto edits = Netas();
   for (int o = 0; o < NumOrientacionesExpress; ++o)
-    edits[o]->setText(QString::fromStdString(FormatoFijo(netas[o], 5, 2, separador ? separador : ',')));
+    edits[o]->setText(QString::fromStdString(FormatoFijo(netas[o], 5, 2, separador)));
 }
 
 TExpress& PanelExpress(TForm1& form) {

@@ -2,7 +2,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QLocale>
 
 #include "app/AyudasVentana.h"
 #include "app/Uform1.h"
@@ -77,8 +76,7 @@ void TForm1::AsignaZonaClimatica(const std::string& provincia, const std::string
   Easnmxml->setText(deTabla ? Q(fila->A) : Q(FormatoComa(static_cast<float>(loc.asnm), 0)));
   Elatitudxml->setText(Q(fila->LAT));
   if (!fila->LAT.empty()) {
-    const char sep = QLocale().decimalPoint().at(0).toLatin1();
-    Elatitudxml->setText(Q(platform::formatFixed(loc.latitud, 2, sep ? sep : '.')));
+    Elatitudxml->setText(Q(platform::formatFixed(loc.latitud, 2, platform::qt::SeparadorDecimal())));
   }
   EZTxml->setText(Q(loc.zona_temperatura));
   EZRxml->setText(Q(loc.zona_radiante));

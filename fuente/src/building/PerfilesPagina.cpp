@@ -1,8 +1,8 @@
 #include "building/PerfilesPagina.h"
 
-#include "building/FormatoNumero.h"
 #include "funbas/Calendario.h"
 #include "funbas/Parametros.h"
+#include "platform/Numbers.h"
 
 namespace edificio {
 
@@ -86,7 +86,7 @@ int DecimalesPerfil(bool terciario) { return terciario ? 0 : 2; }
 
 std::string TextoPerfil(float valor, int decimales, char separador) {
   if (valor == 0.0f) return "-";
-  return MuestraNumero(valor, decimales, separador);
+  return platform::formatFixed(valor, decimales, separador);
 }
 
 TextosPerfiles TextosDePerfiles(const DatosGenerales& g, char separador) {

@@ -1,13 +1,12 @@
 #include "building/PuentesPagina.h"
 
 #include <cmath>
-#include <cstdio>
 
-#include "building/FormatoNumero.h"
 #include "engine/demanda/Envolvente.h"
 #include "funbas/FunBasEdificio.h"
 #include "funbas/Parametros.h"
 #include "model/Edificio.h"
+#include "platform/Numbers.h"
 
 namespace edificio {
 
@@ -48,26 +47,29 @@ float Entrada(std::string& texto, const char* clave, int decimales, char separad
   return TFunBas::LeeNumero(texto);
 }
 
+// Five significant digits at most, no trailing zeros; scientific beyond five integer digits.
+platform::NumberFormat CincoCifrasGenerales(char separador) {
+  return {.notation = platform::NumberFormat::Notation::General,
+          .precision = 5,
+          .separator = separador,
+          .scientificWhenWide = true,
+          .plusSign = true,
+          .exponentDigits = 2};
+}
+
 }  // namespace
 
 double CincoCifras(double v) {
   if (v == 0 || !std::isfinite(v)) return v;
-  char b[32];
-  std::snprintf(b, sizeof b, "%.4e", v);
-  return std::strtod(b, nullptr);
+  return platform::parseDouble(platform::formatNumber(v, CincoCifrasGenerales('.'))).value_or(v);
 }
 
 std::string TextoCincoCifras(double v, int decimales, char separador) {
-  return MuestraNumero(CincoCifras(v), decimales, separador);
+  return platform::formatFixed(CincoCifras(v), decimales, separador);
 }
 
 std::string TextoGeneral(double v, char separador) {
-  char b[32];
-  std::snprintf(b, sizeof b, "%.5g", v);
-  std::string s = b;
-  for (char& c : s)
-    if (c == '.') c = separador;
-  return s;
+  return platform::formatNumber(v, CincoCifrasGenerales(separador));
 }
 
 EleccionPuentes EleccionDe(const Construccion& c) {

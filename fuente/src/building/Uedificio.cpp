@@ -11,7 +11,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -23,10 +22,10 @@
 
 #include "app/ServiciosVentanaPrincipal.h"
 #include "building/DatosGlobales.h"
-#include "building/FormatoNumero.h"
 #include "model/Edificio.h"
 #include "model/EstadoPrograma.h"
 #include "platform/Dialog.h"
+#include "platform/Numbers.h"
 #include "platform/qt/Controles.h"
 #include "platform/qt/QtDialog.h"
 
@@ -113,13 +112,10 @@ TDefEdificio::~TDefEdificio() {
 
 Edificio& TDefEdificio::Activo() const { return *estado_.EdificioActivo(); }
 
-char TDefEdificio::Separador() const {
-  const QString p = QLocale().decimalPoint();
-  return p.isEmpty() ? ',' : p.at(0).toLatin1();
-}
+char TDefEdificio::Separador() const { return platform::qt::SeparadorDecimal(); }
 
 QString TDefEdificio::Numero(double valor, int decimales) const {
-  return Q(edificio::MuestraNumero(valor, decimales, Separador()));
+  return Q(platform::formatFixed(valor, decimales, Separador()));
 }
 
 void TDefEdificio::PonNumero(QLineEdit* e, double valor, int decimales) { e->setText(Numero(valor, decimales)); }

@@ -21,7 +21,6 @@
 #include <vector>
 
 #include "building/FilasOpacas.h"
-#include "building/FormatoNumero.h"
 #include "building/Uedificio.h"
 #include "dominio/TablasLimites.h"
 #include "funbas/Elementos.h"
@@ -30,6 +29,7 @@
 #include "model/Edificio.h"
 #include "model/EstadoPrograma.h"
 #include "platform/Dialog.h"
+#include "platform/Numbers.h"
 #include "platform/qt/Controles.h"
 
 using platform::qt::Edit;
@@ -435,7 +435,7 @@ void TDefEdificio::GuardaAreasCubiertas() {
   auto valida = [this](QLineEdit* x) {
     const float v = TFunBas::ValidaParametro(S(x->text()), "Area");
     PonNumero(x, v, 1);
-    return edificio::RedondeaDecimales(v, 1);
+    return platform::roundToDecimals(v, 1);
   };
   for (const FamiliaTecho& fam : kFamilias)
     for (int k = 0; k < fam.tipos && k <= UltimoTipo(c, fam.familia); ++k)
@@ -468,7 +468,7 @@ void TDefEdificio::GuardaUCubiertas() {
     QLineEdit* u = ControlesOpacos[IndiceFila(f)].U;
     const float v = TFunBas::ValidaParametro(S(u->text()), "CoefU");
     PonNumero(u, v, 2);
-    comp.U = edificio::RedondeaDecimales(v, 2);
+    comp.U = platform::roundToDecimals(v, 2);
   }
   c.Renovacion_Buhardilla[0] = std::max(0, platform::qt::IndiceGrupo(RGLNATechoItems));
   if (c.UltimoTipoCubiertaOtra >= 1)

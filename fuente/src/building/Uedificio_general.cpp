@@ -17,13 +17,13 @@
 
 #include "app/ServiciosVentanaPrincipal.h"
 #include "building/DatosGlobales.h"
-#include "building/FormatoNumero.h"
 #include "building/Terciario.h"
 #include "building/Uedificio.h"
 #include "building/VentilacionViviendas.h"
 #include "engine/calculo.h"
 #include "funbas/Parametros.h"
 #include "model/EstadoPrograma.h"
+#include "platform/Numbers.h"
 #include "platform/qt/Controles.h"
 #include "platform/qt/QtDialog.h"
 
@@ -445,9 +445,9 @@ void TDefEdificio::CBBajoRasanteChange() {
 void TDefEdificio::GuardaVolumenArea() {
   Edificio& e = Activo();
   DatosGenerales g = e.GetDatosGenerales();
-  const float volumen = edificio::RedondeaDecimales(TFunBas::ValidaParametro(S(EVAcond->text()), "Volumen"), 1);
+  const float volumen = platform::roundToDecimals(TFunBas::ValidaParametro(S(EVAcond->text()), "Volumen"), 1);
   PonNumero(EVAcond, volumen, 1);
-  const float area = edificio::RedondeaDecimales(TFunBas::ValidaParametro(S(ESAcond->text()), "Area"), 1);
+  const float area = platform::roundToDecimals(TFunBas::ValidaParametro(S(ESAcond->text()), "Area"), 1);
   PonNumero(ESAcond, area, 1);
   e.GetRecinto(0)->Volumen_total_m3 = volumen;
   e.GetRecinto(0)->Suelo_habitable_m2 = area;
@@ -550,7 +550,7 @@ float TDefEdificio::CaudalMinimoHS3() const {
 void TDefEdificio::BBAceptarRenovClick() {
   const float r = CaudalMinimoHS3();
   LabelRenov->setText(Numero(r, 2));
-  const float redondeado = edificio::RedondeaDecimales(r, 2);
+  const float redondeado = platform::roundToDecimals(r, 2);
   if (redondeado > edificio::kRenovacionesMaximas) {
     // Adopting the default 0.5 would store far less than the minimum it was meant to adopt.
     Aviso("El caudal mínimo según CTE-HS3 supone " + S(Numero(redondeado, 2)) +

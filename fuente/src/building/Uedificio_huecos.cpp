@@ -32,7 +32,6 @@
 #include <QValueAxis>
 #include <cmath>
 
-#include "building/FormatoNumero.h"
 #include "building/Uedificio.h"
 #include "dominio/CatalogoHuecos.h"
 #include "dominio/IndicadoresHE1.h"

@@ -19,7 +19,6 @@
 
 #include "app/AyudasVentana.h"
 #include "building/FilasOpacas.h"
-#include "building/FormatoNumero.h"
 #include "building/Uedificio.h"
 #include "constructions/Capas.h"
 #include "constructions/Umuros.h"
@@ -31,6 +30,7 @@
 #include "model/Edificio.h"
 #include "model/EstadoPrograma.h"
 #include "platform/Dialog.h"
+#include "platform/Numbers.h"
 #include "platform/qt/Controles.h"
 #include "platform/qt/QtDialog.h"
 
@@ -496,7 +496,7 @@ void TDefEdificio::GuardaAreasMuros() {
   auto valida = [this](QLineEdit* x) {
     const float v = TFunBas::ValidaParametro(S(x->text()), "Area");
     PonNumero(x, v, 1);
-    return edificio::RedondeaDecimales(v, 1);
+    return platform::roundToDecimals(v, 1);
   };
   for (int k = 0; k < 5; ++k) {
     if (k > 0 && c.UltimoTipoMuroExt < k) continue;
@@ -538,11 +538,11 @@ void TDefEdificio::GuardaUMuros() {
       QLineEdit* u = ControlesOpacos[i].U;
       const float v = TFunBas::ValidaParametro(S(u->text()), "CoefU");
       PonNumero(u, v, 2);
-      comp.U = edificio::RedondeaDecimales(v, 2);
+      comp.U = platform::roundToDecimals(v, 2);
     }
     if (t < 0) return;
     QLineEdit* prof = t == 0 ? ProfundidadMuro1 : ProfundidadMuro12;
-    float d = edificio::RedondeaDecimales(TFunBas::ValidaParametro(S(prof->text()), "Long"), 1);
+    float d = platform::roundToDecimals(TFunBas::ValidaParametro(S(prof->text()), "Long"), 1);
     PonNumero(prof, d, 1);
     if (d == 0.0f) {
       platform::dialog().message("Valor incorrecto", "El muro enterrado debe tener una profundidad > 0. Se asigna 1 m");

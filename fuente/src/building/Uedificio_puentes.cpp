@@ -133,7 +133,7 @@ QWidget* TDefEdificio::ConstruyePuentes() {
   der->addLayout(cab);
   der->addWidget(new QLabel(
       QString::fromUtf8("El valor f (fRsi) es el factor de temperatura de la superficie interior (adimensional)")));
-  der->addWidget(new QLabel(QString::fromUtf8("f = (Tpi - Te)/(20-Te)  = 1- 0.25 U")));
+  der->addWidget(new QLabel(QString::fromUtf8("f = (Tpi - Te)/(20-Te)  = 1- 0,25 U")));
 
   // Lengths.
   GroupBox3 = Nombrado(new QGroupBox(QString::fromUtf8("Longitud de los puentes térmicos (m lineales)")), "GroupBox3");

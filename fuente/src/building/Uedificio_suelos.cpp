@@ -21,7 +21,6 @@
 #include <vector>
 
 #include "building/FilasOpacas.h"
-#include "building/FormatoNumero.h"
 #include "building/Uedificio.h"
 #include "dominio/TablasLimites.h"
 #include "funbas/Elementos.h"
@@ -30,6 +29,7 @@
 #include "model/Edificio.h"
 #include "model/EstadoPrograma.h"
 #include "platform/Dialog.h"
+#include "platform/Numbers.h"
 #include "platform/qt/Controles.h"
 
 using platform::qt::Edit;
@@ -503,7 +503,7 @@ void TDefEdificio::GuardaAreasSuelos() {
       for (const Entrada& en : EntradasDeTipo(*this, z, familia, k)) {
         const float v = TFunBas::ValidaParametro(S(en.edit->text()), en.clave);
         PonNumero(en.edit, v, en.decimales);
-        *en.campo = edificio::RedondeaDecimales(v, en.decimales);
+        *en.campo = platform::roundToDecimals(v, en.decimales);
       }
   };
   guarda(FamiliaOpaca::SueloTerreno, kTiposTerreno);
@@ -530,7 +530,7 @@ void TDefEdificio::GuardaUSuelos() {
   auto valida = [this](QLineEdit* x, const char* clave, int decimales) {
     const float v = TFunBas::ValidaParametro(S(x->text()), clave);
     PonNumero(x, v, decimales);
-    return edificio::RedondeaDecimales(v, decimales);
+    return platform::roundToDecimals(v, decimales);
   };
   auto guardaU = [&](const FilaOpaca& f) {
     composicion& comp = *e.GetComposicion(TFunBas::IndiceElemento(f.slot));

@@ -10,7 +10,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "building/FormatoNumero.h"
 #include "building/Terciario.h"
 #include "building/Uedificio.h"
 #include "engine/calculo.h"
@@ -18,6 +17,7 @@
 #include "model/Edificio.h"
 #include "model/EstadoPrograma.h"
 #include "platform/Dialog.h"
+#include "platform/Numbers.h"
 #include "platform/qt/Controles.h"
 
 using platform::qt::Edit;
@@ -190,7 +190,7 @@ void TDefEdificio::CBActividadChange() {
 void TDefEdificio::ENpT_m2Change() {
   if (ENpT_m2->text().isEmpty()) return;
   DatosGenerales g = Activo().GetDatosGenerales();
-  const float v = edificio::RedondeaDecimales(TFunBas::ValidaParametro(S(ENpT_m2->text()), "Cualquiera"), 2);
+  const float v = platform::roundToDecimals(TFunBas::ValidaParametro(S(ENpT_m2->text()), "Cualquiera"), 2);
   if (!(v > 0.0f)) {
     Aviso("La superficie por persona debe ser mayor que 0 m2/persona. Se mantiene el valor anterior");
     PonNumero(ENpT_m2, g.Nm2_p, 2);
@@ -206,7 +206,7 @@ void TDefEdificio::ENpT_m2Change() {
 void TDefEdificio::EQS_PChange() {
   if (EQS_P->text().isEmpty() || S(CBActividad->currentText()) != "Otro") return;
   DatosGenerales g = Activo().GetDatosGenerales();
-  g.QOCUPSSimple = edificio::RedondeaDecimales(TFunBas::ValidaParametro(S(EQS_P->text()), "Cualquiera"), 2);
+  g.QOCUPSSimple = platform::roundToDecimals(TFunBas::ValidaParametro(S(EQS_P->text()), "Cualquiera"), 2);
   Activo().SetDatosGenerales(g);
   PonNumero(EQS_P, g.QOCUPSSimple, 2);
   AplicaActividad();
@@ -215,7 +215,7 @@ void TDefEdificio::EQS_PChange() {
 void TDefEdificio::EQL_PChange() {
   if (EQL_P->text().isEmpty() || S(CBActividad->currentText()) != "Otro") return;
   DatosGenerales g = Activo().GetDatosGenerales();
-  g.QOCUPLSimple = edificio::RedondeaDecimales(TFunBas::ValidaParametro(S(EQL_P->text()), "Cualquiera"), 2);
+  g.QOCUPLSimple = platform::roundToDecimals(TFunBas::ValidaParametro(S(EQL_P->text()), "Cualquiera"), 2);
   Activo().SetDatosGenerales(g);
   PonNumero(EQL_P, g.QOCUPLSimple, 2);
   AplicaActividad();
@@ -304,7 +304,7 @@ void TDefEdificio::EPotIluChange() {
   if (EPotIlu->text().isEmpty()) return;
   Edificio& e = Activo();
   DatosGenerales g = e.GetDatosGenerales();
-  g.EPotIluMax = edificio::RedondeaDecimales(TFunBas::ValidaParametro(S(EPotIlu->text()), "PotIlu"), 2);
+  g.EPotIluMax = platform::roundToDecimals(TFunBas::ValidaParametro(S(EPotIlu->text()), "PotIlu"), 2);
   if (const auto ilu = edificio::IluminacionMaxima(g.EPotIluMax, g.Qescaparates, e.GetRecinto(0)->Suelo_habitable_m2))
     g.Iluminacion = *ilu;
   else
@@ -324,7 +324,7 @@ void TDefEdificio::EPotIluChange() {
 void TDefEdificio::EVEIIIluChange() {
   if (EVEIIIlu->text().isEmpty()) return;
   DatosGenerales g = Activo().GetDatosGenerales();
-  g.VEII = edificio::RedondeaDecimales(TFunBas::ValidaParametro(S(EVEIIIlu->text()), "EVEII"), 2);
+  g.VEII = platform::roundToDecimals(TFunBas::ValidaParametro(S(EVEIIIlu->text()), "EVEII"), 2);
   Activo().SetDatosGenerales(g);
   PonNumero(EVEIIIlu, g.VEII, 2);
   NivelIluminacion();
@@ -333,7 +333,7 @@ void TDefEdificio::EVEIIIluChange() {
 void TDefEdificio::EVEIIMaxChange() {
   if (EVEIIMax->text().isEmpty()) return;
   DatosGenerales g = Activo().GetDatosGenerales();
-  g.VEIIMax = edificio::RedondeaDecimales(TFunBas::ValidaParametro(S(EVEIIMax->text()), "EVEIIMax"), 2);
+  g.VEIIMax = platform::roundToDecimals(TFunBas::ValidaParametro(S(EVEIIMax->text()), "EVEIIMax"), 2);
   Activo().SetDatosGenerales(g);
   PonNumero(EVEIIMax, g.VEIIMax, 2);
   NivelIluminacion();
@@ -343,7 +343,7 @@ void TDefEdificio::EescaparatesChange() {
   if (Eescaparates->text().isEmpty()) return;
   Edificio& e = Activo();
   DatosGenerales g = e.GetDatosGenerales();
-  g.Qescaparates = edificio::RedondeaDecimales(TFunBas::ValidaParametro(S(Eescaparates->text()), "Cualquiera"), 0);
+  g.Qescaparates = platform::roundToDecimals(TFunBas::ValidaParametro(S(Eescaparates->text()), "Cualquiera"), 0);
   PonNumero(Eescaparates, g.Qescaparates, 0);
   // The maximum lighting load follows the shop-window power as it follows the installed power.
   if (const auto ilu = edificio::IluminacionMaxima(g.EPotIluMax, g.Qescaparates, e.GetRecinto(0)->Suelo_habitable_m2))

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "compliance/Comprobaciones.h"
-#include "compliance/FormatoHE.h"
 #include "dominio/LimitesIluminacion.h"
 #include "engine/contabilidad/Ayudas.h"
 #include "engine/contabilidad/Conversion.h"
@@ -11,12 +10,13 @@
 #include "funbas/Exigencias.h"
 #include "funbas/FunBasEdificio.h"
 #include "model/Edificio.h"
+#include "platform/Numbers.h"
 
 namespace cumplimiento {
 
 namespace {
 
-std::string F(double v, int p, int d, char s) { return Fijo(v, p, d, s); }
+std::string F(double v, int p, int d, char s) { return platform::complianceFixed(v, p, d, s); }
 
 float Anual(const BaseCalculo& b, int mensual) { return b.Mes(mensual)[0]; }
 
@@ -187,8 +187,10 @@ ResultadoHE2 ResumenHE2(const Edificio& e, const BaseCalculo& b, char sep) {
                    "kWh EP no renovable/kWh E.final", "kWh EP total/kWh E.final"};
   for (std::size_t i = 0; i < 10; ++i) {
     const auto s = static_cast<std::size_t>(kFactores[i].ranura);
-    r.factores[i + 1] = {kFactores[i].etiqueta, General5(b.FactoresCO2[s], sep), General5(b.FactoresEPR[s], sep),
-                         General5(b.FactoresEPNoR[s], sep), General5(b.FactoresEPTotal[s], sep)};
+    r.factores[i + 1] = {kFactores[i].etiqueta, platform::complianceGeneral(b.FactoresCO2[s], sep),
+                         platform::complianceGeneral(b.FactoresEPR[s], sep),
+                         platform::complianceGeneral(b.FactoresEPNoR[s], sep),
+                         platform::complianceGeneral(b.FactoresEPTotal[s], sep)};
   }
   return r;
 }

@@ -3,11 +3,11 @@
 #include <cmath>
 
 #include "compliance/Comprobaciones.h"
-#include "compliance/FormatoHE.h"
 #include "funbas/Exigencias.h"
 #include "funbas/FunBasEdificio.h"
 #include "funbas/Psicrometria.h"
 #include "model/Edificio.h"
+#include "platform/Numbers.h"
 
 namespace cumplimiento {
 
@@ -152,7 +152,7 @@ constexpr Junta kJuntas[7] = {
     {"Solera", "Encuentro de fachada con solera", &Construccion::fi_Puentes_suelo_terreno},
 };
 
-std::string F(double v, int p, int d, char s) { return Fijo(v, p, d, s); }
+std::string F(double v, int p, int d, char s) { return platform::complianceFixed(v, p, d, s); }
 
 bool EsSI(const Edificio& e, std::string_view clave) { return TFunBas::ExigenciaAplicable(e, clave) == "SI"; }
 
@@ -306,7 +306,7 @@ ResultadoControlSolar ComprobacionControlSolar(const Edificio& e, const huecos::
   r.rejilla[0] = {"", "Av*Hsol,julio", "qsol,julio"};
   for (std::size_t i = 0; i < 7; ++i) r.rejilla[i + 1] = {kFilas[i], F(r.AvH[i], 5, 2, sep), F(r.q[i], 5, 2, sep)};
   r.textoRatio = "Valor de suma (qsol,julio)/A = " + F(r.ratio, 4, 3, sep);
-  r.textoLimite = "Valor limite " + Fijo(r.limite, 4, 0, sep) + " [kWh/m2]";
+  r.textoLimite = "Valor limite " + platform::complianceFixed(r.limite, 4, 0, sep) + " [kWh/m2]";
   return r;
 }
 

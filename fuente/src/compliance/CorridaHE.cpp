@@ -1,9 +1,9 @@
 #include "compliance/CorridaHE.h"
 
 #include "compliance/Comprobaciones.h"
-#include "compliance/FormatoHE.h"
 #include "engine/calculo.h"
 #include "model/EstadoPrograma.h"
+#include "platform/Numbers.h"
 #include "platform/Xml.h"
 
 namespace cumplimiento {
@@ -78,8 +78,8 @@ std::string DocumentoValorMaximo(const ResultadoHE1& r) {
   for (const FilaHE& f : r.maximos.filas) {
     platform::XmlNode n = raiz.addChild("L");
     n.addAttribute("CERRAMIENTO", f.concepto);
-    n.addAttribute("UPROYECTO", f.valor ? Fijo(*f.valor, 5, 2, kSeparadorTablas) : "---");
-    n.addAttribute("UMAX", Fijo(f.limite.value_or(0), 5, 2, kSeparadorTablas));
+    n.addAttribute("UPROYECTO", f.valor ? platform::complianceFixed(*f.valor, 5, 2, kSeparadorTablas) : "---");
+    n.addAttribute("UMAX", platform::complianceFixed(f.limite.value_or(0), 5, 2, kSeparadorTablas));
     n.addAttribute("CUMPLIMIENTO", f.textoVeredicto);
   }
   return d.toString();
@@ -99,8 +99,8 @@ std::string DocumentoPuentesTermicos(const ResultadoHE1& r) {
     n.addAttribute("TIPO", p.tipo);
     n.addAttribute("Nombre", p.nombre);
     // A junction that does not apply says so, instead of an older run's figures.
-    n.addAttribute("FRSI", p.aplica ? Fijo(p.fRsi, 5, 2, kSeparadorTablas) : "-");
-    n.addAttribute("FRSIMIN", p.aplica ? Fijo(p.fRsiMin, 5, 2, kSeparadorTablas) : "-");
+    n.addAttribute("FRSI", p.aplica ? platform::complianceFixed(p.fRsi, 5, 2, kSeparadorTablas) : "-");
+    n.addAttribute("FRSIMIN", p.aplica ? platform::complianceFixed(p.fRsiMin, 5, 2, kSeparadorTablas) : "-");
     n.addAttribute("Cumplimiento", !p.aplica ? "No aplicable" : p.cumple ? "Cumple" : "No Cumple");
   }
   return d.toString();
@@ -127,11 +127,11 @@ std::string DocumentoCondensacion(const ResultadoHE1& r) {
     // Faces 0 to 9 have columns; every face was compared.
     std::vector<std::string> p, s;
     for (std::size_t k = 0; k < c.presion.size() && k < 10; ++k) {
-      p.push_back(Fijo(c.presion[k], 5, 0, kSeparadorTablas));
-      s.push_back(Fijo(c.saturacion[k], 5, 0, kSeparadorTablas));
+      p.push_back(platform::complianceFixed(c.presion[k], 5, 0, kSeparadorTablas));
+      s.push_back(platform::complianceFixed(c.saturacion[k], 5, 0, kSeparadorTablas));
     }
-    fila(c.tipo, c.nombre, "fRsi", Fijo(c.fRsi, 5, 2, kSeparadorTablas), p, "");
-    fila(c.tipo, c.nombre, "fRsi,min", Fijo(r.condensacion.fRsiMin, 5, 2, kSeparadorTablas), s,
+    fila(c.tipo, c.nombre, "fRsi", platform::complianceFixed(c.fRsi, 5, 2, kSeparadorTablas), p, "");
+    fila(c.tipo, c.nombre, "fRsi,min", platform::complianceFixed(r.condensacion.fRsiMin, 5, 2, kSeparadorTablas), s,
          c.cumple ? "Cumple" : "No Cumple");
   }
   return d.toString();

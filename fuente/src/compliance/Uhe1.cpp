@@ -4,7 +4,6 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLocale>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStyle>
@@ -36,10 +35,7 @@ THE1::THE1(EstadoPrograma& estado, ServiciosVentanaPrincipal& servicios, QWidget
 
 THE1::~THE1() = default;
 
-char THE1::Separador() const {
-  const QString s = QLocale().decimalPoint();
-  return s == "," ? ',' : '.';
-}
+char THE1::Separador() const { return platform::qt::SeparadorDecimal(); }
 
 void THE1::Construye() {
   setWindowTitle("HE1");

@@ -11,8 +11,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "compliance/FormatoHE.h"
 #include "compliance/Uhe1.h"
+#include "platform/Numbers.h"
 #include "platform/qt/Apariencia.h"
 #include "platform/qt/Controles.h"
 
@@ -416,24 +416,24 @@ void THE1::LlenaHE1() {
       Celda(SGCondensacion, fila, 0, c.tipo);
       Celda(SGCondensacion, fila, 1, c.nombre);
       Celda(SGCondensacion, fila, 2, par == 0 ? "fRsi" : "fRsi,min");
-      Celda(SGCondensacion, fila, 3, cumplimiento::Fijo(par == 0 ? c.fRsi : r.condensacion.fRsiMin, 5, 2, sep),
+      Celda(SGCondensacion, fila, 3, platform::complianceFixed(par == 0 ? c.fRsi : r.condensacion.fRsiMin, 5, 2, sep),
             Qt::AlignRight);
       const auto& v = par == 0 ? c.presion : c.saturacion;
       for (std::size_t k = 0; k < 11; ++k)
-        Celda(SGCondensacion, fila, static_cast<int>(4 + k), k < v.size() ? cumplimiento::Fijo(v[k], 5, 0, sep) : "",
-              Qt::AlignRight);
+        Celda(SGCondensacion, fila, static_cast<int>(4 + k),
+              k < v.size() ? platform::complianceFixed(v[k], 5, 0, sep) : "", Qt::AlignRight);
       Celda(SGCondensacion, fila, 15, par == 0 ? "" : (c.cumple ? "Cumple" : "No Cumple"));
     }
   }
-  LabelFRsiMin->setText(Q("fRsi,min del edificio = " + cumplimiento::Fijo(r.condensacion.fRsiMin, 5, 2, sep)));
+  LabelFRsiMin->setText(Q("fRsi,min del edificio = " + platform::complianceFixed(r.condensacion.fRsiMin, 5, 2, sep)));
   const char* cabP[5] = {"Tipo", "Nombre", "fRsi", "fRsi,min", "Cumplimiento"};
   for (int k = 0; k < 5; ++k) Celda(SGPuentes, 0, k, cabP[k]);
   for (int i = 0; i < 7; ++i) {
     const cumplimiento::PuenteTermico& p = r.puentes.puentes[static_cast<std::size_t>(i)];
     Celda(SGPuentes, i + 1, 0, p.tipo);
     Celda(SGPuentes, i + 1, 1, p.nombre);
-    Celda(SGPuentes, i + 1, 2, p.aplica ? cumplimiento::Fijo(p.fRsi, 5, 2, sep) : "-", Qt::AlignRight);
-    Celda(SGPuentes, i + 1, 3, p.aplica ? cumplimiento::Fijo(p.fRsiMin, 5, 2, sep) : "-", Qt::AlignRight);
+    Celda(SGPuentes, i + 1, 2, p.aplica ? platform::complianceFixed(p.fRsi, 5, 2, sep) : "-", Qt::AlignRight);
+    Celda(SGPuentes, i + 1, 3, p.aplica ? platform::complianceFixed(p.fRsiMin, 5, 2, sep) : "-", Qt::AlignRight);
     Celda(SGPuentes, i + 1, 4, !p.aplica ? "No aplicable" : p.cumple ? "Cumple" : "No Cumple");
   }
   // Summary.
@@ -464,7 +464,7 @@ void THE1::LlenaHE3() {
 void THE1::LlenaHE4() {
   const cumplimiento::ResultadoHE4& r = resultados_->he4;
   const char sep = Separador();
-  auto F = [&](double v, int d) { return Q(cumplimiento::Fijo(v, 5, d, sep)); };
+  auto F = [&](double v, int d) { return Q(platform::complianceFixed(v, 5, d, sep)); };
   EditNP->setText(F(r.ocupantes, 1));
   EditNVT->setText(F(r.viviendas, 0));
   EditFcentra->setText(F(r.centralizacion, 2));
@@ -489,12 +489,12 @@ void THE1::LlenaHE4() {
   for (int i = 0; i < 4; ++i) {
     Celda(SGHE4Demanda, i + 1, 0, filasD[i + 1]);
     for (int k = 0; k < 13; ++k)
-      Celda(SGHE4Demanda, i + 1, k + 1, cumplimiento::Fijo(r.demanda[i][k], 15, 1, ','), Qt::AlignRight);
+      Celda(SGHE4Demanda, i + 1, k + 1, platform::complianceFixed(r.demanda[i][k], 15, 1, ','), Qt::AlignRight);
   }
   for (int i = 0; i < 5; ++i) {
     Celda(SGRenovACS, i + 1, 0, filasR[i + 1]);
     for (int k = 0; k < 13; ++k)
-      Celda(SGRenovACS, i + 1, k + 1, cumplimiento::Fijo(r.renovable[i][k], 15, 1, ','), Qt::AlignRight);
+      Celda(SGRenovACS, i + 1, k + 1, platform::complianceFixed(r.renovable[i][k], 15, 1, ','), Qt::AlignRight);
   }
   Resalta(PageControl4, TabSheet5, r.resaltada);
 }

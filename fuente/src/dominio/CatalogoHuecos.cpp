@@ -12,8 +12,8 @@ namespace {
 // Hand-aligned tables.
 // clang-format off
 constexpr std::string_view kTiposHueco[] = {"Ventana", "Puerta", "Lucernario", "Escaparate"};
-constexpr std::string_view kFamilias[] = {"Monolíticos", "Dobles", "Dob.bajo emisivo 0.1-0.2",
-                                          "Dob.bajo emisivo 0.03-0.1", "Dob.bajo emisivo <0.03", "Otros"};
+constexpr std::string_view kFamilias[] = {"Monolíticos", "Dobles", "Dob.bajo emisivo 0,1-0,2",
+                                          "Dob.bajo emisivo 0,03-0,1", "Dob.bajo emisivo <0,03", "Otros"};
 constexpr std::string_view kMonoliticos[] = {"4", "6", "331", "331a", "441a", "551a", "661a"};
 // The four double-glazing lists hold the same 30 texts in orders of their own;
 // the project file stores the position, so the orders are fixed.

@@ -13,9 +13,7 @@ namespace huecos {
 namespace {
 
 // The value an edit shows with `decimales` decimals, read back.
-float ComoSeMuestra(double v, int decimales) {
-  return static_cast<float>(platform::parseDouble(platform::formatFixed(v, decimales, '.')).value_or(0.0));
-}
+float ComoSeMuestra(double v, int decimales) { return static_cast<float>(platform::roundToDecimals(v, decimales)); }
 
 // Composition slots of the elements that take part in K.
 constexpr int kMuroExt[5] = {0, 1, 2, 3, 4};

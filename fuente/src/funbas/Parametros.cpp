@@ -244,46 +244,11 @@ std::optional<float> NumeroEnRango(std::string_view texto, double minimo, double
 }
 
 std::string FormatoGeneral(double valor) {
-  if (std::isnan(valor)) return "NAN";
-  if (std::isinf(valor)) return valor > 0 ? "INF" : "-INF";
-  if (valor == 0.0) return "0";
-  char buf[64];
-  auto r = std::to_chars(buf, buf + sizeof buf, valor, std::chars_format::scientific, 14);
-  std::string_view s(buf, static_cast<std::size_t>(r.ptr - buf));
-  std::string out;
-  if (s.front() == '-') {
-    out += '-';
-    s.remove_prefix(1);
-  }
-  const std::size_t e = s.find('e');
-  std::string digitos;
-  for (char c : s.substr(0, e))
-    if (c != '.') digitos += c;
-  int exponente = 0;
-  std::from_chars(s.data() + e + 1 + (s[e + 1] == '+' ? 1 : 0), s.data() + s.size(), exponente);
-  while (digitos.size() > 1 && digitos.back() == '0') digitos.pop_back();
-  const int n = static_cast<int>(digitos.size());
-  if (exponente < -5 || exponente >= 15) {
-    out += digitos[0];
-    if (n > 1) {
-      out += ',';
-      out.append(digitos, 1, std::string::npos);
-    }
-    out += 'E';
-    out += std::to_string(exponente);
-  } else if (exponente < 0) {
-    out += "0,";
-    out.append(static_cast<std::size_t>(-exponente - 1), '0');
-    out += digitos;
-  } else if (n <= exponente + 1) {
-    out += digitos;
-    out.append(static_cast<std::size_t>(exponente + 1 - n), '0');
-  } else {
-    out.append(digitos, 0, static_cast<std::size_t>(exponente + 1));
-    out += ',';
-    out.append(digitos, static_cast<std::size_t>(exponente + 1), std::string::npos);
-  }
-  return out;
+  return platform::formatNumber(valor, {.notation = platform::NumberFormat::Notation::General,
+                                        .precision = 15,
+                                        .separator = ',',
+                                        .scientificWhenWide = true,
+                                        .nonFinite = platform::NumberFormat::NonFinite::Name});
 }
 
 namespace {

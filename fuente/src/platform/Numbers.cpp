@@ -17,53 +17,153 @@ std::string_view trim(std::string_view t) {
   return t;
 }
 
-std::string withSeparator(std::string s, char sep) {
-  if (sep != '.')
-    for (char& c : s)
-      if (c == '.') c = sep;
+using Rounding = NumberFormat::Rounding;
+
+// A finite |x| > 0 and its 17 significant decimal digits, the first one times 10^e:
+// enough to tell a decimal half (4.25) from a binary value just below it (1.005).
+struct Digits {
+  double a = 0;
+  std::string d;
+  int e = 0;
+};
+
+Digits expand(double a) {
+  char buf[64];
+  const auto r = std::to_chars(buf, buf + sizeof buf, a, std::chars_format::scientific, 16);
+  const std::string_view s(buf, static_cast<std::size_t>(r.ptr - buf));
+  const std::size_t e = s.find('e');
+  Digits x;
+  x.a = a;
+  x.d.push_back(s[0]);
+  x.d.append(s.substr(2, e - 2));
+  std::from_chars(s.data() + e + 1 + (s[e + 1] == '+' ? 1 : 0), s.data() + s.size(), x.e);
+  return x;
+}
+
+// The digits of |x| x 10^r rounded to a whole number under `rounding`; "" for zero.
+std::string whole(const Digits& x, int r, Rounding rounding) {
+  const int k = x.e + 1 + r;  // digits kept
+  if (rounding == Rounding::Binary) {
+    char buf[400];
+    std::string s;
+    if (r >= 0) {
+      const auto res = std::to_chars(buf, buf + sizeof buf, x.a, std::chars_format::fixed, r);
+      for (const char* c = buf; c != res.ptr; ++c)
+        if (*c != '.') s.push_back(*c);
+    } else if (k > 0) {
+      // Rounded to k significant digits; a carry into a new digit keeps the scale.
+      const auto res = std::to_chars(buf, buf + sizeof buf, x.a, std::chars_format::scientific, k - 1);
+      const char* e = std::find(buf, res.ptr, 'e');
+      for (const char* c = buf; c != e; ++c)
+        if (*c != '.') s.push_back(*c);
+      int exponent = 0;
+      std::from_chars(e + 1 + (e[1] == '+' ? 1 : 0), res.ptr, exponent);
+      if (exponent > x.e) s.push_back('0');
+    }
+    s.erase(0, std::min(s.find_first_not_of('0'), s.size()));
+    return s;
+  }
+  if (k < 0) return "";
+  const auto n = static_cast<std::size_t>(k);
+  std::string s = n >= x.d.size() ? x.d + std::string(n - x.d.size(), '0') : x.d.substr(0, n);
+  if (n < x.d.size() && x.d[n] >= '5') {
+    std::size_t i = s.size();
+    while (i > 0 && s[i - 1] == '9') s[--i] = '0';
+    if (i == 0)
+      s.insert(0, 1, '1');
+    else
+      ++s[i - 1];
+  }
+  s.erase(0, std::min(s.find_first_not_of('0'), s.size()));
   return s;
 }
+
+// Exponent of |x| once rounded to `precision` significant digits (99999.6 has 5 at 5 digits).
+int roundedExponent(const Digits& x, int precision, Rounding rounding) {
+  const std::string n = whole(x, precision - 1 - x.e, rounding);
+  return x.e + (static_cast<int>(n.size()) > precision ? 1 : 0);
+}
+
+// The digits of a whole number with `r` of them after the separator.
+std::string withDecimals(std::string n, int r, char separator) {
+  const auto dec = static_cast<std::size_t>(r);
+  if (n.size() <= dec) n.insert(0, dec + 1 - n.size(), '0');
+  if (dec > 0) n.insert(n.size() - dec, 1, separator);
+  return n;
+}
+
+std::string scientific(bool negative, const Digits& x, int precision, const NumberFormat& f) {
+  const int e = roundedExponent(x, precision, f.rounding);
+  std::string m = whole(x, precision - 1 - x.e, f.rounding).substr(0, static_cast<std::size_t>(precision));
+  if (f.trimMantissa)
+    while (m.size() > 1 && m.back() == '0') m.pop_back();
+  if (m.size() > 1) m.insert(1, 1, f.separator);
+  std::string digits = std::to_string(e < 0 ? -e : e);
+  if (static_cast<int>(digits.size()) < f.exponentDigits)
+    digits.insert(0, static_cast<std::size_t>(f.exponentDigits) - digits.size(), '0');
+  return (negative ? "-" : "") + m + "E" + (e < 0 ? "-" : (f.plusSign ? "+" : "")) + digits;
+}
+
 }  // namespace
 
+std::string formatNumber(double value, const NumberFormat& f) {
+  using Notation = NumberFormat::Notation;
+  if (!std::isfinite(value)) {
+    if (f.nonFinite == NumberFormat::NonFinite::Name) return std::isnan(value) ? "NAN" : (value > 0 ? "INF" : "-INF");
+    if (f.nonFinite == NumberFormat::NonFinite::Text) return f.nonFiniteText;
+    value = 0.0;
+  }
+  const int p = std::clamp(f.precision, 1, 17);
+  const int d = std::clamp(f.decimals, 0, 18);
+  const double a = std::fabs(value);
+  // Plain fixed digits under binary rounding need neither the decimal digits nor the exponent.
+  const bool plain = f.notation == Notation::Fixed && !f.scientificWhenWide && f.rounding == Rounding::Binary;
+  const Digits x = a == 0 ? Digits{} : (plain ? Digits{a, {}, 0} : expand(a));
+  const int e = a == 0 || plain ? 0 : roundedExponent(x, p, f.rounding);
+  if (a != 0 && ((f.scientificWhenWide && e >= p) || (f.notation == Notation::General && a < 0.00001)))
+    return scientific(value < 0, x, p, f);
+  int r = d;
+  if (f.notation == Notation::Significant) r = std::min(d, std::max(0, p - 1 - e));
+  if (f.notation == Notation::General) r = std::max(0, p - 1 - e);
+  const std::string n = a == 0 ? "" : whole(x, r, f.rounding);
+  std::string s = withDecimals(n, r, f.separator);
+  if (f.notation == Notation::General) {
+    if (r > 0) {
+      while (s.back() == '0') s.pop_back();
+      if (s.back() == f.separator) s.pop_back();
+    }
+  } else if (d > r) {
+    if (r == 0) s += f.separator;
+    s.append(static_cast<std::size_t>(d - r), '0');
+  }
+  // No sign on a value that rounds to zero.
+  return (value < 0 && !n.empty() ? "-" : "") + s;
+}
+
 std::string formatFixed(double value, int decimals, char decimalSeparator) {
-  if (decimals < 0) decimals = 0;
-  if (!std::isfinite(value)) value = 0.0;
-  char buf[400];
-  auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, decimals);
-  std::string s(buf, res.ptr);
-  // "-0.00" reads oddly in a file; keep a plain zero.
-  if (!s.empty() && s.front() == '-' && s.find_first_not_of("-0.") == std::string::npos) s.erase(0, 1);
-  return withSeparator(std::move(s), decimalSeparator);
+  return formatNumber(value, {.decimals = decimals, .separator = decimalSeparator});
 }
 
 std::string formatSignificant(double value, int precision, int decimals, char decimalSeparator) {
-  if (!std::isfinite(value)) return std::isnan(value) ? "NAN" : (value > 0 ? "INF" : "-INF");
-  if (precision < 1) precision = 1;
-  if (decimals < 0) decimals = 0;
-  const double absolute = std::fabs(value);
-  const int integerDigits = absolute < 1.0 ? 1 : static_cast<int>(std::floor(std::log10(absolute))) + 1;
-  char buf[400];
-  if (integerDigits > precision) {
-    auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, precision - 1);
-    std::string s(buf, res.ptr);
-    for (char& c : s)
-      if (c == 'e') c = 'E';
-    return withSeparator(std::move(s), decimalSeparator);
-  }
-  const int kept = std::max(0, std::min(decimals, precision - integerDigits));
-  const double scale = std::pow(10.0, kept);
-  const double rounded = std::round(value * scale) / scale;
-  auto res = std::to_chars(buf, buf + sizeof buf, rounded, std::chars_format::fixed, decimals);
-  std::string s(buf, res.ptr);
-  if (!s.empty() && s.front() == '-' && s.find_first_not_of("-0.") == std::string::npos) s.erase(0, 1);
-  return withSeparator(std::move(s), decimalSeparator);
+  return formatNumber(value, {.notation = NumberFormat::Notation::Significant,
+                              .decimals = decimals,
+                              .precision = precision,
+                              .separator = decimalSeparator,
+                              .scientificWhenWide = true,
+                              .trimMantissa = false,
+                              .plusSign = true,
+                              .exponentDigits = 2,
+                              .rounding = Rounding::Decimal,
+                              .nonFinite = NumberFormat::NonFinite::Name});
 }
 
 std::string formatShortest(double value, char decimalSeparator) {
   if (!std::isfinite(value)) value = 0.0;
   char buf[64];
   auto res = std::to_chars(buf, buf + sizeof buf, value);
-  return withSeparator(std::string(buf, res.ptr), decimalSeparator);
+  std::string s(buf, res.ptr);
+  std::replace(s.begin(), s.end(), '.', decimalSeparator);
+  return s;
 }
 
 std::string formatInt(long long value) {
@@ -71,6 +171,64 @@ std::string formatInt(long long value) {
   auto res = std::to_chars(buf, buf + sizeof buf, value);
   return std::string(buf, res.ptr);
 }
+
+namespace {
+NumberFormat listing(NumberFormat::Notation notation, int precision, char separator, bool wide, int exponentDigits) {
+  return {.notation = notation,
+          .precision = precision,
+          .separator = separator,
+          .scientificWhenWide = wide,
+          .exponentDigits = exponentDigits,
+          .rounding = Rounding::Decimal,
+          .nonFinite = NumberFormat::NonFinite::Text,
+          .nonFiniteText = "-"};
+}
+}  // namespace
+
+std::string reportFixed(double value, int decimals) {
+  NumberFormat f = listing(NumberFormat::Notation::Significant, 5, ',', false, 1);
+  f.decimals = decimals;
+  return formatNumber(value, f);
+}
+
+std::string reportGeneral(double value) {
+  return formatNumber(value, listing(NumberFormat::Notation::General, 5, ',', false, 1));
+}
+
+std::string listingFixed(double value, int precision, int decimals, char separator) {
+  NumberFormat f = listing(NumberFormat::Notation::Significant, precision, separator, true, 2);
+  f.decimals = decimals;
+  return formatNumber(value, f);
+}
+
+std::string listingGeneral(double value, int precision, int exponentDigits, char separator) {
+  return formatNumber(value, listing(NumberFormat::Notation::General, precision, separator, true, exponentDigits));
+}
+
+std::string complianceFixed(double value, int precision, int decimals, char separator) {
+  return formatNumber(value, {.decimals = decimals,
+                              .precision = precision,
+                              .separator = separator,
+                              .scientificWhenWide = true,
+                              .trimMantissa = false,
+                              .plusSign = true,
+                              .exponentDigits = 2,
+                              .nonFinite = NumberFormat::NonFinite::Text,
+                              .nonFiniteText = "0"});
+}
+
+std::string complianceGeneral(double value, char separator) {
+  return formatNumber(value, {.notation = NumberFormat::Notation::General,
+                              .precision = 5,
+                              .separator = separator,
+                              .scientificWhenWide = true,
+                              .plusSign = true,
+                              .exponentDigits = 3,
+                              .nonFinite = NumberFormat::NonFinite::Text,
+                              .nonFiniteText = "0"});
+}
+
+double roundToDecimals(double value, int decimals) { return parseDouble(formatFixed(value, decimals)).value_or(0.0); }
 
 long long roundSaturated(double value) {
   if (std::isnan(value)) return 0;

@@ -1,6 +1,8 @@
 #pragma once
 // Locale-independent number conversion: the C locale is set by Qt from the
-// environment, and a decimal comma there must never change a file.
+// environment, and a decimal comma there must never change a file. One writer of
+// numbers (formatNumber) and one reader (parseDouble) for every window, report,
+// table and file; the named forms below are the ones the program writes.
 
 #include <optional>
 #include <string>
@@ -8,15 +10,71 @@
 
 namespace platform {
 
-// Fixed notation with `decimals` digits after the separator ('.' or ',').
+// How a number is written.
+struct NumberFormat {
+  enum class Notation : unsigned char {
+    Fixed,        // exactly `decimals` digits after the separator
+    Significant,  // `decimals` digits after it, of which no more than `precision` significant
+                  // digits survive and the rest are zeros (12345.67 at 5 and 2: "12346.00")
+    General,      // `precision` significant digits, trailing zeros and a bare separator
+                  // dropped; scientific below 0.00001 in magnitude
+  };
+  enum class Rounding : unsigned char {
+    Binary,   // the double's exact value, an exact half to even, as std::to_chars: 2.5 gives 2
+    Decimal,  // its 17 significant digits, halves away from zero, as a person rounds: 2.5 gives 3
+  };
+  enum class NonFinite : unsigned char {
+    Zero,  // written as 0 in the form
+    Name,  // "NAN", "INF", "-INF"
+    Text,  // `nonFiniteText`
+  };
+  Notation notation = Notation::Fixed;
+  int decimals = 0;    // 0 to 18
+  int precision = 15;  // significant digits, 1 to 17
+  char separator = '.';
+  // Scientific when the value, rounded to `precision` digits, has more integer digits.
+  bool scientificWhenWide = false;
+  // The scientific form: "1.2346E+05" (untrimmed, plus sign, two digits), "1,2E05", "1E-6".
+  bool trimMantissa = true;  // trailing zeros of the mantissa dropped
+  bool plusSign = false;     // "+" before a positive exponent
+  int exponentDigits = 1;    // at least
+  Rounding rounding = Rounding::Binary;
+  NonFinite nonFinite = NonFinite::Zero;
+  const char* nonFiniteText = "";
+};
+std::string formatNumber(double value, const NumberFormat& format);
+
+// Fixed notation with `decimals` digits after the separator ('.' or ','), rounded as
+// std::to_chars does; never "-0.00", and a value that is no number is written as 0.
 std::string formatFixed(double value, int decimals, char decimalSeparator = '.');
 // Fixed notation with `decimals` digits of which only `precision` significant digits
-// survive (the rest show as zeros); scientific ("1.2346E+05") when the integer part has
-// more than `precision` digits. Non-finite values give "NAN", "INF", "-INF".
+// survive (the rest show as zeros), halves away from zero; scientific ("1.2346E+05")
+// when the integer part has more than `precision` digits. Non-finite values give
+// "NAN", "INF", "-INF".
 std::string formatSignificant(double value, int precision, int decimals, char decimalSeparator = '.');
 // Shortest text that reads back to the same double.
 std::string formatShortest(double value, char decimalSeparator = '.');
 std::string formatInt(long long value);
+
+// The reports' variables: five significant digits, decimal comma, halves away from zero,
+// the whole integer part of a large figure, "-" for a value that is no number.
+std::string reportFixed(double value, int decimals);
+std::string reportGeneral(double value);
+// The listings' cells: the reports' rule with the cell's precision and separator, and
+// scientific notation ("1,2346E05") for a figure wider than the precision; the fixed
+// form has two exponent digits.
+std::string listingFixed(double value, int precision, int decimals, char separator);
+std::string listingGeneral(double value, int precision, int exponentDigits, char separator);
+// The compliance pages and result tables: every decimal asked, and scientific
+// ("1,2346E+05") with `precision` significant digits above that many integer digits;
+// "0" for a value that is no number.
+std::string complianceFixed(double value, int precision, int decimals, char separator);
+// Up to 5 significant digits, trailing zeros dropped; scientific with three exponent
+// digits ("1,2346E+005") below 0.00001 or above 5 integer digits; "0" for no number.
+std::string complianceGeneral(double value, char separator);
+// The value a field keeps when it shows `decimals` decimals: the number its fixed text
+// reads back as (12.34 at 1 decimal: 12.3), so the model holds what a page shows.
+double roundToDecimals(double value, int decimals);
 
 // Nearest integer, halves away from zero, for every double: beyond the range of
 // long long it saturates and NaN gives 0 (a plain cast would be undefined).

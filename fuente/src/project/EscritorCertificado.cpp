@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 #include <optional>
 #include <system_error>
 
@@ -11,6 +10,7 @@
 #include "engine/contabilidad/Letras.h"
 #include "model/Edificio.h"
 #include "model/EstadoPrograma.h"
+#include "platform/Numbers.h"
 #include "platform/Png.h"
 #include "platform/ValidaEsquema.h"
 #include "project/Base64.h"
@@ -122,11 +122,7 @@ std::optional<std::string> UriQueCabe(const std::string& uri, std::size_t maximo
 }
 
 std::string Megas(std::size_t caracteres) {
-  char t[32];
-  std::snprintf(t, sizeof t, "%.1f", static_cast<double>(caracteres) / 1e6);
-  std::string s = t;
-  std::replace(s.begin(), s.end(), '.', ',');
-  return s + " MB";
+  return platform::formatFixed(static_cast<double>(caracteres) / 1e6, 1, ',') + " MB";
 }
 
 }  // namespace

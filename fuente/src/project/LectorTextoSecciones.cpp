@@ -2,7 +2,6 @@
 // labels are tried; the first label that the label line contains takes the value.
 
 #include <algorithm>
-#include <charconv>
 #include <climits>
 #include <cstdint>
 #include <memory>
@@ -12,6 +11,7 @@
 #include "model/Edificio.h"
 #include "model/Huecos.h"
 #include "model/Recinto.h"
+#include "platform/Numbers.h"
 #include "project/LectorTextoMotor.h"
 
 namespace lector::texto {
@@ -651,11 +651,10 @@ constexpr Etiqueta kHuecos[] = {
 
 #define MAT(campo, conversion) [](L& l, int) { l.mat.campo = l.conversion(); }
 
+// The thickness in the name a person reads: five significant digits, one decimal, the
+// program's decimal comma ("Ladrillo (11,5cm)").
 std::string Centimetros(float espesor) {
-  char buf[64];
-  const auto r =
-      std::to_chars(buf, buf + sizeof buf, static_cast<double>(espesor) * 100.0, std::chars_format::fixed, 1);
-  return r.ec == std::errc() ? std::string(buf, r.ptr) : std::string("?");
+  return platform::formatSignificant(static_cast<double>(espesor) * 100.0, 5, 1, ',');
 }
 
 void CompletaMaterial(L& l, int) {

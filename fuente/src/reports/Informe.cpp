@@ -10,9 +10,9 @@
 #include "model/EstadoPrograma.h"
 #include "platform/Durable.h"
 #include "platform/Lines.h"
+#include "platform/Numbers.h"
 #include "platform/Process.h"
 #include "project/EscritorProyecto.h"
-#include "reports/FormatoInforme.h"
 #include "reports/ListadoCerramientos.h"
 #include "reports/Listados.h"
 #include "reports/Plantilla.h"
@@ -21,6 +21,9 @@
 namespace fs = std::filesystem;
 
 namespace informe {
+
+using platform::reportFixed;
+using platform::reportGeneral;
 
 namespace {
 
@@ -79,12 +82,12 @@ CumplimientoHE1 CumplimientoDe(const cumplimiento::ResultadoHE1& r) {
   CumplimientoHE1 c;
   for (std::size_t i = 0; i < r.maximos.filas.size() && i + 1 < c.Transmitancias.size(); ++i) {
     const cumplimiento::FilaHE& f = r.maximos.filas[i];
-    c.Transmitancias[i + 1] = {f.valor ? Fijo(*f.valor, 2) : "---", f.limite ? Fijo(*f.limite, 2) : "-",
+    c.Transmitancias[i + 1] = {f.valor ? reportFixed(*f.valor, 2) : "---", f.limite ? reportFixed(*f.limite, 2) : "-",
                                f.textoVeredicto};
   }
   for (std::size_t i = 0; i < r.puentes.puentes.size() && i + 1 < c.Puentes.size(); ++i) {
     const cumplimiento::PuenteTermico& p = r.puentes.puentes[i];
-    c.Puentes[i + 1] = {p.aplica ? Fijo(p.fRsi, 2) : "-", p.aplica ? Fijo(p.fRsiMin, 2) : "-",
+    c.Puentes[i + 1] = {p.aplica ? reportFixed(p.fRsi, 2) : "-", p.aplica ? reportFixed(p.fRsiMin, 2) : "-",
                         !p.aplica  ? "No aplicable"
                         : p.cumple ? "Cumple"
                                    : "No Cumple"};
@@ -96,12 +99,12 @@ CumplimientoHE1 CumplimientoDe(const cumplimiento::ResultadoHE1& r) {
     x.Cumplimiento = k.cumple ? "Cumple" : "No Cumple";
     x.F1A = "fRsi";
     x.F1B = "fRsi,min";
-    x.F2A = Fijo(k.fRsi, 2);
-    x.F2B = Fijo(r.condensacion.fRsiMin, 2);
+    x.F2A = reportFixed(k.fRsi, 2);
+    x.F2B = reportFixed(r.condensacion.fRsiMin, 2);
     // Faces 0 to 10: pressure and saturation pressure, Pa.
     for (std::size_t f = 0; f <= 10; ++f) {
-      x.CapasA.push_back(f < k.presion.size() ? Fijo(k.presion[f], 0) : "");
-      x.CapasB.push_back(f < k.saturacion.size() ? Fijo(k.saturacion[f], 0) : "");
+      x.CapasA.push_back(f < k.presion.size() ? reportFixed(k.presion[f], 0) : "");
+      x.CapasB.push_back(f < k.saturacion.size() ? reportFixed(k.saturacion[f], 0) : "");
     }
     c.Condensaciones.push_back(std::move(x));
   }

@@ -5,9 +5,11 @@
 
 #include "model/Edificio.h"
 #include "platform/Numbers.h"
-#include "reports/FormatoInforme.h"
 
 namespace informe {
+
+using platform::reportFixed;
+using platform::reportGeneral;
 
 namespace {
 
@@ -126,7 +128,7 @@ void FilaComposicion(TALVO_TO_MODELOCERTIFICADO& m, const composicion& c, const 
 }  // namespace
 
 std::string TextoNombreComposicion(const composicion& c) { return c.Nombre; }
-std::string TextoUComposicion(const composicion& c) { return General(c.U); }
+std::string TextoUComposicion(const composicion& c) { return reportGeneral(c.U); }
 
 std::string OrigenUComposicion(const composicion& c, int slot) {
   if (c.Nombre != "No definido") return "En función de su composición";
@@ -160,7 +162,7 @@ void ListadoCerramientos(const Edificio& e, TALVO_TO_MODELOCERTIFICADO& m, std::
       const float area = Area(s.areas ? (z.*s.areas)[k] : (z.*s.areas2)[k]);
       if (area == 0) continue;
       const composicion& c = *e.GetComposicion(s.slot);
-      const std::string a = General(area);
+      const std::string a = reportGeneral(area);
       if (he)
         m.ListaCerramientos.push_back({TextoNombreComposicion(c), s.tipo, s.tercero, a, TextoUComposicion(c)});
       else
@@ -181,17 +183,17 @@ void ListadoCerramientos(const Edificio& e, TALVO_TO_MODELOCERTIFICADO& m, std::
       total += a;
       if (!he || a == 0) continue;
       m.ListaCerramientos.push_back({TextoNombreComposicion(c), o.muro ? "Muro Exterior" : "Cubierta Incl. Exterior",
-                                     o.muro ? kOrientacionesMuro[i] : kOrientacionesCubierta[i], General(a),
+                                     o.muro ? kOrientacionesMuro[i] : kOrientacionesCubierta[i], reportGeneral(a),
                                      TextoUComposicion(c)});
       filas = true;
     }
     if (total == 0) continue;
     // The composition list holds every listed element in both forms, so the
     // certificate shows the layers of walls and inclined roofs too.
-    if (!he || filas) FilaComposicion(m, c, tipoTotal, General(total));
+    if (!he || filas) FilaComposicion(m, c, tipoTotal, reportGeneral(total));
     if (!he)
-      m.ListaCerramientos.push_back(
-          {TextoNombreComposicion(c), tipoTotal, General(total), TextoUComposicion(c), OrigenUComposicion(c, o.slot)});
+      m.ListaCerramientos.push_back({TextoNombreComposicion(c), tipoTotal, reportGeneral(total), TextoUComposicion(c),
+                                     OrigenUComposicion(c, o.slot)});
   }
 }
 

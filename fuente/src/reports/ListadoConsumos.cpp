@@ -4,7 +4,7 @@
 #include <initializer_list>
 
 #include "funbas/Codigos.h"
-#include "reports/TextosNumericos.h"
+#include "platform/Numbers.h"
 #include "reports/TiposServicio.h"
 
 namespace listados {
@@ -104,7 +104,7 @@ constexpr const char* kMedioAmbiente = "MEDIOAMBIENTE";
 }  // namespace
 
 std::vector<CONSUMO> FilasConsumos(const Edificio& e, const BaseCalculo& corrida, char separador) {
-  const auto texto = [separador](double x) { return TextoFijo(x, 5, 0, separador); };
+  const auto texto = [separador](double x) { return platform::listingFixed(x, 5, 0, separador); };
   const DatosGenerales dg = e.GetDatosGenerales();
   std::vector<CONSUMO> filas;
   bool solarListada = false;

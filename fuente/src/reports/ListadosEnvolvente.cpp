@@ -4,14 +4,14 @@
 
 #include "dominio/IndicadoresHE1.h"
 #include "funbas/Sombras.h"
-#include "reports/TextosNumericos.h"
+#include "platform/Numbers.h"
 
 namespace listados {
 
 namespace {
 
 std::string G(double valor, int precision, int digitos, char separador) {
-  return TextoGeneral(valor, precision, digitos, separador);
+  return platform::listingGeneral(valor, precision, digitos, separador);
 }
 
 // Junction kinds with the record's transmittance and length. The building holds one outside
@@ -114,8 +114,8 @@ std::vector<HUECO> FilasHuecos(const Edificio& e, Variante v, char separador) {
     if (!(huecos::AreaGrupoHuecos(h) > 0)) continue;
     const std::string nombre = "Grupo " + std::to_string(i);
     const std::string tipo = TipoHueco(h);
-    const std::string u = TextoFijo(h.UCalculado, 4, 2, separador);
-    const std::string g = TextoFijo(h.FSCalculado, 4, 2, separador);
+    const std::string u = platform::listingFixed(h.UCalculado, 4, 2, separador);
+    const std::string g = platform::listingFixed(h.FSCalculado, 4, 2, separador);
     const std::string permeabilidad = G(h.Permeabilidad_Ventanas, 5, 0, separador);
     const bool lucernario = h.Tipo_de_hueco == 2;
     if (v == Variante::Certificado) {

@@ -6,7 +6,7 @@
 #include <optional>
 #include <span>
 
-#include "reports/TextosNumericos.h"
+#include "platform/Numbers.h"
 #include "reports/TiposServicio.h"
 
 namespace listados {
@@ -148,7 +148,7 @@ std::optional<float> Cociente(float a, float b) {
 }
 
 std::string Descripcion(const Instalaciones& i, std::string_view nombre) {
-  return "(" + TextoFijo(i.NEquipos, 5, 0, '.') + "x) " + std::string(nombre);
+  return "(" + platform::listingFixed(i.NEquipos, 5, 0, '.') + "x) " + std::string(nombre);
 }
 
 Generador Principal(const Configuracion& c, const Instalaciones& i) {
@@ -201,7 +201,7 @@ const Configuracion* Busca(const Listado& l, std::uint8_t tipo, const Instalacio
 ListadoEquipos FilasEquipos(const Edificio& e, ServicioEquipos servicio, Variante v, char separador) {
   const Listado& l = ListadoDe(servicio);
   const bool he = v == Variante::Cumplimiento;
-  const auto G = [separador](double x, int p) { return TextoGeneral(x, p, 2, separador); };
+  const auto G = [separador](double x, int p) { return platform::listingGeneral(x, p, 2, separador); };
   // Yearly delivered over consumed energy of the run; `sinEnergia` when nothing was consumed.
   const auto estacional = [&](float suministro, float consumo, const char* sinEnergia) {
     if (!(consumo > 0.0f)) return std::string(sinEnergia);

@@ -10,9 +10,12 @@
 #include "engine/contabilidad/Indicadores.h"
 #include "engine/contabilidad/Renovables.h"
 #include "model/EstadoPrograma.h"
-#include "reports/FormatoInforme.h"
+#include "platform/Numbers.h"
 
 namespace informe {
+
+using platform::reportFixed;
+using platform::reportGeneral;
 
 namespace {
 
@@ -118,8 +121,8 @@ void Identificacion(const Copias& c, TALVO_TO_MODELOCERTIFICADO& m) {
   m.AgregaTexto("MAIL", d.Certificador_email);
   m.AgregaTexto("TITULO", d.Certificador_Profesion);
   m.AgregaTexto("PROC", "TALVO V_5.11");
-  m.AgregaTexto("SUP", General(c.area));
-  m.AgregaTexto("AUTIL", General(c.area));
+  m.AgregaTexto("SUP", reportGeneral(c.area));
+  m.AgregaTexto("AUTIL", reportGeneral(c.area));
 }
 
 // A row of the checks: its verdict, and its limit while it applies.
@@ -127,7 +130,7 @@ void Exigencia(TALVO_TO_MODELOCERTIFICADO& m, const std::string& veredicto, cons
                const cumplimiento::FilaHE& f, int decimales) {
   const bool aplica = f.veredicto != cumplimiento::Veredicto::NoAplicable;
   if (aplica) {
-    m.AgregaTexto(limite, f.limite ? Fijo(*f.limite, decimales) : "-");
+    m.AgregaTexto(limite, f.limite ? reportFixed(*f.limite, decimales) : "-");
     m.AgregaTexto(veredicto, Texto(f.veredicto));
   } else {
     m.AgregaTexto(veredicto, kNoAplicable);
@@ -139,19 +142,19 @@ void IndicadoresCumplimiento(const Copias& c, TALVO_TO_MODELOCERTIFICADO& m) {
   const auto& b = c.base;
   const cumplimiento::ResultadoHE0& he0 = c.he0;
 
-  m.AgregaTexto("CEPNREN", Fijo(he0.epNoRenovable, 2));
+  m.AgregaTexto("CEPNREN", reportFixed(he0.epNoRenovable, 2));
   Exigencia(m, "CEPNRENCUMPLE", "CEPNRENLIM", he0.noRenovable, 2);
-  m.AgregaTexto("CEPTOT", Fijo(he0.epTotal, 2));
+  m.AgregaTexto("CEPTOT", reportFixed(he0.epTotal, 2));
   Exigencia(m, "CEPTOTCUMPLE", "CEPTOTLIM", he0.total, 2);
 
   // The hours outside the set points as a share of the occupied hours.
   const double h = he0.horasOcupacion;
   m.AgregaTexto("HORASFUERACONSIGNA",
-                h > 0 ? Fijo((he0.horasCalefaccion + he0.horasRefrigeracion) * 100.0 / h, 1) : "0");
+                h > 0 ? reportFixed((he0.horasCalefaccion + he0.horasRefrigeracion) * 100.0 / h, 1) : "0");
   m.AgregaTexto("HORASFUERACONSIGNACUMPLE", Texto(he0.horas.veredicto));
   m.AgregaTexto("HORASFUERACONSIGNALIM", he0.horas.veredicto == cumplimiento::Veredicto::NoAplicable ? "-" : "4");
   // A figure like every other: the report's decimal comma.
-  m.AgregaTexto("CFI", Fijo(4.812, 3));
+  m.AgregaTexto("CFI", reportFixed(4.812, 3));
 
   // K, q_sol,jul, n_50 and V/A are the compliance check's: without one they are not checked.
   const cumplimiento::ResultadoHE1* he1 = c.he1;
@@ -163,9 +166,9 @@ void IndicadoresCumplimiento(const Copias& c, TALVO_TO_MODELOCERTIFICADO& m) {
       m.AgregaTexto(limite, "-");
       return;
     }
-    m.AgregaTexto(valor, Fijo(v, 3));
+    m.AgregaTexto(valor, reportFixed(v, 3));
     m.AgregaTexto(cumple, Texto(aplica, cumpleLimite));
-    m.AgregaTexto(limite, aplica ? Fijo(lim, 3) : "-");
+    m.AgregaTexto(limite, aplica ? reportFixed(lim, 3) : "-");
   };
   if (he1) {
     indicador("K", "KCUMPLE", "KLIM", he1->K.K, he1->K.Klim, he1->K.aplica, he1->K.cumple);
@@ -182,20 +185,22 @@ void IndicadoresCumplimiento(const Copias& c, TALVO_TO_MODELOCERTIFICADO& m) {
   } else if (!he1->n50.aplica) {
     for (const char* t : {"N50", "N50LIM", "N50CUMPLE"}) m.AgregaTexto(t, kNoAplicable);
   } else {
-    m.AgregaTexto("N50", Fijo(he1->n50.n50, 2));
-    m.AgregaTexto("N50LIM", Fijo(he1->n50.n50lim, 2));
+    m.AgregaTexto("N50", reportFixed(he1->n50.n50, 2));
+    m.AgregaTexto("N50LIM", reportFixed(he1->n50.n50lim, 2));
     m.AgregaTexto("N50CUMPLE", Texto(true, he1->n50.cumple));
   }
-  m.AgregaTexto("VA", he1 ? Fijo(he1->K.compacidad, 1) : "-");
-  m.AgregaTexto("VOL", Fijo(c.volumen, 1));
-  m.AgregaTexto("VOLINF", Fijo(c.volumen, 1));
-  m.AgregaTexto("CAUDALVENT", Fijo(c.volumen * c.vent.nrenovventilacion, 1));
+  m.AgregaTexto("VA", he1 ? reportFixed(he1->K.compacidad, 1) : "-");
+  m.AgregaTexto("VOL", reportFixed(c.volumen, 1));
+  m.AgregaTexto("VOLINF", reportFixed(c.volumen, 1));
+  m.AgregaTexto("CAUDALVENT", reportFixed(c.volumen * c.vent.nrenovventilacion, 1));
 
   const std::string& rec = c.dg.Recuperador;
   if (rec == "SinFreecooling")
-    m.AgregaTexto("RECCALOR", "Recuperador sin freecooling, rendimiento " + Fijo(c.dg.Eficiencia_recuperador, 2));
+    m.AgregaTexto("RECCALOR",
+                  "Recuperador sin freecooling, rendimiento " + reportFixed(c.dg.Eficiencia_recuperador, 2));
   else if (rec == "ConFreecooling")
-    m.AgregaTexto("RECCALOR", "Recuperador con freecooling, rendimiento " + Fijo(c.dg.Eficiencia_recuperador, 2));
+    m.AgregaTexto("RECCALOR",
+                  "Recuperador con freecooling, rendimiento " + reportFixed(c.dg.Eficiencia_recuperador, 2));
   else
     m.AgregaTexto("RECCALOR", "No existe recuperador");  // "No", and any text the program does not know
 
@@ -203,23 +208,24 @@ void IndicadoresCumplimiento(const Copias& c, TALVO_TO_MODELOCERTIFICADO& m) {
   if (w == 0) {
     m.AgregaTexto("POTENCIARENOVABLE", "-");
   } else {
-    m.AgregaTexto("POTENCIARENOVABLE", Fijo(w, 2));
+    m.AgregaTexto("POTENCIARENOVABLE", reportFixed(w, 2));
     const std::pair<const char*, int> filas[] = {
         {"ACS", M::FVCompensaACS}, {"CAL", M::FVCompensaCalefaccion}, {"REF", M::FVCompensaRefrigeracion}};
     for (const auto& [servicio, serie] : filas)
-      m.ListaProducciones.push_back({"Fotovoltaica insitu", "ELECTRICIDAD", servicio, Fijo(SumaMeses(b, serie), 0)});
+      m.ListaProducciones.push_back(
+          {"Fotovoltaica insitu", "ELECTRICIDAD", servicio, reportFixed(SumaMeses(b, serie), 0)});
   }
 
   // Renewable share of hot water, over the demand and the losses of tanks and return loop.
   const cumplimiento::FilaHE& he4 = c.he4.fila;
-  m.AgregaTexto("RERACSNRB", Fijo(cumplimiento::PorcentajeMostrado(he4.valor.value_or(0.0)), 1));
+  m.AgregaTexto("RERACSNRB", reportFixed(cumplimiento::PorcentajeMostrado(he4.valor.value_or(0.0)), 1));
   m.AgregaTexto("RERACSCUMPLE", Texto(he4.veredicto));
   m.AgregaTexto("RERACSNRBMIN", he4.veredicto == cumplimiento::Veredicto::NoAplicable || !he4.limite
                                     ? std::string("-")
-                                    : Fijo(*he4.limite, 1));
+                                    : reportFixed(*he4.limite, 1));
 }
 
-std::string Indice(float valor, float referencia) { return referencia > 0 ? Fijo(valor / referencia, 2) : ""; }
+std::string Indice(float valor, float referencia) { return referencia > 0 ? reportFixed(valor / referencia, 2) : ""; }
 
 void IndicadoresCalificacion(const Copias& c, TALVO_TO_MODELOCERTIFICADO& m) {
   const auto& b = c.base;
@@ -234,8 +240,8 @@ void IndicadoresCalificacion(const Copias& c, TALVO_TO_MODELOCERTIFICADO& m) {
   m.AgregaTexto("W_EMI_CAL_CO2", b.LetraEmiCalef);
   m.AgregaTexto("I__EMI_ACS_CO2", Indice(emi.acs, emiRef.acs));
   m.AgregaTexto("W__EMI_ACS_CO2", b.LetraEmiACS);
-  m.AgregaTexto("EMI_CAL_CO2", Fijo(emi.calefaccion, 2));
-  m.AgregaTexto("EMI_ACS_CO2", Fijo(emi.acs, 2));
+  m.AgregaTexto("EMI_CAL_CO2", reportFixed(emi.calefaccion, 2));
+  m.AgregaTexto("EMI_ACS_CO2", reportFixed(emi.acs, 2));
   if (emiRef.refrigeracion > 0) {
     m.AgregaTexto("I__EMI_REF_CO2", Indice(emi.refrigeracion, emiRef.refrigeracion));
     m.AgregaTexto("W__EMI_REF_CO2", b.LetraEmiRefrig);
@@ -243,30 +249,30 @@ void IndicadoresCalificacion(const Copias& c, TALVO_TO_MODELOCERTIFICADO& m) {
     m.AgregaTexto("I__EMI_REF_CO2", "-");
     m.AgregaTexto("W__EMI_REF_CO2", "");
   }
-  m.AgregaTexto("EMI_GL_CO2", Fijo(emi.global, 2));
-  m.AgregaTexto("EMI_REF_CO2", Fijo(emi.refrigeracion, 2));
-  m.AgregaTexto("DEM_GL_CAL", Fijo(ind.demandaCalefaccion, 2));
-  m.AgregaTexto("DEM_GL_REF", Fijo(ind.demandaRefrigeracion, 2));
+  m.AgregaTexto("EMI_GL_CO2", reportFixed(emi.global, 2));
+  m.AgregaTexto("EMI_REF_CO2", reportFixed(emi.refrigeracion, 2));
+  m.AgregaTexto("DEM_GL_CAL", reportFixed(ind.demandaCalefaccion, 2));
+  m.AgregaTexto("DEM_GL_REF", reportFixed(ind.demandaRefrigeracion, 2));
   m.AgregaTexto("I_PRIM_CAL", Indice(ep.calefaccion, epRef.calefaccion));
   m.AgregaTexto("W_PRIM_CAL", b.LetraEPCalef);
   m.AgregaTexto("I_PRIM_ACS", Indice(ep.acs, epRef.acs));
   m.AgregaTexto("W__PRIM_ACS", b.LetraEPACS);
-  m.AgregaTexto("PRIM_CAL", Fijo(ep.calefaccion, 2));
-  m.AgregaTexto("PRIM_ACS", Fijo(ep.acs, 2));
+  m.AgregaTexto("PRIM_CAL", reportFixed(ep.calefaccion, 2));
+  m.AgregaTexto("PRIM_ACS", reportFixed(ep.acs, 2));
   m.AgregaTexto("I_PRIM_REF", Indice(ep.refrigeracion, epRef.refrigeracion));
   m.AgregaTexto("W_PRIM_REF", b.LetraEPRefrig);
-  m.AgregaTexto("PRIM_GL", Fijo(ep.global, 2));
-  m.AgregaTexto("PRIM_REF", Fijo(ep.refrigeracion, 2));
-  m.AgregaTexto("CO2GL", Fijo(emi.global, 2));
-  m.AgregaTexto("DEMGLCAL", Fijo(ind.demandaCalefaccion, 2));
-  m.AgregaTexto("DEMGLREF", Fijo(ind.demandaRefrigeracion, 2));
+  m.AgregaTexto("PRIM_GL", reportFixed(ep.global, 2));
+  m.AgregaTexto("PRIM_REF", reportFixed(ep.refrigeracion, 2));
+  m.AgregaTexto("CO2GL", reportFixed(emi.global, 2));
+  m.AgregaTexto("DEMGLCAL", reportFixed(ind.demandaCalefaccion, 2));
+  m.AgregaTexto("DEMGLREF", reportFixed(ind.demandaRefrigeracion, 2));
   // Lighting is a service of a tertiary rating only; a dwelling's row keeps its dashes.
   const auto iluminacion = [&](const char* valor, const char* letra, const char* indice, float v, float r,
                                const std::string& l) {
     // The value's tag is inside the other two: it goes last.
     m.AgregaTexto(indice, terciario ? Indice(v, r) : "-");
     m.AgregaTexto(letra, terciario ? l : "-");
-    m.AgregaTexto(valor, terciario ? Fijo(v, 2) : "-");
+    m.AgregaTexto(valor, terciario ? reportFixed(v, 2) : "-");
   };
   iluminacion("EMI_ILU_CO2", "W_EMI_ILU_CO2", "I_EMI_ILU_CO2", emi.iluminacion, emiRef.iluminacion,
               ind.letraEmisionesIluminacion);
@@ -274,10 +280,10 @@ void IndicadoresCalificacion(const Copias& c, TALVO_TO_MODELOCERTIFICADO& m) {
   // The lighting installation, as the certificate file describes it; a dwelling has none.
   const auto ilu = engine::contabilidad::IluminacionInstalada(c.dg, c.area);
   m.AgregaTexto("CLASEILUMINACION", terciario ? "" : "oculto");
-  m.AgregaTexto("ILUPOTTOTAL", Fijo(ilu.potenciaTotal, 2));
-  m.AgregaTexto("ILUPOT", Fijo(ilu.potencia, 2));
-  m.AgregaTexto("ILUVEEI", Fijo(ilu.veei, 2));
-  m.AgregaTexto("ILULUX", Fijo(ilu.iluminancia, 2));
+  m.AgregaTexto("ILUPOTTOTAL", reportFixed(ilu.potenciaTotal, 2));
+  m.AgregaTexto("ILUPOT", reportFixed(ilu.potencia, 2));
+  m.AgregaTexto("ILUVEEI", reportFixed(ilu.veei, 2));
+  m.AgregaTexto("ILULUX", reportFixed(ilu.iluminancia, 2));
   m.AgregaTexto("ILUMODO", ilu.modo);
 }
 
@@ -341,13 +347,13 @@ void Mejoras(const Copias& c, TALVO_TO_MODELOCERTIFICADO& m) {
     const auto texto = [&](std::string nombre, std::string_view valor) {
       m.AgregaVariableMejora(std::move(nombre), EscapaHtml(valor));
     };
-    const auto V = [&](std::string_view x) { return Fijo(ValorMejora(est, i, x), 2); };
+    const auto V = [&](std::string_view x) { return reportFixed(ValorMejora(est, i, x), 2); };
     const auto Lt = [&](std::string_view x) { return LetraIndicador(x, ValorMejora(est, i, x), c.base, c.nuevo); };
     const auto Z = [&](std::string_view x) { return sinRef ? std::string("-") : Lt(x); };
     const auto D = [&](std::string_view x) {
       const float b = ValorMejora(est, 1, x), v = ValorMejora(est, i, x);
       if (b <= 0) return std::string();
-      return Fijo(b - v, 2) + "<BR>(" + Fijo((b - v) * 100.0f / b, 1) + "%)";
+      return reportFixed(b - v, 2) + "<BR>(" + reportFixed((b - v) * 100.0f / b, 1) + "%)";
     };
     const auto bloque = [&](const char* a, const char* b, const char* d, std::string_view x, std::string letra) {
       texto(a, V(x));
@@ -359,9 +365,9 @@ void Mejoras(const Copias& c, TALVO_TO_MODELOCERTIFICADO& m) {
     bloque("PRIRF", "PRIRWF", "DIFPRIRF", "EnergiaFinalRef", " ");
     bloque("PRIACSF", "PRIACSWF", "DIFPRIACSF", "EnergiaFinalACS", " ");
     bloque("PRITF", "PRITWF", "DIFPRITF", "EnergiaFinalTotal", " ");
-    texto("MEJORASCOSTE", Fijo(ValorMejora(est, i, "PrecioMejora"), 0) +
+    texto("MEJORASCOSTE", reportFixed(ValorMejora(est, i, "PrecioMejora"), 0) +
                               " euros. Se estima un periodo de amortización de " +
-                              Fijo(ValorMejora(est, i, "AmortMejora"), 2) + " años   ");
+                              reportFixed(ValorMejora(est, i, "AmortMejora"), 2) + " años   ");
     std::string nota;
     if (k <= 3)
       for (int l = 0; l < 10; ++l) nota += notas[static_cast<std::size_t>((k - 1) * 10 + l)] + " ";
@@ -454,41 +460,41 @@ void RenovablesYLimites(const Copias& c, TALVO_TO_MODELOCERTIFICADO& m) {
   const float limCal = b.OtrosResultados[R::LimiteCalefaccionVivienda];
   const float limRef = b.OtrosResultados[R::LimiteRefrigeracionVivienda];
   const float limEP = b.OtrosResultados[R::LimiteViviendaGlobalEPNR];
-  const std::string cero = Fijo(0, 2);
+  const std::string cero = reportFixed(0, 2);
   const std::pair<const char*, std::string> v[] = {
       {"TIPOCERTI", c.e.tipo},
       {"TELEFONO", c.dg.TelefonoCertificador()},
-      {"DEMACS", Fijo(c.dg.ConsumoAgua_litros_dia, 0)},
-      {"BIOCAL", Fijo(r.pBiomasaCal, 2)},
+      {"DEMACS", reportFixed(c.dg.ConsumoAgua_litros_dia, 0)},
+      {"BIOCAL", reportFixed(r.pBiomasaCal, 2)},
       {"BIOREF", cero},
-      {"BIOACS", Fijo(r.pBiomasaACS, 2)},
-      {"BCCAL", Fijo(r.pAmbienteCal, 2)},
+      {"BIOACS", reportFixed(r.pBiomasaACS, 2)},
+      {"BCCAL", reportFixed(r.pAmbienteCal, 2)},
       {"BCREF", cero},
-      {"BCACS", Fijo(r.pAmbienteACS, 2)},
+      {"BCACS", reportFixed(r.pAmbienteACS, 2)},
       {"SOLARCAL", cero},
       {"SOLARREF", cero},
-      {"SOLARACS", Fijo(r.pSolarACS, 2)},
-      {"TOTCALREN", Fijo(r.pBiomasaCal + r.pAmbienteCal, 2)},
+      {"SOLARACS", reportFixed(r.pSolarACS, 2)},
+      {"TOTCALREN", reportFixed(r.pBiomasaCal + r.pAmbienteCal, 2)},
       {"TOTREFREN", cero},
-      {"TOTACSREN", Fijo(r.pBiomasaACS + r.pAmbienteACS + r.pSolarACS, 2)},
-      {"SOLARDEMACS", Fijo(r.dSolar, 2)},
-      {"BIODEMACS", Fijo(r.dBiomasa, 2)},
-      {"BCDEMACS", Fijo(r.dAmbiente, 2)},
-      {"TOTDEMACS", Fijo(r.dSolar + r.dBiomasa + r.dAmbiente, 2)},
-      {"FOTOVOLT", Fijo(P, 2)},
-      {"TOTALFOTOVOLT", Fijo(P, 2)},
-      {"CO2ELECM2", Fijo(co2Elec, 2)},
-      {"CO2ELEC", Fijo(c.area * co2Elec, 2)},
-      {"CO2COMBM2", Fijo(co2Otros, 2)},
-      {"CO2COMB", Fijo(c.area * co2Otros, 2)},
-      {"DCAL", Fijo(dcal, 2)},
-      {"DREF", Fijo(dref, 2)},
-      {"DCALLIM", Fijo(limCal, 2)},
-      {"DREFLIM", Fijo(limRef, 2)},
+      {"TOTACSREN", reportFixed(r.pBiomasaACS + r.pAmbienteACS + r.pSolarACS, 2)},
+      {"SOLARDEMACS", reportFixed(r.dSolar, 2)},
+      {"BIODEMACS", reportFixed(r.dBiomasa, 2)},
+      {"BCDEMACS", reportFixed(r.dAmbiente, 2)},
+      {"TOTDEMACS", reportFixed(r.dSolar + r.dBiomasa + r.dAmbiente, 2)},
+      {"FOTOVOLT", reportFixed(P, 2)},
+      {"TOTALFOTOVOLT", reportFixed(P, 2)},
+      {"CO2ELECM2", reportFixed(co2Elec, 2)},
+      {"CO2ELEC", reportFixed(c.area * co2Elec, 2)},
+      {"CO2COMBM2", reportFixed(co2Otros, 2)},
+      {"CO2COMB", reportFixed(c.area * co2Otros, 2)},
+      {"DCAL", reportFixed(dcal, 2)},
+      {"DREF", reportFixed(dref, 2)},
+      {"DCALLIM", reportFixed(limCal, 2)},
+      {"DREFLIM", reportFixed(limRef, 2)},
       {"DCALSINO", cumple(dcal, limCal)},
       {"DREFSINO", cumple(dref, limRef)},
-      {"CEP", Fijo(epnr, 2)},
-      {"CEPLIM", Fijo(limEP, 2)},
+      {"CEP", reportFixed(epnr, 2)},
+      {"CEPLIM", reportFixed(limEP, 2)},
       {"CEPSINO", cumple(epnr, limEP)},
   };
   for (const auto& [t, valor] : v) m.AgregaTexto(t, valor);
@@ -528,8 +534,8 @@ void ResultadosHE1(const Copias& c, TALVO_TO_MODELOCERTIFICADO& m) {
   }
   if (he) m.ListaCondensaciones = he->Condensaciones;
   // The occupied hours the run counted, as the compliance window shows them.
-  m.AgregaTexto("TIEMPOOCUPACION", Fijo(c.he0.horasOcupacion, 0));
-  m.AgregaTexto("INTENSIDADCARGAS", Fijo(4.812, 3));
+  m.AgregaTexto("TIEMPOOCUPACION", reportFixed(c.he0.horasOcupacion, 0));
+  m.AgregaTexto("INTENSIDADCARGAS", reportFixed(4.812, 3));
 }
 
 }  // namespace

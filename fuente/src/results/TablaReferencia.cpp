@@ -3,9 +3,6 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
 
 #include "engine/contabilidad/Calificacion.h"
 #include "engine/contabilidad/Indicadores.h"
@@ -22,23 +19,17 @@ namespace R = ReferenciaBC;
 
 std::string Coma(float v, int decimales) { return platform::formatFixed(static_cast<double>(v), decimales, ','); }
 
-// Fixed notation on five significant digits and one decimal: the figure is first rounded
-// to five digits, and one with more than five digits before the point is written as a
-// power of ten ("1,2346E+05").
+// Fixed notation on five significant digits and one decimal; one with more than five
+// digits before the point is written as a power of ten ("1,2346E+05").
 std::string CincoCifras(float v) {
-  const double x = static_cast<double>(v);
-  if (!std::isfinite(x) || x == 0.0) return Coma(0.0f, 1);
-  char buf[32];
-  std::snprintf(buf, sizeof buf, "%.4e", x);  // the five digits and the power of ten
-  const int potencia = std::atoi(std::strchr(buf, 'e') + 1);
-  if (potencia >= 5) {
-    std::string t(buf, std::strchr(buf, 'e'));
-    std::replace(t.begin(), t.end(), '.', ',');
-    char exp[16];
-    std::snprintf(exp, sizeof exp, "E%c%02d", potencia < 0 ? '-' : '+', std::abs(potencia));
-    return t + exp;
-  }
-  return platform::formatFixed(std::strtod(buf, nullptr), 1, ',');
+  return platform::formatNumber(static_cast<double>(v), {.notation = platform::NumberFormat::Notation::Significant,
+                                                         .decimals = 1,
+                                                         .precision = 5,
+                                                         .separator = ',',
+                                                         .scientificWhenWide = true,
+                                                         .trimMantissa = false,
+                                                         .plusSign = true,
+                                                         .exponentDigits = 2});
 }
 
 }  // namespace

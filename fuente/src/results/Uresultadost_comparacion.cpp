@@ -5,7 +5,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
-#include <QLocale>
 #include <QVBoxLayout>
 
 #include "app/ServiciosVentanaPrincipal.h"
@@ -133,7 +132,7 @@ void TResultadosT::ComparaRehabilitacion() {
   const BaseCalculo* base = registro(0);
   const BaseCalculo* mejorado = registro(1);
   const auto tipo = static_cast<resultados::TipoComparacion>(std::max(0, platform::qt::IndiceGrupo(RGTipoResul)));
-  comparacion_ = resultados::Compara(base, mejorado, tipo, QLocale().decimalPoint().at(0).toLatin1());
+  comparacion_ = resultados::Compara(base, mejorado, tipo, platform::qt::SeparadorDecimal());
   for (std::size_t k = 0; k < ChartsComparacion.size(); ++k) {
     resultados::ventana::DibujaBarras(ChartsComparacion[k], comparacion_.graficos[k]);
     AhorrosComparacion[k]->setText(Q(comparacion_.ahorros[k]));

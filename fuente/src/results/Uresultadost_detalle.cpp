@@ -4,7 +4,6 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLocale>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -21,7 +20,7 @@ using platform::qt::VistaGrafico;
 
 namespace {
 
-char SeparadorSistema() { return QLocale().decimalPoint().at(0).toLatin1(); }
+char SeparadorSistema() { return platform::qt::SeparadorDecimal(); }
 
 }  // namespace
 

@@ -9,7 +9,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLineSeries>
-#include <QLocale>
 #include <QMouseEvent>
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
@@ -376,7 +375,7 @@ QWidget* PaginaHoraria::ConstruyeMultiple() {
   return w;
 }
 
-char PaginaHoraria::Separador() const { return QLocale().decimalPoint().at(0).toLatin1(); }
+char PaginaHoraria::Separador() const { return platform::qt::SeparadorDecimal(); }
 
 hz::FuenteHoraria PaginaHoraria::Fuente() const {
   const Edificio* e = estado_.EdificioActivo();

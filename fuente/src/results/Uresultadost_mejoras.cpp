@@ -12,7 +12,6 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
-#include <QLocale>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -39,7 +38,7 @@ namespace {
 
 constexpr const char* kClaves[] = {"TodoDemanda", "CombDemanda", "TodoSistema", "CombDemandaSistema"};
 
-char Separador() { return QLocale().decimalPoint().at(0).toLatin1(); }
+char Separador() { return platform::qt::SeparadorDecimal(); }
 
 QFont Fuente(const char* familia, int pixeles, bool negrita = false) {
   QFont f(QString::fromUtf8(familia));

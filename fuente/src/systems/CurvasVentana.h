@@ -131,8 +131,8 @@ float AshareSensible(int te, int thi, int ti);
 // list (0..4; any other index adds no point). Titles are fixed by the chart.
 std::array<Serie, 8> SeriesAshare(int item);
 std::array<Serie, 8> SeriesComparacion(const CamposInstalacion& inst, float factorSensibleBasico, int item);
-inline constexpr std::array<const char*, 8> kTitulosChart2{"Thi=15ºC",   "Thi=15ºC",   "Thi=17.2ºC", "Thi=17.2ºC",
-                                                           "Thi=19.4ºC", "Thi=19.4ºC", "Thi=21.7ºC", "Thi=21.7ºC"};
+inline constexpr std::array<const char*, 8> kTitulosChart2{"Thi=15ºC",   "Thi=15ºC",   "Thi=17,2ºC", "Thi=17,2ºC",
+                                                           "Thi=19,4ºC", "Thi=19,4ºC", "Thi=21,7ºC", "Thi=21,7ºC"};
 
 // Pages of the window, and the one a configuration opens on (generator 1 or 2).
 enum class PaginaCurvas { Ninguna, Generadores, EquiposAA, EquiposAW };

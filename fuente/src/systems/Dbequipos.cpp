@@ -8,7 +8,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QShowEvent>
@@ -684,10 +683,7 @@ void TbdEquipos::EditTeCambioAAChange() {
 
 // ---------------------------------------------------------------- the tool
 
-char TbdEquipos::Separador() const {
-  const QString p = QLocale().decimalPoint();
-  return p.isEmpty() ? ',' : p.at(0).toLatin1();
-}
+char TbdEquipos::Separador() const { return platform::qt::SeparadorDecimal(); }
 
 float TbdEquipos::LeeEntrada(const QLineEdit* e) const { return TFunBas::ValidaParametro(S(e->text()), "Cualquiera"); }
 

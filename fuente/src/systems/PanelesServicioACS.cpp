@@ -205,7 +205,7 @@ constexpr N kNumerosT[] = {
     {"EditCalorT", &C::QcalorBC1, nullptr, "QTCal", 5, 2, "PBCAireAirePotT", "Calefacción: Total (kW)", "10", kPistaCalorAA, true},
     {"EditWeCalT", &C::WeCalor1, nullptr, "CTCal", 5, 2, "PBCAireAirePotT", "Calefacción: Consumida (kW)", "3", kPistaWeCalorAA, false},
     {"ECaleRendT", &C::RendCalorEst, nullptr, "Rend8", 5, 2, "PDescT", "Rend. Calefacción", "0,95", kPistaEstacional, false},
-    {"EditQSRefT", &C::QFrioSen1, nullptr, "QSRef", 5, 2, "PBCAireAirePotT", "Refrigeración: Sensible (kW)", "7.5", kPistaFrioSen, false},
+    {"EditQSRefT", &C::QFrioSen1, nullptr, "QSRef", 5, 2, "PBCAireAirePotT", "Refrigeración: Sensible (kW)", "7,5", kPistaFrioSen, false},
     {"EditQTRefT", &C::QFrioTot1, nullptr, "QTRef", 5, 2, "PBCAireAirePotT", "Refrigeración: Total (kW)", "10", kPistaFrioTot, true},
     {"EditWeRefT", &C::WeFrio1, nullptr, "CSRef", 5, 2, "PBCAireAirePotT", "Refrigeración: Consumida (kW)", "3", kPistaWeFrio, false},
     {"EResistTTermo", &C::QApoyoTermo, nullptr, "QTCal", 5, 2, "GBResisApoyoT", "kW", "2", "", false},

@@ -11,7 +11,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -24,11 +23,11 @@
 #include <algorithm>
 
 #include "app/ServiciosVentanaPrincipal.h"
-#include "building/FormatoNumero.h"
 #include "dominio/OpcionesInstalacion.h"
 #include "model/Edificio.h"
 #include "model/EstadoPrograma.h"
 #include "platform/Dialog.h"
+#include "platform/Numbers.h"
 #include "platform/qt/Controles.h"
 #include "platform/qt/QtDialog.h"
 
@@ -109,13 +108,10 @@ TTEquipos::~TTEquipos() = default;
 
 Edificio& TTEquipos::Activo() const { return *estado_.EdificioActivo(); }
 
-char TTEquipos::Separador() const {
-  const QString p = QLocale().decimalPoint();
-  return p.isEmpty() ? ',' : p.at(0).toLatin1();
-}
+char TTEquipos::Separador() const { return platform::qt::SeparadorDecimal(); }
 
 QString TTEquipos::Numero(double valor, int decimales) const {
-  return Q(edificio::MuestraNumero(valor, decimales, Separador()));
+  return Q(platform::formatFixed(valor, decimales, Separador()));
 }
 
 void TTEquipos::Construye() {

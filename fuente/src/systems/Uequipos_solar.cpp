@@ -23,7 +23,6 @@
 #include <tuple>
 #include <vector>
 
-#include "building/FormatoNumero.h"
 #include "engine/calculo.h"
 #include "engine/contabilidad/Fotovoltaica.h"
 #include "funbas/Calendario.h"

@@ -9,16 +9,15 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "building/FormatoNumero.h"
 #include "funbas/Parametros.h"
 #include "model/Edificio.h"
 #include "model/EstadoPrograma.h"
 #include "model/Recinto.h"
 #include "platform/Dialog.h"
+#include "platform/Numbers.h"
 #include "platform/qt/Controles.h"
 #include "platform/qt/QtDialog.h"
 #include "systems/Uequipos.h"
@@ -276,13 +275,10 @@ void GrupoVentilacion::Construye() {
 
 // ---------------------------------------------------------------- helpers
 
-char GrupoVentilacion::Separador() const {
-  const QString p = QLocale().decimalPoint();
-  return p.isEmpty() ? ',' : p.at(0).toLatin1();
-}
+char GrupoVentilacion::Separador() const { return platform::qt::SeparadorDecimal(); }
 
 QString GrupoVentilacion::Numero(double valor, int decimales) const {
-  return Q(edificio::MuestraNumero(valor, decimales, Separador()));
+  return Q(platform::formatFixed(valor, decimales, Separador()));
 }
 
 QLineEdit* GrupoVentilacion::Entrada(const char* nombre) const { return findChild<QLineEdit*>(nombre); }

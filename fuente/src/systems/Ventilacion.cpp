@@ -1,7 +1,7 @@
 #include "systems/Ventilacion.h"
 
-#include "building/FormatoNumero.h"
 #include "funbas/Parametros.h"
+#include "platform/Numbers.h"
 
 namespace ventilacion {
 
@@ -54,7 +54,8 @@ bool EsUTAPrimario(std::string_view m) {
 
 EntradaValidada ValidaEntrada(const Entrada& e, const std::string& texto, char separador) {
   const float v = TFunBas::ValidaParametro(texto, e.clave);
-  return {edificio::RedondeaDecimales(v, e.decimales), edificio::MuestraNumero(v, e.decimales, separador)};
+  return {static_cast<float>(platform::roundToDecimals(v, e.decimales)),
+          platform::formatFixed(v, e.decimales, separador)};
 }
 
 float CaudalResidencial(float volumen, const Ventilacion& v) { return volumen * v.nrenovventilacion; }

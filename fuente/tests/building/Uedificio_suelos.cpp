@@ -6,11 +6,11 @@
 #include <cstdlib>
 
 #include "PaginaEnvolvente_apoyo.h"
-#include "building/FormatoNumero.h"
 #include "building/Uedificio.h"
 #include "constructions/Umuros.h"
 #include "funbas/Terreno.h"
 #include "model/Edificio.h"
+#include "platform/Numbers.h"
 #include "project/LectorProyecto.h"
 
 namespace {
@@ -29,7 +29,7 @@ struct Suelos : pruebas::PaginaEnvolvente {
   Construccion K() { return Activo().GetConstruccion(); }
   std::string T(const char* edit) { return E(edit)->text().toStdString(); }
   // The text a computed U of `u` shows.
-  static std::string Muestra(float u) { return edificio::MuestraNumero(u, 2, ','); }
+  static std::string Muestra(float u) { return platform::formatFixed(u, 2, ','); }
 };
 
 // Row of the first composition the chooser lists for the slot, -1 none.
@@ -61,7 +61,7 @@ TEST(UedificioSuelos, UnProyectoLeidoSeMuestraYLoTecleadoLlegaAlEdificio) {
 
   m.Teclea("EPerimetroSueloTerreno", "30");
   EXPECT_FLOAT_EQ(m.Zona().PerimetroSueloTerreno[0], 30.0f);
-  EXPECT_EQ(m.T("ASUELOTE1"), edificio::MuestraNumero(m.Zona().AreaSueloTerreno[0], 1, ','));
+  EXPECT_EQ(m.T("ASUELOTE1"), platform::formatFixed(m.Zona().AreaSueloTerreno[0], 1, ','));
   m.Teclea("Profundidad1", "0,8");
   EXPECT_FLOAT_EQ(m.K().Profundidad_suelo_enterrado_m[0], 0.8f);
   EXPECT_FALSE(m.C<QGroupBox>("GBAislamiento")->isVisible());

@@ -7,10 +7,10 @@
 #include <cstdlib>
 
 #include "../app/Uform1_apoyo.h"
-#include "building/FormatoNumero.h"
 #include "building/Uedificio.h"
 #include "funbas/Bmp.h"
 #include "model/Edificio.h"
+#include "platform/Numbers.h"
 
 namespace {
 
@@ -280,7 +280,7 @@ TEST(UedificioVentana, UnaEntradaRechazadaAvisaYNoCambiaNada) {
     g.Teclea(g.w->EditConsumoCTEACS3, "-40");
     g.Foco(g.w->Enrenov);
     EXPECT_FLOAT_EQ(e.GetDatosGenerales().ConsumoAgua_litros_dia, antes);
-    EXPECT_EQ(T(g.w->EditConsumoCTEACS3), edificio::MuestraNumero(antes, 0, ','));
+    EXPECT_EQ(T(g.w->EditConsumoCTEACS3), platform::formatFixed(antes, 0, ','));
     EXPECT_EQ(v.rec.messages.back().caption, "Valor incorrecto");
   }
   {

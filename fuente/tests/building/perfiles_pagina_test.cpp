@@ -7,10 +7,10 @@
 #include <utility>
 #include <vector>
 
-#include "building/FormatoNumero.h"
 #include "building/PerfilesPagina.h"
 #include "funbas/Calendario.h"
 #include "platform/Dialog.h"
+#include "platform/Numbers.h"
 #include "platform/RecordingDialog.h"
 
 namespace {
@@ -33,12 +33,12 @@ TEST(PerfilesPagina, CadaFilaDeLaPaginaEsSuGrupoYLaVentilacionNoSeMuestra) {
     EXPECT_EQ(GrupoDeFila(k), grupos[k]);
     for (int c = 1; c <= 9; ++c) {
       // Record 9 g + c - 1, hour h in column h.
-      EXPECT_EQ(t[c][k][5], MuestraNumero((9 * grupos[k] + c - 1) * 100 + 5, 2, ',')) << k << " " << c;
+      EXPECT_EQ(t[c][k][5], platform::formatFixed((9 * grupos[k] + c - 1) * 100 + 5, 2, ',')) << k << " " << c;
       mostrados.insert(t[c][k][5]);
     }
   }
   for (int c = 1; c <= 9; ++c)  // no row shows the ventilation records
-    EXPECT_EQ(mostrados.count(MuestraNumero((9 * PerfilCNR + c - 1) * 100 + 5, 2, ',')), 0u);
+    EXPECT_EQ(mostrados.count(platform::formatFixed((9 * PerfilCNR + c - 1) * 100 + 5, 2, ',')), 0u);
   // The first grid of each sub-page has a header row; the others start at row 0.
   for (int c = 1; c <= 9; ++c) {
     const bool cabecera = c == 1 || c == 4 || c == 7;

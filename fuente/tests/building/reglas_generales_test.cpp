@@ -5,37 +5,12 @@
 #include <gtest/gtest.h>
 
 #include "building/DatosGlobales.h"
-#include "building/FormatoNumero.h"
 #include "building/VentilacionViviendas.h"
 #include "funbas/Bmp.h"
 #include "model/Edificio.h"
+#include "platform/Numbers.h"
 
 using namespace edificio;
-
-TEST(FormatoNumero, FixedNotationAtTheFieldsDecimals) {
-  struct Caso {
-    double valor;
-    int decimales;
-    const char* texto;
-    float guardado;
-  };
-  // clang-format off
-  const Caso casos[] = {
-      {450.27, 1, "450,3", 450.3f},
-      {12.34, 1, "12,3", 12.3f},
-      {123456, 1, "123456,0", 123456.0f},  // MENDED: no exponent form, no cut to 123460
-      {0.144, 2, "0,14", 0.14f},
-      {0.63, 2, "0,63", 0.63f},
-      {41.6, 0, "42", 42.0f},
-      {-0.0001, 2, "0,00", 0.0f},
-  };
-  // clang-format on
-  for (const Caso& c : casos) {
-    EXPECT_EQ(MuestraNumero(c.valor, c.decimales, ','), c.texto) << c.valor;
-    EXPECT_FLOAT_EQ(RedondeaDecimales(c.valor, c.decimales), c.guardado) << c.valor;
-  }
-  EXPECT_EQ(MuestraNumero(2.5, 2, '.'), "2.50");
-}
 
 TEST(CaudalMinimoHS3, FlowOfOneDwellingByTable21) {
   struct Caso {
@@ -58,7 +33,7 @@ TEST(CaudalMinimoHS3, RenewalsOfTheTypologiesInUse) {
   DatosGenerales g;
   Ventilacion nuevo;  // 1 dwelling, 1 bedroom, 0 living rooms, 1 wet room
   EXPECT_NEAR(CaudalMinimoHS3(g, nuevo, 300.0f), 0.144f, 1e-6f);
-  EXPECT_EQ(MuestraNumero(CaudalMinimoHS3(g, nuevo, 300.0f), 2, ','), "0,14");
+  EXPECT_EQ(platform::formatFixed(CaudalMinimoHS3(g, nuevo, 300.0f), 2, ','), "0,14");
 
   Ventilacion v;
   v.Tipologias[0] = {10, 1, 0, 1};
@@ -183,10 +158,10 @@ TEST(FigurasACS, DemandByUse) {
     e.GetRecinto(0)->Suelo_habitable_m2 = c.suelo;
     const FigurasACS f = CalculaFigurasACS(e);
     if (*c.personas) {
-      EXPECT_EQ(MuestraNumero(f.personas, 1, ','), c.personas);
-      EXPECT_EQ(MuestraNumero(f.factor, 2, ','), c.factor);
+      EXPECT_EQ(platform::formatFixed(f.personas, 1, ','), c.personas);
+      EXPECT_EQ(platform::formatFixed(f.factor, 2, ','), c.factor);
     }
-    EXPECT_EQ(MuestraNumero(f.demanda, 0, ','), c.demanda) << c.criterio;
+    EXPECT_EQ(platform::formatFixed(f.demanda, 0, ','), c.demanda) << c.criterio;
   }
 }
 

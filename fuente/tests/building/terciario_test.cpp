@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "building/FormatoNumero.h"
+#include "platform/Numbers.h"
 
 using namespace edificio;
 
@@ -61,9 +61,9 @@ TEST(CaudalIDA, FlowsAndRenewalsByClass) {
   };
   // clang-format on
   for (const Caso& c : casos) {
-    EXPECT_EQ(MuestraNumero(CaudalIDA(c.clase, c.suelo, c.m2), 0, ','), c.caudal) << c.clase;
+    EXPECT_EQ(platform::formatFixed(CaudalIDA(c.clase, c.suelo, c.m2), 0, ','), c.caudal) << c.clase;
     const auto r = RenovacionesIDA(c.clase, c.suelo, c.m2, c.volumen);
-    EXPECT_EQ(r ? MuestraNumero(*r, 2, ',') : std::string(), c.renovaciones) << c.clase;
+    EXPECT_EQ(r ? platform::formatFixed(*r, 2, ',') : std::string(), c.renovaciones) << c.clase;
   }
   EXPECT_FLOAT_EQ(CaudalPersonaIDA("IDA3"), 28.8f);
   EXPECT_EQ(CaudalPersonaIDA("IDA4"), 0.0f);

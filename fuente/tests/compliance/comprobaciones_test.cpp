@@ -6,9 +6,9 @@
 
 #include <cmath>
 
-#include "compliance/FormatoHE.h"
 #include "funbas/Psicrometria.h"
 #include "model/Edificio.h"
+#include "platform/Numbers.h"
 
 namespace {
 
@@ -72,7 +72,7 @@ TEST(HE0, VeredictosDeHorasYEnergiaPrimaria) {
     EXPECT_EQ(r.total.textoVeredicto, c.total) << c.epTotal;
     EXPECT_EQ(r.resaltada, c.resaltada);
     // The figures are there whether the section applies or not.
-    EXPECT_EQ(r.textoEPTotal, Fijo(c.epTotal, 5, 2, ','));
+    EXPECT_EQ(r.textoEPTotal, platform::complianceFixed(c.epTotal, 5, 2, ','));
   }
 }
 
@@ -628,16 +628,6 @@ TEST(ResumenHE1, TextosYPestanasResaltadas) {
   EXPECT_EQ(s.Labelq_A3, "No Aplicable");
   EXPECT_EQ(s.Labelnv50, "No aplicable");
   EXPECT_FALSE(s.resaltaLimites);
-}
-
-TEST(FormatoHE, FijoYGeneral) {
-  EXPECT_EQ(Fijo(1234.56, 15, 1, ','), "1234,6");
-  EXPECT_EQ(Fijo(0.6, 5, 2, '.'), "0.60");
-  EXPECT_EQ(Fijo(123456, 5, 1, ','), "1,2346E+05");
-  EXPECT_EQ(Fijo(-0.001, 5, 2, ','), "0,00");
-  EXPECT_EQ(General5(0.331, ','), "0,331");
-  EXPECT_EQ(General5(0, ','), "0");
-  EXPECT_EQ(General5(2.5, '.'), "2.5");
 }
 
 }  // namespace

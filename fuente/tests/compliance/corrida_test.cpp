@@ -10,12 +10,12 @@
 #include "Rutas.h"
 #include "compliance/Comprobaciones.h"
 #include "compliance/CorridaHE.h"
-#include "compliance/FormatoHE.h"
 #include "dominio/LimitesIluminacion.h"
 #include "dominio/TablasLimites.h"
 #include "engine/calculo.h"
 #include "funbas/FunBasEdificio.h"
 #include "model/EstadoPrograma.h"
+#include "platform/Numbers.h"
 #include "platform/Xml.h"
 #include "project/LectorProyecto.h"
 
@@ -192,8 +192,9 @@ TEST(CorridaHE, TablasDeResultadosEnterasOSinCambio) {
   const platform::XmlOpenResult vm = platform::openXml(db / "ValorMaximo.xml", "VALORMAXIMO");
   ASSERT_TRUE(vm.ok);
   EXPECT_EQ(vm.root.childCount(), 14);
-  EXPECT_EQ(vm.root.child(1).attribute("UPROYECTO"),
-            r->he1.maximos.filas[0].valor ? Fijo(*r->he1.maximos.filas[0].valor, 5, 2, ',') : "---");
+  EXPECT_EQ(
+      vm.root.child(1).attribute("UPROYECTO"),
+      r->he1.maximos.filas[0].valor ? platform::complianceFixed(*r->he1.maximos.filas[0].valor, 5, 2, ',') : "---");
   const platform::XmlOpenResult pt = platform::openXml(db / "PuentesTermicos.xml", "PUENTESTERMICOS");
   ASSERT_TRUE(pt.ok);
   EXPECT_EQ(pt.root.childCount(), 8);

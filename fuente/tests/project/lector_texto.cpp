@@ -171,9 +171,9 @@ TEST(LectorTexto, NewestFormatFixture) {
   EXPECT_EQ(g2.Columnas[7].NumVentanas(), 1);
 
   ASSERT_EQ(e.NumMateriales(), 3);
-  EXPECT_EQ(e.GetMaterial(0)->Nombre_material, "Ladrillo (11.5cm)");
-  EXPECT_EQ(e.GetMaterial(1)->Nombre_material, "Ladrillo (11.5cm)duplicado-1");
-  EXPECT_EQ(e.GetMaterial(2)->Nombre_material, "Enlucido (24.0cm)");
+  EXPECT_EQ(e.GetMaterial(0)->Nombre_material, "Ladrillo (11,5cm)");
+  EXPECT_EQ(e.GetMaterial(1)->Nombre_material, "Ladrillo (11,5cm)duplicado-1");
+  EXPECT_EQ(e.GetMaterial(2)->Nombre_material, "Enlucido (24,0cm)");
   EXPECT_EQ(e.GetMaterial(2)->Densidad, 1200.0f);  // kept from the block before
   EXPECT_EQ(e.GetMaterial(2)->Iniciales, "LP");
   EXPECT_EQ(e.GetMaterial(2)->Aplicacion, "F");
@@ -233,8 +233,8 @@ TEST(LectorTexto, DesignerFormatFixture) {
   EXPECT_EQ(e.GetHuecos(0)->Columnas[7].Ventanas.at(0), e.GetRecinto(1));
 
   ASSERT_EQ(e.NumMateriales(), 3);
-  EXPECT_EQ(e.GetMaterial(1)->Nombre_material, "Hormigón (20.0cm)duplicado-1");
-  EXPECT_EQ(e.GetMaterial(2)->Nombre_material, "Hormigón (20.0cm)duplicado-2");
+  EXPECT_EQ(e.GetMaterial(1)->Nombre_material, "Hormigón (20,0cm)duplicado-1");
+  EXPECT_EQ(e.GetMaterial(2)->Nombre_material, "Hormigón (20,0cm)duplicado-2");
 
   EXPECT_EQ(l.notas.visitas[0], "Primera");
   EXPECT_EQ(l.notas.visitas[1], "");
@@ -272,11 +272,11 @@ TEST(LectorTexto, OldestFormatFixture) {
 
   // Equal blocks merge, and the user is told; the file's block numbers still name their materials.
   ASSERT_EQ(e.NumMateriales(), 2);
-  EXPECT_TRUE(Contiene(Todos(l.r.avisos), "es igual al 1 ('Ladrillo (11.5cm)')")) << Todos(l.r.avisos);
+  EXPECT_TRUE(Contiene(Todos(l.r.avisos), "es igual al 1 ('Ladrillo (11,5cm)')")) << Todos(l.r.avisos);
   const composicion& techo = *e.GetComposicion(15);
   ASSERT_EQ(techo.NumCapas(), 2);
-  EXPECT_EQ(techo.GetMaterial(0)->Nombre_material, "Ladrillo (11.5cm)");
-  EXPECT_EQ(techo.GetMaterial(1)->Nombre_material, "Yeso (11.5cm)");
+  EXPECT_EQ(techo.GetMaterial(0)->Nombre_material, "Ladrillo (11,5cm)");
+  EXPECT_EQ(techo.GetMaterial(1)->Nombre_material, "Yeso (11,5cm)");
   EXPECT_EQ(l.notas.visitas[0], "nota anterior");
 }
 

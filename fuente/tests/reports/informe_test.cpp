@@ -12,7 +12,7 @@
 #include <set>
 
 #include "Certificado.h"
-#include "reports/FormatoInforme.h"
+#include "platform/Numbers.h"
 #include "results/Mejoras.h"
 
 namespace fs = std::filesystem;
@@ -143,9 +143,9 @@ TEST(InformeCasa, MedidasElegidasDelEstudioVigente) {
     pruebas::writeFile(fs::path(d) / "casa_D3_mejora.html", html);
   EXPECT_EQ(html.find("No se ha escogido ninguna medida"), std::string::npos);
   EXPECT_NE(html.find(EscapaHtml(medida)), std::string::npos);
-  EXPECT_NE(html.find(informe::Fijo(est.EmisionesTotal[kRanura], 2)), std::string::npos);
+  EXPECT_NE(html.find(platform::reportFixed(est.EmisionesTotal[kRanura], 2)), std::string::npos);
   const float ahorro = est.EnergiaPrimariaTotal[1] - est.EnergiaPrimariaTotal[kRanura];
-  EXPECT_NE(html.find(informe::Fijo(ahorro, 2) + "<BR>("), std::string::npos);
+  EXPECT_NE(html.find(platform::reportFixed(ahorro, 2) + "<BR>("), std::string::npos);
 
   // An input changed and the building calculated again: the study's figures are of the building as it was.
   DatosGenerales d = c.edificio().GetDatosGenerales();
@@ -229,8 +229,8 @@ TEST(InformeCasa, PdfDelCertificadoYDelInformeHE) {
     if (he) continue;
     EXPECT_EQ(texto.find("Instalación de iluminación"), std::string::npos);  // a tertiary use's only
     EXPECT_NE(texto.find("D3"), std::string::npos);
-    EXPECT_NE(texto.find(informe::Fijo(baseAntes.SumaEPNoRenovable, 2)), std::string::npos);
-    EXPECT_NE(texto.find(informe::Fijo(baseAntes.SumaEmisiones, 2)), std::string::npos);
+    EXPECT_NE(texto.find(platform::reportFixed(baseAntes.SumaEPNoRenovable, 2)), std::string::npos);
+    EXPECT_NE(texto.find(platform::reportFixed(baseAntes.SumaEmisiones, 2)), std::string::npos);
     EXPECT_NE(texto.find("Clase " + baseAntes.LetraEPTotal), std::string::npos);
     EXPECT_NE(texto.find("Clase " + baseAntes.LetraEmiTotal), std::string::npos);
   }
@@ -286,17 +286,17 @@ TEST(InformeOficina, PdfDeUnEdificioTerciario) {
   const DatosGenerales dg = c.edificio().GetDatosGenerales();
   const auto espacios = [](const std::string& a, const std::string& z) { return a + " +" + z; };
   const std::pair<const char*, std::string> filas[] = {
-      {"emisiones", espacios("ILUMINACIÓN", informe::Fijo(b.Mes(MensualBC::EmisionesIluminacion)[0], 2))},
-      {"primaria", espacios("ILUMINACIÓN", informe::Fijo(b.Mes(MensualBC::EPNoRIluminacion)[0], 2))},
+      {"emisiones", espacios("ILUMINACIÓN", platform::reportFixed(b.Mes(MensualBC::EmisionesIluminacion)[0], 2))},
+      {"primaria", espacios("ILUMINACIÓN", platform::reportFixed(b.Mes(MensualBC::EPNoRIluminacion)[0], 2))},
       {"uso", espacios("Uso", "Terciario")},
-      {"instalación", espacios("Instalación de iluminación.*Edificio", informe::Fijo(dg.EPotIluMax, 2))},
+      {"instalación", espacios("Instalación de iluminación.*Edificio", platform::reportFixed(dg.EPotIluMax, 2))},
   };
   for (const auto& [que, patron] : filas) EXPECT_TRUE(std::regex_search(texto, std::regex(patron))) << que;
   const float epGlobal = b.Mes(MensualBC::EPNoRCalefaccion)[0] + b.Mes(MensualBC::EPNoRRefrigeracion)[0] +
                          b.Mes(MensualBC::EPNoRACS)[0] + b.Mes(MensualBC::EPNoRIluminacion)[0] +
                          b.Mes(MensualBC::Reservado16)[0];
-  EXPECT_NE(texto.find(informe::Fijo(epGlobal, 2)), std::string::npos);
-  EXPECT_EQ(texto.find(informe::Fijo(b.SumaEPNoRenovable, 2)), std::string::npos);  // not without its lighting
+  EXPECT_NE(texto.find(platform::reportFixed(epGlobal, 2)), std::string::npos);
+  EXPECT_EQ(texto.find(platform::reportFixed(b.SumaEPNoRenovable, 2)), std::string::npos);  // not without its lighting
   // Its own box ticked, none of a dwelling's.
   const std::string& html = p.trabajo->contenido;
   const auto marcada = [&html](const std::string& rotulo) {

@@ -5,45 +5,12 @@
 #include <vector>
 
 #include "funbas/Sombras.h"
+#include "platform/Numbers.h"
 #include "reports/ListadosEnvolvente.h"
-#include "reports/TextosNumericos.h"
 
 namespace {
 
 using listados::Variante;
-
-TEST(TextosNumericos, FormatosGeneralYFijo) {
-  struct Caso {
-    double valor;
-    int precision, digitos;
-    bool fijo;
-    char separador;
-    const char* texto;
-  };
-  const Caso casos[] = {
-      {100, 5, 1, false, '.', "100"},
-      {0.9f, 5, 2, false, ',', "0,9"},  // a float's binary tail never shows
-      {300.0 * 0.63f, 5, 1, false, '.', "189"},
-      {412.35f * 0.5, 5, 1, false, ',', "206,18"},
-      {318.181818, 4, 2, false, '.', "318.2"},
-      {99999.6, 5, 1, false, '.', "1E5"},  // rounds into a sixth integer digit
-      {123456, 5, 2, false, '.', "1.2346E05"},
-      {0.000001, 5, 1, false, '.', "1E-6"},
-      {-2.5, 5, 1, false, ',', "-2,5"},
-      {0, 5, 1, false, '.', "0"},
-      {12.6, 5, 0, true, '.', "13"},
-      {-15.2, 5, 0, true, '.', "-15"},
-      {-0.3, 5, 0, true, '.', "0"},
-      {123456, 5, 0, true, '.', "1.2346E05"},
-      {2.8f, 4, 2, true, ',', "2,80"},
-      {1234.5678, 4, 2, true, '.', "1235.00"},  // no more than four significant digits
-  };
-  for (const Caso& c : casos) {
-    const std::string t = c.fijo ? listados::TextoFijo(c.valor, c.precision, c.digitos, c.separador)
-                                 : listados::TextoGeneral(c.valor, c.precision, c.digitos, c.separador);
-    EXPECT_EQ(t, c.texto) << c.valor;
-  }
-}
 
 TEST(ListadoFuncionamiento, LaFilaDelEspacio) {
   struct Caso {
@@ -193,7 +160,7 @@ TEST(ListadoHuecos, CumplimientoUnaFilaPorOrientacionConHuecos) {
     const float fm = TFunBas::FactorSolarProteccionMovil(1, 1, e.GetHuecos(0)->U_cristal_W_m2K);
     const std::vector<HUECO> f = listados::FilasHuecos(e, Variante::Cumplimiento, '.');
     ASSERT_EQ(f.size(), 1u);
-    EXPECT_EQ(f[0].Dato7, listados::TextoGeneral(fm * 0.6f, 5, 2, '.'));
+    EXPECT_EQ(f[0].Dato7, platform::listingGeneral(fm * 0.6f, 5, 2, '.'));
   }
   {
     // A skylight lists its inclined columns and the horizontal one; the shade column never.

@@ -69,7 +69,7 @@ TEST(UequiposPanelesAguaCaliente, CadaControlEnSuPanel) {
   }
   // Form texts, items and hints as the user first sees them.
   EXPECT_EQ(u.w->findChild<QLineEdit*>("EACSSCOP")->text().toStdString(), "2,65");
-  EXPECT_EQ(u.w->findChild<QLineEdit*>("EditQSRefT")->text().toStdString(), "7.5");
+  EXPECT_EQ(u.w->findChild<QLineEdit*>("EditQSRefT")->text().toStdString(), "7,5");
   EXPECT_EQ(u.w->findChild<QLineEdit*>("EControlTeMixto")->toolTip().toStdString(), "Potencia nominal de la caldera");
   EXPECT_EQ(u.w->findChild<QGroupBox*>("GBGenerador_2Mixto")->title().toStdString(), "Generador1");
   EXPECT_EQ(u.w->findChild<QGroupBox*>("PACSBCSCOP")->title().toStdString(), "Datos Bomba calor dedicada  NORMA 16147");

@@ -54,7 +54,7 @@ TEST(UequiposPaneles, CadaControlDeLasTablasEnSuPanel) {
   EXPECT_EQ(u.w->NemisoresRefri, u.w->GeneradorRefri->findChild<QLineEdit*>("NemisoresRefri"));
   EXPECT_EQ(u.w->BitBtn21, u.w->GeneradorCaleRefri->findChild<QPushButton*>("BitBtn21"));
   // Form texts as the user first sees them.
-  EXPECT_EQ(u.w->findChild<QLineEdit*>("EditQSRefRefri")->text().toStdString(), "7.5");
+  EXPECT_EQ(u.w->findChild<QLineEdit*>("EditQSRefRefri")->text().toStdString(), "7,5");
   EXPECT_EQ(u.w->findChild<QLineEdit*>("EditTimpCaleCaleRefri")->text().toStdString(), "45");
   EXPECT_EQ(u.w->findChild<QLabel*>("LcontrolRefri2")->text().toStdString(), "Funciona la caldera en caso contrario");
   EXPECT_EQ(u.w->findChild<QComboBox*>("RGConsumoEmisorCaleRefri")->itemText(1).toStdString(),

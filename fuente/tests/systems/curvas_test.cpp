@@ -154,7 +154,7 @@ TEST(Herramienta, AshareYComparacion) {
       EXPECT_EQ(s[2 * j + 1].puntos[t].y, AshareSensible(t, j, 3));  // 25.6 ºC column
     }
   }
-  EXPECT_EQ(s[5].titulo, "Thi=19.4ºC");
+  EXPECT_EQ(s[5].titulo, "Thi=19,4ºC");
   EXPECT_EQ(AshareSensible(2, 2, 4), 6.04f);
   EXPECT_EQ(AshareTotal(2, 2), 7.85f);
   // The method at the rating point of the table reproduces it closely.

@@ -9,6 +9,7 @@
 #include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPalette>
 #include <QPixmap>
 #include <QPlainTextEdit>
@@ -53,6 +54,11 @@ QImage LeeImagen(const std::filesystem::path& fichero) {
 }
 
 }  // namespace
+
+char SeparadorDecimal() {
+  const QString p = QLocale().decimalPoint();
+  return p.size() == 1 && p.at(0).unicode() < 0x80 ? p.at(0).toLatin1() : ',';
+}
 
 QLineEdit* Edit(const char* nombre, const char* texto) {
   auto* e = Nombrado(new QLineEdit(QString::fromUtf8(texto)), nombre);

@@ -32,6 +32,9 @@ W* Nombrado(W* w, const char* nombre) {
 
 inline QString Q(const std::string& s) { return QString::fromStdString(s); }
 inline std::string S(const QString& s) { return s.toStdString(); }
+// The decimal separator of every number a window shows: the default locale's, which the
+// program sets to Spanish at start, so a comma whatever the environment says.
+char SeparadorDecimal();
 
 QLineEdit* Edit(const char* nombre, const char* texto = "");
 QLabel* Etiqueta(const char* nombre, const char* texto);
