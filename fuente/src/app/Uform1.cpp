@@ -38,6 +38,7 @@
 #include "platform/Dialog.h"
 #include "platform/qt/Controles.h"
 #include "platform/qt/Pantalla.h"
+#include "platform/qt/Titulo.h"
 
 using platform::qt::BotonAyuda;
 using platform::qt::Edit;
@@ -52,6 +53,7 @@ TForm1::TForm1(std::filesystem::path carpetaPrograma, std::filesystem::path dire
   estado_.CarpetaPrograma = std::move(carpetaPrograma);
   estado_.DirectorioActual = std::move(directorioActual);
   ConstruyeVentana();
+  platform::qt::SigueTituloProyecto(*this, estado_);
   TamanoInicial();
   Conecta();
   RegistraVentanas();
@@ -407,7 +409,7 @@ void TForm1::FormCreate() {
   base.SetConstruccion(c);
   lector::CompletaEdificio(base);
   CreaCalculo(base);
-  PonTitulo("Nuevo.xml");
+  PonTitulo();
   MuestraDatos();
   estado_.VariablesGraficaMultiple.fill(0);
   estado_.AcumuladorSimulacion = 0;
@@ -483,6 +485,6 @@ void TForm1::closeEvent(QCloseEvent* evento) {
 
 std::string TForm1::Titulo() const { return windowTitle().toStdString(); }
 
-void TForm1::PonTitulo(const std::string& titulo) { setWindowTitle(QString::fromStdString(titulo)); }
+void TForm1::PonTitulo() { platform::qt::Retitula(); }
 
 std::string TForm1::TextoFecha() const { return DateTimePicker1->date().toString("dd/MM/yyyy").toStdString(); }

@@ -29,6 +29,7 @@
 #include "platform/Dialog.h"
 #include "platform/qt/Controles.h"
 #include "platform/qt/QtDialog.h"
+#include "platform/qt/Titulo.h"
 
 using platform::qt::Nombrado;
 using platform::qt::Q;
@@ -71,7 +72,7 @@ struct ControlesPrincipal {
   bool TSHE1Visible, TSResultadosVisible, TSEquiposVisible, RGEdificioVisible, TSComparacionVisible, SBDuplicarVisible,
       SBBorrarVisible;
   int RGEdificioIndice;
-  std::string TSResultadosTitulo, RotuloBase, RotuloMejorado, Titulo;
+  std::string TSResultadosTitulo, RotuloBase, RotuloMejorado;
 };
 
 ControlesPrincipal EstadoControles(const EstadoPrograma& estado, const ServiciosVentanaPrincipal& servicios) {
@@ -90,7 +91,6 @@ ControlesPrincipal EstadoControles(const EstadoPrograma& estado, const Servicios
   c.TSResultadosTitulo = g.Tiposimulacion == "Simulacion" ? "Simulación" : "Certificación";
   c.RotuloBase = existente ? "Existente" : "Base";
   c.RotuloMejorado = existente ? "Rehabilitado" : "Mejorado";
-  c.Titulo = estado.FicheroProyecto.empty() ? "Nuevo.xml" : estado.FicheroProyecto.filename().string();
   return c;
 }
 
@@ -99,6 +99,7 @@ ControlesPrincipal EstadoControles(const EstadoPrograma& estado, const Servicios
 TDefEdificio::TDefEdificio(EstadoPrograma& estado, ServiciosVentanaPrincipal& servicios, QWidget* parent)
     : QDialog(parent), estado_(estado), servicios_(servicios) {
   setObjectName("TDefEdificio");
+  platform::qt::SigueTituloProyecto(*this, estado_);
   Construye();
   FormCreate();
 }
@@ -321,7 +322,6 @@ void TDefEdificio::SincronizaConPrincipal() {
   PageControl1->setTabVisible(PageControl1->indexOf(TSComparacion), p.TSComparacionVisible);
   SBDuplicar->setVisible(p.SBDuplicarVisible);
   SBBorrar->setVisible(p.SBBorrarVisible);
-  setWindowTitle(Q(p.Titulo));
 }
 
 void TDefEdificio::resizeEvent(QResizeEvent* evento) {

@@ -31,6 +31,7 @@
 #include "platform/Dialog.h"
 #include "platform/qt/Controles.h"
 #include "platform/qt/QtDialog.h"
+#include "platform/qt/Titulo.h"
 
 using platform::qt::Nombrado;
 using platform::qt::Q;
@@ -119,7 +120,7 @@ QString TTEquipos::Numero(double valor, int decimales) const {
 }
 
 void TTEquipos::Construye() {
-  setWindowTitle("TEquipos");
+  platform::qt::SigueTituloProyecto(*this, estado_);
   {
     QPalette pal = palette();
     pal.setColor(QPalette::Window, QColor(227, 227, 227));  // 3-D light
@@ -265,8 +266,6 @@ void TTEquipos::SincronizaPestanas() {
   }
   SBDuplicar->setVisible(!mejorado);
   SBBorrar->setVisible(mejorado);
-  setWindowTitle(estado_.FicheroProyecto.empty() ? QString("Nuevo.xml")
-                                                 : Q(estado_.FicheroProyecto.filename().string()));
 }
 
 void TTEquipos::resizeEvent(QResizeEvent* evento) {
