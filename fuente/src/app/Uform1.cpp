@@ -38,6 +38,7 @@
 #include "platform/Dialog.h"
 #include "platform/qt/Controles.h"
 #include "platform/qt/Pantalla.h"
+#include "platform/qt/Tapa.h"
 #include "platform/qt/Titulo.h"
 
 using platform::qt::BotonAyuda;
@@ -371,6 +372,8 @@ void TForm1::ConstruyePanelInicio() {
   Image5->installEventFilter(this);
   Label144->installEventFilter(this);
   Panel44->raise();
+  // The panel lies over the whole window: nothing under it may take a key (a focused "Nuevo").
+  platform::qt::Tapa(*Panel44, {centralWidget()});
 }
 
 void TForm1::FormCreate() {

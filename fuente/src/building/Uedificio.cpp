@@ -29,6 +29,7 @@
 #include "platform/Dialog.h"
 #include "platform/qt/Controles.h"
 #include "platform/qt/QtDialog.h"
+#include "platform/qt/Tapa.h"
 #include "platform/qt/Titulo.h"
 
 using platform::qt::Nombrado;
@@ -249,6 +250,9 @@ void TDefEdificio::Construye() {
   PanelAbrir = Panel("PanelAbrir", this);
   (new QVBoxLayout(PanelAbrir))->addWidget(new QLabel("Abriendo fichero ...................."));
   PanelAbrir->resize(300, 60);
+  // The help panels cover the pages; the windows page's pop-ups do not (page controls show over them).
+  platform::qt::Tapa(*PanelDIZOva, {PageControl1});
+  platform::qt::Tapa(*PanelU, {PageControl1});
 
   ConectaHuecos();  // windows page: its pop-ups and handlers
   connect(PageControl1, &QTabWidget::currentChanged, this, [this] { CambioPestana(PageControl1); });

@@ -31,6 +31,7 @@
 #include "platform/Dialog.h"
 #include "platform/qt/Controles.h"
 #include "platform/qt/QtDialog.h"
+#include "platform/qt/Tapa.h"
 #include "platform/qt/Titulo.h"
 
 using platform::qt::Nombrado;
@@ -206,6 +207,7 @@ void TTEquipos::Construye() {
   BBZonaClimatica = Nombrado(new QPushButton("Ocultar", PanelDIZOva), "BBZonaClimatica");
   BBZonaClimatica->setGeometry(1056, 616, 105, 25);
   PanelDIZOva->hide();
+  platform::qt::Tapa(*PanelDIZOva, {PageControl1, ToolBarPrincipal, RGEdificio});
   PanelAbrir = Nombrado(new QFrame(this), "PanelAbrir");
   PanelAbrir->setAutoFillBackground(true);
   PanelAbrir->setFrameShape(QFrame::StyledPanel);
