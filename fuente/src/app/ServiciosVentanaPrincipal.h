@@ -28,9 +28,6 @@ class ServiciosVentanaPrincipal {
   virtual void CambiaEdificio(int indice) = 0;
   // 0 base, 1 improved.
   virtual int EdificioSeleccionado() const = 0;
-  // The main window's caption (the project's file), which page windows show as theirs.
-  virtual std::string Titulo() const { return {}; }
-
   // --- title page: model <-> controls and its rules ---
   virtual void MuestraDatos() = 0;
   virtual void GuardaDatos() = 0;

@@ -38,6 +38,8 @@
 #include "platform/Dialog.h"
 #include "platform/qt/Controles.h"
 #include "platform/qt/Pantalla.h"
+#include "platform/qt/Tapa.h"
+#include "platform/qt/Titulo.h"
 
 using platform::qt::BotonAyuda;
 using platform::qt::Edit;
@@ -52,6 +54,7 @@ TForm1::TForm1(std::filesystem::path carpetaPrograma, std::filesystem::path dire
   estado_.CarpetaPrograma = std::move(carpetaPrograma);
   estado_.DirectorioActual = std::move(directorioActual);
   ConstruyeVentana();
+  platform::qt::SigueTituloProyecto(*this, estado_);
   TamanoInicial();
   Conecta();
   RegistraVentanas();
@@ -369,6 +372,8 @@ void TForm1::ConstruyePanelInicio() {
   Image5->installEventFilter(this);
   Label144->installEventFilter(this);
   Panel44->raise();
+  // The panel lies over the whole window: nothing under it may take a key (a focused "Nuevo").
+  platform::qt::Tapa(*Panel44, {centralWidget()});
 }
 
 void TForm1::FormCreate() {
@@ -407,7 +412,7 @@ void TForm1::FormCreate() {
   base.SetConstruccion(c);
   lector::CompletaEdificio(base);
   CreaCalculo(base);
-  PonTitulo("Nuevo.xml");
+  PonTitulo();
   MuestraDatos();
   estado_.VariablesGraficaMultiple.fill(0);
   estado_.AcumuladorSimulacion = 0;
@@ -483,6 +488,6 @@ void TForm1::closeEvent(QCloseEvent* evento) {
 
 std::string TForm1::Titulo() const { return windowTitle().toStdString(); }
 
-void TForm1::PonTitulo(const std::string& titulo) { setWindowTitle(QString::fromStdString(titulo)); }
+void TForm1::PonTitulo() { platform::qt::Retitula(); }
 
 std::string TForm1::TextoFecha() const { return DateTimePicker1->date().toString("dd/MM/yyyy").toStdString(); }

@@ -163,8 +163,9 @@ class TForm1 : public QMainWindow, public ServiciosVentanaPrincipal {
   void Label144Click();
 
   // Caption without the program's decorations: the project file name.
-  std::string Titulo() const override;
-  void PonTitulo(const std::string& titulo);
+  std::string Titulo() const;
+  // Every window names the project's file (FicheroProyecto) again, after it changed.
+  void PonTitulo();
 
   // ---------------- controls (names and objectName as designed) ----------------
   QFrame* ToolBarPrincipal = nullptr;  // a plain strip: a QToolBar would fold buttons away

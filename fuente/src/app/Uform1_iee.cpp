@@ -42,7 +42,7 @@ void TForm1::SBABrirICEClick() {
 
   estado_.CarpetaProyectos = ruta.parent_path();
   estado_.FicheroProyecto = iee::NombreProyectoIEE(ruta.string());
-  PonTitulo(estado_.FicheroProyecto.string());
+  PonTitulo();
 
   MuestraDatos();
   if (r.Fecha) {

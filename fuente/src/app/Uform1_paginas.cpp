@@ -309,7 +309,9 @@ void TForm1::EmpiezaProyecto(bool conservaLocalizacion) {
   Edificio& base = *gestor.m_activo;
   lector::CompletaEdificio(base);
   ReiniciaEstudioMejoras();
-  PonTitulo("Nuevo.xml");
+  // A new project has no file yet: nothing may name, print or save it as the one left behind.
+  estado_.FicheroProyecto.clear();
+  PonTitulo();
   // The pictures and notes belong to the project left behind, not to the new one.
   estado_.ImagenPlano.clear();
   estado_.ImagenEdificio.clear();
@@ -372,7 +374,7 @@ lector::ServiciosApertura TForm1::ServiciosApertura() {
 
 void TForm1::MuestraApertura(const lector::ResultadoApertura& r) {
   if (!r.abierto) return;
-  PonTitulo(r.titulo);
+  PonTitulo();
   EditVersion->setText(QString::fromStdString(r.version));
   const lector::ControlesEdificio c = lector::ControlesTrasApertura(r);
   RGEdificio->setVisible(c.RGEdificioVisible);

@@ -21,6 +21,7 @@
 #include "platform/qt/Apariencia.h"
 #include "platform/qt/Controles.h"
 #include "platform/qt/SegundoPlano.h"
+#include "platform/qt/Titulo.h"
 
 using platform::qt::Nombrado;
 
@@ -50,7 +51,9 @@ const char* TVentanaPaginas::PaginaDePestana(int i) {
 }
 
 TVentanaPaginas::TVentanaPaginas(EstadoPrograma& estado, ServiciosVentanaPrincipal& servicios, QWidget* parent)
-    : QDialog(parent), estado_(estado), servicios_(servicios) {}
+    : QDialog(parent), estado_(estado), servicios_(servicios) {
+  platform::qt::SigueTituloProyecto(*this, estado_);
+}
 
 void TVentanaPaginas::ConstruyeMarco(const char* pestanaComparacion, const char* nombreRotulo, const char* rotulo,
                                      const char* calculando, int actual) {

@@ -28,6 +28,8 @@
 #include "platform/Numbers.h"
 #include "platform/qt/Controles.h"
 #include "platform/qt/QtDialog.h"
+#include "platform/qt/Tapa.h"
+#include "platform/qt/Titulo.h"
 
 using platform::qt::Nombrado;
 using platform::qt::Q;
@@ -70,7 +72,7 @@ struct ControlesPrincipal {
   bool TSHE1Visible, TSResultadosVisible, TSEquiposVisible, RGEdificioVisible, TSComparacionVisible, SBDuplicarVisible,
       SBBorrarVisible;
   int RGEdificioIndice;
-  std::string TSResultadosTitulo, RotuloBase, RotuloMejorado, Titulo;
+  std::string TSResultadosTitulo, RotuloBase, RotuloMejorado;
 };
 
 ControlesPrincipal EstadoControles(const EstadoPrograma& estado, const ServiciosVentanaPrincipal& servicios) {
@@ -89,7 +91,6 @@ ControlesPrincipal EstadoControles(const EstadoPrograma& estado, const Servicios
   c.TSResultadosTitulo = g.Tiposimulacion == "Simulacion" ? "Simulación" : "Certificación";
   c.RotuloBase = existente ? "Existente" : "Base";
   c.RotuloMejorado = existente ? "Rehabilitado" : "Mejorado";
-  c.Titulo = estado.FicheroProyecto.empty() ? "Nuevo.xml" : estado.FicheroProyecto.filename().string();
   return c;
 }
 
@@ -98,6 +99,7 @@ ControlesPrincipal EstadoControles(const EstadoPrograma& estado, const Servicios
 TDefEdificio::TDefEdificio(EstadoPrograma& estado, ServiciosVentanaPrincipal& servicios, QWidget* parent)
     : QDialog(parent), estado_(estado), servicios_(servicios) {
   setObjectName("TDefEdificio");
+  platform::qt::SigueTituloProyecto(*this, estado_);
   Construye();
   FormCreate();
 }
@@ -244,6 +246,9 @@ void TDefEdificio::Construye() {
   PanelAbrir = Panel("PanelAbrir", this);
   (new QVBoxLayout(PanelAbrir))->addWidget(new QLabel("Abriendo fichero ...................."));
   PanelAbrir->resize(300, 60);
+  // The help panels cover the pages; the windows page's pop-ups do not (page controls show over them).
+  platform::qt::Tapa(*PanelDIZOva, {PageControl1});
+  platform::qt::Tapa(*PanelU, {PageControl1});
 
   ConectaHuecos();  // windows page: its pop-ups and handlers
   connect(PageControl1, &QTabWidget::currentChanged, this, [this] { CambioPestana(PageControl1); });
@@ -317,7 +322,6 @@ void TDefEdificio::SincronizaConPrincipal() {
   PageControl1->setTabVisible(PageControl1->indexOf(TSComparacion), p.TSComparacionVisible);
   SBDuplicar->setVisible(p.SBDuplicarVisible);
   SBBorrar->setVisible(p.SBBorrarVisible);
-  setWindowTitle(Q(p.Titulo));
 }
 
 void TDefEdificio::resizeEvent(QResizeEvent* evento) {

@@ -38,7 +38,6 @@ THE1::~THE1() = default;
 char THE1::Separador() const { return platform::qt::SeparadorDecimal(); }
 
 void THE1::Construye() {
-  setWindowTitle("HE1");
   ConstruyeMarco("Comp.Rehabilitado", "LabelVigencia", "", "Calculando ....................", kTabHE);
   LabelVigencia = Rotulo();
 
@@ -73,7 +72,6 @@ void THE1::SincronizaPestanas() {
   const DatosGenerales dg = estado_.EdificioActivo()->GetDatosGenerales();
   PageControl1->setTabText(4, QString::fromUtf8(dg.Tiposimulacion == "Simulacion" ? "Simulación" : "Certificación"));
   PageControl1->setTabVisible(5, mejorado);
-  setWindowTitle(estado_.FicheroProyecto.empty() ? QString("HE1") : Q(estado_.FicheroProyecto.filename().string()));
 }
 
 void THE1::ColoreaPanel(const std::string& esquema) {

@@ -35,8 +35,10 @@ struct EstadoPrograma {
   std::filesystem::path CarpetaProyectos;  // first folder of the open/save dialogs
   std::string ElementoSeleccionado;        // element slot name handed to the database windows
   bool RecordatorioCertificado = true;
-  std::filesystem::path CarpetaPrograma;     // the program folder (executable's folder)
-  std::filesystem::path FicheroProyecto;     // current project file; empty when never saved
+  std::filesystem::path CarpetaPrograma;  // the program folder (executable's folder)
+  // Current project file; empty for a project never saved or opened. Every window's
+  // caption is TituloProyecto(): the command that changes it retitles the open windows.
+  std::filesystem::path FicheroProyecto;
   std::array<std::string, 30> NotasVisitas;  // 3 visits x 10 lines
   std::array<std::string, 30> NotasMejoras;  // 3 notes x 10 lines
   std::string GrupoElementoSeleccionado;     // construction group of ElementoSeleccionado
@@ -68,4 +70,7 @@ struct EstadoPrograma {
 
   // The active building (none before the first project exists).
   Edificio* EdificioActivo() const { return GestorEdificios->m_activo; }
+  // The caption of every window of the project and the name the save dialog proposes:
+  // the project's file, "Nuevo.xml" until it has one.
+  std::string TituloProyecto() const { return FicheroProyecto.empty() ? "Nuevo.xml" : FicheroProyecto.string(); }
 };

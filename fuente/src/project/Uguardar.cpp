@@ -2,6 +2,7 @@
 
 #include "model/EstadoPrograma.h"
 #include "platform/Dialog.h"
+#include "platform/qt/Titulo.h"
 
 TGuardar::TGuardar(EstadoPrograma& estado, const ControlesVentanaPrincipal& controles, QWidget* principal,
                    const EscritorSeccionesCertificado* certificado)
@@ -21,6 +22,6 @@ void TGuardar::FormCreate() {
     return;
   }
   guardado_ = GuardaProyecto(estado_, *elegido, controles_, certificado_);
-  // The caption names the file written (CASA.XML stays CASA.XML, "casa" becomes casa.xml).
-  if (guardado_ && principal_) principal_->setWindowTitle(QString::fromStdString(estado_.FicheroProyecto.string()));
+  // The captions name the file written (CASA.XML stays CASA.XML, "casa" becomes casa.xml).
+  if (guardado_) platform::qt::Retitula();
 }

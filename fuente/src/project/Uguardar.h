@@ -13,9 +13,9 @@ struct EstadoPrograma;
 class TGuardar : public QDialog {
   Q_OBJECT
  public:
-  // `principal` is the main window: its caption is the suggested name and
-  // becomes the chosen name after a successful save. `certificado` writes the
-  // certificate sections when EscribeCertificado is set.
+  // `principal` is the main window: its caption is the suggested name. After a
+  // successful save every window's caption names the file written. `certificado`
+  // writes the certificate sections when EscribeCertificado is set.
   TGuardar(EstadoPrograma& estado, const ControlesVentanaPrincipal& controles, QWidget* principal,
            const EscritorSeccionesCertificado* certificado = nullptr);
 

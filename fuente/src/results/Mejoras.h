@@ -83,8 +83,12 @@ struct ProgresoEstudio {
   float fraccion = 0;         // 0..1, for the gauge
   int segundosRestantes = 0;  // estimated, whole seconds
 };
-// The caption of the time left ("Quedan: ..."); with "TodoTodo" the count of runs follows.
-std::string TextoTiempoRestante(int segundos, std::string_view grupo);
+// The caption of the time left ("Quedan: ..."); for the group "TodoTodo" the number of
+// calculations of the run follows (ProgresoEstudio::calculosTotales, CalculosDeRanuras).
+std::string TextoTiempoRestante(int segundos, std::string_view grupo, int calculos);
+// The full-year calculations a run of these slots makes (slots sharing one calculation
+// count once), as CalculaRanuras makes them.
+int CalculosDeRanuras(const std::vector<int>& ranuras);
 
 struct OpcionesEstudio {
   int hilos = 0;  // worker threads; 0: as many as the machine has (never more than calculations)

@@ -92,6 +92,8 @@ std::string Lista(const std::vector<int>& ranuras) {
 
 }  // namespace
 
+int CalculosDeRanuras(const std::vector<int>& ranuras) { return static_cast<int>(Agrupa(ranuras).size()); }
+
 EstudioMejoras::EstudioMejoras(EstadoPrograma& estado) : m_estado(estado) {}
 EstudioMejoras::~EstudioMejoras() = default;
 

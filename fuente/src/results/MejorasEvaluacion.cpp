@@ -119,9 +119,11 @@ bool RanuraVigente(const EstudioModificaciones& e, int s, std::uint64_t huella) 
   return MotivoRanuraNoVigente(e, s, huella).empty();
 }
 
-std::string TextoTiempoRestante(int segundos, std::string_view grupo) {
+std::string TextoTiempoRestante(int segundos, std::string_view grupo, int calculos) {
   const int s = segundos < 0 ? 0 : segundos;
-  const std::string fin = grupo == "TodoTodo" ? " segundos (Se están realizando 280 simulaciones)" : " segundos";
+  const std::string fin = grupo == "TodoTodo"
+                              ? " segundos (Se están realizando " + std::to_string(calculos) + " simulaciones)"
+                              : " segundos";
   if (s < 60) return "Quedan: " + std::to_string(s) + fin;
   return "Quedan: " + std::to_string(s / 60) + " minutos " + std::to_string(s % 60) + fin;
 }

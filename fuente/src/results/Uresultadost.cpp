@@ -49,7 +49,6 @@ TResultadosT::TResultadosT(EstadoPrograma& estado, ServiciosVentanaPrincipal& se
 TResultadosT::~TResultadosT() = default;
 
 void TResultadosT::Construye() {
-  setWindowTitle("ResultadosT");
   // The window's own caption, spelled as it stands.
   ConstruyeMarco("Comp.Rehabilitación", "Label35", "Si se vuelve a certificartarda 15 segundos",
                  "Calculando, tardamos 15 segundos....................", kTabResultados);
@@ -138,8 +137,6 @@ void TResultadosT::FormCreate() {
   creado_ = true;
   FormResize();
   estado_.SalirPrograma = "Si";
-  // The design caption gives way to the main window's.
-  if (const std::string t = servicios_.Titulo(); !t.empty()) setWindowTitle(QString::fromStdString(t));
   if (const QWidget* w = PageControl1->widget(kTabResultados))
     PageControl1->setTabVisible(kTabResultados, w != nullptr);
   GrupoEdificio->setVisible(servicios_.EdificioSeleccionado() == 1 || estado_.GestorEdificios->m_nuevo != nullptr);

@@ -381,7 +381,7 @@ void TResultadosT::BBAnalisisPuntualClick() {
   const QList<QToolButton*> barra = findChildren<QToolButton*>(Qt::FindDirectChildrenOnly);
   for (QToolButton* b : barra) b->setEnabled(false);
   GrupoEdificio->setEnabled(false);
-  setWindowTitle(Q(mejoras::TextoTiempoRestante(0, "puntuales")));
+  setWindowTitle(Q(mejoras::TextoTiempoRestante(0, "puntuales", mejoras::CalculosDeRanuras(ranuras))));
 
   std::mutex mutex;
   mejoras::ProgresoEstudio ultimo;
@@ -401,7 +401,7 @@ void TResultadosT::BBAnalisisPuntualClick() {
     std::lock_guard<std::mutex> l(mutex);
     if (!hay) return;
     CGauge1->setValue(static_cast<int>(ultimo.fraccion * 100.0f));
-    setWindowTitle(Q(mejoras::TextoTiempoRestante(ultimo.segundosRestantes, "puntuales")));
+    setWindowTitle(Q(mejoras::TextoTiempoRestante(ultimo.segundosRestantes, "puntuales", ultimo.calculosTotales)));
   });
   connect(hilo, &QThread::finished, &espera, &QEventLoop::quit);
   reloj.start(100);

@@ -30,6 +30,8 @@
 #include "platform/Numbers.h"
 #include "platform/qt/Controles.h"
 #include "platform/qt/QtDialog.h"
+#include "platform/qt/Tapa.h"
+#include "platform/qt/Titulo.h"
 
 using platform::qt::Nombrado;
 using platform::qt::Q;
@@ -115,7 +117,7 @@ QString TTEquipos::Numero(double valor, int decimales) const {
 }
 
 void TTEquipos::Construye() {
-  setWindowTitle("TEquipos");
+  platform::qt::SigueTituloProyecto(*this, estado_);
   {
     QPalette pal = palette();
     pal.setColor(QPalette::Window, QColor(227, 227, 227));  // 3-D light
@@ -201,6 +203,7 @@ void TTEquipos::Construye() {
   BBZonaClimatica = Nombrado(new QPushButton("Ocultar", PanelDIZOva), "BBZonaClimatica");
   BBZonaClimatica->setGeometry(1056, 616, 105, 25);
   PanelDIZOva->hide();
+  platform::qt::Tapa(*PanelDIZOva, {PageControl1, ToolBarPrincipal, RGEdificio});
   PanelAbrir = Nombrado(new QFrame(this), "PanelAbrir");
   PanelAbrir->setAutoFillBackground(true);
   PanelAbrir->setFrameShape(QFrame::StyledPanel);
@@ -261,8 +264,6 @@ void TTEquipos::SincronizaPestanas() {
   }
   SBDuplicar->setVisible(!mejorado);
   SBBorrar->setVisible(mejorado);
-  setWindowTitle(estado_.FicheroProyecto.empty() ? QString("Nuevo.xml")
-                                                 : Q(estado_.FicheroProyecto.filename().string()));
 }
 
 void TTEquipos::resizeEvent(QResizeEvent* evento) {

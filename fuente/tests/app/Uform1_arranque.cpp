@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -174,6 +175,58 @@ TEST(Uform1Arranque, PanelDeInicioYAcercaDe) {
   EXPECT_EQ(lineas[24].toStdString(), "Es la versión 5.11 de Junio de 2022");
   f.BBZonaClimaticaClick();
   EXPECT_FALSE(f.Panel44->isVisible());
+}
+
+// A key as the window system hands it over: to whatever holds the focus of the window.
+void Pulsa(QWidget& ventana, Qt::Key tecla) {
+  const QString texto = tecla == Qt::Key_Space ? " " : tecla == Qt::Key_Tab ? "\t" : "\r";
+  for (QEvent::Type t : {QEvent::KeyPress, QEvent::KeyRelease}) {
+    QKeyEvent e(t, tecla, Qt::NoModifier, texto);
+    QApplication::sendEvent(ventana.windowHandle(), &e);
+  }
+  QApplication::processEvents();
+}
+
+// What the start panel covers takes no key: Space and Enter there open no new project
+// (the "Nuevo" under the panel held the focus), and Tab reaches nothing under it. The
+// panel's own controls and, once it is gone, the window's still answer the keyboard.
+TEST(Uform1Arranque, BajoElPanelDeInicioNingunaTeclaLlega) {
+  pruebas::VentanaPrueba v;
+  TForm1& f = *v.form;
+  f.show();
+  f.activateWindow();
+  QApplication::processEvents();
+  ASSERT_EQ(QApplication::activeWindow(), &f);
+  const auto bajoElPanel = [&f] {
+    const QWidget* foco = QApplication::focusWidget();
+    return foco && f.centralWidget()->isAncestorOf(foco);
+  };
+  for (Qt::Key k :
+       {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter, Qt::Key_Tab, Qt::Key_Space, Qt::Key_Tab, Qt::Key_Return}) {
+    Pulsa(f, k);
+    EXPECT_FALSE(bajoElPanel()) << QApplication::focusWidget()->objectName().toStdString();
+  }
+  EXPECT_TRUE(v.rec.questions.empty());  // no save question: no project was left
+  EXPECT_TRUE(f.Panel44->isVisible());
+  EXPECT_EQ(f.Titulo(), "Nuevo.xml");
+
+  // "Entrar": the window's controls take keys again; Tab reaches "Nuevo" and Space presses it.
+  f.Label144Click();
+  EXPECT_TRUE(f.centralWidget()->isEnabled());
+  for (int i = 0; i < 40 && QApplication::focusWidget() != f.SBNuevo; ++i) Pulsa(f, Qt::Key_Tab);
+  ASSERT_EQ(QApplication::focusWidget(), f.SBNuevo);
+  v.rec.saveAnswers.push_back(platform::SaveAnswer::Cancel);
+  Pulsa(f, Qt::Key_Space);
+  EXPECT_EQ(v.rec.questions.size(), 1u);
+
+  // The About panel covers the window as well; its "Ocultar" is what the keys reach.
+  f.SBAcercaClick();
+  EXPECT_FALSE(bajoElPanel());
+  for (int i = 0; i < 10 && QApplication::focusWidget() != f.BBZonaClimatica; ++i) Pulsa(f, Qt::Key_Tab);
+  ASSERT_EQ(QApplication::focusWidget(), f.BBZonaClimatica);
+  Pulsa(f, Qt::Key_Space);
+  EXPECT_FALSE(f.Panel44->isVisible());
+  EXPECT_EQ(v.rec.questions.size(), 1u);
 }
 
 TEST(Uform1Arranque, LaPortadaCabeEnteraEn1366x768YLasAyudasTienenIcono) {

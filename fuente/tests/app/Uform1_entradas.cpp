@@ -61,6 +61,7 @@ TEST(Uform1Entradas, CadaSalidaConTextoMaloDaUnaSolaCajaYLaEntradaMuestraLoTomad
     platform::UserDialog* previo = platform::setDialog(&cajas);
     f.CBZonaclimatica->setChecked(c.zonaManual);
     f.show();
+    f.Label144Click();  // "Entrar": the title page takes keys only once the start panel is gone
 
     auto* e = f.findChild<QLineEdit*>(c.nombre);
     ASSERT_NE(e, nullptr);

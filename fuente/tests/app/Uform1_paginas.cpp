@@ -171,7 +171,8 @@ TEST(Uform1Paginas, NuevoYAbrirPreguntanAntesDeDejarElProyecto) {
         ++abiertos;
         return lector::ResultadoApertura{};
       });
-      f.PonTitulo("casa.xml");
+      f.Estado().FicheroProyecto = "casa.xml";
+      f.PonTitulo();
       f.EEdifTitulo->setText("Pendiente");
       v.rec.saveAnswers.push_back(c.respuesta);
       if (abrir)
@@ -253,7 +254,8 @@ TEST(Uform1Paginas, NuevoProyectoConservaLaLocalizacion) {
   est.MejoraSeleccionada[1] = 1.0f;
   est.MejoraSeleccionada[5] = 1.0f;
   f.Estado().EdificioActivo()->SetEstudioModificaciones(est);
-  f.PonTitulo("casa.xml");
+  f.Estado().FicheroProyecto = "casa.xml";
+  f.PonTitulo();
   f.Estado().ImagenPlano = {1, 2, 3};
   f.Estado().NotasVisitas[0] = "visita del proyecto anterior";
   v.rec.saveAnswers.push_back(platform::SaveAnswer::No);

@@ -5,6 +5,7 @@
 #include "Rutas.h"
 #include "model/EstadoPrograma.h"
 #include "platform/RecordingDialog.h"
+#include "platform/qt/Titulo.h"
 #include "project/Uguardar.h"
 
 namespace {
@@ -16,7 +17,7 @@ class VentanaGuardar : public ::testing::Test {
     estado.GestorEdificios->CreaNuevoDesdeViejo();  // the improved building is active
     estado.CarpetaPrograma = pruebas::fixtures() / "project" / "programa";
     estado.CarpetaProyectos = dir.path();
-    principal.setWindowTitle("Proyecto nuevo");
+    platform::qt::SigueTituloProyecto(principal, estado);
     controles.RGEdificioVisible = true;
   }
   EstadoPrograma estado;
@@ -47,7 +48,7 @@ TEST_F(VentanaGuardar, CancelWritesNothingAndRestoresTheBuilding) {
   EXPECT_TRUE(guardar.Cancelado());
   EXPECT_FALSE(guardar.Guardado());
   EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
-  EXPECT_EQ(principal.windowTitle(), "Proyecto nuevo");
+  EXPECT_EQ(principal.windowTitle(), "Nuevo.xml");
   EXPECT_TRUE(estado.FicheroProyecto.empty());
   EXPECT_TRUE(estado.GestorEdificios->EsViejoActivo());  // selector hidden
 }
@@ -57,7 +58,7 @@ TEST_F(VentanaGuardar, AFailedSaveKeepsTheCaption) {
   TGuardar guardar(estado, controles, &principal);
   EXPECT_FALSE(guardar.Guardado());
   EXPECT_EQ(rec.messages.size(), 1u);
-  EXPECT_EQ(principal.windowTitle(), "Proyecto nuevo");
+  EXPECT_EQ(principal.windowTitle(), "Nuevo.xml");
   EXPECT_TRUE(estado.FicheroProyecto.empty());
 }
 

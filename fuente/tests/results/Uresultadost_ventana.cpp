@@ -135,7 +135,8 @@ TEST(UresultadostVentana, CambiarDeEdificioMuestraSusResultados) {
 TEST(UresultadostVentana, TituloYPestanasSegunElObjetivo) {
   for (const char* objetivo : {"Certificacion", "CertificacionSolo", "Simulacion"}) {
     Resultados r("casa_D3");
-    r.v.form->PonTitulo("casa_D3.xml");
+    r.estado().FicheroProyecto = "casa_D3.xml";
+    r.v.form->PonTitulo();
     DatosGenerales dg = r.estado().EdificioActivo()->GetDatosGenerales();
     dg.Tiposimulacion = objetivo;
     r.estado().EdificioActivo()->SetDatosGenerales(dg);

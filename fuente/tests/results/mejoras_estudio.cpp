@@ -200,6 +200,26 @@ TEST(MejorasEstudio, MismosBitsEnSerieYEnParalelo) {
   for (const int s : ranuras) EXPECT_NE(HuellaDeRanura(a, s), 0u) << s;
 }
 
+// The caption of a run names the calculations it makes, counted as the run counts them:
+// slots judged from one calculation (the building's own systems replaced) count once.
+TEST(MejorasEstudio, ElTituloCuentaLosCalculosQueSeHacen) {
+  Casa c;
+  const std::vector<int> ranuras = {1, 3, 165, 178, 286};
+  std::vector<std::string> titulos;
+  OpcionesEstudio o;
+  o.hilos = 1;
+  o.progreso = [&](const ProgresoEstudio& p) {
+    titulos.push_back(TextoTiempoRestante(p.segundosRestantes, "TodoTodo", p.calculosTotales));
+  };
+  const ResultadoEstudio r = EstudioMejoras(c.estado).CalculaRanuras(ranuras, o);
+  EXPECT_EQ(r.calculos, CalculosDeRanuras(ranuras));
+  EXPECT_EQ(r.calculos, 2);
+  ASSERT_EQ(titulos.size(), 2u);
+  for (const std::string& t : titulos) EXPECT_TRUE(t.ends_with("(Se están realizando 2 simulaciones)")) << t;
+  // The whole study: far fewer calculations than slots.
+  EXPECT_EQ(CalculosDeRanuras(RanurasDeGrupo("TodoTodo")), 61);
+}
+
 // A cancelled run stores what it finished and leaves the other slots as they were.
 TEST(MejorasEstudio, CancelarDejaIntactoLoNoAlcanzado) {
   Casa c;

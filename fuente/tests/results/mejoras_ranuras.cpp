@@ -332,16 +332,18 @@ TEST(MejorasRanuras, TiempoRestante) {
   const struct {
     int segundos;
     const char* grupo;
+    int calculos;
     const char* texto;
   } casos[] = {
-      {0, "TodoDemanda", "Quedan: 0 segundos"},
-      {59, "TodoDemanda", "Quedan: 59 segundos"},
-      {60, "CombDemanda", "Quedan: 1 minutos 0 segundos"},
-      {119, "", "Quedan: 1 minutos 59 segundos"},
-      {150, "TodoTodo", "Quedan: 2 minutos 30 segundos (Se están realizando 280 simulaciones)"},
-      {-3, "", "Quedan: 0 segundos"},
+      {0, "TodoDemanda", 58, "Quedan: 0 segundos"},
+      {59, "TodoDemanda", 58, "Quedan: 59 segundos"},
+      {60, "CombDemanda", 36, "Quedan: 1 minutos 0 segundos"},
+      {119, "", 3, "Quedan: 1 minutos 59 segundos"},
+      // The whole study names the calculations it makes.
+      {150, "TodoTodo", 61, "Quedan: 2 minutos 30 segundos (Se están realizando 61 simulaciones)"},
+      {-3, "", 0, "Quedan: 0 segundos"},
   };
-  for (const auto& c : casos) EXPECT_EQ(TextoTiempoRestante(c.segundos, c.grupo), c.texto) << c.segundos;
+  for (const auto& c : casos) EXPECT_EQ(TextoTiempoRestante(c.segundos, c.grupo, c.calculos), c.texto) << c.segundos;
 }
 
 }  // namespace
