@@ -39,7 +39,6 @@ struct PaginaEnvolvente {
   PaginaEnvolvente(VentanaPrueba& v, QWidget* TDefEdificio::*hoja, const char* salida, const char* modo,
                    const char* objetivo)
       : estado(v.form->Estado()), salida_(salida) {
-    QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
     // The pictures of the page and of its help.
     std::error_code ec;
     std::filesystem::create_directory_symlink(programa() / "bmp", estado.CarpetaPrograma / "bmp", ec);
@@ -59,10 +58,7 @@ struct PaginaEnvolvente {
     w->PageControl4->setCurrentWidget((*w).*hoja);
     QApplication::processEvents();
   }
-  ~PaginaEnvolvente() {
-    w.reset();
-    QLocale::setDefault(QLocale::c());
-  }
+  ~PaginaEnvolvente() { w.reset(); }
   template <class W>
   W* C(const char* nombre) {
     W* x = w->findChild<W*>(nombre);

@@ -31,7 +31,6 @@ void Teclas(QWidget* w, const QString& texto) {
 
 struct Pagina {
   Pagina(VentanaPrueba& v, QWidget* (*hoja)(TDefEdificio&), void (*prepara)(Edificio&)) : estado(v.form->Estado()) {
-    QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
     prepara(*estado.EdificioActivo());
     estado.PaginaSiguiente = "Muros";
     w = std::make_unique<TDefEdificio>(estado, *v.form);
@@ -41,10 +40,7 @@ struct Pagina {
     w->PageControl4->setCurrentWidget(hoja(*w));
     QApplication::processEvents();
   }
-  ~Pagina() {
-    w.reset();
-    QLocale::setDefault(QLocale::c());
-  }
+  ~Pagina() { w.reset(); }
   void Teclea(QLineEdit* e, const char* texto) {
     Foco(e);
     e->selectAll();

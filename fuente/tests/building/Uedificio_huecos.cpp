@@ -22,7 +22,6 @@ std::string T(const QLineEdit* e) { return e->text().toStdString(); }
 // The building window on the windows page of a new building in zone D3.
 struct Pagina {
   explicit Pagina(VentanaPrueba& v) : estado(v.form->Estado()) {
-    QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
     Edificio& e = *estado.EdificioActivo();
     Localizacion l = e.GetLocalizacion();
     l.zona_temperatura = "D3";
@@ -40,10 +39,7 @@ struct Pagina {
     w->PageControl4->setCurrentWidget(w->TSHuecos);
     QApplication::processEvents();
   }
-  ~Pagina() {
-    w.reset();
-    QLocale::setDefault(QLocale::c());
-  }
+  ~Pagina() { w.reset(); }
   Edificio& Activo() { return *estado.EdificioActivo(); }
   Huecos& Grupo(int i) { return *Activo().GetHuecos(i); }
   // Types into an edit and leaves it, as a user does.

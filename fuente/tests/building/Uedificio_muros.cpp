@@ -28,7 +28,6 @@ void Teclas(QWidget* w, const QString& texto) {
 // The building window on its walls page, for a new building in D3 to certify.
 struct Muros {
   explicit Muros(VentanaPrueba& v, const char* zona = "D3") : estado(v.form->Estado()) {
-    QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
     Edificio& e = *estado.EdificioActivo();
     Localizacion l = e.GetLocalizacion();
     l.zona_temperatura = zona;
@@ -44,10 +43,7 @@ struct Muros {
     QApplication::setActiveWindow(w.get());
     QApplication::processEvents();
   }
-  ~Muros() {
-    w.reset();
-    QLocale::setDefault(QLocale::c());
-  }
+  ~Muros() { w.reset(); }
   template <class W>
   W* C(const char* nombre) {
     return w->findChild<W*>(nombre);

@@ -32,7 +32,6 @@ struct Perfiles {
     g.Tiposimulacion = objetivo;
     g.Tipologia_edificio = uso;
     Activo().SetDatosGenerales(g);
-    QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
     estado.PaginaSiguiente = "Global";
     w = std::make_unique<TDefEdificio>(estado, *v.form);
     w->resize(1366, 768);
@@ -41,10 +40,7 @@ struct Perfiles {
     w->PageControl2->setCurrentWidget(w->TabSheet3);
     QApplication::processEvents();
   }
-  ~Perfiles() {
-    w.reset();
-    QLocale::setDefault(QLocale::c());
-  }
+  ~Perfiles() { w.reset(); }
   Edificio& Activo() { return *estado.EdificioActivo(); }
   DatosGenerales Datos() { return Activo().GetDatosGenerales(); }
   void Foco(QWidget* e) {

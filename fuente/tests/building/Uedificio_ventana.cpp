@@ -31,7 +31,6 @@ void Teclas(QWidget* w, const QString& texto) {
 // so that focus moves as it does for a user.
 struct Ventana {
   explicit Ventana(VentanaPrueba& v, const char* pagina = "Global") : estado(v.form->Estado()) {
-    QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
     estado.PaginaSiguiente = pagina;
     w = std::make_unique<TDefEdificio>(estado, *v.form);
     w->resize(1024, 768);
@@ -39,10 +38,7 @@ struct Ventana {
     QApplication::setActiveWindow(w.get());
     QApplication::processEvents();
   }
-  ~Ventana() {
-    w.reset();
-    QLocale::setDefault(QLocale::c());
-  }
+  ~Ventana() { w.reset(); }
   // Types `texto` into `e` with the focus in it, as a user does.
   void Teclea(QLineEdit* e, const char* texto) {
     e->setFocus();

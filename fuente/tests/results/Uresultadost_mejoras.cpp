@@ -43,13 +43,6 @@ struct Paginas {
   std::unique_ptr<TResultadosT> w;
 };
 
-// Under a decimal comma, as the project's users have it.
-struct ComaDecimal {
-  ComaDecimal() : previa(QLocale()) { QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain)); }
-  ~ComaDecimal() { QLocale::setDefault(previa); }
-  QLocale previa;
-};
-
 TEST(UresultadostMejoras, LasPaginasSeGeneranDeLaTabla) {
   Paginas p;
   EXPECT_EQ(p.m().CBLL.size(), 70u);
@@ -112,7 +105,6 @@ TEST(UresultadostMejoras, CadaClicGuardaSuMedidaYAvisaPasadasTres) {
 }
 
 TEST(UresultadostMejoras, LaCargaMuestraElRecordSinCambiarlo) {
-  ComaDecimal coma;
   Paginas p;
   const struct {
     int ranura;
@@ -152,7 +144,6 @@ TEST(UresultadostMejoras, LaCargaMuestraElRecordSinCambiarlo) {
 }
 
 TEST(UresultadostMejoras, CostesDeLasMedidasMarcadas) {
-  ComaDecimal coma;
   Paginas p;
   EstudioModificaciones e;
   e.PrecioMejora[197] = 9, e.AmortMejora[0] = 7;  // slots without edits

@@ -20,7 +20,6 @@ namespace {
 // A building whose service 1 holds one installation of `seleccion` with its built-in curves.
 struct Proyecto {
   explicit Proyecto(const std::string& seleccion, const std::string& tipo = "Refrigeracion") {
-    QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
     estado.GestorEdificios->NuevoProyecto();
     auto* s = new SistemaResidencial("S1", 0, 0, 0, tipo);
     Instalaciones i = Instalaciones::CreaDefecto(tipo);
@@ -33,7 +32,6 @@ struct Proyecto {
     s->AnadeInstalacion(i);
     estado.EdificioActivo()->AnadeSistemaResidencial(s);
   }
-  ~Proyecto() { QLocale::setDefault(QLocale::c()); }
   Instalaciones& Inst() { return *estado.EdificioActivo()->GetSistemaResidencial(0)->GetInstalacion(0); }
   EstadoPrograma estado;
 };

@@ -15,7 +15,6 @@ namespace pruebas {
 
 struct VentanaEquipos {
   explicit VentanaEquipos(VentanaPrueba& v, const std::string& modo = "") : estado(v.form->Estado()) {
-    QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
     if (!modo.empty()) {
       DatosGenerales d = estado.EdificioActivo()->GetDatosGenerales();
       d.Modo_Vision = modo;
@@ -35,10 +34,7 @@ struct VentanaEquipos {
     w->FormActivate();
     QApplication::processEvents();
   }
-  ~VentanaEquipos() {
-    w.reset();
-    QLocale::setDefault(QLocale::c());
-  }
+  ~VentanaEquipos() { w.reset(); }
   VentanaEquipos(const VentanaEquipos&) = delete;
   VentanaEquipos& operator=(const VentanaEquipos&) = delete;
   Edificio& Activo() { return *estado.EdificioActivo(); }

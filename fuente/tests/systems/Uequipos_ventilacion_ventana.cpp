@@ -16,12 +16,10 @@ namespace {
 
 struct Proyecto {
   Proyecto() {
-    QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
     estado.GestorEdificios->NuevoProyecto();
     estado.CarpetaPrograma = pruebas::programa();
     Cambia([](DatosGenerales& d) { AplicaDatosGeneralesInicio(d); });
   }
-  ~Proyecto() { QLocale::setDefault(QLocale::c()); }
   Edificio& Ed() { return *estado.EdificioActivo(); }
   DatosGenerales D() { return Ed().GetDatosGenerales(); }
   void Cambia(const std::function<void(DatosGenerales&)>& f) {
