@@ -1,9 +1,11 @@
-// Every window and each of its pages at 1366 x 768, with a house and an office:
-// no visible control cut by its parent or over a sibling, no caption or value
-// wider than its control.
+// Every window and each of its pages at 1366 x 768, with a house and an office, each
+// also with its improved building (the building selector shows): no visible control
+// cut by its parent or over a sibling, no caption or value wider than its control.
+// TALVO_CAPTURAS=<folder> saves a picture of each page walked.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <iostream>
 
@@ -71,11 +73,51 @@ const std::vector<Caso>& Ventanas() {
 struct Parametro {
   const char* edificio;
   std::size_t ventana;
+  bool mejorado;  // with the improved building
 };
+
+void PrintTo(const Parametro& p, std::ostream* os) {
+  *os << p.edificio << " " << Ventanas()[p.ventana].ventana << (p.mejorado ? " mejorado" : "");
+}
 
 std::string NombreCaso(const ::testing::TestParamInfo<Parametro>& i) {
   std::string e = i.param.edificio;
-  return e.substr(0, e.find('_')) + "_" + Ventanas()[i.param.ventana].ventana;
+  return e.substr(0, e.find('_')) + "_" + Ventanas()[i.param.ventana].ventana + (i.param.mejorado ? "_mejorado" : "");
+}
+
+// The fixture open in the main window as a user has it: the program's pictures, and
+// the improved building made when asked.
+void AbreEdificio(VentanaPrueba& v, const char* edificio, bool mejorado) {
+  std::filesystem::create_directory_symlink(pruebas::programa() / "bmp", v.programa.carpeta() / "bmp");
+  ASSERT_TRUE(lector::AbreProyecto(v.form->Estado(), pruebas::fixtures() / "edificios" / edificio).abierto);
+  if (mejorado) v.form->DuplicarEdificio();
+}
+
+// A picture of `w` as it stands, when TALVO_CAPTURAS names a folder.
+void Captura(QWidget& w, const std::string& caso, const std::string& pagina) {
+  const char* carpeta = std::getenv("TALVO_CAPTURAS");
+  if (!carpeta) return;
+  std::string nombre = caso + (pagina.empty() ? "" : "_" + pagina);
+  for (char& c : nombre)
+    if (c == ' ' || c == '/' || c == '>') c = '_';
+  w.grab().save(QString::fromStdString((std::filesystem::path(carpeta) / (nombre + ".png")).string()));
+}
+
+// The main window's tab row in a page window: its tabs open other windows, not pages.
+std::vector<const QWidget*> FilaDeVentanas(const QWidget& w) {
+  std::vector<const QWidget*> fila;
+  for (const QTabWidget* t : w.findChildren<QTabWidget*>())
+    if (t->count() > 0 && t->tabText(0) == "Titulo") fila.push_back(t);
+  return fila;
+}
+
+// `caso` open and shown as the program shows it, on the main window `f`.
+std::unique_ptr<QWidget> Muestra(TForm1& f, const Caso& caso) {
+  std::unique_ptr<QWidget> w = caso.abre(f);
+  if (auto* d = qobject_cast<QDialog*>(w.get())) platform::qt::CabeEnPantalla(*d);
+  w->show();
+  for (int i = 0; i < 5; ++i) QApplication::processEvents();
+  return w;
 }
 
 class Maquetacion : public ::testing::TestWithParam<Parametro> {};
@@ -83,29 +125,23 @@ class Maquetacion : public ::testing::TestWithParam<Parametro> {};
 TEST_P(Maquetacion, NadaCortadoNiSolapado) {
   VentanaPrueba v;
   TForm1& f = *v.form;
-  ASSERT_TRUE(lector::AbreProyecto(f.Estado(), pruebas::fixtures() / "edificios" / GetParam().edificio).abierto);
+  ASSERT_NO_FATAL_FAILURE(AbreEdificio(v, GetParam().edificio, GetParam().mejorado));
   const Caso& caso = Ventanas()[GetParam().ventana];
+  const std::string nombreCaso = NombreCaso({GetParam(), 0});
   std::vector<std::string> defectos, visitadas;
   auto comprueba = [&](QWidget& w) {
-    std::vector<const QWidget*> navegacion;
-    // The row of the program's pages opens other windows: it is not walked here.
-    for (const QTabWidget* t : w.findChildren<QTabWidget*>())
-      if (t->count() > 0 && t->tabText(0) == "Titulo") navegacion.push_back(t);
     pruebas::RecorrePaginas(
         w,
         [&](const std::string& pagina) {
           visitadas.push_back(pagina);
+          Captura(w, nombreCaso, pagina);
           for (const std::string& d : pruebas::DefectosVisibles(w))
             defectos.push_back((pagina.empty() ? "" : "[" + pagina + "] ") + d);
         },
-        navegacion);
+        FilaDeVentanas(w));
   };
   if (caso.abre) {
-    std::unique_ptr<QWidget> w = caso.abre(f);
-    if (auto* d = qobject_cast<QDialog*>(w.get())) platform::qt::CabeEnPantalla(*d);
-    w->show();
-    for (int i = 0; i < 5; ++i) QApplication::processEvents();
-    comprueba(*w);
+    comprueba(*Muestra(f, caso));
   } else if (std::string(caso.ventana) == "principal") {
     f.show();
     f.Label144Click();  // past the start panel
@@ -126,10 +162,20 @@ TEST_P(Maquetacion, NadaCortadoNiSolapado) {
   if (std::getenv("TALVO_PAGINAS")) std::cout << ::testing::PrintToString(visitadas) << '\n';
 }
 
+// The windows that show the building selector, with the improved building too.
+bool ConSelector(const Caso& c) {
+  for (const char* v : {"principal", "edificio", "muros", "equipos"})
+    if (std::string(c.ventana) == v) return true;
+  return false;
+}
+
 std::vector<Parametro> Casos() {
   std::vector<Parametro> p;
   for (const char* e : {"casa_D3.xml", "oficina_C2.xml"})
-    for (std::size_t i = 0; i < Ventanas().size(); ++i) p.push_back({e, i});
+    for (std::size_t i = 0; i < Ventanas().size(); ++i) {
+      p.push_back({e, i, false});
+      if (ConSelector(Ventanas()[i])) p.push_back({e, i, true});
+    }
   return p;
 }
 
