@@ -1,13 +1,15 @@
-// Every window and each of its pages at 1366 x 768, with a house and an office, each
-// also with its improved building (the building selector shows): no visible control
-// cut by its parent or over a sibling, no caption or value wider than its control.
-// TALVO_CAPTURAS=<folder> saves a picture of each page walked.
+// Every window and each of its pages at 1366 x 768, with a house and an office,
+// each also with its improved building (the building selector shows): no
+// visible control cut by its parent or over a sibling, no caption or value
+// wider than its control. TALVO_CAPTURAS=<folder> saves a picture of each page
+// walked.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <iostream>
+#include <map>
 
 #include "Maquetacion.h"
 #include "Uform1_apoyo.h"
@@ -85,8 +87,8 @@ std::string NombreCaso(const ::testing::TestParamInfo<Parametro>& i) {
   return e.substr(0, e.find('_')) + "_" + Ventanas()[i.param.ventana].ventana + (i.param.mejorado ? "_mejorado" : "");
 }
 
-// The fixture open in the main window as a user has it: the program's pictures, and
-// the improved building made when asked.
+// The fixture open in the main window as a user has it: the program's pictures,
+// and the improved building made when asked.
 void AbreEdificio(VentanaPrueba& v, const char* edificio, bool mejorado) {
   std::filesystem::create_directory_symlink(pruebas::programa() / "bmp", v.programa.carpeta() / "bmp");
   ASSERT_TRUE(lector::AbreProyecto(v.form->Estado(), pruebas::fixtures() / "edificios" / edificio).abierto);
@@ -103,7 +105,8 @@ void Captura(QWidget& w, const std::string& caso, const std::string& pagina) {
   w.grab().save(QString::fromStdString((std::filesystem::path(carpeta) / (nombre + ".png")).string()));
 }
 
-// The main window's tab row in a page window: its tabs open other windows, not pages.
+// The main window's tab row in a page window: its tabs open other windows, not
+// pages.
 std::vector<const QWidget*> FilaDeVentanas(const QWidget& w) {
   std::vector<const QWidget*> fila;
   for (const QTabWidget* t : w.findChildren<QTabWidget*>())
@@ -180,5 +183,101 @@ std::vector<Parametro> Casos() {
 }
 
 INSTANTIATE_TEST_SUITE_P(Ventanas, Maquetacion, ::testing::ValuesIn(Casos()), NombreCaso);
+
+// Where each control of the toolbar of `w` stands on the screen: the buttons
+// and the building selector by name, and everything inside the bar where the
+// window has one.
+std::map<std::string, QRect> LugaresBarra(const QWidget& w) {
+  std::map<std::string, QRect> r;
+  if (const auto* barra = w.findChild<const QWidget*>("ToolBarPrincipal"))
+    for (const auto& [nombre, lugar] : pruebas::Posiciones(*barra)) r[nombre] = lugar;
+  for (const char* n : {"SBAcerca", "SBNuevo", "SBAbrir", "SBGuardar", "SBBorrar", "SBDuplicar", "SBImpresor",
+                        "SBABrirICE", "RGEdificio", "RGEdificioTitulo", "RGEdificio0", "RGEdificio1"})
+    if (const auto* c = w.findChild<const QWidget*>(n); c && c->isVisible())
+      r[n] = QRect(c->mapToGlobal(QPoint(0, 0)), c->size());
+  return r;
+}
+
+// The controls shown both times that stand elsewhere; one that shows or hides
+// (Duplicar and Borrar take turns) has no place to keep.
+std::vector<std::string> Movidos(const std::map<std::string, QRect>& antes, const std::map<std::string, QRect>& ahora) {
+  std::vector<std::string> m;
+  for (const auto& [nombre, lugar] : antes)
+    if (auto it = ahora.find(nombre); it != ahora.end() && it->second != lugar)
+      m.push_back(QString("%1 (%2,%3 %4x%5) -> (%6,%7 %8x%9)")
+                      .arg(QString::fromStdString(nombre))
+                      .arg(lugar.x())
+                      .arg(lugar.y())
+                      .arg(lugar.width())
+                      .arg(lugar.height())
+                      .arg(it->second.x())
+                      .arg(it->second.y())
+                      .arg(it->second.width())
+                      .arg(it->second.height())
+                      .toStdString());
+  return m;
+}
+
+class BarraQuieta : public ::testing::TestWithParam<Parametro> {};
+
+// After each command of the toolbar that leaves the window open, after
+// switching the building and after showing each page, the toolbar's controls
+// stand where they stood.
+TEST_P(BarraQuieta, TrasCadaOrdenYCadaPagina) {
+  VentanaPrueba v;
+  TForm1& f = *v.form;
+  f.SetGuardador([](TForm1&) { return true; });
+  ASSERT_NO_FATAL_FAILURE(AbreEdificio(v, GetParam().edificio, true));
+  const Caso& caso = Ventanas()[GetParam().ventana];
+  std::unique_ptr<QWidget> propia;
+  QWidget* w = &f;
+  if (caso.abre) {
+    propia = Muestra(f, caso);
+    w = propia.get();
+  } else {
+    f.show();
+    f.Label144Click();  // past the start panel
+    for (int i = 0; i < 5; ++i) QApplication::processEvents();
+  }
+  const std::map<std::string, QRect> antes = LugaresBarra(*w);
+  ASSERT_TRUE(antes.count("SBGuardar") && antes.count("RGEdificio1")) << ::testing::PrintToString(Movidos(antes, {}));
+  auto tras = [&](const std::string& orden) {
+    for (int i = 0; i < 5; ++i) QApplication::processEvents();
+    for (const std::string& m : Movidos(antes, LugaresBarra(*w))) ADD_FAILURE() << "tras " << orden << ": " << m;
+  };
+  auto pulsa = [&](const char* boton) {
+    auto* b = w->findChild<QAbstractButton*>(boton);
+    ASSERT_NE(b, nullptr) << boton;
+    if (b->isVisible()) b->click();
+    tras(boton);
+  };
+  pulsa("SBAcerca");
+  if (auto* ocultar = w->findChild<QAbstractButton*>("BBZonaClimatica")) {
+    if (ocultar->isVisible()) ocultar->click();
+    tras("Ocultar");
+  }
+  pulsa("SBGuardar");
+  pulsa("SBImpresor");
+  pulsa("RGEdificio0");
+  pulsa("RGEdificio1");
+  if (!caso.abre) {
+    // The main window's own: the improved building taken away and made again.
+    pulsa("SBBorrar");
+    pulsa("SBDuplicar");
+  }
+  pruebas::RecorrePaginas(
+      *w, [&](const std::string& pagina) { tras("[" + pagina + "]"); }, FilaDeVentanas(*w));
+}
+
+std::vector<Parametro> CasosBarra() {
+  std::vector<Parametro> p;
+  for (const char* e : {"casa_D3.xml", "oficina_C2.xml"})
+    for (std::size_t i = 0; i < Ventanas().size(); ++i)
+      for (const char* v : {"principal", "edificio", "muros", "equipos", "resultados", "cumplimiento"})
+        if (std::string(Ventanas()[i].ventana) == v) p.push_back({e, i, true});
+  return p;
+}
+
+INSTANTIATE_TEST_SUITE_P(Ventanas, BarraQuieta, ::testing::ValuesIn(CasosBarra()), NombreCaso);
 
 }  // namespace

@@ -152,6 +152,17 @@ QGroupBox* GrupoRadio(const char* nombre, const char* titulo, std::initializer_l
   return caja;
 }
 
+QGroupBox* GrupoRadioEnLinea(const char* nombre, const char* titulo, std::initializer_list<const char*> items,
+                             QButtonGroup*& grupo, QWidget* duenio) {
+  QGroupBox* caja = GrupoRadio(nombre, "", items, grupo, duenio);
+  caja->setFlat(true);
+  caja->setStyleSheet("QGroupBox { border: none; margin: 0; padding: 0; }");
+  auto* lay = static_cast<QHBoxLayout*>(caja->layout());
+  lay->setContentsMargins(0, 0, 0, 0);
+  lay->insertWidget(0, Etiqueta((std::string(nombre) + "Titulo").c_str(), titulo));
+  return caja;
+}
+
 int IndiceGrupo(const QButtonGroup* g) { return g->checkedId(); }
 
 void SeleccionaGrupo(QButtonGroup* g, int i) {
@@ -202,7 +213,7 @@ bool MuestraImagen(QLabel* destino, const std::filesystem::path& fichero) {
   return true;
 }
 
-BarraPrincipal ConstruyeBarraPrincipal(QWidget* ventana, const char* pistaAcerca, int anchoBarra, int anchoGrupo) {
+BarraPrincipal ConstruyeBarraPrincipal(QWidget* ventana, const char* pistaAcerca) {
   BarraPrincipal b;
   b.barra = Nombrado(new QWidget(ventana), "ToolBarPrincipal");
   b.barra->setAutoFillBackground(true);
@@ -210,7 +221,7 @@ BarraPrincipal ConstruyeBarraPrincipal(QWidget* ventana, const char* pistaAcerca
   p.setColor(QPalette::Window, QColor(32, 60, 125));
   b.barra->setPalette(p);
   auto* fila = new QHBoxLayout(b.barra);
-  fila->setContentsMargins(8, 0, 0, 0);
+  fila->setContentsMargins(8, 0, 8, 0);
   auto boton = [](const char* nombre, const char* pista, QStyle::StandardPixmap icono) {
     auto* t = Nombrado(new QToolButton, nombre);
     t->setToolTip(QString::fromUtf8(pista));
@@ -232,15 +243,12 @@ BarraPrincipal ConstruyeBarraPrincipal(QWidget* ventana, const char* pistaAcerca
   b.SBBorrar->hide();
   b.SBImpresor->hide();
   b.CGauge5->hide();
-  b.barra->resize(anchoBarra, 25);
 
-  b.RGEdificio = GrupoRadio("RGEdificio", "Edificio", {"Base", "Mejorado"}, b.RGEdificioItems, ventana);
-  b.RGEdificio->setParent(ventana);
-  b.RGEdificio->setAutoFillBackground(true);
-  b.RGEdificio->setPalette(b.barra->palette());
-  b.RGEdificio->setStyleSheet("QGroupBox, QRadioButton { color: white; }");
+  b.RGEdificio = GrupoRadioEnLinea("RGEdificio", "Edificio", {"Base", "Mejorado"}, b.RGEdificioItems, ventana);
+  b.RGEdificio->setStyleSheet(b.RGEdificio->styleSheet() + " QGroupBox, QLabel, QRadioButton { color: white; }");
   SeleccionaGrupo(b.RGEdificioItems, 0);
-  b.RGEdificio->resize(anchoGrupo, 45);
+  fila->addSpacing(12);
+  fila->addWidget(b.RGEdificio);
   b.RGEdificio->hide();
   return b;
 }
