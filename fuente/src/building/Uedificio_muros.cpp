@@ -217,7 +217,7 @@ QWidget* TDefEdificio::ConstruyeMuros() {
     platform::qt::SeleccionaGrupo(items, 0);
     lay->addWidget(rg, 7, 0, 1, 8);
     if (t == 0) {
-      lay->addWidget(platform::qt::BotonAyuda("BitBtn21", "Ayuda"), 3, 7, Qt::AlignLeft);
+      lay->addWidget(platform::qt::BotonAyuda("BitBtn21", "Ayuda"), 3, 8, Qt::AlignLeft);
       lay->addWidget(platform::qt::BotonAyuda("BitBtn41", "Ayuda"), 7, 8, Qt::AlignLeft);
     }
     if (t > 0) g->hide();
@@ -262,8 +262,11 @@ QWidget* TDefEdificio::ConstruyeMuros() {
     derecha->addLayout(ayuda);
     auto* tiposFila = new QHBoxLayout;
     QButtonGroup* tipos = nullptr;
-    tiposFila->addWidget(
-        platform::qt::GrupoRadio("RadioGroup5", "", {"Muro exterior", "Muro interior", "Muro a terreno"}, tipos, this));
+    QGroupBox* clases =
+        platform::qt::GrupoRadio("RadioGroup5", "", {"Muro exterior", "Muro interior", "Muro a terreno"}, tipos, this);
+    // One above the other: the three captions do not fit the column's width side by side.
+    static_cast<QBoxLayout*>(clases->layout())->setDirection(QBoxLayout::TopToBottom);
+    tiposFila->addWidget(clases);
     platform::qt::SeleccionaGrupo(tipos, 0);
     tiposFila->addWidget(platform::qt::BotonAyuda("BitBtn25", "Ayuda"));
     derecha->addLayout(tiposFila);
