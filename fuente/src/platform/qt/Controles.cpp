@@ -15,6 +15,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyleOption>
 #include <QTextCursor>
 #include <QToolButton>
 #include <algorithm>
@@ -107,6 +108,18 @@ void FiltraCaracteresXml(QPlainTextEdit* e) {
 
 QLabel* Etiqueta(const char* nombre, const char* texto) {
   return Nombrado(new QLabel(QString::fromUtf8(texto)), nombre);
+}
+
+void AnchoPara(QLineEdit* e, const char* muestra) {
+  // Around its text an edit keeps two pixels each side, its text margins and the style's frame.
+  QStyleOptionFrame o;
+  o.initFrom(e);
+  o.lineWidth = e->hasFrame() ? e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &o, e) : 0;
+  const QMargins m = e->textMargins();
+  const QFontMetrics fm = e->fontMetrics();
+  const QSize texto(fm.horizontalAdvance(QString::fromUtf8(muestra)) + 4 + m.left() + m.right(), fm.height());
+  const int ancho = e->style()->sizeFromContents(QStyle::CT_LineEdit, &o, texto, e).width();
+  e->setMinimumWidth(std::max(e->minimumWidth(), ancho));
 }
 
 float TomaParametro(QLineEdit* e, const char* clave) {

@@ -35,6 +35,8 @@ inline std::string S(const QString& s) { return s.toStdString(); }
 
 QLineEdit* Edit(const char* nombre, const char* texto = "");
 QLabel* Etiqueta(const char* nombre, const char* texto);
+// Makes `e` at least wide enough to show `muestra` whole, in its own font.
+void AnchoPara(QLineEdit* e, const char* muestra);
 // Validates the text of `e` as the quantity `clave` (with its message when the
 // text does not fit) and returns the value taken. When that is not the number
 // the entry reads, the entry shows the value taken, so leaving it again asks
