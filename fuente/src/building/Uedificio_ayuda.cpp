@@ -54,7 +54,6 @@ bool AnadeJunto(QWidget* ref, QPushButton* b) {
     junto->setSpacing(2);
     junto->addWidget(ref);
     junto->addWidget(b);
-    junto->addStretch();
     g->addLayout(junto, fila, columna, filas, columnas, alineacion);
     return true;
   }

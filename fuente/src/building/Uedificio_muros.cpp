@@ -151,11 +151,12 @@ QWidget* TDefEdificio::ConstruyeMuros() {
       AreaMuroExt[k][col] = e;
       lay->addWidget(e, col < 6 ? 1 : 2, col < 6 ? 2 + col : 2 + col - 5);
     }
+    // The composition on a line of its own, under the areas: beside them a database name would not fit.
     auto* nombre = new QHBoxLayout;
     nombre->addWidget(c.Nombre, 1);
     nombre->addWidget(c.Boton);
     nombre->addWidget(c.Reh);
-    lay->addLayout(nombre, 2, 8, 1, 3);
+    lay->addLayout(nombre, 3, 1, 1, 10);
     if (k == 0) lay->addWidget(platform::qt::BotonAyuda("BitBtn10", ""), 0, 10, Qt::AlignRight);
     if (k > 0) g->hide();
     izquierda->addWidget(g);

@@ -10,14 +10,18 @@
 #include <functional>
 #include <iostream>
 #include <map>
+#include <optional>
 
 #include "Maquetacion.h"
 #include "Uform1_apoyo.h"
 #include "app/Uexpress.h"
+#include "building/FilasOpacas.h"
 #include "building/Uedificio.h"
 #include "compliance/Uhe1.h"
 #include "constructions/Ucrearmuro.h"
 #include "constructions/Umuros.h"
+#include "funbas/Elementos.h"
+#include "model/Edificio.h"
 #include "platform/qt/Pantalla.h"
 #include "project/LectorProyecto.h"
 #include "results/Uresultadost.h"
@@ -183,6 +187,70 @@ std::vector<Parametro> Casos() {
 }
 
 INSTANTIATE_TEST_SUITE_P(Ventanas, Maquetacion, ::testing::ValuesIn(Casos()), NombreCaso);
+
+class MaquetacionElementos : public ::testing::TestWithParam<const char*> {};
+
+// The walls, roofs and floors pages with every type of every family in use and the first
+// element of each family given a composition from the database, its layers shown.
+TEST_P(MaquetacionElementos, ConTodosLosTiposYUnaComposicionElegida) {
+  VentanaPrueba v;
+  TForm1& f = *v.form;
+  ASSERT_NO_FATAL_FAILURE(AbreEdificio(v, GetParam(), false));
+  Edificio& e = *f.Estado().EdificioActivo();
+  Construccion c = e.GetConstruccion();
+  for (const auto& [n, fam] : {std::pair{&c.UltimoTipoMuroExt, FamiliaOpaca::MuroExt},
+                               std::pair{&c.UltimoTipoMuroOtro, FamiliaOpaca::MuroOtro},
+                               std::pair{&c.UltimoTipoCubiertaHz, FamiliaOpaca::CubiertaHz},
+                               std::pair{&c.UltimoTipoCubiertaIncl, FamiliaOpaca::CubiertaIncl},
+                               std::pair{&c.UltimoTipoCubiertaOtra, FamiliaOpaca::CubiertaOtra},
+                               std::pair{&c.UltimoTipoSueloTerreno, FamiliaOpaca::SueloTerreno},
+                               std::pair{&c.UltimoTipoSueloOtro, FamiliaOpaca::SueloOtro}})
+    *n = TiposDeFamilia(fam) - 1;
+  e.SetConstruccion(c);
+  // The database window picks its second composition.
+  platform::qt::setModalHook([](QDialog& d) {
+    auto* elector = qobject_cast<TFMuros*>(&d);
+    if (!elector) return 0;
+    d.show();
+    QApplication::processEvents();
+    elector->SG_Compo->setCurrentCell(1, 0);
+    elector->SG_CompoClick();
+    elector->BitBtnBaseDatos->click();
+    return 1;
+  });
+  f.Estado().PaginaSiguiente = "Muros";
+  TDefEdificio w(f.Estado(), f);
+  platform::qt::CabeEnPantalla(w);
+  w.show();
+  std::vector<std::string> defectos;
+  for (const auto& [pagina, hoja] :
+       {std::pair{PaginaOpaca::Muros, w.TSMuros}, std::pair{PaginaOpaca::Cubiertas, w.TSCubiertas},
+        std::pair{PaginaOpaca::Suelos, w.TSSuelos}}) {
+    w.PageControl4->setCurrentWidget(hoja);
+    for (int i = 0; i < 3; ++i) QApplication::processEvents();
+    std::optional<FamiliaOpaca> anterior;
+    for (const FilaOpaca& fila : FilasDePagina(pagina)) {
+      if (fila.familia == anterior) continue;
+      anterior = fila.familia;
+      auto* boton = w.findChild<QPushButton*>(QString::fromUtf8(fila.boton.data(), fila.boton.size()));
+      ASSERT_NE(boton, nullptr) << fila.slot;
+      EXPECT_TRUE(boton->isVisible()) << fila.slot;
+      boton->click();
+      for (int i = 0; i < 3; ++i) QApplication::processEvents();
+      EXPECT_FALSE(e.GetComposicion(TFunBas::IndiceElemento(fila.slot))->Nombre.empty()) << fila.slot;
+      Captura(w, std::string(GetParam()).substr(0, std::string(GetParam()).find('_')) + "_elementos",
+              std::string(fila.slot));
+      for (const std::string& d : pruebas::DefectosVisibles(w))
+        defectos.push_back("[" + std::string(fila.slot) + "] " + d);
+    }
+  }
+  std::sort(defectos.begin(), defectos.end());
+  defectos.erase(std::unique(defectos.begin(), defectos.end()), defectos.end());
+  for (const std::string& d : defectos) ADD_FAILURE() << d;
+}
+
+INSTANTIATE_TEST_SUITE_P(Ventanas, MaquetacionElementos, ::testing::Values("casa_D3.xml", "oficina_C2.xml"),
+                         [](const auto& i) { return std::string(i.param).substr(0, std::string(i.param).find('_')); });
 
 // Where each control of the toolbar of `w` stands on the screen: the buttons
 // and the building selector by name, and everything inside the bar where the
