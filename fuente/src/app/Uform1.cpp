@@ -44,6 +44,7 @@
 using platform::qt::BotonAyuda;
 using platform::qt::Edit;
 using platform::qt::GrupoRadio;
+using platform::qt::GrupoRadioEnLinea;
 using platform::qt::Lista;
 using platform::qt::Nombrado;
 using platform::qt::SoloLectura;
@@ -93,12 +94,16 @@ void TForm1::ConstruyeVentana() {
   boton(SBDuplicar, "SBDuplicar", "Duplicar", "Crear edificio mejorado (duplica actual)");
   boton(SBBorrar, "SBBorrar", "Borrar", "Borrar edificio");
   boton(SBAcerca, "SBAcerca", "Acerca de", "Acerca de");
+  // Duplicar and Borrar take turns in one place: the buttons after them keep theirs.
+  const int turno = std::max(SBDuplicar->sizeHint().width(), SBBorrar->sizeHint().width());
+  for (QToolButton* b : {SBDuplicar, SBBorrar}) b->setMinimumWidth(turno);
   CGauge5 = Nombrado(new QProgressBar, "CGauge5");
   CGauge5->setRange(0, 100);
   CGauge5->setValue(0);
   CGauge5->setMaximumWidth(120);
   tiraLay->addWidget(CGauge5);
-  RGEdificio = GrupoRadio("RGEdificio", "Edificio", {"Base", "Mejorado"}, RGEdificioItems, this);
+  // On one line: showing it after a duplicate keeps the strip, and the tab row, where they were.
+  RGEdificio = GrupoRadioEnLinea("RGEdificio", "Edificio", {"Base", "Mejorado"}, RGEdificioItems, this);
   RGEdificio->setToolTip("Edificio");
   RGEdificioBase = qobject_cast<QRadioButton*>(RGEdificioItems->button(0));
   RGEdificioMejorado = qobject_cast<QRadioButton*>(RGEdificioItems->button(1));

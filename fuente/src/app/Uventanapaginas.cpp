@@ -80,7 +80,7 @@ void TVentanaPaginas::ConstruyeMarco(const char* pestanaComparacion, const char*
   rotulo_ = Nombrado(new QLabel(QString::fromUtf8(rotulo), this), nombreRotulo);
   barra->addWidget(rotulo_);
   barra->addStretch(1);
-  auto* caja = platform::qt::GrupoRadio("RGEdificio", "Edificio", {"Base", "Mejorado"}, RGEdificio, this);
+  auto* caja = platform::qt::GrupoRadioEnLinea("RGEdificio", "Edificio", {"Base", "Mejorado"}, RGEdificio, this);
   GrupoEdificio = caja;
   caja->setVisible(false);
   connect(RGEdificio, &QButtonGroup::idClicked, this, [this](int) { RGEdificioClick(); });
@@ -107,7 +107,7 @@ void TVentanaPaginas::ConstruyeMarco(const char* pestanaComparacion, const char*
   panelCalculando_->setVisible(false);
   raiz->addWidget(panelCalculando_);
 
-  // About panel over the pages.
+  // About panel over the pages, placed by hand: in the layout, showing it would move the rest.
   PanelDIZOva = Nombrado(new QWidget(this), "PanelDIZOva");
   PanelDIZOva->setAutoFillBackground(true);
   PanelDIZOva->setStyleSheet("background: white;");
@@ -117,7 +117,11 @@ void TVentanaPaginas::ConstruyeMarco(const char* pestanaComparacion, const char*
   connect(ocultar, &QPushButton::clicked, this, [this] { BBZonaClimaticaClick(); });
   la->addWidget(ocultar);
   PanelDIZOva->setVisible(false);
-  raiz->addWidget(PanelDIZOva);
+}
+
+void TVentanaPaginas::ColocaPanelAcerca() {
+  PanelDIZOva->setGeometry(QRect(PageControl1->mapTo(this, QPoint(0, 0)), PageControl1->size()));
+  PanelDIZOva->raise();
 }
 
 QWidget* TVentanaPaginas::Pestana(int i) const { return PageControl1->widget(i); }
@@ -131,6 +135,7 @@ void TVentanaPaginas::ConIndicador(const std::function<void(const std::function<
 void TVentanaPaginas::resizeEvent(QResizeEvent* e) {
   QDialog::resizeEvent(e);
   FormResize();
+  if (!PanelDIZOva->isHidden()) ColocaPanelAcerca();
 }
 
 void TVentanaPaginas::showEvent(QShowEvent* e) {
@@ -205,8 +210,10 @@ void TVentanaPaginas::SBBorrarClick() {
 
 void TVentanaPaginas::SBAcercaClick() {
   auto* imagen = PanelDIZOva->findChild<QLabel*>("ImageDIZOva");
-  if (platform::qt::MuestraImagen(imagen, estado_.CarpetaPrograma / "bmp" / "caratulaglobal.bmp"))
+  if (platform::qt::MuestraImagen(imagen, estado_.CarpetaPrograma / "bmp" / "caratulaglobal.bmp")) {
+    ColocaPanelAcerca();
     PanelDIZOva->setVisible(true);
+  }
 }
 
 void TVentanaPaginas::BBZonaClimaticaClick() { PanelDIZOva->setVisible(false); }

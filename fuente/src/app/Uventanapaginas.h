@@ -78,6 +78,9 @@ class TVentanaPaginas : public QDialog {
   bool iniciado_ = false;
 
  private:
+  // The About panel over the pages, wherever they stand.
+  void ColocaPanelAcerca();
+
   QLabel* rotulo_ = nullptr;
   QWidget* panelCalculando_ = nullptr;
 };

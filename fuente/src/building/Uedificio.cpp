@@ -14,6 +14,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <QToolButton>
@@ -201,9 +202,9 @@ void TDefEdificio::Construye() {
   CBn50->addItems({"Teorico", "Medido"});
   ConstruyeHuecos();  // windows page
 
-  // Toolbar and building selector, over the right end of the tab row.
+  // Toolbar and building selector, at the right end of the tab row.
   {
-    const auto b = platform::qt::ConstruyeBarraPrincipal(this, "Información", 360, 270);
+    const auto b = platform::qt::ConstruyeBarraPrincipal(this, "Información");
     ToolBarPrincipal = b.barra;
     SBAcerca = b.SBAcerca;
     SBNuevo = b.SBNuevo;
@@ -215,6 +216,7 @@ void TDefEdificio::Construye() {
     CGauge5 = b.CGauge5;
     RGEdificio = b.RGEdificio;
     RGEdificioItems = b.RGEdificioItems;
+    PageControl1->setCornerWidget(ToolBarPrincipal, Qt::TopRightCorner);
   }
 
   // Pop-up panels over the page area, hidden until a page shows them.
@@ -273,6 +275,8 @@ void TDefEdificio::Construye() {
 }
 
 void TDefEdificio::FormCreate() {
+  // Without a window manager maximising does nothing: the window takes the free screen.
+  resize(screen()->availableGeometry().size());
   setWindowState(windowState() | Qt::WindowMaximized);
   FormResize();
   const ControlesPrincipal principal = EstadoControles(estado_, servicios_);
@@ -330,23 +334,18 @@ void TDefEdificio::resizeEvent(QResizeEvent* evento) {
 }
 
 void TDefEdificio::FormResize() {
-  const int w = width();
-  const int h = height();
-  ToolBarPrincipal->move(w - 370, 0);
-  RGEdificio->move(w - 277, 25);
+  // The tab row and its pages fill the window; the pop-up panels cover the same area.
+  const QRect area = rect();
   for (QWidget* p : {static_cast<QWidget*>(AsignarPropiedades), static_cast<QWidget*>(GBObstaculos),
                      static_cast<QWidget*>(PanelDIZOva), static_cast<QWidget*>(PanelU)})
-    p->setGeometry(0, 0, w - 20, h - 40);
-  PageControl1->resize(w - 20, h - 40);
+    p->setGeometry(area);
+  PageControl1->setGeometry(area);
   // A panel that a layout places fills its sheet already: sizing it by hand would push its
   // right and lower edges, and its scroll bars, out of sight.
   for (QWidget* p : {Panel15, PMuros, PTechos, PSuelos, PanelSombrasRetran, PVentanas, PanelPuentes}) {
     const QLayout* l = p->parentWidget() ? p->parentWidget()->layout() : nullptr;
-    if (!l || l->indexOf(p) < 0) p->resize(w - 20, h - 40);
+    if (!l || l->indexOf(p) < 0) p->resize(area.size());
   }
-  PageControl1->resize(w - 20, h - 40);
-  ToolBarPrincipal->raise();
-  RGEdificio->raise();
 }
 
 void TDefEdificio::MuestraPagina(QTabWidget* fila, QWidget* pagina) {

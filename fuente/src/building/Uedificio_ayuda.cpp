@@ -41,7 +41,20 @@ bool AnadeJunto(QWidget* ref, QPushButton* b) {
     if (i < 0) return false;
     int fila = 0, columna = 0, filas = 0, columnas = 0;
     g->getItemPosition(i, &fila, &columna, &filas, &columnas);
-    g->addWidget(b, fila, columna + columnas, Qt::AlignLeft | Qt::AlignVCenter);
+    bool libre = true;
+    for (int f = fila; f < fila + filas; ++f) libre = libre && !g->itemAtPosition(f, columna + columnas);
+    if (libre) {
+      g->addWidget(b, fila, columna + columnas, Qt::AlignLeft | Qt::AlignVCenter);
+      return true;
+    }
+    // The next cell holds another control: the button shares the entry's cell.
+    const Qt::Alignment alineacion = g->itemAt(i)->alignment();
+    g->removeWidget(ref);
+    auto* junto = new QHBoxLayout;
+    junto->setSpacing(2);
+    junto->addWidget(ref);
+    junto->addWidget(b);
+    g->addLayout(junto, fila, columna, filas, columnas, alineacion);
     return true;
   }
   if (auto* h = qobject_cast<QBoxLayout*>(l)) {

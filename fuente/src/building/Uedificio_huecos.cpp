@@ -159,6 +159,12 @@ void TDefEdificio::ConstruyeHuecos() {
   }
   RGTipoHueco = platform::qt::GrupoRadio("RGTipoHueco", "Tipo de hueco",
                                          {"Ventana", "Puerta", "Lucernario", "Escaparate"}, RGTipoHuecoItems, this);
+  {
+    // Two by two, so the column stays narrow enough for the other two.
+    delete RGTipoHueco->layout();
+    auto* g = new QGridLayout(RGTipoHueco);
+    for (int i = 0; i < 4; ++i) g->addWidget(RGTipoHuecoItems->button(i), i / 2, i % 2);
+  }
   c1->addWidget(RGTipoHueco);
   c1->addWidget(Etiqueta("Label189", "árbol"));
   CBVisualizacion->hide();
@@ -182,16 +188,17 @@ void TDefEdificio::ConstruyeHuecos() {
     CBcrsitalTipoDB = ListaComposicion(2);
     CBcrsitalTipoDBB = ListaComposicion(3);
     CBcrsitalTipoDBBB = ListaComposicion(4);
+    // The family and its composition share the row: the family alone would widen the entries' column.
     auto* composiciones = new QHBoxLayout;
+    composiciones->addWidget(CBCristal);
     for (QComboBox* c : {CBcrsitalTipo, CBcrsitalTipoD, CBcrsitalTipoDB, CBcrsitalTipoDBB, CBcrsitalTipoDBBB})
-      composiciones->addWidget(c);
+      composiciones->addWidget(c, 1);
     EUCRISTAL = Edit("EUCRISTAL", "5,70");
     EUCRISTAL->setToolTip("Coef. global de transmisión de calor del cristal");
     EFSCRISTAL = Edit("EFSCRISTAL", "0,85");
     EFSCRISTAL->setToolTip("Factor solar del cristal");
     g->addWidget(Etiqueta("Label190", "Vidrio"), 0, 0);
-    g->addWidget(CBCristal, 0, 1);
-    g->addLayout(composiciones, 0, 2, 1, 2);
+    g->addLayout(composiciones, 0, 1, 1, 3);
     g->addWidget(Etiqueta("Label191", "U vidrio (W/m2K)  "), 1, 0);
     g->addWidget(EUCRISTAL, 1, 1);
     g->addWidget(Etiqueta("Label192", "Factor solar (tanto por uno)"), 1, 2);
@@ -249,6 +256,7 @@ void TDefEdificio::ConstruyeHuecos() {
     RGCajaPersiana = platform::qt::GrupoRadio("RGCajaPersiana", "Caja persianas", {"Existe", "No existe"},
                                               RGCajaPersianaItems, this);
     caja->addWidget(RGCajaPersiana);
+    // The box's figures go below: beside the choice and the height they would not fit the column.
     GBCajaPersianas = Nombrado(new QGroupBox, "GBCajaPersianas");
     auto* g = new QGridLayout(GBCajaPersianas);
     RGUCajaPersiana = platform::qt::Lista("RGUCajaPersiana");
@@ -264,14 +272,14 @@ void TDefEdificio::ConstruyeHuecos() {
     g->addWidget(RGInfCajaPersiana, 1, 1);
     g->addWidget(EVinfCajaPersiana, 1, 2);
     g->addWidget(Etiqueta("Label209", "P=10Pa"), 1, 3);
-    caja->addWidget(GBCajaPersianas, 1);
     auto* alto = new QVBoxLayout;
     alto->addWidget(Etiqueta("Label210", "Altura caja persianas (m)"));
     EUAlturaPersiana = Edit("EUAlturaPersiana", "0,25");
     alto->addWidget(EUAlturaPersiana);
     alto->addStretch();
-    caja->addLayout(alto);
+    caja->addLayout(alto, 1);
     c2->addLayout(caja);
+    c2->addWidget(GBCajaPersianas);
   }
   GBVentanasFMulti = Nombrado(new QGroupBox("Factores multiplicativos"), "GBVentanasFMulti");
   {
@@ -290,7 +298,7 @@ void TDefEdificio::ConstruyeHuecos() {
     g->addWidget(EVARUI, 1, 3);
   }
   c2->addWidget(GBVentanasFMulti);
-  c2->addStretch();
+  c2->addStretch(1);  // the room left goes below, not into the rows
   fila->addLayout(c2, 4);
 
   // Column 3: windows by orientation, sizes, the group's figures and the building's indicators.
@@ -347,7 +355,8 @@ void TDefEdificio::ConstruyeHuecos() {
     for (QLineEdit* e : {EAncho, EAlto, ERetranqueo, EOB, EOD}) e->setMinimumWidth(60);
     Image25->setFixedSize(130, 110);
     Image25->setScaledContents(true);
-    g->addWidget(Image25, 0, 2, 6, 1);
+    // Below the sizes it explains, so the column keeps room for the counts beside it.
+    g->addWidget(Image25, 6, 0, 1, 2, Qt::AlignHCenter);
   }
   {
     auto* arriba = new QHBoxLayout;
@@ -397,6 +406,9 @@ void TDefEdificio::ConstruyeHuecos() {
     ECompacidad = Edit("ECompacidad", "");
     for (QLineEdit* x : {EqEdificio, EKlimCTEEdificio, EKlimmaxCTEEdificio, EqmaxCTEEdificio, En50maxCTE, ECompacidad})
       x->setReadOnly(true);
+    for (QLineEdit* x :
+         {EqEdificio, EKlimCTEEdificio, En50CTE, EKlimmaxCTEEdificio, EqmaxCTEEdificio, En50maxCTE, ECompacidad})
+      platform::qt::AnchoPara(x, "000,000");
     Label267 = Etiqueta("Label267", "n50 (h-1)");
     Label268 = Etiqueta("Label268", "n50max (h-1)  CTE");
     Label311 = Etiqueta("Label311", "n50");

@@ -151,11 +151,12 @@ QWidget* TDefEdificio::ConstruyeMuros() {
       AreaMuroExt[k][col] = e;
       lay->addWidget(e, col < 6 ? 1 : 2, col < 6 ? 2 + col : 2 + col - 5);
     }
+    // The composition on a line of its own, under the areas: beside them a database name would not fit.
     auto* nombre = new QHBoxLayout;
     nombre->addWidget(c.Nombre, 1);
     nombre->addWidget(c.Boton);
     nombre->addWidget(c.Reh);
-    lay->addLayout(nombre, 2, 8, 1, 3);
+    lay->addLayout(nombre, 3, 1, 1, 10);
     if (k == 0) lay->addWidget(platform::qt::BotonAyuda("BitBtn10", ""), 0, 10, Qt::AlignRight);
     if (k > 0) g->hide();
     izquierda->addWidget(g);
@@ -217,7 +218,7 @@ QWidget* TDefEdificio::ConstruyeMuros() {
     platform::qt::SeleccionaGrupo(items, 0);
     lay->addWidget(rg, 7, 0, 1, 8);
     if (t == 0) {
-      lay->addWidget(platform::qt::BotonAyuda("BitBtn21", "Ayuda"), 3, 7, Qt::AlignLeft);
+      lay->addWidget(platform::qt::BotonAyuda("BitBtn21", "Ayuda"), 3, 8, Qt::AlignLeft);
       lay->addWidget(platform::qt::BotonAyuda("BitBtn41", "Ayuda"), 7, 8, Qt::AlignLeft);
     }
     if (t > 0) g->hide();
@@ -262,8 +263,11 @@ QWidget* TDefEdificio::ConstruyeMuros() {
     derecha->addLayout(ayuda);
     auto* tiposFila = new QHBoxLayout;
     QButtonGroup* tipos = nullptr;
-    tiposFila->addWidget(
-        platform::qt::GrupoRadio("RadioGroup5", "", {"Muro exterior", "Muro interior", "Muro a terreno"}, tipos, this));
+    QGroupBox* clases =
+        platform::qt::GrupoRadio("RadioGroup5", "", {"Muro exterior", "Muro interior", "Muro a terreno"}, tipos, this);
+    // One above the other: the three captions do not fit the column's width side by side.
+    static_cast<QBoxLayout*>(clases->layout())->setDirection(QBoxLayout::TopToBottom);
+    tiposFila->addWidget(clases);
     platform::qt::SeleccionaGrupo(tipos, 0);
     tiposFila->addWidget(platform::qt::BotonAyuda("BitBtn25", "Ayuda"));
     derecha->addLayout(tiposFila);

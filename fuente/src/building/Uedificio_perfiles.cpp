@@ -3,6 +3,7 @@
 // texts; only "Aceptar modificaciones" converts them into the building.
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -267,9 +268,16 @@ QWidget* TDefEdificio::ConstruyeSubpaginaDia(int primerCodigo) {
     auto* cuerpo = new QHBoxLayout;
     const bool cabecera = edificio::TieneCabecera(c);
     SGUso[c] = Rejilla(("SGUso" + std::to_string(c)).c_str(), cabecera ? 8 : 7, 25);
-    SGUso[c]->setColumnWidth(0, 110);
-    for (int h = 1; h <= 24; ++h) SGUso[c]->setColumnWidth(h, 42);
-    SGUso[c]->setFixedSize(110 + 24 * 42 + 4, (cabecera ? 8 : 7) * kAltoFila + 4);
+    // Columns as wide as what they show: the row captions of either use whole, a value of two decimals.
+    const QFontMetrics fm(SGUso[c]->font());
+    int rotulo = 0;
+    for (bool terciario : {false, true})
+      for (std::string_view r : edificio::RotulosFilas(terciario))
+        rotulo = std::max(rotulo, fm.horizontalAdvance(QString::fromUtf8(r.data(), static_cast<qsizetype>(r.size()))));
+    const int primera = rotulo + 8, hora = fm.horizontalAdvance("00,00") + 8;
+    SGUso[c]->setColumnWidth(0, primera);
+    for (int h = 1; h <= 24; ++h) SGUso[c]->setColumnWidth(h, hora);
+    SGUso[c]->setFixedSize(primera + 24 * hora + 4, (cabecera ? 8 : 7) * kAltoFila + 4);
     cuerpo->addWidget(SGUso[c], 0, Qt::AlignTop);
     // Its copy buttons: the weekly day types above E1..E3, E4..E6 to their right.
     auto* botones = new QGridLayout;

@@ -14,6 +14,7 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QSignalBlocker>
 #include <QTabWidget>
@@ -170,9 +171,9 @@ void TTEquipos::Construye() {
   (new QVBoxLayout(TabSheet3))->addWidget(Panel2);
   ConstruyeSolar();
 
-  // Toolbar and building selector, over the right end of the tab row.
+  // Toolbar and building selector, at the right end of the tab row.
   {
-    const auto b = platform::qt::ConstruyeBarraPrincipal(this, "Acerca de", 340, 250);
+    const auto b = platform::qt::ConstruyeBarraPrincipal(this, "Acerca de");
     ToolBarPrincipal = b.barra;
     SBAcerca = b.SBAcerca;
     SBNuevo = b.SBNuevo;
@@ -184,6 +185,7 @@ void TTEquipos::Construye() {
     CGauge5 = b.CGauge5;
     RGEdificio = b.RGEdificio;
     RGEdificioItems = b.RGEdificioItems;
+    PageControl1->setCornerWidget(ToolBarPrincipal, Qt::TopRightCorner);
   }
 
   // Help panel over the whole window: a picture or a text, and "Ocultar".
@@ -233,6 +235,8 @@ void TTEquipos::Construye() {
 }
 
 void TTEquipos::FormCreate() {
+  // Without a window manager maximising does nothing: the window takes the free screen.
+  resize(screen()->availableGeometry().size());
   setWindowState(windowState() | Qt::WindowMaximized);
   FormResize();
   const DatosGenerales g = Activo().GetDatosGenerales();
@@ -272,14 +276,9 @@ void TTEquipos::resizeEvent(QResizeEvent* evento) {
 }
 
 void TTEquipos::FormResize() {
-  const int w = width() - 20;
-  const int h = height() - 40;
-  ToolBarPrincipal->move(w - 350, 0);
-  RGEdificio->move(w - 257, 25);
-  PanelDIZOva->setGeometry(0, 0, w, h);
-  PageControl1->resize(w, h);
-  ToolBarPrincipal->raise();
-  RGEdificio->raise();
+  // The tab row and its pages fill the window; the help panel covers the same area.
+  PanelDIZOva->setGeometry(rect());
+  PageControl1->setGeometry(rect());
   PanelDIZOva->raise();
 }
 

@@ -116,15 +116,25 @@ TEST(UedificioVentana, SeAbrePorGlobalYPorMuros) {
 
 TEST(UedificioVentana, DisposicionA1024x768) {
   VentanaPrueba v;
+  v.form->DuplicarEdificio();  // the building selector shows
   Ventana g(v);
   g.w->showNormal();
   g.w->resize(1024, 768);
-  g.w->FormResize();
-  EXPECT_EQ(g.w->ToolBarPrincipal->x(), 654);
-  EXPECT_EQ(g.w->RGEdificio->x(), 747);
-  EXPECT_EQ(g.w->RGEdificio->y(), 25);
-  EXPECT_EQ(g.w->PageControl1->size(), QSize(1004, 728));
-  EXPECT_EQ(g.w->PanelDIZOva->size(), QSize(1004, 728));
+  QApplication::processEvents();
+  // The tab row and its pages fill the window, the help panel over the same area.
+  EXPECT_EQ(g.w->PageControl1->geometry(), QRect(0, 0, 1024, 768));
+  EXPECT_EQ(g.w->PanelDIZOva->geometry(), QRect(0, 0, 1024, 768));
+  // The toolbar, selector included, ends the tab row: past the last tab, whole, over no page.
+  QWidget* barra = g.w->ToolBarPrincipal;
+  ASSERT_EQ(g.w->PageControl1->cornerWidget(Qt::TopRightCorner), barra);
+  const QTabBar* pestanas = g.w->PageControl1->tabBar();
+  EXPECT_GT(barra->x(), pestanas->geometry().right());
+  EXPECT_LE(barra->geometry().bottom(), pestanas->geometry().bottom());
+  EXPECT_GE(barra->geometry().right(), 1024 - 8);
+  EXPECT_TRUE(g.w->RGEdificio->isVisible());
+  EXPECT_TRUE(barra->rect().contains(g.w->RGEdificio->geometry()));
+  for (QAbstractButton* b : g.w->RGEdificioItems->buttons())
+    EXPECT_TRUE(g.w->RGEdificio->rect().contains(b->geometry())) << b->text().toStdString();
 }
 
 TEST(UedificioVentana, VolumenYAreaLleganALaZonaYALasSuperficiesServidas) {

@@ -16,6 +16,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyleOption>
 #include <QTextCursor>
 #include <QToolButton>
 #include <algorithm>
@@ -115,6 +116,18 @@ QLabel* Etiqueta(const char* nombre, const char* texto) {
   return Nombrado(new QLabel(QString::fromUtf8(texto)), nombre);
 }
 
+void AnchoPara(QLineEdit* e, const char* muestra) {
+  // Around its text an edit keeps two pixels each side, its text margins and the style's frame.
+  QStyleOptionFrame o;
+  o.initFrom(e);
+  o.lineWidth = e->hasFrame() ? e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &o, e) : 0;
+  const QMargins m = e->textMargins();
+  const QFontMetrics fm = e->fontMetrics();
+  const QSize texto(fm.horizontalAdvance(QString::fromUtf8(muestra)) + 4 + m.left() + m.right(), fm.height());
+  const int ancho = e->style()->sizeFromContents(QStyle::CT_LineEdit, &o, texto, e).width();
+  e->setMinimumWidth(std::max(e->minimumWidth(), ancho));
+}
+
 float TomaParametro(QLineEdit* e, const char* clave) {
   const std::string texto = S(e->text());
   const float v = TFunBas::ValidaParametro(texto, clave);
@@ -155,6 +168,17 @@ QGroupBox* GrupoRadio(const char* nombre, const char* titulo, std::initializer_l
     grupo->addButton(rb, i++);
     lay->addWidget(rb);
   }
+  return caja;
+}
+
+QGroupBox* GrupoRadioEnLinea(const char* nombre, const char* titulo, std::initializer_list<const char*> items,
+                             QButtonGroup*& grupo, QWidget* duenio) {
+  QGroupBox* caja = GrupoRadio(nombre, "", items, grupo, duenio);
+  caja->setFlat(true);
+  caja->setStyleSheet("QGroupBox { border: none; margin: 0; padding: 0; }");
+  auto* lay = static_cast<QHBoxLayout*>(caja->layout());
+  lay->setContentsMargins(0, 0, 0, 0);
+  lay->insertWidget(0, Etiqueta((std::string(nombre) + "Titulo").c_str(), titulo));
   return caja;
 }
 
@@ -208,7 +232,7 @@ bool MuestraImagen(QLabel* destino, const std::filesystem::path& fichero) {
   return true;
 }
 
-BarraPrincipal ConstruyeBarraPrincipal(QWidget* ventana, const char* pistaAcerca, int anchoBarra, int anchoGrupo) {
+BarraPrincipal ConstruyeBarraPrincipal(QWidget* ventana, const char* pistaAcerca) {
   BarraPrincipal b;
   b.barra = Nombrado(new QWidget(ventana), "ToolBarPrincipal");
   b.barra->setAutoFillBackground(true);
@@ -216,7 +240,7 @@ BarraPrincipal ConstruyeBarraPrincipal(QWidget* ventana, const char* pistaAcerca
   p.setColor(QPalette::Window, QColor(32, 60, 125));
   b.barra->setPalette(p);
   auto* fila = new QHBoxLayout(b.barra);
-  fila->setContentsMargins(8, 0, 0, 0);
+  fila->setContentsMargins(8, 0, 8, 0);
   auto boton = [](const char* nombre, const char* pista, QStyle::StandardPixmap icono) {
     auto* t = Nombrado(new QToolButton, nombre);
     t->setToolTip(QString::fromUtf8(pista));
@@ -238,15 +262,12 @@ BarraPrincipal ConstruyeBarraPrincipal(QWidget* ventana, const char* pistaAcerca
   b.SBBorrar->hide();
   b.SBImpresor->hide();
   b.CGauge5->hide();
-  b.barra->resize(anchoBarra, 25);
 
-  b.RGEdificio = GrupoRadio("RGEdificio", "Edificio", {"Base", "Mejorado"}, b.RGEdificioItems, ventana);
-  b.RGEdificio->setParent(ventana);
-  b.RGEdificio->setAutoFillBackground(true);
-  b.RGEdificio->setPalette(b.barra->palette());
-  b.RGEdificio->setStyleSheet("QGroupBox, QRadioButton { color: white; }");
+  b.RGEdificio = GrupoRadioEnLinea("RGEdificio", "Edificio", {"Base", "Mejorado"}, b.RGEdificioItems, ventana);
+  b.RGEdificio->setStyleSheet(b.RGEdificio->styleSheet() + " QGroupBox, QLabel, QRadioButton { color: white; }");
   SeleccionaGrupo(b.RGEdificioItems, 0);
-  b.RGEdificio->resize(anchoGrupo, 45);
+  fila->addSpacing(12);
+  fila->addWidget(b.RGEdificio);
   b.RGEdificio->hide();
   return b;
 }

@@ -38,6 +38,8 @@ char SeparadorDecimal();
 
 QLineEdit* Edit(const char* nombre, const char* texto = "");
 QLabel* Etiqueta(const char* nombre, const char* texto);
+// Makes `e` at least wide enough to show `muestra` whole, in its own font.
+void AnchoPara(QLineEdit* e, const char* muestra);
 // Validates the text of `e` as the quantity `clave` (with its message when the
 // text does not fit) and returns the value taken. When that is not the number
 // the entry reads, the entry shows the value taken, so leaving it again asks
@@ -56,6 +58,10 @@ int BuscaEnLista(const QComboBox* lista, const std::string& nombre);
 // buttons are named <nombre>0, <nombre>1…, the group <nombre>Items.
 QGroupBox* GrupoRadio(const char* nombre, const char* titulo, std::initializer_list<const char*> items,
                       QButtonGroup*& grupo, QWidget* duenio);
+// The same group on one line, its caption before the items and no frame: for a
+// toolbar, whose height it keeps. The caption is the label <nombre>Titulo.
+QGroupBox* GrupoRadioEnLinea(const char* nombre, const char* titulo, std::initializer_list<const char*> items,
+                             QButtonGroup*& grupo, QWidget* duenio);
 // Index of the checked item; -1 when none is checked.
 int IndiceGrupo(const QButtonGroup* g);
 // Checks item `i`; an index the group lacks changes nothing.
@@ -81,8 +87,9 @@ QPushButton* BotonAyuda(const char* nombre, const char* pista);
 // and returns false.
 bool MuestraImagen(QLabel* destino, const std::filesystem::path& fichero);
 
-// The toolbar every page window repeats (the main window's commands) and the building
-// selector beside it, built once for all windows. `pistaAcerca` is the About button's hint.
+// The toolbar every page window repeats (the main window's commands) with the building
+// selector at its end, built once for all windows: one line, as high as a tab row, for
+// the corner of the window's tab row. `pistaAcerca` is the About button's hint.
 struct BarraPrincipal {
   QWidget* barra = nullptr;
   QToolButton *SBAcerca = nullptr, *SBNuevo = nullptr, *SBAbrir = nullptr, *SBGuardar = nullptr, *SBBorrar = nullptr,
@@ -91,6 +98,6 @@ struct BarraPrincipal {
   QGroupBox* RGEdificio = nullptr;
   QButtonGroup* RGEdificioItems = nullptr;
 };
-BarraPrincipal ConstruyeBarraPrincipal(QWidget* ventana, const char* pistaAcerca, int anchoBarra, int anchoGrupo);
+BarraPrincipal ConstruyeBarraPrincipal(QWidget* ventana, const char* pistaAcerca);
 
 }  // namespace platform::qt

@@ -141,7 +141,10 @@ Medida MideBoton(const QAbstractButton& b) {
   } else if (qobject_cast<const QRadioButton*>(&b)) {
     m.disponible = s->subElementRect(QStyle::SE_RadioButtonContents, &o, &b).width();
   } else if (qobject_cast<const QPushButton*>(&b)) {
-    m.disponible = s->subElementRect(QStyle::SE_PushButtonContents, &o, &b).width() - 2;
+    // At its own size the caption sits as the style (or a style sheet's padding) places it;
+    // squeezed below that, it must keep a pixel off the frame on each side.
+    const int contenido = s->subElementRect(QStyle::SE_PushButtonContents, &o, &b).width();
+    m.disponible = b.width() >= b.sizeHint().width() ? contenido : contenido - 2;
   } else if (qobject_cast<const QToolButton*>(&b)) {
     m.disponible = b.width() - 6;
   }
@@ -218,6 +221,15 @@ bool Adorno(const QWidget* w) {
   return std::string(w->metaObject()->className()) == "QFrame" && w->findChildren<QWidget*>().isEmpty();
 }
 
+// Entries drawn on a picture on purpose: a label with no text (a picture, or none yet)
+// under a sibling stacked above it and wholly inside it.
+bool SobreImagen(const QWidget* imagen, const QWidget* encima) {
+  const auto* l = qobject_cast<const QLabel*>(imagen);
+  if (!l || !l->text().isEmpty() || !imagen->geometry().contains(encima->geometry())) return false;
+  const QObjectList& hermanos = imagen->parentWidget()->children();
+  return hermanos.indexOf(encima) > hermanos.indexOf(imagen);
+}
+
 }  // namespace
 
 std::vector<std::string> DefectosVisibles(const QWidget& ventana) {
@@ -244,9 +256,10 @@ std::vector<std::string> DefectosVisibles(const QWidget& ventana) {
       int ancho = 0;
       for (int i = 0; i < barra->count(); ++i)
         if (barra->isTabVisible(i)) ancho += barra->tabRect(i).width();
-      if (ancho > t->width())
+      // The bar leaves room to the corner controls: the tabs must fit the bar.
+      if (ancho > barra->width())
         d.push_back(n + " las pestañas necesitan " + std::to_string(ancho) + " px y tiene " +
-                    std::to_string(t->width()));
+                    std::to_string(barra->width()));
     }
   }
   // Siblings over one another.
@@ -254,7 +267,8 @@ std::vector<std::string> DefectosVisibles(const QWidget& ventana) {
     for (std::size_t j = i + 1; j < vistos.size(); ++j) {
       const QWidget* a = vistos[i];
       const QWidget* b = vistos[j];
-      if (a->parentWidget() != b->parentWidget() || Adorno(a) || Adorno(b)) continue;
+      if (a->parentWidget() != b->parentWidget() || Adorno(a) || Adorno(b) || SobreImagen(a, b) || SobreImagen(b, a))
+        continue;
       const QRect c = a->geometry().intersected(b->geometry());
       if (c.width() > 0 && c.height() > 0)
         d.push_back(Nombre(a, &ventana) + " " + Rect(a->geometry()) + " se solapa con " + Nombre(b, &ventana) + " " +

@@ -1,0 +1,65 @@
+// The systems window at 1366 x 768 with one new service of each kind, for a dwelling and
+// for an office, individual and for the whole building, through every generator its panel
+// offers: no visible control cut by its parent or over a sibling, no caption or value
+// wider than its control.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "Maquetacion.h"
+#include "Uequipos_paneles_apoyo.h"
+#include "systems/ConfiguracionesGenerador.h"
+
+namespace pruebas {
+namespace {
+
+struct CasoPanel {
+  const char* tipo;
+  const char* tipologia;
+  int uso;  // below 3 a dwelling
+};
+
+void PrintTo(const CasoPanel& c, std::ostream* os) { *os << c.tipo << " " << c.tipologia << " uso " << c.uso; }
+
+class MaquetacionPaneles : public ::testing::TestWithParam<CasoPanel> {};
+
+TEST_P(MaquetacionPaneles, CadaGeneradorCabe) {
+  const CasoPanel& c = GetParam();
+  const auto generadores = sistemas::OpcionesGenerador(c.tipologia, c.tipo);
+  ASSERT_FALSE(generadores.empty());
+  VentanaPrueba v;
+  ConServicio u(v, c.tipo, std::string(generadores[0]).c_str(), "Completo", c.tipologia, c.uso);
+  u.w->showMaximized();
+  QApplication::processEvents();
+  const std::string combo = "CBRaiz" + std::string(sistemas::SufijoPanel(c.tipo));
+  std::set<std::string> defectos;
+  for (std::string_view g : generadores) {
+    ASSERT_NO_FATAL_FAILURE(u.Elige(combo.c_str(), std::string(g).c_str()));
+    for (int i = 0; i < 3; ++i) QApplication::processEvents();
+    ASSERT_TRUE(u.Combo(combo.c_str())->isVisible()) << g;
+    for (const std::string& d : DefectosVisibles(*u.w)) defectos.insert("[" + std::string(g) + "] " + d);
+  }
+  for (const std::string& d : defectos) ADD_FAILURE() << d;
+}
+
+std::vector<CasoPanel> Casos() {
+  std::vector<CasoPanel> r;
+  for (int uso : {0, 3})
+    for (const char* tipologia : {kIndividual, kCentralizada})
+      for (const char* tipo : {kACS, kMixto, kCale, kRefri, kCaleRefri, kTodo}) r.push_back({tipo, tipologia, uso});
+  return r;
+}
+
+std::string NombreCaso(const ::testing::TestParamInfo<CasoPanel>& i) {
+  std::string n = std::string(i.param.uso < 3 ? "Vivienda_" : "Terciario_") +
+                  (i.param.tipologia == std::string(kIndividual) ? "Individual_" : "Centralizada_") + i.param.tipo;
+  for (char& ch : n)
+    if (ch == '+') ch = '_';
+  return n;
+}
+
+INSTANTIATE_TEST_SUITE_P(Servicios, MaquetacionPaneles, ::testing::ValuesIn(Casos()), NombreCaso);
+
+}  // namespace
+}  // namespace pruebas
