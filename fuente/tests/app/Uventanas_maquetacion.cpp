@@ -58,6 +58,15 @@ const std::vector<Caso>& Ventanas() {
          f.Estado().GrupoElementoSeleccionado = "Muros_exterior-interior";
          return std::make_unique<TFMuros>(f.Estado());
        }},
+      {"crearmuro",
+       [](TForm1& f) -> std::unique_ptr<QWidget> {
+         f.Estado().ElementoSeleccionado = "MuroExt1";
+         f.Estado().GrupoElementoSeleccionado = "Muros_exterior-interior";
+         auto* elector = new TFMuros(f.Estado());
+         auto editor = std::make_unique<TFCrearMuro>(f.Estado(), *elector);
+         elector->setParent(editor.get(), elector->windowFlags());  // it goes with the editor
+         return editor;
+       }},
       {"bdequipos",
        [](TForm1& f) -> std::unique_ptr<QWidget> { return std::make_unique<TbdEquipos>(f.Estado(), 1, 1); }},
       {"resultados",

@@ -264,7 +264,10 @@ BarraPrincipal ConstruyeBarraPrincipal(QWidget* ventana, const char* pistaAcerca
   b.CGauge5->hide();
 
   b.RGEdificio = GrupoRadioEnLinea("RGEdificio", "Edificio", {"Base", "Mejorado"}, b.RGEdificioItems, ventana);
-  b.RGEdificio->setStyleSheet(b.RGEdificio->styleSheet() + " QGroupBox, QLabel, QRadioButton { color: white; }");
+  // White captions on the bar; the radios' dots keep the dark colour they are drawn in.
+  QPalette blanco = b.RGEdificio->palette();
+  blanco.setColor(QPalette::WindowText, Qt::white);
+  b.RGEdificio->setPalette(blanco);
   SeleccionaGrupo(b.RGEdificioItems, 0);
   fila->addSpacing(12);
   fila->addWidget(b.RGEdificio);
