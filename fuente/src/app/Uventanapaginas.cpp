@@ -76,9 +76,26 @@ void TVentanaPaginas::ConstruyeMarco(const char* pestanaComparacion, const char*
   barra->addSpacing(12);
   rotulo_ = Nombrado(new QLabel(QString::fromUtf8(rotulo), this), nombreRotulo);
   barra->addWidget(rotulo_);
+  // The gauge of a run, in the toolbar's row while it lasts: showing it moves nothing.
+  panelCalculando_ = Nombrado(new QWidget(this), "PanelCalculando");
+  auto* lc = new QHBoxLayout(panelCalculando_);
+  lc->setContentsMargins(0, 0, 0, 0);
+  lc->addWidget(new QLabel(QString::fromUtf8(calculando), panelCalculando_));
+  CGauge1 = Nombrado(new QProgressBar(panelCalculando_), "CGauge1");
+  CGauge1->setRange(0, 100);
+  lc->addWidget(CGauge1, 1);
+  panelCalculando_->setVisible(false);
+  barra->addWidget(panelCalculando_, 4);
   barra->addStretch(1);
-  auto* caja = platform::qt::GrupoRadio("RGEdificio", "Edificio", {"Base", "Mejorado"}, RGEdificio, this);
+  // The switch in one row, its caption beside it, its room kept while hidden: showing or
+  // hiding it moves nothing.
+  auto* caja = platform::qt::GrupoRadio("RGEdificio", "", {"Base", "Mejorado"}, RGEdificio, this);
+  if (auto* fila = qobject_cast<QBoxLayout*>(caja->layout())) {
+    fila->setContentsMargins(6, 1, 6, 1);
+    fila->insertWidget(0, Nombrado(new QLabel("Edificio:", caja), "LabelEdificio"));
+  }
   GrupoEdificio = caja;
+  platform::qt::GuardaSitioOculto(caja);
   caja->setVisible(false);
   connect(RGEdificio, &QButtonGroup::idClicked, this, [this](int) { RGEdificioClick(); });
   barra->addWidget(caja);
@@ -94,17 +111,7 @@ void TVentanaPaginas::ConstruyeMarco(const char* pestanaComparacion, const char*
   connect(PageControl1, &QTabWidget::currentChanged, this, [this](int) { PageControl1Change(); });
   raiz->addWidget(PageControl1, 1);
 
-  // The gauge of a run, below the pages while it lasts.
-  panelCalculando_ = Nombrado(new QWidget(this), "PanelCalculando");
-  auto* lc = new QHBoxLayout(panelCalculando_);
-  lc->addWidget(new QLabel(QString::fromUtf8(calculando), panelCalculando_));
-  CGauge1 = Nombrado(new QProgressBar(panelCalculando_), "CGauge1");
-  CGauge1->setRange(0, 100);
-  lc->addWidget(CGauge1, 1);
-  panelCalculando_->setVisible(false);
-  raiz->addWidget(panelCalculando_);
-
-  // About panel over the pages.
+  // About panel over the pages, out of the layout: showing it moves nothing.
   PanelDIZOva = Nombrado(new QWidget(this), "PanelDIZOva");
   PanelDIZOva->setAutoFillBackground(true);
   PanelDIZOva->setStyleSheet("background: white;");
@@ -114,7 +121,11 @@ void TVentanaPaginas::ConstruyeMarco(const char* pestanaComparacion, const char*
   connect(ocultar, &QPushButton::clicked, this, [this] { BBZonaClimaticaClick(); });
   la->addWidget(ocultar);
   PanelDIZOva->setVisible(false);
-  raiz->addWidget(PanelDIZOva);
+}
+
+void TVentanaPaginas::ColocaAcercaDe() {
+  PanelDIZOva->setGeometry(QRect(PageControl1->mapTo(this, QPoint(0, 0)), PageControl1->size()));
+  PanelDIZOva->raise();
 }
 
 QWidget* TVentanaPaginas::Pestana(int i) const { return PageControl1->widget(i); }
@@ -127,6 +138,7 @@ void TVentanaPaginas::ConIndicador(const std::function<void(const std::function<
 
 void TVentanaPaginas::resizeEvent(QResizeEvent* e) {
   QDialog::resizeEvent(e);
+  ColocaAcercaDe();
   FormResize();
 }
 
@@ -202,8 +214,9 @@ void TVentanaPaginas::SBBorrarClick() {
 
 void TVentanaPaginas::SBAcercaClick() {
   auto* imagen = PanelDIZOva->findChild<QLabel*>("ImageDIZOva");
-  if (platform::qt::MuestraImagen(imagen, estado_.CarpetaPrograma / "bmp" / "caratulaglobal.bmp"))
-    PanelDIZOva->setVisible(true);
+  if (!platform::qt::MuestraImagen(imagen, estado_.CarpetaPrograma / "bmp" / "caratulaglobal.bmp")) return;
+  ColocaAcercaDe();
+  PanelDIZOva->setVisible(true);
 }
 
 void TVentanaPaginas::BBZonaClimaticaClick() { PanelDIZOva->setVisible(false); }

@@ -152,6 +152,12 @@ QGroupBox* GrupoRadio(const char* nombre, const char* titulo, std::initializer_l
   return caja;
 }
 
+void GuardaSitioOculto(QWidget* w) {
+  QSizePolicy p = w->sizePolicy();
+  p.setRetainSizeWhenHidden(true);
+  w->setSizePolicy(p);
+}
+
 int IndiceGrupo(const QButtonGroup* g) { return g->checkedId(); }
 
 void SeleccionaGrupo(QButtonGroup* g, int i) {

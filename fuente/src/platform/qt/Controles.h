@@ -53,6 +53,8 @@ int BuscaEnLista(const QComboBox* lista, const std::string& nombre);
 // buttons are named <nombre>0, <nombre>1…, the group <nombre>Items.
 QGroupBox* GrupoRadio(const char* nombre, const char* titulo, std::initializer_list<const char*> items,
                       QButtonGroup*& grupo, QWidget* duenio);
+// A control whose room its layout keeps while it is hidden, so hiding it moves nothing.
+void GuardaSitioOculto(QWidget* w);
 // Index of the checked item; -1 when none is checked.
 int IndiceGrupo(const QButtonGroup* g);
 // Checks item `i`; an index the group lacks changes nothing.
