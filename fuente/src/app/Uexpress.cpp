@@ -93,8 +93,10 @@ TExpress::TExpress(TForm1& form) : QDialog(&form), form_(form) {
 void TExpress::Construye() {
   const EntradasExpress d;  // the design values
   auto* raiz = new QVBoxLayout(this);
+  raiz->setSpacing(2);
 
   auto* aviso = new QGridLayout;
+  aviso->setVerticalSpacing(2);
   Label61 = Etiqueta("Label61", "Atención:");
   QFont negrita = Label61->font();
   negrita.setBold(true);
@@ -272,6 +274,8 @@ void TExpress::Construye() {
 
     GBVidrios[k] = Nombrado(new QGroupBox(QString("Vidrios tipo %1").arg(k + 1)), Q(cajasVidrio[k]));
     auto* gv = new QHBoxLayout(GBVidrios[k]);
+    // Four rows of these boxes: thin margins keep the panel within the screen's height.
+    gv->setContentsMargins(6, 2, 6, 2);
     RBVidrioS[k] = Nombrado(new QRadioButton("Sencillo"), "RBVidrioS" + suf);
     RBVidrioD[k] = Nombrado(new QRadioButton("Doble"), "RBVidrioD" + suf);
     RBVidrioS[k]->setChecked(true);
@@ -281,6 +285,7 @@ void TExpress::Construye() {
 
     GBSombras[k] = Nombrado(new QGroupBox(Q("Sombras móviles")), QString("GroupBox%1").arg(11 + k));
     auto* gs = new QHBoxLayout(GBSombras[k]);
+    gs->setContentsMargins(6, 2, 6, 2);
     RBSombraN[k] = Nombrado(new QRadioButton("No existen"), "RBSombraN" + suf);
     RBSombraP[k] = Nombrado(new QRadioButton("Persina"), "RBSombraP" + suf);
     RBSombraV[k] = Nombrado(new QRadioButton("Contraventana"), "RBSombraV" + suf);

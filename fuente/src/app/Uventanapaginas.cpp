@@ -79,9 +79,20 @@ void TVentanaPaginas::ConstruyeMarco(const char* pestanaComparacion, const char*
   barra->addSpacing(12);
   rotulo_ = Nombrado(new QLabel(QString::fromUtf8(rotulo), this), nombreRotulo);
   barra->addWidget(rotulo_);
+  // The gauge of a run, in the toolbar's row while it lasts: showing it moves nothing.
+  panelCalculando_ = Nombrado(new QWidget(this), "PanelCalculando");
+  auto* lc = new QHBoxLayout(panelCalculando_);
+  lc->setContentsMargins(0, 0, 0, 0);
+  lc->addWidget(new QLabel(QString::fromUtf8(calculando), panelCalculando_));
+  CGauge1 = Nombrado(new QProgressBar(panelCalculando_), "CGauge1");
+  CGauge1->setRange(0, 100);
+  lc->addWidget(CGauge1, 1);
+  panelCalculando_->setVisible(false);
+  barra->addWidget(panelCalculando_, 4);
   barra->addStretch(1);
   auto* caja = platform::qt::GrupoRadioEnLinea("RGEdificio", "Edificio", {"Base", "Mejorado"}, RGEdificio, this);
   GrupoEdificio = caja;
+  platform::qt::GuardaSitioOculto(caja);
   caja->setVisible(false);
   connect(RGEdificio, &QButtonGroup::idClicked, this, [this](int) { RGEdificioClick(); });
   barra->addWidget(caja);
@@ -96,16 +107,6 @@ void TVentanaPaginas::ConstruyeMarco(const char* pestanaComparacion, const char*
   // Connected last, so building the row tells no change.
   connect(PageControl1, &QTabWidget::currentChanged, this, [this](int) { PageControl1Change(); });
   raiz->addWidget(PageControl1, 1);
-
-  // The gauge of a run, below the pages while it lasts.
-  panelCalculando_ = Nombrado(new QWidget(this), "PanelCalculando");
-  auto* lc = new QHBoxLayout(panelCalculando_);
-  lc->addWidget(new QLabel(QString::fromUtf8(calculando), panelCalculando_));
-  CGauge1 = Nombrado(new QProgressBar(panelCalculando_), "CGauge1");
-  CGauge1->setRange(0, 100);
-  lc->addWidget(CGauge1, 1);
-  panelCalculando_->setVisible(false);
-  raiz->addWidget(panelCalculando_);
 
   // About panel over the pages, placed by hand: in the layout, showing it would move the rest.
   PanelDIZOva = Nombrado(new QWidget(this), "PanelDIZOva");

@@ -1,7 +1,7 @@
 #pragma once
 // The frame every page window shares: the toolbar (new, open, save, duplicate, delete,
-// print, About), the window's caption beside it, the building switch, the main window's
-// tab row, the gauge of a long run and the About panel over the pages. A page window
+// print, About), the window's caption beside it, the gauge of a long run, the building
+// switch, the main window's tab row and the About panel over the pages. A page window
 // fills its own tab of `PageControl1` and answers the tab row and the switch itself.
 
 #include <QDialog>

@@ -53,12 +53,14 @@ void PonBarras(QChart* ch, QBarSeries* serie, const QStringList& categorias, con
   y->setTitleText(tituloY);
   ch->addAxis(y, Qt::AlignLeft);
   serie->attachAxis(y);
-  // Room for the value marks above the tallest bar and below the lowest one.
+  // Room for the value marks above the tallest bar (an upright figure is some fifty pixels
+  // long: a fifth of the plot) and below the lowest one.
   double lo = 0, hi = 0;
   for (QBarSet* s : serie->barSets())
     for (int i = 0; i < s->count(); ++i) lo = std::min(lo, s->at(i)), hi = std::max(hi, s->at(i));
   const double m = (hi - lo) * 0.12 + 1e-9;
-  y->setRange(lo < 0 ? lo - m : 0, hi > 0 ? hi + m : 1);
+  const double arriba = serie->isLabelsVisible() && serie->labelsAngle() != 0 ? (hi - lo) * 0.25 + 1e-9 : m;
+  y->setRange(lo < 0 ? lo - m : 0, hi > 0 ? hi + arriba : 1);
   y->applyNiceNumbers();
 }
 
@@ -215,6 +217,9 @@ void THE1::MuestraHE2() {
     serie->setLabelsFormat(formato);
     serie->setLabelsPrecision(precision);
     serie->setLabelsPosition(QAbstractBarSeries::LabelsOutsideEnd);
+    // Upright, each figure as narrow as its bar: side by side the 36 figures of a year
+    // are wider than their bars and lie over one another.
+    serie->setLabelsAngle(-90);
     QChart* ch = cv->chart();
     ch->setTitle("<b>" + Q(titulo).toHtmlEscaped() + "</b><br><b>" + Q(subtitulo).toHtmlEscaped() + "</b>");
     PonBarras(ch, serie, Meses(), "mes", tituloY);

@@ -15,8 +15,8 @@ namespace {
 // Hand-aligned tables.
 // clang-format off
 constexpr CajaMedidas kCajas[] = {
-    {"GroupBox41", "Aislamiento", PaginaMedidas::Demanda, 16, 72, 953, 169},
-    {"GroupBox42", "Huecos", PaginaMedidas::Demanda, 16, 249, 953, 224},
+    {"GroupBox41", "Aislamiento", PaginaMedidas::Demanda, 16, 72, 969, 169},
+    {"GroupBox42", "Huecos", PaginaMedidas::Demanda, 16, 249, 969, 224},
     {"GroupBox3", "Medidas combinadas en demanda", PaginaMedidas::CombDemanda, 24, 96, 953, 425},
     {"GroupBox37", "Calefacción", PaginaMedidas::Equipos, 16, 76, 945, 109},
     {"GroupBox38", "Refrigeración", PaginaMedidas::Equipos, 16, 189, 945, 57},
@@ -119,7 +119,7 @@ constexpr TextoCaja kTextos[] = {
 };
 
 constexpr TipoDatos kTipos[] = {
-    {"RGTipoDatosMejoraDemanda", 16, 24, 953, 5,
+    {"RGTipoDatosMejoraDemanda", 16, 24, 969, 5,
      {"Demanda (kWh/m2 año)", "Ahorros demanda %", "Energ.final (kWh/m2 año)", "Ahorros energ.final %",
       "Energ.prim.No renov (kWh/m2 año)", "Ahorros energ.prim.No renov%", "Emisiones (kgCO2/m2 año)",
       "Ahorros emisiones CO2 %", "Calificación CO2", "Calif.Energ.prim.No renov"}, 8},

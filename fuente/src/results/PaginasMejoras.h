@@ -54,6 +54,8 @@ struct TextoCaja {
   EstiloTexto estilo;
 };
 
+// The height of a "Tipo de datos" box in the table: its y and this give where it ends.
+inline constexpr int kAltoTipoDatos = 48;
 // The radio group "Tipo de datos" of a page.
 struct TipoDatos {
   const char* nombre;

@@ -44,6 +44,11 @@ class PrevisualizadorGrafico;
 class VistaGrafico;
 }  // namespace platform::qt
 
+// The captions of the certificate button: before and after the visits page has shown.
+inline constexpr const char* kGeneraFichero = "Genera el fichero para la administración";
+inline constexpr const char* kGeneraFicheroNombrado =
+    "Genera el fichero con el nombre deseado acabado en '_certi.xml' para la administración";
+
 // One scale of the rating display as it is drawn.
 struct EscalaDibujada {
   std::string titulo;

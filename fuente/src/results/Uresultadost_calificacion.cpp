@@ -163,10 +163,17 @@ QWidget* TResultadosT::ConstruyeResultados() {
   arriba->addStretch(1);
   BitBtn15 = Nombrado(new QPushButton("Volver a certificar ", w), "BitBtn15");
   connect(BitBtn15, &QPushButton::clicked, this, [this] { BitBtn15Click(); });
-  arriba->addWidget(BitBtn15);
-  BitBtn6 = Nombrado(new QPushButton(QString::fromUtf8("Genera el fichero para la administración"), w), "BitBtn6");
+  BitBtn6 = Nombrado(new QPushButton(QString::fromUtf8(kGeneraFichero), w), "BitBtn6");
   connect(BitBtn6, &QPushButton::clicked, this, [this] { BitBtn6Click(); });
-  arriba->addWidget(BitBtn6);
+  // One above the other at the right, the certificate button as wide as the longer caption
+  // it takes once the visits have been shown: no caption moves or resizes either.
+  BitBtn6->setText(QString::fromUtf8(kGeneraFicheroNombrado));
+  BitBtn6->setFixedWidth(BitBtn6->sizeHint().width());
+  BitBtn6->setText(QString::fromUtf8(kGeneraFichero));
+  auto* botones = new QVBoxLayout();
+  botones->addWidget(BitBtn15, 0, Qt::AlignRight);
+  botones->addWidget(BitBtn6);
+  arriba->addLayout(botones);
   l->addLayout(arriba);
   panelCalificacion_ = new PanelCalificacion(w);
   l->addWidget(panelCalificacion_, 1);

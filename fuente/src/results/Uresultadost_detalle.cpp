@@ -29,6 +29,8 @@ QWidget* TResultadosT::ConstruyeDetalle() {
   auto* l = new QVBoxLayout(w);
   auto* arriba = new QHBoxLayout();
   GrupoTipoSalida = platform::qt::GrupoRadio("RGTipoSalida", "Tipo", {"Emisiones", "Demanda"}, RGTipoSalida, w);
+  // Hidden with the totals, it keeps its room: the choices beside it stay where they are.
+  platform::qt::GuardaSitioOculto(GrupoTipoSalida);
   platform::qt::SeleccionaGrupo(RGTipoSalida, 0);
   arriba->addWidget(GrupoTipoSalida);
   auto* analisis = platform::qt::GrupoRadio("RBTipoAnalisis", "Detalle",

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QStackedBarSeries>
 #include <QValueAxis>
+#include <cmath>
 
 #include "platform/Dialog.h"
 #include "platform/Durable.h"
@@ -52,6 +53,9 @@ QChart* Nuevo(platform::qt::VistaGrafico* v, const ModeloGrafico& g) {
   return c;
 }
 
+// The smallest slice, in percent, whose label is drawn.
+constexpr double kPorcentajeConEtiqueta = 3.0;
+
 QColor Color(resultados::Color c) { return QColor((c >> 16) & 0xFF, (c >> 8) & 0xFF, c & 0xFF); }
 
 }  // namespace
@@ -64,11 +68,13 @@ void DibujaTarta(platform::qt::VistaGrafico* v, const ModeloGrafico& g) {
     QPieSlice* s = serie->append(platform::qt::Q(p.etiqueta), static_cast<double>(p.valor));
     const double pct = total != 0.0f ? 100.0 * static_cast<double>(p.valor) / static_cast<double>(total) : 0.0;
     s->setLabel(QLocale().toString(pct, 'f', 0) + " %");
-    s->setLabelVisible(p.valor != 0.0f);
+    // A sliver's label would lie over its neighbour's: its figure stays in the legend.
+    s->setLabelVisible(p.valor != 0.0f && std::abs(pct) >= kPorcentajeConEtiqueta);
   }
   c->addSeries(serie);
-  // Under the pie while its names fit in one row, beside it when there are many.
-  c->legend()->setAlignment(g.puntos.size() > 5 ? Qt::AlignRight : Qt::AlignBottom);
+  // Beside the pie, one name a row: under it, five names with their figures already
+  // outgrow half the window's width and the legend cuts them.
+  c->legend()->setAlignment(Qt::AlignRight);
   const QList<QLegendMarker*> marcas = c->legend()->markers(serie);
   for (qsizetype k = 0; k < marcas.size() && k < static_cast<qsizetype>(g.puntos.size()); ++k) {
     const PuntoGrafico& p = g.puntos[static_cast<std::size_t>(k)];

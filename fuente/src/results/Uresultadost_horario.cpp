@@ -638,6 +638,11 @@ void PaginaHoraria::GraficaMultiple() {
   ejeDer6_->setTitleText(Q(multiple_.unidadDerecha));
   ejeIzq6_->setRange(multiple_.izquierdaMinimo, multiple_.izquierdaMaximo);
   ejeDer6_->setRange(multiple_.derechaMinimo, multiple_.derechaMaximo);
+  // An axis no series reads only puts its labels over the hours' last one.
+  bool derecha = false;
+  for (std::size_t k = 0; k < seriesMultiple_.size(); ++k)
+    derecha = derecha || (multiple_.series[k].activa && seriesMultiple_[k]->attachedAxes().contains(ejeDer6_));
+  ejeDer6_->setVisible(derecha);
   if (!multiple_.aviso.empty()) platform::dialog().message("AVISO", multiple_.aviso, platform::Icon::Warning);
 }
 

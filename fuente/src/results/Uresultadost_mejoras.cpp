@@ -47,6 +47,15 @@ QFont Fuente(const char* familia, int pixeles, bool negrita = false) {
   return f;
 }
 
+// The result labels' font: bold, at the largest size that fits a letter with its figure
+// between the check box and the cost edit.
+QFont FuenteResultado() {
+  constexpr int kHueco = mejoras::kDesplazaCoste - mejoras::kDesplazaEtiqueta - 2;
+  QFont f = Fuente("MS Sans Serif", 13, true);
+  while (f.pixelSize() > 9 && QFontMetrics(f).horizontalAdvance("G 9999,9") > kHueco) f.setPixelSize(f.pixelSize() - 1);
+  return f;
+}
+
 void Blanco(QWidget* w) {
   w->setAutoFillBackground(true);
   QPalette p = w->palette();
@@ -71,7 +80,6 @@ QWidget* Hoja(const char* nombre, QWidget* panel) {
 
 QGroupBox* RadioTipoDatos(const mejoras::TipoDatos& t, QButtonGroup*& grupo, QWidget* panel, QObject* duenio) {
   auto* caja = Nombrado(new QGroupBox("Tipo de datos", panel), t.nombre);
-  caja->setGeometry(t.x, t.y, t.ancho, 49);
   auto* l = new QGridLayout(caja);
   l->setContentsMargins(6, 2, 6, 2);
   l->setVerticalSpacing(0);
@@ -85,6 +93,9 @@ QGroupBox* RadioTipoDatos(const mejoras::TipoDatos& t, QButtonGroup*& grupo, QWi
     l->addWidget(rb, i / t.columnas, i % t.columnas);
   }
   platform::qt::SeleccionaGrupo(grupo, t.inicial);
+  // As tall as its two rows of choices need, ending where the table's box ended.
+  const int alto = caja->minimumSizeHint().height();
+  caja->setGeometry(t.x, t.y + mejoras::kAltoTipoDatos - alto, t.ancho, alto);
   return caja;
 }
 
@@ -124,13 +135,17 @@ QWidget* TResultadosT::ConstruyeMejoras() {
   m.PageControl5 = Nombrado(new QTabWidget(m.TabSheet5), "PageControl5");
   raiz->addWidget(m.PageControl5);
 
-  // Slot 1 stays in view on every page, in the tab row.
-  auto* panel20 = Nombrado(new QWidget(m.TabSheet5), "Panel20");
-  panel20->setGeometry(600, 0, 105, 20);
+  // Slot 1 stays in view on every page, at the end of the tab row, wide enough for a
+  // figure with its unit.
+  auto* panel20 = Nombrado(new QWidget(), "Panel20");
+  auto* lp = new QHBoxLayout(panel20);
+  lp->setContentsMargins(5, 1, 5, 1);
   m.Label376 = Nombrado(new QLabel("144 C (114 D)   ", panel20), "Label376");
-  m.Label376->move(5, 1);
   m.Label376->setFont(Fuente("MS Sans Serif", 13, true));
   m.Label376->setAutoFillBackground(true);
+  m.Label376->setMinimumWidth(QFontMetrics(m.Label376->font()).horizontalAdvance("9999,9 kgCO2/m2 año") + 4);
+  lp->addWidget(m.Label376);
+  m.PageControl5->setCornerWidget(panel20, Qt::TopRightCorner);
 
   QWidget* paneles[] = {PanelPagina("PMejorasDemanda", 0, 985, 569), PanelPagina("Panel10", 0, 985, 577),
                         PanelPagina("PMejorasSistema", 8, 985, 569)};
@@ -153,16 +168,22 @@ QWidget* TResultadosT::ConstruyeMejoras() {
     Blanco(g);
     cajas.push_back(g);
   }
+  QLabel* titulo = nullptr;
   for (const mejoras::TextoCaja& t : mejoras::TextosCajas()) {
-    auto* l = new QLabel(QString::fromUtf8(t.texto), cajas[static_cast<std::size_t>(t.caja)]);
+    QGroupBox* caja = cajas[static_cast<std::size_t>(t.caja)];
+    // The lambda is written into the gap its caption leaves for it.
+    const bool lambda = titulo && std::string_view(t.nombre) == "Label48";
+    auto* l = new QLabel(QString::fromUtf8(t.texto), lambda ? static_cast<QWidget*>(titulo) : caja);
     if (*t.nombre) l->setObjectName(QString::fromUtf8(t.nombre));
     l->setFont(Fuente("Verdana", t.estilo == mejoras::EstiloTexto::Fila ? 13 : 11));
-    l->move(t.x, t.y);
+    l->move(lambda ? QPoint(t.x, t.y) - titulo->pos() : QPoint(t.x, t.y));
     l->adjustSize();
+    if (std::string_view(t.nombre) == "Label123") titulo = l;
   }
+  const QFont resultado = FuenteResultado();
   const auto etiqueta = [&](int ranura, QWidget* caja, int x, int y) {
     auto* l = Nombrado(new QLabel("----", caja), ("LL" + std::to_string(ranura)).c_str());
-    l->setFont(Fuente("MS Sans Serif", 13, true));
+    l->setFont(resultado);
     l->setAutoFillBackground(true);
     l->move(x, y);
     l->adjustSize();
@@ -211,7 +232,6 @@ QWidget* TResultadosT::ConstruyeMejoras() {
   m.PageControl5->setTabVisible(4, false);
   m.PageControl5->setCurrentIndex(0);
   connect(m.PageControl5, &QTabWidget::currentChanged, this, [this](int) { MuestraPaginaMejoras(); });
-  panel20->raise();
 
   // The run button stands above the inner pages, shown while "Mejoras" is.
   m.BBAnalisisPuntual =

@@ -44,7 +44,10 @@ void Llena(QTableWidget* t, const resultados::Rejilla& r, int primeraColumna) {
   t->setVisible(r.visible);
   if (!r.visible) return;
   t->setRowCount(static_cast<int>(r.filas.size()));
-  t->setColumnWidth(0, primeraColumna);
+  // The row titles whole: the column widens for a title longer than its usual width.
+  int ancho = primeraColumna;
+  for (const auto& fila : r.filas) ancho = std::max(ancho, t->fontMetrics().horizontalAdvance(Q(fila[0])) + 12);
+  t->setColumnWidth(0, ancho);
   const QColor fija(212, 208, 200);
   for (int f = 0; f < t->rowCount(); ++f)
     for (int c = 0; c < resultados::kColumnasMensual; ++c) {
@@ -108,6 +111,8 @@ QWidget* TResultadosT::ConstruyeMensuales() {
                                          "Energía primaria renovable", "Emisiones CO2"},
                                         RGTipoResultado, panel));
   arriba->addWidget(GrupoTipoResultado);
+  // Hidden for the kinds of results without services, they keep their room: nothing else moves.
+  for (QWidget* g : {GrupoServicioMes, GrupoTipoResultado}) platform::qt::GuardaSitioOculto(g);
   platform::qt::SeleccionaGrupo(RGSeleccion, 0);
   platform::qt::SeleccionaGrupo(RGServicioMes, 4);
   platform::qt::SeleccionaGrupo(RGTipoResultado, 0);

@@ -4,7 +4,7 @@
 #include <QComboBox>
 #include <QDate>
 #include <QDateEdit>
-#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -82,20 +82,26 @@ QPlainTextEdit* Memo(const char* nombre, QWidget* duenio) {
 
 QWidget* TResultadosT::ConstruyeVisitas() {
   QWidget* w = Nombrado(new QWidget(), "TabSheet1");
-  auto* l = new QGridLayout(w);
-  l->addWidget(Nombrado(new QLabel("ANEXO  IV", w), "Label17"), 0, 0);
-  l->addWidget(
-      Nombrado(
-          new QLabel(QString::fromUtf8("PRUEBAS, COMPROBACIONES E INSPECCIONES REALIZADAS POR EL TÉCNICO CERTIFICADOR"),
-                     w),
-          "Label2"),
-      0, 1);
-  l->addWidget(Nombrado(new QLabel(QString::fromUtf8("(Máximo 10 líneas por visita)"), w), "Label3"), 1, 1);
-  l->addWidget(Nombrado(new QLabel(QString::fromUtf8("Nº Visitas"), w), "Label13"), 2, 0);
+  // Three visits of ten lines each fill the page: one row of titles and the number of
+  // visits, then a row of caption and date above each memo.
+  auto* l = new QVBoxLayout(w);
+  l->setContentsMargins(6, 6, 6, 6);
+  l->setSpacing(4);
+  auto* titulos = new QHBoxLayout();
+  titulos->addWidget(Nombrado(new QLabel("ANEXO  IV", w), "Label17"));
+  titulos->addSpacing(24);
+  titulos->addWidget(Nombrado(
+      new QLabel(QString::fromUtf8("PRUEBAS, COMPROBACIONES E INSPECCIONES REALIZADAS POR EL TÉCNICO CERTIFICADOR"), w),
+      "Label2"));
+  titulos->addSpacing(24);
+  titulos->addWidget(Nombrado(new QLabel(QString::fromUtf8("(Máximo 10 líneas por visita)"), w), "Label3"));
+  titulos->addStretch(1);
+  titulos->addWidget(Nombrado(new QLabel(QString::fromUtf8("Nº Visitas"), w), "Label13"));
   CBVisitas = platform::qt::Lista("CBVisitas");
   CBVisitas->addItems({"1", "2", "3"});
   connect(CBVisitas, &QComboBox::activated, this, [this](int) { CBVisitasChange(); });
-  l->addWidget(CBVisitas, 2, 1, Qt::AlignLeft);
+  titulos->addWidget(CBVisitas);
+  l->addLayout(titulos);
   for (int k = 0; k < 3; ++k) {
     const std::string n = std::to_string(k + 1);
     auto* etiqueta = Nombrado(new QLabel(Q("Visita " + n), w), ("Label1" + std::to_string(k)).c_str());
@@ -110,17 +116,22 @@ QWidget* TResultadosT::ConstruyeVisitas() {
     auto* memo = Memo(("Memo" + n).c_str(), w);
     memo->installEventFilter(this);
     MemosVisitas[static_cast<std::size_t>(k)] = memo;
-    l->addWidget(etiqueta, 3 + 2 * k, 0);
-    l->addWidget(fecha, 3 + 2 * k, 1, Qt::AlignLeft);
-    l->addWidget(memo, 4 + 2 * k, 0, 1, 2);
+    auto* fila = new QHBoxLayout();
+    fila->addWidget(etiqueta);
+    fila->addWidget(fecha);
+    fila->addStretch(1);
+    l->addLayout(fila);
+    l->addWidget(memo);
   }
-  l->setRowStretch(10, 1);
+  l->addStretch(1);
   return w;
 }
 
 QWidget* TResultadosT::ConstruyeNotas() {
   QWidget* w = Nombrado(new QWidget(), "TabSheet8");
   auto* l = new QVBoxLayout(w);
+  l->setContentsMargins(6, 6, 6, 6);
+  l->setSpacing(4);
   for (int k = 0; k < 3; ++k) {
     auto* etiqueta = Nombrado(new QLabel(w), ("Label5" + std::to_string(3 + k)).c_str());
     etiqueta->setWordWrap(true);
@@ -152,8 +163,7 @@ void TResultadosT::TabSheet1Show() {
   }
   llenandoVisitas_ = false;
   if (!(copia == dg)) estado_.EdificioActivo()->SetDatosGenerales(copia);
-  BitBtn6->setText(
-      QString::fromUtf8("Genera el fichero con el nombre deseado acabado en '_certi.xml' para la administración"));
+  BitBtn6->setText(QString::fromUtf8(kGeneraFicheroNombrado));
   for (std::size_t k = 0; k < 3; ++k) LlenaMemo(MemosVisitas[k], &estado_.NotasVisitas[10 * k]);
   MuestraBloquesVisitas();
 }

@@ -182,6 +182,12 @@ QGroupBox* GrupoRadioEnLinea(const char* nombre, const char* titulo, std::initia
   return caja;
 }
 
+void GuardaSitioOculto(QWidget* w) {
+  QSizePolicy p = w->sizePolicy();
+  p.setRetainSizeWhenHidden(true);
+  w->setSizePolicy(p);
+}
+
 int IndiceGrupo(const QButtonGroup* g) { return g->checkedId(); }
 
 void SeleccionaGrupo(QButtonGroup* g, int i) {

@@ -62,6 +62,8 @@ QGroupBox* GrupoRadio(const char* nombre, const char* titulo, std::initializer_l
 // toolbar, whose height it keeps. The caption is the label <nombre>Titulo.
 QGroupBox* GrupoRadioEnLinea(const char* nombre, const char* titulo, std::initializer_list<const char*> items,
                              QButtonGroup*& grupo, QWidget* duenio);
+// A control whose room its layout keeps while it is hidden, so hiding it moves nothing.
+void GuardaSitioOculto(QWidget* w);
 // Index of the checked item; -1 when none is checked.
 int IndiceGrupo(const QButtonGroup* g);
 // Checks item `i`; an index the group lacks changes nothing.

@@ -133,8 +133,9 @@ void VistaSuperficie::PonSuperficie(Q3DSurface* g) {
 
 void VistaSuperficie::PonAviso(QWidget* aviso) {
   layout()->addWidget(aviso);
-  BotonCopiar()->raise();
-  BotonImprimir()->raise();
+  // No surface, nothing to copy or print: the buttons would only cover the note.
+  BotonCopiar()->hide();
+  BotonImprimir()->hide();
 }
 
 QImage VistaSuperficie::Imagen() {

@@ -4,22 +4,32 @@
 #include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
 #include <QApplication>
+#include <QButtonGroup>
 #include <QCalendarWidget>
+#include <QChart>
+#include <QChartView>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGraphicsTextItem>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLegend>
+#include <QLegendMarker>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScrollArea>
 #include <QStyleOption>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTextBlock>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QTextLayout>
 #include <QToolButton>
+#include <map>
 
 namespace pruebas {
 
@@ -230,9 +240,108 @@ bool SobreImagen(const QWidget* imagen, const QWidget* encima) {
   return hermanos.indexOf(encima) > hermanos.indexOf(imagen);
 }
 
+// The texts a chart draws in its scene (title, legend, axes, bar values), each with
+// the rectangle of its letters in scene coordinates and the room its clipping parents leave it.
+struct TextoGrafico {
+  QString texto;
+  QRectF letras, sitio;
+  bool leyenda = false;
+};
+
+std::vector<TextoGrafico> TextosGrafico(const QChartView& v) {
+  std::vector<TextoGrafico> t;
+  const QLegend* leyenda = v.chart() ? v.chart()->legend() : nullptr;
+  // What of the scene the view shows.
+  const QRectF vista = v.mapToScene(v.viewport()->rect()).boundingRect();
+  for (const QGraphicsItem* i : v.scene()->items()) {
+    const auto* x = dynamic_cast<const QGraphicsTextItem*>(i);
+    if (!x || !x->isVisible() || x->toPlainText().trimmed().isEmpty()) continue;
+    const qreal m = x->document()->documentMargin();
+    TextoGrafico g;
+    g.texto = x->toPlainText();
+    // A line's own letters, without the room above and below them; a longer text's lines.
+    QRectF letras = x->boundingRect().adjusted(m, m, -m, -m);
+    const QTextLayout* capa = x->document()->firstBlock().layout();
+    if (x->document()->blockCount() == 1 && capa && capa->lineCount() == 1) {
+      const QTextLine linea = capa->lineAt(0);
+      letras = QFontMetricsF(x->font()).tightBoundingRect(g.texto).translated(m + linea.x(), m + linea.ascent());
+    }
+    g.letras = x->sceneTransform().mapRect(letras);
+    g.sitio = vista;
+    for (const QGraphicsItem* a = x->parentItem(); a; a = a->parentItem())
+      if (a->flags() & QGraphicsItem::ItemClipsChildrenToShape) g.sitio &= a->sceneBoundingRect();
+    g.leyenda = leyenda && leyenda->isAncestorOf(x);
+    t.push_back(g);
+  }
+  return t;
+}
+
+std::string Rect(const QRectF& r) { return Rect(r.toAlignedRect()); }
+
+QString TextoPlano(const QString& t) {
+  if (!Qt::mightBeRichText(t)) return t;
+  QTextDocument d;
+  d.setHtml(t);
+  return d.toPlainText();
+}
+
+// A chart's texts: each whole (a legend or title the chart elided is cut), inside what
+// the view shows and clear of the view's buttons, none over another.
+void DefectosGrafico(const QChartView& v, const std::string& n, std::vector<std::string>& d) {
+  if (!v.chart() || !v.scene()) return;
+  const std::vector<TextoGrafico> textos = TextosGrafico(v);
+  const auto visto = [&](const QString& t, bool leyenda) {
+    return std::any_of(textos.begin(), textos.end(),
+                       [&](const TextoGrafico& g) { return g.leyenda == leyenda && g.texto == t; });
+  };
+  const QString titulo = TextoPlano(v.chart()->title());
+  if (!titulo.trimmed().isEmpty() && !visto(titulo, false))
+    d.push_back(n + " título \"" + titulo.toStdString() + "\" no se ve entero");
+  if (v.chart()->legend()->isVisible())
+    for (const QLegendMarker* m : v.chart()->legend()->markers())
+      if (m->isVisible() && !m->label().isEmpty() && !visto(TextoPlano(m->label()), true))
+        d.push_back(n + " leyenda \"" + m->label().toStdString() + "\" no se ve entera");
+  std::vector<std::pair<std::string, QRectF>> botones;
+  for (const QWidget* h : v.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    if (h->isVisible() && h != v.viewport() && !h->objectName().startsWith("qt_"))
+      botones.emplace_back(h->objectName().toStdString(),
+                           v.mapToScene(h->geometry().translated(-v.viewport()->geometry().topLeft())).boundingRect());
+  const auto cruza = [](const QRectF& a, const QRectF& b) {
+    const QRectF c = a & b;
+    return c.width() > 1 && c.height() > 1;
+  };
+  for (std::size_t i = 0; i < textos.size(); ++i) {
+    const TextoGrafico& a = textos[i];
+    const std::string ta = "\"" + a.texto.toStdString() + "\" " + Rect(a.letras);
+    if (!a.sitio.adjusted(-1, -1, 1, 1).contains(a.letras))
+      d.push_back(n + " " + ta + " cortado por lo que se ve " + Rect(a.sitio));
+    for (const auto& [boton, r] : botones)
+      if (cruza(a.letras, r)) d.push_back(n + " " + ta + " tapado por " + boton + " " + Rect(r));
+    for (std::size_t j = i + 1; j < textos.size(); ++j)
+      if (cruza(a.letras, textos[j].letras))
+        d.push_back(n + " " + ta + " se solapa con \"" + textos[j].texto.toStdString() + "\" " +
+                    Rect(textos[j].letras));
+  }
+}
+
+// A window whose content does not fit it shows that content through scroll bars: what
+// lies past them is cut.
+void DefectosDesplazamiento(const QWidget& ventana, std::vector<std::string>& d) {
+  for (const QScrollArea* s : ventana.findChildren<QScrollArea*>(Qt::FindDirectChildrenOnly)) {
+    const QWidget* c = s->widget();
+    if (!s->isVisible() || !c || s->geometry() != ventana.rect()) continue;
+    const QSize v = s->maximumViewportSize();
+    if (c->width() > v.width() || c->height() > v.height())
+      d.push_back(Nombre(c, &ventana) + " " + Rect(c->geometry()) + " no cabe en la ventana " +
+                  Rect(QRect(QPoint(0, 0), v)));
+  }
+}
+
 }  // namespace
 
 std::vector<std::string> DefectosVisibles(const QWidget& ventana) {
+  // What the event loop would have deleted before the next paint (a chart's old axes).
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   std::vector<std::string> d;
   std::vector<const QWidget*> vistos;
   for (const QWidget* w : ventana.findChildren<QWidget*>()) {
@@ -251,6 +360,7 @@ std::vector<std::string> DefectosVisibles(const QWidget& ventana) {
     if (m.altoDisponible >= 0 && m.alto > m.altoDisponible + 1)
       d.push_back(n + " \"" + m.texto.toStdString() + "\" necesita " + std::to_string(m.alto) + " px de alto y tiene " +
                   std::to_string(m.altoDisponible));
+    if (const auto* g = qobject_cast<const QChartView*>(w)) DefectosGrafico(*g, n, d);
     if (const auto* t = qobject_cast<const QTabWidget*>(w)) {
       const QTabBar* barra = t->tabBar();
       int ancho = 0;
@@ -262,6 +372,7 @@ std::vector<std::string> DefectosVisibles(const QWidget& ventana) {
                     std::to_string(barra->width()));
     }
   }
+  DefectosDesplazamiento(ventana, d);
   // Siblings over one another.
   for (std::size_t i = 0; i < vistos.size(); ++i)
     for (std::size_t j = i + 1; j < vistos.size(); ++j) {
@@ -319,6 +430,60 @@ std::vector<std::pair<std::string, QRect>> Posiciones(const QWidget& contenedor)
     if (w->isVisible() && !Interno(w, &contenedor))
       r.emplace_back(Nombre(w, &contenedor), QRect(w->mapToGlobal(QPoint(0, 0)), w->size()));
   return r;
+}
+
+std::vector<std::string> Movidos(const std::vector<std::pair<std::string, QRect>>& antes,
+                                 const std::vector<std::pair<std::string, QRect>>& despues) {
+  // Controls of the same name told apart by their order.
+  const auto claves = [](const std::vector<std::pair<std::string, QRect>>& p) {
+    std::map<std::string, QRect> m;
+    std::map<std::string, int> vistos;
+    for (const auto& [n, r] : p) m[n + "#" + std::to_string(vistos[n]++)] = r;
+    return m;
+  };
+  const std::map<std::string, QRect> a = claves(antes), d = claves(despues);
+  std::vector<std::string> r;
+  for (const auto& [n, rect] : a) {
+    const std::string nombre = n.substr(0, n.rfind('#'));
+    const auto it = d.find(n);
+    if (it == d.end())
+      r.push_back(nombre + " " + Rect(rect) + " ya no se ve");
+    else if (it->second != rect)
+      r.push_back(nombre + " " + Rect(rect) + " pasa a " + Rect(it->second));
+  }
+  return r;
+}
+
+namespace {
+
+void Opciones(const std::vector<QButtonGroup*>& grupos, std::size_t i, const std::string& camino,
+              const std::function<void(const std::string&)>& comprueba) {
+  if (i == grupos.size()) {
+    comprueba(camino);
+    return;
+  }
+  bool alguna = false;
+  for (QAbstractButton* b : grupos[i]->buttons()) {
+    if (!b->isVisible() || !b->isEnabled()) continue;
+    alguna = true;
+    b->click();
+    for (int k = 0; k < 3; ++k) QApplication::processEvents();
+    Opciones(grupos, i + 1, camino + (camino.empty() ? "" : ", ") + SinAtajo(b->text()).toStdString(), comprueba);
+  }
+  // A group the choices before it hid offers nothing to choose.
+  if (!alguna) Opciones(grupos, i + 1, camino, comprueba);
+}
+
+}  // namespace
+
+void RecorreOpciones(const std::vector<QButtonGroup*>& grupos,
+                     const std::function<void(const std::string&)>& comprueba) {
+  std::vector<QAbstractButton*> antes;
+  for (const QButtonGroup* g : grupos) antes.push_back(g->checkedButton());
+  Opciones(grupos, 0, "", comprueba);
+  for (QAbstractButton* b : antes)
+    if (b) b->click();
+  QApplication::processEvents();
 }
 
 }  // namespace pruebas

@@ -1,12 +1,17 @@
 #pragma once
 // What a person sees wrong in a window as it stands on the screen: a visible
 // control cut by its parent, a visible control over a visible sibling, a caption
-// or value wider or taller than its control, measured with the control's own font.
+// or value wider or taller than its control, measured with the control's own font,
+// a window whose content does not fit it, and a chart's text (title, legend, axis,
+// value) cut short, cut off, under a button of the chart or over another text.
 
 #include <QWidget>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
+
+class QButtonGroup;
 
 namespace pruebas {
 
@@ -24,5 +29,15 @@ void RecorrePaginas(QWidget& ventana, const std::function<void(const std::string
 // The controls of `ventana` that are visible with their global rectangles, to
 // compare the places of a toolbar before and after a command.
 std::vector<std::pair<std::string, QRect>> Posiciones(const QWidget& contenedor);
+
+// The controls of `antes` (a `Posiciones`) whose place or size differs in `despues`, or
+// that no longer show there, one line each.
+std::vector<std::string> Movidos(const std::vector<std::pair<std::string, QRect>>& antes,
+                                 const std::vector<std::pair<std::string, QRect>>& despues);
+
+// Clicks every combination of the visible choices of `grupos`, as a user would, and calls
+// `comprueba` with their captions after each; the choices made before are made again at the end.
+void RecorreOpciones(const std::vector<QButtonGroup*>& grupos,
+                     const std::function<void(const std::string& opciones)>& comprueba);
 
 }  // namespace pruebas
