@@ -10,6 +10,7 @@
 #include <QResizeEvent>
 #include <QVBoxLayout>
 #include <QtDataVisualization/Q3DSurface>
+#include <algorithm>
 
 #include "platform/qt/Controles.h"
 #include "platform/qt/QtDialog.h"
@@ -133,9 +134,12 @@ void VistaSuperficie::PonSuperficie(Q3DSurface* g) {
 
 void VistaSuperficie::PonAviso(QWidget* aviso) {
   layout()->addWidget(aviso);
-  // No surface, nothing to copy or print: the buttons would only cover the note.
-  BotonCopiar()->hide();
-  BotonImprimir()->hide();
+  // The note keeps clear of the buttons' column, so neither covers the other.
+  QMargins m = layout()->contentsMargins();
+  m.setLeft(std::max(m.left(), BotonCopiar()->width() + 8));
+  layout()->setContentsMargins(m);
+  BotonCopiar()->raise();
+  BotonImprimir()->raise();
 }
 
 QImage VistaSuperficie::Imagen() {
