@@ -22,10 +22,10 @@ namespace resultados::ventana {
 
 namespace {
 
-// "#,##0.##": grouped thousands, at most two decimals, as the system writes numbers.
+// At most two decimals, trailing zeros dropped, with the separator every window writes.
 QString Marca(double v) {
   QString t = QLocale().toString(v, 'f', 2);
-  const QChar p = QLocale().decimalPoint().at(0);
+  const QChar p = QChar::fromLatin1(platform::qt::SeparadorDecimal());
   if (t.contains(p)) {
     while (t.endsWith('0')) t.chop(1);
     if (t.endsWith(p)) t.chop(1);
