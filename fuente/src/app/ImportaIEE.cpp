@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <optional>
 #include <span>
 
@@ -17,6 +18,7 @@
 #include "funbas/Parametros.h"
 #include "model/Edificio.h"
 #include "project/LectorProyectoComun.h"
+#include "project/LectorProyectoSecciones.h"
 
 namespace iee {
 
@@ -30,7 +32,8 @@ const TFunBas::Parametro& Clave(std::string_view clave) { return *TFunBas::Busca
 const TFunBas::Parametro& kU = Clave("CoefU");
 const TFunBas::Parametro& kUHueco = Clave("CoefUH");
 const TFunBas::Parametro& kArea = Clave("Area");
-const TFunBas::Parametro& kLongitud = Clave("Long");
+// A length that cannot be taken is 0, as one the report does not give.
+const TFunBas::Parametro& kLongitud = lector::LongitudImportada();
 const TFunBas::Parametro& kViviendas = Clave("NViviendas");
 const TFunBas::Parametro& kVentanas = Clave("NVentanas");
 const TFunBas::Parametro& kFactorSolar = Clave("FSCristal");
@@ -59,18 +62,48 @@ constexpr Capacidad kCapacidades[] = {
     {NumSuelosTerreno, 3, " suelos al terreno no leidas"},
 };
 
+// The number a report's text begins with, as the reports are read: "20 m2" is 20, "3,5"
+// is 3.5; nullopt when it begins with no number ("abc", "nan").
+std::optional<double> NumeroInicial(std::string_view texto) {
+  std::string t(texto);
+  std::replace(t.begin(), t.end(), ',', '.');
+  std::size_t i = 0;
+  while (i < t.size() && (t[i] == ' ' || t[i] == '\t')) ++i;
+  if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+  const auto digito = [&t](std::size_t k) { return k < t.size() && std::isdigit(static_cast<unsigned char>(t[k])); };
+  if (!digito(i) && !(i < t.size() && t[i] == '.' && digito(i + 1))) return std::nullopt;
+  return TFunBas::LeeReal(t);
+}
+
 // Reading state of one import: the report's numbers, each held to its
 // quantity's range as every file is read; what could not be taken as it
-// stands is said once per attribute and value, with the value taken.
+// stands is said once per element, attribute and value, with the value taken.
 class Lector {
  public:
   explicit Lector(ResultadoIEE& r) : r_(r) {}
 
+  // What the messages name: the report's element being read ("La fachada n.º 2 del informe").
+  void Donde(std::string donde) { donde_ = std::move(donde); }
+
   float Num(const XmlNode& n, std::string_view attr, const TFunBas::Parametro& p) {
-    std::string aviso;
-    const float v = lector::NumeroEnRango(std::string(attr) + "' de '" + n.name(), n.attributeView(attr), p, aviso);
-    if (!aviso.empty()) lector::Avisa(r_.Avisos, aviso);
-    return v;
+    const std::string_view texto = n.attributeView(attr);
+    if (texto.empty()) return 0.0f;
+    const std::optional<double> v = NumeroInicial(texto);
+    const std::string que = (donde_.empty() ? std::string("El informe") : donde_) + ": '" + std::string(attr) +
+                            "' de '" + n.name() + "' tiene el valor " + std::string(texto);
+    if (!v) {
+      Aviso(que + ", que no es un número: se toma 0.");
+      return 0.0f;
+    }
+    if (std::isfinite(*v) && *v >= p.minimo && *v <= p.maximo) return static_cast<float>(*v);
+    Aviso(que + ", que no está " + lector::TextoRango(p) + ": se toma " + lector::ConUnidad(p.defecto, p) + ".");
+    return p.defecto;
+  }
+  // After the reading: how many messages on numbers were left out.
+  void Cierra() {
+    if (avisosNumero_ > kMaxAvisos)
+      lector::Avisa(r_.Avisos, "Hay " + std::to_string(avisosNumero_ - kMaxAvisos) +
+                                   " valores más que no se han podido tomar como están.");
   }
   int Entero(const XmlNode& n, std::string_view attr, const TFunBas::Parametro& p) {
     return lector::Truncado(Num(n, attr, p));
@@ -82,7 +115,22 @@ class Lector {
   void Suma(const XmlNode& n, std::string_view attr, const TFunBas::Parametro& p, float& destino) {
     if (n.hasAttribute(attr)) destino += Num(n, attr, p);
   }
+  // A transmittance given as the element's text, where the reports give none: told, not read.
+  void UEnTexto(const XmlNode& tr) {
+    if (!tr.isEmpty() && !tr.hasAttribute("valor") && !tr.text().empty())
+      lector::Avisa(r_.Avisos, donde_ + ": la transmitancia viene como texto del elemento ('" + tr.text() +
+                                   "') y no en su atributo 'valor': no se lee.");
+  }
   ResultadoIEE& r_;
+
+ private:
+  // A damaged report could give a message per number: the first ones say enough.
+  static constexpr int kMaxAvisos = 30;
+  void Aviso(std::string texto) {
+    if (++avisosNumero_ <= kMaxAvisos) lector::Avisa(r_.Avisos, std::move(texto));
+  }
+  std::string donde_;
+  int avisosNumero_ = 0;
 };
 
 // Slots of one element kind, filled by U value: an element equal to an open
@@ -222,9 +270,21 @@ void LeeGenerales(Trabajo& t, const XmlNode& raiz, const std::filesystem::path& 
   float viviendas = 0;
   for (int i = 0, n = tipos.childCount(); i < n; ++i) {
     const XmlNode tipo = tipos.child(i);
-    const float numero = l.Num(tipo, "numero", kViviendas);
-    t.zona.Suelo_habitable_m2 += numero * l.Num(tipo, "superficie", kArea);
     const std::string codigo = tipo.attribute("codigo");
+    const std::string cual = "El tipo de vivienda " +
+                             (codigo.empty() ? "n.º " + std::to_string(i + 1) : "'" + codigo + "'") + " del informe";
+    l.Donde(cual);
+    float numero = l.Num(tipo, "numero", kViviendas);
+    const float superficie = l.Num(tipo, "superficie", kArea);
+    // Held as the page holds each figure: so many dwellings are no building the program can rate.
+    if (static_cast<double>(numero) * superficie > kArea.maximo) {
+      lector::Avisa(t.r.Avisos, cual + " da " + TFunBas::FormatoGeneral(numero) + " viviendas de " +
+                                    lector::ConUnidad(superficie, kArea) + ", más de " +
+                                    lector::ConUnidad(kArea.maximo, kArea) +
+                                    " de superficie habitable: no se lee; revise su número de viviendas.");
+      numero = 0;
+    }
+    t.zona.Suelo_habitable_m2 += numero * superficie;
     if (codigo.size() == 1 && codigo[0] >= 'A' && codigo[0] <= 'F') {
       porCodigo[static_cast<std::size_t>(codigo[0] - 'A')] = TipologiaVivienda{lector::Truncado(numero), 2, 1, 2};
       viviendas = static_cast<float>(lector::Truncado(viviendas + numero));
@@ -237,15 +297,18 @@ void LeeGenerales(Trabajo& t, const XmlNode& raiz, const std::filesystem::path& 
   t.dg.Tipologia_edificio = viviendas < 2 ? 0 : 1;
   t.dg.TipoVentilacion2 = "Hibrida";
 
+  l.Donde("Los datos del edificio del informe");
   float altura = l.Num(edificio, "altura_forjados", kAlturaPlanta);
   if (altura == 0) altura = kAlturaPlanta.defecto;
   t.zona.Volumen_total_m3 = t.zona.Suelo_habitable_m2 * altura;
 
   const XmlNode obstaculos = datosGenerales.child("obstaculos");
+  l.Donde("Los obstáculos del informe");
   static constexpr const char* kObstaculos[10] = {"HO", "DO", "HSO", "DSO", "HS", "DS", "HSE", "DSE", "HE", "DE"};
   for (std::size_t i = 0; i < 10; ++i) l.Pon(obstaculos, kObstaculos[i], kLongitud, t.obs.Valores[i]);
 
   const XmlNode escalera = raiz.child("escaleras").child("escalera");
+  l.Donde("La escalera del informe");
   t.con.NPlantasSobreRasante = l.Entero(escalera, "plantas_sobre_rasante", kPlantas);
   t.con.NPlantasBajoRasante = l.Entero(escalera, "plantas_bajo_rasante", kPlantas);
 
@@ -255,11 +318,13 @@ void LeeGenerales(Trabajo& t, const XmlNode& raiz, const std::filesystem::path& 
 
 // ---------------- roofs ----------------
 
-// A roof joining the slot of an equal U is told: its area is no longer its own.
-void Sumada(Trabajo& t, const char* clase, int indice, const char* tipo) {
-  lector::Avisa(t.r.Avisos, "La cubierta " + std::string(clase) + " n.º " + std::to_string(indice + 1) +
-                                " del informe tiene la misma transmitancia que el tipo " + tipo +
-                                ": su área se suma a la de ese tipo.");
+// A roof joining the type of an equal U is told, by the type the roofs page shows: its
+// area is no longer its own.
+void Sumada(Trabajo& t, const char* clase, int indice, int tipo) {
+  lector::Avisa(t.r.Avisos, "La cubierta n.º " + std::to_string(indice + 1) + " del informe (" + clase +
+                                ") tiene la misma transmitancia que la cubierta " + clase + " tipo " +
+                                std::to_string(tipo + 1) +
+                                " de la página de cubiertas: su área se suma a la de ese tipo.");
 }
 
 void LeeCubiertas(Trabajo& t, const XmlNode& raiz) {
@@ -279,6 +344,8 @@ void LeeCubiertas(Trabajo& t, const XmlNode& raiz) {
   for (int i = 0, n = cubiertas.childCount(); i < n; ++i) {
     const XmlNode c = cubiertas.child(i);
     if (!c.hasAttribute("situacion")) continue;
+    l.Donde("La cubierta n.º " + std::to_string(i + 1) + " del informe");
+    l.UEnTexto(c.child("transmitancia"));
     const std::string_view situacion = c.attributeView("situacion");
     if (situacion == "CONTACTO_EXTERIOR_PLANA") {
       const XmlNode tr = c.child("transmitancia");
@@ -287,7 +354,7 @@ void LeeCubiertas(Trabajo& t, const XmlNode& raiz) {
       if (const auto sitio = planas.Coloca(u, nPlanas)) {
         const auto [k, abre] = *sitio;
         if (abre) PonU(t.e, kPlanas[k], u);
-        if (!abre) Sumada(t, "horizontal", i, kPlanas[k]);
+        if (!abre) Sumada(t, "horizontal", i, k);
         const XmlNode a = c.child("area_cubierta");
         Area(l, a, "area_total", t.zona.AreaCubiertaHzSol[static_cast<std::size_t>(k)], abre);
         Area(l, a, "area_sombra", t.zona.AreaCubiertaHzSombra[static_cast<std::size_t>(k)], abre);
@@ -300,7 +367,7 @@ void LeeCubiertas(Trabajo& t, const XmlNode& raiz) {
       if (const auto sitio = inclinadas.Coloca(u, nInclinadas)) {
         const auto [k, abre] = *sitio;
         if (abre && u) PonU(t.e, kInclinadas[k], *u);
-        if (!abre) Sumada(t, "inclinada", i, kInclinadas[k]);
+        if (!abre) Sumada(t, "inclinada", i, k);
         auto& sol = t.zona.AreaCubiertaIncl[static_cast<std::size_t>(k)];
         auto& sombra = t.zona.AreaCubiertaInclSombra[static_cast<std::size_t>(k)];
         for (int j = 0, m = c.childCount(); j < m; ++j) {
@@ -363,6 +430,8 @@ void LeeFachadas(Trabajo& t, const XmlNode& raiz) {
   for (int i = 0, n = fachadas.childCount(); i < n; ++i) {
     const XmlNode f = fachadas.child(i);
     const XmlNode tr = f.child("transmitancia");
+    l.Donde("La fachada n.º " + std::to_string(i + 1) + " del informe");
+    l.UEnTexto(tr);
     if (tr.hasAttribute("valor")) {
       const float u = l.Num(tr, "valor", kU);
       if (const auto sitio = muros.Coloca(u, contador)) {
@@ -400,6 +469,8 @@ void LeeMuros(Trabajo& t, const XmlNode& raiz) {
   for (int i = 0, n = muros.childCount(); i < n; ++i) {
     const XmlNode m = muros.child(i);
     if (!m.hasAttribute("situacion")) continue;
+    l.Donde("El muro n.º " + std::to_string(i + 1) + " del informe");
+    l.UEnTexto(m.child("transmitancia"));
     const std::string_view situacion = m.attributeView("situacion");
     const XmlNode a = m.child("area_muro");
     if (situacion == "ADIABATICO") {
@@ -466,6 +537,8 @@ void LeeSuelos(Trabajo& t, const XmlNode& raiz) {
   for (int i = 0, n = suelos.childCount(); i < n; ++i) {
     const XmlNode s = suelos.child(i);
     if (!s.hasAttribute("situacion")) continue;
+    l.Donde("El suelo n.º " + std::to_string(i + 1) + " del informe");
+    l.UEnTexto(s.child("transmitancia"));
     const std::string_view situacion = s.attributeView("situacion");
     const XmlNode a = s.child("area_suelo");
     const XmlNode tr = s.child("transmitancia");
@@ -543,6 +616,7 @@ void LeeTechos(Trabajo& t, const XmlNode& raiz) {
   for (int i = 0, n = techos.childCount(); i < n; ++i) {
     // Each ceiling's own area: on the ceiling itself, or on its first child that has one.
     const XmlNode techo = techos.child(i);
+    t.l.Donde("El techo n.º " + std::to_string(i + 1) + " del informe");
     XmlNode conArea = techo;
     for (int j = 0, q = techo.childCount(); !conArea.hasAttribute("area") && j < q; ++j) conArea = techo.child(j);
     if (conArea.hasAttribute("area")) {
@@ -554,7 +628,8 @@ void LeeTechos(Trabajo& t, const XmlNode& raiz) {
   // The building has one ceiling to other dwellings: several are told as one.
   if (conAreas > 1)
     lector::Avisa(t.r.Avisos, "Los " + std::to_string(conAreas) + " techos del informe se suman en uno solo de " +
-                                  TFunBas::FormatoGeneral(suma) + " m2 (TechoOtro1).");
+                                  TFunBas::FormatoGeneral(suma) +
+                                  " m2: la cubierta adiabática tipo 1 de la página de cubiertas.");
   PonU(t.e, "TechoOtro1", 1.0f);
 }
 
@@ -616,10 +691,16 @@ void LeeHuecos(Trabajo& t, const XmlNode& raiz) {
   const XmlNode huecos = raiz.child("huecos");
   const XmlNode cubiertas = raiz.child("cubiertas");
   Recinto* zona0 = t.e.GetRecinto(0);
+  // The building holds as many groups as a project file: the rest are counted and told.
+  long long pedidos = 0;
   for (int i = 0, n = huecos.childCount(); i < n; ++i) {
     const XmlNode h = huecos.child(i);
+    l.Donde("El hueco n.º " + std::to_string(i + 1) + " del informe");
     int grupos = l.Entero(h, "grupos_iguales", kGrupos);
     if (grupos == 0) grupos = 1;
+    if (grupos > 0) pedidos += grupos;
+    const int iguales = grupos;  // the names follow the report's count
+    grupos = std::min(grupos, lector::kMaxGruposHuecos - t.e.NumHuecos());
     const bool fachada = h.hasAttribute("Fachada");
     // The orientation and the glass come from this entry alone.
     const std::string orientacion =
@@ -631,7 +712,7 @@ void LeeHuecos(Trabajo& t, const XmlNode& raiz) {
     const std::string_view tipoVidrio = h.attributeView("vidrio_tipo");
     for (int j = 1; j <= grupos; ++j) {
       auto* g = new Huecos(&t.e);
-      g->Nombre_hueco = "Grupo_" + codigo + (grupos > 1 ? "_" + std::to_string(j) : std::string());
+      g->Nombre_hueco = "Grupo_" + codigo + (iguales > 1 ? "_" + std::to_string(j) : std::string());
       g->Tipo_de_hueco = fachada ? 0 : 2;
       g->Existe_Caja_persiana = h.attributeView("caja_persiana") == "CP" ? 0 : 1;
       g->Tipo_de_U_Caja_persiana = 0;
@@ -685,6 +766,9 @@ void LeeHuecos(Trabajo& t, const XmlNode& raiz) {
       }
     }
   }
+  if (pedidos > lector::kMaxGruposHuecos)
+    lector::Avisa(t.r.Avisos, "El informe da " + std::to_string(pedidos) + " grupos de huecos. Se leen solo los " +
+                                  std::to_string(lector::kMaxGruposHuecos) + " primeros grupos de huecos.");
 }
 
 // ---------------- thermal bridges ----------------
@@ -765,6 +849,11 @@ ResultadoIEE LeeInformeIEE(const XmlNode& expediente, const std::filesystem::pat
   Ventilacion vent = edificio.GetVentilacion();
   Construccion con = edificio.GetConstruccion();
   Trabajo t{edificio, *edificio.GetRecinto(0), dg, loc, obs, vent, con, r, l};
+  // Each list is the first element of its name: a second one is never read, and said so.
+  for (const char* lista : {"cubiertas", "fachadas", "muros", "suelos", "techos", "huecos"})
+    if (const int n = expediente.childCount(lista); n > 1)
+      lector::Avisa(r.Avisos, "El informe tiene " + std::to_string(n) + " listas <" + lista +
+                                  ">: se lee solo la primera y se descartan las demás.");
   LeeGenerales(t, expediente, ruta);
   LeeCubiertas(t, expediente);
   LeeFachadas(t, expediente);
@@ -773,6 +862,7 @@ ResultadoIEE LeeInformeIEE(const XmlNode& expediente, const std::filesystem::pat
   LeeTechos(t, expediente);
   LeeHuecos(t, expediente);
   LeePuentes(t, expediente);
+  l.Cierra();
   edificio.SetDatosGenerales(dg);
   edificio.SetLocalizacion(loc);
   edificio.SetObstaculosRemotos(obs);

@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 
+#include "app/CompruebaEdificio.h"
 #include "app/ImportaIEE.h"
 #include "app/Uform1.h"
 #include "dominio/TablasLocalidades.h"
@@ -28,7 +29,7 @@ void TForm1::SBABrirICEClick() {
   }
   const platform::XmlOpenResult abierto = platform::openXml(ruta, "expediente");
   if (!abierto.ok) {
-    platform::dialog().message("XML Parsing error", abierto.message + "\nEl proyecto abierto no cambia.",
+    platform::dialog().message("AVISO", abierto.mensaje + "\nNo se ha importado nada y el proyecto abierto no cambia.",
                                platform::Icon::Warning);
     return;
   }
@@ -39,6 +40,8 @@ void TForm1::SBABrirICEClick() {
   Edificio& base = *estado_.GestorEdificios->m_activo;
   iee::ResultadoIEE r = iee::LeeInformeIEE(abierto.root, ruta, base);
   iee::CompletaInformeIEE(base, *tablas_, r);
+  // What the calculation pages would refuse is said now, with the rest of the import.
+  for (const AvisoAcceso& a : ::CompruebaAccesoCalculo(base)) r.Avisos.push_back("Antes de calcular: " + a.texto);
 
   estado_.CarpetaProyectos = ruta.parent_path();
   estado_.FicheroProyecto = iee::NombreProyectoIEE(ruta.string());

@@ -55,6 +55,34 @@ std::string errorMessage(const std::string& path, const std::string& what, int l
   return msg;
 }
 
+// What the parser found, in the user's language.
+std::string Descripcion(pugi::xml_parse_status status) {
+  switch (status) {
+    case pugi::status_file_not_found: return "no se encuentra el fichero";
+    case pugi::status_io_error: return "no se ha podido leer el fichero";
+    case pugi::status_out_of_memory: return "no hay memoria suficiente para leerlo";
+    case pugi::status_unrecognized_tag: return "hay una etiqueta que no se reconoce";
+    case pugi::status_bad_pi: return "hay una instrucción de proceso o una declaración mal escrita";
+    case pugi::status_bad_comment: return "hay un comentario mal escrito";
+    case pugi::status_bad_cdata: return "hay una sección CDATA mal escrita";
+    case pugi::status_bad_doctype: return "hay una declaración de tipo de documento mal escrita";
+    case pugi::status_bad_pcdata: return "hay un texto mal escrito";
+    case pugi::status_bad_start_element: return "hay una etiqueta de apertura mal escrita";
+    case pugi::status_bad_attribute: return "hay un atributo mal escrito";
+    case pugi::status_bad_end_element: return "hay una etiqueta de cierre mal escrita";
+    case pugi::status_end_element_mismatch: return "una etiqueta de cierre no corresponde a la que abre";
+    case pugi::status_append_invalid_root: return "el documento no tiene un único elemento raíz";
+    case pugi::status_no_document_element: return "no tiene ningún elemento";
+    default: return "no es un XML válido";
+  }
+}
+
+std::string Mensaje(const std::string& path, const std::string& que, int line, int column) {
+  std::string m = "No se puede leer el fichero '" + path + "': " + que;
+  if (line > 0) m += " (línea " + std::to_string(line) + ", columna " + std::to_string(column) + ")";
+  return m + ".";
+}
+
 }  // namespace
 
 XmlNode::XmlNode() : impl_(std::make_unique<Impl>()) {}
@@ -328,12 +356,18 @@ XmlOpenResult parseXml(std::string_view bytes, std::string_view expectedRoot, co
   if (!pr) {
     lineAndColumn(text, pr.offset, r.line, r.column);
     r.message = errorMessage(pathForMessage, pr.description(), r.line, r.column, expectedRoot, false);
+    r.mensaje = Mensaje(pathForMessage, Descripcion(pr.status), r.line, r.column);
     return r;
   }
   pugi::xml_node root = doc->document_element();
   if (!root || !equalsIgnoreCase(root.name(), expectedRoot)) {
     if (root) lineAndColumn(text, root.offset_debug(), r.line, r.column);
     r.message = errorMessage(pathForMessage, "First Tag not found", r.line, r.column, expectedRoot, true);
+    r.mensaje = Mensaje(pathForMessage,
+                        root ? "su primer elemento es <" + std::string(root.name()) + "> y debería ser <" +
+                                   std::string(expectedRoot) + ">"
+                             : "no tiene ningún elemento",
+                        r.line, r.column);
     return r;
   }
   cleanNonXmlChars(root, r.nonXmlChars);
@@ -348,6 +382,7 @@ XmlOpenResult openXml(const std::filesystem::path& path, std::string_view expect
   if (!in) {
     XmlOpenResult r;
     r.message = errorMessage(path.string(), "File not found", 0, 0, expectedRoot, false);
+    r.mensaje = Mensaje(path.string(), "no se encuentra o no se puede abrir", 0, 0);
     return r;
   }
   std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());

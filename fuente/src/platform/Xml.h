@@ -76,6 +76,7 @@ struct XmlOpenResult {
   bool ok = false;
   XmlNode root;         // the root element when ok
   std::string message;  // the full "XML Parsing error inside file ..." text when not ok
+  std::string mensaje;  // the same for the user, in Spanish
   int line = 0;
   int column = 0;
   Decoding decoding;  // how the bytes became UTF-8

@@ -185,6 +185,15 @@ ResultadoApertura AbreXmlProyecto(EstadoPrograma& estado, const std::filesystem:
   return res;
 }
 
+// True for a file that holds nothing but blanks and line ends.
+bool SinTexto(const std::filesystem::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  char c = 0;
+  while (in.get(c))
+    if (c != ' ' && c != '\t' && c != '\r' && c != '\n') return false;
+  return true;
+}
+
 std::string LeeBytes(const std::filesystem::path& p) {
   std::ifstream in(p, std::ios::binary);
   return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -217,6 +226,12 @@ ResultadoApertura AbreTextoProyecto(EstadoPrograma& estado, const std::filesyste
                                     const ServiciosApertura& s) {
   ResultadoApertura res;
   const CabeceraTexto cabecera = LeeCabeceraTexto(fichero);
+  if (cabecera.utf16) {
+    Rechaza("El fichero '" + fichero.string() +
+            "' está en UTF-16, una codificación que ninguna versión anterior escribía: guárdelo como texto de "
+            "Windows (ANSI) o UTF-8 y ábralo de nuevo. No se abre.");
+    return res;
+  }
   if (!cabecera.valida) {
     Rechaza("El fichero '" + fichero.string() + "' no es un proyecto: su primera línea es \"" + cabecera.primeraLinea +
             "\". No se abre.");
@@ -251,9 +266,15 @@ ResultadoApertura AbreTextoProyecto(EstadoPrograma& estado, const std::filesyste
   const std::filesystem::path companero = FicheroCompanero(fichero);
   std::optional<EdificioTexto> mejorado;
   if (version != nullptr && version->buscaCompanero && SePuedeLeer(companero)) {
-    mejorado =
-        LeeEdificioTexto(companero, LeeCabeceraTexto(companero), base.edificio->GetLocalizacion(), notas, *tablas);
-    if (mejorado->lectura.error) return refusa(companero, mejorado->lectura);
+    if (SinTexto(companero)) {
+      // An empty improved building's file: the base building alone opens, and the user knows why.
+      Avisa(avisos, "El fichero del edificio mejorado '" + companero.filename().string() +
+                        "' está vacío y no se ha podido leer: se abre solo el edificio base.");
+    } else {
+      mejorado =
+          LeeEdificioTexto(companero, LeeCabeceraTexto(companero), base.edificio->GetLocalizacion(), notas, *tablas);
+      if (mejorado->lectura.error) return refusa(companero, mejorado->lectura);
+    }
   }
 
   GestorEdifActivo& gestor = *estado.GestorEdificios;

@@ -139,6 +139,26 @@ float NumeroEnRango(std::string_view campo, std::string_view texto, const TFunBa
   return p.defecto;
 }
 
+std::string ConUnidad(double valor, const TFunBas::Parametro& p) {
+  std::string_view unidad = p.unidad;
+  while (!unidad.empty() && unidad.front() == ' ') unidad.remove_prefix(1);
+  while (!unidad.empty() && unidad.back() == ' ') unidad.remove_suffix(1);
+  return TFunBas::FormatoGeneral(valor) + (unidad.empty() ? "" : " " + std::string(unidad));
+}
+
+std::string TextoRango(const TFunBas::Parametro& p) {
+  return "entre " + ConUnidad(p.minimo, {}) + " y " + ConUnidad(p.maximo, p);
+}
+
+const TFunBas::Parametro& LongitudImportada() {
+  static const TFunBas::Parametro p = [] {
+    TFunBas::Parametro l = *TFunBas::BuscaParametro("Long");
+    l.defecto = 0.0f;
+    return l;
+  }();
+  return p;
+}
+
 std::int32_t TruncadoDe(const platform::XmlNode& nodo) {
   const float v = NumeroDeCampo(nodo);
   // No count of the model goes beyond a 32-bit integer: such a value is no count.

@@ -38,6 +38,13 @@ float NumeroDe(const platform::XmlNode& nodo);  // Numero(Valor(nodo))
 // default, and `aviso` tells it, naming the field and the value taken (empty
 // when the text was taken as it stands).
 float NumeroEnRango(std::string_view campo, std::string_view texto, const TFunBas::Parametro& p, std::string& aviso);
+// How the imports write a quantity in a message: "1,5 W/m2K", "3" (no blank before an
+// empty unit), and its range, "entre 0 y 10 W/m2K".
+std::string ConUnidad(double valor, const TFunBas::Parametro& p);
+std::string TextoRango(const TFunBas::Parametro& p);
+// The lengths of the imports: the catalogue's "Long", but a length that cannot be taken
+// is 0 (no such element), never the entry's 50 m.
+const TFunBas::Parametro& LongitudImportada();
 std::int32_t TruncadoDe(const platform::XmlNode& nodo);  // NumeroTruncado(Valor(nodo))
 
 // A coded text: compared exactly, case included, first equal entry wins.

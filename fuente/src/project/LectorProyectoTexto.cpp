@@ -1,11 +1,15 @@
 #include "project/LectorProyectoTexto.h"
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
+#include <memory>
 
 #include "engine/equipos/DemandaACS.h"
 #include "funbas/Parametros.h"
 #include "model/Edificio.h"
+#include "model/Huecos.h"
+#include "model/Recinto.h"
 #include "platform/Lines.h"
 #include "platform/Numbers.h"
 #include "platform/Text.h"
@@ -42,15 +46,38 @@ std::string SinFinDeLinea(std::string linea) {
   return linea;
 }
 
+std::string TextoDeLineas(std::string_view bytes) {
+  if (bytes.starts_with("\xEF\xBB\xBF")) bytes.remove_prefix(3);
+  std::string t(bytes);
+  for (std::size_t i = 0; i < t.size(); ++i)
+    if (t[i] == '\r' && (i + 1 == t.size() || t[i + 1] != '\n')) t[i] = '\n';
+  return t;
+}
+
+bool EsUtf16(std::string_view bytes) {
+  if (bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF")) return true;
+  // "*[S] Version" in two-byte characters, without a mark.
+  return bytes.size() >= 4 && ((bytes[0] == '*' && bytes[1] == '\0') || (bytes[0] == '\0' && bytes[1] == '*'));
+}
+
 CabeceraTexto LeeCabeceraTexto(const std::filesystem::path& fichero) {
   CabeceraTexto c;
   std::ifstream in(fichero, std::ios::binary);
   if (!in) return c;
-  std::string linea;
-  if (!std::getline(in, linea)) return c;
-  c.primeraLinea = SinFinDeLinea(linea);
-  c.valida = c.primeraLinea == "*Version" || c.primeraLinea == "*[S] Version";
-  if (c.primeraLinea == "*[S] Version" && std::getline(in, linea)) c.etiqueta = SinFinDeLinea(linea);
+  // The header is in the first lines: a damaged file of any size is never read whole here.
+  std::string bytes(64 * 1024, '\0');
+  in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  bytes.resize(static_cast<std::size_t>(in.gcount()));
+  if (EsUtf16(bytes)) {
+    c.utf16 = true;
+    return c;
+  }
+  const std::string texto = TextoDeLineas(bytes);
+  const std::vector<std::string_view> lineas = platform::splitLines(texto);
+  if (lineas.empty()) return c;
+  c.primeraLinea = texto::Corta(lineas[0]);
+  c.valida = lineas[0] == "*Version" || lineas[0] == "*[S] Version";
+  if (lineas[0] == "*[S] Version" && lineas.size() > 1) c.etiqueta = texto::Corta(lineas[1]);
   return c;
 }
 
@@ -64,18 +91,35 @@ std::int32_t Lectura::Entero() const {
   return *n;
 }
 
-float Lectura::Real() {
+float Lectura::Real(const TFunBas::Parametro& p) {
   if (valor.empty() || valor == "0" || valor == "00") return 0.0f;
   const std::string t(valor);
-  // The value "Cualquiera" takes when it is refused: 0.
   if (!TFunBas::ParametroAceptado(t, "Cualquiera")) {
     AvisaLinea("'" + Corta(t) + "' no es un número; se lee 0.");
     return 0.0f;
   }
-  return TFunBas::LeeNumero(t);
+  const float v = TFunBas::LeeNumero(t);
+  if (std::isfinite(v) && v >= p.minimo && v <= p.maximo) return v;
+  AvisaLinea("el valor " + Corta(t) + " no está " + TextoRango(p) + "; se toma " + ConUnidad(p.defecto, p) + ".");
+  return p.defecto;
 }
 
-int Lectura::Cuenta() { return Truncado(Real()); }
+std::int32_t Lectura::Cuenta(const TFunBas::Parametro& p) {
+  const auto n = EnteroEstricto(valor);
+  if (!n) Falla(TextoEnteroNoValido(Corta(valor)));
+  if (*n >= p.minimo && *n <= p.maximo) return *n;
+  AvisaLinea("el valor " + Corta(valor) + " no está " + TextoRango(p) + "; se toma " + ConUnidad(p.defecto, p) + ".");
+  return static_cast<std::int32_t>(p.defecto);
+}
+
+std::int32_t Lectura::Indice() {
+  const std::int32_t n = Entero();
+  if (n >= 0 && n <= kMaxIndice) return n;
+  AvisaLinea("el índice " + std::to_string(n) + " no está entre 0 y " + std::to_string(kMaxIndice) + "; se toma 0.");
+  return 0;
+}
+
+int Lectura::Cuenta() { return Truncado(Real(*TFunBas::BuscaParametro("NVentanas"))); }
 
 Recinto& Lectura::ZonaIndice(long long i) const {
   // A zone the file counted and the building could not hold: already told.
@@ -180,13 +224,78 @@ bool NombresDeIndices(const Lectura& l) {
   return true;
 }
 
+template <std::size_t N>
+void Suma(std::array<float, N>& a, const std::array<float, N>& b) {
+  for (std::size_t i = 0; i < N; ++i) a[i] += b[i];
+}
+template <std::size_t N, std::size_t M>
+void Suma(std::array<std::array<float, M>, N>& a, const std::array<std::array<float, M>, N>& b) {
+  for (std::size_t i = 0; i < N; ++i) Suma(a[i], b[i]);
+}
+
+// The project file holds one zone: the zones of a file are merged into the first, so
+// that the building certified after the import is the one saved. Their elements and
+// sizes add up and their windows open onto it; what only a zone of its own had (its
+// name, use, control, outdoor air and lighting) takes what a reopened project gives.
+void FundeRecintos(Edificio& e, Avisos& avisos) {
+  const int n = e.NumRecintos();
+  if (n <= 1) return;
+  Recinto& z = *e.GetRecinto(0);
+  for (int i = 1; i < n; ++i) {
+    const Recinto& o = *e.GetRecinto(i);
+    z.Volumen_total_m3 += o.Volumen_total_m3;
+    z.Suelo_habitable_m2 += o.Suelo_habitable_m2;
+    Suma(z.AreaCubiertaHzSol, o.AreaCubiertaHzSol);
+    Suma(z.AreaCubiertaHzSombra, o.AreaCubiertaHzSombra);
+    Suma(z.AreaCubiertaIncl, o.AreaCubiertaIncl);
+    Suma(z.AreaCubiertaInclSombra, o.AreaCubiertaInclSombra);
+    Suma(z.AreaCubiertaVentilada, o.AreaCubiertaVentilada);
+    Suma(z.AreaCubiertaBuhardillaExt, o.AreaCubiertaBuhardillaExt);
+    Suma(z.AreaCubiertaAdiabatica, o.AreaCubiertaAdiabatica);
+    Suma(z.AreaCubiertaTerreno, o.AreaCubiertaTerreno);
+    Suma(z.AreaSueloExt, o.AreaSueloExt);
+    Suma(z.AreaSueloOtroLocal, o.AreaSueloOtroLocal);
+    Suma(z.AreaSueloOtroLocalExt, o.AreaSueloOtroLocalExt);
+    Suma(z.AreaSueloVacioSanitario, o.AreaSueloVacioSanitario);
+    Suma(z.AreaSueloTerreno, o.AreaSueloTerreno);
+    Suma(z.AreaSueloAdiabatico, o.AreaSueloAdiabatico);
+    Suma(z.AreaMuroExt, o.AreaMuroExt);
+    Suma(z.AreaMuroExtVar, o.AreaMuroExtVar);
+    Suma(z.AreaMuroOtroLocal, o.AreaMuroOtroLocal);
+    Suma(z.AreaMuroOtroLocalExt, o.AreaMuroOtroLocalExt);
+    Suma(z.AreaMuroTerreno, o.AreaMuroTerreno);
+    Suma(z.AreaMuroAdiabatico, o.AreaMuroAdiabatico);
+    Suma(z.PerimetroVacioSanitario, o.PerimetroVacioSanitario);
+    Suma(z.PerimetroSueloTerreno, o.PerimetroSueloTerreno);
+  }
+  const Recinto inicial;
+  z.Nombre = inicial.Nombre;
+  z.Uso = inicial.Uso;
+  z.Control = inicial.Control;
+  z.CaudalAireExterior = inicial.CaudalAireExterior;
+  z.EficienciaIluminacionProyecto = inicial.EficienciaIluminacionProyecto;
+  z.EficienciaIluminacionLimite = inicial.EficienciaIluminacionLimite;
+  z.CargaIluminacion = inicial.CargaIluminacion;
+  for (int g = 0; g < e.NumHuecos(); ++g)
+    for (ColumnaHuecos& c : e.GetHuecos(g)->Columnas)
+      for (Recinto*& v : c.Ventanas) v = &z;
+  while (e.NumRecintos() > 1) {
+    const std::unique_ptr<Recinto> quitada(e.QuitaRecinto(e.GetRecinto(e.NumRecintos() - 1)));
+  }
+  Avisa(avisos, "El fichero tiene " + std::to_string(n) +
+                    " recintos y el proyecto guarda un solo recinto: se han sumado en uno sus volúmenes, "
+                    "superficies habitables y áreas de cubiertas, muros y suelos, y todos los huecos dan a él. "
+                    "El nombre, el uso, el control, el caudal de aire exterior y la iluminación de cada recinto "
+                    "no se guardan: el recinto toma los de un proyecto nuevo.");
+}
+
 }  // namespace
 
 LecturaTexto LeeProyectoTexto(std::string_view bytes, const VersionTexto& version, Edificio& edificio,
                               NotasTexto& notas, const TablasLocalidades& tablas) {
   LecturaTexto r;
   platform::Decoding decodificacion;
-  std::string texto = platform::toUtf8(bytes, &decodificacion);
+  std::string texto = platform::toUtf8(TextoDeLineas(bytes), &decodificacion);
   if (decodificacion.mixed())
     Avisa(r.avisos, "El fichero está en UTF-8 salvo " + std::to_string(decodificacion.recoded) +
                         " bytes, leídos como Windows-1252: revise los textos del proyecto.");
@@ -237,6 +346,12 @@ LecturaTexto LeeProyectoTexto(std::string_view bytes, const VersionTexto& versio
       seccion = nullptr;
       for (const SeccionResuelta& s : secciones)
         if (s.nombre == l.valor) seccion = &s;
+      // Names are compared whole, as the format wrote them: one that differs by a blank
+      // or a letter is another section, and the user must know its data were not read.
+      if (seccion == nullptr)
+        l.AvisaLinea("la sección \"" + Corta(l.valor) +
+                     "\" no es ninguna de las que se leen (se distinguen mayúsculas, blancos y el punto final): se "
+                     "saltan sus datos hasta la sección siguiente.");
     }
     if (seccion != nullptr)
       for (const EtiquetaResuelta& e : seccion->etiquetas)
@@ -263,6 +378,20 @@ LecturaTexto LeeProyectoTexto(std::string_view bytes, const VersionTexto& versio
     Avisa(r.avisos, "El fichero termina en la línea " + std::to_string(lineas.size()) + " sin la marca final \"" +
                         std::string(fin) + "\": puede estar incompleto; revise los datos.");
 
+  FundeRecintos(edificio, l.avisos);
+  // The "Lider" bridges are the zone's: every opening of a project sets them, so the file's
+  // own values would be certified by no run. Said, so that the user can give them ("Dar valores").
+  if (l.con.Def_Puentes_termicos == 5) {
+    const Construccion& c = l.con;
+    const float propios[] = {c.U_L_Puentes_forjados,         c.U_L_Puentes_cubiertas, c.U_L_Puentes_suelo_exterior,
+                             c.U_L_Puentes_esquina_saliente, c.U_L_Puentes_ventanas,  c.U_L_Puentes_pilares,
+                             c.U_L_Puentes_suelo_terreno};
+    if (std::any_of(std::begin(propios), std::end(propios), [](float v) { return v != 0.0f; }))
+      Avisa(l.avisos,
+            "Los puentes térmicos del fichero son los de \"Lider\": se toman los valores de la zona climática y no "
+            "los del fichero. Para conservar los del fichero, elija \"Dar valores\" en la página de puentes "
+            "térmicos y escríbalos.");
+  }
   l.con.U_reales = "Si";
   if (NombresDeIndices(l)) {
     l.loc.Provincia = NombreProvinciaIndice(l.loc.IndiceProvinciaClima);

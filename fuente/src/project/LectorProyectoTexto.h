@@ -29,7 +29,8 @@ const VersionTexto* BuscaVersionTexto(std::string_view etiqueta);
 
 // First lines of a text project. A file that cannot be read has an empty first line.
 struct CabeceraTexto {
-  std::string primeraLinea;
+  std::string primeraLinea;             // its first 100 characters at most
+  bool utf16 = false;                   // a UTF-16 file, which no old version wrote
   bool valida = false;                  // "*Version" or "*[S] Version"
   std::optional<std::string> etiqueta;  // the line after "*[S] Version"
 };
@@ -37,6 +38,13 @@ CabeceraTexto LeeCabeceraTexto(const std::filesystem::path& fichero);
 
 // One line without its line end ("\n" or "\r\n").
 std::string SinFinDeLinea(std::string linea);
+
+// The text of an old text project as its lines are read: without a UTF-8 byte-order
+// mark, and with the line ends of old Mac files ("\r" alone) made "\n".
+std::string TextoDeLineas(std::string_view bytes);
+// True for bytes that are UTF-16 text: a byte-order mark of either order, or the
+// zero bytes of ASCII text in two-byte characters.
+bool EsUtf16(std::string_view bytes);
 
 // The main window's notes an old text project sets (visits, then improvements).
 struct NotasTexto {

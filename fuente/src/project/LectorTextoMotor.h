@@ -5,6 +5,7 @@
 // line contains taking the value. Tables and state live here; the section
 // tables in LectorTextoSecciones.cpp.
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -22,6 +23,9 @@ class Recinto;
 class Huecos;
 class composicion;
 class material;
+namespace TFunBas {
+struct Parametro;
+}
 
 namespace lector::texto {
 
@@ -82,6 +86,10 @@ struct Lectura {
   // Counts of the file beyond what the building holds, already told.
   long long recintosDeclarados = 0, gruposDeclarados = 0;
   unsigned familiasAvisadas = 0;  // bit per element family
+  // Types each element family's count line declared, and the families whose data
+  // beyond that count were told as dropped.
+  std::array<std::optional<int>, 7> tiposDeclarados{};
+  unsigned familiasCortas = 0;
   bool tipologiasAvisadas = false;
   int lineasAvisadas = 0;  // messages on single lines given so far
   std::optional<std::string> fecha;
@@ -96,8 +104,15 @@ struct Lectura {
   // line, a real that does not is told and read as 0 ---
   const std::string& Texto() const { return texto_ = std::string(valor); }
   std::int32_t Entero() const;
-  float Real();
-  // The value as a count of windows (a number cut toward zero).
+  // A real held to the range of its field's quantity: one outside it is told and
+  // replaced by the quantity's default, so nothing impossible is ever certified.
+  float Real(const TFunBas::Parametro& p);
+  // An index of a list of a page (glass, frame, ...): a whole number from 0 to kMaxIndice,
+  // else told and 0.
+  std::int32_t Indice();
+  // A count of the field's quantity: a whole number in its range, else told and its default.
+  std::int32_t Cuenta(const TFunBas::Parametro& p);
+  // The value as a count of windows (a number cut toward zero, within the page's 0 to 999).
   int Cuenta();
 
   // --- the building's objects the current indexes name; one that does not exist skips the line ---
@@ -146,5 +161,8 @@ inline constexpr int kMaxGrupos = kMaxGruposHuecos;
 inline constexpr int kMaxVentanas = 999;
 // Messages on single lines shown at most; the rest are counted.
 inline constexpr int kMaxAvisosLinea = 30;
+// Largest index of a page's list a file may give; far beyond every list, and exact
+// in the single precision the project file writes it in.
+inline constexpr int kMaxIndice = 9999;
 
 }  // namespace lector::texto

@@ -7,11 +7,13 @@
 #include <memory>
 
 #include "funbas/Elementos.h"
+#include "funbas/Parametros.h"
 #include "model/Composicion.h"
 #include "model/Edificio.h"
 #include "model/Huecos.h"
 #include "model/Recinto.h"
 #include "platform/Numbers.h"
+#include "project/LectorProyectoComun.h"
 #include "project/LectorTextoMotor.h"
 
 namespace lector::texto {
@@ -19,6 +21,41 @@ namespace lector::texto {
 namespace {
 
 using L = Lectura;
+
+// The quantities of the parameter catalogue each real of the file is held to, as the
+// page that shows it holds what is typed.
+const TFunBas::Parametro& Clave(std::string_view clave) { return *TFunBas::BuscaParametro(clave); }
+const TFunBas::Parametro& kCualquiera = Clave("Cualquiera");
+const TFunBas::Parametro& kArea = Clave("Area");
+const TFunBas::Parametro& kVolumen = Clave("Volumen");
+const TFunBas::Parametro& kLatitud = Clave("Latitud");
+const TFunBas::Parametro& kU = Clave("CoefU");
+const TFunBas::Parametro& kUHueco = Clave("CoefUH");
+const TFunBas::Parametro& kRenov = Clave("Renov");
+const TFunBas::Parametro& kResist = Clave("Resist");
+const TFunBas::Parametro& kFactorSolar = Clave("FSCristal");
+const TFunBas::Parametro& kVar = Clave("Var");
+const TFunBas::Parametro& kFraccionMarco = Clave("FMarco");
+const TFunBas::Parametro& kUCaja = Clave("CoefUCaja");
+const TFunBas::Parametro& kVinfCaja = Clave("CoefVinfCaja");
+const TFunBas::Parametro& kPermeabilidad = Clave("Permeabilidad");
+const TFunBas::Parametro& kPuente = Clave("Puente");
+const TFunBas::Parametro& kForjado = Clave("Forjado");
+const TFunBas::Parametro& kPilar = Clave("AnchuraPilar");
+const TFunBas::Parametro& kCaudal = Clave("CaudalV");
+const TFunBas::Parametro& kVEEI = Clave("VEEI");
+const TFunBas::Parametro& kIluminacion = Clave("RatioQIlu");
+const TFunBas::Parametro& kEspesor = Clave("Espesor");
+const TFunBas::Parametro& kConductividad = Clave("K");
+const TFunBas::Parametro& kDensidad = Clave("Den");
+const TFunBas::Parametro& kCalor = Clave("CP");
+const TFunBas::Parametro& kResistCapa = Clave("Resistcapa");
+const TFunBas::Parametro& kViviendas = Clave("NViviendas");
+const TFunBas::Parametro& kDobles = Clave("DormitoriosDobles");
+const TFunBas::Parametro& kSimples = Clave("DormitoriosSimples");
+const TFunBas::Parametro& kEstar = Clave("EstarComedor");
+const TFunBas::Parametro& kBanos = Clave("CuartoBano");
+const TFunBas::Parametro& kLong = LongitudImportada();
 
 // Each option the value line contains, tried in order; the first found sets the code.
 struct Opcion {
@@ -91,6 +128,7 @@ void TotalTipos(L& l, int) {
                  std::to_string(f.maxTipos + 1) + " a " + std::to_string(n) + ".");
   }
   l.con.*f.ultimo = std::min(n, f.maxTipos) - 1;
+  l.tiposDeclarados[F] = n;
 }
 
 // The type number of a family; the values of a type the page has no room for are
@@ -103,6 +141,23 @@ void NumeroTipo(L& l, int) {
   if ((n < 1 || n > f.maxTipos) && (l.familiasAvisadas & (1u << F)) == 0)
     Avisa(l.avisos, "Se descartan los datos del tipo " + std::to_string(n) + " de " + std::string(f.nombre) +
                         ": la página admite los tipos 1 a " + std::to_string(f.maxTipos) + ".");
+  // A type beyond the family's count line is no type of the building: read, it would be
+  // certified now and lost on saving, where only the counted types are kept. Without a
+  // count line, the types given are the building's.
+  if (n < 1 || n > f.maxTipos) return;
+  if (!l.tiposDeclarados[F]) {
+    l.con.*f.ultimo = std::max(l.con.*f.ultimo, n - 1);
+    return;
+  }
+  const int declarados = *l.tiposDeclarados[F];
+  if (n > declarados) {
+    if ((l.familiasCortas & (1u << F)) == 0)
+      l.AvisaLinea("el fichero declara " + std::to_string(declarados) + (declarados == 1 ? " tipo" : " tipos") +
+                   " de " + std::string(f.nombre) + " y da datos del tipo " + std::to_string(n) +
+                   ": se descartan los datos de los tipos " + std::to_string(declarados + 1) + " en adelante.");
+    l.familiasCortas |= 1u << F;
+    l.tipo = 0;
+  }
 }
 
 // ---------------- "Datos Generales" ----------------
@@ -183,7 +238,7 @@ constexpr Etiqueta kGenerales[] = {
 
 // ---------------- "Datos Geograficos/obstaculos remotos" ----------------
 
-#define OBSTACULO(i) [](L& l, int) { l.obs[ObstaculosRemotos::i] = l.Real(); }
+#define OBSTACULO(i) [](L& l, int) { l.obs[ObstaculosRemotos::i] = l.Real(kLong); }
 
 constexpr Etiqueta kGeograficos[] = {
     {"*[I] Indice Provincia datos climáticos",
@@ -194,7 +249,7 @@ constexpr Etiqueta kGeograficos[] = {
     {"*[I] Indice Ciudad datos climáticos", [](L& l, int) { l.loc.IndiceCiudadClima = l.Entero(); }},
     {"*[S] Localidad datos climáticos", [](L& l, int) { l.loc.LocalidadClima = l.Texto(); }},
     {"*[I] Altura sobre nivel mar", [](L& l, int) { l.loc.asnm = l.Entero(); }},
-    {"*[F] Latitud", [](L& l, int) { l.loc.latitud = l.Real(); }},
+    {"*[F] Latitud", [](L& l, int) { l.loc.latitud = l.Real(kLatitud); }},
     // The solar zone of the file is recognised and left: the town table gives it.
     {"*[S] Indice Zona climatica HE4:  I/II/III/IV/V", [](L&, int) {}},
     {"*[S] Ciudadxml", [](L& l, int) { l.loc.Ciudad = l.Texto(); }, 0, 0, V24},
@@ -227,9 +282,9 @@ std::int32_t Suma(std::int32_t a, std::int32_t b) {
   const long long s = static_cast<long long>(a) + b;
   return static_cast<std::int32_t>(std::clamp<long long>(s, INT32_MIN, INT32_MAX));
 }
-#define TIPOLOGIA(expr)                                  \
+#define TIPOLOGIA(clave, expr)                           \
   [](L& l, int) {                                        \
-    const std::int32_t v = l.Entero();                   \
+    const std::int32_t v = l.Cuenta(clave);              \
     if (TipologiaVivienda* t = TipologiaActual(l)) expr; \
   }
 
@@ -286,49 +341,51 @@ void TotalRecintos(L& l, int) {
 constexpr Etiqueta kGlobales[] = {
     {"*[I] Numero tipologias totales", TotalTipologias, 0, 0, Todas, Punto::Variante, kResidencial},
     {"*[I] Numero tipologia", NumeroTipologia, 0, 0, Todas, Punto::Variante, kResidencial},
-    {"*[I] Numero viviendas", TIPOLOGIA(t->N_viviendas = v), 0, 0, Todas, Punto::Variante, kResidencial},
-    {"*[I] Numero dormitorios dobles", TIPOLOGIA(t->N_dormitorios_dobles = v), 0, 0, Todas, Punto::Variante,
+    {"*[I] Numero viviendas", TIPOLOGIA(kViviendas, t->N_viviendas = v), 0, 0, Todas, Punto::Variante, kResidencial},
+    {"*[I] Numero dormitorios dobles", TIPOLOGIA(kDobles, t->N_dormitorios_dobles = v), 0, 0, Todas, Punto::Variante,
      kResidencial},
-    {"*[I] Numero dormitorios simples", TIPOLOGIA(t->N_dormitorios_dobles = Suma(t->N_dormitorios_dobles, v)), 0, 0,
-     Todas, Punto::Variante, kResidencial},
-    {"*[I] Numero salas estar comedor", TIPOLOGIA(t->N_salas_estar_comedor = v), 0, 0, Todas, Punto::Variante,
+    {"*[I] Numero dormitorios simples", TIPOLOGIA(kSimples, t->N_dormitorios_dobles = Suma(t->N_dormitorios_dobles, v)),
+     0, 0, Todas, Punto::Variante, kResidencial},
+    {"*[I] Numero salas estar comedor", TIPOLOGIA(kEstar, t->N_salas_estar_comedor = v), 0, 0, Todas, Punto::Variante,
      kResidencial},
     // The model counts the kitchen among the wet rooms.
-    {"*[I] Numero cuartos de banyo", TIPOLOGIA(t->N_cuartos_de_banyo = Suma(v, 1)), 0, 0, Todas, Punto::Variante,
-     kResidencial},
+    {"*[I] Numero cuartos de banyo", TIPOLOGIA(kBanos, t->N_cuartos_de_banyo = Suma(v, 1)), 0, 0, Todas,
+     Punto::Variante, kResidencial},
     {"*[S] Calcular Renov/h según HS3: Si/No", [](L& l, int) { l.vent.Calcular_Renov_h_segun_HS3 = l.Texto(); }, 0, 0,
      Todas, Punto::Variante, kResidencial},
-    {"*[F] Suelo acondicionado con equipos de calefacción m2", [](L& l, int) { l.dg.Reservado_D1 = l.Real(); }, 0, 0,
+    {"*[F] Suelo acondicionado con equipos de calefacción m2", [](L& l, int) { l.dg.Reservado_D1 = l.Real(kArea); }, 0,
+     0, Todas, Punto::Variante, kResidencial},
+    {"*[F] Suelo acondicionado con equipos de refrigeración m2", [](L& l, int) { l.dg.Reservado_D2 = l.Real(kArea); },
+     0, 0, Todas, Punto::Variante, kResidencial},
+    {"*[F] Suelo total acondicionado m2", [](L& l, int) { l.ZonaIndice(0).Suelo_habitable_m2 = l.Real(kArea); }, 0, 0,
      Todas, Punto::Variante, kResidencial},
-    {"*[F] Suelo acondicionado con equipos de refrigeración m2", [](L& l, int) { l.dg.Reservado_D2 = l.Real(); }, 0, 0,
-     Todas, Punto::Variante, kResidencial},
-    {"*[F] Suelo total acondicionado m2", [](L& l, int) { l.ZonaIndice(0).Suelo_habitable_m2 = l.Real(); }, 0, 0, Todas,
-     Punto::Variante, kResidencial},
-    {"*[F] Volumen total acondicionado m3", [](L& l, int) { l.ZonaIndice(0).Volumen_total_m3 = l.Real(); }, 0, 0, Todas,
-     Punto::Variante, kResidencial},
-    {"*[F] Numero renovaciones/hora", [](L& l, int) { l.vent.nrenovventilacion = l.Real(); }, 0, 0, Todas,
+    {"*[F] Volumen total acondicionado m3", [](L& l, int) { l.ZonaIndice(0).Volumen_total_m3 = l.Real(kVolumen); }, 0,
+     0, Todas, Punto::Variante, kResidencial},
+    {"*[F] Numero renovaciones/hora", [](L& l, int) { l.vent.nrenovventilacion = l.Real(kRenov); }, 0, 0, Todas,
      Punto::Variante, kResidencial},
 
     {"*[I] Numero total recintos", TotalRecintos, 0, 0, Todas, Punto::Variante, kTerciario},
     {"*[I] Numero del recinto", [](L& l, int) { l.tipo = l.Entero() - 1LL; }, 0, 0, Todas, Punto::Variante, kTerciario},
     {"*[S] Nombre recinto", RECINTO(r.Nombre = l.Texto()), 0, 0, Todas, Punto::Variante, kTerciario},
-    {"*[F] Volumen total m3", RECINTO(r.Volumen_total_m3 = l.Real()), 0, 0, Todas, Punto::Variante, kTerciario},
+    {"*[F] Volumen total m3", RECINTO(r.Volumen_total_m3 = l.Real(kVolumen)), 0, 0, Todas, Punto::Variante, kTerciario},
     // "m3" in the label; the value is an area.
-    {"*[F] Suelo habitable m3", RECINTO(r.Suelo_habitable_m2 = l.Real()), 0, 0, Todas, Punto::Variante, kTerciario},
+    {"*[F] Suelo habitable m3", RECINTO(r.Suelo_habitable_m2 = l.Real(kArea)), 0, 0, Todas, Punto::Variante,
+     kTerciario},
     {"*[S] Uso", RECINTO(r.Uso = l.Texto()), 0, 0, Todas, Punto::Variante, kTerciario},
     {"*[S] Control", RECINTO(r.Control = l.Texto()), 0, 0, Todas, Punto::Variante, kTerciario},
-    {"*[F] Caudal Aire Exterior m3/h", RECINTO(r.CaudalAireExterior = l.Real()), 0, 0, Todas, Punto::Variante,
+    {"*[F] Caudal Aire Exterior m3/h", RECINTO(r.CaudalAireExterior = l.Real(kCaudal)), 0, 0, Todas, Punto::Variante,
      kTerciario},
-    {"*[F] Eficiencia energetica iluminacion proyecto", RECINTO(r.EficienciaIluminacionProyecto = l.Real()), 0, 0,
+    {"*[F] Eficiencia energetica iluminacion proyecto", RECINTO(r.EficienciaIluminacionProyecto = l.Real(kVEEI)), 0, 0,
      Todas, Punto::Variante, kTerciario},
-    {"*[F] Eficiencia energetica iluminacion HE3", RECINTO(r.EficienciaIluminacionLimite = l.Real()), 0, 0, Todas,
+    {"*[F] Eficiencia energetica iluminacion HE3", RECINTO(r.EficienciaIluminacionLimite = l.Real(kVEEI)), 0, 0, Todas,
      Punto::Variante, kTerciario},
-    {"*[F] Carga iluminacion W/m2", RECINTO(r.CargaIluminacion = l.Real()), 0, 0, Todas, Punto::Variante, kTerciario},
+    {"*[F] Carga iluminacion W/m2", RECINTO(r.CargaIluminacion = l.Real(kIluminacion)), 0, 0, Todas, Punto::Variante,
+     kTerciario},
 };
 
 // ---------------- "Puentes Termicos" ----------------
 
-#define REAL_CO(campo) [](L& l, int) { l.con.campo = l.Real(); }
+#define REAL_CO(campo, clave) [](L& l, int) { l.con.campo = l.Real(clave); }
 
 void Higrometria(L& l, int) {
   // Each digit found sets its class, so the last of "3", "4", "5" found stays.
@@ -350,8 +407,8 @@ constexpr Opcion kVentanasPuentes[] = {
     {"Sin aislamiento", 0}, {"Aislamiento en contacto marco", 1}, {"Aislamiento sin contacto marco", 2}};
 
 constexpr Etiqueta kPuentes[] = {
-    {"*[F] Espesor forjado", REAL_CO(Espesor_forjado), 0, 0, V20 | V24},
-    {"*[F] Anchura pilar", REAL_CO(Anchura_pilar), 0, 0, V20 | V24},
+    {"*[F] Espesor forjado", REAL_CO(Espesor_forjado, kForjado), 0, 0, V20 | V24},
+    {"*[F] Anchura pilar", REAL_CO(Anchura_pilar, kPilar), 0, 0, V20 | V24},
     {"*[S] Puentes termicos: No aislado/Aislado/Continuo/Dar valores/Lider",
      [](L& l, int) { PrimeraOpcion(l, kModosPuentes, l.con.Def_Puentes_termicos); }},
     {"*[S] Puentes termicos pilares: Pilares no aislados/Pilares aislados ext/Pilares aislados int/Sin pilares",
@@ -360,39 +417,40 @@ constexpr Etiqueta kPuentes[] = {
      [](L& l, int) { PrimeraOpcion(l, kExistenciaPilares, l.con.Existencia_pilares); }},
     {"*[S] Puentes termicos ventanas: Sin aislamiento/Aislamiento en contacto marco/Aislamiento sin contacto marco",
      [](L& l, int) { PrimeraOpcion(l, kVentanasPuentes, l.con.Def_Puentes_termicos_ventanas); }},
-    {"*[F] U/L Puentes forjados", REAL_CO(U_L_Puentes_forjados)},
-    {"*[F] U/L Puentes cubiertas", REAL_CO(U_L_Puentes_cubiertas)},
-    {"*[F] U/L Puentes suelo exterior", REAL_CO(U_L_Puentes_suelo_exterior)},
-    {"*[F] U/L Puentes esquina saliente", REAL_CO(U_L_Puentes_esquina_saliente)},
-    {"*[F] U/L Puentes ventanas", REAL_CO(U_L_Puentes_ventanas)},
-    {"*[F] U/L Puentes pilares", REAL_CO(U_L_Puentes_pilares)},
-    {"*[F] U/L Puentes suelo terreno", REAL_CO(U_L_Puentes_suelo_terreno)},
-    {"*[F] fi Puentes forjados", REAL_CO(fi_Puentes_forjados)},
-    {"*[F] fi Puentes cubiertas", REAL_CO(fi_Puentes_cubiertas)},
-    {"*[F] fi Puentes suelo exterior", REAL_CO(fi_Puentes_suelo_exterior)},
-    {"*[F] fi Puentes esquina saliente", REAL_CO(fi_Puentes_esquina_saliente)},
-    {"*[F] fi Puentes ventanas", REAL_CO(fi_Puentes_ventanas)},
-    {"*[F] fi Puentes pilares", REAL_CO(fi_Puentes_pilares)},
-    {"*[F] fi Puentes suelo terreno", REAL_CO(fi_Puentes_suelo_terreno)},
+    {"*[F] U/L Puentes forjados", REAL_CO(U_L_Puentes_forjados, kPuente)},
+    {"*[F] U/L Puentes cubiertas", REAL_CO(U_L_Puentes_cubiertas, kPuente)},
+    {"*[F] U/L Puentes suelo exterior", REAL_CO(U_L_Puentes_suelo_exterior, kPuente)},
+    {"*[F] U/L Puentes esquina saliente", REAL_CO(U_L_Puentes_esquina_saliente, kPuente)},
+    {"*[F] U/L Puentes ventanas", REAL_CO(U_L_Puentes_ventanas, kPuente)},
+    {"*[F] U/L Puentes pilares", REAL_CO(U_L_Puentes_pilares, kPuente)},
+    {"*[F] U/L Puentes suelo terreno", REAL_CO(U_L_Puentes_suelo_terreno, kPuente)},
+    {"*[F] fi Puentes forjados", REAL_CO(fi_Puentes_forjados, kVar)},
+    {"*[F] fi Puentes cubiertas", REAL_CO(fi_Puentes_cubiertas, kVar)},
+    {"*[F] fi Puentes suelo exterior", REAL_CO(fi_Puentes_suelo_exterior, kVar)},
+    {"*[F] fi Puentes esquina saliente", REAL_CO(fi_Puentes_esquina_saliente, kVar)},
+    {"*[F] fi Puentes ventanas", REAL_CO(fi_Puentes_ventanas, kVar)},
+    {"*[F] fi Puentes pilares", REAL_CO(fi_Puentes_pilares, kVar)},
+    {"*[F] fi Puentes suelo terreno", REAL_CO(fi_Puentes_suelo_terreno, kVar)},
     {"*[I] Clase de higrometria: 3/4/5", Higrometria},
     {"*[S] Longitud pilares modo: Estimados/Facilitados", ModoLongitudes},
     // South-west and south-east before south: without the full stop "S" is in both.
-    {"*[F] Longitud pilares N", REAL_CO(Long_pilares_Norte)},
-    {"*[F] Longitud pilares O", REAL_CO(Long_pilares_Oeste)},
-    {"*[F] Longitud pilares SO", REAL_CO(Long_pilares_SurOeste)},
-    {"*[F] Longitud pilares SE", REAL_CO(Long_pilares_SurEste)},
-    {"*[F] Longitud pilares S", REAL_CO(Long_pilares_Sur)},
-    {"*[F] Longitud pilares E", REAL_CO(Long_pilares_Este)},
+    {"*[F] Longitud pilares N", REAL_CO(Long_pilares_Norte, kLong)},
+    {"*[F] Longitud pilares O", REAL_CO(Long_pilares_Oeste, kLong)},
+    {"*[F] Longitud pilares SO", REAL_CO(Long_pilares_SurOeste, kLong)},
+    {"*[F] Longitud pilares SE", REAL_CO(Long_pilares_SurEste, kLong)},
+    {"*[F] Longitud pilares S", REAL_CO(Long_pilares_Sur, kLong)},
+    {"*[F] Longitud pilares E", REAL_CO(Long_pilares_Este, kLong)},
 };
 
 // ---------------- the envelope sections ----------------
 
-void PonU(L& l, int slot) { l.e.GetComposicion(slot)->U = l.Real(); }
+void PonU(L& l, int slot) { l.e.GetComposicion(slot)->U = l.Real(kU); }
 void TipoActual(L& l, int) { l.tipo = l.Entero(); }
 void ZonaActual(L& l, int) { l.zona = l.Entero(); }
 
-#define AREA(campo) [](L& l, int k) { l.Zona().campo[static_cast<std::size_t>(k)] = l.Real(); }
-#define AREA_OR(campo, o) [](L& l, int k) { l.Zona().campo[static_cast<std::size_t>(k)][o] = l.Real(); }
+#define AREA(campo) [](L& l, int k) { l.Zona().campo[static_cast<std::size_t>(k)] = l.Real(kArea); }
+#define PERIMETRO(campo) [](L& l, int k) { l.Zona().campo[static_cast<std::size_t>(k)] = l.Real(kLong); }
+#define AREA_OR(campo, o) [](L& l, int k) { l.Zona().campo[static_cast<std::size_t>(k)][o] = l.Real(kArea); }
 // U of slot a for type 1, b for type 2, c for type 3 ...
 #define U_SLOTS(...)                             \
   [](L& l, int k) {                              \
@@ -453,15 +511,15 @@ constexpr Etiqueta kSuelos[] = {
     {"*[I] Numero Suelo Terreno", NumeroTipo<SueloTerreno>},
     {"*[I] Numero Recinto", ZonaActual},
     {"*[F] Suelo al terreno m2", AREA(AreaSueloTerreno), 1, 3},
-    {"*[F] Perimetro Ext. Suelo Terreno", AREA(PerimetroSueloTerreno), 1, 3},
+    {"*[F] Perimetro Ext. Suelo Terreno", PERIMETRO(PerimetroSueloTerreno), 1, 3},
     {"*[F] U Suelo terreno W/m2K", U_SLOTS(31, 32, 33), 1, 3},
     {"*[F] Profundidad suelo enterrado m",
-     [](L& l, int k) { l.con.Profundidad_suelo_enterrado_m[static_cast<std::size_t>(k)] = l.Real(); }, 1, 3},
+     [](L& l, int k) { l.con.Profundidad_suelo_enterrado_m[static_cast<std::size_t>(k)] = l.Real(kLong); }, 1, 3},
     {"*[S] Tipo aislamiento suelo: Continuo/Periferico", AislamientoSuelo, 1, 3},
     {"*[F] D Longitud aislamiento m",
-     [](L& l, int k) { l.con.D_Longitud_aislamiento_m[static_cast<std::size_t>(k)] = l.Real(); }, 1, 3},
+     [](L& l, int k) { l.con.D_Longitud_aislamiento_m[static_cast<std::size_t>(k)] = l.Real(kLong); }, 1, 3},
     {"*[F] Ra Resitencia aislante m2K/W",
-     [](L& l, int k) { l.con.Ra_Resitencia_aislante_m2K_W[static_cast<std::size_t>(k)] = l.Real(); }, 1, 3},
+     [](L& l, int k) { l.con.Ra_Resitencia_aislante_m2K_W[static_cast<std::size_t>(k)] = l.Real(kResist); }, 1, 3},
     {"*[I] Numero total tipos Otros Suelos", TotalTipos<SueloOtro>},
     {"*[I] Numero Suelo Otros", NumeroTipo<SueloOtro>},
     {"*[F] Suelo ext. m2", AREA(AreaSueloExt), 1, 2},
@@ -469,7 +527,7 @@ constexpr Etiqueta kSuelos[] = {
     {"*[F] Suelo otro local/ext. m2", AREA(AreaSueloOtroLocalExt), 1, 2},
     {"*[F] Suelo vacio sanitario m2", AREA(AreaSueloVacioSanitario), 1, 2},
     {"*[F] Suelo adiabático m2", AREA(AreaSueloAdiabatico), 1, 2},
-    {"*[F] Perimetro Ext. Vacio Sanitario m", AREA(PerimetroVacioSanitario), 1, 2},
+    {"*[F] Perimetro Ext. Vacio Sanitario m", PERIMETRO(PerimetroVacioSanitario), 1, 2},
     {"*[F] U Suelo ext. W/m2K", U_SLOTS(34, 35), 1, 2},
     {"*[F] U Suelo otro local W/m2K", U_SLOTS(36, 38), 1, 2},
     {"*[F] U Suelo otro local/ext W/m2K", U_SLOTS(37, 39), 1, 2},
@@ -488,7 +546,7 @@ void OrientacionLocal(L& l, int k) {
 }
 
 void ProfundidadMuro(L& l, int k) {
-  const float p = l.Real();
+  const float p = l.Real(kLong);
   // A buried wall is at least one metre deep when the file gives no depth.
   l.con.Profundidad_muro_enterrado_m[static_cast<std::size_t>(k)] = p > 0 ? p : 1.0f;
 }
@@ -576,7 +634,7 @@ void ZonaVentana(L& l, int) {
 }
 
 #define VENTANAS(col) [](L& l, int) { Ventanas(l, col); }
-#define COLUMNA(col, campo) [](L& l, int) { l.Grupo().GetColumna(col)->campo = l.Real(); }
+#define COLUMNA(col, campo) [](L& l, int) { l.Grupo().GetColumna(col)->campo = l.Real(kLong); }
 // Labels tried only while column `col` is the current orientation.
 #define EN(col) 0, 0, Todas, Punto::Variante, 10 + (col)
 #define OBSTACULOS(col, orient, dir, altura, distancia)                                  \
@@ -588,28 +646,28 @@ constexpr Etiqueta kHuecos[] = {
     {"[I] Numero total grupos huecos definidos", TotalGrupos},
     {"*[I] Numero grupo huecos", TipoActual},
     {"*[S] Nombre hueco", GRUPO(g.Nombre_hueco = l.Texto())},
-    {"*[F] Ancho m", GRUPO(g.Ancho_m = l.Real())},
-    {"*[F] Alto m", GRUPO(g.Alto_m = l.Real())},
-    {"*[F] Retranqueo m", GRUPO(g.Retranqueo_m = l.Real())},
-    {"*[F] Distancia alero m", GRUPO(g.Distancia_alero_m = l.Real())},
-    {"*[F] Longitud alero m", GRUPO(g.Longitud_alero_m = l.Real())},
-    {"*[I] Indice tipo cristal", GRUPO(g.Indice_tipo_cristal = l.Entero())},
-    {"*[I] Indice cristal concreto", GRUPO(g.Indice_cristal_concreto = l.Entero())},
-    {"*[I] Indice marco", GRUPO(g.Indice_marco = l.Entero())},
-    {"*[I] Indice tipo junta", GRUPO(g.Indice_tipo_junta = l.Entero())},
-    {"*[I] Indice tipo sombra fija", GRUPO(g.Indice_tipo_sombra_fija = l.Entero())},
-    {"*[F] U cristal W/m2K", GRUPO(g.U_cristal_W_m2K = l.Real())},
-    {"*[F] FS cristal tanto por uno", GRUPO(g.FS_cristal_tanto_por_uno = l.Real())},
-    {"*[F] U marco W/m2K", GRUPO(g.U_marco_W_m2K = l.Real())},
-    {"*[F] Fraccion marco %", GRUPO(g.Fraccion_marco_tanto_por_cien = l.Real())},
-    {"*Valor multiplicativo FS verano", GRUPO(g.Valor_multiplicativo_FS_verano = l.Real())},
-    {"*[F] Valor multiplicativo FS invierno", GRUPO(g.Valor_multiplicativo_FS_invierno = l.Real())},
-    {"*[F] Valor multiplicativo U verano", GRUPO(g.Valor_multiplicativo_U_verano = l.Real())},
-    {"*[F] Valor multiplicativo U invierno", GRUPO(g.Valor_multiplicativo_U_invierno = l.Real())},
-    {"*[F] U Caja de persiana", GRUPO(g.U_Caja_de_persiana_W_m2K = l.Real())},
-    {"*[F] Altura Caja de persiana m", GRUPO(g.Altura_Caja_de_persiana_m = l.Real()), 0, 0, Todas, Punto::Siempre},
-    {"*[F] Vinf Caja de persiana", GRUPO(g.Vinf_Caja_de_persiana_m3_h = l.Real())},
-    {"*[F] Permeabilidad Ventanas", GRUPO(g.Permeabilidad_Ventanas = l.Real())},
+    {"*[F] Ancho m", GRUPO(g.Ancho_m = l.Real(kLong))},
+    {"*[F] Alto m", GRUPO(g.Alto_m = l.Real(kLong))},
+    {"*[F] Retranqueo m", GRUPO(g.Retranqueo_m = l.Real(kLong))},
+    {"*[F] Distancia alero m", GRUPO(g.Distancia_alero_m = l.Real(kLong))},
+    {"*[F] Longitud alero m", GRUPO(g.Longitud_alero_m = l.Real(kLong))},
+    {"*[I] Indice tipo cristal", GRUPO(g.Indice_tipo_cristal = l.Indice())},
+    {"*[I] Indice cristal concreto", GRUPO(g.Indice_cristal_concreto = l.Indice())},
+    {"*[I] Indice marco", GRUPO(g.Indice_marco = l.Indice())},
+    {"*[I] Indice tipo junta", GRUPO(g.Indice_tipo_junta = l.Indice())},
+    {"*[I] Indice tipo sombra fija", GRUPO(g.Indice_tipo_sombra_fija = l.Indice())},
+    {"*[F] U cristal W/m2K", GRUPO(g.U_cristal_W_m2K = l.Real(kUHueco))},
+    {"*[F] FS cristal tanto por uno", GRUPO(g.FS_cristal_tanto_por_uno = l.Real(kFactorSolar))},
+    {"*[F] U marco W/m2K", GRUPO(g.U_marco_W_m2K = l.Real(kUHueco))},
+    {"*[F] Fraccion marco %", GRUPO(g.Fraccion_marco_tanto_por_cien = l.Real(kFraccionMarco))},
+    {"*Valor multiplicativo FS verano", GRUPO(g.Valor_multiplicativo_FS_verano = l.Real(kVar))},
+    {"*[F] Valor multiplicativo FS invierno", GRUPO(g.Valor_multiplicativo_FS_invierno = l.Real(kVar))},
+    {"*[F] Valor multiplicativo U verano", GRUPO(g.Valor_multiplicativo_U_verano = l.Real(kVar))},
+    {"*[F] Valor multiplicativo U invierno", GRUPO(g.Valor_multiplicativo_U_invierno = l.Real(kVar))},
+    {"*[F] U Caja de persiana", GRUPO(g.U_Caja_de_persiana_W_m2K = l.Real(kUCaja))},
+    {"*[F] Altura Caja de persiana m", GRUPO(g.Altura_Caja_de_persiana_m = l.Real(kLong)), 0, 0, Todas, Punto::Siempre},
+    {"*[F] Vinf Caja de persiana", GRUPO(g.Vinf_Caja_de_persiana_m3_h = l.Real(kVinfCaja))},
+    {"*[F] Permeabilidad Ventanas", GRUPO(g.Permeabilidad_Ventanas = l.Real(kPermeabilidad))},
     {"*[S] Existe Caja persiana: Existe/No existe", GRUPO(UltimaOpcion(l, kCajaExiste, g.Existe_Caja_persiana))},
     {"*[S] Tipo de U Caja persiana:Existe Caja persiana: Sin aislamiento/1-2 cm aislamiento/2-4 cm "
      "aislamiento/Se falicita U",
@@ -650,6 +708,7 @@ constexpr Etiqueta kHuecos[] = {
 // ---------------- "Capas materiales" and "Composiciones" ----------------
 
 #define MAT(campo, conversion) [](L& l, int) { l.mat.campo = l.conversion(); }
+#define MAT_REAL(campo, clave) [](L& l, int) { l.mat.campo = l.Real(clave); }
 
 // The thickness in the name a person reads: five significant digits, one decimal, the
 // program's decimal comma ("Ladrillo (11,5cm)").
@@ -709,13 +768,13 @@ constexpr Etiqueta kCapas[] = {
     {"*[S] Material", MAT(base, Texto)},
     // The name shown is made from the base name and the thickness.
     {"*[S] Nombre material", [](L&, int) {}},
-    {"*[F] Espesor", MAT(espesor, Real)},
-    {"*[F] Conductividad", MAT(conductividad, Real)},
-    {"*[F] Densidad", MAT(densidad, Real)},
-    {"*[F] CalorEspecifico", MAT(calor, Real)},
+    {"*[F] Espesor", MAT_REAL(espesor, kEspesor)},
+    {"*[F] Conductividad", MAT_REAL(conductividad, kConductividad)},
+    {"*[F] Densidad", MAT_REAL(densidad, kDensidad)},
+    {"*[F] CalorEspecifico", MAT_REAL(calor, kCalor)},
     {"*[S] Iniciales", MAT(iniciales, Texto)},
-    {"*[F] Resistencia termica", MAT(resistencia, Real)},
-    {"*[F] Resisvidad relativa", MAT(vapor, Real)},
+    {"*[F] Resistencia termica", MAT_REAL(resistencia, kResistCapa)},
+    {"*[F] Resisvidad relativa", MAT_REAL(vapor, kCualquiera)},
     {"*[S] Grupo", MAT(grupo, Texto)},
     {"*[S] Pertenece a base de datos CTE", MAT(catalogo, Texto)},
     {"*[S] Aplicacion: F/M", CompletaMaterial},

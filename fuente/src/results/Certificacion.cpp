@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <utility>
 
 #include "compliance/ResultadosHE.h"
 #include "engine/calculo.h"
 #include "engine/contabilidad/Ayudas.h"
 #include "engine/contabilidad/Calificacion.h"
 #include "engine/contabilidad/Conversion.h"
+#include "funbas/CamposFinitos.h"
 #include "model/EstadoPrograma.h"
 #include "results/EdificioReferencia.h"
 
@@ -85,6 +88,38 @@ void Cierra(EstadoPrograma& estado, calculo& c, bool referenciaValida) {
   }
 }
 
+// The first result of a run that is no finite number, named; "" when all are. A
+// building's impossible number can give such a figure: it is never certified.
+std::string ResultadoNoNumerico(const BaseCalculo& b) {
+  auto finito = [](float v) { return std::isfinite(v); };
+  const std::pair<const char*, float> totales[] = {{"SumaEPNoRenovable", b.SumaEPNoRenovable},
+                                                   {"SumaEmisiones", b.SumaEmisiones},
+                                                   {"TotalEP_1", b.TotalEP_1},
+                                                   {"TotalCO2_2", b.TotalCO2_2},
+                                                   {"TotalCO2_3", b.TotalCO2_3},
+                                                   {"EPNoRenVentilacionm2", b.EPNoRenVentilacionm2},
+                                                   {"EmisionesVentilacionm2", b.EmisionesVentilacionm2}};
+  for (const auto& [nombre, v] : totales)
+    if (!finito(v)) return nombre;
+  for (std::size_t i = 0; i < b.Mensuales.size(); ++i)
+    if (!std::all_of(b.Mensuales[i].begin(), b.Mensuales[i].end(), finito))
+      return "Mensuales[" + std::to_string(i) + "]";
+  for (std::size_t i = 0; i < b.ValoresReferencia.size(); ++i)
+    if (!finito(b.ValoresReferencia[i])) return "ValoresReferencia[" + std::to_string(i) + "]";
+  return {};
+}
+
+// Refuses the results of a run that are not all numbers, saying which.
+bool ResultadosFinitos(calculo& c, ResultadoCertificacion& r) {
+  const std::string campo = ResultadoNoNumerico(c.GetBaseCalculo());
+  if (campo.empty()) return true;
+  c.GetBaseCalculo().CalculoCompleto = false;
+  r.mensajes.push_back({"Valor incorrecto", "El resultado '" + campo +
+                                                "' del cálculo no es un número finito: algún dato del edificio es "
+                                                "imposible. Revíselo; no se certifica."});
+  return false;
+}
+
 }  // namespace
 
 std::array<float, 3> DemandasReferencia(const BaseCalculo& b) {
@@ -110,6 +145,12 @@ ResultadoCertificacion Certifica(EstadoPrograma& estado, const std::function<voi
   GestorEdifActivo& g = *estado.GestorEdificios;
   Edificio* activo = estado.EdificioActivo();
   if (!activo || !activo->GetCalculo()) {
+    r.abortado = true;
+    return r;
+  }
+  // A number that is none would give no figure, or an absurd one: refused as the window's check does.
+  if (const std::string campo = TFunBas::CampoNoNumerico(*activo); !campo.empty()) {
+    r.mensajes.push_back({"Valor incorrecto", campo});
     r.abortado = true;
     return r;
   }
@@ -166,6 +207,7 @@ ResultadoCertificacion Certifica(EstadoPrograma& estado, const std::function<voi
   }
   Cierra(estado, c, referencia);
   cumplimiento::AnotaCorrida(estado, *activo);
+  if (!ResultadosFinitos(c, r)) r.abortado = true;
   return r;
 }
 
@@ -188,6 +230,7 @@ ResultadoCertificacion Recertifica(EstadoPrograma& estado, const std::function<v
   Cierra(estado, c, ConReferencia(dg));
   cumplimiento::AnotaCorrida(estado, *activo);
   r.conReferencia = ConReferencia(dg);
+  if (!ResultadosFinitos(c, r)) r.abortado = true;
   return r;
 }
 

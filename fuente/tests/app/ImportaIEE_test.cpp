@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <map>
 #include <memory>
@@ -21,7 +22,9 @@
 #include "model/Edificio.h"
 #include "model/EstadoPrograma.h"
 #include "platform/RecordingDialog.h"
+#include "project/EscritorProyecto.h"
 #include "project/LectorProyecto.h"
+#include "project/LectorProyectoSecciones.h"
 #include "results/Certificacion.h"
 
 namespace {
@@ -178,8 +181,8 @@ TEST(ImportaIEE, CubiertasPorTransmitancia) {
     // The merge is told, naming the roof and the type it joined.
     ASSERT_EQ(r.Avisos.size(), 1u);
     EXPECT_EQ(r.Avisos[0],
-              "La cubierta horizontal n.º 2 del informe tiene la misma transmitancia que el tipo TechoExt1: su área "
-              "se suma a la de ese tipo.");
+              "La cubierta n.º 2 del informe (horizontal) tiene la misma transmitancia que la cubierta horizontal "
+              "tipo 1 de la página de cubiertas: su área se suma a la de ese tipo.");
   }
   {
     // a, b, c, c, a: every roof equal to an open slot joins it, whatever came before.
@@ -318,7 +321,8 @@ TEST(ImportaIEE, MurosSuelosYTechos) {
   EXPECT_FLOAT_EQ(z.AreaCubiertaAdiabatica[0], 20.0f);
   EXPECT_FLOAT_EQ(U(e, "TechoOtro1"), 1.0f);
   EXPECT_NE(std::find(r.Avisos.begin(), r.Avisos.end(),
-                      "Los 2 techos del informe se suman en uno solo de 20 m2 (TechoOtro1)."),
+                      "Los 2 techos del informe se suman en uno solo de 20 m2: la cubierta adiabática tipo 1 de la "
+                      "página de cubiertas."),
             r.Avisos.end());
   EXPECT_EQ(iee::MensajesNoLeidos(r), (std::vector<std::string>{"Existen 1 muros al terreno no leidas",
                                                                 "Existen 1 suelos a vacio sanitario no leidas",
@@ -390,9 +394,12 @@ TEST(ImportaIEE, CuentasDesmesuradasSeAcotan) {
   EXPECT_EQ(e.NumHuecos(), 1);
   EXPECT_EQ(e.GetHuecos(0)->GetColumna(3)->NumVentanas(), 0);
   ASSERT_EQ(r.Avisos.size(), 2u);
-  EXPECT_NE(r.Avisos[0].find("'grupos_iguales' de 'h' tiene el valor 1e9"), std::string::npos) << r.Avisos[0];
-  EXPECT_NE(r.Avisos[0].find("se toma un valor de: 1 "), std::string::npos) << r.Avisos[0];
-  EXPECT_NE(r.Avisos[1].find("se toma un valor de: 0 "), std::string::npos) << r.Avisos[1];
+  EXPECT_EQ(r.Avisos[0],
+            "El hueco n.º 1 del informe: 'grupos_iguales' de 'h' tiene el valor 1e9, que no está entre 0 y 100: se "
+            "toma 1.");
+  EXPECT_EQ(
+      r.Avisos[1],
+      "El hueco n.º 1 del informe: 'num_huecos' de 'h' tiene el valor 2e9, que no está entre 0 y 999: se toma 0.");
 }
 
 TEST(ImportaIEE, PuentesTermicos) {
@@ -421,15 +428,27 @@ TEST(ImportaIEE, PuentesTermicos) {
   }
 }
 
-TEST(ImportaIEE, NumerosQueNoLoSonSeAvisanUnaVez) {
+// A number that is none is 0, as the report reader takes it, and told by the element that holds it.
+TEST(ImportaIEE, NumerosQueNoLoSonSeAvisanPorElemento) {
   Edificio e;
   const ResultadoIEE r = Importa(e, "<cubiertas>" + Plana("x") + Plana("x") + "</cubiertas>");
-  ASSERT_EQ(r.Avisos.size(), 2u);  // the number once, then the second roof joining the first
-  EXPECT_NE(r.Avisos[1].find("n.º 2"), std::string::npos) << r.Avisos[1];
+  ASSERT_EQ(r.Avisos.size(), 3u) << r.Avisos.back();
   EXPECT_EQ(r.Avisos[0],
-            "El campo 'valor' de 'transmitancia' tiene el valor x, que no es un número: El coeficiente de "
-            "transferencia de calor, debe estar entre 0 W/m2K y 10 W/m2K, se toma un valor de: 1 W/m2K");
-  EXPECT_FLOAT_EQ(U(e, "TechoExt1"), 1.0f);
+            "La cubierta n.º 1 del informe: 'valor' de 'transmitancia' tiene el valor x, que no es un número: se "
+            "toma 0.");
+  EXPECT_NE(r.Avisos[1].find("La cubierta n.º 2 del informe: 'valor'"), std::string::npos) << r.Avisos[1];
+  // The second roof joins the first, named as the roofs page shows it.
+  EXPECT_EQ(r.Avisos[2],
+            "La cubierta n.º 2 del informe (horizontal) tiene la misma transmitancia que la cubierta horizontal tipo "
+            "1 de la página de cubiertas: su área se suma a la de ese tipo.");
+  EXPECT_FLOAT_EQ(U(e, "TechoExt1"), 0.0f);
+
+  // A damaged report gives the first messages and counts the rest.
+  std::string muchas = "<cubiertas>";
+  for (int i = 0; i < 50; ++i) muchas += Plana("x");
+  const ResultadoIEE d = Importa(e, muchas + "</cubiertas>");
+  EXPECT_EQ(std::count(d.Avisos.begin(), d.Avisos.end(), "Hay 20 valores más que no se han podido tomar como están."),
+            1);
 }
 
 TEST(ImportaIEE, CompletaConLaZonaDeLaLocalidad) {
@@ -567,20 +586,18 @@ TEST(ImportaIEE, NumerosImposiblesSeAvisanYSeTomanComoDiceElAviso) {
   constexpr const char* kArea = R"(area_total="120")";
   constexpr const char* kVentanas = R"(num_huecos="6")";
   const Caso casos[] = {
-      {kU, R"(<transmitancia valor="nan"/>)", R"(<transmitancia valor="1"/>)",
-       "El campo 'valor' de 'transmitancia' tiene el valor nan, que no es un número: El coeficiente de transferencia "
-       "de calor, debe estar entre 0 W/m2K y 10 W/m2K, se toma un valor de: 1 W/m2K"},
-      {kU, R"(<transmitancia valor="inf"/>)", R"(<transmitancia valor="1"/>)", "valor inf, que no es un número"},
-      {kU, R"(<transmitancia valor="1e999"/>)", R"(<transmitancia valor="1"/>)", "valor 1e999, que no es un número"},
+      {kU, R"(<transmitancia valor="nan"/>)", R"(<transmitancia valor="0"/>)",
+       "La cubierta n.º 1 del informe: 'valor' de 'transmitancia' tiene el valor nan, que no es un número: se toma 0."},
+      {kU, R"(<transmitancia valor="inf"/>)", R"(<transmitancia valor="0"/>)", "valor inf, que no es un número"},
+      {kU, R"(<transmitancia valor="1e999"/>)", R"(<transmitancia valor="1"/>)",
+       "valor 1e999, que no está entre 0 y 10 W/m2K: se toma 1 W/m2K."},
       {kU, R"(<transmitancia valor="-1,2"/>)", R"(<transmitancia valor="1"/>)",
-       "El campo 'valor' de 'transmitancia' tiene el valor -1,2: El coeficiente de transferencia de calor, debe "
-       "estar entre 0 W/m2K y 10 W/m2K, se toma un valor de: 1 W/m2K"},
+       "La cubierta n.º 1 del informe: 'valor' de 'transmitancia' tiene el valor -1,2, que no está entre 0 y 10 "
+       "W/m2K: se toma 1 W/m2K."},
       {kArea, R"(area_total="-40")", R"(area_total="0")",
-       "El campo 'area_total' de 'area_cubierta' tiene el valor -40: El area, debe estar entre 0 m2 y 900000 m2, se "
-       "toma un valor de: 0 m2"},
+       "'area_total' de 'area_cubierta' tiene el valor -40, que no está entre 0 y 900000 m2: se toma 0 m2."},
       {kVentanas, R"(num_huecos="-6")", R"(num_huecos="0")",
-       "El campo 'num_huecos' de 'hueco' tiene el valor -6: El nº de ventanas, debe estar entre 0  y 999 , se toma "
-       "un valor de: 0 "},
+       "'num_huecos' de 'hueco' tiene el valor -6, que no está entre 0 y 999: se toma 0."},
   };
   std::map<std::string, Certificado> correctos;
   for (const Caso& c : casos) {
@@ -599,6 +616,120 @@ TEST(ImportaIEE, NumerosImposiblesSeAvisanYSeTomanComoDiceElAviso) {
     EXPECT_FLOAT_EQ(mal.calefaccion, bien.calefaccion) << c.hostil;
     EXPECT_FLOAT_EQ(mal.refrigeracion, bien.refrigeracion) << c.hostil;
   }
+}
+
+// However many window entries and equal groups a report gives, the building holds as many
+// groups as a project file: the first ones, told, and the same after saving and reopening.
+TEST(ImportaIEE, LosGruposDeHuecosSeAcotanAlTotalYSeReabrenIgual) {
+  for (const int entradas : {3000, 100}) {
+    std::string huecos = "<huecos>";
+    for (int i = 0; i < entradas; ++i)
+      huecos += R"(<h Fachada="" numero=")" + std::to_string(i) +
+                R"(" grupos_iguales="100" orientacion="S" num_huecos="1" dim_alto="1" dim_ancho="1"/>)";
+    for (int i = 0; i < 9; ++i) huecos += R"(<h Fachada="" numero="x" orientacion="N" num_huecos="1"/>)";
+    huecos += "</huecos>";
+    const int total = entradas * 100 + 9;
+    SCOPED_TRACE(total);
+    platform::RecordingDialog rec;
+    pruebas::TempDir dir;
+    EstadoPrograma estado;
+    estado.CarpetaPrograma = pruebas::programa();
+    estado.GestorEdificios->NuevoProyecto();
+    Edificio& base = *estado.EdificioActivo();
+    lector::CompletaEdificio(base);
+    ResultadoIEE r = Importa(base, huecos);
+    iee::CompletaInformeIEE(base, *TablasLocalidades::DePrograma(pruebas::programa()), r);
+    EXPECT_EQ(base.NumHuecos(), lector::kMaxGruposHuecos);
+    EXPECT_EQ(base.GetHuecos(999)->Nombre_hueco, "Grupo_9_100");
+    EXPECT_EQ(std::count(r.Avisos.begin(), r.Avisos.end(),
+                         "El informe da " + std::to_string(total) +
+                             " grupos de huecos. Se leen solo los 1000 primeros grupos de huecos."),
+              1);
+    ControlesVentanaPrincipal controles;
+    controles.Fecha = "03/02/2020";
+    ASSERT_TRUE(GuardaProyecto(estado, dir / "informe_IEE.xml", controles));
+    EstadoPrograma otro;
+    otro.CarpetaPrograma = pruebas::programa();
+    lector::ServiciosApertura s;
+    s.CreaCalculo = [](EstadoPrograma&, Edificio&) {};
+    ASSERT_TRUE(lector::AbreProyecto(otro, dir / "informe_IEE.xml", s).abierto) << rec.texts().back();
+    const Edificio& abierto = *otro.EdificioActivo();
+    ASSERT_EQ(abierto.NumHuecos(), base.NumHuecos());
+    EXPECT_EQ(abierto.GetHuecos(999)->Nombre_hueco, base.GetHuecos(999)->Nombre_hueco);
+    EXPECT_EQ(abierto.GetHuecos(999)->GetColumna(3)->NumVentanas(), 1);
+  }
+}
+
+// What a report writes that is no number reads as the number it begins with ("20 m2" is 20)
+// or, with none, as 0, told: never the entry's 50 m of a length.
+TEST(ImportaIEE, NumerosIlegiblesSonCeroYLosQueLlevanUnidadSeLeen) {
+  struct Caso {
+    const char* cuerpo;
+    std::function<float(const Edificio&)> campo;
+    float leido;
+    const char* aviso;  // nullptr: nothing to tell
+  };
+  constexpr const char* kHueco = R"(<huecos><h Fachada="" numero="1" orientacion="S" num_huecos="1" %s/></huecos>)";
+  auto hueco = [kHueco](const char* atributo) {
+    std::string s = kHueco;
+    return s.replace(s.find("%s"), 2, atributo);
+  };
+  const std::string anchos[] = {hueco(R"(dim_ancho="abc")"), hueco(R"(dim_ancho="1,25 m")"),
+                                hueco(R"(sombra_hs="abc" sombra_ds="x")"), hueco(R"(dim_sm="-3")")};
+  const Caso casos[] = {
+      {anchos[0].c_str(), [](const Edificio& e) { return e.GetHuecos(0)->Ancho_m; }, 0.0f,
+       "El hueco n.º 1 del informe: 'dim_ancho' de 'h' tiene el valor abc, que no es un número: se toma 0."},
+      {anchos[1].c_str(), [](const Edificio& e) { return e.GetHuecos(0)->Ancho_m; }, 1.25f, nullptr},
+      {anchos[2].c_str(), [](const Edificio& e) { return e.GetHuecos(0)->GetColumna(3)->AlturaObstaculoFrente; }, 0.0f,
+       "'sombra_hs' de 'h' tiene el valor abc, que no es un número: se toma 0."},
+      {anchos[3].c_str(), [](const Edificio& e) { return e.GetHuecos(0)->GetColumna(3)->SeparacionVentanas; }, 0.0f,
+       "'dim_sm' de 'h' tiene el valor -3, que no está entre 0 y 1000000 m: se toma 0 m."},
+      {R"(<suelos><s situacion="CONTACTO_TERRENO"><area_suelo area="34 m2" perimetro="abc"/></s></suelos>)",
+       [](const Edificio& e) {
+         return e.GetRecinto(0)->AreaSueloTerreno[0] + e.GetRecinto(0)->PerimetroSueloTerreno[0];
+       },
+       34.0f, "El suelo n.º 1 del informe: 'perimetro' de 'area_suelo' tiene el valor abc"},
+      {R"(<datos_generales><datos_edificio><tipos_vivienda><t codigo="A" numero="2" superficie="20 m2"/>
+          </tipos_vivienda></datos_edificio></datos_generales>)",
+       [](const Edificio& e) { return e.GetRecinto(0)->Suelo_habitable_m2; }, 40.0f, nullptr},
+      {R"(<datos_generales><datos_edificio><tipos_vivienda><t codigo="A" numero="1e9" superficie="118"/>
+          <t codigo="B" numero="1" superficie="90"/></tipos_vivienda></datos_edificio></datos_generales>)",
+       [](const Edificio& e) { return e.GetRecinto(0)->Suelo_habitable_m2; }, 90.0f,
+       "El tipo de vivienda 'A' del informe da 1000000000 viviendas de 118 m2, más de 900000 m2 de superficie "
+       "habitable: no se lee"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.cuerpo);
+    Edificio e;
+    const ResultadoIEE r = Importa(e, c.cuerpo);
+    EXPECT_FLOAT_EQ(c.campo(e), c.leido);
+    if (c.aviso == nullptr) {
+      EXPECT_TRUE(r.Avisos.empty()) << r.Avisos.front();
+    } else {
+      ASSERT_FALSE(r.Avisos.empty());
+      EXPECT_EQ(std::count_if(r.Avisos.begin(), r.Avisos.end(),
+                              [&c](const std::string& a) { return a.find(c.aviso) != std::string::npos; }),
+                1)
+          << r.Avisos.front();
+    }
+  }
+}
+
+// What the report's grammar never reads is told: a second list of a kind, a transmittance
+// written as the element's text.
+TEST(ImportaIEE, LoQueElInformeNoLeeSeAvisa) {
+  Edificio e;
+  const ResultadoIEE r = Importa(e, R"(
+      <fachadas><f><transmitancia valor="0,8"/><area_fachada SurTotal="30"/></f></fachadas>
+      <fachadas><f><transmitancia valor="0,5"/><area_fachada NorteTotal="40"/></f></fachadas>
+      <muros><m situacion="CONTACTO_TERRENO"><transmitancia>1,2</transmitancia><area_muro contacto_terreno="5"/></m></muros>)");
+  EXPECT_FLOAT_EQ(e.GetRecinto(0)->AreaMuroExt[0][AreaS], 30.0f);
+  EXPECT_FLOAT_EQ(e.GetRecinto(0)->AreaMuroExt[0][AreaN], 0.0f);
+  ASSERT_EQ(r.Avisos.size(), 2u);
+  EXPECT_EQ(r.Avisos[0], "El informe tiene 2 listas <fachadas>: se lee solo la primera y se descartan las demás.");
+  EXPECT_EQ(r.Avisos[1],
+            "El muro n.º 1 del informe: la transmitancia viene como texto del elemento ('1,2') y no en su atributo "
+            "'valor': no se lee.");
 }
 
 // The data check names a number of the model that is none, whatever else fails.

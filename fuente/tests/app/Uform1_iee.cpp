@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QToolButton>
+#include <algorithm>
 
 #include "ProgramaCalculo.h"
 #include "Uform1_apoyo.h"
@@ -57,9 +58,11 @@ TEST_F(Importacion, CancelarOUnFicheroMaloDejaElProyecto) {
   struct Caso {
     const char* nombre;
     const char* texto;
+    const char* aviso;  // in the user's language
   };
-  for (const Caso& c : {Caso{"roto.xml", "<expediente><portada>"}, Caso{"otro.xml", "<proyecto/>"},
-                        Caso{"informe.txt", "<expediente/>"}}) {
+  for (const Caso& c : {Caso{"roto.xml", "<expediente><portada>", "no se puede leer el fichero"},
+                        Caso{"otro.xml", "<proyecto/>", "su primer elemento es <proyecto> y debería ser <expediente>"},
+                        Caso{"informe.txt", "<expediente/>", "no es un informe de evaluación"}}) {
     v.rec.clear();
     v.rec.saveAnswers.push_back(platform::SaveAnswer::No);
     v.rec.fileAnswers.push_back(Escribe(c.nombre, c.texto));
@@ -67,6 +70,10 @@ TEST_F(Importacion, CancelarOUnFicheroMaloDejaElProyecto) {
     EXPECT_EQ(TituloEdificio(), "Proyecto abierto") << c.nombre;
     ASSERT_EQ(v.rec.messages.size(), 1u) << c.nombre;
     EXPECT_NE(v.rec.messages[0].text.find("no cambia"), std::string::npos) << v.rec.messages[0].text;
+    std::string texto = v.rec.messages[0].text;
+    std::transform(texto.begin(), texto.end(), texto.begin(), [](unsigned char x) { return std::tolower(x); });
+    EXPECT_NE(texto.find(c.aviso), std::string::npos) << v.rec.messages[0].text;
+    EXPECT_EQ(v.rec.messages[0].text.find("Parsing"), std::string::npos) << v.rec.messages[0].text;
   }
 }
 
@@ -86,7 +93,13 @@ TEST_F(Importacion, UnInformeEsUnProyectoNuevo) {
   EXPECT_EQ(f.ECertificadorLocalidad->currentText().toStdString(), "Ademuz");
   EXPECT_EQ(f.EEdifDireccion->text().toStdString(), "Calle Mayor 5");
   EXPECT_EQ(e.GetDatosGenerales().Modo_trabajo, "Existente");
-  EXPECT_EQ(v.rec.texts(), std::vector<std::string>{"Existen 1 cubiertas horizontales no leidas"});
+  // What the calculation pages would refuse is said at the import, before what was not read.
+  EXPECT_EQ(v.rec.texts(),
+            (std::vector<std::string>{"Al importar el informe 'Bloque.XML':\n- Antes de calcular: Faltan definir "
+                                      "características de los suelos, (sino se quiere contabilizar intercambio de "
+                                      "calor por ellos deben definirse como adiabáticos)\n- Antes de calcular: Se "
+                                      "debe definir una instalacion de ACS. No se calcula",
+                                      "Existen 1 cubiertas horizontales no leidas"}));
 }
 
 // A main window on the program's own town table, for reports of any province.
@@ -126,7 +139,10 @@ struct VentanaCompleta : ::testing::Test {
 
 TEST_F(VentanaCompleta, LoImportadoSeGuardaYSeReabreIgual) {
   Importa("informe.xml", pruebas::readFile(pruebas::fixtures() / "iee" / "informe.xml"));
-  EXPECT_TRUE(rec.messages.empty()) << rec.texts().front();
+  // Only what the calculation pages would refuse: the report gives no hot-water system.
+  ASSERT_EQ(rec.messages.size(), 1u) << rec.texts().back();
+  EXPECT_NE(rec.messages[0].text.find("- Antes de calcular: Se debe definir una instalacion de ACS"), std::string::npos)
+      << rec.messages[0].text;
   const Edificio importado(Activo());
   const std::string primero = Guarda("informe_IEE.xml");
   Abre("informe_IEE.xml");
@@ -150,8 +166,9 @@ TEST_F(VentanaCompleta, UnInformeDeMadridConservaSuZona) {
     <tipos_vivienda><t numero="1" superficie="90" codigo="A"/></tipos_vivienda></datos_edificio></datos_generales>
   <suelos><s situacion="ADIABATICO"><area_suelo area="90"/></s></suelos>
 </expediente>)");
-  // Nothing to tell, and no climate file missing.
-  EXPECT_TRUE(rec.messages.empty()) << rec.texts().front();
+  // Nothing to tell but the hot-water system the report cannot give, and no climate file missing.
+  EXPECT_EQ(rec.texts(), std::vector<std::string>{"Al importar el informe 'madrid.xml':\n- Antes de calcular: Se "
+                                                  "debe definir una instalacion de ACS. No se calcula"});
   EXPECT_EQ(Activo().GetLocalizacion().Provincia, "Madrid");
   EXPECT_EQ(Activo().GetLocalizacion().Ciudad, "Madrid");
   EXPECT_EQ(Activo().GetLocalizacion().asnm, 657);

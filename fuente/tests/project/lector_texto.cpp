@@ -4,13 +4,18 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
+#include <limits>
 #include <memory>
+#include <optional>
 #include <set>
 
 #include "../engine/demanda_programa.h"
 #include "Diferencias.h"
 #include "Rutas.h"
+#include "app/CompruebaEdificio.h"
 #include "building/DatosGlobales.h"
 #include "dominio/Provincias.h"
 #include "dominio/TablasLocalidades.h"
@@ -57,7 +62,7 @@ Leido LeeFixture(const std::string& nombre, const std::string& etiqueta) {
 }
 
 // A file of the format of `etiqueta` from its pairs: the header, then the lines as given.
-std::string Fichero(const std::string& etiqueta, std::initializer_list<std::string> lineas, bool conFinal = true) {
+std::string Fichero(const std::string& etiqueta, const std::vector<std::string>& lineas, bool conFinal = true) {
   const bool punto = etiqueta != "TALVO v_2.2";
   std::string s = "*[S] Version\r\n" + etiqueta + "\r\n";
   for (const std::string& l : lineas) s += l + "\r\n";
@@ -192,10 +197,13 @@ TEST(LectorTexto, NewestFormatFixture) {
 
   // What the file holds beyond the pages, and the hot water it does not hold, are told.
   EXPECT_EQ(e.GetDatosGenerales().ConsumoAgua_litros_dia, edificio::CalculaFigurasACS(e).demanda);
-  ASSERT_EQ(l.r.avisos.size(), 3u) << Todos(l.r.avisos);
+  // The buried wall's depth of -2 and the count of -1 windows are impossible: told, and taken as stated.
+  ASSERT_EQ(l.r.avisos.size(), 5u) << Todos(l.r.avisos);
+  EXPECT_TRUE(Contiene(Todos(l.r.avisos), "el valor -2 no está entre 0 y 1000000 m; se toma 0 m."))
+      << Todos(l.r.avisos);
   EXPECT_TRUE(Contiene(l.r.avisos[0], "tipología de vivienda 7")) << l.r.avisos[0];
   EXPECT_TRUE(Contiene(l.r.avisos[1], "tipo 4 de cubierta horizontal")) << l.r.avisos[1];
-  EXPECT_TRUE(Contiene(l.r.avisos[2], "consumo diario de ACS")) << l.r.avisos[2];
+  EXPECT_TRUE(Contiene(l.r.avisos[4], "consumo diario de ACS")) << l.r.avisos[4];
 }
 
 TEST(LectorTexto, DesignerFormatFixture) {
@@ -216,21 +224,22 @@ TEST(LectorTexto, DesignerFormatFixture) {
   EXPECT_EQ(loc.Ciudad, "Alcalá de Henares");
   EXPECT_FALSE(loc.zona_temperatura.empty());
 
-  // "Numero del recinto" 1 is zone 0 here.
-  ASSERT_EQ(e.NumRecintos(), 3);
-  EXPECT_EQ(e.GetRecinto(0)->Nombre, "Oficinas");
-  EXPECT_EQ(e.GetRecinto(0)->Volumen_total_m3, 900.0f);
-  EXPECT_EQ(e.GetRecinto(0)->Suelo_habitable_m2, 300.0f);  // not the residential line's 777
-  EXPECT_EQ(e.GetRecinto(1)->Volumen_total_m3, 300.0f);
-  EXPECT_EQ(e.GetRecinto(2)->Uso, "Alta");
+  // The three zones, "Numero del recinto" 1 being zone 0, merged into the one zone the
+  // project file holds: their sizes add up (not the residential line's 777 m2), their
+  // windows open onto it, and what a zone alone had is a new project's.
+  ASSERT_EQ(e.NumRecintos(), 1);
+  const Recinto& z = *e.GetRecinto(0);
+  EXPECT_EQ(z.Volumen_total_m3, 900.0f + 300.0f + 300.0f);
+  EXPECT_EQ(z.Nombre, Recinto().Nombre);
+  EXPECT_EQ(z.Uso, Recinto().Uso);
+  EXPECT_TRUE(Contiene(Todos(l.r.avisos), "El fichero tiene 3 recintos y el proyecto guarda un solo recinto"))
+      << Todos(l.r.avisos);
 
   ASSERT_EQ(e.NumHuecos(), 1);
   const auto& sur = e.GetHuecos(0)->Columnas[3].Ventanas;
   ASSERT_EQ(sur.size(), 3u);
-  EXPECT_EQ(sur[0], e.GetRecinto(2));
-  EXPECT_EQ(sur[1], e.GetRecinto(1));
-  EXPECT_EQ(sur[2], e.GetRecinto(0));
-  EXPECT_EQ(e.GetHuecos(0)->Columnas[7].Ventanas.at(0), e.GetRecinto(1));
+  for (const Recinto* v : sur) EXPECT_EQ(v, &z);
+  EXPECT_EQ(e.GetHuecos(0)->Columnas[7].Ventanas.at(0), &z);
 
   ASSERT_EQ(e.NumMateriales(), 3);
   EXPECT_EQ(e.GetMaterial(1)->Nombre_material, "Hormigón (20,0cm)duplicado-1");
@@ -254,12 +263,11 @@ TEST(LectorTexto, OldestFormatFixture) {
   EXPECT_EQ(e.GetConstruccion().Espesor_forjado, 0.2f);
   EXPECT_EQ(e.GetConstruccion().Anchura_pilar, 0.3f);
 
-  // The zones the file counts, each element in its own: the file's zone k is zone k - 1.
-  ASSERT_EQ(e.NumRecintos(), 3);
-  EXPECT_EQ(e.GetRecinto(0)->Volumen_total_m3, 450.0f);
-  EXPECT_EQ(e.GetRecinto(1)->Volumen_total_m3, 300.0f);     // a new zone's, as the file gives none
-  EXPECT_EQ(e.GetRecinto(1)->AreaCubiertaHzSol[0], 60.0f);  // "Numero Recinto" 2
-  EXPECT_EQ(e.GetRecinto(0)->AreaCubiertaHzSol[0], 0.0f);
+  // The zones the file counts, the file's zone k being zone k - 1, merged into one: a zone
+  // the file gives no volume keeps a new zone's.
+  ASSERT_EQ(e.NumRecintos(), 1);
+  EXPECT_EQ(e.GetRecinto(0)->Volumen_total_m3, 450.0f + 300.0f + 300.0f);
+  EXPECT_EQ(e.GetRecinto(0)->AreaCubiertaHzSol[0], 60.0f);  // "Numero Recinto" 2
   // A dotted section mark is no mark here: the walls line stayed in the roofs.
   for (int z = 0; z < e.NumRecintos(); ++z) EXPECT_EQ(e.GetRecinto(z)->AreaMuroExt[0][AreaN], 0.0f);
 
@@ -505,8 +513,9 @@ TEST(LectorTexto, BadLinesAreToldAndTheReadingGoesOn) {
        "ningún número de recinto"},
       {{"** Seccion.", "Cubiertas.", "*[I] Numero total tipos Cubierta Hz.", "-1"}, 6, "es negativo"},
       {{"** Seccion.", "Huecos.", "*[I] Numero grupo huecos.", "2", "*[F] Ancho m.", "1"}, 8, "el grupo de huecos 2"},
-      {{"** Seccion.", "Huecos.", "*[I] Numero grupo huecos.", "1", "*[I] Numero ventanas norte.", "1e9"},
-       8,
+      {{"** Seccion.", "Huecos.", "*[I] Numero grupo huecos.", "1", "*[I] Numero ventanas norte.", "900",
+        "*[I] Numero ventanas norte.", "900"},
+       10,
        "a más de"},
       {{"** Seccion.", "Composiciones.", "*[S] Aplicacion.", "muroext1", "*[S] NombreComposicion.", "no se usa"},
        6,
@@ -604,6 +613,36 @@ TEST(LectorTexto, CountsBeyondThePagesListsAreTold) {
        {"** Seccion.", "Cubiertas.", "*[I] Numero Cubierta Hz.", "4", "*[F] Cubierta horiz. sol m2.", "77"},
        [](const Edificio& e) { EXPECT_EQ(e.GetRecinto(0)->AreaCubiertaHzSol, (std::array<float, 3>{})); },
        "Se descartan los datos del tipo 4 de cubierta horizontal"},
+      {"types beyond the file's own count",
+       {"** Seccion.",
+        "Muros.",
+        "*[I] Numero total tipos Muros ext.",
+        "1",
+        "*[I] Numero Recinto.",
+        "1",
+        "*[I] Numero Muros ext.",
+        "1",
+        "*[F] Muro ext. sur m2.",
+        "40",
+        "*[I] Numero Muros ext.",
+        "2",
+        "*[F] Muro ext. sur m2.",
+        "50",
+        "*[F] U Muro ext. W/m2K.",
+        "0,2",
+        "*[I] Numero Muros ext.",
+        "3",
+        "*[F] Muro ext. sur m2.",
+        "60"},
+       [](const Edificio& e) {
+         EXPECT_EQ(e.GetConstruccion().UltimoTipoMuroExt, 0);
+         EXPECT_EQ(e.GetRecinto(0)->AreaMuroExt[0][AreaS], 40.0f);
+         EXPECT_EQ(e.GetRecinto(0)->AreaMuroExt[1][AreaS], 0.0f);
+         EXPECT_EQ(e.GetRecinto(0)->AreaMuroExt[2][AreaS], 0.0f);
+         EXPECT_NE(e.GetComposicion(1)->U, 0.2f);
+       },
+       "el fichero declara 1 tipo de muro exterior y da datos del tipo 2: se descartan los datos de los tipos 2 en "
+       "adelante"},
       {"window groups beyond the building's",
        {"** Seccion.", "Huecos.", "*[I] Numero total grupos huecos definidos.", "100000", "*[I] Numero grupo huecos.",
         "99999", "*[F] Ancho m.", "1"},
@@ -618,6 +657,79 @@ TEST(LectorTexto, CountsBeyondThePagesListsAreTold) {
         std::count_if(l.r.avisos.begin(), l.r.avisos.end(), [&](const std::string& a) { return Contiene(a, c.aviso); }),
         1)
         << Todos(l.r.avisos);
+  }
+}
+
+// Every real is held to its field's range and every count to its own, as the page that shows
+// it holds what is typed: a value outside is told, naming its line, and replaced by the value
+// the message states.
+TEST(LectorTexto, ImpossibleValuesAreToldAndReplaced) {
+  const std::vector<std::string> muros = {"** Seccion.",
+                                          "Muros.",
+                                          "*[I] Numero total tipos Muros ext.",
+                                          "1",
+                                          "*[I] Numero Recinto.",
+                                          "1",
+                                          "*[I] Numero Muros ext.",
+                                          "1"};
+  const std::vector<std::string> huecos = {
+      "** Seccion.", "Huecos.", "*[I] Numero total grupos huecos definidos.", "1", "*[I] Numero grupo huecos.", "1"};
+  const std::vector<std::string> globales = {"** Seccion.", "Datos Globales.",        "*[I] Numero tipologias totales.",
+                                             "1",           "*[I] Numero tipologia.", "1"};
+  const std::vector<std::string> puentes = {"** Seccion.", "Puentes Termicos."};
+  const std::vector<std::string> lugar = {"** Seccion.", "Datos Geograficos/obstaculos remotos."};
+  struct Caso {
+    const std::vector<std::string>& seccion;
+    std::string etiqueta, valor;
+    std::function<float(const Edificio&)> campo;
+    float tomado;
+    const char* aviso;
+  };
+  const auto u = [](const Edificio& e) { return e.GetComposicion(0)->U; };
+  const auto ancho = [](const Edificio& e) { return e.GetHuecos(0)->Ancho_m; };
+  const Caso casos[] = {
+      {muros, "*[F] U Muro ext. W/m2K.", "-5", u, 1.0f, "el valor -5 no está entre 0 y 10 W/m2K; se toma 1 W/m2K."},
+      {muros, "*[F] U Muro ext. W/m2K.", "1e30", u, 1.0f, "el valor 1e30 no está entre 0 y 10 W/m2K"},
+      {muros, "*[F] U Muro ext. W/m2K.", "1e39", u, 0.0f, "'1e39' no es un número; se lee 0."},
+      {muros, "*[F] Muro ext. norte m2.", "-5",
+       [](const Edificio& e) { return e.GetRecinto(0)->AreaMuroExt[0][AreaN]; }, 0.0f,
+       "no está entre 0 y 900000 m2; se toma 0 m2."},
+      {huecos, "*[F] Ancho m.", "-5", ancho, 0.0f, "el valor -5 no está entre 0 y 1000000 m; se toma 0 m."},
+      {huecos, "*[F] Ancho m.", "1e30", ancho, 0.0f, "se toma 0 m."},
+      {huecos, "*[F] FS cristal tanto por uno.", "7",
+       [](const Edificio& e) { return e.GetHuecos(0)->FS_cristal_tanto_por_uno; }, 0.8f,
+       "no está entre 0 y 0,899999976158142; se toma 0,800000011920929."},
+      {huecos, "*[I] Numero ventanas sur.", "5000",
+       [](const Edificio& e) { return static_cast<float>(e.GetHuecos(0)->GetColumna(3)->NumVentanas()); }, 0.0f,
+       "el valor 5000 no está entre 0 y 999; se toma 0."},
+      {huecos, "*[I] Indice marco.", "2147483647",
+       [](const Edificio& e) { return float(e.GetHuecos(0)->Indice_marco); }, 0.0f,
+       "el índice 2147483647 no está entre 0 y 9999; se toma 0."},
+      {huecos, "*[I] Indice tipo cristal.", "-1",
+       [](const Edificio& e) { return float(e.GetHuecos(0)->Indice_tipo_cristal); }, 0.0f, "el índice -1 no está"},
+      {globales, "*[F] Numero renovaciones/hora.", "1e30",
+       [](const Edificio& e) { return e.GetVentilacion().nrenovventilacion; }, 0.5f,
+       "no está entre 0 y 30 Renov/h; se toma 0,5 Renov/h."},
+      {globales, "*[I] Numero viviendas.", "-3",
+       [](const Edificio& e) { return float(e.GetVentilacion().Tipologias[0].N_viviendas); }, 1.0f,
+       "el valor -3 no está entre 0 y 1000000000; se toma 1."},
+      {puentes, "*[F] U/L Puentes forjados.", "1e30",
+       [](const Edificio& e) { return e.GetConstruccion().U_L_Puentes_forjados; }, 0.3f, "no está entre -1 y 2 W/mK"},
+      {lugar, "*[F] Sombra S - h.", "-3",
+       [](const Edificio& e) { return e.GetObstaculosRemotos()[ObstaculosRemotos::Sur_Altura]; }, 0.0f, "se toma 0 m."},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.etiqueta + " " + c.valor);
+    std::vector<std::string> lineas = c.seccion;
+    lineas.push_back(c.etiqueta);
+    lineas.push_back(c.valor);
+    const Leido l = Lee(Fichero("TALVO v2.4", lineas), "TALVO v2.4");
+    EXPECT_FLOAT_EQ(c.campo(*l.e), c.tomado);
+    const std::string avisos = Todos(l.r.avisos);
+    EXPECT_TRUE(Contiene(avisos, "Línea " + std::to_string(lineas.size() + 2) + " (\"" + c.etiqueta + "\"): "))
+        << avisos;
+    EXPECT_TRUE(Contiene(avisos, c.aviso)) << avisos;
+    EXPECT_EQ(CampoNoNumerico(*l.e), "");
   }
 }
 
@@ -780,6 +892,86 @@ TEST(LectorTexto, UnreadableVersionLeavesTheOpenProject) {
       << rec.texts().back();
 }
 
+// A byte-order mark and the line ends of any system are read; a UTF-16 file is named as
+// such; a refusal quotes one short line at most; an empty improved building's file leaves
+// the base building to open alone, told.
+TEST(LectorTexto, EncodingsAndLineEnds) {
+  const std::string crlf = Fichero(
+      "TALVO v4.2", {"** Seccion.", "Datos Generales.", "*[S] Edificio Titulo.", "Casa", "*[S] Fecha.", "02/03/2001"});
+  std::string cr = crlf;
+  cr.erase(std::remove(cr.begin(), cr.end(), '\n'), cr.end());
+  std::string lf = crlf;
+  lf.erase(std::remove(lf.begin(), lf.end(), '\r'), lf.end());
+  for (const std::string& bytes : {"\xEF\xBB\xBF" + crlf, cr, "\xEF\xBB\xBF" + cr, lf}) {
+    SCOPED_TRACE(bytes.substr(0, 20));
+    pruebas::TempDir dir;
+    pruebas::writeFile(dir / "casa.txt", bytes);
+    platform::RecordingDialog rec;
+    EstadoPrograma estado;
+    ProyectoAnterior(estado);
+    ASSERT_TRUE(lector::AbreProyecto(estado, dir / "casa.txt", SinCalculo()).abierto) << rec.texts().back();
+    EXPECT_EQ(estado.EdificioActivo()->GetDatosGenerales().Edificio_Titulo, "Casa");
+    EXPECT_EQ(estado.FechaProyecto, "02/03/2001");
+  }
+
+  std::string utf16 = "\xFF\xFE";
+  for (char c : crlf) utf16 += std::string{c, '\0'};
+  std::string sinMarca = utf16.substr(2);
+  std::string basura(15000, 'x');  // one line of 15 000 characters
+  struct Caso {
+    std::string bytes;
+    const char* aviso;
+  };
+  const Caso casos[] = {
+      {utf16, "está en UTF-16"},
+      {sinMarca, "está en UTF-16"},
+      {basura, "no es un proyecto: su primera línea es \"xxxx"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.aviso);
+    pruebas::TempDir dir;
+    pruebas::writeFile(dir / "casa.txt", c.bytes);
+    platform::RecordingDialog rec;
+    EstadoPrograma estado;
+    ProyectoAnterior(estado);
+    EXPECT_FALSE(lector::AbreProyecto(estado, dir / "casa.txt", SinCalculo()).abierto);
+    ASSERT_EQ(rec.messages.size(), 1u);
+    EXPECT_TRUE(Contiene(rec.messages[0].text, c.aviso)) << rec.messages[0].text;
+    EXPECT_LT(rec.messages[0].text.size(), 400u);
+    EXPECT_EQ(estado.EdificioActivo()->GetDatosGenerales().Edificio_Titulo, "anterior");
+  }
+
+  for (const char* vacio : {"", "\r\n\r\n"}) {
+    pruebas::TempDir dir;
+    pruebas::writeFile(dir / "casa.txt", crlf);
+    pruebas::writeFile(dir / "casa_M.txt", vacio);
+    platform::RecordingDialog rec;
+    EstadoPrograma estado;
+    ProyectoAnterior(estado);
+    const auto r = lector::AbreProyecto(estado, dir / "casa.txt", SinCalculo());
+    ASSERT_TRUE(r.abierto);
+    EXPECT_FALSE(r.dosEdificios);
+    EXPECT_EQ(estado.GestorEdificios->m_nuevo, nullptr);
+    EXPECT_EQ(estado.EdificioActivo()->GetDatosGenerales().Edificio_Titulo, "Casa");
+    EXPECT_TRUE(Contiene(rec.texts().back(),
+                         "'casa_M.txt' está vacío y no se ha podido leer: se abre solo el "
+                         "edificio base"))
+        << rec.texts().back();
+  }
+}
+
+// Silent drops are told: a section whose name the format does not know, whole.
+TEST(LectorTexto, UnknownSectionIsTold) {
+  const Leido l = Lee(Fichero("TALVO v2.4", {"** Seccion.", "Muros. ", "*[I] Numero Recinto.", "1",
+                                             "*[I] Numero Muros ext.", "1", "*[F] Muro ext. sur m2.", "40"}),
+                      "TALVO v2.4");
+  EXPECT_EQ(l.e->GetRecinto(0)->AreaMuroExt[0][AreaS], 0.0f);
+  EXPECT_TRUE(Contiene(Todos(l.r.avisos),
+                       "Línea 4 (\"** Seccion.\"): la sección \"Muros. \" no es ninguna de las "
+                       "que se leen"))
+      << Todos(l.r.avisos);
+}
+
 TEST(LectorTexto, ProjectWithCompanionOpensBothBuildings) {
   pruebas::TempDir dir;
   pruebas::writeFile(
@@ -855,6 +1047,108 @@ TEST(LectorTexto, ControlCharactersAreToldAndDropped) {
                 "TALVO v5.0")
                 .r.avisos),
       "caracteres de control"));
+}
+
+// The figures of a certification, each finite.
+struct Cifras {
+  float calefaccion = 0, refrigeracion = 0, ep = 0, co2 = 0;
+  std::string letras;
+};
+Cifras Certifica(EstadoPrograma& estado) {
+  const resultados::ResultadoCertificacion r = resultados::Certifica(estado);
+  EXPECT_FALSE(r.abortado) << (r.mensajes.empty() ? "" : r.mensajes[0].texto);
+  const BaseCalculo& b = estado.EdificioActivo()->GetCalculo()->GetBaseCalculo();
+  Cifras c{b.Mes(MensualBC::DemandaCalefaccion)[0], b.Mes(MensualBC::DemandaRefrigeracion)[0], b.SumaEPNoRenovable,
+           b.SumaEmisiones, b.LetraEPTotal + "/" + b.LetraEmiTotal};
+  for (float v : {c.calefaccion, c.refrigeracion, c.ep, c.co2}) EXPECT_TRUE(std::isfinite(v));
+  return c;
+}
+void Iguales(const Cifras& a, const Cifras& b) {
+  EXPECT_FLOAT_EQ(a.calefaccion, b.calefaccion);
+  EXPECT_FLOAT_EQ(a.refrigeracion, b.refrigeracion);
+  EXPECT_FLOAT_EQ(a.ep, b.ep);
+  EXPECT_FLOAT_EQ(a.co2, b.co2);
+  EXPECT_EQ(a.letras, b.letras);
+}
+// The old file `bytes` opened and certified, then saved, reopened and certified again.
+std::pair<Cifras, Cifras> CertificaYReabre(const std::string& bytes, std::string* avisos = nullptr) {
+  pruebas_demanda::ProgramaCompleto programa;
+  pruebas::TempDir dir;
+  pruebas::writeFile(dir / "antiguo.txt", bytes);
+  platform::RecordingDialog rec;
+  EstadoPrograma estado;
+  estado.CarpetaPrograma = programa.path();
+  EXPECT_TRUE(lector::AbreProyecto(estado, dir / "antiguo.txt").abierto) << rec.texts().back();
+  if (avisos) *avisos = rec.texts().back();
+  const Cifras antes = Certifica(estado);
+  ControlesVentanaPrincipal controles;
+  controles.Fecha = estado.FechaProyecto;
+  EXPECT_TRUE(GuardaProyecto(estado, dir / "casa.xml", controles));
+  EstadoPrograma otro;
+  otro.CarpetaPrograma = programa.path();
+  EXPECT_TRUE(lector::AbreProyecto(otro, dir / "casa.xml").abierto) << rec.texts().back();
+  return {antes, Certifica(otro)};
+}
+std::string Cambia(std::string texto, const std::string& de, const std::string& a) {
+  const std::size_t p = texto.find(de);
+  EXPECT_NE(p, std::string::npos) << de;
+  return p == std::string::npos ? texto : texto.replace(p, de.size(), a);
+}
+
+// What an import certifies is what it saves: the zones of a file merged into the one zone
+// the project file holds, the types beyond a family's count dropped, an impossible U
+// replaced; each told at the import, and the same figures after saving and reopening.
+TEST(LectorTexto, WhatTheImportCertifiesIsWhatItSaves) {
+  const std::string v24 = pruebas::readFile(Fixture("v24.txt"));
+  const std::string u = "*[F] U Muro ext. W/m2K.\r\n0,6\r\n";
+  struct Caso {
+    const char* que;
+    std::string bytes;
+    const char* aviso;
+  };
+  const Caso casos[] = {
+      {"three zones", pruebas::readFile(Fixture("v20.txt")),
+       "El fichero tiene 3 recintos y el proyecto guarda un solo"},
+      {"a wall count short of its types",
+       Cambia(v24, u,
+              u + "*[I] Numero Muros ext.\r\n2\r\n*[F] Muro ext. sur m2.\r\n60\r\n*[F] U Muro ext. "
+                  "W/m2K.\r\n0,3\r\n"),
+       "el fichero declara 1 tipo de muro exterior y da datos del tipo 2"},
+      {"a wall U of -5", Cambia(v24, u, "*[F] U Muro ext. W/m2K.\r\n-5\r\n"), "se toma 1 W/m2K"},
+      {"a wall U of 1e30", Cambia(v24, u, "*[F] U Muro ext. W/m2K.\r\n1e30\r\n"), "se toma 1 W/m2K"},
+  };
+  std::optional<Cifras> conUno;
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    std::string avisos;
+    const auto [antes, despues] = CertificaYReabre(c.bytes, &avisos);
+    EXPECT_TRUE(Contiene(avisos, c.aviso)) << avisos;
+    Iguales(antes, despues);
+    if (Contiene(c.aviso, "1 W/m2K")) {
+      // Certified as the value the message states.
+      if (!conUno) conUno = CertificaYReabre(Cambia(v24, u, "*[F] U Muro ext. W/m2K.\r\n1\r\n")).first;
+      Iguales(antes, *conUno);
+    }
+  }
+}
+
+// The certification refuses a building with a number that is none, naming it, as the
+// window's check does: no figure of it is ever shown.
+TEST(LectorTexto, CertificationRefusesANumberThatIsNone) {
+  pruebas_demanda::ProgramaCompleto programa;
+  pruebas::TempDir dir;
+  std::filesystem::copy_file(Fixture("v24.txt"), dir / "antiguo.txt");
+  platform::RecordingDialog rec;
+  EstadoPrograma estado;
+  estado.CarpetaPrograma = programa.path();
+  ASSERT_TRUE(lector::AbreProyecto(estado, dir / "antiguo.txt").abierto);
+  estado.EdificioActivo()->GetComposicion(0)->U = std::numeric_limits<float>::infinity();
+  const resultados::ResultadoCertificacion r = resultados::Certifica(estado);
+  EXPECT_TRUE(r.abortado);
+  ASSERT_FALSE(r.mensajes.empty());
+  EXPECT_EQ(r.mensajes[0].texto,
+            "El campo 'U de MuroExt1' tiene el valor infinito, que no es un número: corríjalo antes de calcular");
+  EXPECT_FALSE(estado.EdificioActivo()->GetCalculo()->GetBaseCalculo().CalculoCompleto);
 }
 
 TEST(LectorTexto, SavedAsCurrentProjectOpensTheSame) {

@@ -1,0 +1,143 @@
+#include "funbas/CamposFinitos.h"
+
+#include <array>
+#include <cmath>
+#include <initializer_list>
+#include <string_view>
+#include <utility>
+
+#include "funbas/Elementos.h"
+#include "model/Edificio.h"
+
+namespace TFunBas {
+
+namespace {
+
+// The first number of the model a calculation reads that is no finite number,
+// named as the project file names it, with its place.
+class Revision {
+ public:
+  void Donde(std::string donde) { donde_ = std::move(donde); }
+  void Campo(std::string_view nombre, float v) {
+    if (fallo_.empty() && !std::isfinite(v))
+      fallo_ = "El campo '" + std::string(nombre) + "'" + donde_ + " tiene el valor " +
+               (std::isnan(v) ? "NaN" : "infinito") + ", que no es un número: corríjalo antes de calcular";
+  }
+  void Campos(std::initializer_list<std::pair<const char*, float>> campos) {
+    for (const auto& [nombre, v] : campos) Campo(nombre, v);
+  }
+  template <std::size_t N>
+  void Campo(std::string_view nombre, const std::array<float, N>& a) {
+    for (float v : a) Campo(nombre, v);
+  }
+  template <std::size_t N, std::size_t M>
+  void Campo(std::string_view nombre, const std::array<std::array<float, M>, N>& a) {
+    for (const auto& b : a) Campo(nombre, b);
+  }
+  const std::string& Fallo() const { return fallo_; }
+
+ private:
+  std::string donde_, fallo_;
+};
+
+void Revisa(Revision& r, const Recinto& z) {
+  r.Campo("Volumen_total_m3", z.Volumen_total_m3);
+  r.Campo("Suelo_habitable_m2", z.Suelo_habitable_m2);
+  r.Campo("Cubierta_horiz_sol_m2", z.AreaCubiertaHzSol);
+  r.Campo("Cubierta_horiz_sombra_m2", z.AreaCubiertaHzSombra);
+  r.Campo("Cubierta_incl_m2", z.AreaCubiertaIncl);
+  r.Campo("Cubierta_incl_Sombra_m2", z.AreaCubiertaInclSombra);
+  r.Campo("Cubierta_techo_ventilado_m2", z.AreaCubiertaVentilada);
+  r.Campo("Cubierta_buhardilla_ext_m2", z.AreaCubiertaBuhardillaExt);
+  r.Campo("Cubierta_adiabatico_m2", z.AreaCubiertaAdiabatica);
+  r.Campo("Cubierta_terreno_m2", z.AreaCubiertaTerreno);
+  r.Campo("Suelo_ext_m2", z.AreaSueloExt);
+  r.Campo("Suelo_otro_local_m2", z.AreaSueloOtroLocal);
+  r.Campo("Suelo_otro_local_ext_m2", z.AreaSueloOtroLocalExt);
+  r.Campo("Suelo_vacio_sanitario_m2", z.AreaSueloVacioSanitario);
+  r.Campo("Suelo_al_terreno_m2", z.AreaSueloTerreno);
+  r.Campo("Suelo_adiabatico_m2", z.AreaSueloAdiabatico);
+  r.Campo("Muro_ext_m2", z.AreaMuroExt);
+  r.Campo("Muro_ext_m2", z.AreaMuroExtVar);
+  r.Campo("Muro_otro_local_m2", z.AreaMuroOtroLocal);
+  r.Campo("Muro_otro_local_ext_m2", z.AreaMuroOtroLocalExt);
+  r.Campo("Muro_al_terreno_m2", z.AreaMuroTerreno);
+  r.Campo("Muro_adiabatico_m2", z.AreaMuroAdiabatico);
+  r.Campo("Perimetro_Ext_Vacio_Sanitario_m", z.PerimetroVacioSanitario);
+  r.Campo("Perimetro_Ext_Suelo_Terreno_m", z.PerimetroSueloTerreno);
+}
+
+void Revisa(Revision& r, const Huecos& h) {
+  r.Campos({{"Ancho_m", h.Ancho_m},
+            {"Alto_m", h.Alto_m},
+            {"Distancia_alero_m", h.Distancia_alero_m},
+            {"Longitud_alero_m", h.Longitud_alero_m},
+            {"Retranqueo_m", h.Retranqueo_m},
+            {"U_cristal_W_m2K", h.U_cristal_W_m2K},
+            {"FS_cristal_tanto_por_uno", h.FS_cristal_tanto_por_uno},
+            {"U_marco_W_m2K", h.U_marco_W_m2K},
+            {"Fraccion_marco_tanto_por_cien", h.Fraccion_marco_tanto_por_cien},
+            {"Permeabilidad_Ventanas", h.Permeabilidad_Ventanas},
+            {"U_Caja_de_persiana_W_m2K", h.U_Caja_de_persiana_W_m2K},
+            {"Altura_Caja_de_persiana_m", h.Altura_Caja_de_persiana_m}});
+  for (const ColumnaHuecos& c : h.Columnas)
+    r.Campos({{"SeparacionVentanas", c.SeparacionVentanas},
+              {"DistanciaObstaculoEste", c.DistanciaObstaculoEste},
+              {"DistanciaObstaculoFrente", c.DistanciaObstaculoFrente},
+              {"DistanciaObstaculoOeste", c.DistanciaObstaculoOeste},
+              {"AlturaObstaculoEste", c.AlturaObstaculoEste},
+              {"AlturaObstaculoFrente", c.AlturaObstaculoFrente},
+              {"AlturaObstaculoOeste", c.AlturaObstaculoOeste}});
+}
+
+void Revisa(Revision& r, const Construccion& k) {
+  r.Campos({{"Espesor_forjado", k.Espesor_forjado},
+            {"Anchura_pilar", k.Anchura_pilar},
+            {"U_L_Puentes_ventanas", k.U_L_Puentes_ventanas},
+            {"U_L_Puentes_forjados", k.U_L_Puentes_forjados},
+            {"U_L_Puentes_cubiertas", k.U_L_Puentes_cubiertas},
+            {"U_L_Puentes_suelo_exterior", k.U_L_Puentes_suelo_exterior},
+            {"U_L_Puentes_esquina_saliente", k.U_L_Puentes_esquina_saliente},
+            {"U_L_Puentes_pilares", k.U_L_Puentes_pilares},
+            {"U_L_Puentes_suelo_terreno", k.U_L_Puentes_suelo_terreno},
+            {"Perimetro_forjados", k.Perimetro_forjados},
+            {"Perimetro_cubiertas", k.Perimetro_cubiertas},
+            {"Longitud_esquinas_sal_menos_ent", k.Longitud_esquinas_sal_menos_ent},
+            {"Perimetro_suelo_ext", k.Perimetro_suelo_ext},
+            {"Perimetro_huecos", k.Perimetro_huecos},
+            {"Perimetro_suelo_terreno", k.Perimetro_suelo_terreno}});
+  r.Campo("Profundidad_suelo_enterrado_m", k.Profundidad_suelo_enterrado_m);
+  r.Campo("Profundidad_muro_enterrado_m", k.Profundidad_muro_enterrado_m);
+  r.Campo("D_Longitud_aislamiento_m", k.D_Longitud_aislamiento_m);
+  r.Campo("Ra_Resitencia_aislante_m2K_W", k.Ra_Resitencia_aislante_m2K_W);
+}
+
+}  // namespace
+
+std::string CampoNoNumerico(const Edificio& edificio) {
+  Revision r;
+  r.Campo("latitud", edificio.GetLocalizacion().latitud);
+  const DatosGenerales dg = edificio.GetDatosGenerales();
+  r.Campo("ConsumoAgua_litros_dia", dg.ConsumoAgua_litros_dia);
+  r.Campo("Valorn50", dg.Valorn50);
+  r.Campo("Aporte_solar_tanto_por_cien", dg.Aporte_solar_tanto_por_cien);
+  r.Campo("Aporte_fotovoltaico_kwh_ano", dg.Aporte_fotovoltaico_kwh_ano);
+  r.Campo("nrenovventilacion", edificio.GetVentilacion().nrenovventilacion);
+  r.Campo("Obstaculos_remotos", edificio.GetObstaculosRemotos().Valores);
+  Revisa(r, edificio.GetConstruccion());
+  for (int i = 0; i < TFunBas::kNumElementos; ++i)
+    if (const composicion* c = edificio.GetComposicion(i)) r.Campo("U de " + TFunBas::NombreElemento(i), c->U);
+  for (int i = 0; i < edificio.NumRecintos(); ++i)
+    if (const Recinto* z = edificio.GetRecinto(i)) {
+      r.Donde(" de la zona " + std::to_string(i + 1));
+      Revisa(r, *z);
+    }
+  for (int i = 0; i < edificio.NumHuecos(); ++i)
+    if (const Huecos* h = edificio.GetHuecos(i)) {
+      r.Donde(" del grupo de huecos '" + h->Nombre_hueco + "'");
+      Revisa(r, *h);
+    }
+  return r.Fallo();
+}
+
+}  // namespace TFunBas
