@@ -48,7 +48,7 @@ QFrame* Panel(const char* nombre, QWidget* duenio) {
 }
 
 // The six groups of controls that show which building is edited, by name; a
-// control of a page not built yet is simply not found.
+// name the window does not hold is simply not found.
 constexpr const char* kPanelesColoreados[] = {
     // "Cubiertas"
     "PTechos", "GBTechosHzTipo1", "GBTechosHzTipo2", "GBTechosHzTipo3", "GBTechosInclTipo1", "GBTechosInclTipo2",
@@ -160,9 +160,8 @@ void TDefEdificio::Construye() {
   PageControl2->addTab(TabSheet2, "Imagenes");
   (new QVBoxLayout(TSGlobales))->addWidget(PageControl2);
 
-  // Inner row of "Edificio": PAGE SLOTS, each page fills its own sheet and panel.
+  // Inner row of "Edificio": each page fills its own sheet and panel.
   PageControl4 = Nombrado(new QTabWidget, "PageControl4");
-  // Each page file replaces its line with its Construye<Page>().
   TSLocalidad = ConstruyeEntorno();
   // (surroundings)
   TSMuros = Hoja("TSMuros");

@@ -7,12 +7,13 @@
 // A file per page: Uedificio.cpp (frame, tab rows, toolbar, commit of the page
 // in front, building switch, colours), Uedificio_general.cpp (general data),
 // Uedificio_terciario.cpp (tertiary panel and lighting), Uedificio_imagenes.cpp
-// (pictures), Uedificio_puentes.cpp (thermal bridges). The envelope pages
-// (surroundings, walls, roofs, floors, windows) and the use profiles page are
-// empty sheets until their files are added: each such file fills its sheet
-// (TSLocalidad, TSMuros, TSCubiertas, TSSuelos, TSPT, TSHuecos, TabSheet3)
-// from Construye<Page>() called in Construye(), and fills the load and store
-// slots marked "PAGE SLOT" below, which GuardaTodo and RGEdificioClick already call.
+// (pictures), Uedificio_puentes.cpp (thermal bridges), Uedificio_entorno.cpp
+// (surroundings), Uedificio_muros.cpp, Uedificio_cubiertas.cpp and
+// Uedificio_suelos.cpp (opaque elements, on the blocks of Uedificio_opacos.cpp),
+// Uedificio_huecos.cpp (windows), Uedificio_perfiles.cpp (use profiles) and
+// Uedificio_ayuda.cpp (help). Each page file builds its sheet with its
+// Construye<Page>(), called from Construye(), and owns its section of loads and
+// stores below, which GuardaTodo and RGEdificioClick call.
 
 #include <QDialog>
 #include <array>
@@ -140,11 +141,11 @@ class TDefEdificio : public QDialog {
   void CargaImagenPlano();
   void CargaImagenEdificio();
 
-  // --- thermal bridges (this step fills the general figures only) ---
+  // --- thermal bridges: the general figures of the page ---
   void CargaPaginaPuentes();
 
-  // --- PAGE SLOTS: each page file owns its section below (methods, controls and
-  // its private Construye<Page>()); the empty loads and stores are replaced there.
+  // --- one section a page: each page file owns its methods, controls and private
+  // Construye<Page>().
 
   // --- surroundings page (Uedificio_entorno.cpp) ---
   void CargaEntorno();
@@ -574,7 +575,7 @@ class TDefEdificio : public QDialog {
   void BitBtn30Click() { MuestraTipologia("Suelos", "RadioGroup6"); }
   void BBUClick();
   void BBPaneluClick();
-  // Connects every help button of the pages built so far (called once, last in Construye).
+  // Connects every help button of the pages (called once, last in Construye).
   void ConectaAyuda();
 
   QLabel* ImageDIZOva = nullptr;

@@ -1,6 +1,6 @@
 // Help of the building window: the toolbar's page topics, the help boxes, the
 // thermal-bridge topic and the help pictures in the help panel, and the
-// connection of every help button of the pages built so far.
+// connection of every help button of the pages.
 #include <QAbstractButton>
 #include <QBoxLayout>
 #include <QButtonGroup>

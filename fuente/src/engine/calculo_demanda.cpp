@@ -158,20 +158,7 @@ void LongitudesPuentesContexto(ContextoCalculo& ctx) {
   const float fh = ctx.base.ParametrosMedida[ParametroBC::ReduccionHuecos];
   const LongitudesPuentes l = EstimaLongitudesPuentes(*ctx.edificio, fw, fh);
   ctx.preproceso.AlturaEdificio = l.altura;
-  Construccion& c = ctx.registros.construccion;
-  if (c.Longitud_puentes_termicos_modo != "Estimados") return;
-  c.Long_pilares_Norte = l.pilares[0];
-  c.Long_pilares_Oeste = l.pilares[1];
-  c.Long_pilares_SurOeste = l.pilares[2];
-  c.Long_pilares_Sur = l.pilares[3];
-  c.Long_pilares_SurEste = l.pilares[4];
-  c.Long_pilares_Este = l.pilares[5];
-  c.Perimetro_forjados = l.forjados;
-  c.Perimetro_cubiertas = l.cubiertas;
-  c.Longitud_esquinas_sal_menos_ent = l.esquinas;
-  c.Perimetro_suelo_ext = l.sueloExt;
-  c.Perimetro_huecos = l.huecos;
-  c.Perimetro_suelo_terreno = l.sueloTerreno;
+  CopiaLongitudesPuentes(l, ctx.registros.construccion);
 }
 
 void AreasOrientacionContexto(ContextoCalculo& ctx) {

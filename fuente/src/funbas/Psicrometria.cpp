@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+// Equation numbers are those of the 2009 ASHRAE Handbook - Fundamentals, chapter 1 (Psychrometrics), whose
+// saturation pressures are the Hyland-Wexler (1983) formulations.
 namespace TFunBas {
 
 namespace {
@@ -22,6 +24,9 @@ constexpr int kMaxIteraciones = 200;
 
 }  // namespace
 
+// Eq. 6 over liquid water, Eq. 5 over ice (Hyland-Wexler). The ice constant C1 is the program's long-standing
+// -5674.359, where the handbook prints -5674.5359: its curve lies 0.07 % above the handbook's and meets the water
+// curve near -0.06 ºC, so the switch sits at -0.0606 rather than at 0 ºC and the jump there is 0.02 Pa.
 double PresionSaturacion(double temperatura) {
   const double t = temperatura + kT0;
   double lnp;
@@ -35,10 +40,12 @@ double PresionSaturacion(double temperatura) {
   return std::exp(lnp);
 }
 
+// Eq. 3: the standard atmosphere.
 float PresionAtmosferica(float altitud) {
   return static_cast<float>(101325.0 * std::pow(1.0 - 2.25577e-5 * altitud, 5.2559));
 }
 
+// Eq. 22: ideal-gas mixing, W = 0.621945 pw / (p - pw), without the enhancement factor.
 float HumedadDePresionVapor(float pv, float p) { return static_cast<float>(kRelMolar * pv / (double(p) - pv)); }
 
 float HumedadAbsoluta(float temperatura, float hr, float p) {
@@ -59,6 +66,8 @@ float HumedadRelativa(float temperatura, float w, float p) {
   return static_cast<float>(PresionVapor(w, p) / ps * 100.0);
 }
 
+// Dew point: bisection on Eq. 6/5 from the inverse of the Magnus-Tetens formula (Murray, 1967), which lands within
+// a few tenths of a degree of the root.
 float TemperaturaRocio(float w, float p) {
   if (w == 0.0f) return -60.0f;
   const float pv = PresionVapor(w, p);
@@ -79,6 +88,7 @@ float TemperaturaRocio(float w, float p) {
   return m;
 }
 
+// Eq. 33 solved for the wet-bulb temperature.
 float TemperaturaHumedaEnsayo(float tdb, float w, float ws) {
   return static_cast<float>((kHfg * (double(w) - ws) + tdb * (kCpa + kCpv * w)) /
                             (kCpa + kCpw * w - kCpwMenosCpv * ws));
@@ -103,6 +113,7 @@ float TemperaturaHumeda(float t, float w, float p) {
   return std::isfinite(m) ? m : t;
 }
 
+// Eq. 33: the psychrometric equation above freezing.
 float HumedadPsicrometrica(float tdb, float twb, float ws) {
   return static_cast<float>(((double(twb) - tdb) * kCpa + (kHfg - kCpwMenosCpv * twb) * ws) /
                             (kCpv * tdb + kHfg - kCpw * twb));
@@ -112,10 +123,12 @@ float HumedadDeTemperaturaHumeda(float tdb, float twb, float p) {
   return HumedadPsicrometrica(tdb, twb, HumedadSaturacion(twb, p));
 }
 
+// Eq. 32.
 float Entalpia(float t, float w) { return static_cast<float>((kCpv * t + kHfg) * w + kCpa * t); }
 
 float HumedadDeEntalpia(float t, float h) { return static_cast<float>((h - kCpa * t) / (kCpv * t + kHfg)); }
 
+// Eq. 28 written with the vapour pressure: v = Ra T / (p - pw).
 float VolumenEspecifico(float t, float w, float p) {
   return static_cast<float>(kRa * (t + kT0) / (double(p) - PresionVapor(w, p)));
 }

@@ -64,7 +64,7 @@ struct PanelServicio {
   std::span<const BotonPanel> botones = {};
 };
 
-// The panel of a kind; nullptr for an unknown kind or a panel not described yet.
+// The panel of a kind; nullptr for an unknown kind or a kind without a panel.
 const PanelServicio* PanelDe(std::string_view tipo);
 // The choice `combo` of the kind's panel; nullptr when the kind has no such combo.
 const EnlaceLista* OpcionPanel(std::string_view tipo, std::string_view combo);

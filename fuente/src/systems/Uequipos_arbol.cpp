@@ -459,7 +459,7 @@ void TTEquipos::AplicaModoSistemas() {
     SBOjoAbierto->hide();
     SBOjocerrado->hide();
   }
-  // Entries of panels not built yet are simply not found.
+  // An entry a panel does not have is simply not found.
   for (const char* nombre : kBloqueadasSimplificado)
     if (auto* e = findChild<QLineEdit*>(QString::fromUtf8(nombre))) {
       e->setReadOnly(simplificado);

@@ -19,6 +19,19 @@ TEST(Psicrometria, PresionesDeSaturacionYAtmosferica) {
   EXPECT_NEAR(PresionAtmosferica(1000), 89875, 5);
 }
 
+// Saturation pressures of the international tables: IAPWS-95 over liquid water (the triple point, 300 K, and the
+// normal boiling point of ITS-90) and IAPWS R14-08 over ice (230 K). The ice value is the furthest off: the
+// program's ice constant (see PresionSaturacion) puts it 0.11 % above the table.
+TEST(Psicrometria, PresionSaturacionFrenteATablasPublicadas) {
+  struct Caso {
+    double kelvin, pascales, tolerancia;
+  };
+  const Caso casos[] = {
+      {273.16, 611.657, 1e-5}, {300.0, 3536.59, 3e-4}, {373.124, 101325.0, 1e-5}, {230.0, 8.94735, 1.5e-3}};
+  for (const Caso& c : casos)
+    EXPECT_NEAR(PresionSaturacion(c.kelvin - 273.15) / c.pascales, 1.0, c.tolerancia) << c.kelvin;
+}
+
 TEST(Psicrometria, FormulasCerradasEIdentidades) {
   // Ideal-gas mixing (no enhancement factor): 0.62194 x 2339.3 / (101325 - 2339.3).
   EXPECT_NEAR(HumedadSaturacion(20, kP), 0.014698, 2e-5);

@@ -158,10 +158,8 @@ LongitudesPuentes EstimaLongitudesPuentes(const Edificio& e, float fw, float fh)
   return l;
 }
 
-float LongitudesPuentesEstimadas(Edificio& e, float fw, float fh) {
-  const LongitudesPuentes l = EstimaLongitudesPuentes(e, fw, fh);
-  Construccion c = e.GetConstruccion();
-  if (c.Longitud_puentes_termicos_modo != "Estimados") return l.altura;
+bool CopiaLongitudesPuentes(const LongitudesPuentes& l, Construccion& c) {
+  if (c.Longitud_puentes_termicos_modo != "Estimados") return false;
   c.Long_pilares_Norte = l.pilares[0];
   c.Long_pilares_Oeste = l.pilares[1];
   c.Long_pilares_SurOeste = l.pilares[2];
@@ -174,7 +172,13 @@ float LongitudesPuentesEstimadas(Edificio& e, float fw, float fh) {
   c.Perimetro_suelo_ext = l.sueloExt;
   c.Perimetro_huecos = l.huecos;
   c.Perimetro_suelo_terreno = l.sueloTerreno;
-  e.SetConstruccion(c);
+  return true;
+}
+
+float LongitudesPuentesEstimadas(Edificio& e, float fw, float fh) {
+  const LongitudesPuentes l = EstimaLongitudesPuentes(e, fw, fh);
+  Construccion c = e.GetConstruccion();
+  if (CopiaLongitudesPuentes(l, c)) e.SetConstruccion(c);
   return l.altura;
 }
 

@@ -35,6 +35,9 @@ struct LongitudesPuentes {
 // the height of openings. With several zones the lengths are the sums of every zone's share.
 LongitudesPuentes EstimaLongitudesPuentes(const Edificio& e, float fw, float fh);
 
+// Copies the estimates into `c` when its bridge lengths are "Estimados"; false (and `c` untouched) otherwise.
+bool CopiaLongitudesPuentes(const LongitudesPuentes& l, Construccion& c);
+
 // Writes the estimates into the building's construction record when its bridge lengths are
 // "Estimados" and returns the building height (AlturaEdificio) in any mode.
 float LongitudesPuentesEstimadas(Edificio& e, float fw, float fh);
