@@ -331,9 +331,19 @@ void calculo::PonGuardaPrevioAnual(bool guarda) {
   if (m_contexto) m_contexto->demanda.guardaPrevioAnual = guarda;
 }
 
+bool calculo::RecalculaConMedidas(const BaseCalculo& medidas) {
+  if (!m_contexto || !m_BaseCalculo.CalculoCompleto) return false;
+  if (!demanda::ResultadosConMedidas(*m_contexto, medidas)) return false;
+  return CierraRecalculo();
+}
+
 bool calculo::RecalculaFotovoltaica(float extraFV) {
   if (!m_contexto || !m_BaseCalculo.CalculoCompleto) return false;
   if (!demanda::ResultadosConFotovoltaica(*m_contexto, *this, extraFV)) return false;
+  return CierraRecalculo();
+}
+
+bool calculo::CierraRecalculo() {
   // As a run ends: the record back, the solar correction and the rating.
   m_BaseCalculo = m_contexto->base;
   m_avisoCalificacion.clear();

@@ -81,6 +81,9 @@ class calculo : public CalculoBase {
   // again. The zones' hourly series stay those of the run. False, changing nothing, when
   // there is no such run.
   bool RecalculaFotovoltaica(float extraFV);
+  // The same with the replaced generators ("CasoConcreto" words) of `medidas` in place of
+  // the building's own: the record and letters a run with those words gives.
+  bool RecalculaConMedidas(const BaseCalculo& medidas);
   void TomaCachesACS(std::vector<std::unique_ptr<engine::equipos::CacheACS>> caches);
   // The context of the last run (created by the first run, reused by later ones).
   engine::ContextoCalculo* Contexto() { return m_contexto.get(); }
@@ -133,6 +136,8 @@ class calculo : public CalculoBase {
   // The input table as prueba.xml holds it, for the use series that hash to `uso`.
   std::shared_ptr<const engine::TablaHoraria> TablaEntrada(std::uint64_t uso);
   engine::ContextoCalculo& ContextoPropio();
+  // After the yearly results of a kept record: as a run ends.
+  bool CierraRecalculo();
 
   EstadoPrograma& m_estado;
   // Climate series of the last good load, shared with every object of the same climate.

@@ -410,4 +410,22 @@ bool ResultadosConFotovoltaica(ContextoCalculo& ctx, const calculo& c, float ext
   return true;
 }
 
+bool ResultadosConMedidas(ContextoCalculo& ctx, const BaseCalculo& medidas) {
+  EstadoDemanda& d = ctx.demanda;
+  if (!d.previoAnual || !MedidasNoValidas(medidas).empty()) return false;
+  BaseCalculo& bc = ctx.base;
+  bc = *d.previoAnual;
+  bc.OpcionCalefaccion = medidas.OpcionCalefaccion;
+  bc.CombustibleCalefaccion = medidas.CombustibleCalefaccion;
+  bc.RendimientoCalefaccion = medidas.RendimientoCalefaccion;
+  bc.OpcionRefrigeracion = medidas.OpcionRefrigeracion;
+  bc.CombustibleRefrigeracion = medidas.CombustibleRefrigeracion;
+  bc.RendimientoRefrigeracion = medidas.RendimientoRefrigeracion;
+  bc.OpcionACS = medidas.OpcionACS;
+  bc.CombustibleACS = medidas.CombustibleACS;
+  bc.RendimientoACS = medidas.RendimientoACS;
+  CalculaResultadosAnuales(bc, d.ajustesAnuales, ConversionEnergia(bc, ctx.registros.localizacion.Provincia));
+  return true;
+}
+
 }  // namespace engine::demanda

@@ -185,18 +185,38 @@ ResultadoEstudio EstudioMejoras::CalculaRanuras(const std::vector<int>& ranuras,
     CasoRanura caso;
     caso.parametros = c.parametros;
     AplicaCaso(caso, bc);
-    t->calc->PonGuardaPrevioAnual(!c.fotovoltaica.empty());
+    // A replaced generator is booked on the run's kept record with the building's
+    // photovoltaics and collectors, as the same change made in the building would be.
+    const auto medidas = [](int s, BaseCalculo& m) {
+      InicializaMedida(m);
+      const CasoRanura caso = CasoDeRanura(s);
+      return caso.evaluacion == Evaluacion::SoloConsumos && PonSustituciones(caso, m);
+    };
+    BaseCalculo medida;
+    const bool conMedidas = std::any_of(c.ranuras.begin(), c.ranuras.end(), [&](int s) { return medidas(s, medida); });
+    t->calc->PonGuardaPrevioAnual(!c.fotovoltaica.empty() || conMedidas);
     t->calc->Calcula(t->estado.MapaElementos, c.desdeBucle ? "TodoDesdeBucle" : "Todo");
     const engine::ResultadoCalculo& rc = t->calc->UltimoResultado();
     // Only a run that went to its end gives results.
     const bool hecho = !rc.abortado && bc.CalculoCompleto;
     if (hecho) {
       const ResultadoRanura base = valores(*t->calc);
+      std::vector<int> conRegistro;
       for (const int s : c.ranuras) {
+        if (medidas(s, medida)) {
+          conRegistro.push_back(s);
+          continue;
+        }
         const CasoRanura caso = CasoDeRanura(s);
         resultados[static_cast<std::size_t>(s)] =
             caso.evaluacion == Evaluacion::SoloConsumos ? EvaluaSustituciones(base, caso, bc, loc.Provincia) : base;
         estado[static_cast<std::size_t>(s)] = Estado::Hecha;
+      }
+      for (const int s : conRegistro) {
+        medidas(s, medida);
+        const bool ok = t->calc->RecalculaConMedidas(medida);
+        if (ok) resultados[static_cast<std::size_t>(s)] = valores(*t->calc);
+        estado[static_cast<std::size_t>(s)] = ok ? Estado::Hecha : Estado::Fallida;
       }
     } else {
       for (const int s : c.ranuras) estado[static_cast<std::size_t>(s)] = Estado::Fallida;

@@ -122,9 +122,10 @@ CasoRanura Sistema(int s) {
     case 176: c.calefaccion = {"Biomasa_Pellet", 0.85f}; break;
     case 178: c.calefaccion = {"Electricidad", 3.0f}; break;
     case 179: c.calefaccion = {"Electricidad", 3.5f}; break;
-    // Reported and offered as seasonal EER 4 and 4,5: computed with those.
-    case 183: c.refrigeracion = {"Electricidad", 4.0f}; break;
-    case 184: c.refrigeracion = {"Electricidad", 4.5f}; break;
+    // Offered as seasonal EER 4 and 4,5; the cooling model books sensible demand / 0,7 /
+    // EER, so the measure divides by 0,7 times those to equal the same unit entered by hand.
+    case 183: c.refrigeracion = {"Electricidad", 2.8f}; break;
+    case 184: c.refrigeracion = {"Electricidad", 3.15f}; break;
     case 192: c.acs = {"60", 1.05f}; break;
     case 193: c.acs = {"Biomasa_Pellet", 0.85f}; break;
     case 194: c.acs = {"70", 1.0f}; break;
@@ -215,6 +216,21 @@ std::vector<int> RanurasSeleccionadas(const EstudioModificaciones::Numeros& mejo
   if (r.size() > 4) return {};
   r.push_back(286);
   return r;
+}
+
+bool PonSustituciones(const CasoRanura& caso, BaseCalculo& bc) {
+  bool alguna = false;
+  const auto pon = [&](const Sustitucion& s, std::string& opcion, std::string& combustible, float& rendimiento) {
+    if (!s.Activa() || FraccionSolar(s.combustible) > 0) return;
+    opcion = "CasoConcreto";
+    combustible = std::string(s.combustible);
+    rendimiento = s.rendimiento;
+    alguna = true;
+  };
+  pon(caso.calefaccion, bc.OpcionCalefaccion, bc.CombustibleCalefaccion, bc.RendimientoCalefaccion);
+  pon(caso.refrigeracion, bc.OpcionRefrigeracion, bc.CombustibleRefrigeracion, bc.RendimientoRefrigeracion);
+  pon(caso.acs, bc.OpcionACS, bc.CombustibleACS, bc.RendimientoACS);
+  return alguna;
 }
 
 float FraccionSolar(std::string_view combustible) {

@@ -60,6 +60,12 @@ std::vector<int> RanurasSeleccionadas(const EstudioModificaciones::Numeros& mejo
 inline constexpr std::string_view kMensajeMaximoMejoras =
     "Como máximo sólo se pueden indicar 3 mejoras, debe desticar alguna para realizar los cálculos";
 
+// The slot's replaced generators with a carrier (not a solar share) as the record's
+// "CasoConcreto" words, so that the yearly results book them with everything else the
+// building has (its photovoltaics, its collectors); false, changing nothing, when the slot
+// has none.
+bool PonSustituciones(const CasoRanura& caso, BaseCalculo& bc);
+
 // Solar share of the hot-water carriers "60" and "70"; 0 for any other text.
 float FraccionSolar(std::string_view combustible);
 

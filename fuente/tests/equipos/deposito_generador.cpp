@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "engine/equipos/CurvasDefecto.h"
 #include "engine/equipos/Deposito.h"
@@ -132,6 +134,65 @@ TEST(Deposito, BalanceDeEnergiaDeCadaPaso) {
     EXPECT_NEAR(dU, SumaEnergias(s), std::fabs(dU) * 1e-5 + 3.0) << c.nombre;
     for (int i = 0; i < 4; ++i) EXPECT_GE(s.T[i], s.T[i + 1]) << c.nombre;
   }
+}
+
+// A small tank on a large generator: whatever the volume and the flow the window allows,
+// the heats of every minute add up to the change of the stored energy, the generator's
+// heat never exceeds what its water can give, and no layer leaves the range of the
+// temperatures that enter.
+TEST(Deposito, BalanceConCualquierVolumenYCaudal) {
+  struct Circuito {
+    const char* nombre;
+    bool serpentin;
+    int nodo;
+  };
+  const Circuito circuitos[] = {
+      {"entrada a la capa 3", false, 3}, {"entrada arriba", false, 1}, {"serpentín", true, 0}};
+  for (const Circuito& k : circuitos)
+    for (const float volumen : {40.0f, 100.0f, 300.0f})
+      for (const float caudal : {0.1f, 1.0f, 3.0f}) {
+        SCOPED_TRACE(std::string(k.nombre) + " " + std::to_string(volumen) + " l " + std::to_string(caudal) + " kg/s");
+        const GeometriaDeposito g = CalculaGeometriaDeposito(volumen, 1.5f, 2, kCpAgua);
+        MemoriaDeposito memoria;
+        std::array<float, 5> t{20, 20, 20, 20, 20};
+        double generador = 0, otras = 0, almacenada = 0;
+        bool enMarcha = true;
+        for (int minuto = 0; minuto < 240; ++minuto) {
+          EntradaDeposito e;
+          e.TLocal = 20;
+          e.caudalConsumo = minuto % 3 == 0 ? 0.2f : 0.0f;
+          e.TRed = 10;
+          // The generator's thermostat on layer 2, as the hot-water year runs it.
+          if (t[1] < 45) enMarcha = true;
+          if (t[1] > 60) enMarcha = false;
+          const float q = enMarcha ? caudal : 0.0f;
+          e.gen.T = 65;
+          if (k.serpentin) {
+            e.gen.caudalSerpentin = q;
+            e.gen.X = FactorSerpentin(1.0f, q, kCpAgua);
+          } else {
+            e.gen.caudalDirecto = q;
+            e.gen.nodo = k.nodo;
+          }
+          SalidaDeposito s;
+          SimulaDepositoACS(g, kCpAgua, e, t.data(), s, &memoria);
+          const double dU = CambioAlmacenada(g, s.T, t.data());
+          const double eGen = s.EGenDirecto + s.ESerpGen;
+          ASSERT_NEAR(dU, SumaEnergias(s), std::fabs(dU) * 1e-3 + 5.0) << "minute " << minuto;
+          ASSERT_LE(eGen, q * kCpAgua * (65 - 10) * 60 * 1.0001 + 1) << "minute " << minuto;
+          for (int i = 0; i < 5; ++i) {
+            ASSERT_GE(s.T[i], 9.99f) << "minute " << minuto;
+            ASSERT_LE(s.T[i], 65.01f) << "minute " << minuto;
+          }
+          generador += eGen;
+          otras += SumaEnergias(s) - eGen;
+          almacenada += dU;
+          std::copy(s.T, s.T + 5, t.begin());
+        }
+        // Heat in = heat out + losses + stored, over the hours.
+        EXPECT_NEAR(generador, almacenada - otras, 1e-3 * generador + 100);
+        EXPECT_GT(generador, 0);
+      }
 }
 
 // A coil without area exchanges nothing, whatever its flow.

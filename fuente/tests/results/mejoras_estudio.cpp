@@ -31,9 +31,9 @@ using namespace mejoras;
 struct Casa {
   pruebas_demanda::ProgramaCompleto programa;
   EstadoPrograma estado;
-  Casa() {
+  explicit Casa(const std::string& fixture = "casa_D3") {
     estado.CarpetaPrograma = programa.path();
-    EXPECT_TRUE(lector::AbreProyecto(estado, pruebas::fixtures() / "edificios" / "casa_D3.xml").abierto);
+    EXPECT_TRUE(lector::AbreProyecto(estado, pruebas::fixtures() / "edificios" / (fixture + ".xml")).abierto);
     EXPECT_FALSE(resultados::Certifica(estado).abortado);
   }
   Edificio& edificio() { return *estado.EdificioActivo(); }
@@ -173,16 +173,82 @@ TEST(MejorasEstudio, GeneradoresSobreLaMismaDemanda) {
     EXPECT_EQ(e.DemandaTotal[static_cast<std::size_t>(s)], e.DemandaTotal[1]) << s;
     EXPECT_EQ(e.LetraDemandaCale[static_cast<std::size_t>(s)], e.LetraDemandaCale[1]) << s;
   }
-  EXPECT_EQ(e.EnergiaFinalCal[178], e.DemandaCale[1] / 3.0f);
+  EXPECT_NEAR(e.EnergiaFinalCal[178], e.DemandaCale[1] / 3.0f, 1e-5f * e.DemandaCale[1]);
   EXPECT_EQ(e.EnergiaFinalACS[178], e.EnergiaFinalACS[1]);
   EXPECT_EQ(e.EmisionesACS[178], e.EmisionesACS[1]);
-  EXPECT_EQ(e.EnergiaFinalRef[183], e.DemandaRef[1] / 4.0f);
+  EXPECT_NEAR(e.EnergiaFinalRef[183], e.DemandaRef[1] / 2.8f, 1e-5f * e.DemandaRef[1]);
   EXPECT_EQ(e.EnergiaFinalCal[183], e.EnergiaFinalCal[1]);
   EXPECT_FLOAT_EQ(e.EnergiaFinalACS[192], 0.4f * e.EnergiaFinalACS[1]);
   EXPECT_FLOAT_EQ(e.EmisionesACS[192], 0.4f * e.EmisionesACS[1]);
   EXPECT_EQ(e.EnergiaFinalCal[192], e.EnergiaFinalCal[1]);
   IgualesEn(e, 199, e, 201);
   EXPECT_FLOAT_EQ(e.EnergiaFinalTotal[178], e.EnergiaFinalCal[178] + e.EnergiaFinalRef[178] + e.EnergiaFinalACS[178]);
+}
+
+// A replaced generator is judged on the building as it is, its photovoltaics and solar
+// collectors included: each slot equals the same generator put in by hand, a run of the
+// building with its record's replacement, and the cooling measure divides by the EER
+// times 0,7, as the cooling model of a seasonal EER does.
+TEST(MejorasEstudio, SistemasComoAManoConFotovoltaicaYSolar) {
+  struct Medida {
+    int ranura;
+    std::string BaseCalculo::*opcion;
+    std::string BaseCalculo::*combustible;
+    float BaseCalculo::*rendimiento;
+    float valor;
+  };
+  const Medida medidas[] = {
+      {178, &BaseCalculo::OpcionCalefaccion, &BaseCalculo::CombustibleCalefaccion, &BaseCalculo::RendimientoCalefaccion,
+       3.0f},
+      {183, &BaseCalculo::OpcionRefrigeracion, &BaseCalculo::CombustibleRefrigeracion,
+       &BaseCalculo::RendimientoRefrigeracion, 0.7f * 4.0f},
+      {195, &BaseCalculo::OpcionACS, &BaseCalculo::CombustibleACS, &BaseCalculo::RendimientoACS, 3.0f},
+  };
+  for (const char* fixture : {"bloque_B4", "oficina_C2"}) {
+    SCOPED_TRACE(fixture);
+    Casa c(fixture);
+    EstudioMejoras estudio(c.estado);
+    estudio.CalculaRanuras({1, 178, 183, 195});
+    const EstudioModificaciones e = c.estudio();
+    const ResultadoRanura edificio = ValoresDeCalculo(c.base());
+    EXPECT_NEAR(e.EnergiaFinalRef[183], edificio.demandaRef / 2.8f, 1e-4f * edificio.demandaRef);
+    for (const Medida& m : medidas) {
+      SCOPED_TRACE(m.ranura);
+      Casa mano(fixture);
+      calculo& calc = *mano.edificio().GetCalculo();
+      BaseCalculo& bc = calc.GetBaseCalculo();
+      bc.*m.opcion = "CasoConcreto";
+      bc.*m.combustible = "Electricidad";
+      bc.*m.rendimiento = m.valor;
+      calc.Calcula(mano.estado.MapaElementos, "TodoDesdeBucle");
+      ASSERT_TRUE(bc.CalculoCompleto);
+      const ResultadoRanura a = Valores(e, m.ranura), b = Comparable(ValoresDeCalculo(bc));
+      const auto cerca = [](float x, float y) { return std::fabs(x - y) <= 1e-4f * std::max(1.0f, std::fabs(y)); };
+      EXPECT_TRUE(cerca(a.finalCal, b.finalCal)) << a.finalCal << " " << b.finalCal;
+      EXPECT_TRUE(cerca(a.finalRef, b.finalRef)) << a.finalRef << " " << b.finalRef;
+      EXPECT_TRUE(cerca(a.finalACS, b.finalACS)) << a.finalACS << " " << b.finalACS;
+      EXPECT_TRUE(cerca(a.epCal, b.epCal)) << a.epCal << " " << b.epCal;
+      EXPECT_TRUE(cerca(a.epRef, b.epRef)) << a.epRef << " " << b.epRef;
+      EXPECT_TRUE(cerca(a.epACS, b.epACS)) << a.epACS << " " << b.epACS;
+      EXPECT_TRUE(cerca(a.co2ACS, b.co2ACS)) << a.co2ACS << " " << b.co2ACS;
+    }
+  }
+  // The block's photovoltaics cover part of an electric heating, and its collectors most
+  // of the hot water a heat pump would heat: both below the grid's primary energy of the
+  // whole demand over the COP.
+  Casa bloque("bloque_B4");
+  EstudioMejoras estudio(bloque.estado);
+  estudio.CalculaRanuras({1, 178, 195});
+  const EstudioModificaciones e = bloque.estudio();
+  const ResultadoRanura edificio = ValoresDeCalculo(bloque.base());
+  const std::string provincia = bloque.edificio().GetLocalizacion().Provincia;
+  const auto red = [&](float final) {
+    return engine::contabilidad::ConvierteFinal(bloque.base(), provincia, "Electricidad",
+                                                engine::contabilidad::TipoEnergia::PrimariaNoRenovable, final)
+        .value_or(0);
+  };
+  EXPECT_LT(e.EnergiaPrimariaCal[178], 0.999f * red(edificio.demandaCal / 3.0f));
+  EXPECT_LT(e.EnergiaPrimariaACS[195], 0.5f * red(edificio.demandaACS / 3.0f));
 }
 
 // Each slot's stored results are the same bits on one thread or several, and when the

@@ -127,9 +127,10 @@ TEST(MejorasRanuras, TablaDeRanuras) {
       {169, S, {{P::PotenciaFotovoltaicaExtra, 10}}},
       {167, S, {}, {"Biomasa_Pellet", 0.75f}},
       {178, S, {}, {"Electricidad", 3.0f}},
-      // The cooling slots are offered and reported as seasonal EER 4 and 4,5.
-      {183, S, {}, {}, {"Electricidad", 4.0f}},
-      {184, S, {}, {}, {"Electricidad", 4.5f}},
+      // The cooling slots are offered as seasonal EER 4 and 4,5: 0,7 times those, as the
+      // cooling model divides the sensible demand by 0,7 and the EER.
+      {183, S, {}, {}, {"Electricidad", 2.8f}},
+      {184, S, {}, {}, {"Electricidad", 3.15f}},
       {192, S, {}, {}, {}, {"60", 1.05f}},
       {194, S, {}, {}, {}, {"70", 1.0f}},
       {196, S, {}, {}, {}, {"Electricidad", 3.5f}},
@@ -255,11 +256,11 @@ TEST(MejorasRanuras, GeneradoresSustituidos) {
   resto.finalCal = b.finalCal, resto.epCal = b.epCal, resto.co2Cal = b.co2Cal;
   EXPECT_EQ(resto, b);
 
-  // Cooling at EER 4 on the grid electricity of the province.
+  // Cooling at seasonal EER 4 (2,8 on the demand) on the grid electricity of the province.
   r = EvaluaSustituciones(b, CasoDeRanura(183), f, "Madrid");
-  EXPECT_FLOAT_EQ(r.finalRef, 2.5f);
-  EXPECT_FLOAT_EQ(r.epRef, 5.0f);
-  EXPECT_FLOAT_EQ(r.co2Ref, 0.75f);
+  EXPECT_FLOAT_EQ(r.finalRef, 10 / 2.8f);
+  EXPECT_FLOAT_EQ(r.epRef, 2 * 10 / 2.8f);
+  EXPECT_FLOAT_EQ(r.co2Ref, 0.3f * 10 / 2.8f);
 
   // A solar share of 0.7: final energy, primary energy and CO2 of hot water all keep 0.3.
   r = EvaluaSustituciones(b, CasoDeRanura(194), f, "Madrid");

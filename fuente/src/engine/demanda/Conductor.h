@@ -9,6 +9,7 @@
 #include <string>
 
 class calculo;
+struct BaseCalculo;
 
 namespace engine {
 struct ContextoCalculo;
@@ -33,5 +34,10 @@ bool CalculaEdificio(ContextoCalculo& ctx, const calculo& c, const std::filesyst
 // of photovoltaics: the production of the year again, then the yearly results, into
 // `ctx.base`; the same bits as that run with the extra power. False when no record is kept.
 bool ResultadosConFotovoltaica(ContextoCalculo& ctx, const calculo& c, float extraFV);
+
+// The same for the replaced generators ("CasoConcreto" words) of `medidas`: the yearly
+// results of the kept record with them, into `ctx.base`; the same bits as that run made
+// with those words. False when no record is kept or the words cannot be booked.
+bool ResultadosConMedidas(ContextoCalculo& ctx, const BaseCalculo& medidas);
 
 }  // namespace engine::demanda

@@ -74,6 +74,18 @@ std::vector<AreasServicio> AreasServidas(const Edificio& e, float area) {
   return areas;
 }
 
+std::vector<float> FraccionesACS(const std::vector<AreasServicio>& areas, float area) {
+  std::vector<float> f(areas.size(), 0.0f);
+  if (!(area > 0.0f)) return f;
+  float resto = 1.0f;
+  for (std::size_t k = 0; k < areas.size(); ++k) {
+    const float parte = std::clamp(areas[k].acs / area, 0.0f, 1.0f);
+    f[k] = std::min(parte, resto);
+    resto -= f[k];
+  }
+  return f;
+}
+
 bool SinRefrigeracion(std::string_view zona, int usoIndice, std::string_view tipoSimulacion) {
   return Es(zona, {"E1", "D1", "C1"}) && usoIndice < 3 && Es(tipoSimulacion, {"Certificacion", "CertificacionSolo"});
 }

@@ -30,6 +30,11 @@ std::array<float, 2> CapacidadServicio(std::string_view tipo, const Instalacione
 // described by a seasonal efficiency serve the whole area.
 std::vector<AreasServicio> AreasServidas(const Edificio& e, float area);
 
+// Each service's part (0..1) of the building's hot water, in list order, as the dispatch
+// splits the load: its served area over `area`, a later service limited to what the
+// earlier ones left. An installation's draw, losses and consumption follow it.
+std::vector<float> FraccionesACS(const std::vector<AreasServicio>& areas, float area);
+
 // Loads of one installation hour (kWh): hot water, heating (positive) and cooling.
 struct Cargas {
   float acs = 0, calefaccion = 0, refrigeracion = 0;

@@ -71,14 +71,12 @@ int IndiceCombustible(Vector v) {
 }
 
 // A measure with a fixed efficiency replaces the service's generator in month m.
-void AplicaMedida(BaseCalculo& bc, const ArraysServicio& s, std::size_t m, Vector v, float energia, bool solarTermica) {
+void AplicaMedida(BaseCalculo& bc, const ArraysServicio& s, std::size_t m, Vector v, float energia) {
   bc.Mes(s.generador)[m] = 0.0f;
   for (const int c : s.combustibles) bc.Mes(c)[m] = 0.0f;
   bc.Mes(s.medioAmbiente)[m] = 0.0f;
   bc.Mes(s.defecto)[m] = 0.0f;
   bc.Mes(s.final)[m] = 0.0f;
-  if (solarTermica)
-    for (int k = 0; k < 6; ++k) bc.Mes(kSolarTermica1 + k)[m] = 0.0f;
   if (v == Vector::Electricidad) {
     bc.Mes(s.generador)[m] = energia;
   } else if (const int c = IndiceCombustible(v); c >= 0) {
@@ -142,8 +140,14 @@ void CalculaResultadosAnuales(BaseCalculo& bc, const AjustesResultados& a, const
   for (const Servicio& s : medidas) {
     const std::optional<Vector> v = VectorMedida(s.combustible);
     if (!Medida(s.opcion) || !v || !(s.rendimiento > 0.0f)) continue;
-    for (std::size_t m = 1; m <= 12; ++m)
-      AplicaMedida(bc, s.s, m, *v, area * s.signo * bc.Mes(s.demanda)[m] / s.rendimiento, s.solar);
+    for (std::size_t m = 1; m <= 12; ++m) {
+      float demanda = area * s.signo * bc.Mes(s.demanda)[m];
+      // The building's collectors keep heating its water: the new generator meets the rest.
+      if (s.solar)
+        demanda = std::max(0.0f, demanda - (bc.Mes(M::EnergiaCaptada)[m] - bc.Mes(M::PerdidasTuberiasCampo)[m] -
+                                            bc.Mes(M::PerdidasDepositoSolar)[m]));
+      AplicaMedida(bc, s.s, m, *v, demanda / s.rendimiento);
+    }
   }
 
   auto suma = [&](int n) {

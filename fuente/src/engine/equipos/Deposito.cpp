@@ -1,5 +1,6 @@
 #include "engine/equipos/Deposito.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cmath>
@@ -557,6 +558,67 @@ float PasoSinMemoria(const GeometriaDeposito& g, float cp, const EntradaDeposito
                      SalidaDeposito& s) {
   MemoriaDeposito propia;
   return SimulaDepositoACS(g, cp, e, T0, s, &propia);
+}
+
+float MasaMovida(const EntradaDeposito& e, float cp) {
+  // Every inflow leaves at the top or the bottom, so no boundary carries more than all of
+  // them together; a coil's (1 - X) m c, in water of the tank, per layer it crosses.
+  const auto serpentin = [cp](const CircuitoDeposito& k) {
+    return cp > 0.0f ? (1.0f - k.X) * std::fabs(k.caudalSerpentin) * k.cp / cp : 0.0f;
+  };
+  const float entra = std::fabs(e.caudalConsumo) + std::fabs(e.caudalRetorno) + std::fabs(e.gen.caudalDirecto) +
+                      std::fabs(e.solar.caudalDirecto);
+  return kPasoDeposito * std::max(entra, std::max(serpentin(e.gen), serpentin(e.solar)));
+}
+
+float PasoPartido(const GeometriaDeposito& g, float cp, const EntradaDeposito& e, const float T0[5], SalidaDeposito& s,
+                  MemoriaDeposito* memoria, int n) {
+  n = std::clamp(n, 1, 4096);
+  const float f = 1.0f / static_cast<float>(n);
+  GeometriaDeposito gp = g;
+  gp.UA *= f;
+  gp.U *= f;
+  gp.K *= f;
+  gp.uaLateral *= f;
+  gp.uaExtremo *= f;
+  gp.dtU *= f;
+  for (int i = 0; i < 5; ++i) {
+    gp.aBase[i] *= f;
+    gp.uaCapa[i] *= f;
+  }
+  EntradaDeposito ep = e;
+  ep.QApoyo *= f;
+  ep.caudalConsumo *= f;
+  ep.caudalRetorno *= f;
+  // A coil keeps its factor: its exchange per part is that of its flow over the part.
+  for (CircuitoDeposito* k : {&ep.gen, &ep.solar}) {
+    k->caudalDirecto *= f;
+    k->caudalSerpentin *= f;
+  }
+  SalidaDeposito total;
+  float T[5];
+  std::copy(T0, T0 + 5, T);
+  for (int k = 0; k < n; ++k) {
+    SalidaDeposito p;
+    if (memoria)
+      kPasos[Circuitos(ep)](gp, cp, ep, T, p, *memoria, ep.caudalConsumo);
+    else
+      PasoSinMemoria(gp, cp, ep, T, p);
+    std::copy(p.T, p.T + 5, T);
+    total.EGenDirecto += p.EGenDirecto;
+    total.ESolarDirecto += p.ESolarDirecto;
+    total.EConsumo += p.EConsumo;
+    total.ERetorno += p.ERetorno;
+    total.ESerpGen += p.ESerpGen;
+    total.ESerpSolar += p.ESerpSolar;
+    total.ELocal += p.ELocal;
+    total.EApoyo += p.EApoyo;
+    total.TSalidaSerpGen = p.TSalidaSerpGen;
+    total.TSalidaSerpSolar = p.TSalidaSerpSolar;
+  }
+  std::copy(T, T + 5, total.T);
+  s = total;
+  return s.T[0];
 }
 
 }  // namespace deposito

@@ -10,6 +10,7 @@
 // and evaluates one exponential per layer.
 
 #include <array>
+#include <cmath>
 
 namespace engine::equipos {
 
@@ -119,13 +120,26 @@ using FuncionPaso = float (*)(const GeometriaDeposito&, float, const EntradaDepo
 extern const std::array<FuncionPaso, kCircuitos> kPasos;
 float PasoSinMemoria(const GeometriaDeposito& g, float cp, const EntradaDeposito& e, const float T0[5],
                      SalidaDeposito& s);
+// Water a step moves into, out of or through a layer (kg), a coil counted by the water
+// that would exchange as much: more than the layer holds and a step's neighbours, taken
+// at the start, no longer stand for the step.
+float MasaMovida(const EntradaDeposito& e, float cp);
+// The step in `n` equal parts, each one a step of every flow, power and conductance
+// divided by `n`; the heats add up, the layers carry on.
+float PasoPartido(const GeometriaDeposito& g, float cp, const EntradaDeposito& e, const float T0[5], SalidaDeposito& s,
+                  MemoriaDeposito* memoria, int n);
 }  // namespace deposito
 
 // Advances the tank from the layers `T0` by one step of 60 s; returns the top layer at the
 // end (s.T[0]). Inline, so that a minute loop hands the step the circuits and the draw it
 // has just worked out, and takes the top layer back, in registers.
+// A step whose flows would move more water than a layer holds (a small tank on a large
+// generator) is taken in as many parts as keep each part within one layer, so that the
+// tank's heat balance holds whatever the volume and the power.
 inline float SimulaDepositoACS(const GeometriaDeposito& g, float cp, const EntradaDeposito& e, const float T0[5],
                                SalidaDeposito& s, MemoriaDeposito* memoria = nullptr) {
+  if (const float movida = deposito::MasaMovida(e, cp); movida > g.masa && g.masa > 0.0f) [[unlikely]]
+    return deposito::PasoPartido(g, cp, e, T0, s, memoria, static_cast<int>(std::ceil(movida / g.masa)));
   if (!memoria) return deposito::PasoSinMemoria(g, cp, e, T0, s);
   return deposito::kPasos[deposito::Circuitos(e)](g, cp, e, T0, s, *memoria, e.caudalConsumo);
 }

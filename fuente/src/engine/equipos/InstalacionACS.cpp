@@ -154,6 +154,9 @@ class SimuladorACS {
   // State carried across minutes and hours.
   float TD_[5] = {}, TS_[5] = {};
   float md_ = 0, mc_ = 0, pr_ = 0, mp_ = 0;
+  // Heat the generator's water took back out of the tank (J, negative), owed against the
+  // generator's next heat.
+  float deudaGen_ = 0;
 
   // Working values of the hour.
   float mC_ = 0, mS_ = 0, tArr_ = 0, tSo_ = 0, pn_ = 0;
@@ -241,6 +244,7 @@ void SimuladorACS::Ano() {
     TS_[k] = c_.conDepositoSolar ? 25.0f : 0.0f;
   }
   md_ = mc_ = pr_ = mp_ = 0.0f;
+  deudaGen_ = 0.0f;
   for (int h = kPrimeraHoraCalentamiento; h <= kHorasAno; ++h) Hora(h, true);
   for (int h = 1; h <= kHorasAno; ++h) {
     Hora(h, false);
@@ -519,11 +523,13 @@ float SimuladorACS::DepositoPrincipal(float g, float tRed, const float* TSprev, 
       IntercambiadorTemperaturas(mp_, kCp, tCarga, tGen2, eps, md_, kCp, s.T[4], ts2);
       const float q2 = mp_ * kCp * (tCarga - tGen2);
       calorGen_ += (q1 + q2) * 0.5f * 0.001f / 60.0f;
-    } else if (directo) {
-      calor = s.EGenDirecto > 0.0f ? s.EGenDirecto : 0.0f;
-      calorGen_ += calor * 0.001f / 3600.0f;
     } else {
-      calor = s.ESerpGen > 0.0f ? s.ESerpGen : 0.0f;
+      // Water the generator sends in cooler than the tank takes heat back out of it: the
+      // generator heats that again before it heats the tank, so the heat booked is the
+      // heat the tank kept, never below nothing.
+      const float q = (directo ? s.EGenDirecto : s.ESerpGen) + deudaGen_;
+      deudaGen_ = q < 0.0f ? q : 0.0f;
+      calor = q > 0.0f ? q : 0.0f;
       calorGen_ += calor * 0.001f / 3600.0f;
     }
     if (modelado) {

@@ -71,6 +71,7 @@ struct InstalacionPreparada {
   Config config = Config::Otra;
   int sistema = 0;                  // 0-based position of the service
   float divisor = 1;                // dwellings of the block a centralised installation serves
+  float fraccionACS = 1;            // the service's part of the building's hot water
   Portador combustible1 = Ninguno;  // boiler 1 (its biomass fuel for a "Biomasa" boiler)
   Portador combustible2 = Ninguno;  // boiler 2 of the hybrid
   Portador combustibleEst = Ninguno;

@@ -59,17 +59,19 @@ void HoraACS(const Llamada& l, const equipos::ResultadoACS* r) {
   ValoresHora& v = l.v;
   if (!r || r->abortado) return;
   const std::size_t h = l.h;
-  v.acsNoCubierta = Col(*r, ColumnaACS::DemandaNoCubierta, h);
-  v.acsGenerador = Col(*r, ColumnaACS::CalorGenerador, h);
-  v.acsConsumoGen = Col(*r, ColumnaACS::ConsumoGenerador, h);
-  v.acsResistencia = Col(*r, ColumnaACS::CalorResistenciaApoyo, h);
-  v.perdidaDeposito = Col(*r, ColumnaACS::PerdidasDepositoACS, h);
-  v.perdidaDepositoSolar = Col(*r, ColumnaACS::PerdidasDepositoSolar, h);
-  v.perdidaTubCaptadores = Col(*r, ColumnaACS::PerdidasTuberiasCaptadores, h);
-  v.energiaCaptadores = Col(*r, ColumnaACS::EnergiaCaptadores, h);
-  v.radiacionCaptadores = Col(*r, ColumnaACS::RadiacionCaptadores, h);
-  v.bombaGenACS = r->conBombaGenerador1 ? Col(*r, ColumnaACS::ConsumoBombaGenerador1, h) : 0.0f;
-  l.Zona(R::ConsumoBombasACS) += Col(*r, ColumnaACS::ConsumoBombasHora, h);
+  // The year runs the building's whole draw; the installation books its service's part.
+  const float f = l.p.fraccionACS;
+  v.acsNoCubierta = f * Col(*r, ColumnaACS::DemandaNoCubierta, h);
+  v.acsGenerador = f * Col(*r, ColumnaACS::CalorGenerador, h);
+  v.acsConsumoGen = f * Col(*r, ColumnaACS::ConsumoGenerador, h);
+  v.acsResistencia = f * Col(*r, ColumnaACS::CalorResistenciaApoyo, h);
+  v.perdidaDeposito = f * Col(*r, ColumnaACS::PerdidasDepositoACS, h);
+  v.perdidaDepositoSolar = f * Col(*r, ColumnaACS::PerdidasDepositoSolar, h);
+  v.perdidaTubCaptadores = f * Col(*r, ColumnaACS::PerdidasTuberiasCaptadores, h);
+  v.energiaCaptadores = f * Col(*r, ColumnaACS::EnergiaCaptadores, h);
+  v.radiacionCaptadores = f * Col(*r, ColumnaACS::RadiacionCaptadores, h);
+  v.bombaGenACS = r->conBombaGenerador1 ? f * Col(*r, ColumnaACS::ConsumoBombaGenerador1, h) : 0.0f;
+  l.Zona(R::ConsumoBombasACS) += f * Col(*r, ColumnaACS::ConsumoBombasHora, h);
   auto& td = l.p.inst->TemperaturasDeposito;
   for (int k = 0; k < 5; ++k)
     td[static_cast<std::size_t>(k)] = Col(*r, static_cast<ColumnaACS>(static_cast<int>(ColumnaACS::TD1) + k), h);
@@ -88,12 +90,12 @@ float Retorno(const Llamada& l, const equipos::ResultadoACS* r) {
   const CamposInstalacion& i = *l.p.inst;
   float carga = 0.0f;
   if (r && r->configuracion.conDeposito) {
-    v.perdidaRetorno = r->abortado ? 0.0f : Col(*r, ColumnaACS::PerdidasRetorno, l.h);
+    v.perdidaRetorno = r->abortado ? 0.0f : l.p.fraccionACS * Col(*r, ColumnaACS::PerdidasRetorno, l.h);
     l.Mes(M::PerdidasRecirculacion) += v.perdidaRetorno;
   } else {
     if (i.NHretorno == 0 || (i.NHretorno == 1 && l.c.usoACS)) {
-      v.bombaRetorno = l.p.bombaRetorno;
-      v.perdidaRetorno = i.Long_tuberias * i.Pot_perdida_m_tub * 0.001f * (i.TimpACS - 20.0f) *
+      v.bombaRetorno = l.p.fraccionACS * l.p.bombaRetorno;
+      v.perdidaRetorno = l.p.fraccionACS * i.Long_tuberias * i.Pot_perdida_m_tub * 0.001f * (i.TimpACS - 20.0f) *
                          static_cast<float>(i.NEquipos) / l.p.divisor;
       l.Mes(M::PerdidasRecirculacion) += v.perdidaRetorno;
     }

@@ -8,6 +8,7 @@
 #include "engine/TablaHoraria.h"
 #include "engine/ValorEscrito.h"
 #include "engine/calculo.h"
+#include "engine/demanda/Reparto.h"
 #include "engine/equipos/DemandaACS.h"
 #include "funbas/Calendario.h"
 #include "funbas/FunBasEdificio.h"
@@ -148,11 +149,18 @@ std::string PreparaInstalaciones(ContextoCalculo& ctx, const calculo& c) {
   const DatosGenerales& dg = ctx.registros.datosGenerales;
   auto inst = std::make_unique<InstalacionesEdificio>();
   std::vector<std::string> nombres;  // of each prepared installation, for its messages
+  const float area = ctx.registros.zonas.empty() ? 0.0f : ctx.registros.zonas[0]->Suelo_habitable_m2;
+  std::vector<demanda::AreasServicio> areas = demanda::AreasServidas(e, area);
+  // A service without hot water gives back any share of it the dispatch hands it.
+  for (std::size_t k = 0; k < areas.size(); ++k)
+    if (e.GetSistemaResidencial(static_cast<int>(k))->Tipo_sistema.find("ACS") == std::string::npos) areas[k].acs = 0;
+  const std::vector<float> fracciones = demanda::FraccionesACS(areas, area);
   for (int k = 0; k < e.NumSistemasResidenciales(); ++k) {
     SistemaResidencial& s = *e.GetSistemaResidencial(k);
     for (int n = 0; n < s.NumInstalaciones(); ++n) {
       InstalacionPreparada p =
           PreparaInstalacion(*s.GetInstalacion(n), s.Tipo_sistema, k, dg.Tipologia_edificio, dg.NVBloqueF);
+      p.fraccionACS = fracciones[static_cast<std::size_t>(k)];
       if (std::string motivo = CompruebaInstalacion(p, n + 1, s.Nombre_sistema); !motivo.empty()) return motivo;
       nombres.push_back(NombreInstalacion(n + 1, s.Nombre_sistema));
       if (AnoACS(p))
