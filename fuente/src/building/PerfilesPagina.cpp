@@ -178,7 +178,8 @@ void CopiaDia(TextosPerfiles& t, int origen, int destino) {
 }
 
 bool EsObjetivoCertificacion(std::string_view tiposimulacion) {
-  return tiposimulacion == "Certificacion" || tiposimulacion == "CertificacionSolo";
+  // A new project's "No_Existe" is a certification, as the title page and the calculation take it.
+  return tiposimulacion == "Certificacion" || tiposimulacion == "CertificacionSolo" || tiposimulacion == "No_Existe";
 }
 
 EstadoPaginaPerfiles EstadoPagina(int indiceUso, std::string_view tiposimulacion) {

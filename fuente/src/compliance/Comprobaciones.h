@@ -26,6 +26,9 @@ LimitesHE1 LeeTablasHE1(const TablasLimites& tablas, const Edificio& e);
 // Texts of a verdict as the pages write them.
 const char* TextoVeredicto(Veredicto v);
 
+// What the pages tell when the building's typed hot-water consumption is below the code's
+// reference demand (Anejo F); empty when it is not.
+std::string NotaDemandaReferenciaACS(const Edificio& e, char separador);
 ResultadoHE0 ComprobacionHE0(const Edificio& e, const BaseCalculo& b, char separador);
 
 ResultadoValoresMaximos ComprobacionValoresMaximos(const Edificio& e, const BaseCalculo& b, const LimitesHE1& l,
@@ -59,7 +62,14 @@ FilaHE PorcentajeRenovableHE4(double demandaDiaria, bool obraAplica, double SD, 
                               char separador);
 // The renewable share as shown: cut, not rounded, to one decimal, so 59,99 % never reads 60,0.
 double PorcentajeMostrado(double p);
+// Seasonal figure a hot-water heat pump needs for its ambient energy to count (HE4 3.1.4).
+inline constexpr double kSCOPMinimoElectrica = 2.5;
+inline constexpr double kSCOPMinimoTermica = 1.15;
+// The hot-water heat pumps of the last run, each with its yearly SCOPdhw as it ran.
+std::vector<BombaCalorHE4> BombasCalorACS(const Edificio& e);
 ResultadoHE4 ComprobacionHE4(const Edificio& e, const BaseCalculo& b, char separador);
+// HE5 applies above this constructed area (m2); the useful area stands for it.
+inline constexpr double kSuperficieHE5 = 1000;
 ResultadoHE5 ComprobacionHE5(const Edificio& e, char separador);
 
 // Every page of the building from its last calculation.

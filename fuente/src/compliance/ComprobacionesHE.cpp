@@ -84,6 +84,18 @@ constexpr FilaFactor kFactores[10] = {
 
 }  // namespace
 
+std::string NotaDemandaReferenciaACS(const Edificio& e, char sep) {
+  const DatosGenerales g = e.GetDatosGenerales();
+  const float referencia =
+      engine::equipos::DemandaACSDiaria(g, e.GetVentilacion(), e.GetRecinto(0)->Suelo_habitable_m2);
+  // Rounded figures as the pages show them: 139,6 typed against 139,6 says nothing.
+  if (!(std::round(g.ConsumoAgua_litros_dia) < std::round(referencia))) return {};
+  return "El consumo de ACS del edificio (" + F(g.ConsumoAgua_litros_dia, 5, 0, sep) +
+         " l/día) es menor que la demanda de referencia del Anejo F del DB-HE (" + F(referencia, 5, 0, sep) +
+         " l/día), con la que el código pide comprobar HE0 y HE4: los resultados de esta comprobación son con el "
+         "consumo del edificio.";
+}
+
 ResultadoHE0 ComprobacionHE0(const Edificio& e, const BaseCalculo& b, char sep) {
   ResultadoHE0 r;
   const auto& o = b.OtrosResultados;
@@ -129,6 +141,7 @@ ResultadoHE0 ComprobacionHE0(const Edificio& e, const BaseCalculo& b, char sep) 
   r.textoHorasOcupacion = F(r.horasOcupacion, 5, 0, sep);
   r.textoEPNoRenovable = F(r.epNoRenovable, 5, 2, sep);
   r.textoEPTotal = F(r.epTotal, 5, 2, sep);
+  r.notaACS = NotaDemandaReferenciaACS(e, sep);
   return r;
 }
 
@@ -247,7 +260,8 @@ FilaHE PorcentajeRenovableHE4(double demandaDiaria, bool obraAplica, double SD, 
   f.limite = minimo;
   f.textoValor = F(PorcentajeMostrado(p), 5, 1, sep);
   f.textoLimite = F(minimo, 5, 0, sep);
-  const bool aplica = demandaDiaria >= 100 && obraAplica;
+  // HE4 applies to a demand above 100 l/day.
+  const bool aplica = demandaDiaria > 100 && obraAplica;
   f.veredicto = !aplica                         ? Veredicto::NoAplicable
                 : static_cast<int>(p) >= minimo ? Veredicto::Cumple
                                                 : Veredicto::NoCumple;
@@ -258,6 +272,29 @@ FilaHE PorcentajeRenovableHE4(double demandaDiaria, bool obraAplica, double SD, 
 }
 
 double PorcentajeMostrado(double p) { return std::floor(p * 10.0 + 1e-9) / 10.0; }
+
+std::vector<BombaCalorHE4> BombasCalorACS(const Edificio& e) {
+  std::vector<BombaCalorHE4> r;
+  for (int k = 0; k < e.NumSistemasResidenciales(); ++k) {
+    const SistemaResidencial& s = *e.GetSistemaResidencial(k);
+    for (int j = 0; j < s.NumInstalaciones(); ++j) {
+      const Instalaciones& i = *s.GetInstalacion(j);
+      const float ambiente = i.AmbienteAnual[0];
+      if (!(ambiente > 0.0f)) continue;
+      // The first generator's hot-water pair: the heat pump with the tank's resistance it runs.
+      const auto& par = i.TotalesAnuales[TotalInstalacion::ACSGen1];
+      BombaCalorHE4 b;
+      b.sistema = s.GetNombre();
+      b.scop = par[0] > 0.0f ? static_cast<double>(par[1]) / par[0] : 0.0;
+      // Every heat pump the program models is driven electrically.
+      b.umbral = kSCOPMinimoElectrica;
+      b.ambiente = ambiente;
+      b.cuenta = b.scop >= b.umbral;
+      r.push_back(std::move(b));
+    }
+  }
+  return r;
+}
 
 ResultadoHE4 ComprobacionHE4(const Edificio& e, const BaseCalculo& b, char sep) {
   namespace eq = engine::equipos;
@@ -276,6 +313,25 @@ ResultadoHE4 ComprobacionHE4(const Edificio& e, const BaseCalculo& b, char sep) 
   r.temperaturaRed = agua[DatosAguaRed::TemperaturaAguaRedAnual];
   r.zonaRadiante = loc.zona_radiante;
   r.minimo = eq::ContribucionSolarMinimaACS(static_cast<float>(r.demandaDiaria));
+  r.demandaReferencia = r.demandaDiaria;
+  if (std::string n = NotaDemandaReferenciaACS(e, sep); !n.empty()) r.notas.push_back(std::move(n));
+
+  // Ambient energy counts only from a heat pump whose seasonal figure meets the code's minimum.
+  r.bombas = BombasCalorACS(e);
+  double ambienteTotal = 0, ambienteCuenta = 0;
+  for (const BombaCalorHE4& bc : r.bombas) {
+    ambienteTotal += bc.ambiente;
+    if (bc.cuenta) ambienteCuenta += bc.ambiente;
+    r.notas.push_back(
+        "Bomba de calor de ACS" + (bc.sistema.empty() ? std::string() : " (" + bc.sistema + ")") + ": SCOPdhw " +
+        F(bc.scop, 5, 2, sep) + (bc.cuenta ? " >= " : " < ") + F(bc.umbral, 5, 2, sep) +
+        (bc.cuenta ? ", su energía ambiente cuenta como renovable" : ", su energía ambiente no cuenta como renovable"));
+  }
+  const double fraccionAmbiente = ambienteTotal > 0 ? ambienteCuenta / ambienteTotal : 0.0;
+  if (ambienteTotal <= 0 && Anual(b, MensualBC::MedioAmbienteACS) > 0)
+    r.notas.push_back(
+        "No se conoce el SCOPdhw de la bomba de calor de ACS sin un cálculo del edificio: su energía "
+        "ambiente no cuenta como renovable.");
 
   // Renewable primary energy of a final energy; a carrier the factors do not know adds nothing.
   auto renovable = [&](std::string_view vector, float final) {
@@ -294,7 +350,8 @@ ResultadoHE4 ComprobacionHE4(const Edificio& e, const BaseCalculo& b, char sep) 
     r.demanda[2][i] = R;
     r.demanda[3][i] = D + R + T;
     SD += D, ST += T, SR += R;
-    const float A = renovable("MedioAmbiente", b.Mes(MensualBC::MedioAmbienteACS)[m]);
+    const float A =
+        renovable("MedioAmbiente", static_cast<float>(fraccionAmbiente * b.Mes(MensualBC::MedioAmbienteACS)[m]));
     const float S = renovable("Energiasolartermica", b.Mes(MensualBC::EnergiaCaptada)[m] -
                                                          b.Mes(MensualBC::PerdidasTuberiasCampo)[m] -
                                                          b.Mes(MensualBC::PerdidasDepositoSolar)[m]);
@@ -332,45 +389,49 @@ ResultadoHE5 ComprobacionHE5(const Edificio& e, char sep) {
   const DatosGenerales g = e.GetDatosGenerales();
   const Recinto& z = *e.GetRecinto(0);
   r.instalada = g.PotPico_FV;
-  r.visibles = {true, false, false, false, true};
-  if (!g.EsTerciario()) {
-    r.etiquetas[4] = "No es de aplicación";
-    if (g.PotPico_FV == 0) {
-      r.etiquetas[0] = "La instalación fotovoltáica no es obligatoria en edificios residenciales y no existe";
-    } else {
-      r.visibles[1] = true;
-      r.etiquetas[0] = "La instalación fotovoltáica no es obligatoria en edificios residenciales";
-      r.etiquetas[1] = "Existe instalación fotovoltáica con una potencia pico de " + F(g.PotPico_FV, 5, 1, sep) + " kW";
-    }
-    return r;
-  }
-  r.etiquetas[0] = "La instalación fotovoltáica es obligatoria a partir de 3000 m2 de superficie";
   r.area = z.Suelo_habitable_m2;
-  if (!(r.area > 3000)) {
-    r.visibles[1] = true;
-    r.etiquetas[1] = "Como la superficie util es de " + F(r.area, 5, 1, sep) + "m2  no es de aplicación";
+  r.visibles = {true, true, false, false, true};
+  // HE5 section 1: new buildings, extensions, integral renovations and changes of use, by the
+  // one applicability rule of the type of work.
+  const bool obra = TFunBas::ExigenciaAplicable(e, "HE5") == "SI";
+  r.etiquetas[0] =
+      "La instalación fotovoltáica es obligatoria en edificios nuevos, ampliaciones y reformas "
+      "integrales o cambios de uso de más de 1000 m2 construidos";
+  // The building keeps no constructed area: its useful area stands for it.
+  r.nota =
+      "La superficie construida no se conoce: se toma la superficie útil, y una superficie construida mayor "
+      "puede elevar la potencia mínima" +
+      std::string(r.area > kSuperficieHE5 ? "" : " o hacer aplicable la exigencia");
+  const std::string instalada = "La potencia pico instalada es de " + F(g.PotPico_FV, 5, 1, sep) + " kW";
+  if (!obra || !(r.area > kSuperficieHE5)) {
+    r.etiquetas[1] = !obra ? "El tipo de obra del edificio existente no está en el ámbito de aplicación"
+                           : "Como la superficie útil es de " + F(r.area, 5, 1, sep) + " m2 no es de aplicación";
     if (g.PotPico_FV != 0) {
       r.visibles[3] = true;
-      r.etiquetas[3] = "La potencia pico instalada es de " + F(g.PotPico_FV, 5, 1, sep) + " kW";
+      r.etiquetas[3] = instalada;
     }
     r.etiquetas[4] = "No es de aplicación";
     return r;
   }
   r.visibles = {true, true, true, true, true};
-  r.pmin = std::min(0.01f * z.Suelo_habitable_m2, 100.0f);
+  const bool residencialPrivado = !g.EsTerciario();
+  const float fpr = residencialPrivado ? 0.005f : 0.010f;  // kW/m2
+  r.pmin = fpr * r.area;
   float sc = 0;
   for (int i = 0; i < 3; ++i) {
     sc += z.AreaCubiertaHzSol[static_cast<std::size_t>(i)];
     for (float a : z.AreaCubiertaIncl[static_cast<std::size_t>(i)]) sc += a;
   }
   r.cubierta = sc;
-  r.pc = std::min(0.05f * sc, 100.0f);
-  r.preq = r.pmin > r.pc ? r.pc : r.pmin;
-  r.etiquetas[1] = "Como la superficie util es de " + F(r.area, 5, 1, sep) + " la potencia mínima será " +
-                   F(r.pmin, 5, 1, sep) + " kW";
-  r.etiquetas[2] = "Como la superficie de la cubierta es de " + F(sc, 5, 1, sep) +
-                   "m2  se puede bajar la potencia a instalar a " + F(r.pc, 5, 1, sep) + " kW";
-  r.etiquetas[3] = "La potencia pico instalada es de " + F(g.PotPico_FV, 5, 1, sep) + " kW";
+  r.captadores = static_cast<float>(g.N_colec_term) * g.Sup_colec_term;
+  r.pc = std::max(0.0, 0.1 * (0.5 * sc - r.captadores));
+  r.preq = std::min(r.pmin, r.pc);
+  r.etiquetas[1] = "Como la superficie útil es de " + F(r.area, 5, 1, sep) + " m2 la potencia por superficie es " +
+                   F(fpr, 5, 3, sep) + " kW/m2 x " + F(r.area, 5, 1, sep) + " = " + F(r.pmin, 5, 1, sep) + " kW";
+  r.etiquetas[2] = "Como la cubierta es de " + F(sc, 5, 1, sep) + " m2, " + F(r.captadores, 5, 1, sep) +
+                   " m2 con captadores solares, la potencia por cubierta es 0,1 x (0,5 x " + F(sc, 5, 1, sep) + " - " +
+                   F(r.captadores, 5, 1, sep) + ") = " + F(r.pc, 5, 1, sep) + " kW";
+  r.etiquetas[3] = instalada + "; la potencia mínima es " + F(r.preq, 5, 1, sep) + " kW";
   const bool cumple = g.PotPico_FV >= static_cast<float>(r.preq);
   r.veredicto = cumple ? Veredicto::Cumple : Veredicto::NoCumple;
   r.etiquetas[4] = cumple ? "CUMPLE" : "NO CUMPLE";

@@ -322,6 +322,47 @@ FactorMinimo FactorTemperaturaMinimo(int clase, double thetaE) {
   return f;
 }
 
+namespace {
+
+float Suma(const auto& areas) {
+  float t = 0;
+  for (float a : areas) t += a;
+  return t;
+}
+
+// The area a tested slot has in the building's zones: a slot without any is no closure of
+// the building, whatever layers it still holds.
+double AreaRanuraCondensacion(const Edificio& e, int s) {
+  double a = 0;
+  for (int i = 0; i < e.NumRecintos(); ++i) {
+    const Recinto& z = *e.GetRecinto(i);
+    if (s <= 4) {
+      const auto k = static_cast<std::size_t>(s);
+      a += Suma(z.AreaMuroExt[k]) + Suma(z.AreaMuroExtVar[k]);
+    } else if (s >= 15 && s <= 17) {
+      const auto k = static_cast<std::size_t>(s - 15);
+      a += z.AreaCubiertaHzSol[k] + z.AreaCubiertaHzSombra[k];
+    } else if (s >= 18 && s <= 20) {
+      const auto k = static_cast<std::size_t>(s - 18);
+      a += Suma(z.AreaCubiertaIncl[k]) + Suma(z.AreaCubiertaInclSombra[k]);
+    } else if (s >= 21 && s <= 22) {
+      a += z.AreaCubiertaTerreno[static_cast<std::size_t>(s - 21)];
+    } else if (s >= 34 && s <= 35) {
+      a += z.AreaSueloExt[static_cast<std::size_t>(s - 34)];
+    }
+  }
+  return a;
+}
+
+// A layer's thermal resistance: its thickness over its conductivity when it has one,
+// else the resistance stored with it. The same for U and for the temperature profile.
+double ResistenciaCapa(const material& m) {
+  return m.Conductividad != 0 ? static_cast<double>(m.Espesor) / m.Conductividad
+                              : static_cast<double>(m.Resistencia_termica);
+}
+
+}  // namespace
+
 ResultadoCondensacion ComprobacionCondensacion(const Edificio& e) {
   ResultadoCondensacion r;
   const Construccion c = e.GetConstruccion();
@@ -339,27 +380,37 @@ ResultadoCondensacion ComprobacionCondensacion(const Edificio& e) {
     for (int s = k.desde; s <= k.hasta; ++s) {
       const composicion& comp = *e.GetComposicion(s);
       const int n = comp.NumCapas();
-      if (n < 1) continue;
+      // A closure given by its U alone still gets the surface check.
+      if (!(AreaRanuraCondensacion(e, s) > 0) || (n < 1 && !(comp.U > 0))) continue;
       // Each distinct composition of a group is tested once, under its first slot.
       bool repetida = false;
       for (int t = k.desde; t < s && !repetida; ++t)
-        repetida = e.GetComposicion(t)->NumCapas() > 0 && e.GetComposicion(t)->Nombre == comp.Nombre;
+        repetida = AreaRanuraCondensacion(e, t) > 0 && e.GetComposicion(t)->Nombre == comp.Nombre &&
+                   e.GetComposicion(t)->NumCapas() == n && (n > 0 || e.GetComposicion(t)->U == comp.U);
       if (repetida) continue;
 
       CerramientoCondensacion cc;
       cc.tipo = kNombresRanura[s];
       cc.nombre = comp.Nombre;
-      cc.fRsi = 1 - 0.25 * comp.U;
+      if (n < 1) {
+        cc.fRsi = 1 - 0.25 * comp.U;
+        cc.cumple = cc.fRsi > fRsiMin;
+        cc.textoVeredicto = cc.cumple ? "Cumple (sólo fRsi: sin capas)" : "No Cumple (sólo fRsi: sin capas)";
+        if (!cc.cumple) r.cumple = false;
+        r.cerramientos.push_back(std::move(cc));
+        continue;
+      }
       std::vector<double> sd(static_cast<std::size_t>(n)), R(static_cast<std::size_t>(n));
       double sdT = 0, rT = k.rse + k.rsi;
       for (int j = 0; j < n; ++j) {
         const material& m = *comp.GetMaterial(j);
         sd[static_cast<std::size_t>(j)] = static_cast<double>(m.Espesor) * m.Resisvidad_relativa_vapor;
-        R[static_cast<std::size_t>(j)] =
-            m.Conductividad != 0 ? static_cast<double>(m.Espesor) / m.Conductividad : m.Resistencia_termica;
+        R[static_cast<std::size_t>(j)] = ResistenciaCapa(m);
         sdT += sd[static_cast<std::size_t>(j)];
         rT += R[static_cast<std::size_t>(j)];
       }
+      // U of the same layers the profile below reads.
+      cc.fRsi = rT > 0 ? 1 - 0.25 / rT : 1 - 0.25 * comp.U;
       // Face k in stored order; `exterior` layers lie between the face and the outside.
       cc.presion.resize(static_cast<std::size_t>(n) + 1);
       cc.saturacion.resize(static_cast<std::size_t>(n) + 1);
@@ -377,14 +428,23 @@ ResultadoCondensacion ComprobacionCondensacion(const Edificio& e) {
         cc.presion[static_cast<std::size_t>(f)] = p;
         cc.saturacion[static_cast<std::size_t>(f)] = TFunBas::PresionSaturacion(theta);
       }
-      // Every face but the exterior surface is compared, however many layers.
       bool cumple = cc.fRsi > fRsiMin;
+      if (!(sdT > 0)) {
+        // No layer resists vapour: the vapour line is undefined, so the interstitial check gives no verdict.
+        cc.cumple = cumple;
+        cc.textoVeredicto = cumple ? "Sin veredicto: todas las capas con μ = 0" : "No Cumple";
+        if (!cumple) r.cumple = false;
+        r.cerramientos.push_back(std::move(cc));
+        continue;
+      }
+      // Every face but the exterior surface is compared, however many layers.
       for (int f = 0; f <= n && cumple; ++f) {
         const bool superficieExterior = k.interiorPrimero ? f == n : f == 0;
         if (!superficieExterior && cc.presion[static_cast<std::size_t>(f)] > cc.saturacion[static_cast<std::size_t>(f)])
           cumple = false;
       }
       cc.cumple = cumple;
+      cc.textoVeredicto = cumple ? "Cumple" : "No Cumple";
       if (!cumple) r.cumple = false;
       r.cerramientos.push_back(std::move(cc));
     }

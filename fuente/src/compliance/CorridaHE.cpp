@@ -124,7 +124,7 @@ std::string DocumentoCondensacion(const ResultadoHE1& r) {
     }
     fila(c.tipo, c.nombre, "fRsi", platform::complianceFixed(c.fRsi, 5, 2, kSeparadorTablas), p, "");
     fila(c.tipo, c.nombre, "fRsi,min", platform::complianceFixed(r.condensacion.fRsiMin, 5, 2, kSeparadorTablas), s,
-         c.cumple ? "Cumple" : "No Cumple");
+         c.textoVeredicto);
   }
   return d.toString();
 }

@@ -50,6 +50,7 @@ struct ResultadoHE0 {
   double horasCalefaccion = 0, horasRefrigeracion = 0, horasOcupacion = 0;
   FilaHE horas, total, noRenovable;  // LHEHoras, LHE01, LHE0
   bool resaltada = false;            // the HE0 tab
+  std::string notaACS;               // a typed hot-water consumption below the reference demand
   // Label texts, in the order of the page: demands, limits, hours, real values.
   std::string textoDemandaCalefaccion, textoDemandaRefrigeracion, textoLimiteEPNoRenovable, textoLimiteEPTotal,
       textoHorasCalefaccion, textoHorasRefrigeracion, textoHorasOcupacion, textoEPNoRenovable, textoEPTotal;
@@ -93,8 +94,9 @@ struct ResultadoControlSolar {
 struct CerramientoCondensacion {
   std::string tipo, nombre;  // slot name, composition name
   double fRsi = 0;
-  std::vector<double> presion, saturacion;  // every face, 0 to n
-  bool cumple = true;
+  std::vector<double> presion, saturacion;  // every face, 0 to n; none for a closure given by U alone
+  bool cumple = true;                       // false only on a failed check
+  std::string textoVeredicto = "Cumple";    // also says what could not be checked
 };
 struct ResultadoCondensacion {
   double pi = 0, psatMin = 0, thetaSiMin = 0, fRsiMin = 0;
@@ -159,6 +161,13 @@ struct ResultadoHE3 {
 };
 
 // --- HE4: renewable share of hot water -----------------------------------------
+// A hot-water heat pump of the run: its seasonal figure over the year as it ran, and
+// whether that figure lets its ambient energy count as renewable.
+struct BombaCalorHE4 {
+  std::string sistema;
+  double scop = 0, umbral = 0, ambiente = 0;  // ambiente: kWh of final energy in the year
+  bool cuenta = false;
+};
 struct ResultadoHE4 {
   double ocupantes = 0, viviendas = 0, centralizacion = 0, consumo = 0, temperaturaRed = 0, demandaAnual = 0;
   double demandaDiaria = 0, minimo = 0, porcentaje = 0;
@@ -167,16 +176,21 @@ struct ResultadoHE4 {
   std::array<std::array<double, 13>, 4> demanda{};    // Demanda ACS, Depósito, Recirculación, Total; 12 months + year
   std::array<std::array<double, 13>, 5> renovable{};  // Medio Ambiente, Solar Térmica, Fotovoltáica, Biomasa, Total
   FilaHE fila;                                        // the renewable share against the minimum
+  std::vector<BombaCalorHE4> bombas;
+  double demandaReferencia = 0;    // litres/day by the code's method
+  std::vector<std::string> notas;  // told under the verdict, and in the report
   bool resaltada = false;
 };
 
 // --- HE5: photovoltaics ----------------------------------------------------------
 struct ResultadoHE5 {
-  double area = 0, pmin = 0, cubierta = 0, pc = 0, preq = 0, instalada = 0;
+  // pmin by floor area, pc by roof (0,1 x (0,5 Sc - Soc)), preq the smaller; captadores: Soc
+  double area = 0, pmin = 0, cubierta = 0, captadores = 0, pc = 0, preq = 0, instalada = 0;
   // Label5, Label45, Label31, Label29, Label30 and which of them are shown.
   std::array<std::string, 5> etiquetas;
   std::array<bool, 5> visibles{true, false, false, false, true};
   Veredicto veredicto = Veredicto::NoAplicable;
+  std::string nota;  // what the constructed area, unknown here, may change
   bool resaltada = false;
 };
 

@@ -89,8 +89,11 @@ class THE1 : public TVentanaPaginas {
   QLineEdit *EditNP = nullptr, *EditNVT = nullptr, *EditFcentra = nullptr, *EditConsumoACS = nullptr,
             *EditTred = nullptr, *EditZR = nullptr, *EditASolar = nullptr, *Editf = nullptr, *EditCEACS = nullptr;
   QLabel* LabelCUMPEHE4 = nullptr;
+  QLabel* LabelNotasHE4 = nullptr;  // heat pumps' SCOP, reference demand
+  QLabel* LabelNotaACSHE0 = nullptr;
   QTableWidget *SGHE4Demanda = nullptr, *SGRenovACS = nullptr;
   QLabel *Label5 = nullptr, *Label45 = nullptr, *Label31 = nullptr, *Label29 = nullptr, *Label30 = nullptr;
+  QLabel* LabelNotaHE5 = nullptr;
 
  private:
   void Construye();

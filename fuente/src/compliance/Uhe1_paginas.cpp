@@ -111,6 +111,9 @@ QWidget* THE1::ConstruyeHE0() {
        "LConsumoRealEnergiaprimariaTotal");
   LHE01 = Texto("LHE01", "", c, 13, true);
   g->addWidget(LHE01, f++, 1);
+  LabelNotaACSHE0 = Texto("LabelNotaACSHE0", "", c, 9);
+  LabelNotaACSHE0->setWordWrap(true);
+  g->addWidget(LabelNotaACSHE0, f++, 0, 1, 2);
   ChartHE0 = GraficoConBotones("ChartHE0", "BitBtn1", "BitBtn2");
   ChartHE01 = GraficoConBotones("ChartHE01", "BitBtn11", "BitBtn12");
   g->addWidget(ChartHE0->parentWidget(), 0, 2, f / 2 + 1, 1);
@@ -304,6 +307,9 @@ QWidget* THE1::ConstruyeHE4() {
   h->addWidget(LabelCUMPEHE4);
   h->addStretch(1);
   der->addLayout(h);
+  LabelNotasHE4 = Texto("LabelNotasHE4", "", c, 9);
+  LabelNotasHE4->setWordWrap(true);
+  der->addWidget(LabelNotasHE4);
   der->addStretch(1);
   arriba->addLayout(der, 1);
   v->addLayout(arriba);
@@ -335,7 +341,9 @@ QWidget* THE1::ConstruyeHE5() {
   Label29 = Texto("Label29", kAporte, c, 13);
   Label30 = Texto("Label30", kResidencial, c, 13, true);
   Label30->setIndent(500);
-  for (QLabel* l : {Label5, Label45, Label31, Label29, Label30}) g->addWidget(l);
+  LabelNotaHE5 = Texto("LabelNotaHE5", "", c, 10);
+  LabelNotaHE5->setWordWrap(true);
+  for (QLabel* l : {Label5, Label45, Label31, Label29, Label30, LabelNotaHE5}) g->addWidget(l);
   g->addStretch(1);
   return pagina;
 }
@@ -364,6 +372,8 @@ void THE1::LlenaHE0() {
   LHEHoras->setText(Q(r.horas.textoVeredicto));
   LHE01->setText(Q(r.total.textoVeredicto));
   LHE0->setText(Q(r.noRenovable.textoVeredicto));
+  LabelNotaACSHE0->setText(Q(r.notaACS));
+  LabelNotaACSHE0->setVisible(!r.notaACS.empty());
   if (auto* l = findChild<QLabel*>("LabelDemandaCalef")) l->setText("Calefacción: " + Q(r.textoDemandaCalefaccion));
   if (auto* l = findChild<QLabel*>("LabelDemandaRefrig"))
     l->setText("Refrigeración: " + Q(r.textoDemandaRefrigeracion));
@@ -422,7 +432,7 @@ void THE1::LlenaHE1() {
       for (std::size_t k = 0; k < 11; ++k)
         Celda(SGCondensacion, fila, static_cast<int>(4 + k),
               k < v.size() ? platform::complianceFixed(v[k], 5, 0, sep) : "", Qt::AlignRight);
-      Celda(SGCondensacion, fila, 15, par == 0 ? "" : (c.cumple ? "Cumple" : "No Cumple"));
+      Celda(SGCondensacion, fila, 15, par == 0 ? "" : c.textoVeredicto);
     }
   }
   LabelFRsiMin->setText(Q("fRsi,min del edificio = " + platform::complianceFixed(r.condensacion.fRsiMin, 5, 2, sep)));
@@ -475,6 +485,10 @@ void THE1::LlenaHE4() {
   EditASolar->setText(F(r.minimo, 0));
   Editf->setText(Q(r.fila.textoValor));
   LabelCUMPEHE4->setText(Q(r.fila.textoVeredicto));
+  std::string notas;
+  for (const std::string& n : r.notas) notas += (notas.empty() ? "" : "\n") + n;
+  LabelNotasHE4->setText(Q(notas));
+  LabelNotasHE4->setVisible(!notas.empty());
   const char* meses[14] = {"",    "ENE", "FEB", "MAR", "ABR", "MAY", "JUN",
                            "JUL", "AGO", "SEP", "OCT", "NOV", "DIC", "ANUAL"};
   const char* filasD[5] = {"Demanda kWh", "Demanda ACS", "Depósito ACS", "Recirculación", "Total"};
@@ -506,5 +520,7 @@ void THE1::LlenaHE5() {
     if (!r.etiquetas[i].empty() || i == 0 || i == 4) etiquetas[i]->setText(Q(r.etiquetas[i]));
     etiquetas[i]->setVisible(r.visibles[i]);
   }
+  LabelNotaHE5->setText(Q(r.nota));
+  LabelNotaHE5->setVisible(!r.nota.empty());
   Resalta(PageControl4, TabSheet6, r.resaltada);
 }

@@ -27,6 +27,12 @@ constexpr std::array<std::array<bool, 4>, 10> kAplica{{
 std::string ExigenciaAplicable(std::string_view clave, std::string_view modoTrabajo, std::string_view tipo) {
   if (modoTrabajo == "Nuevo") return "SI";
   if (modoTrabajo != "Existente") return {};
+  // HE5 (its section 1): extensions, integral renovations and changes of use.
+  if (clave == "HE5") {
+    for (std::string_view t : kTiposObra)
+      if (t == tipo) return tipo == kTiposObra[0] || tipo == kTiposObra[1] || tipo == kTiposObra[2] ? "SI" : "NO";
+    return {};
+  }
   for (std::size_t c = 0; c < kClaves.size(); ++c) {
     if (kClaves[c] != clave) continue;
     for (std::size_t o = 0; o < kTiposObra.size(); ++o)

@@ -21,7 +21,7 @@ inline constexpr std::array<std::string_view, 10> kTiposObra = {
     "Reforma <25% envolvente",
 };
 
-// "SI", "NO" or "" for a requirement key ("HE0", "HE1Kq", "HE1Klim", "HE4"),
+// "SI", "NO" or "" for a requirement key ("HE0", "HE1Kq", "HE1Klim", "HE4", "HE5"),
 // the work mode ("Nuevo" or "Existente") and the type of work (TipoCalculoHE).
 std::string ExigenciaAplicable(std::string_view clave, std::string_view modoTrabajo, std::string_view tipoCalculoHE);
 

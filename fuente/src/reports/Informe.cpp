@@ -96,7 +96,7 @@ CumplimientoHE1 CumplimientoDe(const cumplimiento::ResultadoHE1& r) {
     CONDENSACION_COMPO x;
     x.Nombre = k.nombre;
     x.Tipo = k.tipo;
-    x.Cumplimiento = k.cumple ? "Cumple" : "No Cumple";
+    x.Cumplimiento = k.textoVeredicto;
     x.F1A = "fRsi";
     x.F1B = "fRsi,min";
     x.F2A = reportFixed(k.fRsi, 2);

@@ -68,6 +68,7 @@ struct Copias {
   // its run, or worked out by the same checks; the HE1 rows only when kept.
   cumplimiento::ResultadoHE0 he0;
   cumplimiento::ResultadoHE4 he4;
+  cumplimiento::ResultadoHE5 he5;
   const cumplimiento::ResultadoHE1* he1 = nullptr;
 
   explicit Copias(const EntradaInforme& en)
@@ -88,10 +89,12 @@ struct Copias {
     if (const cumplimiento::ResultadosHE* r = en.resultadosHE) {
       he0 = r->he0;
       he4 = r->he4;
+      he5 = r->he5;
       he1 = &r->he1;
     } else if (en.edificio.NumRecintos() > 0) {
       he0 = cumplimiento::ComprobacionHE0(en.edificio, base, ',');
       he4 = cumplimiento::ComprobacionHE4(en.edificio, base, ',');
+      he5 = cumplimiento::ComprobacionHE5(en.edificio, ',');
     }
   }
   std::string Imagen(std::string_view fichero) const { return UriFichero(bmp / fichero); }
@@ -224,6 +227,17 @@ void IndicadoresCumplimiento(const Copias& c, TALVO_TO_MODELOCERTIFICADO& m) {
   m.AgregaTexto("RERACSNRBMIN", he4.veredicto == cumplimiento::Veredicto::NoAplicable || !he4.limite
                                     ? std::string("-")
                                     : reportFixed(*he4.limite, 1));
+  // The heat pumps' SCOP against its threshold and the reference demand, as the window tells them.
+  std::string notas;
+  for (const std::string& n : c.he4.notas) notas += (notas.empty() ? "" : ". ") + n;
+  m.AgregaTexto("HE4NOTAS", notas);
+
+  const cumplimiento::ResultadoHE5& he5 = c.he5;
+  const bool aplicaHE5 = he5.veredicto != cumplimiento::Veredicto::NoAplicable;
+  m.AgregaTexto("POTENCIAMINIMAFV", aplicaHE5 ? reportFixed(he5.preq, 2) : "-");
+  m.AgregaTexto("POTENCIAFV", reportFixed(he5.instalada, 2));
+  m.AgregaTexto("HE5CUMPLE", Texto(he5.veredicto));
+  m.AgregaTexto("HE5NOTA", he5.nota);
 }
 
 std::string Indice(float valor, float referencia) { return referencia > 0 ? reportFixed(valor / referencia, 2) : ""; }
@@ -476,14 +490,10 @@ void RenovablesYLimites(const Copias& c, TALVO_TO_MODELOCERTIFICADO& m) {
     P +=
         s(M::FVCompensaACS) + s(M::FVCompensaCalefaccion) + s(M::FVCompensaRefrigeracion) + s(M::FVCompensaVentilacion);
   }
-  const auto cumple = [](float v, float lim) { return std::string(v > lim ? "No cumple" : "Sí cumple"); };
   const auto ind = engine::contabilidad::IndicadoresDe(b, c.dg.Tipologia_edificio >= 3);
   const float co2Elec = ind.emisionesElectricidad, co2Otros = ind.emisionesOtros;
   const float epnr = Anual(b, M::EPNoRCalefaccion) + Anual(b, M::EPNoRRefrigeracion) + Anual(b, M::EPNoRACS);
   const float dcal = Anual(b, M::DemandaCalefaccion), dref = Anual(b, M::DemandaRefrigeracion);
-  const float limCal = b.OtrosResultados[R::LimiteCalefaccionVivienda];
-  const float limRef = b.OtrosResultados[R::LimiteRefrigeracionVivienda];
-  const float limEP = b.OtrosResultados[R::LimiteViviendaGlobalEPNR];
   const std::string cero = reportFixed(0, 2);
   const std::pair<const char*, std::string> v[] = {
       {"TIPOCERTI", c.e.tipo},
@@ -513,13 +523,8 @@ void RenovablesYLimites(const Copias& c, TALVO_TO_MODELOCERTIFICADO& m) {
       {"CO2COMB", reportFixed(c.area * co2Otros, 2)},
       {"DCAL", reportFixed(dcal, 2)},
       {"DREF", reportFixed(dref, 2)},
-      {"DCALLIM", reportFixed(limCal, 2)},
-      {"DREFLIM", reportFixed(limRef, 2)},
-      {"DCALSINO", cumple(dcal, limCal)},
-      {"DREFSINO", cumple(dref, limRef)},
+      // Figures only: the code in force sets these demands no limit, so the report gives no verdict on them.
       {"CEP", reportFixed(epnr, 2)},
-      {"CEPLIM", reportFixed(limEP, 2)},
-      {"CEPSINO", cumple(epnr, limEP)},
   };
   for (const auto& [t, valor] : v) m.AgregaTexto(t, valor);
   // A renewable system the building does not have gets no line, as in the certificate file.

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "building/PerfilesPagina.h"
+#include "dominio/ValoresInicio.h"
 #include "funbas/Calendario.h"
 #include "platform/Dialog.h"
 #include "platform/Numbers.h"
@@ -210,6 +211,7 @@ TEST(PerfilesPagina, BloqueoPorUsoYObjetivo) {
       {0, "Certificacion", true, false, false}, {2, "CertificacionSolo", true, false, false},
       {0, "Simulacion", false, true, false},    {4, "CertificacionSolo", false, false, true},
       {4, "Simulacion", false, true, true},     {1, "certificacion", false, true, false},
+      {0, "No_Existe", true, false, false},     {4, "No_Existe", false, false, true},
   };
   for (const Caso& c : casos) {
     const EstadoPaginaPerfiles e = EstadoPagina(c.uso, c.objetivo);
@@ -217,6 +219,10 @@ TEST(PerfilesPagina, BloqueoPorUsoYObjetivo) {
     EXPECT_EQ(e.especialesVisibles, c.especiales) << c.uso << c.objetivo;
     EXPECT_EQ(e.maximosVisibles, c.maximos) << c.uso << c.objetivo;
   }
+  // A new project's objective, as the start-up defaults store it, locks a dwelling's page.
+  DatosGenerales g;
+  AplicaDatosGeneralesInicio(g);
+  EXPECT_TRUE(EstadoPagina(g.Tipologia_edificio, g.Tiposimulacion).bloqueada) << g.Tiposimulacion;
 }
 
 }  // namespace

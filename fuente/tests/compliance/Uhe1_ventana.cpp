@@ -77,7 +77,7 @@ TEST(Uhe1Ventana, CadaEdificioMuestraSusVeredictos) {
 // A verdict as a class, whatever the words of the page or the report.
 std::string Clase(std::string t) {
   for (char& c : t) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  if (t.find("no aplicable") != std::string::npos) return "no aplicable";
+  if (t.find("no aplicable") != std::string::npos || t.rfind("no es de aplicaci", 0) == 0) return "no aplicable";
   if (t.rfind("no cumple", 0) == 0) return "no cumple";
   if (t.find("cumple") != std::string::npos) return "cumple";
   return "? " + t;
@@ -110,6 +110,7 @@ TEST(Uhe1Ventana, ElInformeDaLosVeredictosDeLaVentana) {
         {T(w->Labelq_A3), "Control solar q"},
         {T(w->Labelnv50), "Relación del cambio de aire a 50 Pa"},
         {T(w->LabelCUMPEHE4), "Contribución renovable a la demanda de ACS"},
+        {T(w->Label30), "Potencia a instalar [kW]"},
         {w->SGValorMaximo->item(1, 3)->text().toStdString(), "Muros en contacto con el aire exterior"},
         {w->SGValorMaximo->item(7, 3)->text().toStdString(), "Huecos y lucernarios [W"},
         {w->SGValorMaximo->item(13, 3)->text().toStdString(), "Permeabilidad al aire de los huecos [m"},
@@ -131,6 +132,10 @@ TEST(Uhe1Ventana, ElInformeDaLosVeredictosDeLaVentana) {
     EXPECT_EQ(cifra("Consumo de energía primaria no renovable"), enVentana(w->LConsumoRealEnergiaprimaria)) << nombre;
     EXPECT_EQ(cifra("Consumo de energía primaria total"), enVentana(w->LConsumoRealEnergiaprimariaTotal)) << nombre;
     EXPECT_EQ(cifra("Contribución renovable a la demanda de ACS"), enVentana(w->Editf)) << nombre;
+    // No verdict against a limit the code no longer sets; the heat pumps' SCOP told in both.
+    EXPECT_EQ(html.find("Límites de la calificación"), std::string::npos) << nombre;
+    EXPECT_EQ(html.find("SCOPdhw") != std::string::npos, T(w->LabelNotasHE4).find("SCOPdhw") != std::string::npos)
+        << nombre;
     // TALVO_GUARDA_INFORMES=folder keeps the PDF, to read its pages beside the window.
     if (const char* d = std::getenv("TALVO_GUARDA_INFORMES")) {
       const informe::ResultadoInforme r = informe::EscribeInforme(*p.trabajo);

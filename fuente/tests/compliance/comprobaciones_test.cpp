@@ -132,7 +132,8 @@ TEST(HE4, PorcentajeRenovableContraSuMinimo) {
   };
   const Caso casos[] = {
       {99, true, 1000, 1000, 900, 60, "No aplicable", "90,0"},
-      {100, true, 1000, 1000, 900, 60, "Cumple", "90,0"},
+      {100, true, 1000, 1000, 900, 60, "No aplicable", "90,0"},  // the code: above 100 l/day
+      {101, true, 1000, 1000, 900, 60, "Cumple", "90,0"},
       {5000, false, 1000, 1000, 900, 70, "No aplicable", "90,0"},
       {200, true, 1000, 1000, 1500, 60, "Cumple", "100,0"},     // more renewable than demand
       {200, true, 1000, 1000, 599.9, 60, "No cumple", "59,9"},  // shown as compared, never "60,0"
@@ -179,30 +180,102 @@ TEST(HE4, AplicaComoHE0PorElTipoDeObra) {
   }
 }
 
+// A house of 140 l/day (one dwelling of four bedrooms) with 150 kWh of hot water a month,
+// solar heat `solar` and heat-pump ambient energy `ambiente` a month; the heat pump's year
+// as its installation books it.
+struct CasaACS : Casa {
+  CasaACS() {
+    Ventilacion v = e.GetVentilacion();
+    v.Tipologias[0].N_viviendas = 1;
+    v.Tipologias[0].N_dormitorios_dobles = 4;
+    e.SetVentilacion(v);
+    for (int m = 1; m <= 12; ++m) b.Mes(MensualBC::DemandaACS)[static_cast<std::size_t>(m)] = 1;
+    b.FactoresEPR[FactorBC::Energiasolartermica] = 1;
+  }
+  void Solar(float mes) {
+    for (int m = 1; m <= 12; ++m) b.Mes(MensualBC::EnergiaCaptada)[static_cast<std::size_t>(m)] = mes;
+  }
+  // A heat pump giving 150 kWh a month at a seasonal figure `scop`.
+  void BombaCalor(float scop) {
+    auto* s = new SistemaResidencial("BC ACS", 150, 0, 0, "ACS");
+    s->AnadeInstalacion(Instalaciones::CreaDefecto("ACS"));
+    e.AnadeSistemaResidencial(s);
+    Instalaciones& i = *s->GetInstalacion(0);
+    const float consumo = 1800 / scop;
+    i.TotalesAnuales[TotalInstalacion::ACSGen1] = {consumo, 1800};
+    i.AmbienteAnual[0] = 1800 - consumo;
+    for (int m = 1; m <= 12; ++m)
+      b.Mes(MensualBC::MedioAmbienteACS)[static_cast<std::size_t>(m)] = (1800 - consumo) / 12;
+  }
+};
+
+TEST(HE4, EnergiaAmbienteSoloDeBombasConSCOPSuficiente) {
+  struct Caso {
+    float solar, scop;  // kWh a month; 0: no heat pump
+    const char *veredicto, *porcentaje, *nota;
+  };
+  const Caso casos[] = {
+      {105, 0, "Cumple", "70,0", ""},  // collectors only
+      {0, 3, "Cumple", "66,6", "SCOPdhw 3,00 >= 2,50"},
+      {0, 2.5f, "Cumple", "60,0", "SCOPdhw 2,50 >= 2,50"},  // the threshold itself counts
+      {0, 2.031f, "No cumple", "0,0", "SCOPdhw 2,03 < 2,50"},
+      {45, 2.4f, "No cumple", "30,0", "SCOPdhw 2,40 < 2,50"},  // the collectors' share alone
+      {45, 2.6f, "Cumple", "91,5", "SCOPdhw 2,60 >= 2,50"},
+  };
+  for (const Caso& c : casos) {
+    CasaACS casa;
+    casa.Solar(c.solar);
+    if (c.scop > 0) casa.BombaCalor(c.scop);
+    const ResultadoHE4 r = ComprobacionHE4(casa.e, casa.b, ',');
+    EXPECT_NEAR(r.demandaDiaria, 140, 1e-3);
+    EXPECT_EQ(r.fila.textoVeredicto, c.veredicto) << c.solar << " " << c.scop;
+    EXPECT_EQ(r.fila.textoValor, c.porcentaje) << c.solar << " " << c.scop;
+    EXPECT_EQ(r.bombas.size(), c.scop > 0 ? 1u : 0u);
+    std::string notas;
+    for (const std::string& n : r.notas) notas += n;
+    EXPECT_NE(notas.find(c.nota), std::string::npos) << notas;
+    // The ambient row holds only what counts.
+    EXPECT_NEAR(r.renovable[0][12], c.scop >= 2.5f ? 1800 - 1800 / c.scop : 0, 0.5) << c.scop;
+  }
+}
+
 // --- HE5 -----------------------------------------------------------------------
 
 TEST(HE5, PotenciaFotovoltaicaMinima) {
   struct Caso {
     int uso;
-    float area, cubierta, instalada;
+    const char *modo, *obra;
+    float area, cubierta, captadores, instalada;
     const char* veredicto;
     double pmin, pc;
   };
   const Caso casos[] = {
-      {0, 3000, 0, 0, "No es de aplicación", 0, 0},
-      {5, 3000, 500, 10, "No es de aplicación", 0, 0},
-      {5, 3000.5f, 1000, 30, "NO CUMPLE", 30.005, 50},
-      {5, 20000, 5000, 100, "CUMPLE", 100, 100},
-      {5, 8000, 1000, 50, "CUMPLE", 80, 50},
-      {5, 8000, 1000, 49.9f, "NO CUMPLE", 80, 50},
-      {5, 4000, 2000, 40, "CUMPLE", 40, 100},
-      {5, 4000, 0, 0, "CUMPLE", 40, 0},  // no exterior roof: nothing required
+      // New buildings above 1000 m2, of any use: 0,010 kW/m2, 0,005 for private residential.
+      {5, "Nuevo", "", 1000, 1000, 0, 0, "No es de aplicación", 0, 0},
+      {5, "Nuevo", "", 1200, 1000, 0, 0, "NO CUMPLE", 12, 50},
+      {5, "Nuevo", "", 1200, 1000, 0, 12, "CUMPLE", 12, 50},
+      {1, "Nuevo", "", 999, 600, 0, 0, "No es de aplicación", 0, 0},
+      {1, "Nuevo", "", 1200, 600, 0, 0, "NO CUMPLE", 6, 30},
+      {1, "Nuevo", "", 1200, 600, 0, 6, "CUMPLE", 6, 30},
+      // No cap: a large office needs its whole figure, unless its roof gives less.
+      {5, "Nuevo", "", 12000, 4000, 0, 100, "NO CUMPLE", 120, 200},
+      {5, "Nuevo", "", 12000, 4000, 0, 120, "CUMPLE", 120, 200},
+      {5, "Nuevo", "", 12000, 1000, 100, 40, "CUMPLE", 120, 40},  // 0,1 x (500 - 100)
+      {5, "Nuevo", "", 4000, 1000, 600, 0, "CUMPLE", 40, 0},      // collectors over half the roof
+      // Existing buildings by their type of work.
+      {5, "Existente", "", 3200, 1000, 0, 0, "No es de aplicación", 0, 0},
+      {5, "Existente", "Reforma <25% envolvente", 3200, 1000, 0, 0, "No es de aplicación", 0, 0},
+      {5, "Existente", "Reforma >25% envolvente + Clima + ACS", 3200, 1000, 0, 0, "NO CUMPLE", 32, 50},
+      {5, "Existente", "Cambio de uso", 3200, 1000, 0, 50, "CUMPLE", 32, 50},
   };
   for (const Caso& c : casos) {
     Casa casa;
     casa.Uso(c.uso);
+    casa.Obra(c.modo, c.obra);
     DatosGenerales g = casa.e.GetDatosGenerales();
     g.PotPico_FV = c.instalada;
+    g.N_colec_term = c.captadores > 0 ? 10 : 0;
+    g.Sup_colec_term = c.captadores / 10;
     casa.e.SetDatosGenerales(g);
     casa.z().Suelo_habitable_m2 = c.area;
     // Half flat and sunlit, half pitched to the south; the shaded part never counts.
@@ -210,18 +283,20 @@ TEST(HE5, PotenciaFotovoltaicaMinima) {
     casa.z().AreaCubiertaIncl[1][3] = c.cubierta / 2;
     casa.z().AreaCubiertaHzSombra[0] = 1000;
     const ResultadoHE5 r = ComprobacionHE5(casa.e, ',');
-    EXPECT_EQ(r.etiquetas[4], c.veredicto) << c.area << " " << c.instalada;
-    EXPECT_NEAR(r.pmin, c.pmin, 1e-3);
-    EXPECT_NEAR(r.pc, c.pc, 1e-3);
+    EXPECT_EQ(r.etiquetas[4], c.veredicto) << c.uso << " " << c.obra << " " << c.area << " " << c.instalada;
+    EXPECT_NEAR(r.pmin, c.pmin, 1e-3) << c.area;
+    EXPECT_NEAR(r.pc, c.pc, 1e-3) << c.area;
     EXPECT_EQ(r.resaltada, std::string(c.veredicto) == "NO CUMPLE");
+    // The useful area stands for the constructed one, and the page says what that may hide.
+    EXPECT_NE(r.nota.find("superficie construida mayor puede elevar la potencia mínima"), std::string::npos);
   }
   Casa casa;
   DatosGenerales g = casa.e.GetDatosGenerales();
   g.PotPico_FV = 3;
   casa.e.SetDatosGenerales(g);
   const ResultadoHE5 r = ComprobacionHE5(casa.e, ',');
-  EXPECT_EQ(r.etiquetas[1], "Existe instalación fotovoltáica con una potencia pico de 3,0 kW");
-  EXPECT_TRUE(r.visibles[1]);
+  EXPECT_EQ(r.etiquetas[3], "La potencia pico instalada es de 3,0 kW");
+  EXPECT_TRUE(r.visibles[3]);
 }
 
 // --- HE2 -----------------------------------------------------------------------
@@ -497,8 +572,19 @@ struct Invierno : Casa {
     a[DatosAguaRed::PresionVaporExteriorEnero] = 700;
     e.SetDatosAguaRed(a);
   }
-  // A composition of (thickness, conductivity, vapour factor) layers, U from its resistances.
+  // Gives the building 10 m2 of the closure of a tested slot.
+  void Usa(int ranura) {
+    Recinto& z = *e.GetRecinto(0);
+    if (ranura <= 4) z.AreaMuroExt[static_cast<std::size_t>(ranura)][0] = 10;
+    if (ranura >= 15 && ranura <= 17) z.AreaCubiertaHzSol[static_cast<std::size_t>(ranura - 15)] = 10;
+    if (ranura >= 18 && ranura <= 20) z.AreaCubiertaIncl[static_cast<std::size_t>(ranura - 18)][0] = 10;
+    if (ranura >= 21 && ranura <= 22) z.AreaCubiertaTerreno[static_cast<std::size_t>(ranura - 21)] = 10;
+    if (ranura >= 34 && ranura <= 35) z.AreaSueloExt[static_cast<std::size_t>(ranura - 34)] = 10;
+  }
+  // A composition of (thickness, conductivity, vapour factor) layers, U from its resistances,
+  // in a slot the building uses.
   void Compone(int ranura, const std::string& nombre, std::vector<std::array<float, 3>> capas, double rse, double rsi) {
+    Usa(ranura);
     composicion& c = *e.GetComposicion(ranura);
     c.Nombre = nombre;
     c.VaciaCapas();
@@ -532,13 +618,14 @@ TEST(Condensacion, FilasCarasYDuplicados) {
   EXPECT_NEAR(m.presion[0], 700, 1e-6);
   EXPECT_NEAR(m.presion[1], r.pi, 1e-6);
   EXPECT_GT(m.saturacion[1], m.saturacion[0]);
-  EXPECT_NEAR(m.fRsi, 1 - 0.25 * b.e.GetComposicion(0)->U, 1e-6);
+  EXPECT_NEAR(m.fRsi, 1 - 0.25 * b.e.GetComposicion(0)->U, 1e-4);  // 1/7.69 inside, 0,13 in U
 }
 
 TEST(Condensacion, EmpateDeFRsiFalla) {
   Invierno b;
   const double fmin = static_cast<float>(FactorTemperaturaMinimo(0, 5).fRsiMin);
-  b.Compone(0, "Muro", {{0.2f, 0.5f, 10}}, 0.04, 0.13);
+  b.Usa(0);
+  b.e.GetComposicion(0)->VaciaCapas();
   b.e.GetComposicion(0)->U = static_cast<float>((1 - fmin) / 0.25);
   const ResultadoCondensacion r = ComprobacionCondensacion(b.e);
   ASSERT_EQ(r.cerramientos.size(), 1u);
@@ -546,6 +633,47 @@ TEST(Condensacion, EmpateDeFRsiFalla) {
     EXPECT_FALSE(r.cerramientos[0].cumple);
     EXPECT_FALSE(r.cumple);
   }
+}
+
+// The closures of the building only, each checked as far as its data allow.
+TEST(Condensacion, CerramientosDelEdificioYSusBordes) {
+  // Class 5 at 5 degC outdoors: fRsi,min 0,857.
+  struct Caso {
+    float U;
+    const char* veredicto;
+  };
+  for (const Caso& c : {Caso{0.62f, "No Cumple (sólo fRsi: sin capas)"}, Caso{0.5f, "Cumple (sólo fRsi: sin capas)"}}) {
+    Invierno b;
+    Construccion k = b.e.GetConstruccion();
+    k.Clase_de_higrometria = 2;
+    b.e.SetConstruccion(k);
+    // A wall given by its U alone gets the surface check, and no faces.
+    b.Usa(0);
+    b.e.GetComposicion(0)->VaciaCapas();
+    b.e.GetComposicion(0)->Nombre = "Muro por U";
+    b.e.GetComposicion(0)->U = c.U;
+    // A slot the building does not use is no closure of it, whatever it holds.
+    b.Compone(15, "Cubierta", kMuro, 0.04, 0.1);
+    b.e.GetRecinto(0)->AreaCubiertaHzSol[0] = 0;
+    const ResultadoCondensacion r = ComprobacionCondensacion(b.e);
+    EXPECT_NEAR(r.fRsiMin, 0.857, 1e-3);
+    ASSERT_EQ(r.cerramientos.size(), 1u) << c.U;
+    const CerramientoCondensacion& m = r.cerramientos[0];
+    EXPECT_EQ(m.tipo, "MuroExt1");
+    EXPECT_NEAR(m.fRsi, 1 - 0.25 * c.U, 1e-6);
+    EXPECT_TRUE(m.presion.empty());
+    EXPECT_EQ(m.textoVeredicto, c.veredicto);
+    EXPECT_EQ(r.cumple, c.U < 0.6f);
+  }
+
+  // A layer whose stored resistance is 0 but has a conductivity and a thickness: that one
+  // resistance for fRsi as for the temperatures, whatever U the record holds.
+  Invierno b;
+  b.Compone(0, "Aislado", {{0.12f, 0.9f, 10}, {0.06f, 0.035f, 1}}, 0.04, 0.13);
+  b.e.GetComposicion(0)->U = 2.43f;
+  const CerramientoCondensacion m = ComprobacionCondensacion(b.e).cerramientos.at(0);
+  const double rT = 0.04 + 0.13 + 0.12 / 0.9 + 0.06 / 0.035;
+  EXPECT_NEAR(m.fRsi, 1 - 0.25 / rT, 1e-4);
 }
 
 TEST(Condensacion, SeComparanTodasLasCaras) {
@@ -579,10 +707,13 @@ TEST(Condensacion, SueloExteriorConSusResistenciasSuperficiales) {
 
 TEST(Condensacion, SinResistenciaAlVaporNoSeDivide) {
   Invierno b;
-  b.Compone(0, "Sin vapor", {{0.2f, 0.5f, 0}}, 0.04, 0.13);
+  b.Compone(0, "Sin vapor", {{0.2f, 0.05f, 0}}, 0.04, 0.13);
   const ResultadoCondensacion r = ComprobacionCondensacion(b.e);
   ASSERT_EQ(r.cerramientos.size(), 1u);
   for (double p : r.cerramientos[0].presion) EXPECT_TRUE(std::isfinite(p));
+  // The vapour line is undefined: said so, and no verdict against it.
+  EXPECT_EQ(r.cerramientos[0].textoVeredicto, "Sin veredicto: todas las capas con μ = 0");
+  EXPECT_TRUE(r.cumple);
 }
 
 TEST(Condensacion, UnaCapaAislanteMasNuncaCondensaMas) {

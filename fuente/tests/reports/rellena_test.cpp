@@ -1,6 +1,8 @@
 // The fill of the report variables on a small building whose results are set by hand.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <regex>
 
 #include "Rutas.h"
@@ -282,8 +284,15 @@ TEST_F(Relleno, RenovablesYLimites) {
   EXPECT_EQ(Valor(m, "TIPOCERTI"), "NUEVOS. PROYECTO");
   EXPECT_EQ(Valor(m, "CO2ELEC"), "120000,00");
   EXPECT_EQ(Valor(m, "DEMACS"), "112");
-  EXPECT_EQ(Valor(m, "DCALSINO"), "Sí cumple");
-  EXPECT_EQ(Valor(m, "DREFSINO"), "Sí cumple");
+  // The code in force sets these demands no limit: their figures, and no verdict.
+  EXPECT_EQ(Valor(m, "DCAL"), "40,00");
+  for (const char* t : {"DCALLIM", "DREFLIM", "CEPLIM", "DCALSINO", "DREFSINO", "CEPSINO"})
+    EXPECT_EQ(Valor(m, t), "<sin variable>") << t;
+  std::ifstream f(pruebas::programa() / "database" / "PLANTILLA_CERTIFICADO_VIVIENDA_HE.html", std::ios::binary);
+  const std::string plantilla((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+  ASSERT_FALSE(plantilla.empty());
+  for (const char* t : {"_DCALLIM_", "_DCALSINO_", "_DREFSINO_", "_CEPLIM_", "_CEPSINO_", "Límites de la calificación"})
+    EXPECT_EQ(plantilla.find(t), std::string::npos) << t;
   for (const char* t : {"BIOREF", "BCREF", "SOLARCAL", "SOLARREF", "TOTREFREN", "SOLARACS"})
     EXPECT_EQ(Valor(m, t), "0,00") << t;
   // Net solar below zero every month: the share stays 0 while the demand-based one goes negative.
@@ -292,6 +301,22 @@ TEST_F(Relleno, RenovablesYLimites) {
   m = Rellena();
   EXPECT_EQ(Valor(m, "SOLARACS"), "0,00");
   EXPECT_EQ(Valor(m, "SOLARDEMACS"), "-0,30");
+}
+
+// The report gives HE5 as the window does: a new office of 1200 m2 without photovoltaics.
+TEST_F(Relleno, PotenciaFotovoltaicaMinima) {
+  e.GetRecinto(0)->Suelo_habitable_m2 = 1200;
+  e.GetRecinto(0)->AreaCubiertaHzSol[0] = 1000;
+  Generales([](DatosGenerales& d) {
+    d.Modo_trabajo = "Nuevo";
+    d.Tipologia_edificio = 5;
+  });
+  auto m = Rellena();
+  EXPECT_EQ(Valor(m, "POTENCIAMINIMAFV"), "12,00");
+  EXPECT_EQ(Valor(m, "HE5CUMPLE"), "No cumple");
+  EXPECT_NE(Valor(m, "HE5NOTA").find("superficie construida"), std::string::npos);
+  Generales([](DatosGenerales& d) { d.PotPico_FV = 12; });
+  EXPECT_EQ(Valor(Rellena(), "HE5CUMPLE"), "Si cumple");
 }
 
 TEST(LetraIndicador, Limites) {
