@@ -157,19 +157,20 @@ void ListadoCerramientos(const Edificio& e, TALVO_TO_MODELOCERTIFICADO& m, std::
   const bool he = prefijo == "HE";
   const Recinto& z = *e.GetRecinto(0);
   // The elements as the certificate file gives them: the certificate's table is theirs, and
-  // both reports print the U the building is rated with (a ground floor's equivalent U).
+  // both reports print the U the building is rated with (a ground floor's equivalent U), with
+  // the file's two decimals.
   static const BaseCalculo kSinCalculo{};
   const CalculoBase* calculo = e.GetCalculoBase();
   const std::vector<certificado::ElementoOpaco> elementos =
       certificado::ElementosOpacos(e, calculo ? calculo->GetBaseCalculo() : kSinCalculo);
   const auto textoU = [&](const composicion& c, int slot) {
     for (const auto& el : elementos)
-      if (el.ranura == slot) return reportGeneral(el.u);
+      if (el.ranura == slot) return reportFixed(el.u, 2);
     return TextoUComposicion(c);
   };
   if (!he)
     for (const auto& el : elementos)
-      m.ListaCerramientos.push_back({el.nombre, el.tipo, reportGeneral(el.area), reportGeneral(el.u), el.modo});
+      m.ListaCerramientos.push_back({el.nombre, el.tipo, reportGeneral(el.area), reportFixed(el.u, 2), el.modo});
   for (const Bloque& b : kBloques) {
     if (!b.orientado) {
       const Simple& s = b.s;

@@ -64,7 +64,7 @@ TEST_F(Listado, ElementosOrientados) {
   ListadoCerramientos(e, m, "HE");
   ASSERT_EQ(m.ListaCerramientos.size(), 3u);
   EXPECT_EQ(Textos(m.ListaCerramientos[0]),
-            (std::vector<std::string>{"Inclinada", "Cubierta Incl. Exterior", "30ºSO", "8", "0,4"}));
+            (std::vector<std::string>{"Inclinada", "Cubierta Incl. Exterior", "30ºSO", "8", "0,40"}));
   EXPECT_EQ(m.ListaCerramientos[1].Dato3, "N");
   EXPECT_EQ(m.ListaCerramientos[1].Dato4, "10");
   EXPECT_EQ(m.ListaCerramientos[2].Dato3, "S");
