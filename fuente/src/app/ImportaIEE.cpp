@@ -38,7 +38,10 @@ const TFunBas::Parametro& kViviendas = Clave("NViviendas");
 const TFunBas::Parametro& kVentanas = Clave("NVentanas");
 const TFunBas::Parametro& kFactorSolar = Clave("FSCristal");
 const TFunBas::Parametro& kFraccionMarco = Clave("FMarco");
-const TFunBas::Parametro& kCodigo = Clave("Cualquiera");
+
+// The codes of a list of the windows page (tightness, fixed shading): far beyond every list,
+// and exact in the single precision the project file writes them in.
+constexpr TFunBas::Parametro kCodigo{"", "El código", "float", 0.0f, 9998.0f, 0.0f, " "};
 constexpr TFunBas::Parametro kAlturaPlanta{"", "La altura entre forjados", "float", 0.0f, 100.0f, 3.0f, " m"};
 constexpr TFunBas::Parametro kPlantas{"", "El nº de plantas", "entero", 0.0f, 500.0f, 0.0f, " "};
 // A report never holds more equal groups per entry than these.

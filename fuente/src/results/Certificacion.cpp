@@ -218,6 +218,11 @@ ResultadoCertificacion Recertifica(EstadoPrograma& estado, const std::function<v
     r.abortado = true;
     return r;
   }
+  if (const std::string campo = TFunBas::CampoNoNumerico(*activo); !campo.empty()) {
+    r.mensajes.push_back({"Valor incorrecto", campo});
+    r.abortado = true;
+    return r;
+  }
   calculo& c = *activo->GetCalculo();
   ConEquiposDefecto(*activo);
   const bool hecho = Corre(c, estado, progreso, 0.0f, 1.0f, r);

@@ -675,7 +675,8 @@ TEST(ImportaIEE, NumerosIlegiblesSonCeroYLosQueLlevanUnidadSeLeen) {
     return s.replace(s.find("%s"), 2, atributo);
   };
   const std::string anchos[] = {hueco(R"(dim_ancho="abc")"), hueco(R"(dim_ancho="1,25 m")"),
-                                hueco(R"(sombra_hs="abc" sombra_ds="x")"), hueco(R"(dim_sm="-3")")};
+                                hueco(R"(sombra_hs="abc" sombra_ds="x")"), hueco(R"(dim_sm="-3")"),
+                                hueco(R"(sombra_elementos="2147483647")")};
   const Caso casos[] = {
       {anchos[0].c_str(), [](const Edificio& e) { return e.GetHuecos(0)->Ancho_m; }, 0.0f,
        "El hueco n.º 1 del informe: 'dim_ancho' de 'h' tiene el valor abc, que no es un número: se toma 0."},
@@ -684,6 +685,8 @@ TEST(ImportaIEE, NumerosIlegiblesSonCeroYLosQueLlevanUnidadSeLeen) {
        "'sombra_hs' de 'h' tiene el valor abc, que no es un número: se toma 0."},
       {anchos[3].c_str(), [](const Edificio& e) { return e.GetHuecos(0)->GetColumna(3)->SeparacionVentanas; }, 0.0f,
        "'dim_sm' de 'h' tiene el valor -3, que no está entre 0 y 1000000 m: se toma 0 m."},
+      {anchos[4].c_str(), [](const Edificio& e) { return float(e.GetHuecos(0)->Indice_tipo_sombra_fija); }, 0.0f,
+       "'sombra_elementos' de 'h' tiene el valor 2147483647, que no está entre 0 y 9998: se toma 0."},
       {R"(<suelos><s situacion="CONTACTO_TERRENO"><area_suelo area="34 m2" perimetro="abc"/></s></suelos>)",
        [](const Edificio& e) {
          return e.GetRecinto(0)->AreaSueloTerreno[0] + e.GetRecinto(0)->PerimetroSueloTerreno[0];
