@@ -387,9 +387,10 @@ ResultadoHE4 ComprobacionHE4(const Edificio& e, const BaseCalculo& b, char sep) 
 ResultadoHE5 ComprobacionHE5(const Edificio& e, char sep) {
   ResultadoHE5 r;
   const DatosGenerales g = e.GetDatosGenerales();
-  const Recinto& z = *e.GetRecinto(0);
+  // The building's zones as HE2 counts them: every zone of a tertiary building, zone 0 of a residential one.
+  const int zonas = g.EsTerciario() ? e.NumRecintos() : std::min(1, e.NumRecintos());
   r.instalada = g.PotPico_FV;
-  r.area = z.Suelo_habitable_m2;
+  for (int k = 0; k < zonas; ++k) r.area += e.GetRecinto(k)->Suelo_habitable_m2;
   r.visibles = {true, true, false, false, true};
   // HE5 section 1: new buildings, extensions, integral renovations and changes of use, by the
   // one applicability rule of the type of work.
@@ -418,9 +419,12 @@ ResultadoHE5 ComprobacionHE5(const Edificio& e, char sep) {
   const float fpr = residencialPrivado ? 0.005f : 0.010f;  // kW/m2
   r.pmin = fpr * r.area;
   float sc = 0;
-  for (int i = 0; i < 3; ++i) {
-    sc += z.AreaCubiertaHzSol[static_cast<std::size_t>(i)];
-    for (float a : z.AreaCubiertaIncl[static_cast<std::size_t>(i)]) sc += a;
+  for (int k = 0; k < zonas; ++k) {
+    const Recinto& z = *e.GetRecinto(k);
+    for (int i = 0; i < 3; ++i) {
+      sc += z.AreaCubiertaHzSol[static_cast<std::size_t>(i)];
+      for (float a : z.AreaCubiertaIncl[static_cast<std::size_t>(i)]) sc += a;
+    }
   }
   r.cubierta = sc;
   r.captadores = static_cast<float>(g.N_colec_term) * g.Sup_colec_term;

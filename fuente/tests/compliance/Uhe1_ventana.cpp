@@ -268,6 +268,17 @@ TEST(Uhe1Ventana, Capturas) {
     w->PageControl5->setCurrentIndex(i);
     guarda("HE1_" + QString::number(i));
   }
+  // The block's HE4 and HE5 pages: a heat pump's SCOP told, a minimum power.
+  Ventana b("bloque_B4");
+  auto wb = b.Abre();
+  wb->setWindowState(Qt::WindowNoState);
+  wb->show();
+  for (QWidget* pagina : {static_cast<QWidget*>(wb->TabSheet5), static_cast<QWidget*>(wb->TabSheet6)}) {
+    wb->PageControl4->setCurrentWidget(pagina);
+    for (int i = 0; i < 10; ++i) QApplication::processEvents();
+    wb->grab().save(QString("%1/he_bloque_%2.png")
+                        .arg(QString::fromUtf8(carpeta), wb->PageControl4->tabText(wb->PageControl4->indexOf(pagina))));
+  }
 }
 
 TEST(Uhe1Ventana, PestanasQueCierran) {

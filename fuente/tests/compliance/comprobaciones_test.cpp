@@ -297,6 +297,21 @@ TEST(HE5, PotenciaFotovoltaicaMinima) {
   const ResultadoHE5 r = ComprobacionHE5(casa.e, ',');
   EXPECT_EQ(r.etiquetas[3], "La potencia pico instalada es de 3,0 kW");
   EXPECT_TRUE(r.visibles[3]);
+
+  // An office of two zones of 600 m2: the building's whole area and roof, as HE2 counts them.
+  Casa oficina;
+  oficina.Uso(5);
+  oficina.z().Suelo_habitable_m2 = 600;
+  oficina.z().AreaCubiertaHzSol[0] = 300;
+  auto* otra = new Recinto();
+  otra->Suelo_habitable_m2 = 600;
+  otra->AreaCubiertaHzSol[0] = 300;
+  oficina.e.AnadeRecinto(otra);
+  const ResultadoHE5 o = ComprobacionHE5(oficina.e, ',');
+  EXPECT_EQ(o.area, 1200);
+  EXPECT_EQ(o.cubierta, 600);
+  EXPECT_EQ(o.etiquetas[4], "NO CUMPLE");
+  EXPECT_NEAR(o.preq, 12, 1e-6);
 }
 
 // --- HE2 -----------------------------------------------------------------------
