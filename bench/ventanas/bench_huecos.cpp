@@ -38,6 +38,7 @@ class SinServicios : public ServiciosVentanaPrincipal {
   bool DatosAdministrativosCompletos() const override { return true; }
   float ValorGrupoHuecos(int) const override { return 0; }
   void VuelveATitulo() override {}
+  bool PreguntaSalir() override { return true; }
 };
 
 // A block with walls on four sides, a roof, a ground floor and six groups of windows.

@@ -50,4 +50,8 @@ class ServiciosVentanaPrincipal {
   // The calling window goes back to the title page when it closes (and the
   // program does not ask to end); the window closes itself after this.
   virtual void VuelveATitulo() = 0;
+  // A page window's close button ends the program: the save question is asked while the
+  // window still shows. False ("Cancelar", or a save not written) keeps the window as it is;
+  // true lets it close, and the main window then closes without asking again.
+  virtual bool PreguntaSalir() = 0;
 };

@@ -484,8 +484,13 @@ bool TForm1::PreguntaGuardar() {
   return true;
 }
 
+bool TForm1::PreguntaSalir() {
+  cierreAceptado_ = PreguntaGuardar();
+  return cierreAceptado_;
+}
+
 void TForm1::closeEvent(QCloseEvent* evento) {
-  if (FormCloseQuery())
+  if (cierreAceptado_ || FormCloseQuery())
     evento->accept();
   else
     evento->ignore();

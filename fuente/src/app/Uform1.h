@@ -83,6 +83,7 @@ class TForm1 : public QMainWindow, public ServiciosVentanaPrincipal {
   bool DatosAdministrativosCompletos() const override;
   float ValorGrupoHuecos(int posicionGrupo) const override;
   void VuelveATitulo() override;
+  bool PreguntaSalir() override;
   // Construction group of a slot name, kept in GrupoElementoSeleccionado.
   std::string CategoriaPorNombre(const std::string& nombre);
 
@@ -308,6 +309,6 @@ class TForm1 : public QMainWindow, public ServiciosVentanaPrincipal {
   std::string zonaAlEntrar_;
   std::string cotaAlEntrar_;
   bool mostrando_ = false;       // MuestraDatos is filling the controls
-  bool cierreAceptado_ = false;  // the close question was answered
+  bool cierreAceptado_ = false;  // a page window's close question was answered: close without asking
   int indiceTitulo_ = 0;
 };

@@ -187,9 +187,14 @@ void TForm1::AbreFormularioPagina(std::string pagina) {
       platform::qt::showModal(*ventana);
     }
     if (estado_.SalirPrograma == "Si") {
-      // The page window was closed with its close button: the program asks to close.
-      QTimer::singleShot(0, this, [this] { close(); });
-      return;
+      // The page window was closed with its close button: the program ends. The page
+      // windows ask the save question themselves, before they go; for one that did not,
+      // it is asked here, and "Cancelar" shows the title page.
+      if (cierreAceptado_ || PreguntaSalir()) {
+        QTimer::singleShot(0, this, [this] { close(); });
+        return;
+      }
+      break;
     }
     if (estado_.PaginaSiguiente == "TituloAutor") break;
     pagina = estado_.PaginaSiguiente;
@@ -307,6 +312,16 @@ void TForm1::EmpiezaProyecto(bool conservaLocalizacion) {
   else
     gestor.NuevoProyecto();
   Edificio& base = *gestor.m_activo;
+  // A new project starts as the program does: the start-up general data and
+  // construction, whatever the project left behind held.
+  {
+    DatosGenerales dg = base.GetDatosGenerales();
+    AplicaDatosGeneralesInicio(dg);
+    base.SetDatosGenerales(dg);
+    Construccion c = base.GetConstruccion();
+    AplicaConstruccionInicio(c);
+    base.SetConstruccion(c);
+  }
   lector::CompletaEdificio(base);
   ReiniciaEstudioMejoras();
   // A new project has no file yet: nothing may name, print or save it as the one left behind.
@@ -319,9 +334,17 @@ void TForm1::EmpiezaProyecto(bool conservaLocalizacion) {
   estado_.FicheroImagenEdificio.clear();
   estado_.NotasVisitas.fill({});
   estado_.NotasMejoras.fill({});
+  // Its certificate is dated today, not on the date of the one left behind.
+  {
+    const QSignalBlocker b(DateTimePicker1);
+    DateTimePicker1->setDate(QDate::currentDate());
+  }
+  estado_.FechaProyecto = TextoFecha();
   DatosGenerales dg = base.GetDatosGenerales();
   AplicaDatosGeneralesNuevoProyecto(dg, TextoFecha());
   base.SetDatosGenerales(dg);
+  // The certifier is the one of the certifier's file, as at start-up.
+  LeeCertificador();
   EstadoUnEdificio();
 }
 

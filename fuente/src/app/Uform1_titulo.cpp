@@ -153,6 +153,7 @@ void TForm1::GuardaDatos() {
   dg.Edificio_Direccion = S(EEdifDireccion->text());
   dg.Edificio_CP = S(EEdifCP->text());
   dg.Fecha = TextoFecha();
+  estado_.FechaProyecto = dg.Fecha;  // the reports read the picker's date from here
   dg.Certificador_Nombre = S(ECertificadorNombre->text());
   dg.Certificador_NIF = S(ECertificadorNIF->text());
   dg.Certificador_Empresa = S(ECertificadorEmpresa->text());

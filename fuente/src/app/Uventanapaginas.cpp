@@ -1,6 +1,7 @@
 #include "app/Uventanapaginas.h"
 
 #include <QButtonGroup>
+#include <QCloseEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -20,6 +21,7 @@
 #include "platform/Dialog.h"
 #include "platform/qt/Apariencia.h"
 #include "platform/qt/Controles.h"
+#include "platform/qt/QtDialog.h"
 #include "platform/qt/SegundoPlano.h"
 #include "platform/qt/Titulo.h"
 
@@ -53,6 +55,9 @@ const char* TVentanaPaginas::PaginaDePestana(int i) {
 TVentanaPaginas::TVentanaPaginas(EstadoPrograma& estado, ServiciosVentanaPrincipal& servicios, QWidget* parent)
     : QDialog(parent), estado_(estado), servicios_(servicios) {
   platform::qt::SigueTituloProyecto(*this, estado_);
+  platform::qt::escapeKeepsWindow(this, [this] {
+    if (PanelDIZOva) PanelDIZOva->setVisible(false);
+  });
 }
 
 void TVentanaPaginas::ConstruyeMarco(const char* pestanaComparacion, const char* nombreRotulo, const char* rotulo,
@@ -152,6 +157,19 @@ void TVentanaPaginas::Cierra(const std::string& pagina) {
   estado_.SalirPrograma = "No";
   PanelDIZOva->setVisible(false);
   QDialog::reject();
+}
+
+void TVentanaPaginas::closeEvent(QCloseEvent* e) {
+  // The close button ends the program: its save question comes while the window still
+  // shows, so "Cancelar" leaves it as it is.
+  if (PanelDIZOva->isHidden() && !Ocupada() && estado_.SalirPrograma == "Si") {
+    GuardaEntradas();
+    if (!servicios_.PreguntaSalir()) {
+      e->ignore();
+      return;
+    }
+  }
+  QDialog::closeEvent(e);
 }
 
 void TVentanaPaginas::reject() {

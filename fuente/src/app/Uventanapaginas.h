@@ -69,7 +69,11 @@ class TVentanaPaginas : public QDialog {
   // `aviso` and the captions of the mandatory entries still empty.
   std::string FaltanDatos(const char* aviso) const;
 
+  // Busy with a run that works on the window's building: no close.
+  virtual bool Ocupada() const { return false; }
+
   void showEvent(QShowEvent* e) override;
+  void closeEvent(QCloseEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;
 
   EstadoPrograma& estado_;

@@ -101,6 +101,7 @@ TDefEdificio::TDefEdificio(EstadoPrograma& estado, ServiciosVentanaPrincipal& se
     : QDialog(parent), estado_(estado), servicios_(servicios) {
   setObjectName("TDefEdificio");
   platform::qt::SigueTituloProyecto(*this, estado_);
+  platform::qt::escapeKeepsWindow(this, [this] { OcultaPaneles(); });
   Construye();
   FormCreate();
 }
@@ -422,6 +423,15 @@ void TDefEdificio::closeEvent(QCloseEvent* evento) {
   if (OcultaPaneles()) {
     evento->ignore();
     return;
+  }
+  // The close button ends the program: its save question comes while the window still
+  // shows, so "Cancelar" leaves it as it is.
+  if (estado_.SalirPrograma == "Si") {
+    GuardaTodo();
+    if (!servicios_.PreguntaSalir()) {
+      evento->ignore();
+      return;
+    }
   }
   QDialog::closeEvent(evento);
 }

@@ -698,7 +698,7 @@ class TDefEdificio : public QDialog {
   // Closes the window for the page `destino` ("TituloAutor", "Equipos", ...).
   void CierraHacia(const std::string& destino);
   void MuestraTipologias(const Ventilacion& v, bool todas);
-  void LeeTipologias(Ventilacion& v, bool normaliza);
+  void LeeTipologias(Ventilacion& v, bool alSalir);
   void EligeImagen(bool plano);
   void QuitaImagen(bool plano);
   void MuestraImagenGuardada(bool plano);

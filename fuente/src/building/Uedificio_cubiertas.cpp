@@ -432,20 +432,21 @@ void TDefEdificio::GuardaAreasCubiertas() {
   for (const FilaOpaca& f : filas)
     if (QCheckBox* box = ControlesOpacos[IndiceFila(f)].Reh)
       if (FilaEnUso(f, c)) z.MarcasRehabilitacion[static_cast<std::size_t>(f.marca)] = box->isChecked() ? 1 : 0;
-  auto valida = [this](QLineEdit* x) {
-    const float v = TFunBas::ValidaParametro(S(x->text()), "Area");
+  // A text the entry refuses leaves the area it held.
+  auto valida = [this](QLineEdit* x, float anterior) {
+    const float v = TFunBas::ValidaConservando(S(x->text()), "Area", anterior);
     PonNumero(x, v, 1);
     return platform::roundToDecimals(v, 1);
   };
   for (const FamiliaTecho& fam : kFamilias)
     for (int k = 0; k < fam.tipos && k <= UltimoTipo(c, fam.familia); ++k)
       for (const AreaTecho& a : AreasDeTipo(*this, z, fam.familia, k)) {
-        const float total = valida(a.total);
+        const float total = valida(a.total, *a.mTotal);
         if (!a.sombra) {
           *a.mTotal = total;
           continue;
         }
-        float sombra = valida(a.sombra);
+        float sombra = valida(a.sombra, *a.mSombra);
         if (sombra > total) {
           platform::dialog().message("Atención. Se pone como area a la sombra la area total",
                                      "El area total es inferior al area a la sombra");
@@ -466,7 +467,7 @@ void TDefEdificio::GuardaUCubiertas() {
     // A U that follows from the layers keeps its full value: the edit only shows it.
     if (comp.NumCapas() > 0) continue;
     QLineEdit* u = ControlesOpacos[IndiceFila(f)].U;
-    const float v = TFunBas::ValidaParametro(S(u->text()), "CoefU");
+    const float v = TFunBas::ValidaConservando(S(u->text()), "CoefU", comp.U);
     PonNumero(u, v, 2);
     comp.U = platform::roundToDecimals(v, 2);
   }

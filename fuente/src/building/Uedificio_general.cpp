@@ -445,15 +445,18 @@ void TDefEdificio::CBBajoRasanteChange() {
 void TDefEdificio::GuardaVolumenArea() {
   Edificio& e = Activo();
   DatosGenerales g = e.GetDatosGenerales();
-  const float volumen = platform::roundToDecimals(TFunBas::ValidaParametro(S(EVAcond->text()), "Volumen"), 1);
+  // A text an entry refuses leaves the value it held, and says why.
+  Recinto& z = *e.GetRecinto(0);
+  const float volumen =
+      platform::roundToDecimals(TFunBas::ValidaConservando(S(EVAcond->text()), "Volumen", z.Volumen_total_m3), 1);
   PonNumero(EVAcond, volumen, 1);
-  const float area = platform::roundToDecimals(TFunBas::ValidaParametro(S(ESAcond->text()), "Area"), 1);
+  const float area =
+      platform::roundToDecimals(TFunBas::ValidaConservando(S(ESAcond->text()), "Area", z.Suelo_habitable_m2), 1);
   PonNumero(ESAcond, area, 1);
-  e.GetRecinto(0)->Volumen_total_m3 = volumen;
-  e.GetRecinto(0)->Suelo_habitable_m2 = area;
-  const float viviendas = TFunBas::ValidaParametro(S(ENVBloque->text()), "Entero1");
-  PonNumero(ENVBloque, viviendas, 0);
-  g.NVBloqueF = TFunBas::ValidaParametro(S(ENVBloque->text()), "Entero1");
+  z.Volumen_total_m3 = volumen;
+  z.Suelo_habitable_m2 = area;
+  g.NVBloqueF = TFunBas::ValidaConservando(S(ENVBloque->text()), "Entero1", g.NVBloqueF);
+  PonNumero(ENVBloque, g.NVBloqueF, 0);
   e.SetDatosGenerales(g);
 }
 
@@ -486,22 +489,27 @@ void TDefEdificio::RGClaseHigroClick() {
 
 // --- dwelling typologies ---
 
-void TDefEdificio::LeeTipologias(Ventilacion& v, bool normaliza) {
+void TDefEdificio::LeeTipologias(Ventilacion& v, bool alSalir) {
   static const char* const kClaves[] = {"NViviendas", "DormitoriosDobles", "EstarComedor", "CuartoBano"};
   const int enUso = v.IndiceTipologias;
   for (int k = 0; k < edificio::kNumTipologias; ++k) {
     if (!(k == 0 || enUso >= k)) continue;
     QLineEdit* edits[] = {EViviendas[k], EDormitorios[k], EEstar[k], EBanos[k]};
-    if (normaliza)
-      for (int i = 0; i < 4; ++i) {
-        const QSignalBlocker b(edits[i]);
-        edits[i]->setText(Q(TFunBas::FormatoGeneral(TFunBas::ValidaParametro(S(edits[i]->text()), kClaves[i]))));
-      }
     TipologiaVivienda& t = v.Tipologias[static_cast<std::size_t>(k)];
-    t.N_viviendas = Entero(TFunBas::ValidaParametro(S(edits[0]->text()), kClaves[0]));
-    t.N_dormitorios_dobles = Entero(TFunBas::ValidaParametro(S(edits[1]->text()), kClaves[1]));
-    t.N_salas_estar_comedor = Entero(TFunBas::ValidaParametro(S(edits[2]->text()), kClaves[2]));
-    t.N_cuartos_de_banyo = Entero(TFunBas::ValidaParametro(S(edits[3]->text()), kClaves[3]));
+    std::int32_t* campos[] = {&t.N_viviendas, &t.N_dormitorios_dobles, &t.N_salas_estar_comedor, &t.N_cuartos_de_banyo};
+    for (int i = 0; i < 4; ++i) {
+      const std::string texto = S(edits[i]->text());
+      if (alSalir) {
+        // Left: a text the entry refuses keeps the count it held, with its one message.
+        const float n = TFunBas::ValidaConservando(texto, kClaves[i], static_cast<float>(*campos[i]));
+        *campos[i] = Entero(n);
+        const QSignalBlocker b(edits[i]);
+        edits[i]->setText(Q(TFunBas::FormatoGeneral(n)));
+      } else if (const auto n = TFunBas::ParametroLeido(texto, kClaves[i])) {
+        // While typing, a count is taken once it is one; nothing is said before the entry is left.
+        *campos[i] = Entero(*n);
+      }
+    }
   }
 }
 

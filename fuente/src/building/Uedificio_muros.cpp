@@ -497,17 +497,18 @@ void TDefEdificio::GuardaAreasMuros() {
   const auto filas = FilasDePagina(PaginaOpaca::Muros);
   for (std::size_t i = 0; i < filas.size(); ++i)
     if (QCheckBox* box = ControlesOpacos[i].Reh) z.MarcasRehabilitacion[filas[i].marca] = box->isChecked() ? 1 : 0;
-  auto valida = [this](QLineEdit* x) {
-    const float v = TFunBas::ValidaParametro(S(x->text()), "Area");
+  // A text the entry refuses leaves the area it held.
+  auto valida = [this](QLineEdit* x, float anterior) {
+    const float v = TFunBas::ValidaConservando(S(x->text()), "Area", anterior);
     PonNumero(x, v, 1);
     return platform::roundToDecimals(v, 1);
   };
   for (int k = 0; k < 5; ++k) {
     if (k > 0 && c.UltimoTipoMuroExt < k) continue;
-    z.AreaMuroExt[k][0] = valida(AreaMuroExt[k][0]);
+    z.AreaMuroExt[k][0] = valida(AreaMuroExt[k][0], z.AreaMuroExt[k][0]);
     for (int o = 1; o < 6; ++o) {
-      float total = valida(AreaMuroExt[k][o]);
-      float fuera = valida(AreaMuroExt[k][5 + o]);
+      float total = valida(AreaMuroExt[k][o], z.AreaMuroExt[k][o]);
+      float fuera = valida(AreaMuroExt[k][5 + o], z.AreaMuroExtVar[k][o - 1]);
       if (fuera > total) {
         platform::dialog().message("Atención. Se pone como area 1º plano la nueva area total",
                                    "El area total es inferior al area fuera del 1º plano de fachada");
@@ -520,10 +521,10 @@ void TDefEdificio::GuardaAreasMuros() {
   }
   for (int t = 0; t < 2; ++t) {
     if (t > 0 && c.UltimoTipoMuroOtro < 1) continue;
-    z.AreaMuroOtroLocal[t] = valida(AreaMuroOtro[t][0]);
-    z.AreaMuroOtroLocalExt[t] = valida(AreaMuroOtro[t][1]);
-    z.AreaMuroTerreno[t] = valida(AreaMuroOtro[t][2]);
-    z.AreaMuroAdiabatico[t] = valida(AreaMuroOtro[t][3]);
+    z.AreaMuroOtroLocal[t] = valida(AreaMuroOtro[t][0], z.AreaMuroOtroLocal[t]);
+    z.AreaMuroOtroLocalExt[t] = valida(AreaMuroOtro[t][1], z.AreaMuroOtroLocalExt[t]);
+    z.AreaMuroTerreno[t] = valida(AreaMuroOtro[t][2], z.AreaMuroTerreno[t]);
+    z.AreaMuroAdiabatico[t] = valida(AreaMuroOtro[t][3], z.AreaMuroAdiabatico[t]);
   }
 }
 
@@ -540,7 +541,7 @@ void TDefEdificio::GuardaUMuros() {
       // A U that follows from the layers keeps its full value: the edit only shows it.
       if (comp.NumCapas() > 0) continue;
       QLineEdit* u = ControlesOpacos[i].U;
-      const float v = TFunBas::ValidaParametro(S(u->text()), "CoefU");
+      const float v = TFunBas::ValidaConservando(S(u->text()), "CoefU", comp.U);
       PonNumero(u, v, 2);
       comp.U = platform::roundToDecimals(v, 2);
     }

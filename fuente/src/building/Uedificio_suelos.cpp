@@ -501,7 +501,8 @@ void TDefEdificio::GuardaAreasSuelos() {
   auto guarda = [&](FamiliaOpaca familia, int tipos) {
     for (int k = 0; k < tipos && k <= UltimoTipo(c, familia); ++k)
       for (const Entrada& en : EntradasDeTipo(*this, z, familia, k)) {
-        const float v = TFunBas::ValidaParametro(S(en.edit->text()), en.clave);
+        // A text the entry refuses leaves the value it held.
+        const float v = TFunBas::ValidaConservando(S(en.edit->text()), en.clave, *en.campo);
         PonNumero(en.edit, v, en.decimales);
         *en.campo = platform::roundToDecimals(v, en.decimales);
       }

@@ -177,7 +177,7 @@ QWidget* THE1::ConstruyeHE1() {
     LabelFRsiMin = Texto("LabelFRsiMin", "", c, 9);
     g->addWidget(LabelFRsiMin);
     SGCondensacion = Rejilla("SGCondensacion", 16, 8, c);
-    Anchos(SGCondensacion, {80, 240, 55, 45, 48, 48, 48, 48, 48, 48, 48, 48, 48, 48, 48, 75});
+    Anchos(SGCondensacion, {80, 240, 55, 45, 56, 56, 56, 56, 56, 56, 56, 56, 56, 56, 56, 75});
     SGCondensacion->setMinimumHeight(8 * 18 + 6);
     g->addWidget(SGCondensacion);
     LabelCCG = Texto("LabelCCG", "Cumple condensaciones cerramientos", c, 14, true);

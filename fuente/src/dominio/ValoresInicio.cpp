@@ -62,9 +62,8 @@ void AplicaDatosGeneralesInicio(DatosGenerales& dg) {
   dg.Nm2_p = 1;
   dg.Actividad = "Certificación";
   dg.CriterioACS = "Oficinas";
-  dg.PSuciedad_FV = 6;
-  dg.PTcelula_FV = 9;
-  dg.PConversor_FV = 4;
+  // The same photovoltaic defaults as a new project (a field of no power tilted 40º).
+  AplicaFotovoltaicaDefecto(dg);
   AplicaSolarTermicaDefecto(dg);
 }
 

@@ -366,6 +366,31 @@ bool ParametroAceptado(std::string texto, std::string clave) {
   return Evalua(std::move(texto), ParametroDe(clave)).numAvisos == 0;
 }
 
+std::optional<float> ParametroLeido(std::string texto, std::string clave) {
+  const Evaluacion r = Evalua(std::move(texto), ParametroDe(clave));
+  return r.numAvisos == 0 ? std::optional<float>(r.valor) : std::nullopt;
+}
+
+float ValidaConservando(std::string texto, std::string clave, float anterior) {
+  const Parametro& p = ParametroDe(clave);
+  const Evaluacion r = Evalua(std::move(texto), p);
+  if (r.numAvisos == 0) return r.valor;
+  std::string mensaje;
+  mensaje.reserve(160);
+  mensaje += p.descripcion;
+  mensaje += ", debe estar entre ";
+  mensaje += FormatoGeneral(p.minimo);
+  mensaje += p.unidad;
+  mensaje += " y ";
+  mensaje += FormatoGeneral(p.maximo);
+  mensaje += p.unidad;
+  mensaje += ", se mantiene el valor anterior: ";
+  mensaje += FormatoGeneral(anterior);
+  mensaje += p.unidad;
+  platform::dialog().message(r.avisos[0].titulo, mensaje, platform::Icon::None);
+  return anterior;
+}
+
 float LeeNumero(std::string_view texto) {
   if (texto == "0" || texto.empty() || texto == "00") return 0.0f;
   return ValidaParametro(std::string(texto), "Cualquiera");

@@ -32,6 +32,12 @@ const Parametro* BuscaParametro(std::string_view clave);
 float ValidaParametro(std::string texto, std::string clave);
 // Whether ValidaParametro takes `texto` as it stands (no message); shows nothing.
 bool ParametroAceptado(std::string texto, std::string clave);
+// The value of `texto` when ValidaParametro takes it as it stands; nothing otherwise. Shows nothing.
+std::optional<float> ParametroLeido(std::string texto, std::string clave);
+// An entry's rule for a text the validator refuses: the value it held stays. Returns the
+// value of `texto` when it is taken as it stands; otherwise tells why it is refused (the
+// first reason) and that `anterior` stays, and returns `anterior`.
+float ValidaConservando(std::string texto, std::string clave, float anterior);
 // 0 without a check for "", "0" and "00"; otherwise ValidaParametro(texto, "Cualquiera").
 float LeeNumero(std::string_view texto);
 // The number a whole text holds, read as every entry and file is read: blanks around it

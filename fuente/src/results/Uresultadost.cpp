@@ -156,6 +156,7 @@ void TResultadosT::FormCreate() {
     return;
   }
   certificado_ = true;
+  AnotaHoraCalculo();
   LlenaPaginas();
   CargaPaginaMejoras();
   // The hourly variables of this run, once per window.
@@ -184,6 +185,7 @@ void TResultadosT::BitBtn15Click() {
   const resultados::ResultadoCertificacion r = EnSegundoPlano(true);
   TabSheet3->setEnabled(true);
   MuestraMensajes(r);
+  if (!r.abortado) AnotaHoraCalculo();
   LlenaPaginas();
 }
 

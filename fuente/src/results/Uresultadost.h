@@ -12,6 +12,7 @@
 
 #include <QWidget>
 #include <array>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -190,6 +191,7 @@ class TResultadosT : public TVentanaPaginas {
   void GuardaCostesMedidas();
   void BBAnalisisPuntualClick();
   void reject() override;
+  bool Ocupada() const override { return corriendo_; }
   PaginasMejoras& Mejoras() const { return *mejoras_; }
 
   // --- copy and print of the charts (Uresultadost_graficos.cpp): each button's own handler;
@@ -273,6 +275,10 @@ class TResultadosT : public TVentanaPaginas {
   PanelCalificacion* panelCalificacion_ = nullptr;
   QLabel* etiquetaAcs_ = nullptr;
   QLabel* sinEscala_ = nullptr;  // why some indicators have no letter
+  // When each building's figures on show were computed ("Volver a certificar" reruns them).
+  QLabel* horaCalculo_ = nullptr;
+  std::map<const Edificio*, QString> horasCalculo_;
+  void AnotaHoraCalculo();
   resultados::TablaObjetoReferencia tabla_{};
   bool corriendo_ = false;  // a run is under way on the worker thread
   bool certificado_ = false;

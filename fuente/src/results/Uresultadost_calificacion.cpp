@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QTime>
 #include <QVBoxLayout>
 
 #include "engine/calculo.h"
@@ -181,13 +182,24 @@ QWidget* TResultadosT::ConstruyeResultados() {
   sinEscala_->setWordWrap(true);
   sinEscala_->setStyleSheet("color: #8a4b00;");
   l->addWidget(sinEscala_);
-  l->addWidget(Nombrado(
+  auto* pie = new QHBoxLayout();
+  pie->addWidget(Nombrado(
       new QLabel(
           QString::fromUtf8(
               "Se incluye en Calefacción y Refrigeración el consumo del ventilador de ventilación (recuperador)"),
           w),
       "Label15"));
+  pie->addStretch(1);
+  // When the figures on show were computed: a rerun that changes none still tells it ran.
+  horaCalculo_ = Nombrado(new QLabel(w), "LabelHoraCalculo");
+  pie->addWidget(horaCalculo_);
+  l->addLayout(pie);
   return w;
+}
+
+void TResultadosT::AnotaHoraCalculo() {
+  horasCalculo_[estado_.EdificioActivo()] =
+      QString::fromUtf8("Cifras del cálculo de las ") + QTime::currentTime().toString("HH:mm:ss");
 }
 
 void TResultadosT::MuestraCalificacion() {
@@ -199,6 +211,8 @@ void TResultadosT::MuestraCalificacion() {
   const int s = std::max(platform::qt::IndiceGrupo(RGCalificacion), 0);
   const bool nuevo = dg.Modo_trabajo == "Nuevo";
   BitBtn15->setVisible(true);
+  const auto hora = horasCalculo_.find(e);
+  horaCalculo_->setText(hora == horasCalculo_.end() ? QString() : hora->second);
   etiquetaAcs_->setVisible(!terciario);
   // The figures the certificate file and the report give.
   const auto ind = engine::contabilidad::IndicadoresDe(bc, terciario);

@@ -103,6 +103,7 @@ constexpr const char* kAyudaTexto[] = {
 TTEquipos::TTEquipos(EstadoPrograma& estado, ServiciosVentanaPrincipal& servicios, QWidget* parent)
     : QDialog(parent), estado_(estado), servicios_(servicios) {
   setObjectName("TEquipos");
+  platform::qt::escapeKeepsWindow(this, [this] { PanelDIZOva->hide(); });
   Construye();
   FormCreate();
 }
@@ -375,10 +376,14 @@ void TTEquipos::SBAbrirClick() {
   CierraHacia("TituloAutor");
 }
 
-void TTEquipos::SBGuardarClick() {
+void TTEquipos::GuardaEntradas() {
   if (!GBVentilacion->isHidden() && ValidaVentilacion()) GuardaVentilacion();
   GuardaInstalacion("Todo", ServicioEnEdicion);
   GuardaSolarFotovoltaica();
+}
+
+void TTEquipos::SBGuardarClick() {
+  GuardaEntradas();
   servicios_.GuardarProyecto();
 }
 
@@ -449,6 +454,15 @@ void TTEquipos::closeEvent(QCloseEvent* evento) {
     PanelDIZOva->hide();
     evento->ignore();
     return;
+  }
+  // The close button ends the program: its save question comes while the window still
+  // shows, so "Cancelar" leaves it as it is.
+  if (estado_.SalirPrograma == "Si") {
+    GuardaEntradas();
+    if (!servicios_.PreguntaSalir()) {
+      evento->ignore();
+      return;
+    }
   }
   QDialog::closeEvent(evento);
 }

@@ -65,6 +65,8 @@ class TTEquipos : public QDialog {
   void SBNuevoClick();
   void SBAbrirClick();
   void SBGuardarClick();
+  // The entries on screen into the building (before a save).
+  void GuardaEntradas();
   void SBBorrarClick();
   void SBDuplicarClick();
   void SBImpresorClick();

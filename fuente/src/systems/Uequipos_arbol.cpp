@@ -129,19 +129,21 @@ QWidget* TTEquipos::ConstruyeColumna() {
       "RGTipoServicio", "Añadir tipo de servicio",
       {"Calefacción + Refrigeración", "Refrigeración", "Calefacción", "ACS", "ACS + Calefacción"}, RGTipoServicioItems,
       this);
-  {
-    // Five items read better one under the other in a narrow column.
-    auto* viejo = RGTipoServicio->layout();
+  // The items stand one under the other: side by side, the narrow column cuts them.
+  auto enColumna = [](QGroupBox* grupo) {
+    auto* viejo = grupo->layout();
     auto* vertical = new QVBoxLayout;
     while (viejo->count() > 0) vertical->addItem(viejo->takeAt(0));
     delete viejo;
-    RGTipoServicio->setLayout(vertical);
-  }
+    grupo->setLayout(vertical);
+  };
+  enColumna(RGTipoServicio);
   platform::qt::SeleccionaGrupo(RGTipoServicioItems, 3);
   lay->addWidget(RGTipoServicio);
   RGTipologiaInstalacion =
       platform::qt::GrupoRadio("RGTipologiaInstalacion", "Tipología instalación",
                                {"Centralizada/Edificio", "Individual/Vivienda"}, RGTipologiaInstalacionItems, this);
+  enColumna(RGTipologiaInstalacion);
   platform::qt::SeleccionaGrupo(RGTipologiaInstalacionItems, 1);
   lay->addWidget(RGTipologiaInstalacion);
   Label110 = platform::qt::Etiqueta("Label110", "Tipo Generador");

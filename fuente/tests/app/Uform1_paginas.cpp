@@ -2,9 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <QCloseEvent>
+#include <sstream>
 
 #include "Uform1_apoyo.h"
+#include "dominio/ValoresInicio.h"
 #include "model/Edificio.h"
+#include "project/EscritorProyecto.h"
+#include "project/LectorProyecto.h"
 
 namespace {
 
@@ -266,11 +270,65 @@ TEST(Uform1Paginas, NuevoProyectoConservaLaLocalizacion) {
   EXPECT_EQ(f.Titulo(), "Nuevo.xml");
   EXPECT_EQ(e.GetLocalizacion().Provincia, "Albacete");
   EXPECT_EQ(e.GetDatosGenerales().Edificio_Titulo, "");
-  EXPECT_EQ(e.GetDatosGenerales().Modo_trabajo, "Nuevo");
+  // MENDED: a new project is an existing building, as the program starts.
+  EXPECT_EQ(e.GetDatosGenerales().Modo_trabajo, "Existente");
   EXPECT_FLOAT_EQ(e.GetDatosGenerales().Incli_FV, 40.0f);
   EXPECT_FLOAT_EQ(e.GetEstudioModificaciones().MejoraSeleccionada[5], 0.0f);
   EXPECT_EQ(f.CBProvinciaxml->currentText().toStdString(), "Albacete");
-  EXPECT_EQ(f.RGCertificacionItems->checkedId(), 0);
+  EXPECT_EQ(f.RGCertificacionItems->checkedId(), 1);
+}
+
+namespace {
+
+// What a project carries: its project document (with the main window's date, zone box and
+// switch) and every entry, list and choice of the title page as it shows.
+std::vector<std::string> LoQueLlevaElProyecto(TForm1& f) {
+  ControlesVentanaPrincipal c;
+  c.Fecha = f.DateTimePicker1->date().toString("dd/MM/yyyy").toStdString();
+  c.CBZonaclimatica = f.CBZonaclimatica->isChecked();
+  c.RGEdificioVisible = f.RGEdificio->isVisibleTo(&f);
+  const EstadoPrograma& estado = f.Estado();
+  std::vector<std::string> r;
+  std::istringstream documento(DocumentoProyecto(estado, *estado.EdificioActivo(), c, ImagenesDe(estado)).toString());
+  for (std::string linea; std::getline(documento, linea);) r.push_back(linea);
+  for (const QLineEdit* e : f.TSTituloAutor->findChildren<QLineEdit*>())
+    r.push_back(e->objectName().toStdString() + " = " + e->text().toStdString());
+  for (const QComboBox* l : f.TSTituloAutor->findChildren<QComboBox*>())
+    r.push_back(l->objectName().toStdString() + " = " + l->currentText().toStdString());
+  for (const QAbstractButton* b : f.TSTituloAutor->findChildren<QAbstractButton*>())
+    if (b->isCheckable()) r.push_back(b->objectName().toStdString() + (b->isChecked() ? " marcado" : " sin marcar"));
+  r.push_back("fecha del informe " + estado.FechaProyecto);
+  r.push_back("visitas " + estado.NotasVisitas[0] + " mejoras " + estado.NotasMejoras[0]);
+  return r;
+}
+
+}  // namespace
+
+TEST(Uform1Paginas, NuevoNoDejaNadaDelProyectoAnterior) {
+  // The office certified on a date of its own, with a note of its visit.
+  pruebas::VentanaPrueba v;
+  TForm1& f = *v.form;
+  const auto fichero = pruebas::fixtures() / "edificios" / "oficina_C2.xml";
+  f.SetAbridor([&](EstadoPrograma& e, lector::ServiciosApertura s) { return lector::AbreProyecto(e, fichero, s); });
+  v.rec.saveAnswers.push_back(platform::SaveAnswer::No);
+  f.SBAbrirClick();
+  ASSERT_GE(f.Estado().EdificioActivo()->GetDatosGenerales().Tipologia_edificio, 3);  // an office
+  f.DateTimePicker1->setDate(QDate(2026, 12, 16));
+  f.Estado().NotasVisitas[0] = "Visita de la oficina";
+  // In the start-up place, which the new project keeps.
+  Localizacion lugar = f.Estado().EdificioActivo()->GetLocalizacion();
+  AplicaLocalizacionInicio(lugar);
+  f.Estado().EdificioActivo()->SetLocalizacion(lugar);
+  v.rec.saveAnswers.push_back(platform::SaveAnswer::No);
+  f.SBNuevoClick();
+
+  pruebas::VentanaPrueba limpio;
+  TForm1& g = *limpio.form;
+
+  // Every line that differs, each with what a fresh start has.
+  const std::vector<std::string> esperado = LoQueLlevaElProyecto(g), visto = LoQueLlevaElProyecto(f);
+  ASSERT_EQ(esperado.size(), visto.size());
+  for (std::size_t i = 0; i < esperado.size(); ++i) EXPECT_EQ(visto[i], esperado[i]);
 }
 
 TEST(Uform1Paginas, ReiniciaEstudioMejorasSoloRanuras2a285) {

@@ -40,11 +40,12 @@ TEST(UedificioCubiertas, UnAreaTecleadaSeGuardaComoSeMuestra) {
       {"12345,67", "12345,7", 12345.7f, ""},  // MENDED: no cut to five significant digits
       {"123456", "123456,0", 123456.0f, ""},  // MENDED
       {"900000", "900000,0", 900000.0f, ""},
-      {"12m2", "0,0", 0.0f, "Se espera un nº real y no una letra"},  // no number read off the front
-      {"900001", "0,0", 0.0f, "Se espera un menor o igual al máximo"},
-      {"-3", "0,0", 0.0f, "Se espera un mayor o igual al mínimo"},
-      {"", "0,0", 0.0f, "Se espera un nº real y no una letra"},
-      {"x", "0,0", 0.0f, "Se espera un nº real y no una letra"},
+      // MENDED: a refused text leaves the area it held.
+      {"12m2", "900000,0", 900000.0f, "Se espera un nº real y no una letra"},  // no number read off the front
+      {"900001", "900000,0", 900000.0f, "Se espera un menor o igual al máximo"},
+      {"-3", "900000,0", 900000.0f, "Se espera un mayor o igual al mínimo"},
+      {"", "900000,0", 900000.0f, "Se espera un nº real y no una letra"},
+      {"x", "900000,0", 900000.0f, "Se espera un nº real y no una letra"},
   };
   for (const Caso& c : casos) {
     v.rec.clear();
@@ -82,8 +83,8 @@ TEST(UedificioCubiertas, LaSombraNoPasaDelTotal) {
   const Paso pasos[] = {
       {"ACUBIERTAH1", "10", 10, 0, 0, 0},  {"ACUBIERTAH2", "10", 10, 10, 0, 0},  // equal passes
       {"ACUBIERTAH2", "12", 10, 10, 1, 0}, {"ACUBIERTAH2", "5", 10, 5, 0, 0},
-      {"ACUBIERTAH1", "x", 0, 0, 1, 1},  // the letter is told, then the shade is capped
-      {"ACUBIERTAH1", "8", 8, 0, 0, 0},    {"ACUBIERTAH2", "y", 8, 0, 0, 1},  // a letter in the shade alone
+      {"ACUBIERTAH1", "x", 10, 5, 0, 1},  // MENDED: the letter is told, the total stays
+      {"ACUBIERTAH1", "4", 4, 4, 1, 0},    {"ACUBIERTAH2", "y", 4, 4, 0, 1},  // a letter in the shade alone
   };
   for (const Paso& p : pasos) {
     v.rec.clear();
@@ -93,7 +94,7 @@ TEST(UedificioCubiertas, LaSombraNoPasaDelTotal) {
     EXPECT_EQ(Contiene(v.rec, kTope), p.topes) << p.edit << " " << p.texto;
     EXPECT_EQ(static_cast<int>(v.rec.messages.size()) - p.topes, p.avisos) << p.edit << " " << p.texto;
   }
-  EXPECT_EQ(m.E("ACUBIERTAH2")->text(), "0,0");
+  EXPECT_EQ(m.E("ACUBIERTAH2")->text(), "4,0");
 }
 
 TEST(UedificioCubiertas, UTecleadaLlegaASuComposicionYSeMarcaSobreElLimite) {
@@ -115,9 +116,10 @@ TEST(UedificioCubiertas, UTecleadaLlegaASuComposicionYSeMarcaSobreElLimite) {
       {"UCUBIERTAH1", 15, "0.36", "0,36", 0.36f, true, ""},
       {"UCUBIERTAH1", 15, "10", "10,00", 10.0f, true, ""},
       {"UCUBIERTAH1", 15, "0", "0,00", 0.0f, false, ""},
-      {"UCUBIERTAH1", 15, "", "1,00", 1.0f, true, "Se espera un nº real y no una letra"},
-      {"UCUBIERTAH1", 15, "12", "1,00", 1.0f, true, "Se espera un menor o igual al máximo"},
-      {"UCUBIERTAH1", 15, "-0,5", "1,00", 1.0f, true, "Se espera un mayor o igual al mínimo"},
+      // MENDED: a refused text leaves the U it held.
+      {"UCUBIERTAH1", 15, "", "0,00", 0.0f, false, "Se espera un nº real y no una letra"},
+      {"UCUBIERTAH1", 15, "12", "0,00", 0.0f, false, "Se espera un menor o igual al máximo"},
+      {"UCUBIERTAH1", 15, "-0,5", "0,00", 0.0f, false, "Se espera un mayor o igual al mínimo"},
       {"UCUBIERTAN", 18, "0,4", "0,40", 0.4f, true, ""},
       {"UCUBIERTATER", 21, "0,6", "0,60", 0.6f, false, ""},  // ground limit 0,65
       {"UCUBIERTAADI", 23, "0,7", "0,70", 0.7f, true, ""},   // party limit 0,65

@@ -83,11 +83,12 @@ TEST(UedificioSuelos, AreasYPerimetrosSeGuardanComoSeMuestran) {
   const Caso casos[] = {
       {"ASUELOTE1", "12,34", "12,3", 12.3f, ""},
       {"ASUELOTE1", "12345,67", "12345,7", 12345.7f, ""},  // MENDED: no cut to five significant digits
-      {"ASUELOTE1", "12m2", "0,0", 0.0f, "Se espera un nº real y no una letra"},
-      {"ASUELOTE1", "-3", "0,0", 0.0f, "Se espera un mayor o igual al mínimo"},
-      {"ASUELOTE1", "", "0,0", 0.0f, "Se espera un nº real y no una letra"},
-      {"EPerimetroSueloTerreno", "", "50,0", 50.0f, "Se espera un nº real y no una letra"},
-      {"EPerimetroSueloTerreno", "2000000", "50,0", 50.0f, "Se espera un menor o igual al máximo"},
+      // MENDED: a refused text leaves the value it held.
+      {"ASUELOTE1", "12m2", "12345,7", 12345.7f, "Se espera un nº real y no una letra"},
+      {"ASUELOTE1", "-3", "12345,7", 12345.7f, "Se espera un mayor o igual al mínimo"},
+      {"ASUELOTE1", "", "12345,7", 12345.7f, "Se espera un nº real y no una letra"},
+      {"EPerimetroSueloTerreno", "", "0,0", 0.0f, "Se espera un nº real y no una letra"},
+      {"EPerimetroSueloTerreno", "2000000", "0,0", 0.0f, "Se espera un menor o igual al máximo"},
       {"EPerimetroSueloTerreno", "1000000", "1000000,0", 1000000.0f, ""},
       {"EPerimetroSueloTerreno", "36", "36,0", 36.0f, ""},
   };

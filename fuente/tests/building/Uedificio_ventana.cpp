@@ -163,13 +163,15 @@ TEST(UedificioVentana, VolumenYAreaLleganALaZonaYALasSuperficiesServidas) {
   g.Teclea(g.w->ESAcond, "1600");
   g.w->GuardaTodo();
   EXPECT_FLOAT_EQ(calefaccion->GetSupCalefaccion(), 1600.0f);
-  // A volume above the catalogue's maximum: the message, and the volume taken.
+  // A volume above the catalogue's maximum: the message, and (MENDED) the volume it held stays.
+  const std::string renovaciones = T(g.w->LabelRenov);
   g.Teclea(g.w->EVAcond, "5000000");
   g.Foco(g.w->Enrenov);
   ASSERT_FALSE(v.rec.messages.empty());
   EXPECT_EQ(v.rec.messages.back().caption, "Se espera un menor o igual al máximo");
-  EXPECT_FLOAT_EQ(e.GetRecinto(0)->Volumen_total_m3, 0.0f);
-  EXPECT_EQ(T(g.w->LabelRenov), "0,00");  // nothing divides by the zero volume
+  EXPECT_FLOAT_EQ(e.GetRecinto(0)->Volumen_total_m3, 123456.0f);
+  EXPECT_EQ(T(g.w->EVAcond), "123456,0");
+  EXPECT_EQ(T(g.w->LabelRenov), renovaciones);
 }
 
 TEST(UedificioVentana, GuardarGuardaAntesLoQueSeEstaEscribiendo) {
@@ -303,6 +305,85 @@ TEST(UedificioVentana, UnaEntradaRechazadaAvisaYNoCambiaNada) {
     EXPECT_FLOAT_EQ(e.GetDatosGenerales().Sensibleocupantes, antes.Sensibleocupantes);
     EXPECT_EQ(T(g.w->ENpT_m2), "10,00");
   }
+}
+
+// A text the entry refuses leaves the value it held in the building and on screen, and
+// one message says why and what stays.
+TEST(UedificioVentana, UnValorRechazadoDejaElAnterior) {
+  VentanaPrueba v;
+  Edificio& e = *v.form->Estado().EdificioActivo();
+  e.GetRecinto(0)->Suelo_habitable_m2 = 100;
+  e.GetRecinto(0)->Volumen_total_m3 = 270;
+  Ventana g(v);
+  struct Caso {
+    QLineEdit* edit;
+    const char* texto;
+    float Recinto::*campo;
+    float anterior;
+    const char* pantalla;
+  };
+  const Caso casos[] = {
+      {g.w->ESAcond, "12a", &Recinto::Suelo_habitable_m2, 100, "100,0"},
+      {g.w->ESAcond, "-5", &Recinto::Suelo_habitable_m2, 100, "100,0"},
+      {g.w->ESAcond, "", &Recinto::Suelo_habitable_m2, 100, "100,0"},
+      {g.w->EVAcond, "1e39", &Recinto::Volumen_total_m3, 270, "270,0"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.texto);
+    v.rec.clear();
+    g.Foco(c.edit);
+    c.edit->selectAll();
+    Tecla(c.edit, Qt::Key_Backspace);
+    Teclas(c.edit, QString::fromUtf8(c.texto));
+    g.Foco(g.w->Enrenov);
+    EXPECT_FLOAT_EQ(e.GetRecinto(0)->*c.campo, c.anterior);
+    EXPECT_EQ(T(c.edit), c.pantalla);
+    ASSERT_EQ(v.rec.messages.size(), 1u);
+    EXPECT_NE(v.rec.messages[0].text.find(std::string("se mantiene el valor anterior: ") +
+                                          (c.anterior == 100 ? "100" : "270")),
+              std::string::npos)
+        << v.rec.messages[0].text;
+  }
+  // A number it takes replaces the value, with nothing said.
+  v.rec.clear();
+  g.Teclea(g.w->ESAcond, "120,5");
+  g.Foco(g.w->Enrenov);
+  EXPECT_FLOAT_EQ(e.GetRecinto(0)->Suelo_habitable_m2, 120.5f);
+  EXPECT_TRUE(v.rec.messages.empty());
+}
+
+// The dwelling counts say nothing while they are typed, however their text stands, and
+// one message when a refused count is left; the count stays what it was.
+TEST(UedificioVentana, LasViviendasAvisanUnaVezAlSalir) {
+  VentanaPrueba v;
+  Edificio& e = *v.form->Estado().EdificioActivo();
+  DatosGenerales dg = e.GetDatosGenerales();
+  dg.Tipologia_edificio = 1;  // a block of dwellings
+  e.SetDatosGenerales(dg);
+  Ventilacion vent = e.GetVentilacion();
+  vent.Tipologias[0] = {4, 2, 1, 1};
+  e.SetVentilacion(vent);
+  Ventana g(v);
+  QLineEdit* viviendas = g.w->EViviendas[0];
+  ASSERT_TRUE(viviendas->isVisible());
+  v.rec.clear();
+  g.Foco(viviendas);
+  viviendas->selectAll();
+  Tecla(viviendas, Qt::Key_Backspace);  // cleared
+  Teclas(viviendas, "x3");
+  EXPECT_TRUE(v.rec.messages.empty());
+  EXPECT_EQ(e.GetVentilacion().Tipologias[0].N_viviendas, 4);
+  g.Foco(g.w->Enrenov);
+  ASSERT_EQ(v.rec.messages.size(), 1u);
+  EXPECT_NE(v.rec.messages[0].text.find("se mantiene el valor anterior: 4"), std::string::npos);
+  EXPECT_EQ(e.GetVentilacion().Tipologias[0].N_viviendas, 4);
+  EXPECT_EQ(T(viviendas), "4");
+  // A count typed is taken as it is typed (the renewals follow it), and left in silence.
+  v.rec.clear();
+  g.Teclea(viviendas, "6");
+  EXPECT_EQ(e.GetVentilacion().Tipologias[0].N_viviendas, 6);
+  g.Foco(g.w->Enrenov);
+  EXPECT_TRUE(v.rec.messages.empty());
 }
 
 TEST(UedificioVentana, TerciarioActividadAireExteriorEIluminacion) {

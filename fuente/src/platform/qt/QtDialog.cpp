@@ -6,9 +6,12 @@
 #include <QEvent>
 #include <QFileDialog>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QLibraryInfo>
+#include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
+#include <QPointer>
 #include <QProgressBar>
 #include <QTranslator>
 #include <QUrl>
@@ -74,6 +77,40 @@ class FocusFilter : public QObject {
  private:
   QEvent::Type type_;
   std::function<void()> handler_;
+};
+class EscapeFilter : public QObject {
+ public:
+  EscapeFilter(QDialog* window, std::function<void()> withoutEntry)
+      : QObject(window), window_(window), withoutEntry_(std::move(withoutEntry)) {
+    // The text an entry had when the focus came in is the one Escape puts back.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+      auto* e = qobject_cast<QLineEdit*>(now);
+      if (!e || !window_->isAncestorOf(e)) return;
+      entry_ = e;
+      text_ = e->text();
+    });
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched != window_ || event->type() != QEvent::KeyPress) return QObject::eventFilter(watched, event);
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() != Qt::Key_Escape || key->modifiers() != Qt::NoModifier) return QObject::eventFilter(watched, event);
+    auto* e = qobject_cast<QLineEdit*>(window_->focusWidget());
+    if (e && e == entry_ && !e->isReadOnly() && e->text() != text_) {
+      e->setText(text_);
+      e->selectAll();
+    } else if (withoutEntry_) {
+      withoutEntry_();
+    }
+    return true;  // never the dialog's own Escape, which rejects it
+  }
+
+ private:
+  QDialog* window_;
+  std::function<void()> withoutEntry_;
+  QPointer<QLineEdit> entry_;
+  QString text_;
 };
 }  // namespace
 
@@ -173,6 +210,10 @@ ModalHook setModalHook(ModalHook hook) {
 
 void onFocusIn(QWidget* widget, std::function<void()> handler) {
   widget->installEventFilter(new FocusFilter(widget, QEvent::FocusIn, std::move(handler)));
+}
+
+void escapeKeepsWindow(QDialog* window, std::function<void()> withoutEntry) {
+  window->installEventFilter(new EscapeFilter(window, std::move(withoutEntry)));
 }
 
 void onFocusOut(QWidget* widget, std::function<void()> handler) {

@@ -60,5 +60,10 @@ void onFocusOut(QWidget* widget, std::function<void()> handler);
 // A container's OnExit (a tab sheet, a group): run `handler` when the focus moves
 // from a control inside `container` to one outside it.
 void onFocusLeave(QWidget* container, std::function<void()> handler);
+// Escape in `window` never closes it (a dialog rejects itself on Escape, and a page window
+// closed that way ends the program): the entry with the focus gets back the text it had
+// when the focus came into it; with nothing typed there, `withoutEntry` runs (it may hide a
+// pop-up panel). The filter is owned by the window.
+void escapeKeepsWindow(QDialog* window, std::function<void()> withoutEntry = {});
 
 }  // namespace platform::qt

@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QGraphicsTextItem>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLegend>
 #include <QLegendMarker>
@@ -24,6 +25,7 @@
 #include <QStyleOption>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -324,6 +326,55 @@ void DefectosGrafico(const QChartView& v, const std::string& n, std::vector<std:
   }
 }
 
+// The cells of a grid and its column captions, each whole where it shows: a text wider
+// than its cell (taller, when the grid wraps its words) is cut or elided. Cells the
+// grid is scrolled past, or only partly shows, are not judged.
+void DefectosCeldas(const QTableView& t, const std::string& n, std::vector<std::string>& d) {
+  const QAbstractItemModel* m = t.model();
+  if (!m) return;
+  const QRect vista = t.viewport()->rect();
+  // The delegate's text margin on each side.
+  const int margen = 2 * (t.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &t) + 1);
+  const auto cabe = [](const QString& texto, const QFont& fuente, const QRect& r, bool envuelve, int margen) {
+    const QFontMetrics fm(fuente);
+    if (Ancho(fm, texto) + margen <= r.width() + 1) return true;
+    if (!envuelve) return false;
+    const int ancho = r.width() - margen;
+    for (const QString& p : texto.split(QRegularExpression("\\s+"), Qt::SkipEmptyParts))
+      if (fm.horizontalAdvance(p) > ancho + 1) return false;
+    return fm.boundingRect(QRect(0, 0, ancho, 100000), Qt::TextWordWrap, texto).height() <= r.height() + 1;
+  };
+  for (int f = 0; f < m->rowCount(); ++f) {
+    if (t.isRowHidden(f)) continue;
+    for (int c = 0; c < m->columnCount(); ++c) {
+      if (t.isColumnHidden(c)) continue;
+      const QModelIndex i = m->index(f, c);
+      const QRect r = t.visualRect(i);
+      const QString texto = i.data(Qt::DisplayRole).toString();
+      if (texto.isEmpty() || !vista.contains(r) || t.rowSpan(f, c) > 1 || t.columnSpan(f, c) > 1) continue;
+      if (i.data(Qt::DecorationRole).isValid() || i.data(Qt::CheckStateRole).isValid()) continue;
+      const QVariant v = i.data(Qt::FontRole);
+      const QFont fuente = v.isValid() ? v.value<QFont>() : t.font();
+      if (!cabe(texto, fuente, r, t.wordWrap(), margen))
+        d.push_back(n + " celda (" + std::to_string(f) + "," + std::to_string(c) + ") \"" + texto.toStdString() +
+                    "\" no cabe en " + Rect(r));
+    }
+  }
+  const QHeaderView* h = t.horizontalHeader();
+  if (!h->isVisible()) return;
+  for (int c = 0; c < m->columnCount(); ++c) {
+    if (h->isSectionHidden(c)) continue;
+    const QString texto = m->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
+    const int x = h->sectionViewportPosition(c);
+    const QRect r(x, 0, h->sectionSize(c), h->height());
+    if (texto.isEmpty() || x < 0 || r.right() > h->viewport()->width()) continue;
+    const int margenTitulo = 2 * t.style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, h);
+    if (!cabe(texto, h->font(), r, h->height() >= 2 * h->fontMetrics().height(), margenTitulo))
+      d.push_back(n + " título de la columna " + std::to_string(c) + " \"" + texto.toStdString() + "\" no cabe en " +
+                  Rect(r));
+  }
+}
+
 // A window whose content does not fit it shows that content through scroll bars: what
 // lies past them is cut.
 void DefectosDesplazamiento(const QWidget& ventana, std::vector<std::string>& d) {
@@ -361,6 +412,7 @@ std::vector<std::string> DefectosVisibles(const QWidget& ventana) {
       d.push_back(n + " \"" + m.texto.toStdString() + "\" necesita " + std::to_string(m.alto) + " px de alto y tiene " +
                   std::to_string(m.altoDisponible));
     if (const auto* g = qobject_cast<const QChartView*>(w)) DefectosGrafico(*g, n, d);
+    if (const auto* t = qobject_cast<const QTableView*>(w)) DefectosCeldas(*t, n, d);
     if (const auto* t = qobject_cast<const QTabWidget*>(w)) {
       const QTabBar* barra = t->tabBar();
       int ancho = 0;
