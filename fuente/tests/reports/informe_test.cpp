@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -19,6 +20,7 @@
 #include "project/EscritorCertificado.h"
 #include "reports/RellenaVariables.h"
 #include "results/Mejoras.h"
+#include "results/PaginasMejoras.h"
 
 namespace fs = std::filesystem;
 using informe::Clase;
@@ -393,6 +395,15 @@ TEST(InformeOficina, MedidaConSusLetrasEnElPdfYElRegistro) {
   EXPECT_EQ(valor("CO2TW"), est.LetraEmisionesTotal[kRanura]);
   EXPECT_EQ(valor("DEMCW"), est.LetraDemandaCale[kRanura]);
   EXPECT_EQ(valor("PRIT"), platform::reportFixed(est.EnergiaPrimariaTotal[kRanura], 2));
+  // The results window's measure page, from the same slot.
+  const auto ranuras = mejoras::RanurasConEtiqueta();
+  const auto celda = static_cast<std::size_t>(std::find(ranuras.begin(), ranuras.end(), kRanura) - ranuras.begin());
+  const std::uint64_t huella = HuellaEdificio(c.estado, c.edificio());
+  const auto letras = mejoras::RellenaTablaMejoras(est, "SoloLetraCalificacionEP", {}, huella, ',');
+  ASSERT_LT(celda, letras.celdas.size());
+  EXPECT_EQ(letras.celdas[celda].texto, letra);
+  EXPECT_EQ(mejoras::RellenaTablaMejoras(est, "SoloValorCalificacionEP", {}, huella, ',').celdas[celda].texto,
+            platform::formatSignificant(est.EnergiaPrimariaTotal[kRanura], 5, 2, ','));
 
   const auto [html, xml] = ImpresoYRegistro(c);
   EXPECT_NE(html.find(platform::reportFixed(est.EnergiaPrimariaTotal[kRanura], 2)), std::string::npos);
