@@ -571,7 +571,8 @@ TEST(ImportaIEE, NumerosImposiblesSeAvisanYSeTomanComoDiceElAviso) {
        "El campo 'valor' de 'transmitancia' tiene el valor nan, que no es un número: El coeficiente de transferencia "
        "de calor, debe estar entre 0 W/m2K y 10 W/m2K, se toma un valor de: 1 W/m2K"},
       {kU, R"(<transmitancia valor="inf"/>)", R"(<transmitancia valor="1"/>)", "valor inf, que no es un número"},
-      {kU, R"(<transmitancia valor="1e999"/>)", R"(<transmitancia valor="1"/>)", "valor 1e999, que no es un número"},
+      {kU, R"(<transmitancia valor="1e999"/>)", R"(<transmitancia valor="1"/>)",
+       "valor 1e999, que es demasiado grande"},
       {kU, R"(<transmitancia valor="-1,2"/>)", R"(<transmitancia valor="1"/>)",
        "El campo 'valor' de 'transmitancia' tiene el valor -1,2: El coeficiente de transferencia de calor, debe "
        "estar entre 0 W/m2K y 10 W/m2K, se toma un valor de: 1 W/m2K"},
