@@ -1,7 +1,7 @@
 #pragma once
 // Locale-independent number conversion: the C locale is set by Qt from the
 // environment, and a decimal comma there must never change a file. One writer of
-// numbers (formatNumber) and one reader (parseDouble) for every window, report,
+// numbers (formatNumber) and one reader (readNumber) for every window, report,
 // table and file; the named forms below are the ones the program writes.
 
 #include <optional>
