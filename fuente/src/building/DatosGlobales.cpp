@@ -53,11 +53,12 @@ FigurasACS CalculaFigurasACS(const Edificio& e) {
 LecturaConsumo LeeConsumoACS(const std::string& texto) {
   const std::string limites = "El consumo diario de ACS debe estar entre 0 y " +
                               TFunBas::FormatoGeneral(kConsumoACSMaximo) + " litros/dia. Se mantiene el valor anterior";
-  const std::optional<double> v = platform::parseDouble(texto);
-  if (texto.empty()) return {0.0f, {}};
-  if (!v) return {std::nullopt, limites};
-  if (*v < 0.0 || *v > kConsumoACSMaximo) return {std::nullopt, limites};
-  return {static_cast<float>(*v), {}};
+  const platform::NumberText t = platform::readFloat(texto);
+  if (t.problem == platform::NumberProblem::Empty) return {0.0f, {}};
+  if (t.problem != platform::NumberProblem::None)
+    return {std::nullopt, platform::numberProblemText(t, texto) + ". " + limites};
+  if (t.value < 0.0 || t.value > kConsumoACSMaximo) return {std::nullopt, limites};
+  return {t.value == 0.0 ? 0.0f : static_cast<float>(t.value), {}};
 }
 
 std::vector<std::uint8_t> ReduceRGB(const std::vector<std::uint8_t>& rgb, unsigned w, unsigned h, unsigned tw,

@@ -28,8 +28,10 @@ FigurasACS CalculaFigurasACS(const Edificio& e);
 
 // Highest final daily hot-water consumption accepted, litres/day.
 inline constexpr float kConsumoACSMaximo = 10000000.0f;
-// The final daily litres typed by the user, or a refusal message (caption
-// "Valor incorrecto") when the text is no number, is negative or is above the maximum.
+// The final daily litres typed by the user, read as every entry is (an empty
+// text is 0), or a refusal message (caption "Valor incorrecto") when the text is
+// no number a float holds (what is wrong with it said first), is negative or is
+// above the maximum.
 struct LecturaConsumo {
   std::optional<float> litros;
   std::string mensaje;

@@ -148,9 +148,8 @@ float ValorEscrito(float valor, int decimales) {
     return static_cast<float>(r.entero) / static_cast<float>(kPotencias[r.decimales]);
   char buf[64];
   const int n = Formatea(valor, decimales, buf, '.');
-  float v = 0.0f;
-  std::from_chars(buf, buf + n, v);
-  return v;
+  const platform::NumberText t = platform::readFloat(std::string_view(buf, static_cast<std::size_t>(n)), '.');
+  return t.problem == platform::NumberProblem::None ? static_cast<float>(t.value) : 0.0f;
 }
 
 std::string Formatea(float valor, int decimales) {

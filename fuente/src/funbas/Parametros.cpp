@@ -128,40 +128,20 @@ constexpr std::array<Parametro, 103> kCatalogo{{
     {"TminFreeCooling", "La temperatura mínima FreeCooling", "entero", 10.0f, 20.0f, 15.0f, " ºC"},
 }};
 
-// "1.234,5" is how Spanish writes one thousand two hundred thirty-four and a half:
-// with a comma after them, the points group thousands and go. A point after the
-// comma (or a second comma) makes the text no number: it is never cut there.
-std::optional<std::string> SinAgrupar(std::string_view texto) {
-  const std::size_t coma = texto.find(',');
-  if (coma == std::string_view::npos || texto.find('.') == std::string_view::npos) return std::string(texto);
-  if (texto.find('.', coma) != std::string_view::npos || texto.find(',', coma + 1) != std::string_view::npos)
-    return std::nullopt;
-  std::string s;
-  for (char c : texto)
-    if (c != '.') s += c;
-  return s;
-}
-
-bool EsBlanco(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
-
-// Without the blanks on both sides.
-std::string Recortado(std::string_view t) {
-  std::size_t a = 0, b = t.size();
-  while (a < b && EsBlanco(t[a])) ++a;
-  while (b > a && EsBlanco(t[b - 1])) --b;
-  return std::string(t.substr(a, b - a));
-}
-
-std::string_view SinBlancosIniciales(std::string_view t) {
-  std::size_t i = 0;
-  while (i < t.size() && EsBlanco(t[i])) ++i;
-  return t.substr(i);
-}
-
-void Avisa(const std::string& titulo, const Parametro& p, float tomado) {
+void Avisa(const std::string& titulo, const Parametro& p, float tomado, const std::string& motivo) {
   std::string texto;
   texto.reserve(160);
   texto += p.descripcion;
+  // A number no field can hold is told as it is: it lies in every range.
+  if (!motivo.empty()) {
+    texto += ": ";
+    texto += motivo;
+    texto += ", se toma un valor de: ";
+    texto += FormatoGeneral(tomado);
+    texto += p.unidad;
+    platform::dialog().message(titulo, texto, platform::Icon::None);
+    return;
+  }
   texto += ", debe estar entre ";
   texto += FormatoGeneral(p.minimo);
   texto += p.unidad;
@@ -185,62 +165,19 @@ const Parametro* BuscaParametro(std::string_view clave) {
 }
 
 double LeeReal(std::string_view texto) {
-  std::string_view t = SinBlancosIniciales(texto);
-  bool negativo = false;
-  if (!t.empty() && (t[0] == '+' || t[0] == '-')) {
-    negativo = t[0] == '-';
-    t.remove_prefix(1);
-  }
-  // from_chars would take a second sign; atof does not.
-  if (t.empty() || t[0] == '+' || t[0] == '-') return 0.0;
-  double v = 0.0;
-  auto r = std::from_chars(t.data(), t.data() + t.size(), v, std::chars_format::general);
-  if (r.ec == std::errc::result_out_of_range) {
-    // Overflow reads as infinity, underflow as zero, as atof does.
-    std::size_t i = 0;
-    while (i < t.size() && (std::isdigit(static_cast<unsigned char>(t[i])) || t[i] == '.')) ++i;
-    bool grande = false;
-    for (std::size_t k = 0; k < i; ++k)
-      if (t[k] >= '1' && t[k] <= '9') {
-        grande = true;
-        break;
-      }
-    const std::string_view resto = t.substr(i);
-    const bool expNegativo = resto.size() > 1 && (resto[0] == 'e' || resto[0] == 'E') && resto[1] == '-';
-    v = (grande && !expNegativo) ? std::numeric_limits<double>::infinity() : 0.0;
-  } else if (r.ec != std::errc()) {
-    v = 0.0;
-  }
-  return negativo ? -v : v;
+  const platform::NumberText t = platform::readNumber(texto);
+  const bool fuera = t.problem == platform::NumberProblem::TooLarge || t.problem == platform::NumberProblem::TooSmall;
+  return t.problem == platform::NumberProblem::None || fuera ? t.value : 0.0;
 }
 
-long long LeeEntero(std::string_view texto) {
-  std::string_view t = SinBlancosIniciales(texto);
-  bool negativo = false;
-  if (!t.empty() && (t[0] == '+' || t[0] == '-')) {
-    negativo = t[0] == '-';
-    t.remove_prefix(1);
-  }
-  // Saturates instead of the undefined result of atol beyond its range.
-  constexpr long long kMax = std::numeric_limits<long long>::max();
-  long long n = 0;
-  for (char c : t) {
-    if (c < '0' || c > '9') break;
-    const int d = c - '0';
-    if (n > (kMax - d) / 10) {
-      n = kMax;
-      continue;
-    }
-    n = n * 10 + d;
-  }
-  return negativo ? -n : n;
-}
+long long LeeEntero(std::string_view texto) { return platform::roundSaturated(std::trunc(LeeReal(texto))); }
 
 std::optional<float> NumeroEnRango(std::string_view texto, double minimo, double maximo, bool positivo) {
-  const std::optional<double> v = platform::parseDouble(texto);
-  if (!v || !std::isfinite(static_cast<float>(*v)) || *v < minimo || *v > maximo || (positivo && !(*v > 0.0)))
+  const platform::NumberText t = platform::readFloat(texto);
+  if (t.problem != platform::NumberProblem::None || t.value < minimo || t.value > maximo ||
+      (positivo && !(t.value > 0.0)))
     return std::nullopt;
-  return static_cast<float>(*v);
+  return static_cast<float>(t.value);
 }
 
 std::string FormatoGeneral(double valor) {
@@ -253,93 +190,65 @@ std::string FormatoGeneral(double valor) {
 
 namespace {
 
+constexpr const char* kLetraReal = "Se espera un nº real y no una letra";
+constexpr const char* kLetraEntero = "Se espera un nº entero y no una letra";
+constexpr const char* kRealEntero = "Se espera un nº entero y no un real";
+constexpr const char* kMinimo = "Se espera un mayor o igual al mínimo";
+constexpr const char* kMaximo = "Se espera un menor o igual al máximo";
+constexpr const char* kCercaDeCero = "Se espera un nº no tan próximo a cero";
+
 // The value a text takes for a quantity and the refusals on the way, each with
-// the value it took (none: the text was taken as it stands).
+// the value it took (none: the text was taken as it stands) and, for a number
+// no field holds, what is wrong with it.
 struct Evaluacion {
   struct Rechazo {
     const char* titulo = nullptr;
     float tomado = 0.0f;
+    std::string motivo;
   };
   float valor = 0.0f;
   std::array<Rechazo, 3> avisos{};
   int numAvisos = 0;
-  void Avisa(const char* titulo, float tomado) { avisos[static_cast<std::size_t>(numAvisos++)] = {titulo, tomado}; }
+  void Avisa(const char* titulo, float tomado, std::string motivo = {}) {
+    avisos[static_cast<std::size_t>(numAvisos++)] = {titulo, tomado, std::move(motivo)};
+  }
 };
 
-// The text of a number as LeeReal reads it (no grouping, a point for the comma,
-// no blanks around), when the whole text is one number; nothing otherwise.
-std::optional<std::string> TextoDeNumero(std::string_view texto) {
-  const std::optional<std::string> sinGrupos = SinAgrupar(texto);
-  if (!sinGrupos) return std::nullopt;
-  std::string t = Recortado(*sinGrupos);
-  for (char& c : t)
-    if (c == ',') c = '.';
-  // Digits, one decimal point and an exponent only: no words ("inf", "nan"), no blanks,
-  // nothing after the number.
-  std::size_t i = 0;
-  if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
-  std::size_t digitos = 0, puntos = 0;
-  for (; i < t.size() && (std::isdigit(static_cast<unsigned char>(t[i])) || t[i] == '.'); ++i)
-    t[i] == '.' ? ++puntos : ++digitos;
-  if (digitos == 0 || puntos > 1) return std::nullopt;
-  if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
-    ++i;
-    if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
-    const std::size_t inicio = i;
-    while (i < t.size() && std::isdigit(static_cast<unsigned char>(t[i]))) ++i;
-    if (i == inicio) return std::nullopt;
-  }
-  if (i != t.size()) return std::nullopt;
-  return t;
-}
-
-Evaluacion Evalua(std::string texto, const Parametro& p) {
+Evaluacion Evalua(std::string_view texto, const Parametro& p) {
+  using platform::NumberProblem;
   Evaluacion r;
-  const std::optional<std::string> numero = TextoDeNumero(texto);
-  if (!numero) {
+  const bool entero = p.tipo == "entero";
+  const platform::NumberText t = platform::readFloat(texto);
+  if (t.problem == NumberProblem::Empty || t.problem == NumberProblem::NotANumber) {
     r.valor = p.defecto;
-    r.Avisa(p.tipo == "entero" ? "Se espera un nº entero y no una letra" : "Se espera un nº real y no una letra",
-            r.valor);
+    r.Avisa(entero ? kLetraEntero : kLetraReal, r.valor);
     return r;
   }
-  texto = *numero;
-  const double leido = LeeReal(texto);
   // A single-precision field holds nothing beyond its range: such a text is
   // refused, whatever the key allows.
-  if (std::fabs(leido) > std::numeric_limits<float>::max()) {
+  if (t.problem == NumberProblem::TooLarge) {
     r.valor = p.defecto;
-    r.Avisa(leido > 0 ? "Se espera un menor o igual al máximo" : "Se espera un mayor o igual al mínimo", r.valor);
+    r.Avisa(t.value > 0 ? kMaximo : kMinimo, r.valor, platform::numberProblemText(t, texto));
     return r;
   }
-  float v = static_cast<float>(leido);
-  const long long n = LeeEntero(texto);
-
-  std::string_view clase = (static_cast<float>(n) == v) ? "entero" : "float";
-  // A zero written with a decimal point or an exponent is a real zero.
-  if (v == 0.0f) {
-    v = 0.0f;  // "-0" is zero
-    clase = texto.find_first_of(".eE") == std::string::npos ? "entero" : "float";
-  }
-
-  if (clase != p.tipo) {
-    if (p.tipo == "entero" && clase == "float") {
-      v = static_cast<float>(n);
-      r.Avisa("Se espera un nº entero y no un real", v);
-    } else if (p.tipo == "entero" && clase == "letra") {
-      v = p.defecto;
-      r.Avisa("Se espera un nº entero y no una letra", v);
-    } else if (p.tipo == "float" && clase == "letra") {
-      v = p.defecto;
-      r.Avisa("Se espera un nº real y no una letra", v);
-    }
+  float v = static_cast<float>(t.value);
+  if (v == 0.0f) v = 0.0f;  // "-0" is zero
+  if (entero && !t.whole()) {
+    // The whole part of the value written: "1e5" is 100000, "3,5" is 3.
+    v = static_cast<float>(std::trunc(t.value));
+    if (v == 0.0f) v = 0.0f;
+    r.Avisa(kRealEntero, v);
+  } else if (t.problem == NumberProblem::TooSmall) {
+    v = 0.0f;
+    r.Avisa(kCercaDeCero, v, platform::numberProblemText(t, texto));
   }
   if (p.minimo > v) {
     v = p.defecto;
-    r.Avisa("Se espera un mayor o igual al mínimo", v);
+    r.Avisa(kMinimo, v);
   }
   if (!(p.maximo >= v)) {
     v = p.defecto;
-    r.Avisa("Se espera un menor o igual al máximo", v);
+    r.Avisa(kMaximo, v);
   }
   r.valor = v;
   return r;
@@ -357,7 +266,7 @@ float ValidaParametro(std::string texto, std::string clave) {
   const Evaluacion r = Evalua(std::move(texto), p);
   for (int i = 0; i < r.numAvisos; ++i) {
     const auto& a = r.avisos[static_cast<std::size_t>(i)];
-    Avisa(a.titulo, p, a.tomado);
+    Avisa(a.titulo, p, a.tomado, a.motivo);
   }
   return r.valor;
 }
@@ -409,9 +318,13 @@ float NumeroDeTexto(std::string_view texto) {
 }
 
 std::optional<double> LeeNumeroCompleto(std::string_view texto) {
-  // LeeReal reads it as atof does: beyond the range an infinity, below it zero.
-  const std::optional<std::string> t = TextoDeNumero(texto);
-  return t ? std::optional<double>(LeeReal(*t)) : std::nullopt;
+  const platform::NumberText t = platform::readNumber(texto);
+  switch (t.problem) {
+    case platform::NumberProblem::None:
+    case platform::NumberProblem::TooLarge:
+    case platform::NumberProblem::TooSmall: return t.value;
+    default: return std::nullopt;
+  }
 }
 
 }  // namespace TFunBas

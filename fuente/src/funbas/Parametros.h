@@ -26,9 +26,11 @@ const Parametro* BuscaParametro(std::string_view clave);
 
 // Converts `texto` and checks it against `clave`; a text that does not fit is
 // replaced and the user is told in a message box (up to three in a row).
-// A key outside the catalogue is validated as "Cualquiera". A text with both
-// points and a comma is read the Spanish way ("1.234,5" is 1234.5); with a point
-// after the comma it is no number.
+// A key outside the catalogue is validated as "Cualquiera". The text is read by
+// platform::readFloat: "1.234,5" is 1234.5, "1.2,5", "nan" and "12a" are no number,
+// "1e39" is beyond a float and "1e-50" too near zero for one. A whole-number key
+// takes digits alone ("2,00" included): a fraction or an exponent is refused with
+// the whole part of its value ("3,5" gives 3, "1e5" 100000).
 float ValidaParametro(std::string texto, std::string clave);
 // Whether ValidaParametro takes `texto` as it stands (no message); shows nothing.
 bool ParametroAceptado(std::string texto, std::string clave);
@@ -40,11 +42,10 @@ std::optional<float> ParametroLeido(std::string texto, std::string clave);
 float ValidaConservando(std::string texto, std::string clave, float anterior);
 // 0 without a check for "", "0" and "00"; otherwise ValidaParametro(texto, "Cualquiera").
 float LeeNumero(std::string_view texto);
-// The number a whole text holds, read as every entry and file is read: blanks around it
-// ignored, a decimal comma or point, points that group thousands before a comma
-// ("1.234,5"), an exponent; beyond the double's range an infinity, below it 0. Nullopt for
-// anything else: a word ("inf", "nan"), characters after the number ("12abc", "1 000",
-// "1,2,3"), an empty text.
+// The number a whole text holds, read by platform::readNumber: beyond the double's
+// range an infinity, below it 0. Nullopt for anything else: a word ("inf", "nan"),
+// characters after the number ("12abc", "1 000", "1,2,3"), points that group no
+// thousands ("1.2,5"), an empty text.
 std::optional<double> LeeNumeroCompleto(std::string_view texto);
 // The number of the whole text as LeeNumeroCompleto reads it; 0 for a text that is no
 // number or beyond a float. No message.
@@ -52,14 +53,13 @@ float NumeroDeTexto(std::string_view texto);
 // Every ',' from the second character on becomes '.'.
 std::string ComaAPunto(std::string_view texto);
 
-// Text-to-number as the C library's atof/atol read a prefix, without the locale:
-// leading blanks skipped, the longest number prefix read, 0 when there is none.
+// LeeNumeroCompleto's number, 0 for a text that holds none; LeeEntero its whole
+// part, saturated.
 double LeeReal(std::string_view texto);
 long long LeeEntero(std::string_view texto);
 
-// The number the whole of `texto` holds (comma or point, blanks around), when it is a
-// finite single-precision value within [minimo, maximo] and, with `positivo`, above 0.
-// For the program's own tables, which never group thousands.
+// The number the whole of `texto` holds (platform::readFloat), when it is a finite
+// single-precision value within [minimo, maximo] and, with `positivo`, above 0.
 std::optional<float> NumeroEnRango(std::string_view texto, double minimo, double maximo, bool positivo = false);
 
 // General format of a message number: up to 15 significant digits, no trailing

@@ -1,11 +1,17 @@
 #include "platform/Durable.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
+#include <atomic>
 #include <cerrno>
+#include <chrono>
+#include <cstdio>
 #include <cstring>
+#include <mutex>
+#include <optional>
 #include <system_error>
 #include <vector>
 
@@ -23,7 +29,94 @@ int injectedAt(WriteStep step, const std::filesystem::path& target) {
   return f ? f(target) : 0;
 }
 
+std::mutex& namesMutex() {
+  static std::mutex m;
+  return m;
+}
+
+std::function<std::string()>& injectedNames() {
+  static std::function<std::string()> f;
+  return f;
+}
+
+// A name part no other save draws: this process's id, a count and the clock, mixed.
+std::string drawnName() {
+  static std::atomic<std::uint64_t> count{0};
+  std::uint64_t x = (static_cast<std::uint64_t>(::getpid()) << 32) ^ count.fetch_add(1) ^
+                    static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+  // splitmix64
+  x += 0x9e3779b97f4a7c15ULL;
+  x = (x ^ (x >> 30)) * 0xbf58476d1ce4e5b9ULL;
+  x = (x ^ (x >> 27)) * 0x94d049bb133111ebULL;
+  x ^= x >> 31;
+  static constexpr char kSigns[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+  std::string s;
+  for (int i = 0; i < 10; ++i, x /= 36) s.push_back(kSigns[x % 36]);
+  return s;
+}
+
+std::string nextName() {
+  {
+    const std::lock_guard lock(namesMutex());
+    if (injectedNames()) {
+      std::string n = injectedNames()();
+      if (!n.empty()) return n;
+    }
+  }
+  return drawnName();
+}
+
 int lastError() { return errno != 0 ? errno : EIO; }
+
+// A failure: the errno, or a reason of our own when the errno's would mislead.
+struct Failure {
+  int error = 0;
+  std::string reason;
+  explicit operator bool() const { return error != 0 || !reason.empty(); }
+  std::string text(const std::filesystem::path& path) const {
+    return reason.empty() ? writeErrorText(path, error)
+                          : "No se puede escribir el fichero " + path.string() + ": " + reason + ".";
+  }
+};
+
+// Where the bytes of `target` go: the target itself, or the file its links lead to
+// (a link left dangling names a file still to be made). ELOOP for a loop of links.
+Failure destination(const std::filesystem::path& target, std::filesystem::path& out) {
+  std::filesystem::path p = target;
+  for (int i = 0; i < 40; ++i) {
+    std::error_code ec;
+    if (!std::filesystem::is_symlink(std::filesystem::symlink_status(p, ec))) {
+      out = p;
+      return {};
+    }
+    const std::filesystem::path to = std::filesystem::read_symlink(p, ec);
+    if (ec) return {ec.value(), {}};
+    p = to.is_absolute() ? to : p.parent_path() / to;
+  }
+  return {ELOOP, "los enlaces de la ruta forman un bucle"};
+}
+
+std::filesystem::path besideWith(const std::filesystem::path& file, const std::string& name) {
+  std::filesystem::path p = file;
+  p += "." + name + ".tmp";
+  return p;
+}
+
+// Creates a new file beside `file` under a name nobody holds: exclusively and never
+// through a link, so nothing that was there is opened, truncated or replaced.
+int createNew(const std::filesystem::path& file, mode_t mode, std::filesystem::path& created) {
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    const std::filesystem::path candidate = besideWith(file, nextName());
+    errno = 0;
+    const int fd = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+    if (fd >= 0) {
+      created = candidate;
+      return fd;
+    }
+    if (errno != EEXIST) return -lastError();
+  }
+  return -EEXIST;
+}
 
 // Writes all of `bytes`, through short writes and interruptions; 0 or the errno.
 int writeAll(int fd, std::string_view bytes) {
@@ -44,9 +137,9 @@ int flushFd(int fd, const std::filesystem::path& target) {
 }
 
 // Flushes the folder's entries, so that a rename in it survives a power cut.
-int flushFolder(const std::filesystem::path& target) {
+int flushFolder(const std::filesystem::path& file, const std::filesystem::path& target) {
   if (const int e = injectedAt(WriteStep::FlushFolder, target)) return e;
-  std::filesystem::path folder = target.parent_path();
+  std::filesystem::path folder = file.parent_path();
   if (folder.empty()) folder = ".";
   const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return lastError();
@@ -66,11 +159,46 @@ void removeQuietly(const std::filesystem::path& p) {
   std::filesystem::remove(p, ec);
 }
 
-bool fail(PendingFile& file, int e, std::string* error) {
+bool fail(PendingFile& file, const Failure& f, std::string* error) {
   if (!file.temporary.empty()) removeQuietly(file.temporary);
   file.temporary.clear();
-  if (error) *error = writeErrorText(file.target, e);
+  if (error) *error = f.text(file.target);
   return false;
+}
+
+bool fail(PendingFile& file, int e, std::string* error) { return fail(file, Failure{e, {}}, error); }
+
+// A new temporary beside where `file` goes, open for writing, with the permissions
+// the replaced file has; the file itself must be one the user may write.
+Failure openTemporary(PendingFile& file, int& fd) {
+  file.temporary.clear();
+  std::filesystem::path to;
+  if (Failure f = destination(file.target, to)) return f;
+  struct stat st {};
+  const bool exists = ::stat(to.c_str(), &st) == 0;
+  if (exists && S_ISDIR(st.st_mode)) return {EISDIR, {}};
+  // The permission bits too: the superuser may write anything, but a file its
+  // owner made read-only is not for a save to replace.
+  if (exists && ((st.st_mode & 0222) == 0 || (::access(to.c_str(), W_OK) != 0 && (errno == EACCES || errno == EPERM))))
+    return {EACCES, "el fichero es de solo lectura"};
+  fd = createNew(to, exists ? 0600 : 0666, file.temporary);
+  if (fd < 0) {
+    const int e = -fd;
+    fd = -1;
+    if (e == EEXIST) return {e, "no se puede crear un fichero temporal nuevo junto a él"};
+    return {e, {}};
+  }
+  if (exists) {
+    // The group is kept where the user may give it; the mode always.
+    if (st.st_gid != ::getegid()) (void)::fchown(fd, static_cast<uid_t>(-1), st.st_gid);
+    if (::fchmod(fd, st.st_mode & 07777) != 0) {
+      const int e = lastError();
+      ::close(fd);
+      fd = -1;
+      return {e, {}};
+    }
+  }
+  return {};
 }
 
 }  // namespace
@@ -81,6 +209,11 @@ void injectWriteFailure(WriteStep step, std::function<int(const std::filesystem:
 
 void injectWriteFailure(std::function<int(const std::filesystem::path& target)> fails) {
   injectWriteFailure(WriteStep::Write, std::move(fails));
+}
+
+void injectTemporaryNames(std::function<std::string()> names) {
+  const std::lock_guard lock(namesMutex());
+  injectedNames() = std::move(names);
 }
 
 std::string systemReason(int errorNumber) {
@@ -102,6 +235,7 @@ std::string systemReason(int errorNumber) {
     case EIO: return "error de entrada/salida del disco";
     case ENAMETOOLONG: return "el nombre del fichero es demasiado largo";
     case EXDEV: return "el fichero temporal está en otro disco";
+    case ELOOP: return "los enlaces de la ruta forman un bucle";
     default: return "error del sistema " + std::to_string(errorNumber) + ": " + std::strerror(errorNumber);
   }
 }
@@ -115,12 +249,8 @@ bool writePending(PendingFile& file, std::string_view bytes, std::string* error)
   const int injectedWrite = injectedAt(WriteStep::Write, file.target);
   if (injectedWrite == EROFS || injectedWrite == EACCES || injectedWrite == EPERM)
     return fail(file, injectedWrite, error);
-  std::filesystem::path temporary = file.target;
-  temporary += ".tmp";
-  errno = 0;
-  const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-  if (fd < 0) return fail(file, lastError(), error);
-  file.temporary = temporary;
+  int fd = -1;
+  if (const Failure f = openTemporary(file, fd)) return fail(file, f, error);
   // An injected failure writes half, as a disk that fills up does.
   int e = writeAll(fd, injectedWrite != 0 ? bytes.substr(0, bytes.size() / 2) : bytes);
   if (e == 0 && injectedWrite != 0) e = injectedWrite;
@@ -130,9 +260,22 @@ bool writePending(PendingFile& file, std::string_view bytes, std::string* error)
   return true;
 }
 
+bool reservePending(PendingFile& file, std::string* error) {
+  int fd = -1;
+  if (const Failure f = openTemporary(file, fd)) return fail(file, f, error);
+  ::close(fd);
+  return true;
+}
+
 bool adoptPending(PendingFile& file, std::string* error) {
-  const int fd = ::open(file.temporary.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return fail(file, lastError(), error);
+  const Failure changed{EIO, "el fichero temporal ya no es un fichero"};
+  const int fd = ::open(file.temporary.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+  if (fd < 0) return fail(file, errno == ELOOP ? changed : Failure{lastError(), {}}, error);
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return fail(file, changed, error);
+  }
   const int e = flushFd(fd, file.target);
   ::close(fd);
   if (e != 0) return fail(file, e, error);
@@ -147,69 +290,117 @@ void discardPending(std::span<PendingFile> files) {
   }
 }
 
+namespace {
+
+// A second name for `file` under which it can be put back: a hard link, else a copy.
+Failure keepAside(const std::filesystem::path& file, std::filesystem::path& aside) {
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    const std::filesystem::path candidate = besideWith(file, nextName());
+    if (::link(file.c_str(), candidate.c_str()) == 0) {
+      aside = candidate;
+      return {};
+    }
+    if (errno == EEXIST) continue;
+    if (errno == ENOENT) return {ENOENT, {}};
+    break;  // a file system without hard links: a copy
+  }
+  const int in = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  if (in < 0) return {lastError(), {}};
+  struct stat st {};
+  ::fstat(in, &st);
+  std::filesystem::path copy;
+  const int out = createNew(file, st.st_mode & 07777, copy);
+  if (out < 0) {
+    ::close(in);
+    return {-out, {}};
+  }
+  int e = 0;
+  char buffer[65536];
+  for (;;) {
+    const ssize_t n = ::read(in, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) e = lastError();
+    if (n <= 0) break;
+    if ((e = writeAll(out, std::string_view(buffer, static_cast<std::size_t>(n)))) != 0) break;
+  }
+  ::close(in);
+  if (::close(out) != 0 && e == 0) e = lastError();
+  if (e != 0) {
+    removeQuietly(copy);
+    return {e, {}};
+  }
+  aside = copy;
+  return {};
+}
+
+// The rename's failure as it is: ENOENT is the folder only when the folder is gone.
+Failure renameFailure(int e, const std::filesystem::path& temporary) {
+  std::error_code ec;
+  if (e == ENOENT && std::filesystem::is_directory(temporary.parent_path().empty() ? "." : temporary.parent_path(), ec))
+    return {e, "el fichero temporal desapareció antes de ponerlo en su sitio"};
+  return {e, {}};
+}
+
+}  // namespace
+
 bool replaceTargets(std::span<PendingFile> files, std::string* error) {
   // Each previous file keeps a second name first (a hard link, else a copy), so
   // that every step can be undone while the target never goes missing.
   struct Step {
+    std::filesystem::path to;     // the target, or the file its link leads to
     std::filesystem::path aside;  // empty when the target did not exist
     bool placed = false;
   };
   std::vector<Step> steps(files.size());
-  int e = 0;
+  Failure f;
   std::size_t failed = 0;
-  for (std::size_t i = 0; i < files.size() && e == 0; ++i) {
+  for (std::size_t i = 0; i < files.size() && !f; ++i) {
     failed = i;
     const std::filesystem::path& target = files[i].target;
     if (files[i].temporary.empty()) {
-      e = EIO;
+      f = {EIO, {}};
       break;
     }
+    if ((f = destination(target, steps[i].to))) break;
+    const std::filesystem::path& to = steps[i].to;
     std::error_code ec;
-    const auto status = std::filesystem::symlink_status(target, ec);
+    const auto status = std::filesystem::symlink_status(to, ec);
     if (std::filesystem::is_directory(status)) {
-      e = EISDIR;
+      f = {EISDIR, {}};
       break;
     }
-    if (std::filesystem::exists(status)) {
-      steps[i].aside = target;
-      steps[i].aside += ".anterior.tmp";
-      removeQuietly(steps[i].aside);
-      std::filesystem::create_hard_link(target, steps[i].aside, ec);
-      if (ec) std::filesystem::copy_file(target, steps[i].aside, ec);
-      if (ec) {
-        steps[i].aside.clear();
-        e = ec.value();
-        break;
-      }
+    if (std::filesystem::exists(status) && (f = keepAside(to, steps[i].aside))) break;
+    if (const int e = injectedAt(WriteStep::Rename, target)) {
+      f = {e, {}};
+      break;
     }
-    e = injectedAt(WriteStep::Rename, target);
-    if (e == 0) {
-      std::filesystem::rename(files[i].temporary, target, ec);
-      e = ec.value();
+    if (::rename(files[i].temporary.c_str(), to.c_str()) != 0) {
+      f = renameFailure(lastError(), files[i].temporary);
+      break;
     }
-    if (e == 0) steps[i].placed = true;
+    steps[i].placed = true;
   }
   // Every folder is flushed once the files are in place: only then are the new
   // names on the disk.
-  for (std::size_t i = 0; i < files.size() && e == 0; ++i) {
+  for (std::size_t i = 0; i < files.size() && !f; ++i) {
     bool seen = false;
-    for (std::size_t j = 0; j < i && !seen; ++j) seen = files[j].target.parent_path() == files[i].target.parent_path();
+    for (std::size_t j = 0; j < i && !seen; ++j) seen = steps[j].to.parent_path() == steps[i].to.parent_path();
     if (seen) continue;
     failed = i;
-    e = flushFolder(files[i].target);
+    if (const int e = flushFolder(steps[i].to, files[i].target)) f = {e, {}};
   }
-  if (e != 0) {
+  if (f) {
     for (std::size_t i = 0; i < files.size(); ++i) {
       std::error_code ignored;
       if (steps[i].placed && !steps[i].aside.empty())
-        std::filesystem::rename(steps[i].aside, files[i].target, ignored);
+        std::filesystem::rename(steps[i].aside, steps[i].to, ignored);
       else if (steps[i].placed)
-        std::filesystem::remove(files[i].target, ignored);
+        std::filesystem::remove(steps[i].to, ignored);
       else if (!steps[i].aside.empty())
         std::filesystem::remove(steps[i].aside, ignored);
     }
     discardPending(files);
-    if (error) *error = writeErrorText(files[failed].target, e);
+    if (error) *error = f.text(files[failed].target);
     return false;
   }
   for (std::size_t i = 0; i < files.size(); ++i) {
@@ -226,17 +417,28 @@ bool writeFileDurably(const std::filesystem::path& target, std::string_view byte
 }
 
 bool moveFileDurably(const std::filesystem::path& from, const std::filesystem::path& to, std::string* error) {
-  std::error_code ec;
   int e = injectedAt(WriteStep::Rename, to);
-  if (e == 0) {
-    std::filesystem::rename(from, to, ec);
-    e = ec.value();
+  // Never over a file already there: a name taken meanwhile is the user's.
+  if (e == 0 && ::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) != 0) {
+    e = lastError();
+    if (e == EINVAL || e == ENOSYS) {
+      // A file system without that rename: a second name made exclusively, then the first goes.
+      e = ::link(from.c_str(), to.c_str()) == 0 ? 0 : lastError();
+      if (e == 0 && ::unlink(from.c_str()) != 0) {
+        e = lastError();
+        ::unlink(to.c_str());
+      }
+    }
   }
   if (e == 0) {
-    e = flushFolder(to);
-    if (e != 0) std::filesystem::rename(to, from, ec);
+    e = flushFolder(to, to);
+    if (e != 0) {
+      std::error_code ec;
+      std::filesystem::rename(to, from, ec);
+    }
   }
-  if (e != 0 && error) *error = writeErrorText(to, e);
+  if (e != 0 && error)
+    *error = e == EEXIST ? Failure{e, "ya hay un fichero con ese nombre"}.text(to) : writeErrorText(to, e);
   return e == 0;
 }
 

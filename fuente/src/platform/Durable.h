@@ -4,6 +4,11 @@
 // targets are replaced by renames only once every file of the save is written,
 // and their folders are flushed after. Any failure, the flushes included, leaves
 // each target as it was and says the reason the system gave.
+// Each write has temporaries of its own, created new (never through a link, never
+// over a file already there), so two programs saving one file do not meet and a
+// link planted beside the target redirects nothing. A target that is a link is
+// written where the link leads; the file replaced keeps its permissions, and a
+// file the user made read-only is refused.
 
 #include <filesystem>
 #include <functional>
@@ -17,12 +22,17 @@ struct PendingFile {
   std::filesystem::path target;
   std::filesystem::path temporary;  // empty until written
 };
-// Writes `bytes` to a temporary file beside `file.target` and flushes it. False,
-// with the reason (full disk, read-only folder ...), when it could not be written
-// completely; nothing is then left behind.
+// Writes `bytes` to a new temporary file beside `file.target` (beside the file it
+// links to, for a link) and flushes it. False, with the reason (full disk,
+// read-only folder or file ...), when it could not be written completely; nothing
+// is then left behind.
 bool writePending(PendingFile& file, std::string_view bytes, std::string* error = nullptr);
+// Creates a new empty temporary, as writePending would, for another program to
+// write into (a converter's output); `file.temporary` names it.
+bool reservePending(PendingFile& file, std::string* error = nullptr);
 // The temporary `file.temporary` that another program wrote (a converter's
-// output) becomes pending: it is flushed to disk. On failure it is removed.
+// output) becomes pending: it is flushed to disk. On failure, or when it is no
+// longer a plain file, it is removed (a link, not what it leads to).
 bool adoptPending(PendingFile& file, std::string* error = nullptr);
 // Puts the written files in place of their targets, all or none, and flushes
 // their folders; the temporaries are gone afterwards either way.
@@ -47,6 +57,9 @@ enum class WriteStep {
 void injectWriteFailure(WriteStep step, std::function<int(const std::filesystem::path& target)> fails);
 // The same at the write step.
 void injectWriteFailure(std::function<int(const std::filesystem::path& target)> fails);
+// Tests: the temporaries' names are tried from `names` ("<file>.<name>.tmp") while it
+// gives a name, then drawn at random again. Empty function: at random.
+void injectTemporaryNames(std::function<std::string()> names);
 
 // The system's reason for `errorNumber`, in the user's words ("no queda espacio
 // en el disco").

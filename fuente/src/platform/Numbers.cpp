@@ -248,18 +248,141 @@ int truncateToInt(double value) {
   return static_cast<int>(t);
 }
 
-std::optional<double> parseDouble(std::string_view text) {
+namespace {
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Points between groups of three digits, the first group of one to three: "1.234.567".
+bool groupsThousands(std::string_view digits) {
+  std::size_t group = 0;
+  bool first = true;
+  for (const char c : digits) {
+    if (c == '.') {
+      if (group == 0 || group > 3 || (!first && group != 3)) return false;
+      first = false;
+      group = 0;
+    } else {
+      ++group;
+    }
+  }
+  return !first && group == 3;
+}
+
+}  // namespace
+
+bool NumberText::whole() const {
+  return problem == NumberProblem::None && !exponent && value == std::trunc(value) && !(value == 0.0 && decimals);
+}
+
+namespace {
+
+// The reading into a T (double or float), so that a float is rounded once from the text.
+template <class T>
+NumberText readAs(std::string_view text, char separator) {
+  NumberText r;
   text = trim(text);
-  if (text.empty()) return std::nullopt;
-  std::string s(text);
-  for (char& c : s)
-    if (c == ',') c = '.';
-  std::size_t start = (s[0] == '+') ? 1 : 0;
-  if (start == s.size()) return std::nullopt;
-  double v = 0;
-  auto res = std::from_chars(s.data() + start, s.data() + s.size(), v);
-  if (res.ec != std::errc() || res.ptr != s.data() + s.size()) return std::nullopt;
-  return v;
+  if (text.empty()) return r;
+  r.problem = NumberProblem::NotANumber;
+  std::size_t i = 0;
+  const bool negative = text[0] == '-';
+  if (text[0] == '+' || text[0] == '-') ++i;
+  // The integer part: digits, and points where a comma follows.
+  const std::size_t integerStart = i;
+  std::size_t points = 0;
+  while (i < text.size() && (isDigit(text[i]) || text[i] == '.')) points += text[i++] == '.' ? 1 : 0;
+  std::string_view integer = text.substr(integerStart, i - integerStart);
+  std::string_view fraction;
+  bool separated = false;
+  if (separator == ',' && i < text.size() && text[i] == ',') {
+    // Before a decimal comma a point only groups thousands.
+    if (points > 0 && !groupsThousands(integer)) return r;
+    separated = true;
+    const std::size_t start = ++i;
+    while (i < text.size() && isDigit(text[i])) ++i;
+    fraction = text.substr(start, i - start);
+  } else if (points > 1) {
+    return r;
+  } else if (points == 1) {
+    separated = true;
+    const std::size_t point = integer.find('.');
+    fraction = integer.substr(point + 1);
+    integer = integer.substr(0, point);
+  }
+  std::size_t digits = fraction.size();
+  for (const char c : integer) digits += isDigit(c) ? 1 : 0;
+  if (digits == 0) return r;
+  // The exponent, saturated: beyond a few thousand it only says too large or too small.
+  long exponent = 0;
+  if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+    ++i;
+    const bool down = i < text.size() && text[i] == '-';
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+    const std::size_t start = i;
+    for (; i < text.size() && isDigit(text[i]); ++i)
+      if (exponent < 100000) exponent = exponent * 10 + (text[i] - '0');
+    if (i == start) return r;
+    if (down) exponent = -exponent;
+    r.exponent = true;
+  }
+  if (i != text.size()) return r;
+  // The number as from_chars reads it: sign, digits, a point, the exponent.
+  std::string plain;
+  plain.reserve(text.size() + 8);
+  for (const char c : integer)
+    if (isDigit(c)) plain.push_back(c);
+  if (plain.empty()) plain.push_back('0');
+  if (!fraction.empty()) {
+    plain.push_back('.');
+    plain.append(fraction);
+  }
+  if (r.exponent) {
+    plain.push_back('e');
+    plain.append(std::to_string(exponent));
+  }
+  r.decimals = separated;
+  T v = 0;
+  const auto res = std::from_chars(plain.data(), plain.data() + plain.size(), v);
+  if (res.ec == std::errc::result_out_of_range) {
+    // Where the first significant digit stands tells which way it left the range.
+    const std::string_view all(plain);
+    const std::size_t end = std::min(all.find('e'), all.size());
+    const std::size_t point = std::min(all.find('.'), end);
+    const std::size_t first = all.find_first_of("123456789");
+    const long magnitude =
+        exponent + (first < point ? static_cast<long>(point - first) : -static_cast<long>(first - point));
+    r.problem = magnitude > 0 ? NumberProblem::TooLarge : NumberProblem::TooSmall;
+    const double inf = std::numeric_limits<double>::infinity();
+    r.value = r.problem == NumberProblem::TooLarge ? (negative ? -inf : inf) : (negative ? -0.0 : 0.0);
+    return r;
+  }
+  if (res.ec != std::errc() || res.ptr != plain.data() + plain.size()) return r;
+  r.problem = NumberProblem::None;
+  r.value = negative ? -v : v;
+  return r;
+}
+
+}  // namespace
+
+NumberText readNumber(std::string_view text, char separator) { return readAs<double>(text, separator); }
+
+NumberText readFloat(std::string_view text, char separator) { return readAs<float>(text, separator); }
+
+std::string numberProblemText(const NumberText& read, std::string_view text) {
+  const std::string quoted = "'" + std::string(trim(text)) + "'";
+  switch (read.problem) {
+    case NumberProblem::None: return {};
+    case NumberProblem::Empty: return "no hay ningún número";
+    case NumberProblem::NotANumber: return quoted + " no es un número";
+    case NumberProblem::TooLarge: return quoted + " es demasiado grande para guardarse";
+    case NumberProblem::TooSmall: return quoted + " es demasiado próximo a cero para guardarse";
+  }
+  return {};
+}
+
+std::optional<double> parseDouble(std::string_view text) {
+  const NumberText r = readNumber(text);
+  if (r.problem != NumberProblem::None) return std::nullopt;
+  return r.value;
 }
 
 std::optional<long long> parseInt(std::string_view text) {

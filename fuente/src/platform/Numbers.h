@@ -1,7 +1,7 @@
 #pragma once
 // Locale-independent number conversion: the C locale is set by Qt from the
 // environment, and a decimal comma there must never change a file. One writer of
-// numbers (formatNumber) and one reader (parseDouble) for every window, report,
+// numbers (formatNumber) and one reader (readNumber) for every window, report,
 // table and file; the named forms below are the ones the program writes.
 
 #include <optional>
@@ -82,7 +82,40 @@ long long roundSaturated(double value);
 // Truncation toward zero to int, saturated the same way (NaN gives 0).
 int truncateToInt(double value);
 
-// Whole text must be a number (surrounding blanks allowed); ',' is read as '.'.
+// The one reader of numbers, for every entry, file and table. The whole text is
+// the number, blanks around it aside: a sign, digits, one decimal separator, an
+// exponent ("1,5e3"). `separator` is the text's decimal separator:
+// - ',': a decimal comma, or a decimal point in a text without a comma; before a
+//   comma, points mark thousands, only between groups of three digits ("1.234,5"
+//   is 1234.5; "1.2,5" and "0.5,2" are no numbers);
+// - '.': a decimal point; a comma makes the text no number.
+// Words ("nan", "inf"), characters after the number ("12a") and an empty text are
+// no numbers.
+enum class NumberProblem : unsigned char {
+  None,
+  Empty,       // nothing but blanks
+  NotANumber,  // anything but a number written as above
+  TooLarge,    // beyond the range of the value read (value: an infinity of the text's sign)
+  TooSmall,    // not zero, yet held as zero by the value read (value: a zero)
+};
+struct NumberText {
+  NumberProblem problem = NumberProblem::Empty;
+  double value = 0.0;
+  bool exponent = false;  // written with an exponent
+  bool decimals = false;  // written with a decimal separator
+  // A whole number as written: no exponent, a whole value, and a zero without
+  // decimals ("0", "12", "2,00" are; "0,0", "1e5", "3,5" are not).
+  bool whole() const;
+};
+NumberText readNumber(std::string_view text, char separator = ',');
+// The same for a single-precision field: beyond the float's range ("1e39") is too
+// large, and a value the float holds as zero ("1e-50") too small.
+NumberText readFloat(std::string_view text, char separator = ',');
+// What is wrong with `text` as `read` found it, in the user's words ("'12a' no es un
+// número"); empty when it is a number.
+std::string numberProblemText(const NumberText& read, std::string_view text);
+
+// readNumber's value when the text is a number within the double's range.
 std::optional<double> parseDouble(std::string_view text);
 // Whole text must be an integer (surrounding blanks and a leading '+' allowed).
 std::optional<long long> parseInt(std::string_view text);

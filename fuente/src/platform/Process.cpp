@@ -3,12 +3,13 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
-#include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 
 #include "platform/Durable.h"
 
@@ -42,6 +43,52 @@ bool drain(int fd, std::string& out) {
   }
 }
 
+// The files execve may run for `program`: itself when it has a '/', else each
+// folder of PATH in turn, as the shell looks a name up.
+std::vector<std::string> candidates(const std::string& program) {
+  if (program.find('/') != std::string::npos) return {program};
+  const char* path = std::getenv("PATH");
+  const std::string folders = path ? path : "/usr/local/bin:/usr/bin:/bin";
+  std::vector<std::string> out;
+  std::size_t start = 0;
+  for (;;) {
+    const std::size_t end = folders.find(':', start);
+    std::string folder = folders.substr(start, end == std::string::npos ? std::string::npos : end - start);
+    out.push_back((folder.empty() ? std::string(".") : folder) + "/" + program);
+    if (end == std::string::npos) break;
+    start = end + 1;
+  }
+  return out;
+}
+
+// The child between fork and exec: only calls safe after a fork in a program with
+// threads. Its own process group; killed when the thread that started it ends
+// (with the program, however it ends); the errno of a failed start goes up `report`.
+[[noreturn]] void startChild(pid_t parent, int report, int errorOutput, const std::vector<char*>& files,
+                             char* const* argv) {
+  ::setpgid(0, 0);
+  ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+  // The program may have ended before the death signal was asked for.
+  if (::getppid() != parent) ::_exit(127);
+  if (errorOutput >= 0 && ::dup2(errorOutput, 2) < 0) {
+    const int e = errno;
+    (void)!::write(report, &e, sizeof e);
+    ::_exit(127);
+  }
+  int e = ENOENT;
+  for (char* file : files) {
+    ::execve(file, argv, environ);
+    // As the shell: a file that is not there, or not runnable, sends the search on.
+    if (errno != ENOENT && errno != EACCES && errno != ENOTDIR) {
+      e = errno;
+      break;
+    }
+    if (errno == EACCES) e = EACCES;
+  }
+  (void)!::write(report, &e, sizeof e);
+  ::_exit(127);
+}
+
 }  // namespace
 
 ProcessResult runProcess(const std::filesystem::path& program, const std::vector<std::string>& args) {
@@ -66,23 +113,43 @@ ProcessResult runProcess(const std::filesystem::path& program, const std::vector
     r.error = systemReason(errno);
     return r;
   }
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  if (options.keepErrorOutput) posix_spawn_file_actions_adddup2(&actions, pipeFds[1], 2);
-  posix_spawnattr_t attributes;
-  posix_spawnattr_init(&attributes);
-  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);
-  posix_spawnattr_setpgroup(&attributes, 0);
-  pid_t pid = 0;
-  // posix_spawnp looks a bare name up on PATH; a path with '/' is used as it stands.
-  const int rc = posix_spawnp(&pid, storage[0].c_str(), &actions, &attributes, argv.data(), environ);
-  posix_spawnattr_destroy(&attributes);
-  posix_spawn_file_actions_destroy(&actions);
+  std::vector<std::string> files = candidates(storage[0]);
+  std::vector<char*> filePointers;
+  for (auto& f : files) filePointers.push_back(f.data());
+  // The child says through this pipe why it could not start; it closes unwritten at exec.
+  int reportFds[2] = {-1, -1};
+  if (::pipe2(reportFds, O_CLOEXEC) != 0) {
+    r.error = systemReason(errno);
+    if (pipeFds[0] >= 0) ::close(pipeFds[0]);
+    if (pipeFds[1] >= 0) ::close(pipeFds[1]);
+    return r;
+  }
+  const pid_t parent = ::getpid();
+  const pid_t pid = ::fork();
+  if (pid == 0) startChild(parent, reportFds[1], pipeFds[1], filePointers, argv.data());
+  const int forkError = pid < 0 ? errno : 0;
+  ::close(reportFds[1]);
+  int startError = forkError;
+  if (pid > 0) {
+    // Both sides of the group's making: no kill can miss it.
+    ::setpgid(pid, pid);
+    int e = 0;
+    ssize_t n = 0;
+    while ((n = ::read(reportFds[0], &e, sizeof e)) < 0 && errno == EINTR) {
+    }
+    if (n == static_cast<ssize_t>(sizeof e)) {
+      startError = e;
+      int ignored = 0;
+      while (::waitpid(pid, &ignored, 0) < 0 && errno == EINTR) {
+      }
+    }
+  }
+  ::close(reportFds[0]);
   int readFd = pipeFds[0];
   if (pipeFds[1] >= 0) ::close(pipeFds[1]);
-  if (rc != 0) {
+  if (startError != 0) {
     if (readFd >= 0) ::close(readFd);
-    r.error = startErrorText(rc);
+    r.error = startErrorText(startError);
     return r;
   }
   r.started = true;

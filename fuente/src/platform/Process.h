@@ -21,7 +21,10 @@ struct ProcessOptions {
   bool keepErrorOutput = false;          // false: the program's error output is dropped
 };
 
-// Runs `program` (a path, or a name looked up on PATH) and waits for it.
+// Runs `program` (a path, or a name looked up on PATH) and waits for it. It does
+// not outlive the program: when the program ends, killed or not, the system
+// kills it (the death signal is tied to the thread that started it, which waits
+// for it).
 ProcessResult runProcess(const std::filesystem::path& program, const std::vector<std::string>& args);
 // The same with a time limit and its error output kept. The program runs in a
 // process group of its own: at the limit the whole group is killed, helpers it

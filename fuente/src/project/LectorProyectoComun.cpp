@@ -103,37 +103,80 @@ constexpr CampoConClave kCamposConClave[] = {
     {"rendVent", "RendV"},
 };
 
-float NumeroDeCampo(const platform::XmlNode& nodo) {
-  const std::string texto = Valor(nodo);
-  const std::string nombre = nodo.name();
+// What is wrong with a field's text, after its value in a message ("', que no es un número").
+std::string Defecto(const platform::NumberText& t) {
+  switch (t.problem) {
+    case platform::NumberProblem::TooLarge: return ", que es demasiado grande para guardarse";
+    case platform::NumberProblem::TooSmall: return ", que es demasiado próximo a cero para guardarse";
+    default: return ", que no es un número";
+  }
+}
+
+bool SinValor(std::string_view texto) { return texto.empty() || texto == "0" || texto == "00"; }
+
+float NumeroDeCampo(std::string_view nombre, std::string_view texto) {
+  if (SinValor(texto)) return 0.0f;
   for (const CampoConClave& c : kCamposConClave)
     if (platform::equalsIgnoreCase(nombre, c.elemento)) {
-      if (texto.empty() || texto == "0" || texto == "00") return 0.0f;
-      // No number: the key's own message and default.
-      if (!TFunBas::ParametroAceptado(texto, "Cualquiera"))
-        return TFunBas::ValidaParametro(texto, std::string(c.clave));
       std::string aviso;
       const float v = NumeroEnRango(nombre, texto, *TFunBas::BuscaParametro(c.clave), aviso);
-      if (!aviso.empty()) platform::dialog().message("Valor fuera de rango", aviso, platform::Icon::None);
+      if (!aviso.empty()) {
+        const bool numero = platform::readFloat(texto).problem == platform::NumberProblem::None;
+        platform::dialog().message(numero ? "Valor fuera de rango" : "Valor incorrecto", aviso, platform::Icon::None);
+      }
       return v;
     }
-  return Numero(texto);
+  const platform::NumberText t = platform::readFloat(texto);
+  if (t.problem == platform::NumberProblem::None) return t.value == 0.0 ? 0.0f : static_cast<float>(t.value);
+  platform::dialog().message("Valor incorrecto",
+                             "El campo '" + std::string(nombre) + "' tiene el valor " + std::string(texto) +
+                                 Defecto(t) + ": se toma un valor de 0",
+                             platform::Icon::None);
+  return 0.0f;
+}
+
+std::int32_t TruncadoDeCampo(std::string_view nombre, std::string_view texto) {
+  const float v = NumeroDeCampo(nombre, texto);
+  // No count of the model goes beyond a 32-bit integer: such a value is no count.
+  if (std::fabs(static_cast<double>(v)) >= 2147483648.0) {
+    platform::dialog().message("Valor fuera de rango",
+                               "El campo '" + std::string(nombre) + "' tiene el valor " + std::string(texto) +
+                                   ", fuera del rango de un entero: se toma un valor de 0",
+                               platform::Icon::None);
+    return 0;
+  }
+  // Files write whole numbers with decimals ("2,00"); a fraction or an exponent is no
+  // whole number, and what is taken of it is told.
+  const platform::NumberText t = platform::readFloat(texto);
+  if (!SinValor(texto) && t.problem == platform::NumberProblem::None && v == static_cast<float>(t.value) &&
+      (t.exponent || t.value != std::trunc(t.value)))
+    platform::dialog().message("Se espera un nº entero y no un real",
+                               "El campo '" + std::string(nombre) + "' tiene el valor " + std::string(texto) +
+                                   ", que no es un número entero: se toma un valor de " +
+                                   platform::formatInt(Truncado(v)),
+                               platform::Icon::None);
+  return Truncado(v);
 }
 
 }  // namespace
 
-float NumeroDe(const platform::XmlNode& nodo) { return NumeroDeCampo(nodo); }
+float NumeroDe(const platform::XmlNode& nodo) { return NumeroDeCampo(nodo.name(), Valor(nodo)); }
+
+float Numero(std::string_view campo, std::string_view texto) { return NumeroDeCampo(campo, texto); }
+
+std::int32_t NumeroTruncado(std::string_view campo, std::string_view texto) { return TruncadoDeCampo(campo, texto); }
 
 float NumeroEnRango(std::string_view campo, std::string_view texto, const TFunBas::Parametro& p, std::string& aviso) {
   aviso.clear();
-  if (texto.empty() || texto == "0" || texto == "00") return 0.0f;
-  const bool numero = TFunBas::ParametroAceptado(std::string(texto), "Cualquiera");
+  if (SinValor(texto)) return 0.0f;
+  const platform::NumberText t = platform::readFloat(texto);
+  const bool numero = t.problem == platform::NumberProblem::None;
   // Only the range: files write whole numbers with decimals too.
-  const float v = numero ? Numero(texto) : 0.0f;
-  if (numero && (v == 0.0f || (v >= p.minimo && v <= p.maximo))) return v;
+  const float v = numero ? static_cast<float>(t.value) : 0.0f;
+  if (numero && (v == 0.0f || (v >= p.minimo && v <= p.maximo))) return v == 0.0f ? 0.0f : v;
   const std::string unidad(p.unidad);
   aviso = "El campo '" + std::string(campo) + "' tiene el valor " + std::string(texto) +
-          (numero ? ": " : ", que no es un número: ") + std::string(p.descripcion) + ", debe estar entre " +
+          (numero ? ": " : Defecto(t) + ": ") + std::string(p.descripcion) + ", debe estar entre " +
           TFunBas::FormatoGeneral(p.minimo) + unidad + " y " + TFunBas::FormatoGeneral(p.maximo) + unidad +
           ", se toma un valor de: " + TFunBas::FormatoGeneral(p.defecto) + unidad;
   return p.defecto;
@@ -159,18 +202,7 @@ const TFunBas::Parametro& LongitudImportada() {
   return p;
 }
 
-std::int32_t TruncadoDe(const platform::XmlNode& nodo) {
-  const float v = NumeroDeCampo(nodo);
-  // No count of the model goes beyond a 32-bit integer: such a value is no count.
-  if (std::fabs(static_cast<double>(v)) >= 2147483648.0) {
-    platform::dialog().message("Valor fuera de rango",
-                               "El campo '" + nodo.name() + "' tiene el valor " + Valor(nodo) +
-                                   ", fuera del rango de un entero: se toma un valor de 0",
-                               platform::Icon::None);
-    return 0;
-  }
-  return Truncado(v);
-}
+std::int32_t TruncadoDe(const platform::XmlNode& nodo) { return TruncadoDeCampo(nodo.name(), Valor(nodo)); }
 
 bool Elige(std::span<const Opcion> opciones, std::string_view texto, std::int32_t& codigo) {
   for (const Opcion& o : opciones)

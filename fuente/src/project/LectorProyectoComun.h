@@ -30,13 +30,20 @@ float Numero(std::string_view texto);
 std::int32_t Truncado(float valor);
 std::int32_t NumeroTruncado(std::string_view texto);
 
-float NumeroDe(const platform::XmlNode& nodo);  // Numero(Valor(nodo))
+float NumeroDe(const platform::XmlNode& nodo);  // Numero(nombre del nodo, Valor(nodo))
+// The number of a file's field: "", "0" and "00" give 0; a text that is no number
+// (or beyond a float, or too near zero for one) gives 0 and a message naming the
+// field and what is wrong with its value.
+float Numero(std::string_view campo, std::string_view texto);
+// The same for a whole-number field: a fraction or an exponent is told, naming the
+// field, and its value's whole part taken.
+std::int32_t NumeroTruncado(std::string_view campo, std::string_view texto);
 
 // A number of a file's field held to a quantity of the parameter catalogue, as
 // the fields with a key are read; shows nothing. "", "0" and "00" give 0; a text
 // that is no finite number, or a value outside the quantity's range, gives its
-// default, and `aviso` tells it, naming the field and the value taken (empty
-// when the text was taken as it stands).
+// default, and `aviso` tells it, naming the field, what is wrong and the value
+// taken (empty when the text was taken as it stands).
 float NumeroEnRango(std::string_view campo, std::string_view texto, const TFunBas::Parametro& p, std::string& aviso);
 // How the imports write a quantity in a message: "1,5 W/m2K", "3" (no blank before an
 // empty unit), and its range, "entre 0 y 10 W/m2K".

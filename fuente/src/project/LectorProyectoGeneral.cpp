@@ -257,12 +257,12 @@ bool LeeMedidasMejora(const platform::XmlNode& talvo, EstudioModificaciones& est
   estudio.MejoraSeleccionada.fill(0);
   for (int k = 0; k < n; ++k) {
     const platform::XmlNode m = sec.child(k);
-    const std::int32_t numero = NumeroTruncado(m.attribute("name"));
+    const std::int32_t numero = NumeroTruncado(m.name(), m.attribute("name"));
     if (!EsMedidaAceptada(numero)) continue;
     estudio.MejoraSeleccionada[numero] = 1.0f;
     // The price keeps its cents: truncating it lost them on every reopen.
-    estudio.PrecioMejora[numero] = Numero(m.attribute("precio"));
-    estudio.AmortMejora[numero] = Numero(m.attribute("amortizacion"));
+    estudio.PrecioMejora[numero] = Numero(m.name() + " precio", m.attribute("precio"));
+    estudio.AmortMejora[numero] = Numero(m.name() + " amortizacion", m.attribute("amortizacion"));
   }
   return true;
 }

@@ -67,7 +67,7 @@ void LeeAtributos(const platform::XmlNode& e, const Atributo (&tabla)[N], DG& dg
     if (auto* t = std::get_if<std::string DG::*>(&a.destino))
       dg.*(*t) = texto;
     else
-      dg.*(std::get<float DG::*>(a.destino)) = Numero(texto);
+      dg.*(std::get<float DG::*>(a.destino)) = Numero(e.name() + " " + std::string(a.nombre), texto);
   }
 }
 }  // namespace
@@ -94,13 +94,13 @@ LecturaUso LeeDatosUso(const platform::XmlNode& talvo, DatosGenerales& dg, Aviso
       const std::string nombre = std::string(PrefijosPerfil[q]) + SufijosDiaPerfil[d];
       const platform::XmlNode e = sec.child(nombre);
       auto& registro = dg.PerfilesUso[q * NumDiasPerfil + d];
-      for (int h = 1; h <= 24; ++h) registro[h] = Numero(Numerado(e, h).value_or(""));
+      for (int h = 1; h <= 24; ++h) registro[h] = Numero(e.name() + " C" + platform::formatInt(h), Numerado(e, h).value_or(""));
     }
 
   for (const Mes& m : kMeses) {
     const platform::XmlNode e = sec.child(m.nombre);
     for (int n = 1; n <= m.dias; ++n) {
-      const std::int32_t codigo = NumeroTruncado(Numerado(e, n).value_or(""));
+      const std::int32_t codigo = NumeroTruncado(e.name() + " " + platform::formatInt(n), Numerado(e, n).value_or(""));
       // A code outside 0 to 9 would select a profile that does not exist: no use that day.
       const bool valido = codigo >= 0 && codigo <= kMaxCodigoDia;
       dg.CalendarioAnual[m.antes + n] = valido ? codigo : 0;

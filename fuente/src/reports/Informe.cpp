@@ -224,10 +224,13 @@ ResultadoInforme EscribeInforme(const TrabajoInforme& t, const fs::path& convers
     return r;
   }
   escritos.push_back(t.html);
-  platform::PendingFile pdf{t.pdf, t.pdf};
-  pdf.temporary += ".tmp";
+  // The converter writes into a new file of this report's own, never one found there.
+  platform::PendingFile pdf{t.pdf, {}};
+  if (!platform::reservePending(pdf, &motivo)) {
+    r.mensaje = motivo + quedan();
+    return r;
+  }
   std::error_code ec;
-  fs::remove(pdf.temporary, ec);
   platform::ProcessOptions opciones;
   opciones.timeout = limite;
   opciones.keepErrorOutput = true;

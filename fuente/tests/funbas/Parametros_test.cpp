@@ -16,6 +16,7 @@ const std::string kLetraEntero = "Se espera un nº entero y no una letra";
 const std::string kRealEntero = "Se espera un nº entero y no un real";
 const std::string kMinimo = "Se espera un mayor o igual al mínimo";
 const std::string kMaximo = "Se espera un menor o igual al máximo";
+const std::string kCercaDeCero = "Se espera un nº no tan próximo a cero";
 
 struct Caso {
   const char* texto;
@@ -41,19 +42,21 @@ TEST(ValidaParametro, ClasificaCorrigeYAvisa) {
       {"1,2,3", "Area", 0.0f, {kLetraReal}},
       {" 12 ", "NVentanas", 12.0f, {}},
       {"abc", "Area", 0.0f, {kLetraReal}},
-      // Zero is zero, however it is written; below the float's range is zero too.
+      // Zero is zero, however it is written; a number below the float's range is told.
       {"-0", "Area", 0.0f, {}},
       {" 0", "Area", 0.0f, {}},
       {"0.0000000000", "Area", 0.0f, {}},
       {"0,0000000000", "Valor", 0.0f, {}},
       {"0.000000000", "Area", 0.0f, {}},
-      {"1e-50", "Area", 0.0f, {}},
-      {"1e-400", "Cualquiera", 0.0f, {}},
+      {"1e-50", "Area", 0.0f, {kCercaDeCero}},
+      {"1e-400", "Cualquiera", 0.0f, {kCercaDeCero}},
       {"000", "NVentanas", 0.0f, {}},
       {"-1", "Area", 0.0f, {kMinimo}},
       {"0,5", "TCalef", 80.0f, {kRealEntero, kMinimo}},
       {"1e3", "Area", 1000.0f, {}},
-      {"1e3", "NVentanas", 1.0f, {kRealEntero}},
+      // A whole-number key takes the whole part of the value, not the digits before the exponent.
+      {"1e2", "NVentanas", 100.0f, {kRealEntero}},
+      {"3,5e1", "NVentanas", 35.0f, {kRealEntero}},
       {"1e30", "Cualquiera", 1e30f, {}},
       // What a single-precision field cannot hold is refused, whatever the key allows.
       {"inf", "Cualquiera", 0.0f, {kLetraReal}},
@@ -79,6 +82,8 @@ TEST(ValidaParametro, ClasificaCorrigeYAvisa) {
       {"1.234,5", "Area", 1234.5f, {}},
       {"2.000", "NViviendas", 2.0f, {}},
       {"2.000,0", "NViviendas", 2000.0f, {}},
+      {"1.2,5", "Cualquiera", 0.0f, {kLetraReal}},  // a point that groups no thousands
+      {"0.5,2", "Cualquiera", 0.0f, {kLetraReal}},
       {"1,234.5", "Area", 0.0f, {kLetraReal}},
       {"1.2,3,4", "NViviendas", 1.0f, {kLetraEntero}},
       {"1.234", "Cualquiera", 1.234f, {}},  // a point alone is the decimal point
@@ -120,6 +125,9 @@ TEST(ValidaParametro, TextoDelMensaje) {
         "La temperatura de impulsion del sistema de calefacción, debe estar entre 1 ºC y 95 ºC, se toma un valor de: "
         "80 ºC"}},
       {"x", "PerDeposito", {"La pérdida de calor , debe estar entre 0W y 1000W, se toma un valor de: 1W"}},
+      // A number no float holds lies in every range: what is wrong with it is said instead.
+      {"1e39", "Cualquiera", {"El valor: '1e39' es demasiado grande para guardarse, se toma un valor de: 0 "}},
+      {"1e-50", "Area", {"El area: '1e-50' es demasiado próximo a cero para guardarse, se toma un valor de: 0 m2"}},
   };
   for (const Texto& c : casos) {
     platform::RecordingDialog rec;

@@ -1,6 +1,9 @@
-// An outside program stopped at its time limit: its whole process group goes.
+// An outside program stopped at its time limit: its whole process group goes; and
+// it never outlives the program that started it.
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <chrono>
@@ -61,6 +64,33 @@ TEST(Proceso, SalidaDeErroresYMotivoDeNoArrancar) {
   const platform::ProcessResult falta = platform::runProcess("/no/existe/conversor", {});
   EXPECT_FALSE(falta.started);
   EXPECT_EQ(falta.error, "no se encuentra el programa");
+}
+
+// A program killed while its converter runs (no time limit): the converter ends too.
+TEST(Proceso, ElConversorTerminaConElPrograma) {
+  pruebas::TempDir dir;
+  const fs::path conversor = dir / "conversor.sh";
+  const fs::path pid = dir / "pid";
+  pruebas::writeFile(conversor, "#!/bin/sh\necho $$ > \"$1.tmp\"\nmv \"$1.tmp\" \"$1\"\nexec sleep 300\n");
+  fs::permissions(conversor, fs::perms::owner_all);
+  const pid_t programa = ::fork();
+  ASSERT_GE(programa, 0);
+  if (programa == 0) {
+    platform::runProcess(conversor, {pid.string()});
+    ::_exit(0);
+  }
+  const auto hasta = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (!fs::exists(pid) && std::chrono::steady_clock::now() < hasta)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  ::kill(programa, SIGKILL);
+  ::waitpid(programa, nullptr, 0);
+  std::istringstream in(pruebas::readFile(pid));
+  pid_t propio = 0;
+  ASSERT_TRUE(in >> propio);
+  while (!Termino(propio) && std::chrono::steady_clock::now() < hasta)
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  EXPECT_TRUE(Termino(propio));
+  if (!Termino(propio)) ::kill(propio, SIGKILL);
 }
 
 }  // namespace

@@ -323,7 +323,8 @@ TEST(LectorHostil, NumbersOutOfTheirRangeAreToldAndKeepTheDefault) {
       // A number is the whole text; any zero is zero.
       {"<QcalorCaldera1 name=\"24,00\" />", "24kW", caldera, 2, "La potencia térmica total en calefacción"},
       {"<Volumen name=\"150,00\" />", "-0", volumen, 0, ""},
-      {"<Volumen name=\"150,00\" />", "1e-50", volumen, 0, ""},
+      // Not zero, yet no float holds it: told, as every field that holds no number.
+      {"<Volumen name=\"150,00\" />", "1e-50", volumen, 100, "que es demasiado próximo a cero"},
       {"<Volumen name=\"150,00\" />", "0,0000000000", volumen, 0, ""},
   };
   for (const auto& c : casos) {

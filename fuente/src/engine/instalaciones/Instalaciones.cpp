@@ -12,6 +12,7 @@
 #include "engine/equipos/DemandaACS.h"
 #include "funbas/Calendario.h"
 #include "funbas/FunBasEdificio.h"
+#include "platform/Numbers.h"
 
 namespace engine::instalaciones {
 
@@ -45,17 +46,10 @@ int SalidaTabla::Columna(std::string_view nombre, int decimales) {
 
 void SalidaTabla::Anade(std::string_view nombre, std::string_view valor) {
   // The text back to its value: the writers' fixed notation with the table's separator.
-  char buf[48];
-  const std::size_t n = valor.size() < sizeof buf ? valor.size() : sizeof buf - 1;
-  int decimales = 0;
-  bool tras = false;
-  for (std::size_t j = 0; j < n; ++j) {
-    buf[j] = valor[j] == ',' ? '.' : valor[j];
-    if (tras) ++decimales;
-    if (buf[j] == '.') tras = true;
-  }
-  float v = 0.0f;
-  std::from_chars(buf, buf + n, v);
+  const std::size_t separador = valor.find_first_of(".,");
+  const int decimales = separador == std::string_view::npos ? 0 : static_cast<int>(valor.size() - separador - 1);
+  const platform::NumberText t = platform::readFloat(valor);
+  const float v = t.problem == platform::NumberProblem::None ? static_cast<float>(t.value) : 0.0f;
   tabla_.Pon(Columna(nombre, decimales), hora, v);
 }
 

@@ -25,6 +25,7 @@
 
 #include "funbas/Parametros.h"
 #include "platform/Dialog.h"
+#include "platform/Numbers.h"
 #include "platform/Rutas.h"
 #include "platform/Text.h"
 #include "platform/qt/Apariencia.h"
@@ -34,16 +35,10 @@ namespace platform::qt {
 
 namespace {
 
-// The whole text is one number equal to `v` (decimal comma or point).
-bool DiceElValor(std::string texto, float v) {
-  std::replace(texto.begin(), texto.end(), ',', '.');
-  const auto b = texto.find_first_not_of(' ');
-  const auto e = texto.find_last_not_of(' ');
-  if (b == std::string::npos) return false;
-  float leido = 0.0f;
-  const char* fin = texto.data() + e + 1;
-  const auto r = std::from_chars(texto.data() + b, fin, leido);
-  return r.ec == std::errc() && r.ptr == fin && leido == v;
+// The whole text is one number equal to `v`, as the one reader reads it.
+bool DiceElValor(const std::string& texto, float v) {
+  const platform::NumberText t = platform::readFloat(texto);
+  return t.problem == platform::NumberProblem::None && static_cast<float>(t.value) == v;
 }
 
 QString Ruta(const std::filesystem::path& p) { return QString::fromStdString(p.string()); }

@@ -1,0 +1,217 @@
+// One reading of numbers everywhere: each text is taken as typed, or refused with a
+// message that names the field, alike in every entry (a real, a whole number, the
+// daily hot-water litres, a table cell) and in the project file.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Rutas.h"
+#include "building/DatosGlobales.h"
+#include "funbas/Parametros.h"
+#include "model/Edificio.h"
+#include "model/EstadoPrograma.h"
+#include "platform/Numbers.h"
+#include "platform/RecordingDialog.h"
+#include "project/LectorProyecto.h"
+
+namespace {
+
+using platform::NumberProblem;
+
+const std::string kLetraReal = "Se espera un nº real y no una letra";
+const std::string kLetraEntero = "Se espera un nº entero y no una letra";
+const std::string kRealEntero = "Se espera un nº entero y no un real";
+const std::string kMaximo = "Se espera un menor o igual al máximo";
+const std::string kCercaDeCero = "Se espera un nº no tan próximo a cero";
+
+const std::string kNoNumero = "no es un número";
+const std::string kGrande = "demasiado grande";
+const std::string kPequeno = "demasiado próximo a cero";
+const std::string kNoEntero = "que no es un número entero";
+
+struct Entrada {
+  float valor;
+  std::string titulo;  // the first message's caption; empty: taken as typed
+};
+struct Fichero {
+  float valor;
+  std::string dice;  // in the message naming the field; empty: no message
+};
+struct Caso {
+  std::string texto;
+  NumberProblem problema;  // as a single-precision field reads it
+  Entrada real;            // "Cualquiera"
+  Entrada entero;          // "NViviendas", 0 to 1e9, default 1
+  std::optional<float> litros;
+  std::optional<float> celda;
+  Fichero precio;   // a real field of the project file
+  Fichero plantas;  // a whole-number field of the project file
+};
+
+const std::string kCeros = "0," + std::string(400, '0') + "1";
+
+const std::vector<Caso>& Casos() {
+  static const std::vector<Caso> casos = {
+      {"nan", NumberProblem::NotANumber, {0, kLetraReal}, {1, kLetraEntero}, {}, {}, {0, kNoNumero}, {0, kNoNumero}},
+      {"inf", NumberProblem::NotANumber, {0, kLetraReal}, {1, kLetraEntero}, {}, {}, {0, kNoNumero}, {0, kNoNumero}},
+      {"1e39", NumberProblem::TooLarge, {0, kMaximo}, {1, kMaximo}, {}, {}, {0, kGrande}, {0, kGrande}},
+      {"1.234,5",
+       NumberProblem::None,
+       {1234.5f, ""},
+       {1234, kRealEntero},
+       1234.5f,
+       1234.5f,
+       {1234.5f, ""},
+       {1234, kNoEntero}},
+      {"1.2,5", NumberProblem::NotANumber, {0, kLetraReal}, {1, kLetraEntero}, {}, {}, {0, kNoNumero}, {0, kNoNumero}},
+      {"0.5,2", NumberProblem::NotANumber, {0, kLetraReal}, {1, kLetraEntero}, {}, {}, {0, kNoNumero}, {0, kNoNumero}},
+      // An exponent's whole value, never the digits before it.
+      {"1e5", NumberProblem::None, {1e5f, ""}, {1e5f, kRealEntero}, 1e5f, 1e5f, {1e5f, ""}, {100000, kNoEntero}},
+      {"3,5e2", NumberProblem::None, {350, ""}, {350, kRealEntero}, 350.0f, 350.0f, {350, ""}, {350, kNoEntero}},
+      {"1e-50", NumberProblem::TooSmall, {0, kCercaDeCero}, {0, kRealEntero}, {}, {}, {0, kPequeno}, {0, kPequeno}},
+      {kCeros, NumberProblem::TooSmall, {0, kCercaDeCero}, {0, kRealEntero}, {}, {}, {0, kPequeno}, {0, kPequeno}},
+      {"0,0000000001",
+       NumberProblem::None,
+       {1e-10f, ""},
+       {0, kRealEntero},
+       1e-10f,
+       1e-10f,
+       {1e-10f, ""},
+       {0, kNoEntero}},
+      // An empty entry is refused; an empty field of a file, or the litres left empty, are 0.
+      {"", NumberProblem::Empty, {0, kLetraReal}, {1, kLetraEntero}, 0.0f, {}, {0, ""}, {0, ""}},
+      {"12a", NumberProblem::NotANumber, {0, kLetraReal}, {1, kLetraEntero}, {}, {}, {0, kNoNumero}, {0, kNoNumero}},
+  };
+  return casos;
+}
+
+std::string Residencial() { return pruebas::readFile(pruebas::fixtures() / "project" / "residencial.xml"); }
+
+std::string Cambia(std::string s, const std::string& antes, const std::string& despues) {
+  const std::size_t p = s.find(antes);
+  EXPECT_NE(p, std::string::npos) << antes;
+  return p == std::string::npos ? s : s.replace(p, antes.size(), despues);
+}
+
+// The project file opened with the program's tables, as the open window does.
+struct Apertura {
+  explicit Apertura(const std::string& bytes) {
+    pruebas::writeFile(dir / "p.xml", bytes);
+    estado.CarpetaPrograma = pruebas::programa();
+    lector::ServiciosApertura s;
+    s.CreaCalculo = [](EstadoPrograma&, Edificio&) {};
+    resultado = lector::AbreProyecto(estado, dir / "p.xml", s);
+  }
+  std::string Avisos() const {
+    std::string t;
+    for (const auto& m : rec.messages) t += m.text + "\n";
+    return t;
+  }
+  pruebas::TempDir dir;
+  platform::RecordingDialog rec;
+  EstadoPrograma estado;
+  lector::ResultadoApertura resultado;
+};
+
+void CompruebaEntrada(const std::string& texto, const char* clave, const Entrada& e, const char* descripcion) {
+  platform::RecordingDialog rec;
+  EXPECT_EQ(TFunBas::ValidaParametro(texto, clave), e.valor) << clave;
+  if (e.titulo.empty()) {
+    EXPECT_TRUE(rec.messages.empty()) << clave << ": " << (rec.messages.empty() ? "" : rec.messages[0].text);
+    return;
+  }
+  ASSERT_FALSE(rec.messages.empty()) << clave;
+  EXPECT_EQ(rec.messages[0].caption, e.titulo) << clave;
+  EXPECT_EQ(rec.messages[0].text.rfind(descripcion, 0), 0u) << rec.messages[0].text;
+}
+
+TEST(LecturaNumeros, CadaEntradaLeeIgualCadaTexto) {
+  for (const Caso& c : Casos()) {
+    SCOPED_TRACE("'" + c.texto.substr(0, 20) + "'");
+    EXPECT_EQ(platform::readFloat(c.texto).problem, c.problema);
+    CompruebaEntrada(c.texto, "Cualquiera", c.real, "El valor");
+    CompruebaEntrada(c.texto, "NViviendas", c.entero, "El nº de viviendas");
+    const edificio::LecturaConsumo l = edificio::LeeConsumoACS(c.texto);
+    EXPECT_EQ(l.litros, c.litros);
+    if (!c.litros) {
+      const std::string motivo = c.problema == NumberProblem::TooLarge   ? kGrande
+                                 : c.problema == NumberProblem::TooSmall ? kPequeno
+                                                                         : kNoNumero;
+      EXPECT_NE(l.mensaje.find(motivo), std::string::npos) << l.mensaje;
+      EXPECT_NE(l.mensaje.find("El consumo diario de ACS"), std::string::npos) << l.mensaje;
+    }
+    EXPECT_EQ(TFunBas::NumeroEnRango(c.texto, -1e30, 1e30), c.celda);
+  }
+}
+
+// What the message of a field says: its name and value, then what is wrong.
+void CompruebaAviso(const Apertura& a, const std::string& campo, const std::string& texto, const std::string& dice) {
+  if (dice.empty()) {
+    EXPECT_TRUE(a.rec.messages.empty()) << a.Avisos();
+    return;
+  }
+  EXPECT_NE(a.Avisos().find("El campo '" + campo + "' tiene el valor " + texto + ", "), std::string::npos)
+      << a.Avisos();
+  EXPECT_NE(a.Avisos().find(dice), std::string::npos) << a.Avisos();
+}
+
+TEST(LecturaNumeros, CadaCampoDelProyectoLeeIgualCadaTexto) {
+  const std::string base = Residencial();
+  for (const Caso& c : Casos()) {
+    SCOPED_TRACE("'" + c.texto.substr(0, 20) + "'");
+    Apertura precio(Cambia(base, "precio=\"1500,00\"", "precio=\"" + c.texto + "\""));
+    ASSERT_TRUE(precio.resultado.abierto);
+    EXPECT_EQ(precio.estado.EdificioActivo()->GetEstudioModificaciones().PrecioMejora[12], c.precio.valor);
+    CompruebaAviso(precio, "Medida precio", c.texto, c.precio.dice);
+    Apertura plantas(
+        Cambia(base, "<NPlantasSobreRasante name=\"2\" />", "<NPlantasSobreRasante name=\"" + c.texto + "\" />"));
+    ASSERT_TRUE(plantas.resultado.abierto);
+    EXPECT_EQ(plantas.estado.EdificioActivo()->GetConstruccion().NPlantasSobreRasante, c.plantas.valor);
+    CompruebaAviso(plantas, "NPlantasSobreRasante", c.texto, c.plantas.dice);
+  }
+}
+
+// The one reader's grammar beyond the table: thousands marks, the separator of a
+// file written with points, and which way a number leaves the range.
+TEST(LecturaNumeros, GruposDeMilesYSeparador) {
+  struct Lectura {
+    std::string texto;
+    char separador;
+    NumberProblem problema;
+    double valor;
+  };
+  const std::vector<Lectura> casos = {
+      {"12.345.678,25", ',', NumberProblem::None, 12345678.25},
+      {"-1.234", ',', NumberProblem::None, -1.234},  // a point alone is the decimal point
+      {"1.234.567", ',', NumberProblem::NotANumber, 0},
+      {"12.34,5", ',', NumberProblem::NotANumber, 0},
+      {"1234.567,5", ',', NumberProblem::NotANumber, 0},
+      {".123,5", ',', NumberProblem::NotANumber, 0},
+      {"1,234.5", ',', NumberProblem::NotANumber, 0},
+      {" +2,5 ", ',', NumberProblem::None, 2.5},
+      {",5", ',', NumberProblem::None, 0.5},
+      {"1e", ',', NumberProblem::NotANumber, 0},
+      {"1 000", ',', NumberProblem::NotANumber, 0},
+      {"2.5", '.', NumberProblem::None, 2.5},
+      {"2,5", '.', NumberProblem::NotANumber, 0},
+      {"-1e400", ',', NumberProblem::TooLarge, -HUGE_VAL},
+      {"1" + std::string(400, '0'), ',', NumberProblem::TooLarge, HUGE_VAL},
+      {"1e-400", ',', NumberProblem::TooSmall, 0},
+  };
+  for (const Lectura& c : casos) {
+    const platform::NumberText t = platform::readNumber(c.texto, c.separador);
+    EXPECT_EQ(t.problem, c.problema) << c.texto;
+    if (c.problema != NumberProblem::NotANumber) {
+      EXPECT_EQ(t.value, c.valor) << c.texto;
+    }
+  }
+  EXPECT_EQ(platform::parseDouble("1.234,5"), 1234.5);
+  EXPECT_EQ(platform::parseDouble("nan"), std::nullopt);
+  EXPECT_EQ(platform::parseDouble("inf"), std::nullopt);
+}
+
+}  // namespace
