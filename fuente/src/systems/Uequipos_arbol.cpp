@@ -117,7 +117,7 @@ QWidget* TTEquipos::ConstruyeColumna() {
   LVSistemas = Nombrado(new QTreeWidget, "LVSistemas");
   LVSistemas->setHeaderHidden(true);
   LVSistemas->setColumnCount(1);
-  LVSistemas->setMinimumHeight(160);
+  LVSistemas->setMinimumHeight(130);  // the choices below it keep their room at 768 px
   lay->addWidget(LVSistemas, 1);
 
   RGModo_Vision2 = platform::qt::GrupoRadio("RGModo_Vision2", "ModoTrabajo", {"Simplificado", "Completo"},

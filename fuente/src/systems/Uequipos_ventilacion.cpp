@@ -244,6 +244,8 @@ void GrupoVentilacion::Construye() {
     auto* v = new QVBoxLayout(GBTipoVentilacion);
     Label236 = Etiqueta("Label236", "Tipo_sistema");
     Label120 = Etiqueta("Label120", "Tipo_sistema");
+    // The CO2 criterion's long names take two lines in the narrow column.
+    for (QLabel* l : {Label236, Label120}) l->setWordWrap(true);
     BBVentilacion = Boton("BBVentilacion", "Elegir");
     v->addWidget(Label236);
     v->addWidget(Label120);

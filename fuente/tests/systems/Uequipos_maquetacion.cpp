@@ -43,6 +43,21 @@ TEST_P(MaquetacionPaneles, CadaGeneradorCabe) {
   for (const std::string& d : defectos) ADD_FAILURE() << d;
 }
 
+// The window as it opens, on the tree's choices for a new service (its kinds and typologies).
+TEST(MaquetacionEquipos, AlAbrirseCabeEntera) {
+  for (int uso : {1, 3}) {  // a block of dwellings and an office, which choose the typology
+    VentanaPrueba v;
+    DatosGenerales d = v.form->Estado().EdificioActivo()->GetDatosGenerales();
+    d.Tipologia_edificio = uso;
+    v.form->Estado().EdificioActivo()->SetDatosGenerales(d);
+    VentanaEquipos u(v);
+    u.w->resize(1366, 768);
+    QApplication::processEvents();
+    ASSERT_TRUE(u.w->RGTipologiaInstalacion->isVisible());
+    for (const std::string& f : DefectosVisibles(*u.w)) ADD_FAILURE() << "uso " << uso << ": " << f;
+  }
+}
+
 std::vector<CasoPanel> Casos() {
   std::vector<CasoPanel> r;
   for (int uso : {0, 3})
