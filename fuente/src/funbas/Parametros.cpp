@@ -31,7 +31,7 @@ constexpr std::array<Parametro, 103> kCatalogo{{
     {"EVEIIMax", "VEIIMax", "float", 0.5f, 10.0f, 5.0f, " VEIIMax"},
     {"Cota", "La cota", "entero", -300.0f, 4000.0f, 0.0f, " m"},
     {"Entero1", "El paso", "entero", 1.0f, 4000.0f, 1.0f, " "},
-    {"Area", "El area", "float", 0.0f, 900000.0f, 0.0f, " m2"},
+    {"Area", "El área", "float", 0.0f, 900000.0f, 0.0f, " m2"},
     {"Latitud", "La latitud", "float", -90.0f, 90.0f, 40.0f, " º"},
     {"Long", "La longitud", "float", 0.0f, 1000000.0f, 50.0f, " m"},
     {"Volumen", "El volumen", "float", 0.0f, 3000000.0f, 0.0f, " m3"},
@@ -158,19 +158,15 @@ std::string_view SinBlancosIniciales(std::string_view t) {
   return t.substr(i);
 }
 
+// A number with the unit one blank after it; a blank unit adds nothing.
+std::string ConUnidad(double valor, std::string_view unidad) {
+  const std::string u = Recortado(unidad);
+  return FormatoGeneral(valor) + (u.empty() ? "" : " " + u);
+}
+
 void Avisa(const std::string& titulo, const Parametro& p, float tomado) {
-  std::string texto;
-  texto.reserve(160);
-  texto += p.descripcion;
-  texto += ", debe estar entre ";
-  texto += FormatoGeneral(p.minimo);
-  texto += p.unidad;
-  texto += " y ";
-  texto += FormatoGeneral(p.maximo);
-  texto += p.unidad;
-  texto += ", se toma un valor de: ";
-  texto += FormatoGeneral(tomado);
-  texto += p.unidad;
+  const std::string texto = Recortado(p.descripcion) + ", debe estar entre " + ConUnidad(p.minimo, p.unidad) + " y " +
+                            ConUnidad(p.maximo, p.unidad) + ", se toma un valor de: " + ConUnidad(tomado, p.unidad);
   platform::dialog().message(titulo, texto, platform::Icon::None);
 }
 
