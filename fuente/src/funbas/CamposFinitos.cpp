@@ -23,6 +23,12 @@ class Revision {
       fallo_ = "El campo '" + std::string(nombre) + "'" + donde_ + " tiene el valor " +
                (std::isnan(v) ? "NaN" : "infinito") + ", que no es un número: corríjalo antes de calcular";
   }
+  // The U of an element, named as its page shows it.
+  void U(int ranura, float v) {
+    if (fallo_.empty() && !std::isfinite(v))
+      fallo_ = "La U del elemento '" + RotuloElemento(ranura) + "' tiene el valor " +
+               (std::isnan(v) ? "NaN" : "infinito") + ", que no es un número: corríjala antes de calcular";
+  }
   void Campos(std::initializer_list<std::pair<const char*, float>> campos) {
     for (const auto& [nombre, v] : campos) Campo(nombre, v);
   }
@@ -126,7 +132,7 @@ std::string CampoNoNumerico(const Edificio& edificio) {
   r.Campo("Obstaculos_remotos", edificio.GetObstaculosRemotos().Valores);
   Revisa(r, edificio.GetConstruccion());
   for (int i = 0; i < TFunBas::kNumElementos; ++i)
-    if (const composicion* c = edificio.GetComposicion(i)) r.Campo("U de " + TFunBas::NombreElemento(i), c->U);
+    if (const composicion* c = edificio.GetComposicion(i)) r.U(i, c->U);
   for (int i = 0; i < edificio.NumRecintos(); ++i)
     if (const Recinto* z = edificio.GetRecinto(i)) {
       r.Donde(" de la zona " + std::to_string(i + 1));

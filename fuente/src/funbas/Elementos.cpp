@@ -19,6 +19,42 @@ constexpr std::array<std::string_view, kNumElementos> kElementos{
     "SueloOtro2", "SueloOtro4", "SueloInt1",  "SueloInt2",  "MuroOtro8",  "MuroOtro9",  "TechoInt3",
     "TechoInt4",  "SueloInt3",  "SueloInt4"};
 
+// The pages' own captions of each slot, in the order of kElementos: page, group, row.
+struct Rotulo {
+  std::string_view pagina, grupo, fila;
+};
+constexpr std::string_view kMurosOtros[2] = {"Otros muros Tipo 1", "Otros muros Tipo 2"};
+constexpr std::string_view kCubOtras[2] = {"Otras Cubiertas Tipo 1", "Otras Cubiertas Tipo 2"};
+constexpr std::string_view kSuelosOtros[2] = {"Otros Suelos Tipo 1", "Otros Suelos Tipo 2"};
+constexpr std::array<Rotulo, kNumElementos> kRotulos{{
+    {"Muros", "Ext. Tipo 1", ""}, {"Muros", "Ext. Tipo 2", ""}, {"Muros", "Ext. Tipo 3", ""},
+    {"Muros", "Ext. Tipo 4", ""}, {"Muros", "Ext. Tipo 5", ""},
+    {"Muros", kMurosOtros[0], "En contacto terreno"}, {"Muros", kMurosOtros[1], "En contacto terreno"},
+    {"Muros", kMurosOtros[0], "Medianeras"}, {"Muros", kMurosOtros[1], "Medianeras"},
+    {"Muros", kMurosOtros[0], "Particiones de mismo uso"}, {"Muros", kMurosOtros[1], "Particiones de mismo uso"},
+    {"Muros", kMurosOtros[0], "Local/no hab."}, {"Muros", kMurosOtros[0], "Local no hab./Ext."},
+    {"Muros", kMurosOtros[1], "Local/no hab."}, {"Muros", kMurosOtros[1], "Local no hab./Ext."},
+    {"Cubiertas", "Ext. Horiz Tipo 1", ""}, {"Cubiertas", "Ext. Horiz Tipo 2", ""},
+    {"Cubiertas", "Ext. Horiz Tipo 3", ""}, {"Cubiertas", "Ext. Incl. Tipo 1", ""},
+    {"Cubiertas", "Ext. Incl. Tipo 2", ""}, {"Cubiertas", "Ext. Incl. Tipo 3", ""},
+    {"Cubiertas", kCubOtras[0], "Cubierta enterrada"}, {"Cubiertas", kCubOtras[1], "Cubierta enterrada"},
+    {"Cubiertas", kCubOtras[0], "Medianeras"}, {"Cubiertas", kCubOtras[1], "Medianeras"},
+    {"Cubiertas", kCubOtras[0], "Particiones de mismo uso"}, {"Cubiertas", kCubOtras[1], "Particiones de mismo uso"},
+    {"Cubiertas", kCubOtras[0], "Local/Buhardilla"}, {"Cubiertas", kCubOtras[0], "Buhardilla/Exterior"},
+    {"Cubiertas", kCubOtras[1], "Local/Buhardilla"}, {"Cubiertas", kCubOtras[1], "Buhardilla/Exterior"},
+    {"Suelos", "Suelos Terreno Tipo 1", ""}, {"Suelos", "Suelos Terreno Tipo 2", ""},
+    {"Suelos", "Suelos Terreno Tipo 3", ""},
+    {"Suelos", kSuelosOtros[0], "Exterior"}, {"Suelos", kSuelosOtros[1], "Exterior"},
+    {"Suelos", kSuelosOtros[0], "Local acond/no hab."}, {"Suelos", kSuelosOtros[0], "Local no hab./Exterior"},
+    {"Suelos", kSuelosOtros[1], "Local acond/no hab."}, {"Suelos", kSuelosOtros[1], "Local no hab./Exterior"},
+    {"Suelos", kSuelosOtros[0], "Vacío sanitario"}, {"Suelos", kSuelosOtros[1], "Vacío sanitario"},
+    {"Suelos", kSuelosOtros[0], "Medianeras"}, {"Suelos", kSuelosOtros[1], "Medianeras"},
+    {"Suelos", kSuelosOtros[0], "Particiones de mismo uso"}, {"Suelos", kSuelosOtros[1], "Particiones de mismo uso"},
+    {"Muros", kMurosOtros[0], "Particiones de distinto uso"}, {"Muros", kMurosOtros[1], "Particiones de distinto uso"},
+    {"Cubiertas", kCubOtras[0], "Particiones de distinto uso"}, {"Cubiertas", kCubOtras[1], "Particiones de distinto uso"},
+    {"Suelos", kSuelosOtros[0], "Particiones de distinto uso"}, {"Suelos", kSuelosOtros[1], "Particiones de distinto uso"},
+}};
+
 struct MiembroFamilia {
   std::string_view nombre;
   std::string_view familia;
@@ -122,6 +158,14 @@ int IndiceElemento(std::string_view nombre) {
 std::string NombreElemento(int indice) {
   if (indice < 0 || indice >= kNumElementos) return {};
   return std::string(kElementos[indice]);
+}
+
+std::string RotuloElemento(int indice) {
+  if (indice < 0 || indice >= kNumElementos) return {};
+  const Rotulo& r = kRotulos[indice];
+  std::string t = std::string(r.pagina) + ", " + std::string(r.grupo);
+  if (!r.fila.empty()) t += ": " + std::string(r.fila);
+  return t;
 }
 
 std::string TipoElemento(std::string_view nombre) {

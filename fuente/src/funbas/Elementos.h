@@ -13,6 +13,10 @@ constexpr int kNumElementos = 52;
 int IndiceElemento(std::string_view nombre);
 // Slot index -> name; "" outside 0 to 51.
 std::string NombreElemento(int indice);
+// What the building window's pages show for a slot: page, group caption and, where
+// the group has several rows, the row's caption ("Cubiertas, Otras Cubiertas Tipo 1:
+// Medianeras"); "" outside 0 to 51.
+std::string RotuloElemento(int indice);
 // Family of a slot name ("MuroExt", "MuroInt", ...); "" when it has none.
 std::string TipoElemento(std::string_view nombre);
 // "NORTE"/"N" 0 ... "SOMBRA"/"SOM" 7; -1 for any other text.

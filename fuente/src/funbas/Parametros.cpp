@@ -31,7 +31,7 @@ constexpr std::array<Parametro, 103> kCatalogo{{
     {"EVEIIMax", "VEIIMax", "float", 0.5f, 10.0f, 5.0f, " VEIIMax"},
     {"Cota", "La cota", "entero", -300.0f, 4000.0f, 0.0f, " m"},
     {"Entero1", "El paso", "entero", 1.0f, 4000.0f, 1.0f, " "},
-    {"Area", "El area", "float", 0.0f, 900000.0f, 0.0f, " m2"},
+    {"Area", "El área", "float", 0.0f, 900000.0f, 0.0f, " m2"},
     {"Latitud", "La latitud", "float", -90.0f, 90.0f, 40.0f, " º"},
     {"Long", "La longitud", "float", 0.0f, 1000000.0f, 50.0f, " m"},
     {"Volumen", "El volumen", "float", 0.0f, 3000000.0f, 0.0f, " m3"},
@@ -128,29 +128,29 @@ constexpr std::array<Parametro, 103> kCatalogo{{
     {"TminFreeCooling", "La temperatura mínima FreeCooling", "entero", 10.0f, 20.0f, 15.0f, " ºC"},
 }};
 
+bool EsBlanco(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
+
+// Without the blanks on both sides.
+std::string Recortado(std::string_view t) {
+  std::size_t a = 0, b = t.size();
+  while (a < b && EsBlanco(t[a])) ++a;
+  while (b > a && EsBlanco(t[b - 1])) --b;
+  return std::string(t.substr(a, b - a));
+}
+
+// A number with the unit one blank after it; a blank unit adds nothing.
+std::string ConUnidad(double valor, std::string_view unidad) {
+  const std::string u = Recortado(unidad);
+  return FormatoGeneral(valor) + (u.empty() ? "" : " " + u);
+}
+
 void Avisa(const std::string& titulo, const Parametro& p, float tomado, const std::string& motivo) {
-  std::string texto;
-  texto.reserve(160);
-  texto += p.descripcion;
   // A number no field can hold is told as it is: it lies in every range.
-  if (!motivo.empty()) {
-    texto += ": ";
-    texto += motivo;
-    texto += ", se toma un valor de: ";
-    texto += FormatoGeneral(tomado);
-    texto += p.unidad;
-    platform::dialog().message(titulo, texto, platform::Icon::None);
-    return;
-  }
-  texto += ", debe estar entre ";
-  texto += FormatoGeneral(p.minimo);
-  texto += p.unidad;
-  texto += " y ";
-  texto += FormatoGeneral(p.maximo);
-  texto += p.unidad;
-  texto += ", se toma un valor de: ";
-  texto += FormatoGeneral(tomado);
-  texto += p.unidad;
+  const std::string texto =
+      motivo.empty()
+          ? Recortado(p.descripcion) + ", debe estar entre " + ConUnidad(p.minimo, p.unidad) + " y " +
+                ConUnidad(p.maximo, p.unidad) + ", se toma un valor de: " + ConUnidad(tomado, p.unidad)
+          : Recortado(p.descripcion) + ": " + motivo + ", se toma un valor de: " + ConUnidad(tomado, p.unidad);
   platform::dialog().message(titulo, texto, platform::Icon::None);
 }
 

@@ -107,7 +107,7 @@ void MuestraAvisos(const Avisos& avisos, const std::filesystem::path& fichero,
 std::optional<platform::XmlNode> AbreXml(const std::filesystem::path& p, Avisos& avisos) {
   platform::XmlOpenResult r = platform::openXml(p, kRaiz);
   if (!r.ok) {
-    platform::dialog().message("XML Parsing error", r.message, platform::Icon::Error);
+    platform::dialog().message("Error al leer el proyecto", r.mensaje, platform::Icon::Error);
     return std::nullopt;
   }
   // A file of older programs is Windows-1252 throughout; bytes of it inside UTF-8 text

@@ -174,11 +174,11 @@ float NumeroEnRango(std::string_view campo, std::string_view texto, const TFunBa
   // Only the range: files write whole numbers with decimals too.
   const float v = numero ? static_cast<float>(t.value) : 0.0f;
   if (numero && (v == 0.0f || (v >= p.minimo && v <= p.maximo))) return v == 0.0f ? 0.0f : v;
-  const std::string unidad(p.unidad);
+  std::string_view descripcion = p.descripcion;
+  while (!descripcion.empty() && descripcion.back() == ' ') descripcion.remove_suffix(1);
   aviso = "El campo '" + std::string(campo) + "' tiene el valor " + std::string(texto) +
-          (numero ? ": " : Defecto(t) + ": ") + std::string(p.descripcion) + ", debe estar entre " +
-          TFunBas::FormatoGeneral(p.minimo) + unidad + " y " + TFunBas::FormatoGeneral(p.maximo) + unidad +
-          ", se toma un valor de: " + TFunBas::FormatoGeneral(p.defecto) + unidad;
+          (numero ? ": " : Defecto(t) + ": ") + std::string(descripcion) + ", debe estar entre " +
+          ConUnidad(p.minimo, p) + " y " + ConUnidad(p.maximo, p) + ", se toma un valor de: " + ConUnidad(p.defecto, p);
   return p.defecto;
 }
 

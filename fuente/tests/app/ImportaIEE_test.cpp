@@ -741,7 +741,8 @@ TEST(ImportaIEE, LaComprobacionRechazaUnNumeroQueNoLoEs) {
   EXPECT_EQ(CampoNoNumerico(e), "");
   e.GetComposicion(TFunBas::IndiceElemento("TechoExt1"))->U = std::numeric_limits<float>::quiet_NaN();
   EXPECT_EQ(CampoNoNumerico(e),
-            "El campo 'U de TechoExt1' tiene el valor NaN, que no es un número: corríjalo antes de calcular");
+            "La U del elemento 'Cubiertas, Ext. Horiz Tipo 1' tiene el valor NaN, que no es un número: corríjala antes "
+            "de calcular");
   EXPECT_EQ(CompruebaDatos(e), CampoNoNumerico(e));
   e.GetComposicion(TFunBas::IndiceElemento("TechoExt1"))->U = 1.0f;
   e.GetRecinto(0)->AreaSueloTerreno[1] = std::numeric_limits<float>::infinity();

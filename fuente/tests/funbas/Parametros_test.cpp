@@ -108,12 +108,12 @@ TEST(ValidaParametro, TextoDelMensaje) {
     std::vector<std::string> textos;
   };
   const std::vector<Texto> casos = {
-      {"-1", "Area", {"El area, debe estar entre 0 m2 y 900000 m2, se toma un valor de: 0 m2"}},
-      {"abc", "Cualquiera", {"El valor, debe estar entre -INF  y INF , se toma un valor de: 0 "}},
+      {"-1", "Area", {"El área, debe estar entre 0 m2 y 900000 m2, se toma un valor de: 0 m2"}},
+      {"abc", "Cualquiera", {"El valor, debe estar entre -INF y INF, se toma un valor de: 0"}},
       {"0,95",
        "FSCristal",
-       {"El factor solar del cristal, debe estar entre 0  y 0,899999976158142 , se toma un valor de: "
-        "0,800000011920929 "}},
+       {"El factor solar del cristal, debe estar entre 0 y 0,899999976158142, se toma un valor de: "
+        "0,800000011920929"}},
       {"2,5",
        "RendVent",
        {"El rendimiento, debe estar entre 0,300000011920929 y 1, se toma un valor de: "
@@ -124,10 +124,10 @@ TEST(ValidaParametro, TextoDelMensaje) {
         "ºC",
         "La temperatura de impulsion del sistema de calefacción, debe estar entre 1 ºC y 95 ºC, se toma un valor de: "
         "80 ºC"}},
-      {"x", "PerDeposito", {"La pérdida de calor , debe estar entre 0W y 1000W, se toma un valor de: 1W"}},
+      {"x", "PerDeposito", {"La pérdida de calor, debe estar entre 0 W y 1000 W, se toma un valor de: 1 W"}},
       // A number no float holds lies in every range: what is wrong with it is said instead.
-      {"1e39", "Cualquiera", {"El valor: '1e39' es demasiado grande para guardarse, se toma un valor de: 0 "}},
-      {"1e-50", "Area", {"El area: '1e-50' es demasiado próximo a cero para guardarse, se toma un valor de: 0 m2"}},
+      {"1e39", "Cualquiera", {"El valor: '1e39' es demasiado grande para guardarse, se toma un valor de: 0"}},
+      {"1e-50", "Area", {"El área: '1e-50' es demasiado próximo a cero para guardarse, se toma un valor de: 0 m2"}},
   };
   for (const Texto& c : casos) {
     platform::RecordingDialog rec;

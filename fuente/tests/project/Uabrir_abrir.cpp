@@ -86,7 +86,8 @@ TEST_F(VentanaAbrir, AMalformedFileIsShownAndRefused) {
   TAbrir abrir(estado, servicios);
   EXPECT_FALSE(abrir.Resultado().abierto);
   ASSERT_EQ(rec.messages.size(), 1u);
-  EXPECT_EQ(rec.messages[0].caption, "XML Parsing error");
+  EXPECT_EQ(rec.messages[0].caption, "Error al leer el proyecto");
+  EXPECT_EQ(rec.messages[0].text.find("XML Parsing"), std::string::npos) << rec.messages[0].text;
   EXPECT_EQ(estado.EdificioActivo(), antes);
   EXPECT_EQ(estado.EdificioActivo()->GetDatosGenerales().Edificio_Titulo, "anterior");
   EXPECT_EQ(estado.FicheroProyecto, "/proyectos/anterior.xml");

@@ -166,11 +166,12 @@ TEST(LectorApertura, UnreadableFilesAreRefusedAndTheProjectKept) {
     const char* texto;
   };
   const Caso casos[] = {
-      {"malformado.xml", nullptr, "XML Parsing error", "XML Parsing error inside file"},
-      {"raiz_incorrecta.xml", nullptr, "XML Parsing error", "First Tag should be 'DatosEnergeticosDelEdificio'"},
+      {"malformado.xml", nullptr, "Error al leer el proyecto",
+       "malformado.xml': una etiqueta de cierre no corresponde"},
+      {"raiz_incorrecta.xml", nullptr, "Error al leer el proyecto", "y debería ser <DatosEnergeticosDelEdificio>"},
       {"certificado_solo.xml", nullptr, "AVISO", "DatosPersonalizados"},
-      {"no_existe.xml", nullptr, "XML Parsing error", "no_existe.xml"},
-      {"casa.xml", "malformado.xml", "XML Parsing error", "casa_M.xml"},
+      {"no_existe.xml", nullptr, "Error al leer el proyecto", "no_existe.xml': no se encuentra"},
+      {"casa.xml", "malformado.xml", "Error al leer el proyecto", "casa_M.xml"},
       {"casa.xml.bak", nullptr, "AVISO", "no es un proyecto"},
   };
   for (const Caso& c : casos) {

@@ -1147,7 +1147,8 @@ TEST(LectorTexto, CertificationRefusesANumberThatIsNone) {
   EXPECT_TRUE(r.abortado);
   ASSERT_FALSE(r.mensajes.empty());
   EXPECT_EQ(r.mensajes[0].texto,
-            "El campo 'U de MuroExt1' tiene el valor infinito, que no es un número: corríjalo antes de calcular");
+            "La U del elemento 'Muros, Ext. Tipo 1' tiene el valor infinito, que no es un número: corríjala antes de "
+            "calcular");
   EXPECT_FALSE(estado.EdificioActivo()->GetCalculo()->GetBaseCalculo().CalculoCompleto);
 }
 
