@@ -154,4 +154,23 @@ TEST(AperturaCalculo, LosPuentesEscritosNoCambianConElLugar) {
   platform::qt::setModalHook(previo);
 }
 
+// One source for a town's altitude: the program starts in Valencia at the altitude the
+// list gives when the town is picked.
+TEST(AperturaCalculo, LaAltitudDeInicioEsLaDeLaLista) {
+  pruebas::ProgramaCalculo programa;
+  const auto previo = platform::qt::setModalHook([](QDialog&) { return 0; });
+  platform::RecordingDialog rec;
+  TForm1 f(programa.path(), programa.path());
+  const Localizacion inicio = f.Estado().EdificioActivo()->GetLocalizacion();
+  const std::string texto = f.Easnmxml->text().toStdString();
+  f.CBCiudadxml->setCurrentIndex(f.SeleccionaLocalidad("Valencia", "Edificio"));
+  f.CBCiudadxmlChange();
+  const Localizacion elegida = f.Estado().EdificioActivo()->GetLocalizacion();
+  EXPECT_EQ(inicio.asnm, elegida.asnm);
+  EXPECT_FLOAT_EQ(inicio.latitud, elegida.latitud);
+  EXPECT_EQ(texto, f.Easnmxml->text().toStdString());
+  EXPECT_EQ(inicio.zona_temperatura, "B3");
+  platform::qt::setModalHook(previo);
+}
+
 }  // namespace
