@@ -181,6 +181,18 @@ TEST(Uform1Localizacion, ZonaManual) {
   EXPECT_TRUE(f.EZTxml->isReadOnly());
   EXPECT_EQ(Loc(f).zona_temperatura, "D2");
   EXPECT_EQ(recargas, antes + 1);
+
+  // In a Canary province the zone is typed as shown ("α3", "B2") and stored with the suffix
+  // that names its climate file; it is shown again as the code names it.
+  EligeProvincia(f, "Las Palmas");
+  EXPECT_EQ(f.EZTxml->text().toStdString(), "α3");
+  f.CBZonaclimatica->setChecked(true);
+  f.EZTxml->setText("B2");
+  EXPECT_EQ(Loc(f).zona_temperatura, "B2c");
+  v.rec.clear();
+  f.EZTxmlExit();
+  EXPECT_TRUE(v.rec.messages.empty()) << v.rec.texts().front();
+  EXPECT_EQ(f.EZTxml->text().toStdString(), "B2");
 }
 
 TEST(Uform1Localizacion, AbrirUnProyectoNoEjecutaElClicDeLaCasilla) {
