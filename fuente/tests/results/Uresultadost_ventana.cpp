@@ -9,6 +9,7 @@
 
 #include "../app/Uform1_apoyo.h"
 #include "engine/calculo.h"
+#include "platform/Numbers.h"
 #include "platform/ValidaEsquema.h"
 #include "platform/Xml.h"
 #include "platform/qt/Controles.h"
@@ -409,13 +410,15 @@ TEST(UresultadostVentana, EscalasDeLosCertificadosDanLetras) {
       }
       ASSERT_FALSE(e.valor.isEmpty() || e.letra.isEmpty() || e.escala.isEmpty());
       // The registry's reading: (X-1) <= value < X gives X, G at or above F.
-      const double valor = std::stod(e.valor.text());
+      // The file's numbers as the registry reads them, whatever the locale.
+      const auto numero = [](const std::string& t) { return platform::parseDouble(t).value_or(-1.0); };
+      const double valor = numero(e.valor.text());
       std::string letra = "G";
       for (const char* k : {"F", "E", "D", "C", "B", "A"})
-        if (valor < std::stod(e.escala.child(k).text())) letra = k;
+        if (valor < numero(e.escala.child(k).text())) letra = k;
       EXPECT_EQ(e.letra.text(), letra) << e.escala.name() << " at " << valor;
       for (std::size_t k = 0; k < 6; ++k)
-        EXPECT_NEAR(std::stod(e.escala.child(static_cast<int>(k)).text()), e.limites[k], 1e-4) << e.escala.name();
+        EXPECT_NEAR(numero(e.escala.child(static_cast<int>(k)).text()), e.limites[k], 1e-4) << e.escala.name();
     }
   }
 }
