@@ -410,7 +410,7 @@ void TForm1::FormCreate() {
   CargaProvincias();
   LeeCertificador();
   Localizacion loc = base.GetLocalizacion();
-  AplicaLocalizacionInicio(loc);
+  AplicaLocalizacionInicio(loc, tablas_.get());
   base.SetLocalizacion(loc);
   Construccion c = base.GetConstruccion();
   AplicaConstruccionInicio(c);

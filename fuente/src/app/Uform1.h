@@ -294,6 +294,10 @@ class TForm1 : public QMainWindow, public ServiciosVentanaPrincipal {
   // Calculation object of a building: created right after the building, reloaded on location changes.
   void CreaCalculo(Edificio& edificio);
   void RecargaCalculo();
+  // After a change of place: the zone's defaults as on opening, then the reload.
+  void RecargaLugar();
+  // The province a typed zone is read for: the one the list shows.
+  std::string ProvinciaDeZona() const;
   void CalculaActivo();
   void AplicaObjetivo(const std::string& objetivo);
   std::string TextoFecha() const;

@@ -13,6 +13,7 @@
 #include "platform/Dialog.h"
 #include "platform/Numbers.h"
 #include "platform/qt/Controles.h"
+#include "project/LectorProyecto.h"
 
 using platform::qt::BuscaEnLista;
 using platform::qt::EditEditable;
@@ -78,8 +79,21 @@ void TForm1::AsignaZonaClimatica(const std::string& provincia, const std::string
   if (!fila->LAT.empty()) {
     Elatitudxml->setText(Q(platform::formatFixed(loc.latitud, 2, platform::qt::SeparadorDecimal())));
   }
-  EZTxml->setText(Q(loc.zona_temperatura));
+  EZTxml->setText(Q(NombreZona(loc.zona_temperatura)));
   EZRxml->setText(Q(loc.zona_radiante));
+}
+
+std::string TForm1::ProvinciaDeZona() const {
+  if (CBProvinciaxml->currentIndex() >= 0) return S(CBProvinciaxml->currentText());
+  const Edificio* e = estado_.EdificioActivo();
+  return e ? e->GetLocalizacion().Provincia : std::string();
+}
+
+void TForm1::RecargaLugar() {
+  // Whatever follows the zone (the default thermal bridges) is brought up to date as the
+  // opening of the file does, so the session certifies as the file reopened.
+  if (Edificio* e = estado_.EdificioActivo()) lector::CompletaEdificio(*e);
+  RecargaCalculo();
 }
 
 void TForm1::CBProvinciaxmlChange() {
@@ -89,14 +103,14 @@ void TForm1::CBProvinciaxmlChange() {
   EEdifCA->setText(Q(tablas_->ComunidadDeProvincia(provincia)));
   AsignaZonaClimatica(provincia, S(CBCiudadxml->currentText()), "SI");
   GuardaDatos();
-  RecargaCalculo();
+  RecargaLugar();
 }
 
 void TForm1::CBCiudadxmlChange() {
   AsignaZonaClimatica(S(CBProvinciaxml->currentText()), S(CBCiudadxml->currentText()), "SI");
   GuardaDatos();
   // A new town may bring another altitude and zone: the climate data must follow.
-  RecargaCalculo();
+  RecargaLugar();
 }
 
 void TForm1::ECertificadorProvinciaChange() {
@@ -119,15 +133,16 @@ void TForm1::EasnmxmlExit() {
   loc.asnm = static_cast<std::int32_t>(platform::qt::TomaParametro(Easnmxml, "Cota"));
   loc.zona_temperatura = ZonaClimaticaPorAltitud(*tablas_, S(CBProvinciaxml->currentText()), loc.asnm);
   e->SetLocalizacion(loc);
-  EZTxml->setText(Q(loc.zona_temperatura));
-  if (loc.asnm != antes.asnm || loc.zona_temperatura != antes.zona_temperatura) RecargaCalculo();
+  EZTxml->setText(Q(NombreZona(loc.zona_temperatura)));
+  if (loc.asnm != antes.asnm || loc.zona_temperatura != antes.zona_temperatura) RecargaLugar();
 }
 
 void TForm1::EZTxmlChange() {
   Edificio* e = estado_.EdificioActivo();
   if (!e) return;
   Localizacion loc = e->GetLocalizacion();
-  const std::string texto = S(EZTxml->text());
+  // Shown as the code names it ("α3"), stored as the climate file's code ("alfa3c").
+  const std::string texto = CodigoZona(S(EZTxml->text()), ProvinciaDeZona());
   if (texto == loc.zona_temperatura) return;
   // The zone names the climate file: a typed code is stored only once it names one.
   if (CBZonaclimatica->isChecked() && !ZonaConFicheroClimatico(estado_.CarpetaPrograma, texto)) return;
@@ -139,19 +154,19 @@ void TForm1::EZTxmlExit() {
   Edificio* e = estado_.EdificioActivo();
   if (!e || !CBZonaclimatica->isChecked()) return;
   const std::string guardada = e->GetLocalizacion().zona_temperatura;
-  const std::string texto = S(EZTxml->text());
-  if (texto != guardada) {
+  const std::string escrito = S(EZTxml->text());
+  if (CodigoZona(escrito, ProvinciaDeZona()) != guardada) {
     platform::dialog().message("Valor incorrecto",
-                               "La zona climática \"" + texto +
-                                   "\" no tiene fichero climático en databaseCTE. Se mantiene la zona \"" + guardada +
-                                   "\".",
+                               "La zona climática \"" + escrito +
+                                   "\" no tiene fichero climático en databaseCTE. Se mantiene la zona \"" +
+                                   NombreZona(guardada) + "\".",
                                platform::Icon::Warning);
     const QSignalBlocker b(EZTxml);
-    EZTxml->setText(Q(guardada));
+    EZTxml->setText(Q(NombreZona(guardada)));
   }
   if (guardada != zonaAlEntrar_) {
     zonaAlEntrar_ = guardada;
-    RecargaCalculo();
+    RecargaLugar();
   }
 }
 
@@ -162,7 +177,7 @@ void TForm1::CBZonaclimaticaClick() {
   }
   EditEditable(EZTxml, false);
   AsignaZonaClimatica(S(CBProvinciaxml->currentText()), S(CBCiudadxml->currentText()), "SI");
-  RecargaCalculo();
+  RecargaLugar();
 }
 
 void TForm1::PonZonaManual(bool marcada) {

@@ -31,6 +31,7 @@
 #include "platform/Dialog.h"
 #include "platform/qt/QtDialog.h"
 #include "project/EscritorCertificado.h"
+#include "project/LectorProyecto.h"
 #include "project/Uabrir.h"
 #include "project/Uguardar.h"
 
@@ -485,6 +486,15 @@ void TForm1::DuplicarEdificio() {
     PageControl1->setTabVisible(PageControl1->indexOf(TSComparacion), true);
     SeleccionaEdificio();
     ColoreaPanel(estado_.EsquemaColor);
+    // Done at once and saved beside the project: the user is told both.
+    const std::filesystem::path proyecto =
+        estado_.FicheroProyecto.empty() ? std::filesystem::path(Titulo()) : estado_.FicheroProyecto;
+    platform::dialog().message(
+        "Duplicar",
+        "Se ha creado el edificio mejorado, copia del edificio actual, y se trabaja ahora sobre él (el selector "
+        "de edificio vuelve al actual). Al guardar el proyecto se escribe también el fichero '" +
+            lector::FicheroCompanero(proyecto).filename().string() +
+            "' con el edificio mejorado; 'Borrar' lo descarta.");
   }
   MuestraDatos();
 }

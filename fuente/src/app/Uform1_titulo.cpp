@@ -19,6 +19,7 @@
 #include "dominio/Certificador.h"
 #include "dominio/CondicionesUso.h"
 #include "dominio/TablasLocalidades.h"
+#include "dominio/ZonaClimatica.h"
 #include "model/Edificio.h"
 #include "platform/Dialog.h"
 #include "platform/qt/Controles.h"
@@ -96,7 +97,7 @@ void TForm1::MuestraDatos() {
   AsignaZonaClimatica(S(CBProvinciaxml->currentText()), S(CBCiudadxml->currentText()), "NO");
   EEdifCA->setText(Q(tablas_->ComunidadDeProvincia(S(CBProvinciaxml->currentText()))));
   // The refresh never changes the stored zone, whatever the derivation above gave.
-  EZTxml->setText(Q(loc.zona_temperatura));
+  EZTxml->setText(Q(NombreZona(loc.zona_temperatura)));
   EZTxmlChange();
 
   ColoreaPanel(estado_.EsquemaColor);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "compliance/Comprobaciones.h"
+#include "dominio/ZonaClimatica.h"
 #include "funbas/Exigencias.h"
 #include "funbas/FunBasEdificio.h"
 #include "funbas/Psicrometria.h"
@@ -245,7 +246,7 @@ ResultadoK ComprobacionK(const Edificio& e, const huecos::IndicadoresHE1& ind, c
                       F(r.area, 4, 1, sep) + " = " + F(r.compacidad, 4, 3, sep) + "m";
   r.textoK = "K = (KAterr+KAext+KAhuecos+K*Lpuentes)/(Aterr+Aext+Ahuecos) = " + F(r.K, 4, 3, sep) + " [W/m2ºC]";
   r.textoLimite = "Con una compacidad = " + F(r.compacidad, 4, 3, sep) + " y para la zona climatica " +
-                  l.indicadores.zona + " tenemos Klimite= " + F(r.Klim, 4, 3, sep) + " [W/m2ºC]";
+                  NombreZona(l.indicadores.zona) + " tenemos Klimite= " + F(r.Klim, 4, 3, sep) + " [W/m2ºC]";
   r.aplica = EsSI(e, "HE1Kq");
   if (!r.aplica) {
     r.textoComparacion = "No Aplicable";

@@ -171,8 +171,13 @@ bool ProvinciaExtrapeninsular(std::string_view provincia) {
   return p != nullptr && p->territorio != TerritorioProvincia::Peninsula;
 }
 
+bool ProvinciaConClimaCanario(std::string_view provincia) {
+  const ProvinciaOficial* p = ProvinciaDeNombre(provincia);
+  return p != nullptr && p->territorio == TerritorioProvincia::Canarias;
+}
+
 std::string ZonaDeTabla(const LocalidadTabla& fila) {
-  return fila.ZL + fila.ZN + (ProvinciaExtrapeninsular(fila.P) ? "c" : "");
+  return fila.ZL + fila.ZN + (ProvinciaConClimaCanario(fila.P) ? "c" : "");
 }
 
 std::string CapitalDeProvincia(const std::filesystem::path& carpetaPrograma, std::string_view provincia) {

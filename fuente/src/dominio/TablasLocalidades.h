@@ -62,9 +62,13 @@ class TablasLocalidades {
 // matches either of them. Provinces compare by MismaProvincia (dominio/Provincias.h).
 bool MismoNombre(std::string_view a, std::string_view b);
 
-// Province suffix rule of zone codes: "c" for the islands, Ceuta and Melilla, by any of their names.
+// The islands, Ceuta and Melilla, by any of their names: the territory whose conversion
+// factors and code limits differ from the peninsula's.
 bool ProvinciaExtrapeninsular(std::string_view provincia);
-// "ZL" + "ZN" (+ "c" for the provinces above).
+// The two Canary provinces: their zone codes end in "c", which names the Canary Islands'
+// climate files. The other extra-peninsular towns use the peninsula's files.
+bool ProvinciaConClimaCanario(std::string_view provincia);
+// "ZL" + "ZN" (+ "c" for the Canary provinces).
 std::string ZonaDeTabla(const LocalidadTabla& fila);
 
 // Free forms the project writer and the report use; they read the program's cached tables.

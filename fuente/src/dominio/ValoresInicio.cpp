@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "dominio/LocalizacionDeTabla.h"
 #include "model/DatosGenerales.h"
 #include "model/Edificio.h"
 #include "model/RegistrosEdificio.h"
@@ -67,11 +68,13 @@ void AplicaDatosGeneralesInicio(DatosGenerales& dg) {
   AplicaSolarTermicaDefecto(dg);
 }
 
-void AplicaLocalizacionInicio(Localizacion& loc) {
+void AplicaLocalizacionInicio(Localizacion& loc, const TablasLocalidades* tablas) {
   loc.zona_temperatura = "B3";
   loc.Ciudad = "Valencia";
   loc.Provincia = "Valencia/València";
   loc.asnm = 23;
+  // One source for a town's altitude: the one the list gives when the town is picked.
+  if (tablas != nullptr) AsignaLocalidad(loc, *tablas, loc.Provincia, loc.Ciudad, true, false);
 }
 
 void AplicaConstruccionInicio(Construccion& c) {

@@ -8,6 +8,7 @@
 struct DatosGenerales;
 struct Localizacion;
 struct Construccion;
+class TablasLocalidades;
 
 // Ventilation, airtightness and heat-recovery values of a building that has none of its own.
 void AplicaVentilacionDefecto(DatosGenerales& dg);
@@ -17,8 +18,9 @@ void AplicaFotovoltaicaDefecto(DatosGenerales& dg);
 void AplicaSolarTermicaDefecto(DatosGenerales& dg);
 // General-data defaults of the start-up project (an existing building).
 void AplicaDatosGeneralesInicio(DatosGenerales& dg);
-// Start-up location: "Valencia" in "Valencia/València", zone "B3", 23 m.
-void AplicaLocalizacionInicio(Localizacion& loc);
+// Start-up location: "Valencia" in "Valencia/València", zone "B3", 23 m; with the town
+// table, its altitude, latitude and zones are the table's, as when the town is picked.
+void AplicaLocalizacionInicio(Localizacion& loc, const TablasLocalidades* tablas = nullptr);
 void AplicaConstruccionInicio(Construccion& c);
 // General data a new project clears or resets; `fecha` is the certificate date.
 void AplicaDatosGeneralesNuevoProyecto(DatosGenerales& dg, const std::string& fecha);

@@ -28,7 +28,7 @@ constexpr std::array<FilaZona, 52> kTablaZonas{{
     {"Cáceres", {600, 1050}, 2, {"C4", "D3", "E1"}},
     {"Cádiz", {150, 450, 600, 850}, 4, {"A3", "B3", "C3", "C2", "D2"}},
     {"Castellón de la Plana/Castelló de la Plana", {100, 500, 600, 1000}, 4, {"B3", "C3", "D3", "D2", "E1"}},
-    {"Ceuta", {}, 0, {"B3c"}},
+    {"Ceuta", {}, 0, {"B3"}},
     {"Ciudad Real", {450, 500}, 2, {"C4", "C3", "D3"}},
     {"Córdoba", {150, 550}, 2, {"B4", "C4", "D3"}},
     {"Coruña (A)", {200}, 1, {"C1", "D1"}},
@@ -45,12 +45,12 @@ constexpr std::array<FilaZona, 52> kTablaZonas{{
     {"Lugo", {500}, 1, {"D1", "E1"}},
     {"Madrid", {500, 950, 1000}, 3, {"C3", "D3", "D2", "E1"}},
     {"Málaga", {100, 300, 700}, 3, {"A3", "B3", "C3", "D3"}},
-    {"Melilla", {}, 0, {"A3c"}},
+    {"Melilla", {}, 0, {"A3"}},
     {"Murcia", {100, 550}, 2, {"B3", "C3", "D3"}},
     {"Ourense", {150, 300, 800}, 3, {"C3", "C2", "D2", "E1"}},
     {"Oviedo", {50, 550}, 2, {"C1", "D1", "E1"}},
     {"Palencia", {800}, 1, {"D1", "E1"}},
-    {"Palma de Mallorca", {250}, 1, {"B3c", "C3c"}},
+    {"Palma de Mallorca", {250}, 1, {"B3", "C3"}},
     {"Pamplona/Iruña", {100, 350, 600}, 3, {"C2", "D2", "D1", "E1"}},
     {"Pontevedra", {350}, 1, {"C1", "D1"}},
     {"Salamanca", {850}, 1, {"D2", "E1"}},
@@ -85,6 +85,47 @@ std::string ZonaClimaticaPorCapital(std::string_view capital, int cota) {
 
 std::string ZonaClimaticaPorAltitud(const TablasLocalidades& tablas, std::string_view provincia, int cota) {
   return ZonaClimaticaPorCapital(tablas.CapitalDeProvincia(provincia), cota);
+}
+
+namespace {
+
+constexpr std::string_view kAlfa = "alfa";
+constexpr std::string_view kAlfaGriega = "\xCE\xB1";  // α
+
+// "alfa1" to "alfa4" or a winter letter A to E with a summer digit 1 to 4.
+bool EsCodigoSinSufijo(std::string_view z) {
+  const auto verano = [](char c) { return c >= '1' && c <= '4'; };
+  if (z.starts_with(kAlfa)) return z.size() == kAlfa.size() + 1 && verano(z.back());
+  return z.size() == 2 && z[0] >= 'A' && z[0] <= 'E' && verano(z[1]);
+}
+
+}  // namespace
+
+std::string ZonaDeSuTerritorio(std::string_view zona, std::string_view provincia) {
+  const bool conSufijo = zona.size() > 1 && zona.back() == 'c';
+  const std::string_view base = conSufijo ? zona.substr(0, zona.size() - 1) : zona;
+  // The alpha zones are the Canary Islands' only: such a code keeps its file.
+  if (conSufijo && !base.starts_with(kAlfa) && EsCodigoSinSufijo(base) && !ProvinciaConClimaCanario(provincia))
+    return std::string(base);
+  return std::string(zona);
+}
+
+std::string NombreZona(std::string_view zona) {
+  std::string_view base = zona;
+  if (base.size() > 1 && base.back() == 'c') base.remove_suffix(1);
+  if (!EsCodigoSinSufijo(base)) return std::string(zona);
+  if (base.starts_with(kAlfa)) return std::string(kAlfaGriega) + std::string(base.substr(kAlfa.size()));
+  return std::string(base);
+}
+
+std::string CodigoZona(std::string_view texto, std::string_view provincia) {
+  std::string base(texto);
+  while (!base.empty() && base.front() == ' ') base.erase(0, 1);
+  while (!base.empty() && base.back() == ' ') base.pop_back();
+  if (base.starts_with(kAlfaGriega)) base = std::string(kAlfa) + base.substr(kAlfaGriega.size());
+  if (base.size() > 1 && base.back() == 'c') base.pop_back();
+  if (!EsCodigoSinSufijo(base)) return std::string(texto);
+  return ProvinciaConClimaCanario(provincia) ? base + "c" : base;
 }
 
 std::filesystem::path FicheroClimatico(const std::filesystem::path& carpetaPrograma, std::string_view zona) {

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "dominio/ValoresInicio.h"
+#include "dominio/ZonaClimatica.h"
 #include "funbas/Exigencias.h"
 #include "funbas/Parametros.h"
 #include "platform/Numbers.h"
@@ -170,6 +171,15 @@ bool LeeDatosGeograficos(const platform::XmlNode& talvo, Localizacion& loc, Avis
   const platform::XmlNode latitud = geo.child("latitud");
   if (TieneValor(latitud)) loc.latitud = NumeroDe(latitud);
   loc.zona_temperatura = Valor(geo.child("zona_temperatura"));
+  // Older files gave the Balearic Islands, Ceuta and Melilla the Canary suffix, so the
+  // Canary climate file; the town's own climate is the peninsula's.
+  if (const std::string propia = ZonaDeSuTerritorio(loc.zona_temperatura, loc.Provincia);
+      propia != loc.zona_temperatura) {
+    Avisa(avisos, "La zona climática \"" + loc.zona_temperatura + "\" guardada para " + loc.Ciudad + " (" +
+                      loc.Provincia + ") es la de un clima de Canarias: se lee como \"" + propia +
+                      "\", la zona de la localidad, con su clima.");
+    loc.zona_temperatura = propia;
+  }
   const platform::XmlNode radiante = geo.child("zona_radiante");
   if (TieneValor(radiante)) loc.zona_radiante = Valor(radiante);
   return Valor(geo.child("Cambio_zona_temperatura")) == "SI";

@@ -3,6 +3,8 @@
 #include <span>
 
 #include "dominio/TablasLocalidades.h"
+#include "dominio/ValoresInicio.h"
+#include "dominio/ZonaClimatica.h"
 #include "funbas/Parametros.h"
 #include "model/RegistrosEdificio.h"
 
@@ -288,12 +290,11 @@ void ZonaClimaticaTexto(Localizacion& loc, const TablasLocalidades& tablas, Avis
     Avisa(avisos, "La localidad '" + loc.Ciudad + "' (" + loc.Provincia +
                       ") no está en la tabla de localidades y el edificio no tenía zona climática: se pone "
                       "provisionalmente en Valencia, zona B3. Revise la localización.");
-    loc.zona_temperatura = "B3";
-    loc.Ciudad = "Valencia";
-    loc.Provincia = "Valencia/València";
-    loc.asnm = 23;
+    AplicaLocalizacionInicio(loc, &tablas);
     return;
   }
+  // A Canary suffix on a town elsewhere named the Canary climate file: its own is peninsular.
+  loc.zona_temperatura = ZonaDeSuTerritorio(loc.zona_temperatura, loc.Provincia);
   Avisa(avisos, "La localidad '" + loc.Ciudad + "' (" + loc.Provincia +
                     ") no está en la tabla de localidades: se conservan la zona climática " + loc.zona_temperatura +
                     ", la latitud y la altitud que tenía el edificio. Revise la localización.");

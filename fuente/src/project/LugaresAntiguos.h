@@ -31,7 +31,7 @@ std::string_view CiudadCorregida(std::string_view provincia, std::string_view ci
 // of `tablas`; the town and province take the table's spelling. Whatever could
 // not be found is told in `avisos`: an empty town or province places the
 // building provisionally in Valencia, an unknown one keeps the climate data it
-// had (zone "B3", Valencia, 23 m when it had no zone at all).
+// had (zone "B3", Valencia at the town table's altitude when it had no zone at all).
 void ZonaClimaticaTexto(Localizacion& loc, const TablasLocalidades& tablas, Avisos& avisos);
 
 }  // namespace lector

@@ -4,6 +4,7 @@
 
 #include "compliance/Comprobaciones.h"
 #include "dominio/TablasLocalidades.h"
+#include "dominio/ZonaClimatica.h"
 #include "engine/calculo.h"
 #include "engine/contabilidad/Ayudas.h"
 #include "engine/contabilidad/Conversion.h"
@@ -109,7 +110,7 @@ void Identificacion(const Copias& c, TALVO_TO_MODELOCERTIFICADO& m) {
   m.AgregaTexto("CP", d.Edificio_CP);
   m.AgregaTexto("PROVINCIA", c.loc.Provincia);
   m.AgregaTexto("CA", ComunidadDeProvincia(carpeta, c.loc.Provincia));
-  m.AgregaTexto("ZC", c.loc.zona_temperatura);
+  m.AgregaTexto("ZC", NombreZona(c.loc.zona_temperatura));  // as the code names it
   m.AgregaTexto("ANOCONSTRUCCION", d.AnoConstruccion);
   m.AgregaTexto("NORM", d.NormativaVigente);
   m.AgregaTexto("REFCAT", d.ReferenciaCatastral);
@@ -249,7 +250,7 @@ void IndicadoresCalificacion(const Copias& c, TALVO_TO_MODELOCERTIFICADO& m) {
   const auto ind = engine::contabilidad::IndicadoresDe(b, terciario);
   const auto &emi = ind.emisiones, &emiRef = ind.emisionesReferencia;
   const auto &ep = ind.primaria, &epRef = ind.primariaReferencia;
-  m.AgregaTexto("ZC_", c.loc.zona_temperatura);
+  m.AgregaTexto("ZC_", NombreZona(c.loc.zona_temperatura));
   m.AgregaTexto("USO_CALIF", terciario ? "Terciario" : "Residencial");
   m.AgregaTexto("I_EMI_CAL_CO2", Indice(emi.calefaccion, emiRef.calefaccion));
   m.AgregaTexto("W_EMI_CAL_CO2", b.LetraEmiCalef);

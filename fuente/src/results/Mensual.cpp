@@ -1,6 +1,8 @@
 #include "results/Mensual.h"
 
+#include <cmath>
 #include <initializer_list>
+#include <string_view>
 
 #include "engine/contabilidad/Conversion.h"
 #include "model/BaseCalculo.h"
@@ -148,6 +150,7 @@ void PorServicio(ModeloMensual& mo, const BaseCalculo& bc, const EntradaMensual&
     return;
   }
   if (e.servicio == ServicioMensual::Total) {
+    mo.notaSustitucion = NotaSustitucion(bc, e.servicio, A);
     Tabla t(mo.principal, A, "Total " + unidad, 12);
     TablaPorVector(
         t, bc, conv, tipo,
@@ -200,6 +203,7 @@ void PorServicio(ModeloMensual& mo, const BaseCalculo& bc, const EntradaMensual&
   }
 
   const Servicio& sv = kServicios[s];
+  mo.notaSustitucion = NotaSustitucion(bc, e.servicio, A);
   const bool acs = e.servicio == ServicioMensual::ACS;
   const bool cal = e.servicio == ServicioMensual::Calefaccion;
   // The default system of hot water and heating counts as natural gas, that of cooling as
@@ -269,6 +273,51 @@ void PorServicio(ModeloMensual& mo, const BaseCalculo& bc, const EntradaMensual&
   r.Celdas(partes.size() + 1, "TOTAL Elec. Red", total);
   r.Anual(partes.size() + 1, sumaAnual);
 }
+
+std::string_view FilaDeCombustible(std::string_view combustible) {
+  return combustible == "Electricidad" ? "Electricidad_Red" : combustible;
+}
+
+}  // namespace
+
+std::string NotaSustitucion(const BaseCalculo& bc, ServicioMensual servicio, float area) {
+  struct Parte {
+    ServicioMensual servicio;
+    const char* nombre;
+    int consumo, demanda;
+    float rendimiento;
+    const std::string& combustible;
+  };
+  const Parte partes[] = {
+      {ServicioMensual::ACS, "el ACS", M::DefectoACS, M::DemandaACS, bc.RendimientoDefectoACS,
+       bc.CombustibleDefectoACS},
+      {ServicioMensual::Calefaccion, "la calefacción", M::DefectoCalefaccion, M::DemandaCalefaccion,
+       bc.RendimientoDefectoCalefaccion, bc.CombustibleDefectoCalefaccion},
+      {ServicioMensual::Refrigeracion, "la refrigeración", M::DefectoRefrigeracion, M::DemandaRefrigeracion,
+       bc.RendimientoDefectoRefrigeracion, bc.CombustibleDefectoRefrigeracion}};
+  std::string nota;
+  for (const Parte& p : partes) {
+    if (servicio != ServicioMensual::Total && servicio != p.servicio) continue;
+    float consumo = 0.0f, demanda = 0.0f;
+    for (std::size_t m = 1; m <= 12; ++m) {
+      consumo += bc.Mes(p.consumo)[m];
+      demanda += area * std::fabs(bc.Mes(p.demanda)[m]);  // heating is kept below zero
+    }
+    if (!(consumo > 0.05f)) continue;
+    const float cubierta = consumo * p.rendimiento;
+    std::string texto =
+        std::string(p.nombre) + " que los equipos del edificio no cubren (" + Coma(cubierta, 1) + " kWh";
+    if (demanda > 0.0f) texto += ", el " + Coma(100.0f * cubierta / demanda, 1) + " % de su demanda";
+    texto += ") la da el sistema de sustitución, de " + p.combustible + " con rendimiento " + Coma(p.rendimiento, 2) +
+             ": " + Coma(consumo, 1) + " kWh de energía final, contados en la fila " +
+             std::string(FilaDeCombustible(p.combustible)) + ".";
+    texto[0] = static_cast<char>(texto[0] - 'a' + 'A');
+    nota += (nota.empty() ? "" : "\n") + texto;
+  }
+  return nota;
+}
+
+namespace {
 
 void DemandaSolar(ModeloMensual& mo, const BaseCalculo& bc, float A) {
   const auto serie = [&](int n) { return bc.Mes(n); };

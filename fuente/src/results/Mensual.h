@@ -40,7 +40,14 @@ struct ModeloMensual {
   std::string tituloDemanda;  // Label39
   bool tituloDemandaVisible = false;
   bool opcionesServicio = false;  // the service and kind-of-result choices are shown
+  // Names the substitute system, what it covers and where its energy is counted; empty
+  // when the run gave it nothing in the services shown.
+  std::string notaSustitucion;
 };
+
+// The note above for one service or all of them (Total), from the run's own series and
+// the default systems' efficiencies and carriers; `area` turns the demands into kWh.
+std::string NotaSustitucion(const BaseCalculo& bc, ServicioMensual servicio, float area);
 
 // The tables of one choice. A zero area leaves the per-m2 column empty.
 ModeloMensual LlenaMensual(const BaseCalculo& bc, const EntradaMensual& e);

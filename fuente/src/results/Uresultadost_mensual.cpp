@@ -133,11 +133,16 @@ QWidget* TResultadosT::ConstruyeMensuales() {
   SGMensual_Cale = Rejilla("SGMensual_Cale", panel);
   SGMensual_Solar = Rejilla("SGMensual_Solar", panel);
   SGDefecto = Rejilla("SGDefecto", panel);
+  // Where the substitute system's energy is counted, what it is and what it covers.
+  auto* sustitucion = Nombrado(new QLabel(panel), "LabelSustitucion");
+  sustitucion->setWordWrap(true);
+  sustitucion->setStyleSheet("font-family: Verdana; font-size: 11px;");
+  sustitucion->setVisible(false);
   Label39 = Nombrado(new QLabel("DEMANDA", panel), "Label39");
   Label39->setStyleSheet("font-family: Verdana; font-size: 16px; font-weight: bold;");
   SGDemanda_Mensual = Rejilla("SGDemanda_Mensual", panel);
-  for (QWidget* x :
-       std::initializer_list<QWidget*>{SGMensual_Cale, SGMensual_Solar, SGDefecto, Label39, SGDemanda_Mensual})
+  for (QWidget* x : std::initializer_list<QWidget*>{SGMensual_Cale, sustitucion, SGMensual_Solar, SGDefecto, Label39,
+                                                    SGDemanda_Mensual})
     l->addWidget(x);
   SGDefecto->setVisible(false);
   SGMensual_Solar->setVisible(false);
@@ -159,6 +164,10 @@ void TResultadosT::MuestraMensuales() {
   GrupoServicioMes->setVisible(m.opcionesServicio);
   GrupoTipoResultado->setVisible(m.opcionesServicio);
   Llena(SGMensual_Cale, m.principal, 110);
+  if (auto* nota = findChild<QLabel*>("LabelSustitucion")) {
+    nota->setText(Q(m.notaSustitucion));
+    nota->setVisible(!m.notaSustitucion.empty());
+  }
   Llena(SGMensual_Solar, m.solar, 130);
   Llena(SGDefecto, m.defecto, 140);
   Llena(SGDemanda_Mensual, m.demanda, 110);

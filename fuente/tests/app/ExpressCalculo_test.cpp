@@ -4,11 +4,17 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 
 #include "Rutas.h"
 #include "app/ExpressEdificio.h"
+#include "dominio/LocalizacionDeTabla.h"
+#include "dominio/TablasLocalidades.h"
 #include "dominio/ValoresInicio.h"
+#include "engine/CacheCarga.h"
+#include "engine/Clima.h"
 #include "engine/calculo.h"
+#include "engine/contabilidad/Conversion.h"
 #include "model/EstadoPrograma.h"
 #include "platform/RecordingDialog.h"
 
@@ -90,6 +96,91 @@ TEST(ExpressCalculo, CadaZonaDeInviernoCalculaSinMensajesYConDemandaVerosimil) {
     anterior2019 = calor[1];
   }
   EXPECT_GT(anterior2019, 20.0f);  // zone E after 2019
+}
+
+// Every extra-peninsular town with its own climate: the Canary files for the Canary
+// provinces only, so a Balearic, Ceuta or Melilla house needs what its peninsular twin of
+// the same zone needs, while its territory (grid electricity, the code's extra-peninsular
+// factor on the primary energy limit) still follows its province.
+TEST(ExpressCalculo, CadaLugarConElClimaDeSuZonaYLosFactoresDeSuTerritorio) {
+  using engine::contabilidad::Vector;
+  Programa programa;
+  const auto tablas = TablasLocalidades::DePrograma(programa.path());
+  struct Lugar {
+    const char* provincia;
+    const char* ciudad;
+    const char* zona;
+    const char* gemela;  // the town of the same zone and climate, or none
+    Vector electricidad;
+    bool extrapeninsular;
+  };
+  const Lugar lugares[] = {
+      {"Valencia/València", "Valencia", "B3", nullptr, Vector::ElectricidadPeninsular, false},
+      {"Málaga", "Málaga", "A3", nullptr, Vector::ElectricidadPeninsular, false},
+      {"Illes Balears", "Palma de Mallorca", "B3", "Valencia", Vector::ElectricidadBaleares, true},
+      {"Illes Balears", "Eivissa/Ibiza", "B3", "Valencia", Vector::ElectricidadBaleares, true},
+      {"Ceuta", "Ceuta", "B3", "Valencia", Vector::ElectricidadCeutayMelilla, true},
+      {"Melilla", "Melilla", "A3", "Málaga", Vector::ElectricidadCeutayMelilla, true},
+      {"Las Palmas", "Palmas de Gran Canaria (Las)", "alfa3c", nullptr, Vector::ElectricidadCanarias, true},
+      {"Santa Cruz de Tenerife", "Santa Cruz de Tenerife", "alfa3c", "Palmas de Gran Canaria (Las)",
+       Vector::ElectricidadCanarias, true},
+  };
+  struct Figuras {
+    float calor, frio, limiteEP;
+  };
+  std::map<std::string, Figuras> hechas;
+  for (const Lugar& l : lugares) {
+    SCOPED_TRACE(l.ciudad);
+    platform::RecordingDialog rec;
+    EstadoPrograma estado;
+    estado.CarpetaPrograma = programa.path();
+    auto e = std::make_unique<Edificio>();
+    DatosGenerales dg = e->GetDatosGenerales();
+    AplicaDatosGeneralesInicio(dg);
+    e->SetDatosGenerales(dg);
+    Construccion cons = e->GetConstruccion();
+    AplicaConstruccionInicio(cons);
+    e->SetConstruccion(cons);
+    // As the title page takes the province and then the town.
+    Localizacion loc = e->GetLocalizacion();
+    AsignaProvincia(loc, *tablas, l.provincia);
+    ASSERT_NE(AsignaLocalidad(loc, *tablas, l.provincia, l.ciudad, true, false), nullptr);
+    loc.Ciudad = l.ciudad;
+    e->SetLocalizacion(loc);
+    ASSERT_EQ(loc.zona_temperatura, l.zona);
+    EntradasExpress en;
+    en.periodo = "Antes_1979";
+    en.fachada = {"40", "40", "0", "40", "0", "40"};
+    en.ventanas[3][0] = "4";
+    ASSERT_EQ(CreaEdificioExpress(*e, en, programa.path()), ResultadoExpress::Hecho);
+    calculo* c = new calculo(e.get(), estado);  // the building owns it
+    ASSERT_TRUE(c->DatosValidos()) << c->MotivoDatosNoValidos();
+    c->Calcula(estado.MapaElementos, "Todo");
+    ASSERT_FALSE(c->UltimoResultado().abortado);
+    EXPECT_TRUE(rec.messages.empty()) << rec.texts().front();
+
+    // The climate file of the zone: its outdoor temperatures hour by hour.
+    const engine::LecturaClima fichero = engine::LeeFicheroClima(engine::RutaClima(programa.path(), l.zona));
+    ASSERT_TRUE(fichero.clima && c->SeriesClima());
+    for (std::size_t h : {1u, 2000u, 5000u, 8760u})
+      EXPECT_FLOAT_EQ(c->SeriesClima()->TSE[h], fichero.clima->horas[h].temperatura) << h;
+
+    const BaseCalculo& bc = c->GetBaseCalculo();
+    EXPECT_EQ(engine::contabilidad::ElectricidadDeProvincia(loc.Provincia), l.electricidad);
+    const Figuras f{bc.Mes(MensualBC::DemandaCalefaccion)[0], bc.Mes(MensualBC::DemandaRefrigeracion)[0],
+                    bc.OtrosResultados[ResultadoBC::LimiteViviendaGlobalEPNR]};
+    if (l.gemela != nullptr) {
+      const Figuras& g = hechas.at(l.gemela);
+      // The same climate file; only the towns' altitudes (2 to 81 m) change the air a little.
+      EXPECT_NEAR(f.calor, g.calor, 3e-3f * g.calor);
+      EXPECT_NEAR(f.frio, g.frio, 3e-3f * g.frio);
+      // The code raises the limit of the Balearic Islands, Ceuta and Melilla by a quarter.
+      if (l.extrapeninsular && l.electricidad != Vector::ElectricidadCanarias) {
+        EXPECT_NEAR(f.limiteEP, 1.25f * g.limiteEP, 1e-3f * g.limiteEP);
+      }
+    }
+    hechas[l.ciudad] = f;
+  }
 }
 
 }  // namespace

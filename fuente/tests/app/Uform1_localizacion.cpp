@@ -22,8 +22,8 @@ void EligeLocalidad(TForm1& f, const char* c) {
 TEST(Uform1Localizacion, ListasSeLlenanYSeleccionan) {
   pruebas::VentanaPrueba v;
   TForm1& f = *v.form;
-  ASSERT_EQ(f.CBProvinciaxml->count(), 9);
-  ASSERT_EQ(f.ECertificadorProvincia->count(), 9);
+  ASSERT_EQ(f.CBProvinciaxml->count(), 11);
+  ASSERT_EQ(f.ECertificadorProvincia->count(), 11);
   EXPECT_EQ(f.CBProvinciaxml->itemText(2).toStdString(), "Las Palmas");
   EXPECT_EQ(f.SeleccionaProvincia("Albacete", "Edificio"), 0);
   EXPECT_EQ(f.SeleccionaProvincia("", "Edificio"), -1);
@@ -181,6 +181,18 @@ TEST(Uform1Localizacion, ZonaManual) {
   EXPECT_TRUE(f.EZTxml->isReadOnly());
   EXPECT_EQ(Loc(f).zona_temperatura, "D2");
   EXPECT_EQ(recargas, antes + 1);
+
+  // In a Canary province the zone is typed as shown ("α3", "B2") and stored with the suffix
+  // that names its climate file; it is shown again as the code names it.
+  EligeProvincia(f, "Las Palmas");
+  EXPECT_EQ(f.EZTxml->text().toStdString(), "α3");
+  f.CBZonaclimatica->setChecked(true);
+  f.EZTxml->setText("B2");
+  EXPECT_EQ(Loc(f).zona_temperatura, "B2c");
+  v.rec.clear();
+  f.EZTxmlExit();
+  EXPECT_TRUE(v.rec.messages.empty()) << v.rec.texts().front();
+  EXPECT_EQ(f.EZTxml->text().toStdString(), "B2");
 }
 
 TEST(Uform1Localizacion, AbrirUnProyectoNoEjecutaElClicDeLaCasilla) {

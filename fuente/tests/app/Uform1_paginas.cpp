@@ -212,8 +212,14 @@ TEST(Uform1Paginas, DuplicarSeleccionarYBorrar) {
 
   EdificioCorrecto(*g.m_viejo);
   f.EEdifTitulo->setText("Original");
+  f.Estado().FicheroProyecto = v.programa.carpeta() / "proyectos" / "casa.xml";
+  v.rec.messages.clear();
   f.SBDuplicarClick();
   ASSERT_TRUE(g.m_nuevo);
+  // Done at once, and the next save writes a second file: both are told.
+  ASSERT_EQ(v.rec.messages.size(), 1u);
+  for (const char* dice : {"Se ha creado el edificio mejorado", "'casa_M.xml'"})
+    EXPECT_NE(v.rec.messages[0].text.find(dice), std::string::npos) << v.rec.messages[0].text;
   EXPECT_EQ(calculos, 1);
   EXPECT_EQ(g.m_activo, g.m_nuevo.get());
   EXPECT_EQ(g.m_nuevo->GetDatosGenerales().Edificio_Titulo, "Original");

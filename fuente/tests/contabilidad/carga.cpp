@@ -49,7 +49,8 @@ TEST(Carga, LimitesYEscalaDeLaZona) {
   EXPECT_FLOAT_EQ(bc.LimitesCalificacion[4][LimiteBC::CEPtotal], 375.6f);
   EXPECT_FLOAT_EQ(bc.ValoresReferencia[ReferenciaBC::CEPtotal], 375.6f);
 
-  // A year of results: the global primary energy is rated, the rest is refused by name.
+  // A year of results: the global indicators and the demands are rated, the services'
+  // indicators are refused by name.
   BaseCalculo& r = c->GetBaseCalculo();
   r.Mes(MensualBC::EPNoRCalefaccion)[0] = 150;
   r.Mes(MensualBC::EPNoRACS)[0] = 30;
@@ -58,8 +59,9 @@ TEST(Carga, LimitesYEscalaDeLaZona) {
   const std::vector<std::string> avisos = CalificaEdificio(*c);
   EXPECT_EQ(r.LetraEPTotal, "D");   // 200
   EXPECT_EQ(r.LetraEmiTotal, "C");  // 30 < 30.8
-  EXPECT_EQ(r.LetraDemCalef, "");
-  EXPECT_EQ(avisos.size(), 8u);
+  EXPECT_EQ(r.LetraDemCalef, "A");  // no demand at all
+  EXPECT_EQ(r.LetraEPCalef, "");
+  EXPECT_EQ(avisos.size(), 6u);
   EXPECT_FLOAT_EQ(c->m_RatioMensual, 1.0f);
   EXPECT_TRUE(rec.messages.empty());
 }

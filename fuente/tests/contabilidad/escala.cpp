@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <set>
 
 #include "Rutas.h"
@@ -232,7 +233,6 @@ TEST(Escala, TablaDelPrograma) {
   }
   EXPECT_FLOAT_EQ(d3.ValoresReferencia[ReferenciaBC::CEPtotal], 375.6f);
   EXPECT_FLOAT_EQ(Lleno(t, "D3", 0).ValoresReferencia[ReferenciaBC::CEPcalefaccion], 113.1f);
-  EXPECT_FALSE(EscalaEstablecida(d3.LimitesCalificacion, LimiteBC::DemandaCalefaccion));
   // Every zone and type with a scale, and the columns it rates; a block's scale serves a
   // dwelling in it (2) as well.
   namespace L = LimiteBC;
@@ -241,8 +241,13 @@ TEST(Escala, TablaDelPrograma) {
     int tipologia;
     std::set<int> columnas;
   } establecidas[] = {
-      {"D3", 0, {L::CEPtotal, L::EmisionesTotales}},
-      {"C2", 0, {L::CEPtotal}},
+      {"D3", 0, {L::CEPtotal, L::EmisionesTotales, L::DemandaCalefaccion, L::DemandaRefrigeracion}},
+      {"C2", 0, {L::CEPtotal, L::EmisionesTotales, L::DemandaCalefaccion, L::DemandaRefrigeracion}},
+      {"B4", 0, {L::CEPtotal, L::EmisionesTotales, L::DemandaCalefaccion, L::DemandaRefrigeracion}},
+      {"C4", 0, {L::CEPtotal, L::EmisionesTotales, L::DemandaCalefaccion, L::DemandaRefrigeracion}},
+      {"D2", 0, {L::CEPtotal, L::EmisionesTotales, L::DemandaCalefaccion, L::DemandaRefrigeracion}},
+      {"C4", 1, {L::CEPtotal, L::EmisionesTotales, L::DemandaCalefaccion, L::DemandaRefrigeracion}},
+      {"C4", 2, {L::CEPtotal, L::EmisionesTotales, L::DemandaCalefaccion, L::DemandaRefrigeracion}},
       {"E1", 0, {L::CEPtotal, L::EmisionesTotales, L::DemandaCalefaccion}},
       {"A3", 0, {L::CEPtotal}},
       {"C1", 0, {L::CEPtotal, L::EmisionesTotales, L::DemandaCalefaccion}},
@@ -253,6 +258,9 @@ TEST(Escala, TablaDelPrograma) {
       {"B4", 1, {}},
       {"C1", 1, {}},
       {"D1", 0, {}},
+      {"B3", 0, {}},
+      {"D2", 1, {}},
+      {"B4c", 0, {}},
   };
   for (const auto& e : establecidas) {
     const BaseCalculo bc = Lleno(t, e.zona, e.tipologia);
@@ -265,6 +273,78 @@ TEST(Escala, TablaDelPrograma) {
   const float frio[6] = {5.5f, 8.9f, 13.9f, 21.3f, 26.3f, 32.4f};
   for (int f = 0; f < 6; ++f) EXPECT_FLOAT_EQ(bloque.LimitesCalificacion[f][L::DemandaRefrigeracion], frio[f]);
   EXPECT_FLOAT_EQ(bloque.ValoresReferencia[ReferenciaBC::CEPtotal], 298.1f);
+}
+
+// Every scale of the certificates' table (escala_residencial_limites_certificados.csv of the
+// official data), row by row as it stands there, is the shipped table's: a dwelling in a
+// block and a complete block read the same rows.
+TEST(Escala, LasEscalasDeLosCertificadosSonLasDeLaTabla) {
+  const TablaLocalidades t = LeeTablaLocalidades(RutaLocalidades(pruebas::programa()));
+  ASSERT_TRUE(t.error.empty()) << t.error;
+  namespace L = LimiteBC;
+  constexpr int U = 0, B = 1, V = 2;  // single-family, complete block, dwelling in a block
+  const struct {
+    const char* zona;
+    int tipologia;
+    int columna;
+    std::array<float, 6> limites;
+  } filas[] = {
+      {"E1", U, L::CEPtotal, {67.7f, 104.0f, 155.2f, 231.1f, 442.6f, 517.8f}},
+      {"E1", U, L::EmisionesTotales, {15.1f, 23.2f, 34.5f, 51.5f, 102.3f, 119.7f}},
+      {"E1", U, L::DemandaCalefaccion, {47.5f, 68.2f, 97.1f, 141.5f, 232.2f, 271.6f}},
+      {"C1", U, L::CEPtotal, {35.8f, 58.1f, 90.0f, 138.4f, 254.1f, 305.0f}},
+      {"C1", U, L::EmisionesTotales, {8.1f, 13.1f, 20.3f, 31.1f, 58.3f, 73.4f}},
+      {"C1", U, L::DemandaCalefaccion, {19.7f, 32.0f, 49.5f, 76.2f, 125.7f, 147.0f}},
+      {"D3", B, L::CEPtotal, {37.1f, 60.1f, 93.2f, 143.3f, 298.1f, 336.8f}},
+      {"D3", B, L::EmisionesTotales, {8.4f, 13.6f, 21.1f, 32.4f, 66.3f, 79.6f}},
+      {"D3", B, L::DemandaCalefaccion, {11.7f, 27.0f, 48.7f, 81.6f, 144.1f, 157.1f}},
+      {"D3", B, L::DemandaRefrigeracion, {5.5f, 8.9f, 13.9f, 21.3f, 26.3f, 32.4f}},
+      {"D1", V, L::CEPtotal, {37.5f, 57.7f, 86.1f, 128.2f, 271.9f, 318.1f}},
+      {"D1", V, L::EmisionesTotales, {8.4f, 12.9f, 19.3f, 28.7f, 59.9f, 71.8f}},
+      {"D3", U, L::CEPtotal, {54.2f, 87.8f, 136.1f, 209.3f, 375.6f, 473.2f}},
+      {"D3", U, L::EmisionesTotales, {12.2f, 19.9f, 30.8f, 47.3f, 83.7f, 100.4f}},
+      {"B4", U, L::CEPtotal, {29.1f, 50.2f, 81.9f, 128.6f, 243.7f, 292.5f}},
+      {"B4", U, L::EmisionesTotales, {6.7f, 11.6f, 19.0f, 29.8f, 58.4f, 71.8f}},
+      {"B4", U, L::DemandaCalefaccion, {9.7f, 18.4f, 31.1f, 49.9f, 83.6f, 102.8f}},
+      {"B4", U, L::DemandaRefrigeracion, {13.9f, 20.0f, 28.4f, 41.4f, 50.9f, 62.6f}},
+      {"C2", U, L::CEPtotal, {39.7f, 64.4f, 99.9f, 153.6f, 272.5f, 318.8f}},
+      {"C2", U, L::EmisionesTotales, {9.0f, 14.6f, 22.7f, 34.9f, 62.8f, 75.3f}},
+      {"C2", U, L::DemandaCalefaccion, {19.7f, 32.0f, 49.5f, 76.2f, 125.7f, 147.0f}},
+      {"C2", U, L::DemandaRefrigeracion, {3.9f, 6.4f, 9.9f, 15.2f, 18.3f, 22.5f}},
+      {"C4", V, L::CEPtotal, {26.2f, 45.2f, 73.7f, 115.8f, 237.0f, 267.8f}},
+      {"C4", V, L::EmisionesTotales, {6.0f, 10.4f, 16.9f, 26.5f, 54.9f, 62.1f}},
+      {"C4", V, L::DemandaCalefaccion, {7.7f, 17.9f, 32.4f, 54.2f, 99.8f, 108.8f}},
+      {"C4", V, L::DemandaRefrigeracion, {7.8f, 12.6f, 19.5f, 30.0f, 36.9f, 45.4f}},
+      {"C4", U, L::CEPtotal, {38.8f, 67.0f, 109.3f, 171.6f, 305.1f, 384.4f}},
+      {"C4", U, L::EmisionesTotales, {8.9f, 15.3f, 25.0f, 39.3f, 70.8f, 87.1f}},
+      {"C4", U, L::DemandaCalefaccion, {19.7f, 32.0f, 49.5f, 76.2f, 125.7f, 147.0f}},
+      {"C4", U, L::DemandaRefrigeracion, {13.9f, 20.0f, 28.4f, 41.4f, 50.9f, 62.6f}},
+      {"D2", U, L::CEPtotal, {51.6f, 83.6f, 129.6f, 199.3f, 357.4f, 461.1f}},
+      {"D2", U, L::EmisionesTotales, {11.6f, 18.8f, 29.2f, 44.8f, 79.2f, 103.8f}},
+      {"D2", U, L::DemandaCalefaccion, {28.9f, 46.8f, 72.6f, 111.6f, 178.3f, 208.6f}},
+      {"D2", U, L::DemandaRefrigeracion, {3.9f, 6.4f, 9.9f, 15.2f, 18.3f, 22.5f}},
+      {"D3", V, L::CEPtotal, {37.1f, 60.1f, 93.2f, 143.3f, 298.1f, 336.8f}},
+      {"D3", V, L::EmisionesTotales, {8.4f, 13.6f, 21.1f, 32.4f, 66.3f, 79.6f}},
+      {"D3", V, L::DemandaCalefaccion, {11.7f, 27.0f, 48.7f, 81.6f, 144.1f, 157.1f}},
+      {"D3", V, L::DemandaRefrigeracion, {5.5f, 8.9f, 13.9f, 21.3f, 26.3f, 32.4f}},
+      {"D3", U, L::DemandaCalefaccion, {28.9f, 46.8f, 72.6f, 111.6f, 178.3f, 208.6f}},
+      {"D3", U, L::DemandaRefrigeracion, {10.0f, 14.3f, 20.4f, 29.7f, 36.7f, 45.1f}},
+  };
+  for (const auto& f : filas)
+    for (const int tipologia : {f.tipologia, f.tipologia == U ? U : 3 - f.tipologia}) {
+      const BaseCalculo bc = Lleno(t, f.zona, tipologia, "Existente", "Reforma");
+      for (std::size_t k = 0; k < 6; ++k)
+        EXPECT_FLOAT_EQ(bc.LimitesCalificacion[k][f.columna], f.limites[k])
+            << f.zona << " " << tipologia << " " << kNombresLimites[static_cast<std::size_t>(f.columna)] << " " << k;
+      // On a boundary the worse letter; just under it, the better one.
+      const std::string letras = "ABCDEFG";
+      for (std::size_t k = 0; k < 6; ++k) {
+        EXPECT_EQ(LetraColumna(f.limites[k], bc.LimitesCalificacion, f.columna, false), letras.substr(k + 1, 1))
+            << f.zona << " " << k;
+        EXPECT_EQ(LetraColumna(f.limites[k] - 0.05f, bc.LimitesCalificacion, f.columna, false), letras.substr(k, 1))
+            << f.zona << " " << k;
+      }
+    }
 }
 
 }  // namespace

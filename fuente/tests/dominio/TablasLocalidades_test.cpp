@@ -15,7 +15,7 @@ TEST(TablasLocalidades, LeeProvinciasYLocalidadesEnOrden) {
   std::string error;
   auto t = TablasLocalidades::Lee(Carpeta(), &error);
   ASSERT_TRUE(t) << error;
-  ASSERT_EQ(t->Provincias().size(), 9u);  // the last five for the fixture buildings and their moves
+  ASSERT_EQ(t->Provincias().size(), 11u);  // the last seven for the fixture buildings and their moves
   EXPECT_EQ(t->Provincias()[1].P, "Valencia/València");
   EXPECT_EQ(t->CapitalDeProvincia("Valencia/València"), "Valencia");
   EXPECT_EQ(t->ComunidadDeProvincia("Las Palmas"), "Canarias");
@@ -73,11 +73,18 @@ TEST(TablasLocalidades, NombresComoLosEscribeElUsuario) {
   EXPECT_EQ(t->BuscaLocalidad("Valencia/València", "Villa Inventada"), nullptr);
 }
 
-TEST(TablasLocalidades, CodigoDeZonaConSufijoDeTerritorio) {
+// The suffix names the Canary Islands' climate files: the other extra-peninsular towns
+// take the peninsula's, while their territory still is not the peninsula.
+TEST(TablasLocalidades, CodigoDeZonaConSufijoCanario) {
   EXPECT_EQ(ZonaDeTabla({"Las Palmas", "x", "0", "0", "alfa", "3", "V"}), "alfa3c");
-  EXPECT_EQ(ZonaDeTabla({"Illes Balears", "x", "0", "0", "B", "3", "V"}), "B3c");
-  EXPECT_EQ(ZonaDeTabla({"Melilla", "x", "0", "0", "A", "3", "V"}), "A3c");
+  EXPECT_EQ(ZonaDeTabla({"Santa Cruz de Tenerife", "x", "0", "0", "B", "2", "V"}), "B2c");
+  EXPECT_EQ(ZonaDeTabla({"Illes Balears", "x", "0", "0", "B", "3", "V"}), "B3");
+  EXPECT_EQ(ZonaDeTabla({"Melilla", "x", "0", "0", "A", "3", "V"}), "A3");
+  EXPECT_EQ(ZonaDeTabla({"Ceuta", "x", "0", "0", "B", "3", "V"}), "B3");
   EXPECT_EQ(ZonaDeTabla({"Valencia/València", "x", "0", "0", "B", "3", "V"}), "B3");
+  for (const char* p : {"Illes Balears", "Baleares", "Ceuta", "Melilla", "Las Palmas", "Santa Cruz de Tenerife"})
+    EXPECT_TRUE(ProvinciaExtrapeninsular(p)) << p;
+  EXPECT_FALSE(ProvinciaExtrapeninsular("Málaga"));
 }
 
 TEST(TablasLocalidades, ErrorDeLecturaNoTerminaElPrograma) {

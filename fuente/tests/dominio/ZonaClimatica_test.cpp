@@ -36,7 +36,7 @@ const FilaTabla kTablaOficial[] = {
     {"Cáceres", "C4 0-600; D3 601-1050; E1 >=1051"},
     {"Cádiz", "A3 0-150; B3 151-450; C3 451-600; C2 601-850; D2 >=851"},
     {"Castellón de la Plana/Castelló de la Plana", "B3 0-100; C3 101-500; D3 501-600; D2 601-1000; E1 >=1001"},
-    {"Ceuta", "B3c >=0"},
+    {"Ceuta", "B3 >=0"},
     {"Ciudad Real", "C4 0-450; C3 451-500; D3 >=501"},
     {"Córdoba", "B4 0-150; C4 151-550; D3 >=551"},
     {"Coruña (A)", "C1 0-200; D1 >=201"},
@@ -53,12 +53,12 @@ const FilaTabla kTablaOficial[] = {
     {"Lugo", "D1 0-500; E1 >=501"},
     {"Madrid", "C3 0-500; D3 501-950; D2 951-1000; E1 >=1001"},
     {"Málaga", "A3 0-100; B3 101-300; C3 301-700; D3 >=701"},
-    {"Melilla", "A3c >=0"},
+    {"Melilla", "A3 >=0"},
     {"Murcia", "B3 0-100; C3 101-550; D3 >=551"},
     {"Ourense", "C3 0-150; C2 151-300; D2 301-800; E1 >=801"},
     {"Oviedo", "C1 0-50; D1 51-550; E1 >=551"},
     {"Palencia", "D1 0-800; E1 >=801"},
-    {"Palma de Mallorca", "B3c 0-250; C3c >=251"},
+    {"Palma de Mallorca", "B3 0-250; C3 >=251"},
     {"Pamplona/Iruña", "C2 0-100; D2 101-350; D1 351-600; E1 >=601"},
     {"Pontevedra", "C1 0-350; D1 >=351"},
     {"Salamanca", "D2 0-850; E1 >=851"},
@@ -214,6 +214,38 @@ const CasoMunicipio kMunicipiosQueCambian[] = {
     {"Zamora", "Fuentesaúco", 800, "D2"},
     {"Zaragoza", "Aguarón", 650, "D3"},
 };
+
+// Shown as the code names it, typed as shown or as coded, and an old Canary suffix on a
+// town elsewhere read as the town's own zone.
+TEST(ZonaClimatica, NombreYCodigoDeLaZona) {
+  const struct {
+    const char* codigo;
+    const char* nombre;
+  } nombres[] = {{"alfa3c", "α3"},     {"alfa1c", "α1"}, {"B3c", "B3"}, {"E1c", "E1"}, {"D3", "D3"},
+                 {"alfa5c", "alfa5c"}, {"X3", "X3"},     {"", ""},      {"c", "c"}};
+  for (const auto& n : nombres) EXPECT_EQ(NombreZona(n.codigo), n.nombre) << n.codigo;
+
+  const struct {
+    const char* escrito;
+    const char* provincia;
+    const char* codigo;
+  } codigos[] = {
+      {"α3", "Las Palmas", "alfa3c"}, {"alfa3c", "Las Palmas", "alfa3c"}, {"B2", "Santa Cruz de Tenerife", "B2c"},
+      {"B3", "Illes Balears", "B3"},  {"B3c", "Illes Balears", "B3"},     {" C3 ", "Madrid", "C3"},
+      {"α3", "Madrid", "alfa3"},      {"nada", "Madrid", "nada"}};
+  for (const auto& c : codigos)
+    EXPECT_EQ(CodigoZona(c.escrito, c.provincia), c.codigo) << c.escrito << " " << c.provincia;
+
+  const struct {
+    const char* guardada;
+    const char* provincia;
+    const char* propia;
+  } propias[] = {{"B3c", "Illes Balears", "B3"}, {"C3c", "Baleares", "C3"},     {"B3c", "Ceuta", "B3"},
+                 {"A3c", "Melilla", "A3"},       {"B3c", "Málaga", "B3"},       {"B2c", "Las Palmas", "B2c"},
+                 {"alfa3c", "Ceuta", "alfa3c"},  {"B3", "Illes Balears", "B3"}, {"Xc", "Ceuta", "Xc"}};
+  for (const auto& p : propias)
+    EXPECT_EQ(ZonaDeSuTerritorio(p.guardada, p.provincia), p.propia) << p.guardada << " " << p.provincia;
+}
 
 TEST(ZonaClimatica, LaTablaDeMunicipiosSigueLaRegla) {
   const auto carpeta = pruebas::programa();

@@ -278,4 +278,35 @@ TEST(LectorApertura, TextProjectTagsAndHeader) {
   EXPECT_EQ(lector::BuscaVersionTexto("TALVO v4.2 "), nullptr);
 }
 
+// Older files gave Palma the Canary suffix, hence the Canary climate: the file is read as
+// the town's own zone, and told, whether the zone was derived or chosen by hand.
+TEST(LectorApertura, ACanaryZoneOfPalmaIsReadAsItsOwn) {
+  for (const char* manual : {"NO", "SI"}) {
+    pruebas::TempDir dir;
+    std::string texto = pruebas::readFile(pruebas::fixtures() / "edificios" / "casa_D3.xml");
+    for (const auto& [elemento, valor] : {std::pair<std::string, std::string>{"Provincia", "Illes Balears"},
+                                          {"Ciudad", "Palma de Mallorca"},
+                                          {"asnm", "24"},
+                                          {"zona_temperatura", "B3c"},
+                                          {"Cambio_zona_temperatura", manual}}) {
+      const std::string abre = "<" + elemento + " name=\"";
+      const std::size_t i = texto.find(abre);
+      ASSERT_NE(i, std::string::npos) << elemento;
+      const std::size_t desde = i + abre.size();
+      texto.replace(desde, texto.find('"', desde) - desde, valor);
+    }
+    pruebas::writeFile(dir / "palma.xml", texto);
+    EstadoPrograma estado;
+    estado.CarpetaPrograma = pruebas::programa();
+    platform::RecordingDialog rec;
+    lector::ServiciosApertura s;
+    s.CreaCalculo = [](EstadoPrograma&, Edificio& e) { e.SetCalculo(new CalculoBase); };
+    ASSERT_TRUE(lector::AbreProyecto(estado, dir / "palma.xml", s).abierto) << manual;
+    EXPECT_EQ(estado.EdificioActivo()->GetLocalizacion().zona_temperatura, "B3") << manual;
+    ASSERT_EQ(rec.messages.size(), 1u) << manual << ::testing::PrintToString(rec.texts());
+    for (const char* dice : {"\"B3c\"", "Palma de Mallorca (Illes Balears)", "clima de Canarias", "\"B3\""})
+      EXPECT_NE(rec.messages[0].text.find(dice), std::string::npos) << rec.messages[0].text;
+  }
+}
+
 }  // namespace

@@ -123,3 +123,25 @@ TEST(UresultadostCifras, LasPestanasDeCertificacionSiguenAlObjetivo) {
     }
   }
 }
+
+// Where the substitute system's energy appears, the monthly page says what it is and what
+// it covers: the fixture house has no cooling equipment, so the substitute system covers all
+// of its cooling; a run without it shows no note.
+TEST(UresultadostCifras, LaPaginaMensualNombraElSistemaDeSustitucion) {
+  Resultados r("casa_D3");
+  r.w->FormCreate();
+  ASSERT_TRUE(r.w->Certificado());
+  auto* nota = r.w->findChild<QLabel*>("LabelSustitucion");
+  ASSERT_NE(nota, nullptr);
+  r.w->MuestraMensuales();
+  EXPECT_FALSE(nota->isHidden());
+  const std::string texto = nota->text().toStdString();
+  for (const char* dice : {"La refrigeración que los equipos del edificio no cubren", "el 100,0 % de su demanda",
+                           "sistema de sustitución, de Electricidad", "fila Electricidad_Red"})
+    EXPECT_NE(texto.find(dice), std::string::npos) << texto;
+  BaseCalculo& bc = r.estado().EdificioActivo()->GetCalculo()->GetBaseCalculo();
+  for (int n : {MensualBC::DefectoCalefaccion, MensualBC::DefectoRefrigeracion, MensualBC::DefectoACS})
+    for (std::size_t m = 1; m <= 12; ++m) bc.Mes(n)[m] = 0.0f;
+  r.w->MuestraMensuales();
+  EXPECT_TRUE(nota->isHidden()) << nota->text().toStdString();
+}

@@ -9,6 +9,7 @@
 
 #include "../app/Uform1_apoyo.h"
 #include "engine/calculo.h"
+#include "platform/Numbers.h"
 #include "platform/ValidaEsquema.h"
 #include "platform/Xml.h"
 #include "platform/qt/Controles.h"
@@ -49,8 +50,13 @@ TEST(UresultadostVentana, CadaEdificioMuestraSusLetras) {
     r.v.rec.messages.clear();
     r.w->FormCreate();
     ASSERT_TRUE(r.w->Certificado());
-    // Heating and cooling demand, heating, cooling, hot water and total CO2: only the total is rated.
-    EXPECT_EQ(r.Letras(), (std::vector<std::string>{"", "", "", "", "", "C"}));
+    // Heating and cooling demand, heating, cooling, hot water and total CO2: the demands and
+    // the total are rated.
+    const std::vector<std::string> letras = r.Letras();
+    ASSERT_EQ(letras.size(), 6u);
+    EXPECT_EQ(letras[0].size(), 1u);
+    EXPECT_EQ(letras[1].size(), 1u);
+    EXPECT_EQ(std::vector<std::string>(letras.begin() + 2, letras.end()), (std::vector<std::string>{"", "", "", "C"}));
     EXPECT_EQ(r.w->Calificacion()->Escalas().back().clase, 2);
     EXPECT_EQ(r.w->Label35->text().toStdString(), "Si se vuelve a certificartarda 15 segundos");
     r.w->resize(1044, 700);
@@ -279,6 +285,68 @@ TEST(UresultadostVentana, EscalasDeLosCertificadosDanLetras) {
        {8.4f, 12.9f, 19.3f, 28.7f, 59.9f, 71.8f},
        {},
        {}},
+      {"casa_D3",
+       {{"Provincia", "Sevilla"},
+        {"Ciudad", "Sevilla"},
+        {"asnm", "11"},
+        {"latitud", "37,39"},
+        {"zona_temperatura", "B4"}},
+       {29.1f, 50.2f, 81.9f, 128.6f, 243.7f, 292.5f},
+       {6.7f, 11.6f, 19.0f, 29.8f, 58.4f, 71.8f},
+       {9.7f, 18.4f, 31.1f, 49.9f, 83.6f, 102.8f},
+       {13.9f, 20.0f, 28.4f, 41.4f, 50.9f, 62.6f}},
+      {"casa_D3",
+       {{"Provincia", "Barcelona"},
+        {"Ciudad", "Barcelona"},
+        {"asnm", "13"},
+        {"latitud", "41,38"},
+        {"zona_temperatura", "C2"}},
+       {39.7f, 64.4f, 99.9f, 153.6f, 272.5f, 318.8f},
+       {9.0f, 14.6f, 22.7f, 34.9f, 62.8f, 75.3f},
+       {19.7f, 32.0f, 49.5f, 76.2f, 125.7f, 147.0f},
+       {3.9f, 6.4f, 9.9f, 15.2f, 18.3f, 22.5f}},
+      {"casa_D3",
+       {{"Provincia", "Cáceres"},
+        {"Ciudad", "Cáceres"},
+        {"asnm", "457"},
+        {"latitud", "39,47"},
+        {"zona_temperatura", "C4"}},
+       {38.8f, 67.0f, 109.3f, 171.6f, 305.1f, 384.4f},
+       {8.9f, 15.3f, 25.0f, 39.3f, 70.8f, 87.1f},
+       {19.7f, 32.0f, 49.5f, 76.2f, 125.7f, 147.0f},
+       {13.9f, 20.0f, 28.4f, 41.4f, 50.9f, 62.6f}},
+      {"casa_D3",
+       {{"Provincia", "Valladolid"},
+        {"Ciudad", "Valladolid"},
+        {"asnm", "690"},
+        {"latitud", "41,65"},
+        {"zona_temperatura", "D2"}},
+       {51.6f, 83.6f, 129.6f, 199.3f, 357.4f, 461.1f},
+       {11.6f, 18.8f, 29.2f, 44.8f, 79.2f, 103.8f},
+       {28.9f, 46.8f, 72.6f, 111.6f, 178.3f, 208.6f},
+       {3.9f, 6.4f, 9.9f, 15.2f, 18.3f, 22.5f}},
+      {"bloque_B4",
+       {{"Tipologia_edificio", "2"},
+        {"Provincia", "Cáceres"},
+        {"Ciudad", "Cáceres"},
+        {"asnm", "457"},
+        {"latitud", "39,47"},
+        {"zona_temperatura", "C4"}},
+       {26.2f, 45.2f, 73.7f, 115.8f, 237.0f, 267.8f},
+       {6.0f, 10.4f, 16.9f, 26.5f, 54.9f, 62.1f},
+       {7.7f, 17.9f, 32.4f, 54.2f, 99.8f, 108.8f},
+       {7.8f, 12.6f, 19.5f, 30.0f, 36.9f, 45.4f}},
+      // A complete block of that zone reads the same scale.
+      {"bloque_B4",
+       {{"Provincia", "Cáceres"},
+        {"Ciudad", "Cáceres"},
+        {"asnm", "457"},
+        {"latitud", "39,47"},
+        {"zona_temperatura", "C4"}},
+       {26.2f, 45.2f, 73.7f, 115.8f, 237.0f, 267.8f},
+       {6.0f, 10.4f, 16.9f, 26.5f, 54.9f, 62.1f},
+       {7.7f, 17.9f, 32.4f, 54.2f, 99.8f, 108.8f},
+       {7.8f, 12.6f, 19.5f, 30.0f, 36.9f, 45.4f}},
   };
   for (const Caso& c : casos) {
     pruebas::TempDir tmp;
@@ -342,13 +410,15 @@ TEST(UresultadostVentana, EscalasDeLosCertificadosDanLetras) {
       }
       ASSERT_FALSE(e.valor.isEmpty() || e.letra.isEmpty() || e.escala.isEmpty());
       // The registry's reading: (X-1) <= value < X gives X, G at or above F.
-      const double valor = std::stod(e.valor.text());
+      // The file's numbers as the registry reads them, whatever the locale.
+      const auto numero = [](const std::string& t) { return platform::parseDouble(t).value_or(-1.0); };
+      const double valor = numero(e.valor.text());
       std::string letra = "G";
       for (const char* k : {"F", "E", "D", "C", "B", "A"})
-        if (valor < std::stod(e.escala.child(k).text())) letra = k;
+        if (valor < numero(e.escala.child(k).text())) letra = k;
       EXPECT_EQ(e.letra.text(), letra) << e.escala.name() << " at " << valor;
       for (std::size_t k = 0; k < 6; ++k)
-        EXPECT_NEAR(std::stod(e.escala.child(static_cast<int>(k)).text()), e.limites[k], 1e-4) << e.escala.name();
+        EXPECT_NEAR(numero(e.escala.child(static_cast<int>(k)).text()), e.limites[k], 1e-4) << e.escala.name();
     }
   }
 }

@@ -296,4 +296,33 @@ TEST(MensualFixture, LosMesesSumanElAnoDeCadaServicio) {
   }
 }
 
+// The energy of the substitute system is counted in a carrier's row: the page names the
+// system, its carrier and efficiency, and the demand it covers, for the service shown.
+TEST(MensualPorServicio, ElSistemaDeSustitucionSeNombraDondeCuentaSuEnergia) {
+  BaseCalculo b;
+  b.RendimientoDefectoCalefaccion = 0.92f;
+  b.CombustibleDefectoCalefaccion = "GasNatural";
+  b.RendimientoDefectoRefrigeracion = 1.75f;
+  b.CombustibleDefectoRefrigeracion = "Electricidad";
+  for (std::size_t m = 1; m <= 12; ++m) {
+    b.Mes(M::DemandaCalefaccion)[m] = 2.0f;  // kWh/m2: 1200 kWh a year on 50 m2
+    b.Mes(M::DefectoCalefaccion)[m] = m == 1 ? 25.0f : 0.0f;
+  }
+  const ModeloMensual cal = LlenaMensual(b, Eleccion(ServicioMensual::Calefaccion, 0));
+  for (const char* dice :
+       {"La calefacción que los equipos del edificio no cubren (23,0 kWh, el 1,9 % de su demanda)",
+        "sistema de sustitución, de GasNatural con rendimiento 0,92", "25,0 kWh de energía final", "fila GasNatural"})
+    EXPECT_NE(cal.notaSustitucion.find(dice), std::string::npos) << cal.notaSustitucion;
+  EXPECT_EQ(LlenaMensual(b, Eleccion(ServicioMensual::Total, 4)).notaSustitucion, cal.notaSustitucion);
+  // Nothing where the system gave nothing.
+  EXPECT_EQ(LlenaMensual(b, Eleccion(ServicioMensual::ACS, 0)).notaSustitucion, "");
+  EXPECT_EQ(LlenaMensual(b, Eleccion(ServicioMensual::Refrigeracion, 0)).notaSustitucion, "");
+  b.Mes(M::DefectoRefrigeracion)[7] = 10.0f;
+  const std::string ref = LlenaMensual(b, Eleccion(ServicioMensual::Refrigeracion, 0)).notaSustitucion;
+  EXPECT_NE(ref.find("La refrigeración que los equipos del edificio no cubren (17,5 kWh)"), std::string::npos) << ref;
+  EXPECT_NE(ref.find("fila Electricidad_Red"), std::string::npos) << ref;
+  EXPECT_NE(LlenaMensual(b, Eleccion(ServicioMensual::Total, 0)).notaSustitucion.find("\nLa refrigeración"),
+            std::string::npos);
+}
+
 }  // namespace

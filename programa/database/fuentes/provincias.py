@@ -85,7 +85,7 @@ ZONAS_POR_CAPITAL = {
     "Cáceres": ([600, 1050], ["C4", "D3", "E1"]),
     "Cádiz": ([150, 450, 600, 850], ["A3", "B3", "C3", "C2", "D2"]),
     "Castellón de la Plana/Castelló de la Plana": ([100, 500, 600, 1000], ["B3", "C3", "D3", "D2", "E1"]),
-    "Ceuta": ([], ["B3c"]),
+    "Ceuta": ([], ["B3"]),
     "Ciudad Real": ([450, 500], ["C4", "C3", "D3"]),
     "Córdoba": ([150, 550], ["B4", "C4", "D3"]),
     "Coruña (A)": ([200], ["C1", "D1"]),
@@ -102,12 +102,12 @@ ZONAS_POR_CAPITAL = {
     "Lugo": ([500], ["D1", "E1"]),
     "Madrid": ([500, 950, 1000], ["C3", "D3", "D2", "E1"]),
     "Málaga": ([100, 300, 700], ["A3", "B3", "C3", "D3"]),
-    "Melilla": ([], ["A3c"]),
+    "Melilla": ([], ["A3"]),
     "Murcia": ([100, 550], ["B3", "C3", "D3"]),
     "Ourense": ([150, 300, 800], ["C3", "C2", "D2", "E1"]),
     "Oviedo": ([50, 550], ["C1", "D1", "E1"]),
     "Palencia": ([800], ["D1", "E1"]),
-    "Palma de Mallorca": ([250], ["B3c", "C3c"]),
+    "Palma de Mallorca": ([250], ["B3", "C3"]),
     "Pamplona/Iruña": ([100, 350, 600], ["C2", "D2", "D1", "E1"]),
     "Pontevedra": ([350], ["C1", "D1"]),
     "Salamanca": ([850], ["D2", "E1"]),
@@ -128,8 +128,10 @@ ZONAS_POR_CAPITAL = {
     "Santa Cruz de Tenerife": ([350, 750, 1000], ["alfa3c", "A2c", "B2c", "C2c"]),
 }
 
-# Provinces whose zone codes carry the suffix "c" (added by the program).
-PROVINCIAS_C = {"Santa Cruz de Tenerife", "Las Palmas", "Illes Balears", "Ceuta", "Melilla"}
+# Provinces whose zone codes carry the suffix "c" (added by the program): it names the
+# Canary Islands' climate files. The Balearic Islands, Ceuta and Melilla take the
+# peninsula's files (databaseCTE/leeme.txt); their territory follows the province.
+PROVINCIAS_C = {"Santa Cruz de Tenerife", "Las Palmas"}
 
 
 def zona_por_altitud(capital, cota):

@@ -48,15 +48,32 @@ CERT_BLOQUE = ("scale carried by a certificate of the simplified procedure for e
 CERT_VIVIENDA_BLOQUE = ("scale carried by a certificate of the simplified procedure for existing "
                         "buildings (v2.3, 2018), dwelling in a block; one certificate (S25)")
 
+
+def cert_existente(que, cuantos="one certificate"):
+    """A scale carried by certificates of the simplified procedure for existing buildings
+    (v2.3, schema 2.0, 2022-2025) of one firm's dossiers (S29)."""
+    return ("scale carried by the simplified procedure for existing buildings (v2.3, schema 2.0), "
+            f"{que}; {cuantos} (S29)")
+
+
+CERT_B4 = cert_existente("single-family, Sevilla province")
+CERT_C2 = cert_existente("single-family, Barcelona")
+CERT_C4 = cert_existente("single-family, Cáceres or Badajoz")
+CERT_C4_BLOQUE = cert_existente("dwelling in a block")
+CERT_D2 = cert_existente("single-family, Valladolid", "two certificates of two buildings, which agree")
+CERT_D3 = cert_existente("single-family", "375 certificates of 143 buildings, all alike")
+
 # Transcribed scales: zone key, type, indicator, boundaries A|B .. F|G, source.
 # A block's scale serves a whole block and a dwelling in it alike (the program reads
-# "Bloque" for both).
+# "Bloque" for both): 31 certificates of 15 D3 dwellings in blocks carry the scales of
+# the D3 complete block (S29).
 LIMITES_TRANSCRITOS = [
     ("D3_peninsular", "Unifamiliar", "CEPtotal", (54.2, 87.8, 136.1, 209.3, 375.6, 473.2),
      ANEXO_IV + "; the same in a certificate of the simplified procedure for existing buildings (S26)"),
     ("D3_peninsular", "Unifamiliar", "EmisionesTotales", (12.2, 19.9, 30.8, 47.3, 83.7, 100.4),
      ANEXO_IV + "; the same in a certificate of the simplified procedure for existing buildings (S26)"),
-    ("C2_peninsular", "Unifamiliar", "CEPtotal", (39.7, 64.4, 99.9, 153.6, 272.5, 318.8), ANEXO_IV),
+    ("C2_peninsular", "Unifamiliar", "CEPtotal", (39.7, 64.4, 99.9, 153.6, 272.5, 318.8),
+     ANEXO_IV + "; the same in a certificate of the simplified procedure for existing buildings (S29)"),
     ("E1_peninsular", "Unifamiliar", "CEPtotal", (67.7, 104.0, 155.2, 231.1, 442.6, 517.8),
      ANEXO_IV + "; the same in a certificate of the general procedure for new buildings (S23)"),
     ("E1_peninsular", "Unifamiliar", "EmisionesTotales", (15.1, 23.2, 34.5, 51.5, 102.3, 119.7), CERT_NUEVO),
@@ -71,6 +88,27 @@ LIMITES_TRANSCRITOS = [
     ("D3_peninsular", "Bloque", "DemandaRefrigeracion", (5.5, 8.9, 13.9, 21.3, 26.3, 32.4), CERT_BLOQUE),
     ("D1_peninsular", "Bloque", "CEPtotal", (37.5, 57.7, 86.1, 128.2, 271.9, 318.1), CERT_VIVIENDA_BLOQUE),
     ("D1_peninsular", "Bloque", "EmisionesTotales", (8.4, 12.9, 19.3, 28.7, 59.9, 71.8), CERT_VIVIENDA_BLOQUE),
+    ("D3_peninsular", "Unifamiliar", "DemandaCalefaccion", (28.9, 46.8, 72.6, 111.6, 178.3, 208.6), CERT_D3),
+    ("D3_peninsular", "Unifamiliar", "DemandaRefrigeracion", (10.0, 14.3, 20.4, 29.7, 36.7, 45.1), CERT_D3),
+    ("B4_peninsular", "Unifamiliar", "CEPtotal", (29.1, 50.2, 81.9, 128.6, 243.7, 292.5), CERT_B4),
+    ("B4_peninsular", "Unifamiliar", "EmisionesTotales", (6.7, 11.6, 19.0, 29.8, 58.4, 71.8), CERT_B4),
+    ("B4_peninsular", "Unifamiliar", "DemandaCalefaccion", (9.7, 18.4, 31.1, 49.9, 83.6, 102.8), CERT_B4),
+    ("B4_peninsular", "Unifamiliar", "DemandaRefrigeracion", (13.9, 20.0, 28.4, 41.4, 50.9, 62.6), CERT_B4),
+    ("C2_peninsular", "Unifamiliar", "EmisionesTotales", (9.0, 14.6, 22.7, 34.9, 62.8, 75.3), CERT_C2),
+    ("C2_peninsular", "Unifamiliar", "DemandaCalefaccion", (19.7, 32.0, 49.5, 76.2, 125.7, 147.0), CERT_C2),
+    ("C2_peninsular", "Unifamiliar", "DemandaRefrigeracion", (3.9, 6.4, 9.9, 15.2, 18.3, 22.5), CERT_C2),
+    ("C4_peninsular", "Unifamiliar", "CEPtotal", (38.8, 67.0, 109.3, 171.6, 305.1, 384.4), CERT_C4),
+    ("C4_peninsular", "Unifamiliar", "EmisionesTotales", (8.9, 15.3, 25.0, 39.3, 70.8, 87.1), CERT_C4),
+    ("C4_peninsular", "Unifamiliar", "DemandaCalefaccion", (19.7, 32.0, 49.5, 76.2, 125.7, 147.0), CERT_C4),
+    ("C4_peninsular", "Unifamiliar", "DemandaRefrigeracion", (13.9, 20.0, 28.4, 41.4, 50.9, 62.6), CERT_C4),
+    ("C4_peninsular", "Bloque", "CEPtotal", (26.2, 45.2, 73.7, 115.8, 237.0, 267.8), CERT_C4_BLOQUE),
+    ("C4_peninsular", "Bloque", "EmisionesTotales", (6.0, 10.4, 16.9, 26.5, 54.9, 62.1), CERT_C4_BLOQUE),
+    ("C4_peninsular", "Bloque", "DemandaCalefaccion", (7.7, 17.9, 32.4, 54.2, 99.8, 108.8), CERT_C4_BLOQUE),
+    ("C4_peninsular", "Bloque", "DemandaRefrigeracion", (7.8, 12.6, 19.5, 30.0, 36.9, 45.4), CERT_C4_BLOQUE),
+    ("D2_peninsular", "Unifamiliar", "CEPtotal", (51.6, 83.6, 129.6, 199.3, 357.4, 461.1), CERT_D2),
+    ("D2_peninsular", "Unifamiliar", "EmisionesTotales", (11.6, 18.8, 29.2, 44.8, 79.2, 103.8), CERT_D2),
+    ("D2_peninsular", "Unifamiliar", "DemandaCalefaccion", (28.9, 46.8, 72.6, 111.6, 178.3, 208.6), CERT_D2),
+    ("D2_peninsular", "Unifamiliar", "DemandaRefrigeracion", (3.9, 6.4, 9.9, 15.2, 18.3, 22.5), CERT_D2),
 ]
 
 # Scales derived from the stock figures: zone key, type, indicator, Ir, R, Is, R', source.

@@ -21,7 +21,9 @@ std::filesystem::path RutaLocalidades(const std::filesystem::path& carpetaProgra
 
 // Key of a climate-zone code in the table ("D3" -> "D3_peninsular", "alfa2c" ->
 // "alpha2_extrapeninsular", "B3c" -> "B3_extrapeninsular"); empty for any other text.
-std::string ClaveZona(std::string_view zona);
+// The rating tables follow the territory: a peninsular code of a town of the Balearic
+// Islands, Ceuta or Melilla (`extrapeninsular`) takes the extra-peninsular key.
+std::string ClaveZona(std::string_view zona, bool extrapeninsular = false);
 
 // Names of the twelve reference values in record order (ValoresReferencia 0 to 11).
 extern const std::array<std::string_view, 12> kNombresReferencia;
@@ -62,6 +64,7 @@ struct EntradaEscala {
   int tipologia = 0;
   std::string_view modoTrabajo;
   std::string_view tipoCalculoHE;
+  bool extrapeninsular = false;  // the province's territory (see ClaveZona)
 };
 
 // "Unifamiliar" for a single-family house, "Bloque" for a block or a dwelling in it.

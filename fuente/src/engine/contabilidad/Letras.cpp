@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "dominio/CondicionesUso.h"
+#include "dominio/ZonaClimatica.h"
 
 namespace engine::contabilidad {
 
@@ -71,7 +72,7 @@ std::string Letra(Indicador i, float valor, const LimitesEscala& limites, bool n
 }
 
 std::string MensajeSinEscala(Indicador i, std::string_view zona, std::string_view tipo) {
-  std::string m = "No hay escala de calificación establecida para la zona climática \"" + std::string(zona) + "\"";
+  std::string m = "No hay escala de calificación establecida para la zona climática \"" + NombreZona(zona) + "\"";
   if (!tipo.empty()) m += " (" + std::string(tipo) + ")";
   m += " en el indicador " + std::string(NombreIndicador(i)) + ": no se le asigna letra.";
   return m;
