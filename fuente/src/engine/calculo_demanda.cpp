@@ -184,9 +184,9 @@ bool CalculaEdificio(ContextoCalculo& ctx, const calculo& c, const std::filesyst
 
   const Series se{c.m_TSE,     c.m_THE,     c.m_WE,    c.m_NRR,  c.m_TCR,  c.m_TRR,
                   c.m_QOCUPSh, c.m_QOCUPLh, c.m_QILUh, c.m_QEQh, c.m_CCACh};
-  const bool vivienda = dg.Tipologia_edificio <= 2;
-  const bool equiposDefecto = dg.Equipos_Defecto == "SI";
-  const bool sinDefecto = dg.Equipos_Defecto == "NO";
+  const bool vivienda = dg.EsResidencial();
+  const bool equiposDefecto = dg.ConEquiposDefecto();
+  const bool sinDefecto = dg.SinEquiposDefecto();
   float areaTotal = 0.0f;
   for (const Recinto* z : r.zonas) areaTotal += z->Suelo_habitable_m2;
   const float area0 = z0.Suelo_habitable_m2;
