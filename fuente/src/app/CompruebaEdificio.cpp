@@ -184,7 +184,7 @@ std::vector<AvisoAcceso> CompruebaAccesoCalculo(const Edificio& edificio) {
   if (!mensaje.empty()) avisos.push_back({"Valor incorrecto", mensaje});
   if (!HayServicioACS(edificio)) avisos.push_back({"AVISO", "Se debe definir una instalacion de ACS. No se calcula"});
   // The use is the building's own, so a tertiary building is never taken for a residential one.
-  if (HayEscaparate(edificio) && edificio.GetDatosGenerales().Tipologia_edificio < 3)
+  if (HayEscaparate(edificio) && edificio.GetDatosGenerales().EsResidencial())
     avisos.push_back({"AVISO", "Existe un hueco definido como escaparate en un edificio residencial. No se calcula"});
   return avisos;
 }

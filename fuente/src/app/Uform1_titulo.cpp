@@ -45,9 +45,9 @@ void TForm1::MuestraDatos() {
                                                                                                 : -1);
     if (dg.Modo_trabajo == "Nuevo") SeleccionaGrupo(RGCertificacionItems, 0);
     if (dg.Modo_trabajo == "Existente") SeleccionaGrupo(RGCertificacionItems, 1);
-    if (dg.Equipos_Defecto == "SI" || dg.Equipos_Defecto == "NO") {
-      CBModoCalculoInstDefecto->setChecked(dg.Equipos_Defecto == "SI");
-      CBModoCalculoInstDefecto2->setChecked(dg.Equipos_Defecto == "SI");
+    if (dg.ConEquiposDefecto() || dg.SinEquiposDefecto()) {
+      CBModoCalculoInstDefecto->setChecked(dg.ConEquiposDefecto());
+      CBModoCalculoInstDefecto2->setChecked(dg.ConEquiposDefecto());
     }
     if (dg.Modo_Vision == "Simplificado") SeleccionaGrupo(RGModo_VisionItems, 0);
     if (dg.Modo_Vision == "Completo") SeleccionaGrupo(RGModo_VisionItems, 1);
@@ -202,7 +202,7 @@ void TForm1::RBCertificacionClick() {
   dg.Tiposimulacion = "Certificacion";
   e->SetDatosGenerales(dg);
   // The building's own use decides: a tertiary one never takes the residential presets.
-  if (dg.Tipologia_edificio < 3 && antes == "Simulacion") {
+  if (dg.EsResidencial() && antes == "Simulacion") {
     AplicaCondicionesUso("Residencial");
     RecargaCalculo();
   }
@@ -216,7 +216,7 @@ void TForm1::RBCertificacionSoloClick() {
   DatosGenerales dg = e->GetDatosGenerales();
   dg.Tiposimulacion = "CertificacionSolo";
   e->SetDatosGenerales(dg);
-  if (dg.Tipologia_edificio < 3 && antes == "Simulacion") {
+  if (dg.EsResidencial() && antes == "Simulacion") {
     AplicaCondicionesUso("Residencial");
     RecargaCalculo();
   }
@@ -258,7 +258,7 @@ void TForm1::CBUsoChange() {
   if (nuevo < 0) return;  // nothing chosen: the use stays within its table
   Edificio* e = estado_.EdificioActivo();
   DatosGenerales dg = e->GetDatosGenerales();
-  const bool antesResidencial = dg.Tipologia_edificio < 3;
+  const bool antesResidencial = dg.EsResidencial();
   const bool ahoraResidencial = nuevo < 3;
   if (antesResidencial != ahoraResidencial)
     for (int i = e->NumSistemasResidenciales() - 1; i >= 0; --i) e->BorraSistemaResidencial(i);

@@ -801,10 +801,10 @@ void TDefEdificio::CargaPaginaHuecos() {
       Fondo(EUHueco, kBarra);
     }
     const bool hayK = !EKlimmaxCTEEdificio->text().isEmpty() && EKlimmaxCTEEdificio->text() != "-";
-    if (nuevo || (dg.Modo_trabajo == "Existente" && TFunBas::ExigenciaAplicable(e, "HE1Klim") == "SI"))
+    if (nuevo || (dg.Modo_trabajo == "Existente" && TFunBas::ExigenciaSeAplica(e, "HE1Klim")))
       Fondo(EKlimCTEEdificio, hayK && lee(EKlimCTEEdificio) > lee(EKlimmaxCTEEdificio) ? kRojo : kBlanco);
     const bool hayQ = EqEdificio->text() != "-";
-    if (nuevo || (dg.Modo_trabajo == "Existente" && TFunBas::ExigenciaAplicable(e, "HE1Kq") == "SI"))
+    if (nuevo || (dg.Modo_trabajo == "Existente" && TFunBas::ExigenciaSeAplica(e, "HE1Kq")))
       Fondo(EqEdificio, hayQ && lee(EqEdificio) > lee(EqmaxCTEEdificio) ? kRojo : kBlanco);
     if (e.GetRecinto(0)->Suelo_habitable_m2 > 120 && nuevo) {
       const bool hay = En50CTE->text() != "-" && En50maxCTE->text() != "-";

@@ -547,7 +547,7 @@ void TDefEdificio::CopiaDiaUso(int origen, int destino) {
 
 void TDefEdificio::MuestraSubpaginaDia() {
   const DatosGenerales g = Activo().GetDatosGenerales();
-  const bool terciario = g.Tipologia_edificio >= 3;
+  const bool terciario = g.EsTerciario();
   GBValoresUsoMax->setVisible(terciario);
   GBCambioValores->setVisible(!edificio::EsObjetivoCertificacion(g.Tiposimulacion) || terciario);
   OcultaEditores();

@@ -53,7 +53,7 @@ float CaudalViviendasHS3(const Ventilacion& v) {
 }
 
 float CaudalMinimoHS3(const DatosGenerales& g, const Ventilacion& v, float volumen) {
-  if (g.Tipologia_edificio >= 3 || !(volumen > 0.0f)) return 0.0f;
+  if (g.EsTerciario() || !(volumen > 0.0f)) return 0.0f;
   return CaudalViviendasHS3(v) * 3.6f / volumen;
 }
 

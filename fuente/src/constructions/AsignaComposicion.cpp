@@ -48,7 +48,7 @@ std::vector<Capa> CapasDeComposicion(const composicion& c) {
     capa[rvapor] = FormatoComa(m.Resisvidad_relativa_vapor, 2);
     capa[rterm] = FormatoComa(m.Resistencia_termica, 3);
     capa[ini] = m.Iniciales;
-    capa[cte] = m.Pertenece_a_base_de_datos_CTE == "SI" ? "cte" : "nocte";
+    capa[cte] = m.DeBaseCTE() ? "cte" : "nocte";
     v.push_back(std::move(capa));
   }
   return v;

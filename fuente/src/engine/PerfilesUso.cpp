@@ -40,7 +40,7 @@ std::string ClaveUso(int indiceUso) {
 }
 
 void ExpandePerfiles(const DatosGenerales& dg, const SeriesUso& s) {
-  const bool residencial = dg.Tipologia_edificio < 3;
+  const bool residencial = dg.EsResidencial();
   const bool ventanasAbiertas = dg.ManejoVentanas2 == "Abiertas";
   std::array<const AccionTermostato*, 13> accion{};
   for (int m = 1; m <= 12; ++m) accion[m] = BuscaAccion(dg.AccionMes[m]);

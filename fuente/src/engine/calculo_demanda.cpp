@@ -151,81 +151,98 @@ HoraZona BalanceHora(ContextoCalculo& ctx, const Series& se, ZonaDemanda& zd, st
   return out;
 }
 
-}  // namespace
-
-void LongitudesPuentesContexto(ContextoCalculo& ctx) {
-  const float fw = ctx.base.ParametrosMedida[ParametroBC::ReduccionMuros];
-  const float fh = ctx.base.ParametrosMedida[ParametroBC::ReduccionHuecos];
-  const LongitudesPuentes l = EstimaLongitudesPuentes(*ctx.edificio, fw, fh);
-  ctx.preproceso.AlturaEdificio = l.altura;
-  CopiaLongitudesPuentes(l, ctx.registros.construccion);
+float AreaTotal(const InstantaneaEdificio& r) {
+  float a = 0.0f;
+  for (const Recinto* z : r.zonas) a += z->Suelo_habitable_m2;
+  return a;
 }
 
-void AreasOrientacionContexto(ContextoCalculo& ctx) {
-  GuardaAreasOrientacion(SumaAreasPorOrientacion(*ctx.edificio, ctx.registros.construccion), ctx.base);
-}
-
-std::string CompruebaDemanda(const ContextoCalculo& ctx) { return MedidasNoValidas(ctx.base); }
-
-bool CalculaEdificio(ContextoCalculo& ctx, const calculo& c, const std::filesystem::path& rutaTabla) {
-  if (const std::string motivo = CompruebaDemanda(ctx); !motivo.empty()) {
-    ctx.resultado->Avisa("AVISO", motivo + " Los calculos no se realizan.");
-    ctx.resultado->abortado = true;
-    return false;
-  }
-  EstadoDemanda& d = ctx.demanda;
-  BaseCalculo& bc = ctx.base;
-  const InstantaneaEdificio& r = ctx.registros;
-  const DatosGenerales& dg = r.datosGenerales;
-  Recinto& z0 = *r.zonas[0];
-  Reinicia(bc, z0);
-  Vincula(ctx, c);
-  d.previoAnual.reset();
-
-  const Series se{c.m_TSE,     c.m_THE,     c.m_WE,    c.m_NRR,  c.m_TCR,  c.m_TRR,
-                  c.m_QOCUPSh, c.m_QOCUPLh, c.m_QILUh, c.m_QEQh, c.m_CCACh};
-  const bool vivienda = dg.Tipologia_edificio <= 2;
-  const bool equiposDefecto = dg.Equipos_Defecto == "SI";
-  const bool sinDefecto = dg.Equipos_Defecto == "NO";
-  float areaTotal = 0.0f;
-  for (const Recinto* z : r.zonas) areaTotal += z->Suelo_habitable_m2;
-  const float area0 = z0.Suelo_habitable_m2;
-  const float areaACS = AreaACS(*ctx.edificio);
-  const std::size_t nz = d.zonas.size();
-  // The monthly shading of windows, then of walls, at the first hour of every month of
-  // both passes; the groups' own shading is bound once.
-  const preproceso::SombraGrupo sombraGrupo = preproceso::SombraGrupoDe(ctx);
-  const auto sombrasMensuales = [&](int mes) {
-    preproceso::SombrasMensualesHuecos(ctx, mes, sombraGrupo);
-    preproceso::SombrasMensualesMuros(ctx, mes);
-  };
-
-  // Demand pass.
-  float anualCalor = 0.0f, anualFrio = 0.0f;
+// What the two hourly passes and the booking of one run share, bound once.
+struct Corrida {
+  ContextoCalculo& ctx;
+  const calculo& c;
+  EstadoDemanda& d;
+  BaseCalculo& bc;
+  const DatosGenerales& dg;
+  Recinto& z0;
+  const Series se;
+  bool vivienda, equiposDefecto, sinDefecto;
+  float areaTotal, area0, areaACS;
+  std::size_t nz;
+  // The groups' own shading, bound once.
+  preproceso::SombraGrupo sombraGrupo;
+  // The month whose shading is set. The systems pass starts from the demand pass's last
+  // month, so January is shaded again.
   int mesAnterior = 0;
+
+  Corrida(ContextoCalculo& x, const calculo& calc)
+      : ctx(x),
+        c(calc),
+        d(x.demanda),
+        bc(x.base),
+        dg(x.registros.datosGenerales),
+        z0(*x.registros.zonas[0]),
+        se{c.m_TSE,     c.m_THE,     c.m_WE,    c.m_NRR,  c.m_TCR,  c.m_TRR,
+           c.m_QOCUPSh, c.m_QOCUPLh, c.m_QILUh, c.m_QEQh, c.m_CCACh},
+        vivienda(dg.EsResidencial()),
+        equiposDefecto(dg.ConEquiposDefecto()),
+        sinDefecto(dg.SinEquiposDefecto()),
+        areaTotal(AreaTotal(x.registros)),
+        area0(z0.Suelo_habitable_m2),
+        areaACS(AreaACS(*x.edificio)),
+        nz(d.zonas.size()),
+        sombraGrupo(preproceso::SombraGrupoDe(x)) {}
+
+  // The monthly shading of windows, then of walls, at the first hour of every month.
+  void Sombrea(int mes) {
+    if (mes != mesAnterior) {
+      preproceso::SombrasMensualesHuecos(ctx, mes, sombraGrupo);
+      preproceso::SombrasMensualesMuros(ctx, mes);
+    }
+    mesAnterior = mes;
+  }
+};
+
+// The demand pass: the zones' heating and cooling demand of every hour, and of the year
+// per m2 in month 0.
+void PasoDemanda(Corrida& cr) {
+  float anualCalor = 0.0f, anualFrio = 0.0f;
   for (int h = 1; h <= kHorasAno; ++h) {
     const auto i = static_cast<std::size_t>(h);
     const int mes = TFunBas::MesDeHora(static_cast<float>(h));
-    if (mes != mesAnterior) sombrasMensuales(mes);
-    mesAnterior = mes;
+    cr.Sombrea(mes);
     const bool verano = EsVerano(mes);
-    for (std::size_t z = 0; z < nz; ++z) {
-      ZonaDemanda& zd = d.zonas[z];
-      const HoraZona hz = BalanceHora(ctx, se, zd, z, h, mes, verano, vivienda, dg);
+    for (std::size_t z = 0; z < cr.nz; ++z) {
+      ZonaDemanda& zd = cr.d.zonas[z];
+      const HoraZona hz = BalanceHora(cr.ctx, cr.se, zd, z, h, mes, verano, cr.vivienda, cr.dg);
       Recinto& rz = *zd.zona;
       const float calor = hz.s.modo == Modo::Calefaccion ? hz.s.demanda : 0.0f;
       const float frio = hz.s.modo == Modo::Refrigeracion ? hz.s.demanda : 0.0f;
       rz.DCAL[i] = calor * 0.001f;
       rz.DREF[i] = frio * 0.001f;
       // Area-weighted over the zones: the year is the building's demand per m2.
-      anualCalor -= 0.001f * calor / areaTotal;
-      anualFrio += 0.001f * frio / areaTotal;
+      anualCalor -= 0.001f * calor / cr.areaTotal;
+      anualFrio += 0.001f * frio / cr.areaTotal;
     }
   }
-  bc.Mes(M::DemandaCalefaccion)[0] = anualCalor;
-  bc.Mes(M::DemandaRefrigeracion)[0] = anualFrio;
+  cr.bc.Mes(M::DemandaCalefaccion)[0] = anualCalor;
+  cr.bc.Mes(M::DemandaRefrigeracion)[0] = anualFrio;
+}
 
-  // Systems pass.
+// The systems pass: the hot-water load, the zones' loads again, served by the
+// installations and the default systems; the humidity, fans, panels and pumps of every
+// hour, booked by month, and the hourly table filled as the hours close. Returns the
+// year's hot-water load.
+float PasoSistemas(Corrida& cr, const std::filesystem::path& rutaTabla) {
+  ContextoCalculo& ctx = cr.ctx;
+  const calculo& c = cr.c;
+  EstadoDemanda& d = cr.d;
+  BaseCalculo& bc = cr.bc;
+  const InstantaneaEdificio& r = ctx.registros;
+  const DatosGenerales& dg = cr.dg;
+  const Series& se = cr.se;
+  Recinto& z0 = cr.z0;
+  const float areaTotal = cr.areaTotal, area0 = cr.area0;
   d.servicios.clear();
   const std::vector<AreasServicio> areas = AreasServidas(*ctx.edificio, area0);
   for (int k = 0; k < ctx.edificio->NumSistemasResidenciales(); ++k) {
@@ -239,7 +256,7 @@ bool CalculaEdificio(ContextoCalculo& ctx, const calculo& c, const std::filesyst
   d.reparto.area = area0;
   d.reparto.sinRefrigeracion =
       SinRefrigeracion(r.localizacion.zona_temperatura, dg.Tipologia_edificio, dg.Tiposimulacion);
-  d.reparto.equiposDefecto = equiposDefecto;
+  d.reparto.equiposDefecto = cr.equiposDefecto;
   d.reparto.rendimientoACS = bc.RendimientoDefectoACS;
   d.reparto.rendimientoCalefaccion = bc.RendimientoDefectoCalefaccion;
   d.reparto.rendimientoRefrigeracion = bc.RendimientoDefectoRefrigeracion;
@@ -255,8 +272,6 @@ bool CalculaEdificio(ContextoCalculo& ctx, const calculo& c, const std::filesyst
   const bool humedaInteriorUsada = d.instalaciones && d.instalaciones->UsaHumedaInterior();
   // The table's file is filled as the hours close.
   if (d.escribeTablaHoraria) d.tabla.EscribeDurante(rutaTabla);
-  // The last month of the demand pass counts as the previous one, so January is
-  // shaded again.
   for (int h = 1; h <= kHorasAno; ++h) {
     const auto i = static_cast<std::size_t>(h);
     const int mes = TFunBas::MesDeHora(static_cast<float>(h));
@@ -268,12 +283,11 @@ bool CalculaEdificio(ContextoCalculo& ctx, const calculo& c, const std::filesyst
       zd.zona->CargaACS[i] = q;
     }
     acsAnual += q;  // the building's hot water, once
-    if (mes != mesAnterior) sombrasMensuales(mes);
-    mesAnterior = mes;
+    cr.Sombrea(mes);
     HoraZona hz0;
-    for (std::size_t z = 0; z < nz; ++z) {
+    for (std::size_t z = 0; z < cr.nz; ++z) {
       ZonaDemanda& zd = d.zonas[z];
-      const HoraZona hz = BalanceHora(ctx, se, zd, z, h, mes, verano, vivienda, dg);
+      const HoraZona hz = BalanceHora(ctx, se, zd, z, h, mes, verano, cr.vivienda, dg);
       if (z == 0) hz0 = hz;
       Recinto& rz = *zd.zona;
       rz.CargaCalefaccion[i] = (hz.s.modo == Modo::Calefaccion ? hz.s.demanda : 0.0f) * 0.001f;
@@ -305,7 +319,7 @@ bool CalculaEdificio(ContextoCalculo& ctx, const calculo& c, const std::filesyst
     hi.consigna = consigna;
     hi.secaExterior = se.tse[i];
     hi.hora = h;
-    hi.areaACS = areaACS;
+    hi.areaACS = cr.areaACS;
     const SalidaReparto sr = RepartoSistemasHora(d.servicios, d.reparto, z0.CargaACS[i], z0.CargaCalefaccion[i],
                                                  z0.CargaRefrigeracion[i], hi, instalaciones);
     AnotaReparto(sr, d.reparto, mes, bc);
@@ -314,7 +328,7 @@ bool CalculaEdificio(ContextoCalculo& ctx, const calculo& c, const std::filesyst
     z0.DREFD[i] = sr.calorDefecto.refrigeracion;
 
     const bool ocupada = c.m_QOCUPSh[i] > 0.0f;
-    if (sinDefecto) {
+    if (cr.sinDefecto) {
       z0.DIFT[i] = 0.0f;
       const float u = CargaNoAtendidaW(bc.OtrosResultados[R::CargaNoAtendidaCalefaccion],
                                        bc.OtrosResultados[R::CargaNoAtendidaRefrigeracion]);
@@ -370,10 +384,20 @@ bool CalculaEdificio(ContextoCalculo& ctx, const calculo& c, const std::filesyst
     if (!d.tabla.Escribe(rutaTabla, &error))
       ctx.resultado->Avisa("AVISO", "No se pudo guardar la tabla de resultados horarios: " + error + ".");
   }
+  return acsAnual;
+}
+
+// The booking: the yearly results of the monthly ones.
+void Contabiliza(Corrida& cr, float acsAnual) {
+  EstadoDemanda& d = cr.d;
+  BaseCalculo& bc = cr.bc;
+  const calculo& c = cr.c;
+  const InstantaneaEdificio& r = cr.ctx.registros;
+  const float areaTotal = cr.areaTotal, area0 = cr.area0;
   bc.OtrosResultados[R::DemandaACSAnual] = acsAnual / areaTotal;
   // A tertiary building's lighting is electricity of the same meter the panels feed: by
   // month, as its certificate counts it, so the production is shared with it too.
-  if (!vivienda) {
+  if (!cr.vivienda) {
     BaseCalculo::Mensual luz{};
     for (int h = 1; h <= kHorasAno; ++h)
       luz[static_cast<std::size_t>(TFunBas::MesDeHora(static_cast<float>(h)))] += c.m_QILUhT[h] * 0.001f;
@@ -382,13 +406,45 @@ bool CalculaEdificio(ContextoCalculo& ctx, const calculo& c, const std::filesyst
 
   AjustesResultados ar;
   ar.area = area0;
-  ar.equiposDefecto = equiposDefecto;
-  ar.defectoEnFrio = !sinDefecto;
+  ar.equiposDefecto = cr.equiposDefecto;
+  ar.defectoEnFrio = !cr.sinDefecto;
   if (d.guardaPrevioAnual) {
     d.previoAnual = bc;
     d.ajustesAnuales = ar;
   }
   CalculaResultadosAnuales(bc, ar, ConversionEnergia(bc, r.localizacion.Provincia));
+}
+
+}  // namespace
+
+void LongitudesPuentesContexto(ContextoCalculo& ctx) {
+  const float fw = ctx.base.ParametrosMedida[ParametroBC::ReduccionMuros];
+  const float fh = ctx.base.ParametrosMedida[ParametroBC::ReduccionHuecos];
+  const LongitudesPuentes l = EstimaLongitudesPuentes(*ctx.edificio, fw, fh);
+  ctx.preproceso.AlturaEdificio = l.altura;
+  CopiaLongitudesPuentes(l, ctx.registros.construccion);
+}
+
+void AreasOrientacionContexto(ContextoCalculo& ctx) {
+  GuardaAreasOrientacion(SumaAreasPorOrientacion(*ctx.edificio, ctx.registros.construccion), ctx.base);
+}
+
+std::string CompruebaDemanda(const ContextoCalculo& ctx) { return MedidasNoValidas(ctx.base); }
+
+bool CalculaEdificio(ContextoCalculo& ctx, const calculo& c, const std::filesystem::path& rutaTabla) {
+  if (const std::string motivo = CompruebaDemanda(ctx); !motivo.empty()) {
+    ctx.resultado->Avisa("AVISO", motivo + " Los calculos no se realizan.");
+    ctx.resultado->abortado = true;
+    return false;
+  }
+  Reinicia(ctx.base, *ctx.registros.zonas[0]);
+  Vincula(ctx, c);
+  ctx.demanda.previoAnual.reset();
+
+  Corrida cr(ctx, c);
+  PasoDemanda(cr);
+  const float acsAnual = PasoSistemas(cr, rutaTabla);
+  Contabiliza(cr, acsAnual);
   return true;
 }
 

@@ -30,6 +30,8 @@ class material {
   std::string Pertenece_a_base_de_datos_CTE;  // "SI" / "NO"
   std::string Aplicacion;        // "M" wall, "F" roof or floor
 
+  bool DeBaseCTE() const { return Pertenece_a_base_de_datos_CTE == "SI"; }
+
   // Number of layers of the building's compositions that refer to it.
   std::int32_t NumUsos() const { return m_usos; }
 

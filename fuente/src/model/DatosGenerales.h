@@ -211,7 +211,14 @@ struct DatosGenerales {
   std::string& Texto(int n);
   const std::string& Texto(int n) const;
 
+  // The use list holds the dwellings first (below 3), then the tertiary uses.
   bool EsTerciario() const { return Tipologia_edificio >= 3; }
+  bool EsResidencial() const { return !EsTerciario(); }
+  // "Equipos_Defecto": "SI" lets default systems meet the loads the building's own leave
+  // unmet; "NO" leaves them unmet and reports the zone's free-running deviation. Any other
+  // text (a file that never set it) is neither: no default systems and no deviation.
+  bool ConEquiposDefecto() const { return Equipos_Defecto == "SI"; }
+  bool SinEquiposDefecto() const { return Equipos_Defecto == "NO"; }
   // The certifier's telephone as the certifier page edits it and every output gives it
   // (the other telephone field is the certifier file's landline, which no page shows).
   const std::string& TelefonoCertificador() const { return Certificador_Movil; }

@@ -177,7 +177,7 @@ std::string MotivoSinCalificacion(const Edificio& edificio) {
     C::Indicador indicador;
     const std::string& letra;
   } globales[] = {{C::Indicador::EPGlobal, bc.LetraEPTotal}, {C::Indicador::EmisionesGlobal, bc.LetraEmiTotal}};
-  const C::LimitesEscala limites = C::EscalaEnUnidades(bc, dg.Tipologia_edificio >= 3);
+  const C::LimitesEscala limites = C::EscalaEnUnidades(bc, dg.EsTerciario());
   std::string motivo;
   for (const auto& g : globales) {
     if (!g.letra.empty() && C::EscalaEstablecida(limites, C::ColumnaEscala(g.indicador))) continue;

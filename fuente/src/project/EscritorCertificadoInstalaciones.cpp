@@ -210,7 +210,7 @@ void EscribeInstalacionesTermicas(XmlNode& raiz, const Contexto& c) {
 }
 
 void EscribeInstalacionesIluminacion(XmlNode& raiz, const Contexto& c) {
-  if (c.datos.Tipologia_edificio < 3) return;
+  if (c.datos.EsResidencial()) return;
   const auto i = engine::contabilidad::IluminacionInstalada(c.datos, c.superficie);
   XmlNode s = raiz.addChild("InstalacionesIluminacion");
   Numero(s, "PotenciaTotalInstalada", i.potenciaTotal, 2);

@@ -18,7 +18,7 @@ namespace {
 
 float EnMes(const BaseCalculo& bc, int arreglo, int mes) { return bc.Mes(arreglo)[static_cast<std::size_t>(mes)]; }
 
-bool Terciario(const Contexto& c) { return c.datos.Tipologia_edificio >= 3; }
+bool Terciario(const Contexto& c) { return c.datos.EsTerciario(); }
 engine::contabilidad::IndicadoresCertificado Indicadores(const Contexto& c) {
   return engine::contabilidad::IndicadoresDe(c.bc, Terciario(c));
 }

@@ -248,7 +248,7 @@ ListadoEquipos FilasEquipos(const Edificio& e, ServicioEquipos servicio, Variant
          k, true});
   }
 
-  if (l.sustitucion && (!he || e.GetDatosGenerales().Equipos_Defecto == "SI")) {
+  if (l.sustitucion && (!he || e.GetDatosGenerales().ConEquiposDefecto())) {
     const Sustitucion& s = *l.sustitucion;
     // Without a run there is no efficiency to give.
     const CalculoBase* calculo = e.GetCalculoBase();

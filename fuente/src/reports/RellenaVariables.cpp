@@ -245,7 +245,7 @@ std::string Indice(float valor, float referencia) { return referencia > 0 ? repo
 
 void IndicadoresCalificacion(const Copias& c, TALVO_TO_MODELOCERTIFICADO& m) {
   const auto& b = c.base;
-  const bool terciario = c.dg.Tipologia_edificio >= 3;
+  const bool terciario = c.dg.EsTerciario();
   // The figures the results window shows and the certificate file gives.
   const auto ind = engine::contabilidad::IndicadoresDe(b, terciario);
   const auto &emi = ind.emisiones, &emiRef = ind.emisionesReferencia;
@@ -491,7 +491,7 @@ void RenovablesYLimites(const Copias& c, TALVO_TO_MODELOCERTIFICADO& m) {
     P +=
         s(M::FVCompensaACS) + s(M::FVCompensaCalefaccion) + s(M::FVCompensaRefrigeracion) + s(M::FVCompensaVentilacion);
   }
-  const auto ind = engine::contabilidad::IndicadoresDe(b, c.dg.Tipologia_edificio >= 3);
+  const auto ind = engine::contabilidad::IndicadoresDe(b, c.dg.EsTerciario());
   const float co2Elec = ind.emisionesElectricidad, co2Otros = ind.emisionesOtros;
   const float epnr = Anual(b, M::EPNoRCalefaccion) + Anual(b, M::EPNoRRefrigeracion) + Anual(b, M::EPNoRACS);
   const float dcal = Anual(b, M::DemandaCalefaccion), dref = Anual(b, M::DemandaRefrigeracion);

@@ -20,7 +20,7 @@ namespace {
 
 namespace M = MensualBC;
 
-bool ConReferencia(const DatosGenerales& dg) { return dg.Tipologia_edificio >= 3 && dg.Tiposimulacion != "Simulacion"; }
+bool ConReferencia(const DatosGenerales& dg) { return dg.EsTerciario() && dg.Tiposimulacion != "Simulacion"; }
 
 void Anota(ResultadoCertificacion& r, const engine::ResultadoCalculo& de) {
   for (const engine::Mensaje& m : de.mensajes) {
@@ -46,8 +46,8 @@ bool Corre(calculo& c, EstadoPrograma& estado, const std::function<void(float)>&
 // so that the first run of a building gives the figures of every later one.
 void ConEquiposDefecto(Edificio& e) {
   DatosGenerales d = e.GetDatosGenerales();
-  if (d.Tipologia_edificio < 3 && (d.Tiposimulacion == "Certificacion" || d.Tiposimulacion == "CertificacionSolo") &&
-      d.Equipos_Defecto != "SI") {
+  if (d.EsResidencial() && (d.Tiposimulacion == "Certificacion" || d.Tiposimulacion == "CertificacionSolo") &&
+      !d.ConEquiposDefecto()) {
     d.Equipos_Defecto = "SI";
     e.SetDatosGenerales(d);
   }
@@ -76,7 +76,7 @@ void SistemasReferencia(EstadoPrograma& estado, calculo& c) {
 void Cierra(EstadoPrograma& estado, calculo& c, bool referenciaValida) {
   IluminacionAnual(estado);
   const DatosGenerales dg = estado.EdificioActivo()->GetDatosGenerales();
-  if (dg.Tipologia_edificio < 3) return;
+  if (dg.EsResidencial()) return;
   if (referenciaValida) {
     SistemasReferencia(estado, c);
   } else {

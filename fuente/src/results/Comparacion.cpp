@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/contabilidad/Indicadores.h"
 #include "model/BaseCalculo.h"
 
 namespace resultados {
@@ -18,15 +19,23 @@ struct Valores5 {
   float total = 0;
 };
 
-Valores5 ValoresDe(const BaseCalculo& b, TipoComparacion t) {
+// The global the building is rated on, as its certificate gives it: a tertiary building's
+// counts its lighting, which the stored sums leave out.
+float Global(const BaseCalculo& b, bool co2, bool terciario) {
+  if (!terciario) return co2 ? b.SumaEmisiones : b.SumaEPNoRenovable;
+  const auto ind = engine::contabilidad::IndicadoresDe(b, true);
+  return co2 ? ind.emisiones.global : ind.primaria.global;
+}
+
+Valores5 ValoresDe(const BaseCalculo& b, TipoComparacion t, bool terciario) {
   const auto anual = [&](int n) { return b.Mes(n)[0]; };
   Valores5 v;
   switch (t) {
     case TipoComparacion::Emisiones:
       v = {anual(M::EmisionesCalefaccion), anual(M::EmisionesRefrigeracion), anual(M::EmisionesACS),
            b.EmisionesVentilacionm2, 0};
-      // The stored global figure, which leaves ventilation out.
-      v.total = b.SumaEmisiones;
+      // The global figure, which leaves ventilation out.
+      v.total = Global(b, true, terciario);
       return v;
     case TipoComparacion::PrimariaRenovable:
       v = {anual(M::EPRCalefaccion), anual(M::EPRRefrigeracion), anual(M::EPRACS), b.EPRenVentilacionm2, 0};
@@ -84,15 +93,16 @@ void Barra(ModeloGrafico& g, bool actual, float v) {
 }
 
 // Each chart's values of one building, in chart order (ventilation may be absent).
-std::array<std::optional<float>, NumGraficosComparacion> Columnas(const BaseCalculo& b, TipoComparacion t) {
-  const Valores5 v = ValoresDe(b, t);
+std::array<std::optional<float>, NumGraficosComparacion> Columnas(const BaseCalculo& b, TipoComparacion t,
+                                                                  bool terciario) {
+  const Valores5 v = ValoresDe(b, t, terciario);
   return {b.Mes(M::DemandaCalefaccion)[0], b.Mes(M::DemandaRefrigeracion)[0], v.cal, v.ref, v.acs, v.vent, v.total};
 }
 
-std::string Letra(const BaseCalculo& b, TipoComparacion t, char sep) {
+std::string Letra(const BaseCalculo& b, TipoComparacion t, char sep, bool terciario) {
   const bool co2 = t == TipoComparacion::Emisiones;
   const std::string& letra = co2 ? b.LetraEmiTotal : b.LetraEPTotal;
-  return letra + " " + NumeroTitulo(co2 ? b.SumaEmisiones : b.SumaEPNoRenovable, 1, sep);
+  return letra + " " + NumeroTitulo(Global(b, co2, terciario), 1, sep);
 }
 
 }  // namespace
@@ -102,7 +112,8 @@ std::string TextoAhorro(float base, float mejorado, char separador) {
   return "Ahorro: " + NumeroTitulo((base - mejorado) * 100.0f / base, 0, separador) + " %";
 }
 
-ModeloComparacion Compara(const BaseCalculo* base, const BaseCalculo* mejorado, TipoComparacion tipo, char sep) {
+ModeloComparacion Compara(const BaseCalculo* base, const BaseCalculo* mejorado, TipoComparacion tipo, char sep,
+                          bool terciario) {
   ModeloComparacion m;
   const Titulos t = TitulosDe(tipo);
   m.graficos[DemandaCale].titulo = "Demanda Calefacción ";
@@ -117,8 +128,8 @@ ModeloComparacion Compara(const BaseCalculo* base, const BaseCalculo* mejorado, 
   m.graficos[EmisionesVent].visible = false;
 
   std::array<std::optional<float>, NumGraficosComparacion> b{}, r{};
-  if (base) b = Columnas(*base, tipo);
-  if (mejorado) r = Columnas(*mejorado, tipo);
+  if (base) b = Columnas(*base, tipo, terciario);
+  if (mejorado) r = Columnas(*mejorado, tipo, terciario);
   for (std::size_t k = 0; k < NumGraficosComparacion; ++k) {
     if (b[k]) Barra(m.graficos[k], true, *b[k]);
     if (r[k]) Barra(m.graficos[k], false, *r[k]);
@@ -133,9 +144,9 @@ ModeloComparacion Compara(const BaseCalculo* base, const BaseCalculo* mejorado, 
 
   m.letras = tipo == TipoComparacion::Emisiones || tipo == TipoComparacion::PrimariaNoRenovable;
   if (m.letras) {
-    m.letraActual = "Actual: " + (base ? Letra(*base, tipo, sep) : std::string("sin calcular"));
+    m.letraActual = "Actual: " + (base ? Letra(*base, tipo, sep, terciario) : std::string("sin calcular"));
     m.letraRehabilitado = (tipo == TipoComparacion::Emisiones ? "Rehabilido: " : "Rehabilitado: ") +
-                          (mejorado ? Letra(*mejorado, tipo, sep) : std::string("sin calcular"));
+                          (mejorado ? Letra(*mejorado, tipo, sep, terciario) : std::string("sin calcular"));
   }
   if (!base && !mejorado)
     m.sinCalcular = "Ni el edificio base ni el mejorado tienen resultados: no se han podido calcular.";

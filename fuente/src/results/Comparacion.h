@@ -45,8 +45,10 @@ struct ModeloComparacion {
 
 // The record of a building's last run, or null when the building holds none (never
 // calculated, or its last run did not end): its bars are then not drawn and no saving
-// is computed against it.
-ModeloComparacion Compara(const BaseCalculo* base, const BaseCalculo* mejorado, TipoComparacion tipo, char separador);
+// is computed against it. The totals of CO2 and non-renewable primary energy beside the
+// letters are the globals the certificate gives, a tertiary building's lighting included.
+ModeloComparacion Compara(const BaseCalculo* base, const BaseCalculo* mejorado, TipoComparacion tipo, char separador,
+                          bool terciario = false);
 
 // "Ahorro: -25 %"; "" for a base value of 0.
 std::string TextoAhorro(float base, float mejorado, char separador);

@@ -145,7 +145,7 @@ void TResultadosT::FormCreate() {
     platform::qt::SeleccionaGrupo(RGEdificio, servicios_.EdificioSeleccionado());
   }
   const DatosGenerales dg = estado_.EdificioActivo()->GetDatosGenerales();
-  PageControl4->setTabVisible(PageControl4->indexOf(TabSheet7), dg.Tipologia_edificio >= 3);
+  PageControl4->setTabVisible(PageControl4->indexOf(TabSheet7), dg.EsTerciario());
 
   const resultados::ResultadoCertificacion r = EnSegundoPlano(false);
   // Messages of the runs once, when they have ended.

@@ -207,7 +207,7 @@ void TResultadosT::MuestraCalificacion() {
   if (!e || !e->GetCalculo()) return;
   const BaseCalculo bc = e->GetCalculo()->GetBaseCalculo();
   const DatosGenerales dg = e->GetDatosGenerales();
-  const bool terciario = dg.Tipologia_edificio >= 3;
+  const bool terciario = dg.EsTerciario();
   const int s = std::max(platform::qt::IndiceGrupo(RGCalificacion), 0);
   const bool nuevo = dg.Modo_trabajo == "Nuevo";
   BitBtn15->setVisible(true);

@@ -132,7 +132,8 @@ void TResultadosT::ComparaRehabilitacion() {
   const BaseCalculo* base = registro(0);
   const BaseCalculo* mejorado = registro(1);
   const auto tipo = static_cast<resultados::TipoComparacion>(std::max(0, platform::qt::IndiceGrupo(RGTipoResul)));
-  comparacion_ = resultados::Compara(base, mejorado, tipo, platform::qt::SeparadorDecimal());
+  const bool terciario = estado_.EdificioActivo()->GetDatosGenerales().EsTerciario();
+  comparacion_ = resultados::Compara(base, mejorado, tipo, platform::qt::SeparadorDecimal(), terciario);
   for (std::size_t k = 0; k < ChartsComparacion.size(); ++k) {
     resultados::ventana::DibujaBarras(ChartsComparacion[k], comparacion_.graficos[k]);
     AhorrosComparacion[k]->setText(Q(comparacion_.ahorros[k]));

@@ -276,7 +276,7 @@ VariableHoraria Resuelve(const FuenteHoraria& f, std::string_view texto) {
     case CaudalVentilacion: {
       v.a_ = entrada(th::NRR);
       const DatosGenerales dg = e.GetDatosGenerales();
-      v.terciario_ = dg.Tipologia_edificio >= 3;
+      v.terciario_ = dg.EsTerciario();
       v.abiertas_ = dg.ManejoVentanas2 == "Abiertas";
       v.volumen_ = z.Volumen_total_m3;
       v.renovaciones_ = e.GetVentilacion().nrenovventilacion;

@@ -301,7 +301,7 @@ void TTEquipos::FormActivate() {
 }
 
 void TTEquipos::RellenaEmisores() {
-  const bool residencial = Activo().GetDatosGenerales().Tipologia_edificio < 3;
+  const bool residencial = Activo().GetDatosGenerales().EsResidencial();
   const QStringList cale = platform::qt::Textos(opciones::EmisoresCalefaccion(residencial));
   const QStringList aire = platform::qt::Textos(opciones::EmisoresAire(residencial));
   const QStringList vrv = platform::qt::Textos(opciones::EmisoresUnidadInterior(residencial));

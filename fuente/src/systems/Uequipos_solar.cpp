@@ -377,7 +377,7 @@ void TTEquipos::CargaSolarFotovoltaica() {
     if (QLineEdit* e = EditSolar(n)) e->setText(Numero(v, dec));
   };
   pon("Editf", d.Aporte_solar_tanto_por_cien, 1);
-  if (d.Tipologia_edificio >= 3) {
+  if (d.EsTerciario()) {
     if (auto* co2 = findChild<QComboBox*>("CBCO2")) co2->setCurrentIndex(BuscaEnLista(co2, d.TipoCO2));
     if (auto* l = findChild<QLabel*>("Label120")) l->setText(Q(d.TipoCO2));
   }

@@ -318,7 +318,7 @@ void GrupoVentilacion::BBVentilacionClick() {
 
 void GrupoVentilacion::MuestraDialogoVentilacion() {
   const DatosGenerales d = estado_.EdificioActivo()->GetDatosGenerales();
-  if (d.Tipologia_edificio < 3)
+  if (d.EsResidencial())
     CalculaCaudalVentilacion();
   else
     MuestraEsquemaVentilacion();

@@ -99,7 +99,7 @@ constexpr const char* kConsumoImpulsionRetorno = "Consumo ventiladores (impulsi√
 TextosVentilacion Textos(const DatosGenerales& d) {
   TextosVentilacion t;
   const std::string& r = d.Recuperador;
-  if (d.Tipologia_edificio < 3) {
+  if (d.EsResidencial()) {
     const std::string vent =
         d.TipoVentilacion2 == "Hibrida" ? "Hibrida" : (d.TipoVentilacion2 == "Mecanica" ? "Mec√°nica" : "");
     const std::string ventanas = d.ManejoVentanas2 == "Cerradas" ? "Cerradas" : "Abiertas";

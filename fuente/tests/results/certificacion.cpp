@@ -16,6 +16,8 @@
 #include "engine/demanda/ResultadosHorarios.h"
 #include "model/EstadoPrograma.h"
 #include "project/LectorProyecto.h"
+#include "results/Comparacion.h"
+#include "results/Graficos.h"
 
 namespace {
 
@@ -172,6 +174,30 @@ TEST(Certificacion, FotovoltaicaCompensaLaIluminacionDelTerciario) {
   for (std::size_t m = 0; m <= 12; ++m) {
     EXPECT_EQ(casa.base().Mes(M::ElecIluminacion)[m], 0.0f) << m;
     EXPECT_EQ(casa.base().Mes(M::FVCompensaIluminacion)[m], 0.0f) << m;
+  }
+}
+
+// The comparison page gives beside each global letter the figure the certificate rates:
+// an office's lighting included, which the stored sums leave out.
+TEST(Certificacion, ComparacionConElGlobalDelCertificado) {
+  namespace C = engine::contabilidad;
+  using resultados::TipoComparacion;
+  for (const char* nombre : {"oficina_C2", "casa_D3"}) {
+    Abierto a(nombre);
+    ASSERT_FALSE(resultados::Certifica(a.estado).abortado) << nombre;
+    const BaseCalculo& b = a.base();
+    const bool terciario = a.estado.EdificioActivo()->GetDatosGenerales().EsTerciario();
+    const C::IndicadoresCertificado ind = C::IndicadoresDe(b, terciario);
+    const auto nr = resultados::Compara(&b, &b, TipoComparacion::PrimariaNoRenovable, ',', terciario);
+    EXPECT_EQ(nr.letraActual, "Actual: " + b.LetraEPTotal + " " + resultados::NumeroTitulo(ind.primaria.global, 1, ','))
+        << nombre;
+    const auto co2 = resultados::Compara(&b, &b, TipoComparacion::Emisiones, ',', terciario);
+    EXPECT_EQ(co2.letraActual,
+              "Actual: " + b.LetraEmiTotal + " " + resultados::NumeroTitulo(ind.emisiones.global, 1, ','))
+        << nombre;
+    ASSERT_FALSE(co2.graficos[resultados::EmisionesTotales].puntos.empty());
+    EXPECT_EQ(co2.graficos[resultados::EmisionesTotales].puntos[0].valor, ind.emisiones.global) << nombre;
+    if (terciario) EXPECT_GT(ind.primaria.global, b.SumaEPNoRenovable + 1.0f);
   }
 }
 

@@ -60,13 +60,13 @@ float LitrosCriterioACS(std::string_view criterio) {
 }
 
 std::string_view ErrorDemandaACS(const DatosGenerales& g) {
-  if (g.Tipologia_edificio >= 3 && g.CriterioACS != "Otros" && !(g.Nm2_p > 0.0f))
+  if (g.EsTerciario() && g.CriterioACS != "Otros" && !(g.Nm2_p > 0.0f))
     return "La superficie por persona debe ser mayor que cero para calcular la demanda de ACS. No se calcula";
   return {};
 }
 
 float DemandaACSDiaria(const DatosGenerales& g, const Ventilacion& v, float sueloHabitable) {
-  if (g.Tipologia_edificio >= 3) {
+  if (g.EsTerciario()) {
     if (g.CriterioACS == "Otros" || !(g.Nm2_p > 0.0f)) return 0.0f;
     return sueloHabitable / g.Nm2_p * LitrosCriterioACS(g.CriterioACS);
   }

@@ -58,7 +58,7 @@ void CalculaPropiedadesHuecos(ContextoCalculo& ctx) {
   const float uCristal = b.ParametrosMedida[ParametroBC::UVidrioMejora];
   const float uMarco = b.ParametrosMedida[ParametroBC::UMarcoMejora];
   const float fsCristal = b.ParametrosMedida[ParametroBC::FactorSolarVidrioMejora];
-  const bool residencial = ctx.registros.datosGenerales.Tipologia_edificio < 3;
+  const bool residencial = ctx.registros.datosGenerales.EsResidencial();
   for (Huecos* hp : ctx.registros.huecos) {
     Huecos& h = *hp;
     const double u = TFunBas::UHueco(TFunBas::DatosHuecoDe(h), uCristal, uMarco);

@@ -116,7 +116,7 @@ void SombrasMensualesHuecos(ContextoCalculo& ctx, int mes, const SombraGrupo& so
   // clang-format on
   const InstantaneaEdificio& reg = ctx.registros;
   const bool verano = Verano(mes);
-  const bool terciario = reg.datosGenerales.Tipologia_edificio > 2;
+  const bool terciario = reg.datosGenerales.EsTerciario();
   const auto& sol = ctx.preproceso.sol[static_cast<std::size_t>(mes)];
   for (int g = 0; g < reg.NumHuecos(); ++g) {
     const Huecos& h = *reg.huecos[static_cast<std::size_t>(g)];

@@ -39,7 +39,7 @@ DatosVentilacion DatosVentilacionDe(const InstantaneaEdificio& r, const BaseCalc
   d.renovaciones = r.ventilacion.nrenovventilacion == 0 ? 0.01f : r.ventilacion.nrenovventilacion;
   d.relacionAltura = base.ParametrosMedida[ParametroBC::RelacionAlturaLibre];
   d.ventanasAbiertas = dg.ManejoVentanas2 == "Abiertas";
-  d.terciario = dg.Tipologia_edificio >= 3;
+  d.terciario = dg.EsTerciario();
   d.teminrec = dg.Teminrec;
   d.temaxrec = dg.Temaxrec;
   const float mejora = base.ParametrosMedida[ParametroBC::EficienciaRecuperadorMejora];
