@@ -6,6 +6,7 @@
 #include "dominio/LimitesIluminacion.h"
 #include "engine/contabilidad/Ayudas.h"
 #include "engine/contabilidad/Conversion.h"
+#include "engine/contabilidad/Indicadores.h"
 #include "engine/equipos/DemandaACS.h"
 #include "funbas/Exigencias.h"
 #include "funbas/FunBasEdificio.h"
@@ -109,6 +110,12 @@ ResultadoHE0 ComprobacionHE0(const Edificio& e, const BaseCalculo& b, char sep) 
                     Anual(b, MensualBC::EPNoRACS) + b.EPNoRenVentilacionm2;
   r.epTotal = Anual(b, MensualBC::EPTotalCalefaccion) + Anual(b, MensualBC::EPTotalRefrigeracion) +
               Anual(b, MensualBC::EPTotalACS) + b.EPTotalVentilacionm2;
+  if (e.GetDatosGenerales().EsTerciario()) {
+    // A tertiary use counts its lighting too: the global its certificate shows.
+    r.epNoRenovable = engine::contabilidad::IndicadoresDe(b, true).primaria.global;
+    const engine::contabilidad::TablaConversion t(b, e.GetLocalizacion().Provincia);
+    r.epTotal += engine::contabilidad::IluminacionAnualEn(b, t, engine::contabilidad::TipoEnergia::PrimariaTotal);
+  }
   r.horasCalefaccion = o[ResultadoBC::HorasBajoConsigna];
   r.horasRefrigeracion = o[ResultadoBC::HorasSobreConsigna];
   r.horasOcupacion = e.GetRecinto(0)->HorasOcupacion;

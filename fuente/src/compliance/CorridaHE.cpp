@@ -5,18 +5,11 @@
 #include "model/EstadoPrograma.h"
 #include "platform/Numbers.h"
 #include "platform/Xml.h"
+#include "results/Certificacion.h"
 
 namespace cumplimiento {
 
 namespace {
-
-void Anota(ResultadoCorridaHE& r, const engine::ResultadoCalculo& de) {
-  for (const engine::Mensaje& m : de.mensajes) {
-    bool ya = false;
-    for (const engine::Mensaje& n : r.mensajes) ya = ya || n == m;
-    if (!ya) r.mensajes.push_back(m);
-  }
-}
 
 // Files are exports for the certificate report; a comma, as the report prints them.
 constexpr char kSeparadorTablas = ',';
@@ -36,19 +29,18 @@ ResultadoCorridaHE CalculaEdificioActivo(EstadoPrograma& estado, const std::func
     r.abortado = true;
     return r;
   }
-  calculo& c = *e->GetCalculo();
-  c.RecargaDatos();
-  Anota(r, c.UltimaCarga());
-  if (!c.DatosValidos()) {
-    r.abortado = true;
-    return r;
+  // A complete run of the building as it is (its certification's) is what the checks read:
+  // running it again would only risk the rating the results window showed.
+  if (CorridaVigente(estado, *e)) return r;
+  // Otherwise the building is certified, reference building and lighting included, so what
+  // is printed or filed afterwards is still its certificate.
+  const resultados::ResultadoCertificacion c = resultados::Certifica(estado, progreso);
+  for (const engine::Mensaje& m : c.mensajes) {
+    bool ya = false;
+    for (const engine::Mensaje& n : r.mensajes) ya = ya || n == m;
+    if (!ya) r.mensajes.push_back(m);
   }
-  c.PonProgreso(progreso);
-  c.Calcula(estado.MapaElementos, "Todo");
-  c.PonProgreso({});
-  AnotaCorrida(estado, *e);
-  Anota(r, c.UltimoResultado());
-  r.abortado = c.UltimoResultado().abortado;
+  r.abortado = c.abortado;
   return r;
 }
 

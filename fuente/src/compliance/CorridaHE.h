@@ -25,8 +25,10 @@ struct ResultadoCorridaHE {
   std::vector<engine::Mensaje> mensajes;  // each once, shown after the run
   bool abortado = false;
 };
-// Reloads the inputs of the active building and runs its whole calculation. Touches
-// no window; `progreso` gets the fraction 0..1.
+// The calculation the checks read: none when the active building's last complete run is
+// of its data as they are; otherwise its certification (for a tertiary use the reference
+// building first), so the rating stays the one printed and filed. Touches no window;
+// `progreso` gets the fraction 0..1.
 ResultadoCorridaHE CalculaEdificioActivo(EstadoPrograma& estado, const std::function<void(float)>& progreso = {});
 
 // Every check of `e` from its last calculation: the results are kept with the

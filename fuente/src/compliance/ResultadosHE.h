@@ -46,7 +46,7 @@ struct ResultadoHE0 {
   double demandaCalefaccion = 0, demandaRefrigeracion = 0;  // kWh/m2 year
   double limiteRefrigeracion = 0;                           // kWh/m2 year
   double limiteEPNoRenovable = 0, limiteEPTotal = 0;        // kWh/m2 year
-  double epNoRenovable = 0, epTotal = 0;                    // kWh/m2 year, heating + cooling + hot water
+  double epNoRenovable = 0, epTotal = 0;  // kWh/m2 year, heating + cooling + hot water (+ lighting, tertiary)
   double horasCalefaccion = 0, horasRefrigeracion = 0, horasOcupacion = 0;
   FilaHE horas, total, noRenovable;  // LHEHoras, LHE01, LHE0
   bool resaltada = false;            // the HE0 tab

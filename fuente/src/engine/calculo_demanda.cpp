@@ -384,6 +384,14 @@ bool CalculaEdificio(ContextoCalculo& ctx, const calculo& c, const std::filesyst
       ctx.resultado->Avisa("AVISO", "No se pudo guardar la tabla de resultados horarios: " + error + ".");
   }
   bc.OtrosResultados[R::DemandaACSAnual] = acsAnual / areaTotal;
+  // A tertiary building's lighting is electricity of the same meter the panels feed: by
+  // month, as its certificate counts it, so the production is shared with it too.
+  if (!vivienda) {
+    BaseCalculo::Mensual luz{};
+    for (int h = 1; h <= kHorasAno; ++h)
+      luz[static_cast<std::size_t>(TFunBas::MesDeHora(static_cast<float>(h)))] += c.m_QILUhT[h] * 0.001f;
+    for (std::size_t m = 1; m <= 12; ++m) bc.Mes(M::ElecIluminacion)[m] = luz[m] * area0;
+  }
 
   AjustesResultados ar;
   ar.area = area0;

@@ -349,6 +349,27 @@ float ValorMejora(const EstudioModificaciones& est, int ranura, std::string_view
   return i ? (est.*(i->serie))[static_cast<std::size_t>(ranura)] : 0.0f;
 }
 
+std::string LetraMejora(const EstudioModificaciones& est, int ranura, std::string_view clave) {
+  static constexpr std::pair<std::string_view, EstudioModificaciones::Textos EstudioModificaciones::*> kLetras[] = {
+      {"DemandaCale", &EstudioModificaciones::LetraDemandaCale},
+      {"DemandaRef", &EstudioModificaciones::LetraDemandaRef},
+      {"EnergiaPrimariaTotal", &EstudioModificaciones::LetraEnergiaPrimariaTotal},
+      {"EnergiaPrimariaCal", &EstudioModificaciones::LetraEnergiaPrimariaCal},
+      {"EnergiaPrimariaRef", &EstudioModificaciones::LetraEnergiaPrimariaRef},
+      {"EnergiaPrimariaACS", &EstudioModificaciones::LetraEnergiaPrimariaACS},
+      {"EmisionesTotal", &EstudioModificaciones::LetraEmisionesTotal},
+      {"EmisionesCal", &EstudioModificaciones::LetraEmisionesCal},
+      {"EmisionesRef", &EstudioModificaciones::LetraEmisionesRef},
+      {"EmisionesACS", &EstudioModificaciones::LetraEmisionesACS},
+  };
+  for (const auto& [k, serie] : kLetras) {
+    if (k != clave) continue;
+    const std::string& l = (est.*serie)[static_cast<std::size_t>(ranura)];
+    return EsLetra(l) ? l : std::string();
+  }
+  return {};
+}
+
 void Mejoras(const Copias& c, TALVO_TO_MODELOCERTIFICADO& m) {
   const auto& est = c.estudio;
   const bool sinRef = ZonaSinRefrigeracion(c.loc.zona_temperatura);
@@ -362,8 +383,10 @@ void Mejoras(const Copias& c, TALVO_TO_MODELOCERTIFICADO& m) {
       m.AgregaVariableMejora(std::move(nombre), EscapaHtml(valor));
     };
     const auto V = [&](std::string_view x) { return reportFixed(ValorMejora(est, i, x), 2); };
-    const auto Lt = [&](std::string_view x) { return LetraIndicador(x, ValorMejora(est, i, x), c.base, c.nuevo); };
-    const auto Z = [&](std::string_view x) { return sinRef ? std::string("-") : Lt(x); };
+    // The letters the study stored with the slot, as the results window and the registry
+    // file show them: none where the building has no scale (or reference) for one.
+    const auto Lt = [&](std::string_view x) { return LetraMejora(est, i, x); };
+    const auto Z = [&](std::string_view x) { return sinRef && !c.dg.EsTerciario() ? std::string("-") : Lt(x); };
     const auto D = [&](std::string_view x) {
       const float b = ValorMejora(est, 1, x), v = ValorMejora(est, i, x);
       if (b <= 0) return std::string();

@@ -6,7 +6,8 @@
 // Reading a slot s of the record (EstudioModificaciones, as the building gives it):
 // - DemandaCale/DemandaRef/DemandaTotal, EnergiaFinal*, EnergiaPrimaria* (non-renewable)
 //   and Emisiones* at index s are yearly values per m2 of zone 0 (kWh/m2, kg CO2/m2); the
-//   heating demand is a positive quantity. Each total is the sum of its three services.
+//   heating demand is a positive quantity. Each total is the sum of its three services,
+//   lighting added to a tertiary building's primary energy and CO2 (its certificate's global).
 // - The Letra* arrays hold the letters of those values ("( - )" for cooling in the zones
 //   without a summer scale, empty where the building's scale has none).
 // - HuellaDeRanura(e, s) (project/EscritorProyecto.h) is 0 for a slot never evaluated, or whose calculation did not run
@@ -38,16 +39,19 @@ class Edificio;
 namespace mejoras {
 
 // Yearly results of one slot, per m2 of zone 0; primary energy is the non-renewable one.
+// Lighting counts for a tertiary building only (0 for a dwelling).
 struct ResultadoRanura {
   float demandaCal = 0, demandaRef = 0, demandaACS = 0;
   float finalCal = 0, finalRef = 0, finalACS = 0;
   float epCal = 0, epRef = 0, epACS = 0;
   float co2Cal = 0, co2Ref = 0, co2ACS = 0;
+  float epIlu = 0, co2Ilu = 0;
   friend bool operator==(const ResultadoRanura&, const ResultadoRanura&) = default;
 };
 
-// The yearly results a calculation left in its record.
-ResultadoRanura ValoresDeCalculo(const BaseCalculo& bc);
+// The yearly results a calculation left in its record; a tertiary building's with the
+// lighting its certification counts.
+ResultadoRanura ValoresDeCalculo(const BaseCalculo& bc, bool terciario = false);
 // The slot's replaced generators judged from `base`: a replaced service's final energy is
 // its demand / efficiency, converted with the replacement's carrier; a solar share k
 // leaves (1 - k) of the hot-water final energy, primary energy and CO2 of `base`.
@@ -55,13 +59,18 @@ ResultadoRanura ValoresDeCalculo(const BaseCalculo& bc);
 ResultadoRanura EvaluaSustituciones(const ResultadoRanura& base, const CasoRanura& caso, const BaseCalculo& factores,
                                     std::string_view provincia);
 
-// What the letters of a slot are rated against.
+// What the letters of a slot are rated against: a dwelling's scale, or a tertiary
+// building's reference building (its certification's ValoresReferencia), the letters then
+// being those of the indices, as its certificate gives them.
 struct EscalaEstudio {
   engine::contabilidad::LimitesEscala limites{};
   bool nuevo = true;
   std::string zona;
+  bool terciario = false;
+  std::array<float, ReferenciaBC::NumValoresReferencia> referencia{};
 };
 // Results, totals and letters of slot s, with the fingerprint of the building evaluated.
+// A tertiary building's global primary energy and CO2 include lighting.
 void GuardaRanura(EstudioModificaciones& e, int s, const ResultadoRanura& r, const EscalaEstudio& escala,
                   std::uint64_t huella);
 // Slot s not evaluated: results 0, letters empty, no fingerprint.

@@ -16,6 +16,7 @@
 #include <optional>
 
 #include "engine/calculo.h"
+#include "engine/contabilidad/Ayudas.h"
 #include "model/EstadoPrograma.h"
 #include "project/EscritorProyecto.h"
 #include "results/Mejoras.h"
@@ -144,11 +145,21 @@ ResultadoEstudio EstudioMejoras::CalculaRanuras(const std::vector<int>& ranuras,
   calculo* propio = activo->GetCalculo();
   const BaseCalculo inicial = propio ? propio->GetBaseCalculo() : m_trabajadores[0]->calc->GetBaseCalculo();
   const Localizacion loc = activo->GetLocalizacion();
+  const bool terciario = activo->GetDatosGenerales().EsTerciario();
+  // A tertiary slot's lighting, as its certification books it: the panels' share of the
+  // run (a photovoltaic measure's among them) offsets it.
+  const auto valores = [&](calculo& calc) {
+    BaseCalculo& bc = calc.GetBaseCalculo();
+    if (terciario)
+      engine::contabilidad::TotalesElectricidadMensuales(bc, engine::contabilidad::TablaConversion(bc, loc.Provincia),
+                                                         calc.m_QILUhT);
+    return ValoresDeCalculo(bc, terciario);
+  };
   // The building's hot-water year serves the first worker; the others simulate theirs once.
   if (propio) m_trabajadores[0]->calc->TomaCachesACS(propio->SueltaCachesACS());
 
   std::array<Estado, NumRanurasMejora> estado{};
-  std::array<ResultadoRanura, NumRanurasMejora> valores{};
+  std::array<ResultadoRanura, NumRanurasMejora> resultados{};
   std::vector<engine::Mensaje> avisos;
   std::mutex mutex;  // of the free workers, the progress and the messages
   std::vector<Trabajador*> libres;
@@ -180,10 +191,10 @@ ResultadoEstudio EstudioMejoras::CalculaRanuras(const std::vector<int>& ranuras,
     // Only a run that went to its end gives results.
     const bool hecho = !rc.abortado && bc.CalculoCompleto;
     if (hecho) {
-      const ResultadoRanura base = ValoresDeCalculo(bc);
+      const ResultadoRanura base = valores(*t->calc);
       for (const int s : c.ranuras) {
         const CasoRanura caso = CasoDeRanura(s);
-        valores[static_cast<std::size_t>(s)] =
+        resultados[static_cast<std::size_t>(s)] =
             caso.evaluacion == Evaluacion::SoloConsumos ? EvaluaSustituciones(base, caso, bc, loc.Provincia) : base;
         estado[static_cast<std::size_t>(s)] = Estado::Hecha;
       }
@@ -192,9 +203,9 @@ ResultadoEstudio EstudioMejoras::CalculaRanuras(const std::vector<int>& ranuras,
     }
     for (const auto& [kw, ranurasFV] : c.fotovoltaica) {
       const bool fv = hecho && t->calc->RecalculaFotovoltaica(kw);
-      const ResultadoRanura base = fv ? ValoresDeCalculo(bc) : ResultadoRanura{};
+      const ResultadoRanura base = fv ? valores(*t->calc) : ResultadoRanura{};
       for (const int s : ranurasFV) {
-        if (fv) valores[static_cast<std::size_t>(s)] = EvaluaSustituciones(base, CasoDeRanura(s), bc, loc.Provincia);
+        if (fv) resultados[static_cast<std::size_t>(s)] = EvaluaSustituciones(base, CasoDeRanura(s), bc, loc.Provincia);
         estado[static_cast<std::size_t>(s)] = fv ? Estado::Hecha : Estado::Fallida;
       }
     }
@@ -230,11 +241,13 @@ ResultadoEstudio EstudioMejoras::CalculaRanuras(const std::vector<int>& ranuras,
   escala.limites = inicial.LimitesCalificacion;
   escala.nuevo = activo->GetDatosGenerales().Modo_trabajo == "Nuevo";
   escala.zona = loc.zona_temperatura;
+  escala.terciario = terciario;
+  escala.referencia = inicial.ValoresReferencia;
   EstudioModificaciones e = activo->GetEstudioModificaciones();
   for (int s = 1; s < NumRanurasMejora; ++s) {
     const auto k = static_cast<std::size_t>(s);
     if (estado[k] == Estado::Hecha) {
-      GuardaRanura(e, s, valores[k], escala, huella);
+      GuardaRanura(e, s, resultados[k], escala, huella);
       res.evaluadas.push_back(s);
     } else if (estado[k] == Estado::Fallida) {
       AnulaRanura(e, s);

@@ -25,8 +25,12 @@ void Sustituye(const Sustitucion& s, float demanda, const BaseCalculo& factores,
 
 }  // namespace
 
-ResultadoRanura ValoresDeCalculo(const BaseCalculo& bc) {
+ResultadoRanura ValoresDeCalculo(const BaseCalculo& bc, bool terciario) {
   ResultadoRanura r;
+  if (terciario) {
+    r.epIlu = Ano(bc, M::EPNoRIluminacion);
+    r.co2Ilu = Ano(bc, M::EmisionesIluminacion);
+  }
   // Heating demand is booked negative.
   r.demandaCal = std::fabs(Ano(bc, M::DemandaCalefaccion));
   r.demandaRef = Ano(bc, M::DemandaRefrigeracion);
@@ -83,8 +87,24 @@ void GuardaRanura(EstudioModificaciones& e, int s, const ResultadoRanura& r, con
   e.EmisionesACS[k] = r.co2ACS;
   // The sum the rating step gives a calculation (EmisionesGlobal), for every slot alike.
   e.EmisionesTotal[k] = C::SumaGlobal(r.co2Cal, r.co2Ref, r.co2ACS);
+  if (escala.terciario) {
+    // The globals of a tertiary certificate, added as it adds them (EPGlobalTerciario).
+    e.EnergiaPrimariaTotal[k] = r.epCal + r.epRef + r.epACS + r.epIlu;
+    e.EmisionesTotal[k] = r.co2Cal + r.co2Ref + r.co2ACS + r.co2Ilu;
+  }
 
-  const auto letra = [&](C::Indicador i, float v) { return C::Letra(i, v, escala.limites, escala.nuevo, escala.zona); };
+  const auto letra = [&](C::Indicador i, float v) {
+    if (!escala.terciario) return C::Letra(i, v, escala.limites, escala.nuevo, escala.zona);
+    // By the index against the reference building; none without a reference value.
+    static constexpr int kReferencia[C::NumIndicadores] = {
+        ReferenciaBC::DemandaCalefaccionRef,   ReferenciaBC::DemandaRefrigeracionRef,
+        ReferenciaBC::EmisionesCalefaccionRef, ReferenciaBC::EmisionesRefrigeracionRef,
+        ReferenciaBC::EmisionesACSRef,         ReferenciaBC::EmisionesTotalesRef,
+        ReferenciaBC::EPNoRenCalefaccionRef,   ReferenciaBC::EPNoRenRefrigeracionRef,
+        ReferenciaBC::EPNoRenACSRef,           ReferenciaBC::EPNoRenTotalRef};
+    const float ref = escala.referencia[static_cast<std::size_t>(kReferencia[static_cast<int>(i)])];
+    return ref > 0.0f ? C::LetraIndice(v / ref) : std::string();
+  };
   e.LetraDemandaCale[k] = letra(C::Indicador::DemandaCalefaccion, r.demandaCal);
   e.LetraDemandaRef[k] = letra(C::Indicador::DemandaRefrigeracion, r.demandaRef);
   e.LetraEmisionesCal[k] = letra(C::Indicador::EmisionesCalefaccion, r.co2Cal);

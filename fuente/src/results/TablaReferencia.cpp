@@ -114,13 +114,10 @@ std::filesystem::path NombreExportacion(const std::filesystem::path& elegido) {
 }
 
 bool LeeCelda(std::string_view texto, float& valor) {
-  std::string s(texto);
-  std::replace(s.begin(), s.end(), ',', '.');
-  if (s.empty()) return false;
-  char* fin = nullptr;
-  const float v = std::strtof(s.c_str(), &fin);
-  if (fin == s.c_str() || *fin != '\0' || !std::isfinite(v)) return false;
-  valor = v;
+  // The program's own reader: the C library's strtof follows the desktop's locale.
+  const auto v = platform::parseDouble(texto);
+  if (!v || !std::isfinite(*v)) return false;
+  valor = static_cast<float>(*v);
   return true;
 }
 

@@ -13,11 +13,13 @@
 #include "dominio/LimitesIluminacion.h"
 #include "dominio/TablasLimites.h"
 #include "engine/calculo.h"
+#include "engine/contabilidad/Indicadores.h"
 #include "funbas/FunBasEdificio.h"
 #include "model/EstadoPrograma.h"
 #include "platform/Numbers.h"
 #include "platform/Xml.h"
 #include "project/LectorProyecto.h"
+#include "results/Certificacion.h"
 
 namespace {
 
@@ -73,6 +75,29 @@ TEST(HE3, OficinaContraSuLimite) {
   EXPECT_EQ(r.etiquetas[4], "El VEIIlím es 7,00, que no es un valor límite de la tabla 3.1-HE3");
   EXPECT_TRUE(r.usosVEEI.empty());
   EXPECT_EQ(r.etiquetas[6], "Cumple");
+}
+
+// HE0 reads the non-renewable primary energy its certificate shows: an office's with its
+// lighting, a dwelling's of its three services and ventilation fans.
+TEST(HE0, ElGlobalDelCertificado) {
+  for (const char* nombre : {"oficina_C2", "casa_D3"}) {
+    Abierto a(nombre);
+    ASSERT_FALSE(resultados::Certifica(a.estado).abortado) << nombre;
+    const auto r = a.Comprueba();
+    const BaseCalculo& b = a.e().GetCalculoBase()->GetBaseCalculo();
+    const bool terciario = a.e().GetDatosGenerales().EsTerciario();
+    const auto i = engine::contabilidad::IndicadoresDe(b, terciario);
+    const double servicios = i.primaria.calefaccion + i.primaria.refrigeracion + i.primaria.acs;
+    if (terciario) {
+      EXPECT_EQ(r->he0.epNoRenovable, i.primaria.global);
+      EXPECT_EQ(r->he0.textoEPNoRenovable, platform::complianceFixed(i.primaria.global, 5, 2, ','));
+      EXPECT_GT(r->he0.epNoRenovable, servicios + 10);  // the lighting, not a rounding
+      EXPECT_GT(r->he0.epTotal, r->he0.epNoRenovable);
+    } else {
+      EXPECT_FLOAT_EQ(static_cast<float>(r->he0.epNoRenovable), static_cast<float>(servicios + b.EPNoRenVentilacionm2));
+    }
+    EXPECT_EQ(r->he0.noRenovable.valor, r->he0.epNoRenovable) << nombre;
+  }
 }
 
 TEST(CorridaHE, CadaEdificioGuardaSusResultadosYSusIndicadores) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -12,8 +13,14 @@
 #include <set>
 
 #include "Certificado.h"
+#include "compliance/CorridaHE.h"
+#include "dominio/TablasLimites.h"
 #include "platform/Numbers.h"
+#include "platform/Xml.h"
+#include "project/EscritorCertificado.h"
+#include "reports/RellenaVariables.h"
 #include "results/Mejoras.h"
+#include "results/PaginasMejoras.h"
 
 namespace fs = std::filesystem;
 using informe::Clase;
@@ -309,6 +316,104 @@ TEST(InformeOficina, PdfDeUnEdificioTerciario) {
   for (const char* r :
        {"Vivienda unifamiliar", "Bloque de viviendas:", "Bloque completo", "Vivienda individual", "Local"})
     EXPECT_FALSE(marcada(r)) << r;
+}
+
+// What the office prints and files: the certificate's HTML and its registry document.
+std::pair<std::string, std::string> ImpresoYRegistro(pruebas_informe::EdificioCertificado& c) {
+  const auto p = informe::PreparaInforme(c.estado, Clase::Certificado, "EXISTENTES");
+  EXPECT_TRUE(p.trabajo) << p.mensaje;
+  return {p.trabajo ? p.trabajo->contenido : p.mensaje,
+          DocumentoProyecto(c.estado, c.edificio(), {}, {}, &EscritorCertificado()).toString()};
+}
+
+// The compliance window's run, and its checks, as the window makes them.
+void Comprueba(pruebas_informe::EdificioCertificado& c) {
+  const auto r = cumplimiento::CalculaEdificioActivo(c.estado);
+  ASSERT_FALSE(r.abortado);
+  cumplimiento::CompruebaEdificio(c.estado, c.edificio(), *TablasLimites::DePrograma(c.estado.CarpetaPrograma), ',');
+}
+
+// Certified, then its compliance window opened, then printed and filed: the office's
+// letters and figures are those of its certification, whether the compliance window had
+// a run to make or not.
+TEST(InformeOficina, LaComprobacionDejaElCertificado) {
+  pruebas_informe::EdificioCertificado c("oficina_C2");
+  ASSERT_TRUE(c.lista);
+  const BaseCalculo certificado = c.base();
+  ASSERT_EQ(certificado.LetraEPTotal.size(), 1u);
+  const auto antes = ImpresoYRegistro(c);
+  Comprueba(c);
+  EXPECT_EQ(c.base().LetraEPTotal, certificado.LetraEPTotal);
+  EXPECT_EQ(c.base().LetraEmiTotal, certificado.LetraEmiTotal);
+  EXPECT_EQ(c.base().ValoresReferencia, certificado.ValoresReferencia);
+  const auto despues = ImpresoYRegistro(c);
+  EXPECT_TRUE(despues.first == antes.first);
+  EXPECT_TRUE(despues.second == antes.second);
+  std::string error;
+  EXPECT_TRUE(GuardaCertificadoXML(c.proyecto / "oficina_certi.xml", c.estado, c.edificio(), {}, {},
+                                   EscritorCertificado(), &error))
+      << error;
+
+  // Changed after its certification: the compliance run certifies it again, as the
+  // results window would.
+  composicion* muro = c.edificio().GetComposicion(0);
+  muro->U *= 0.5f;
+  Comprueba(c);
+  const BaseCalculo comprobado = c.base();
+  ASSERT_FALSE(resultados::Certifica(c.estado).abortado);
+  EXPECT_EQ(comprobado.LetraEPTotal, c.base().LetraEPTotal);
+  EXPECT_EQ(comprobado.LetraDemCalef, c.base().LetraDemCalef);
+  EXPECT_EQ(comprobado.LetraEPTotal.size(), 1u);
+  EXPECT_EQ(comprobado.ValoresReferencia, c.base().ValoresReferencia);
+  EXPECT_EQ(comprobado.Mes(MensualBC::EPNoRIluminacion), c.base().Mes(MensualBC::EPNoRIluminacion));
+}
+
+// An office's measure reaches its PDF and its registry file with the figures and letters
+// the study stored: lighting in the global, the letters of the indices.
+TEST(InformeOficina, MedidaConSusLetrasEnElPdfYElRegistro) {
+  pruebas_informe::EdificioCertificado c("oficina_C2");
+  ASSERT_TRUE(c.lista);
+  constexpr int kRanura = 11;
+  EstudioModificaciones est = c.edificio().GetEstudioModificaciones();
+  est.MejoraSeleccionada[kRanura] = 1;
+  c.edificio().SetEstudioModificaciones(est);
+  ASSERT_EQ(mejoras::EstudioMejoras(c.estado).CalculaRanuras({1, kRanura}).evaluadas, (std::vector<int>{1, kRanura}));
+  est = c.edificio().GetEstudioModificaciones();
+  const std::string letra = est.LetraEnergiaPrimariaTotal[kRanura];
+  ASSERT_EQ(letra.size(), 1u);
+  EXPECT_EQ(est.LetraEnergiaPrimariaTotal[1], c.base().LetraEPTotal);
+
+  TALVO_TO_MODELOCERTIFICADO m({}, c.estado.CarpetaPrograma);
+  informe::RellenaVariablesCertificado({c.estado, c.edificio(), "EXISTENTES", nullptr, "", "", nullptr}, m);
+  ASSERT_EQ(m.ListaMejoras.size(), 1u);
+  const auto valor = [&](std::string_view n) {
+    for (const auto& v : m.ListaMejoras[0].Variables)
+      if (v.Nombre == n) return v.Valor;
+    return std::string("<sin variable>");
+  };
+  EXPECT_EQ(valor("PRITW"), letra);
+  EXPECT_EQ(valor("CO2TW"), est.LetraEmisionesTotal[kRanura]);
+  EXPECT_EQ(valor("DEMCW"), est.LetraDemandaCale[kRanura]);
+  EXPECT_EQ(valor("PRIT"), platform::reportFixed(est.EnergiaPrimariaTotal[kRanura], 2));
+  // The results window's measure page, from the same slot.
+  const auto ranuras = mejoras::RanurasConEtiqueta();
+  const auto celda = static_cast<std::size_t>(std::find(ranuras.begin(), ranuras.end(), kRanura) - ranuras.begin());
+  const std::uint64_t huella = HuellaEdificio(c.estado, c.edificio());
+  const auto letras = mejoras::RellenaTablaMejoras(est, "SoloLetraCalificacionEP", {}, huella, ',');
+  ASSERT_LT(celda, letras.celdas.size());
+  EXPECT_EQ(letras.celdas[celda].texto, letra);
+  EXPECT_EQ(mejoras::RellenaTablaMejoras(est, "SoloValorCalificacionEP", {}, huella, ',').celdas[celda].texto,
+            platform::formatSignificant(est.EnergiaPrimariaTotal[kRanura], 5, 2, ','));
+
+  const auto [html, xml] = ImpresoYRegistro(c);
+  EXPECT_NE(html.find(platform::reportFixed(est.EnergiaPrimariaTotal[kRanura], 2)), std::string::npos);
+  const auto doc = platform::parseXml(xml, "DatosEnergeticosDelEdificio");
+  ASSERT_TRUE(doc.ok);
+  const platform::XmlNode medida = doc.root.child("MedidasDeMejora").child("Medida");
+  EXPECT_EQ(medida.child("CalificacionEnergiaPrimariaNoRenovable").child("Global").text(), letra);
+  EXPECT_EQ(medida.child("CalificacionEmisionesCO2").child("Global").text(), est.LetraEmisionesTotal[kRanura]);
+  EXPECT_EQ(medida.child("EnergiaPrimariaNoRenovable").child("Global").text(),
+            platform::formatFixed(est.EnergiaPrimariaTotal[kRanura], 2));
 }
 
 TEST(InformeCasa, ConversorQueFallaNoDejaPdf) {

@@ -366,6 +366,29 @@ TEST_F(Relleno, MedidasElegidas) {
   EXPECT_NE(v.back().Valor.find("flechaNinguna.bmp"), std::string::npos);  // no cooling letter, no arrow
 }
 
+// The measure pages print the letters the study stored, as the results window and the
+// registry file show them: none where it stored none (no scale for that indicator), even
+// against limits that would give one.
+TEST_F(Relleno, MedidaConLasLetrasQueGuardoElEstudio) {
+  const float lim[6] = {10, 20, 30, 40, 50, 60};
+  for (int r = 0; r < 6; ++r) base().LimitesCalificacion[static_cast<std::size_t>(r)][LimiteBC::CEPtotal] = lim[r];
+  EstudioModificaciones est = e.GetEstudioModificaciones();
+  est.MejoraSeleccionada[11] = 1;
+  est.EnergiaPrimariaTotal[11] = 80;  // "E" or worse on the limits
+  est.LetraEnergiaPrimariaTotal[11] = "B";
+  est.LetraEmisionesACS[11] = "";
+  est.LetraDemandaCale[11] = "C";
+  est.LetraEnergiaPrimariaACS[11] = "( - )";
+  e.SetEstudioModificaciones(est);
+  const auto m = Rellena();
+  ASSERT_EQ(m.ListaMejoras.size(), 1u);
+  const auto& v = m.ListaMejoras[0].Variables;
+  EXPECT_EQ(Valor(v, "PRITW"), "B");
+  EXPECT_EQ(Valor(v, "DEMCW"), "C");
+  EXPECT_EQ(Valor(v, "CO2ACSW"), "");
+  EXPECT_EQ(Valor(v, "PRIACSW"), "");
+}
+
 }  // namespace
 
 namespace {

@@ -5,10 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "../engine/demanda_programa.h"
 #include "Rutas.h"
 #include "engine/TablaHoraria.h"
 #include "engine/calculo.h"
+#include "engine/contabilidad/Conversion.h"
+#include "engine/contabilidad/Indicadores.h"
 #include "engine/demanda/ResultadosHorarios.h"
 #include "model/EstadoPrograma.h"
 #include "project/LectorProyecto.h"
@@ -118,6 +122,57 @@ TEST(Certificacion, TerciarioConSuEdificioDeReferencia) {
     EXPECT_EQ(l->size(), 1u) << *l;
   // The reference building is not the building: their heating demands differ.
   EXPECT_NE(bc.Mes(MensualBC::DemandaCalefaccion)[0], ref[0]);
+}
+
+// Panels share each month's production with every service's electricity, a tertiary
+// building's lighting among them: the lighting's grid part falls by its share, and the
+// global with it. A dwelling books no lighting electricity, so nothing changes for it.
+TEST(Certificacion, FotovoltaicaCompensaLaIluminacionDelTerciario) {
+  namespace C = engine::contabilidad;
+  namespace M = MensualBC;
+  const auto conPaneles = [](Abierto& a) {
+    DatosGenerales dg = a.estado.EdificioActivo()->GetDatosGenerales();
+    dg.PotPico_FV = 10;
+    dg.Incli_FV = 30;
+    a.estado.EdificioActivo()->SetDatosGenerales(dg);
+  };
+  Abierto sin("oficina_C2"), con("oficina_C2");
+  conPaneles(con);
+  ASSERT_FALSE(resultados::Certifica(sin.estado).abortado);
+  ASSERT_FALSE(resultados::Certifica(con.estado).abortado);
+  const BaseCalculo &a = sin.base(), &b = con.base();
+  const float area = con.estado.EdificioActivo()->GetRecinto(0)->Suelo_habitable_m2;
+  float fvLuz = 0;
+  for (std::size_t m = 1; m <= 12; ++m) {
+    // The lighting booked is the certificate's, in kWh.
+    EXPECT_NEAR(b.Mes(M::ElecIluminacion)[m], b.Mes(M::ConsumoIluminacion)[m] * area,
+                1e-4f * b.Mes(M::ElecIluminacion)[m])
+        << m;
+    float consumo = 0, cuotas = 0;
+    for (const int k : {M::ElecACS, M::ElecCalefaccion, M::ElecRefrigeracion, M::ElecVentilacion, M::ElecIluminacion})
+      consumo += b.Mes(k)[m];
+    for (const int k : {M::FVCompensaACS, M::FVCompensaCalefaccion, M::FVCompensaRefrigeracion,
+                        M::FVCompensaVentilacion, M::FVCompensaIluminacion})
+      cuotas += b.Mes(k)[m];
+    EXPECT_NEAR(cuotas, std::min(consumo, b.Mes(M::ProduccionFV)[m]), 1e-3f * consumo) << m;
+    fvLuz += b.Mes(M::FVCompensaIluminacion)[m];
+  }
+  ASSERT_GT(fvLuz, 100.0f);
+  EXPECT_EQ(a.Mes(M::ConsumoIluminacion)[0], b.Mes(M::ConsumoIluminacion)[0]);
+  const C::TablaConversion t(b, con.estado.EdificioActivo()->GetLocalizacion().Provincia);
+  const float porKWh = t.Factor(C::Vector::Electricidad, C::TipoEnergia::PrimariaNoRenovable) -
+                       t.Factor(C::Vector::Energiasolarfotovoltaica, C::TipoEnergia::PrimariaNoRenovable);
+  const float baja = a.Mes(M::EPNoRIluminacion)[0] - b.Mes(M::EPNoRIluminacion)[0];
+  EXPECT_NEAR(baja, porKWh * fvLuz / area, 1e-3f * baja);
+  EXPECT_LT(C::IndicadoresDe(b, true).primaria.global, C::IndicadoresDe(a, true).primaria.global - baja * 0.99f);
+
+  Abierto casa("casa_D3");
+  conPaneles(casa);
+  ASSERT_FALSE(resultados::Certifica(casa.estado).abortado);
+  for (std::size_t m = 0; m <= 12; ++m) {
+    EXPECT_EQ(casa.base().Mes(M::ElecIluminacion)[m], 0.0f) << m;
+    EXPECT_EQ(casa.base().Mes(M::FVCompensaIluminacion)[m], 0.0f) << m;
+  }
 }
 
 // The reference lighting follows the use as it stands, not as it was last loaded.

@@ -4,13 +4,19 @@
 
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <map>
+#include <ostream>
 
 #include "../engine/demanda_programa.h"
 #include "Rutas.h"
 #include "engine/calculo.h"
+#include "engine/contabilidad/Conversion.h"
+#include "engine/contabilidad/Indicadores.h"
+#include "engine/contabilidad/Letras.h"
 #include "model/Composicion.h"
 #include "model/EstadoPrograma.h"
+#include "platform/Numbers.h"
 #include "platform/Xml.h"
 #include "project/EscritorCertificado.h"
 #include "project/EscritorProyecto.h"
@@ -331,6 +337,131 @@ TEST(MejorasEstudio, LlegaAlProyectoYAlCertificado) {
   certificado = documento(true);
   ASSERT_TRUE(certificado.ok);
   EXPECT_TRUE(certificado.root.child("MedidasDeMejora").isEmpty());
+}
+
+// The office of the fixtures, changed by hand (or not) and certified.
+struct Oficina {
+  pruebas_demanda::ProgramaCompleto programa;
+  EstadoPrograma estado;
+  explicit Oficina(const std::function<void(Edificio&)>& cambio = {}) {
+    estado.CarpetaPrograma = programa.path();
+    EXPECT_TRUE(lector::AbreProyecto(estado, pruebas::fixtures() / "edificios" / "oficina_C2.xml").abierto);
+    if (cambio) cambio(edificio());
+    EXPECT_FALSE(resultados::Certifica(estado).abortado);
+  }
+  Edificio& edificio() { return *estado.EdificioActivo(); }
+  const BaseCalculo& base() { return edificio().GetCalculo()->GetBaseCalculo(); }
+  EstudioModificaciones estudio() { return edificio().GetEstudioModificaciones(); }
+};
+
+// An insulation of resistance r on the compositions of these element slots, by hand.
+void Aisla(Edificio& e, std::initializer_list<int> ranuras, float r) {
+  for (const int s : ranuras)
+    if (composicion* c = e.GetComposicion(s); c && c->U > 0) c->U = static_cast<float>(1.0 / (1.0 / c->U + r));
+}
+
+// What a certificate prints of a tertiary building: the globals (lighting in) and the
+// heating demand with their letters, by index against the reference building.
+struct Impreso {
+  std::string ep, co2, demanda, letraEP, letraCO2, letraDemanda;
+  friend bool operator==(const Impreso&, const Impreso&) = default;
+};
+std::ostream& operator<<(std::ostream& o, const Impreso& i) {
+  return o << i.ep << " " << i.letraEP << " / " << i.co2 << " " << i.letraCO2 << " / " << i.demanda << " "
+           << i.letraDemanda;
+}
+Impreso DeCertificado(const BaseCalculo& b) {
+  const auto i = engine::contabilidad::IndicadoresDe(b, true);
+  const auto f = [](float v) { return platform::reportFixed(v, 2); };
+  return {f(i.primaria.global), f(i.emisiones.global), f(i.demandaCalefaccion),
+          b.LetraEPTotal,       b.LetraEmiTotal,       b.LetraDemCalef};
+}
+Impreso DeRanura(const EstudioModificaciones& e, int s) {
+  const auto k = static_cast<std::size_t>(s);
+  const auto f = [](float v) { return platform::reportFixed(v, 2); };
+  return {f(e.EnergiaPrimariaTotal[k]),   f(e.EmisionesTotal[k]),   f(e.DemandaCale[k]),
+          e.LetraEnergiaPrimariaTotal[k], e.LetraEmisionesTotal[k], e.LetraDemandaCale[k]};
+}
+
+// Each measure of the office is what the same change made by hand and certified gives, to
+// the printed digit: its globals count lighting and its letters are those of its indices.
+TEST(MejorasEstudio, OficinaComoElCambioHechoAMano) {
+  Oficina medida;
+  const std::vector<int> ranuras = {1, 5, 11, 31, 165, 178, 195, 286};
+  ASSERT_EQ(EstudioMejoras(medida.estado).CalculaRanuras(ranuras).evaluadas, ranuras);
+  const EstudioModificaciones e = medida.estudio();
+  EXPECT_EQ(DeRanura(e, 1), DeCertificado(medida.base()));
+  EXPECT_EQ(DeRanura(e, 286), DeCertificado(medida.base()));
+  EXPECT_GT(medida.base().Mes(MensualBC::EPNoRIluminacion)[0], 10.0f);  // lighting is not a rounding
+
+  // The reference building's windows are scaled from the object's, so glass changed by
+  // hand moves its reference demand a little (29,36 to 28,27 kWh/m2): the study rates every
+  // slot against the building's own reference, the glass's heating-demand letter included.
+  const struct {
+    int ranura;
+    const char* que;
+    std::function<void(Edificio&)> cambio;
+    bool mismaReferencia;
+  } casos[] = {
+      {11, "muros",
+       [](Edificio& b) {
+         Aisla(b, {0, 1, 2, 3, 4, 5, 6, 11, 13}, 1.0f);
+       },
+       true},
+      {5, "cubiertas",
+       [](Edificio& b) {
+         Aisla(b, {15, 16, 17, 18, 19, 20, 21, 22, 27, 28, 29, 30}, 1.0f);
+       },
+       true},
+      {31, "vidrios",
+       [](Edificio& b) {
+         for (int i = 0; i < b.NumHuecos(); ++i) b.GetHuecos(i)->U_cristal_W_m2K = 2.5f;
+       },
+       false},
+      {165, "fotovoltaica",
+       [](Edificio& b) {
+         DatosGenerales d = b.GetDatosGenerales();
+         d.PotPico_FV += 5;
+         b.SetDatosGenerales(d);
+       },
+       true},
+  };
+  for (const auto& c : casos) {
+    Oficina mano(c.cambio);
+    Impreso esperado = DeCertificado(mano.base());
+    if (!c.mismaReferencia)
+      esperado.letraDemanda =
+          engine::contabilidad::LetraIndice(engine::contabilidad::IndicadoresDe(mano.base(), true).demandaCalefaccion /
+                                            medida.base().ValoresReferencia[ReferenciaBC::DemandaCalefaccionRef]);
+    EXPECT_EQ(DeRanura(e, c.ranura), esperado) << c.que;
+  }
+  // A measure that changes something: not the building's own figures.
+  EXPECT_LT(e.EnergiaPrimariaTotal[11], e.EnergiaPrimariaTotal[1]);
+  EXPECT_LT(e.EnergiaPrimariaTotal[165], e.EnergiaPrimariaTotal[1]);
+
+  // A heat pump of efficiency 3 for heating (178) or hot water (195): the service's demand
+  // over 3 in grid electricity, every other service, lighting included, as certified.
+  const BaseCalculo& b = medida.base();
+  const engine::contabilidad::TablaConversion t(b, medida.edificio().GetLocalizacion().Provincia);
+  const auto i = engine::contabilidad::IndicadoresDe(b, true);
+  const auto electrica = [&](float demanda) {
+    return t.Convierte(engine::contabilidad::Vector::Electricidad,
+                       engine::contabilidad::TipoEnergia::PrimariaNoRenovable, demanda / 3.0f);
+  };
+  const float refEP = b.ValoresReferencia[ReferenciaBC::EPNoRenTotalRef];
+  const struct {
+    int ranura;
+    float ep;
+  } bombas[] = {
+      {178, electrica(i.demandaCalefaccion) + i.primaria.refrigeracion + i.primaria.acs + i.primaria.iluminacion},
+      {195, i.primaria.calefaccion + i.primaria.refrigeracion + electrica(i.demandaACS) + i.primaria.iluminacion},
+  };
+  for (const auto& c : bombas) {
+    const auto k = static_cast<std::size_t>(c.ranura);
+    EXPECT_EQ(platform::reportFixed(e.EnergiaPrimariaTotal[k], 2), platform::reportFixed(c.ep, 2)) << c.ranura;
+    EXPECT_EQ(e.LetraEnergiaPrimariaTotal[k], engine::contabilidad::LetraIndice(c.ep / refEP)) << c.ranura;
+    EXPECT_EQ(e.LetraDemandaCale[k], b.LetraDemCalef) << c.ranura;
+  }
 }
 
 // A copy of the house with a calculation of its own, as the study's workers have.

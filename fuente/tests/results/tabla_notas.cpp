@@ -2,6 +2,8 @@
 // dates and the measure lines.
 #include <gtest/gtest.h>
 
+#include <clocale>
+#include <string>
 #include <utility>
 
 #include "engine/contabilidad/Letras.h"
@@ -127,6 +129,15 @@ TEST(TablaReferencia, ExportacionYNombre) {
   EXPECT_FLOAT_EQ(v, 1.25f);
   EXPECT_FALSE(LeeCelda("-", v));
   EXPECT_FALSE(LeeCelda("", v));
+  // A Spanish C locale (a desktop's, as Qt leaves it) changes nothing: "0,65" is 0.65.
+  const std::string antes = std::setlocale(LC_NUMERIC, nullptr);
+  if (std::setlocale(LC_NUMERIC, "es_ES.UTF-8")) {
+    EXPECT_TRUE(LeeCelda("0,65", v));
+    EXPECT_FLOAT_EQ(v, 0.65f);
+    EXPECT_TRUE(LeeCelda("2.5", v));
+    EXPECT_FLOAT_EQ(v, 2.5f);
+  }
+  std::setlocale(LC_NUMERIC, antes.c_str());
 }
 
 TEST(Notas, DiezLineas) {

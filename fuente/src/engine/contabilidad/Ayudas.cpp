@@ -1,5 +1,7 @@
 #include "engine/contabilidad/Ayudas.h"
 
+#include <algorithm>
+
 #include "engine/contabilidad/Calificacion.h"
 #include "funbas/Calendario.h"
 #include "funbas/SolarTermica.h"
@@ -63,6 +65,27 @@ void ResultadosSistemasReferencia(BaseCalculo& bc, const TablaConversion& t, std
   CalificaPorIndices(bc);
 }
 
+namespace {
+
+// The part of a month's lighting electricity the panels covered: the run books a tertiary
+// building's lighting and its share of the production in kWh, so their ratio applies to
+// the per-m2 figures; 0 where no lighting was booked (a dwelling).
+float CuotaFVIluminacion(const BaseCalculo& bc, std::size_t mes) {
+  const float e = bc.Mes(MensualBC::ElecIluminacion)[mes];
+  const float fv = bc.Mes(MensualBC::FVCompensaIluminacion)[mes];
+  if (!(e > 0.0f) || !(fv > 0.0f)) return 0.0f;
+  return std::min(fv / e, 1.0f);
+}
+
+// Lighting electricity with the panels' part converted as theirs.
+float ConvierteIluminacion(const TablaConversion& t, TipoEnergia tipo, float electricidad, float fv) {
+  if (fv == 0.0f) return t.Convierte(Vector::Electricidad, tipo, electricidad);
+  return t.Convierte(Vector::Electricidad, tipo, electricidad - fv) +
+         t.Convierte(Vector::Energiasolarfotovoltaica, tipo, fv);
+}
+
+}  // namespace
+
 float TotalesElectricidadMensuales(BaseCalculo& bc, const TablaConversion& t, const SerieHoraria& iluminacion) {
   BaseCalculo::Mensual& m = bc.Mes(MensualBC::ConsumoIluminacion);
   BaseCalculo::Mensual& co2 = bc.Mes(MensualBC::EmisionesIluminacion);
@@ -70,14 +93,24 @@ float TotalesElectricidadMensuales(BaseCalculo& bc, const TablaConversion& t, co
   m.fill(0.0f);
   for (int h = 1; h <= kHorasAno; ++h)
     m[static_cast<std::size_t>(TFunBas::MesDeHora(static_cast<float>(h)))] += iluminacion[h] * 0.001f;
+  float fvAno = 0.0f;
   for (std::size_t k = 1; k <= 12; ++k) {
     m[0] += m[k];
-    co2[k] = t.Convierte(Vector::Electricidad, TipoEnergia::Emisiones, m[k]);
-    ep[k] = t.Convierte(Vector::Electricidad, TipoEnergia::PrimariaNoRenovable, m[k]);
+    const float fv = m[k] * CuotaFVIluminacion(bc, k);
+    fvAno += fv;
+    co2[k] = ConvierteIluminacion(t, TipoEnergia::Emisiones, m[k], fv);
+    ep[k] = ConvierteIluminacion(t, TipoEnergia::PrimariaNoRenovable, m[k], fv);
   }
-  co2[0] = t.Convierte(Vector::Electricidad, TipoEnergia::Emisiones, m[0]);
-  ep[0] = t.Convierte(Vector::Electricidad, TipoEnergia::PrimariaNoRenovable, m[0]);
+  co2[0] = ConvierteIluminacion(t, TipoEnergia::Emisiones, m[0], fvAno);
+  ep[0] = ConvierteIluminacion(t, TipoEnergia::PrimariaNoRenovable, m[0], fvAno);
   return m[0];
+}
+
+float IluminacionAnualEn(const BaseCalculo& bc, const TablaConversion& t, TipoEnergia tipo) {
+  const BaseCalculo::Mensual& m = bc.Mes(MensualBC::ConsumoIluminacion);
+  float fvAno = 0.0f;
+  for (std::size_t k = 1; k <= 12; ++k) fvAno += m[k] * CuotaFVIluminacion(bc, k);
+  return ConvierteIluminacion(t, tipo, m[0], fvAno);
 }
 
 }  // namespace engine::contabilidad

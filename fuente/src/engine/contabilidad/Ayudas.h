@@ -48,8 +48,12 @@ void ResultadosSistemasReferencia(BaseCalculo& bc, const TablaConversion& t, std
                                   float iluminacion);
 
 // Monthly lighting electricity (kWh/m2) from the hourly lighting load (W/m2) with its CO2
-// and non-renewable primary energy; the year entries convert the yearly total. Returns
-// the yearly total.
+// and non-renewable primary energy; the year entries convert the yearly total. The part
+// of each month the last run credited to lighting from the panels (a tertiary building's)
+// is converted as photovoltaic energy. Returns the yearly electricity.
 float TotalesElectricidadMensuales(BaseCalculo& bc, const TablaConversion& t, const SerieHoraria& iluminacion);
+// The lighting of the record's year (as TotalesElectricidadMensuales left it) in one kind
+// of energy, per m2, the panels' part converted as theirs.
+float IluminacionAnualEn(const BaseCalculo& bc, const TablaConversion& t, TipoEnergia tipo);
 
 }  // namespace engine::contabilidad

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <clocale>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -33,6 +34,8 @@ int main(int argc, char** argv) {
   int r = 0;
   {
     QApplication app(argc, argv);
+    // As the program does: Qt sets the C library's locale from the environment.
+    std::setlocale(LC_NUMERIC, "C");
     platform::qt::PreparaAplicacion(app);
     ::testing::InitGoogleTest(&argc, argv);
     r = RUN_ALL_TESTS();
