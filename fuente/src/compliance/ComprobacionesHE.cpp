@@ -99,7 +99,7 @@ std::string NotaDemandaReferenciaACS(const Edificio& e, char sep) {
 ResultadoHE0 ComprobacionHE0(const Edificio& e, const BaseCalculo& b, char sep) {
   ResultadoHE0 r;
   const auto& o = b.OtrosResultados;
-  r.aplica = TFunBas::ExigenciaAplicable(e, "HE0") == "SI";
+  r.aplica = TFunBas::ExigenciaSeAplica(e, "HE0");
   r.demandaCalefaccion = Anual(b, MensualBC::DemandaCalefaccion);
   r.demandaRefrigeracion = Anual(b, MensualBC::DemandaRefrigeracion);
   r.limiteRefrigeracion = o[ResultadoBC::LimiteRefrigeracionVivienda];
@@ -376,8 +376,7 @@ ResultadoHE4 ComprobacionHE4(const Edificio& e, const BaseCalculo& b, char sep) 
   r.renovable[2][12] = SF;
   r.renovable[3][12] = SB;
   r.renovable[4][12] = RT;
-  r.fila = PorcentajeRenovableHE4(r.demandaDiaria, TFunBas::ExigenciaAplicable(e, "HE4") != "NO", SD, STot, RT,
-                                  r.minimo, sep);
+  r.fila = PorcentajeRenovableHE4(r.demandaDiaria, TFunBas::ExigenciaSeAplica(e, "HE4"), SD, STot, RT, r.minimo, sep);
   r.porcentaje = *r.fila.valor;
   r.porcentajeEntero = static_cast<int>(r.porcentaje);
   const FilaHE& f = r.fila;

@@ -154,7 +154,7 @@ constexpr Junta kJuntas[7] = {
 
 std::string F(double v, int p, int d, char s) { return platform::complianceFixed(v, p, d, s); }
 
-bool EsSI(const Edificio& e, std::string_view clave) { return TFunBas::ExigenciaAplicable(e, clave) == "SI"; }
+bool EsSI(const Edificio& e, std::string_view clave) { return TFunBas::ExigenciaSeAplica(e, clave); }
 
 }  // namespace
 

@@ -177,9 +177,23 @@ float ValorPermeabilidad(int indiceTipoJunta, int indiceMarco) {
 }
 
 double FactorSolarHueco(const Huecos& g) {
+  // An all-frame opening (a door) still lets in what its frame absorbs, as the engine runs it.
   const double fm = g.Fraccion_marco_tanto_por_cien;
-  if (fm == 100.0) return 0.0;
   return (100.0 - fm) * 0.01 * g.FS_cristal_tanto_por_uno + fm * (0.04 * 0.01 * g.U_marco_W_m2K) * 0.7;
+}
+
+namespace {
+// Solar factor of the glass kinds 0 to 4 of the windows page.
+constexpr float kFactorSolarVidrio[] = {0.85f, 0.75f, 0.7f, 0.7f, 0.7f};
+}  // namespace
+
+const char* ModoUHueco(const Huecos& g) {
+  return g.Indice_tipo_cristal == 5 || g.Indice_tipo_cristal == 7 ? "Usuario" : "Estimado";
+}
+
+const char* ModoFactorSolarHueco(const Huecos& g) {
+  const int k = g.Indice_tipo_cristal;
+  return k >= 0 && k < 5 && g.FS_cristal_tanto_por_uno == kFactorSolarVidrio[k] ? "Estimado" : "Usuario";
 }
 
 void AjustaCajaPersiana(Huecos& g) {

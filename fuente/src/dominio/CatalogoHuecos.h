@@ -51,6 +51,11 @@ float ValorPermeabilidad(int indiceTipoJunta, int indiceMarco);
 // --- one group ---
 // Solar factor of one opening: frame share at 0.04 of its U absorbed, 0.7 of it entering.
 double FactorSolarHueco(const Huecos& g);
+// How a group's U and solar factor were obtained, in the certificate's words, which the
+// reports print too: "Usuario" for a glass the user described (kinds 5 and 7, or a solar
+// factor other than its kind's), "Estimado" for one of the page's glass table.
+const char* ModoUHueco(const Huecos& g);
+const char* ModoFactorSolarHueco(const Huecos& g);
 // The shutter-box classes: a box that does not exist has U 0 given by the user
 // and no infiltration; an existing box takes the values of classes 0 to 2.
 void AjustaCajaPersiana(Huecos& g);

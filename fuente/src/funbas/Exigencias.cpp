@@ -41,4 +41,8 @@ std::string ExigenciaAplicable(std::string_view clave, std::string_view modoTrab
   return {};
 }
 
+bool ExigenciaSeAplica(std::string_view clave, std::string_view modoTrabajo, std::string_view tipo) {
+  return ExigenciaAplicable(clave, modoTrabajo, tipo) == "SI";
+}
+
 }  // namespace TFunBas

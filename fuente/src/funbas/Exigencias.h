@@ -25,4 +25,8 @@ inline constexpr std::array<std::string_view, 10> kTiposObra = {
 // the work mode ("Nuevo" or "Existente") and the type of work (TipoCalculoHE).
 std::string ExigenciaAplicable(std::string_view clave, std::string_view modoTrabajo, std::string_view tipoCalculoHE);
 
+// Whether a requirement is checked: only the answer "SI" applies it. An existing building
+// with no type of work, or a key the table does not know, is not checked ("" is no "SI").
+bool ExigenciaSeAplica(std::string_view clave, std::string_view modoTrabajo, std::string_view tipoCalculoHE);
+
 }  // namespace TFunBas

@@ -133,6 +133,11 @@ std::string ExigenciaAplicable(const Edificio& e, std::string_view clave) {
   return ExigenciaAplicable(clave, g.Modo_trabajo, g.TipoCalculoHE);
 }
 
+bool ExigenciaSeAplica(const Edificio& e, std::string_view clave) {
+  const DatosGenerales g = e.GetDatosGenerales();
+  return ExigenciaSeAplica(clave, g.Modo_trabajo, g.TipoCalculoHE);
+}
+
 float PotenciaVentilacion(const Edificio& e, float x, float t, std::string_view proposito) {
   return PotenciaVentilacion(DatosPotenciaVentilacionDe(e), x, t, proposito == "Calor");
 }

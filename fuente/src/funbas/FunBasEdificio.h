@@ -40,6 +40,8 @@ float RadiacionCieloDespejado(const Edificio& e, float dia, int mes, float ignor
 // U of one opening of window group `numeroHueco` (from 1); 0 for a number outside the building.
 float UHueco(const Edificio& e, int numeroHueco, float uCristal, float uMarco);
 std::string ExigenciaAplicable(const Edificio& e, std::string_view clave);
+// The one rule every requirement's check follows: it applies on "SI" only (see Exigencias.h).
+bool ExigenciaSeAplica(const Edificio& e, std::string_view clave);
 // Purpose "Calor" books the heating service (half the power with heat recovery).
 float PotenciaVentilacion(const Edificio& e, float x, float t, std::string_view proposito);
 // Sets the default thermal bridges of the building and writes the record back.

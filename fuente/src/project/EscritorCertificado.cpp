@@ -182,13 +182,7 @@ std::string MotivoSinCalificacion(const Edificio& edificio) {
   for (const auto& g : globales) {
     if (!g.letra.empty() && C::EscalaEstablecida(limites, C::ColumnaEscala(g.indicador))) continue;
     if (!motivo.empty()) motivo += "\n";
-    const std::string nombre(C::NombreIndicador(g.indicador));
-    if (dg.Tipologia_edificio >= 3)
-      motivo += "No hay calificación del indicador " + nombre +
-                ": el edificio no tiene los resultados de su edificio de referencia.";
-    else
-      motivo += "No hay escala de calificación establecida para la zona climática \"" + zona + "\" (" +
-                std::string(C::TipoEscala(dg.Tipologia_edificio)) + ") en el indicador " + nombre + ".";
+    motivo += C::MotivoSinLetra(g.indicador, zona, dg.Tipologia_edificio);
   }
   if (!motivo.empty()) motivo += "\nEl certificado exige esa calificación: no se ha escrito ningún fichero.";
   return motivo;

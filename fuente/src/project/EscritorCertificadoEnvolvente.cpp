@@ -3,13 +3,26 @@
 
 #include <array>
 
+#include "dominio/CatalogoHuecos.h"
 #include "funbas/FunBasEdificio.h"
 #include "model/Edificio.h"
+#include "project/ElementosCertificado.h"
 #include "project/EscritorCertificadoSecciones.h"
 
 using platform::XmlNode;
 
 namespace certificado {
+
+namespace {
+
+// A U the user gave is the element's U; the calculation's equivalent one stands for a
+// composition described by its layers, or for one whose U was not given.
+float UElemento(const composicion& comp, float uCalculada) {
+  const bool dadaPorUsuario = comp.NumCapas() == 0 && comp.U > 0;
+  return !dadaPorUsuario && uCalculada != 0 ? uCalculada : comp.U;
+}
+
+}  // namespace
 
 void EscribeCerramientoOpaco(XmlNode& cerramientos, const composicion& comp, std::string_view tipo, float area,
                              float uCalculada, std::string_view nombre) {
@@ -18,10 +31,7 @@ void EscribeCerramientoOpaco(XmlNode& cerramientos, const composicion& comp, std
   Texto(el, "Tipo", tipo);
   Numero(el, "Superficie", area, 2);
   const int capas = comp.NumCapas();
-  // A U the user gave is the element's U; the calculation's equivalent one stands for a
-  // composition described by its layers, or for one whose U was not given.
-  const bool dadaPorUsuario = capas == 0 && comp.U > 0;
-  Numero(el, "Transmitancia", !dadaPorUsuario && uCalculada != 0 ? uCalculada : comp.U, 2);
+  Numero(el, "Transmitancia", uCalculada != 0 ? uCalculada : comp.U, 2);
   Texto(el, "ModoDeObtencion", capas > 0 ? "Estimado" : "Usuario");
   if (capas == 0) return;
   XmlNode lista = el.addChild("Capas");
@@ -166,19 +176,33 @@ const char* TipoHueco(int tipo) {
 
 }  // namespace
 
+std::vector<ElementoOpaco> ElementosOpacos(const Edificio& e, const BaseCalculo& bc) {
+  std::vector<ElementoOpaco> r;
+  if (e.NumRecintos() == 0) return r;
+  const Recinto& z = *e.GetRecinto(0);
+  const Construccion k = e.GetConstruccion();
+  for (const Fila& f : kElementos) {
+    if (f.instancia > UltimoEnUso(k, f.familia)) continue;
+    const float area = AreaDe(z, f.area, f.instancia);
+    if (!(area > 0)) continue;
+    const float u = f.figuraU >= 0 ? bc.FigurasElementos[static_cast<std::size_t>(f.figuraU)] : 0.0f;
+    const composicion& comp = *e.GetComposicion(f.ranura);
+    // On the ground the element is rated with the run's equivalent U (its own U with the
+    // ground and the perimeter), as the HE1 table gives it, whoever gave its own U.
+    const bool terreno = f.area == Area::SueloTerreno || f.area == Area::MuroTerreno;
+    r.push_back({f.nombre, f.tipo, area, f.ranura, terreno && u > 0 ? u : UElemento(comp, u),
+                 comp.NumCapas() > 0 ? "Estimado" : "Usuario"});
+  }
+  return r;
+}
+
 void EscribeDatosEnvolventeTermica(XmlNode& raiz, const Contexto& c) {
   const Edificio& e = *c.edificio;
-  const Recinto& z = *e.GetRecinto(0);
   XmlNode s = raiz.addChild("DatosEnvolventeTermica");
 
   XmlNode opacos = s.addChild("CerramientosOpacos");
-  for (const Fila& f : kElementos) {
-    if (f.instancia > UltimoEnUso(c.construccion, f.familia)) continue;
-    const float area = AreaDe(z, f.area, f.instancia);
-    if (!(area > 0)) continue;
-    const float u = f.figuraU >= 0 ? c.bc.FigurasElementos[static_cast<std::size_t>(f.figuraU)] : 0.0f;
-    EscribeCerramientoOpaco(opacos, *e.GetComposicion(f.ranura), f.tipo, area, u, f.nombre);
-  }
+  for (const ElementoOpaco& el : ElementosOpacos(e, c.bc))
+    EscribeCerramientoOpaco(opacos, *e.GetComposicion(el.ranura), el.tipo, el.area, el.u, el.nombre);
 
   XmlNode huecos = s.addChild("HuecosyLucernarios");
   auto ventanas = [](const Huecos& h) {
@@ -197,17 +221,16 @@ void EscribeDatosEnvolventeTermica(XmlNode& raiz, const Contexto& c) {
     const int n = ventanas(h);
     const float hueco = h.Ancho_m * h.Alto_m;
     if (algunHueco && !(superficie(h) > 0)) continue;
-    const double f = h.Fraccion_marco_tanto_por_cien;
-    const double factorSolar = (100 - f) * static_cast<double>(h.FS_cristal_tanto_por_uno) * 0.01 +
-                               f * static_cast<double>(h.U_marco_W_m2K) * 0.04 * 0.01 * 0.7;
+    // The windows page's figure, which the engine runs and the reports print.
+    const double factorSolar = huecos::FactorSolarHueco(h);
     XmlNode el = huecos.addChild("Elemento");
     Texto(el, "Nombre", h.Nombre_hueco);
     Texto(el, "Tipo", TipoHueco(h.Tipo_de_hueco));
     Numero(el, "Superficie", static_cast<double>(hueco) * n, 2);
     Numero(el, "Transmitancia", TFunBas::UHueco(e, g + 1, 0, 0), 2);
     Numero(el, "FactorSolar", factorSolar, 2);
-    Texto(el, "ModoDeObtencionTransmitancia", "Estimado");
-    Texto(el, "ModoDeObtencionFactorSolar", "Estimado");
+    Texto(el, "ModoDeObtencionTransmitancia", huecos::ModoUHueco(h));
+    Texto(el, "ModoDeObtencionFactorSolar", huecos::ModoFactorSolarHueco(h));
   }
 }
 

@@ -1,5 +1,6 @@
 // Certifier, identification, general data and geometry of the certificate.
 
+#include "dominio/IndicadoresHE1.h"
 #include "dominio/TablasLocalidades.h"
 #include "model/Edificio.h"
 #include "model/EstadoPrograma.h"
@@ -112,7 +113,9 @@ void EscribeDatosGeneralesyGeometria(XmlNode& raiz, const Contexto& c) {
   // Without a habitable area the ratios are 0 (the building check prevents it).
   float calefactada = 0, refrigerada = 0;
   SuperficiesAcondicionadas(e, calefactada, refrigerada);
-  Numero(s, "Compacidad", area > 0 ? volumen / area : 0, 2);
+  // Volume over the envelope's exchange area, the compactness the compliance check rates K
+  // by (no limits needed for it); 0 for an envelope without area.
+  Numero(s, "Compacidad", huecos::CalculaIndicadoresHE1(e, 0, {}).compacidad.value_or(0.0), 2);
   Numero(s, "PorcentajeSuperficieHabitableCalefactada", area > 0 ? 100.0 * calefactada / area : 0, 0);
   Numero(s, "PorcentajeSuperficieHabitableRefrigerada", area > 0 ? 100.0 * refrigerada / area : 0, 0);
 

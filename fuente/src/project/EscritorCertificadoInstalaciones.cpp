@@ -6,6 +6,7 @@
 
 #include "engine/contabilidad/Ayudas.h"
 #include "model/Edificio.h"
+#include "model/RendimientoEstacional.h"
 #include "project/EscritorCertificadoSecciones.h"
 
 using platform::XmlNode;
@@ -111,12 +112,8 @@ struct Pasada {
   std::size_t numFilas;
 };
 
-// Delivered over consumed energy of the installation's last run; 0 without consumption.
-double RendimientoLogrado(const Instalaciones& I) {
-  const double consumida = I.TotalesGlobales[TotalGlobalInstalacion::ConsumoTotal];
-  const double entregada = I.TotalesGlobales[TotalGlobalInstalacion::CalorTotal];
-  return consumida != 0 ? entregada / consumida : 0.0;
-}
+// The seasonal efficiency the reports print too; 0 without consumption.
+double RendimientoLogrado(const Instalaciones& I) { return RendimientoEstacionalAnual(I).value_or(0.0f); }
 
 double Cociente(float a, float b) { return b != 0 ? static_cast<double>(a) / b : 0.0; }
 

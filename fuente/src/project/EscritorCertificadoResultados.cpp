@@ -191,7 +191,9 @@ void EscribeEmisionesCO2(XmlNode& raiz, const Contexto& c) {
   GlobalYServicios(s, c, Indicadores(c).emisiones);
 }
 
-std::string LetraRefrigeracion(const std::string& letra) { return letra == "( - )" ? "A" : letra; }
+std::string LetraRefrigeracion(const std::string& letra) {
+  return letra == engine::contabilidad::kSinRefrigeracion ? std::string() : letra;
+}
 
 void LetraOpcional(XmlNode& padre, std::string_view nombre, const std::string& letra) {
   if (!letra.empty()) Texto(padre, nombre, letra);
@@ -233,7 +235,9 @@ void EscribeCalificacion(XmlNode& raiz, const Contexto& c) {
   LetraOpcional(demanda, "Calefaccion", bc.LetraDemCalef);
   LetraOpcional(demanda, "Refrigeracion", LetraRefrigeracion(bc.LetraDemRefrig));
   EscalaOpcional(demanda, "EscalaCalefaccion", limites, LimiteBC::DemandaCalefaccion);
-  EscalaOpcional(demanda, "EscalaRefrigeracion", limites, LimiteBC::DemandaRefrigeracion);
+  // Cooling not rated in the zone has no scale either.
+  if (bc.LetraDemRefrig != engine::contabilidad::kSinRefrigeracion)
+    EscalaOpcional(demanda, "EscalaRefrigeracion", limites, LimiteBC::DemandaRefrigeracion);
 
   XmlNode primaria = s.addChild("EnergiaPrimariaNoRenovable");
   Texto(primaria, "Global", bc.LetraEPTotal);

@@ -64,7 +64,8 @@ void Texto(platform::XmlNode& padre, std::string_view nombre, std::string_view v
 void Numero(platform::XmlNode& padre, std::string_view nombre, double valor, int decimales);
 // A partial rating letter, which the schema lets go: left out when the indicator has none.
 void LetraOpcional(platform::XmlNode& padre, std::string_view nombre, const std::string& letra);
-// A cooling indicator that is not rated in the climate zone ("( - )") is written as "A".
+// A cooling indicator that is not rated in the climate zone ("( - )") has no letter: empty,
+// so it is left out (a letter there would be checked by the registry against no scale).
 std::string LetraRefrigeracion(const std::string& letra);
 
 void EscribeDatosDelCertificador(platform::XmlNode& raiz, const Contexto& c);
@@ -83,8 +84,8 @@ void EscribeCalificacion(platform::XmlNode& raiz, const Contexto& c);
 void EscribeMedidasDeMejora(platform::XmlNode& raiz, const Contexto& c);
 void EscribePruebasComprobaciones(platform::XmlNode& raiz, const Contexto& c);
 
-// One opaque element with its layers under `CerramientosOpacos`; a computed U
-// of 0 takes the composition's own.
+// One opaque element with its layers under `CerramientosOpacos`, with the U it is rated
+// with (ElementosOpacos); a U of 0 takes the composition's own.
 void EscribeCerramientoOpaco(platform::XmlNode& cerramientos, const composicion& comp, std::string_view tipo,
                              float area, float uCalculada, std::string_view nombre);
 

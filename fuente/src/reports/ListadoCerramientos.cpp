@@ -5,6 +5,7 @@
 
 #include "model/Edificio.h"
 #include "platform/Numbers.h"
+#include "project/ElementosCertificado.h"
 
 namespace informe {
 
@@ -155,6 +156,21 @@ void ListadoCerramientos(const Edificio& e, TALVO_TO_MODELOCERTIFICADO& m, std::
   if (e.NumRecintos() == 0) return;
   const bool he = prefijo == "HE";
   const Recinto& z = *e.GetRecinto(0);
+  // The elements as the certificate file gives them: the certificate's table is theirs, and
+  // both reports print the U the building is rated with (a ground floor's equivalent U), with
+  // the file's two decimals.
+  static const BaseCalculo kSinCalculo{};
+  const CalculoBase* calculo = e.GetCalculoBase();
+  const std::vector<certificado::ElementoOpaco> elementos =
+      certificado::ElementosOpacos(e, calculo ? calculo->GetBaseCalculo() : kSinCalculo);
+  const auto textoU = [&](const composicion& c, int slot) {
+    for (const auto& el : elementos)
+      if (el.ranura == slot) return reportFixed(el.u, 2);
+    return TextoUComposicion(c);
+  };
+  if (!he)
+    for (const auto& el : elementos)
+      m.ListaCerramientos.push_back({el.nombre, el.tipo, reportGeneral(el.area), reportFixed(el.u, 2), el.modo});
   for (const Bloque& b : kBloques) {
     if (!b.orientado) {
       const Simple& s = b.s;
@@ -163,11 +179,7 @@ void ListadoCerramientos(const Edificio& e, TALVO_TO_MODELOCERTIFICADO& m, std::
       if (area == 0) continue;
       const composicion& c = *e.GetComposicion(s.slot);
       const std::string a = reportGeneral(area);
-      if (he)
-        m.ListaCerramientos.push_back({TextoNombreComposicion(c), s.tipo, s.tercero, a, TextoUComposicion(c)});
-      else
-        m.ListaCerramientos.push_back(
-            {TextoNombreComposicion(c), s.tipo, a, TextoUComposicion(c), OrigenUComposicion(c, s.slot)});
+      if (he) m.ListaCerramientos.push_back({TextoNombreComposicion(c), s.tipo, s.tercero, a, textoU(c, s.slot)});
       FilaComposicion(m, c, s.tipo, a);
       continue;
     }
@@ -184,16 +196,13 @@ void ListadoCerramientos(const Edificio& e, TALVO_TO_MODELOCERTIFICADO& m, std::
       if (!he || a == 0) continue;
       m.ListaCerramientos.push_back({TextoNombreComposicion(c), o.muro ? "Muro Exterior" : "Cubierta Incl. Exterior",
                                      o.muro ? kOrientacionesMuro[i] : kOrientacionesCubierta[i], reportGeneral(a),
-                                     TextoUComposicion(c)});
+                                     textoU(c, o.slot)});
       filas = true;
     }
     if (total == 0) continue;
     // The composition list holds every listed element in both forms, so the
     // certificate shows the layers of walls and inclined roofs too.
     if (!he || filas) FilaComposicion(m, c, tipoTotal, reportGeneral(total));
-    if (!he)
-      m.ListaCerramientos.push_back({TextoNombreComposicion(c), tipoTotal, reportGeneral(total), TextoUComposicion(c),
-                                     OrigenUComposicion(c, o.slot)});
   }
 }
 

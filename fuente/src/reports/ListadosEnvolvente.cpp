@@ -2,7 +2,9 @@
 
 #include <array>
 
+#include "dominio/CatalogoHuecos.h"
 #include "dominio/IndicadoresHE1.h"
+#include "funbas/FunBasEdificio.h"
 #include "funbas/Sombras.h"
 #include "platform/Numbers.h"
 
@@ -32,42 +34,16 @@ constexpr std::array<Junta, 7> kJuntas{{
     {"HUECO_VENTANA", &Construccion::U_L_Puentes_ventanas, &Construccion::Perimetro_huecos},
 }};
 
-// Glass kinds of the windows page: the word of the kind text and the solar factor it brings.
-struct Vidrio {
-  const char* palabra;
-  float factorSolar;
-};
-constexpr std::array<Vidrio, 5> kVidrios{{
-    {"Monolíticos", 0.85f},
-    {"Dobles", 0.75f},
-    {"Dob.bajo emisivo 0.1-0.2", 0.7f},
-    {"Dob.bajo emisivo 0.03-0.1", 0.7f},
-    {"Dob.bajo emisivo <0.03", 0.7f},
-}};
-const Vidrio* VidrioDe(int indice) {
-  return indice >= 0 && indice < static_cast<int>(kVidrios.size()) ? &kVidrios[static_cast<std::size_t>(indice)]
-                                                                   : nullptr;
-}
-
-constexpr const char* kUsuario = "Definido por usuario";
-constexpr const char* kComposicion = "Función de su composición";
+// Glass kinds of the windows page: the word of the kind text.
+constexpr std::array<const char*, 5> kVidrios{
+    {"Monolíticos", "Dobles", "Dob.bajo emisivo 0.1-0.2", "Dob.bajo emisivo 0.03-0.1", "Dob.bajo emisivo <0.03"}};
 
 std::string TipoHueco(const Huecos& h) {
   if (h.Tipo_de_hueco == 1) return "Puertas";
   std::string t = h.Tipo_de_hueco == 2 ? "Lucernario" : h.Tipo_de_hueco == 3 ? "Escaparate" : "Ventanas";
-  if (const Vidrio* v = VidrioDe(h.Indice_tipo_cristal)) t += v->palabra;
+  const int k = h.Indice_tipo_cristal;
+  if (k >= 0 && k < static_cast<int>(kVidrios.size())) t += kVidrios[static_cast<std::size_t>(k)];
   return t;
-}
-
-std::string OrigenU(const Huecos& h) {
-  return h.Indice_tipo_cristal == 5 || h.Indice_tipo_cristal == 7 ? kUsuario : kComposicion;
-}
-
-// A glass of the page's table keeps its composition's origin while its solar factor is the
-// table's; any other glass was described by the user.
-std::string OrigenFactorSolar(const Huecos& h) {
-  const Vidrio* v = VidrioDe(h.Indice_tipo_cristal);
-  return v && h.FS_cristal_tanto_por_uno == v->factorSolar ? kComposicion : kUsuario;
 }
 
 float AreaColumna(const Huecos& h, int columna) {
@@ -112,24 +88,27 @@ std::vector<HUECO> FilasHuecos(const Edificio& e, Variante v, char separador) {
     const Huecos& h = *e.GetHuecos(i - 1);
     // A group without openings is no window of the building.
     if (!(huecos::AreaGrupoHuecos(h) > 0)) continue;
-    const std::string nombre = "Grupo " + std::to_string(i);
+    // Name, U and solar factor as the windows page and the certificate file give them.
+    const std::string nombre = h.Nombre_hueco;
     const std::string tipo = TipoHueco(h);
-    const std::string u = platform::listingFixed(h.UCalculado, 4, 2, separador);
-    const std::string g = platform::listingFixed(h.FSCalculado, 4, 2, separador);
+    const double factorSolar = huecos::FactorSolarHueco(h);
+    const std::string u = platform::listingFixed(TFunBas::UHueco(TFunBas::DatosHuecoDe(h), 0, 0), 4, 2, separador);
+    const std::string g = platform::listingFixed(factorSolar, 4, 2, separador);
     const std::string permeabilidad = G(h.Permeabilidad_Ventanas, 5, 0, separador);
     const bool lucernario = h.Tipo_de_hueco == 2;
     if (v == Variante::Certificado) {
       float area = 0.0f;
       for (int col = 0; col < 6; ++col) area += AreaColumna(h, col);
       if (lucernario) area += AreaColumna(h, 7);
-      filas.push_back({nombre, tipo, G(area, 5, 1, separador), u, g, OrigenU(h), OrigenFactorSolar(h), permeabilidad});
+      filas.push_back({nombre, tipo, G(area, 5, 1, separador), u, g, huecos::ModoUHueco(h),
+                       huecos::ModoFactorSolarHueco(h), permeabilidad});
       continue;
     }
     const float fm =
         TFunBas::FactorSolarProteccionMovil(h.Indice_tipo_sombra_movil, h.Indice_tipo_cristal, h.U_cristal_W_m2K);
     const auto fila = [&](const char* etiqueta, float area, float ff) {
       filas.push_back({nombre, tipo, etiqueta, G(area, 5, 1, separador), u, g,
-                       G(fm * ff * h.FSCalculado, 5, 2, separador), permeabilidad});
+                       G(fm * ff * factorSolar, 5, 2, separador), permeabilidad});
     };
     if (!lucernario) {
       for (int col = 0; col < 6; ++col)

@@ -6,6 +6,7 @@
 #include <optional>
 #include <span>
 
+#include "model/RendimientoEstacional.h"
 #include "platform/Numbers.h"
 #include "reports/TiposServicio.h"
 
@@ -101,16 +102,17 @@ bool Admite(Deposito d, std::string_view distribucion) {
   return false;
 }
 
+// The default system the engine ran for what the building's own leave unmet: its efficiency
+// and carrier as the run stored them (Defecto.xml).
 struct Sustitucion {
-  double certificado, cumplimiento;  // efficiency in percent / as a ratio
-  const char* combustible;
+  float BaseCalculo::*rendimiento;
+  std::string BaseCalculo::*combustible;
 };
 
 struct Listado {
   std::uint8_t tipos;
   std::span<const Configuracion> configuraciones;
   int precisionNominal, precisionNominalRespaldo, precisionEstacional;
-  bool certificadoNominal;         // the certificate shows the nominal efficiency, not the run's
   bool conRespaldo;                // lists the backup boiler of a heat pump with a boiler
   int parRespaldo;                 // TotalInstalacion pair of the backup boiler
   const char* sinEnergiaRespaldo;  // compliance text of a backup boiler that took no energy
@@ -122,12 +124,14 @@ struct Listado {
 
 const Listado& ListadoDe(ServicioEquipos s) {
   static const Listado kListados[] = {
-      {static_cast<std::uint8_t>(AC | C | CR | ACR), kCalefaccion, 5, 4, 4, false, true, TotalInstalacion::CalGen2, "",
-       Sustitucion{95.0, 0.95, "GasNatural"}, "TOTALPOTCAL", "POTNOMCALEF", true},
-      {static_cast<std::uint8_t>(CR | R | ACR), kRefrigeracion, 4, 4, 4, true, false, TotalInstalacion::CalGen2, "",
-       Sustitucion{360.0, 3.6, "Electricidad"}, "TOTALPOTREF", "POTNOMREF", true},
-      {static_cast<std::uint8_t>(A | AC | ACR), kACS, 5, 5, 5, false, true, TotalInstalacion::ACSGen2, "-",
-       std::nullopt, "TOTALPOTACS", "TOTALPOTACS", false},
+      {static_cast<std::uint8_t>(AC | C | CR | ACR), kCalefaccion, 5, 4, 4, true, TotalInstalacion::CalGen2, "",
+       Sustitucion{&BaseCalculo::RendimientoDefectoCalefaccion, &BaseCalculo::CombustibleDefectoCalefaccion},
+       "TOTALPOTCAL", "POTNOMCALEF", true},
+      {static_cast<std::uint8_t>(CR | R | ACR), kRefrigeracion, 4, 4, 4, false, TotalInstalacion::CalGen2, "",
+       Sustitucion{&BaseCalculo::RendimientoDefectoRefrigeracion, &BaseCalculo::CombustibleDefectoRefrigeracion},
+       "TOTALPOTREF", "POTNOMREF", true},
+      {static_cast<std::uint8_t>(A | AC | ACR), kACS, 5, 5, 5, true, TotalInstalacion::ACSGen2, "-", std::nullopt,
+       "TOTALPOTACS", "TOTALPOTACS", false},
   };
   return kListados[static_cast<int>(s)];
 }
@@ -202,20 +206,20 @@ ListadoEquipos FilasEquipos(const Edificio& e, ServicioEquipos servicio, Variant
   const Listado& l = ListadoDe(servicio);
   const bool he = v == Variante::Cumplimiento;
   const auto G = [separador](double x, int p) { return platform::listingGeneral(x, p, 2, separador); };
-  // Yearly delivered over consumed energy of the run; `sinEnergia` when nothing was consumed.
+  // The seasonal efficiency the run gave; `sinEnergia` when nothing was consumed.
+  const auto texto = [&](std::optional<float> r, const char* sinEnergia) {
+    return r ? G(he ? *r : 100.0f * *r, l.precisionEstacional) : std::string(sinEnergia);
+  };
   const auto estacional = [&](float suministro, float consumo, const char* sinEnergia) {
-    if (!(consumo > 0.0f)) return std::string(sinEnergia);
-    const float r = suministro / consumo;
-    return G(he ? r : 100.0f * r, l.precisionEstacional);
+    return texto(consumo > 0.0f ? std::optional<float>(suministro / consumo) : std::nullopt, sinEnergia);
   };
   const auto fila = [&](const std::string& tipo, const Generador& g, int precisionNominal, std::string temporada) {
     const std::string potencia = g.potencia > 0.0f ? G(g.potencia, 5) : std::string();
     const std::string nominal =
         g.eficiencia ? G(he ? *g.eficiencia : 100.0f * *g.eficiencia, he ? precisionNominal : 4) : std::string("-");
     if (he) return EQUIPO_GENERADOR{tipo, g.descripcion, potencia, nominal, std::move(temporada), g.combustible};
-    return EQUIPO_GENERADOR{tipo,          g.descripcion,
-                            potencia,      l.certificadoNominal ? nominal : std::move(temporada),
-                            g.combustible, "Definido por usuario"};
+    // The certificate's column is the seasonal efficiency: the run's, for cooling too.
+    return EQUIPO_GENERADOR{tipo, g.descripcion, potencia, std::move(temporada), g.combustible, "Definido por usuario"};
   };
 
   ListadoEquipos r;
@@ -228,11 +232,11 @@ ListadoEquipos FilasEquipos(const Edificio& e, ServicioEquipos servicio, Variant
     const Configuracion* c = Busca(l, tipo, i);
     const Generador g = c ? Principal(*c, i) : Generador{};
     total += g.potencia;
-    const auto& globales = i.TotalesGlobales;
-    r.filas.push_back({fila(s.GetTipo(), g, l.precisionNominal,
-                            estacional(globales[TotalGlobalInstalacion::CalorTotal],
-                                       globales[TotalGlobalInstalacion::ConsumoTotal], he ? "-" : "")),
-                       k, false});
+    // A generator given by its seasonal efficiency runs at it, as the certificate file gives it.
+    const bool conocido = c && (c->eficiencia == E::EstCalor || c->eficiencia == E::EstFrio ||
+                                c->eficiencia == E::EstACS || c->eficiencia == E::SCOP);
+    const std::optional<float> rendimiento = conocido ? g.eficiencia : RendimientoEstacionalAnual(i);
+    r.filas.push_back({fila(s.GetTipo(), g, l.precisionNominal, texto(rendimiento, he ? "-" : "")), k, false});
     // A heat pump with a boiler lists its boiler too, also when the set is not one this service takes.
     const bool respaldo = c ? c->respaldo : l.conRespaldo && i.Seleccion == "1 BC aire-agua + 1 Caldera";
     if (!respaldo) continue;
@@ -246,10 +250,15 @@ ListadoEquipos FilasEquipos(const Edificio& e, ServicioEquipos servicio, Variant
 
   if (l.sustitucion && (!he || e.GetDatosGenerales().Equipos_Defecto == "SI")) {
     const Sustitucion& s = *l.sustitucion;
-    const std::string ef = G(he ? s.cumplimiento : s.certificado, 4);
+    // Without a run there is no efficiency to give.
+    const CalculoBase* calculo = e.GetCalculoBase();
+    const float rend = calculo ? calculo->GetBaseCalculo().*s.rendimiento : 0.0f;
+    const std::string ef = rend > 0.0f ? G(he ? rend : 100.0f * rend, 4) : std::string("-");
+    std::string combustible = calculo ? calculo->GetBaseCalculo().*s.combustible : std::string();
+    if (combustible.empty()) combustible = "-";
     r.filas.push_back(
-        {he ? EQUIPO_GENERADOR{"Sistema sustitución", "Rend. constante", "-", ef, ef, s.combustible}
-            : EQUIPO_GENERADOR{"Sistema sustitución", "Rend. constante", "-", ef, s.combustible, "Por defecto"},
+        {he ? EQUIPO_GENERADOR{"Sistema sustitución", "Rend. constante", "-", ef, ef, combustible}
+            : EQUIPO_GENERADOR{"Sistema sustitución", "Rend. constante", "-", ef, combustible, "Por defecto"},
          -1, false});
   }
   r.total.Nombre = he ? l.totalCumplimiento : l.totalCertificado;

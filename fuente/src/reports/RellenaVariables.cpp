@@ -8,6 +8,7 @@
 #include "engine/contabilidad/Ayudas.h"
 #include "engine/contabilidad/Conversion.h"
 #include "engine/contabilidad/Indicadores.h"
+#include "engine/contabilidad/Letras.h"
 #include "engine/contabilidad/Renovables.h"
 #include "model/EstadoPrograma.h"
 #include "platform/Numbers.h"
@@ -526,6 +527,10 @@ void RenovablesYLimites(const Copias& c, TALVO_TO_MODELOCERTIFICADO& m) {
       {"CEP", reportFixed(epnr, 2)},
   };
   for (const auto& [t, valor] : v) m.AgregaTexto(t, valor);
+  // A renewable system the building does not have gets no line, as in the certificate file.
+  m.AgregaTexto("FILABIO", r.pBiomasaACS + r.pBiomasaCal > 0 ? "" : "oculto");
+  m.AgregaTexto("FILABC", r.pAmbienteACS + r.pAmbienteCal > 0 ? "" : "oculto");
+  m.AgregaTexto("FILASOLAR", r.pSolarACS > 0 ? "" : "oculto");
 }
 
 void ResultadosHE1(const Copias& c, TALVO_TO_MODELOCERTIFICADO& m) {
@@ -635,9 +640,14 @@ void RellenaVariablesCertificado(const EntradaInforme& entrada, TALVO_TO_MODELOC
   m.AgregaVariable("IMG_DEM_GL_CAL.bmp", UriFichero(Flecha(carpeta, c.base.LetraDemCalef)));
   m.AgregaVariable("IMG_DEM_GL_REF.bmp", UriFichero(Flecha(carpeta, c.base.LetraDemRefrig)));
   m.AgregaVariable("IMG_PRIM_GL.bmp", UriFichero(Flecha(carpeta, c.base.LetraEPTotal)));
-  // The two global letters as text too, beside their pictures (read aloud, searched, copied).
-  m.AgregaTexto("LETRAEPNR", c.base.LetraEPTotal);
-  m.AgregaTexto("LETRACO2", c.base.LetraEmiTotal);
+  // The two global letters as text too, beside their pictures (read aloud, searched, copied);
+  // without a letter, why, in the words the certificate file's refusal uses.
+  namespace C = engine::contabilidad;
+  const auto letra = [&](C::Indicador i, const std::string& l) {
+    return !l.empty() ? l : "sin asignar. " + C::MotivoSinLetra(i, c.loc.zona_temperatura, c.dg.Tipologia_edificio);
+  };
+  m.AgregaTexto("LETRAEPNR", letra(C::Indicador::EPGlobal, c.base.LetraEPTotal));
+  m.AgregaTexto("LETRACO2", letra(C::Indicador::EmisionesGlobal, c.base.LetraEmiTotal));
   m.AgregaVariable("IMG_EDIFICIO.bmp", entrada.imagenEdificio);
   m.AgregaVariable("IMG_PLANO.bmp", entrada.imagenPlano);
   Marcas(c, m);

@@ -150,6 +150,36 @@ TEST(HE4, PorcentajeRenovableContraSuMinimo) {
   }
 }
 
+// HE0 and HE4 ask the same rule of the type of work: only its "SI" applies a section, so an
+// existing building with no type of work is checked by neither.
+TEST(HE4, AplicaComoHE0PorElTipoDeObra) {
+  struct Caso {
+    const char *modo, *obra;
+    bool he0, he4;
+  };
+  const Caso casos[] = {
+      {"Nuevo", "", true, true},
+      {"Existente", "", false, false},
+      {"Existente", "Ampliación", true, false},
+      {"Existente", "Reforma <25% envolvente + ACS", false, true},
+      {"Existente", "Cambio de uso", true, true},
+      {"Existente", "no es un tipo de obra", false, false},
+  };
+  for (const Caso& c : casos) {
+    Casa casa;
+    casa.Uso(1);
+    casa.Obra(c.modo, c.obra);
+    Ventilacion v = casa.e.GetVentilacion();
+    v.Tipologias[0].N_viviendas = 10;
+    v.Tipologias[0].N_dormitorios_dobles = 3;
+    casa.e.SetVentilacion(v);
+    const ResultadoHE4 he4 = ComprobacionHE4(casa.e, casa.b, ',');
+    ASSERT_GT(he4.demandaDiaria, 101) << "the demand alone would apply HE4";
+    EXPECT_EQ(ComprobacionHE0(casa.e, casa.b, ',').aplica, c.he0) << c.modo << " " << c.obra;
+    EXPECT_EQ(he4.fila.veredicto != Veredicto::NoAplicable, c.he4) << c.modo << " " << c.obra;
+  }
+}
+
 // A house of 140 l/day (one dwelling of four bedrooms) with 150 kWh of hot water a month,
 // solar heat `solar` and heat-pump ambient energy `ambiente` a month; the heat pump's year
 // as its installation books it.

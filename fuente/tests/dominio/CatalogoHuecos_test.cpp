@@ -90,7 +90,7 @@ TEST(CatalogoHuecos, FactorSolarYUDelHueco) {
   // Default group: 0.9 * 0.85 + 10 * 0.04 * 0.01 * 5.7 * 0.7.
   EXPECT_NEAR(FactorSolarHueco(g), 0.78096, 1e-6);
   g.Fraccion_marco_tanto_por_cien = 100;
-  EXPECT_EQ(FactorSolarHueco(g), 0.0);
+  EXPECT_NEAR(FactorSolarHueco(g), 0.04 * 5.7 * 0.7, 1e-6);  // a door: what its frame lets in
   g.Fraccion_marco_tanto_por_cien = 10;
 
   struct Caso {

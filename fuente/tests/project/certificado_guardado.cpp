@@ -202,9 +202,12 @@ TEST_F(GuardadoCertificado, TheEnvelopeIsTheModels) {
       ASSERT_FALSE(el.isEmpty()) << nombre << " " << o.elemento;
       EXPECT_NEAR(std::stod(el.child("Superficie").text()), o.area, 0.005) << nombre << " " << o.elemento;
       const composicion& c = *e.GetComposicion(o.ranura);
+      // On the ground, the run's equivalent U, as the HE1 table gives it.
+      const bool terreno = o.ranura == 31;
+      const float u = terreno ? Resultados(Base()).FigurasElementos[FiguraBC::UEqSueloTerr1] : c.U;
       if (c.NumCapas() == 0 && c.U > 0) {  // a U the user gave
         EXPECT_EQ(el.child("ModoDeObtencion").text(), "Usuario");
-        EXPECT_NEAR(std::stod(el.child("Transmitancia").text()), c.U, 0.005) << nombre << " " << o.elemento;
+        EXPECT_NEAR(std::stod(el.child("Transmitancia").text()), u, 0.005) << nombre << " " << o.elemento;
       }
     }
     double acristalado = 0, escrito = 0;

@@ -108,6 +108,11 @@ TEST_F(Certificado, GeneralDataAndGeometry) {
   z.Suelo_habitable_m2 = 100;
   z.AreaMuroExt = {};
   z.AreaMuroExt[0][0] = 16;  // north
+  // The envelope that exchanges heat: 16 of wall, 4 of windows, 100 of roof, 4.5 over the
+  // outdoor air, 75.5 on the ground; the ventilated roof and the crawl space do not count.
+  z.AreaCubiertaHzSol[0] = 100;
+  z.AreaCubiertaIncl = {};
+  z.AreaSueloTerreno[0] = 75.5f;
   Construccion k = Base().GetConstruccion();
   k.NPlantasSobreRasante = 3;
   Base().SetConstruccion(k);
@@ -125,7 +130,7 @@ TEST_F(Certificado, GeneralDataAndGeometry) {
   EXPECT_EQ(g.child("NumeroDePlantasBajoRasante").text(), "0");
   EXPECT_EQ(g.child("SuperficieHabitable").text(), "100.00");
   EXPECT_EQ(g.child("VolumenEspacioHabitable").text(), "300.00");
-  EXPECT_EQ(g.child("Compacidad").text(), "3.00");
+  EXPECT_EQ(g.child("Compacidad").text(), "1.50");  // V / exchange area, not V / floor area (3)
   // Both services heat 100 m2 and cool 50 m2: the combined one counts too.
   EXPECT_EQ(g.child("PorcentajeSuperficieHabitableCalefactada").text(), "200");
   EXPECT_EQ(g.child("PorcentajeSuperficieHabitableRefrigerada").text(), "100");
@@ -303,8 +308,11 @@ TEST_F(Certificado, DemandConsumptionEmissionsAndRating) {
   EXPECT_EQ(consumo.child("FactoresdePaso").child("FinalAEmisiones").child("GasNatural").text(), "0.252");
 
   const XmlNode cal = raiz.child("Calificacion");
+  // Cooling without a rating in the zone ("( - )") has no letter and no scale: none is made up.
   for (const char* grupo : {"EmisionesCO2", "Demanda", "EnergiaPrimariaNoRenovable"})
-    EXPECT_EQ(cal.child(grupo).child("Refrigeracion").text(), "A") << grupo;
+    EXPECT_TRUE(cal.child(grupo).child("Refrigeracion").isEmpty()) << grupo;
+  EXPECT_TRUE(cal.child("Demanda").child("EscalaRefrigeracion").isEmpty());
+  EXPECT_FALSE(cal.child("Demanda").child("EscalaCalefaccion").isEmpty());
   EXPECT_EQ(cal.child("EmisionesCO2").child("Global").text(), "D");
   const XmlNode escala = cal.child("EnergiaPrimariaNoRenovable").child("EscalaGlobal");
   EXPECT_EQ(Hijos(escala), (std::vector<std::string>{"A", "B", "C", "D", "E", "F"}));
@@ -367,7 +375,7 @@ TEST_F(Certificado, MeasuresAndVisits) {
   EXPECT_EQ(primera.child("CosteEstimado").text(), "1500.00 euros");
   EXPECT_EQ(primera.child("OtrosDatos").text(), "Plazo de amortización estimado 7.25 años");
   EXPECT_EQ(primera.child("Demanda").child("GlobalDiferenciaSituacionInicial").text(), "20.00");
-  EXPECT_EQ(primera.child("CalificacionDemanda").child("Refrigeracion").text(), "A");
+  EXPECT_TRUE(primera.child("CalificacionDemanda").child("Refrigeracion").isEmpty());
   EXPECT_EQ(medidas.child(1).child("Demanda").child("GlobalDiferenciaSituacionInicial").text(), "0.0");
   EXPECT_EQ(medidas.child(1).child("Nombre").text().rfind("Mejora 2 : ", 0), 0u);
 

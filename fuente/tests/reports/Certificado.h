@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "Rutas.h"
 #include "compliance/ResultadosHE.h"
@@ -21,7 +23,10 @@ struct EdificioCertificado {
   EstadoPrograma estado;
   bool lista = false;
 
-  explicit EdificioCertificado(const std::string& fixture) {
+  // `cambios` moves the fixture first: each pair sets the value of the project element
+  // named (the first one of that name), as the title and location pages would.
+  explicit EdificioCertificado(const std::string& fixture,
+                               const std::vector<std::pair<std::string, std::string>>& cambios = {}) {
     namespace fs = std::filesystem;
     fs::create_directories(programa / "database");
     for (const auto& e : fs::directory_iterator(pruebas::programa() / "database")) {
@@ -32,7 +37,20 @@ struct EdificioCertificado {
     fs::create_directory_symlink(pruebas::programa() / "databaseCTE", programa.path() / "databaseCTE");
     fs::create_directory_symlink(pruebas::programa() / "bmp", programa.path() / "bmp");
     estado.CarpetaPrograma = programa.path();
-    if (!lector::AbreProyecto(estado, pruebas::fixtures() / "edificios" / (fixture + ".xml")).abierto) return;
+    fs::path origen = pruebas::fixtures() / "edificios" / (fixture + ".xml");
+    if (!cambios.empty()) {
+      std::string texto = pruebas::readFile(origen);
+      for (const auto& [elemento, valor] : cambios) {
+        const std::string abre = "<" + elemento + " name=\"";
+        const std::size_t i = texto.find(abre);
+        if (i == std::string::npos) return;
+        const std::size_t desde = i + abre.size();
+        texto.replace(desde, texto.find('"', desde) - desde, valor);
+      }
+      origen = proyecto / (fixture + "_trasladado.xml");
+      pruebas::writeFile(origen, texto);
+    }
+    if (!lector::AbreProyecto(estado, origen).abierto) return;
     estado.FicheroProyecto = proyecto / (fixture + ".xml");
     estado.FechaProyecto = "17/12/2026";
     DatosGenerales d = edificio().GetDatosGenerales();

@@ -37,8 +37,9 @@ TEST_F(Listado, CubiertaPlanaEnLasDosFormas) {
   z().AreaCubiertaHzSol[0] = 12.5f;
   ListadoCerramientos(e, m, "Certi");
   ASSERT_EQ(m.ListaCerramientos.size(), 1u);
-  EXPECT_EQ(Textos(m.ListaCerramientos[0]), (std::vector<std::string>{"Cubierta plana", "Cubierta Hz Exterior", "12,5",
-                                                                      "0,45", "En función de su composición"}));
+  // The certificate's table is the certificate file's: its element, kind and way of obtaining U.
+  EXPECT_EQ(Textos(m.ListaCerramientos[0]),
+            (std::vector<std::string>{"Cubierta Hz. 1", "Cubierta", "12,5", "0,45", "Estimado"}));
   ASSERT_EQ(m.ListaCerramientosCapas.size(), 1u);
   EXPECT_EQ(Textos(m.ListaCerramientosCapas[0]),
             (std::vector<std::string>{"Cubierta plana", "Cubierta Hz Exterior", "Nulo", "12,5", "0,45"}));
@@ -63,7 +64,7 @@ TEST_F(Listado, ElementosOrientados) {
   ListadoCerramientos(e, m, "HE");
   ASSERT_EQ(m.ListaCerramientos.size(), 3u);
   EXPECT_EQ(Textos(m.ListaCerramientos[0]),
-            (std::vector<std::string>{"Inclinada", "Cubierta Incl. Exterior", "30ºSO", "8", "0,4"}));
+            (std::vector<std::string>{"Inclinada", "Cubierta Incl. Exterior", "30ºSO", "8", "0,40"}));
   EXPECT_EQ(m.ListaCerramientos[1].Dato3, "N");
   EXPECT_EQ(m.ListaCerramientos[1].Dato4, "10");
   EXPECT_EQ(m.ListaCerramientos[2].Dato3, "S");
@@ -72,7 +73,9 @@ TEST_F(Listado, ElementosOrientados) {
 
   ListadoCerramientos(e, m, "Certi");
   ASSERT_EQ(m.ListaCerramientos.size(), 2u);
-  EXPECT_EQ(m.ListaCerramientos[0].Tipo, "Cubierta Incl Exterior");
+  EXPECT_EQ(m.ListaCerramientos[0].Nombre, "Cubierta Incl. 1");
+  EXPECT_EQ(m.ListaCerramientos[1].Nombre, "Fachada exterior 1");
+  EXPECT_EQ(m.ListaCerramientos[1].Tipo, "Fachada");
   EXPECT_EQ(m.ListaCerramientos[1].Dato3, "15");
   // The certificate lists the layers of walls and inclined roofs too.
   ASSERT_EQ(m.ListaCerramientosCapas.size(), 2u);
@@ -100,6 +103,22 @@ TEST_F(Listado, OrigenDeU) {
     k.U = c.u;
     EXPECT_EQ(informe::OrigenUComposicion(k, c.slot), c.origen) << c.slot << " " << c.u;
   }
+}
+
+// A slab on the ground whose own U was given: both reports print the equivalent U the run
+// rates it with (the HE1 table's), never the slab's own.
+TEST_F(Listado, SueloAlTerrenoConLaUDelCalculo) {
+  Compon(31, "Solera", 0.55f, 0);
+  z().AreaSueloTerreno[0] = 60;
+  e.SetCalculo(new CalculoBase);
+  e.GetCalculoBase()->GetBaseCalculo().FigurasElementos[FiguraBC::UEqSueloTerr1] = 0.51f;
+  ListadoCerramientos(e, m, "Certi");
+  ASSERT_EQ(m.ListaCerramientos.size(), 1u);
+  EXPECT_EQ(Textos(m.ListaCerramientos[0]),
+            (std::vector<std::string>{"Suelo terreno 1", "Suelo", "60", "0,51", "Usuario"}));
+  ListadoCerramientos(e, m, "HE");
+  ASSERT_EQ(m.ListaCerramientos.size(), 1u);
+  EXPECT_EQ(m.ListaCerramientos[0].Dato5, "0,51");
 }
 
 TEST_F(Listado, MuroLocalNoAcondicionadoSinOrientacion) {

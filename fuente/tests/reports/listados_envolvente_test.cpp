@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include "dominio/CatalogoHuecos.h"
+#include "funbas/FunBasEdificio.h"
 #include "funbas/Sombras.h"
 #include "platform/Numbers.h"
 #include "reports/ListadosEnvolvente.h"
@@ -103,43 +105,47 @@ Edificio ConGrupo(const Grupo& g) {
   return e;
 }
 
+// The certificate's row of a group is the certificate file's: its name, its U and solar
+// factor as the windows page computes them (a door's frame lets some sun in) and the
+// registry's words for how they were obtained.
 TEST(ListadoHuecos, CertificadoUnaFilaPorGrupoConElOrigenDeSusValores) {
   struct Caso {
     const char* nombre;
     Grupo g;
     HUECO fila;
   };
-  const char* kComp = "Función de su composición";
-  const char* kUsu = "Definido por usuario";
+  const char* kEst = "Estimado";
+  const char* kUsu = "Usuario";
   const Caso casos[] = {
-      {"doble",
-       {0, 1, 2, 1, 0.75f, {2, 0, 0, 1}},
-       {"Grupo 1", "VentanasDobles", "6", "2.80", "0.60", kComp, kComp, "27"}},
-      {"factor propio",
-       {0, 1, 2, 1, 0.7f, {2, 0, 0, 1}},
-       {"Grupo 1", "VentanasDobles", "6", "2.80", "0.60", kComp, kUsu, "27"}},
-      {"monolitico",
-       {0, 0, 1, 1, 0.85f, {1}},
-       {"Grupo 1", "VentanasMonolíticos", "1", "2.80", "0.60", kComp, kComp, "27"}},
-      {"otros", {0, 5, 1, 1, 0.5f, {1}}, {"Grupo 1", "Ventanas", "1", "2.80", "0.60", kUsu, kUsu, "27"}},
-      {"puerta", {1, 2, 1, 2, 0.7f, {1}}, {"Grupo 1", "Puertas", "2", "2.80", "0.60", kComp, kComp, "27"}},
+      {"doble", {0, 1, 2, 1, 0.75f, {2, 0, 0, 1}}, {"", "VentanasDobles", "6", "", "", kEst, kEst, "27"}},
+      {"factor propio", {0, 1, 2, 1, 0.7f, {2, 0, 0, 1}}, {"", "VentanasDobles", "6", "", "", kEst, kUsu, "27"}},
+      {"monolitico", {0, 0, 1, 1, 0.85f, {1}}, {"", "VentanasMonolíticos", "1", "", "", kEst, kEst, "27"}},
+      {"otros", {0, 5, 1, 1, 0.5f, {1}}, {"", "Ventanas", "1", "", "", kUsu, kUsu, "27"}},
+      {"puerta", {1, 2, 1, 2, 0.7f, {1}}, {"", "Puertas", "2", "", "", kEst, kEst, "27"}},
       {"lucernario",
        {2, 4, 1, 1, 0.7f, {0, 0, 0, 0, 0, 0, 0, 3}},
-       {"Grupo 1", "LucernarioDob.bajo emisivo <0.03", "3", "2.80", "0.60", kComp, kComp, "27"}},
+       {"", "LucernarioDob.bajo emisivo <0.03", "3", "", "", kEst, kEst, "27"}},
       // Column 7 counts only for skylights, the shade column 6 never.
       {"ventana horizontal",
        {0, 1, 1, 1, 0.75f, {0, 0, 0, 0, 0, 0, 4, 3}},
-       {"Grupo 1", "VentanasDobles", "0", "2.80", "0.60", kComp, kComp, "27"}},
+       {"", "VentanasDobles", "0", "", "", kEst, kEst, "27"}},
   };
   for (const Caso& c : casos) {
-    const std::vector<HUECO> f = listados::FilasHuecos(ConGrupo(c.g), Variante::Certificado, '.');
+    Edificio e = ConGrupo(c.g);
+    Huecos& h = *e.GetHuecos(0);
+    h.Nombre_hueco = "Ventanas sur";
+    if (c.g.tipo == 1) h.Fraccion_marco_tanto_por_cien = 100;  // an opaque door
+    const std::vector<HUECO> f = listados::FilasHuecos(e, Variante::Certificado, '.');
     ASSERT_EQ(f.size(), 1u) << c.nombre;
     EXPECT_EQ(f[0].Tipo, c.fila.Tipo) << c.nombre;
     EXPECT_EQ(f[0].Dato3, c.fila.Dato3) << c.nombre;
-    EXPECT_EQ(f[0].Dato4 + " " + f[0].Dato5, "2.80 0.60") << c.nombre;
+    EXPECT_EQ(f[0].Dato4, platform::listingFixed(TFunBas::UHueco(TFunBas::DatosHuecoDe(h), 0, 0), 4, 2, '.'))
+        << c.nombre;
+    EXPECT_EQ(f[0].Dato5, platform::listingFixed(huecos::FactorSolarHueco(h), 4, 2, '.')) << c.nombre;
     EXPECT_EQ(f[0].Dato6, c.fila.Dato6) << c.nombre;
     EXPECT_EQ(f[0].Dato7, c.fila.Dato7) << c.nombre;
-    EXPECT_EQ(f[0].Nombre + " " + f[0].Permeabilidad, "Grupo 1 27") << c.nombre;
+    EXPECT_EQ(f[0].Nombre + " " + f[0].Permeabilidad, "Ventanas sur 27") << c.nombre;
+    if (c.g.tipo == 1) EXPECT_NE(f[0].Dato5, "0.00") << "a door's frame lets some sun in, as the engine runs it";
   }
 }
 
@@ -148,9 +154,12 @@ TEST(ListadoHuecos, CumplimientoUnaFilaPorOrientacionConHuecos) {
     const std::vector<HUECO> f =
         listados::FilasHuecos(ConGrupo({0, 1, 2, 1, 0.75f, {2, 0, 0, 1}}), Variante::Cumplimiento, ',');
     ASSERT_EQ(f.size(), 2u);
-    EXPECT_EQ(f[0].Dato3 + " " + f[0].Dato4 + " " + f[0].Dato7, "N 4 0,6");  // no protection, no fixed shading
-    EXPECT_EQ(f[1].Dato3 + " " + f[1].Dato4 + " " + f[1].Dato7, "S 2 0,6");
-    EXPECT_EQ(f[1].Dato5 + " " + f[1].Dato6, "2,80 0,60");
+    const Edificio e = ConGrupo({0, 1, 2, 1, 0.75f, {2, 0, 0, 1}});
+    const double g = huecos::FactorSolarHueco(*e.GetHuecos(0));
+    const std::string fs = platform::listingGeneral(g, 5, 2, ',');
+    EXPECT_EQ(f[0].Dato3 + " " + f[0].Dato4 + " " + f[0].Dato7, "N 4 " + fs);  // no protection, no fixed shading
+    EXPECT_EQ(f[1].Dato3 + " " + f[1].Dato4 + " " + f[1].Dato7, "S 2 " + fs);
+    EXPECT_EQ(f[1].Dato6, platform::listingFixed(g, 4, 2, ','));
   }
   {
     // A mobile protection multiplies the solar factor of every orientation.
@@ -160,7 +169,7 @@ TEST(ListadoHuecos, CumplimientoUnaFilaPorOrientacionConHuecos) {
     const float fm = TFunBas::FactorSolarProteccionMovil(1, 1, e.GetHuecos(0)->U_cristal_W_m2K);
     const std::vector<HUECO> f = listados::FilasHuecos(e, Variante::Cumplimiento, '.');
     ASSERT_EQ(f.size(), 1u);
-    EXPECT_EQ(f[0].Dato7, platform::listingGeneral(fm * 0.6f, 5, 2, '.'));
+    EXPECT_EQ(f[0].Dato7, platform::listingGeneral(fm * huecos::FactorSolarHueco(*e.GetHuecos(0)), 5, 2, '.'));
   }
   {
     // A skylight lists its inclined columns and the horizontal one; the shade column never.

@@ -91,6 +91,7 @@ TEST(ListadosEquipos, FilasDeCadaConfiguracion) {
        {{"Calefaccion", "(2x) BC aire-agua", "20", "2,5", "-", "Electricidad"},
         {"Calefaccion", "(2x) Caldera", "48", "0,92", "", ""}},
        "68"},
+      // A generator given by its seasonal efficiency runs at it: both columns, as the registry file.
       {"rendimiento estacional",
        "Calefaccion",
        "Rend. estacional (agua)",
@@ -98,7 +99,7 @@ TEST(ListadosEquipos, FilasDeCadaConfiguracion) {
        [](Instalaciones& i) { i.RendCalorEst = 0.92f, i.CombEst = "GLP"; },
        ServicioEquipos::Calefaccion,
        Variante::Cumplimiento,
-       {{"Calefaccion", "(1x) Rend. estacional (agua)", "", "0,92", "-", "GLP"}},
+       {{"Calefaccion", "(1x) Rend. estacional (agua)", "", "0,92", "0,92", "GLP"}},
        "-"},
       {"radiadores de 0,11 kW",
        "Calefaccion",
@@ -138,15 +139,29 @@ TEST(ListadosEquipos, FilasDeCadaConfiguracion) {
        Variante::Cumplimiento,
        {{"Calefaccion", "-", "", "-", "-", "-"}},
        "-"},
+      // The certificate's "Rendimiento estacional" is the run's (280 %), as the compliance
+      // report and the certificate file give it, never the rated EER (318 %).
       {"split en frio",
        "Calefaccion+Refrigeracion",
        "Equipo Split",
        2,
+       [](Instalaciones& i) {
+         i.QFrioTot1 = 3.5f, i.WeFrio1 = 1.1f;
+         Globales(i, 100, 280);
+       },
+       ServicioEquipos::Refrigeracion,
+       Variante::Certificado,
+       {{"Calefaccion+Refrigeracion", "(2x) Equipo Split", "7", "280", "Electricidad", kUsuario}},
+       "7"},
+      {"split en frio sin calcular",
+       "Refrigeracion",
+       "Equipo Split",
+       1,
        [](Instalaciones& i) { i.QFrioTot1 = 3.5f, i.WeFrio1 = 1.1f; },
        ServicioEquipos::Refrigeracion,
        Variante::Certificado,
-       {{"Calefaccion+Refrigeracion", "(2x) Equipo Split", "7", "318,2", "Electricidad", kUsuario}},
-       "7"},
+       {{"Refrigeracion", "(1x) Equipo Split", "3,5", "", "Electricidad", kUsuario}},
+       "3,5"},
       {"split en frio, HE",
        "Refrigeracion",
        "Equipo Split",
@@ -184,7 +199,7 @@ TEST(ListadosEquipos, FilasDeCadaConfiguracion) {
        [](Instalaciones& i) { i.SCOP = 2.8f; },
        ServicioEquipos::ACS,
        Variante::Cumplimiento,
-       {{"ACS", "(1x) BC aire-agua dedicada", "", "2,8", "-", "Electricidad"}},
+       {{"ACS", "(1x) BC aire-agua dedicada", "", "2,8", "2,8", "Electricidad"}},
        "0"},
       {"caldera de biomasa con deposito",
        "ACS",
@@ -246,11 +261,14 @@ TEST(ListadosEquipos, FilasDeCadaConfiguracion) {
   }
 }
 
+// The substitute systems are printed with the efficiency and carrier the run used for them
+// (a cooling default of 2,5 is run at 0,7 of it); without a run there is none to print.
 TEST(ListadosEquipos, SistemaSustitucionYVariableDelTotal) {
   struct Caso {
     ServicioEquipos listado;
     Variante variante;
     const char* defecto;
+    bool calculado;
     std::vector<Fila> filas;
     const char* variable;
     const char* total;
@@ -259,30 +277,41 @@ TEST(ListadosEquipos, SistemaSustitucionYVariableDelTotal) {
       {ServicioEquipos::Calefaccion,
        Variante::Certificado,
        "NO",
-       {{"Sistema sustitución", "Rend. constante", "-", "95", "GasNatural", "Por defecto"}},
+       true,
+       {{"Sistema sustitución", "Rend. constante", "-", "92", "GasNatural", "Por defecto"}},
        "TOTALPOTCAL",
        "-"},
-      {ServicioEquipos::Calefaccion, Variante::Cumplimiento, "NO", {}, "POTNOMCALEF", "-"},
+      {ServicioEquipos::Calefaccion, Variante::Cumplimiento, "NO", true, {}, "POTNOMCALEF", "-"},
       {ServicioEquipos::Calefaccion,
        Variante::Cumplimiento,
        "SI",
-       {{"Sistema sustitución", "Rend. constante", "-", "0,95", "0,95", "GasNatural"}},
+       true,
+       {{"Sistema sustitución", "Rend. constante", "-", "0,92", "0,92", "GasNatural"}},
        "POTNOMCALEF",
        "-"},
       {ServicioEquipos::Refrigeracion,
        Variante::Certificado,
        "NO",
-       {{"Sistema sustitución", "Rend. constante", "-", "360", "Electricidad", "Por defecto"}},
+       true,
+       {{"Sistema sustitución", "Rend. constante", "-", "175", "Electricidad", "Por defecto"}},
        "TOTALPOTREF",
        "-"},
       {ServicioEquipos::Refrigeracion,
        Variante::Cumplimiento,
        "SI",
-       {{"Sistema sustitución", "Rend. constante", "-", "3,6", "3,6", "Electricidad"}},
+       true,
+       {{"Sistema sustitución", "Rend. constante", "-", "1,75", "1,75", "Electricidad"}},
        "POTNOMREF",
        "-"},
-      {ServicioEquipos::ACS, Variante::Certificado, "SI", {}, "TOTALPOTACS", "0"},
-      {ServicioEquipos::ACS, Variante::Cumplimiento, "SI", {}, "TOTALPOTACS", "0"},
+      {ServicioEquipos::Refrigeracion,
+       Variante::Certificado,
+       "SI",
+       false,
+       {{"Sistema sustitución", "Rend. constante", "-", "-", "-", "Por defecto"}},
+       "TOTALPOTREF",
+       "-"},
+      {ServicioEquipos::ACS, Variante::Certificado, "SI", true, {}, "TOTALPOTACS", "0"},
+      {ServicioEquipos::ACS, Variante::Cumplimiento, "SI", true, {}, "TOTALPOTACS", "0"},
   };
   for (const Caso& c : casos) {
     // Services of the other listings add nothing.
@@ -290,6 +319,14 @@ TEST(ListadosEquipos, SistemaSustitucionYVariableDelTotal) {
     DatosGenerales dg = e.GetDatosGenerales();
     dg.Equipos_Defecto = c.defecto;
     e.SetDatosGenerales(dg);
+    if (c.calculado) {
+      e.SetCalculo(new CalculoBase);
+      BaseCalculo& bc = e.GetCalculoBase()->GetBaseCalculo();
+      bc.RendimientoDefectoCalefaccion = 0.92f;
+      bc.CombustibleDefectoCalefaccion = "GasNatural";
+      bc.RendimientoDefectoRefrigeracion = 2.5f * 0.7f;
+      bc.CombustibleDefectoRefrigeracion = "Electricidad";
+    }
     if (c.listado == ServicioEquipos::Refrigeracion) Servicio(e, "ACS+Calefaccion", "1 Caldera").QcalorCaldera1 = 20;
     if (c.listado != ServicioEquipos::Refrigeracion) Servicio(e, "Refrigeracion", "Equipo Split").QFrioTot1 = 5;
     const listados::ListadoEquipos l = listados::FilasEquipos(e, c.listado, c.variante, ',');

@@ -8,8 +8,15 @@
 #include <sstream>
 
 #include "Certificado.h"
+#include "compliance/CorridaHE.h"
+#include "dominio/IndicadoresHE1.h"
+#include "dominio/TablasLimites.h"
+#include "engine/contabilidad/Letras.h"
 #include "platform/Xml.h"
 #include "project/EscritorCertificado.h"
+#include "project/EscritorProyecto.h"
+#include "reports/ListadoCerramientos.h"
+#include "reports/Listados.h"
 #include "reports/RellenaVariables.h"
 #include "results/TablaReferencia.h"
 
@@ -147,10 +154,25 @@ TEST(UnaFuente, PantallaFicheroDelRegistroEInformeDicenLoMismo) {
       letras.push_back({"Calificacion/EnergiaPrimariaNoRenovable/Iluminacion", "W_PRIM_ILU", Celda(t, 17, 4)});
       letras.push_back({"Calificacion/EmisionesCO2/Iluminacion", "W_EMI_ILU_CO2", Celda(t, 10, 4)});
     }
+    // A global without a letter is printed with why, in the words of the file's refusal and
+    // naming the use as the title page does.
+    namespace C = engine::contabilidad;
+    const auto motivo = [&](C::Indicador i) {
+      return EscapaHtml("sin asignar. " +
+                        C::MotivoSinLetra(i, c.edificio().GetLocalizacion().zona_temperatura, dg.Tipologia_edificio));
+    };
     for (const Letra& l : letras) {
       SCOPED_TRACE(l.registro + " " + l.informe);
       EXPECT_EQ(En(raiz, l.registro), l.pantalla);
-      EXPECT_EQ(Variable(m, l.informe), l.pantalla);
+      std::string impreso = l.pantalla;
+      if (impreso.empty() && l.informe == "LETRAEPNR") impreso = motivo(C::Indicador::EPGlobal);
+      if (impreso.empty() && l.informe == "LETRACO2") impreso = motivo(C::Indicador::EmisionesGlobal);
+      EXPECT_EQ(Variable(m, l.informe), impreso);
+    }
+    if (fixture == "bloque_B4") {
+      EXPECT_NE(Variable(m, "LETRAEPNR").find("(Edificios en Bloque)"), std::string::npos) << Variable(m, "LETRAEPNR");
+      EXPECT_EQ(MotivoSinCalificacion(c.edificio()).find(C::MotivoSinLetra(C::Indicador::EPGlobal, "B4", 1)), 0u)
+          << MotivoSinCalificacion(c.edificio());
     }
     if (terciario) {
       EXPECT_FALSE(En(raiz, "Calificacion/EmisionesCO2/Iluminacion").empty());
@@ -170,6 +192,140 @@ TEST(UnaFuente, PantallaFicheroDelRegistroEInformeDicenLoMismo) {
     EXPECT_EQ(Variable(m, "TERCIARIO.bmp").find("marcado.bmp") != std::string::npos, terciario);
     EXPECT_EQ(Variable(m, "BLOQUE.bmp").find("marcado.bmp") != std::string::npos,
               tipo.find("Bloque") != std::string::npos);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+double Num(std::string s) {
+  for (char& ch : s)
+    if (ch == ',') ch = '.';
+  return std::strtod(s.c_str(), nullptr);
+}
+
+// The figures both reports and the certificate file print, for each fixture building: the
+// compactness, each opaque element and window group, and each generator's seasonal
+// efficiency. Where two of them name the same thing, they give the same figure.
+TEST(UnaFuente, LosDosInformesYElFicheroDelRegistroDanLasMismasCifras) {
+  for (const std::string fixture : {"casa_D3", "bloque_B4", "oficina_C2"}) {
+    SCOPED_TRACE(fixture);
+    pruebas_informe::EdificioCertificado c(fixture);
+    ASSERT_TRUE(c.lista);
+    std::string error;
+    const auto tablas = TablasLimites::Lee(c.estado.CarpetaPrograma, &error);
+    ASSERT_TRUE(tablas) << error;
+    const auto he = cumplimiento::CompruebaEdificio(c.estado, c.edificio(), *tablas, ',');
+    ASSERT_TRUE(he);
+
+    const auto leido = platform::parseXml(
+        DocumentoProyecto(c.estado, c.edificio(), {"17/12/2026"}, ImagenesDe(c.estado), &EscritorCertificado())
+            .toString(),
+        "DatosEnergeticosDelEdificio");
+    ASSERT_TRUE(leido.ok) << leido.message;
+    const platform::XmlNode raiz = leido.root;
+    // The certificate report and the compliance report, filled as their drivers fill them.
+    TALVO_TO_MODELOCERTIFICADO certi({}, c.estado.CarpetaPrograma), inf({}, c.estado.CarpetaPrograma);
+    informe::RellenaVariablesCertificado({c.estado, c.edificio(), "EXISTENTES", nullptr, "", ""}, certi);
+    informe::ListadoCerramientos(c.edificio(), certi, "Certi");
+    listados::ListadosCertificado(c.edificio(), certi);
+    informe::RellenaVariablesCertificado({c.estado, c.edificio(), "EXISTENTE", nullptr, "", "", he.get()}, inf);
+    informe::ListadoCerramientos(c.edificio(), inf, "HE");
+    listados::ListadosInformeHE(c.edificio(), inf);
+
+    // Compactness: V over the envelope's exchange area, as the compliance check computes it.
+    const double compacidad = std::strtod(En(raiz, "DatosGeneralesyGeometria/Compacidad").c_str(), nullptr);
+    EXPECT_NEAR(compacidad, he->he1.K.compacidad, 0.005);
+    EXPECT_NEAR(Num(Variable(inf, "VA")), compacidad, 0.051);
+    const Recinto& z = *c.edificio().GetRecinto(0);
+    EXPECT_GT(std::abs(compacidad - z.Volumen_total_m3 / z.Suelo_habitable_m2), 0.1) << "not V / floor area";
+
+    // Opaque elements: the certificate report's table is the file's, row by row; the
+    // compliance report gives each composition's rows the same U.
+    const platform::XmlNode opacos = raiz.child("DatosEnvolventeTermica").child("CerramientosOpacos");
+    ASSERT_EQ(static_cast<std::size_t>(opacos.childCount()), certi.ListaCerramientos.size());
+    bool suelo = false;
+    for (int i = 0; i < opacos.childCount(); ++i) {
+      const platform::XmlNode el = opacos.child(i);
+      const MC_CERRAMIENTO& f = certi.ListaCerramientos[static_cast<std::size_t>(i)];
+      SCOPED_TRACE(el.child("Nombre").text());
+      EXPECT_EQ(f.Nombre, el.child("Nombre").text());
+      EXPECT_EQ(f.Tipo, el.child("Tipo").text());
+      EXPECT_NEAR(Num(f.Dato3), std::stod(el.child("Superficie").text()), 0.006);
+      EXPECT_NEAR(Num(f.Dato4), std::stod(el.child("Transmitancia").text()), 0.006);
+      EXPECT_EQ(f.Dato5, el.child("ModoDeObtencion").text());
+      if (el.child("Nombre").text() == "Suelo terreno 1") {
+        suelo = true;
+        for (const MC_CERRAMIENTO& h : inf.ListaCerramientos)
+          if (h.Tipo == "Suelo al terreno")
+            EXPECT_NEAR(Num(h.Dato5), std::stod(el.child("Transmitancia").text()), 0.006);
+        // The run's equivalent U, which the HE1 table gives and K counts.
+        const double u = std::stod(el.child("Transmitancia").text());
+        EXPECT_NEAR(u, c.base().FigurasElementos[FiguraBC::UEqSueloTerr1], 0.006);
+        EXPECT_NEAR(u, huecos::UOpacosMostrados(c.edificio()).sueloTerreno[0], 0.006);
+      }
+    }
+    EXPECT_TRUE(suelo);
+
+    // Window groups: name, U, solar factor and how they were obtained.
+    const platform::XmlNode huecos = raiz.child("DatosEnvolventeTermica").child("HuecosyLucernarios");
+    ASSERT_EQ(static_cast<std::size_t>(huecos.childCount()), certi.ListaHuecos.size());
+    for (int i = 0; i < huecos.childCount(); ++i) {
+      const platform::XmlNode el = huecos.child(i);
+      const HUECO& f = certi.ListaHuecos[static_cast<std::size_t>(i)];
+      SCOPED_TRACE(el.child("Nombre").text());
+      EXPECT_EQ(f.Nombre, el.child("Nombre").text());
+      EXPECT_NEAR(Num(f.Dato4), std::stod(el.child("Transmitancia").text()), 0.006);
+      EXPECT_NEAR(Num(f.Dato5), std::stod(el.child("FactorSolar").text()), 0.006);
+      EXPECT_EQ(f.Dato6, el.child("ModoDeObtencionTransmitancia").text());
+      EXPECT_EQ(f.Dato7, el.child("ModoDeObtencionFactorSolar").text());
+    }
+
+    // Generators: the seasonal efficiency of the run, in percent in the certificate, as a
+    // ratio in the compliance report and the file.
+    struct Generadores {
+      const char* contenedor;
+      std::vector<EQUIPO_GENERADOR> certificado, cumplimiento;
+    };
+    const auto filas = [](const auto& lista) {
+      std::vector<EQUIPO_GENERADOR> r;
+      for (const auto& f : lista)
+        if (f.Servicio != "Sistema sustitución") r.push_back(f);
+      return r;
+    };
+    const Generadores generadores[] = {
+        {"GeneradoresDeCalefaccion", filas(certi.ListaEquiposCal), filas(inf.ListaEquiposCal)},
+        {"GeneradoresDeRefrigeracion", filas(certi.ListaEquiposRef), filas(inf.ListaEquiposRef)},
+    };
+    for (const Generadores& g : generadores) {
+      const platform::XmlNode lista = raiz.child("InstalacionesTermicas").child(g.contenedor);
+      if (lista.isEmpty()) {
+        EXPECT_TRUE(g.certificado.empty()) << g.contenedor;
+        continue;
+      }
+      ASSERT_FALSE(g.certificado.empty()) << g.contenedor;
+      ASSERT_EQ(g.certificado.size(), g.cumplimiento.size());
+      const double estacional = std::stod(lista.child(0).child("RendimientoEstacional").text());
+      EXPECT_GT(estacional, 0) << g.contenedor;
+      EXPECT_NEAR(Num(g.certificado[0].Dato4) / 100, estacional, 0.006) << g.contenedor;
+      EXPECT_NEAR(Num(g.cumplimiento[0].Dato5), estacional, 0.006) << g.contenedor;
+    }
+    // The substitute systems at the efficiency the run used for them.
+    const BaseCalculo& b = c.base();
+    for (const auto* lista : {&certi.ListaEquiposRef, &inf.ListaEquiposRef}) {
+      const bool percent = lista == &certi.ListaEquiposRef;
+      for (const auto& f : *lista)
+        if (f.Servicio == "Sistema sustitución")
+          EXPECT_NEAR(Num(f.Dato4), b.RendimientoDefectoRefrigeracion * (percent ? 100 : 1), 0.01);
+    }
+
+    // A renewable line only for a system the file lists.
+    bool colectores = false;
+    const platform::XmlNode termica = raiz.child("EnergiasRenovables").child("Termica");
+    for (int i = 0; !termica.isEmpty() && i < termica.childCount(); ++i)
+      colectores = colectores || termica.child(i).child("Nombre").text() == "Colectores térmicos solares";
+    EXPECT_EQ(Variable(certi, "FILASOLAR") != "oculto", colectores);
   }
 }
 

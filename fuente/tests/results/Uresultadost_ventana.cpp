@@ -213,8 +213,8 @@ TEST(UresultadostVentana, SinEscalaGlobalNoHayCertificado) {
   EXPECT_FALSE(std::filesystem::exists(r.v.programa.carpeta() / "proyectos" / "bloque_certi.xml"));
   ASSERT_EQ(r.v.rec.messages.size(), 1u);
   const std::string& texto = r.v.rec.messages[0].text;
-  for (const char* d : {"No se genera el fichero", "\"B4\" (Bloque)", "energía primaria no renovable global",
-                        "emisiones de CO2 globales"})
+  for (const char* d : {"No se genera el fichero", "\"B4\" (Edificios en Bloque)",
+                        "energía primaria no renovable global", "emisiones de CO2 globales"})
     EXPECT_NE(texto.find(d), std::string::npos) << texto;
   EXPECT_EQ(r.v.rec.fileAnswers.size(), 1u);  // no save dialog was shown
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "dominio/CondicionesUso.h"
 #include "engine/calculo.h"
 #include "engine/contabilidad/Escala.h"
 #include "engine/contabilidad/Letras.h"
@@ -106,7 +107,7 @@ std::vector<std::string> CalculaCalificacion(BaseCalculo& bc, const TablaConvers
   }
   for (const Destino& d : destinos) {
     bc.*d.letra = Letra(d.indicador, d.valor, bc.LimitesCalificacion, e.nuevo, e.zona);
-    if ((bc.*d.letra).empty()) avisos.push_back(MensajeSinEscala(d.indicador, e.zona, TipoEscala(e.tipologia)));
+    if ((bc.*d.letra).empty()) avisos.push_back(MensajeSinEscala(d.indicador, e.zona, NombreUso(e.tipologia)));
   }
   return avisos;
 }

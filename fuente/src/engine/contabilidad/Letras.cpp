@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "dominio/CondicionesUso.h"
+
 namespace engine::contabilidad {
 
 namespace {
@@ -73,6 +75,13 @@ std::string MensajeSinEscala(Indicador i, std::string_view zona, std::string_vie
   if (!tipo.empty()) m += " (" + std::string(tipo) + ")";
   m += " en el indicador " + std::string(NombreIndicador(i)) + ": no se le asigna letra.";
   return m;
+}
+
+std::string MotivoSinLetra(Indicador i, std::string_view zona, int tipologia) {
+  if (tipologia >= 3)
+    return "No hay calificación del indicador " + std::string(NombreIndicador(i)) +
+           ": el edificio no tiene los resultados de su edificio de referencia.";
+  return MensajeSinEscala(i, zona, NombreUso(tipologia));
 }
 
 std::string LetraIndice(float indice) {

@@ -49,6 +49,10 @@ float SumaGlobal(float calefaccion, float refrigeracion, float acs, float otro =
 
 // The message that goes with a refused letter.
 std::string MensajeSinEscala(Indicador i, std::string_view zona, std::string_view tipo);
+// Why a building of use `tipologia` in `zona` has no letter of the indicator: a dwelling's
+// zone and type have no scale (the use named as the title page names it), a tertiary
+// building has no reference results. The certificate refusal and the reports say this.
+std::string MotivoSinLetra(Indicador i, std::string_view zona, int tipologia);
 
 // Letter of an object/reference index of a tertiary building (index scale of the rating
 // display: 0.4, 0.65, 1.0, 1.3, 1.6, 2.0; an index equal to a boundary takes the worse
