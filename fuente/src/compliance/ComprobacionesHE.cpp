@@ -394,7 +394,7 @@ ResultadoHE5 ComprobacionHE5(const Edificio& e, char sep) {
   r.visibles = {true, true, false, false, true};
   // HE5 section 1: new buildings, extensions, integral renovations and changes of use, by the
   // one applicability rule of the type of work.
-  const bool obra = TFunBas::ExigenciaAplicable(e, "HE5") == "SI";
+  const bool obra = TFunBas::ExigenciaSeAplica(e, "HE5");
   r.etiquetas[0] =
       "La instalación fotovoltáica es obligatoria en edificios nuevos, ampliaciones y reformas "
       "integrales o cambios de uso de más de 1000 m2 construidos";
