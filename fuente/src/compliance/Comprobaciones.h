@@ -26,9 +26,15 @@ LimitesHE1 LeeTablasHE1(const TablasLimites& tablas, const Edificio& e);
 // Texts of a verdict as the pages write them.
 const char* TextoVeredicto(Veredicto v);
 
+// The code's reference hot-water demand of `e` (Anejo F), litres/day, and whether the typed
+// consumption is below it as the pages round both.
+float DemandaReferenciaACS(const Edificio& e);
+bool ConsumoBajoReferenciaACS(const Edificio& e);
 // What the pages tell when the building's typed hot-water consumption is below the code's
-// reference demand (Anejo F); empty when it is not.
+// reference demand and the checks still read the building's run; empty when it is not below.
 std::string NotaDemandaReferenciaACS(const Edificio& e, char separador);
+// What they tell when the checks read a run at the reference demand instead.
+std::string NotaDemandaReferenciaTomada(double consumo, double referencia, char separador);
 ResultadoHE0 ComprobacionHE0(const Edificio& e, const BaseCalculo& b, char separador);
 
 ResultadoValoresMaximos ComprobacionValoresMaximos(const Edificio& e, const BaseCalculo& b, const LimitesHE1& l,

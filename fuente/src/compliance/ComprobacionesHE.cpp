@@ -84,16 +84,30 @@ constexpr FilaFactor kFactores[10] = {
 
 }  // namespace
 
-std::string NotaDemandaReferenciaACS(const Edificio& e, char sep) {
-  const DatosGenerales g = e.GetDatosGenerales();
-  const float referencia =
-      engine::equipos::DemandaACSDiaria(g, e.GetVentilacion(), e.GetRecinto(0)->Suelo_habitable_m2);
+float DemandaReferenciaACS(const Edificio& e) {
+  return engine::equipos::DemandaACSDiaria(e.GetDatosGenerales(), e.GetVentilacion(),
+                                           e.GetRecinto(0)->Suelo_habitable_m2);
+}
+
+bool ConsumoBajoReferenciaACS(const Edificio& e) {
   // Rounded figures as the pages show them: 139,6 typed against 139,6 says nothing.
-  if (!(std::round(g.ConsumoAgua_litros_dia) < std::round(referencia))) return {};
-  return "El consumo de ACS del edificio (" + F(g.ConsumoAgua_litros_dia, 5, 0, sep) +
-         " l/día) es menor que la demanda de referencia del Anejo F del DB-HE (" + F(referencia, 5, 0, sep) +
+  return std::round(e.GetDatosGenerales().ConsumoAgua_litros_dia) < std::round(DemandaReferenciaACS(e));
+}
+
+std::string NotaDemandaReferenciaACS(const Edificio& e, char sep) {
+  if (!ConsumoBajoReferenciaACS(e)) return {};
+  return "El consumo de ACS del edificio (" + F(e.GetDatosGenerales().ConsumoAgua_litros_dia, 5, 0, sep) +
+         " l/día) es menor que la demanda de referencia del Anejo F del DB-HE (" +
+         F(DemandaReferenciaACS(e), 5, 0, sep) +
          " l/día), con la que el código pide comprobar HE0 y HE4: los resultados de esta comprobación son con el "
          "consumo del edificio.";
+}
+
+std::string NotaDemandaReferenciaTomada(double consumo, double referencia, char sep) {
+  return "El consumo de ACS del edificio (" + F(consumo, 5, 0, sep) +
+         " l/día) es menor que la demanda de referencia del Anejo F del DB-HE: para HE0 y HE4 se toma la demanda de "
+         "referencia de " +
+         F(referencia, 5, 0, sep) + " l/día. La certificación conserva el consumo del edificio.";
 }
 
 ResultadoHE0 ComprobacionHE0(const Edificio& e, const BaseCalculo& b, char sep) {

@@ -2,6 +2,8 @@
 
 #include "compliance/Comprobaciones.h"
 #include "engine/calculo.h"
+#include "engine/contabilidad/Ayudas.h"
+#include "engine/contabilidad/Conversion.h"
 #include "model/EstadoPrograma.h"
 #include "platform/Numbers.h"
 #include "platform/Xml.h"
@@ -13,6 +15,47 @@ namespace {
 
 // Files are exports for the certificate report; a comma, as the report prints them.
 constexpr char kSeparadorTablas = ',';
+
+// The code checks HE0 and HE4 at no less than its reference hot-water demand. Below it they
+// read a run of a copy of the building at that demand, in a state of its own, so the
+// building's run (what its certificate prints and files) stays as it was.
+void ConDemandaReferenciaACS(const EstadoPrograma& estado, const Edificio& e, char sep, ResultadosHE& r) {
+  if (!ConsumoBajoReferenciaACS(e)) return;
+  const DatosGenerales g = e.GetDatosGenerales();
+  const float referencia = DemandaReferenciaACS(e);
+  EstadoPrograma propio;
+  propio.CarpetaPrograma = estado.CarpetaPrograma;
+  auto copia = std::make_unique<Edificio>(e);
+  DatosGenerales gc = g;
+  gc.ConsumoAgua_litros_dia = referencia;
+  copia->SetDatosGenerales(gc);
+  // Owned by the copy; it writes no hourly table, the files are the building's.
+  calculo* c = new calculo(copia.get(), propio, false);
+  bool hecho = c->DatosValidos();
+  if (hecho) {
+    c->Calcula(propio.MapaElementos, "Todo");
+    hecho = !c->UltimoResultado().abortado && c->GetBaseCalculo().CalculoCompleto;
+  }
+  if (!hecho) {
+    const std::string n =
+        "No se ha podido calcular el edificio con la demanda de referencia de ACS: " + NotaDemandaReferenciaACS(e, sep);
+    r.he0.notaACS = n;
+    for (std::string& t : r.he4.notas)
+      if (t == NotaDemandaReferenciaACS(e, sep)) t = n;
+    return;
+  }
+  BaseCalculo& b = c->GetBaseCalculo();
+  // A tertiary HE0 counts lighting, booked as its certification books it.
+  if (gc.EsTerciario())
+    engine::contabilidad::TotalesElectricidadMensuales(
+        b, engine::contabilidad::TablaConversion(b, copia->GetLocalizacion().Provincia), c->m_QILUhT);
+  const std::string nota = NotaDemandaReferenciaTomada(g.ConsumoAgua_litros_dia, referencia, sep);
+  r.he0 = ComprobacionHE0(*copia, b, sep);
+  r.he0.notaACS = nota;
+  r.he4 = ComprobacionHE4(*copia, b, sep);
+  r.he4.consumo = g.ConsumoAgua_litros_dia;
+  r.he4.notas.insert(r.he4.notas.begin(), nota);
+}
 
 }  // namespace
 
@@ -51,6 +94,7 @@ std::shared_ptr<const ResultadosHE> CompruebaEdificio(const EstadoPrograma& esta
   if (!cb) return r;
   const LimitesHE1 l = LeeTablasHE1(tablas, e);
   *r = CalculaResultadosHE(e, cb->GetBaseCalculo(), l, separador);
+  ConDemandaReferenciaACS(estado, e, separador, *r);
   EscribeIndicadoresHE1(e, r->he1);
   // Taken after the write-back, so an unchanged building matches them at the next look.
   r->huellaDatos = HuellaDatos(estado, e);

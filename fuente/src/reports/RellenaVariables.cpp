@@ -158,6 +158,8 @@ void IndicadoresCumplimiento(const Copias& c, TALVO_TO_MODELOCERTIFICADO& m) {
                 h > 0 ? reportFixed((he0.horasCalefaccion + he0.horasRefrigeracion) * 100.0 / h, 1) : "0");
   m.AgregaTexto("HORASFUERACONSIGNACUMPLE", Texto(he0.horas.veredicto));
   m.AgregaTexto("HORASFUERACONSIGNALIM", he0.horas.veredicto == cumplimiento::Veredicto::NoAplicable ? "-" : "4");
+  // The hot-water demand HE0 was checked at, as the window tells it.
+  m.AgregaTexto("HE0NOTA", he0.notaACS);
   // A figure like every other: the report's decimal comma.
   m.AgregaTexto("CFI", reportFixed(4.812, 3));
 

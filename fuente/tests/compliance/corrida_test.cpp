@@ -19,6 +19,7 @@
 #include "platform/Numbers.h"
 #include "platform/Xml.h"
 #include "project/LectorProyecto.h"
+#include "reports/RellenaVariables.h"
 #include "results/Certificacion.h"
 
 namespace {
@@ -129,6 +130,74 @@ TEST(CorridaHE, CadaEdificioGuardaSusResultadosYSusIndicadores) {
     EXPECT_EQ(ResultadosHEDe(a.estado, a.e()).vigencia, VigenciaHE::Caducado) << nombre;
     EXPECT_TRUE(NecesitaCalculo(a.estado, a.e()));
   }
+}
+
+// HE0 and HE4 are checked at no less than the code's reference hot-water demand: the house typed
+// below it gets the checks of the same house typed at it, while its own run (what its certificate
+// prints and files) keeps the typed consumption. Typed above it, the checks read the house's own run.
+TEST(CorridaHE, ConsumoACSBajoLaDemandaDeReferencia) {
+  Abierto enReferencia("casa_D3");
+  const float referencia = DemandaReferenciaACS(enReferencia.e());
+  ASSERT_GT(referencia, 60.0f);
+  const auto consumo = [](Abierto& a, float litros) {
+    DatosGenerales g = a.e().GetDatosGenerales();
+    g.ConsumoAgua_litros_dia = litros;
+    a.e().SetDatosGenerales(g);
+  };
+  consumo(enReferencia, referencia);
+  const auto esperado = enReferencia.Comprueba();
+  EXPECT_TRUE(esperado->he0.notaACS.empty());
+
+  Abierto bajo("casa_D3");
+  consumo(bajo, 50);
+  ASSERT_FALSE(CalculaEdificioActivo(bajo.estado).abortado);
+  const auto certificado = [&] {
+    return engine::contabilidad::IndicadoresDe(bajo.e().GetCalculoBase()->GetBaseCalculo(), false).primaria;
+  };
+  const auto antes = certificado();
+  const auto r = CompruebaEdificio(bajo.estado, bajo.e(), *bajo.tablas, ',');
+  EXPECT_DOUBLE_EQ(r->he0.epNoRenovable, esperado->he0.epNoRenovable);
+  EXPECT_DOUBLE_EQ(r->he0.epTotal, esperado->he0.epTotal);
+  EXPECT_EQ(r->he0.noRenovable.textoVeredicto, esperado->he0.noRenovable.textoVeredicto);
+  EXPECT_DOUBLE_EQ(r->he4.porcentaje, esperado->he4.porcentaje);
+  EXPECT_EQ(r->he4.fila.textoVeredicto, esperado->he4.fila.textoVeredicto);
+  EXPECT_EQ(r->he4.renovable, esperado->he4.renovable);
+  EXPECT_EQ(r->he4.consumo, 50);
+  const std::string dicho =
+      "se toma la demanda de referencia de " + platform::complianceFixed(referencia, 5, 0, ',') + " l/día";
+  EXPECT_NE(r->he0.notaACS.find(dicho), std::string::npos) << r->he0.notaACS;
+  ASSERT_FALSE(r->he4.notas.empty());
+  EXPECT_EQ(r->he4.notas.front(), r->he0.notaACS);
+  // The certificate's figures are those of the typed 50 l/day, untouched by the check's run.
+  const auto despues = certificado();
+  EXPECT_EQ(despues.global, antes.global);
+  EXPECT_EQ(despues.acs, antes.acs);
+  EXPECT_LT(
+      despues.acs,
+      engine::contabilidad::IndicadoresDe(enReferencia.e().GetCalculoBase()->GetBaseCalculo(), false).primaria.acs);
+  EXPECT_EQ(ResultadosHEDe(bajo.estado, bajo.e()).vigencia, VigenciaHE::Vigente);
+  // The compliance report prints the checks and tells the demand they took.
+  TALVO_TO_MODELOCERTIFICADO m({}, bajo.estado.CarpetaPrograma);
+  informe::RellenaVariablesCertificado({bajo.estado, bajo.e(), "NUEVOS", nullptr, "", "", r.get()}, m);
+  const auto valor = [&](std::string_view n) {
+    for (const auto& v : m.ListaVariables)
+      if (v.Nombre == n) return v.Valor;
+    return std::string("<sin variable>");
+  };
+  EXPECT_EQ(valor("CEPNREN"), platform::reportFixed(esperado->he0.epNoRenovable, 2));
+  EXPECT_NE(valor("HE0NOTA").find(dicho), std::string::npos);
+  EXPECT_NE(valor("HE4NOTAS").find(dicho), std::string::npos);
+
+  Abierto alto("casa_D3");
+  consumo(alto, referencia + 100);
+  const auto ra = alto.Comprueba();
+  const BaseCalculo& b = alto.e().GetCalculoBase()->GetBaseCalculo();
+  const auto i = engine::contabilidad::IndicadoresDe(b, false).primaria;
+  EXPECT_TRUE(ra->he0.notaACS.empty());
+  EXPECT_FLOAT_EQ(static_cast<float>(ra->he0.epNoRenovable),
+                  static_cast<float>(i.calefaccion + i.refrigeracion + i.acs + b.EPNoRenVentilacionm2));
+  EXPECT_GT(ra->he0.epNoRenovable, esperado->he0.epNoRenovable);
+  EXPECT_EQ(ra->he4.consumo, referencia + 100);
 }
 
 TEST(CorridaHE, UnaCopiaDelEdificioNoTraeResultados) {
