@@ -17,6 +17,7 @@
 #include "funbas/FunBasEdificio.h"
 #include "funbas/Parametros.h"
 #include "model/Edificio.h"
+#include "platform/Numbers.h"
 #include "project/LectorProyectoComun.h"
 #include "project/LectorProyectoSecciones.h"
 
@@ -68,14 +69,30 @@ constexpr Capacidad kCapacidades[] = {
 // The number a report's text begins with, as the reports are read: "20 m2" is 20, "3,5"
 // is 3.5; nullopt when it begins with no number ("abc", "nan").
 std::optional<double> NumeroInicial(std::string_view texto) {
-  std::string t(texto);
-  std::replace(t.begin(), t.end(), ',', '.');
   std::size_t i = 0;
-  while (i < t.size() && (t[i] == ' ' || t[i] == '\t')) ++i;
-  if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
-  const auto digito = [&t](std::size_t k) { return k < t.size() && std::isdigit(static_cast<unsigned char>(t[k])); };
-  if (!digito(i) && !(i < t.size() && t[i] == '.' && digito(i + 1))) return std::nullopt;
-  return TFunBas::LeeReal(t);
+  while (i < texto.size() && (texto[i] == ' ' || texto[i] == '\t')) ++i;
+  std::size_t f = i;
+  if (f < texto.size() && (texto[f] == '+' || texto[f] == '-')) ++f;
+  const auto digito = [&texto](std::size_t k) {
+    return k < texto.size() && std::isdigit(static_cast<unsigned char>(texto[k]));
+  };
+  const auto separador = [&texto](std::size_t k) { return k < texto.size() && (texto[k] == ',' || texto[k] == '.'); };
+  if (!digito(f) && !(separador(f) && digito(f + 1))) return std::nullopt;
+  // The number's own characters; what follows them ("m2", " euros") is the report's unit.
+  while (digito(f) || (separador(f) && digito(f + 1))) ++f;
+  if (f < texto.size() && (texto[f] == 'e' || texto[f] == 'E')) {
+    std::size_t g = f + 1;
+    if (g < texto.size() && (texto[g] == '+' || texto[g] == '-')) ++g;
+    if (digito(g)) {
+      while (digito(g)) ++g;
+      f = g;
+    }
+  }
+  const platform::NumberText n = platform::readNumber(texto.substr(i, f - i));
+  if (n.problem == platform::NumberProblem::TooLarge) return texto[i] == '-' ? -HUGE_VAL : HUGE_VAL;
+  if (n.problem == platform::NumberProblem::TooSmall) return 0.0;
+  if (n.problem != platform::NumberProblem::None) return std::nullopt;
+  return n.value;
 }
 
 // Reading state of one import: the report's numbers, each held to its

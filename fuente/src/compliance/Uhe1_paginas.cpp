@@ -177,7 +177,8 @@ QWidget* THE1::ConstruyeHE1() {
     LabelFRsiMin = Texto("LabelFRsiMin", "", c, 9);
     g->addWidget(LabelFRsiMin);
     SGCondensacion = Rejilla("SGCondensacion", 16, 8, c);
-    Anchos(SGCondensacion, {80, 240, 55, 45, 56, 56, 56, 56, 56, 56, 56, 56, 56, 56, 56, 75});
+    // The verdict column holds the longest verdict, that of a closure given by its U alone.
+    Anchos(SGCondensacion, {80, 200, 55, 45, 56, 56, 56, 56, 56, 56, 56, 56, 56, 56, 56, 190});
     SGCondensacion->setMinimumHeight(8 * 18 + 6);
     g->addWidget(SGCondensacion);
     LabelCCG = Texto("LabelCCG", "Cumple condensaciones cerramientos", c, 14, true);
