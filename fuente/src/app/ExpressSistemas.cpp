@@ -7,6 +7,7 @@
 #include "funbas/Parametros.h"
 #include "model/Edificio.h"
 #include "platform/Dialog.h"
+#include "systems/TablaBombas.h"
 
 namespace {
 
@@ -199,6 +200,9 @@ bool CreaSistemasExpress(Edificio& e, const EntradasSistemas& entradas) {
   r.CaudalINT = r.CaudalGEN1;
 
   engine::equipos::AsignaCurvasDefecto(r);
+  // The circuits' temperature differences the systems window would show; a hot-water
+  // service sizes them from its own generator, not from the building's loads.
+  sistemas::DerivaBombas(r, 0.0f, 0.0f);
 
   auto* servicio = new SistemaResidencial("zobu", area, 0.0f, 0.0f, "ACS");
   servicio->AnadeInstalacion(r);

@@ -12,6 +12,7 @@
 #include <QTreeWidget>
 #include <QVariant>
 
+#include "engine/equipos/CurvasDefecto.h"
 #include "funbas/Parametros.h"
 #include "model/Edificio.h"
 #include "platform/Dialog.h"
@@ -208,6 +209,7 @@ void TTEquipos::CambiaOpcionSistema(const std::string& combo) {
     const sistemas::EnlaceLista* l = sistemas::OpcionPanel(tipo, combo);
     QComboBox* c = l ? findChild<QComboBox*>(Q(combo)) : nullptr;
     if (l && c) {
+      const std::string caldera(engine::equipos::TipoCalderaCurvas(*inst));
       if (l->indice) {
         inst->*l->indice = c->currentIndex();
       } else {
@@ -223,6 +225,8 @@ void TTEquipos::CambiaOpcionSistema(const std::string& combo) {
         RellenaValoresDefecto(*inst, "Rellenar", {}, l->campo == &CamposInstalacion::Seleccion);
         CalculaIntercambiadorSolar();
       }
+      // A boiler of another type runs that type's curves, whatever curve the old type had.
+      if (engine::equipos::TipoCalderaCurvas(*inst) != caldera) engine::equipos::AsignaCurvasCaldera(*inst);
       MuestraInstalacion(*inst, tipo);
     }
   }

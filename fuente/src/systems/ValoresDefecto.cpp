@@ -601,6 +601,9 @@ void RellenaValoresDefecto(const Edificio& e, Instalaciones& inst, std::string_v
   } else
     Rellenar(inst, x);
   if (curvas) engine::equipos::AsignaCurvasDefecto(inst);
+  // The circuits' temperature differences, as the panel derives them when it shows the
+  // record: a record made here certifies the same whether or not a panel showed it.
+  DerivaBombas(inst, PotenciaDefectoCalefaccion(e, inst), PotenciaDefectoRefrigeracion(e, inst));
 }
 
 }  // namespace sistemas

@@ -86,13 +86,23 @@ void AsignaCurvasDefecto(CamposInstalacion& inst) {
     inst.cR = kCargaParcialCalor;
     inst.TeCambio = kTeCambio;
   }
-  if (Es(sel, {"1 Calentador", "1 Caldera", "1 BC aire-agua + 1 Caldera", "1 Caldera Mixta"})) {
-    const std::string_view tipo = hibrida ? inst.TipoGenerador2 : inst.TipoGenerador1;
-    for (const Caldera& c : kCalderas) {
-      if (c.tipo == tipo) {
-        inst.cC = c.cC;
-        inst.gC = c.gC;
-      }
+  AsignaCurvasCaldera(inst);
+}
+
+std::string_view TipoCalderaCurvas(const CamposInstalacion& inst) {
+  const std::string_view sel = inst.Seleccion;
+  if (sel == "1 BC aire-agua + 1 Caldera") return inst.TipoGenerador2;
+  if (Es(sel, {"1 Calentador", "1 Caldera", "1 Caldera Mixta"})) return inst.TipoGenerador1;
+  return {};
+}
+
+void AsignaCurvasCaldera(CamposInstalacion& inst) {
+  const std::string_view tipo = TipoCalderaCurvas(inst);
+  if (tipo.empty()) return;
+  for (const Caldera& c : kCalderas) {
+    if (c.tipo == tipo) {
+      inst.cC = c.cC;
+      inst.gC = c.gC;
     }
   }
 }

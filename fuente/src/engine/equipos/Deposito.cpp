@@ -560,17 +560,6 @@ float PasoSinMemoria(const GeometriaDeposito& g, float cp, const EntradaDeposito
   return SimulaDepositoACS(g, cp, e, T0, s, &propia);
 }
 
-float MasaMovida(const EntradaDeposito& e, float cp) {
-  // Every inflow leaves at the top or the bottom, so no boundary carries more than all of
-  // them together; a coil's (1 - X) m c, in water of the tank, per layer it crosses.
-  const auto serpentin = [cp](const CircuitoDeposito& k) {
-    return cp > 0.0f ? (1.0f - k.X) * std::fabs(k.caudalSerpentin) * k.cp / cp : 0.0f;
-  };
-  const float entra = std::fabs(e.caudalConsumo) + std::fabs(e.caudalRetorno) + std::fabs(e.gen.caudalDirecto) +
-                      std::fabs(e.solar.caudalDirecto);
-  return kPasoDeposito * std::max(entra, std::max(serpentin(e.gen), serpentin(e.solar)));
-}
-
 float PasoPartido(const GeometriaDeposito& g, float cp, const EntradaDeposito& e, const float T0[5], SalidaDeposito& s,
                   MemoriaDeposito* memoria, int n) {
   n = std::clamp(n, 1, 4096);

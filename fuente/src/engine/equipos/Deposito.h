@@ -123,7 +123,17 @@ float PasoSinMemoria(const GeometriaDeposito& g, float cp, const EntradaDeposito
 // Water a step moves into, out of or through a layer (kg), a coil counted by the water
 // that would exchange as much: more than the layer holds and a step's neighbours, taken
 // at the start, no longer stand for the step.
-float MasaMovida(const EntradaDeposito& e, float cp);
+inline float MasaMovida(const EntradaDeposito& e, float cp) {
+  // Every inflow leaves at the top or the bottom, so no boundary carries more than all of
+  // them together; a coil's (1 - X) m c, in water of the tank, per layer it crosses.
+  const auto serpentin = [cp](const CircuitoDeposito& k) {
+    return cp > 0.0f ? (1.0f - k.X) * std::fabs(k.caudalSerpentin) * k.cp / cp : 0.0f;
+  };
+  const float entra = std::fabs(e.caudalConsumo) + std::fabs(e.caudalRetorno) + std::fabs(e.gen.caudalDirecto) +
+                      std::fabs(e.solar.caudalDirecto);
+  const float s = std::fmax(serpentin(e.gen), serpentin(e.solar));
+  return kPasoDeposito * std::fmax(entra, s);
+}
 // The step in `n` equal parts, each one a step of every flow, power and conductance
 // divided by `n`; the heats add up, the layers carry on.
 float PasoPartido(const GeometriaDeposito& g, float cp, const EntradaDeposito& e, const float T0[5], SalidaDeposito& s,
