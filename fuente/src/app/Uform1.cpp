@@ -29,6 +29,7 @@
 #include <QVBoxLayout>
 
 #include "app/ListasTitulo.h"
+#include "app/Umarcopaginas.h"
 #include "dominio/Certificador.h"
 #include "dominio/TablasLimites.h"
 #include "dominio/TablasLocalidades.h"
@@ -114,27 +115,14 @@ void TForm1::ConstruyeVentana() {
   SBBorrar->hide();
 
   PageControl1 = Nombrado(new QTabWidget, "PageControl1");
-  TSTituloAutor = Nombrado(new QWidget, "TSTituloAutor");
+  marco::ConstruyeFilaPrincipal(*this);
+  // The title page is the main window's own.
   auto* lay = new QVBoxLayout(TSTituloAutor);
   lay->setContentsMargins(0, 0, 0, 0);
   auto* desplaza = new QScrollArea;
   desplaza->setWidgetResizable(true);
   desplaza->setWidget(ConstruyeTitulo());
   lay->addWidget(desplaza);
-  TSGlobales = Nombrado(new QWidget, "TSGlobales");
-  TSEdificio = Nombrado(new QWidget, "TSEdificio");
-  TSEquipos = Nombrado(new QWidget, "TSEquipos");
-  TSResultados = Nombrado(new QWidget, "TSResultados");
-  TSComparacion = Nombrado(new QWidget, "TSComparacion");
-  TSHE1 = Nombrado(new QWidget, "TSHE1");
-  PageControl1->addTab(TSTituloAutor, "Titulo");
-  PageControl1->addTab(TSGlobales, "Global");
-  PageControl1->addTab(TSEdificio, "Edificio");
-  PageControl1->addTab(TSEquipos, "Instalaciones");
-  PageControl1->addTab(TSResultados, QString::fromUtf8("Certificación"));
-  PageControl1->addTab(TSComparacion, "Comp.Rehabilitado");
-  PageControl1->addTab(TSHE1, "HE");
-  PageControl1->setTabVisible(PageControl1->indexOf(TSComparacion), false);
 
   auto* central = new QWidget;
   auto* cl = new QGridLayout(central);

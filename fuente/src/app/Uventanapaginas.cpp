@@ -12,9 +12,9 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
-#include <array>
 
 #include "app/ServiciosVentanaPrincipal.h"
+#include "app/Umarcopaginas.h"
 #include "dominio/ValoresInicio.h"
 #include "model/Edificio.h"
 #include "model/EstadoPrograma.h"
@@ -27,30 +27,7 @@
 
 using platform::qt::Nombrado;
 
-namespace {
-
-// The tabs of the row and the page each one names.
-struct Tab {
-  const char* nombre;
-  const char* texto;
-  const char* pagina;
-};
-constexpr std::array<Tab, 7> kPestanas{{
-    {"TSTituloAutor", "Titulo", "TituloAutor"},
-    {"TSGlobales", "Global", "Global"},
-    {"TSEdificio", "Edificio", "Muros"},
-    {"TSEquipos", "Instalaciones", "Equipos"},
-    {"TSResultados", "Certificación", "Resultados"},
-    {"TSComparacion", "", "Comparacion"},
-    {"TSHE1", "HE", "HE1"},
-}};
-
-}  // namespace
-
-const char* TVentanaPaginas::PaginaDePestana(int i) {
-  if (i < 0 || i >= static_cast<int>(kPestanas.size())) return "";
-  return kPestanas[static_cast<std::size_t>(i)].pagina;
-}
+const char* TVentanaPaginas::PaginaDePestana(int i) { return marco::PaginaDePestana(i); }
 
 TVentanaPaginas::TVentanaPaginas(EstadoPrograma& estado, ServiciosVentanaPrincipal& servicios, QWidget* parent)
     : QDialog(parent), estado_(estado), servicios_(servicios) {
@@ -104,10 +81,7 @@ void TVentanaPaginas::ConstruyeMarco(const char* pestanaComparacion, const char*
   raiz->addLayout(barra);
 
   PageControl1 = Nombrado(new QTabWidget(this), "PageControl1");
-  for (const Tab& p : kPestanas) {
-    const char* texto = std::string_view(p.nombre) == "TSComparacion" ? pestanaComparacion : p.texto;
-    PageControl1->addTab(Nombrado(new QWidget(), p.nombre), QString::fromUtf8(texto));
-  }
+  marco::ConstruyeFila(PageControl1, pestanaComparacion);
   PageControl1->setCurrentIndex(actual);
   // Connected last, so building the row tells no change.
   connect(PageControl1, &QTabWidget::currentChanged, this, [this](int) { PageControl1Change(); });

@@ -22,6 +22,7 @@
 #include <algorithm>
 
 #include "app/ServiciosVentanaPrincipal.h"
+#include "app/Umarcopaginas.h"
 #include "building/DatosGlobales.h"
 #include "model/Edificio.h"
 #include "model/EstadoPrograma.h"
@@ -133,21 +134,7 @@ void TDefEdificio::Construye() {
   setPalette(pal);
 
   PageControl1 = Nombrado(new QTabWidget(this), "PageControl1");
-  TSTituloAutor = Hoja("TSTituloAutor");
-  TSGlobales = Hoja("TSGlobales");
-  TSEdificio = Hoja("TSEdificio");
-  TSEquipos = Hoja("TSEquipos");
-  TSResultados = Hoja("TSResultados");
-  TSComparacion = Hoja("TSComparacion");
-  TSHE1 = Hoja("TSHE1");
-  PageControl1->addTab(TSTituloAutor, "Titulo");
-  PageControl1->addTab(TSGlobales, "Global");
-  PageControl1->addTab(TSEdificio, "Edificio");
-  PageControl1->addTab(TSEquipos, "Instalaciones");
-  PageControl1->addTab(TSResultados, QString::fromUtf8("Certificación"));
-  PageControl1->addTab(TSComparacion, "Comp.Rehabilitado");
-  PageControl1->addTab(TSHE1, "HE");
-  PageControl1->setTabVisible(PageControl1->indexOf(TSComparacion), false);
+  marco::ConstruyeFilaPrincipal(*this);
 
   // Inner row of "Global".
   PageControl2 = Nombrado(new QTabWidget, "PageControl2");
@@ -203,21 +190,7 @@ void TDefEdificio::Construye() {
   ConstruyeHuecos();  // windows page
 
   // Toolbar and building selector, at the right end of the tab row.
-  {
-    const auto b = platform::qt::ConstruyeBarraPrincipal(this, "Información");
-    ToolBarPrincipal = b.barra;
-    SBAcerca = b.SBAcerca;
-    SBNuevo = b.SBNuevo;
-    SBAbrir = b.SBAbrir;
-    SBGuardar = b.SBGuardar;
-    SBBorrar = b.SBBorrar;
-    SBDuplicar = b.SBDuplicar;
-    SBImpresor = b.SBImpresor;
-    CGauge5 = b.CGauge5;
-    RGEdificio = b.RGEdificio;
-    RGEdificioItems = b.RGEdificioItems;
-    PageControl1->setCornerWidget(ToolBarPrincipal, Qt::TopRightCorner);
-  }
+  marco::ConstruyeBarra(*this, "Información");
 
   // Pop-up panels over the page area, hidden until a page shows them.
   AsignarPropiedades =
@@ -256,16 +229,7 @@ void TDefEdificio::Construye() {
   connect(PageControl1, &QTabWidget::currentChanged, this, [this] { CambioPestana(PageControl1); });
   connect(PageControl2, &QTabWidget::currentChanged, this, [this] { CambioPestana(PageControl2); });
   connect(PageControl4, &QTabWidget::currentChanged, this, [this] { CambioPestana(PageControl4); });
-  connect(RGEdificioItems, &QButtonGroup::idToggled, this, [this](int, bool marcado) {
-    if (marcado) RGEdificioClick();
-  });
-  connect(SBNuevo, &QToolButton::clicked, this, &TDefEdificio::SBNuevoClick);
-  connect(SBAbrir, &QToolButton::clicked, this, &TDefEdificio::SBAbrirClick);
-  connect(SBGuardar, &QToolButton::clicked, this, &TDefEdificio::SBGuardarClick);
-  connect(SBImpresor, &QToolButton::clicked, this, &TDefEdificio::SBImpresorClick);
-  connect(SBDuplicar, &QToolButton::clicked, this, &TDefEdificio::SBDuplicarClick);
-  connect(SBBorrar, &QToolButton::clicked, this, &TDefEdificio::SBBorrarClick);
-  connect(BBZonaClimatica, &QPushButton::clicked, this, &TDefEdificio::BBZonaClimaticaClick);
+  marco::ConectaBarra(*this);
   ConectaGeneral();
   ConectaTerciario();
   ConectaAyuda();

@@ -196,7 +196,6 @@ void TDefEdificio::BBPaneluClick() {
 
 void TDefEdificio::ConectaAyuda() {
   ConstruyeAyuda();
-  connect(SBAcerca, &QToolButton::clicked, this, &TDefEdificio::SBAcercaClick);
 
   // Help buttons the pages do not build themselves, beside the entry each explains
   // (only where that entry exists).

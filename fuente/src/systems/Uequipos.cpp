@@ -24,6 +24,7 @@
 #include <algorithm>
 
 #include "app/ServiciosVentanaPrincipal.h"
+#include "app/Umarcopaginas.h"
 #include "dominio/OpcionesInstalacion.h"
 #include "model/Edificio.h"
 #include "model/EstadoPrograma.h"
@@ -127,21 +128,7 @@ void TTEquipos::Construye() {
     setAutoFillBackground(true);
   }
   PageControl1 = Nombrado(new QTabWidget(this), "PageControl1");
-  TSTituloAutor = Hoja("TSTituloAutor");
-  TSGlobales = Hoja("TSGlobales");
-  TSEdificio = Hoja("TSEdificio");
-  TSEquipos = Hoja("TSEquipos");
-  TSResultados = Hoja("TSResultados");
-  TSComparacion = Hoja("TSComparacion");
-  TSHE1 = Hoja("TSHE1");
-  PageControl1->addTab(TSTituloAutor, "Titulo");
-  PageControl1->addTab(TSGlobales, "Global");
-  PageControl1->addTab(TSEdificio, "Edificio");
-  PageControl1->addTab(TSEquipos, "Instalaciones");
-  PageControl1->addTab(TSResultados, QString::fromUtf8("Certificación"));
-  PageControl1->addTab(TSComparacion, "Comp.Rehabilitado");
-  PageControl1->addTab(TSHE1, "HE");
-  PageControl1->setTabVisible(PageControl1->indexOf(TSComparacion), false);
+  marco::ConstruyeFilaPrincipal(*this);
 
   PageControl2 = Nombrado(new QTabWidget, "PageControl2");
   TabSheet1 = Hoja("TabSheet1");
@@ -173,21 +160,7 @@ void TTEquipos::Construye() {
   ConstruyeSolar();
 
   // Toolbar and building selector, at the right end of the tab row.
-  {
-    const auto b = platform::qt::ConstruyeBarraPrincipal(this, "Acerca de");
-    ToolBarPrincipal = b.barra;
-    SBAcerca = b.SBAcerca;
-    SBNuevo = b.SBNuevo;
-    SBAbrir = b.SBAbrir;
-    SBGuardar = b.SBGuardar;
-    SBBorrar = b.SBBorrar;
-    SBDuplicar = b.SBDuplicar;
-    SBImpresor = b.SBImpresor;
-    CGauge5 = b.CGauge5;
-    RGEdificio = b.RGEdificio;
-    RGEdificioItems = b.RGEdificioItems;
-    PageControl1->setCornerWidget(ToolBarPrincipal, Qt::TopRightCorner);
-  }
+  marco::ConstruyeBarra(*this, "Acerca de");
 
   // Help panel over the whole window: a picture or a text, and "Ocultar".
   PanelDIZOva = PanelBlanco("PanelDIZOva", this);
@@ -215,17 +188,7 @@ void TTEquipos::Construye() {
   PanelAbrir->hide();
 
   connect(PageControl1, &QTabWidget::currentChanged, this, [this] { CambioPestana(PageControl1); });
-  connect(RGEdificioItems, &QButtonGroup::idToggled, this, [this](int, bool marcado) {
-    if (marcado) RGEdificioClick();
-  });
-  connect(SBAcerca, &QToolButton::clicked, this, &TTEquipos::SBAcercaClick);
-  connect(SBNuevo, &QToolButton::clicked, this, &TTEquipos::SBNuevoClick);
-  connect(SBAbrir, &QToolButton::clicked, this, &TTEquipos::SBAbrirClick);
-  connect(SBGuardar, &QToolButton::clicked, this, &TTEquipos::SBGuardarClick);
-  connect(SBBorrar, &QToolButton::clicked, this, &TTEquipos::SBBorrarClick);
-  connect(SBDuplicar, &QToolButton::clicked, this, &TTEquipos::SBDuplicarClick);
-  connect(SBImpresor, &QToolButton::clicked, this, &TTEquipos::SBImpresorClick);
-  connect(BBZonaClimatica, &QPushButton::clicked, this, &TTEquipos::BBZonaClimaticaClick);
+  marco::ConectaBarra(*this);
   ConectaArbol();
   ConectaPaneles();
   ConstruyeCatalogo();
