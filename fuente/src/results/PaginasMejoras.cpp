@@ -21,7 +21,8 @@ constexpr CajaMedidas kCajas[] = {
     {"GroupBox37", "Calefacción", PaginaMedidas::Equipos, 16, 76, 945, 109},
     {"GroupBox38", "Refrigeración", PaginaMedidas::Equipos, 16, 189, 945, 57},
     {"GroupBox40", "ACS", PaginaMedidas::Equipos, 16, 254, 945, 163},
-    {"GroupBox9", "Aporte Fotovoltaico extra ", PaginaMedidas::Equipos, 16, 421, 945, 60},
+    // Wider than the other groups: its fourth measure ends past 945.
+    {"GroupBox9", "Aporte Fotovoltaico extra ", PaginaMedidas::Equipos, 16, 421, 965, 60},
     {"GroupBox1", "Recuperador de calor (con by-pass) (por vivienda)", PaginaMedidas::Equipos, 16, 485, 945, 60},
 };
 
