@@ -20,6 +20,7 @@
 #include "building/Terciario.h"
 #include "building/Uedificio.h"
 #include "building/VentilacionViviendas.h"
+#include "dominio/CondicionesUso.h"
 #include "engine/calculo.h"
 #include "funbas/Parametros.h"
 #include "model/EstadoPrograma.h"
@@ -34,24 +35,6 @@ using platform::qt::Q;
 using platform::qt::S;
 
 namespace {
-
-constexpr const char* kUsos[] = {
-    "Vivienda Unifamiliar",
-    "Edificios en Bloque",
-    "Vivienda dentro de un Bloque",
-    "Terciario 8h Carga interna Baja",
-    "Terciario 8h Carga interna Media",
-    "Terciario 8h Carga interna Alta",
-    "Terciario 12h Carga interna Baja",
-    "Terciario 12h Carga interna Media",
-    "Terciario 12h Carga interna Alta",
-    "Terciario 16h Carga interna Baja",
-    "Terciario 16h Carga interna Media",
-    "Terciario 16h Carga interna Alta",
-    "Terciario 24h Carga interna Baja",
-    "Terciario 24h Carga interna Media",
-    "Terciario 24h Carga interna Alta",
-};
 
 // Runs `f` on a click of the mouse into `w` (the edits' OnClick).
 class FiltroClic : public QObject {
@@ -88,7 +71,7 @@ QWidget* TDefEdificio::ConstruyeGeneral() {
   {
     auto* g = new QGridLayout(GBTipoEdificio);
     CBUso = platform::qt::Lista("CBUso");
-    for (const char* u : kUsos) CBUso->addItem(QString::fromUtf8(u));
+    for (std::string_view u : kNombresUso) CBUso->addItem(QString::fromUtf8(u.data(), static_cast<int>(u.size())));
     CBUso->hide();  // created hidden and never shown
     CBSobreRasante = platform::qt::Lista("CBSobreRasante");
     for (int i = 0; i <= 50; ++i) CBSobreRasante->addItem(QString::number(i));
