@@ -89,7 +89,7 @@ QChartView* THE1::GraficoConBotones(const char* nombre, const char* copia, const
   bc->setToolTip(QString::fromUtf8("Pone el contenido del gráfico en el portapapeles"));
   bc->setFixedSize(33, 25);
   auto* bi = Nombrado(new QPushButton(caja), imprime);
-  bi->setIcon(platform::qt::IconoEstandar(style(), QStyle::SP_FileDialogDetailedView));
+  bi->setIcon(platform::qt::IconoImprimir());
   bi->setToolTip("Imprimir");
   bi->setFixedSize(33, 25);
   connect(bc, &QPushButton::clicked, this, [this, v] { CopiaGrafico(v); });

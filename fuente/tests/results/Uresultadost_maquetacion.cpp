@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "../app/PaginasEnPantalla.h"
+#include "platform/qt/Apariencia.h"
 #include "results/Uresultadost.h"
 #include "results/Uresultadost_mejoras.h"
 
@@ -75,7 +76,11 @@ TEST(MaquetacionResultados, NadaSeMueveTrasUnaOrden) {
     w.findChild<QPushButton*>("BBZonaClimatica")->click();
     igual("Ocultar");
     u.v.rec.clear();
-    w.findChild<QToolButton*>("SBImpresor")->click();
+    // The print button reads as one that works: a printer, enabled, not the style's list icon.
+    auto* imprimir = w.findChild<QToolButton*>("SBImpresor");
+    EXPECT_TRUE(imprimir->isEnabled());
+    EXPECT_EQ(imprimir->icon().cacheKey(), platform::qt::IconoImprimir().cacheKey());
+    imprimir->click();
     EXPECT_EQ(u.v.rec.messages.size(), 1u);  // nothing printed: data are missing
     igual("Imprimir");
     w.findChild<QToolButton*>("SBGuardar")->click();  // the save dialog cancelled

@@ -18,6 +18,48 @@ QIcon IconoEstandar(const QStyle* estilo, QStyle::StandardPixmap icono) {
   return it->second;
 }
 
+namespace {
+
+// A printer on a 16 x 16 grid, scaled to `lado` pixels.
+QPixmap DibujaImpresora(int lado) {
+  QPixmap p(lado, lado);
+  p.fill(Qt::transparent);
+  QPainter g(&p);
+  g.setRenderHint(QPainter::Antialiasing);
+  g.scale(lado / 16.0, lado / 16.0);
+  const QPen borde(QColor(60, 60, 60), 0.8);
+  g.setPen(borde);
+  g.setBrush(Qt::white);
+  g.drawRect(QRectF(4.5, 1.5, 7, 5));  // the sheet waiting behind
+  QLinearGradient cuerpo(0, 5, 0, 12);
+  cuerpo.setColorAt(0, QColor(222, 222, 222));
+  cuerpo.setColorAt(1, QColor(150, 150, 150));
+  g.setBrush(cuerpo);
+  g.drawRoundedRect(QRectF(1.5, 5.5, 13, 6.5), 1.2, 1.2);
+  g.setBrush(QColor(40, 170, 60));
+  g.setPen(Qt::NoPen);
+  g.drawEllipse(QPointF(12.3, 7.6), 0.9, 0.9);  // the power light
+  g.setPen(borde);
+  g.setBrush(Qt::white);
+  g.drawRect(QRectF(4.5, 9.5, 7, 5.5));  // the printed sheet
+  g.setPen(QPen(QColor(40, 80, 170), 0.7));
+  for (const double y : {11.3, 12.6, 13.9}) g.drawLine(QPointF(5.7, y), QPointF(10.3, y));
+  return p;
+}
+
+}  // namespace
+
+QIcon IconoImprimir() {
+  static const QIcon icono = [] {
+    const QIcon tema = QIcon::fromTheme(QStringLiteral("document-print"));
+    if (!tema.isNull()) return tema;
+    QIcon dibujado;
+    for (const int lado : {16, 22, 24, 32, 48}) dibujado.addPixmap(DibujaImpresora(lado));
+    return dibujado;
+  }();
+  return icono;
+}
+
 void PanelColor::PonColor(const QColor& c) {
   color_ = c;
   update();

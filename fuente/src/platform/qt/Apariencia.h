@@ -13,6 +13,11 @@ namespace platform::qt {
 // (each opening of a page window) shares the pictures instead of reading them anew.
 QIcon IconoEstandar(const QStyle* estilo, QStyle::StandardPixmap icono);
 
+// A printer, for the print buttons: the icon theme's where it has one, else drawn in the
+// colours of the style's own icons (the style has no printer of its own, and a stand-in
+// picture reads as another command or as a disabled one).
+QIcon IconoImprimir();
+
 // A plain panel filled with its own colour. Unlike a style sheet or a palette, the
 // colour reaches neither its children's looks nor their polish.
 class PanelColor : public QWidget {
