@@ -64,6 +64,9 @@ struct Copias {
   EstudioModificaciones estudio;
   float area = 0, volumen = 0, horasOcupadas = 0;
   bool nuevo = true;
+  // The internal load: a tertiary building's own, the mean of its run's first week (the
+  // figure its HE0 limits and the profiles page take); a dwelling's is the code's fixed one.
+  float cargasInternas = 4.812f;
   std::filesystem::path bmp;  // pictures of the program folder
   // The HE0 and HE4 rows the compliance window shows: those kept with the building and
   // its run, or worked out by the same checks; the HE1 rows only when kept.
@@ -87,6 +90,9 @@ struct Copias {
       horasOcupadas = z.HorasOcupacion;
     }
     nuevo = dg.Modo_trabajo != "Existente";
+    if (const calculo* corrida = en.edificio.GetCalculo(); corrida && dg.EsTerciario())
+      cargasInternas =
+          engine::contabilidad::MediaPerfilSemanal(corrida->m_QOCUPShT, corrida->m_QILUhT, corrida->m_QEQhT);
     if (const cumplimiento::ResultadosHE* r = en.resultadosHE) {
       he0 = r->he0;
       he4 = r->he4;
@@ -160,8 +166,7 @@ void IndicadoresCumplimiento(const Copias& c, TALVO_TO_MODELOCERTIFICADO& m) {
   m.AgregaTexto("HORASFUERACONSIGNALIM", he0.horas.veredicto == cumplimiento::Veredicto::NoAplicable ? "-" : "4");
   // The hot-water demand HE0 was checked at, as the window tells it.
   m.AgregaTexto("HE0NOTA", he0.notaACS);
-  // A figure like every other: the report's decimal comma.
-  m.AgregaTexto("CFI", reportFixed(4.812, 3));
+  m.AgregaTexto("CFI", reportFixed(c.cargasInternas, 3));
 
   // K, q_sol,jul, n_50 and V/A are the compliance check's: without one they are not checked.
   const cumplimiento::ResultadoHE1* he1 = c.he1;
@@ -571,7 +576,7 @@ void ResultadosHE1(const Copias& c, TALVO_TO_MODELOCERTIFICADO& m) {
   if (he) m.ListaCondensaciones = he->Condensaciones;
   // The occupied hours the run counted, as the compliance window shows them.
   m.AgregaTexto("TIEMPOOCUPACION", reportFixed(c.he0.horasOcupacion, 0));
-  m.AgregaTexto("INTENSIDADCARGAS", reportFixed(4.812, 3));
+  m.AgregaTexto("INTENSIDADCARGAS", reportFixed(c.cargasInternas, 3));
 }
 
 }  // namespace

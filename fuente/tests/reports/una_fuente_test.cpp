@@ -11,6 +11,8 @@
 #include "compliance/CorridaHE.h"
 #include "dominio/IndicadoresHE1.h"
 #include "dominio/TablasLimites.h"
+#include "engine/calculo.h"
+#include "engine/contabilidad/Ayudas.h"
 #include "engine/contabilidad/Letras.h"
 #include "platform/Xml.h"
 #include "project/EscritorCertificado.h"
@@ -240,6 +242,18 @@ TEST(UnaFuente, LosDosInformesYElFicheroDelRegistroDanLasMismasCifras) {
     EXPECT_NEAR(Num(Variable(inf, "VA")), compacidad, 0.051);
     const Recinto& z = *c.edificio().GetRecinto(0);
     EXPECT_GT(std::abs(compacidad - z.Volumen_total_m3 / z.Suelo_habitable_m2), 0.1) << "not V / floor area";
+
+    // The internal load: an office's own, from its run's profiles (its HE0 limits and the
+    // profiles page take that one); a dwelling's, the code's fixed figure.
+    EXPECT_EQ(Variable(inf, "INTENSIDADCARGAS"), Variable(inf, "CFI"));
+    const double cfi = Num(Variable(inf, "CFI"));
+    if (c.edificio().GetDatosGenerales().EsTerciario()) {
+      const calculo& k = *c.edificio().GetCalculo();
+      EXPECT_NEAR(cfi, engine::contabilidad::MediaPerfilSemanal(k.m_QOCUPShT, k.m_QILUhT, k.m_QEQhT), 0.0006);
+      EXPECT_GT(std::abs(cfi - 4.812), 0.01) << "not the dwellings' figure";
+    } else {
+      EXPECT_DOUBLE_EQ(cfi, 4.812);
+    }
 
     // Opaque elements: the certificate report's table is the file's, row by row; the
     // compliance report gives each composition's rows the same U.
