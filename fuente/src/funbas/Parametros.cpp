@@ -284,19 +284,24 @@ float ValidaConservando(std::string texto, std::string clave, float anterior) {
   const Parametro& p = ParametroDe(clave);
   const Evaluacion r = Evalua(std::move(texto), p);
   if (r.numAvisos == 0) return r.valor;
+  // Why, then what stays: a number no field holds says what is wrong with it; a range
+  // says only its finite ends (an unbounded key refuses nothing but a text that is no number).
+  const Evaluacion::Rechazo& a = r.avisos[0];
+  const std::string nombre = Recortado(p.descripcion);
+  const bool desde = std::isfinite(p.minimo), hasta = std::isfinite(p.maximo);
   std::string mensaje;
-  mensaje.reserve(160);
-  mensaje += p.descripcion;
-  mensaje += ", debe estar entre ";
-  mensaje += FormatoGeneral(p.minimo);
-  mensaje += p.unidad;
-  mensaje += " y ";
-  mensaje += FormatoGeneral(p.maximo);
-  mensaje += p.unidad;
-  mensaje += ", se mantiene el valor anterior: ";
-  mensaje += FormatoGeneral(anterior);
-  mensaje += p.unidad;
-  platform::dialog().message(r.avisos[0].titulo, mensaje, platform::Icon::None);
+  if (!a.motivo.empty())
+    mensaje = nombre + ": " + a.motivo;
+  else if (desde && hasta)
+    mensaje = nombre + ", debe estar entre " + ConUnidad(p.minimo, p.unidad) + " y " + ConUnidad(p.maximo, p.unidad);
+  else if (desde)
+    mensaje = nombre + ", debe ser mayor o igual que " + ConUnidad(p.minimo, p.unidad);
+  else if (hasta)
+    mensaje = nombre + ", debe ser menor o igual que " + ConUnidad(p.maximo, p.unidad);
+  else
+    mensaje = nombre + ": no es un número";
+  mensaje += ", se mantiene el valor anterior: " + ConUnidad(anterior, p.unidad);
+  platform::dialog().message(a.titulo, mensaje, platform::Icon::None);
   return anterior;
 }
 
