@@ -20,6 +20,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "building/Entradas.h"
 #include "building/PerfilesPagina.h"
 #include "building/Terciario.h"
 #include "building/Uedificio.h"
@@ -422,6 +423,7 @@ void TDefEdificio::TabSheet3Show() {
     PonNumero(EQVent, g.Ventilacion, 0);
     PonNumero(EQILUhL, g.Iluminacion, 2);
     PonNumero(EQEQhL, g.Equipos, 2);
+    equiposEnEdit_ = g.Equipos;
   }
   {
     int i = 0;
@@ -484,19 +486,30 @@ void TDefEdificio::BitBtn63Click() {
   DatosGenerales g = e.GetDatosGenerales();
   auto actuales = std::make_unique<edificio::TextosPerfiles>();
   LeeRejillas(*actuales);
-  edificio::GuardaPerfiles(g, *actuales, *perfilesMostrados_);
+  const auto leidos = std::make_unique<edificio::TextosPerfiles>(*actuales);
+  edificio::GuardaPerfiles(g, *actuales, *perfilesMostrados_, Separador());
+  // A refused cell shows again the value it kept.
+  if (*actuales != *leidos)
+    for (int c = 1; c <= 9; ++c) EscribeRejilla(c, *actuales);
   for (int m = 1; m <= 12; ++m) g.AccionMes[m] = edificio::AccionDeCelda(S(Texto(SGControlMeses, 1, m)));
   for (int d = 1; d <= 365; ++d) g.CalendarioAnual[d] = estado_.CalendarioEdicion[d];
   // The maxima are the edits of their group, which only a tertiary use shows;
   // an edit left as it was shown keeps the stored value.
   if (g.EsTerciario()) {
     float* destinos[] = {&g.Sensibleocupantes, &g.Latenteocupantes, &g.Ventilacion, &g.Iluminacion, &g.Equipos};
+    constexpr int kDecimales[] = {2, 2, 0, 2, 2};
     int i = 0;
     for (QLineEdit* m : {EQOCUPShL, EQOCUPLhL, EQVent, EQILUhL, EQEQhL}) {
       const std::string texto = S(m->text());
-      if (texto != maximosMostrados_[i]) *destinos[i] = TFunBas::LeeNumero(texto);
-      maximosMostrados_[i++] = texto;
+      if (texto != maximosMostrados_[i]) {
+        // A refused text keeps the maximum held, and the edit shows it again.
+        const bool tomado = TFunBas::ParametroAceptado(texto, "Cualquiera");
+        *destinos[i] = edificio::ValidaEntrada(texto, "Cualquiera", *destinos[i]);
+        if (!tomado) PonNumero(m, *destinos[i], kDecimales[i]);
+      }
+      maximosMostrados_[i++] = S(m->text());
     }
+    equiposEnEdit_ = g.Equipos;
   }
   OcultaEditores();
   CBControl->hide();
@@ -555,8 +568,9 @@ void TDefEdificio::MuestraSubpaginaDia() {
 }
 
 void TDefEdificio::EQEQhLExit() {
-  const float v = TFunBas::ValidaParametro(S(EQEQhL->text()), "RatioQEqu");
-  PonNumero(EQEQhL, v, 2);
+  // A refused text keeps the ratio the edit last took; the commit stores it.
+  equiposEnEdit_ = edificio::ValidaEntrada(S(EQEQhL->text()), "RatioQEqu", equiposEnEdit_);
+  PonNumero(EQEQhL, equiposEnEdit_, 2);
 }
 
 // --- annual calendar and monthly control ---

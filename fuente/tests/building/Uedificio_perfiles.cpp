@@ -131,7 +131,7 @@ TEST(UedificioPerfiles, EditarCopiarYAceptarCambiaSoloEsosValores) {
   for (int k = 1; k <= 7; ++k)
     for (int h = 1; h <= 24; ++h) {
       const int g = edificio::GrupoDeFila(k);
-      esperado.Perfil(g, 2, h) = edificio::ValorDeCelda(p.Celda(w.SGUso[1], k, h));
+      esperado.Perfil(g, 2, h) = edificio::ValorDeCelda(p.Celda(w.SGUso[1], k, h), 0.0f);
     }
   const DatosGenerales despues = p.Datos();
   EXPECT_EQ(despues, esperado);
@@ -251,10 +251,12 @@ TEST(UedificioPerfiles, TerciarioMaximosYValoresSinCambiar) {
   p.Escribe(w.EQEQhL, "12,5");
   p.Foco(w.EQOCUPShL);
   EXPECT_EQ(w.EQEQhL->text().toStdString(), "12,50");
+  v.rec.clear();
   p.Escribe(w.EQEQhL, "45");
   p.Foco(w.EQOCUPShL);
-  EXPECT_EQ(w.EQEQhL->text().toStdString(), "0,00");
-  ASSERT_FALSE(v.rec.messages.empty());
+  EXPECT_EQ(w.EQEQhL->text().toStdString(), "12,50");  // MENDED: the ratio it held stays
+  ASSERT_EQ(v.rec.messages.size(), 1u);
+  EXPECT_NE(v.rec.messages[0].text.find("se mantiene el valor anterior: 12,5"), std::string::npos);
   p.Escribe(w.EQEQhL, "12,5");
   p.Foco(w.EQOCUPShL);
   w.SGUso[1]->setCurrentCell(1, 11);

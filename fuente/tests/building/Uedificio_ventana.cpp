@@ -443,8 +443,8 @@ TEST(UedificioVentana, TerciarioActividadAireExteriorEIluminacion) {
   g.Foco(g.w->Eescaparates);
   ASSERT_EQ(v.rec.messages.size(), 1u);
   EXPECT_EQ(v.rec.messages[0].caption, "Se espera un menor o igual al máximo");
-  EXPECT_FLOAT_EQ(e.GetDatosGenerales().EPotIluMax, 5.0f);
-  EXPECT_EQ(T(g.w->EPotIlu), "5,00");  // MENDED: the edit shows the value stored
+  EXPECT_FLOAT_EQ(e.GetDatosGenerales().EPotIluMax, 12.0f);  // MENDED: the power it held stays
+  EXPECT_EQ(T(g.w->EPotIlu), "12,00");                       // MENDED: the edit shows the value stored
 }
 
 TEST(UedificioVentana, ImagenesDelProyecto) {
