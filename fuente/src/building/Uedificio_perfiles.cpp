@@ -497,17 +497,12 @@ void TDefEdificio::BitBtn63Click() {
   // an edit left as it was shown keeps the stored value.
   if (g.EsTerciario()) {
     float* destinos[] = {&g.Sensibleocupantes, &g.Latenteocupantes, &g.Ventilacion, &g.Iluminacion, &g.Equipos};
-    constexpr int kDecimales[] = {2, 2, 0, 2, 2};
     int i = 0;
     for (QLineEdit* m : {EQOCUPShL, EQOCUPLhL, EQVent, EQILUhL, EQEQhL}) {
       const std::string texto = S(m->text());
-      if (texto != maximosMostrados_[i]) {
-        // A refused text keeps the maximum held, and the edit shows it again.
-        const bool tomado = TFunBas::ParametroAceptado(texto, "Cualquiera");
-        *destinos[i] = edificio::ValidaEntrada(texto, "Cualquiera", *destinos[i]);
-        if (!tomado) PonNumero(m, *destinos[i], kDecimales[i]);
-      }
-      maximosMostrados_[i++] = S(m->text());
+      // Only EQEQhL is typed, and it is checked when it is left.
+      if (texto != maximosMostrados_[i]) *destinos[i] = TFunBas::LeeNumero(texto);
+      maximosMostrados_[i++] = texto;
     }
     equiposEnEdit_ = g.Equipos;
   }

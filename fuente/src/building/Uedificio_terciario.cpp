@@ -1,7 +1,7 @@
 // Tertiary panel of the general page (activity, occupancy, outdoor air by
 // indoor-air class) and the lighting page. Entries are stored when their edit
 // is left or Return is pressed, never per keystroke; after a refused entry
-// the edit shows the value the building holds.
+// (an emptied one too) the edit shows the value the building holds.
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -192,12 +192,11 @@ void TDefEdificio::CBActividadChange() {
 }
 
 void TDefEdificio::ENpT_m2Change() {
-  if (ENpT_m2->text().isEmpty()) return;
   DatosGenerales g = Activo().GetDatosGenerales();
   const std::string texto = S(ENpT_m2->text());
   const std::optional<float> leido = TFunBas::ParametroLeido(texto, "Cualquiera");
   if (!leido) {
-    // Refused: the density held stays, with the one message that says why.
+    // Refused (an emptied entry too): the density held stays, with the one message that says why.
     PonNumero(ENpT_m2, edificio::ValidaEntrada(texto, "Cualquiera", g.Nm2_p), 2);
     return;
   }
@@ -215,7 +214,7 @@ void TDefEdificio::ENpT_m2Change() {
 }
 
 void TDefEdificio::EQS_PChange() {
-  if (EQS_P->text().isEmpty() || S(CBActividad->currentText()) != "Otro") return;
+  if (S(CBActividad->currentText()) != "Otro") return;
   DatosGenerales g = Activo().GetDatosGenerales();
   g.QOCUPSSimple =
       platform::roundToDecimals(edificio::ValidaEntrada(S(EQS_P->text()), "Cualquiera", g.QOCUPSSimple), 2);
@@ -225,7 +224,7 @@ void TDefEdificio::EQS_PChange() {
 }
 
 void TDefEdificio::EQL_PChange() {
-  if (EQL_P->text().isEmpty() || S(CBActividad->currentText()) != "Otro") return;
+  if (S(CBActividad->currentText()) != "Otro") return;
   DatosGenerales g = Activo().GetDatosGenerales();
   g.QOCUPLSimple =
       platform::roundToDecimals(edificio::ValidaEntrada(S(EQL_P->text()), "Cualquiera", g.QOCUPLSimple), 2);
@@ -314,7 +313,6 @@ void TDefEdificio::TabSheetIluShow() {
 }
 
 void TDefEdificio::EPotIluChange() {
-  if (EPotIlu->text().isEmpty()) return;
   Edificio& e = Activo();
   DatosGenerales g = e.GetDatosGenerales();
   g.EPotIluMax = platform::roundToDecimals(edificio::ValidaEntrada(S(EPotIlu->text()), "PotIlu", g.EPotIluMax), 2);
@@ -335,7 +333,6 @@ void TDefEdificio::EPotIluChange() {
 }
 
 void TDefEdificio::EVEIIIluChange() {
-  if (EVEIIIlu->text().isEmpty()) return;
   DatosGenerales g = Activo().GetDatosGenerales();
   g.VEII = platform::roundToDecimals(edificio::ValidaEntrada(S(EVEIIIlu->text()), "EVEII", g.VEII), 2);
   Activo().SetDatosGenerales(g);
@@ -344,7 +341,6 @@ void TDefEdificio::EVEIIIluChange() {
 }
 
 void TDefEdificio::EVEIIMaxChange() {
-  if (EVEIIMax->text().isEmpty()) return;
   DatosGenerales g = Activo().GetDatosGenerales();
   g.VEIIMax = platform::roundToDecimals(edificio::ValidaEntrada(S(EVEIIMax->text()), "EVEIIMax", g.VEIIMax), 2);
   Activo().SetDatosGenerales(g);
@@ -353,7 +349,6 @@ void TDefEdificio::EVEIIMaxChange() {
 }
 
 void TDefEdificio::EescaparatesChange() {
-  if (Eescaparates->text().isEmpty()) return;
   Edificio& e = Activo();
   DatosGenerales g = e.GetDatosGenerales();
   g.Qescaparates =

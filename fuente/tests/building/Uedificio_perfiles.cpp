@@ -232,6 +232,7 @@ TEST(UedificioPerfiles, TerciarioMaximosYValoresSinCambiar) {
   {
     DatosGenerales g = v.form->Estado().EdificioActivo()->GetDatosGenerales();
     g.Perfil(PerfilC1, 1, 10) = 33.3f;
+    g.Perfil(PerfilC1, 1, 12) = 40.0f;
     g.EPotIluMax = 10;
     g.Qescaparates = 0;
     v.form->Estado().EdificioActivo()->SetDatosGenerales(g);
@@ -262,8 +263,17 @@ TEST(UedificioPerfiles, TerciarioMaximosYValoresSinCambiar) {
   w.SGUso[1]->setCurrentCell(1, 11);
   p.Escribe(w.sEspesor[1], "50");
   p.Foco(w.SGUso[1]);
+  // MENDED: a refused cell keeps what it held and shows it again, with one message.
+  w.SGUso[1]->setCurrentCell(1, 12);
+  p.Escribe(w.sEspesor[1], "12a");
+  p.Foco(w.SGUso[1]);
+  v.rec.clear();
   w.BitBtn63->click();
+  ASSERT_EQ(v.rec.messages.size(), 1u);
+  EXPECT_NE(v.rec.messages[0].text.find("se mantiene el valor anterior: 40"), std::string::npos);
+  EXPECT_EQ(p.Celda(w.SGUso[1], 1, 12), "40");
   const DatosGenerales g = p.Datos();
+  EXPECT_FLOAT_EQ(g.Perfil(PerfilC1, 1, 12), 40.0f);
   EXPECT_FLOAT_EQ(g.Perfil(PerfilC1, 1, 10), 33.3f);  // MENDED: unchanged cell keeps its value
   EXPECT_FLOAT_EQ(g.Perfil(PerfilC1, 1, 11), 50.0f);
   EXPECT_FLOAT_EQ(g.Equipos, 12.5f);
