@@ -370,6 +370,12 @@ TEST(UedificioVentana, CadaPaginaDejaElValorQueRechaza) {
   ObstaculosRemotos o = e.GetObstaculosRemotos();
   o[4] = 7.5f;  // the height of the obstacle to the south
   e.SetObstaculosRemotos(o);
+  DatosGenerales dg = e.GetDatosGenerales();
+  dg.Tipon50 = "Medido";  // a new dwelling above 120 m2 states its n50
+  dg.Valorn50 = 4;
+  dg.Modo_trabajo = "Nuevo";
+  e.SetDatosGenerales(dg);
+  e.GetRecinto(0)->Suelo_habitable_m2 = 150;
   Huecos& h = *e.GetHuecos(0);
   h.Ancho_m = 1.2f;
   h.GetColumna(3)->AnadeVentanas(2, e.GetRecinto(0));
@@ -397,6 +403,8 @@ TEST(UedificioVentana, CadaPaginaDejaElValorQueRechaza) {
        "2"},
       {w.TSHuecos, w.EAncho, "12a", [&] { return h.Ancho_m; }, 1.2f, "1,20", "1,2"},
       {w.TSHuecos, w.EAncho, "", [&] { return h.Ancho_m; }, 1.2f, "1,20", "1,2"},
+      // MENDED: a measured n50 that is no number said so twice and took 0.
+      {w.TSHuecos, w.En50CTE, "12a", [&] { return e.GetDatosGenerales().Valorn50; }, 4, "4,00", "4"},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.edit->objectName().toStdString() + " \"" + c.texto + "\"");
