@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "building/Entradas.h"
 #include "building/PuentesPagina.h"
 #include "funbas/Parametros.h"
 #include "funbas/Solar.h"
@@ -17,7 +18,7 @@ std::array<std::string, 10> TextosObstaculos(const ObstaculosRemotos& o, char se
 
 void GuardaObstaculos(std::array<std::string, 10>& textos, ObstaculosRemotos& o, char separador) {
   for (int i = 0; i < 10; ++i) {
-    const float v = TFunBas::ValidaParametro(textos[i], "Long");
+    const float v = ValidaEntrada(textos[i], "Long", o[i]);
     textos[i] = TextoCincoCifras(v, 1, separador);
     o[i] = TFunBas::LeeNumero(textos[i]);
   }

@@ -1,5 +1,6 @@
 #include "building/PerfilesPagina.h"
 
+#include "building/Entradas.h"
 #include "funbas/Calendario.h"
 #include "funbas/Parametros.h"
 #include "platform/Numbers.h"
@@ -98,17 +99,24 @@ TextosPerfiles TextosDePerfiles(const DatosGenerales& g, char separador) {
   return t;
 }
 
-float ValorDeCelda(const std::string& texto) { return texto == "-" ? 0.0f : TFunBas::LeeNumero(texto); }
+float ValorDeCelda(const std::string& texto, float anterior) {
+  if (texto == "-" || texto.empty()) return 0.0f;
+  return ValidaEntrada(texto, "Cualquiera", anterior);
+}
 
-void GuardaPerfiles(DatosGenerales& g, const TextosPerfiles& actuales, const TextosPerfiles& mostrados) {
+void GuardaPerfiles(DatosGenerales& g, TextosPerfiles& actuales, const TextosPerfiles& mostrados, char separador) {
+  const int dec = DecimalesPerfil(g.EsTerciario());
   // Hour by hour, then row, then day type: a text that is no number shows its
   // message in this order.
   for (int h = 1; h <= kHoras; ++h)
     for (int k = 1; k <= kFilasPagina; ++k)
       for (int c = 1; c <= NumDiasPerfil; ++c) {
-        const std::string& texto = actuales[c][k][h];
+        std::string& texto = actuales[c][k][h];
         if (texto == mostrados[c][k][h]) continue;
-        g.Perfil(kGrupos[k], c, h) = ValorDeCelda(texto);
+        float& valor = g.Perfil(kGrupos[k], c, h);
+        const bool tomado = texto == "-" || texto.empty() || TFunBas::ParametroAceptado(texto, "Cualquiera");
+        valor = ValorDeCelda(texto, valor);
+        if (!tomado) texto = TextoPerfil(valor, dec, separador);
       }
 }
 

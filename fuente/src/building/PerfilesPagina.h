@@ -37,14 +37,15 @@ using TextosPerfiles = std::array<TextosDia, 10>;
 std::string TextoPerfil(float valor, int decimales, char separador);
 TextosPerfiles TextosDePerfiles(const DatosGenerales& g, char separador);
 
-// The value a cell stores: "-" is 0, anything else is read as a number (a
-// text that is none shows the reader's message and gives 0).
-float ValorDeCelda(const std::string& texto);
+// The value a cell stores: "-" and an empty cell are 0, a number is taken; a text the
+// validator refuses keeps `anterior`, the value the cell held, with one message.
+float ValorDeCelda(const std::string& texto, float anterior);
 
 // Writes the grids into the record's 63 shown records, hours 1..24. A cell
 // whose text is still the one the page showed keeps the stored value, so
-// that a commit of an unchanged page changes nothing.
-void GuardaPerfiles(DatosGenerales& g, const TextosPerfiles& actuales, const TextosPerfiles& mostrados);
+// that a commit of an unchanged page changes nothing. A refused cell keeps its
+// value too, and its text in `actuales` becomes that value as the page shows it.
+void GuardaPerfiles(DatosGenerales& g, TextosPerfiles& actuales, const TextosPerfiles& mostrados, char separador);
 
 // Month names of the monthly control grid (index 1..12) and of the calendar.
 std::array<std::string_view, 13> MesesControl();

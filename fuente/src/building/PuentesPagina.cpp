@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "building/Entradas.h"
 #include "engine/demanda/Envolvente.h"
 #include "funbas/FunBasEdificio.h"
 #include "funbas/Parametros.h"
@@ -40,9 +41,10 @@ constexpr float Construccion::*kLongitud[kLongitudes] = {&Construccion::Long_pil
                                                          &Construccion::Perimetro_huecos,
                                                          &Construccion::Perimetro_suelo_terreno};
 
-// Validated under `clave`, written back in the page's form, read back from it.
-float Entrada(std::string& texto, const char* clave, int decimales, char separador) {
-  const float v = TFunBas::ValidaParametro(texto, clave);
+// Validated under `clave` (a refused text keeps `anterior`), written back in the page's
+// form, read back from it.
+float Entrada(std::string& texto, const char* clave, int decimales, char separador, float anterior) {
+  const float v = ValidaEntrada(texto, clave, anterior);
   texto = TextoCincoCifras(v, decimales, separador);
   return TFunBas::LeeNumero(texto);
 }
@@ -175,9 +177,9 @@ bool GuardaValoresPuentes(TextosPuentes& t, Construccion& c, char separador) {
   if (c.Def_Puentes_termicos != kDarValores) return false;
   const bool pilares = c.Existencia_pilares != 1;
   for (int i : kOrdenValidacion)
-    if (i != kPilares || pilares) c.*kPsi[i] = Entrada(t.psi[i], "Puente", 2, separador);
+    if (i != kPilares || pilares) c.*kPsi[i] = Entrada(t.psi[i], "Puente", 2, separador, c.*kPsi[i]);
   for (int i : kOrdenValidacion)
-    if (i != kPilares || pilares) c.*kFi[i] = Entrada(t.fi[i], "FactorPuente", 2, separador);
+    if (i != kPilares || pilares) c.*kFi[i] = Entrada(t.fi[i], "FactorPuente", 2, separador, c.*kFi[i]);
   return true;
 }
 
@@ -211,13 +213,13 @@ std::array<float, kLongitudes> CargaLongitudes(Edificio& e) {
 bool GuardaLongitudes(std::array<std::string, kLongitudes>& textos, Construccion& c, char separador) {
   // The estimates are the engine's: nothing typed (or shown) in that mode is stored.
   if (!LongitudesFacilitadas(c.Longitud_puentes_termicos_modo)) return false;
-  for (int i = 0; i < kLongitudes; ++i) c.*kLongitud[i] = Entrada(textos[i], "Long", 0, separador);
+  for (int i = 0; i < kLongitudes; ++i) c.*kLongitud[i] = Entrada(textos[i], "Long", 0, separador, c.*kLongitud[i]);
   return true;
 }
 
 void GuardaForjadoPilar(std::string& forjado, std::string& pilar, Construccion& c, char separador) {
-  c.Espesor_forjado = Entrada(forjado, "Forjado", 2, separador);
-  c.Anchura_pilar = Entrada(pilar, "AnchuraPilar", 2, separador);
+  c.Espesor_forjado = Entrada(forjado, "Forjado", 2, separador, c.Espesor_forjado);
+  c.Anchura_pilar = Entrada(pilar, "AnchuraPilar", 2, separador, c.Anchura_pilar);
 }
 
 }  // namespace edificio

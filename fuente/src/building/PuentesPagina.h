@@ -48,6 +48,9 @@ struct VistaPuentes {
 };
 VistaPuentes VistaDe(const Construccion& c);
 
+// Every entry below is validated as the building window's entries are: a text the
+// validator refuses keeps the value the record holds (building/Entradas.h).
+
 // The fourteen entries in record order (window jambs first), psi then fRsi.
 struct TextosPuentes {
   std::array<std::string, 7> psi, fi;

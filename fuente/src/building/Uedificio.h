@@ -105,6 +105,7 @@ class TDefEdificio : public QDialog {
   void EnrenovClick();
   void EnrenovExit();
   void GuardaRenovaciones();
+  void GuardaEnrenov();
   void CalculaConsumoACS();
   void BBConsumoACSClick();
   void EditConsumoCTEACS3Click();
@@ -716,6 +717,7 @@ class TDefEdificio : public QDialog {
   void EscribeRejilla(int codigo, const edificio::TextosPerfiles& t);
   std::unique_ptr<edificio::TextosPerfiles> perfilesMostrados_;  // texts as the last load or commit left them
   std::array<std::string, 5> maximosMostrados_;
+  float equiposEnEdit_ = 1.0f;   // the equipment ratio EQEQhL last took (its initial text is "1")
   int celdaEditor_[10][2] = {};  // row and column each editor was opened on
   bool cargandoPerfiles_ = false;
   // Help.

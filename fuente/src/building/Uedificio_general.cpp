@@ -17,6 +17,7 @@
 
 #include "app/ServiciosVentanaPrincipal.h"
 #include "building/DatosGlobales.h"
+#include "building/Entradas.h"
 #include "building/Terciario.h"
 #include "building/Uedificio.h"
 #include "building/VentilacionViviendas.h"
@@ -431,14 +432,14 @@ void TDefEdificio::GuardaVolumenArea() {
   // A text an entry refuses leaves the value it held, and says why.
   Recinto& z = *e.GetRecinto(0);
   const float volumen =
-      platform::roundToDecimals(TFunBas::ValidaConservando(S(EVAcond->text()), "Volumen", z.Volumen_total_m3), 1);
+      platform::roundToDecimals(edificio::ValidaEntrada(S(EVAcond->text()), "Volumen", z.Volumen_total_m3), 1);
   PonNumero(EVAcond, volumen, 1);
   const float area =
-      platform::roundToDecimals(TFunBas::ValidaConservando(S(ESAcond->text()), "Area", z.Suelo_habitable_m2), 1);
+      platform::roundToDecimals(edificio::ValidaEntrada(S(ESAcond->text()), "Area", z.Suelo_habitable_m2), 1);
   PonNumero(ESAcond, area, 1);
   z.Volumen_total_m3 = volumen;
   z.Suelo_habitable_m2 = area;
-  g.NVBloqueF = TFunBas::ValidaConservando(S(ENVBloque->text()), "Entero1", g.NVBloqueF);
+  g.NVBloqueF = edificio::ValidaEntrada(S(ENVBloque->text()), "Entero1", g.NVBloqueF);
   PonNumero(ENVBloque, g.NVBloqueF, 0);
   e.SetDatosGenerales(g);
 }
@@ -484,7 +485,7 @@ void TDefEdificio::LeeTipologias(Ventilacion& v, bool alSalir) {
       const std::string texto = S(edits[i]->text());
       if (alSalir) {
         // Left: a text the entry refuses keeps the count it held, with its one message.
-        const float n = TFunBas::ValidaConservando(texto, kClaves[i], static_cast<float>(*campos[i]));
+        const float n = edificio::ValidaEntrada(texto, kClaves[i], static_cast<float>(*campos[i]));
         *campos[i] = Entero(n);
         const QSignalBlocker b(edits[i]);
         edits[i]->setText(Q(TFunBas::FormatoGeneral(n)));
@@ -562,24 +563,26 @@ void TDefEdificio::EnrenovClick() {
   Activo().SetVentilacion(v);
 }
 
-void TDefEdificio::EnrenovExit() {
+// The renewals typed, or those held when the text is refused, as shown with 2 decimals.
+void TDefEdificio::GuardaEnrenov() {
   Edificio& e = Activo();
-  PonNumero(Enrenov, TFunBas::ValidaParametro(S(Enrenov->text()), "Renov"), 2);
   Ventilacion v = e.GetVentilacion();
+  PonNumero(Enrenov, edificio::ValidaEntrada(S(Enrenov->text()), "Renov", v.nrenovventilacion), 2);
   v.nrenovventilacion = TFunBas::LeeNumero(S(Enrenov->text()));
   e.SetVentilacion(v);
+}
+
+void TDefEdificio::EnrenovExit() {
+  Edificio& e = Activo();
+  GuardaEnrenov();
   DatosGenerales g = e.GetDatosGenerales();
-  g.Ventilacion = TFunBas::ValidaParametro(S(Enrenov->text()), "Renov") * e.GetRecinto(0)->Volumen_total_m3;
+  g.Ventilacion = e.GetVentilacion().nrenovventilacion * e.GetRecinto(0)->Volumen_total_m3;
   e.SetDatosGenerales(g);
   Label374->setText("Lo que supone " + Numero(g.Ventilacion, 0) + " m3/h");
 }
 
 void TDefEdificio::GuardaRenovaciones() {
-  Edificio& e = Activo();
-  PonNumero(Enrenov, TFunBas::ValidaParametro(S(Enrenov->text()), "Renov"), 2);
-  Ventilacion v = e.GetVentilacion();
-  v.nrenovventilacion = TFunBas::LeeNumero(S(Enrenov->text()));
-  e.SetVentilacion(v);
+  GuardaEnrenov();
   EditConsumoCTEACS3Exit();
 }
 

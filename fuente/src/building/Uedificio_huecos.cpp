@@ -32,6 +32,7 @@
 #include <QValueAxis>
 #include <cmath>
 
+#include "building/Entradas.h"
 #include "building/Uedificio.h"
 #include "dominio/CatalogoHuecos.h"
 #include "dominio/IndicadoresHE1.h"
@@ -968,10 +969,11 @@ void TDefEdificio::GuardaNumeroVentanas() {
   Huecos& h = *e.GetHuecos(GrupoSeleccionado() - 1);
   constexpr int kColumnas[7] = {0, 1, 2, 3, 4, 5, 7};
   for (int i = 0; i < 7; ++i) {
-    const float v = TFunBas::ValidaParametro(S(ENHueco[i]->text()), "NVentanas");
-    ENHueco[i]->setText(QString::number(static_cast<int>(std::trunc(v))));
-    const int n = static_cast<int>(std::trunc(TFunBas::ValidaParametro(S(ENHueco[i]->text()), "NVentanas")));
     ColumnaHuecos& c = *h.GetColumna(kColumnas[i]);
+    // A refused count keeps the windows the column has.
+    const float v = edificio::ValidaEntrada(S(ENHueco[i]->text()), "NVentanas", static_cast<float>(c.NumVentanas()));
+    const int n = static_cast<int>(std::trunc(v));
+    ENHueco[i]->setText(QString::number(n));
     const int d = n - c.NumVentanas();
     if (d > 0) c.AnadeVentanas(d, e.GetRecinto(0));
     if (d < 0) c.QuitaVentanas(-d);
@@ -979,7 +981,8 @@ void TDefEdificio::GuardaNumeroVentanas() {
 }
 
 void TDefEdificio::GuardaEdit(QLineEdit* e, const char* clave, int decimales, float& campo) {
-  const float v = TFunBas::ValidaParametro(S(e->text()), clave);
+  // A refused text keeps the value the field holds.
+  const float v = edificio::ValidaEntrada(S(e->text()), clave, campo);
   PonNumero(e, v, decimales);
   campo = TFunBas::LeeNumero(S(e->text()));
 }
@@ -1076,12 +1079,15 @@ void TDefEdificio::CBn50Change() {
 void TDefEdificio::En50CTEExit() {
   DatosGenerales g = Activo().GetDatosGenerales();
   if (g.Tipon50 == "Medido" && !En50CTE->isReadOnly()) {
-    const float v = TFunBas::LeeNumero(S(En50CTE->text()));
-    // A measured n50 is a positive figure; anything else keeps the stored one.
-    if (v > 0) {
-      g.Valorn50 = v;
+    // A measured n50 is a positive figure; anything else keeps the stored one, with one message.
+    const std::string texto = S(En50CTE->text());
+    if (const std::optional<float> v = TFunBas::ParametroLeido(texto, "Cualquiera")) {
+      if (*v > 0)
+        g.Valorn50 = *v;
+      else
+        platform::dialog().message("Valor incorrecto", "El n50 medido debe ser mayor que cero");
     } else {
-      platform::dialog().message("Valor incorrecto", "El n50 medido debe ser mayor que cero");
+      edificio::ValidaEntrada(texto, "Cualquiera", g.Valorn50);
     }
   }
   Activo().SetDatosGenerales(g);
@@ -1290,16 +1296,17 @@ void TDefEdificio::GuardaObstaculos() {
   const auto direcciones = huecos::CodigosObstaculos();
   for (int i = 0; i < 5; ++i) {
     for (bool altura : {true, false}) {
+      // Only the edits of the column's obstacles show; the others hold no field.
+      float* campo =
+          columna ? huecos::CampoObstaculo(*columna, c, direcciones[static_cast<std::size_t>(i)], altura) : nullptr;
+      if (!campo) continue;
       QLineEdit* e = altura ? EhObst[i] : EdObst[i];
-      const float v = TFunBas::ValidaParametro(S(e->text()), "Long");
-      PonNumero(e, v, 2);
-      if (!columna) continue;
-      if (float* campo = huecos::CampoObstaculo(*columna, c, direcciones[static_cast<std::size_t>(i)], altura))
-        *campo = TFunBas::LeeNumero(S(e->text()));
+      PonNumero(e, edificio::ValidaEntrada(S(e->text()), "Long", *campo), 2);
+      *campo = TFunBas::LeeNumero(S(e->text()));
     }
   }
   if (!columna) return;
-  PonNumero(ESVent, TFunBas::ValidaParametro(S(ESVent->text()), "Long"), 2);
+  PonNumero(ESVent, edificio::ValidaEntrada(S(ESVent->text()), "Long", columna->SeparacionVentanas), 2);
   const float s = TFunBas::LeeNumero(S(ESVent->text()));
   if (h.Alto_m > s) {
     PonNumero(ESVent, h.Alto_m, 2);

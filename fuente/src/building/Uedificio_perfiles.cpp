@@ -20,6 +20,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "building/Entradas.h"
 #include "building/PerfilesPagina.h"
 #include "building/Terciario.h"
 #include "building/Uedificio.h"
@@ -422,6 +423,7 @@ void TDefEdificio::TabSheet3Show() {
     PonNumero(EQVent, g.Ventilacion, 0);
     PonNumero(EQILUhL, g.Iluminacion, 2);
     PonNumero(EQEQhL, g.Equipos, 2);
+    equiposEnEdit_ = g.Equipos;
   }
   {
     int i = 0;
@@ -484,7 +486,11 @@ void TDefEdificio::BitBtn63Click() {
   DatosGenerales g = e.GetDatosGenerales();
   auto actuales = std::make_unique<edificio::TextosPerfiles>();
   LeeRejillas(*actuales);
-  edificio::GuardaPerfiles(g, *actuales, *perfilesMostrados_);
+  const auto leidos = std::make_unique<edificio::TextosPerfiles>(*actuales);
+  edificio::GuardaPerfiles(g, *actuales, *perfilesMostrados_, Separador());
+  // A refused cell shows again the value it kept.
+  if (*actuales != *leidos)
+    for (int c = 1; c <= 9; ++c) EscribeRejilla(c, *actuales);
   for (int m = 1; m <= 12; ++m) g.AccionMes[m] = edificio::AccionDeCelda(S(Texto(SGControlMeses, 1, m)));
   for (int d = 1; d <= 365; ++d) g.CalendarioAnual[d] = estado_.CalendarioEdicion[d];
   // The maxima are the edits of their group, which only a tertiary use shows;
@@ -494,9 +500,11 @@ void TDefEdificio::BitBtn63Click() {
     int i = 0;
     for (QLineEdit* m : {EQOCUPShL, EQOCUPLhL, EQVent, EQILUhL, EQEQhL}) {
       const std::string texto = S(m->text());
+      // Only EQEQhL is typed, and it is checked when it is left.
       if (texto != maximosMostrados_[i]) *destinos[i] = TFunBas::LeeNumero(texto);
       maximosMostrados_[i++] = texto;
     }
+    equiposEnEdit_ = g.Equipos;
   }
   OcultaEditores();
   CBControl->hide();
@@ -555,8 +563,9 @@ void TDefEdificio::MuestraSubpaginaDia() {
 }
 
 void TDefEdificio::EQEQhLExit() {
-  const float v = TFunBas::ValidaParametro(S(EQEQhL->text()), "RatioQEqu");
-  PonNumero(EQEQhL, v, 2);
+  // A refused text keeps the ratio the edit last took; the commit stores it.
+  equiposEnEdit_ = edificio::ValidaEntrada(S(EQEQhL->text()), "RatioQEqu", equiposEnEdit_);
+  PonNumero(EQEQhL, equiposEnEdit_, 2);
 }
 
 // --- annual calendar and monthly control ---

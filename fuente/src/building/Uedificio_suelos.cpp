@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "building/Entradas.h"
 #include "building/FilasOpacas.h"
 #include "building/Uedificio.h"
 #include "dominio/TablasLimites.h"
@@ -502,7 +503,7 @@ void TDefEdificio::GuardaAreasSuelos() {
     for (int k = 0; k < tipos && k <= UltimoTipo(c, familia); ++k)
       for (const Entrada& en : EntradasDeTipo(*this, z, familia, k)) {
         // A text the entry refuses leaves the value it held.
-        const float v = TFunBas::ValidaConservando(S(en.edit->text()), en.clave, *en.campo);
+        const float v = edificio::ValidaEntrada(S(en.edit->text()), en.clave, *en.campo);
         PonNumero(en.edit, v, en.decimales);
         *en.campo = platform::roundToDecimals(v, en.decimales);
       }
@@ -528,8 +529,9 @@ void TDefEdificio::GuardaUSuelos() {
   Edificio& e = Activo();
   Construccion c = e.GetConstruccion();
   const auto filas = FilasDePagina(PaginaOpaca::Suelos);
-  auto valida = [this](QLineEdit* x, const char* clave, int decimales) {
-    const float v = TFunBas::ValidaParametro(S(x->text()), clave);
+  // A refused text keeps the value the field holds.
+  auto valida = [this](QLineEdit* x, const char* clave, int decimales, float anterior) {
+    const float v = edificio::ValidaEntrada(S(x->text()), clave, anterior);
     PonNumero(x, v, decimales);
     return platform::roundToDecimals(v, decimales);
   };
@@ -537,16 +539,16 @@ void TDefEdificio::GuardaUSuelos() {
     composicion& comp = *e.GetComposicion(TFunBas::IndiceElemento(f.slot));
     // A U that follows from the layers keeps its full value: the edit only shows it.
     if (comp.NumCapas() > 0) return;
-    comp.U = valida(ControlesOpacos[IndiceFila(f)].U, "CoefU", 2);
+    comp.U = valida(ControlesOpacos[IndiceFila(f)].U, "CoefU", 2, comp.U);
   };
   for (const FilaOpaca& f : filas) {
     if (!FilaEnUso(f, c)) continue;
     guardaU(f);
     const auto k = static_cast<std::size_t>(f.tipo);
     if (f.familia == FamiliaOpaca::SueloTerreno) {
-      c.Profundidad_suelo_enterrado_m[k] = valida(Profundidad[f.tipo], "Long", 1);
-      c.D_Longitud_aislamiento_m[k] = valida(DAislamiento[f.tipo], "Long", 1);
-      c.Ra_Resitencia_aislante_m2K_W[k] = valida(RaAislamiento[f.tipo], "Resist", 2);
+      c.Profundidad_suelo_enterrado_m[k] = valida(Profundidad[f.tipo], "Long", 1, c.Profundidad_suelo_enterrado_m[k]);
+      c.D_Longitud_aislamiento_m[k] = valida(DAislamiento[f.tipo], "Long", 1, c.D_Longitud_aislamiento_m[k]);
+      c.Ra_Resitencia_aislante_m2K_W[k] = valida(RaAislamiento[f.tipo], "Resist", 2, c.Ra_Resitencia_aislante_m2K_W[k]);
       c.Tipo_aislamiento_suelo[k] = TipoAislamiento(RBPeriferico[f.tipo], RBContinuo[f.tipo], RBSinAislamiento[f.tipo],
                                                     c.Tipo_aislamiento_suelo[k]);
     } else if (f.slot == "SueloInt3" || f.slot == "SueloInt4") {  // the last row of an other-floors type

@@ -1,7 +1,7 @@
 // Tertiary panel of the general page (activity, occupancy, outdoor air by
 // indoor-air class) and the lighting page. Entries are stored when their edit
 // is left or Return is pressed, never per keystroke; after a refused entry
-// the edit shows the value the building holds.
+// (an emptied one too) the edit shows the value the building holds.
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "building/Entradas.h"
 #include "building/Terciario.h"
 #include "building/Uedificio.h"
 #include "engine/calculo.h"
@@ -146,7 +147,9 @@ void TDefEdificio::ConectaTerciario() {
 float TDefEdificio::CalorSensibleActividad(const std::string& actividad) {
   platform::qt::SoloLectura(EQS_P);
   if (const auto c = edificio::CalorActividad(actividad)) return c->sensible;
-  const float v = TFunBas::ValidaParametro(S(EQS_P->text()), "Cualquiera");
+  // Under "Otro" the heat is the one typed; a refused text is told by the entry, which keeps the value held.
+  const float v =
+      TFunBas::ParametroLeido(S(EQS_P->text()), "Cualquiera").value_or(Activo().GetDatosGenerales().QOCUPSSimple);
   platform::qt::EditEditable(EQS_P, true);
   return v;
 }
@@ -154,7 +157,8 @@ float TDefEdificio::CalorSensibleActividad(const std::string& actividad) {
 float TDefEdificio::CalorLatenteActividad(const std::string& actividad) {
   platform::qt::SoloLectura(EQL_P);
   if (const auto c = edificio::CalorActividad(actividad)) return c->latente;
-  const float v = TFunBas::ValidaParametro(S(EQL_P->text()), "Cualquiera");
+  const float v =
+      TFunBas::ParametroLeido(S(EQL_P->text()), "Cualquiera").value_or(Activo().GetDatosGenerales().QOCUPLSimple);
   platform::qt::EditEditable(EQL_P, true);
   return v;
 }
@@ -188,9 +192,15 @@ void TDefEdificio::CBActividadChange() {
 }
 
 void TDefEdificio::ENpT_m2Change() {
-  if (ENpT_m2->text().isEmpty()) return;
   DatosGenerales g = Activo().GetDatosGenerales();
-  const float v = platform::roundToDecimals(TFunBas::ValidaParametro(S(ENpT_m2->text()), "Cualquiera"), 2);
+  const std::string texto = S(ENpT_m2->text());
+  const std::optional<float> leido = TFunBas::ParametroLeido(texto, "Cualquiera");
+  if (!leido) {
+    // Refused (an emptied entry too): the density held stays, with the one message that says why.
+    PonNumero(ENpT_m2, edificio::ValidaEntrada(texto, "Cualquiera", g.Nm2_p), 2);
+    return;
+  }
+  const float v = platform::roundToDecimals(*leido, 2);
   if (!(v > 0.0f)) {
     Aviso("La superficie por persona debe ser mayor que 0 m2/persona. Se mantiene el valor anterior");
     PonNumero(ENpT_m2, g.Nm2_p, 2);
@@ -204,18 +214,20 @@ void TDefEdificio::ENpT_m2Change() {
 }
 
 void TDefEdificio::EQS_PChange() {
-  if (EQS_P->text().isEmpty() || S(CBActividad->currentText()) != "Otro") return;
+  if (S(CBActividad->currentText()) != "Otro") return;
   DatosGenerales g = Activo().GetDatosGenerales();
-  g.QOCUPSSimple = platform::roundToDecimals(TFunBas::ValidaParametro(S(EQS_P->text()), "Cualquiera"), 2);
+  g.QOCUPSSimple =
+      platform::roundToDecimals(edificio::ValidaEntrada(S(EQS_P->text()), "Cualquiera", g.QOCUPSSimple), 2);
   Activo().SetDatosGenerales(g);
   PonNumero(EQS_P, g.QOCUPSSimple, 2);
   AplicaActividad();
 }
 
 void TDefEdificio::EQL_PChange() {
-  if (EQL_P->text().isEmpty() || S(CBActividad->currentText()) != "Otro") return;
+  if (S(CBActividad->currentText()) != "Otro") return;
   DatosGenerales g = Activo().GetDatosGenerales();
-  g.QOCUPLSimple = platform::roundToDecimals(TFunBas::ValidaParametro(S(EQL_P->text()), "Cualquiera"), 2);
+  g.QOCUPLSimple =
+      platform::roundToDecimals(edificio::ValidaEntrada(S(EQL_P->text()), "Cualquiera", g.QOCUPLSimple), 2);
   Activo().SetDatosGenerales(g);
   PonNumero(EQL_P, g.QOCUPLSimple, 2);
   AplicaActividad();
@@ -301,10 +313,9 @@ void TDefEdificio::TabSheetIluShow() {
 }
 
 void TDefEdificio::EPotIluChange() {
-  if (EPotIlu->text().isEmpty()) return;
   Edificio& e = Activo();
   DatosGenerales g = e.GetDatosGenerales();
-  g.EPotIluMax = platform::roundToDecimals(TFunBas::ValidaParametro(S(EPotIlu->text()), "PotIlu"), 2);
+  g.EPotIluMax = platform::roundToDecimals(edificio::ValidaEntrada(S(EPotIlu->text()), "PotIlu", g.EPotIluMax), 2);
   if (const auto ilu = edificio::IluminacionMaxima(g.EPotIluMax, g.Qescaparates, e.GetRecinto(0)->Suelo_habitable_m2))
     g.Iluminacion = *ilu;
   else
@@ -322,28 +333,26 @@ void TDefEdificio::EPotIluChange() {
 }
 
 void TDefEdificio::EVEIIIluChange() {
-  if (EVEIIIlu->text().isEmpty()) return;
   DatosGenerales g = Activo().GetDatosGenerales();
-  g.VEII = platform::roundToDecimals(TFunBas::ValidaParametro(S(EVEIIIlu->text()), "EVEII"), 2);
+  g.VEII = platform::roundToDecimals(edificio::ValidaEntrada(S(EVEIIIlu->text()), "EVEII", g.VEII), 2);
   Activo().SetDatosGenerales(g);
   PonNumero(EVEIIIlu, g.VEII, 2);
   NivelIluminacion();
 }
 
 void TDefEdificio::EVEIIMaxChange() {
-  if (EVEIIMax->text().isEmpty()) return;
   DatosGenerales g = Activo().GetDatosGenerales();
-  g.VEIIMax = platform::roundToDecimals(TFunBas::ValidaParametro(S(EVEIIMax->text()), "EVEIIMax"), 2);
+  g.VEIIMax = platform::roundToDecimals(edificio::ValidaEntrada(S(EVEIIMax->text()), "EVEIIMax", g.VEIIMax), 2);
   Activo().SetDatosGenerales(g);
   PonNumero(EVEIIMax, g.VEIIMax, 2);
   NivelIluminacion();
 }
 
 void TDefEdificio::EescaparatesChange() {
-  if (Eescaparates->text().isEmpty()) return;
   Edificio& e = Activo();
   DatosGenerales g = e.GetDatosGenerales();
-  g.Qescaparates = platform::roundToDecimals(TFunBas::ValidaParametro(S(Eescaparates->text()), "Cualquiera"), 0);
+  g.Qescaparates =
+      platform::roundToDecimals(edificio::ValidaEntrada(S(Eescaparates->text()), "Cualquiera", g.Qescaparates), 0);
   PonNumero(Eescaparates, g.Qescaparates, 0);
   // The maximum lighting load follows the shop-window power as it follows the installed power.
   if (const auto ilu = edificio::IluminacionMaxima(g.EPotIluMax, g.Qescaparates, e.GetRecinto(0)->Suelo_habitable_m2))

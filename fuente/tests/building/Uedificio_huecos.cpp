@@ -213,6 +213,16 @@ TEST(UedificioHuecos, ObstaculosDelSurYSeparacionMinima) {
   EXPECT_FLOAT_EQ(g.GetColumna(3)->SeparacionVentanas, 1.5f);
   ASSERT_EQ(dialogo.messages.size(), 1u);
   EXPECT_EQ(dialogo.messages[0].text, "Se pone como distancia mínima la altura de la ventana");
+  // MENDED: a refused separation or distance keeps the one held, with one message.
+  for (QLineEdit* e : {p.w->ESVent, p.w->EdObst[2]}) {
+    const std::string antes = T(e);
+    dialogo.messages.clear();
+    p.Escribe(e, "12a");
+    EXPECT_EQ(T(e), antes);
+    EXPECT_EQ(dialogo.messages.size(), 1u);
+  }
+  EXPECT_FLOAT_EQ(g.GetColumna(3)->SeparacionVentanas, 1.5f);
+  EXPECT_FLOAT_EQ(g.GetColumna(3)->DistanciaObstaculoFrente, 12.35f);
   p.Pulsa(p.w->BBObstaculos);
   EXPECT_FALSE(p.w->GBObstaculos->isVisible());
   // A column without windows opens nothing.

@@ -131,7 +131,7 @@ TEST(UedificioPerfiles, EditarCopiarYAceptarCambiaSoloEsosValores) {
   for (int k = 1; k <= 7; ++k)
     for (int h = 1; h <= 24; ++h) {
       const int g = edificio::GrupoDeFila(k);
-      esperado.Perfil(g, 2, h) = edificio::ValorDeCelda(p.Celda(w.SGUso[1], k, h));
+      esperado.Perfil(g, 2, h) = edificio::ValorDeCelda(p.Celda(w.SGUso[1], k, h), 0.0f);
     }
   const DatosGenerales despues = p.Datos();
   EXPECT_EQ(despues, esperado);
@@ -232,6 +232,7 @@ TEST(UedificioPerfiles, TerciarioMaximosYValoresSinCambiar) {
   {
     DatosGenerales g = v.form->Estado().EdificioActivo()->GetDatosGenerales();
     g.Perfil(PerfilC1, 1, 10) = 33.3f;
+    g.Perfil(PerfilC1, 1, 12) = 40.0f;
     g.EPotIluMax = 10;
     g.Qescaparates = 0;
     v.form->Estado().EdificioActivo()->SetDatosGenerales(g);
@@ -251,17 +252,28 @@ TEST(UedificioPerfiles, TerciarioMaximosYValoresSinCambiar) {
   p.Escribe(w.EQEQhL, "12,5");
   p.Foco(w.EQOCUPShL);
   EXPECT_EQ(w.EQEQhL->text().toStdString(), "12,50");
+  v.rec.clear();
   p.Escribe(w.EQEQhL, "45");
   p.Foco(w.EQOCUPShL);
-  EXPECT_EQ(w.EQEQhL->text().toStdString(), "0,00");
-  ASSERT_FALSE(v.rec.messages.empty());
+  EXPECT_EQ(w.EQEQhL->text().toStdString(), "12,50");  // MENDED: the ratio it held stays
+  ASSERT_EQ(v.rec.messages.size(), 1u);
+  EXPECT_NE(v.rec.messages[0].text.find("se mantiene el valor anterior: 12,5"), std::string::npos);
   p.Escribe(w.EQEQhL, "12,5");
   p.Foco(w.EQOCUPShL);
   w.SGUso[1]->setCurrentCell(1, 11);
   p.Escribe(w.sEspesor[1], "50");
   p.Foco(w.SGUso[1]);
+  // MENDED: a refused cell keeps what it held and shows it again, with one message.
+  w.SGUso[1]->setCurrentCell(1, 12);
+  p.Escribe(w.sEspesor[1], "12a");
+  p.Foco(w.SGUso[1]);
+  v.rec.clear();
   w.BitBtn63->click();
+  ASSERT_EQ(v.rec.messages.size(), 1u);
+  EXPECT_NE(v.rec.messages[0].text.find("se mantiene el valor anterior: 40"), std::string::npos);
+  EXPECT_EQ(p.Celda(w.SGUso[1], 1, 12), "40");
   const DatosGenerales g = p.Datos();
+  EXPECT_FLOAT_EQ(g.Perfil(PerfilC1, 1, 12), 40.0f);
   EXPECT_FLOAT_EQ(g.Perfil(PerfilC1, 1, 10), 33.3f);  // MENDED: unchanged cell keeps its value
   EXPECT_FLOAT_EQ(g.Perfil(PerfilC1, 1, 11), 50.0f);
   EXPECT_FLOAT_EQ(g.Equipos, 12.5f);

@@ -135,16 +135,17 @@ TEST(UedificioSuelos, ValoresUProfundidadYAislamientoSeGuardanComoSeMuestran) {
   const Caso casos[] = {
       {"USUELOTE1", "0,347", "0,35", 0.35f, ""},
       {"USUELOTE1", "10", "10,00", 10.0f, ""},
-      {"USUELOTE1", "", "1,00", 1.0f, "Se espera un nº real y no una letra"},
+      // MENDED: a refused text leaves the value it held.
+      {"USUELOTE1", "", "10,00", 10.0f, "Se espera un nº real y no una letra"},
       {"Profundidad1", "1,27", "1,3", 1.3f, ""},
+      {"Profundidad1", "-1", "1,3", 1.3f, "Se espera un mayor o igual al mínimo"},
       {"Profundidad1", "0", "0,0", 0.0f, ""},
-      {"Profundidad1", "-1", "50,0", 50.0f, "Se espera un mayor o igual al mínimo"},
-      {"Profundidad1", "", "50,0", 50.0f, "Se espera un nº real y no una letra"},
+      {"Profundidad1", "", "0,0", 0.0f, "Se espera un nº real y no una letra"},
       {"Profundidad1", "0,3", "0,3", 0.3f, ""},
-      {"D1", "", "50,0", 50.0f, "Se espera un nº real y no una letra"},
       {"D1", "0,6", "0,6", 0.6f, ""},
-      {"Ra1", "12", "1,00", 1.0f, "Se espera un menor o igual al máximo"},
+      {"D1", "", "0,6", 0.6f, "Se espera un nº real y no una letra"},
       {"Ra1", "1,456", "1,46", 1.46f, ""},
+      {"Ra1", "12", "1,46", 1.46f, "Se espera un menor o igual al máximo"},
   };
   for (const Caso& c : casos) {
     v.rec.clear();
@@ -179,10 +180,10 @@ TEST(UedificioSuelos, ValoresUProfundidadYAislamientoSeGuardanComoSeMuestran) {
   v.rec.clear();
   m.Teclea("USUELOTE1", "0,4");
   EXPECT_EQ(v.rec.messages.size(), 1u);
-  EXPECT_FLOAT_EQ(m.K().D_Longitud_aislamiento_m[0], 50.0f);
+  EXPECT_FLOAT_EQ(m.K().D_Longitud_aislamiento_m[0], 0.6f);
   m.C<QRadioButton>("RBSinAislamiento")->click();
   EXPECT_EQ(m.K().Tipo_aislamiento_suelo[0], "SinAislamiento");
-  EXPECT_FLOAT_EQ(m.K().D_Longitud_aislamiento_m[0], 50.0f);
+  EXPECT_FLOAT_EQ(m.K().D_Longitud_aislamiento_m[0], 0.6f);
   EXPECT_FLOAT_EQ(m.K().Ra_Resitencia_aislante_m2K_W[0], 1.46f);
   EXPECT_FALSE(m.E("Ra1")->isVisible());
 }

@@ -5,6 +5,7 @@
 
 #include <QtWidgets>
 #include <cstdlib>
+#include <functional>
 
 #include "../app/Uform1_apoyo.h"
 #include "building/Uedificio.h"
@@ -352,6 +353,136 @@ TEST(UedificioVentana, UnValorRechazadoDejaElAnterior) {
   EXPECT_TRUE(v.rec.messages.empty());
 }
 
+// Every page's entries follow the one rule: a text the entry refuses leaves the value
+// the building held, the edit shows it, and one message says why and what stays.
+TEST(UedificioVentana, CadaPaginaDejaElValorQueRechaza) {
+  VentanaPrueba v;
+  Edificio& e = *v.form->Estado().EdificioActivo();
+  Ventilacion vent = e.GetVentilacion();
+  vent.nrenovventilacion = 0.8f;
+  e.SetVentilacion(vent);
+  Construccion k = e.GetConstruccion();
+  k.Profundidad_muro_enterrado_m[0] = 2.5f;
+  k.Longitud_puentes_termicos_modo = "Facilitados";
+  k.Long_pilares_Sur = 12;
+  k.Espesor_forjado = 0.3f;
+  e.SetConstruccion(k);
+  ObstaculosRemotos o = e.GetObstaculosRemotos();
+  o[4] = 7.5f;  // the height of the obstacle to the south
+  e.SetObstaculosRemotos(o);
+  DatosGenerales dg = e.GetDatosGenerales();
+  dg.Tipon50 = "Medido";  // a new dwelling above 120 m2 states its n50
+  dg.Valorn50 = 4;
+  dg.Modo_trabajo = "Nuevo";
+  e.SetDatosGenerales(dg);
+  e.GetRecinto(0)->Suelo_habitable_m2 = 150;
+  Huecos& h = *e.GetHuecos(0);
+  h.Ancho_m = 1.2f;
+  h.GetColumna(3)->AnadeVentanas(2, e.GetRecinto(0));
+  Ventana g(v);
+  TDefEdificio& w = *g.w;
+  struct Caso {
+    QWidget* hoja;  // the page, a tab of PageControl2 or of PageControl4
+    QLineEdit* edit;
+    const char* texto;
+    std::function<float()> valor;
+    float anterior;
+    const char* pantalla;
+    const char* mantiene;
+  };
+  const Caso casos[] = {
+      {w.TabSheet1, w.Enrenov, "12a", [&] { return e.GetVentilacion().nrenovventilacion; }, 0.8f, "0,80", "0,8"},
+      {w.TabSheet1, w.Enrenov, "31", [&] { return e.GetVentilacion().nrenovventilacion; }, 0.8f, "0,80", "0,8"},
+      {w.TSMuros, w.ProfundidadMuro1, "", [&] { return e.GetConstruccion().Profundidad_muro_enterrado_m[0]; }, 2.5f,
+       "2,5", "2,5"},
+      {w.TSPT, w.ELong[3], "-5", [&] { return e.GetConstruccion().Long_pilares_Sur; }, 12, "12", "12"},
+      {w.TSPT, w.EForjado, "12a", [&] { return e.GetConstruccion().Espesor_forjado; }, 0.3f, "0,30", "0,3"},
+      {w.TSLocalidad, w.EEnt[4], "1e39", [&] { return e.GetObstaculosRemotos()[4]; }, 7.5f, "7,5", "7,5"},
+      {w.TSHuecos, w.ENHueco[3], "-5", [&] { return static_cast<float>(h.GetColumna(3)->NumVentanas()); }, 2, "2", "2"},
+      {w.TSHuecos, w.ENHueco[3], "2,5", [&] { return static_cast<float>(h.GetColumna(3)->NumVentanas()); }, 2, "2",
+       "2"},
+      {w.TSHuecos, w.EAncho, "12a", [&] { return h.Ancho_m; }, 1.2f, "1,20", "1,2"},
+      {w.TSHuecos, w.EAncho, "", [&] { return h.Ancho_m; }, 1.2f, "1,20", "1,2"},
+      // MENDED: a measured n50 that is no number said so twice and took 0.
+      {w.TSHuecos, w.En50CTE, "12a", [&] { return e.GetDatosGenerales().Valorn50; }, 4, "4,00", "4"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.edit->objectName().toStdString() + " \"" + c.texto + "\"");
+    const bool global = c.hoja->parentWidget()->parentWidget() == w.PageControl2;
+    w.PageControl1->setCurrentWidget(global ? w.TSGlobales : w.TSEdificio);
+    (global ? w.PageControl2 : w.PageControl4)->setCurrentWidget(c.hoja);
+    QApplication::processEvents();
+    ASSERT_TRUE(c.edit->isVisible());
+    v.rec.clear();
+    g.Foco(c.edit);
+    c.edit->selectAll();
+    Tecla(c.edit, Qt::Key_Backspace);
+    Teclas(c.edit, QString::fromUtf8(c.texto));
+    g.Foco(w.PageControl1);
+    EXPECT_FLOAT_EQ(c.valor(), c.anterior);
+    EXPECT_EQ(T(c.edit), c.pantalla);
+    ASSERT_EQ(v.rec.messages.size(), 1u);
+    EXPECT_NE(v.rec.messages[0].text.find(std::string("se mantiene el valor anterior: ") + c.mantiene),
+              std::string::npos)
+        << v.rec.messages[0].text;
+  }
+  // Leaving the page checks its entries again: the values kept are taken in silence.
+  v.rec.clear();
+  w.PageControl4->setCurrentWidget(w.TSMuros);
+  w.PageControl1->setCurrentWidget(w.TSGlobales);
+  QApplication::processEvents();
+  w.GuardaTodo();
+  EXPECT_TRUE(v.rec.messages.empty());
+  EXPECT_FLOAT_EQ(h.Ancho_m, 1.2f);
+  EXPECT_EQ(h.GetColumna(3)->NumVentanas(), 2);
+}
+
+// The tertiary panel and the lighting page, the same rule; an emptied entry is refused too.
+TEST(UedificioVentana, TerciarioDejaElValorQueRechaza) {
+  VentanaPrueba v;
+  Edificio& e = *v.form->Estado().EdificioActivo();
+  Terciario(e, 10);
+  Ventana g(v);
+  TDefEdificio& w = *g.w;
+  struct Caso {
+    QWidget* hoja;
+    QLineEdit* edit;
+    const char* texto;
+    float DatosGenerales::*campo;
+    float anterior;
+    const char* pantalla;
+    const char* mantiene;
+  };
+  const Caso casos[] = {
+      {w.TabSheet1, w.ENpT_m2, "12a", &DatosGenerales::Nm2_p, 10, "10,00", "10"},
+      {w.TabSheet1, w.ENpT_m2, "", &DatosGenerales::Nm2_p, 10, "10,00", "10"},
+      {w.TabSheetIlu, w.EPotIlu, "1e39", &DatosGenerales::EPotIluMax, 10, "10,00", "10"},
+      {w.TabSheetIlu, w.EVEIIIlu, "-5", &DatosGenerales::VEII, 3, "3,00", "3"},
+      {w.TabSheetIlu, w.EVEIIMax, "", &DatosGenerales::VEIIMax, 5, "5,00", "5"},
+      {w.TabSheetIlu, w.Eescaparates, "12a", &DatosGenerales::Qescaparates, 0, "0", "0"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.edit->objectName().toStdString() + " \"" + c.texto + "\"");
+    w.PageControl2->setCurrentWidget(c.hoja);
+    QApplication::processEvents();
+    v.rec.clear();
+    g.Foco(c.edit);
+    c.edit->selectAll();
+    Tecla(c.edit, Qt::Key_Backspace);
+    Teclas(c.edit, QString::fromUtf8(c.texto));
+    g.Foco(w.PageControl2);
+    EXPECT_FLOAT_EQ(e.GetDatosGenerales().*c.campo, c.anterior);
+    EXPECT_EQ(T(c.edit), c.pantalla);
+    ASSERT_EQ(v.rec.messages.size(), 1u);
+    EXPECT_NE(v.rec.messages[0].text.find(std::string("se mantiene el valor anterior: ") + c.mantiene),
+              std::string::npos)
+        << v.rec.messages[0].text;
+  }
+  v.rec.clear();
+  w.GuardaTodo();
+  EXPECT_TRUE(v.rec.messages.empty());
+}
+
 // The dwelling counts say nothing while they are typed, however their text stands, and
 // one message when a refused count is left; the count stays what it was.
 TEST(UedificioVentana, LasViviendasAvisanUnaVezAlSalir) {
@@ -443,8 +574,8 @@ TEST(UedificioVentana, TerciarioActividadAireExteriorEIluminacion) {
   g.Foco(g.w->Eescaparates);
   ASSERT_EQ(v.rec.messages.size(), 1u);
   EXPECT_EQ(v.rec.messages[0].caption, "Se espera un menor o igual al máximo");
-  EXPECT_FLOAT_EQ(e.GetDatosGenerales().EPotIluMax, 5.0f);
-  EXPECT_EQ(T(g.w->EPotIlu), "5,00");  // MENDED: the edit shows the value stored
+  EXPECT_FLOAT_EQ(e.GetDatosGenerales().EPotIluMax, 12.0f);  // MENDED: the power it held stays
+  EXPECT_EQ(T(g.w->EPotIlu), "12,00");                       // MENDED: the edit shows the value stored
 }
 
 TEST(UedificioVentana, ImagenesDelProyecto) {

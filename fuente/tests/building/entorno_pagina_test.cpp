@@ -98,6 +98,7 @@ TEST(EntornoPagina, NoNaNAtAnyLatitude) {
   EXPECT_EQ(PuntosSol(123, {})[0].size(), PuntosSol(40, {})[0].size());
 }
 
+// A text the validator refuses keeps the figure held (7,5), with one message.
 TEST(EntornoPagina, EntriesKeepOneDecimalOfFiveDigits) {
   platform::RecordingDialog rec;
   struct Caso {
@@ -108,16 +109,21 @@ TEST(EntornoPagina, EntriesKeepOneDecimalOfFiveDigits) {
   };
   const Caso casos[] = {
       {"12,34", 12.3f, "12,3", false}, {"12.34", 12.3f, "12,3", false}, {"123456", 123460, "123460,0", false},
-      {"-5", 50, "50,0", true},        {"casa", 50, "50,0", true},      {"", 50, "50,0", true}};
+      {"-5", 7.5f, "7,5", true},       {"casa", 7.5f, "7,5", true},     {"", 7.5f, "7,5", true},
+      {"1e39", 7.5f, "7,5", true}};
   for (const Caso& c : casos) {
     rec.messages.clear();
     std::array<std::string, 10> t = TextosObstaculos({}, ',');
     EXPECT_EQ(t[0], "0,0");
     t[4] = c.texto;
     ObstaculosRemotos o;
+    o[4] = 7.5f;
     GuardaObstaculos(t, o, ',');
     EXPECT_FLOAT_EQ(o[4], c.valor) << c.texto;
     EXPECT_EQ(t[4], c.mostrado) << c.texto;
-    EXPECT_EQ(rec.messages.size(), c.mensaje ? 1u : 0u) << c.texto;
+    ASSERT_EQ(rec.messages.size(), c.mensaje ? 1u : 0u) << c.texto;
+    if (c.mensaje) {
+      EXPECT_NE(rec.messages[0].text.find("se mantiene el valor anterior: 7,5"), std::string::npos);
+    }
   }
 }

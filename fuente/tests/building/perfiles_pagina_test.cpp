@@ -75,6 +75,7 @@ TEST(PerfilesPagina, ElCompromisoConvierteLoQueCambioYConservaLoDemas) {
   g.Perfil(PerfilC1, 1, 8) = 33.3f;
   g.Perfil(PerfilCNR, 1, 8) = 77.0f;
   g.PerfilesUso[IndicePerfil(PerfilC1, 2)][0] = 5.0f;
+  g.Perfil(GrupoDeFila(5), 5, 6) = 21.0f;
   const TextosPerfiles mostrados = TextosDePerfiles(g, ',');
   EXPECT_EQ(mostrados[1][1][8], "33");
   TextosPerfiles actuales = mostrados;
@@ -85,11 +86,11 @@ TEST(PerfilesPagina, ElCompromisoConvierteLoQueCambioYConservaLoDemas) {
   };
   const Celda celdas[] = {
       {1, 2, 1, "12,5", 12.5f}, {1, 2, 2, "12.5", 12.5f}, {2, 3, 3, "-", 0.0f},
-      {3, 4, 4, "", 0.0f},      {9, 7, 24, "4", 4.0f},    {5, 5, 6, "palabra", 0.0f},
+      {3, 4, 4, "", 0.0f},      {9, 7, 24, "4", 4.0f},    {5, 5, 6, "palabra", 21.0f},
   };
   for (const Celda& c : celdas) actuales[c.codigo][c.fila][c.hora] = c.texto;
   DatosGenerales antes = g;
-  GuardaPerfiles(g, actuales, mostrados);
+  GuardaPerfiles(g, actuales, mostrados, ',');
   for (const Celda& c : celdas) {
     EXPECT_FLOAT_EQ(g.Perfil(GrupoDeFila(c.fila), c.codigo, c.hora), c.valor) << c.texto;
     antes.Perfil(GrupoDeFila(c.fila), c.codigo, c.hora) = c.valor;
@@ -97,9 +98,11 @@ TEST(PerfilesPagina, ElCompromisoConvierteLoQueCambioYConservaLoDemas) {
   // MENDED: a cell shown as "33" and left alone keeps 33.3; nothing else moved.
   EXPECT_FLOAT_EQ(g.Perfil(PerfilC1, 1, 8), 33.3f);
   EXPECT_EQ(g, antes);
-  // One message, for the word only.
+  // One message, for the word only: it keeps the 21 it held, and its cell shows it again.
   ASSERT_EQ(rec.messages.size(), 1u);
   EXPECT_EQ(rec.messages[0].caption, "Se espera un nº real y no una letra");
+  EXPECT_EQ(actuales[5][5][6], "21");
+  EXPECT_EQ(actuales[1][2][1], "12,5");  // a taken text stays as typed
 
   EXPECT_EQ(AccionDeCelda("-"), "Nada");
   EXPECT_EQ(AccionDeCelda(""), "");

@@ -110,21 +110,24 @@ TEST(PuentesPagina, GivenValuesAreValidatedEachUnderItsKey) {
   platform::RecordingDialog rec;
   Construccion k;
   k.Def_Puentes_termicos = kDarValores;
+  k.U_L_Puentes_forjados = 0.6f;
+  k.fi_Puentes_ventanas = 0.7f;
   TextosPuentes t = TextosDe(k, ',');
-  t.psi[1] = "2,5";  // above the psi maximum: its default
+  t.psi[1] = "2,5";  // above the psi maximum: the value held stays
   t.psi[0] = "-1";   // the limits are accepted
   t.psi[2] = "2";
   t.psi[3] = "0,456";  // two decimals
   t.fi[1] = "0,826";
   t.fi[0] = "1,5";  // MENDED: a temperature factor lies between 0 and 1
   ASSERT_TRUE(GuardaValoresPuentes(t, k, ','));
-  EXPECT_FLOAT_EQ(k.U_L_Puentes_forjados, 0.3f);
-  EXPECT_EQ(t.psi[1], "0,30");
+  EXPECT_FLOAT_EQ(k.U_L_Puentes_forjados, 0.6f);
+  EXPECT_EQ(t.psi[1], "0,60");
   EXPECT_FLOAT_EQ(k.U_L_Puentes_ventanas, -1);
   EXPECT_FLOAT_EQ(k.U_L_Puentes_cubiertas, 2);
   EXPECT_FLOAT_EQ(k.U_L_Puentes_suelo_exterior, 0.46f);
   EXPECT_FLOAT_EQ(k.fi_Puentes_forjados, 0.83f);
-  EXPECT_FLOAT_EQ(k.fi_Puentes_ventanas, 0.3f);
+  EXPECT_FLOAT_EQ(k.fi_Puentes_ventanas, 0.7f);
+  EXPECT_EQ(t.fi[0], "0,70");
   ASSERT_EQ(rec.messages.size(), 2u);
   EXPECT_EQ(rec.messages[0].caption, "Se espera un menor o igual al máximo");
   EXPECT_NE(rec.messages[1].text.find("El factor de temperatura"), std::string::npos);
@@ -165,14 +168,15 @@ TEST(PuentesPagina, GivenLengthsAreWholeMetresOfFiveDigits) {
     float valor;
     const char* mensaje;  // caption, "" none
   };
+  // In order: a refused text keeps the length the previous case stored.
   const Caso casos[] = {{"12,4", 12, ""},
                         {"12,6", 13, ""},
                         {"123456", 123460, ""},
-                        {"0", 0, ""},
-                        {"", 50, "Se espera un nº real y no una letra"},
-                        {"abc", 50, "Se espera un nº real y no una letra"},
-                        {"-3", 50, "Se espera un mayor o igual al mínimo"},
-                        {"2000000", 50, "Se espera un menor o igual al máximo"}};
+                        {"", 123460, "Se espera un nº real y no una letra"},
+                        {"abc", 123460, "Se espera un nº real y no una letra"},
+                        {"-3", 123460, "Se espera un mayor o igual al mínimo"},
+                        {"2000000", 123460, "Se espera un menor o igual al máximo"},
+                        {"0", 0, ""}};
   for (const Caso& c : casos) {
     rec.messages.clear();
     t[3] = c.texto;
