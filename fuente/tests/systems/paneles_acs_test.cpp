@@ -35,8 +35,8 @@ TEST(PanelesAguaCaliente, EntradasGuardanLoQueMuestran) {
   };
   const std::vector<Caso> casos = {
       {"ACS", "EfiIntercambACS", "75,6", 7, "7", {kRealEntero}},
-      {"ACS", "EditTaACS", "40", 7, "7", {kMinimo}},
-      {"ACS", "EditTbACS", "40", 7, "7", {kMinimo}},
+      {"ACS", "EditTaACS", "40", 55, "55", {kMinimo}},
+      {"ACS", "EditTbACS", "40", 55, "55", {kMinimo}},
       {"ACS", "EPerdextintACS", "20", 7, "7,0", {kMaximo}},
       // Tank and exchanger data keep the two decimals they are shown with.
       {"ACS", "EditUAACS", "1,27", 1.27f, "1,27", {}},
@@ -52,7 +52,7 @@ TEST(PanelesAguaCaliente, EntradasGuardanLoQueMuestran) {
       {"ACS+Calefaccion", "EditAintermbDMixto", "1,27", 1.27f, "1,27", {}},
       {"ACS+Calefaccion", "EResistMixtoTermo", "2,46", 2.46f, "2,46", {}},
       {"ACS+Calefaccion", "NemisoresMixto", "3", 3, "3", {}},
-      {"ACS+Calefaccion", "ETimpACSMixto", "70", 7, "7", {kMaximo}},
+      {"ACS+Calefaccion", "ETimpACSMixto", "70", 55, "55", {kMaximo}},
       {"ACS+Calefaccion", "EditRendMixto", "1,05", 1.05f, "1,05", {}},
       {"ACS+Calefaccion+Refrigeracion", "EditUAT", "1,27", 1.27f, "1,27", {}},
       {"ACS+Calefaccion+Refrigeracion", "EResistTTermo", "2,46", 2.46f, "2,46", {}},
@@ -68,8 +68,9 @@ TEST(PanelesAguaCaliente, EntradasGuardanLoQueMuestran) {
     const sistemas::EnlaceNumero* n = Entrada(c.tipo, c.control);
     ASSERT_NE(n, nullptr) << c.control;
     platform::RecordingDialog rec;
-    // A refused text leaves the 7 the field held.
-    const sistemas::Entrada e = sistemas::AlmacenaEntrada(c.tecleado, n->clave, n->decimales, ',', 7);
+    // A refused text leaves the value the field held: the row's `guardado`.
+    const float anterior = c.avisos.empty() ? 7.0f : c.guardado;
+    const sistemas::Entrada e = sistemas::AlmacenaEntrada(c.tecleado, n->clave, n->decimales, ',', anterior);
     EXPECT_FLOAT_EQ(e.valor, c.guardado) << c.control;
     EXPECT_EQ(e.texto, c.mostrado) << c.control;
     std::vector<std::string> avisos;
