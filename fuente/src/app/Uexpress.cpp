@@ -336,11 +336,13 @@ void TExpress::Conecta() {
   connect(BitBtn6, &QPushButton::clicked, this, [this] { form_.BitBtn1Click(); });
   // Each entry is checked as it is left and then shows the value taken; the
   // facade and window entries also refresh the net areas.
+  // A refused text puts back the one the entry showed before.
   auto valida = [this](QLineEdit* e, const char* clave, bool netas) {
+    platform::qt::RecuerdaTextoMostrado(e);
     platform::qt::onFocusOut(e, [this, e, clave, netas] {
       // A blank photovoltaic power or window count means none.
       const bool vacioValido = std::string_view(clave) == "Cualquiera" || std::string_view(clave) == "NVentanas";
-      if (!e->text().isEmpty() || !vacioValido) platform::qt::TomaParametro(e, clave);
+      platform::qt::TomaConservandoTexto(e, clave, vacioValido);
       if (netas) AMURON1_2Exit();
     });
   };

@@ -130,7 +130,7 @@ void TForm1::EasnmxmlExit() {
   if (!e) return;
   Localizacion loc = e->GetLocalizacion();
   const Localizacion antes = loc;
-  loc.asnm = static_cast<std::int32_t>(platform::qt::TomaParametro(Easnmxml, "Cota"));
+  loc.asnm = static_cast<std::int32_t>(platform::qt::TomaConservando(Easnmxml, "Cota", static_cast<float>(antes.asnm)));
   loc.zona_temperatura = ZonaClimaticaPorAltitud(*tablas_, S(CBProvinciaxml->currentText()), loc.asnm);
   e->SetLocalizacion(loc);
   EZTxml->setText(Q(NombreZona(loc.zona_temperatura)));

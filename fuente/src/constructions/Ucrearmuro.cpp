@@ -41,6 +41,9 @@ using platform::qt::S;
 
 namespace {
 
+// Property of the new-thickness entry: the text it showed when last taken.
+constexpr const char* kEspesorTomado = "espesorTomado";
+
 QTableWidget* Rejilla(const char* nombre, int columnas) {
   auto* t = Nombrado(new QTableWidget(0, columnas), nombre);
   t->horizontalHeader()->hide();
@@ -599,9 +602,10 @@ void TFCrearMuro::SG_CompoProDblClick() {
 
 void TFCrearMuro::sEspesorExit() {
   if (FilaEditada < 0 || FilaEditada >= static_cast<int>(Capas.size())) return;
-  const float v = TFunBas::ValidaParametro(S(sEspesor->text()), "EspesorNuevo");
-  ENuevoEspesor->setText(Q(FormatoComa(v, 3)));
   Capa& c = Capas[static_cast<std::size_t>(FilaEditada)];
+  // A refused thickness leaves the layer's.
+  const float v = TFunBas::ValidaConservando(S(sEspesor->text()), "EspesorNuevo", TFunBas::NumeroDeTexto(c[espesor]));
+  ENuevoEspesor->setText(Q(FormatoComa(v, 3)));
   c[espesor] = FormatoComa(v, 3);
   const float kv = TFunBas::LeeNumero(c[k]);
   if (kv > 0) c[rterm] = FormatoComa(v / kv, 3);
@@ -662,6 +666,7 @@ void TFCrearMuro::BBCrearCapaClick() {
   EEspesificacion->setText(Q(m[especificacion]));
   EMespesor->setText(Q(FormatoComa(LeeNumero(m[espesor]), 3)));
   ENuevoEspesor->setText(EMespesor->text());
+  ENuevoEspesor->setProperty(kEspesorTomado, ENuevoEspesor->text());
   EMk->setText(Q(FormatoComa(LeeNumero(m[k]), 3)));
   EMden->setText(Q(FormatoComa(LeeNumero(m[den]), 0)));
   EMcp->setText(Q(FormatoComa(LeeNumero(m[cp]), 0)));
@@ -671,14 +676,21 @@ void TFCrearMuro::BBCrearCapaClick() {
 }
 
 void TFCrearMuro::ENuevoEspesorExit() {
-  ENuevoEspesor->setText(Q(FormatoComa(TFunBas::ValidaParametro(S(ENuevoEspesor->text()), "EspesorNuevo"), 3)));
+  // A refused thickness leaves the one the entry showed before: the material's, or the last taken.
+  const float v =
+      TFunBas::ValidaConservando(S(ENuevoEspesor->text()), "EspesorNuevo",
+                                 TFunBas::NumeroDeTexto(S(ENuevoEspesor->property(kEspesorTomado).toString())));
+  ENuevoEspesor->setText(Q(FormatoComa(v, 3)));
+  ENuevoEspesor->setProperty(kEspesorTomado, ENuevoEspesor->text());
 }
 
 void TFCrearMuro::BBNuevoMaterialClick() {
   const int f = FilaMaterial();
   if (f >= 0) {
     const Capa m = TablaMateriales[static_cast<std::size_t>(f)];
-    const float d = TFunBas::ValidaParametro(S(ENuevoEspesor->text()), "Espesor");
+    const float d =
+        TFunBas::ValidaConservando(S(ENuevoEspesor->text()), "Espesor",
+                                   TFunBas::NumeroDeTexto(S(ENuevoEspesor->property(kEspesorTomado).toString())));
     const float kv = TFunBas::LeeNumero(m[k]);
     const bool camara = EsCamaraDeAire(m[grupo_name]);
     if (!camara && !(kv > 0)) {

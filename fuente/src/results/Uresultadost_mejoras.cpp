@@ -203,6 +203,7 @@ QWidget* TResultadosT::ConstruyeMejoras() {
     const int ranura = c.ranura;
     for (QLineEdit* e : {coste, amort}) {
       e->setFont(Fuente("Verdana", 11));
+      platform::qt::RecuerdaTextoMostrado(e);
       connect(e, &QLineEdit::textChanged, this, [this](const QString&) { EELL3Change(); });
       connect(e, &QLineEdit::editingFinished, this, [this, ranura, e] { EditMedidaSale(ranura, e); });
     }
@@ -331,17 +332,18 @@ void TResultadosT::GuardaCostesMedidas() {
   Edificio* edificio = estado_.EdificioActivo();
   if (edificio == nullptr || m.cargado != edificio) return;
   EstudioModificaciones e = edificio->GetEstudioModificaciones();
-  // Silent: a text still being typed (a lone "-") counts as 0 until the edit is left,
-  // where it is checked once.
-  const auto valor = [](QLineEdit* l) {
+  // Silent: a text still being typed (a lone "-") leaves the figure held until the edit is
+  // left, where it is checked once; a blank one is 0.
+  const auto valor = [](QLineEdit* l, float guardado) {
     const std::string t = platform::qt::S(l->text());
-    return TFunBas::ParametroAceptado(t, "Cualquiera") ? TFunBas::LeeNumero(t) : 0.0f;
+    if (t.empty()) return 0.0f;
+    return TFunBas::ParametroLeido(t, "Cualquiera").value_or(guardado);
   };
   for (const mejoras::CeldaMedida& c : mejoras::CeldasMedidas()) {
     const auto k = static_cast<std::size_t>(c.ranura);
     const bool elegida = m.CBLL[c.ranura]->isChecked();
-    e.PrecioMejora[k] = elegida ? valor(m.EELL[c.ranura]) : 0.0f;
-    e.AmortMejora[k] = elegida ? valor(m.EELA[c.ranura]) : 0.0f;
+    e.PrecioMejora[k] = elegida ? valor(m.EELL[c.ranura], e.PrecioMejora[k]) : 0.0f;
+    e.AmortMejora[k] = elegida ? valor(m.EELA[c.ranura], e.AmortMejora[k]) : 0.0f;
   }
   edificio->SetEstudioModificaciones(e);
 }
@@ -349,8 +351,9 @@ void TResultadosT::GuardaCostesMedidas() {
 void TResultadosT::EditMedidaSale(int ranura, QLineEdit* edit) {
   PaginasMejoras& m = *mejoras_;
   if (m.cargando || m.cargado != estado_.EdificioActivo() || !m.CBLL[ranura]->isChecked()) return;
-  // The one check of the edit, with its message when the text is no number.
-  TFunBas::LeeNumero(platform::qt::S(edit->text()));
+  // The one check of the edit: a text that is no number says why and puts back the figure
+  // shown before, which the change handler stores again.
+  platform::qt::TomaConservandoTexto(edit, "Cualquiera", true);
 }
 
 void TResultadosT::RellenaTablaMejoras(const std::string& clave) {

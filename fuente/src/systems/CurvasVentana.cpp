@@ -7,6 +7,7 @@
 #include "funbas/Parametros.h"
 #include "funbas/Psicrometria.h"
 #include "platform/Numbers.h"
+#include "systems/EntradaPanel.h"
 
 namespace curvas {
 
@@ -311,8 +312,19 @@ std::string TextoCoeficiente(float valor, bool cambio) {
 }
 
 void GuardaCurvasInstalacion(CamposInstalacion& inst, PaginaCurvas pagina,
-                             const std::function<std::string(const std::string&)>& textoDe) {
-  for (auto& [nombre, campo] : CamposPagina(inst, pagina)) *campo = TFunBas::LeeNumero(textoDe(nombre));
+                             const std::function<std::string(const std::string&)>& textoDe,
+                             const std::function<void(const std::string&, const std::string&)>& muestra) {
+  for (auto& [nombre, campo] : CamposPagina(inst, pagina)) {
+    const std::string t = textoDe(nombre);
+    if (t.empty() || t == "0" || t == "00") {
+      *campo = 0.0f;
+    } else if (const std::optional<float> v = TFunBas::ParametroLeido(t, "Cualquiera")) {
+      *campo = *v;
+    } else {
+      *campo = sistemas::Conservando(t, "Cualquiera", *campo);
+      if (muestra) muestra(nombre, TextoCoeficiente(*campo, campo == &inst.TeCambio));
+    }
+  }
 }
 
 }  // namespace curvas

@@ -146,9 +146,11 @@ std::vector<std::pair<std::string, float*>> CamposPagina(CamposInstalacion& inst
 // The text an edit shows for a field: "0" for exactly 0, else 8 decimals with a
 // decimal comma; the change-over temperature (`cambio`) always with 1 decimal.
 std::string TextoCoeficiente(float valor, bool cambio);
-// Writes the visible page's block only: each field is TFunBas::LeeNumero of its
-// edit's text (conversion messages in the order of the block).
+// Writes the visible page's block only: each field is the number of its edit's
+// text, 0 for an empty one. A text that is no number leaves the field's value (one
+// message each, in the order of the block) and `muestra` gets the text to show.
 void GuardaCurvasInstalacion(CamposInstalacion& inst, PaginaCurvas pagina,
-                             const std::function<std::string(const std::string&)>& textoDe);
+                             const std::function<std::string(const std::string&)>& textoDe,
+                             const std::function<void(const std::string&, const std::string&)>& muestra = {});
 
 }  // namespace curvas

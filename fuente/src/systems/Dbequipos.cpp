@@ -566,9 +566,13 @@ void TbdEquipos::GuardaCurvasInstalacion() {
   Instalaciones* inst = Instalacion();
   if (!inst) return;
   const auto texto = [this](const std::string& n) { return S(edits_.at(n)->text()); };
-  if (PageControl1->isTabVisible(0)) curvas::GuardaCurvasInstalacion(*inst, curvas::PaginaCurvas::Generadores, texto);
-  if (PageControl1->isTabVisible(1)) curvas::GuardaCurvasInstalacion(*inst, curvas::PaginaCurvas::EquiposAA, texto);
-  if (PageControl1->isTabVisible(2)) curvas::GuardaCurvasInstalacion(*inst, curvas::PaginaCurvas::EquiposAW, texto);
+  const auto muestra = [this](const std::string& n, const std::string& t) { edits_.at(n)->setText(Q(t)); };
+  if (PageControl1->isTabVisible(0))
+    curvas::GuardaCurvasInstalacion(*inst, curvas::PaginaCurvas::Generadores, texto, muestra);
+  if (PageControl1->isTabVisible(1))
+    curvas::GuardaCurvasInstalacion(*inst, curvas::PaginaCurvas::EquiposAA, texto, muestra);
+  if (PageControl1->isTabVisible(2))
+    curvas::GuardaCurvasInstalacion(*inst, curvas::PaginaCurvas::EquiposAW, texto, muestra);
 }
 
 // ---------------------------------------------------------------- drawing

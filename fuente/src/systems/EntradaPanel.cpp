@@ -5,10 +5,22 @@
 
 namespace sistemas {
 
-Entrada AlmacenaEntrada(std::string_view texto, const char* clave, int decimales, char separador) {
-  const float primera = TFunBas::ValidaParametro(std::string(texto), clave);
+float Conservando(const std::string& texto, const char* clave, float anterior) {
+  if (!TFunBas::ParametroAceptado(TFunBas::FormatoGeneral(anterior), clave))
+    return TFunBas::ValidaParametro(texto, clave);
+  return TFunBas::ValidaConservando(texto, clave, anterior);
+}
+
+Entrada AlmacenaEntrada(std::string_view texto, const char* clave, int decimales, char separador, float anterior) {
   Entrada r;
-  r.texto = platform::formatFixed(primera, decimales, separador);
+  const std::optional<float> leido = TFunBas::ParametroLeido(std::string(texto), clave);
+  if (!leido) {
+    // Refused: the field keeps its full value, the edit shows it as a show writes it.
+    r.valor = Conservando(std::string(texto), clave, anterior);
+    r.texto = platform::formatFixed(r.valor, decimales, separador);
+    return r;
+  }
+  r.texto = platform::formatFixed(*leido, decimales, separador);
   r.valor = TFunBas::ValidaParametro(r.texto, clave);
   return r;
 }

@@ -339,6 +339,9 @@ class TTEquipos : public QDialog {
   Edificio& Activo() const;
   char Separador() const;
   QString Numero(double valor, int decimales) const;
+  // A typed solar entry: "" and "0" are 0, a number taken stands; a refused text leaves
+  // `anterior`, says why once, and the edit shows it with `decimales`.
+  float EntradaSolar(const char* nombre, float anterior, int decimales);
   // The panel and its parts for a kind; nullptr for an unknown kind.
   QFrame* Panel(const std::string& tipo) const;
   QComboBox* ComboPanel(const std::string& tipo) const;

@@ -143,7 +143,8 @@ void TTEquipos::GuardaEnlaces(Instalaciones& inst, const std::string& tipo) {
     if (!e) continue;
     // An entry the user did not edit keeps its field's full value.
     if (e->text() == e->property(sistemas::kTextoMostrado).toString()) continue;
-    const sistemas::Entrada v = sistemas::AlmacenaEntrada(S(e->text()), n.clave, n.decimales, Separador());
+    const sistemas::Entrada v = sistemas::AlmacenaEntrada(S(e->text()), n.clave, n.decimales, Separador(),
+                                                          static_cast<float>(sistemas::Valor(inst, n)));
     e->setText(Q(v.texto));
     e->setProperty(sistemas::kTextoMostrado, e->text());
     sistemas::PonValor(inst, n, v.valor);
@@ -194,7 +195,8 @@ void TTEquipos::CreaEnlaces(Instalaciones& inst, const std::string& tipo) {
   if (!p) return;
   for (const sistemas::EnlaceNumero& n : p->numeros)
     if (auto* e = findChild<QLineEdit*>(QString::fromUtf8(n.control)))
-      sistemas::PonValor(inst, n, TFunBas::ValidaParametro(S(e->text()), n.clave));
+      sistemas::PonValor(inst, n,
+                         sistemas::Conservando(S(e->text()), n.clave, static_cast<float>(sistemas::Valor(inst, n))));
   for (const sistemas::EnlaceLista& l : p->listas) {
     if (!l.enCreacion || !l.campo || std::string_view(l.control).starts_with("CBRaiz")) continue;
     if (auto* c = findChild<QComboBox*>(QString::fromUtf8(l.control))) inst.*l.campo = S(c->currentText());

@@ -296,12 +296,17 @@ void TTEquipos::GuardaInstalacion(const std::string& modo, int servicio) {
   const std::string tipo = Activo().GetSistemaResidencial(ServicioSeleccionado - 1)->GetTipo();
   if (QLineEdit* eq = EquiposPanel(tipo)) {
     const std::string tipologia = inst->TipoInstalacionesG;
+    const float anterior = static_cast<float>(inst->NEquipos);
+    float unidades = anterior;
     if (tipo != "ACS+Calefaccion+Refrigeracion") {
-      const sistemas::Entrada e = sistemas::AlmacenaEntrada(S(eq->text()), "NEmisores", 0, Separador());
+      const sistemas::Entrada e = sistemas::AlmacenaEntrada(S(eq->text()), "NEmisores", 0, Separador(), anterior);
       eq->setText(Q(e.texto));
+      unidades = e.valor;
+    } else {
+      unidades = sistemas::Conservando(S(eq->text()), "NEmisores", anterior);
+      eq->setText(QString::number(static_cast<int>(unidades)));
     }
-    inst->NEquipos =
-        tipologia == sistemas::kIndividual ? static_cast<int>(TFunBas::ValidaParametro(S(eq->text()), "NEmisores")) : 1;
+    inst->NEquipos = tipologia == sistemas::kIndividual ? static_cast<int>(unidades) : 1;
     GuardaEnlaces(*inst, tipo);
     inst->Configuracion = inst->Seleccion;
   }
@@ -310,6 +315,7 @@ void TTEquipos::GuardaInstalacion(const std::string& modo, int servicio) {
 
 void TTEquipos::GuardaBombas(Instalaciones& inst, bool conSalto, bool todas) {
   const char* claves[] = {nullptr, "CaudalV", "DP", "RendB", "DT"};
+  const int decimales[] = {0, 0, 0, 2, 1};  // as MuestraBombas writes them
   for (int r = 0; r < 6; ++r) {
     const sistemas::CamposBomba b = sistemas::Bomba(inst, S(E_[r][0]->text()));
     float* campos[] = {nullptr, b.caudal, b.altura, b.rendimiento, b.salto};
@@ -317,8 +323,16 @@ void TTEquipos::GuardaBombas(Instalaciones& inst, bool conSalto, bool todas) {
       QLineEdit* e = E_[r][c];
       // A cell still showing what the last show wrote keeps its field's full value (a head of 3.2 shown as 3).
       if (!todas && e->text() == e->property(sistemas::kTextoMostrado).toString()) continue;
-      const float v = TFunBas::ValidaParametro(S(e->text()), claves[c]);
-      if (campos[c]) *campos[c] = v;
+      if (!campos[c]) continue;  // a row without a pump stores nothing
+      const std::optional<float> v = TFunBas::ParametroLeido(S(e->text()), claves[c]);
+      if (v) {
+        *campos[c] = *v;
+        continue;
+      }
+      // A refused text leaves the pump's value; the cell shows it as the show writes it.
+      *campos[c] = sistemas::Conservando(S(e->text()), claves[c], *campos[c]);
+      e->setText(Numero(*campos[c], decimales[c]));
+      e->setProperty(sistemas::kTextoMostrado, e->text());
     }
     if (b.control) *b.control = S(CB_[r]->currentText());
   }
@@ -383,7 +397,8 @@ Instalaciones TTEquipos::CreaInstalacion(const std::string& tipo, const std::str
   if (QComboBox* combo = ComboPanel(tipo)) {
     r.Seleccion = S(combo->currentText());
     // The typology rule applies from the start, for every panel.
-    const float unidades = TFunBas::ValidaParametro(S(EquiposPanel(tipo)->text()), "NEmisores");
+    const float unidades =
+        sistemas::Conservando(S(EquiposPanel(tipo)->text()), "NEmisores", static_cast<float>(r.NEquipos));
     r.NEquipos = tipologia == sistemas::kIndividual ? static_cast<int>(unidades) : 1;
     CreaEnlaces(r, tipo);
     r.Configuracion = r.Seleccion;

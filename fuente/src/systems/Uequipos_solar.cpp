@@ -34,6 +34,7 @@
 #include "platform/qt/QtDialog.h"
 #include "systems/ConfiguracionesGenerador.h"
 #include "systems/DisposicionPaneles.h"
+#include "systems/EntradaPanel.h"
 #include "systems/Solar.h"
 #include "systems/Uequipos.h"
 
@@ -425,47 +426,57 @@ void TTEquipos::CargaSolarFotovoltaica() {
   if (NodoSeleccionado() > 0) ActualizaEsquemaSistema();
 }
 
+float TTEquipos::EntradaSolar(const char* nombre, float anterior, int decimales) {
+  QLineEdit* e = EditSolar(nombre);
+  if (!e) return 0.0f;
+  const std::string t = S(e->text());
+  if (t.empty() || t == "0" || t == "00") return 0.0f;
+  if (const std::optional<float> v = TFunBas::ParametroLeido(t, "Cualquiera")) return *v;
+  const float r = sistemas::Conservando(t, "Cualquiera", anterior);
+  e->setText(Numero(r, decimales));
+  return r;
+}
+
 void TTEquipos::GuardaSolarFotovoltaica() {
   Edificio& ed = Activo();
   DatosGenerales d = ed.GetDatosGenerales();
-  const auto lee = [this](const char* n) {
-    QLineEdit* e = EditSolar(n);
-    return e ? TFunBas::LeeNumero(S(e->text())) : 0.0f;
-  };
+  // Each entry with the decimals the load writes it with.
   QLineEdit* f = EditSolar("Editf");
-  f->setText(Numero(TFunBas::ValidaParametro(S(f->text()), "Porcentaje_solar"), 1));
-  d.Aporte_solar_tanto_por_cien = lee("Editf");
+  d.Aporte_solar_tanto_por_cien =
+      sistemas::Conservando(S(f->text()), "Porcentaje_solar", d.Aporte_solar_tanto_por_cien);
+  f->setText(Numero(d.Aporte_solar_tanto_por_cien, 1));
   const QString sinItem = CBFotovoltaica->property("usoSinItem").toString();
   const bool sinCambio = CBFotovoltaica->currentIndex() == CBFotovoltaica->property("indiceCargado").toInt();
   d.Uso_fotovoltaico = !sinItem.isEmpty() && sinCambio ? S(sinItem) : S(CBFotovoltaica->currentText());
-  d.N_colec_term = static_cast<std::int32_t>(std::trunc(lee("EditNcolectores")));
-  d.Sup_colec_term = lee("EditSupColector");
-  d.Incli_colec_term = lee("EditIncliColector");
-  d.Azimut_colec_term = lee("EditAzimutColector");
-  d.AA_colec_term = lee("EditAAColector");
-  d.BB_colec_term = lee("EditBBColector");
-  d.CC_colec_term = lee("EditCCColector");
+  d.N_colec_term =
+      static_cast<std::int32_t>(std::trunc(EntradaSolar("EditNcolectores", static_cast<float>(d.N_colec_term), 0)));
+  d.Sup_colec_term = EntradaSolar("EditSupColector", d.Sup_colec_term, 2);
+  d.Incli_colec_term = EntradaSolar("EditIncliColector", d.Incli_colec_term, 0);
+  d.Azimut_colec_term = EntradaSolar("EditAzimutColector", d.Azimut_colec_term, 0);
+  d.AA_colec_term = EntradaSolar("EditAAColector", d.AA_colec_term, 4);
+  d.BB_colec_term = EntradaSolar("EditBBColector", d.BB_colec_term, 4);
+  d.CC_colec_term = EntradaSolar("EditCCColector", d.CC_colec_term, 4);
   d.Tipo_Inst_ST = IndiceGrupo(RBTipoInstalacionSTItems);
-  d.Volumen_Dep_ST = lee("EditVolumenDS");
-  d.LD_Dep_ST = lee("EditLDDS");
-  d.UA_Dep_ST = lee("EditUADS");
-  d.Caudal_Col_ST = lee("EditCaudalColectorST");
-  d.PerdP_Col_ST = lee("EditPerdidaPColectorST");
-  d.Caudal_Dep_ST = lee("EditCaudalDepositoST");
-  d.PerdP_Dep_ST = lee("EditPerdidaPDepositoST");
-  d.Caudal_Rec_ST = lee("EditCaudalRecirST");
-  d.PerdP_Rec_ST = lee("EditPerdidaPRecirST");
-  d.Efi_Inter_ST = lee("EditEfiInterST");
-  d.Long_Tub_ST = lee("EditLongitudTuberias");
-  d.PerdCalor_Tub_ST = lee("EditPerdCalorTuberias");
-  d.Control_Tmin_ST = lee("EditControlTmin");
-  d.Area_Serp_ST = lee("EditAreaSerpentin");
-  d.PotPico_FV = lee("EPotPico");
-  d.Super_FV = lee("EditSupFV");
-  d.Az_FV = lee("EditAzFV");
-  d.Incli_FV = lee("EditIncliFV");
-  d.PSuciedad_FV = lee("EditPSuciedadFV");
-  d.PConversor_FV = lee("EditPConversorFV");
+  d.Volumen_Dep_ST = EntradaSolar("EditVolumenDS", d.Volumen_Dep_ST, 0);
+  d.LD_Dep_ST = EntradaSolar("EditLDDS", d.LD_Dep_ST, 1);
+  d.UA_Dep_ST = EntradaSolar("EditUADS", d.UA_Dep_ST, 2);
+  d.Caudal_Col_ST = EntradaSolar("EditCaudalColectorST", d.Caudal_Col_ST, 0);
+  d.PerdP_Col_ST = EntradaSolar("EditPerdidaPColectorST", d.PerdP_Col_ST, 1);
+  d.Caudal_Dep_ST = EntradaSolar("EditCaudalDepositoST", d.Caudal_Dep_ST, 0);
+  d.PerdP_Dep_ST = EntradaSolar("EditPerdidaPDepositoST", d.PerdP_Dep_ST, 1);
+  d.Caudal_Rec_ST = EntradaSolar("EditCaudalRecirST", d.Caudal_Rec_ST, 0);
+  d.PerdP_Rec_ST = EntradaSolar("EditPerdidaPRecirST", d.PerdP_Rec_ST, 1);
+  d.Efi_Inter_ST = EntradaSolar("EditEfiInterST", d.Efi_Inter_ST, 0);
+  d.Long_Tub_ST = EntradaSolar("EditLongitudTuberias", d.Long_Tub_ST, 0);
+  d.PerdCalor_Tub_ST = EntradaSolar("EditPerdCalorTuberias", d.PerdCalor_Tub_ST, 2);
+  d.Control_Tmin_ST = EntradaSolar("EditControlTmin", d.Control_Tmin_ST, 0);
+  d.Area_Serp_ST = EntradaSolar("EditAreaSerpentin", d.Area_Serp_ST, 2);
+  d.PotPico_FV = EntradaSolar("EPotPico", d.PotPico_FV, 2);
+  d.Super_FV = EntradaSolar("EditSupFV", d.Super_FV, 2);
+  d.Az_FV = EntradaSolar("EditAzFV", d.Az_FV, 0);
+  d.Incli_FV = EntradaSolar("EditIncliFV", d.Incli_FV, 0);
+  d.PSuciedad_FV = EntradaSolar("EditPSuciedadFV", d.PSuciedad_FV, 0);
+  d.PConversor_FV = EntradaSolar("EditPConversorFV", d.PConversor_FV, 0);
   ed.SetDatosGenerales(d);
 }
 
@@ -474,12 +485,11 @@ void TTEquipos::GuardaSolarFotovoltaica() {
 void TTEquipos::CalculaFotovoltaica() {
   Edificio& ed = Activo();
   DatosGenerales d = ed.GetDatosGenerales();
-  const auto lee = [this](const char* n) { return TFunBas::LeeNumero(S(EditSolar(n)->text())); };
   // Out-of-range orientation, tilt or losses would give a negative production:
   // the entry is refused with a message and the stored value is kept.
   const auto acotado = [this](const char* n, solar::Rango r, float guardado, const char* que) {
     QLineEdit* e = EditSolar(n);
-    const float v = TFunBas::LeeNumero(S(e->text()));
+    const float v = EntradaSolar(n, guardado, 0);
     if (solar::DentroDe(v, r)) return v;
     platform::dialog().message("Valor fuera de rango",
                                std::string(que) + " debe estar entre " + TFunBas::FormatoGeneral(r.minimo) + " y " +
@@ -489,7 +499,7 @@ void TTEquipos::CalculaFotovoltaica() {
     e->setText(Numero(guardado, 0));
     return guardado;
   };
-  const float pico = lee("EPotPico");
+  const float pico = EntradaSolar("EPotPico", d.PotPico_FV, 2);
   const float az = acotado("EditAzFV", solar::kRangoAzimut, d.Az_FV, "La orientación");
   const float incli = acotado("EditIncliFV", solar::kRangoInclinacion, d.Incli_FV, "La inclinación");
   const float suciedad = acotado("EditPSuciedadFV", solar::kRangoPerdidas, d.PSuciedad_FV, "La pérdida por suciedad");
@@ -629,22 +639,26 @@ void TTEquipos::EscribeCircuitoSolar(float area, int tipo) {
 }
 
 // The total collector area of the page; an empty area of one collector counts 2 m2.
-static float AreaCaptadores(const TTEquipos& v) {
+// Silent: a text the store refuses counts the building's value, and the store says why.
+static float AreaCaptadores(const TTEquipos& v, const DatosGenerales& d) {
   const QString n = v.EditSolar("EditNcolectores")->text();
   const QString s = v.EditSolar("EditSupColector")->text();
-  const float numero = n.isEmpty() ? 0.0f : TFunBas::LeeNumero(n.toStdString());
-  const float sup = s.isEmpty() ? solar::kAreaColectorDefecto : TFunBas::LeeNumero(s.toStdString());
+  const auto leido = [](const QString& t, float guardado) {
+    return TFunBas::ParametroLeido(t.toStdString(), "Cualquiera").value_or(guardado);
+  };
+  const float numero = n.isEmpty() ? 0.0f : leido(n, static_cast<float>(d.N_colec_term));
+  const float sup = s.isEmpty() ? solar::kAreaColectorDefecto : leido(s, d.Sup_colec_term);
   return numero * sup;
 }
 
 void TTEquipos::CalculaCircuitoSolar() {
   if (Activo().GetDatosGenerales().Modo_Vision != "Simplificado") return;
-  EscribeCircuitoSolar(AreaCaptadores(*this), -1);
+  EscribeCircuitoSolar(AreaCaptadores(*this, Activo().GetDatosGenerales()), -1);
 }
 
 void TTEquipos::ValoresDefectoCircuitoSolar() {
   // The refill counts an empty collector area as the sizing does.
-  EscribeCircuitoSolar(AreaCaptadores(*this), -1);
+  EscribeCircuitoSolar(AreaCaptadores(*this, Activo().GetDatosGenerales()), -1);
 }
 
 void TTEquipos::BloqueaCircuitoSolar() {

@@ -508,12 +508,13 @@ void GrupoVentilacion::CBCO2Change() {
 // ---------------------------------------------------------------- entries
 
 void GrupoVentilacion::Valida(bool todas) {
-  const bool terciario = estado_.EdificioActivo()->GetDatosGenerales().EsTerciario();
+  const DatosGenerales d = estado_.EdificioActivo()->GetDatosGenerales();
+  const bool terciario = d.EsTerciario();
   for (const auto& e : ventilacion::kEntradas) {
     if (!todas && DeTerciario(e)) break;
     if (DeTerciario(e) && !terciario) continue;
     QLineEdit* c = Entrada(e.control);
-    c->setText(Q(ventilacion::ValidaEntrada(e, S(c->text()), Separador()).texto));
+    c->setText(Q(ventilacion::ValidaEntrada(e, S(c->text()), Separador(), d.*e.campo).texto));
   }
 }
 
@@ -526,7 +527,7 @@ void GrupoVentilacion::GuardaVentilacion() {
   // The texts were just rewritten, so this second reading finds no fault.
   for (const auto& e : ventilacion::kEntradas) {
     if (DeTerciario(e) && !d.EsTerciario()) continue;
-    d.*e.campo = ventilacion::ValidaEntrada(e, S(Entrada(e.control)->text()), Separador()).valor;
+    d.*e.campo = ventilacion::ValidaEntrada(e, S(Entrada(e.control)->text()), Separador(), d.*e.campo).valor;
   }
   ed.SetDatosGenerales(d);
 }

@@ -2,6 +2,7 @@
 
 #include "funbas/Parametros.h"
 #include "platform/Numbers.h"
+#include "systems/EntradaPanel.h"
 
 namespace ventilacion {
 
@@ -52,8 +53,8 @@ bool EsUTAPrimario(std::string_view m) {
   return m == "UTAprimario_a_unid_terminales" || m == "UTAprimario_Ventilacion_indep.";
 }
 
-EntradaValidada ValidaEntrada(const Entrada& e, const std::string& texto, char separador) {
-  const float v = TFunBas::ValidaParametro(texto, e.clave);
+EntradaValidada ValidaEntrada(const Entrada& e, const std::string& texto, char separador, float anterior) {
+  const float v = sistemas::Conservando(texto, e.clave, anterior);
   return {static_cast<float>(platform::roundToDecimals(v, e.decimales)),
           platform::formatFixed(v, e.decimales, separador)};
 }

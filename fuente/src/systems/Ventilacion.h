@@ -55,14 +55,14 @@ inline constexpr std::array<Entrada, 12> kEntradas{{
     {"ECaudalUTA", "CaudalV", 0, &DatosGenerales::CaudalUTA},
 }};
 
-// Validates an entry's text under its key (the catalogue's message on a fault)
-// and returns the value with the text the entry shows again, in fixed notation
-// with its decimals; the value is the one that text reads back as.
+// Validates an entry's text under its key and returns the value with the text the
+// entry shows again, in fixed notation with its decimals; the value is the one that
+// text reads back as. A text the key refuses leaves `anterior` (one message says why).
 struct EntradaValidada {
   float valor = 0;
   std::string texto;
 };
-EntradaValidada ValidaEntrada(const Entrada& e, const std::string& texto, char separador);
+EntradaValidada ValidaEntrada(const Entrada& e, const std::string& texto, char separador, float anterior);
 
 // --- flows ---
 // Outdoor air flow of a dwelling use, m3/h: volume of zone 0 times the renewals per hour.

@@ -2,6 +2,8 @@
 // live net areas, help texts, and "Aceptar" building what the core builds.
 #include <gtest/gtest.h>
 
+#include <QtWidgets>
+
 #include "ExpressIgual.h"
 #include "Uform1_apoyo.h"
 #include "app/Uexpress.h"
@@ -17,6 +19,14 @@ TExpress& Abre(TForm1& f, int uso, int certificacion) {
   TExpress* p = f.findChild<TExpress*>();
   EXPECT_NE(p, nullptr);
   return *p;
+}
+
+// A key press as the keyboard sends it.
+void Tecla(QWidget* w, int tecla, const QString& texto = {}) {
+  QKeyEvent pulsa(QEvent::KeyPress, tecla, Qt::NoModifier, texto);
+  QApplication::sendEvent(w, &pulsa);
+  QKeyEvent suelta(QEvent::KeyRelease, tecla, Qt::NoModifier, texto);
+  QApplication::sendEvent(w, &suelta);
 }
 
 std::vector<std::string> Items(QComboBox* c) {
@@ -103,6 +113,62 @@ TEST(UexpressPanel, AreasNetasYAyudas) {
   f.BitBtn9->click();
   EXPECT_FALSE(f.Panel44->isHidden());
   EXPECT_FALSE(f.BBZonaClimatica->isHidden());
+}
+
+// A text an entry refuses puts back the one it showed, with one message; the express reads
+// what the entries show.
+TEST(UexpressPanel, UnValorRechazadoDejaElAnterior) {
+  pruebas::VentanaPrueba v;
+  TForm1& f = *v.form;
+  TExpress& p = Abre(f, 1, 1);  // existing block
+  p.show();
+  QApplication::setActiveWindow(&p);
+  QApplication::processEvents();
+  p.EVAcond_2->setText("2700");
+  p.ESAcond_2->setText("900");
+  p.ENVBloque_2->setText("12");
+  p.EditFV->setText("3,5");
+  p.AMUROADI_2->setText("80");
+  const auto teclea = [&](QLineEdit* e, const char* texto) {
+    e->setFocus();
+    QApplication::processEvents();
+    e->selectAll();
+    Tecla(e, Qt::Key_Backspace);
+    for (QChar k : QString::fromUtf8(texto)) Tecla(e, 0, QString(k));
+    (e == p.EditCB_2 ? p.EditDD_2 : p.EditCB_2)->setFocus();
+    QApplication::processEvents();
+  };
+  teclea(p.ESAcond_2, "950");
+  EXPECT_EQ(p.ESAcond_2->text(), "950");
+  struct Caso {
+    QLineEdit* e;
+    const char* texto;
+    const char* pantalla;
+  };
+  const Caso casos[] = {
+      {p.ESAcond_2, "12a", "950"},   {p.ESAcond_2, "-5", "950"},   {p.ESAcond_2, "", "950"},
+      {p.EVAcond_2, "1e39", "2700"}, {p.ENVBloque_2, "2,5", "12"}, {p.EditFV, "12a", "3,5"},
+      {p.AMUROADI_2, "-5", "80"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.texto);
+    v.rec.clear();
+    teclea(c.e, c.texto);
+    EXPECT_EQ(c.e->text().toStdString(), c.pantalla);
+    ASSERT_EQ(v.rec.messages.size(), 1u);
+    EXPECT_NE(v.rec.messages[0].text.find(std::string("se mantiene el valor anterior: ") + c.pantalla),
+              std::string::npos)
+        << v.rec.messages[0].text;
+  }
+  // A blank power means none, and a text refused after it puts the blank back.
+  v.rec.clear();
+  teclea(p.EditFV, "");
+  teclea(p.EditFV, "x");
+  EXPECT_EQ(p.EditFV->text(), "");
+  EXPECT_EQ(v.rec.messages.size(), 1u);
+  const EntradasExpress entradas = p.Entradas();
+  EXPECT_EQ(entradas.superficie, "950");
+  EXPECT_EQ(entradas.volumen, "2700");
 }
 
 TEST(UexpressPanel, AceptarConstruyeElEdificioDelNucleo) {

@@ -46,12 +46,13 @@ struct Entrada {
   const char* nombre;
   bool zonaManual;
   const char* malos[2];
-  const char* tomado;  // what the entry shows after each refusal
 };
 
+// After each refusal the entry shows again what it held: the stored altitude or zone.
 TEST(Uform1Entradas, CadaSalidaConTextoMaloDaUnaSolaCajaYLaEntradaMuestraLoTomado) {
   const Entrada entradas[] = {
-      {"Easnmxml", false, {"abc", "-500"}, "0"}, {"EZTxml", true, {"Q9", "zz"}, nullptr},  // the stored zone comes back
+      {"Easnmxml", false, {"abc", "-500"}},
+      {"EZTxml", true, {"Q9", "zz"}},
   };
   for (const Entrada& c : entradas) {
     SCOPED_TRACE(c.nombre);
@@ -65,7 +66,8 @@ TEST(Uform1Entradas, CadaSalidaConTextoMaloDaUnaSolaCajaYLaEntradaMuestraLoTomad
 
     auto* e = f.findChild<QLineEdit*>(c.nombre);
     ASSERT_NE(e, nullptr);
-    const QString zona = f.EZTxml->text();
+    const QString antes = e->text();
+    const int cota = f.Estado().EdificioActivo()->GetLocalizacion().asnm;
     CierraCajas cierre(4, [e] { e->setText("10"); });
     // Back to the window once the box is gone, as the window manager does.
     auto activa = [&f] {
@@ -81,7 +83,7 @@ TEST(Uform1Entradas, CadaSalidaConTextoMaloDaUnaSolaCajaYLaEntradaMuestraLoTomad
       f.EEdifTitulo->setFocus(Qt::TabFocusReason);  // leave it
       QApplication::processEvents();
       EXPECT_EQ(cierre.cajas, vez + 1) << "leave " << vez + 1;
-      EXPECT_EQ(e->text(), c.tomado ? QString::fromUtf8(c.tomado) : zona);
+      EXPECT_EQ(e->text(), antes);
     }
     // Back into the corrected entry and out again asks nothing.
     ASSERT_TRUE(activa());
@@ -89,9 +91,7 @@ TEST(Uform1Entradas, CadaSalidaConTextoMaloDaUnaSolaCajaYLaEntradaMuestraLoTomad
     f.EEdifTitulo->setFocus(Qt::TabFocusReason);
     QApplication::processEvents();
     EXPECT_EQ(cierre.cajas, 2);
-    if (c.tomado) {
-      EXPECT_EQ(f.Estado().EdificioActivo()->GetLocalizacion().asnm, 0);
-    }
+    EXPECT_EQ(f.Estado().EdificioActivo()->GetLocalizacion().asnm, cota);
     f.hide();
     platform::setDialog(previo);
   }

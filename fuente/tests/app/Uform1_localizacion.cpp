@@ -131,11 +131,33 @@ TEST(Uform1Localizacion, CotaSigueLaReglaDeLaCapital) {
   EXPECT_EQ(recargas, 1);
   f.EasnmxmlExit();  // entering and leaving again changes nothing: no reload
   EXPECT_EQ(recargas, 1);
-  f.Easnmxml->setText("501,7");
+  // A refused altitude leaves the one held, its zone and its text, with one message.
+  struct Caso {
+    const char* texto;
+    const char* aviso;
+  };
+  const Caso casos[] = {{"501,7", "Se espera un nº entero y no un real"},
+                        {"12a", "Se espera un nº entero y no una letra"},
+                        {"", "Se espera un nº entero y no una letra"},
+                        {"1e39", "Se espera un menor o igual al máximo"},
+                        {"5000", "Se espera un menor o igual al máximo"}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.texto);
+    v.rec.clear();
+    f.Easnmxml->setText(c.texto);
+    f.EasnmxmlExit();
+    ASSERT_EQ(v.rec.messages.size(), 1u);
+    EXPECT_EQ(v.rec.messages[0].caption, c.aviso);
+    EXPECT_NE(v.rec.messages[0].text.find("se mantiene el valor anterior: 51 m"), std::string::npos);
+    EXPECT_EQ(Loc(f).asnm, 51);
+    EXPECT_EQ(Loc(f).zona_temperatura, "C3");
+    EXPECT_EQ(f.Easnmxml->text().toStdString(), "51");
+    f.EasnmxmlExit();  // the focus coming back finds the kept text
+    EXPECT_EQ(v.rec.messages.size(), 1u);
+  }
+  EXPECT_EQ(recargas, 1);
+  f.Easnmxml->setText("501");
   f.EasnmxmlExit();
-  ASSERT_EQ(v.rec.messages.size(), 1u);
-  EXPECT_EQ(v.rec.messages[0].caption, "Se espera un nº entero y no un real");
-  EXPECT_EQ(Loc(f).asnm, 501);
   EXPECT_EQ(Loc(f).zona_temperatura, "D2");
   f.Easnmxml->setText("-100");
   f.EasnmxmlExit();

@@ -100,6 +100,49 @@ TEST(UcrearMuro, ElEspesorSoloSeEditaDondeLaResistenciaDependeDeEl) {
   }
 }
 
+// A thickness the editor refuses leaves the one the layer or the entry held, with one message.
+TEST(UcrearMuro, UnEspesorRechazadoDejaElAnterior) {
+  VentanaPrueba v;
+  Editor e(v);
+  TFCrearMuro& w = *e.editor;
+  w.DGCTEItems->button(0)->click();
+  e.Grupo("Hormigones");
+  w.SpeedButton9->click();
+  const int fila = static_cast<int>(w.Capas.size()) - 1;
+  const Capa antes = w.Capas[static_cast<std::size_t>(fila)];
+  for (const char* texto : {"12a", "-5", "", "1e39", "1,5"}) {
+    SCOPED_TRACE(texto);
+    w.SG_CompoPro->setCurrentCell(fila, 1);
+    w.SG_CompoProDblClick();
+    ASSERT_TRUE(w.sEspesor->isVisible());
+    v.rec.clear();
+    w.sEspesor->setText(QString::fromUtf8(texto));
+    w.sEspesorExit();
+    EXPECT_EQ(w.Capas[static_cast<std::size_t>(fila)][espesor], antes[espesor]);
+    EXPECT_EQ(w.Capas[static_cast<std::size_t>(fila)][rterm], antes[rterm]);
+    EXPECT_EQ(w.SG_CompoPro->item(fila, 1)->text().toStdString(), antes[espesor]);
+    ASSERT_EQ(v.rec.messages.size(), 1u);
+    EXPECT_NE(v.rec.messages[0].text.find("se mantiene el valor anterior"), std::string::npos);
+  }
+  // The new thickness of a material starts from the material's and keeps the last taken.
+  w.BBCrearCapa->click();
+  ASSERT_TRUE(w.PNuevoEspesor->isVisible());
+  const QString delMaterial = w.ENuevoEspesor->text();
+  for (const char* texto : {"12a", "1,5"}) {
+    SCOPED_TRACE(texto);
+    v.rec.clear();
+    w.ENuevoEspesor->setText(QString::fromUtf8(texto));
+    w.ENuevoEspesorExit();
+    EXPECT_EQ(w.ENuevoEspesor->text(), delMaterial);
+    EXPECT_EQ(v.rec.messages.size(), 1u);
+  }
+  w.ENuevoEspesor->setText("0,25");
+  w.ENuevoEspesorExit();
+  w.ENuevoEspesor->setText("x");
+  w.ENuevoEspesorExit();
+  EXPECT_EQ(w.ENuevoEspesor->text(), "0,250");
+}
+
 }  // namespace
 
 namespace {

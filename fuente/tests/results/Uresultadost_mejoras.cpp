@@ -36,7 +36,16 @@ struct Paginas {
   EstudioModificaciones record() { return estado().EdificioActivo()->GetEstudioModificaciones(); }
   void PonRecord(const EstudioModificaciones& e) { estado().EdificioActivo()->SetEstudioModificaciones(e); }
   void Pulsa(int ranura) { m().CBLL.at(ranura)->click(); }
-  void Escribe(QLineEdit* e, const char* texto) { e->setText(QString::fromUtf8(texto)); }
+  // Typed as the keyboard types it, over the whole text.
+  void Escribe(QLineEdit* e, const char* texto) {
+    e->selectAll();
+    Tecla(e, Qt::Key_Backspace);
+    for (QChar c : QString::fromUtf8(texto)) Tecla(e, 0, QString(c));
+  }
+  static void Tecla(QLineEdit* e, int tecla, const QString& t = {}) {
+    QKeyEvent pulsa(QEvent::KeyPress, tecla, Qt::NoModifier, t);
+    QApplication::sendEvent(e, &pulsa);
+  }
   void Sale(QLineEdit* e) { emit e->editingFinished(); }
   std::vector<std::string> Avisos() const { return v.rec.texts(); }
   VentanaPrueba v;
@@ -165,25 +174,30 @@ TEST(UresultadostMejoras, CostesDeLasMedidasMarcadas) {
   EXPECT_EQ(precio(3), 500.0f);
   EXPECT_TRUE(p.Avisos().empty());
 
-  // Typing never shows a message; leaving a ticked edit checks it once.
+  // Typing never shows a message; leaving a ticked edit checks it once, and a text that
+  // is no number puts back the cost shown before it; a blank cost is none.
   const struct {
     const char* texto;
     float valor;
     bool aviso;
-  } casos[] = {{"2,5", 2.5f, false}, {"12 euros", 0, true}, {"abc", 0, true}, {"000", 0, false}, {"00", 0, false},
-               {"0.000", 0, false},  {"0,000", 0, false},   {"-", 0, true},   {"", 0, false},    {"-40", -40, false}};
+    const char* pantalla;
+  } casos[] = {{"2,5", 2.5f, false, "2,5"},  {"12 euros", 2.5f, true, "2,5"}, {"abc", 2.5f, true, "2,5"},
+               {"000", 0, false, "000"},     {"00", 0, false, "00"},          {"0.000", 0, false, "0.000"},
+               {"0,000", 0, false, "0,000"}, {"-", 0, true, "0,000"},         {"", 0, false, ""},
+               {"-40", -40, false, "-40"},   {"1e39", -40, true, "-40"}};
   QLineEdit* coste = p.m().EELL.at(24);
   for (const auto& c : casos) {
+    SCOPED_TRACE(c.texto);
     p.v.rec.clear();
     p.Escribe(coste, c.texto);
-    EXPECT_TRUE(p.Avisos().empty()) << c.texto;
+    EXPECT_TRUE(p.Avisos().empty());
     p.Sale(coste);
-    EXPECT_EQ(p.v.rec.messages.size(), c.aviso ? 1u : 0u) << c.texto;
+    ASSERT_EQ(p.v.rec.messages.size(), c.aviso ? 1u : 0u);
     if (c.aviso) {
-      EXPECT_EQ(p.v.rec.messages[0].caption, "Se espera un nº real y no una letra");
+      EXPECT_NE(p.v.rec.messages[0].text.find("se mantiene el valor anterior"), std::string::npos);
     }
-    EXPECT_EQ(precio(24), c.valor) << c.texto;
-    EXPECT_EQ(coste->text().toStdString(), c.texto);  // the edit keeps its text
+    EXPECT_EQ(precio(24), c.valor);
+    EXPECT_EQ(coste->text().toStdString(), c.pantalla);
   }
   // Two bad edits: only the one left speaks, and typing elsewhere is silent.
   p.Escribe(p.m().EELA.at(3), "x");

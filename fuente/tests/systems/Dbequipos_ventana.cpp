@@ -13,6 +13,7 @@
 #include "model/EstadoPrograma.h"
 #include "platform/RecordingDialog.h"
 #include "platform/qt/QtDialog.h"
+#include "systems/CurvasVentana.h"
 #include "systems/Dbequipos.h"
 
 namespace {
@@ -137,13 +138,16 @@ TEST(TbdEquipos, DibujaAlActivarseYRedibujaTrasGuardar) {
   EXPECT_EQ(w.Series("ChartCapCal_TAA")[0]->count(), 0);
   EXPECT_EQ(w.Series("CapSenRef_TAA_Ti27")[0]->count(), 0);
 
-  // A bad coefficient on "Redibujar curvas": announced when writing and when drawing, 0 in both.
+  // A bad coefficient on "Redibujar curvas": one message, the coefficient held stays, is
+  // shown again and drawn.
   platform::RecordingDialog d;
+  const float cq = p.Inst().cQ[0];
   w.EcQ[0]->setText("abc");
   w.EditTeCambio->setText("30");
   w.BitBtn77->click();
-  EXPECT_EQ(d.messages.size(), 2u);
-  EXPECT_EQ(p.Inst().cQ[0], 0.0f);
+  EXPECT_EQ(d.messages.size(), 1u);
+  EXPECT_EQ(p.Inst().cQ[0], cq);
+  EXPECT_EQ(T(w.EcQ[0]), curvas::TextoCoeficiente(cq, false));
   EXPECT_EQ(p.Inst().TeCambio, 30.0f);
   EXPECT_EQ(w.Series("ChartCapCal_T")[0]->count(), 46);  // drawing twice doubles nothing
 }

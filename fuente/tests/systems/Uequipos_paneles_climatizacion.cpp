@@ -162,24 +162,31 @@ TEST(UequiposPaneles, TablaDeBombas) {
   EXPECT_TRUE(E[0][4]->isReadOnly());
   EXPECT_FALSE(E[0][4]->isEnabled());
 
+  // A refused text (a warning) leaves the pump's value, shown again in its cell.
   struct Caso {
     int columna;
     const char* tecleado;
     float Instalaciones::*campo;
     float guardado;
     const char* aviso;
+    const char* mostrado;
   };
   const Caso casos[] = {
-      {3, "0,2", &Instalaciones::RendGEN1, 0.6f, "Se espera un mayor o igual al mínimo"},
-      {3, "0,75", &Instalaciones::RendGEN1, 0.75f, nullptr},
-      {2, "2,5", &Instalaciones::PGEN1, 2.0f, "Se espera un nº entero y no un real"},
-      {1, "1200", &Instalaciones::CaudalGEN1, 1200.0f, nullptr},
+      {3, "0,75", &Instalaciones::RendGEN1, 0.75f, nullptr, "0,75"},
+      {3, "0,2", &Instalaciones::RendGEN1, 0.75f, "Se espera un mayor o igual al mínimo", "0,75"},
+      {3, "12a", &Instalaciones::RendGEN1, 0.75f, "Se espera un nº real y no una letra", "0,75"},
+      {2, "4", &Instalaciones::PGEN1, 4.0f, nullptr, "4"},
+      {2, "2,5", &Instalaciones::PGEN1, 4.0f, "Se espera un nº entero y no un real", "4"},
+      {1, "1200", &Instalaciones::CaudalGEN1, 1200.0f, nullptr, "1200"},
+      {1, "-5", &Instalaciones::CaudalGEN1, 1200.0f, "Se espera un mayor o igual al mínimo", "1200"},
   };
   for (const Caso& c : casos) {
+    SCOPED_TRACE(c.tecleado);
     v.rec.messages.clear();
     u.Teclea(E[0][c.columna], QString::fromUtf8(c.tecleado));
-    EXPECT_FLOAT_EQ(u.Inst().*c.campo, c.guardado) << c.tecleado;
-    ASSERT_EQ(v.rec.messages.size(), c.aviso ? 1u : 0u) << c.tecleado;
+    EXPECT_FLOAT_EQ(u.Inst().*c.campo, c.guardado);
+    EXPECT_EQ(E[0][c.columna]->text().toStdString(), c.mostrado);
+    ASSERT_EQ(v.rec.messages.size(), c.aviso ? 1u : 0u);
     if (c.aviso) {
       EXPECT_EQ(v.rec.messages[0].caption, c.aviso);
     }

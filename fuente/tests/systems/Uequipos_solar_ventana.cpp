@@ -76,6 +76,50 @@ TEST(UequiposSolar, CargaYGuardaConservandoLoQueNoSeToca) {
   EXPECT_EQ(u.Texto("EditLongitudTuberias"), "35");
 }
 
+// A refused text leaves the building's value and the entry's text, with one message; the
+// collector count, which also sizes the circuit, says it once too.
+TEST(UequiposSolar, UnValorRechazadoDejaElAnterior) {
+  VentanaPrueba v;
+  Ventana u(v, "Simplificado");
+  DatosGenerales d = u.Datos();
+  d.Aporte_solar_tanto_por_cien = 60;
+  d.N_colec_term = 4;
+  d.Sup_colec_term = 2;
+  d.Volumen_Dep_ST = 300;
+  d.PotPico_FV = 3;
+  u.Pon(d);
+  struct Caso {
+    const char* control;
+    const char* texto;
+    float DatosGenerales::*campo;
+    const char* pantalla;
+  };
+  const Caso casos[] = {
+      {"Editf", "12a", &DatosGenerales::Aporte_solar_tanto_por_cien, "60,0"},
+      {"Editf", "-5", &DatosGenerales::Aporte_solar_tanto_por_cien, "60,0"},
+      {"Editf", "", &DatosGenerales::Aporte_solar_tanto_por_cien, "60,0"},
+      {"EditVolumenDS", "1e39", &DatosGenerales::Volumen_Dep_ST, "300"},
+      {"EPotPico", "12a", &DatosGenerales::PotPico_FV, "3,00"},
+      {"EditSupColector", "2,5x", &DatosGenerales::Sup_colec_term, "2,00"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::string(c.control) + " " + c.texto);
+    const float antes = u.Datos().*c.campo;
+    v.rec.clear();
+    u.Escribe(c.control, c.texto);
+    u.w->GuardaSolarFotovoltaica();  // the page's leaving stores again, silently
+    EXPECT_FLOAT_EQ(u.Datos().*c.campo, antes);
+    EXPECT_EQ(u.Texto(c.control).toStdString(), c.pantalla);
+    ASSERT_EQ(v.rec.messages.size(), 1u);
+    EXPECT_NE(v.rec.messages[0].text.find("se mantiene el valor anterior"), std::string::npos);
+  }
+  v.rec.clear();
+  u.Escribe("EditNcolectores", "12a");
+  EXPECT_EQ(u.Datos().N_colec_term, 4);
+  EXPECT_EQ(u.Texto("EditNcolectores"), "4");
+  EXPECT_EQ(v.rec.messages.size(), 1u);
+}
+
 TEST(UequiposSolar, FotovoltaicaAreaPerdidasYRangos) {
   VentanaPrueba v;
   Ventana u(v);

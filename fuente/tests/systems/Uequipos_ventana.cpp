@@ -7,6 +7,7 @@
 
 #include "../app/Uform1_apoyo.h"
 #include "Uequipos_apoyo.h"
+#include "funbas/Parametros.h"
 #include "model/Edificio.h"
 #include "project/LectorProyecto.h"
 #include "systems/Uequipos.h"
@@ -278,14 +279,56 @@ TEST(UequiposPanelCalefaccion, EntradasGuardadasAlSalir) {
   EXPECT_FLOAT_EQ(u.Inst().RendCalor1, 1.05f);
   // The entry the user did not touch keeps its full value.
   EXPECT_FLOAT_EQ(u.Inst().WeCalor1, we);
-  u.Teclea("EPerdextintCale", "20");  // above the range: the validator puts its default
-  EXPECT_FLOAT_EQ(u.Inst().Perdida_m_tub_ext_int, 1.0f);
-  EXPECT_EQ(u.Edit("EPerdextintCale")->text().toStdString(), "1,0");
+  u.Teclea("EPerdextintCale", "0,5");
+  u.Teclea("EPerdextintCale", "20");  // above the range: the value it held stays
+  EXPECT_FLOAT_EQ(u.Inst().Perdida_m_tub_ext_int, 0.5f);
+  EXPECT_EQ(u.Edit("EPerdextintCale")->text().toStdString(), "0,5");
   // "Completo": a power edit stores and recomputes nothing.
   const float caudal = u.Inst().CaudalGEN1;
   u.Teclea("EditQcalorCale", "30");
   EXPECT_FLOAT_EQ(u.Inst().QcalorCaldera1, 30.0f);
   EXPECT_FLOAT_EQ(u.Inst().CaudalGEN1, caudal);
+}
+
+// A text a panel entry refuses leaves the installation's value and the entry's text as they
+// were, with one message saying why and what stays; leaving the panel again says nothing.
+TEST(UequiposPanelCalefaccion, UnValorRechazadoDejaElAnterior) {
+  VentanaPrueba v;
+  ConCalefaccion u(v, "1 Caldera", "Completo");
+  u.Teclea("EPerdextintCale", "0,5");
+  u.Teclea("ENEquiposCale", "2");
+  struct Caso {
+    const char* control;
+    const char* texto;
+    float (*campo)(const Instalaciones&);
+  };
+  const Caso casos[] = {
+      {"EditRendCale", "12a", [](const Instalaciones& i) { return i.RendCalor1; }},
+      {"EPerdextintCale", "-5", [](const Instalaciones& i) { return i.Perdida_m_tub_ext_int; }},
+      {"EditQcalorCale", "", [](const Instalaciones& i) { return i.QcalorCaldera1; }},
+      {"EEmiCaudalCale", "1e39", [](const Instalaciones& i) { return i.CaudalVent; }},
+      {"ENEquiposCale", "12a", [](const Instalaciones& i) { return static_cast<float>(i.NEquipos); }},
+      {"ENEquiposCale", "-5", [](const Instalaciones& i) { return static_cast<float>(i.NEquipos); }},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::string(c.control) + " " + c.texto);
+    const float antes = c.campo(u.Inst());
+    const QString pantalla = u.Edit(c.control)->text();
+    v.rec.clear();
+    u.Teclea(c.control, c.texto);
+    EXPECT_FLOAT_EQ(c.campo(u.Inst()), antes);
+    EXPECT_EQ(u.Edit(c.control)->text(), pantalla);
+    ASSERT_EQ(v.rec.messages.size(), 1u);
+    EXPECT_NE(v.rec.messages[0].text.find("se mantiene el valor anterior: " + TFunBas::FormatoGeneral(antes)),
+              std::string::npos)
+        << v.rec.messages[0].text;
+    // The store at the panel's leaving finds the kept text and says nothing.
+    v.rec.clear();
+    u.w->GuardaInstalacion("Todo", 0);
+    EXPECT_TRUE(v.rec.messages.empty());
+    EXPECT_FLOAT_EQ(c.campo(u.Inst()), antes);
+  }
+  EXPECT_EQ(u.Inst().NEquipos, 2);
 }
 
 TEST(UequiposPanelCalefaccion, PotenciaEnSimplificadoRecalcula) {

@@ -129,15 +129,19 @@ TEST(GrupoVentilacion, MecanicaConByPassSeGuardaYSeVuelveACargar) {
     EXPECT_EQ(T(v.g->Label236), "Recuperador sensible con by-pass");
 
     platform::RecordingDialog d;
+    v.Teclea(v.g->EEfiRecupe, "60");
+    EXPECT_TRUE(d.messages.empty());
+    // A refused text leaves the value held, with one message.
     v.Teclea(v.g->EEfiRecupe, "60,4");
-    ASSERT_GE(d.messages.size(), 1u);
+    ASSERT_EQ(d.messages.size(), 1u);
     EXPECT_EQ(d.messages[0].caption, "Se espera un nº entero y no un real");
     EXPECT_EQ(T(v.g->EEfiRecupe), "60");
     EXPECT_EQ(p.D().Eficiencia_recuperador, 60.0f);
     d.clear();
+    const float temax = p.D().Temaxrec;
     v.Teclea(v.g->EditTemaxrec, "-40");
     EXPECT_EQ(d.messages.size(), 1u);
-    EXPECT_EQ(p.D().Temaxrec, 30.0f);
+    EXPECT_EQ(p.D().Temaxrec, temax);
     v.Teclea(v.g->EditTeminrec, "12,34");
     EXPECT_EQ(T(v.g->EditTeminrec), "12,3");
     EXPECT_FLOAT_EQ(p.D().Teminrec, 12.3f);

@@ -217,15 +217,20 @@ TEST(CurvasVentana, GuardaSoloElBloqueDeLaPaginaVisible) {
   EXPECT_EQ(aa.cC, base.cC);
   EXPECT_EQ(escribe(PaginaCurvas::Ninguna), base);
 
-  // A text that is no number: the conversion message, 0 stored, the rest still written.
+  // A text that is no number: one message, the coefficient it held stays and is shown again,
+  // the rest still written.
   platform::RecordingDialog d;
   CamposInstalacion i = base;
-  GuardaCurvasInstalacion(i, PaginaCurvas::Generadores,
-                          [](const std::string& n) { return n == "EcC1" ? std::string("x") : "1"; });
-  EXPECT_EQ(i.cC[1], 0.0f);
+  std::vector<std::pair<std::string, std::string>> mostrados;
+  GuardaCurvasInstalacion(
+      i, PaginaCurvas::Generadores, [](const std::string& n) { return n == "EcC1" ? std::string("x") : "1"; },
+      [&](const std::string& n, const std::string& t) { mostrados.emplace_back(n, t); });
+  EXPECT_EQ(i.cC[1], 7.0f);
   EXPECT_EQ(i.gC[3], 1.0f);
   ASSERT_EQ(d.messages.size(), 1u);
   EXPECT_EQ(d.messages[0].caption, "Se espera un nº real y no una letra");
+  EXPECT_NE(d.messages[0].text.find("se mantiene el valor anterior: 7"), std::string::npos);
+  EXPECT_EQ(mostrados, (std::vector<std::pair<std::string, std::string>>{{"EcC1", "7,00000000"}}));
 }
 
 }  // namespace

@@ -34,10 +34,10 @@ TEST(PanelesAguaCaliente, EntradasGuardanLoQueMuestran) {
     std::vector<std::string> avisos;
   };
   const std::vector<Caso> casos = {
-      {"ACS", "EfiIntercambACS", "75,6", 75, "75", {kRealEntero}},
-      {"ACS", "EditTaACS", "40", 60, "60", {kMinimo}},
-      {"ACS", "EditTbACS", "40", 45, "45", {kMinimo}},
-      {"ACS", "EPerdextintACS", "20", 1, "1,0", {kMaximo}},
+      {"ACS", "EfiIntercambACS", "75,6", 7, "7", {kRealEntero}},
+      {"ACS", "EditTaACS", "40", 55, "55", {kMinimo}},
+      {"ACS", "EditTbACS", "40", 55, "55", {kMinimo}},
+      {"ACS", "EPerdextintACS", "20", 7, "7,0", {kMaximo}},
       // Tank and exchanger data keep the two decimals they are shown with.
       {"ACS", "EditUAACS", "1,27", 1.27f, "1,27", {}},
       {"ACS", "EAintermbDACS", "0,691", 0.69f, "0,69", {}},
@@ -47,28 +47,30 @@ TEST(PanelesAguaCaliente, EntradasGuardanLoQueMuestran) {
       {"ACS", "EditRendACS", "1,05", 1.05f, "1,05", {}},  // a condensing boiler
       {"ACS", "EACSSCOP", "2,651", 2.65f, "2,65", {}},
       {"ACS", "EControlTeACS", "-2,26", -2.3f, "-2,3", {}},
-      {"ACS+Calefaccion", "EfiIntercambMixto", "150", 0, "0", {kMaximo}},
+      {"ACS+Calefaccion", "EfiIntercambMixto", "150", 7, "7", {kMaximo}},
       {"ACS+Calefaccion", "EditUAMixto", "1,27", 1.27f, "1,27", {}},
       {"ACS+Calefaccion", "EditAintermbDMixto", "1,27", 1.27f, "1,27", {}},
       {"ACS+Calefaccion", "EResistMixtoTermo", "2,46", 2.46f, "2,46", {}},
       {"ACS+Calefaccion", "NemisoresMixto", "3", 3, "3", {}},
-      {"ACS+Calefaccion", "ETimpACSMixto", "70", 50, "50", {kMaximo}},
+      {"ACS+Calefaccion", "ETimpACSMixto", "70", 55, "55", {kMaximo}},
       {"ACS+Calefaccion", "EditRendMixto", "1,05", 1.05f, "1,05", {}},
       {"ACS+Calefaccion+Refrigeracion", "EditUAT", "1,27", 1.27f, "1,27", {}},
       {"ACS+Calefaccion+Refrigeracion", "EResistTTermo", "2,46", 2.46f, "2,46", {}},
-      {"ACS+Calefaccion+Refrigeracion", "EPerdextintT", "20", 1, "1,0", {kMaximo}},
+      {"ACS+Calefaccion+Refrigeracion", "EPerdextintT", "20", 7, "7,0", {kMaximo}},
       {"ACS+Calefaccion+Refrigeracion", "ECaleRendT", "3,456", 3.46f, "3,46", {}},
       {"ACS+Calefaccion+Refrigeracion", "EACSRendT", "3,456", 3.46f, "3,46", {}},
       {"ACS+Calefaccion+Refrigeracion", "EEmiCaudalT", "500000", 500000, "500000", {}},
-      {"ACS+Calefaccion+Refrigeracion", "NemisoresT", "2,7", 2, "2", {kRealEntero}},
-      // Chilled water is never replaced by a heating temperature.
+      {"ACS+Calefaccion+Refrigeracion", "NemisoresT", "2,7", 7, "7", {kRealEntero}},
+      // Chilled water keeps its temperature, never a heating one.
       {"ACS+Calefaccion+Refrigeracion", "EditTimpRefriT", "0", 7, "7", {kMinimo}},
   };
   for (const Caso& c : casos) {
     const sistemas::EnlaceNumero* n = Entrada(c.tipo, c.control);
     ASSERT_NE(n, nullptr) << c.control;
     platform::RecordingDialog rec;
-    const sistemas::Entrada e = sistemas::AlmacenaEntrada(c.tecleado, n->clave, n->decimales, ',');
+    // A refused text leaves the value the field held: the row's `guardado`.
+    const float anterior = c.avisos.empty() ? 7.0f : c.guardado;
+    const sistemas::Entrada e = sistemas::AlmacenaEntrada(c.tecleado, n->clave, n->decimales, ',', anterior);
     EXPECT_FLOAT_EQ(e.valor, c.guardado) << c.control;
     EXPECT_EQ(e.texto, c.mostrado) << c.control;
     std::vector<std::string> avisos;

@@ -264,15 +264,32 @@ TEST(TablaBombas, DiferenciasYCaudalesDerivados) {
 
 TEST(EntradaPanel, GuardaLoQueMuestra) {
   platform::RecordingDialog rec;
-  const Entrada rend = AlmacenaEntrada("0,555", "RendB", 2, ',');
+  const Entrada rend = AlmacenaEntrada("0,555", "RendB", 2, ',', 0.8f);
   EXPECT_EQ(rend.texto, "0,56");
   EXPECT_FLOAT_EQ(rend.valor, 0.56f);
   EXPECT_TRUE(rec.messages.empty());
-  // A fraction in an integer entry is reported once and cut to its integer part.
-  const Entrada unidades = AlmacenaEntrada("12,7", "NEmisores", 0, ',');
-  EXPECT_EQ(unidades.texto, "12");
-  EXPECT_EQ(static_cast<int>(unidades.valor), 12);
-  EXPECT_EQ(rec.messages.size(), 1u);
+  // A refused text leaves the field's value, whole, and the edit shows it; one message says why.
+  struct Caso {
+    const char* texto;
+    const char* clave;
+    int decimales;
+    float anterior;
+    const char* mostrado;
+  };
+  const Caso casos[] = {
+      {"12,7", "NEmisores", 0, 3, "3"},     // a fraction in a count
+      {"12a", "RendB", 2, 0.555f, "0,56"},  // the field keeps its three decimals
+      {"-5", "NEmisores", 0, 3, "3"},      {"", "RendB", 2, 0.8f, "0,80"}, {"1e39", "RendB", 2, 0.8f, "0,80"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.texto);
+    rec.clear();
+    const Entrada e = AlmacenaEntrada(c.texto, c.clave, c.decimales, ',', c.anterior);
+    EXPECT_EQ(e.texto, c.mostrado);
+    EXPECT_FLOAT_EQ(e.valor, c.anterior);
+    ASSERT_EQ(rec.messages.size(), 1u);
+    EXPECT_NE(rec.messages[0].text.find("se mantiene el valor anterior"), std::string::npos);
+  }
 }
 
 TEST(PanelesServicio, MapaDeOpciones) {

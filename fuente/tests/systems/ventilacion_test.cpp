@@ -63,31 +63,34 @@ TEST(Ventilacion, OpcionesEnAmbosSentidos) {
   EXPECT_EQ(ItemCO2(kCO2Sonda), 1);
 }
 
+// A refused text leaves the entry's previous value, with one message saying why.
 TEST(Ventilacion, EntradasValidadasYReescritas) {
   struct Caso {
     const char* control;
     const char* texto;
+    float anterior;
     float valor;
     const char* mostrado;
     std::vector<std::string> avisos;
   };
   const std::vector<Caso> casos = {
-      {"EEfiRecupe", "60,4", 60, "60", {"Se espera un nº entero y no un real"}},
-      {"EEfiRecupe", "150,5", 0, "0", {"Se espera un nº entero y no un real", "Se espera un menor o igual al máximo"}},
-      {"EEfiRecupe", "45x", 0, "0", {"Se espera un nº entero y no una letra"}},
-      {"EditWVentr", "", 120, "120", {"Se espera un nº entero y no una letra"}},
-      {"ERealMasa", "1,5", 1, "1,00", {"Se espera un menor o igual al máximo"}},
-      {"EditTeminrec", "12,34", 12.3f, "12,3", {}},
-      {"EditTemaxrec", "-40", 30, "30,0", {"Se espera un mayor o igual al mínimo"}},
-      {"ETminUTAP", "8", 15, "15", {"Se espera un mayor o igual al mínimo"}},
-      {"ECaudalUTA", "150000", 150000, "150000", {}},
-      {"EditRendVent", "0,45", 0.45f, "0,45", {}},
+      {"EEfiRecupe", "60,4", 70, 70, "70", {"Se espera un nº entero y no un real"}},
+      {"EEfiRecupe", "150,5", 70, 70, "70", {"Se espera un nº entero y no un real"}},
+      {"EEfiRecupe", "45x", 70, 70, "70", {"Se espera un nº entero y no una letra"}},
+      {"EditWVentr", "", 80, 80, "80", {"Se espera un nº entero y no una letra"}},
+      {"ERealMasa", "1,5", 0.5f, 0.5f, "0,50", {"Se espera un menor o igual al máximo"}},
+      {"EditTeminrec", "12,34", 0, 12.3f, "12,3", {}},
+      {"EditTemaxrec", "-40", 26, 26, "26,0", {"Se espera un mayor o igual al mínimo"}},
+      {"ETminUTAP", "8", 16, 16, "16", {"Se espera un mayor o igual al mínimo"}},
+      {"ECaudalUTA", "150000", 0, 150000, "150000", {}},
+      {"EditRendVent", "0,45", 0, 0.45f, "0,45", {}},
+      {"EditRendVent", "1e39", 0.6f, 0.6f, "0,60", {"Se espera un menor o igual al máximo"}},
       // MENDED: a block's 60 dwellings stay 60 units.
-      {"ENEquiposVent", "60", 60, "60", {}},
+      {"ENEquiposVent", "60", 1, 60, "60", {}},
   };
   for (const auto& c : casos) {
     platform::RecordingDialog d;
-    const auto r = ValidaEntrada(E(c.control), c.texto, ',');
+    const auto r = ValidaEntrada(E(c.control), c.texto, ',', c.anterior);
     EXPECT_FLOAT_EQ(r.valor, c.valor) << c.control << " " << c.texto;
     EXPECT_EQ(r.texto, c.mostrado) << c.control << " " << c.texto;
     std::vector<std::string> avisos;
@@ -95,9 +98,9 @@ TEST(Ventilacion, EntradasValidadasYReescritas) {
     EXPECT_EQ(avisos, c.avisos) << c.control << " " << c.texto;
   }
   platform::RecordingDialog d;
-  ValidaEntrada(E("EEfiRecupe"), "60,4", ',');
+  ValidaEntrada(E("EEfiRecupe"), "60,4", ',', 70);
   EXPECT_EQ(d.messages.at(0).text,
-            "La eficiencia del recuperador, debe estar entre 0 % y 100 %, se toma un valor de: 60 %");
+            "La eficiencia del recuperador, debe estar entre 0 % y 100 %, se mantiene el valor anterior: 70 %");
 }
 
 TEST(Ventilacion, EntradasGuardanLosCamposDeLaUTA) {

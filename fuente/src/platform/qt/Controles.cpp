@@ -130,6 +130,39 @@ float TomaParametro(QLineEdit* e, const char* clave) {
   return v;
 }
 
+namespace {
+constexpr const char* kTextoMostrado = "textoMostradoAntes";
+}
+
+void RecuerdaTextoMostrado(QLineEdit* e) {
+  e->setProperty(kTextoMostrado, e->text());
+  // setText clears the modified flag before it tells the change; a key sets it.
+  QObject::connect(e, &QLineEdit::textChanged, e, [e] {
+    if (!e->isModified()) e->setProperty(kTextoMostrado, e->text());
+  });
+}
+
+QString TextoMostrado(const QLineEdit* e) { return e->property(kTextoMostrado).toString(); }
+
+void TomaConservandoTexto(QLineEdit* e, const char* clave, bool vacioValido) {
+  const std::string texto = S(e->text());
+  if ((vacioValido && texto.empty()) || TFunBas::ParametroAceptado(texto, clave)) {
+    e->setProperty(kTextoMostrado, e->text());
+    e->setModified(false);
+    return;
+  }
+  const QString anterior = TextoMostrado(e);
+  TFunBas::ValidaConservando(texto, clave, TFunBas::NumeroDeTexto(S(anterior)));
+  e->setText(anterior);
+}
+
+float TomaConservando(QLineEdit* e, const char* clave, float anterior) {
+  const std::string texto = S(e->text());
+  const float v = TFunBas::ValidaConservando(texto, clave, anterior);
+  if (!DiceElValor(texto, v)) e->setText(Q(TFunBas::FormatoGeneral(v)));
+  return v;
+}
+
 void EditEditable(QLineEdit* e, bool editable) {
   e->setReadOnly(!editable);
   e->setStyleSheet(editable ? "background-color: white;" : "background-color: silver;");

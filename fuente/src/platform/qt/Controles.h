@@ -45,6 +45,17 @@ void AnchoPara(QLineEdit* e, const char* muestra);
 // the entry reads, the entry shows the value taken, so leaving it again asks
 // nothing more and the user sees what was stored.
 float TomaParametro(QLineEdit* e, const char* clave);
+// The same for an entry that holds a value: a text the validator refuses leaves
+// `anterior` (one message says why) and the entry shows it.
+float TomaConservando(QLineEdit* e, const char* clave, float anterior);
+// From now on `e` remembers the last text the program wrote into it (a setText, not
+// a key) or an entry took: the text a refused entry puts back.
+void RecuerdaTextoMostrado(QLineEdit* e);
+QString TextoMostrado(const QLineEdit* e);
+// For an entry that holds a text (and remembers it): a text the validator takes
+// stays (and a blank one with `vacioValido`); a refused one puts back the remembered
+// text, one message naming its number.
+void TomaConservandoTexto(QLineEdit* e, const char* clave, bool vacioValido = false);
 // Grey and read-only, or white and writable.
 void EditEditable(QLineEdit* e, bool editable);
 inline void SoloLectura(QLineEdit* e) { EditEditable(e, false); }
