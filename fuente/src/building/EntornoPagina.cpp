@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "building/Entradas.h"
 #include "building/PuentesPagina.h"
 #include "funbas/Parametros.h"
 #include "funbas/Solar.h"
@@ -18,7 +17,7 @@ std::array<std::string, 10> TextosObstaculos(const ObstaculosRemotos& o, char se
 
 void GuardaObstaculos(std::array<std::string, 10>& textos, ObstaculosRemotos& o, char separador) {
   for (int i = 0; i < 10; ++i) {
-    const float v = ValidaEntrada(textos[i], "Long", o[i]);
+    const float v = TFunBas::ValidaConservando(textos[i], "Long", o[i]);
     textos[i] = TextoCincoCifras(v, 1, separador);
     o[i] = TFunBas::LeeNumero(textos[i]);
   }

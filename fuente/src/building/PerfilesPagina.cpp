@@ -1,6 +1,5 @@
 #include "building/PerfilesPagina.h"
 
-#include "building/Entradas.h"
 #include "funbas/Calendario.h"
 #include "funbas/Parametros.h"
 #include "platform/Numbers.h"
@@ -101,7 +100,7 @@ TextosPerfiles TextosDePerfiles(const DatosGenerales& g, char separador) {
 
 float ValorDeCelda(const std::string& texto, float anterior) {
   if (texto == "-" || texto.empty()) return 0.0f;
-  return ValidaEntrada(texto, "Cualquiera", anterior);
+  return TFunBas::ValidaConservando(texto, "Cualquiera", anterior);
 }
 
 void GuardaPerfiles(DatosGenerales& g, TextosPerfiles& actuales, const TextosPerfiles& mostrados, char separador) {

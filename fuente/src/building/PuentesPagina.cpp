@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "building/Entradas.h"
 #include "engine/demanda/Envolvente.h"
 #include "funbas/FunBasEdificio.h"
 #include "funbas/Parametros.h"
@@ -44,7 +43,7 @@ constexpr float Construccion::*kLongitud[kLongitudes] = {&Construccion::Long_pil
 // Validated under `clave` (a refused text keeps `anterior`), written back in the page's
 // form, read back from it.
 float Entrada(std::string& texto, const char* clave, int decimales, char separador, float anterior) {
-  const float v = ValidaEntrada(texto, clave, anterior);
+  const float v = TFunBas::ValidaConservando(texto, clave, anterior);
   texto = TextoCincoCifras(v, decimales, separador);
   return TFunBas::LeeNumero(texto);
 }

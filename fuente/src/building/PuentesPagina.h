@@ -49,7 +49,7 @@ struct VistaPuentes {
 VistaPuentes VistaDe(const Construccion& c);
 
 // Every entry below is validated as the building window's entries are: a text the
-// validator refuses keeps the value the record holds (building/Entradas.h).
+// validator refuses keeps the value the record holds (TFunBas::ValidaConservando).
 
 // The fourteen entries in record order (window jambs first), psi then fRsi.
 struct TextosPuentes {

@@ -20,7 +20,6 @@
 #include <functional>
 #include <vector>
 
-#include "building/Entradas.h"
 #include "building/FilasOpacas.h"
 #include "building/Uedificio.h"
 #include "dominio/TablasLimites.h"
@@ -435,7 +434,7 @@ void TDefEdificio::GuardaAreasCubiertas() {
       if (FilaEnUso(f, c)) z.MarcasRehabilitacion[static_cast<std::size_t>(f.marca)] = box->isChecked() ? 1 : 0;
   // A text the entry refuses leaves the area it held.
   auto valida = [this](QLineEdit* x, float anterior) {
-    const float v = edificio::ValidaEntrada(S(x->text()), "Area", anterior);
+    const float v = TFunBas::ValidaConservando(S(x->text()), "Area", anterior);
     PonNumero(x, v, 1);
     return platform::roundToDecimals(v, 1);
   };
@@ -468,7 +467,7 @@ void TDefEdificio::GuardaUCubiertas() {
     // A U that follows from the layers keeps its full value: the edit only shows it.
     if (comp.NumCapas() > 0) continue;
     QLineEdit* u = ControlesOpacos[IndiceFila(f)].U;
-    const float v = edificio::ValidaEntrada(S(u->text()), "CoefU", comp.U);
+    const float v = TFunBas::ValidaConservando(S(u->text()), "CoefU", comp.U);
     PonNumero(u, v, 2);
     comp.U = platform::roundToDecimals(v, 2);
   }

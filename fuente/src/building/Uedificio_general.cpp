@@ -17,7 +17,6 @@
 
 #include "app/ServiciosVentanaPrincipal.h"
 #include "building/DatosGlobales.h"
-#include "building/Entradas.h"
 #include "building/Terciario.h"
 #include "building/Uedificio.h"
 #include "building/VentilacionViviendas.h"
@@ -432,14 +431,14 @@ void TDefEdificio::GuardaVolumenArea() {
   // A text an entry refuses leaves the value it held, and says why.
   Recinto& z = *e.GetRecinto(0);
   const float volumen =
-      platform::roundToDecimals(edificio::ValidaEntrada(S(EVAcond->text()), "Volumen", z.Volumen_total_m3), 1);
+      platform::roundToDecimals(TFunBas::ValidaConservando(S(EVAcond->text()), "Volumen", z.Volumen_total_m3), 1);
   PonNumero(EVAcond, volumen, 1);
   const float area =
-      platform::roundToDecimals(edificio::ValidaEntrada(S(ESAcond->text()), "Area", z.Suelo_habitable_m2), 1);
+      platform::roundToDecimals(TFunBas::ValidaConservando(S(ESAcond->text()), "Area", z.Suelo_habitable_m2), 1);
   PonNumero(ESAcond, area, 1);
   z.Volumen_total_m3 = volumen;
   z.Suelo_habitable_m2 = area;
-  g.NVBloqueF = edificio::ValidaEntrada(S(ENVBloque->text()), "Entero1", g.NVBloqueF);
+  g.NVBloqueF = TFunBas::ValidaConservando(S(ENVBloque->text()), "Entero1", g.NVBloqueF);
   PonNumero(ENVBloque, g.NVBloqueF, 0);
   e.SetDatosGenerales(g);
 }
@@ -485,7 +484,7 @@ void TDefEdificio::LeeTipologias(Ventilacion& v, bool alSalir) {
       const std::string texto = S(edits[i]->text());
       if (alSalir) {
         // Left: a text the entry refuses keeps the count it held, with its one message.
-        const float n = edificio::ValidaEntrada(texto, kClaves[i], static_cast<float>(*campos[i]));
+        const float n = TFunBas::ValidaConservando(texto, kClaves[i], static_cast<float>(*campos[i]));
         *campos[i] = Entero(n);
         const QSignalBlocker b(edits[i]);
         edits[i]->setText(Q(TFunBas::FormatoGeneral(n)));
@@ -567,7 +566,7 @@ void TDefEdificio::EnrenovClick() {
 void TDefEdificio::GuardaEnrenov() {
   Edificio& e = Activo();
   Ventilacion v = e.GetVentilacion();
-  PonNumero(Enrenov, edificio::ValidaEntrada(S(Enrenov->text()), "Renov", v.nrenovventilacion), 2);
+  PonNumero(Enrenov, TFunBas::ValidaConservando(S(Enrenov->text()), "Renov", v.nrenovventilacion), 2);
   v.nrenovventilacion = TFunBas::LeeNumero(S(Enrenov->text()));
   e.SetVentilacion(v);
 }

@@ -32,7 +32,6 @@
 #include <QValueAxis>
 #include <cmath>
 
-#include "building/Entradas.h"
 #include "building/Uedificio.h"
 #include "dominio/CatalogoHuecos.h"
 #include "dominio/IndicadoresHE1.h"
@@ -971,7 +970,7 @@ void TDefEdificio::GuardaNumeroVentanas() {
   for (int i = 0; i < 7; ++i) {
     ColumnaHuecos& c = *h.GetColumna(kColumnas[i]);
     // A refused count keeps the windows the column has.
-    const float v = edificio::ValidaEntrada(S(ENHueco[i]->text()), "NVentanas", static_cast<float>(c.NumVentanas()));
+    const float v = TFunBas::ValidaConservando(S(ENHueco[i]->text()), "NVentanas", static_cast<float>(c.NumVentanas()));
     const int n = static_cast<int>(std::trunc(v));
     ENHueco[i]->setText(QString::number(n));
     const int d = n - c.NumVentanas();
@@ -982,7 +981,7 @@ void TDefEdificio::GuardaNumeroVentanas() {
 
 void TDefEdificio::GuardaEdit(QLineEdit* e, const char* clave, int decimales, float& campo) {
   // A refused text keeps the value the field holds.
-  const float v = edificio::ValidaEntrada(S(e->text()), clave, campo);
+  const float v = TFunBas::ValidaConservando(S(e->text()), clave, campo);
   PonNumero(e, v, decimales);
   campo = TFunBas::LeeNumero(S(e->text()));
 }
@@ -1087,7 +1086,7 @@ void TDefEdificio::En50CTEExit() {
       else
         platform::dialog().message("Valor incorrecto", "El n50 medido debe ser mayor que cero");
     } else {
-      edificio::ValidaEntrada(texto, "Cualquiera", g.Valorn50);
+      TFunBas::ValidaConservando(texto, "Cualquiera", g.Valorn50);
     }
   }
   Activo().SetDatosGenerales(g);
@@ -1301,12 +1300,12 @@ void TDefEdificio::GuardaObstaculos() {
           columna ? huecos::CampoObstaculo(*columna, c, direcciones[static_cast<std::size_t>(i)], altura) : nullptr;
       if (!campo) continue;
       QLineEdit* e = altura ? EhObst[i] : EdObst[i];
-      PonNumero(e, edificio::ValidaEntrada(S(e->text()), "Long", *campo), 2);
+      PonNumero(e, TFunBas::ValidaConservando(S(e->text()), "Long", *campo), 2);
       *campo = TFunBas::LeeNumero(S(e->text()));
     }
   }
   if (!columna) return;
-  PonNumero(ESVent, edificio::ValidaEntrada(S(ESVent->text()), "Long", columna->SeparacionVentanas), 2);
+  PonNumero(ESVent, TFunBas::ValidaConservando(S(ESVent->text()), "Long", columna->SeparacionVentanas), 2);
   const float s = TFunBas::LeeNumero(S(ESVent->text()));
   if (h.Alto_m > s) {
     PonNumero(ESVent, h.Alto_m, 2);

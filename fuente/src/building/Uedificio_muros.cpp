@@ -18,7 +18,6 @@
 #include <functional>
 
 #include "app/AyudasVentana.h"
-#include "building/Entradas.h"
 #include "building/FilasOpacas.h"
 #include "building/Uedificio.h"
 #include "constructions/Capas.h"
@@ -500,7 +499,7 @@ void TDefEdificio::GuardaAreasMuros() {
     if (QCheckBox* box = ControlesOpacos[i].Reh) z.MarcasRehabilitacion[filas[i].marca] = box->isChecked() ? 1 : 0;
   // A text the entry refuses leaves the area it held.
   auto valida = [this](QLineEdit* x, float anterior) {
-    const float v = edificio::ValidaEntrada(S(x->text()), "Area", anterior);
+    const float v = TFunBas::ValidaConservando(S(x->text()), "Area", anterior);
     PonNumero(x, v, 1);
     return platform::roundToDecimals(v, 1);
   };
@@ -542,7 +541,7 @@ void TDefEdificio::GuardaUMuros() {
       // A U that follows from the layers keeps its full value: the edit only shows it.
       if (comp.NumCapas() > 0) continue;
       QLineEdit* u = ControlesOpacos[i].U;
-      const float v = edificio::ValidaEntrada(S(u->text()), "CoefU", comp.U);
+      const float v = TFunBas::ValidaConservando(S(u->text()), "CoefU", comp.U);
       PonNumero(u, v, 2);
       comp.U = platform::roundToDecimals(v, 2);
     }
@@ -550,7 +549,7 @@ void TDefEdificio::GuardaUMuros() {
     QLineEdit* prof = t == 0 ? ProfundidadMuro1 : ProfundidadMuro12;
     // A refused text keeps the depth held (a held 0 is what the rule below makes 1 m); a typed 0 has its rule.
     const float antes = c.Profundidad_muro_enterrado_m[t] > 0.0f ? c.Profundidad_muro_enterrado_m[t] : 1.0f;
-    float d = platform::roundToDecimals(edificio::ValidaEntrada(S(prof->text()), "Long", antes), 1);
+    float d = platform::roundToDecimals(TFunBas::ValidaConservando(S(prof->text()), "Long", antes), 1);
     PonNumero(prof, d, 1);
     if (d == 0.0f) {
       platform::dialog().message("Valor incorrecto", "El muro enterrado debe tener una profundidad > 0. Se asigna 1 m");

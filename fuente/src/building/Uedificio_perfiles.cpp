@@ -20,7 +20,6 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "building/Entradas.h"
 #include "building/PerfilesPagina.h"
 #include "building/Terciario.h"
 #include "building/Uedificio.h"
@@ -564,7 +563,7 @@ void TDefEdificio::MuestraSubpaginaDia() {
 
 void TDefEdificio::EQEQhLExit() {
   // A refused text keeps the ratio the edit last took; the commit stores it.
-  equiposEnEdit_ = edificio::ValidaEntrada(S(EQEQhL->text()), "RatioQEqu", equiposEnEdit_);
+  equiposEnEdit_ = TFunBas::ValidaConservando(S(EQEQhL->text()), "RatioQEqu", equiposEnEdit_);
   PonNumero(EQEQhL, equiposEnEdit_, 2);
 }
 

@@ -20,7 +20,6 @@
 #include <algorithm>
 #include <vector>
 
-#include "building/Entradas.h"
 #include "building/FilasOpacas.h"
 #include "building/Uedificio.h"
 #include "dominio/TablasLimites.h"
@@ -503,7 +502,7 @@ void TDefEdificio::GuardaAreasSuelos() {
     for (int k = 0; k < tipos && k <= UltimoTipo(c, familia); ++k)
       for (const Entrada& en : EntradasDeTipo(*this, z, familia, k)) {
         // A text the entry refuses leaves the value it held.
-        const float v = edificio::ValidaEntrada(S(en.edit->text()), en.clave, *en.campo);
+        const float v = TFunBas::ValidaConservando(S(en.edit->text()), en.clave, *en.campo);
         PonNumero(en.edit, v, en.decimales);
         *en.campo = platform::roundToDecimals(v, en.decimales);
       }
@@ -531,7 +530,7 @@ void TDefEdificio::GuardaUSuelos() {
   const auto filas = FilasDePagina(PaginaOpaca::Suelos);
   // A refused text keeps the value the field holds.
   auto valida = [this](QLineEdit* x, const char* clave, int decimales, float anterior) {
-    const float v = edificio::ValidaEntrada(S(x->text()), clave, anterior);
+    const float v = TFunBas::ValidaConservando(S(x->text()), clave, anterior);
     PonNumero(x, v, decimales);
     return platform::roundToDecimals(v, decimales);
   };

@@ -10,7 +10,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "building/Entradas.h"
 #include "building/Terciario.h"
 #include "building/Uedificio.h"
 #include "engine/calculo.h"
@@ -197,7 +196,7 @@ void TDefEdificio::ENpT_m2Change() {
   const std::optional<float> leido = TFunBas::ParametroLeido(texto, "Cualquiera");
   if (!leido) {
     // Refused (an emptied entry too): the density held stays, with the one message that says why.
-    PonNumero(ENpT_m2, edificio::ValidaEntrada(texto, "Cualquiera", g.Nm2_p), 2);
+    PonNumero(ENpT_m2, TFunBas::ValidaConservando(texto, "Cualquiera", g.Nm2_p), 2);
     return;
   }
   const float v = platform::roundToDecimals(*leido, 2);
@@ -217,7 +216,7 @@ void TDefEdificio::EQS_PChange() {
   if (S(CBActividad->currentText()) != "Otro") return;
   DatosGenerales g = Activo().GetDatosGenerales();
   g.QOCUPSSimple =
-      platform::roundToDecimals(edificio::ValidaEntrada(S(EQS_P->text()), "Cualquiera", g.QOCUPSSimple), 2);
+      platform::roundToDecimals(TFunBas::ValidaConservando(S(EQS_P->text()), "Cualquiera", g.QOCUPSSimple), 2);
   Activo().SetDatosGenerales(g);
   PonNumero(EQS_P, g.QOCUPSSimple, 2);
   AplicaActividad();
@@ -227,7 +226,7 @@ void TDefEdificio::EQL_PChange() {
   if (S(CBActividad->currentText()) != "Otro") return;
   DatosGenerales g = Activo().GetDatosGenerales();
   g.QOCUPLSimple =
-      platform::roundToDecimals(edificio::ValidaEntrada(S(EQL_P->text()), "Cualquiera", g.QOCUPLSimple), 2);
+      platform::roundToDecimals(TFunBas::ValidaConservando(S(EQL_P->text()), "Cualquiera", g.QOCUPLSimple), 2);
   Activo().SetDatosGenerales(g);
   PonNumero(EQL_P, g.QOCUPLSimple, 2);
   AplicaActividad();
@@ -315,7 +314,7 @@ void TDefEdificio::TabSheetIluShow() {
 void TDefEdificio::EPotIluChange() {
   Edificio& e = Activo();
   DatosGenerales g = e.GetDatosGenerales();
-  g.EPotIluMax = platform::roundToDecimals(edificio::ValidaEntrada(S(EPotIlu->text()), "PotIlu", g.EPotIluMax), 2);
+  g.EPotIluMax = platform::roundToDecimals(TFunBas::ValidaConservando(S(EPotIlu->text()), "PotIlu", g.EPotIluMax), 2);
   if (const auto ilu = edificio::IluminacionMaxima(g.EPotIluMax, g.Qescaparates, e.GetRecinto(0)->Suelo_habitable_m2))
     g.Iluminacion = *ilu;
   else
@@ -334,7 +333,7 @@ void TDefEdificio::EPotIluChange() {
 
 void TDefEdificio::EVEIIIluChange() {
   DatosGenerales g = Activo().GetDatosGenerales();
-  g.VEII = platform::roundToDecimals(edificio::ValidaEntrada(S(EVEIIIlu->text()), "EVEII", g.VEII), 2);
+  g.VEII = platform::roundToDecimals(TFunBas::ValidaConservando(S(EVEIIIlu->text()), "EVEII", g.VEII), 2);
   Activo().SetDatosGenerales(g);
   PonNumero(EVEIIIlu, g.VEII, 2);
   NivelIluminacion();
@@ -342,7 +341,7 @@ void TDefEdificio::EVEIIIluChange() {
 
 void TDefEdificio::EVEIIMaxChange() {
   DatosGenerales g = Activo().GetDatosGenerales();
-  g.VEIIMax = platform::roundToDecimals(edificio::ValidaEntrada(S(EVEIIMax->text()), "EVEIIMax", g.VEIIMax), 2);
+  g.VEIIMax = platform::roundToDecimals(TFunBas::ValidaConservando(S(EVEIIMax->text()), "EVEIIMax", g.VEIIMax), 2);
   Activo().SetDatosGenerales(g);
   PonNumero(EVEIIMax, g.VEIIMax, 2);
   NivelIluminacion();
@@ -352,7 +351,7 @@ void TDefEdificio::EescaparatesChange() {
   Edificio& e = Activo();
   DatosGenerales g = e.GetDatosGenerales();
   g.Qescaparates =
-      platform::roundToDecimals(edificio::ValidaEntrada(S(Eescaparates->text()), "Cualquiera", g.Qescaparates), 0);
+      platform::roundToDecimals(TFunBas::ValidaConservando(S(Eescaparates->text()), "Cualquiera", g.Qescaparates), 0);
   PonNumero(Eescaparates, g.Qescaparates, 0);
   // The maximum lighting load follows the shop-window power as it follows the installed power.
   if (const auto ilu = edificio::IluminacionMaxima(g.EPotIluMax, g.Qescaparates, e.GetRecinto(0)->Suelo_habitable_m2))

@@ -144,6 +144,12 @@ std::string ConUnidad(double valor, std::string_view unidad) {
   return FormatoGeneral(valor) + (u.empty() ? "" : " " + u);
 }
 
+// A number with its unit, as ValidaConservando writes it.
+std::string ConUnidadCorto(float valor, std::string_view unidad) {
+  const std::string u = Recortado(unidad);
+  return FormatoCorto(valor) + (u.empty() ? "" : " " + u);
+}
+
 void Avisa(const std::string& titulo, const Parametro& p, float tomado, const std::string& motivo) {
   // A number no field can hold is told as it is: it lies in every range.
   const std::string texto =
@@ -178,6 +184,15 @@ std::optional<float> NumeroEnRango(std::string_view texto, double minimo, double
       (positivo && !(t.value > 0.0)))
     return std::nullopt;
   return static_cast<float>(t.value);
+}
+
+std::string FormatoCorto(float valor) {
+  if (!std::isfinite(valor)) return FormatoGeneral(valor);
+  char cifras[32];
+  const auto fin = std::to_chars(cifras, cifras + sizeof cifras, valor).ptr;
+  double corto = valor;
+  std::from_chars(cifras, fin, corto);
+  return FormatoGeneral(corto);
 }
 
 std::string FormatoGeneral(double valor) {
@@ -282,10 +297,16 @@ std::optional<float> ParametroLeido(std::string texto, std::string clave) {
 
 float ValidaConservando(std::string texto, std::string clave, float anterior) {
   const Parametro& p = ParametroDe(clave);
+  // A held value the key itself refuses (an old file's, a record's zero below the minimum)
+  // is no value to keep: the validator's own replacement applies, so the next check is silent.
+  const bool admitido = std::isfinite(anterior) && anterior >= p.minimo && anterior <= p.maximo &&
+                        (p.tipo != "entero" || anterior == std::trunc(anterior));
+  if (!admitido) return ValidaParametro(std::move(texto), std::move(clave));
   const Evaluacion r = Evalua(std::move(texto), p);
   if (r.numAvisos == 0) return r.valor;
   // Why, then what stays: a number no field holds says what is wrong with it; a range
   // says only its finite ends (an unbounded key refuses nothing but a text that is no number).
+  // Unlike the validator's own messages, the numbers are written as they were typed.
   const Evaluacion::Rechazo& a = r.avisos[0];
   const std::string nombre = Recortado(p.descripcion);
   const bool desde = std::isfinite(p.minimo), hasta = std::isfinite(p.maximo);
@@ -293,14 +314,15 @@ float ValidaConservando(std::string texto, std::string clave, float anterior) {
   if (!a.motivo.empty())
     mensaje = nombre + ": " + a.motivo;
   else if (desde && hasta)
-    mensaje = nombre + ", debe estar entre " + ConUnidad(p.minimo, p.unidad) + " y " + ConUnidad(p.maximo, p.unidad);
+    mensaje = nombre + ", debe estar entre " + ConUnidadCorto(p.minimo, p.unidad) + " y " +
+              ConUnidadCorto(p.maximo, p.unidad);
   else if (desde)
-    mensaje = nombre + ", debe ser mayor o igual que " + ConUnidad(p.minimo, p.unidad);
+    mensaje = nombre + ", debe ser mayor o igual que " + ConUnidadCorto(p.minimo, p.unidad);
   else if (hasta)
-    mensaje = nombre + ", debe ser menor o igual que " + ConUnidad(p.maximo, p.unidad);
+    mensaje = nombre + ", debe ser menor o igual que " + ConUnidadCorto(p.maximo, p.unidad);
   else
     mensaje = nombre + ": no es un número";
-  mensaje += ", se mantiene el valor anterior: " + ConUnidad(anterior, p.unidad);
+  mensaje += ", se mantiene el valor anterior: " + ConUnidadCorto(anterior, p.unidad);
   platform::dialog().message(a.titulo, mensaje, platform::Icon::None);
   return anterior;
 }

@@ -38,7 +38,9 @@ bool ParametroAceptado(std::string texto, std::string clave);
 std::optional<float> ParametroLeido(std::string texto, std::string clave);
 // An entry's rule for a text the validator refuses: the value it held stays. Returns the
 // value of `texto` when it is taken as it stands; otherwise tells why it is refused (the
-// first reason) and that `anterior` stays, and returns `anterior`.
+// first reason) and that `anterior` stays, and returns `anterior`. A held value the key
+// itself refuses (beyond its range, a fraction for a whole number, no number) is not kept:
+// then this is ValidaParametro, its replacement and its messages.
 float ValidaConservando(std::string texto, std::string clave, float anterior);
 // 0 without a check for "", "0" and "00"; otherwise ValidaParametro(texto, "Cualquiera").
 float LeeNumero(std::string_view texto);
@@ -65,5 +67,8 @@ std::optional<float> NumeroEnRango(std::string_view texto, double minimo, double
 // General format of a message number: up to 15 significant digits, no trailing
 // zeros, decimal comma, "INF"/"-INF" for the infinities.
 std::string FormatoGeneral(double valor);
+// A single-precision value as it was typed or shown, in that format: the shortest decimal
+// that reads back as the same float (0,95f gives "0,95", not the widened "0,949999988079071").
+std::string FormatoCorto(float valor);
 
 }  // namespace TFunBas

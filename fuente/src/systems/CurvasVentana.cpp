@@ -321,7 +321,7 @@ void GuardaCurvasInstalacion(CamposInstalacion& inst, PaginaCurvas pagina,
     } else if (const std::optional<float> v = TFunBas::ParametroLeido(t, "Cualquiera")) {
       *campo = *v;
     } else {
-      *campo = sistemas::Conservando(t, "Cualquiera", *campo);
+      *campo = TFunBas::ValidaConservando(t, "Cualquiera", *campo);
       if (muestra) muestra(nombre, TextoCoeficiente(*campo, campo == &inst.TeCambio));
     }
   }

@@ -5,18 +5,12 @@
 
 namespace sistemas {
 
-float Conservando(const std::string& texto, const char* clave, float anterior) {
-  if (!TFunBas::ParametroAceptado(TFunBas::FormatoGeneral(anterior), clave))
-    return TFunBas::ValidaParametro(texto, clave);
-  return TFunBas::ValidaConservando(texto, clave, anterior);
-}
-
 Entrada AlmacenaEntrada(std::string_view texto, const char* clave, int decimales, char separador, float anterior) {
   Entrada r;
   const std::optional<float> leido = TFunBas::ParametroLeido(std::string(texto), clave);
   if (!leido) {
     // Refused: the field keeps its full value, the edit shows it as a show writes it.
-    r.valor = Conservando(std::string(texto), clave, anterior);
+    r.valor = TFunBas::ValidaConservando(std::string(texto), clave, anterior);
     r.texto = platform::formatFixed(r.valor, decimales, separador);
     return r;
   }

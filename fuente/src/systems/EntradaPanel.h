@@ -16,11 +16,7 @@ struct Entrada {
   float valor;
   std::string texto;  // what the edit shows afterwards
 };
-// The value of a typed text under `clave`. A refused text leaves `anterior` and one
-// message says why; unless `anterior` itself is out of the key's rule (a value a file
-// brought), which the validator's own value replaces, with its message.
-float Conservando(const std::string& texto, const char* clave, float anterior);
-
+// A refused text keeps `anterior` (TFunBas::ValidaConservando), shown with the field's decimals.
 Entrada AlmacenaEntrada(std::string_view texto, const char* clave, int decimales, char separador, float anterior);
 
 }  // namespace sistemas

@@ -195,8 +195,8 @@ void TTEquipos::CreaEnlaces(Instalaciones& inst, const std::string& tipo) {
   if (!p) return;
   for (const sistemas::EnlaceNumero& n : p->numeros)
     if (auto* e = findChild<QLineEdit*>(QString::fromUtf8(n.control)))
-      sistemas::PonValor(inst, n,
-                         sistemas::Conservando(S(e->text()), n.clave, static_cast<float>(sistemas::Valor(inst, n))));
+      sistemas::PonValor(
+          inst, n, TFunBas::ValidaConservando(S(e->text()), n.clave, static_cast<float>(sistemas::Valor(inst, n))));
   for (const sistemas::EnlaceLista& l : p->listas) {
     if (!l.enCreacion || !l.campo || std::string_view(l.control).starts_with("CBRaiz")) continue;
     if (auto* c = findChild<QComboBox*>(QString::fromUtf8(l.control))) inst.*l.campo = S(c->currentText());

@@ -303,7 +303,7 @@ void TTEquipos::GuardaInstalacion(const std::string& modo, int servicio) {
       eq->setText(Q(e.texto));
       unidades = e.valor;
     } else {
-      unidades = sistemas::Conservando(S(eq->text()), "NEmisores", anterior);
+      unidades = TFunBas::ValidaConservando(S(eq->text()), "NEmisores", anterior);
       eq->setText(QString::number(static_cast<int>(unidades)));
     }
     inst->NEquipos = tipologia == sistemas::kIndividual ? static_cast<int>(unidades) : 1;
@@ -330,7 +330,7 @@ void TTEquipos::GuardaBombas(Instalaciones& inst, bool conSalto, bool todas) {
         continue;
       }
       // A refused text leaves the pump's value; the cell shows it as the show writes it.
-      *campos[c] = sistemas::Conservando(S(e->text()), claves[c], *campos[c]);
+      *campos[c] = TFunBas::ValidaConservando(S(e->text()), claves[c], *campos[c]);
       e->setText(Numero(*campos[c], decimales[c]));
       e->setProperty(sistemas::kTextoMostrado, e->text());
     }
@@ -398,7 +398,7 @@ Instalaciones TTEquipos::CreaInstalacion(const std::string& tipo, const std::str
     r.Seleccion = S(combo->currentText());
     // The typology rule applies from the start, for every panel.
     const float unidades =
-        sistemas::Conservando(S(EquiposPanel(tipo)->text()), "NEmisores", static_cast<float>(r.NEquipos));
+        TFunBas::ValidaConservando(S(EquiposPanel(tipo)->text()), "NEmisores", static_cast<float>(r.NEquipos));
     r.NEquipos = tipologia == sistemas::kIndividual ? static_cast<int>(unidades) : 1;
     CreaEnlaces(r, tipo);
     r.Configuracion = r.Seleccion;

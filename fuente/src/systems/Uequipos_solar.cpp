@@ -432,7 +432,7 @@ float TTEquipos::EntradaSolar(const char* nombre, float anterior, int decimales)
   const std::string t = S(e->text());
   if (t.empty() || t == "0" || t == "00") return 0.0f;
   if (const std::optional<float> v = TFunBas::ParametroLeido(t, "Cualquiera")) return *v;
-  const float r = sistemas::Conservando(t, "Cualquiera", anterior);
+  const float r = TFunBas::ValidaConservando(t, "Cualquiera", anterior);
   e->setText(Numero(r, decimales));
   return r;
 }
@@ -443,7 +443,7 @@ void TTEquipos::GuardaSolarFotovoltaica() {
   // Each entry with the decimals the load writes it with.
   QLineEdit* f = EditSolar("Editf");
   d.Aporte_solar_tanto_por_cien =
-      sistemas::Conservando(S(f->text()), "Porcentaje_solar", d.Aporte_solar_tanto_por_cien);
+      TFunBas::ValidaConservando(S(f->text()), "Porcentaje_solar", d.Aporte_solar_tanto_por_cien);
   f->setText(Numero(d.Aporte_solar_tanto_por_cien, 1));
   const QString sinItem = CBFotovoltaica->property("usoSinItem").toString();
   const bool sinCambio = CBFotovoltaica->currentIndex() == CBFotovoltaica->property("indiceCargado").toInt();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <set>
 #include <string>
 #include <vector>
@@ -195,6 +196,45 @@ TEST(FormatoGeneral, QuinceCifrasComaEInfinitos) {
   EXPECT_EQ(TFunBas::FormatoGeneral(1e9), "1000000000");
   EXPECT_EQ(TFunBas::FormatoGeneral(INFINITY), "INF");
   EXPECT_EQ(TFunBas::FormatoGeneral(-INFINITY), "-INF");
+}
+
+// A refused text leaves the value held, unless the key itself refuses that value; one
+// message says which.
+TEST(ValidaConservando, UnTextoRechazadoDejaElValorQueSeTeniaSiLaClaveLoAdmite) {
+  platform::RecordingDialog rec;
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  struct Caso {
+    const char* texto;
+    const char* clave;
+    float anterior;
+    float valor;
+    const char* dice;  // part of the one message; "" none
+  };
+  const Caso casos[] = {
+      {"4,5", "EVEII", 3, 4.5f, ""},
+      {"12a", "EVEII", 3, 3, "se mantiene el valor anterior: 3"},
+      {"", "EVEII", 3, 3, "se mantiene el valor anterior: 3"},
+      {"1e39", "EVEII", 3, 3, "se mantiene el valor anterior: 3"},
+      {"2,5", "NVentanas", 2, 2, "se mantiene el valor anterior: 2"},  // a count is whole
+      {"x", "ClaveQueNoExiste", 7, 7, "El valor: no es un número, se mantiene el valor anterior: 7"},
+      // The numbers as they were typed, not their widened floats.
+      {"2,5", "RendVent", 0.95f, 0.95f, "debe estar entre 0,3 y 1, se mantiene el valor anterior: 0,95"},
+      {"1e39", "Area", 100, 100,
+       "El área: '1e39' es demasiado grande para guardarse, se mantiene el valor anterior: 100 m2"},
+      // A held value below the key's minimum (a record's 0) or no number gives way to the default.
+      {"12a", "EVEII", 0, 5, "se toma un valor de: 5"},
+      {"-5", "EVEII", nan, 5, "se toma un valor de: 5"},
+      {"2,5", "NVentanas", 1.5f, 2, "se toma un valor de: 2"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::string(c.clave) + " \"" + c.texto + "\"");
+    rec.clear();
+    EXPECT_FLOAT_EQ(TFunBas::ValidaConservando(c.texto, c.clave, c.anterior), c.valor);
+    ASSERT_EQ(rec.messages.size(), *c.dice ? 1u : 0u);
+    if (*c.dice) {
+      EXPECT_NE(rec.messages[0].text.find(c.dice), std::string::npos) << rec.messages[0].text;
+    }
+  }
 }
 
 }  // namespace

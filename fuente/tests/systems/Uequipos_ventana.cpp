@@ -319,7 +319,7 @@ TEST(UequiposPanelCalefaccion, UnValorRechazadoDejaElAnterior) {
     EXPECT_FLOAT_EQ(c.campo(u.Inst()), antes);
     EXPECT_EQ(u.Edit(c.control)->text(), pantalla);
     ASSERT_EQ(v.rec.messages.size(), 1u);
-    EXPECT_NE(v.rec.messages[0].text.find("se mantiene el valor anterior: " + TFunBas::FormatoGeneral(antes)),
+    EXPECT_NE(v.rec.messages[0].text.find("se mantiene el valor anterior: " + TFunBas::FormatoCorto(antes)),
               std::string::npos)
         << v.rec.messages[0].text;
     // The store at the panel's leaving finds the kept text and says nothing.
