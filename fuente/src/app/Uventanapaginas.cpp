@@ -42,28 +42,21 @@ void TVentanaPaginas::ConstruyeMarco(const char* pestanaComparacion, const char*
   auto* raiz = new QVBoxLayout(this);
 
   auto* barra = new QHBoxLayout();
-  auto boton = [&](const char* nombre, const char* pista, const QIcon& icono, void (TVentanaPaginas::*f)()) {
+  auto boton = [&](const char* nombre, const char* pista, void (TVentanaPaginas::*f)()) {
     auto* b = Nombrado(new QToolButton(this), nombre);
-    b->setIcon(icono);
+    b->setIcon(platform::qt::IconoBarra(nombre));
     b->setToolTip(QString::fromUtf8(pista));
     connect(b, &QToolButton::clicked, this, [this, f] { (this->*f)(); });
     barra->addWidget(b);
     return b;
   };
-  boton("SBAcerca", "Acerca de", platform::qt::IconoEstandar(style(), QStyle::SP_MessageBoxInformation),
-        &TVentanaPaginas::SBAcercaClick);
-  boton("SBNuevo", "Nuevo proyecto", platform::qt::IconoEstandar(style(), QStyle::SP_FileIcon),
-        &TVentanaPaginas::SBNuevoClick);
-  boton("SBAbrir", "Abrir proyecto", platform::qt::IconoEstandar(style(), QStyle::SP_DialogOpenButton),
-        &TVentanaPaginas::SBAbrirClick);
-  boton("SBGuardar", "Guardar", platform::qt::IconoEstandar(style(), QStyle::SP_DialogSaveButton),
-        &TVentanaPaginas::SBGuardarClick);
-  boton("SBBorrar", "Borrar edificio", platform::qt::IconoEstandar(style(), QStyle::SP_TrashIcon),
-        &TVentanaPaginas::SBBorrarClick)
-      ->setVisible(false);
-  boton("SBDuplicar", "Crear edificio mejorado (duplica actual)",
-        platform::qt::IconoEstandar(style(), QStyle::SP_FileDialogNewFolder), &TVentanaPaginas::SBDuplicarClick);
-  boton("SBImpresor", "Imprimir", platform::qt::IconoImprimir(), &TVentanaPaginas::SBImpresorClick);
+  boton("SBAcerca", "Acerca de", &TVentanaPaginas::SBAcercaClick);
+  boton("SBNuevo", "Nuevo proyecto", &TVentanaPaginas::SBNuevoClick);
+  boton("SBAbrir", "Abrir proyecto", &TVentanaPaginas::SBAbrirClick);
+  boton("SBGuardar", "Guardar", &TVentanaPaginas::SBGuardarClick);
+  boton("SBBorrar", "Borrar edificio", &TVentanaPaginas::SBBorrarClick)->setVisible(false);
+  boton("SBDuplicar", "Crear edificio mejorado (duplica actual)", &TVentanaPaginas::SBDuplicarClick);
+  boton("SBImpresor", "Imprimir", &TVentanaPaginas::SBImpresorClick);
   barra->addSpacing(12);
   rotulo_ = Nombrado(new QLabel(QString::fromUtf8(rotulo), this), nombreRotulo);
   barra->addWidget(rotulo_);

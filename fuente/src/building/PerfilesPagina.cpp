@@ -103,8 +103,9 @@ float ValorDeCelda(const std::string& texto, float anterior) {
   return TFunBas::ValidaConservando(texto, "Cualquiera", anterior);
 }
 
-void GuardaPerfiles(DatosGenerales& g, TextosPerfiles& actuales, const TextosPerfiles& mostrados, char separador) {
+bool GuardaPerfiles(DatosGenerales& g, TextosPerfiles& actuales, const TextosPerfiles& mostrados, char separador) {
   const int dec = DecimalesPerfil(g.EsTerciario());
+  bool reescrita = false;
   // Hour by hour, then row, then day type: a text that is no number shows its
   // message in this order.
   for (int h = 1; h <= kHoras; ++h)
@@ -115,8 +116,12 @@ void GuardaPerfiles(DatosGenerales& g, TextosPerfiles& actuales, const TextosPer
         float& valor = g.Perfil(kGrupos[k], c, h);
         const bool tomado = texto == "-" || texto.empty() || TFunBas::ParametroAceptado(texto, "Cualquiera");
         valor = ValorDeCelda(texto, valor);
-        if (!tomado) texto = TextoPerfil(valor, dec, separador);
+        if (!tomado) {
+          texto = TextoPerfil(valor, dec, separador);
+          reescrita = true;
+        }
       }
+  return reescrita;
 }
 
 std::array<std::string_view, 13> MesesControl() {

@@ -44,8 +44,9 @@ float ValorDeCelda(const std::string& texto, float anterior);
 // Writes the grids into the record's 63 shown records, hours 1..24. A cell
 // whose text is still the one the page showed keeps the stored value, so
 // that a commit of an unchanged page changes nothing. A refused cell keeps its
-// value too, and its text in `actuales` becomes that value as the page shows it.
-void GuardaPerfiles(DatosGenerales& g, TextosPerfiles& actuales, const TextosPerfiles& mostrados, char separador);
+// value too, and its text in `actuales` becomes that value as the page shows it;
+// returns whether any cell was so rewritten.
+bool GuardaPerfiles(DatosGenerales& g, TextosPerfiles& actuales, const TextosPerfiles& mostrados, char separador);
 
 // Month names of the monthly control grid (index 1..12) and of the calendar.
 std::array<std::string_view, 13> MesesControl();

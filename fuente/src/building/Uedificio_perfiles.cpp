@@ -485,10 +485,8 @@ void TDefEdificio::BitBtn63Click() {
   DatosGenerales g = e.GetDatosGenerales();
   auto actuales = std::make_unique<edificio::TextosPerfiles>();
   LeeRejillas(*actuales);
-  const auto leidos = std::make_unique<edificio::TextosPerfiles>(*actuales);
-  edificio::GuardaPerfiles(g, *actuales, *perfilesMostrados_, Separador());
   // A refused cell shows again the value it kept.
-  if (*actuales != *leidos)
+  if (edificio::GuardaPerfiles(g, *actuales, *perfilesMostrados_, Separador()))
     for (int c = 1; c <= 9; ++c) EscribeRejilla(c, *actuales);
   for (int m = 1; m <= 12; ++m) g.AccionMes[m] = edificio::AccionDeCelda(S(Texto(SGControlMeses, 1, m)));
   for (int d = 1; d <= 365; ++d) g.CalendarioAnual[d] = estado_.CalendarioEdicion[d];

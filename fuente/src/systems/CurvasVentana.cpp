@@ -7,7 +7,6 @@
 #include "funbas/Parametros.h"
 #include "funbas/Psicrometria.h"
 #include "platform/Numbers.h"
-#include "systems/EntradaPanel.h"
 
 namespace curvas {
 

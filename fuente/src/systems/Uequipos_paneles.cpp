@@ -313,9 +313,11 @@ void TTEquipos::GuardaInstalacion(const std::string& modo, int servicio) {
   if (modo == "Todo") GuardaBombas(*inst, false);
 }
 
+// The decimals of the pump table's columns (name, flow, head, efficiency, temperature rise).
+constexpr int kDecimalesBomba[5] = {0, 0, 0, 2, 1};
+
 void TTEquipos::GuardaBombas(Instalaciones& inst, bool conSalto, bool todas) {
   const char* claves[] = {nullptr, "CaudalV", "DP", "RendB", "DT"};
-  const int decimales[] = {0, 0, 0, 2, 1};  // as MuestraBombas writes them
   for (int r = 0; r < 6; ++r) {
     const sistemas::CamposBomba b = sistemas::Bomba(inst, S(E_[r][0]->text()));
     float* campos[] = {nullptr, b.caudal, b.altura, b.rendimiento, b.salto};
@@ -331,7 +333,7 @@ void TTEquipos::GuardaBombas(Instalaciones& inst, bool conSalto, bool todas) {
       }
       // A refused text leaves the pump's value; the cell shows it as the show writes it.
       *campos[c] = TFunBas::ValidaConservando(S(e->text()), claves[c], *campos[c]);
-      e->setText(Numero(*campos[c], decimales[c]));
+      e->setText(Numero(*campos[c], kDecimalesBomba[c]));
       e->setProperty(sistemas::kTextoMostrado, e->text());
     }
     if (b.control) *b.control = S(CB_[r]->currentText());
@@ -376,10 +378,8 @@ void TTEquipos::MuestraBombas(Instalaciones& inst) {
     const sistemas::CamposBomba b = sistemas::Bomba(inst, nombre);
     for (int r = 0; r < 6; ++r) {
       if (S(E_[r][0]->text()) != nombre) continue;
-      E_[r][1]->setText(Numero(*b.caudal, 0));
-      E_[r][2]->setText(Numero(*b.altura, 0));
-      E_[r][3]->setText(Numero(*b.rendimiento, 2));
-      E_[r][4]->setText(Numero(*b.salto, 1));
+      const float* campos[] = {nullptr, b.caudal, b.altura, b.rendimiento, b.salto};
+      for (int c = 1; c < 5; ++c) E_[r][c]->setText(Numero(*campos[c], kDecimalesBomba[c]));
       for (int c = 1; c < 5; ++c) E_[r][c]->setProperty(sistemas::kTextoMostrado, E_[r][c]->text());
       CB_[r]->setEnabled(true);
       CB_[r]->setStyleSheet("");

@@ -34,7 +34,6 @@
 #include "platform/qt/QtDialog.h"
 #include "systems/ConfiguracionesGenerador.h"
 #include "systems/DisposicionPaneles.h"
-#include "systems/EntradaPanel.h"
 #include "systems/Solar.h"
 #include "systems/Uequipos.h"
 

@@ -2,7 +2,6 @@
 
 #include "funbas/Parametros.h"
 #include "platform/Numbers.h"
-#include "systems/EntradaPanel.h"
 
 namespace ventilacion {
 

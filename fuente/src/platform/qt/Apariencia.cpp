@@ -60,6 +60,21 @@ QIcon IconoImprimir() {
   return icono;
 }
 
+QIcon IconoBarra(std::string_view boton) {
+  if (boton == "SBImpresor") return IconoImprimir();
+  static constexpr std::pair<std::string_view, QStyle::StandardPixmap> kIconos[] = {
+      {"SBAcerca", QStyle::SP_MessageBoxInformation},
+      {"SBNuevo", QStyle::SP_FileIcon},
+      {"SBAbrir", QStyle::SP_DialogOpenButton},
+      {"SBGuardar", QStyle::SP_DialogSaveButton},
+      {"SBBorrar", QStyle::SP_TrashIcon},
+      {"SBDuplicar", QStyle::SP_FileDialogNewFolder},
+  };
+  for (const auto& [nombre, icono] : kIconos)
+    if (nombre == boton) return IconoEstandar(nullptr, icono);
+  return {};
+}
+
 void PanelColor::PonColor(const QColor& c) {
   color_ = c;
   update();

@@ -6,6 +6,7 @@
 #include <QIcon>
 #include <QStyle>
 #include <QWidget>
+#include <string_view>
 
 namespace platform::qt {
 
@@ -17,6 +18,9 @@ QIcon IconoEstandar(const QStyle* estilo, QStyle::StandardPixmap icono);
 // colours of the style's own icons (the style has no printer of its own, and a stand-in
 // picture reads as another command or as a disabled one).
 QIcon IconoImprimir();
+// The picture of a toolbar button by its name (SBAcerca, SBNuevo, SBAbrir, SBGuardar,
+// SBBorrar, SBDuplicar, SBImpresor): every window's toolbar shows the same ones.
+QIcon IconoBarra(std::string_view boton);
 
 // A plain panel filled with its own colour. Unlike a style sheet or a palette, the
 // colour reaches neither its children's looks nor their polish.

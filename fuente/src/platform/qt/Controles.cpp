@@ -275,21 +275,20 @@ BarraPrincipal ConstruyeBarraPrincipal(QWidget* ventana, const char* pistaAcerca
   b.barra->setPalette(p);
   auto* fila = new QHBoxLayout(b.barra);
   fila->setContentsMargins(8, 0, 8, 0);
-  auto boton = [](const char* nombre, const char* pista, const QIcon& icono) {
+  auto boton = [](const char* nombre, const char* pista) {
     auto* t = Nombrado(new QToolButton, nombre);
     t->setToolTip(QString::fromUtf8(pista));
-    t->setIcon(icono);
+    t->setIcon(IconoBarra(nombre));
     t->setAutoRaise(true);
     return t;
   };
-  b.SBAcerca = boton("SBAcerca", pistaAcerca, IconoEstandar(nullptr, QStyle::SP_MessageBoxInformation));
-  b.SBNuevo = boton("SBNuevo", "Nuevo proyecto", IconoEstandar(nullptr, QStyle::SP_FileIcon));
-  b.SBAbrir = boton("SBAbrir", "Abrir proyecto", IconoEstandar(nullptr, QStyle::SP_DialogOpenButton));
-  b.SBGuardar = boton("SBGuardar", "Guardar", IconoEstandar(nullptr, QStyle::SP_DialogSaveButton));
-  b.SBBorrar = boton("SBBorrar", "Borrar edificio", IconoEstandar(nullptr, QStyle::SP_TrashIcon));
-  b.SBDuplicar = boton("SBDuplicar", "Crear edificio mejorado (duplica actual)",
-                       IconoEstandar(nullptr, QStyle::SP_FileDialogNewFolder));
-  b.SBImpresor = boton("SBImpresor", "Imprimir", IconoImprimir());
+  b.SBAcerca = boton("SBAcerca", pistaAcerca);
+  b.SBNuevo = boton("SBNuevo", "Nuevo proyecto");
+  b.SBAbrir = boton("SBAbrir", "Abrir proyecto");
+  b.SBGuardar = boton("SBGuardar", "Guardar");
+  b.SBBorrar = boton("SBBorrar", "Borrar edificio");
+  b.SBDuplicar = boton("SBDuplicar", "Crear edificio mejorado (duplica actual)");
+  b.SBImpresor = boton("SBImpresor", "Imprimir");
   for (QToolButton* t : {b.SBAcerca, b.SBNuevo, b.SBAbrir, b.SBGuardar, b.SBBorrar, b.SBDuplicar, b.SBImpresor})
     fila->addWidget(t);
   b.CGauge5 = Nombrado(new QProgressBar, "CGauge5");
