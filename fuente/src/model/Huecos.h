@@ -41,7 +41,8 @@ class ColumnaHuecos {
   float FactorColumna2 = 1.0f;      // multiplies the summer solar factor (aliases FactorSolarVerano, FactorFSVerano)
   float FactorColumna3 = 1.0f;      // multiplies the window area (alias FactorArea)
   float AreaAcristalada = 0;        // engine result, m2 (aliases SuperficieColumna, Area_columna_m2)
-  float FactorColumna4 = 1.0f;
+  float FactorColumna4 = 1.0f;      // multiplies the group's glass solar factor, both seasons (the
+                                    // reference building gives each face its own glass this way)
   float FactorColumna5 = 1.0f;
   float FactorColumna6 = 1.0f;
   std::array<float, 11> HistoriaHoraria{};  // slots 1..10 (alias HistoriaGananciaSolar)

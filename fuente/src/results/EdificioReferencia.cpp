@@ -1,5 +1,6 @@
 #include "results/EdificioReferencia.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -84,10 +85,10 @@ constexpr std::array<FilaSolar, 16> kSolar{{
     {{"alfa3", "A3"}, {{0, 0, 0, 0.60f, 0, 0}, {0, 0, 0, 0.48f, 0, 0.51f}, {0.57f, 0, 0.60f, 0.41f, 0.57f, 0.44f}, {0.50f, 0, 0.54f, 0.36f, 0.51f, 0.39f}}},
     {{"B3"}, {{0, 0, 0, 0.57f, 0, 0}, {0, 0, 0, 0.45f, 0, 0.50f}, {0.53f, 0, 0.59f, 0.38f, 0.57f, 0.43f}, {0.46f, 0, 0.52f, 0.33f, 0.51f, 0.38f}}},
     {{"C3"}, {{0, 0, 0, 0.55f, 0, 0.59f}, {0, 0, 0, 0.43f, 0, 0.46f}, {0.51f, 0, 0.54f, 0.35f, 0.52f, 0.39f}, {0.43f, 0, 0.47f, 0.31f, 0.46f, 0.34f}}},
-    {{"D3"}, {{0, 0, 0, 0.54f, 0, 0.57f}, {0, 0, 0, 0.42f, 0.58f, 0.45f}, {0.50f, 0, 0, 0.35f, 0.49f, 0.37f}, {0.42f, 0, 0.61f, 0.30f, 0.43f, 0.32f}}},
+    {{"D3"}, {{0, 0, 0, 0.54f, 0, 0.57f}, {0, 0, 0, 0.42f, 0.58f, 0.45f}, {0.50f, 0, 0.53f, 0.35f, 0.49f, 0.37f}, {0.42f, 0.61f, 0.46f, 0.30f, 0.43f, 0.32f}}},
     {{"alfa4", "A4"}, {{0, 0, 0, 0.56f, 0, 0.57f}, {0.57f, 0, 0.58f, 0.43f, 0.59f, 0.44f}, {0.47f, 0, 0.48f, 0.35f, 0.49f, 0.37f}, {0.40f, 0.55f, 0.42f, 0.30f, 0.42f, 0.32f}}},
-    {{"B4"}, {{0, 0, 0, 0.55f, 0, 0.57f}, {0.55f, 0, 0.58f, 0.42f, 0.59f, 0.44f}, {0.45f, 0, 0.48f, 0.34f, 0.49f, 0.36f}, {0.39f, 0.55f, 0.41f, 0.32f, 0.42f, 0.31f}}},
-    {{"C4"}, {{0, 0, 0, 0.54f, 0, 0.56f}, {0.54f, 0, 0.56f, 0.46f, 0.57f, 0.43f}, {0.47f, 0, 0.46f, 0.34f, 0.47f, 0.35f}, {0.38f, 0.53f, 0.39f, 0.29f, 0.40f, 0.30f}}},
+    {{"B4"}, {{0, 0, 0, 0.55f, 0, 0.57f}, {0.55f, 0, 0.58f, 0.42f, 0.59f, 0.44f}, {0.45f, 0, 0.48f, 0.34f, 0.49f, 0.36f}, {0.39f, 0.55f, 0.41f, 0.29f, 0.42f, 0.31f}}},
+    {{"C4"}, {{0, 0, 0, 0.54f, 0, 0.56f}, {0.54f, 0, 0.56f, 0.41f, 0.57f, 0.43f}, {0.47f, 0, 0.46f, 0.34f, 0.47f, 0.35f}, {0.38f, 0.53f, 0.39f, 0.29f, 0.40f, 0.30f}}},
     {{}, {}}, {{}, {}}, {{}, {}}, {{}, {}},
 }};
 // clang-format on
@@ -130,12 +131,16 @@ float UHuecoReferencia(std::string_view letra, float fraccion, std::string_view 
 }
 
 float FactorSolarVidrio(float u) {
+  // The reference U values are single-precision figures of one decimal: the breakpoints are
+  // compared in that precision, or 3,1f (3,0999999 as a double) would fall to the 2,9 step.
   const double x = static_cast<double>(u);
-  if (x >= 5.7) return 0.86f;
-  for (const Tramo& t : kVidrio)
-    if (x >= t.desde)
+  if (u >= 5.7f) return 0.86f;
+  for (const Tramo& t : kVidrio) {
+    const double desde = static_cast<double>(static_cast<float>(t.desde));
+    if (x >= desde)
       return t.subida == 0.0 ? static_cast<float>(t.valor)
-                             : static_cast<float>(t.valor + (x - t.desde) * t.subida / 0.2);
+                             : static_cast<float>(t.valor + std::max(0.0, x - t.desde) * t.subida / 0.2);
+  }
   return 0.63f;
 }
 
@@ -194,15 +199,20 @@ void VentanasReferencia(Edificio& e, std::string_view zona, int tipologia) {
     h.Indice_tipo_sombra_movil = 0;
     if (h.Tipo_de_hueco != 0 && h.Tipo_de_hueco != 3) continue;
     const float u = TFunBas::UHueco(e, g + 1, h.U_cristal_W_m2K, h.U_marco_W_m2K);
+    // The group holds one glass factor: the first face's; every other face scales it to its own.
+    bool primera = true;
     for (std::size_t o = 0; o < 6; ++o) {
       ColumnaHuecos& c = h.Columnas[o];
       if (!(f[o] > 0.0f) || c.NumVentanas() <= 0) continue;
       const float uref = UHuecoReferencia(letra, f[o], kOrientaciones[o]);
       // A window without a U keeps its own: the factor would not be a number.
       if (u > 0.0f && std::isfinite(u)) c.FactorColumna1 = uref / u;
-      h.FS_cristal_tanto_por_uno = FactorSolarVidrio(uref);
+      const float vidrio = FactorSolarVidrio(uref);
+      if (primera) h.FS_cristal_tanto_por_uno = vidrio;
+      primera = false;
+      c.FactorColumna4 = vidrio / h.FS_cristal_tanto_por_uno;
       const float r = FactorSolarReferencia(zona, f[o], kOrientaciones[o], tipologia);
-      c.FactorColumna2 = r != 1.0f ? r / h.FS_cristal_tanto_por_uno : 1.0f;
+      c.FactorColumna2 = r != 1.0f ? r / vidrio : 1.0f;
     }
     for (std::size_t o = 0; o < 6; ++o)
       if (limitada(o) && h.Columnas[o].NumVentanas() > 0) h.Columnas[o].FactorColumna3 = permitida[o] / area[o];

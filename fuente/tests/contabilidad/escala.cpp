@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <fstream>
+#include <map>
 #include <set>
+#include <sstream>
 
 #include "Rutas.h"
 #include "engine/contabilidad/Letras.h"
@@ -253,13 +256,16 @@ TEST(Escala, TablaDelPrograma) {
       {"C1", 0, {L::CEPtotal, L::EmisionesTotales, L::DemandaCalefaccion}},
       {"D3", 1, {L::CEPtotal, L::EmisionesTotales, L::DemandaCalefaccion, L::DemandaRefrigeracion}},
       {"D3", 2, {L::CEPtotal, L::EmisionesTotales, L::DemandaCalefaccion, L::DemandaRefrigeracion}},
-      {"D1", 1, {L::CEPtotal, L::EmisionesTotales}},
-      {"D1", 2, {L::CEPtotal, L::EmisionesTotales}},
+      {"D1", 1, {L::CEPtotal, L::EmisionesTotales, L::DemandaCalefaccion}},
+      {"D1", 2, {L::CEPtotal, L::EmisionesTotales, L::DemandaCalefaccion}},
+      {"D1", 0, {L::CEPtotal, L::EmisionesTotales, L::DemandaCalefaccion}},
+      {"C1", 1, {L::CEPtotal, L::EmisionesTotales, L::DemandaCalefaccion}},
+      {"E1", 2, {L::CEPtotal, L::EmisionesTotales, L::DemandaCalefaccion}},
+      {"C2", 1, {L::CEPtotal, L::EmisionesTotales, L::DemandaCalefaccion, L::DemandaRefrigeracion}},
+      {"D2", 2, {L::CEPtotal, L::EmisionesTotales, L::DemandaCalefaccion, L::DemandaRefrigeracion}},
       {"B4", 1, {}},
-      {"C1", 1, {}},
-      {"D1", 0, {}},
+      {"A3", 1, {}},
       {"B3", 0, {}},
-      {"D2", 1, {}},
       {"B4c", 0, {}},
   };
   for (const auto& e : establecidas) {
@@ -348,3 +354,58 @@ TEST(Escala, LasEscalasDeLosCertificadosSonLasDeLaTabla) {
 }
 
 }  // namespace
+
+// Every row of the register export's scales (escala_residencial_limites_registro.csv of the
+// official data) is the shipped table's, read as the program reads it: its zones are
+// peninsular, its type is the first word of the type column.
+TEST(Escala, LasEscalasDelRegistroSonLasDeLaTabla) {
+  const TablaLocalidades t = LeeTablaLocalidades(RutaLocalidades(pruebas::programa()));
+  ASSERT_TRUE(t.error.empty()) << t.error;
+  std::ifstream f(pruebas::shared() / "data" / "oficial" / "escala_residencial_limites_registro.csv");
+  ASSERT_TRUE(f) << "the official data are not beside the repository";
+  const std::map<std::string, int> columnas{{"EPnren", LimiteBC::CEPtotal},
+                                            {"CO2", LimiteBC::EmisionesTotales},
+                                            {"demanda_calefaccion", LimiteBC::DemandaCalefaccion},
+                                            {"demanda_refrigeracion", LimiteBC::DemandaRefrigeracion}};
+  std::string linea;
+  std::getline(f, linea);  // header
+  int filas = 0;
+  while (std::getline(f, linea)) {
+    if (linea.empty()) continue;
+    std::vector<std::string> campos;
+    std::stringstream ss(linea);
+    for (std::string c; std::getline(ss, c, ',');) campos.push_back(c);
+    ASSERT_GE(campos.size(), 12u) << linea;
+    const std::string zona = campos[0];
+    const int tipologia = campos[1].rfind("Bloque", 0) == 0 ? 1 : 0;
+    ASSERT_EQ(columnas.count(campos[3]), 1u) << campos[3];
+    const int columna = columnas.at(campos[3]);
+    SCOPED_TRACE(zona + " " + campos[1].substr(0, campos[1].find(' ')) + " " + campos[3]);
+    // A whole block and a dwelling in it read the same scale.
+    for (const int tipo : tipologia == 1 ? std::vector<int>{1, 2} : std::vector<int>{0}) {
+      const BaseCalculo bc = Lleno(t, zona.c_str(), tipo, "Existente", "Reforma <25% envolvente");
+      for (std::size_t k = 0; k < 6; ++k)
+        EXPECT_FLOAT_EQ(bc.LimitesCalificacion[k][columna], std::stof(campos[5 + k])) << k;
+    }
+    ++filas;
+  }
+  EXPECT_EQ(filas, 35);
+}
+
+// Only the Canary Islands read the extra-peninsular key: the peninsula, the Balearic Islands,
+// Ceuta and Melilla share one table.
+TEST(Escala, SoloCanariasLeeLaClaveExtrapeninsular) {
+  const TablaLocalidades t = LeeTablaLocalidades(RutaLocalidades(pruebas::programa()));
+  ASSERT_TRUE(t.error.empty()) << t.error;
+  EXPECT_EQ(ClaveZona("A3", false), "A3_peninsular");
+  EXPECT_EQ(ClaveZona("A3", true), "A3_extrapeninsular");
+  EXPECT_EQ(ClaveZona("alfa3c", false), "alpha3_extrapeninsular");
+  // A house in Melilla (A3) takes the peninsular A3 primary-energy scale.
+  BaseCalculo melilla;
+  LlenaEscala(t, EntradaEscala{"A3", 0, "Existente", "Reforma <25% envolvente", false}, melilla);
+  EXPECT_TRUE(EscalaEstablecida(melilla.LimitesCalificacion, LimiteBC::CEPtotal));
+  EXPECT_FLOAT_EQ(melilla.LimitesCalificacion[0][LimiteBC::CEPtotal], 19.1f);
+  BaseCalculo canaria;
+  LlenaEscala(t, EntradaEscala{"A3", 0, "Existente", "Reforma <25% envolvente", true}, canaria);
+  EXPECT_FALSE(EscalaEstablecida(canaria.LimitesCalificacion, LimiteBC::CEPtotal));
+}

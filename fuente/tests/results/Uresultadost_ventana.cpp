@@ -283,7 +283,7 @@ TEST(UresultadostVentana, EscalasDeLosCertificadosDanLetras) {
         {"zona_temperatura", "D1"}},
        {37.5f, 57.7f, 86.1f, 128.2f, 271.9f, 318.1f},
        {8.4f, 12.9f, 19.3f, 28.7f, 59.9f, 71.8f},
-       {},
+       {11.7f, 27.0f, 48.7f, 81.6f, 144.1f, 157.1f},
        {}},
       {"casa_D3",
        {{"Provincia", "Sevilla"},
@@ -347,6 +347,65 @@ TEST(UresultadostVentana, EscalasDeLosCertificadosDanLetras) {
        {6.0f, 10.4f, 16.9f, 26.5f, 54.9f, 62.1f},
        {7.7f, 17.9f, 32.4f, 54.2f, 99.8f, 108.8f},
        {7.8f, 12.6f, 19.5f, 30.0f, 36.9f, 45.4f}},
+      // The scales of the register's own export.
+      {"casa_D3",
+       {{"Provincia", "Lugo"}, {"Ciudad", "Lugo"}, {"asnm", "465"}, {"latitud", "43,01"}, {"zona_temperatura", "D1"}},
+       {54.6f, 84.0f, 125.3f, 186.6f, 339.1f, 417.1f},
+       {12.2f, 18.8f, 28.1f, 41.8f, 74.7f, 91.9f},
+       {28.9f, 46.8f, 72.6f, 111.6f, 178.3f, 208.6f},
+       {}},
+      {"bloque_B4",
+       {{"Provincia", "Valladolid"},
+        {"Ciudad", "Valladolid"},
+        {"asnm", "690"},
+        {"latitud", "41,65"},
+        {"zona_temperatura", "D2"}},
+       {35.3f, 57.2f, 88.7f, 136.3f, 284.7f, 333.1f},
+       {7.9f, 12.9f, 20.0f, 30.7f, 63.0f, 73.7f},
+       {11.7f, 27.0f, 48.7f, 81.6f, 144.1f, 157.1f},
+       {2.1f, 3.9f, 6.6f, 10.6f, 12.8f, 15.7f}},
+      {"bloque_B4",
+       {{"Provincia", "Barcelona"},
+        {"Ciudad", "Barcelona"},
+        {"asnm", "13"},
+        {"latitud", "41,38"},
+        {"zona_temperatura", "C2"}},
+       {26.8f, 43.4f, 67.3f, 103.5f, 212.9f, 240.5f},
+       {6.1f, 9.9f, 15.3f, 23.5f, 49.0f, 57.3f},
+       {7.7f, 17.9f, 32.4f, 54.2f, 99.8f, 108.8f},
+       {2.1f, 3.9f, 6.6f, 10.6f, 12.8f, 15.7f}},
+      {"bloque_B4",
+       {{"Provincia", "Burgos"},
+        {"Ciudad", "Burgos"},
+        {"asnm", "861"},
+        {"latitud", "42,34"},
+        {"zona_temperatura", "E1"}},
+       {46.9f, 72.1f, 107.5f, 160.1f, 358.8f, 419.8f},
+       {10.4f, 16.1f, 24.0f, 35.7f, 82.9f, 97.0f},
+       {15.7f, 36.3f, 65.5f, 109.6f, 189.5f, 206.5f},
+       {}},
+      {"bloque_B4",
+       {{"Provincia", "Vizcaya"},
+        {"Ciudad", "Bilbao"},
+        {"asnm", "19"},
+        {"latitud", "43,26"},
+        {"zona_temperatura", "C1"}},
+       {24.2f, 39.2f, 60.7f, 93.4f, 200.0f, 226.0f},
+       {5.4f, 8.8f, 13.7f, 21.0f, 45.9f, 55.0f},
+       {7.7f, 17.9f, 32.4f, 54.2f, 99.8f, 108.8f},
+       {}},
+      // Melilla reads the peninsular table: its zone A3 rates primary energy alone, so no
+      // certificate file can be written for it.
+      {"casa_D3",
+       {{"Provincia", "Melilla"},
+        {"Ciudad", "Melilla"},
+        {"asnm", "15"},
+        {"latitud", "35,29"},
+        {"zona_temperatura", "A3"}},
+       {19.1f, 36.3f, 61.4f, 98.4f, 181.8f, 212.7f},
+       {},
+       {},
+       {}},
   };
   for (const Caso& c : casos) {
     pruebas::TempDir tmp;
@@ -354,7 +413,7 @@ TEST(UresultadostVentana, EscalasDeLosCertificadosDanLetras) {
     const std::string zona = r.estado().EdificioActivo()->GetLocalizacion().zona_temperatura;
     SCOPED_TRACE(zona);
     r.w->FormCreate();
-    ASSERT_TRUE(r.w->Certificado());
+    ASSERT_TRUE(r.w->Certificado()) << ::testing::PrintToString(r.v.rec.texts());
     // Drawn: the scale of each indicator the table rates, with its letter.
     auto dibujada = [](const EscalaDibujada& d, const Escala& l) {
       if (l.empty()) {
@@ -374,6 +433,7 @@ TEST(UresultadostVentana, EscalasDeLosCertificadosDanLetras) {
     platform::qt::SeleccionaGrupo(r.w->RGCalificacion, 1);
     r.w->MuestraCalificacion();
     dibujada(r.w->Calificacion()->Escalas().back(), c.ep);
+    if (c.co2.empty()) continue;  // no certificate file without both global scales
 
     DatosAdministrativos(*r.estado().EdificioActivo());
     r.v.form->MuestraDatos();

@@ -125,9 +125,9 @@ TEST(Referencia, UHuecoReferencia) {
 
 TEST(Referencia, FactorSolarVidrio) {
   const std::pair<float, float> casos[] = {
-      {1.9f, 0.63f},   {2.0f, 0.64f},  {2.1f, 0.65f},  {2.2f, 0.65f},  {2.3f, 0.65f},  {2.4f, 0.67f},  {2.5f, 0.68f},
-      {2.6f, 0.68f},   {2.7f, 0.70f},  {2.8f, 0.70f},  {2.9f, 0.72f},  {3.0f, 0.72f},  {3.1f, 0.72f},  {3.2f, 0.73f},
-      {3.3f, 0.73f},   {3.4f, 0.75f},  {3.5f, 0.76f},  {3.6f, 0.765f}, {3.7f, 0.77f},  {3.8f, 0.775f}, {3.9f, 0.78f},
+      {1.9f, 0.63f},   {2.0f, 0.64f},  {2.1f, 0.65f},  {2.2f, 0.65f},  {2.3f, 0.67f},  {2.4f, 0.67f},  {2.5f, 0.68f},
+      {2.6f, 0.68f},   {2.7f, 0.70f},  {2.8f, 0.70f},  {2.9f, 0.72f},  {3.0f, 0.72f},  {3.1f, 0.73f},  {3.2f, 0.73f},
+      {3.3f, 0.74f},   {3.4f, 0.75f},  {3.5f, 0.76f},  {3.6f, 0.765f}, {3.7f, 0.77f},  {3.8f, 0.775f}, {3.9f, 0.78f},
       {4.0f, 0.785f},  {4.1f, 0.79f},  {4.3f, 0.80f},  {4.4f, 0.805f}, {4.7f, 0.82f},  {4.8f, 0.825f}, {4.9f, 0.83f},
       {5.0f, 0.83f},   {5.2f, 0.835f}, {5.4f, 0.845f}, {5.5f, 0.85f},  {5.6f, 0.855f}, {5.7f, 0.86f},  {1.0f, 0.63f},
       {1.95f, 0.635f}, {6.0f, 0.86f},  {0.0f, 0.63f},  {-1.0f, 0.63f},
@@ -147,8 +147,8 @@ TEST(Referencia, FactorSolarReferencia) {
       {"C1", 0.6f, "SE", 4, 0.46f},
       {"C1", 0.6f, "SE", 3, 1.0f},
       {"C1", 0.6f, "SE", 5, 0.46f},
-      {"D3", 0.6f, "SO", 6, 0.61f},
-      {"D3", 0.6f, "S", 6, 1.0f},
+      {"D3", 0.6f, "SO", 6, 0.46f},
+      {"D3", 0.6f, "S", 6, 0.61f},
       {"B4", 0.45f, "O", 14, 0.34f},
       {"A3", 0.5f, "E", 3, 0.57f},
       {"B3", 0.3f, "E", 4, 0.45f},  // 0.3f is above the limit 0.3
@@ -169,6 +169,54 @@ TEST(Referencia, FactorSolarReferencia) {
     EXPECT_FLOAT_EQ(FactorSolarReferencia(c.zona, c.f, c.o, c.uso), c.r) << c.zona << " " << c.f << " " << c.o;
 }
 
+// The modified solar factor limits of the reference building, cell by cell as the 2013
+// DB-HE's appendix D prints them (DccHE_2013_comentado_2018.pdf of the official documents):
+// window shares of 21-30, 31-40, 41-50 and 51-60 %; columns E/O, S, SE/SO of low internal
+// load, then of medium or high load; 0 where the table has no figure.
+TEST(Referencia, FactorSolarReferenciaEsElDelApendiceD) {
+  struct Fila {
+    const char* zona;
+    float v[4][6];
+  };
+  // clang-format off
+  const Fila tabla[] = {
+      {"alfa1", {{0, 0, 0, 0, 0, 0}, {0, 0, 0, 0.56f, 0, 0.60f}, {0, 0, 0, 0.47f, 0, 0.52f}, {0, 0, 0, 0.42f, 0, 0.46f}}},
+      {"A1", {{0, 0, 0, 0, 0, 0}, {0, 0, 0, 0.56f, 0, 0.60f}, {0, 0, 0, 0.47f, 0, 0.52f}, {0, 0, 0, 0.42f, 0, 0.46f}}},
+      {"alfa2", {{0, 0, 0, 0.60f, 0, 0}, {0, 0, 0, 0.47f, 0, 0.51f}, {0.59f, 0, 0, 0.40f, 0.58f, 0.43f}, {0.51f, 0, 0.55f, 0.35f, 0.52f, 0.38f}}},
+      {"A2", {{0, 0, 0, 0.60f, 0, 0}, {0, 0, 0, 0.47f, 0, 0.51f}, {0.59f, 0, 0, 0.40f, 0.58f, 0.43f}, {0.51f, 0, 0.55f, 0.35f, 0.52f, 0.38f}}},
+      {"alfa3", {{0, 0, 0, 0.60f, 0, 0}, {0, 0, 0, 0.48f, 0, 0.51f}, {0.57f, 0, 0.60f, 0.41f, 0.57f, 0.44f}, {0.50f, 0, 0.54f, 0.36f, 0.51f, 0.39f}}},
+      {"A3", {{0, 0, 0, 0.60f, 0, 0}, {0, 0, 0, 0.48f, 0, 0.51f}, {0.57f, 0, 0.60f, 0.41f, 0.57f, 0.44f}, {0.50f, 0, 0.54f, 0.36f, 0.51f, 0.39f}}},
+      {"alfa4", {{0, 0, 0, 0.56f, 0, 0.57f}, {0.57f, 0, 0.58f, 0.43f, 0.59f, 0.44f}, {0.47f, 0, 0.48f, 0.35f, 0.49f, 0.37f}, {0.40f, 0.55f, 0.42f, 0.30f, 0.42f, 0.32f}}},
+      {"A4", {{0, 0, 0, 0.56f, 0, 0.57f}, {0.57f, 0, 0.58f, 0.43f, 0.59f, 0.44f}, {0.47f, 0, 0.48f, 0.35f, 0.49f, 0.37f}, {0.40f, 0.55f, 0.42f, 0.30f, 0.42f, 0.32f}}},
+      {"B1", {{0, 0, 0, 0, 0, 0}, {0, 0, 0, 0.56f, 0, 0.60f}, {0, 0, 0, 0.47f, 0, 0.52f}, {0, 0, 0, 0.42f, 0, 0.46f}}},
+      {"B2", {{0, 0, 0, 0.60f, 0, 0}, {0, 0, 0, 0.47f, 0, 0.51f}, {0.59f, 0, 0, 0.40f, 0.58f, 0.43f}, {0.51f, 0, 0.55f, 0.35f, 0.52f, 0.38f}}},
+      {"B3", {{0, 0, 0, 0.57f, 0, 0}, {0, 0, 0, 0.45f, 0, 0.50f}, {0.53f, 0, 0.59f, 0.38f, 0.57f, 0.43f}, {0.46f, 0, 0.52f, 0.33f, 0.51f, 0.38f}}},
+      {"B4", {{0, 0, 0, 0.55f, 0, 0.57f}, {0.55f, 0, 0.58f, 0.42f, 0.59f, 0.44f}, {0.45f, 0, 0.48f, 0.34f, 0.49f, 0.36f}, {0.39f, 0.55f, 0.41f, 0.29f, 0.42f, 0.31f}}},
+      {"C1", {{0, 0, 0, 0, 0, 0}, {0, 0, 0, 0.56f, 0, 0.60f}, {0, 0, 0, 0.47f, 0, 0.52f}, {0, 0, 0, 0.42f, 0, 0.46f}}},
+      {"C2", {{0, 0, 0, 0.60f, 0, 0}, {0, 0, 0, 0.47f, 0, 0.51f}, {0.59f, 0, 0, 0.40f, 0.58f, 0.43f}, {0.51f, 0, 0.55f, 0.35f, 0.52f, 0.38f}}},
+      {"C3", {{0, 0, 0, 0.55f, 0, 0.59f}, {0, 0, 0, 0.43f, 0, 0.46f}, {0.51f, 0, 0.54f, 0.35f, 0.52f, 0.39f}, {0.43f, 0, 0.47f, 0.31f, 0.46f, 0.34f}}},
+      {"C4", {{0, 0, 0, 0.54f, 0, 0.56f}, {0.54f, 0, 0.56f, 0.41f, 0.57f, 0.43f}, {0.47f, 0, 0.46f, 0.34f, 0.47f, 0.35f}, {0.38f, 0.53f, 0.39f, 0.29f, 0.40f, 0.30f}}},
+      {"D1", {{0, 0, 0, 0, 0, 0}, {0, 0, 0, 0.54f, 0, 0.58f}, {0, 0, 0, 0.45f, 0, 0.49f}, {0, 0, 0, 0.40f, 0.57f, 0.44f}}},
+      {"D2", {{0, 0, 0, 0.58f, 0, 0.61f}, {0, 0, 0, 0.46f, 0, 0.49f}, {0, 0, 0.61f, 0.38f, 0.54f, 0.41f}, {0.49f, 0, 0.53f, 0.33f, 0.48f, 0.36f}}},
+      {"D3", {{0, 0, 0, 0.54f, 0, 0.57f}, {0, 0, 0, 0.42f, 0.58f, 0.45f}, {0.50f, 0, 0.53f, 0.35f, 0.49f, 0.37f}, {0.42f, 0.61f, 0.46f, 0.30f, 0.43f, 0.32f}}},
+      {"E1", {{0, 0, 0, 0, 0, 0}, {0, 0, 0, 0.54f, 0, 0.56f}, {0, 0, 0, 0.45f, 0.60f, 0.49f}, {0, 0, 0, 0.40f, 0.54f, 0.43f}}},
+
+  };
+  // clang-format on
+  const float fracciones[4] = {0.25f, 0.35f, 0.45f, 0.55f};
+  const char* orientaciones[3] = {"E", "S", "SE"};
+  for (const Fila& f : tabla)
+    for (int b = 0; b < 4; ++b)
+      for (int c = 0; c < 6; ++c) {
+        const int uso = c < 3 ? 0 : 4;  // a dwelling reads low load; an office at 4 medium
+        const float esperado = f.v[b][c] > 0.0f ? f.v[b][c] : 1.0f;
+        EXPECT_FLOAT_EQ(FactorSolarReferencia(f.zona, fracciones[b], orientaciones[c % 3], uso), esperado)
+            << f.zona << " band " << b << " column " << c;
+        if (c % 3 != 0) continue;  // O reads as E
+        EXPECT_FLOAT_EQ(FactorSolarReferencia(f.zona, fracciones[b], "O", uso), esperado) << f.zona;
+      }
+}
+
 Huecos& Grupo(Edificio& e, int tipo, float ancho, float alto, std::initializer_list<std::pair<int, int>> ventanas) {
   Huecos* h = new Huecos(&e);
   h->Tipo_de_hueco = tipo;
@@ -184,7 +232,7 @@ TEST(Referencia, VentanasReferencia) {
   Edificio e = EnZona("D3");
   Recinto& z = *e.GetRecinto(0);
   z.AreaMuroExt[0][AreaE] = 6;
-  z.AreaMuroExt[0][AreaS] = 20;
+  z.AreaMuroExt[0][AreaS] = 5;
   z.AreaMuroExt[0][AreaN] = 30;
   z.AreaCubiertaHzSol[0] = 90;
   Huecos& este = Grupo(e, 0, 2, 1.75f, {{AreaE, 4}});  // 14 m2 on 6 m2 of wall: f 0.7
@@ -198,9 +246,15 @@ TEST(Referencia, VentanasReferencia) {
   EXPECT_FLOAT_EQ(z.AreaMuroExt[0][AreaE], 8);
   EXPECT_NEAR(z.AreaCubiertaHzSol[0], 95, 1e-4);
   EXPECT_FLOAT_EQ(lucernario.Alto_m, 0.5f);
-  // The mixed group ends with the glass of the last orientation treated, the south.
-  const float fs = 3.6f / 23.6f;
-  EXPECT_FLOAT_EQ(mixto.FS_cristal_tanto_por_uno, FactorSolarVidrio(UHuecoReferencia("D", fs, "S")));
+  // The mixed group holds the glass of its first face, the north; the south scales it to its own.
+  const float fs = 3.6f / 8.6f;
+  const float fn = 1.8f / 31.8f;
+  const float vidrioN = FactorSolarVidrio(UHuecoReferencia("D", fn, "N"));
+  const float vidrioS = FactorSolarVidrio(UHuecoReferencia("D", fs, "S"));
+  ASSERT_NE(vidrioN, vidrioS);
+  EXPECT_FLOAT_EQ(mixto.FS_cristal_tanto_por_uno, vidrioN);
+  EXPECT_FLOAT_EQ(mixto.FS_cristal_tanto_por_uno * mixto.Columnas[AreaN].FactorColumna4, vidrioN);
+  EXPECT_FLOAT_EQ(mixto.FS_cristal_tanto_por_uno * mixto.Columnas[AreaS].FactorColumna4, vidrioS);
   EXPECT_FLOAT_EQ(mixto.Columnas[AreaS].FactorColumna3, 1.0f);
   EXPECT_GT(mixto.Columnas[AreaN].FactorColumna1, 0.0f);
   EXPECT_NE(mixto.Columnas[AreaN].FactorColumna1, 1.0f);

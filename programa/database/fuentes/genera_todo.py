@@ -29,7 +29,7 @@ if __name__ == "__main__":
     tabla_capitales.genera(args.oficial)
     tabla_coeftransf.genera()
     tabla_usocontrol.genera()
-    tabla_localidades.genera()
+    tabla_localidades.genera(args.oficial)
     tablas_pequenas.genera()
     tabla_valoresdefectou.genera(oficial=args.oficial)
     tabla_valormaximou.genera(args.oficial)

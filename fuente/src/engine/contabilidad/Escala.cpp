@@ -133,14 +133,14 @@ std::filesystem::path RutaLocalidades(const std::filesystem::path& carpetaProgra
   return carpetaPrograma / "database" / "Localidades.xml";
 }
 
-std::string ClaveZona(std::string_view z, bool extrapeninsular) {
+std::string ClaveZona(std::string_view z, bool canarias) {
   static constexpr std::string_view kPeninsulares[] = {"A3", "A4", "B3", "B4", "C1", "C2",
                                                        "C3", "C4", "D1", "D2", "D3", "E1"};
   static constexpr std::string_view kAlfa[] = {"alfa1c", "alfa2c", "alfa3c", "alfa4c"};
   static constexpr std::string_view kIslas[] = {"A1c", "A2c", "A3c", "A4c", "B1c", "B2c", "B3c", "B4c",
                                                 "C1c", "C2c", "C3c", "C4c", "D1c", "D2c", "D3c", "E1c"};
   for (std::string_view p : kPeninsulares)
-    if (z == p) return std::string(z) + (extrapeninsular ? "_extrapeninsular" : "_peninsular");
+    if (z == p) return std::string(z) + (canarias ? "_extrapeninsular" : "_peninsular");
   for (std::string_view a : kAlfa)
     if (z == a) return "alpha" + std::string(1, z[4]) + "_extrapeninsular";
   for (std::string_view i : kIslas)
@@ -190,7 +190,7 @@ void LlenaEscala(const TablaLocalidades& tabla, const EntradaEscala& e, BaseCalc
       for (int c = 0; c < LimiteBC::NumColumnas; ++c) L[f][c] = kIndices[f];
     return;
   }
-  const EscalaTipo* escala = tabla.Busca(ClaveZona(e.zona, e.extrapeninsular), TipoEscala(e.tipologia));
+  const EscalaTipo* escala = tabla.Busca(ClaveZona(e.zona, e.canarias), TipoEscala(e.tipologia));
   const bool nuevo = e.modoTrabajo == "Nuevo";
   const bool refNuevo = nuevo || (e.modoTrabajo == "Existente" && e.tipoCalculoHE == "Ampliación");
   for (std::size_t v = 0; v < kNombresReferencia.size(); ++v) {
@@ -210,7 +210,7 @@ std::string LeeLocalidades(calculo& c, const std::filesystem::path& carpetaProgr
   const Localizacion loc = ed.GetLocalizacion();
   const DatosGenerales dg = ed.GetDatosGenerales();
   EntradaEscala e{loc.zona_temperatura, dg.Tipologia_edificio, dg.Modo_trabajo, dg.TipoCalculoHE,
-                  ProvinciaExtrapeninsular(loc.Provincia)};
+                  ProvinciaConClimaCanario(loc.Provincia)};
   // A tertiary use never needs the table.
   static const TablaLocalidades kVacia;
   std::string aviso;

@@ -21,9 +21,11 @@ std::filesystem::path RutaLocalidades(const std::filesystem::path& carpetaProgra
 
 // Key of a climate-zone code in the table ("D3" -> "D3_peninsular", "alfa2c" ->
 // "alpha2_extrapeninsular", "B3c" -> "B3_extrapeninsular"); empty for any other text.
-// The rating tables follow the territory: a peninsular code of a town of the Balearic
-// Islands, Ceuta or Melilla (`extrapeninsular`) takes the extra-peninsular key.
-std::string ClaveZona(std::string_view zona, bool extrapeninsular = false);
+// Only the Canary Islands have reference values of their own: the recognised rating
+// document gives the peninsula, the Balearic Islands, Ceuta and Melilla one table, so a
+// peninsular code takes the extra-peninsular key only for a Canary province (`canarias`).
+// The conversion factors and HE0's factors follow the wider territory elsewhere.
+std::string ClaveZona(std::string_view zona, bool canarias = false);
 
 // Names of the twelve reference values in record order (ValoresReferencia 0 to 11).
 extern const std::array<std::string_view, 12> kNombresReferencia;
@@ -64,7 +66,7 @@ struct EntradaEscala {
   int tipologia = 0;
   std::string_view modoTrabajo;
   std::string_view tipoCalculoHE;
-  bool extrapeninsular = false;  // the province's territory (see ClaveZona)
+  bool canarias = false;  // a Canary province (see ClaveZona)
 };
 
 // "Unifamiliar" for a single-family house, "Bloque" for a block or a dwelling in it.

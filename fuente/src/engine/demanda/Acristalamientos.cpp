@@ -107,7 +107,8 @@ std::vector<ColumnaHora> ColumnasHuecosZona(int zona, const std::vector<const Hu
       c.lucernario = lucernario;
       c.orientacion = d.orientacion;
       c.azimutPlano = d.azimut;
-      c.g = mejoras.factorSolarVidrio != 0.0f ? mejoras.factorSolarVidrio : g.FS_cristal_tanto_por_uno;
+      c.g = mejoras.factorSolarVidrio != 0.0f ? mejoras.factorSolarVidrio
+                                              : g.FS_cristal_tanto_por_uno * columna.FactorColumna4;
       c.uMarco = mejoras.uMarco != 0.0f ? mejoras.uMarco : g.U_marco_W_m2K;
       c.fraccionMarco = g.Fraccion_marco_tanto_por_cien / 100.0f;
       c.factorFSVerano = columna.FactorColumna2;
