@@ -130,7 +130,11 @@ TEST(ImportaIEE, DatosGeneralesInspectorYViviendas) {
   EXPECT_FLOAT_EQ(o[ObstaculosRemotos::Oeste_Altura], 0.0f);
   EXPECT_EQ(e.GetConstruccion().NPlantasSobreRasante, 5);
   EXPECT_EQ(e.GetConstruccion().NPlantasBajoRasante, 1);
-  EXPECT_TRUE(r.Avisos.empty());
+  // 5,8 storeys are five, told as the pages tell a fraction in a count.
+  ASSERT_EQ(r.Avisos.size(), 1u) << r.Avisos[0];
+  EXPECT_EQ(r.Avisos[0],
+            "La escalera del informe: 'plantas_sobre_rasante' de 'escalera' tiene el valor 5,8, que no es un número "
+            "entero: se toma 5.");
 }
 
 TEST(ImportaIEE, ViviendaUnicaSoloCodigoBYSinDatos) {
@@ -383,7 +387,11 @@ TEST(ImportaIEE, GruposDeHuecos) {
   const Huecos& ne = *e.GetHuecos(5);
   for (int c = 0; c < NumColumnasHuecos; ++c) EXPECT_EQ(ne.GetColumna(c)->NumVentanas(), 0);
   EXPECT_EQ(ne.Indice_cristal_concreto, 0);
-  EXPECT_TRUE(r.Avisos.empty());
+  // 2,7 windows are two, told.
+  ASSERT_EQ(r.Avisos.size(), 1u) << r.Avisos[0];
+  EXPECT_EQ(r.Avisos[0],
+            "El hueco n.º 2 del informe: 'num_huecos' de 'h' tiene el valor 2,7, que no es un número entero: se toma "
+            "2.");
 }
 
 TEST(ImportaIEE, CuentasDesmesuradasSeAcotan) {

@@ -197,13 +197,16 @@ TEST(LectorTexto, NewestFormatFixture) {
 
   // What the file holds beyond the pages, and the hot water it does not hold, are told.
   EXPECT_EQ(e.GetDatosGenerales().ConsumoAgua_litros_dia, edificio::CalculaFigurasACS(e).demanda);
-  // The buried wall's depth of -2 and the count of -1 windows are impossible: told, and taken as stated.
-  ASSERT_EQ(l.r.avisos.size(), 5u) << Todos(l.r.avisos);
+  // The buried wall's depth of -2 and the count of -1 windows are impossible: told, and taken as stated;
+  // 2,7 windows are two, told.
+  ASSERT_EQ(l.r.avisos.size(), 6u) << Todos(l.r.avisos);
+  EXPECT_TRUE(Contiene(Todos(l.r.avisos), "el número de ventanas 2,7 no es un número entero; se toma 2."))
+      << Todos(l.r.avisos);
   EXPECT_TRUE(Contiene(Todos(l.r.avisos), "el valor -2 no está entre 0 y 1000000 m; se toma 0 m."))
       << Todos(l.r.avisos);
   EXPECT_TRUE(Contiene(l.r.avisos[0], "tipología de vivienda 7")) << l.r.avisos[0];
   EXPECT_TRUE(Contiene(l.r.avisos[1], "tipo 4 de cubierta horizontal")) << l.r.avisos[1];
-  EXPECT_TRUE(Contiene(l.r.avisos[4], "consumo diario de ACS")) << l.r.avisos[4];
+  EXPECT_TRUE(Contiene(l.r.avisos[5], "consumo diario de ACS")) << l.r.avisos[5];
 }
 
 TEST(LectorTexto, DesignerFormatFixture) {
@@ -211,7 +214,10 @@ TEST(LectorTexto, DesignerFormatFixture) {
   ASSERT_FALSE(l.r.error) << *l.r.error;
   const Edificio& e = *l.e;
   const DatosGenerales dg = e.GetDatosGenerales();
-  EXPECT_EQ(dg.Tipologia_edificio, 3);
+  // The use of the largest zone, "Oficinas" (300 m2), which gives none: a new zone's, 16 h "Media".
+  EXPECT_EQ(dg.Tipologia_edificio, 10);
+  ASSERT_TRUE(l.r.terciario);
+  EXPECT_EQ(l.r.terciario->codigo, "16hM");
   EXPECT_EQ(dg.Edificio_Direccion, "Calle Mayor 5 B");
   EXPECT_EQ(dg.TextoReservado41, "B");  // the staircase keeps what was read
   EXPECT_EQ(dg.Proyectista_Nombre, "Luis");
@@ -255,7 +261,7 @@ TEST(LectorTexto, OldestFormatFixture) {
   ASSERT_FALSE(l.r.error) << *l.r.error;
   const Edificio& e = *l.e;
   const DatosGenerales dg = e.GetDatosGenerales();
-  EXPECT_EQ(dg.Tipologia_edificio, 3);
+  EXPECT_TRUE(dg.EsTerciario());
   EXPECT_EQ(dg.Edificio_Direccion, "Calle Mayor 5 B");
   EXPECT_EQ(e.GetLocalizacion().Ciudad, "Sagunt/Sagunto");  // the table's spelling
   EXPECT_FALSE(e.GetLocalizacion().zona_temperatura.empty());
@@ -399,7 +405,8 @@ TEST(LectorTexto, SectionRules) {
         "2,5", "*[S] Orientacion Otro Local: Norte/Oeste/SurOeste/Sur/SurEste/Este.", "norte"},
        [](const Edificio& e, auto&) {
          EXPECT_EQ(e.GetConstruccion().UltimoTipoMuroExt, -1);
-         EXPECT_EQ(e.GetRecinto(0)->AreaMuroExt[1][AreaN], 12.5f);
+         // The count says no exterior wall: the area the shared type number gave one goes, as on saving.
+         EXPECT_EQ(e.GetRecinto(0)->AreaMuroExt[1][AreaN], 0.0f);
          EXPECT_EQ(e.GetConstruccion().Profundidad_muro_enterrado_m[1], 2.5f);
          EXPECT_EQ(e.GetConstruccion().Orientacion_Otro_Local[1], 0);
        }},
