@@ -83,7 +83,8 @@ struct Lectura {
   bool compDescartada = false;     // the current slot's name was not known
   // Counts of the file beyond what the building holds, already told.
   long long recintosDeclarados = 0, gruposDeclarados = 0;
-  bool recintosLeidos = false, gruposLeidos = false;  // their count line was read
+  bool recintosLeidos = false, gruposLeidos = false;        // their count line was read
+  bool recintosRepetidos = false, gruposRepetidos = false;  // and a repetition told
   bool materialesAvisados = false;
   unsigned familiasAvisadas = 0;  // bit per element family
   // Types each element family's count line declared, and the families whose data

@@ -5,6 +5,7 @@
 #include <climits>
 #include <cstdint>
 #include <memory>
+#include <utility>
 
 #include "funbas/Elementos.h"
 #include "funbas/Parametros.h"
@@ -322,8 +323,9 @@ void TotalRecintos(L& l, int) {
   const std::int32_t n = l.Entero();
   // The zones are built once: a count repeated would rebuild them, and what the file gave them, at every line.
   if (l.recintosLeidos) {
+    if (std::exchange(l.recintosRepetidos, true)) return;
     l.AvisaLinea("el número de recintos se repite; se mantienen los " + std::to_string(l.e.NumRecintos()) +
-                 " recintos de la primera línea y sus datos.");
+                 " recintos de la primera línea y sus datos (y en las repeticiones que sigan).");
     return;
   }
   // Every format counts its zones from 1: the file's zone k is the building's zone k - 1.
@@ -605,8 +607,9 @@ void TotalGrupos(L& l, int) {
   const std::int32_t n = l.Entero();
   // As the zones: built once, whatever the file repeats.
   if (l.gruposLeidos) {
+    if (std::exchange(l.gruposRepetidos, true)) return;
     l.AvisaLinea("el número de grupos de huecos se repite; se mantienen los " + std::to_string(l.e.NumHuecos()) +
-                 " grupos de la primera línea y sus datos.");
+                 " grupos de la primera línea y sus datos (y en las repeticiones que sigan).");
     return;
   }
   l.gruposLeidos = true;

@@ -28,7 +28,7 @@ std::string_view NombreGrupo(std::string_view grupo) {
   return grupo;
 }
 
-std::string Tipos(int n) { return n <= 0 ? "ningún tipo" : std::to_string(n) + (n == 1 ? " tipo" : " tipos"); }
+std::string Tipos(int n) { return std::to_string(n) + (n == 1 ? " tipo" : " tipos"); }
 
 // A figure made of figures each within its range: past the range's end it takes the end.
 void Acota(float& valor, const TFunBas::Parametro& p, const std::string& que, Avisos& avisos) {
@@ -64,9 +64,10 @@ void DescartaTiposSobrantes(Edificio& e, const Construccion& c, Avisos& avisos) 
       if (!nuevo) it->second.first = std::min(it->second.first, m.tipo);
     }
   for (const auto& [grupo, d] : descartados)
-    Avisa(avisos, "Hay datos del tipo " + std::to_string(d.first + 1) + " de " + std::string(NombreGrupo(grupo)) +
-                      " y el edificio tiene " + Tipos(d.second + 1) +
-                      ": se descartan los datos de los tipos que no tiene, que el proyecto no guarda.");
+    Avisa(avisos,
+          "Hay datos del tipo " + std::to_string(d.first + 1) + " de " + std::string(NombreGrupo(grupo)) +
+              (d.second < 0 ? " y el edificio no tiene ninguno" : " y el edificio tiene " + Tipos(d.second + 1)) +
+              ": se descartan los datos de los tipos que no tiene, que el proyecto no guarda.");
 }
 
 void AcotaImportado(Edificio& e, Avisos& avisos) {
