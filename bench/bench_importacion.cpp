@@ -15,9 +15,10 @@ namespace {
 // 10 000 material blocks. Target: a file of a few MB imports in seconds; this one in well
 // under a second (a count rebuilt at every line took minutes).
 std::string FicheroRepetido() {
-  std::string s = "*[S] Version\r\nTALVO v2.3\r\n** Seccion.\r\nDatos Generales.\r\n"
-                  "*[S] Tipologia edificio: Unifamiliar/Bloque/Terciario.\r\nTerciario\r\n"
-                  "** Seccion.\r\nDatos Globales.\r\n";
+  std::string s =
+      "*[S] Version\r\nTALVO v2.3\r\n** Seccion.\r\nDatos Generales.\r\n"
+      "*[S] Tipologia edificio: Unifamiliar/Bloque/Terciario.\r\nTerciario\r\n"
+      "** Seccion.\r\nDatos Globales.\r\n";
   for (int i = 0; i < 5000; ++i) s += "*[I] Numero total recintos.\r\n100\r\n";
   s += "** Seccion.\r\nHuecos.\r\n";
   for (int i = 0; i < 5000; ++i) s += "*[I] Numero total grupos huecos definidos.\r\n1000\r\n";
