@@ -20,6 +20,7 @@
 #include "platform/Numbers.h"
 #include "project/LectorProyectoComun.h"
 #include "project/LectorProyectoSecciones.h"
+#include "project/LimitesImportacion.h"
 
 namespace iee {
 
@@ -66,35 +67,6 @@ constexpr Capacidad kCapacidades[] = {
     {NumSuelosTerreno, 3, " suelos al terreno no leidas"},
 };
 
-// The number a report's text begins with, as the reports are read: "20 m2" is 20, "3,5"
-// is 3.5; nullopt when it begins with no number ("abc", "nan").
-std::optional<double> NumeroInicial(std::string_view texto) {
-  std::size_t i = 0;
-  while (i < texto.size() && (texto[i] == ' ' || texto[i] == '\t')) ++i;
-  std::size_t f = i;
-  if (f < texto.size() && (texto[f] == '+' || texto[f] == '-')) ++f;
-  const auto digito = [&texto](std::size_t k) {
-    return k < texto.size() && std::isdigit(static_cast<unsigned char>(texto[k]));
-  };
-  const auto separador = [&texto](std::size_t k) { return k < texto.size() && (texto[k] == ',' || texto[k] == '.'); };
-  if (!digito(f) && !(separador(f) && digito(f + 1))) return std::nullopt;
-  // The number's own characters; what follows them ("m2", " euros") is the report's unit.
-  while (digito(f) || (separador(f) && digito(f + 1))) ++f;
-  if (f < texto.size() && (texto[f] == 'e' || texto[f] == 'E')) {
-    std::size_t g = f + 1;
-    if (g < texto.size() && (texto[g] == '+' || texto[g] == '-')) ++g;
-    if (digito(g)) {
-      while (digito(g)) ++g;
-      f = g;
-    }
-  }
-  const platform::NumberText n = platform::readNumber(texto.substr(i, f - i));
-  if (n.problem == platform::NumberProblem::TooLarge) return texto[i] == '-' ? -HUGE_VAL : HUGE_VAL;
-  if (n.problem == platform::NumberProblem::TooSmall) return 0.0;
-  if (n.problem != platform::NumberProblem::None) return std::nullopt;
-  return n.value;
-}
-
 // Reading state of one import: the report's numbers, each held to its
 // quantity's range as every file is read; what could not be taken as it
 // stands is said once per element, attribute and value, with the value taken.
@@ -108,14 +80,16 @@ class Lector {
   float Num(const XmlNode& n, std::string_view attr, const TFunBas::Parametro& p) {
     const std::string_view texto = n.attributeView(attr);
     if (texto.empty()) return 0.0f;
-    const std::optional<double> v = NumeroInicial(texto);
+    const std::optional<double> v = lector::NumeroInicial(texto);
     const std::string que = (donde_.empty() ? std::string("El informe") : donde_) + ": '" + std::string(attr) +
-                            "' de '" + n.name() + "' tiene el valor " + std::string(texto);
+                            "' de '" + n.name() + "' tiene el valor " + lector::Corta(texto);
     if (!v) {
       Aviso(que + ", que no es un número: se toma 0.");
       return 0.0f;
     }
-    if (std::isfinite(*v) && *v >= p.minimo && *v <= p.maximo) return static_cast<float>(*v);
+    // Compared in the precision the field keeps: the page's 0,9 is its float.
+    const float f = static_cast<float>(*v);
+    if (std::isfinite(f) && f >= p.minimo && f <= p.maximo) return f;
     Aviso(que + ", que no está " + lector::TextoRango(p) + ": se toma " + lector::ConUnidad(p.defecto, p) + ".");
     return p.defecto;
   }
@@ -125,8 +99,15 @@ class Lector {
       lector::Avisa(r_.Avisos, "Hay " + std::to_string(avisosNumero_ - kMaxAvisos) +
                                    " valores más que no se han podido tomar como están.");
   }
+  // A count: a fraction is told, as the pages tell it, and its whole part taken.
   int Entero(const XmlNode& n, std::string_view attr, const TFunBas::Parametro& p) {
-    return lector::Truncado(Num(n, attr, p));
+    const float v = Num(n, attr, p);
+    const int e = lector::Truncado(v);
+    if (static_cast<float>(e) != v)
+      Aviso((donde_.empty() ? std::string("El informe") : donde_) + ": '" + std::string(attr) + "' de '" + n.name() +
+            "' tiene el valor " + lector::Corta(n.attributeView(attr)) + ", que no es un número entero: se toma " +
+            std::to_string(e) + ".");
+    return e;
   }
   // Sets `destino` from the attribute only when the element carries it.
   void Pon(const XmlNode& n, std::string_view attr, const TFunBas::Parametro& p, float& destino) {
@@ -138,8 +119,8 @@ class Lector {
   // A transmittance given as the element's text, where the reports give none: told, not read.
   void UEnTexto(const XmlNode& tr) {
     if (!tr.isEmpty() && !tr.hasAttribute("valor") && !tr.text().empty())
-      lector::Avisa(r_.Avisos, donde_ + ": la transmitancia viene como texto del elemento ('" + tr.text() +
-                                   "') y no en su atributo 'valor': no se lee.");
+      lector::Avisa(r_.Avisos, donde_ + ": la transmitancia viene como texto del elemento ('" +
+                                   lector::Corta(tr.text()) + "') y no en su atributo 'valor': no se lee.");
   }
   ResultadoIEE& r_;
 
@@ -233,6 +214,25 @@ std::string TituloDeRuta(const std::filesystem::path& ruta) {
   return EsFicheroXml(ruta) ? ruta.stem().string() : std::string();
 }
 
+// True when the report's tables name the town of one of their provinces.
+bool LocalidadEnTablas(std::string_view provincia, std::string_view municipio) {
+  for (const FilaLocalidadIEE& f : FilasLocalidadesIEE(provincia))
+    if (f.informe == municipio) return true;
+  return false;
+}
+
+void AvisaCapital(ResultadoIEE& r, const char* quien, std::string_view provincia, std::string_view municipio,
+                  const std::string& tomada) {
+  if (tomada.empty() || LocalidadEnTablas(provincia, municipio)) return;
+  lector::Avisa(r.Avisos, (municipio.empty() ? "El informe no da el municipio " + std::string(quien)
+                                             : "El municipio '" + lector::Corta(municipio) + "' " + quien +
+                                                   " no está en la tabla de municipios del informe (se escriben en "
+                                                   "mayúsculas, como el informe)") +
+                              ": se toma " + tomada +
+                              ", la capital de la provincia. Compruebe la localidad en la "
+                              "página de título.");
+}
+
 void LeeGenerales(Trabajo& t, const XmlNode& raiz, const std::filesystem::path& ruta) {
   Lector& l = t.l;
   t.dg.Modo_trabajo = "Existente";
@@ -247,7 +247,7 @@ void LeeGenerales(Trabajo& t, const XmlNode& raiz, const std::filesystem::path& 
     t.r.Fecha = lector::FechaCorta(*f);
     t.dg.Fecha = *t.r.Fecha;
   } else if (!fecha.empty()) {
-    lector::Avisa(t.r.Avisos, "La fecha de inspección '" + fecha +
+    lector::Avisa(t.r.Avisos, "La fecha de inspección '" + lector::Corta(fecha) +
                                   "' no es una fecha válida (dd/mm/aaaa): se conserva la fecha del proyecto.");
   }
   t.dg.Edificio_Titulo = TituloDeRuta(ruta);
@@ -276,6 +276,10 @@ void LeeGenerales(Trabajo& t, const XmlNode& raiz, const std::filesystem::path& 
 
   t.loc.Provincia = ProvinciaIEE(info.attributeView("provincia"));
   t.loc.Ciudad = LocalidadIEE(info.attributeView("provincia"), info.attributeView("municipio"));
+  // A town the report's tables do not hold gives its province's capital: the user must know.
+  AvisaCapital(t.r, "del edificio", info.attributeView("provincia"), info.attributeView("municipio"), t.loc.Ciudad);
+  AvisaCapital(t.r, "del certificador", t.dg.Certificador_Provincia, t.dg.Certificador_Localidad,
+               t.r.LocalidadCertificador);
   t.r.Provincia = t.loc.Provincia;
   t.r.Localidad = t.loc.Ciudad;
   t.r.ProvinciaInforme = info.attribute("provincia");
@@ -292,9 +296,11 @@ void LeeGenerales(Trabajo& t, const XmlNode& raiz, const std::filesystem::path& 
     const XmlNode tipo = tipos.child(i);
     const std::string codigo = tipo.attribute("codigo");
     const std::string cual = "El tipo de vivienda " +
-                             (codigo.empty() ? "n.º " + std::to_string(i + 1) : "'" + codigo + "'") + " del informe";
+                             (codigo.empty() ? "n.º " + std::to_string(i + 1) : "'" + lector::Corta(codigo) + "'") +
+                             " del informe";
     l.Donde(cual);
-    float numero = l.Num(tipo, "numero", kViviendas);
+    // The floor area counts the dwellings the typology keeps.
+    auto numero = static_cast<float>(l.Entero(tipo, "numero", kViviendas));
     const float superficie = l.Num(tipo, "superficie", kArea);
     // Held as the page holds each figure: so many dwellings are no building the program can rate.
     if (static_cast<double>(numero) * superficie > kArea.maximo) {
@@ -931,6 +937,9 @@ void CompletaInformeIEE(Edificio& edificio, const TablasLocalidades& tablas, Res
   dg.ConsumoAgua_litros_dia =
       engine::equipos::DemandaACSDiaria(dg, edificio.GetVentilacion(), edificio.GetRecinto(0)->Suelo_habitable_m2);
   edificio.SetDatosGenerales(dg);
+  // What the report's figures add up to is held as the project file holds each figure.
+  lector::DescartaTiposSobrantes(edificio, edificio.GetConstruccion(), r.Avisos);
+  lector::AcotaImportado(edificio, r.Avisos);
   AplicaCondicionesUso(edificio, "Residencial");
 }
 

@@ -349,6 +349,16 @@ void cleanNonXmlChars(pugi::xml_node root, std::vector<std::string>& where) {
 
 XmlOpenResult parseXml(std::string_view bytes, std::string_view expectedRoot, const std::string& pathForMessage) {
   XmlOpenResult r;
+  // Two-byte text (a byte-order mark of either order, or "<" with a zero byte) would be read
+  // as a stray byte: the encoding is named instead, with what to do.
+  if (bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF") ||
+      (bytes.size() >= 2 && ((bytes[0] == '<' && bytes[1] == '\0') || (bytes[0] == '\0' && bytes[1] == '<')))) {
+    r.message = errorMessage(pathForMessage, "UTF-16 encoding not supported", 0, 0, expectedRoot, false);
+    r.mensaje =
+        Mensaje(pathForMessage,
+                "está en UTF-16, una codificación que el programa no lee; guárdelo en UTF-8 y ábralo de nuevo", 0, 0);
+    return r;
+  }
   const std::string text = toUtf8(bytes, &r.decoding);
   auto doc = std::make_shared<pugi::xml_document>();
   const pugi::xml_parse_result pr =

@@ -8,6 +8,7 @@
 #include "dominio/CondicionesUso.h"
 #include "dominio/TablasLocalidades.h"
 #include "dominio/ZonaClimatica.h"
+#include "engine/PerfilesUso.h"
 #include "engine/calculo.h"
 #include "funbas/FunBasEdificio.h"
 #include "model/EstadoPrograma.h"
@@ -282,25 +283,27 @@ ResultadoApertura AbreTextoProyecto(EstadoPrograma& estado, const std::filesyste
   gestor.m_viejo = std::move(base.edificio);
   gestor.m_activo = gestor.m_viejo.get();
   s.ReiniciaEstudioMejoras(estado);
-  // The files hold no pictures, no zone check box and no use data: what a
-  // current project without them gets, so that saving and reopening gives the
-  // same buildings.
+  // The files hold no pictures, no zone check box and no use data: what a current
+  // project without them gets (a tertiary file, its use's presets), so that saving
+  // and reopening gives the same buildings.
   PonImagenes(ImagenesLeidas{}, estado);
   estado.ModificarZonaClimatica = false;
-  auto completa = [&](Edificio& e) {
-    s.AplicaCondicionesUso(estado, "Residencial");
+  auto completa = [&](Edificio& e, const LecturaTexto& lectura) {
+    // A tertiary file is certified on its own use's conditions and lighting, as saved.
+    s.AplicaCondicionesUso(estado, lectura.terciario ? lectura.terciario->codigo : "Residencial");
+    if (lectura.terciario) PonCondicionesTerciario(e, *lectura.terciario);
     const Localizacion loc = e.GetLocalizacion();
     s.AsignaZonaClimatica(estado, loc.Provincia, loc.Ciudad, false);
     s.CreaCalculo(estado, e);
   };
-  completa(*gestor.m_viejo);
+  completa(*gestor.m_viejo, base.lectura);
   for (const std::string& a : base.lectura.avisos) Avisa(avisos, a);
   // The date picker shows the date of the file read last.
   std::optional<std::string> fecha = base.lectura.fecha;
   if (mejorado) {
     gestor.m_nuevo = std::move(mejorado->edificio);
     gestor.m_activo = gestor.m_nuevo.get();
-    completa(*gestor.m_nuevo);
+    completa(*gestor.m_nuevo, mejorado->lectura);
     for (const std::string& a : mejorado->lectura.avisos) Avisa(avisos, "Edificio mejorado: " + a);
     if (mejorado->lectura.fecha) fecha = mejorado->lectura.fecha;
     res.dosEdificios = true;
@@ -414,7 +417,11 @@ LecturaProyecto LeeProyectoXML(EstadoPrograma& estado, const platform::XmlNode& 
   e.SetTiposPuentes(obs);
   e.SetVentilacion(vent);
   e.SetConstruccion(cons);
-  if (!uso.hayDatosUso) s.AplicaCondicionesUso(estado, "Residencial");
+  // Without use data a building takes the presets of its use.
+  if (!uso.hayDatosUso) {
+    const std::string clave = engine::ClaveUso(dg.Tipologia_edificio);
+    s.AplicaCondicionesUso(estado, clave.empty() ? "Residencial" : clave);
+  }
   return r;
 }
 

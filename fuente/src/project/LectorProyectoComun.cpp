@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cmath>
 #include <limits>
 
@@ -202,7 +203,46 @@ const TFunBas::Parametro& LongitudImportada() {
   return p;
 }
 
+const TFunBas::Parametro& FactorVapor() {
+  // Air is 1; the catalogue's vapour barriers reach 10 000, foils a hundred times more.
+  static constexpr TFunBas::Parametro p{"", "El factor de resistencia al vapor", "float", 0.0f, 1000000.0f, 1.0f, " "};
+  return p;
+}
+
 std::int32_t TruncadoDe(const platform::XmlNode& nodo) { return TruncadoDeCampo(nodo.name(), Valor(nodo)); }
+
+std::optional<double> NumeroInicial(std::string_view texto) {
+  std::size_t i = 0;
+  while (i < texto.size() && (texto[i] == ' ' || texto[i] == '\t')) ++i;
+  std::size_t f = i;
+  if (f < texto.size() && (texto[f] == '+' || texto[f] == '-')) ++f;
+  const auto digito = [&texto](std::size_t k) {
+    return k < texto.size() && std::isdigit(static_cast<unsigned char>(texto[k]));
+  };
+  const auto separador = [&texto](std::size_t k) { return k < texto.size() && (texto[k] == ',' || texto[k] == '.'); };
+  if (!digito(f) && !(separador(f) && digito(f + 1))) return std::nullopt;
+  // The number's own characters; what follows them ("m2", " euros") is the file's unit.
+  while (digito(f) || (separador(f) && digito(f + 1))) ++f;
+  if (f < texto.size() && (texto[f] == 'e' || texto[f] == 'E')) {
+    std::size_t g = f + 1;
+    if (g < texto.size() && (texto[g] == '+' || texto[g] == '-')) ++g;
+    if (digito(g)) {
+      while (digito(g)) ++g;
+      f = g;
+    }
+  }
+  const platform::NumberText n = platform::readNumber(texto.substr(i, f - i));
+  if (n.problem == platform::NumberProblem::TooLarge) return texto[i] == '-' ? -HUGE_VAL : HUGE_VAL;
+  if (n.problem == platform::NumberProblem::TooSmall) return 0.0;
+  if (n.problem != platform::NumberProblem::None) return std::nullopt;
+  return n.value;
+}
+
+std::string Corta(std::string_view t) {
+  std::size_t n = std::min<std::size_t>(t.size(), 100);
+  while (n > 0 && n < t.size() && (static_cast<unsigned char>(t[n]) & 0xC0) == 0x80) --n;
+  return std::string(t.substr(0, n)) + (n < t.size() ? "..." : "");
+}
 
 bool Elige(std::span<const Opcion> opciones, std::string_view texto, std::int32_t& codigo) {
   for (const Opcion& o : opciones)

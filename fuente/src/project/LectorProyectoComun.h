@@ -52,7 +52,17 @@ std::string TextoRango(const TFunBas::Parametro& p);
 // The lengths of the imports: the catalogue's "Long", but a length that cannot be taken
 // is 0 (no such element), never the entry's 50 m.
 const TFunBas::Parametro& LongitudImportada();
+// A material's vapour resistance factor (mu), which the condensation check multiplies by its thickness.
+const TFunBas::Parametro& FactorVapor();
 std::int32_t TruncadoDe(const platform::XmlNode& nodo);  // NumeroTruncado(Valor(nodo))
+
+// The number an imported text begins with, as the importers read their numbers: "20 m2"
+// is 20, "3,5" is 3.5, one beyond a double is infinite; nullopt when it begins with no
+// number ("abc", "nan").
+std::optional<double> NumeroInicial(std::string_view texto);
+// The start of a file's text for a message (a damaged file's value can be any length):
+// its first 100 bytes, cut between characters, and "..." when there was more.
+std::string Corta(std::string_view texto);
 
 // A coded text: compared exactly, case included, first equal entry wins.
 struct Opcion {

@@ -8,6 +8,7 @@
 #include "platform/Numbers.h"
 #include "project/LectorProyectoComun.h"
 #include "project/LectorProyectoSecciones.h"
+#include "project/LimitesImportacion.h"
 
 namespace lector {
 
@@ -241,6 +242,21 @@ void LeeMuros(const platform::XmlNode& talvo, Edificio& e, Construccion& c, Avis
 
 void LeeSuelos(const platform::XmlNode& talvo, Edificio& e, Construccion& c, Avisos& avisos) {
   LeeGrupos(talvo.child("Suelos"), GruposSuelos(), e, c, avisos);
+}
+
+}  // namespace lector
+
+namespace lector {
+
+std::vector<MedidaZona> MedidasZona(Recinto& zona) {
+  std::vector<MedidaZona> r;
+  for (const std::vector<Grupo>* grupos : {&GruposCubiertas(), &GruposMuros(), &GruposSuelos()})
+    for (const Grupo& g : *grupos)
+      for (int k = 0; k < g.numTipos; ++k)
+        for (const Area& a : g.areas)
+          r.push_back({a.elemento, g.nombre, k, g.ultimoTipo, a.elemento.starts_with("Perimetro"),
+                       &a.campo(zona, k, a.orientacion < 0 ? 0 : a.orientacion)});
+  return r;
 }
 
 }  // namespace lector

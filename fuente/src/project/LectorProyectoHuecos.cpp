@@ -169,12 +169,16 @@ void LeeMaterialesYComposiciones(const platform::XmlNode& talvo, Edificio& e, Av
   porPosicion.reserve(static_cast<std::size_t>(nm));
   for (int i = 0; i < nm; ++i) {
     const platform::XmlNode c = capas.child(i);
+    // The condensation check multiplies it by the thickness: held to what a material can have.
+    std::string aviso;
+    const float vapor =
+        NumeroEnRango("Resisvidad_relativa_vapor", Valor(c.child("Resisvidad_relativa_vapor")), FactorVapor(), aviso);
+    if (!aviso.empty()) Avisa(avisos, "Material '" + Corta(Valor(c.child("Nombre_material"))) + "': " + aviso);
     auto m = std::make_unique<material>(
         Valor(c.child("Nombre_material")), NumeroDe(c.child("Espesor")), NumeroDe(c.child("Conductividad")),
         NumeroDe(c.child("Densidad")), NumeroDe(c.child("CalorEspecifico")), Valor(c.child("Iniciales")),
-        NumeroDe(c.child("Resistencia_termica")), NumeroDe(c.child("Resisvidad_relativa_vapor")),
-        Valor(c.child("Material")), Valor(c.child("Grupo")), Valor(c.child("Pertenece_a_base_de_datos_CTE")),
-        Valor(c.child("Aplicacion")));
+        NumeroDe(c.child("Resistencia_termica")), vapor, Valor(c.child("Material")), Valor(c.child("Grupo")),
+        Valor(c.child("Pertenece_a_base_de_datos_CTE")), Valor(c.child("Aplicacion")));
     porPosicion.push_back(e.AnadeMaterial(m.release(), nullptr, MaterialesIguales));
   }
 

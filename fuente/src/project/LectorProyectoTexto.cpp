@@ -5,6 +5,8 @@
 #include <fstream>
 #include <memory>
 
+#include "dominio/CondicionesUso.h"
+#include "engine/PerfilesUso.h"
 #include "engine/equipos/DemandaACS.h"
 #include "funbas/Parametros.h"
 #include "model/Edificio.h"
@@ -15,6 +17,7 @@
 #include "platform/Text.h"
 #include "project/LectorProyectoSecciones.h"
 #include "project/LectorTextoMotor.h"
+#include "project/LimitesImportacion.h"
 #include "project/LugaresAntiguos.h"
 
 namespace lector {
@@ -93,14 +96,17 @@ std::int32_t Lectura::Entero() const {
 
 float Lectura::Real(const TFunBas::Parametro& p) {
   if (valor.empty() || valor == "0" || valor == "00") return 0.0f;
-  const std::string t(valor);
-  if (!TFunBas::ParametroAceptado(t, "Cualquiera")) {
-    AvisaLinea("'" + Corta(t) + "' no es un número; se lee 0.");
+  // The leading number, as every number of an import: "20 m2" is 20.
+  const std::optional<double> n = NumeroInicial(valor);
+  // Beyond a float it is no number the field can hold.
+  if (!n || std::isinf(static_cast<float>(*n))) {
+    AvisaLinea("'" + Corta(valor) + "' no es un número; se lee 0.");
     return 0.0f;
   }
-  const float v = TFunBas::LeeNumero(t);
-  if (std::isfinite(v) && v >= p.minimo && v <= p.maximo) return v;
-  AvisaLinea("el valor " + Corta(t) + " no está " + TextoRango(p) + "; se toma " + ConUnidad(p.defecto, p) + ".");
+  // Compared in the precision the field keeps: a range's end is a float.
+  const float v = static_cast<float>(*n);
+  if (std::isfinite(v) && v >= p.minimo && v <= p.maximo) return v == 0.0f ? 0.0f : v;
+  AvisaLinea("el valor " + Corta(valor) + " no está " + TextoRango(p) + "; se toma " + ConUnidad(p.defecto, p) + ".");
   return p.defecto;
 }
 
@@ -119,7 +125,14 @@ std::int32_t Lectura::Indice() {
   return 0;
 }
 
-int Lectura::Cuenta() { return Truncado(Real(*TFunBas::BuscaParametro("NVentanas"))); }
+int Lectura::Cuenta() {
+  const float v = Real(*TFunBas::BuscaParametro("NVentanas"));
+  const int n = Truncado(v);
+  // A count is a whole number, as the windows page takes it: a fraction is told.
+  if (static_cast<float>(n) != v)
+    AvisaLinea("el número de ventanas " + Corta(valor) + " no es un número entero; se toma " + std::to_string(n) + ".");
+  return n;
+}
 
 Recinto& Lectura::ZonaIndice(long long i) const {
   // A zone the file counted and the building could not hold: already told.
@@ -143,12 +156,6 @@ Huecos& Lectura::Grupo() const {
   return *e.GetHuecos(static_cast<int>(g - 1));
 }
 
-std::string Corta(std::string_view t) {
-  std::size_t n = std::min<std::size_t>(t.size(), 100);
-  while (n > 0 && n < t.size() && (static_cast<unsigned char>(t[n]) & 0xC0) == 0x80) --n;
-  return std::string(t.substr(0, n)) + (n < t.size() ? "..." : "");
-}
-
 std::string Lectura::Donde() const { return "Línea " + std::to_string(lineaValor) + " (\"" + Corta(etiqueta) + "\")"; }
 
 void Lectura::Falla(const std::string& porque) const { throw ErrorLinea{Donde() + ": " + porque}; }
@@ -161,6 +168,21 @@ void Lectura::Anota(std::string texto) {
 }
 
 }  // namespace texto
+
+void PonCondicionesTerciario(Edificio& e, const CondicionesTerciario& c) {
+  DatosGenerales dg = e.GetDatosGenerales();
+  Ventilacion v = e.GetVentilacion();
+  v.nrenovventilacion = c.renovaciones;
+  dg.Ventilacion = c.renovaciones * e.GetRecinto(0)->Volumen_total_m3;
+  dg.VEII = c.veei;
+  dg.VEIIMax = c.veeiLimite;
+  dg.EPotIluMax = c.potencia;
+  // The lighting load follows the installed power, as the lighting page has it (no shop windows).
+  dg.Qescaparates = 0.0f;
+  dg.Iluminacion = c.potencia;
+  e.SetVentilacion(v);
+  e.SetDatosGenerales(dg);
+}
 
 namespace {
 
@@ -224,58 +246,83 @@ bool NombresDeIndices(const Lectura& l) {
   return true;
 }
 
-template <std::size_t N>
-void Suma(std::array<float, N>& a, const std::array<float, N>& b) {
-  for (std::size_t i = 0; i < N; ++i) a[i] += b[i];
+// The use of a zone as the tertiary presets name it ("12hA"), from its use ("Baja", "Media",
+// "Alta") and control ("8 h" ... "24 h") texts; a text that is none is told and takes a
+// new zone's.
+std::string CodigoUso(const Recinto& r, Avisos& avisos) {
+  const Recinto nueva;
+  constexpr std::pair<std::string_view, char> kCargas[] = {{"Baja", 'B'}, {"Media", 'M'}, {"Alta", 'A'}};
+  char carga = 'M';
+  bool hallada = false;
+  for (const auto& [texto, letra] : kCargas)
+    if (r.Uso == texto) carga = letra, hallada = true;
+  if (!hallada)
+    Avisa(avisos, "El uso '" + Corta(r.Uso) + "' del recinto '" + Corta(r.Nombre) +
+                      "' no es \"Baja\", \"Media\" ni \"Alta\": se toma \"" + nueva.Uso + "\".");
+  const std::optional<double> h = NumeroInicial(r.Control);
+  int horas = 16;
+  if (h && (*h == 8 || *h == 12 || *h == 16 || *h == 24))
+    horas = static_cast<int>(*h);
+  else
+    Avisa(avisos, "El control '" + Corta(r.Control) + "' del recinto '" + Corta(r.Nombre) +
+                      "' no es de 8, 12, 16 ni 24 horas: se toma \"" + nueva.Control + "\".");
+  return std::to_string(horas) + "h" + carga;
 }
-template <std::size_t N, std::size_t M>
-void Suma(std::array<std::array<float, M>, N>& a, const std::array<std::array<float, M>, N>& b) {
-  for (std::size_t i = 0; i < N; ++i) Suma(a[i], b[i]);
+
+// What a tertiary file's zones give the building, before they are merged: the use of the
+// largest zone (the first of equal ones), the outdoor air of all and their lighting
+// weighted by floor area (a plain mean when no zone has any).
+CondicionesTerciario CondicionesDeRecintos(const Edificio& e, DatosGenerales& dg, float& caudal, Avisos& avisos) {
+  const int n = e.NumRecintos();
+  int mayor = 0;
+  double area = 0, veei = 0, limite = 0, potencia = 0, suma = 0;
+  caudal = 0;
+  for (int i = 0; i < n; ++i) area += std::max(e.GetRecinto(i)->Suelo_habitable_m2, 0.0f);
+  for (int i = 0; i < n; ++i) {
+    const Recinto& r = *e.GetRecinto(i);
+    if (r.Suelo_habitable_m2 > e.GetRecinto(mayor)->Suelo_habitable_m2) mayor = i;
+    const double peso = area > 0 ? std::max(r.Suelo_habitable_m2, 0.0f) : 1.0;
+    veei += peso * r.EficienciaIluminacionProyecto;
+    limite += peso * r.EficienciaIluminacionLimite;
+    potencia += peso * r.CargaIluminacion;
+    suma += peso;
+    caudal += r.CaudalAireExterior;
+  }
+  CondicionesTerciario c;
+  const Recinto& principal = *e.GetRecinto(mayor);
+  c.codigo = CodigoUso(principal, avisos);
+  c.veei = static_cast<float>(veei / suma);
+  c.veeiLimite = static_cast<float>(limite / suma);
+  c.potencia = static_cast<float>(potencia / suma);
+  for (int u = 3; u < static_cast<int>(kNombresUso.size()); ++u)
+    if (engine::ClaveUso(u) == c.codigo) dg.Tipologia_edificio = u;
+  Avisa(avisos, "El edificio es terciario: se toman las condiciones de uso de \"" +
+                    std::string(NombreUso(dg.Tipologia_edificio)) + "\", las del recinto '" + Corta(principal.Nombre) +
+                    "'" + (n > 1 ? ", el de mayor superficie de los " + std::to_string(n) : std::string()) +
+                    ", con el caudal de aire exterior " + (n > 1 ? "de todos, " : "") +
+                    platform::formatFixed(caudal, 0) + " m3/h, y su iluminación" +
+                    (n > 1 ? " ponderada por superficie" : "") + ": VEEI " + TFunBas::FormatoGeneral(c.veei) +
+                    ", VEEI límite " + TFunBas::FormatoGeneral(c.veeiLimite) + " y " +
+                    TFunBas::FormatoGeneral(c.potencia) + " W/m2 de potencia instalada.");
+  return c;
 }
 
 // The project file holds one zone: the zones of a file are merged into the first, so
 // that the building certified after the import is the one saved. Their elements and
-// sizes add up and their windows open onto it; what only a zone of its own had (its
-// name, use, control, outdoor air and lighting) takes what a reopened project gives.
+// sizes add up and their windows open onto it; its name is a new zone's, and its use,
+// outdoor air and lighting, which the project keeps for the building, are the building's.
 void FundeRecintos(Edificio& e, Avisos& avisos) {
   const int n = e.NumRecintos();
   if (n <= 1) return;
   Recinto& z = *e.GetRecinto(0);
+  const std::vector<MedidaZona> medidas = MedidasZona(z);
   for (int i = 1; i < n; ++i) {
-    const Recinto& o = *e.GetRecinto(i);
+    Recinto& o = *e.GetRecinto(i);
     z.Volumen_total_m3 += o.Volumen_total_m3;
     z.Suelo_habitable_m2 += o.Suelo_habitable_m2;
-    Suma(z.AreaCubiertaHzSol, o.AreaCubiertaHzSol);
-    Suma(z.AreaCubiertaHzSombra, o.AreaCubiertaHzSombra);
-    Suma(z.AreaCubiertaIncl, o.AreaCubiertaIncl);
-    Suma(z.AreaCubiertaInclSombra, o.AreaCubiertaInclSombra);
-    Suma(z.AreaCubiertaVentilada, o.AreaCubiertaVentilada);
-    Suma(z.AreaCubiertaBuhardillaExt, o.AreaCubiertaBuhardillaExt);
-    Suma(z.AreaCubiertaAdiabatica, o.AreaCubiertaAdiabatica);
-    Suma(z.AreaCubiertaTerreno, o.AreaCubiertaTerreno);
-    Suma(z.AreaSueloExt, o.AreaSueloExt);
-    Suma(z.AreaSueloOtroLocal, o.AreaSueloOtroLocal);
-    Suma(z.AreaSueloOtroLocalExt, o.AreaSueloOtroLocalExt);
-    Suma(z.AreaSueloVacioSanitario, o.AreaSueloVacioSanitario);
-    Suma(z.AreaSueloTerreno, o.AreaSueloTerreno);
-    Suma(z.AreaSueloAdiabatico, o.AreaSueloAdiabatico);
-    Suma(z.AreaMuroExt, o.AreaMuroExt);
-    Suma(z.AreaMuroExtVar, o.AreaMuroExtVar);
-    Suma(z.AreaMuroOtroLocal, o.AreaMuroOtroLocal);
-    Suma(z.AreaMuroOtroLocalExt, o.AreaMuroOtroLocalExt);
-    Suma(z.AreaMuroTerreno, o.AreaMuroTerreno);
-    Suma(z.AreaMuroAdiabatico, o.AreaMuroAdiabatico);
-    Suma(z.PerimetroVacioSanitario, o.PerimetroVacioSanitario);
-    Suma(z.PerimetroSueloTerreno, o.PerimetroSueloTerreno);
+    const std::vector<MedidaZona> otras = MedidasZona(o);
+    for (std::size_t k = 0; k < medidas.size(); ++k) *medidas[k].valor += *otras[k].valor;
   }
-  const Recinto inicial;
-  z.Nombre = inicial.Nombre;
-  z.Uso = inicial.Uso;
-  z.Control = inicial.Control;
-  z.CaudalAireExterior = inicial.CaudalAireExterior;
-  z.EficienciaIluminacionProyecto = inicial.EficienciaIluminacionProyecto;
-  z.EficienciaIluminacionLimite = inicial.EficienciaIluminacionLimite;
-  z.CargaIluminacion = inicial.CargaIluminacion;
   for (int g = 0; g < e.NumHuecos(); ++g)
     for (ColumnaHuecos& c : e.GetHuecos(g)->Columnas)
       for (Recinto*& v : c.Ventanas) v = &z;
@@ -284,9 +331,29 @@ void FundeRecintos(Edificio& e, Avisos& avisos) {
   }
   Avisa(avisos, "El fichero tiene " + std::to_string(n) +
                     " recintos y el proyecto guarda un solo recinto: se han sumado en uno sus volúmenes, "
-                    "superficies habitables y áreas de cubiertas, muros y suelos, y todos los huecos dan a él. "
-                    "El nombre, el uso, el control, el caudal de aire exterior y la iluminación de cada recinto "
-                    "no se guardan: el recinto toma los de un proyecto nuevo.");
+                    "superficies habitables y áreas de cubiertas, muros y suelos, y todos los huecos dan a él.");
+}
+
+// Single zone's fields the project file does not keep: what a reopened project has.
+void ComoRecintoNuevo(Recinto& z) {
+  const Recinto inicial;
+  z.Nombre = inicial.Nombre;
+  z.Uso = inicial.Uso;
+  z.Control = inicial.Control;
+  z.CaudalAireExterior = inicial.CaudalAireExterior;
+  z.EficienciaIluminacionProyecto = inicial.EficienciaIluminacionProyecto;
+  z.EficienciaIluminacionLimite = inicial.EficienciaIluminacionLimite;
+  z.CargaIluminacion = inicial.CargaIluminacion;
+}
+
+// A figure of the file held to a page's entry: outside it, told and its nearest end.
+float EnEntrada(float v, std::string_view clave, const std::string& que, Avisos& avisos) {
+  const TFunBas::Parametro& p = *TFunBas::BuscaParametro(clave);
+  const float r = std::clamp(v, p.minimo, p.maximo);
+  if (r != v)
+    Avisa(avisos,
+          que + " es " + ConUnidad(v, p) + " y debe estar " + TextoRango(p) + ": se toma " + ConUnidad(r, p) + ".");
+  return r;
 }
 
 }  // namespace
@@ -378,7 +445,12 @@ LecturaTexto LeeProyectoTexto(std::string_view bytes, const VersionTexto& versio
     Avisa(r.avisos, "El fichero termina en la línea " + std::to_string(lineas.size()) + " sin la marca final \"" +
                         std::string(fin) + "\": puede estar incompleto; revise los datos.");
 
+  // The types beyond a family's count go wherever the count stands, as the project file keeps them.
+  DescartaTiposSobrantes(edificio, l.con, l.avisos);
+  float caudal = 0;
+  if (l.tipologia == 3) r.terciario = CondicionesDeRecintos(edificio, l.dg, caudal, l.avisos);
   FundeRecintos(edificio, l.avisos);
+  ComoRecintoNuevo(*edificio.GetRecinto(0));
   // The "Lider" bridges are the zone's: every opening of a project sets them, so the file's
   // own values would be certified by no run. Said, so that the user can give them ("Dar valores").
   if (l.con.Def_Puentes_termicos == 5) {
@@ -422,6 +494,18 @@ LecturaTexto LeeProyectoTexto(std::string_view bytes, const VersionTexto& versio
   edificio.SetVentilacion(l.vent);
   edificio.SetLocalizacion(l.loc);
   edificio.SetObstaculosRemotos(l.obs);
+  // What the file's figures add up to is held as the project file holds each figure.
+  AcotaImportado(edificio, l.avisos);
+  if (r.terciario) {
+    CondicionesTerciario& c = *r.terciario;
+    const float volumen = edificio.GetRecinto(0)->Volumen_total_m3;
+    c.renovaciones = volumen > 0 ? EnEntrada(static_cast<float>(caudal / volumen), "Renov",
+                                             "El caudal de aire exterior sobre el volumen del edificio", l.avisos)
+                                 : TFunBas::BuscaParametro("Renov")->defecto;
+    c.veei = EnEntrada(c.veei, "EVEII", "El VEEI de la iluminación", l.avisos);
+    c.veeiLimite = EnEntrada(c.veeiLimite, "EVEIIMax", "El VEEI límite de la iluminación", l.avisos);
+    c.potencia = EnEntrada(c.potencia, "PotIlu", "La potencia de iluminación", l.avisos);
+  }
   for (std::string& a : l.avisos) Avisa(r.avisos, std::move(a));
   r.fecha = l.fecha;
   return r;

@@ -52,6 +52,18 @@ struct NotasTexto {
   std::array<std::string, 30> mejoras;
 };
 
+// The operating conditions of a tertiary file, from its zones: the presets of the use
+// of its largest zone, its outdoor air summed and its lighting weighted by floor area.
+struct CondicionesTerciario {
+  std::string codigo;      // the use's presets ("12hA")
+  float renovaciones = 0;  // outdoor air over the merged zone's volume, 1/h
+  float veei = 0;          // lighting efficiency of the project
+  float veeiLimite = 0;    // its limit
+  float potencia = 0;      // installed lighting, W/m2
+};
+// Puts the file's outdoor air and lighting over the presets of its use, already applied.
+void PonCondicionesTerciario(Edificio& e, const CondicionesTerciario& c);
+
 // What reading one old text project gave besides the building.
 struct LecturaTexto {
   // Why the file cannot be opened (the opening's: a version no reader reads);
@@ -59,6 +71,8 @@ struct LecturaTexto {
   std::optional<std::string> error;
   Avisos avisos;                     // what the user should check
   std::optional<std::string> fecha;  // the date line, dd/mm/yyyy
+  // A tertiary building's conditions, to put over its use's presets; none for a dwelling.
+  std::optional<CondicionesTerciario> terciario;
 };
 
 // Reads the whole text project `bytes` (Windows-1252 or UTF-8, its two header

@@ -43,9 +43,7 @@ struct ErrorLinea {
 // A line of data an earlier message already said is dropped: skipped silently.
 struct LineaDescartada {};
 
-// The start of a text of the file for a message (a damaged file's line can be
-// any length), cut between characters.
-std::string Corta(std::string_view texto);
+using lector::Corta;
 
 // Values of the material block being read, kept from one block to the next.
 struct MaterialLeido {
@@ -85,6 +83,9 @@ struct Lectura {
   bool compDescartada = false;     // the current slot's name was not known
   // Counts of the file beyond what the building holds, already told.
   long long recintosDeclarados = 0, gruposDeclarados = 0;
+  bool recintosLeidos = false, gruposLeidos = false;        // their count line was read
+  bool recintosRepetidos = false, gruposRepetidos = false;  // and a repetition told
+  bool materialesAvisados = false;
   unsigned familiasAvisadas = 0;  // bit per element family
   // Types each element family's count line declared, and the families whose data
   // beyond that count were told as dropped.

@@ -5,6 +5,7 @@
 #include <climits>
 #include <cstdint>
 #include <memory>
+#include <utility>
 
 #include "funbas/Elementos.h"
 #include "funbas/Parametros.h"
@@ -25,7 +26,7 @@ using L = Lectura;
 // The quantities of the parameter catalogue each real of the file is held to, as the
 // page that shows it holds what is typed.
 const TFunBas::Parametro& Clave(std::string_view clave) { return *TFunBas::BuscaParametro(clave); }
-const TFunBas::Parametro& kCualquiera = Clave("Cualquiera");
+const TFunBas::Parametro& kVapor = FactorVapor();
 const TFunBas::Parametro& kArea = Clave("Area");
 const TFunBas::Parametro& kVolumen = Clave("Volumen");
 const TFunBas::Parametro& kLatitud = Clave("Latitud");
@@ -136,7 +137,14 @@ void TotalTipos(L& l, int) {
 template <int F>
 void NumeroTipo(L& l, int) {
   const Familia& f = kFamilias[F];
-  const std::int32_t n = l.Entero();
+  // A number that cannot be read names no type: the values after it are dropped, never
+  // put into the type named before.
+  l.tipo.reset();
+  const auto leido = EnteroEstricto(l.valor);
+  if (!leido)
+    l.Falla(TextoEnteroNoValido(Corta(l.valor)) + "; se descartan los datos de " + std::string(f.nombre) +
+            " que le siguen hasta el próximo número de tipo");
+  const std::int32_t n = *leido;
   l.tipo = n;
   if ((n < 1 || n > f.maxTipos) && (l.familiasAvisadas & (1u << F)) == 0)
     Avisa(l.avisos, "Se descartan los datos del tipo " + std::to_string(n) + " de " + std::string(f.nombre) +
@@ -313,6 +321,13 @@ void NumeroTipologia(L& l, int) {
 
 void TotalRecintos(L& l, int) {
   const std::int32_t n = l.Entero();
+  // The zones are built once: a count repeated would rebuild them, and what the file gave them, at every line.
+  if (l.recintosLeidos) {
+    if (std::exchange(l.recintosRepetidos, true)) return;
+    l.AvisaLinea("el número de recintos se repite; se mantienen los " + std::to_string(l.e.NumRecintos()) +
+                 " recintos de la primera línea y sus datos (y en las repeticiones que sigan).");
+    return;
+  }
   // Every format counts its zones from 1: the file's zone k is the building's zone k - 1.
   if (n < 1) l.Falla("el número de recintos " + std::to_string(n) + " es menor que 1");
   const int nuevas = std::min(n, kMaxRecintos);
@@ -321,6 +336,7 @@ void TotalRecintos(L& l, int) {
                  std::to_string(kMaxRecintos) + ": se descartan los datos de los recintos " +
                  std::to_string(kMaxRecintos + 1) + " a " + std::to_string(n) + ".");
   l.recintosDeclarados = n;
+  l.recintosLeidos = true;
   std::vector<std::unique_ptr<Recinto>> quitadas;
   while (l.e.NumRecintos() > 0) quitadas.emplace_back(l.e.QuitaRecinto(l.e.GetRecinto(l.e.NumRecintos() - 1)));
   for (int i = 0; i < nuevas; ++i) l.e.AnadeRecinto(new Recinto());
@@ -589,6 +605,14 @@ constexpr Etiqueta kMuros[] = {
 
 void TotalGrupos(L& l, int) {
   const std::int32_t n = l.Entero();
+  // As the zones: built once, whatever the file repeats.
+  if (l.gruposLeidos) {
+    if (std::exchange(l.gruposRepetidos, true)) return;
+    l.AvisaLinea("el número de grupos de huecos se repite; se mantienen los " + std::to_string(l.e.NumHuecos()) +
+                 " grupos de la primera línea y sus datos (y en las repeticiones que sigan).");
+    return;
+  }
+  l.gruposLeidos = true;
   if (n > kMaxGrupos)
     l.AvisaLinea("el fichero declara " + std::to_string(n) + " grupos de huecos y el edificio admite " +
                  std::to_string(kMaxGrupos) + ": se descartan los datos de los grupos " +
@@ -718,6 +742,14 @@ std::string Centimetros(float espesor) {
 
 void CompletaMaterial(L& l, int) {
   const MaterialLeido& m = l.mat;
+  // As many materials as a project file keeps; the blocks beyond are told and dropped.
+  if (l.e.NumMateriales() >= kMaxMateriales) {
+    if (!l.materialesAvisados)
+      l.AvisaLinea("el edificio admite " + std::to_string(kMaxMateriales) +
+                   " materiales, los que guarda el proyecto: se descartan este y los siguientes.");
+    l.materialesAvisados = true;
+    throw LineaDescartada{};
+  }
   auto nuevo =
       std::make_unique<material>(m.base + " (" + Centimetros(m.espesor) + "cm)", m.espesor, m.conductividad, m.densidad,
                                  m.calor, m.iniciales, m.resistencia, m.vapor, m.base, m.grupo, m.catalogo, l.Texto());
@@ -774,7 +806,7 @@ constexpr Etiqueta kCapas[] = {
     {"*[F] CalorEspecifico", MAT_REAL(calor, kCalor)},
     {"*[S] Iniciales", MAT(iniciales, Texto)},
     {"*[F] Resistencia termica", MAT_REAL(resistencia, kResistCapa)},
-    {"*[F] Resisvidad relativa", MAT_REAL(vapor, kCualquiera)},
+    {"*[F] Resisvidad relativa", MAT_REAL(vapor, kVapor)},
     {"*[S] Grupo", MAT(grupo, Texto)},
     {"*[S] Pertenece a base de datos CTE", MAT(catalogo, Texto)},
     {"*[S] Aplicacion: F/M", CompletaMaterial},

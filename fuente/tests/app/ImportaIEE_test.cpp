@@ -130,7 +130,11 @@ TEST(ImportaIEE, DatosGeneralesInspectorYViviendas) {
   EXPECT_FLOAT_EQ(o[ObstaculosRemotos::Oeste_Altura], 0.0f);
   EXPECT_EQ(e.GetConstruccion().NPlantasSobreRasante, 5);
   EXPECT_EQ(e.GetConstruccion().NPlantasBajoRasante, 1);
-  EXPECT_TRUE(r.Avisos.empty());
+  // 5,8 storeys are five, told as the pages tell a fraction in a count.
+  ASSERT_EQ(r.Avisos.size(), 1u) << r.Avisos[0];
+  EXPECT_EQ(r.Avisos[0],
+            "La escalera del informe: 'plantas_sobre_rasante' de 'escalera' tiene el valor 5,8, que no es un número "
+            "entero: se toma 5.");
 }
 
 TEST(ImportaIEE, ViviendaUnicaSoloCodigoBYSinDatos) {
@@ -383,7 +387,11 @@ TEST(ImportaIEE, GruposDeHuecos) {
   const Huecos& ne = *e.GetHuecos(5);
   for (int c = 0; c < NumColumnasHuecos; ++c) EXPECT_EQ(ne.GetColumna(c)->NumVentanas(), 0);
   EXPECT_EQ(ne.Indice_cristal_concreto, 0);
-  EXPECT_TRUE(r.Avisos.empty());
+  // 2,7 windows are two, told.
+  ASSERT_EQ(r.Avisos.size(), 1u) << r.Avisos[0];
+  EXPECT_EQ(r.Avisos[0],
+            "El hueco n.º 2 del informe: 'num_huecos' de 'h' tiene el valor 2,7, que no es un número entero: se toma "
+            "2.");
 }
 
 TEST(ImportaIEE, CuentasDesmesuradasSeAcotan) {
@@ -752,6 +760,94 @@ TEST(ImportaIEE, LaComprobacionRechazaUnNumeroQueNoLoEs) {
   e.GetRecinto(0)->AreaSueloTerreno[1] = 0.0f;
   e.GetHuecos(0)->Alto_m = -std::numeric_limits<float>::infinity();
   EXPECT_NE(CampoNoNumerico(e).find("'Alto_m' del grupo de huecos 'Grupo_1'"), std::string::npos);
+}
+
+// What a report's figures add up to, each within its range, is held as the project file holds
+// each figure, and told: six facades of the page's largest area joined into one wall, a
+// thousand groups of 999 windows of 1 m2.
+TEST(ImportaIEE, LasSumasSeAcotanYSeAvisan) {
+  const auto tablas = TablasLocalidades::Lee(pruebas::programa());
+  ASSERT_TRUE(tablas);
+  const std::string lugar = R"(<portada><infoadtva provincia="VALENCIA" municipio="VALENCIA"/></portada>)";
+  std::string fachadas = "<fachadas>";
+  for (int i = 0; i < 6; ++i) fachadas += Fachada("0.8", R"(SurTotal="900000")");
+  fachadas += "</fachadas>";
+  std::string huecos = "<huecos>";
+  for (int i = 0; i < 10; ++i)
+    huecos += R"(<h Fachada="" numero=")" + std::to_string(i) +
+              R"(" grupos_iguales="100" orientacion="N" num_huecos="999" dim_alto="1" dim_ancho="1"/>)";
+  huecos += "</huecos>";
+  struct Caso {
+    std::string cuerpo;
+    std::function<double(const Edificio&)> cifra;
+    double tomada;
+    const char* aviso;
+  };
+  const Caso casos[] = {
+      {fachadas, [](const Edificio& e) { return e.GetRecinto(0)->AreaMuroExt[0][AreaS]; }, 900000.0,
+       "El área 'Muro_ext_sur_m2' del tipo 1 de muro exterior suma 5400000 m2, más de 900000 m2"},
+      {huecos,
+       [](const Edificio& e) {
+         double a = 0;
+         for (int g = 0; g < e.NumHuecos(); ++g) a += e.GetHuecos(g)->GetColumna(0)->NumVentanas();
+         return a;
+       },
+       900000.0, "Las ventanas del fichero suman 999000 m2, más de 900000 m2"},
+  };
+  for (const Caso& c : casos) {
+    Edificio e;
+    ResultadoIEE r = Importa(e, lugar + c.cuerpo);
+    iee::CompletaInformeIEE(e, *tablas, r);
+    EXPECT_DOUBLE_EQ(c.cifra(e), c.tomada);
+    std::string todos;
+    for (const std::string& a : r.Avisos) todos += a + "\n";
+    EXPECT_NE(todos.find(c.aviso), std::string::npos) << todos;
+  }
+}
+
+// The smaller readings of a report: the page's own largest solar factor, a value of any
+// length in a message, and a town the report's table does not hold.
+TEST(ImportaIEE, LecturasMenores) {
+  struct Caso {
+    std::string cuerpo;
+    std::function<bool(const Edificio&)> tomado;
+    const char* aviso;  // nullptr: none
+  };
+  const std::string largo(5'000'000, '7');
+  const Caso casos[] = {
+      {R"(<huecos><h Fachada="" orientacion="S" num_huecos="1" vidrio_factor_solar="0,9"/></huecos>)",
+       [](const Edificio& e) { return e.GetHuecos(0)->FS_cristal_tanto_por_uno == 0.9f; }, nullptr},
+      {R"(<fachadas><f><transmitancia valor="20 W/m2K"/></f></fachadas>)", [](const Edificio&) { return true; },
+       "tiene el valor 20 W/m2K, que no está entre 0 y 10 W/m2K"},
+      {R"(<fachadas><f><transmitancia valor=")" + largo + R"("/></f></fachadas>)",
+       [](const Edificio& e) { return e.GetComposicion(0)->U == 1.0f; }, "tiene el valor 7777777777"},
+      {R"(<portada><infoadtva provincia="VALENCIA" municipio="alcasser"/></portada>)",
+       [](const Edificio& e) { return e.GetLocalizacion().Ciudad == "Valencia"; },
+       "El municipio 'alcasser' del edificio no está en la tabla de municipios del informe (se escriben en "
+       "mayúsculas, como el informe): se toma Valencia, la capital de la provincia."},
+      {R"(<portada><infoadtva provincia="ALICANTE"/><inspector provincia="VALENCIA" municipio="NINGUNO"/></portada>)",
+       [](const Edificio& e) { return e.GetLocalizacion().Ciudad == "Alicante/Alacant"; },
+       "El informe no da el municipio del edificio: se toma Alicante/Alacant"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.aviso ? c.aviso : "none");
+    Edificio e;
+    const ResultadoIEE r = Importa(e, c.cuerpo);
+    EXPECT_TRUE(c.tomado(e));
+    std::string todos;
+    for (const std::string& a : r.Avisos) todos += a + "\n";
+    // No message holds more than the start of a value.
+    EXPECT_LT(todos.size(), 2000u);
+    if (c.aviso == nullptr)
+      EXPECT_TRUE(r.Avisos.empty()) << todos;
+    else
+      EXPECT_NE(todos.find(c.aviso), std::string::npos) << todos;
+  }
+  // The certifier's town taken is told too.
+  Edificio e;
+  const ResultadoIEE r = Importa(e, R"(<portada><inspector provincia="VALENCIA" municipio="NINGUNO"/></portada>)");
+  ASSERT_FALSE(r.Avisos.empty());
+  EXPECT_NE(r.Avisos[0].find("El municipio 'NINGUNO' del certificador"), std::string::npos) << r.Avisos[0];
 }
 
 }  // namespace

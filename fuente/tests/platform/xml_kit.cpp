@@ -18,6 +18,18 @@ TEST(XmlKit, WrongRootIsRefusedWithExpectedTag) {
   EXPECT_NE(r.message.find("First Tag should be 'DatosEnergeticosDelEdificio'.\n"), std::string::npos);
 }
 
+// A two-byte file is refused naming its encoding, with or without a byte-order mark.
+TEST(XmlKit, Utf16IsRefusedNamingTheEncoding) {
+  for (const std::string& bytes : {std::string("\xFF\xFE<\0a\0/\0>\0", 10), std::string("\xFE\xFF\0<\0a\0/\0>", 10),
+                                   std::string("<\0a\0/\0>\0", 8)}) {
+    const auto r = parseXml(bytes, "a", "informe.xml");
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.mensaje,
+              "No se puede leer el fichero 'informe.xml': está en UTF-16, una codificación que el programa no lee; "
+              "guárdelo en UTF-8 y ábralo de nuevo.");
+  }
+}
+
 TEST(XmlKit, MalformedFileGivesRealLineAndColumn) {
   auto r = parseXml("<A>\n  <B>\n  </C>\n</A>", "A", "f.xml");
   ASSERT_FALSE(r.ok);

@@ -197,13 +197,16 @@ TEST(LectorTexto, NewestFormatFixture) {
 
   // What the file holds beyond the pages, and the hot water it does not hold, are told.
   EXPECT_EQ(e.GetDatosGenerales().ConsumoAgua_litros_dia, edificio::CalculaFigurasACS(e).demanda);
-  // The buried wall's depth of -2 and the count of -1 windows are impossible: told, and taken as stated.
-  ASSERT_EQ(l.r.avisos.size(), 5u) << Todos(l.r.avisos);
+  // The buried wall's depth of -2 and the count of -1 windows are impossible: told, and taken as stated;
+  // 2,7 windows are two, told.
+  ASSERT_EQ(l.r.avisos.size(), 6u) << Todos(l.r.avisos);
+  EXPECT_TRUE(Contiene(Todos(l.r.avisos), "el número de ventanas 2,7 no es un número entero; se toma 2."))
+      << Todos(l.r.avisos);
   EXPECT_TRUE(Contiene(Todos(l.r.avisos), "el valor -2 no está entre 0 y 1000000 m; se toma 0 m."))
       << Todos(l.r.avisos);
   EXPECT_TRUE(Contiene(l.r.avisos[0], "tipología de vivienda 7")) << l.r.avisos[0];
   EXPECT_TRUE(Contiene(l.r.avisos[1], "tipo 4 de cubierta horizontal")) << l.r.avisos[1];
-  EXPECT_TRUE(Contiene(l.r.avisos[4], "consumo diario de ACS")) << l.r.avisos[4];
+  EXPECT_TRUE(Contiene(l.r.avisos[5], "consumo diario de ACS")) << l.r.avisos[5];
 }
 
 TEST(LectorTexto, DesignerFormatFixture) {
@@ -211,7 +214,10 @@ TEST(LectorTexto, DesignerFormatFixture) {
   ASSERT_FALSE(l.r.error) << *l.r.error;
   const Edificio& e = *l.e;
   const DatosGenerales dg = e.GetDatosGenerales();
-  EXPECT_EQ(dg.Tipologia_edificio, 3);
+  // The use of the largest zone, "Oficinas" (300 m2), which gives none: a new zone's, 16 h "Media".
+  EXPECT_EQ(dg.Tipologia_edificio, 10);
+  ASSERT_TRUE(l.r.terciario);
+  EXPECT_EQ(l.r.terciario->codigo, "16hM");
   EXPECT_EQ(dg.Edificio_Direccion, "Calle Mayor 5 B");
   EXPECT_EQ(dg.TextoReservado41, "B");  // the staircase keeps what was read
   EXPECT_EQ(dg.Proyectista_Nombre, "Luis");
@@ -255,7 +261,7 @@ TEST(LectorTexto, OldestFormatFixture) {
   ASSERT_FALSE(l.r.error) << *l.r.error;
   const Edificio& e = *l.e;
   const DatosGenerales dg = e.GetDatosGenerales();
-  EXPECT_EQ(dg.Tipologia_edificio, 3);
+  EXPECT_TRUE(dg.EsTerciario());
   EXPECT_EQ(dg.Edificio_Direccion, "Calle Mayor 5 B");
   EXPECT_EQ(e.GetLocalizacion().Ciudad, "Sagunt/Sagunto");  // the table's spelling
   EXPECT_FALSE(e.GetLocalizacion().zona_temperatura.empty());
@@ -399,7 +405,8 @@ TEST(LectorTexto, SectionRules) {
         "2,5", "*[S] Orientacion Otro Local: Norte/Oeste/SurOeste/Sur/SurEste/Este.", "norte"},
        [](const Edificio& e, auto&) {
          EXPECT_EQ(e.GetConstruccion().UltimoTipoMuroExt, -1);
-         EXPECT_EQ(e.GetRecinto(0)->AreaMuroExt[1][AreaN], 12.5f);
+         // The count says no exterior wall: the area the shared type number gave one goes, as on saving.
+         EXPECT_EQ(e.GetRecinto(0)->AreaMuroExt[1][AreaN], 0.0f);
          EXPECT_EQ(e.GetConstruccion().Profundidad_muro_enterrado_m[1], 2.5f);
          EXPECT_EQ(e.GetConstruccion().Orientacion_Otro_Local[1], 0);
        }},
@@ -1101,6 +1108,9 @@ std::string Cambia(std::string texto, const std::string& de, const std::string& 
 TEST(LectorTexto, WhatTheImportCertifiesIsWhatItSaves) {
   const std::string v24 = pruebas::readFile(Fixture("v24.txt"));
   const std::string u = "*[F] U Muro ext. W/m2K.\r\n0,6\r\n";
+  const std::string kTiposMuro =
+      "*[I] Numero Muros ext.\r\n2\r\n*[F] Muro ext. sur m2.\r\n60\r\n*[F] U Muro ext. W/m2K.\r\n0,3\r\n"
+      "*[I] Numero Muros ext.\r\n3\r\n*[F] Muro ext. este m2.\r\n40\r\n*[F] U Muro ext. W/m2K.\r\n2\r\n";
   struct Caso {
     const char* que;
     std::string bytes;
@@ -1114,6 +1124,26 @@ TEST(LectorTexto, WhatTheImportCertifiesIsWhatItSaves) {
               u + "*[I] Numero Muros ext.\r\n2\r\n*[F] Muro ext. sur m2.\r\n60\r\n*[F] U Muro ext. "
                   "W/m2K.\r\n0,3\r\n"),
        "el fichero declara 1 tipo de muro exterior y da datos del tipo 2"},
+      // A count after its types, wherever it stands, drops the types beyond it.
+      {"a wall count of 1 after three types",
+       Cambia(Cambia(v24, "Muros.\r\n*[I] Numero total tipos Muros ext.\r\n1\r\n", "Muros.\r\n"), u,
+              u + kTiposMuro + "*[I] Numero total tipos Muros ext.\r\n1\r\n"),
+       "Hay datos del tipo 2 de muro exterior y el edificio tiene 1 tipo: se descartan"},
+      {"a wall count of 0 after three types",
+       Cambia(Cambia(v24, "Muros.\r\n*[I] Numero total tipos Muros ext.\r\n1\r\n", "Muros.\r\n"), u,
+              u + kTiposMuro + "*[I] Numero total tipos Muros ext.\r\n0\r\n"),
+       "Hay datos del tipo 1 de muro exterior y el edificio no tiene ninguno"},
+      {"a roof count of 1 after two types",
+       Cambia(v24, "*[I] Numero Cubierta Otras.",
+              "*[I] Numero Cubierta Hz.\r\n2\r\n*[F] Cubierta horiz. sol m2.\r\n30\r\n*[I] Numero total tipos "
+              "Cubierta Hz.\r\n1\r\n*[I] Numero Cubierta Otras."),
+       "Hay datos del tipo 2 de cubierta horizontal y el edificio tiene 1 tipo"},
+      // The inclined roof after a numbering line that cannot be read went into type 2 of the line before.
+      {"an inclined roof number that is no number",
+       Cambia(v24, "*[I] Numero Cubierta Otras.",
+              "*[I] Numero Cubierta Hz.\r\n2\r\n*[I] Numero Cubierta Incl.\r\nuno\r\n*[F] Cubierta incl. sur "
+              "m2.\r\n50\r\n*[I] Numero Cubierta Otras."),
+       "'uno' no es un número entero válido; se descartan los datos de cubierta inclinada que le siguen"},
       {"a wall U of -5", Cambia(v24, u, "*[F] U Muro ext. W/m2K.\r\n-5\r\n"), "se toma 1 W/m2K"},
       {"a wall U of 1e30", Cambia(v24, u, "*[F] U Muro ext. W/m2K.\r\n1e30\r\n"), "se toma 1 W/m2K"},
   };
@@ -1182,6 +1212,194 @@ TEST(LectorTexto, SavedAsCurrentProjectOpensTheSame) {
     EXPECT_EQ(a.NumMateriales(), b.NumMateriales());
     EXPECT_EQ(a.NumHuecos(), b.NumHuecos());
   }
+}
+
+// A tertiary text project of zones: a dwelling's presets and no lighting was what it was
+// certified on. The use of its largest zone, the outdoor air of all and the lighting
+// weighted by floor area are the building's now, said, and the same after reopening; four
+// zones certify as the one zone that sums and weighs them.
+struct ZonaTexto {
+  const char *nombre, *volumen, *suelo, *uso, *control, *caudal, *veei, *limite, *carga;
+};
+std::string Oficina(const std::vector<ZonaTexto>& zonas) {
+  std::string globales = "Datos Globales.\r\n*[I] Numero total recintos.\r\n" + std::to_string(zonas.size()) + "\r\n";
+  for (std::size_t i = 0; i < zonas.size(); ++i) {
+    const ZonaTexto& z = zonas[i];
+    const std::pair<const char*, const char*> lineas[] = {{"*[I] Numero del recinto.", nullptr},
+                                                          {"*[S] Nombre recinto.", z.nombre},
+                                                          {"*[F] Volumen total m3.", z.volumen},
+                                                          {"*[F] Suelo habitable m3.", z.suelo},
+                                                          {"*[S] Uso.", z.uso},
+                                                          {"*[S] Control.", z.control},
+                                                          {"*[F] Caudal Aire Exterior m3/h.", z.caudal},
+                                                          {"*[F] Eficiencia energetica iluminacion proyecto.", z.veei},
+                                                          {"*[F] Eficiencia energetica iluminacion HE3.", z.limite},
+                                                          {"*[F] Carga iluminacion W/m2.", z.carga}};
+    for (const auto& [etiqueta, valor] : lineas)
+      globales += std::string(etiqueta) + "\r\n" + (valor ? valor : std::to_string(i + 1).c_str()) + "\r\n";
+  }
+  const std::string v20 = pruebas::readFile(Fixture("v20.txt"));
+  const std::size_t desde = v20.find("Datos Globales.\r\n"), hasta = v20.find("** Seccion.\r\nHuecos.");
+  return v20.substr(0, desde) + globales + v20.substr(hasta);
+}
+
+TEST(LectorTexto, ATertiaryProjectIsCertifiedOnItsUseAndLighting) {
+  const std::string una = Oficina({{"Oficinas", "1800", "600", "Alta", "12 h", "2400", "3", "8", "14,5"}});
+  const std::string cuatro = Oficina({{"Pasillo", "300", "100", "Baja", "8 h", "300", "3", "8", "2"},
+                                      {"Oficinas", "900", "300", "Alta", "12 h", "1200", "3", "8", "20"},
+                                      {"Sala", "450", "150", "Media", "16 h", "600", "3", "8", "14"},
+                                      {"Archivo", "150", "50", "Baja", "24 h", "300", "3", "8", "8"}});
+  // (2 x 100 + 20 x 300 + 14 x 150 + 8 x 50) / 600 = 14,5 W/m2; 2400 m3/h over 1800 m3.
+  std::optional<Cifras> unaZona;
+  for (const std::string* fichero : {&una, &cuatro}) {
+    SCOPED_TRACE(fichero == &una ? "one zone" : "four zones");
+    const Leido l = Lee(*fichero, "TALVO v2.3");
+    const DatosGenerales dg = l.e->GetDatosGenerales();
+    EXPECT_EQ(dg.Tipologia_edificio, 8);  // "Terciario 12h Carga interna Alta"
+    ASSERT_TRUE(l.r.terciario);
+    EXPECT_EQ(l.r.terciario->codigo, "12hA");
+    EXPECT_FLOAT_EQ(l.r.terciario->potencia, 14.5f);
+    EXPECT_FLOAT_EQ(l.r.terciario->veei, 3.0f);
+    EXPECT_FLOAT_EQ(l.r.terciario->veeiLimite, 8.0f);
+    EXPECT_FLOAT_EQ(l.r.terciario->renovaciones, 2400.0f / 1800.0f);
+    EXPECT_TRUE(Contiene(Todos(l.r.avisos),
+                         "se toman las condiciones de uso de \"Terciario 12h Carga interna "
+                         "Alta\", las del recinto 'Oficinas'"))
+        << Todos(l.r.avisos);
+
+    std::string avisos;
+    pruebas_demanda::ProgramaCompleto programa;
+    pruebas::TempDir dir;
+    pruebas::writeFile(dir / "antiguo.txt", *fichero);
+    platform::RecordingDialog rec;
+    EstadoPrograma estado;
+    estado.CarpetaPrograma = programa.path();
+    ASSERT_TRUE(lector::AbreProyecto(estado, dir / "antiguo.txt").abierto);
+    const DatosGenerales abierto = estado.EdificioActivo()->GetDatosGenerales();
+    EXPECT_FLOAT_EQ(abierto.EPotIluMax, 14.5f);
+    EXPECT_FLOAT_EQ(abierto.Iluminacion, 14.5f);
+    EXPECT_FLOAT_EQ(estado.EdificioActivo()->GetVentilacion().nrenovventilacion, 2400.0f / 1800.0f);
+    const Cifras antes = Certifica(estado);
+    EXPECT_GT(estado.EdificioActivo()->GetCalculo()->GetBaseCalculo().Mes(MensualBC::ConsumoIluminacion)[0], 0.0f);
+    const auto [importado, reabierto] = CertificaYReabre(*fichero, &avisos);
+    Iguales(importado, reabierto);
+    Iguales(antes, importado);
+    if (unaZona)
+      Iguales(importado, *unaZona);
+    else
+      unaZona = importado;
+  }
+}
+
+// What the file's figures add up to, each within its range, is held to the range the
+// project file keeps: told at the import, and the same after saving and reopening.
+TEST(LectorTexto, SummedExtremesAreHeldAndReopenTheSame) {
+  const std::string v24 = pruebas::readFile(Fixture("v24.txt"));
+  std::vector<ZonaTexto> bordes(100, {"Nave", "3000000", "900000", "Alta", "24 h", "500000", "20", "20", "40"});
+  std::string ventanas;
+  for (int g = 1; g <= 1000; ++g)
+    ventanas += "*[I] Numero grupo huecos.\r\n" + std::to_string(g) +
+                "\r\n*[F] Ancho m.\r\n1\r\n*[F] Alto m.\r\n1\r\n*[I] Numero ventanas norte.\r\n999\r\n";
+  struct Caso {
+    const char* que;
+    std::string bytes;
+    const char* aviso;
+  };
+  const Caso casos[] = {
+      {"a thousand million dwellings",
+       Cambia(v24, "*[I] Numero viviendas.\r\n4\r\n", "*[I] Numero viviendas.\r\n1000000000\r\n"),
+       "El consumo diario de ACS suma "},
+      {"a hundred zones at their edges", Oficina(bordes), "La superficie habitable suma 90000000 m2, más de 900000 m2"},
+      {"a thousand groups of 999 windows",
+       Cambia(Cambia(v24, "*[I] Numero total grupos huecos definidos.\r\n2\r\n",
+                     "*[I] Numero total grupos huecos definidos.\r\n1000\r\n"),
+              "** Seccion.\r\nCapas materiales.", ventanas + "** Seccion.\r\nCapas materiales."),
+       "Las ventanas del fichero suman "},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    std::string avisos;
+    const auto [antes, despues] = CertificaYReabre(c.bytes, &avisos);
+    EXPECT_TRUE(Contiene(avisos, c.aviso)) << avisos;
+    Iguales(antes, despues);
+  }
+  // Held, not dropped: the litres and the windows at the project's ends.
+  const Leido casa = Lee(casos[0].bytes, "TALVO v5.0");
+  EXPECT_FLOAT_EQ(casa.e->GetDatosGenerales().ConsumoAgua_litros_dia, 10000000.0f);
+  const Leido huecos = Lee(casos[2].bytes, "TALVO v5.0");
+  double area = 0;
+  for (int g = 0; g < huecos.e->NumHuecos(); ++g) {
+    const Huecos& h = *huecos.e->GetHuecos(g);
+    for (const ColumnaHuecos& col : h.Columnas) area += double(h.Ancho_m) * h.Alto_m * col.NumVentanas();
+  }
+  EXPECT_LE(area, 900000.0);
+  EXPECT_GT(area, 899000.0);
+}
+
+// A count repeated rebuilds nothing: the zones and groups of the first line keep what the
+// file gave them, and the repetition is told (5 000 such lines took minutes).
+TEST(LectorTexto, ARepeatedCountBuildsOnce) {
+  std::string globales =
+      "Datos Globales.\r\n*[I] Numero total recintos.\r\n2\r\n*[I] Numero del recinto.\r\n2\r\n"
+      "*[F] Suelo habitable m3.\r\n250\r\n";
+  for (int i = 0; i < 5000; ++i) globales += "*[I] Numero total recintos.\r\n100\r\n";
+  std::string huecos =
+      "Huecos.\r\n*[I] Numero total grupos huecos definidos.\r\n1\r\n*[I] Numero grupo huecos.\r\n1\r\n"
+      "*[F] Ancho m.\r\n3\r\n";
+  for (int i = 0; i < 5000; ++i) huecos += "*[I] Numero total grupos huecos definidos.\r\n1000\r\n";
+  const std::string v20 = pruebas::readFile(Fixture("v20.txt"));
+  std::string f = Cambia(
+      v20,
+      v20.substr(v20.find("Datos Globales.\r\n"), v20.find("** Seccion.\r\nHuecos.") - v20.find("Datos Globales.\r\n")),
+      globales);
+  f = Cambia(f, f.substr(f.find("Huecos.\r\n"), f.find("** Seccion.\r\nCapas") - f.find("Huecos.\r\n")), huecos);
+  const Leido l = Lee(f, "TALVO v2.3");
+  ASSERT_EQ(l.e->NumRecintos(), 1);
+  EXPECT_FLOAT_EQ(l.e->GetRecinto(0)->Suelo_habitable_m2, Recinto().Suelo_habitable_m2 + 250.0f);
+  ASSERT_EQ(l.e->NumHuecos(), 1);
+  EXPECT_FLOAT_EQ(l.e->GetHuecos(0)->Ancho_m, 3.0f);
+  EXPECT_TRUE(Contiene(Todos(l.r.avisos), "el número de recintos se repite; se mantienen los 2 recintos"))
+      << Todos(l.r.avisos);
+  EXPECT_TRUE(Contiene(Todos(l.r.avisos), "el número de grupos de huecos se repite; se mantienen los 1 grupos"))
+      << Todos(l.r.avisos);
+}
+
+// The smaller readings: a number with its unit, a material's vapour factor, and as many
+// materials as a project file keeps.
+TEST(LectorTexto, SmallerReadingsAreHeldAndTold) {
+  const std::vector<std::string> muros = {
+      "** Seccion.", "Muros.", "*[I] Numero Recinto.", "1", "*[I] Numero Muros ext.", "1", "*[F] Muro ext. norte m2.",
+      "20 m2"};
+  const Leido conUnidad = Lee(Fichero("TALVO v2.4", muros), "TALVO v2.4");
+  EXPECT_FLOAT_EQ(conUnidad.e->GetRecinto(0)->AreaMuroExt[0][AreaN], 20.0f);
+
+  struct Caso {
+    const char* vapor;
+    float tomado;
+    const char* aviso;
+  };
+  for (const Caso& c :
+       {Caso{"30", 30.0f, nullptr}, Caso{"-5", 1.0f, "el valor -5 no está entre 0 y 1000000; se toma 1."},
+        Caso{"1e30", 1.0f, "el valor 1e30 no está entre 0 y 1000000; se toma 1."}}) {
+    SCOPED_TRACE(c.vapor);
+    const Leido l =
+        Lee(Fichero("TALVO v2.4", {"** Seccion.", "Capas materiales.", "*[S] Material.", "Lana", "*[F] Espesor.",
+                                   "0,05", "*[F] Resisvidad relativa.", c.vapor, "*[S] Aplicacion: F/M.", "F"}),
+            "TALVO v2.4");
+    ASSERT_EQ(l.e->NumMateriales(), 1);
+    EXPECT_FLOAT_EQ(l.e->GetMaterial(0)->Resisvidad_relativa_vapor, c.tomado);
+    EXPECT_EQ(Contiene(Todos(l.r.avisos), c.aviso ? c.aviso : "Resisvidad"), c.aviso != nullptr) << Todos(l.r.avisos);
+  }
+
+  std::vector<std::string> capas = {"** Seccion.", "Capas materiales."};
+  for (int i = 0; i < 10000; ++i)
+    for (const std::string& linea :
+         {std::string("*[S] Material."), "M" + std::to_string(i), std::string("*[F] Espesor."), std::string("0,1"),
+          std::string("*[S] Aplicacion: F/M."), std::string("F")})
+      capas.push_back(linea);
+  const Leido muchos = Lee(Fichero("TALVO v2.4", capas), "TALVO v2.4");
+  EXPECT_EQ(muchos.e->NumMateriales(), lector::kMaxMateriales);
+  EXPECT_TRUE(Contiene(Todos(muchos.r.avisos), "el edificio admite 1000 materiales")) << Todos(muchos.r.avisos);
 }
 
 }  // namespace
