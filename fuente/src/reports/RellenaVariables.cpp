@@ -248,7 +248,10 @@ void IndicadoresCumplimiento(const Copias& c, TALVO_TO_MODELOCERTIFICADO& m) {
   m.AgregaTexto("HE5NOTA", he5.nota);
 }
 
-std::string Indice(float valor, float referencia) { return referencia > 0 ? reportFixed(valor / referencia, 2) : ""; }
+// The index beside a letter, only where the reference gives one.
+std::string Indice(float valor, float referencia) {
+  return engine::contabilidad::ReferenciaCalificable(referencia) ? reportFixed(valor / referencia, 2) : "";
+}
 
 void IndicadoresCalificacion(const Copias& c, TALVO_TO_MODELOCERTIFICADO& m) {
   const auto& b = c.base;
@@ -265,7 +268,7 @@ void IndicadoresCalificacion(const Copias& c, TALVO_TO_MODELOCERTIFICADO& m) {
   m.AgregaTexto("W__EMI_ACS_CO2", b.LetraEmiACS);
   m.AgregaTexto("EMI_CAL_CO2", reportFixed(emi.calefaccion, 2));
   m.AgregaTexto("EMI_ACS_CO2", reportFixed(emi.acs, 2));
-  if (emiRef.refrigeracion > 0) {
+  if (engine::contabilidad::ReferenciaCalificable(emiRef.refrigeracion)) {
     m.AgregaTexto("I__EMI_REF_CO2", Indice(emi.refrigeracion, emiRef.refrigeracion));
     m.AgregaTexto("W__EMI_REF_CO2", b.LetraEmiRefrig);
   } else {
