@@ -400,9 +400,11 @@ void Mejoras(const Copias& c, TALVO_TO_MODELOCERTIFICADO& m) {
     const auto Lt = [&](std::string_view x) { return LetraMejora(est, i, x); };
     const auto Z = [&](std::string_view x) { return sinRef && !c.dg.EsTerciario() ? std::string("-") : Lt(x); };
     const auto D = [&](std::string_view x) {
-      const float b = ValorMejora(est, 1, x), v = ValorMejora(est, i, x);
-      if (b <= 0) return std::string();
-      return reportFixed(b - v, 2) + "<BR>(" + reportFixed((b - v) * 100.0f / b, 1) + "%)";
+      const float b = ValorMejora(est, 1, x);
+      const Indicador* serie = BuscaIndicador(x);
+      if (b <= 0 || !serie) return std::string();
+      const double d = DiferenciaSituacionInicial(est.*serie->serie, i);
+      return reportFixed(d, 2) + "<BR>(" + reportFixed(d * 100.0 / b, 1) + "%)";
     };
     const auto bloque = [&](const char* a, const char* b, const char* d, std::string_view x, std::string letra) {
       texto(a, V(x));
