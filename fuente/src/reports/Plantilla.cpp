@@ -199,12 +199,22 @@ void EscribeCapasCerramientos(const TALVO_TO_MODELOCERTIFICADO& m, std::string& 
 }
 
 void EscribeCondensaciones(const TALVO_TO_MODELOCERTIFICADO& m, std::string& s) {
+  // The header is repeated on each page the table runs on, and an element's two rows are
+  // one group that never breaks: its verdict stays beside its name.
+  const auto cabecera = [&s](std::string_view texto) {
+    Linea(s, 2, "<TH>");
+    Linea(s, 3, texto);
+    Linea(s, 2, "</TH>");
+  };
+  Linea(s, 1, "<THEAD>");
   Linea(s, 1, "<TR VALIGN=MIDDLE>");
-  for (std::string_view h : {"Tipo", "Nombre", "F1", "F2"}) Celda(s, "<TD>", h);
-  for (int k = 0; k <= 10; ++k) Celda(s, "<TD>", "Capa" + std::to_string(k));
-  Celda(s, "<TD>", "Cumplimiento");
+  for (std::string_view h : {"Tipo", "Nombre", "F1", "F2"}) cabecera(h);
+  for (int k = 0; k <= 10; ++k) cabecera("Capa" + std::to_string(k));
+  cabecera("Cumplimiento");
   Linea(s, 1, "</TR>");
+  Linea(s, 1, "</THEAD>");
   for (const auto& c : m.ListaCondensaciones) {
+    Linea(s, 1, "<TBODY CLASS=\"entera\">");
     Linea(s, 1, "<TR VALIGN=MIDDLE>");
     Celda(s, "<TD rowspan=\"2\">", EscapaHtml(c.Tipo));
     Celda(s, "<TD rowspan=\"2\">", EscapaHtml(c.Nombre));
@@ -219,6 +229,7 @@ void EscribeCondensaciones(const TALVO_TO_MODELOCERTIFICADO& m, std::string& s) 
     for (const auto& v : c.CapasB) Celda(s, "<TD>", EscapaHtml(v));
     Celda(s, "<TD>", EscapaHtml(c.Cumplimiento));
     Linea(s, 1, "</TR>");
+    Linea(s, 1, "</TBODY>");
   }
 }
 

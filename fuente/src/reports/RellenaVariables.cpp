@@ -661,8 +661,13 @@ void RellenaVariablesCertificado(const EntradaInforme& entrada, TALVO_TO_MODELOC
   };
   m.AgregaTexto("LETRAEPNR", letra(C::Indicador::EPGlobal, c.base.LetraEPTotal));
   m.AgregaTexto("LETRACO2", letra(C::Indicador::EmisionesGlobal, c.base.LetraEmiTotal));
-  m.AgregaVariable("IMG_EDIFICIO.bmp", entrada.imagenEdificio);
-  m.AgregaVariable("IMG_PLANO.bmp", entrada.imagenPlano);
+  // A picture the project does not have is said, never drawn as an empty frame.
+  const auto foto = [&](const char* nombre, const std::string& uri, const char* alt, const char* sin) {
+    m.AgregaVariable(nombre, uri.empty() ? std::string("<p class=\"sinfoto\">") + sin + "</p>"
+                                         : std::string("<img class=\"foto\" alt=\"") + alt + "\" src=\"" + uri + "\">");
+  };
+  foto("IMAGEN_EDIFICIO", entrada.imagenEdificio, "Imagen del edificio", "Sin imagen del edificio");
+  foto("IMAGEN_PLANO", entrada.imagenPlano, "Plano de situación", "Sin plano de situación");
   Marcas(c, m);
   RenovablesYLimites(c, m);
   ResultadosHE1(c, m);

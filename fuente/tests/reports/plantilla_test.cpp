@@ -129,7 +129,13 @@ TEST(Plantilla, Condensaciones) {
     for (std::size_t i = 0; i <= fila; ++i) p = html.find("<TR VALIGN=MIDDLE>", p + 1);
     const std::size_t fin = html.find("</TR>", p);
     std::size_t n = 0;
-    for (std::size_t q = p; (q = html.find("<TD", q)) != std::string::npos && q < fin; ++q) ++n;
+    for (const char* celda : {"<TD", "<TH"})
+      for (std::size_t q = p; (q = html.find(celda, q)) != std::string::npos && q < fin; ++q) ++n;
+    return n;
+  };
+  const auto cuenta = [](const std::string& html, const std::string& que) {
+    std::size_t n = 0;
+    for (std::size_t q = 0; (q = html.find(que, q)) != std::string::npos; ++q) ++n;
     return n;
   };
   std::string html = ExpandePlantilla(m, " <!--TAG:CONDENSACIONES_MUROS -->\n", "");
@@ -154,6 +160,12 @@ TEST(Plantilla, Condensaciones) {
   EXPECT_EQ(celdas(html, 2), 14u);
   EXPECT_EQ(celdas(html, 4), 3u);  // "FRsi,min", an empty value and an empty verdict
   EXPECT_NE(html.find("<TD rowspan=\"2\">"), std::string::npos);
+  // The header repeats over a page break; each element's two rows are one unbreakable group.
+  EXPECT_EQ(cuenta(html, "<THEAD>"), 1u);
+  EXPECT_LT(html.find("</THEAD>"), html.find("Fachada"));
+  EXPECT_EQ(cuenta(html, "<TBODY CLASS=\"entera\">"), 2u);
+  EXPECT_LT(html.find("Cumple"), html.find("</TBODY>"));
+  EXPECT_LT(html.find("</TBODY>"), html.find("Cubierta"));
 }
 
 }  // namespace
