@@ -174,13 +174,16 @@ TEST(Calificacion, TerciarioPorIndices) {
   EXPECT_EQ(bc.LetraEmiACS, "");  // no reference above 0
 }
 
-// A reference below what the figures print (0,00) rates nothing: no letter, no scale and no
-// index for that service, whatever the building's own figure; from 0,005 on it rates.
+// A reference whose scale prints a boundary as 0,00 rates nothing: no letter, no scale and
+// no index for that service, whatever the building's own figure. A reference of 0,006 prints
+// as 0,01 but its scale reads A 0,00 B 0,00 C 0,01 ... F 0,01; from 0,0125 on class A's
+// boundary prints.
 TEST(Calificacion, TerciarioSinReferenciaQueSeImprima) {
   const struct {
     float referencia;
     bool califica;
-  } casos[] = {{0.0f, false}, {1e-6f, false}, {0.0049f, false}, {0.005f, true}, {0.02f, true}};
+  } casos[] = {{0.0f, false},    {1e-6f, false},  {0.0049f, false}, {0.006f, false},
+               {0.0124f, false}, {0.0125f, true}, {0.02f, true}};
   for (const auto& c : casos) {
     BaseCalculo bc;
     EscalaEnTodas(bc);

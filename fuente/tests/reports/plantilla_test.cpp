@@ -156,16 +156,15 @@ TEST(Plantilla, Condensaciones) {
   sinSegunda.CapasA.assign(11, "");
   m.ListaCondensaciones.push_back(sinSegunda);
   html = ExpandePlantilla(m, " <!--TAG:CONDENSACIONES_MUROS -->\n", "");
+  // One row an element, its two lines in each cell: the verdict never parts from the name.
   EXPECT_EQ(celdas(html, 1), 16u);
-  EXPECT_EQ(celdas(html, 2), 14u);
-  EXPECT_EQ(celdas(html, 4), 3u);  // "FRsi,min", an empty value and an empty verdict
-  EXPECT_NE(html.find("<TD rowspan=\"2\">"), std::string::npos);
-  // The header repeats over a page break; each element's two rows are one unbreakable group.
+  EXPECT_EQ(celdas(html, 2), 16u);
+  EXPECT_EQ(cuenta(html, "<TR VALIGN=MIDDLE>"), 3u);
+  const std::string fila = html.substr(html.find("Fachada"), html.find("Cubierta") - html.find("Fachada"));
+  for (const char* t : {"FRsi,min", "0,85", "0,61", ">8<", "Cumple"}) EXPECT_NE(fila.find(t), std::string::npos) << t;
+  // The header repeats over a page break.
   EXPECT_EQ(cuenta(html, "<THEAD>"), 1u);
   EXPECT_LT(html.find("</THEAD>"), html.find("Fachada"));
-  EXPECT_EQ(cuenta(html, "<TBODY CLASS=\"entera\">"), 2u);
-  EXPECT_LT(html.find("Cumple"), html.find("</TBODY>"));
-  EXPECT_LT(html.find("</TBODY>"), html.find("Cubierta"));
 }
 
 }  // namespace

@@ -92,7 +92,10 @@ std::string LetraIndice(float indice) {
   return kLetras[k];
 }
 
-bool ReferenciaCalificable(float referencia) { return referencia >= 0.005f; }
+bool ReferenciaCalificable(float referencia) {
+  // The scale's lowest boundary, class A's, times the reference must print as more than 0,00.
+  return kIndices[0] * referencia >= 0.005f;
+}
 
 std::string LetraFrenteAReferencia(float objeto, float referencia) {
   return ReferenciaCalificable(referencia) ? LetraIndice(objeto / referencia) : std::string();

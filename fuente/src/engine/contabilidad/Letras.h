@@ -59,9 +59,10 @@ std::string MotivoSinLetra(Indicador i, std::string_view zona, int tipologia);
 // letter, as on the residential scales).
 std::string LetraIndice(float indice);
 
-// Whether a tertiary building's indicator has a reference to be rated against: one below
-// what the figures print (0.005 per m2, shown as 0,00) gives an index of nothing, so the
-// indicator then has no letter and no scale, as cooling where it is not rated.
+// Whether a tertiary building's indicator has a reference to be rated against: one whose
+// scale would print a boundary as 0,00 (class A's, 0.4 times the reference, below 0.005 per
+// m2) gives an index of nothing, so the indicator then has no letter and no scale, as
+// cooling where it is not rated.
 bool ReferenciaCalificable(float referencia);
 
 // Letter of a tertiary building's indicator by its index against the reference building's
