@@ -110,12 +110,17 @@ std::string ZonaDeSuTerritorio(std::string_view zona, std::string_view provincia
   return std::string(zona);
 }
 
-std::string NombreZona(std::string_view zona) {
+std::string ZonaDelCodigo(std::string_view zona) {
   std::string_view base = zona;
   if (base.size() > 1 && base.back() == 'c') base.remove_suffix(1);
-  if (!EsCodigoSinSufijo(base)) return std::string(zona);
-  if (base.starts_with(kAlfa)) return std::string(kAlfaGriega) + std::string(base.substr(kAlfa.size()));
-  return std::string(base);
+  return std::string(EsCodigoSinSufijo(base) ? base : zona);
+}
+
+std::string NombreZona(std::string_view zona) {
+  const std::string base = ZonaDelCodigo(zona);
+  if (!EsCodigoSinSufijo(base)) return base;
+  if (base.starts_with(kAlfa)) return std::string(kAlfaGriega) + base.substr(kAlfa.size());
+  return base;
 }
 
 std::string CodigoZona(std::string_view texto, std::string_view provincia) {

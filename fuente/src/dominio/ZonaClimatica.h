@@ -25,6 +25,10 @@ std::string ZonaDeSuTerritorio(std::string_view zona, std::string_view provincia
 // "α3", "B3c" is "B3"; the suffix only picks the climate file.
 std::string NombreZona(std::string_view zona);
 
+// The zone as the code in force names it, in plain letters, for the registry file: "alfa3c"
+// is "alfa3", "A2c" is "A2". A text that is no zone is returned as it is.
+std::string ZonaDelCodigo(std::string_view zona);
+
 // The code of a zone typed for a province, as shown ("α3", "B3") or as coded ("alfa3c"):
 // in a Canary province with the suffix, elsewhere without it. A text that is no zone is
 // returned as it is (the climate-file check refuses it).

@@ -137,6 +137,10 @@ constexpr std::array<MedidaSimple, 16> kMedidasInstalaciones = {{
 
 }  // namespace
 
+double DiferenciaSituacionInicial(const EstudioModificaciones::Numeros& serie, int ranura) {
+  return static_cast<double>(serie[1]) - static_cast<double>(serie[static_cast<std::size_t>(ranura)]);
+}
+
 std::string MedidasMejoraEstandar(int ranura) {
   for (const auto& m : kMedidasEnvolvente)
     if (m.ranura == ranura) return std::string(m.texto);

@@ -71,6 +71,10 @@ struct EstudioModificaciones {
 void EscribeEstudioModificaciones(EstudioModificaciones& destino,
                                   const EstudioModificaciones& origen);
 
+// What measure `ranura` saves on a quantity against the building without measures (slot 1);
+// negative when the measure makes it worse. The reports and the certificate give this figure.
+double DiferenciaSituacionInicial(const EstudioModificaciones::Numeros& serie, int ranura);
+
 // Text of the standard measure of a slot; empty for a slot without one.
 std::string MedidasMejoraEstandar(int ranura);
 // clang-format on

@@ -2,6 +2,7 @@
 
 #include "dominio/IndicadoresHE1.h"
 #include "dominio/TablasLocalidades.h"
+#include "dominio/ZonaClimatica.h"
 #include "model/Edificio.h"
 #include "model/EstadoPrograma.h"
 #include "platform/Text.h"
@@ -47,7 +48,8 @@ void EscribeIdentificacionEdificio(XmlNode& raiz, const Contexto& c) {
   Texto(s, "CodigoPostal", d.Edificio_CP);
   Texto(s, "Provincia", c.localizacion.Provincia);
   Texto(s, "ComunidadAutonoma", ComunidadDeProvincia(c.estado->CarpetaPrograma, c.localizacion.Provincia));
-  Texto(s, "ZonaClimatica", c.localizacion.zona_temperatura);
+  // The code's zone: the Canary suffix only picks the climate file.
+  Texto(s, "ZonaClimatica", ZonaDelCodigo(c.localizacion.zona_temperatura));
   Texto(s, "AnoConstruccion", d.AnoConstruccion);
   Texto(s, "ReferenciaCatastral", d.ReferenciaCatastral);
   // Tertiary uses have a building type of their own in the registry.

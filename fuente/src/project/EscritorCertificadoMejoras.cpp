@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/contabilidad/Indicadores.h"
+#include "engine/contabilidad/Letras.h"
 #include "model/Edificio.h"
 #include "model/EstadoPrograma.h"
 #include "platform/Text.h"
@@ -39,11 +41,6 @@ std::string Bloque(const std::array<std::string, 30>& notas, int grupo, const ch
   return b;
 }
 
-std::string Diferencia(float inicial, float medida) {
-  const double d = static_cast<double>(inicial) - medida;
-  return d > 0 ? NumeroCertificado(d, 2) : "0.0";
-}
-
 }  // namespace
 
 void EscribeMedidasDeMejora(XmlNode& raiz, const Contexto& c) {
@@ -56,6 +53,8 @@ void EscribeMedidasDeMejora(XmlNode& raiz, const Contexto& c) {
     const std::uint64_t h = HuellaDeRanura(e, static_cast<int>(k));
     return h != 0 && (h != huella || HuellaDeRanura(e, 1) != huella);
   };
+  const bool terciario = c.datos.EsTerciario();
+  const auto indicadores = engine::contabilidad::IndicadoresDe(c.bc, terciario);
   for (int r = 2; r <= 285; ++r) {
     const auto k = static_cast<std::size_t>(r);
     if (e.MejoraSeleccionada[k] != 1 || !(e.DemandaTotal[k] > 0) || desfasada(k)) continue;
@@ -69,7 +68,8 @@ void EscribeMedidasDeMejora(XmlNode& raiz, const Contexto& c) {
 
     XmlNode demanda = m.addChild("Demanda");
     Numero(demanda, "Global", e.DemandaTotal[k], 2);
-    Texto(demanda, "GlobalDiferenciaSituacionInicial", Diferencia(e.DemandaTotal[1], e.DemandaTotal[k]));
+    // Signed, as the reports print it: a measure that makes things worse is no saving of 0.
+    Numero(demanda, "GlobalDiferenciaSituacionInicial", DiferenciaSituacionInicial(e.DemandaTotal, r), 2);
     Numero(demanda, "Calefaccion", e.DemandaCale[k], 2);
     Numero(demanda, "Refrigeracion", e.DemandaRef[k], 2);
     XmlNode letrasDemanda = m.addChild("CalificacionDemanda");
@@ -83,25 +83,35 @@ void EscribeMedidasDeMejora(XmlNode& raiz, const Contexto& c) {
       const char* letras;
       const EstudioModificaciones::Numeros *global, *cal, *ref, *acs;
       const EstudioModificaciones::Textos *lGlobal, *lCal, *lRef, *lACS;
+      float referencia;  // of lighting, for its letter
     } bloques[] = {
         {"EnergiaPrimariaNoRenovable", "CalificacionEnergiaPrimariaNoRenovable", &e.EnergiaPrimariaTotal,
          &e.EnergiaPrimariaCal, &e.EnergiaPrimariaRef, &e.EnergiaPrimariaACS, &e.LetraEnergiaPrimariaTotal,
-         &e.LetraEnergiaPrimariaCal, &e.LetraEnergiaPrimariaRef, &e.LetraEnergiaPrimariaACS},
+         &e.LetraEnergiaPrimariaCal, &e.LetraEnergiaPrimariaRef, &e.LetraEnergiaPrimariaACS,
+         indicadores.primariaReferencia.iluminacion},
         {"EmisionesCO2", "CalificacionEmisionesCO2", &e.EmisionesTotal, &e.EmisionesCal, &e.EmisionesRef,
-         &e.EmisionesACS, &e.LetraEmisionesTotal, &e.LetraEmisionesCal, &e.LetraEmisionesRef, &e.LetraEmisionesACS},
+         &e.EmisionesACS, &e.LetraEmisionesTotal, &e.LetraEmisionesCal, &e.LetraEmisionesRef, &e.LetraEmisionesACS,
+         indicadores.emisionesReferencia.iluminacion},
     };
     for (const auto& b : bloques) {
       XmlNode v = m.addChild(b.valores);
       Numero(v, "Global", (*b.global)[k], 2);
-      Texto(v, "GlobalDiferenciaSituacionInicial", Diferencia((*b.global)[1], (*b.global)[k]));
+      Numero(v, "GlobalDiferenciaSituacionInicial", DiferenciaSituacionInicial(*b.global, r), 2);
       Numero(v, "Calefaccion", (*b.cal)[k], 2);
       Numero(v, "Refrigeracion", (*b.ref)[k], 2);
       Numero(v, "ACS", (*b.acs)[k], 2);
+      // A tertiary global holds lighting, which the slot keeps only inside it: the rest of
+      // the global, so that the services add up to it.
+      const double iluminacion = static_cast<double>((*b.global)[k]) - (*b.cal)[k] - (*b.ref)[k] - (*b.acs)[k];
+      if (terciario) Numero(v, "Iluminacion", iluminacion, 2);
       XmlNode l = m.addChild(b.letras);
       Texto(l, "Global", (*b.lGlobal)[k]);
       LetraOpcional(l, "Calefaccion", (*b.lCal)[k]);
       LetraOpcional(l, "Refrigeracion", LetraRefrigeracion((*b.lRef)[k]));
       LetraOpcional(l, "ACS", (*b.lACS)[k]);
+      if (terciario)
+        LetraOpcional(l, "Iluminacion",
+                      engine::contabilidad::LetraFrenteAReferencia(static_cast<float>(iluminacion), b.referencia));
     }
   }
 }

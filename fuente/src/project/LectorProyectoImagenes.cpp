@@ -60,25 +60,21 @@ bool DecodificaImagen(const platform::XmlNode& elemento, const char* descripcion
   if (grande) {
     Avisa(avisos, std::string("La imagen ") + descripcion + " guardada en el proyecto (" + std::to_string(ancho) +
                       " x " + std::to_string(alto) +
-                      " píxeles) es mayor de lo que el programa puede mostrar: se pone una imagen en blanco.");
+                      " píxeles) es mayor de lo que el programa puede mostrar: el proyecto queda sin ella.");
     return false;
   }
   std::cout << "error " << codigo << ": " << platform::pngErrorText(codigo) << '\n';
   Avisa(avisos, std::string("La imagen ") + descripcion +
-                    " guardada en el proyecto no se puede leer: se pone una imagen en blanco.");
+                    " guardada en el proyecto no se puede leer: el proyecto queda sin ella.");
   return false;
 }
 
-void PonImagen(ImagenLeida leida, const std::filesystem::path& blanca, std::vector<std::uint8_t>& imagen,
-               std::filesystem::path& fichero) {
-  if (leida.delFichero) {
-    imagen = std::move(leida.bmp);
-    // The picture now comes from the project, not from a file of the previous one.
-    fichero.clear();
-    return;
-  }
-  platform::loadFile(blanca, imagen);
-  fichero = blanca;
+// A project without a picture (or with one that cannot be read) has none, as a new project:
+// a blank stand-in would be filed and printed as if the user had given it.
+void PonImagen(ImagenLeida leida, std::vector<std::uint8_t>& imagen, std::filesystem::path& fichero) {
+  imagen = leida.delFichero ? std::move(leida.bmp) : std::vector<std::uint8_t>{};
+  // The picture now comes from the project, not from a file of the previous one.
+  fichero.clear();
 }
 }  // namespace
 
@@ -95,9 +91,8 @@ ImagenesLeidas DecodificaImagenes(const platform::XmlNode& talvo, Avisos& avisos
 }
 
 void PonImagenes(ImagenesLeidas imagenes, EstadoPrograma& estado) {
-  const std::filesystem::path blanca = estado.CarpetaPrograma / "bmp" / "blancolimpio.bmp";
-  PonImagen(std::move(imagenes.edificio), blanca, estado.ImagenEdificio, estado.FicheroImagenEdificio);
-  PonImagen(std::move(imagenes.plano), blanca, estado.ImagenPlano, estado.FicheroImagenPlano);
+  PonImagen(std::move(imagenes.edificio), estado.ImagenEdificio, estado.FicheroImagenEdificio);
+  PonImagen(std::move(imagenes.plano), estado.ImagenPlano, estado.FicheroImagenPlano);
 }
 
 void LeeImagenes(const platform::XmlNode& talvo, EstadoPrograma& estado, Avisos& avisos) {

@@ -171,10 +171,9 @@ Preparado PreparaInforme(const EstadoPrograma& estado, Clase clase, const std::s
   t.pdf = fs::path(*html).replace_extension(".pdf");
   // The pictures of the building go inside the HTML: the report writes no file of its own
   // beside the project, so none of the user's is replaced. A project without a picture, or
-  // with one that cannot be converted, shows the blank picture.
-  const auto imagen = [&](const std::vector<std::uint8_t>& bytes) {
-    std::string uri = bytes.empty() ? std::string() : UriImagenBmp(bytes);
-    return uri.empty() ? UriFichero(estado.CarpetaPrograma / "bmp" / "blancolimpio.bmp") : uri;
+  // with one that cannot be converted, prints none.
+  const auto imagen = [](const std::vector<std::uint8_t>& bytes) {
+    return bytes.empty() ? std::string() : UriImagenBmp(bytes);
   };
 
   // The compliance check of this building, only while it still describes the building and its run.

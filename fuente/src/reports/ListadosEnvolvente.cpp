@@ -34,15 +34,15 @@ constexpr std::array<Junta, 7> kJuntas{{
     {"HUECO_VENTANA", &Construccion::U_L_Puentes_ventanas, &Construccion::Perimetro_huecos},
 }};
 
-// Glass kinds of the windows page: the word of the kind text.
-constexpr std::array<const char*, 5> kVidrios{
-    {"Monolíticos", "Dobles", "Dob.bajo emisivo 0.1-0.2", "Dob.bajo emisivo 0.03-0.1", "Dob.bajo emisivo <0.03"}};
-
+// The kind of opening, with the glass kind of the windows page in brackets ("Otros" says
+// nothing of the glass and is left out).
 std::string TipoHueco(const Huecos& h) {
   if (h.Tipo_de_hueco == 1) return "Puertas";
   std::string t = h.Tipo_de_hueco == 2 ? "Lucernario" : h.Tipo_de_hueco == 3 ? "Escaparate" : "Ventanas";
+  const auto vidrios = huecos::FamiliasVidrio();
   const int k = h.Indice_tipo_cristal;
-  if (k >= 0 && k < static_cast<int>(kVidrios.size())) t += kVidrios[static_cast<std::size_t>(k)];
+  if (k >= 0 && k + 1 < static_cast<int>(vidrios.size()))
+    t += " (" + std::string(vidrios[static_cast<std::size_t>(k)]) + ")";
   return t;
 }
 
@@ -108,7 +108,7 @@ std::vector<HUECO> FilasHuecos(const Edificio& e, Variante v, char separador) {
         TFunBas::FactorSolarProteccionMovil(h.Indice_tipo_sombra_movil, h.Indice_tipo_cristal, h.U_cristal_W_m2K);
     const auto fila = [&](const char* etiqueta, float area, float ff) {
       filas.push_back({nombre, tipo, etiqueta, G(area, 5, 1, separador), u, g,
-                       G(fm * ff * factorSolar, 5, 2, separador), permeabilidad});
+                       platform::listingFixed(fm * ff * factorSolar, 4, 2, separador), permeabilidad});
     };
     if (!lucernario) {
       for (int col = 0; col < 6; ++col)

@@ -1,5 +1,6 @@
 #include "reports/Plantilla.h"
 
+#include <algorithm>
 #include <initializer_list>
 #include <unordered_map>
 
@@ -199,25 +200,39 @@ void EscribeCapasCerramientos(const TALVO_TO_MODELOCERTIFICADO& m, std::string& 
 }
 
 void EscribeCondensaciones(const TALVO_TO_MODELOCERTIFICADO& m, std::string& s) {
+  // The header is repeated on each page the table runs on, and an element is one row whose
+  // cells hold its two lines (the factor and the minimum), so that its verdict never parts
+  // from its name at a page break.
+  const auto cabecera = [&s](std::string_view texto) {
+    Linea(s, 2, "<TH>");
+    Linea(s, 3, texto);
+    Linea(s, 2, "</TH>");
+  };
+  Linea(s, 1, "<THEAD>");
   Linea(s, 1, "<TR VALIGN=MIDDLE>");
-  for (std::string_view h : {"Tipo", "Nombre", "F1", "F2"}) Celda(s, "<TD>", h);
-  for (int k = 0; k <= 10; ++k) Celda(s, "<TD>", "Capa" + std::to_string(k));
-  Celda(s, "<TD>", "Cumplimiento");
+  for (std::string_view h : {"Tipo", "Nombre", "F1", "F2"}) cabecera(h);
+  for (int k = 0; k <= 10; ++k) cabecera("Capa" + std::to_string(k));
+  cabecera("Cumplimiento");
   Linea(s, 1, "</TR>");
+  Linea(s, 1, "</THEAD>");
+  const auto dos = [&s](std::string_view a, std::string_view b) {
+    Linea(s, 2, "<TD>");
+    s += "\t\t\t<P CLASS=\"western\" ALIGN=CENTER>";
+    s += a.empty() ? "&nbsp;" : a;
+    s += "</P>\n\t\t\t<P CLASS=\"segunda\" ALIGN=CENTER>";
+    s += b.empty() ? "&nbsp;" : b;
+    s += "</P>\n";
+    Linea(s, 2, "</TD>");
+  };
   for (const auto& c : m.ListaCondensaciones) {
     Linea(s, 1, "<TR VALIGN=MIDDLE>");
-    Celda(s, "<TD rowspan=\"2\">", EscapaHtml(c.Tipo));
-    Celda(s, "<TD rowspan=\"2\">", EscapaHtml(c.Nombre));
-    Celda(s, "<TD>", "FRsi");
-    Celda(s, "<TD>", EscapaHtml(c.F2A));
-    for (const auto& v : c.CapasA) Celda(s, "<TD>", EscapaHtml(v));
-    Linea(s, 2, "<TD></TD>");
-    Linea(s, 1, "</TR>");
-    Linea(s, 1, "<TR VALIGN=MIDDLE>");
-    Celda(s, "<TD>", "FRsi,min");
-    Celda(s, "<TD>", EscapaHtml(c.F2B));
-    for (const auto& v : c.CapasB) Celda(s, "<TD>", EscapaHtml(v));
-    Celda(s, "<TD>", EscapaHtml(c.Cumplimiento));
+    Celda(s, "<TD>", EscapaHtml(c.Tipo));
+    Celda(s, "<TD>", EscapaHtml(c.Nombre));
+    dos("FRsi", "FRsi,min");
+    dos(EscapaHtml(c.F2A), EscapaHtml(c.F2B));
+    for (std::size_t k = 0; k < std::max(c.CapasA.size(), c.CapasB.size()); ++k)
+      dos(k < c.CapasA.size() ? EscapaHtml(c.CapasA[k]) : "", k < c.CapasB.size() ? EscapaHtml(c.CapasB[k]) : "");
+    dos("", EscapaHtml(c.Cumplimiento));
     Linea(s, 1, "</TR>");
   }
 }

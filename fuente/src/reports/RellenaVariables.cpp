@@ -248,7 +248,10 @@ void IndicadoresCumplimiento(const Copias& c, TALVO_TO_MODELOCERTIFICADO& m) {
   m.AgregaTexto("HE5NOTA", he5.nota);
 }
 
-std::string Indice(float valor, float referencia) { return referencia > 0 ? reportFixed(valor / referencia, 2) : ""; }
+// The index beside a letter, only where the reference gives one.
+std::string Indice(float valor, float referencia) {
+  return engine::contabilidad::ReferenciaCalificable(referencia) ? reportFixed(valor / referencia, 2) : "";
+}
 
 void IndicadoresCalificacion(const Copias& c, TALVO_TO_MODELOCERTIFICADO& m) {
   const auto& b = c.base;
@@ -265,7 +268,7 @@ void IndicadoresCalificacion(const Copias& c, TALVO_TO_MODELOCERTIFICADO& m) {
   m.AgregaTexto("W__EMI_ACS_CO2", b.LetraEmiACS);
   m.AgregaTexto("EMI_CAL_CO2", reportFixed(emi.calefaccion, 2));
   m.AgregaTexto("EMI_ACS_CO2", reportFixed(emi.acs, 2));
-  if (emiRef.refrigeracion > 0) {
+  if (engine::contabilidad::ReferenciaCalificable(emiRef.refrigeracion)) {
     m.AgregaTexto("I__EMI_REF_CO2", Indice(emi.refrigeracion, emiRef.refrigeracion));
     m.AgregaTexto("W__EMI_REF_CO2", b.LetraEmiRefrig);
   } else {
@@ -397,9 +400,11 @@ void Mejoras(const Copias& c, TALVO_TO_MODELOCERTIFICADO& m) {
     const auto Lt = [&](std::string_view x) { return LetraMejora(est, i, x); };
     const auto Z = [&](std::string_view x) { return sinRef && !c.dg.EsTerciario() ? std::string("-") : Lt(x); };
     const auto D = [&](std::string_view x) {
-      const float b = ValorMejora(est, 1, x), v = ValorMejora(est, i, x);
-      if (b <= 0) return std::string();
-      return reportFixed(b - v, 2) + "<BR>(" + reportFixed((b - v) * 100.0f / b, 1) + "%)";
+      const float b = ValorMejora(est, 1, x);
+      const Indicador* serie = BuscaIndicador(x);
+      if (b <= 0 || !serie) return std::string();
+      const double d = DiferenciaSituacionInicial(est.*serie->serie, i);
+      return reportFixed(d, 2) + "<BR>(" + reportFixed(d * 100.0 / b, 1) + "%)";
     };
     const auto bloque = [&](const char* a, const char* b, const char* d, std::string_view x, std::string letra) {
       texto(a, V(x));
@@ -656,8 +661,13 @@ void RellenaVariablesCertificado(const EntradaInforme& entrada, TALVO_TO_MODELOC
   };
   m.AgregaTexto("LETRAEPNR", letra(C::Indicador::EPGlobal, c.base.LetraEPTotal));
   m.AgregaTexto("LETRACO2", letra(C::Indicador::EmisionesGlobal, c.base.LetraEmiTotal));
-  m.AgregaVariable("IMG_EDIFICIO.bmp", entrada.imagenEdificio);
-  m.AgregaVariable("IMG_PLANO.bmp", entrada.imagenPlano);
+  // A picture the project does not have is said, never drawn as an empty frame.
+  const auto foto = [&](const char* nombre, const std::string& uri, const char* alt, const char* sin) {
+    m.AgregaVariable(nombre, uri.empty() ? std::string("<p class=\"sinfoto\">") + sin + "</p>"
+                                         : std::string("<img class=\"foto\" alt=\"") + alt + "\" src=\"" + uri + "\">");
+  };
+  foto("IMAGEN_EDIFICIO", entrada.imagenEdificio, "Imagen del edificio", "Sin imagen del edificio");
+  foto("IMAGEN_PLANO", entrada.imagenPlano, "Plano de situación", "Sin plano de situación");
   Marcas(c, m);
   RenovablesYLimites(c, m);
   ResultadosHE1(c, m);

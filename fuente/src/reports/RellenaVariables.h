@@ -42,7 +42,7 @@ struct EntradaInforme {
   // The compliance check of this building and run; null when none was made.
   const CumplimientoHE1* cumplimiento = nullptr;
   // The building picture and the site plan as URIs the converter reads (data URIs of
-  // the pictures, or a file of the program).
+  // the pictures); empty for a picture the project does not have, which is not printed.
   std::string imagenEdificio;
   std::string imagenPlano;
   // The check rows kept with this building and run; null when none were kept: the HE0

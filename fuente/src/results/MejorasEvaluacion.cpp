@@ -103,7 +103,7 @@ void GuardaRanura(EstudioModificaciones& e, int s, const ResultadoRanura& r, con
         ReferenciaBC::EPNoRenCalefaccionRef,   ReferenciaBC::EPNoRenRefrigeracionRef,
         ReferenciaBC::EPNoRenACSRef,           ReferenciaBC::EPNoRenTotalRef};
     const float ref = escala.referencia[static_cast<std::size_t>(kReferencia[static_cast<int>(i)])];
-    return ref > 0.0f ? C::LetraIndice(v / ref) : std::string();
+    return C::LetraFrenteAReferencia(v, ref);
   };
   e.LetraDemandaCale[k] = letra(C::Indicador::DemandaCalefaccion, r.demandaCal);
   e.LetraDemandaRef[k] = letra(C::Indicador::DemandaRefrigeracion, r.demandaRef);

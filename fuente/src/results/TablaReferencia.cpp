@@ -48,7 +48,7 @@ TablaObjetoReferencia LlenaTabla(const BaseCalculo& bc, const DatosGenerales& dg
     c[0] = titulo(base, unidad);
     c[1] = Coma(objeto * f, 1);
     c[2] = Coma(referencia * f, 1);
-    if (referencia > 0.0f) {
+    if (engine::contabilidad::ReferenciaCalificable(referencia)) {
       const float indice = objeto / referencia;
       c[3] = Coma(indice, 2);
       c[4] = engine::contabilidad::LetraIndice(indice);

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/contabilidad/Ayudas.h"
+#include "engine/contabilidad/Indicadores.h"
 #include "engine/contabilidad/Letras.h"
 
 using namespace engine::contabilidad;
@@ -171,6 +172,40 @@ TEST(Calificacion, TerciarioPorIndices) {
   EXPECT_FLOAT_EQ(refCO2, 2.0f / 0.7f * 0.252f);
   EXPECT_EQ(bc.LetraEmiCalef, LetraIndice(10.0f / refCO2));
   EXPECT_EQ(bc.LetraEmiACS, "");  // no reference above 0
+}
+
+// A reference whose scale prints a boundary as 0,00 rates nothing: no letter, no scale and
+// no index for that service, whatever the building's own figure. A reference of 0,006 prints
+// as 0,01 but its scale reads A 0,00 B 0,00 C 0,01 ... F 0,01; from 0,0125 on class A's
+// boundary prints.
+TEST(Calificacion, TerciarioSinReferenciaQueSeImprima) {
+  const struct {
+    float referencia;
+    bool califica;
+  } casos[] = {{0.0f, false},    {1e-6f, false},  {0.0049f, false}, {0.006f, false},
+               {0.0124f, false}, {0.0125f, true}, {0.02f, true}};
+  for (const auto& c : casos) {
+    BaseCalculo bc;
+    EscalaEnTodas(bc);
+    for (float& r : bc.ValoresReferencia) r = 10.0f;
+    bc.ValoresReferencia[ReferenciaBC::DemandaCalefaccionRef] = c.referencia;
+    bc.ValoresReferencia[ReferenciaBC::EmisionesCalefaccionRef] = c.referencia;
+    bc.ValoresReferencia[ReferenciaBC::EmisionesIluminacionRef] = c.referencia;
+    bc.Mes(MensualBC::DemandaCalefaccion)[0] = -0.001f;  // a warm island's heating
+    bc.Mes(MensualBC::EmisionesCalefaccion)[0] = 0.001f;
+    bc.Mes(MensualBC::EmisionesIluminacion)[0] = 0.001f;
+    bc.Mes(MensualBC::EPNoRCalefaccion)[0] = 5.0f;
+    CalificaPorIndices(bc);
+    SCOPED_TRACE(c.referencia);
+    EXPECT_EQ(!bc.LetraDemCalef.empty(), c.califica);
+    EXPECT_EQ(!bc.LetraEmiCalef.empty(), c.califica);
+    EXPECT_EQ(!IndicadoresDe(bc, true).letraEmisionesIluminacion.empty(), c.califica);
+    EXPECT_EQ(bc.LetraEPCalef, LetraIndice(0.5f));  // the others keep theirs
+    const LimitesEscala l = EscalaEnUnidades(bc, true);
+    EXPECT_EQ(EscalaEstablecida(l, LimiteBC::DemandaCalefaccion), c.califica);
+    EXPECT_EQ(EscalaEstablecida(l, LimiteBC::EmisionesCalefaccion), c.califica);
+    EXPECT_TRUE(EscalaEstablecida(l, LimiteBC::CEPcalefaccion));
+  }
 }
 
 }  // namespace

@@ -218,12 +218,26 @@ const CasoMunicipio kMunicipiosQueCambian[] = {
 // Shown as the code names it, typed as shown or as coded, and an old Canary suffix on a
 // town elsewhere read as the town's own zone.
 TEST(ZonaClimatica, NombreYCodigoDeLaZona) {
+  // The registry's name is the code's zone in plain letters.
   const struct {
     const char* codigo;
     const char* nombre;
-  } nombres[] = {{"alfa3c", "α3"},     {"alfa1c", "α1"}, {"B3c", "B3"}, {"E1c", "E1"}, {"D3", "D3"},
-                 {"alfa5c", "alfa5c"}, {"X3", "X3"},     {"", ""},      {"c", "c"}};
-  for (const auto& n : nombres) EXPECT_EQ(NombreZona(n.codigo), n.nombre) << n.codigo;
+    const char* registro;
+  } nombres[] = {{"alfa3c", "α3", "alfa3"},
+                 {"alfa1c", "α1", "alfa1"},
+                 {"A2c", "A2", "A2"},
+                 {"B3c", "B3", "B3"},
+                 {"E1c", "E1", "E1"},
+                 {"D3", "D3", "D3"},
+                 {"alfa3", "α3", "alfa3"},
+                 {"alfa5c", "alfa5c", "alfa5c"},
+                 {"X3", "X3", "X3"},
+                 {"", "", ""},
+                 {"c", "c", "c"}};
+  for (const auto& n : nombres) {
+    EXPECT_EQ(NombreZona(n.codigo), n.nombre) << n.codigo;
+    EXPECT_EQ(ZonaDelCodigo(n.codigo), n.registro) << n.codigo;
+  }
 
   const struct {
     const char* escrito;

@@ -376,7 +376,8 @@ TEST_F(Certificado, MeasuresAndVisits) {
   EXPECT_EQ(primera.child("OtrosDatos").text(), "Plazo de amortización estimado 7.25 años");
   EXPECT_EQ(primera.child("Demanda").child("GlobalDiferenciaSituacionInicial").text(), "20.00");
   EXPECT_TRUE(primera.child("CalificacionDemanda").child("Refrigeracion").isEmpty());
-  EXPECT_EQ(medidas.child(1).child("Demanda").child("GlobalDiferenciaSituacionInicial").text(), "0.0");
+  // A measure that makes things worse says by how much, as the PDF does.
+  EXPECT_EQ(medidas.child(1).child("Demanda").child("GlobalDiferenciaSituacionInicial").text(), "-10.00");
   EXPECT_EQ(medidas.child(1).child("Nombre").text().rfind("Mejora 2 : ", 0), 0u);
 
   const XmlNode pruebas = raiz.child("PruebasComprobacionesInspecciones");

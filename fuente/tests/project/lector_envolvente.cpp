@@ -295,11 +295,11 @@ TEST(LectorServicios, AnyVersionFindsTheSameServices) {
 
 std::string Uri(const std::vector<std::uint8_t>& png) { return "data:image/png;base64," + CodificaBase64(png); }
 
-TEST(LectorImagenes, PicturesBlankPictureAndBrokenData) {
+TEST(LectorImagenes, PicturesNoPictureAndBrokenData) {
   pruebas::TempDir dir;
   std::filesystem::create_directories(dir / "bmp");
-  const std::vector<std::uint8_t> blanca = {'B', 'M', 1, 2, 3};
-  platform::saveFile(dir / "bmp" / "blancolimpio.bmp", blanca);
+  // The program's blank picture is never put in the place of a missing one.
+  platform::saveFile(dir / "bmp" / "blancolimpio.bmp", std::vector<std::uint8_t>{'B', 'M', 1, 2, 3});
   platform::RgbImage img{1, 1, {10, 20, 30}};
   std::vector<std::uint8_t> png;
   ASSERT_EQ(platform::encodePng(img, png), 0u);
@@ -316,15 +316,15 @@ TEST(LectorImagenes, PicturesBlankPictureAndBrokenData) {
                       estado, av);
   EXPECT_EQ(estado.ImagenEdificio, bmp);
   EXPECT_EQ(estado.FicheroImagenEdificio, "");
-  EXPECT_EQ(estado.ImagenPlano, blanca);  // two sections: no picture
-  EXPECT_EQ(estado.FicheroImagenPlano, dir / "bmp" / "blancolimpio.bmp");
+  EXPECT_TRUE(estado.ImagenPlano.empty());  // two sections: no picture
+  EXPECT_EQ(estado.FicheroImagenPlano, "");
   EXPECT_TRUE(av.empty());
 
   lector::LeeImagenes(Talvo("<Datos_Generales><Imagen><![CDATA[" + Uri({1, 2, 3}) +
                             "]]></Imagen><Plano><![CDATA[corto]]></Plano></Datos_Generales>"),
                       estado, av);
-  EXPECT_EQ(estado.ImagenEdificio, blanca);
-  EXPECT_EQ(estado.ImagenPlano, blanca);
+  EXPECT_TRUE(estado.ImagenEdificio.empty());
+  EXPECT_TRUE(estado.ImagenPlano.empty());
   EXPECT_EQ(av.size(), 2u);
 }
 

@@ -8,10 +8,14 @@
 #include <vector>
 
 #include "Certificado.h"
+#include "engine/contabilidad/Letras.h"
+#include "platform/Numbers.h"
 #include "platform/ValidaEsquema.h"
 #include "platform/Xml.h"
 #include "project/EscritorCertificado.h"
+#include "project/EscritorCertificadoSecciones.h"
 #include "project/EscritorProyecto.h"
+#include "reports/RellenaVariables.h"
 #include "results/Mejoras.h"
 
 namespace {
@@ -92,6 +96,133 @@ TEST(CertificadoZonas, SinCalificacionDeRefrigeracionNoSeEscribeLetraNiEscala) {
       EXPECT_FALSE(m.child("CalificacionEnergiaPrimariaNoRenovable").child("Global").text().empty());
     }
   }
+}
+
+struct Oficina {
+  Cambios cambios;
+  const char* zona;  // as the registry names it
+};
+
+// The office where the suffix of the climate file differs from the code's zone (the two
+// Canary provinces) and where it never had one (the Balearic Islands).
+const Oficina kOficinasIslas[] = {
+    {{{"Provincia", "Las Palmas"},
+      {"Ciudad", "Palmas de Gran Canaria (Las)"},
+      {"asnm", "13"},
+      {"latitud", "28,1"},
+      {"zona_temperatura", "alfa3c"}},
+     "alfa3"},
+    {{{"Provincia", "Santa Cruz de Tenerife"},
+      {"Ciudad", "Arafo"},
+      {"asnm", "470"},
+      {"latitud", "28,34"},
+      {"zona_temperatura", "A2c"}},
+     "A2"},
+    {{{"Provincia", "Illes Balears"},
+      {"Ciudad", "Palma de Mallorca"},
+      {"asnm", "13"},
+      {"latitud", "39,57"},
+      {"zona_temperatura", "B3"}},
+     "B3"},
+};
+
+std::string ComoEnElPdf(std::string registro) {
+  for (char& ch : registro)
+    if (ch == '.') ch = ',';
+  return registro;
+}
+
+// The office filed in the islands: the code's zone, a letter only where the reference
+// building gives one, a measure's differences with their sign, as the PDF prints them,
+// and the measure's lighting, so that its services add up to its globals.
+TEST(CertificadoZonas, OficinasDeLasIslas) {
+  namespace C = engine::contabilidad;
+  constexpr int kRanura = 11;  // 4 cm of insulation on the walls
+  bool algunaPeor = false, algunaSinReferencia = false;
+  for (const Oficina& o : kOficinasIslas) {
+    SCOPED_TRACE(o.zona);
+    pruebas_informe::EdificioCertificado c("oficina_C2", o.cambios);
+    ASSERT_TRUE(c.lista);
+    EstudioModificaciones est = c.edificio().GetEstudioModificaciones();
+    est.MejoraSeleccionada[kRanura] = 1;
+    c.edificio().SetEstudioModificaciones(est);
+    ASSERT_EQ(mejoras::EstudioMejoras(c.estado).CalculaRanuras({1, kRanura}).evaluadas, (std::vector<int>{1, kRanura}));
+    est = c.edificio().GetEstudioModificaciones();
+
+    const std::filesystem::path fichero = c.proyecto / "oficina_certi.xml";
+    std::string error;
+    ASSERT_TRUE(GuardaCertificadoXML(fichero, c.estado, c.edificio(), {"17/12/2026"}, ImagenesDe(c.estado),
+                                     EscritorCertificado(), &error))
+        << error;
+    const platform::SchemaValidation v =
+        platform::validateAgainstSchema(fichero, RutaEsquemaCertificado(c.estado.CarpetaPrograma));
+    EXPECT_TRUE(v.valid) << (v.issues.empty() ? "" : v.issues.front().message);
+    const platform::XmlOpenResult leido = platform::openXml(fichero, "DatosEnergeticosDelEdificio");
+    ASSERT_TRUE(leido.ok) << leido.message;
+    EXPECT_EQ(leido.root.child("IdentificacionEdificio").child("ZonaClimatica").text(), o.zona);
+    // The project part keeps the climate file's code.
+    EXPECT_EQ(c.edificio().GetLocalizacion().zona_temperatura, o.cambios.back().second);
+
+    // Each partial letter is there exactly when its reference rates.
+    const BaseCalculo& b = c.base();
+    const platform::XmlNode cal = leido.root.child("Calificacion");
+    const struct {
+      const char* grupo;
+      const char* elemento;
+      int referencia;
+    } letras[] = {
+        {"Demanda", "Calefaccion", ReferenciaBC::DemandaCalefaccionRef},
+        {"Demanda", "Refrigeracion", ReferenciaBC::DemandaRefrigeracionRef},
+        {"EmisionesCO2", "Calefaccion", ReferenciaBC::EmisionesCalefaccionRef},
+        {"EmisionesCO2", "Refrigeracion", ReferenciaBC::EmisionesRefrigeracionRef},
+        {"EnergiaPrimariaNoRenovable", "Calefaccion", ReferenciaBC::EPNoRenCalefaccionRef},
+        {"EnergiaPrimariaNoRenovable", "Refrigeracion", ReferenciaBC::EPNoRenRefrigeracionRef},
+    };
+    for (const auto& l : letras) {
+      const bool califica = C::ReferenciaCalificable(b.ValoresReferencia[static_cast<std::size_t>(l.referencia)]);
+      algunaSinReferencia |= !califica;
+      EXPECT_EQ(!cal.child(l.grupo).child(l.elemento).isEmpty(), califica) << l.grupo << " " << l.elemento;
+    }
+    EXPECT_EQ(!cal.child("Demanda").child("EscalaCalefaccion").isEmpty(),
+              C::ReferenciaCalificable(b.ValoresReferencia[ReferenciaBC::DemandaCalefaccionRef]));
+
+    TALVO_TO_MODELOCERTIFICADO m({}, c.estado.CarpetaPrograma);
+    informe::RellenaVariablesCertificado({c.estado, c.edificio(), "EXISTENTES", nullptr, "", "", nullptr}, m);
+    ASSERT_EQ(m.ListaMejoras.size(), 1u);
+    const auto enPdf = [&](std::string_view n) {
+      for (const auto& var : m.ListaMejoras[0].Variables)
+        if (var.Nombre == n) return var.Valor.substr(0, var.Valor.find("<BR>"));
+      return std::string("<sin variable>");
+    };
+    const platform::XmlNode medida = leido.root.child("MedidasDeMejora").child("Medida");
+    const struct {
+      const char* grupo;
+      const char* diferencia;  // the PDF's variable
+      const EstudioModificaciones::Numeros& serie;
+    } globales[] = {{"Demanda", "DIFDEMC", est.DemandaTotal},
+                    {"EnergiaPrimariaNoRenovable", "DIFPRIT", est.EnergiaPrimariaTotal},
+                    {"EmisionesCO2", "DIFCO2T", est.EmisionesTotal}};
+    for (const auto& g : globales) {
+      SCOPED_TRACE(g.grupo);
+      const platform::XmlNode n = medida.child(g.grupo);
+      const double d = static_cast<double>(g.serie[1]) - g.serie[kRanura];
+      algunaPeor |= d < -0.005;
+      EXPECT_EQ(n.child("GlobalDiferenciaSituacionInicial").text(), platform::formatFixed(d, 2));
+      if (g.serie.data() == est.DemandaTotal.data()) continue;  // the PDF's demand row is heating's
+      EXPECT_EQ(ComoEnElPdf(n.child("GlobalDiferenciaSituacionInicial").text()), enPdf(g.diferencia));
+      // The services add up to the global, lighting with them.
+      double suma = 0;
+      for (const char* servicio : {"Calefaccion", "Refrigeracion", "ACS", "Iluminacion"}) {
+        ASSERT_FALSE(n.child(servicio).isEmpty()) << servicio;
+        suma += std::stod(n.child(servicio).text());
+      }
+      EXPECT_NEAR(suma, std::stod(n.child("Global").text()), 0.025);
+      EXPECT_GT(std::stod(n.child("Iluminacion").text()), 0.0);
+    }
+  }
+  // The places show what is tested: a measure that makes things worse, a reference of 0.
+  EXPECT_TRUE(algunaPeor);
+  EXPECT_TRUE(algunaSinReferencia);
 }
 
 }  // namespace

@@ -15,9 +15,12 @@
 #include "Certificado.h"
 #include "compliance/CorridaHE.h"
 #include "dominio/TablasLimites.h"
+#include "funbas/Bmp.h"
 #include "platform/Numbers.h"
 #include "platform/Xml.h"
 #include "project/EscritorCertificado.h"
+#include "project/EscritorProyecto.h"
+#include "reports/Plantilla.h"
 #include "reports/RellenaVariables.h"
 #include "results/Mejoras.h"
 #include "results/PaginasMejoras.h"
@@ -181,6 +184,91 @@ TEST(InformeCasa, CertificadoComoElDeReferencia) {
   EXPECT_EQ(html.find("_NOMBRE_"), std::string::npos);
   for (const char* t : {"_PRIM_GL_", "_IMG_", ".BMP_", ".bmp_", "_FECHAVISITA"})
     EXPECT_EQ(html.find(t), std::string::npos) << t;
+}
+
+// A picture the project does not have is neither filed nor printed: the registry's element
+// stays empty and the certificate says so where the picture would be.
+TEST(InformeCasa, SoloSeArchivanEImprimenLasImagenesDadas) {
+  CasaCertificada c;
+  ASSERT_TRUE(c.lista);
+  EXPECT_TRUE(c.estado.ImagenEdificio.empty());  // the fixture has none, so it gets none
+  EXPECT_TRUE(c.estado.ImagenPlano.empty());
+  std::vector<std::uint8_t> foto;
+  ASSERT_TRUE(CodificaBMP(foto, std::vector<std::uint8_t>(2 * 2 * 3, 90), 2, 2));
+  for (const bool conFoto : {false, true}) {
+    SCOPED_TRACE(conFoto);
+    c.estado.ImagenEdificio = conFoto ? foto : std::vector<std::uint8_t>{};
+    const auto p = informe::PreparaInforme(c.estado, Clase::Certificado, "EXISTENTES");
+    ASSERT_TRUE(p.trabajo) << p.mensaje;
+    const std::string& html = p.trabajo->contenido;
+    EXPECT_EQ(html.find("Sin imagen del edificio") == std::string::npos, conFoto);
+    EXPECT_EQ(html.find("alt=\"Imagen del edificio\" src=\"data:image/png;base64,") != std::string::npos, conFoto);
+    EXPECT_NE(html.find("Sin plano de situación"), std::string::npos);
+    EXPECT_EQ(html.find("alt=\"Plano de situación\""), std::string::npos);
+    EXPECT_EQ(html.find("blancolimpio"), std::string::npos);
+
+    const fs::path fichero = c.proyecto / "casa_certi.xml";
+    std::string error;
+    ASSERT_TRUE(GuardaCertificadoXML(fichero, c.estado, c.edificio(), {"17/12/2026"}, ImagenesDe(c.estado),
+                                     EscritorCertificado(), &error))
+        << error;
+    const platform::XmlOpenResult leido = platform::openXml(fichero, "DatosEnergeticosDelEdificio");
+    ASSERT_TRUE(leido.ok) << leido.message;
+    const platform::XmlNode g = leido.root.child("DatosGeneralesyGeometria");
+    EXPECT_EQ(g.child("Imagen").cdataCount(), conFoto ? 1 : 0);
+    if (conFoto) {
+      EXPECT_TRUE(g.child("Imagen").cdata(0).starts_with("data:image/png;base64,"));
+    }
+    EXPECT_EQ(g.child("Plano").cdataCount(), 0);
+    EXPECT_TRUE(g.child("Plano").text().empty());
+  }
+}
+
+// The compliance report's condensation table over a page break: each element's two rows
+// on one page, the verdict beside the name, and the header again on the next page.
+TEST(InformeHE, CondensacionesSinPartirUnaFila) {
+  TALVO_TO_MODELOCERTIFICADO m({}, pruebas::programa());
+  constexpr int kCerramientos = 30;
+  const auto dos = [](int i) { return (i < 10 ? "0" : "") + std::to_string(i); };
+  for (int i = 0; i < kCerramientos; ++i) {
+    CONDENSACION_COMPO c;
+    c.Tipo = "Muro";
+    c.Nombre = "Fachada de ladrillo con aislamiento por el interior " + dos(i);
+    c.F2A = "0,85";
+    c.F2B = "0,61";
+    c.CapasA.assign(11, "12,5");
+    c.CapasB.assign(11, "8,2");
+    c.CapasB[10] = "b" + dos(i);
+    c.Cumplimiento = "Cumple(" + dos(i) + ")";
+    m.ListaCondensaciones.push_back(c);
+  }
+  const auto plantilla = pruebas::readFile(pruebas::programa() / "database" / "PLANTILLA_CERTIFICADO_VIVIENDA_HE.html");
+  pruebas::TempDir dir;
+  informe::TrabajoInforme t{dir / "he.html", dir / "he.pdf", informe::ExpandePlantilla(m, plantilla, "")};
+  const auto r = informe::EscribeInforme(t);
+  ASSERT_TRUE(r.escrito) << r.mensaje;
+  if (const char* d = std::getenv("TALVO_GUARDA_INFORMES"))
+    fs::copy_file(t.pdf, fs::path(d) / "condensaciones_HE.pdf", fs::copy_options::overwrite_existing);
+  const int paginas = std::stoi(Ejecuta("pdfinfo '" + t.pdf.string() + "' | sed -n 's/^Pages: *//p'"));
+  int conFilas = 0;
+  for (int p = 1; p <= paginas; ++p) {
+    const std::string texto =
+        Ejecuta("pdftotext -f " + std::to_string(p) + " -l " + std::to_string(p) + " '" + t.pdf.string() + "' -");
+    const auto indices = [&texto](const std::string& patron) {
+      std::set<std::string> r;
+      const std::regex e(patron);
+      for (auto it = std::sregex_iterator(texto.begin(), texto.end(), e); it != std::sregex_iterator(); ++it)
+        r.insert((*it)[1].str());
+      return r;
+    };
+    const auto nombres = indices("interior (\\d\\d)"), primeras = indices("b(\\d\\d)");
+    EXPECT_EQ(nombres, indices("Cumple\\((\\d\\d)\\)")) << "page " << p;
+    EXPECT_EQ(nombres, primeras) << "page " << p;
+    if (nombres.empty()) continue;
+    ++conFilas;
+    EXPECT_NE(texto.find("Capa9"), std::string::npos) << "page " << p;
+  }
+  EXPECT_GE(conFilas, 2) << "the table does not reach a page break";
 }
 
 TEST(InformeCasa, TextosDelUsuarioNoSonMarcado) {

@@ -117,18 +117,18 @@ TEST(ListadoHuecos, CertificadoUnaFilaPorGrupoConElOrigenDeSusValores) {
   const char* kEst = "Estimado";
   const char* kUsu = "Usuario";
   const Caso casos[] = {
-      {"doble", {0, 1, 2, 1, 0.75f, {2, 0, 0, 1}}, {"", "VentanasDobles", "6", "", "", kEst, kEst, "27"}},
-      {"factor propio", {0, 1, 2, 1, 0.7f, {2, 0, 0, 1}}, {"", "VentanasDobles", "6", "", "", kEst, kUsu, "27"}},
-      {"monolitico", {0, 0, 1, 1, 0.85f, {1}}, {"", "VentanasMonolíticos", "1", "", "", kEst, kEst, "27"}},
+      {"doble", {0, 1, 2, 1, 0.75f, {2, 0, 0, 1}}, {"", "Ventanas (Dobles)", "6", "", "", kEst, kEst, "27"}},
+      {"factor propio", {0, 1, 2, 1, 0.7f, {2, 0, 0, 1}}, {"", "Ventanas (Dobles)", "6", "", "", kEst, kUsu, "27"}},
+      {"monolitico", {0, 0, 1, 1, 0.85f, {1}}, {"", "Ventanas (Monolíticos)", "1", "", "", kEst, kEst, "27"}},
       {"otros", {0, 5, 1, 1, 0.5f, {1}}, {"", "Ventanas", "1", "", "", kUsu, kUsu, "27"}},
       {"puerta", {1, 2, 1, 2, 0.7f, {1}}, {"", "Puertas", "2", "", "", kEst, kEst, "27"}},
       {"lucernario",
        {2, 4, 1, 1, 0.7f, {0, 0, 0, 0, 0, 0, 0, 3}},
-       {"", "LucernarioDob.bajo emisivo <0.03", "3", "", "", kEst, kEst, "27"}},
+       {"", "Lucernario (Dob.bajo emisivo <0,03)", "3", "", "", kEst, kEst, "27"}},
       // Column 7 counts only for skylights, the shade column 6 never.
       {"ventana horizontal",
        {0, 1, 1, 1, 0.75f, {0, 0, 0, 0, 0, 0, 4, 3}},
-       {"", "VentanasDobles", "0", "", "", kEst, kEst, "27"}},
+       {"", "Ventanas (Dobles)", "0", "", "", kEst, kEst, "27"}},
   };
   for (const Caso& c : casos) {
     Edificio e = ConGrupo(c.g);
@@ -156,7 +156,7 @@ TEST(ListadoHuecos, CumplimientoUnaFilaPorOrientacionConHuecos) {
     ASSERT_EQ(f.size(), 2u);
     const Edificio e = ConGrupo({0, 1, 2, 1, 0.75f, {2, 0, 0, 1}});
     const double g = huecos::FactorSolarHueco(*e.GetHuecos(0));
-    const std::string fs = platform::listingGeneral(g, 5, 2, ',');
+    const std::string fs = platform::listingFixed(g, 4, 2, ',');               // two decimals, as the page shows it
     EXPECT_EQ(f[0].Dato3 + " " + f[0].Dato4 + " " + f[0].Dato7, "N 4 " + fs);  // no protection, no fixed shading
     EXPECT_EQ(f[1].Dato3 + " " + f[1].Dato4 + " " + f[1].Dato7, "S 2 " + fs);
     EXPECT_EQ(f[1].Dato6, platform::listingFixed(g, 4, 2, ','));
@@ -169,7 +169,7 @@ TEST(ListadoHuecos, CumplimientoUnaFilaPorOrientacionConHuecos) {
     const float fm = TFunBas::FactorSolarProteccionMovil(1, 1, e.GetHuecos(0)->U_cristal_W_m2K);
     const std::vector<HUECO> f = listados::FilasHuecos(e, Variante::Cumplimiento, '.');
     ASSERT_EQ(f.size(), 1u);
-    EXPECT_EQ(f[0].Dato7, platform::listingGeneral(fm * huecos::FactorSolarHueco(*e.GetHuecos(0)), 5, 2, '.'));
+    EXPECT_EQ(f[0].Dato7, platform::listingFixed(fm * huecos::FactorSolarHueco(*e.GetHuecos(0)), 4, 2, '.'));
   }
   {
     // A skylight lists its inclined columns and the horizontal one; the shade column never.

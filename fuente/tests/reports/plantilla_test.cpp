@@ -129,7 +129,13 @@ TEST(Plantilla, Condensaciones) {
     for (std::size_t i = 0; i <= fila; ++i) p = html.find("<TR VALIGN=MIDDLE>", p + 1);
     const std::size_t fin = html.find("</TR>", p);
     std::size_t n = 0;
-    for (std::size_t q = p; (q = html.find("<TD", q)) != std::string::npos && q < fin; ++q) ++n;
+    for (const char* celda : {"<TD", "<TH"})
+      for (std::size_t q = p; (q = html.find(celda, q)) != std::string::npos && q < fin; ++q) ++n;
+    return n;
+  };
+  const auto cuenta = [](const std::string& html, const std::string& que) {
+    std::size_t n = 0;
+    for (std::size_t q = 0; (q = html.find(que, q)) != std::string::npos; ++q) ++n;
     return n;
   };
   std::string html = ExpandePlantilla(m, " <!--TAG:CONDENSACIONES_MUROS -->\n", "");
@@ -150,10 +156,15 @@ TEST(Plantilla, Condensaciones) {
   sinSegunda.CapasA.assign(11, "");
   m.ListaCondensaciones.push_back(sinSegunda);
   html = ExpandePlantilla(m, " <!--TAG:CONDENSACIONES_MUROS -->\n", "");
+  // One row an element, its two lines in each cell: the verdict never parts from the name.
   EXPECT_EQ(celdas(html, 1), 16u);
-  EXPECT_EQ(celdas(html, 2), 14u);
-  EXPECT_EQ(celdas(html, 4), 3u);  // "FRsi,min", an empty value and an empty verdict
-  EXPECT_NE(html.find("<TD rowspan=\"2\">"), std::string::npos);
+  EXPECT_EQ(celdas(html, 2), 16u);
+  EXPECT_EQ(cuenta(html, "<TR VALIGN=MIDDLE>"), 3u);
+  const std::string fila = html.substr(html.find("Fachada"), html.find("Cubierta") - html.find("Fachada"));
+  for (const char* t : {"FRsi,min", "0,85", "0,61", ">8<", "Cumple"}) EXPECT_NE(fila.find(t), std::string::npos) << t;
+  // The header repeats over a page break.
+  EXPECT_EQ(cuenta(html, "<THEAD>"), 1u);
+  EXPECT_LT(html.find("</THEAD>"), html.find("Fachada"));
 }
 
 }  // namespace

@@ -146,7 +146,7 @@ void CalificaPorIndices(BaseCalculo& bc) {
   };
   for (const Fila& f : filas) {
     const float ref = r[static_cast<std::size_t>(f.referencia)];
-    bc.*f.letra = ref > 0.0f ? LetraIndice(f.objeto / ref) : std::string();
+    bc.*f.letra = LetraFrenteAReferencia(f.objeto, ref);
   }
 }
 

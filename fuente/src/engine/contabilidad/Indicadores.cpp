@@ -28,10 +28,6 @@ PorServicio Referencias(const BaseCalculo& bc, int global, int cal, int ref, int
   return {v(global), v(cal), v(ref), v(acs), v(ilu)};
 }
 
-std::string LetraPorIndice(float objeto, float referencia) {
-  return referencia > 0.0f ? LetraIndice(objeto / referencia) : std::string();
-}
-
 }  // namespace
 
 IndicadoresCertificado IndicadoresDe(const BaseCalculo& bc, bool terciario) {
@@ -50,8 +46,8 @@ IndicadoresCertificado IndicadoresDe(const BaseCalculo& bc, bool terciario) {
                                         R::EmisionesRefrigeracionRef, R::EmisionesACSRef, R::EmisionesIluminacionRef);
     r.primariaReferencia = Referencias(bc, R::EPNoRenTotalRef, R::EPNoRenCalefaccionRef, R::EPNoRenRefrigeracionRef,
                                        R::EPNoRenACSRef, R::EPNoRenIluminacionRef);
-    r.letraEmisionesIluminacion = LetraPorIndice(r.emisiones.iluminacion, r.emisionesReferencia.iluminacion);
-    r.letraPrimariaIluminacion = LetraPorIndice(r.primaria.iluminacion, r.primariaReferencia.iluminacion);
+    r.letraEmisionesIluminacion = LetraFrenteAReferencia(r.emisiones.iluminacion, r.emisionesReferencia.iluminacion);
+    r.letraPrimariaIluminacion = LetraFrenteAReferencia(r.primaria.iluminacion, r.primariaReferencia.iluminacion);
   } else {
     // A dwelling has no lighting in its rating.
     r.emisiones.iluminacion = r.primaria.iluminacion = 0.0f;

@@ -92,6 +92,15 @@ std::string LetraIndice(float indice) {
   return kLetras[k];
 }
 
+bool ReferenciaCalificable(float referencia) {
+  // The scale's lowest boundary, class A's, times the reference must print as more than 0,00.
+  return kIndices[0] * referencia >= 0.005f;
+}
+
+std::string LetraFrenteAReferencia(float objeto, float referencia) {
+  return ReferenciaCalificable(referencia) ? LetraIndice(objeto / referencia) : std::string();
+}
+
 int ReferenciaDeColumna(int columna) {
   switch (columna) {
     case LimiteBC::EmisionesTotales: return ReferenciaBC::EmisionesTotalesRef;
@@ -114,7 +123,8 @@ LimitesEscala EscalaEnUnidades(const BaseCalculo& bc, bool terciario) {
   for (int c = 0; c < LimiteBC::NumColumnas; ++c) {
     const int r = ReferenciaDeColumna(c);
     const float referencia = r >= 0 ? bc.ValoresReferencia[static_cast<std::size_t>(r)] : 0.0f;
-    for (int f = 0; f < LimiteBC::NumFilas; ++f) l[f][c] = referencia > 0.0f ? l[f][c] * referencia : 0.0f;
+    for (int f = 0; f < LimiteBC::NumFilas; ++f)
+      l[f][c] = ReferenciaCalificable(referencia) ? l[f][c] * referencia : 0.0f;
   }
   return l;
 }

@@ -59,12 +59,22 @@ std::string MotivoSinLetra(Indicador i, std::string_view zona, int tipologia);
 // letter, as on the residential scales).
 std::string LetraIndice(float indice);
 
+// Whether a tertiary building's indicator has a reference to be rated against: one whose
+// scale would print a boundary as 0,00 (class A's, 0.4 times the reference, below 0.005 per
+// m2) gives an index of nothing, so the indicator then has no letter and no scale, as
+// cooling where it is not rated.
+bool ReferenciaCalificable(float referencia);
+
+// Letter of a tertiary building's indicator by its index against the reference building's
+// value; empty when that reference is not ReferenciaCalificable.
+std::string LetraFrenteAReferencia(float objeto, float referencia);
+
 // The reference building's value (ReferenciaBC) that a tertiary building's index scale of
 // a column is a multiple of; -1 for a column the certificate does not draw.
 int ReferenciaDeColumna(int columna);
 // The scales in their indicators' own units: a residential building's as they are, a
-// tertiary one's indices times its reference building's value (a column without a
-// reference above 0 is all 0: no scale).
+// tertiary one's indices times its reference building's value (a column whose reference
+// is not ReferenciaCalificable is all 0: no scale).
 LimitesEscala EscalaEnUnidades(const BaseCalculo& bc, bool terciario);
 
 }  // namespace engine::contabilidad
