@@ -319,13 +319,22 @@ TEST(LectorHostil, AnUnknownInstallationTextKeepsTheDefaultAndIsTold) {
             "Rend. estacional (agua)");
 }
 
-// The fixture buildings, written by the program, open without any message.
+// The fixture buildings, written by the program, open without any message; the three
+// calculation fixtures leave the view mode and the type of work empty, and only that is told.
 TEST(LectorHostil, TheFixtureBuildingsOpenWithoutAnOptionMessage) {
   for (const char* f : {"edificios/casa_D3.xml", "edificios/bloque_B4.xml", "edificios/oficina_C2.xml",
                         "project/residencial.xml", "project/mejorado_M.xml", "project/lector/casa.xml"}) {
     Apertura a(pruebas::readFile(pruebas::fixtures() / f));
     ASSERT_TRUE(a.resultado.abierto) << f;
-    EXPECT_EQ(a.Avisos(), "") << f;
+    if (std::string(f).starts_with("edificios/")) {
+      EXPECT_NE(a.Avisos().find("- El fichero no da el campo 'Modo_Vision': se toma 'Simplificado'.\n- El fichero no "
+                                "da el campo 'TipoCalculoHE': se toma 'Reforma >25% envolvente + Clima + ACS'.\n"),
+                std::string::npos)
+          << a.Avisos();
+      EXPECT_EQ(a.Avisos().find("opciones"), std::string::npos) << a.Avisos();
+    } else {
+      EXPECT_EQ(a.Avisos(), "") << f;
+    }
   }
 }
 
