@@ -296,7 +296,7 @@ class TForm1 : public QMainWindow, public ServiciosVentanaPrincipal {
   void RecargaCalculo();
   // After a change of place: the zone's defaults as on opening, then the reload.
   void RecargaLugar();
-  // The province a typed zone is read for: the one the list shows.
+  // The province a zone text is coded for: the one being assigned, else the one the list shows.
   std::string ProvinciaDeZona() const;
   void CalculaActivo();
   void AplicaObjetivo(const std::string& objetivo);
@@ -312,7 +312,8 @@ class TForm1 : public QMainWindow, public ServiciosVentanaPrincipal {
   std::function<void(Edificio&)> calculador_;
   std::string zonaAlEntrar_;
   std::string cotaAlEntrar_;
-  bool mostrando_ = false;       // MuestraDatos is filling the controls
-  bool cierreAceptado_ = false;  // a page window's close question was answered: close without asking
+  std::string provinciaAsignada_;  // while AsignaZonaClimatica shows the zone it assigned
+  bool mostrando_ = false;         // MuestraDatos is filling the controls
+  bool cierreAceptado_ = false;    // a page window's close question was answered: close without asking
   int indiceTitulo_ = 0;
 };

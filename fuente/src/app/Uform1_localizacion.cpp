@@ -79,11 +79,19 @@ void TForm1::AsignaZonaClimatica(const std::string& provincia, const std::string
   if (!fila->LAT.empty()) {
     Elatitudxml->setText(Q(platform::formatFixed(loc.latitud, 2, platform::qt::SeparadorDecimal())));
   }
-  EZTxml->setText(Q(NombreZona(loc.zona_temperatura)));
+  {
+    // The zone is coded for the province assigned: an opening assigns the file's while the
+    // list still shows the previous project's.
+    const std::string antes = provinciaAsignada_;
+    provinciaAsignada_ = provincia;
+    EZTxml->setText(Q(NombreZona(loc.zona_temperatura)));
+    provinciaAsignada_ = antes;
+  }
   EZRxml->setText(Q(loc.zona_radiante));
 }
 
 std::string TForm1::ProvinciaDeZona() const {
+  if (!provinciaAsignada_.empty()) return provinciaAsignada_;
   if (CBProvinciaxml->currentIndex() >= 0) return S(CBProvinciaxml->currentText());
   const Edificio* e = estado_.EdificioActivo();
   return e ? e->GetLocalizacion().Provincia : std::string();

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -297,7 +298,10 @@ void TForm1::SBGuardarClick() {
   MuestraDatos();
 }
 
-void TForm1::SBBorrarClick() { BorrarEdificio(); }
+void TForm1::SBBorrarClick() {
+  GuardaDatos();
+  BorrarEdificio();
+}
 
 void TForm1::NuevoProyecto() {
   if (!PreguntaGuardar()) return;
@@ -347,6 +351,8 @@ void TForm1::EmpiezaProyecto(bool conservaLocalizacion) {
   // The certifier is the one of the certifier's file, as at start-up.
   LeeCertificador();
   EstadoUnEdificio();
+  // No run belongs to the new project yet.
+  CGauge5->setValue(0);
 }
 
 void TForm1::EstadoUnEdificio() {
@@ -398,6 +404,7 @@ lector::ServiciosApertura TForm1::ServiciosApertura() {
 
 void TForm1::MuestraApertura(const lector::ResultadoApertura& r) {
   if (!r.abierto) return;
+  CGauge5->setValue(0);  // the last run was the previous project's
   PonTitulo();
   EditVersion->setText(QString::fromStdString(r.version));
   const lector::ControlesEdificio c = lector::ControlesTrasApertura(r);
@@ -409,6 +416,7 @@ void TForm1::MuestraApertura(const lector::ResultadoApertura& r) {
   SBDuplicar->setVisible(c.SBDuplicarVisible);
   SBBorrar->setVisible(c.SBBorrarVisible);
   PageControl1->setTabVisible(PageControl1->indexOf(TSComparacion), c.TSComparacionVisible);
+  // The opening dates a file without a date today, never on the previous project's date.
   const QDate fecha = QDate::fromString(QString::fromStdString(estado_.FechaProyecto), "dd/MM/yyyy");
   if (fecha.isValid()) {
     const QSignalBlocker bloqueo(DateTimePicker1);
@@ -458,6 +466,8 @@ void TForm1::Imprimir() {
 }
 
 void TForm1::SBDuplicarClick() {
+  // The entry being typed goes in first, as for every command of a toolbar.
+  GuardaDatos();
   if (const std::string m = CompruebaDatos(); !m.empty()) {
     platform::dialog().message("Valor incorrecto", m, platform::Icon::Warning);
     const QSignalBlocker b(PageControl1);
@@ -467,7 +477,6 @@ void TForm1::SBDuplicarClick() {
   RecargaCalculo();
   CalculaActivo();
   RotulaEdificios();
-  GuardaDatos();
   DuplicarEdificio();
 }
 

@@ -19,6 +19,7 @@
 #include "dominio/Certificador.h"
 #include "dominio/CondicionesUso.h"
 #include "dominio/TablasLocalidades.h"
+#include "dominio/ValoresInicio.h"
 #include "dominio/ZonaClimatica.h"
 #include "model/Edificio.h"
 #include "platform/Dialog.h"
@@ -43,15 +44,22 @@ void TForm1::MuestraDatos() {
         b8(RBCertificacionSolo), b9(RBSimulacion);
     CBUso->setCurrentIndex(dg.Tipologia_edificio >= 0 && dg.Tipologia_edificio < CBUso->count() ? dg.Tipologia_edificio
                                                                                                 : -1);
-    if (dg.Modo_trabajo == "Nuevo") SeleccionaGrupo(RGCertificacionItems, 0);
-    if (dg.Modo_trabajo == "Existente") SeleccionaGrupo(RGCertificacionItems, 1);
-    if (dg.ConEquiposDefecto() || dg.SinEquiposDefecto()) {
-      CBModoCalculoInstDefecto->setChecked(dg.ConEquiposDefecto());
-      CBModoCalculoInstDefecto2->setChecked(dg.ConEquiposDefecto());
-    }
-    if (dg.Modo_Vision == "Simplificado") SeleccionaGrupo(RGModo_VisionItems, 0);
-    if (dg.Modo_Vision == "Completo") SeleccionaGrupo(RGModo_VisionItems, 1);
-    if (const int i = IndiceTipoCalculoHE(dg.TipoCalculoHE); i >= 0) CBTipoCalculoHE->setCurrentIndex(i);
+    // A choice the building does not hold shows the start-up one, which the next store gives
+    // it: never what the page showed for the project before.
+    DatosGenerales inicio;
+    AplicaDatosGeneralesInicio(inicio);
+    // 0 for the first of the two texts, 1 for the second, the start-up text's for any other.
+    const auto indice = [](const std::string& v, const char* primero, const char* segundo,
+                           const std::string& deInicio) {
+      return (v == primero || v == segundo ? v : deInicio) == primero ? 0 : 1;
+    };
+    SeleccionaGrupo(RGCertificacionItems, indice(dg.Modo_trabajo, "Nuevo", "Existente", inicio.Modo_trabajo));
+    const bool conEquipos = indice(dg.Equipos_Defecto, "SI", "NO", inicio.Equipos_Defecto) == 0;
+    CBModoCalculoInstDefecto->setChecked(conEquipos);
+    CBModoCalculoInstDefecto2->setChecked(conEquipos);
+    SeleccionaGrupo(RGModo_VisionItems, indice(dg.Modo_Vision, "Simplificado", "Completo", inicio.Modo_Vision));
+    const int tipo = IndiceTipoCalculoHE(dg.TipoCalculoHE);
+    CBTipoCalculoHE->setCurrentIndex(tipo >= 0 ? tipo : IndiceTipoCalculoHE(inicio.TipoCalculoHE));
     if (dg.Tiposimulacion == "Simulacion")
       RBSimulacion->setChecked(true);
     else if (dg.Tiposimulacion == "CertificacionSolo")

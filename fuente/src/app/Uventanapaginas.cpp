@@ -32,35 +32,17 @@ const char* TVentanaPaginas::PaginaDePestana(int i) { return marco::PaginaDePest
 TVentanaPaginas::TVentanaPaginas(EstadoPrograma& estado, ServiciosVentanaPrincipal& servicios, QWidget* parent)
     : QDialog(parent), estado_(estado), servicios_(servicios) {
   platform::qt::SigueTituloProyecto(*this, estado_);
-  platform::qt::escapeKeepsWindow(this, [this] {
-    if (PanelDIZOva) PanelDIZOva->setVisible(false);
-  });
+  platform::qt::escapeKeepsWindow(this, [this] { OcultaPaneles(); });
 }
 
 void TVentanaPaginas::ConstruyeMarco(const char* pestanaComparacion, const char* nombreRotulo, const char* rotulo,
                                      const char* calculando, int actual) {
   auto* raiz = new QVBoxLayout(this);
 
-  auto* barra = new QHBoxLayout();
-  auto boton = [&](const char* nombre, const char* pista, void (TVentanaPaginas::*f)()) {
-    auto* b = Nombrado(new QToolButton(this), nombre);
-    b->setIcon(platform::qt::IconoBarra(nombre));
-    b->setToolTip(QString::fromUtf8(pista));
-    connect(b, &QToolButton::clicked, this, [this, f] { (this->*f)(); });
-    barra->addWidget(b);
-    return b;
-  };
-  boton("SBAcerca", "Acerca de", &TVentanaPaginas::SBAcercaClick);
-  boton("SBNuevo", "Nuevo proyecto", &TVentanaPaginas::SBNuevoClick);
-  boton("SBAbrir", "Abrir proyecto", &TVentanaPaginas::SBAbrirClick);
-  boton("SBGuardar", "Guardar", &TVentanaPaginas::SBGuardarClick);
-  boton("SBBorrar", "Borrar edificio", &TVentanaPaginas::SBBorrarClick)->setVisible(false);
-  boton("SBDuplicar", "Crear edificio mejorado (duplica actual)", &TVentanaPaginas::SBDuplicarClick);
-  boton("SBImpresor", "Imprimir", &TVentanaPaginas::SBImpresorClick);
-  barra->addSpacing(12);
+  auto* fila = new QHBoxLayout();
   rotulo_ = Nombrado(new QLabel(QString::fromUtf8(rotulo), this), nombreRotulo);
-  barra->addWidget(rotulo_);
-  // The gauge of a run, in the toolbar's row while it lasts: showing it moves nothing.
+  fila->addWidget(rotulo_);
+  // The gauge of a run, in the caption's row while it lasts: showing it moves nothing.
   panelCalculando_ = Nombrado(new QWidget(this), "PanelCalculando");
   auto* lc = new QHBoxLayout(panelCalculando_);
   lc->setContentsMargins(0, 0, 0, 0);
@@ -68,22 +50,18 @@ void TVentanaPaginas::ConstruyeMarco(const char* pestanaComparacion, const char*
   CGauge1 = Nombrado(new QProgressBar(panelCalculando_), "CGauge1");
   CGauge1->setRange(0, 100);
   lc->addWidget(CGauge1, 1);
+  platform::qt::GuardaSitioOculto(panelCalculando_);
   panelCalculando_->setVisible(false);
-  barra->addWidget(panelCalculando_, 4);
-  barra->addStretch(1);
-  auto* caja = platform::qt::GrupoRadioEnLinea("RGEdificio", "Edificio", {"Base", "Mejorado"}, RGEdificio, this);
-  GrupoEdificio = caja;
-  platform::qt::GuardaSitioOculto(caja);
-  caja->setVisible(false);
-  connect(RGEdificio, &QButtonGroup::idClicked, this, [this](int) { RGEdificioClick(); });
-  barra->addWidget(caja);
-  raiz->addLayout(barra);
+  fila->addWidget(panelCalculando_, 4);
+  fila->addStretch(1);
+  raiz->addLayout(fila);
 
   PageControl1 = Nombrado(new QTabWidget(this), "PageControl1");
   marco::ConstruyeFila(PageControl1, pestanaComparacion);
   PageControl1->setCurrentIndex(actual);
-  // Connected last, so building the row tells no change.
-  connect(PageControl1, &QTabWidget::currentChanged, this, [this](int) { PageControl1Change(); });
+  marco::ConstruyeBarra(*this, "Acerca de");
+  // These windows print what they show.
+  SBImpresor->setVisible(true);
   raiz->addWidget(PageControl1, 1);
 
   // About panel over the pages, placed by hand: in the layout, showing it would move the rest.
@@ -92,10 +70,15 @@ void TVentanaPaginas::ConstruyeMarco(const char* pestanaComparacion, const char*
   PanelDIZOva->setStyleSheet("background: white;");
   auto* la = new QVBoxLayout(PanelDIZOva);
   la->addWidget(Nombrado(new QLabel(PanelDIZOva), "ImageDIZOva"), 1);
-  auto* ocultar = Nombrado(new QPushButton("Ocultar", PanelDIZOva), "BBZonaClimatica");
-  connect(ocultar, &QPushButton::clicked, this, [this] { BBZonaClimaticaClick(); });
-  la->addWidget(ocultar);
+  BBZonaClimatica = Nombrado(new QPushButton("Ocultar", PanelDIZOva), "BBZonaClimatica");
+  la->addWidget(BBZonaClimatica);
   PanelDIZOva->setVisible(false);
+
+  // Connected last, so building the frame runs no handler.
+  connect(PageControl1, &QTabWidget::currentChanged, this, [this](int) {
+    if (!porCodigo_) PageControl1Change();
+  });
+  marco::ConectaBarra(*this);
 }
 
 void TVentanaPaginas::ColocaPanelAcerca() {
@@ -125,13 +108,6 @@ void TVentanaPaginas::showEvent(QShowEvent* e) {
   }
 }
 
-void TVentanaPaginas::Cierra(const std::string& pagina) {
-  estado_.PaginaSiguiente = pagina;
-  estado_.SalirPrograma = "No";
-  PanelDIZOva->setVisible(false);
-  QDialog::reject();
-}
-
 void TVentanaPaginas::closeEvent(QCloseEvent* e) {
   // The close button ends the program: its save question comes while the window still
   // shows, so "Cancelar" leaves it as it is.
@@ -154,15 +130,60 @@ void TVentanaPaginas::reject() {
   QDialog::reject();
 }
 
-void TVentanaPaginas::SBNuevoClick() {
+bool TVentanaPaginas::OcultaPaneles() {
+  if (!PanelDIZOva || PanelDIZOva->isHidden()) return false;
   PanelDIZOva->setVisible(false);
+  return true;
+}
+
+void TVentanaPaginas::MuestraPagina(QTabWidget* fila, QWidget* pagina) {
+  const bool antes = porCodigo_;
+  porCodigo_ = true;
+  fila->setCurrentWidget(pagina);
+  porCodigo_ = antes;
+}
+
+void TVentanaPaginas::Cierra(const std::string& pagina) {
+  estado_.PaginaSiguiente = pagina;
+  estado_.SalirPrograma = "No";
+  OcultaPaneles();
+  QDialog::reject();
+}
+
+std::string TVentanaPaginas::FaltanDatos(const char* aviso) const {
+  const Edificio* e = estado_.EdificioActivo();
+  return e ? MensajeDatosQueFaltan(aviso, e->GetDatosGenerales()) : std::string(aviso);
+}
+
+bool TVentanaPaginas::PuedeImprimir() {
+  if (servicios_.DatosAdministrativosCompletos()) return true;
+  platform::dialog().message(
+      "AVISO", FaltanDatos("No se imprime nada. Faltan datos generales obligatorios del edificio y(o del certificador"),
+      platform::Icon::Warning);
+  return false;
+}
+
+bool TVentanaPaginas::PasaComprobacion() {
+  const std::string fallo = servicios_.CompruebaDatos();
+  if (fallo.empty()) return true;
+  platform::dialog().message("Valor incorrecto", fallo);
+  MuestraPagina(PageControl1, PageControl1->widget(0));
+  return false;
+}
+
+void TVentanaPaginas::SBNuevoClick() {
+  GuardaEntradas();
+  OcultaPaneles();
   servicios_.NuevoProyecto();
   Cierra("TituloAutor");
 }
 
 void TVentanaPaginas::SBAbrirClick() {
-  PanelDIZOva->setVisible(false);
+  GuardaEntradas();
+  OcultaPaneles();
+  MuestraPanelAbrir(true);
   servicios_.AbrirProyecto();
+  MuestraPanelAbrir(false);
   servicios_.MuestraDatos();
   Cierra("TituloAutor");
 }
@@ -172,30 +193,22 @@ void TVentanaPaginas::SBGuardarClick() {
   servicios_.GuardarProyecto();
 }
 
-std::string TVentanaPaginas::FaltanDatos(const char* aviso) const {
-  const Edificio* e = estado_.EdificioActivo();
-  return e ? MensajeDatosQueFaltan(aviso, e->GetDatosGenerales()) : std::string(aviso);
-}
-
 void TVentanaPaginas::SBImpresorClick() {
   GuardaEntradas();
-  if (servicios_.DatosAdministrativosCompletos())
-    servicios_.Imprimir();
-  else
-    platform::dialog().message(
-        "AVISO",
-        FaltanDatos("No se imprime nada. Faltan datos generales obligatorios del edificio y(o del certificador"),
-        platform::Icon::Warning);
+  if (PuedeImprimir()) servicios_.Imprimir();
 }
 
 void TVentanaPaginas::SBDuplicarClick() {
-  PanelDIZOva->setVisible(false);
+  GuardaEntradas();
+  if (!PuedeDuplicar()) return;
+  OcultaPaneles();
   servicios_.DuplicarEdificio();
   Cierra("TituloAutor");
 }
 
 void TVentanaPaginas::SBBorrarClick() {
-  PanelDIZOva->setVisible(false);
+  GuardaEntradas();
+  OcultaPaneles();
   servicios_.BorrarEdificio();
   Cierra("TituloAutor");
 }

@@ -1,8 +1,11 @@
 #pragma once
 // The frame every page window shares: the toolbar (new, open, save, duplicate, delete,
-// print, About), the window's caption beside it, the gauge of a long run, the building
-// switch, the main window's tab row and the About panel over the pages. A page window
-// fills its own tab of `PageControl1` and answers the tab row and the switch itself.
+// print, About) and its commands, the building switch, the main window's tab row and the
+// About panel over the pages. The results and compliance windows build it with
+// ConstruyeMarco (with a caption and the gauge of a long run above the row); the building
+// and systems windows build their own with the same builders (app/Umarcopaginas.h) and
+// answer the hooks below. A page window fills its own tab of `PageControl1` and answers
+// the tab row and the switch itself.
 
 #include <QDialog>
 #include <functional>
@@ -11,9 +14,12 @@
 struct EstadoPrograma;
 class ServiciosVentanaPrincipal;
 class QButtonGroup;
+class QGroupBox;
 class QLabel;
 class QProgressBar;
+class QPushButton;
 class QTabWidget;
+class QToolButton;
 
 class TVentanaPaginas : public QDialog {
   Q_OBJECT
@@ -32,28 +38,36 @@ class TVentanaPaginas : public QDialog {
   virtual void RGEdificioClick() = 0;
   virtual void FormResize() {}
 
-  // Every closing command hides the About panel first, so the window never stays open on
-  // a project it no longer shows.
+  // The toolbar's commands, one set for every page window: each first commits the entry
+  // being typed (the save question of "Nuevo" and "Abrir" may save), and every closing
+  // command hides the window's panels, so the window never stays open on a project it no
+  // longer shows.
   void SBNuevoClick();
   void SBAbrirClick();
   void SBGuardarClick();
   void SBImpresorClick();
   void SBDuplicarClick();
   void SBBorrarClick();
-  void SBAcercaClick();
-  void BBZonaClimaticaClick();
+  virtual void SBAcercaClick();
+  virtual void BBZonaClimaticaClick();
   void reject() override;
 
+  // The frame: the tab row, the toolbar in its corner (marco::ConstruyeBarra) and the About panel.
   QTabWidget* PageControl1 = nullptr;
-  QButtonGroup* RGEdificio = nullptr;
-  QWidget* GrupoEdificio = nullptr;
+  QWidget* ToolBarPrincipal = nullptr;
+  QToolButton *SBAcerca = nullptr, *SBNuevo = nullptr, *SBAbrir = nullptr, *SBGuardar = nullptr, *SBBorrar = nullptr,
+              *SBDuplicar = nullptr, *SBImpresor = nullptr;
+  QProgressBar* CGauge5 = nullptr;
+  QGroupBox* RGEdificio = nullptr;
+  QButtonGroup* RGEdificioItems = nullptr;
   QProgressBar* CGauge1 = nullptr;
   QWidget* PanelDIZOva = nullptr;
+  QPushButton* BBZonaClimatica = nullptr;
 
  protected:
   // Builds the frame. The tab row is the main window's, but for the comparison tab's
-  // caption, which differs between windows. `rotulo` is the caption beside the toolbar
-  // (named `nombreRotulo`), `calculando` the text beside the gauge; the tab `actual` shows.
+  // caption, which differs between windows. `rotulo` is the caption above the row (named
+  // `nombreRotulo`), `calculando` the text beside the gauge; the tab `actual` shows.
   void ConstruyeMarco(const char* pestanaComparacion, const char* nombreRotulo, const char* rotulo,
                       const char* calculando, int actual);
   // The empty page of a tab of the row, for the window to fill.
@@ -61,11 +75,23 @@ class TVentanaPaginas : public QDialog {
   QLabel* Rotulo() const { return rotulo_; }
   // Runs a long job on a worker thread with the gauge showing below the pages.
   void ConIndicador(const std::function<void(const std::function<void(float)>& progreso)>& trabajo);
-  // The entries the window holds that are not yet in the building (before a save, a print
-  // or leaving the window).
+  // The entries the window holds that are not yet in the building (before every toolbar
+  // command, and before the closing question).
   virtual void GuardaEntradas() {}
+  // Hides the panels over the pages; true when one showed.
+  virtual bool OcultaPaneles();
+  // The "Abriendo fichero" panel around the opening, for a window that has one.
+  virtual void MuestraPanelAbrir(bool /*visible*/) {}
+  // Gates of "Imprimir" and "Duplicar", after the commit: false stops the command (the window
+  // has told why). By default print wants the mandatory data and duplicate nothing.
+  virtual bool PuedeImprimir();
+  virtual bool PuedeDuplicar() { return true; }
+  // The building check: its message captioned "Valor incorrecto" and the title tab in front.
+  bool PasaComprobacion();
   // Leaves for `pagina` of the main window.
-  void Cierra(const std::string& pagina);
+  virtual void Cierra(const std::string& pagina);
+  // Brings a tab to the front from code: its show handling runs, PageControl1Change does not.
+  virtual void MuestraPagina(QTabWidget* fila, QWidget* pagina);
   // `aviso` and the captions of the mandatory entries still empty.
   std::string FaltanDatos(const char* aviso) const;
 
@@ -80,6 +106,7 @@ class TVentanaPaginas : public QDialog {
   ServiciosVentanaPrincipal& servicios_;
   bool creado_ = false;
   bool iniciado_ = false;
+  bool porCodigo_ = false;  // a tab is being brought to the front by code
 
  private:
   // The About panel over the pages, wherever they stand.

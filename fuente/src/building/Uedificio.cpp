@@ -99,11 +99,10 @@ ControlesPrincipal EstadoControles(const EstadoPrograma& estado, const Servicios
 }  // namespace
 
 TDefEdificio::TDefEdificio(EstadoPrograma& estado, ServiciosVentanaPrincipal& servicios, QWidget* parent)
-    : QDialog(parent), estado_(estado), servicios_(servicios) {
+    : TVentanaPaginas(estado, servicios, parent) {
   setObjectName("TDefEdificio");
-  platform::qt::SigueTituloProyecto(*this, estado_);
-  platform::qt::escapeKeepsWindow(this, [this] { OcultaPaneles(); });
   Construye();
+  creado_ = true;
   FormCreate();
 }
 
@@ -312,13 +311,6 @@ void TDefEdificio::FormResize() {
   }
 }
 
-void TDefEdificio::MuestraPagina(QTabWidget* fila, QWidget* pagina) {
-  const bool antes = porCodigo_;
-  porCodigo_ = true;
-  fila->setCurrentWidget(pagina);
-  porCodigo_ = antes;
-}
-
 void TDefEdificio::CambioPestana(QTabWidget* fila) {
   QWidget* hoja = fila->currentWidget();
   // Show handlers of the sheets, for a change by code too.
@@ -361,10 +353,10 @@ void TDefEdificio::PageControl1Change() {
     }
   }
   estado_.PaginaSiguiente = destino;
-  if (destino != "Global" && destino != "Muros") CierraHacia(destino);
+  if (destino != "Global" && destino != "Muros") Cierra(destino);
 }
 
-void TDefEdificio::CierraHacia(const std::string& destino) {
+void TDefEdificio::Cierra(const std::string& destino) {
   estado_.PaginaSiguiente = destino;
   estado_.SalirPrograma = "No";
   close();
@@ -505,48 +497,7 @@ void TDefEdificio::ColoreaPaneles(const std::string& esquema) {
   }
 }
 
-void TDefEdificio::SBNuevoClick() {
-  // The save question may save: the pages' pending entries go in first.
-  GuardaTodo();
-  servicios_.NuevoProyecto();
-  CierraHacia("TituloAutor");
-}
-
-void TDefEdificio::SBAbrirClick() {
-  GuardaTodo();
-  PanelAbrir->show();
-  PanelAbrir->raise();
-  servicios_.AbrirProyecto();
-  PanelAbrir->hide();
-  estado_.SalirPrograma = "No";
-  estado_.PaginaSiguiente = "TituloAutor";
-  servicios_.MuestraDatos();
-  CierraHacia("TituloAutor");
-}
-
-void TDefEdificio::SBGuardarClick() {
-  GuardaTodo();
-  servicios_.GuardarProyecto();
-}
-
-void TDefEdificio::SBImpresorClick() {
-  GuardaTodo();
-  servicios_.Imprimir();
-}
-
-void TDefEdificio::SBDuplicarClick() {
-  const std::string fallo = servicios_.CompruebaDatos();
-  if (fallo.empty()) {
-    GuardaTodo();
-    servicios_.DuplicarEdificio();
-    CierraHacia("TituloAutor");
-  } else {
-    platform::dialog().message("Valor incorrecto", fallo);
-    MuestraPagina(PageControl1, TSTituloAutor);
-  }
-}
-
-void TDefEdificio::SBBorrarClick() {
-  servicios_.BorrarEdificio();
-  CierraHacia("TituloAutor");
+void TDefEdificio::MuestraPanelAbrir(bool visible) {
+  PanelAbrir->setVisible(visible);
+  if (visible) PanelAbrir->raise();
 }

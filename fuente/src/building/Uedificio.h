@@ -15,7 +15,6 @@
 // Construye<Page>(), called from Construye(), and owns its section of loads and
 // stores below, which GuardaTodo and RGEdificioClick call.
 
-#include <QDialog>
 #include <array>
 #include <memory>
 #include <optional>
@@ -24,6 +23,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/Uventanapaginas.h"
 #include "building/FilasOpacas.h"
 #include "building/PerfilesPagina.h"
 #include "building/TextosAyuda.h"
@@ -56,28 +56,23 @@ class QTabWidget;
 class QToolButton;
 class QWidget;
 
-class TDefEdificio : public QDialog {
+class TDefEdificio : public TVentanaPaginas {
   Q_OBJECT
  public:
   TDefEdificio(EstadoPrograma& estado, ServiciosVentanaPrincipal& servicios, QWidget* parent = nullptr);
   ~TDefEdificio() override;
 
-  // --- frame ---
-  void FormCreate();
+  // --- frame (the toolbar's commands are TVentanaPaginas') ---
+  void FormCreate() override;
   void SincronizaConPrincipal();
-  void FormResize();
+  void FormResize() override;
   void FormActivate() {}
-  void PageControl1Change();
+  void PageControl1Change() override;
+  // Commits the page in front: every toolbar command and the closing question come after it.
   void GuardaTodo();
-  void RGEdificioClick();
+  void RGEdificioClick() override;
   void ColoreaPaneles(const std::string& esquema);
-  void SBNuevoClick();
-  void SBAbrirClick();
-  void SBGuardarClick();
-  void SBImpresorClick();
-  void SBDuplicarClick();
-  void SBBorrarClick();
-  void BBZonaClimaticaClick();
+  void BBZonaClimaticaClick() override;
   void AlOcultarPanel() {}
   // Escape: the close rule of the pop-up panels applies.
   void reject() override;
@@ -561,7 +556,7 @@ class TDefEdificio : public QDialog {
   // (end of use profiles page)
 
   // --- help buttons and help panels (Uedificio_ayuda.cpp) ---
-  void SBAcercaClick();
+  void SBAcercaClick() override;
   // Commits the page in front, then shows the picture of `tema`.
   void MuestraAyudaImagen(const std::string& tema);
   void MuestraUMaxZona(int ano);
@@ -597,8 +592,7 @@ class TDefEdificio : public QDialog {
   bool DibujoPuentesActivo = false;
   std::string TipoElementoImagen;
 
-  // --- frame controls ---
-  QTabWidget* PageControl1 = nullptr;
+  // --- frame controls (the tab row, toolbar and About panel are TVentanaPaginas') ---
   QWidget *TSTituloAutor = nullptr, *TSGlobales = nullptr, *TSEdificio = nullptr, *TSEquipos = nullptr,
           *TSResultados = nullptr, *TSComparacion = nullptr, *TSHE1 = nullptr;
   QTabWidget* PageControl2 = nullptr;
@@ -611,15 +605,8 @@ class TDefEdificio : public QDialog {
   // Page panels the resize layout sizes (filled by their pages).
   QWidget *Panel15 = nullptr, *PMuros = nullptr, *PTechos = nullptr, *PSuelos = nullptr, *PanelSombrasRetran = nullptr,
           *PVentanas = nullptr, *PanelPuentes = nullptr;
-  QWidget* ToolBarPrincipal = nullptr;
-  QToolButton *SBAcerca = nullptr, *SBNuevo = nullptr, *SBAbrir = nullptr, *SBGuardar = nullptr, *SBBorrar = nullptr,
-              *SBDuplicar = nullptr, *SBImpresor = nullptr;
-  QProgressBar* CGauge5 = nullptr;
-  QGroupBox* RGEdificio = nullptr;
-  QButtonGroup* RGEdificioItems = nullptr;
   QGroupBox *AsignarPropiedades = nullptr, *GBObstaculos = nullptr;
-  QFrame *PanelDIZOva = nullptr, *PanelU = nullptr, *PanelAbrir = nullptr;
-  QPushButton* BBZonaClimatica = nullptr;
+  QFrame *PanelU = nullptr, *PanelAbrir = nullptr;
   QLabel *Image13 = nullptr, *Image25 = nullptr, *Image14 = nullptr, *Image2 = nullptr;
   QComboBox *CBVisualizacion = nullptr, *CBVisualizacionResidencial = nullptr, *CBn50 = nullptr;
 
@@ -670,9 +657,16 @@ class TDefEdificio : public QDialog {
  protected:
   void closeEvent(QCloseEvent* evento) override;
   void resizeEvent(QResizeEvent* evento) override;
+  void GuardaEntradas() override { GuardaTodo(); }
+  // Every pop-up panel over the pages.
+  bool OcultaPaneles() override;
+  void MuestraPanelAbrir(bool visible) override;
+  // "Imprimir" leaves its check to the main window's print; "Duplicar" wants the building check.
+  bool PuedeImprimir() override { return true; }
+  bool PuedeDuplicar() override { return PasaComprobacion(); }
+  void Cierra(const std::string& destino) override;
 
  private:
-  bool OcultaPaneles();
   void Construye();
   QWidget* ConstruyeGeneral();
   QWidget* ConstruyeResidencial();
@@ -693,11 +687,7 @@ class TDefEdificio : public QDialog {
   char Separador() const;
   QString Numero(double valor, int decimales) const;
   void PonNumero(QLineEdit* e, double valor, int decimales);
-  // Brings a page to the front from code: its show handler runs, the user's tab-change handler does not.
-  void MuestraPagina(QTabWidget* fila, QWidget* pagina);
   void CambioPestana(QTabWidget* fila);
-  // Closes the window for the page `destino` ("TituloAutor", "Equipos", ...).
-  void CierraHacia(const std::string& destino);
   void MuestraTipologias(const Ventilacion& v, bool todas);
   void LeeTipologias(Ventilacion& v, bool alSalir);
   void EligeImagen(bool plano);
@@ -724,8 +714,4 @@ class TDefEdificio : public QDialog {
   void ConstruyeAyuda();
   void MuestraTema(std::span<const edificio::LineaAyuda> lineas);
   bool CargaImagenAyuda(std::string_view fichero);
-
-  EstadoPrograma& estado_;
-  ServiciosVentanaPrincipal& servicios_;
-  bool porCodigo_ = false;  // a page is being brought to the front by code
 };

@@ -62,10 +62,10 @@ void THE1::Construye() {
 
 void THE1::SincronizaPestanas() {
   const bool mejorado = estado_.GestorEdificios->m_nuevo != nullptr;
-  GrupoEdificio->setVisible(mejorado);
+  RGEdificio->setVisible(mejorado);
   {
-    const QSignalBlocker b(RGEdificio);
-    platform::qt::SeleccionaGrupo(RGEdificio, servicios_.EdificioSeleccionado());
+    const QSignalBlocker b(RGEdificioItems);
+    platform::qt::SeleccionaGrupo(RGEdificioItems, servicios_.EdificioSeleccionado());
   }
   if (auto* b = findChild<QToolButton*>("SBBorrar")) b->setVisible(mejorado);
   if (auto* b = findChild<QToolButton*>("SBDuplicar")) b->setVisible(!mejorado);
@@ -140,7 +140,7 @@ void THE1::PageControl1Change() {
   if (pagina.empty()) return;
   estado_.PaginaSiguiente = pagina;
   if (i == kTabHE) {
-    GrupoEdificio->setVisible(estado_.GestorEdificios->m_nuevo != nullptr);
+    RGEdificio->setVisible(estado_.GestorEdificios->m_nuevo != nullptr);
     CompruebaHE1();
     return;
   }
@@ -148,7 +148,7 @@ void THE1::PageControl1Change() {
 }
 
 void THE1::RGEdificioClick() {
-  servicios_.CambiaEdificio(platform::qt::IndiceGrupo(RGEdificio));
+  servicios_.CambiaEdificio(platform::qt::IndiceGrupo(RGEdificioItems));
   // Every page shows the building now active, calculated when its data changed.
   if (!CalculaSiHaceFalta()) {
     estado_.CalculoAbortado = false;

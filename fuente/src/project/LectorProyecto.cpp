@@ -4,6 +4,7 @@
 #include <iterator>
 #include <memory>
 #include <system_error>
+#include <utility>
 
 #include "dominio/CondicionesUso.h"
 #include "dominio/TablasLocalidades.h"
@@ -11,6 +12,7 @@
 #include "engine/PerfilesUso.h"
 #include "engine/calculo.h"
 #include "funbas/FunBasEdificio.h"
+#include "model/Edificio.h"
 #include "model/EstadoPrograma.h"
 #include "platform/Dialog.h"
 #include "platform/Numbers.h"
@@ -254,7 +256,8 @@ ResultadoApertura AbreTextoProyecto(EstadoPrograma& estado, const std::filesyste
 
   // Both buildings are read before the open project is touched: a file that
   // cannot be read leaves it as it was.
-  NotasTexto notas{estado.NotasVisitas, estado.NotasMejoras};
+  // A format without notes leaves them empty: never the notes of the project open before.
+  NotasTexto notas{};
   const Edificio* activo = estado.EdificioActivo();
   const Localizacion locPrevia = activo != nullptr ? activo->GetLocalizacion() : Localizacion{};
   auto refusa = [&](const std::filesystem::path& p, const LecturaTexto& l) {
@@ -430,6 +433,8 @@ ResultadoApertura AbreProyecto(EstadoPrograma& estado, const std::filesystem::pa
   const ServiciosApertura s = ServiciosPorDefecto(servicios);
   const std::string ext = Minusculas(fichero.extension().string());
   ResultadoApertura res;
+  // A project read without a date is dated today, as a new one: not on the previous one's date.
+  const std::string fechaPrevia = std::exchange(estado.FechaProyecto, FechaDeHoy());
   if (ext == ".xml")
     res = AbreXmlProyecto(estado, fichero, s);
   else if (ext == ".txt")
@@ -438,7 +443,9 @@ ResultadoApertura AbreProyecto(EstadoPrograma& estado, const std::filesystem::pa
     Rechaza("El fichero '" + fichero.string() + "' no es un proyecto: se esperaba un fichero .xml o .txt.");
   // The dialogs start in the folder chosen last, even when nothing could be read.
   estado.CarpetaProyectos = fichero.parent_path();
-  if (res.abierto) {
+  if (!res.abierto) {
+    estado.FechaProyecto = fechaPrevia;
+  } else {
     estado.FicheroProyecto = fichero;
     GestorEdifActivo& gestor = *estado.GestorEdificios;
     for (Edificio* e : {gestor.m_viejo.get(), gestor.m_nuevo.get()})

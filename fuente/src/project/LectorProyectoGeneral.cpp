@@ -132,7 +132,22 @@ constexpr int kLineasNota = 10;
 }  // namespace
 
 void ValidaOpcionesGenerales(const DatosGenerales& defecto, DatosGenerales& dg, Avisos& avisos) {
-  ValidaOpciones(kOpcionesGenerales, defecto, dg, avisos);
+  // A choice the file leaves out would keep whatever the title page showed last, and the
+  // core would read it as none: every building gets one the user can see.
+  DG inicio;
+  AplicaDatosGeneralesInicio(inicio);
+  DG base = defecto;
+  base.Equipos_Defecto = inicio.Equipos_Defecto;
+  base.TipoCalculoHE = inicio.TipoCalculoHE;
+  base.Modo_Vision = inicio.Modo_Vision;
+  ValidaOpciones(kOpcionesGenerales, base, dg, avisos);
+  for (const CampoOpciones<DG>& c : kOpcionesGenerales) {
+    std::string& texto = dg.*c.campo;
+    if (!texto.empty()) continue;
+    texto = base.*c.campo;
+    if (c.campo == &DG::TipoCalculoHE && dg.Modo_trabajo != "Existente") continue;
+    Avisa(avisos, "El fichero no da el campo '" + std::string(c.elemento) + "': se toma '" + texto + "'.");
+  }
 }
 
 void ValidaOpcionesVentilacion(const Ventilacion& defecto, Ventilacion& v, Avisos& avisos) {

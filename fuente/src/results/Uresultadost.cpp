@@ -139,10 +139,10 @@ void TResultadosT::FormCreate() {
   estado_.SalirPrograma = "Si";
   if (const QWidget* w = PageControl1->widget(kTabResultados))
     PageControl1->setTabVisible(kTabResultados, w != nullptr);
-  GrupoEdificio->setVisible(servicios_.EdificioSeleccionado() == 1 || estado_.GestorEdificios->m_nuevo != nullptr);
+  RGEdificio->setVisible(servicios_.EdificioSeleccionado() == 1 || estado_.GestorEdificios->m_nuevo != nullptr);
   {
-    const QSignalBlocker b(RGEdificio);
-    platform::qt::SeleccionaGrupo(RGEdificio, servicios_.EdificioSeleccionado());
+    const QSignalBlocker b(RGEdificioItems);
+    platform::qt::SeleccionaGrupo(RGEdificioItems, servicios_.EdificioSeleccionado());
   }
   const DatosGenerales dg = estado_.EdificioActivo()->GetDatosGenerales();
   PageControl4->setTabVisible(PageControl4->indexOf(TabSheet7), dg.EsTerciario());
@@ -195,16 +195,16 @@ void TResultadosT::PageControl1Change() {
   if (pagina.empty()) return;
   estado_.PaginaSiguiente = pagina;
   if (i == kTabResultados) {
-    GrupoEdificio->setVisible(estado_.GestorEdificios->m_nuevo != nullptr);
+    RGEdificio->setVisible(estado_.GestorEdificios->m_nuevo != nullptr);
     // The comparison may have switched the active building.
-    const QSignalBlocker b(RGEdificio);
-    platform::qt::SeleccionaGrupo(RGEdificio, servicios_.EdificioSeleccionado());
+    const QSignalBlocker b(RGEdificioItems);
+    platform::qt::SeleccionaGrupo(RGEdificioItems, servicios_.EdificioSeleccionado());
     if (certificado_) LlenaPaginas();
     RellenaPaginasVisibles();
     return;
   }
   if (i == kTabComparacion) {
-    GrupoEdificio->setVisible(false);
+    RGEdificio->setVisible(false);
     TSComparacionShow();
     return;
   }
@@ -213,7 +213,7 @@ void TResultadosT::PageControl1Change() {
 }
 
 void TResultadosT::RGEdificioClick() {
-  servicios_.CambiaEdificio(platform::qt::IndiceGrupo(RGEdificio));
+  servicios_.CambiaEdificio(platform::qt::IndiceGrupo(RGEdificioItems));
   // The measure pages show the building they store into.
   AseguraPaginaMejoras();
   // The other building's own results: its table first, then its letters.

@@ -101,7 +101,7 @@ void TResultadosT::ConstruyeComparacion(QWidget* pagina) {
 }
 
 void TResultadosT::TSComparacionShow() {
-  GrupoEdificio->setVisible(false);
+  RGEdificio->setVisible(false);
   // Offered only while there is an improved building.
   if (!estado_.GestorEdificios->m_nuevo) return;
   ComparaRehabilitacion();
@@ -147,5 +147,5 @@ void TResultadosT::ComparaRehabilitacion() {
   LabelSinCalcular->setText(Q(comparacion_.sinCalcular));
   LabelSinCalcular->setVisible(!comparacion_.sinCalcular.empty());
   // The building switch is hidden here, so the improved building stays active.
-  if (GrupoEdificio->isVisible()) servicios_.CambiaEdificio(platform::qt::IndiceGrupo(RGEdificio));
+  if (RGEdificio->isVisible()) servicios_.CambiaEdificio(platform::qt::IndiceGrupo(RGEdificioItems));
 }

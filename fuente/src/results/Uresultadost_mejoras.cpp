@@ -403,7 +403,7 @@ void TResultadosT::BBAnalisisPuntualClick() {
   PageControl1->setEnabled(false);
   const QList<QToolButton*> barra = findChildren<QToolButton*>(Qt::FindDirectChildrenOnly);
   for (QToolButton* b : barra) b->setEnabled(false);
-  GrupoEdificio->setEnabled(false);
+  RGEdificio->setEnabled(false);
   setWindowTitle(Q(mejoras::TextoTiempoRestante(0, "puntuales", mejoras::CalculosDeRanuras(ranuras))));
 
   std::mutex mutex;
@@ -436,7 +436,7 @@ void TResultadosT::BBAnalisisPuntualClick() {
 
   PageControl1->setEnabled(true);
   for (QToolButton* b : barra) b->setEnabled(true);
-  GrupoEdificio->setEnabled(true);
+  RGEdificio->setEnabled(true);
   CGauge1->setVisible(false);
   m.Cancelar->setVisible(false);
   setWindowTitle(m.tituloGuardado);

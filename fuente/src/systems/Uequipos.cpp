@@ -102,10 +102,10 @@ constexpr const char* kAyudaTexto[] = {
 }  // namespace
 
 TTEquipos::TTEquipos(EstadoPrograma& estado, ServiciosVentanaPrincipal& servicios, QWidget* parent)
-    : QDialog(parent), estado_(estado), servicios_(servicios) {
+    : TVentanaPaginas(estado, servicios, parent) {
   setObjectName("TEquipos");
-  platform::qt::escapeKeepsWindow(this, [this] { PanelDIZOva->hide(); });
   Construye();
+  creado_ = true;
   FormCreate();
 }
 
@@ -120,7 +120,6 @@ QString TTEquipos::Numero(double valor, int decimales) const {
 }
 
 void TTEquipos::Construye() {
-  platform::qt::SigueTituloProyecto(*this, estado_);
   {
     QPalette pal = palette();
     pal.setColor(QPalette::Window, QColor(227, 227, 227));  // 3-D light
@@ -281,13 +280,6 @@ void TTEquipos::RellenaEmisores() {
   }
 }
 
-void TTEquipos::MuestraPagina(QTabWidget* fila, QWidget* pagina) {
-  const bool antes = porCodigo_;
-  porCodigo_ = true;
-  fila->setCurrentWidget(pagina);
-  porCodigo_ = antes;
-}
-
 void TTEquipos::CambioPestana(QTabWidget* fila) {
   if (fila->currentWidget() == TSEquipos) TSEquiposShow();
   if (fila == PageControl1 && !porCodigo_) PageControl1Change();
@@ -311,32 +303,18 @@ void TTEquipos::PageControl1Change() {
     }
   }
   estado_.PaginaSiguiente = destino;
-  if (destino != "Equipos") CierraHacia(destino);
+  if (destino != "Equipos") Cierra(destino);
 }
 
-void TTEquipos::CierraHacia(const std::string& destino) {
+void TTEquipos::Cierra(const std::string& destino) {
   estado_.PaginaSiguiente = destino;
   estado_.SalirPrograma = "No";
   close();
 }
 
-void TTEquipos::FallaComprobacion(const std::string& texto) {
-  platform::dialog().message("Valor incorrecto", texto);
-  MuestraPagina(PageControl1, TSTituloAutor);
-}
-
-void TTEquipos::SBNuevoClick() {
-  servicios_.NuevoProyecto();
-  CierraHacia("TituloAutor");
-}
-
-void TTEquipos::SBAbrirClick() {
-  PanelAbrir->show();
-  PanelAbrir->raise();
-  servicios_.AbrirProyecto();
-  PanelAbrir->hide();
-  servicios_.MuestraDatos();
-  CierraHacia("TituloAutor");
+void TTEquipos::MuestraPanelAbrir(bool visible) {
+  PanelAbrir->setVisible(visible);
+  if (visible) PanelAbrir->raise();
 }
 
 void TTEquipos::GuardaEntradas() {
@@ -345,43 +323,8 @@ void TTEquipos::GuardaEntradas() {
   GuardaSolarFotovoltaica();
 }
 
-void TTEquipos::SBGuardarClick() {
-  GuardaEntradas();
-  servicios_.GuardarProyecto();
-}
-
-void TTEquipos::SBBorrarClick() {
-  servicios_.BorrarEdificio();
-  CierraHacia("TituloAutor");
-}
-
-void TTEquipos::SBDuplicarClick() {
-  const std::string fallo = servicios_.CompruebaDatos();
-  if (!fallo.empty()) {
-    FallaComprobacion(fallo);
-    return;
-  }
-  GuardaInstalacion("Todo", ServicioEnEdicion);
-  GuardaSolarFotovoltaica();
-  servicios_.DuplicarEdificio();
-  CierraHacia("TituloAutor");
-}
-
-void TTEquipos::SBImpresorClick() {
-  const std::string fallo = servicios_.CompruebaDatos();
-  if (!fallo.empty()) {
-    FallaComprobacion(fallo);
-    return;
-  }
-  servicios_.Imprimir();
-}
-
 void TTEquipos::RGEdificioClick() {
-  const std::string fallo = servicios_.CompruebaDatos();
-  if (!fallo.empty()) {
-    FallaComprobacion(fallo);
-    return;
-  }
+  if (!PasaComprobacion()) return;
   int nodo = LVSistemas->topLevelItemCount() == 0 ? 0 : NodoSeleccionado();
   servicios_.CambiaEdificio(RGEdificioItems->checkedId());
   ConstruyeArbolSistemas();

@@ -12,12 +12,12 @@
 // "OWNED BY" below are filled by other files; their empty bodies are replaced
 // there by declarations.
 
-#include <QDialog>
 #include <QPixmap>
 #include <array>
 #include <map>
 #include <string>
 
+#include "app/Uventanapaginas.h"
 #include "systems/DisposicionPaneles.h"
 #include "systems/SeleccionServicios.h"
 
@@ -51,26 +51,20 @@ struct EnlaceLista;
 void AbreCurvasEquipo(EstadoPrograma& estado, int sistemaSeleccionado, int instalacionSeleccionada, int generador,
                       QWidget* parent);
 
-class TTEquipos : public QDialog {
+class TTEquipos : public TVentanaPaginas {
   Q_OBJECT
  public:
   TTEquipos(EstadoPrograma& estado, ServiciosVentanaPrincipal& servicios, QWidget* parent = nullptr);
   ~TTEquipos() override;
 
-  // --- frame (Uequipos.cpp) ---
-  void FormCreate();
-  void FormResize();
+  // --- frame (Uequipos.cpp; the toolbar's commands are TVentanaPaginas') ---
+  void FormCreate() override;
+  void FormResize() override;
   void FormActivate();
-  void PageControl1Change();
-  void SBNuevoClick();
-  void SBAbrirClick();
-  void SBGuardarClick();
-  // The entries on screen into the building (before a save).
-  void GuardaEntradas();
-  void SBBorrarClick();
-  void SBDuplicarClick();
-  void SBImpresorClick();
-  void RGEdificioClick();
+  void PageControl1Change() override;
+  // The entries on screen into the building (before every toolbar command and the closing question).
+  void GuardaEntradas() override;
+  void RGEdificioClick() override;
   void EditfExit();
   void AplicaColores(const std::string& esquema);
   void SincronizaPestanas();
@@ -83,8 +77,8 @@ class TTEquipos : public QDialog {
   void BitBtn7Click();
   void BitBtn11Click();
   void BitBtn13Click();
-  void SBAcercaClick();
-  void BBZonaClimaticaClick();
+  void SBAcercaClick() override;
+  void BBZonaClimaticaClick() override;
 
   // --- tree, selection, working mode, creation and deletion (Uequipos_arbol.cpp) ---
   void TSEquiposShow();
@@ -258,23 +252,15 @@ class TTEquipos : public QDialog {
   bool VerDetalleSolar = false;
   bool VerDetalleFotovoltaica = false;
 
-  // --- frame controls ---
-  QTabWidget* PageControl1 = nullptr;
+  // --- frame controls (the tab row, toolbar and help panel are TVentanaPaginas') ---
   QWidget *TSTituloAutor = nullptr, *TSGlobales = nullptr, *TSEdificio = nullptr, *TSEquipos = nullptr,
           *TSResultados = nullptr, *TSComparacion = nullptr, *TSHE1 = nullptr;
   QTabWidget* PageControl2 = nullptr;
   QWidget *TabSheet1 = nullptr, *TabSheet2 = nullptr, *TabSheet3 = nullptr;
   QFrame *PEquipos = nullptr, *Panel1 = nullptr, *Panel2 = nullptr;
-  QWidget* ToolBarPrincipal = nullptr;
-  QToolButton *SBAcerca = nullptr, *SBNuevo = nullptr, *SBAbrir = nullptr, *SBGuardar = nullptr, *SBBorrar = nullptr,
-              *SBDuplicar = nullptr, *SBImpresor = nullptr;
-  QProgressBar* CGauge5 = nullptr;
-  QGroupBox* RGEdificio = nullptr;
-  QButtonGroup* RGEdificioItems = nullptr;
-  QFrame *PanelDIZOva = nullptr, *PanelAbrir = nullptr;
+  QFrame* PanelAbrir = nullptr;
   QLabel* ImageDIZOva = nullptr;
   QPlainTextEdit* Memo1 = nullptr;
-  QPushButton* BBZonaClimatica = nullptr;
   QGroupBox* GBVentilacion = nullptr;
 
   // --- systems page: left column ---
@@ -326,6 +312,11 @@ class TTEquipos : public QDialog {
   bool event(QEvent* evento) override;
   void closeEvent(QCloseEvent* evento) override;
   void resizeEvent(QResizeEvent* evento) override;
+  void MuestraPanelAbrir(bool visible) override;
+  // "Imprimir" and "Duplicar" want the building check.
+  bool PuedeImprimir() override { return PasaComprobacion(); }
+  bool PuedeDuplicar() override { return PasaComprobacion(); }
+  void Cierra(const std::string& destino) override;
 
  private:
   void Construye();
@@ -350,10 +341,7 @@ class TTEquipos : public QDialog {
   // The selected installation when both numbers designate one of the active building.
   Instalaciones* InstalacionElegida() const;
   int NodoSeleccionado() const;
-  void MuestraPagina(QTabWidget* fila, QWidget* pagina);
   void CambioPestana(QTabWidget* fila);
-  void CierraHacia(const std::string& destino);
-  void FallaComprobacion(const std::string& texto);
   void RellenaEmisores();
   // `todas` stores every cell, also those the user did not edit.
   void GuardaBombas(Instalaciones& inst, bool conSalto, bool todas = false);
@@ -367,8 +355,4 @@ class TTEquipos : public QDialog {
   bool GemelaLoMuestra(const sistemas::PanelServicio& p, const sistemas::EnlaceLista& l,
                        const std::string& texto) const;
   void MuestraBombas(Instalaciones& inst);
-
-  EstadoPrograma& estado_;
-  ServiciosVentanaPrincipal& servicios_;
-  bool porCodigo_ = false;  // a tab is being brought to the front by code
 };

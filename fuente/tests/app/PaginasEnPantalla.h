@@ -55,10 +55,10 @@ struct PaginasEnPantalla {
   // (the improved one first), then `ademas` with the building's name.
   void RecorreEdificios(const std::function<void(const std::string& edificio)>& ademas) {
     std::vector<int> edificios{0};
-    if (w->GrupoEdificio->isVisible()) edificios = {1, 0};
+    if (w->RGEdificio->isVisible()) edificios = {1, 0};
     for (int e : edificios) {
-      if (w->GrupoEdificio->isVisible()) {
-        w->RGEdificio->button(e)->click();
+      if (w->RGEdificio->isVisible()) {
+        w->RGEdificioItems->button(e)->click();
         Procesa();
       }
       const std::string edificio = e == 1 ? "mejorado" : "base";

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "Uform1_apoyo.h"
+#include "building/Uedificio.h"
 #include "dominio/ValoresInicio.h"
 #include "model/Edificio.h"
 #include "project/EscritorProyecto.h"
@@ -325,6 +326,7 @@ TEST(Uform1Paginas, NuevoNoDejaNadaDelProyectoAnterior) {
   Localizacion lugar = f.Estado().EdificioActivo()->GetLocalizacion();
   AplicaLocalizacionInicio(lugar);
   f.Estado().EdificioActivo()->SetLocalizacion(lugar);
+  f.CGauge5->setValue(100);  // as its run left it
   v.rec.saveAnswers.push_back(platform::SaveAnswer::No);
   f.SBNuevoClick();
 
@@ -335,6 +337,14 @@ TEST(Uform1Paginas, NuevoNoDejaNadaDelProyectoAnterior) {
   const std::vector<std::string> esperado = LoQueLlevaElProyecto(g), visto = LoQueLlevaElProyecto(f);
   ASSERT_EQ(esperado.size(), visto.size());
   for (std::size_t i = 0; i < esperado.size(); ++i) EXPECT_EQ(visto[i], esperado[i]);
+  // The screen too: the progress box and the global page's caption.
+  EXPECT_EQ(f.CGauge5->value(), g.CGauge5->value());
+  const auto rotulo = [](pruebas::VentanaPrueba& p) {
+    p.form->Estado().PaginaSiguiente = "Global";
+    TDefEdificio w(p.form->Estado(), *p.form);
+    return w.Label179->text().toStdString();
+  };
+  EXPECT_EQ(rotulo(v), rotulo(limpio));
 }
 
 TEST(Uform1Paginas, ReiniciaEstudioMejorasSoloRanuras2a285) {

@@ -64,7 +64,7 @@ TEST(MaquetacionCumplimiento, LaBarraNoSeMueve) {
   igual("Ocultar");
   w.findChild<QToolButton*>("SBImpresor")->click();
   igual("Imprimir");
-  w.RGEdificio->button(0)->click();
+  w.RGEdificioItems->button(0)->click();
   igual("edificio base");
   ASSERT_TRUE(w.isVisible());
 }

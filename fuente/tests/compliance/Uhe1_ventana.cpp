@@ -179,8 +179,8 @@ TEST(Uhe1Ventana, CambioDeEdificioRefrescaCadaPagina) {
   v.v.form->CambiaEdificio(0);
   auto w = v.Abre();
   const std::string he3Base = T(w->LabelHE3[2]);
-  ASSERT_TRUE(w->GrupoEdificio->isVisibleTo(w.get()));
-  w->RGEdificio->button(1)->setChecked(true);
+  ASSERT_TRUE(w->RGEdificio->isVisibleTo(w.get()));
+  w->RGEdificioItems->button(1)->setChecked(true);
   w->RGEdificioClick();
   EXPECT_EQ(v.estado().EdificioActivo(), &mejorado);
   ASSERT_NE(w->Resultados(), nullptr);

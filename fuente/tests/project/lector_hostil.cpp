@@ -6,8 +6,11 @@
 
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "Rutas.h"
+#include "dominio/ValoresInicio.h"
 #include "model/Edificio.h"
 #include "model/EstadoPrograma.h"
 #include "platform/RecordingDialog.h"
@@ -210,6 +213,45 @@ TEST(LectorHostil, AnUnknownOptionTextKeepsTheDefaultAndIsTold) {
   EXPECT_EQ(servicio.estado.EdificioActivo()->NumSistemasResidenciales(), e0.NumSistemasResidenciales() - 1);
 }
 
+// A choice of the title page the file leaves empty, or gives none of its texts, takes the
+// program's start-up one and is told: never what the program showed for the project before,
+// nor none (which the code checks would read as "not applicable"). The type of work of a new
+// building, which nothing reads, is set without a word.
+TEST(LectorHostil, AnEmptyChoiceTakesTheStartUpOneAndIsTold) {
+  using DG = DatosGenerales;
+  DG inicio;
+  AplicaDatosGeneralesInicio(inicio);
+  const std::string obra = "<TipoCalculoHE name=\"Reforma >25% envolvente + Clima + ACS\" />";
+  const struct {
+    std::vector<std::pair<std::string, std::string>> cambios;
+    std::string DG::*campo;
+    const char* dice;  // nullptr: nothing said
+  } casos[] = {
+      {{{obra, ""}}, &DG::TipoCalculoHE, "El fichero no da el campo 'TipoCalculoHE'"},
+      {{{obra, "<TipoCalculoHE name=\"Reforma\" />"}}, &DG::TipoCalculoHE, "'TipoCalculoHE' tiene el texto 'Reforma'"},
+      {{{"<Equipos_Defecto name=\"NO\" />", "<Equipos_Defecto name=\"\" />"}},
+       &DG::Equipos_Defecto,
+       "El fichero no da el campo 'Equipos_Defecto'"},
+      {{{"<Modo_Vision name=\"Completo\" />", ""}}, &DG::Modo_Vision, "El fichero no da el campo 'Modo_Vision'"},
+      {{{obra, ""}, {"<Modo_trabajo name=\"Existente\" />", "<Modo_trabajo name=\"Nuevo\" />"}},
+       &DG::TipoCalculoHE,
+       nullptr},
+  };
+  for (const auto& c : casos) {
+    std::string xml = Residencial();
+    for (const auto& [antes, despues] : c.cambios) xml = Cambia(xml, antes, despues);
+    Apertura a(xml);
+    ASSERT_TRUE(a.resultado.abierto);
+    SCOPED_TRACE(c.cambios.front().second);
+    EXPECT_EQ(a.estado.EdificioActivo()->GetDatosGenerales().*c.campo, inicio.*c.campo);
+    if (c.dice) {
+      EXPECT_NE(a.Avisos().find(c.dice), std::string::npos) << a.Avisos();
+    } else {
+      EXPECT_EQ(a.Avisos().find("TipoCalculoHE"), std::string::npos) << a.Avisos();
+    }
+  }
+}
+
 // The installations' choices: each unknown text names its field and keeps the field's
 // default; a configuration is judged by its service kind (what the window offers it, or
 // what the calculation runs for it).
@@ -277,13 +319,22 @@ TEST(LectorHostil, AnUnknownInstallationTextKeepsTheDefaultAndIsTold) {
             "Rend. estacional (agua)");
 }
 
-// The fixture buildings, written by the program, open without any message.
+// The fixture buildings, written by the program, open without any message; the three
+// calculation fixtures leave the view mode and the type of work empty, and only that is told.
 TEST(LectorHostil, TheFixtureBuildingsOpenWithoutAnOptionMessage) {
   for (const char* f : {"edificios/casa_D3.xml", "edificios/bloque_B4.xml", "edificios/oficina_C2.xml",
                         "project/residencial.xml", "project/mejorado_M.xml", "project/lector/casa.xml"}) {
     Apertura a(pruebas::readFile(pruebas::fixtures() / f));
     ASSERT_TRUE(a.resultado.abierto) << f;
-    EXPECT_EQ(a.Avisos(), "") << f;
+    if (std::string(f).starts_with("edificios/")) {
+      EXPECT_NE(a.Avisos().find("- El fichero no da el campo 'Modo_Vision': se toma 'Simplificado'.\n- El fichero no "
+                                "da el campo 'TipoCalculoHE': se toma 'Reforma >25% envolvente + Clima + ACS'.\n"),
+                std::string::npos)
+          << a.Avisos();
+      EXPECT_EQ(a.Avisos().find("opciones"), std::string::npos) << a.Avisos();
+    } else {
+      EXPECT_EQ(a.Avisos(), "") << f;
+    }
   }
 }
 

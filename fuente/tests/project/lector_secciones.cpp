@@ -47,9 +47,12 @@ TEST(LectorGeneral, ReadsTheGeneralDataWithoutInventingAMobileNumber) {
   dg.Certificador_Movil = "antes";
   dg.Edificio_Titulo = "antes";
   lector::Avisos av;
+  // The choices of the title page, which a file must give (one it leaves out is told).
+  const std::string elecciones = Hoja("Modo_trabajo", "Existente") + Hoja("Equipos_Defecto", "SI") +
+                                 Hoja("TipoCalculoHE", "Ampliación") + Hoja("Modo_Vision", "Completo");
   lector::LeeDatosGenerales(
       Talvo("<datos_generales>" + Hoja("Tipologia_edificio", "3,9") + Hoja("EDIFICIO_TITULO", "Casa Á") +
-            Hoja("Edificio_Titulo", "segundo") + Hoja("Modo_trabajo", "Existente") + "</datos_generales>"),
+            Hoja("Edificio_Titulo", "segundo") + elecciones + "</datos_generales>"),
       dg, av);
   EXPECT_TRUE(av.empty());
   EXPECT_EQ(dg.Tipologia_edificio, 3);
@@ -57,8 +60,8 @@ TEST(LectorGeneral, ReadsTheGeneralDataWithoutInventingAMobileNumber) {
   EXPECT_EQ(dg.Modo_trabajo, "Existente");
   EXPECT_EQ(dg.Certificador_Movil, "");  // missing reads empty, never "333333333"
 
-  lector::LeeDatosGenerales(Talvo("<Datos_Generales>" + Hoja("Tipologia_edificio", "15") + "</Datos_Generales>"), dg,
-                            av);
+  lector::LeeDatosGenerales(
+      Talvo("<Datos_Generales>" + Hoja("Tipologia_edificio", "15") + elecciones + "</Datos_Generales>"), dg, av);
   EXPECT_EQ(dg.Tipologia_edificio, 3);
   EXPECT_EQ(av.size(), 1u);
 }

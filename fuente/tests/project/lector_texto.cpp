@@ -198,15 +198,19 @@ TEST(LectorTexto, NewestFormatFixture) {
   // What the file holds beyond the pages, and the hot water it does not hold, are told.
   EXPECT_EQ(e.GetDatosGenerales().ConsumoAgua_litros_dia, edificio::CalculaFigurasACS(e).demanda);
   // The buried wall's depth of -2 and the count of -1 windows are impossible: told, and taken as stated;
-  // 2,7 windows are two, told.
-  ASSERT_EQ(l.r.avisos.size(), 6u) << Todos(l.r.avisos);
+  // 2,7 windows are two, told. The choices of the title page the format has no line for are told with the
+  // start-up ones taken.
+  ASSERT_EQ(l.r.avisos.size(), 9u) << Todos(l.r.avisos);
   EXPECT_TRUE(Contiene(Todos(l.r.avisos), "el número de ventanas 2,7 no es un número entero; se toma 2."))
       << Todos(l.r.avisos);
+  for (const char* campo : {"'Modo_Vision': se toma 'Simplificado'", "'Equipos_Defecto': se toma 'SI'",
+                            "'TipoCalculoHE': se toma 'Reforma >25% envolvente + Clima + ACS'"})
+    EXPECT_TRUE(Contiene(Todos(l.r.avisos), std::string("El fichero no da el campo ") + campo)) << campo;
   EXPECT_TRUE(Contiene(Todos(l.r.avisos), "el valor -2 no está entre 0 y 1000000 m; se toma 0 m."))
       << Todos(l.r.avisos);
   EXPECT_TRUE(Contiene(l.r.avisos[0], "tipología de vivienda 7")) << l.r.avisos[0];
   EXPECT_TRUE(Contiene(l.r.avisos[1], "tipo 4 de cubierta horizontal")) << l.r.avisos[1];
-  EXPECT_TRUE(Contiene(l.r.avisos[5], "consumo diario de ACS")) << l.r.avisos[5];
+  EXPECT_TRUE(Contiene(l.r.avisos.back(), "consumo diario de ACS")) << l.r.avisos.back();
 }
 
 TEST(LectorTexto, DesignerFormatFixture) {

@@ -53,7 +53,7 @@ TEST(MaquetacionResultados, NadaSeMueveTrasUnaOrden) {
     Ventana u(fixture, true);
     TResultadosT& w = *u.w;
     u.ConImagenAcercaDe();
-    ASSERT_TRUE(w.GrupoEdificio->isVisible());
+    ASSERT_TRUE(w.RGEdificio->isVisible());
     const auto antes = Posiciones(w);
     const auto igual = [&](const char* orden) {
       Procesa();

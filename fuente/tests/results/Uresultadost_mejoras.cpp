@@ -234,7 +234,7 @@ TEST(UresultadostMejoras, CambiarDeEdificioRecargaLasPaginas) {
   p.w->CargaPaginaMejoras();
   EXPECT_TRUE(p.m().CBLL.at(3)->isChecked());
 
-  platform::qt::SeleccionaGrupo(p.w->RGEdificio, 1);
+  platform::qt::SeleccionaGrupo(p.w->RGEdificioItems, 1);
   p.w->RGEdificioClick();
   ASSERT_EQ(p.estado().EdificioActivo(), edificioMejorado);
   EXPECT_FALSE(p.m().CBLL.at(3)->isChecked());

@@ -59,8 +59,8 @@ TEST(UresultadostPaginas, DetalleDelEdificioActivo) {
   // An improved copy never calculated: its page says so and borrows no other run's flows.
   p.v.form->DuplicarEdificio();
   p.v.form->CambiaEdificio(0);
-  p.w->GrupoEdificio->setVisible(true);
-  platform::qt::SeleccionaGrupo(p.w->RGEdificio, 1);
+  p.w->RGEdificio->setVisible(true);
+  platform::qt::SeleccionaGrupo(p.w->RGEdificioItems, 1);
   p.w->RGEdificioClick();
   EXPECT_TRUE(p.w->LabelSinResultadosDetalle->isVisibleTo(p.w.get()));
   EXPECT_EQ(d.graficos[2].Suma(), 0.0f);

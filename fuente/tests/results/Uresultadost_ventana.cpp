@@ -126,12 +126,12 @@ TEST(UresultadostVentana, CambiarDeEdificioMuestraSusResultados) {
   const std::string letraMejorado = mejorado.GetCalculo()->GetBaseCalculo().LetraEmiTotal;
   r.v.form->CambiaEdificio(0);
   r.w->MuestraCalificacion();
-  platform::qt::SeleccionaGrupo(r.w->RGEdificio, 1);
+  platform::qt::SeleccionaGrupo(r.w->RGEdificioItems, 1);
   r.w->RGEdificioClick();
   EXPECT_EQ(r.estado().EdificioActivo(), &mejorado);
   EXPECT_EQ(r.Letras().back(), letraMejorado);
   EXPECT_NE(r.w->Tabla()[9][1], "");
-  platform::qt::SeleccionaGrupo(r.w->RGEdificio, 0);
+  platform::qt::SeleccionaGrupo(r.w->RGEdificioItems, 0);
   r.w->RGEdificioClick();
   EXPECT_EQ(r.Letras().back(), "C");
 }

@@ -1,0 +1,136 @@
+// The toolbar of every window commits the entry being typed before it acts: an entry typed
+// and not left, then each command with "Sí" to the save question, and what was typed is in
+// the file that was written (or, for the commands that write none, in the building).
+#include <gtest/gtest.h>
+
+#include <QtWidgets>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "Uform1_apoyo.h"
+#include "building/Uedificio.h"
+#include "model/Edificio.h"
+#include "model/EstadoPrograma.h"
+#include "project/LectorProyecto.h"
+#include "results/Uresultadost.h"
+#include "systems/Uequipos.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using pruebas::VentanaPrueba;
+
+// The commands of the toolbar: which button, and whether it writes the project through the
+// save question (else the building itself must hold the entry afterwards).
+struct Orden {
+  const char* nombre;
+  bool guarda;
+};
+constexpr Orden kOrdenes[] = {{"SBGuardar", true},   {"SBNuevo", true},     {"SBAbrir", true},
+                              {"SBDuplicar", false}, {"SBImpresor", false}, {"cerrar", true}};
+
+// One window with an entry typed into it: `teclea` types without leaving the entry and
+// returns the window; `tiene` says whether a building and the program's state hold it.
+struct Caso {
+  const char* ventana;
+  std::function<QWidget*(VentanaPrueba&, std::unique_ptr<QWidget>&)> teclea;
+  std::function<bool(const Edificio&, const EstadoPrograma&)> tiene;
+};
+
+const std::vector<Caso>& Casos() {
+  static const std::vector<Caso> casos = {
+      {"principal",
+       [](VentanaPrueba& v, std::unique_ptr<QWidget>&) -> QWidget* {
+         v.form->EEdifTitulo->setFocus();
+         v.form->EEdifTitulo->setText("Casa tecleada");
+         return v.form.get();
+       },
+       [](const Edificio& e, const EstadoPrograma&) {
+         return e.GetDatosGenerales().Edificio_Titulo == "Casa tecleada";
+       }},
+      {"edificio",
+       [](VentanaPrueba& v, std::unique_ptr<QWidget>& propia) -> QWidget* {
+         v.form->Estado().PaginaSiguiente = "Global";
+         auto w = std::make_unique<TDefEdificio>(v.form->Estado(), *v.form);
+         w->ESAcond->setFocus();
+         w->ESAcond->setText("133");
+         propia = std::move(w);
+         return propia.get();
+       },
+       [](const Edificio& e, const EstadoPrograma&) { return e.GetRecinto(0)->Suelo_habitable_m2 == 133.0f; }},
+      {"instalaciones",
+       [](VentanaPrueba& v, std::unique_ptr<QWidget>& propia) -> QWidget* {
+         Edificio& e = *v.form->Estado().EdificioActivo();
+         DatosGenerales g = e.GetDatosGenerales();
+         g.Modo_Vision = "Completo";  // a power entry recomputes nothing
+         e.SetDatosGenerales(g);
+         v.form->Estado().PaginaSiguiente = "Equipos";
+         auto w = std::make_unique<TTEquipos>(v.form->Estado(), *v.form);
+         w->FormActivate();
+         w->TSEquiposShow();
+         w->RGTipoServicioItems->button(2)->click();
+         w->CBRaiz->setCurrentIndex(w->CBRaiz->findText("1 Caldera"));
+         w->BitBtn3->click();
+         auto* potencia = w->findChild<QLineEdit*>("EditQcalorCale");
+         potencia->setFocus();
+         potencia->setText("30");
+         propia = std::move(w);
+         return propia.get();
+       },
+       [](const Edificio& e, const EstadoPrograma&) {
+         const SistemaResidencial* s = e.NumSistemasResidenciales() > 0 ? e.GetSistemaResidencial(0) : nullptr;
+         return s && s->GetInstalacion(0)->QcalorCaldera1 == 30.0f;
+       }},
+      {"resultados",
+       [](VentanaPrueba& v, std::unique_ptr<QWidget>& propia) -> QWidget* {
+         auto w = std::make_unique<TResultadosT>(v.form->Estado(), *v.form);
+         w->MemosVisitas[0]->setFocus();
+         w->MemosVisitas[0]->setPlainText("Visita tecleada");
+         propia = std::move(w);
+         return propia.get();
+       },
+       [](const Edificio&, const EstadoPrograma& estado) { return estado.NotasVisitas[0] == "Visita tecleada"; }},
+  };
+  return casos;
+}
+
+TEST(BarraVentanas, CadaOrdenGuardaLoTecleado) {
+  for (const Caso& c : Casos()) {
+    for (const Orden& o : kOrdenes) {
+      SCOPED_TRACE(std::string(c.ventana) + " " + o.nombre);
+      VentanaPrueba v;
+      const fs::path fichero = v.programa.carpeta() / "proyectos" / "tecleado.xml";
+      v.form->SetAbridor([](EstadoPrograma&, lector::ServiciosApertura) { return lector::ResultadoApertura{}; });
+      std::unique_ptr<QWidget> propia;
+      QWidget* w = c.teclea(v, propia);
+      v.rec.saveAnswers.push_back(platform::SaveAnswer::Ok);
+      v.rec.fileAnswers.push_back(fichero);
+      if (std::string(o.nombre) == "cerrar") {
+        w->close();
+      } else {
+        auto* boton = w->findChild<QAbstractButton*>(o.nombre);
+        ASSERT_NE(boton, nullptr);
+        boton->click();
+      }
+      if (o.guarda) {
+        ASSERT_TRUE(fs::exists(fichero));
+        EstadoPrograma leido;
+        leido.CarpetaPrograma = v.programa.carpeta();
+        ASSERT_TRUE(lector::AbreProyecto(leido, fichero).abierto);
+        EXPECT_TRUE(c.tiene(*leido.EdificioActivo(), leido));
+      } else {
+        const EstadoPrograma& estado = v.form->Estado();
+        EXPECT_TRUE(c.tiene(*estado.EdificioActivo(), estado));
+        // A duplicate copies the entry into both buildings.
+        if (const Edificio* base = estado.GestorEdificios->m_viejo.get()) {
+          EXPECT_TRUE(c.tiene(*base, estado));
+        }
+      }
+    }
+  }
+}
+
+}  // namespace
