@@ -801,7 +801,8 @@ void TDefEdificio::CargaPaginaHuecos() {
       Fondo(EUHueco, kBarra);
     }
     const bool hayK = !EKlimmaxCTEEdificio->text().isEmpty() && EKlimmaxCTEEdificio->text() != "-";
-    if (nuevo || (dg.Modo_trabajo == "Existente" && TFunBas::ExigenciaSeAplica(e, "HE1Klim")))
+    // K has a limit where the K and solar-control requirement applies, as the compliance window judges it.
+    if (nuevo || (dg.Modo_trabajo == "Existente" && TFunBas::ExigenciaSeAplica(e, "HE1Kq")))
       Fondo(EKlimCTEEdificio, hayK && lee(EKlimCTEEdificio) > lee(EKlimmaxCTEEdificio) ? kRojo : kBlanco);
     const bool hayQ = EqEdificio->text() != "-";
     if (nuevo || (dg.Modo_trabajo == "Existente" && TFunBas::ExigenciaSeAplica(e, "HE1Kq")))
