@@ -791,7 +791,7 @@ void TDefEdificio::CargaPaginaHuecos() {
   if (certifica) {
     auto lee = [](const QLineEdit* x) { return TFunBas::NumeroDeTexto(S(x->text())); };
     const bool nuevo = dg.Modo_trabajo == "Nuevo";
-    if (nuevo || (dg.Modo_trabajo == "Existente" && h.HuecoReh == 1)) {
+    if (TFunBas::LimiteUJuzga(e, h.HuecoReh)) {
       Fondo(EUHueco, umax && lee(EUHueco) > lee(EUmaxCTEHueco) ? kRojo : kBlanco);
       if (permax && lee(EPermeabilidad) > *permax)
         Fondo(EPermeabilidad, kRojo);

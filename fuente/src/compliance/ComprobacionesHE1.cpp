@@ -196,9 +196,7 @@ bool ExentoDeK(const BaseCalculo& b) {
 ResultadoValoresMaximos ComprobacionValoresMaximos(const Edificio& e, const BaseCalculo& b, const LimitesHE1& l,
                                                    char sep) {
   ResultadoValoresMaximos r;
-  // "NO": a reform, whose limits judge only the elements marked as renewed.
-  const std::string aplica = TFunBas::ExigenciaAplicable(e, "HE1Klim");
-  auto cuenta = [&](int marca) { return aplica == "SI" || (aplica == "NO" && marca == 1); };
+  auto cuenta = [&](int marca) { return TFunBas::LimiteUJuzga(e, marca); };
   std::array<double, 13> valor{};
   auto toma = [&](int fila, double v) {
     double& actual = valor[static_cast<std::size_t>(fila - 1)];

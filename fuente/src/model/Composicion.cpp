@@ -23,7 +23,8 @@ bool material::operator==(const material& otro) const {
 }
 
 float ResistenciaCapa(float espesor, float conductividad, float resistenciaGuardada) {
-  return conductividad > 0 && espesor > 0 ? espesor / conductividad : resistenciaGuardada;
+  if (resistenciaGuardada > 0) return resistenciaGuardada;
+  return conductividad > 0 && espesor > 0 ? espesor / conductividad : 0.0f;
 }
 
 float ResistenciaCapa(const material& m) { return ResistenciaCapa(m.Espesor, m.Conductividad, m.Resistencia_termica); }

@@ -44,9 +44,9 @@ class material {
   std::int32_t m_usos = 0;
 };
 
-// A layer's thermal resistance, m2K/W: its thickness over its conductivity when it has
-// one (files often store 0 for such a layer), else the resistance stored with it (air
-// layers). Every U worked out of layers, and the condensation profile, use it.
+// A layer's thermal resistance, m2K/W: the one stored with it (the database's, an air
+// layer's), else its thickness over its conductivity (project files often store 0 for such
+// a layer). Every U worked out of layers, and the condensation profile, use it.
 float ResistenciaCapa(float espesor, float conductividad, float resistenciaGuardada);
 float ResistenciaCapa(const material& m);
 

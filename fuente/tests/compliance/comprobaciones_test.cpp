@@ -911,8 +911,8 @@ TEST(Condensacion, SinResistenciaAlVaporNoSeDivide) {
 }
 
 // A layer kept with a conductivity but a resistance of 0 (as project files store them) has
-// one resistance, e/λ: the U the composition gets (K, the U limits and the demand use it),
-// the U the chooser lists, the layer row the editor reads and the condensation profile.
+// one resistance, e/λ, and a layer with a stored one keeps it: the U the composition gets (K, the U limits and the
+// demand use it), the U the chooser lists, the layer row the editor reads and the condensation profile.
 TEST(Condensacion, UnaSolaUConCapaSinResistenciaGuardada) {
   auto capa = [](const char* esp, const char* k, const char* rterm) {
     return NodoXml{"Capa",
@@ -937,7 +937,7 @@ TEST(Condensacion, UnaSolaUConCapaSinResistenciaGuardada) {
   const composicion& c = *b.e.GetComposicion(0);
   const float he = CoeficienteSuperficial("Muros_exterior-interior", "he");
   const float hi = CoeficienteSuperficial("Muros_exterior-interior", "hi");
-  const double R = 0.015 / 1.3 + 0.05 / 0.04 + 0.18;
+  const double R = 0.012 + 0.05 / 0.04 + 0.18;  // stored, e/λ of the layer stored without one, stored
   EXPECT_NEAR(c.U, 1 / (1 / he + R + 1 / hi), 1e-5);
   EXPECT_EQ(c.U, UComposicionAlmacenada(CapasDeNodo(base), he, hi));
   EXPECT_EQ(CapasDeComposicion(c)[1][rterm], "1,250");
