@@ -177,6 +177,23 @@ TEST(Uhe1Ventana, SinTipoDeObraHE1NoAplicaEnPaginaNiInforme) {
        {"Coeficiente global de transmisión de calor K", "Control solar q", "Relación del cambio de aire a 50 Pa",
         "Muros en contacto con el aire exterior", "Huecos y lucernarios [W", "Permeabilidad al aire de los huecos [m"})
     EXPECT_EQ(Clase(VeredictoInforme(html, fila)), "no aplicable") << fila;
+  // TALVO_CAPTURAS / TALVO_GUARDA_INFORMES=folder keep the HE1 pages and the PDF to look at.
+  if (const char* d = std::getenv("TALVO_CAPTURAS")) {
+    w->setWindowState(Qt::WindowNoState);
+    w->show();
+    w->PageControl4->setCurrentWidget(w->TGeneral);
+    for (int i = 0; i < w->PageControl5->count(); ++i) {
+      w->PageControl5->setCurrentIndex(i);
+      for (int k = 0; k < 10; ++k) QApplication::processEvents();
+      w->grab().save(QString("%1/he_sin_obra_HE1_%2.png").arg(QString::fromUtf8(d)).arg(i));
+    }
+  }
+  if (const char* d = std::getenv("TALVO_GUARDA_INFORMES")) {
+    const informe::ResultadoInforme r = informe::EscribeInforme(*p.trabajo);
+    ASSERT_TRUE(r.escrito) << r.mensaje;
+    std::filesystem::copy_file(p.trabajo->pdf, std::filesystem::path(d) / "casa_D3_sin_obra_HE.pdf",
+                               std::filesystem::copy_options::overwrite_existing);
+  }
 }
 
 TEST(Uhe1Ventana, SinCambiosNoSeVuelveACalcular) {
