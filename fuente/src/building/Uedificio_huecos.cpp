@@ -791,7 +791,7 @@ void TDefEdificio::CargaPaginaHuecos() {
   if (certifica) {
     auto lee = [](const QLineEdit* x) { return TFunBas::NumeroDeTexto(S(x->text())); };
     const bool nuevo = dg.Modo_trabajo == "Nuevo";
-    if (nuevo || (dg.Modo_trabajo == "Existente" && h.HuecoReh == 1)) {
+    if (TFunBas::LimiteUJuzga(e, h.HuecoReh)) {
       Fondo(EUHueco, umax && lee(EUHueco) > lee(EUmaxCTEHueco) ? kRojo : kBlanco);
       if (permax && lee(EPermeabilidad) > *permax)
         Fondo(EPermeabilidad, kRojo);
@@ -801,7 +801,8 @@ void TDefEdificio::CargaPaginaHuecos() {
       Fondo(EUHueco, kBarra);
     }
     const bool hayK = !EKlimmaxCTEEdificio->text().isEmpty() && EKlimmaxCTEEdificio->text() != "-";
-    if (nuevo || (dg.Modo_trabajo == "Existente" && TFunBas::ExigenciaSeAplica(e, "HE1Klim")))
+    // K has a limit where the K and solar-control requirement applies, as the compliance window judges it.
+    if (nuevo || (dg.Modo_trabajo == "Existente" && TFunBas::ExigenciaSeAplica(e, "HE1Kq")))
       Fondo(EKlimCTEEdificio, hayK && lee(EKlimCTEEdificio) > lee(EKlimmaxCTEEdificio) ? kRojo : kBlanco);
     const bool hayQ = EqEdificio->text() != "-";
     if (nuevo || (dg.Modo_trabajo == "Existente" && TFunBas::ExigenciaSeAplica(e, "HE1Kq")))

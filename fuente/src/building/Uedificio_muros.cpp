@@ -25,6 +25,7 @@
 #include "dominio/TablasLimites.h"
 #include "funbas/DibujoComposicion.h"
 #include "funbas/Elementos.h"
+#include "funbas/FunBasEdificio.h"
 #include "funbas/Parametros.h"
 #include "funbas/Terreno.h"
 #include "model/Edificio.h"
@@ -450,11 +451,10 @@ void TDefEdificio::CargaPaginaMuros() {
               TFunBas::UMuroTerreno(n(te.U), n(t == 0 ? ProfundidadMuro1 : ProfundidadMuro12)), 2);
   }
 
-  // Red above the limit; in an existing building only the renovated elements count.
+  // Red above the limit, for the elements the compliance check judges (in a reform, the renewed).
   if (objetivo == "Certificacion" || objetivo == "No_Existe") {
     auto marca = [&](QLineEdit* edit, QLineEdit* limite, int flag) {
-      const bool aplica = modo == "Nuevo" || (modo == "Existente" && z.MarcasRehabilitacion[flag] == 1);
-      if (!aplica) return;
+      if (!TFunBas::LimiteUJuzga(Activo(), z.MarcasRehabilitacion[flag])) return;
       if (limite->text().isEmpty()) {  // no limit: nothing to exceed
         Colorea(edit, Qt::white);
         return;

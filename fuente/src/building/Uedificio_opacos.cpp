@@ -15,6 +15,7 @@
 #include <algorithm>
 
 #include "building/Uedificio.h"
+#include "funbas/FunBasEdificio.h"
 #include "funbas/Parametros.h"
 #include "model/Edificio.h"
 #include "model/EstadoPrograma.h"
@@ -83,10 +84,7 @@ bool TDefEdificio::CompruebaLimites() const {
 }
 
 void TDefEdificio::MarcaLimite(QLineEdit* edit, const QLineEdit* limite, int marca) {
-  const DatosGenerales dg = Activo().GetDatosGenerales();
-  const bool aplica = dg.Modo_trabajo == "Nuevo" ||
-                      (dg.Modo_trabajo == "Existente" && Activo().GetRecinto(0)->MarcasRehabilitacion[marca] == 1);
-  if (!aplica) return;
+  if (!TFunBas::LimiteUJuzga(Activo(), Activo().GetRecinto(0)->MarcasRehabilitacion[marca])) return;
   auto n = [](const QLineEdit* x) { return TFunBas::LeeNumero(platform::qt::S(x->text())); };
   const bool rojo = !limite->text().isEmpty() && n(edit) > n(limite);
   FondoEdit(edit, rojo ? QColor(Qt::red) : QColor(Qt::white));

@@ -27,7 +27,9 @@ LimitesHE1 LeeTablasHE1(const TablasLimites& tablas, const Edificio& e);
 const char* TextoVeredicto(Veredicto v);
 
 // The code's reference hot-water demand of `e` (Anejo F), litres/day, and whether the typed
-// consumption is below it as the pages round both.
+// consumption is below it as the pages round both. A tertiary use whose criterion is "Otros"
+// (outside the code's table) takes the typed consumption.
+bool DemandaContrastada(const DatosGenerales& g);
 float DemandaReferenciaACS(const Edificio& e);
 bool ConsumoBajoReferenciaACS(const Edificio& e);
 // What the pages tell when the building's typed hot-water consumption is below the code's
@@ -37,9 +39,18 @@ std::string NotaDemandaReferenciaACS(const Edificio& e, char separador);
 std::string NotaDemandaReferenciaTomada(double consumo, double referencia, char separador);
 ResultadoHE0 ComprobacionHE0(const Edificio& e, const BaseCalculo& b, char separador);
 
+// Whether HE1 applies at all: a new building, or an existing one under a type of work
+// (HE1 section 1). Outside it every HE1 row and summary reads "No aplicable".
+bool HE1Aplica(const Edificio& e);
+// HE1 3.1.1.6: a building whose heating and cooling demands are both below this
+// (kWh/m2 year) may be excluded from the K limit.
+inline constexpr double kDemandaExencionK = 15;
+bool ExentoDeK(const BaseCalculo& b);
+
 ResultadoValoresMaximos ComprobacionValoresMaximos(const Edificio& e, const BaseCalculo& b, const LimitesHE1& l,
                                                    char separador);
-ResultadoK ComprobacionK(const Edificio& e, const huecos::IndicadoresHE1& ind, const LimitesHE1& l, char separador);
+ResultadoK ComprobacionK(const Edificio& e, const BaseCalculo& b, const huecos::IndicadoresHE1& ind,
+                         const LimitesHE1& l, char separador);
 ResultadoN50 ComprobacionN50(const Edificio& e, const huecos::IndicadoresHE1& ind, const ResultadoK& k, char separador);
 ResultadoControlSolar ComprobacionControlSolar(const Edificio& e, const huecos::IndicadoresHE1& ind, char separador);
 

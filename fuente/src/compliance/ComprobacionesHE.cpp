@@ -84,9 +84,13 @@ constexpr FilaFactor kFactores[10] = {
 
 }  // namespace
 
+bool DemandaContrastada(const DatosGenerales& g) { return g.EsTerciario() && g.CriterioACS == "Otros"; }
+
 float DemandaReferenciaACS(const Edificio& e) {
-  return engine::equipos::DemandaACSDiaria(e.GetDatosGenerales(), e.GetVentilacion(),
-                                           e.GetRecinto(0)->Suelo_habitable_m2);
+  const DatosGenerales g = e.GetDatosGenerales();
+  // A use outside Tabla c-Anejo F takes the demand known by experience: the litres the user typed.
+  if (DemandaContrastada(g)) return g.ConsumoAgua_litros_dia;
+  return engine::equipos::DemandaACSDiaria(g, e.GetVentilacion(), e.GetRecinto(0)->Suelo_habitable_m2);
 }
 
 bool ConsumoBajoReferenciaACS(const Edificio& e) {
@@ -303,7 +307,8 @@ std::vector<BombaCalorHE4> BombasCalorACS(const Edificio& e) {
       // Every heat pump the program models is driven electrically.
       b.umbral = kSCOPMinimoElectrica;
       b.ambiente = ambiente;
-      b.cuenta = b.scop >= b.umbral;
+      // Compared as printed: the year's single-precision sums of a pump of 2,5 give 2,49996.
+      b.cuenta = platform::roundToDecimals(b.scop, 2) >= b.umbral;
       r.push_back(std::move(b));
     }
   }
@@ -321,13 +326,17 @@ ResultadoHE4 ComprobacionHE4(const Edificio& e, const BaseCalculo& b, char sep) 
   r.ocupantes = eq::OcupantesViviendas(v);
   for (const auto& t : v.Tipologias) r.viviendas += t.N_viviendas;
   r.centralizacion = eq::FactorCentralizacionACS(v);
-  r.demandaDiaria = eq::DemandaACSDiaria(g, v, suelo);
+  r.demandaDiaria = DemandaReferenciaACS(e);
   r.demandaAnual = eq::DemandaEnergiaACSAnual(static_cast<float>(r.demandaDiaria), agua);
   r.consumo = g.ConsumoAgua_litros_dia;
   r.temperaturaRed = agua[DatosAguaRed::TemperaturaAguaRedAnual];
   r.zonaRadiante = loc.zona_radiante;
   r.minimo = eq::ContribucionSolarMinimaACS(static_cast<float>(r.demandaDiaria));
   r.demandaReferencia = r.demandaDiaria;
+  if (DemandaContrastada(g))
+    r.notas.push_back("Criterio de demanda de ACS \"Otros\": HE4 se comprueba con el consumo indicado, " +
+                      F(r.demandaDiaria, 5, 0, sep) +
+                      " l/día, como demanda de referencia contrastada por la experiencia (Anejo F del DB-HE)");
   if (std::string n = NotaDemandaReferenciaACS(e, sep); !n.empty()) r.notas.push_back(std::move(n));
 
   // Ambient energy counts only from a heat pump whose seasonal figure meets the code's minimum.

@@ -157,7 +157,15 @@ std::string F(double v, int p, int d, char s) { return platform::complianceFixed
 
 bool EsSI(const Edificio& e, std::string_view clave) { return TFunBas::ExigenciaSeAplica(e, clave); }
 
+constexpr const char* kNoAplicable = "No aplicable";
+
 }  // namespace
+
+bool HE1Aplica(const Edificio& e) {
+  // A new building, or an existing one under a type of work the code knows (HE1 section 1).
+  const std::string a = TFunBas::ExigenciaAplicable(e, "HE1Klim");
+  return a == "SI" || a == "NO";
+}
 
 const char* TextoVeredicto(Veredicto v) {
   switch (v) {
@@ -179,11 +187,16 @@ LimitesHE1 LeeTablasHE1(const TablasLimites& tablas, const Edificio& e) {
   return l;
 }
 
+bool ExentoDeK(const BaseCalculo& b) {
+  const double calefaccion = std::abs(b.Mes(MensualBC::DemandaCalefaccion)[0]);
+  const double refrigeracion = std::abs(b.Mes(MensualBC::DemandaRefrigeracion)[0]);
+  return calefaccion < kDemandaExencionK && refrigeracion < kDemandaExencionK;
+}
+
 ResultadoValoresMaximos ComprobacionValoresMaximos(const Edificio& e, const BaseCalculo& b, const LimitesHE1& l,
                                                    char sep) {
   ResultadoValoresMaximos r;
-  const std::string aplica = TFunBas::ExigenciaAplicable(e, "HE1Klim");
-  auto cuenta = [&](int marca) { return aplica == "SI" || (aplica == "NO" && marca == 1); };
+  auto cuenta = [&](int marca) { return TFunBas::LimiteUJuzga(e, marca); };
   std::array<double, 13> valor{};
   auto toma = [&](int fila, double v) {
     double& actual = valor[static_cast<std::size_t>(fila - 1)];
@@ -214,15 +227,24 @@ ResultadoValoresMaximos ComprobacionValoresMaximos(const Edificio& e, const Base
     if (valor[i] != 0.0) f.valor = valor[i];
     f.textoValor = f.valor ? F(*f.valor, 5, 2, sep) : "---";
     f.textoLimite = F(lim, 5, 2, sep);
+    // A row that judged no element reached no verdict: it does not apply, never "Cumple".
+    if (!f.valor) {
+      f.veredicto = Veredicto::NoAplicable;
+      f.textoVeredicto = kNoAplicable;
+      continue;
+    }
     const bool falla = valor[i] > lim;
     f.veredicto = falla ? Veredicto::NoCumple : Veredicto::Cumple;
     f.textoVeredicto = falla ? "No cumple" : "Cumple";
     if (falla) r.cumple = false;
   }
+  r.aplica = false;
+  for (const FilaHE& f : r.filas) r.aplica = r.aplica || f.veredicto != Veredicto::NoAplicable;
   return r;
 }
 
-ResultadoK ComprobacionK(const Edificio& e, const huecos::IndicadoresHE1& ind, const LimitesHE1& l, char sep) {
+ResultadoK ComprobacionK(const Edificio& e, const BaseCalculo& b, const huecos::IndicadoresHE1& ind,
+                         const LimitesHE1& l, char sep) {
   ResultadoK r;
   r.UAext = ind.UAext;
   r.Aext = ind.Aext;
@@ -248,11 +270,13 @@ ResultadoK ComprobacionK(const Edificio& e, const huecos::IndicadoresHE1& ind, c
   r.textoLimite = "Con una compacidad = " + F(r.compacidad, 4, 3, sep) + " y para la zona climatica " +
                   NombreZona(l.indicadores.zona) + " tenemos Klimite= " + F(r.Klim, 4, 3, sep) + " [W/m2ºC]";
   r.aplica = EsSI(e, "HE1Kq");
+  // HE1 3.1.1.6: heating and cooling demands both below 15 kWh/m2 may be excluded from K.
+  r.exento = r.aplica && b.CalculoCompleto && ExentoDeK(b);
   if (!r.aplica) {
     r.textoComparacion = "No Aplicable";
   } else if (r.K > r.Klim) {
     r.textoComparacion = "Como Kedificio (" + F(r.K, 4, 3, sep) + ") > Klimite(" + F(r.Klim, 4, 3, sep) + ")  ";
-    r.cumple = false;
+    r.cumple = r.exento;
   } else {
     r.textoComparacion = "Como Kedificio (" + F(r.K, 4, 3, sep) + ") <= Klimite(" + F(r.Klim, 4, 3, sep) + ") ";
   }
@@ -355,13 +379,6 @@ double AreaRanuraCondensacion(const Edificio& e, int s) {
   return a;
 }
 
-// A layer's thermal resistance: its thickness over its conductivity when it has one,
-// else the resistance stored with it. The same for U and for the temperature profile.
-double ResistenciaCapa(const material& m) {
-  return m.Conductividad != 0 ? static_cast<double>(m.Espesor) / m.Conductividad
-                              : static_cast<double>(m.Resistencia_termica);
-}
-
 }  // namespace
 
 ResultadoCondensacion ComprobacionCondensacion(const Edificio& e) {
@@ -406,6 +423,7 @@ ResultadoCondensacion ComprobacionCondensacion(const Edificio& e) {
       for (int j = 0; j < n; ++j) {
         const material& m = *comp.GetMaterial(j);
         sd[static_cast<std::size_t>(j)] = static_cast<double>(m.Espesor) * m.Resisvidad_relativa_vapor;
+        // The resistance every U worked out of layers sums (K, the U limits and the demand use that U).
         R[static_cast<std::size_t>(j)] = ResistenciaCapa(m);
         sdT += sd[static_cast<std::size_t>(j)];
         rT += R[static_cast<std::size_t>(j)];
@@ -433,6 +451,7 @@ ResultadoCondensacion ComprobacionCondensacion(const Edificio& e) {
       if (!(sdT > 0)) {
         // No layer resists vapour: the vapour line is undefined, so the interstitial check gives no verdict.
         cc.cumple = cumple;
+        cc.sinVeredicto = cumple;
         cc.textoVeredicto = cumple ? "Sin veredicto: todas las capas con μ = 0" : "No Cumple";
         if (!cumple) r.cumple = false;
         r.cerramientos.push_back(std::move(cc));
@@ -450,11 +469,23 @@ ResultadoCondensacion ComprobacionCondensacion(const Edificio& e) {
       r.cerramientos.push_back(std::move(cc));
     }
   }
+  // Outside HE1's scope the figures stay, and no closure is judged.
+  r.aplica = HE1Aplica(e);
+  for (CerramientoCondensacion& cc : r.cerramientos) {
+    if (!r.aplica) {
+      cc.cumple = true;
+      cc.sinVeredicto = false;
+      cc.textoVeredicto = kNoAplicable;
+    }
+    if (cc.sinVeredicto) ++r.sinVeredicto;
+  }
+  if (!r.aplica) r.cumple = true;
   return r;
 }
 
 ResultadoPuentes ComprobacionPuentes(const Edificio& e, float fRsiMin) {
   ResultadoPuentes r;
+  r.aplica = HE1Aplica(e);
   const Construccion c = e.GetConstruccion();
   for (std::size_t i = 0; i < 7; ++i) {
     PuenteTermico& p = r.puentes[i];
@@ -463,9 +494,15 @@ ResultadoPuentes ComprobacionPuentes(const Edificio& e, float fRsiMin) {
     p.fRsi = c.*kJuntas[i].fRsi;
     p.fRsiMin = fRsiMin;
     p.aplica = !(i == 5 && c.Existencia_pilares != 0);
+    p.textoVeredicto = kNoAplicable;
     if (!p.aplica) continue;
     // A tie passes here, unlike the closures.
     p.cumple = !(fRsiMin > c.*kJuntas[i].fRsi);
+    if (!r.aplica) {
+      p.cumple = true;
+      continue;
+    }
+    p.textoVeredicto = p.cumple ? "Cumple" : "No Cumple";
     if (!p.cumple) r.cumple = false;
   }
   return r;
@@ -473,23 +510,38 @@ ResultadoPuentes ComprobacionPuentes(const Edificio& e, float fRsiMin) {
 
 ResumenHE1 ResumeHE1(const Edificio& e, ResultadoHE1& r) {
   ResumenHE1 s;
+  const bool he1 = HE1Aplica(e);
   const bool kq = EsSI(e, "HE1Kq");
   const bool nuevo = e.GetDatosGenerales().Modo_trabajo == "Nuevo";
   if (!kq) r.K.cumple = true, r.solar.cumple = true;
   if (!nuevo) r.n50.cumple = true;
-  s.LabelKg = !kq ? "No Aplicable" : r.K.cumple ? "Cumple K edificio" : "No Cumple K edificio";
-  s.Labelnv50 = !nuevo         ? "No aplicable"
+  if (!he1) r.maximos.cumple = r.condensacion.cumple = r.puentes.cumple = true;
+  s.LabelKg = !kq          ? "No Aplicable"
+              : r.K.exento ? "Exento: demandas de calefacción y refrigeración < 15 kWh/m²"
+              : r.K.cumple ? "Cumple K edificio"
+                           : "No Cumple K edificio";
+  s.Labelnv50 = !nuevo         ? kNoAplicable
                 : r.n50.cumple ? "Cumple el valor de relación cambio aire"
                                : "No Cumple el valor de relación cambio aire";
   s.Labelq_A3 = !kq              ? "No Aplicable"
                 : r.solar.cumple ? "Cumple el valor del control solar"
                                  : "No Cumple el valor del control solar";
   s.resaltaLimites = !(r.solar.cumple && r.n50.cumple && r.K.cumple);
-  s.LabelPTG =
-      r.puentes.cumple ? "Cumple condensaciones puentes térmicos" : "No Cumple condensaciones puentes térmicos";
-  s.LabelCCG = r.condensacion.cumple ? "Cumple condensaciones cerramientos" : "No Cumple condensaciones cerramientos";
+  s.LabelPTG = !he1               ? kNoAplicable
+               : r.puentes.cumple ? "Cumple condensaciones puentes térmicos"
+                                  : "No Cumple condensaciones puentes térmicos";
+  // A closure without a verdict is not one that passes.
+  const int sin = r.condensacion.sinVeredicto;
+  s.LabelCCG = !he1                                  ? kNoAplicable
+               : !r.condensacion.cumple              ? "No Cumple condensaciones cerramientos"
+               : r.condensacion.cerramientos.empty() ? kNoAplicable
+               : sin > 0                             ? "Sin veredicto de condensaciones en " + std::to_string(sin) +
+                               (sin == 1 ? " cerramiento" : " cerramientos") + " (todas sus capas con μ = 0)"
+                         : "Cumple condensaciones cerramientos";
   s.resaltaCondensaciones = !(r.puentes.cumple && r.condensacion.cumple);
-  s.LabelVMG = r.maximos.cumple ? "Cumple U valores máximos" : "No Cumple U valores máximos";
+  s.LabelVMG = !he1 || !r.maximos.aplica ? kNoAplicable
+               : r.maximos.cumple        ? "Cumple U valores máximos"
+                                         : "No Cumple U valores máximos";
   s.resaltaMaximos = !r.maximos.cumple;
   s.resaltaHE1 = s.resaltaLimites || s.resaltaCondensaciones || s.resaltaMaximos;
   return s;
@@ -506,7 +558,7 @@ ResultadoHE1 ComprobacionHE1(const Edificio& e, const BaseCalculo& b, const Limi
       avisos->push_back("ValorMaximoU.xml no tiene la zona " + r.zona + ": los límites de U se toman como 0");
   }
   r.maximos = ComprobacionValoresMaximos(e, b, l, sep);
-  r.K = ComprobacionK(e, ind, l, sep);
+  r.K = ComprobacionK(e, b, ind, l, sep);
   r.n50 = ComprobacionN50(e, ind, r.K, sep);
   r.solar = ComprobacionControlSolar(e, ind, sep);
   r.condensacion = ComprobacionCondensacion(e);

@@ -137,7 +137,7 @@ std::string DocumentoPuentesTermicos(const ResultadoHE1& r) {
     // A junction that does not apply says so, instead of an older run's figures.
     n.addAttribute("FRSI", p.aplica ? platform::complianceFixed(p.fRsi, 5, 2, kSeparadorTablas) : "-");
     n.addAttribute("FRSIMIN", p.aplica ? platform::complianceFixed(p.fRsiMin, 5, 2, kSeparadorTablas) : "-");
-    n.addAttribute("Cumplimiento", !p.aplica ? "No aplicable" : p.cumple ? "Cumple" : "No Cumple");
+    n.addAttribute("Cumplimiento", p.textoVeredicto);
   }
   return d.toString();
 }

@@ -60,6 +60,7 @@ struct ResultadoHE0 {
 // The 13 rows of ValorMaximo.xml: largest U of each kind against its maximum.
 struct ResultadoValoresMaximos {
   std::array<FilaHE, 13> filas;
+  bool aplica = true;  // some row judged an element
   bool cumple = true;
 };
 
@@ -67,6 +68,8 @@ struct ResultadoK {
   double UAext = 0, Aext = 0, UAterr = 0, Aterr = 0, UAhuecos = 0, Ahuecos = 0, PT = 0;
   double K = 0, volumen = 0, area = 0, compacidad = 0, Klim = 0;
   bool aplica = true;  // "HE1Kq"
+  // Heating and cooling demands both below kDemandaExencionK: the building may be excluded from K.
+  bool exento = false;
   bool cumple = true;
   std::array<std::array<std::string, 3>, 5> rejilla;  // SGKlimite
   std::string textoK, textoCompacidad, textoLimite, textoComparacion;
@@ -96,12 +99,15 @@ struct CerramientoCondensacion {
   double fRsi = 0;
   std::vector<double> presion, saturacion;  // every face, 0 to n; none for a closure given by U alone
   bool cumple = true;                       // false only on a failed check
+  bool sinVeredicto = false;                // the interstitial check could not be made
   std::string textoVeredicto = "Cumple";    // also says what could not be checked
 };
 struct ResultadoCondensacion {
   double pi = 0, psatMin = 0, thetaSiMin = 0, fRsiMin = 0;
   std::vector<CerramientoCondensacion> cerramientos;
+  bool aplica = true;  // HE1 applies to the building
   bool cumple = true;
+  int sinVeredicto = 0;  // closures left without a verdict
 };
 
 struct PuenteTermico {
@@ -109,9 +115,11 @@ struct PuenteTermico {
   bool aplica = true;  // pillars of a building without pillars: no
   double fRsi = 0, fRsiMin = 0;
   bool cumple = true;
+  std::string textoVeredicto;  // as the page, the tables and the report write it
 };
 struct ResultadoPuentes {
   std::array<PuenteTermico, 7> puentes;
+  bool aplica = true;  // HE1 applies to the building
   bool cumple = true;
 };
 

@@ -181,8 +181,8 @@ QWidget* THE1::ConstruyeHE1() {
     Anchos(SGCondensacion, {80, 200, 55, 45, 56, 56, 56, 56, 56, 56, 56, 56, 56, 56, 56, 190});
     SGCondensacion->setMinimumHeight(8 * 18 + 6);
     g->addWidget(SGCondensacion);
+    // Shown: a closure left without a verdict is told here, not passed.
     LabelCCG = Texto("LabelCCG", "Cumple condensaciones cerramientos", c, 14, true);
-    LabelCCG->setVisible(false);
     g->addWidget(LabelCCG);
     g->addWidget(Texto("Label131", "Puentes térmicos", c, 11, true));
     SGPuentes = Rejilla("SGPuentes", 5, 8, c);
@@ -445,7 +445,7 @@ void THE1::LlenaHE1() {
     Celda(SGPuentes, i + 1, 1, p.nombre);
     Celda(SGPuentes, i + 1, 2, p.aplica ? platform::complianceFixed(p.fRsi, 5, 2, sep) : "-", Qt::AlignRight);
     Celda(SGPuentes, i + 1, 3, p.aplica ? platform::complianceFixed(p.fRsiMin, 5, 2, sep) : "-", Qt::AlignRight);
-    Celda(SGPuentes, i + 1, 4, !p.aplica ? "No aplicable" : p.cumple ? "Cumple" : "No Cumple");
+    Celda(SGPuentes, i + 1, 4, p.textoVeredicto);
   }
   // Summary.
   const cumplimiento::ResumenHE1& s = r.resumen;

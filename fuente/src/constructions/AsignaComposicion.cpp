@@ -26,7 +26,7 @@ void AsignaComposicion(Edificio& e, int slot, std::string_view grupo, const std:
       auto* m = new material(capa[especificacion], LeeNumero(capa[espesor]), LeeNumero(capa[k]), LeeNumero(capa[den]),
                              LeeNumero(capa[cp]), capa[ini], LeeNumero(capa[rterm]), LeeNumero(capa[rvapor]),
                              capa[especificacion], capa[grupo_name], capa[cte] == "cte" ? "SI" : "NO", aplicacion);
-      R += m->Resistencia_termica;  // the layer's own, before pooling may drop `m`
+      R += ResistenciaCapa(*m);  // the layer's own, before pooling may drop `m`
       e.AnadeMaterial(m, c, MaterialesIguales);
     }
   const float hi = CoeficienteSuperficial(grupo, "hi"), he = CoeficienteSuperficial(grupo, "he");
@@ -46,7 +46,8 @@ std::vector<Capa> CapasDeComposicion(const composicion& c) {
     capa[den] = FormatoComa(m.Densidad, 2);
     capa[cp] = FormatoComa(m.CalorEspecifico, 2);
     capa[rvapor] = FormatoComa(m.Resisvidad_relativa_vapor, 2);
-    capa[rterm] = FormatoComa(m.Resistencia_termica, 3);
+    // The resistance the composition's U counts, also for a layer stored without one.
+    capa[rterm] = FormatoComa(ResistenciaCapa(m), 3);
     capa[ini] = m.Iniciales;
     capa[cte] = m.DeBaseCTE() ? "cte" : "nocte";
     v.push_back(std::move(capa));

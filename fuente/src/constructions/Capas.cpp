@@ -3,6 +3,7 @@
 #include "app/AyudasVentana.h"
 #include "constructions/ArbolXml.h"
 #include "funbas/Parametros.h"
+#include "model/Composicion.h"
 
 const std::array<std::string_view, 10> kCamposCapa = {"especificacion", "espesor", "k",   "den", "cp",
                                                       "rvapor",         "rterm",   "ini", "cte", "grupo_name"};
@@ -29,6 +30,10 @@ bool EsCamaraDeAire(std::string_view t) {
 
 bool SinConductividad(std::string_view grupo) { return grupo == "Sin inercia" || EsCamaraDeAire(grupo); }
 
+float ResistenciaDeCapa(const Capa& c) {
+  return ResistenciaCapa(TFunBas::LeeNumero(c[espesor]), TFunBas::LeeNumero(c[k]), TFunBas::LeeNumero(c[rterm]));
+}
+
 ResumenCapas ResumeCapas(const std::vector<Capa>& capas, float he, float hi) {
   ResumenCapas r;
   float R = 0;
@@ -39,7 +44,7 @@ ResumenCapas ResumeCapas(const std::vector<Capa>& capas, float he, float hi) {
     r.espesor += t;
     r.peso += rho * t;
     r.resistenciaVapor += mu * t;
-    R += TFunBas::LeeNumero(c[rterm]);
+    R += ResistenciaDeCapa(c);
   }
   r.U = 1.0f / ((1.0f / he + R) + 1.0f / hi);
   return r;
@@ -47,7 +52,7 @@ ResumenCapas ResumeCapas(const std::vector<Capa>& capas, float he, float hi) {
 
 float UComposicionAlmacenada(const std::vector<Capa>& capas, float he, float hi) {
   float R = 0;
-  for (const Capa& c : capas) R += TFunBas::LeeNumero(c[rterm]);
+  for (const Capa& c : capas) R += ResistenciaDeCapa(c);
   return 1.0f / ((1.0f / hi + R) + 1.0f / he);
 }
 

@@ -25,6 +25,8 @@ std::vector<Capa> CapasDeNodo(const NodoXml& composicion);  // every child, in o
 // Air gaps and "Sin inercia" materials count with their stored resistance alone.
 bool EsCamaraDeAire(std::string_view grupoOEspecificacion);
 bool SinConductividad(std::string_view grupo);
+// The layer's resistance as every U of layers sums it (ResistenciaCapa).
+float ResistenciaDeCapa(const Capa& c);
 
 struct ResumenCapas {
   float U = 0;                 // W/m2K

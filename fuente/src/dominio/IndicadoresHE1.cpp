@@ -237,14 +237,13 @@ IndicadoresHE1 CalculaIndicadoresHE1(const Edificio& e, int grupo, const Limites
   }
   for (int i = 0; i < 2; ++i) terreno(z.AreaMuroTerreno[i], u.muroTerreno[i]);
 
-  // Windows of the facades; the horizontal skylights take part only for the uses other
-  // than private residential, as the code counts them there.
-  const int columnas = dg.EsTerciario() ? 8 : 6;
+  // Every opening of the envelope, for every use: the facades' windows and the horizontal
+  // skylights (the code's K counts each opening; column 6 is filled by no page).
   for (int g = 0; g < e.NumHuecos(); ++g) {
     const Huecos& h = *e.GetHuecos(g);
     int n = 0;
-    for (int o = 0; o < columnas; ++o)
-      if (o < 6 || o == 7) n += h.GetColumna(o)->NumVentanas();
+    for (int o = 0; o < NumColumnasHuecos; ++o)
+      if (o != 6) n += h.GetColumna(o)->NumVentanas();
     const double a = static_cast<double>(h.Ancho_m) * h.Alto_m * n;
     r.Ahuecos += a;
     r.UAhuecos += a * TFunBas::UHueco(TFunBas::DatosHuecoDe(h), 0, 0);

@@ -8,17 +8,19 @@ namespace {
 
 constexpr std::array<std::string_view, 4> kClaves{"HE0", "HE1Kq", "HE1Klim", "HE4"};
 
-// By type of work, in the order of kTiposObra.
+// By type of work, in the order of kTiposObra. "HE1Klim" is whether the U limits judge
+// every element ("SI") or, in a reform of any share of the envelope, only the elements
+// renewed ("NO", HE1 3.1.1.2 and 3.1.3.3); the K limit is what a reform above 25 % adds.
 constexpr std::array<std::array<bool, 4>, 10> kAplica{{
     {true, true, true, false},
     {true, true, true, true},
-    {true, true, true, true},
+    {true, true, false, true},
     {false, false, false, true},
-    {true, true, true, false},
+    {true, true, false, false},
     {false, false, false, false},
-    {true, true, true, true},
+    {true, true, false, true},
     {false, false, false, true},
-    {false, true, true, false},
+    {false, true, false, false},
     {false, false, false, false},
 }};
 

@@ -180,6 +180,11 @@ float UHueco(const EstadoPrograma& estado, int numeroHueco, float uCristal, floa
   return e ? UHueco(*e, numeroHueco, uCristal, uMarco) : 0.0f;
 }
 
+bool LimiteUJuzga(const Edificio& e, int marca) {
+  const std::string a = ExigenciaAplicable(e, "HE1Klim");
+  return a == "SI" || (a == "NO" && marca == 1);
+}
+
 std::string ExigenciaAplicable(const EstadoPrograma& estado, std::string_view clave) {
   const Edificio* e = estado.EdificioActivo();
   return e ? ExigenciaAplicable(*e, clave) : std::string();

@@ -42,6 +42,10 @@ float UHueco(const Edificio& e, int numeroHueco, float uCristal, float uMarco);
 std::string ExigenciaAplicable(const Edificio& e, std::string_view clave);
 // The one rule every requirement's check follows: it applies on "SI" only (see Exigencias.h).
 bool ExigenciaSeAplica(const Edificio& e, std::string_view clave);
+// Whether the U limits judge an element whose renovation mark is `marca`: every element of a
+// new building, an extension or a change of use; in a reform only those marked (1) as renewed;
+// none outside HE1's scope. The compliance check and the pages' colours ask the same.
+bool LimiteUJuzga(const Edificio& e, int marca);
 // Purpose "Calor" books the heating service (half the power with heat recovery).
 float PotenciaVentilacion(const Edificio& e, float x, float t, std::string_view proposito);
 // Sets the default thermal bridges of the building and writes the record back.

@@ -22,6 +22,13 @@ bool material::operator==(const material& otro) const {
   return Conductividad == otro.Conductividad && Espesor == otro.Espesor && Nombre_material == otro.Nombre_material;
 }
 
+float ResistenciaCapa(float espesor, float conductividad, float resistenciaGuardada) {
+  if (resistenciaGuardada > 0) return resistenciaGuardada;
+  return conductividad > 0 && espesor > 0 ? espesor / conductividad : 0.0f;
+}
+
+float ResistenciaCapa(const material& m) { return ResistenciaCapa(m.Espesor, m.Conductividad, m.Resistencia_termica); }
+
 bool MaterialesIguales(const material& a, const material& b) {
   return a.Nombre_material == b.Nombre_material && a.Espesor == b.Espesor && a.Conductividad == b.Conductividad &&
          a.Densidad == b.Densidad && a.CalorEspecifico == b.CalorEspecifico && a.Iniciales == b.Iniciales &&

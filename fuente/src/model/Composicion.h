@@ -44,6 +44,12 @@ class material {
   std::int32_t m_usos = 0;
 };
 
+// A layer's thermal resistance, m2K/W: the one stored with it (the database's, an air
+// layer's), else its thickness over its conductivity (project files often store 0 for such
+// a layer). Every U worked out of layers, and the condensation profile, use it.
+float ResistenciaCapa(float espesor, float conductividad, float resistenciaGuardada);
+float ResistenciaCapa(const material& m);
+
 // Same material in every stored field but the use count. Pools built from
 // the database or from a project use it, so that layers differing only in,
 // say, density or thermal resistance keep their own values.

@@ -88,9 +88,7 @@ CumplimientoHE1 CumplimientoDe(const cumplimiento::ResultadoHE1& r) {
   for (std::size_t i = 0; i < r.puentes.puentes.size() && i + 1 < c.Puentes.size(); ++i) {
     const cumplimiento::PuenteTermico& p = r.puentes.puentes[i];
     c.Puentes[i + 1] = {p.aplica ? reportFixed(p.fRsi, 2) : "-", p.aplica ? reportFixed(p.fRsiMin, 2) : "-",
-                        !p.aplica  ? "No aplicable"
-                        : p.cumple ? "Cumple"
-                                   : "No Cumple"};
+                        p.textoVeredicto};
   }
   for (const cumplimiento::CerramientoCondensacion& k : r.condensacion.cerramientos) {
     CONDENSACION_COMPO x;

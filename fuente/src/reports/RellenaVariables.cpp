@@ -171,7 +171,7 @@ void IndicadoresCumplimiento(const Copias& c, TALVO_TO_MODELOCERTIFICADO& m) {
   // K, q_sol,jul, n_50 and V/A are the compliance check's: without one they are not checked.
   const cumplimiento::ResultadoHE1* he1 = c.he1;
   const auto indicador = [&](const char* valor, const char* cumple, const char* limite, double v, double lim,
-                             bool aplica, bool cumpleLimite) {
+                             bool aplica, bool cumpleLimite, std::string_view veredicto = {}) {
     if (!he1) {
       m.AgregaTexto(valor, "-");
       m.AgregaTexto(cumple, kNoComprobado);
@@ -179,11 +179,13 @@ void IndicadoresCumplimiento(const Copias& c, TALVO_TO_MODELOCERTIFICADO& m) {
       return;
     }
     m.AgregaTexto(valor, reportFixed(v, 3));
-    m.AgregaTexto(cumple, Texto(aplica, cumpleLimite));
+    m.AgregaTexto(cumple, veredicto.empty() ? Texto(aplica, cumpleLimite) : veredicto);
     m.AgregaTexto(limite, aplica ? reportFixed(lim, 3) : "-");
   };
   if (he1) {
-    indicador("K", "KCUMPLE", "KLIM", he1->K.K, he1->K.Klim, he1->K.aplica, he1->K.cumple);
+    indicador("K", "KCUMPLE", "KLIM", he1->K.K, he1->K.Klim, he1->K.aplica, he1->K.cumple,
+              // An exempt K is a verdict of its own, in the window's words.
+              he1->K.aplica && he1->K.exento ? std::string_view(he1->resumen.LabelKg) : std::string_view());
     indicador("QSOLJUL", "QSOLJULCUMPLE", "QSOLJULLIM", he1->solar.ratio, he1->solar.limite, he1->solar.aplica,
               he1->solar.cumple);
   } else {

@@ -146,6 +146,56 @@ TEST(Uhe1Ventana, ElInformeDaLosVeredictosDeLaVentana) {
   }
 }
 
+// An existing building with no type of work is outside HE1: every HE1 row and summary reads
+// "No aplicable" on the page and in the report, never "Cumple".
+TEST(Uhe1Ventana, SinTipoDeObraHE1NoAplicaEnPaginaNiInforme) {
+  Ventana v("casa_D3");
+  Edificio& e = *v.estado().EdificioActivo();
+  DatosGenerales g = e.GetDatosGenerales();
+  g.Modo_trabajo = "Existente";
+  g.TipoCalculoHE = "";
+  e.SetDatosGenerales(g);
+  auto w = v.Abre();
+  ASSERT_NE(w->Resultados(), nullptr);
+  std::vector<std::pair<std::string, std::string>> pagina;  // where, text
+  for (QLabel* l : {w->LabelKg, w->Labelnv50, w->Labelq_A3, w->LabelPTG, w->LabelCCG, w->LabelVMG})
+    pagina.emplace_back(l->objectName().toStdString(), T(l));
+  for (int i = 1; i <= 13; ++i)
+    pagina.emplace_back("U " + std::to_string(i), w->SGValorMaximo->item(i, 3)->text().toStdString());
+  for (int i = 1; i <= 7; ++i)
+    pagina.emplace_back("PT " + std::to_string(i), w->SGPuentes->item(i, 4)->text().toStdString());
+  for (int i = 2; i < w->SGCondensacion->rowCount(); i += 2)
+    pagina.emplace_back("C " + std::to_string(i), w->SGCondensacion->item(i, 15)->text().toStdString());
+  for (const auto& [donde, texto] : pagina) EXPECT_EQ(Clase(texto), "no aplicable") << donde << ": " << texto;
+  EXPECT_FALSE(THE1::TabResaltada(w->PageControl4, w->TGeneral));
+
+  v.estado().FicheroProyecto = v.v.programa.carpeta() / "proyectos" / "casa_D3.xml";
+  const informe::Preparado p = informe::PreparaInforme(v.estado(), informe::Clase::InformeHE, "EXISTENTE");
+  ASSERT_TRUE(p.trabajo) << p.mensaje;
+  const std::string& html = p.trabajo->contenido;
+  for (const char* fila :
+       {"Coeficiente global de transmisión de calor K", "Control solar q", "Relación del cambio de aire a 50 Pa",
+        "Muros en contacto con el aire exterior", "Huecos y lucernarios [W", "Permeabilidad al aire de los huecos [m"})
+    EXPECT_EQ(Clase(VeredictoInforme(html, fila)), "no aplicable") << fila;
+  // TALVO_CAPTURAS / TALVO_GUARDA_INFORMES=folder keep the HE1 pages and the PDF to look at.
+  if (const char* d = std::getenv("TALVO_CAPTURAS")) {
+    w->setWindowState(Qt::WindowNoState);
+    w->show();
+    w->PageControl4->setCurrentWidget(w->TGeneral);
+    for (int i = 0; i < w->PageControl5->count(); ++i) {
+      w->PageControl5->setCurrentIndex(i);
+      for (int k = 0; k < 10; ++k) QApplication::processEvents();
+      w->grab().save(QString("%1/he_sin_obra_HE1_%2.png").arg(QString::fromUtf8(d)).arg(i));
+    }
+  }
+  if (const char* d = std::getenv("TALVO_GUARDA_INFORMES")) {
+    const informe::ResultadoInforme r = informe::EscribeInforme(*p.trabajo);
+    ASSERT_TRUE(r.escrito) << r.mensaje;
+    std::filesystem::copy_file(p.trabajo->pdf, std::filesystem::path(d) / "casa_D3_sin_obra_HE.pdf",
+                               std::filesystem::copy_options::overwrite_existing);
+  }
+}
+
 TEST(Uhe1Ventana, SinCambiosNoSeVuelveACalcular) {
   Ventana v("casa_D3");
   const cumplimiento::ResultadosHE* primera = nullptr;

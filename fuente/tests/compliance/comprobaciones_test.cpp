@@ -6,6 +6,13 @@
 
 #include <cmath>
 
+#include "app/AyudasVentana.h"
+#include "compliance/CorridaHE.h"
+#include "constructions/ArbolXml.h"
+#include "constructions/AsignaComposicion.h"
+#include "constructions/Capas.h"
+#include "funbas/Exigencias.h"
+#include "funbas/FunBasEdificio.h"
 #include "funbas/Psicrometria.h"
 #include "model/Edificio.h"
 #include "platform/Numbers.h"
@@ -13,6 +20,11 @@
 namespace {
 
 using namespace cumplimiento;
+
+std::string Minusculas(std::string t) {
+  for (char& c : t) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return t;
+}
 
 // A new single-family house of 150 m2 with nothing in its envelope.
 struct Casa {
@@ -180,6 +192,42 @@ TEST(HE4, AplicaComoHE0PorElTipoDeObra) {
   }
 }
 
+// An office whose hot-water criterion is "Otros" (outside the code's table) is checked on the
+// litres typed, the demand known by experience, and the page says so.
+TEST(HE4, OficinaOtrosConLosLitrosIndicados) {
+  struct Caso {
+    const char* criterio;
+    float litros;
+    double demanda, minimo;
+    bool aplica, nota;
+  };
+  const Caso casos[] = {
+      {"Otros", 2000, 2000, 60, true, true},
+      {"Otros", 6000, 6000, 70, true, true},
+      {"Otros", 100, 100, 60, false, true},      // the code: above 100 l/day
+      {"Oficinas", 2000, 50, 60, false, false},  // 500 m2 at 20 m2/person, 2 l each: the table's
+  };
+  for (const Caso& c : casos) {
+    Casa casa;
+    casa.Uso(5);
+    DatosGenerales g = casa.e.GetDatosGenerales();
+    g.CriterioACS = c.criterio;
+    g.Nm2_p = 20;
+    g.ConsumoAgua_litros_dia = c.litros;
+    casa.e.SetDatosGenerales(g);
+    casa.z().Suelo_habitable_m2 = 500;
+    const ResultadoHE4 r = ComprobacionHE4(casa.e, casa.b, ',');
+    EXPECT_NEAR(r.demandaDiaria, c.demanda, 1e-3) << c.criterio << " " << c.litros;
+    EXPECT_EQ(r.minimo, c.minimo) << c.litros;
+    EXPECT_EQ(r.fila.veredicto != Veredicto::NoAplicable, c.aplica) << c.criterio << " " << c.litros;
+    std::string notas;
+    for (const std::string& n : r.notas) notas += n;
+    EXPECT_EQ(notas.find("con el consumo indicado") != std::string::npos, c.nota) << notas;
+    // The typed litres are the reference: no run at another demand.
+    if (c.nota) EXPECT_FALSE(ConsumoBajoReferenciaACS(casa.e));
+  }
+}
+
 // A house of 140 l/day (one dwelling of four bedrooms) with 150 kWh of hot water a month,
 // solar heat `solar` and heat-pump ambient energy `ambiente` a month; the heat pump's year
 // as its installation books it.
@@ -213,14 +261,18 @@ TEST(HE4, EnergiaAmbienteSoloDeBombasConSCOPSuficiente) {
   struct Caso {
     float solar, scop;  // kWh a month; 0: no heat pump
     const char *veredicto, *porcentaje, *nota;
+    bool cuenta;  // its ambient energy counts
   };
   const Caso casos[] = {
-      {105, 0, "Cumple", "70,0", ""},  // collectors only
-      {0, 3, "Cumple", "66,6", "SCOPdhw 3,00 >= 2,50"},
-      {0, 2.5f, "Cumple", "60,0", "SCOPdhw 2,50 >= 2,50"},  // the threshold itself counts
-      {0, 2.031f, "No cumple", "0,0", "SCOPdhw 2,03 < 2,50"},
-      {45, 2.4f, "No cumple", "30,0", "SCOPdhw 2,40 < 2,50"},  // the collectors' share alone
-      {45, 2.6f, "Cumple", "91,5", "SCOPdhw 2,60 >= 2,50"},
+      {105, 0, "Cumple", "70,0", "", false},  // collectors only
+      {0, 3, "Cumple", "66,6", "SCOPdhw 3,00 >= 2,50", true},
+      {0, 2.5f, "Cumple", "60,0", "SCOPdhw 2,50 >= 2,50", true},  // the threshold itself counts
+      // A pump of 2,5 whose year's sums give 2,49996: compared as printed, it counts.
+      {45, 2.49996f, "Cumple", "89,9", "SCOPdhw 2,50 >= 2,50", true},
+      {45, 2.494f, "No cumple", "30,0", "SCOPdhw 2,49 < 2,50", false},
+      {0, 2.031f, "No cumple", "0,0", "SCOPdhw 2,03 < 2,50", false},
+      {45, 2.4f, "No cumple", "30,0", "SCOPdhw 2,40 < 2,50", false},  // the collectors' share alone
+      {45, 2.6f, "Cumple", "91,5", "SCOPdhw 2,60 >= 2,50", true},
   };
   for (const Caso& c : casos) {
     CasaACS casa;
@@ -235,7 +287,7 @@ TEST(HE4, EnergiaAmbienteSoloDeBombasConSCOPSuficiente) {
     for (const std::string& n : r.notas) notas += n;
     EXPECT_NE(notas.find(c.nota), std::string::npos) << notas;
     // The ambient row holds only what counts.
-    EXPECT_NEAR(r.renovable[0][12], c.scop >= 2.5f ? 1800 - 1800 / c.scop : 0, 0.5) << c.scop;
+    EXPECT_NEAR(r.renovable[0][12], c.cuenta ? 1800 - 1800 / c.scop : 0, 0.5) << c.scop;
   }
 }
 
@@ -375,9 +427,10 @@ TEST(ValoresMaximos, FilasPorTipoDeElemento) {
   };
   const Caso casos[] = {
       {"Nuevo", "", false, "0,60", "Cumple"},
-      {"Existente", "Reforma <25% envolvente", false, "---", "Cumple"},
+      // A row that judged nothing reached no verdict.
+      {"Existente", "Reforma <25% envolvente", false, "---", "No aplicable"},
       {"Existente", "Reforma <25% envolvente", true, "0,60", "Cumple"},
-      {"Existente", "Obra sin tipo", true, "---", "Cumple"},  // no answer: nothing counts
+      {"Existente", "Obra sin tipo", true, "---", "No aplicable"},  // no answer: nothing counts
   };
   for (const Caso& c : casos) {
     Casa casa;
@@ -422,6 +475,89 @@ TEST(ValoresMaximos, FilasPorTipoDeElemento) {
   EXPECT_FALSE(r.cumple);
 }
 
+// Walls renewed to U 0,35 (limit 0,41) and marked; the roof (0,45 > 0,35), the ground
+// (1,32 > 0,65) and the windows (2,88 > 1,80, permeability 50 > 27) left as they were.
+struct Reformada : Casa {
+  Reformada() {
+    b.FigurasElementos[FiguraBC::UMuroExt1] = 0.35f;
+    z().AreaMuroExt[0][AreaS] = 80;
+    z().MarcasRehabilitacion[RMuroExt1Reh] = 1;
+    b.FigurasElementos[FiguraBC::UTechoExt1] = 0.45f;
+    z().AreaCubiertaHzSol[0] = 60;
+    b.FigurasElementos[FiguraBC::UEqSueloTerr1] = 1.32f;
+    z().AreaSueloTerreno[0] = 60;
+    Huecos& h = *e.GetHuecos(0);
+    h.Ancho_m = h.Alto_m = 1;
+    h.Permeabilidad_Ventanas = 50;
+    h.GetColumna(3)->AnadeVentanas(4, &z());
+    l.maximos.valor = {0.41f, 0.65f, 0.65f, 0.65f, 0.41f, 0.35f, 1.8f, 2.7f, 5.7f, 1.2f, 1.2f, 0.85f, 27};
+  }
+  bool VentanaPasa() const { return TFunBas::UHueco(e, 1, 0, 0) <= 1.8f; }
+  LimitesHE1 l;
+};
+
+// HE1 3.1.1.2 and 3.1.3.3: in a reform, of whatever share of the envelope, the limits judge
+// only what is renewed; a change of use or an extension judges every element.
+TEST(ValoresMaximos, EnReformasSoloLoRenovado) {
+  for (std::string_view tipo : TFunBas::kTiposObra) {
+    for (const bool ventanaRenovada : {false, true}) {
+      Reformada casa;
+      casa.Obra("Existente", std::string(tipo));
+      casa.e.GetHuecos(0)->HuecoReh = ventanaRenovada ? 1 : 0;
+      ASSERT_FALSE(casa.VentanaPasa());
+      const ResultadoValoresMaximos r = ComprobacionValoresMaximos(casa.e, casa.b, casa.l, ',');
+      const bool reforma = tipo.starts_with("Reforma");
+      const std::string nombre = std::string(tipo) + (ventanaRenovada ? " + ventana" : "");
+      EXPECT_EQ(r.filas[0].textoVeredicto, "Cumple") << nombre;
+      for (const std::size_t fila : {1u, 5u})  // ground, roof: untouched
+        EXPECT_EQ(r.filas[fila].textoVeredicto, reforma ? "No aplicable" : "No cumple") << nombre << " " << fila;
+      for (const std::size_t fila : {6u, 12u})  // the window and its permeability
+        EXPECT_EQ(r.filas[fila].textoVeredicto, reforma && !ventanaRenovada ? "No aplicable" : "No cumple")
+            << nombre << " " << fila;
+      EXPECT_EQ(r.cumple, reforma && !ventanaRenovada) << nombre;
+      ResultadoHE1 he1;
+      he1.maximos = r;
+      EXPECT_EQ(ResumeHE1(casa.e, he1).LabelVMG, r.cumple ? "Cumple U valores máximos" : "No Cumple U valores máximos")
+          << nombre;
+    }
+  }
+}
+
+// Outside HE1's scope (an existing building with no type of work) every HE1 row and
+// summary reads "No aplicable", whatever the figures, and no tab is highlighted.
+TEST(ResumenHE1, SinTipoDeObraNadaAplica) {
+  for (const char* tipo : {"", "no es un tipo de obra"}) {
+    Reformada casa;
+    casa.Obra("Existente", tipo);
+    casa.z().MarcasRehabilitacion[RMuroExt1Reh] = 0;
+    casa.e.GetComposicion(0)->U = 2;  // fRsi 0,5: fails at any class
+    Construccion k = casa.e.GetConstruccion();
+    k.fi_Puentes_forjados = 0.1f;
+    casa.e.SetConstruccion(k);
+    casa.b.CalculoCompleto = true;
+    casa.l.indicadores.zona = "D3";
+    casa.l.indicadores.K1 = casa.l.indicadores.K4 = 0.1f;
+    const ResultadoHE1 r = ComprobacionHE1(casa.e, casa.b, casa.l, ',');
+    for (const FilaHE& f : r.maximos.filas) {
+      EXPECT_EQ(f.veredicto, Veredicto::NoAplicable) << f.concepto;
+      EXPECT_EQ(f.textoVeredicto, "No aplicable") << f.concepto;
+    }
+    ASSERT_FALSE(r.condensacion.cerramientos.empty());
+    for (const CerramientoCondensacion& c : r.condensacion.cerramientos) EXPECT_EQ(c.textoVeredicto, "No aplicable");
+    for (const PuenteTermico& p : r.puentes.puentes) EXPECT_EQ(p.textoVeredicto, "No aplicable") << p.tipo;
+    const ResumenHE1& s = r.resumen;
+    for (const std::string* t : {&s.LabelKg, &s.Labelnv50, &s.Labelq_A3, &s.LabelPTG, &s.LabelCCG, &s.LabelVMG})
+      EXPECT_EQ(Minusculas(*t), "no aplicable") << *t;
+    EXPECT_FALSE(s.resaltaHE1 || s.resaltaLimites || s.resaltaCondensaciones || s.resaltaMaximos);
+    // The result table the report prints says it too.
+    const std::string tabla = DocumentoValorMaximo(r) + DocumentoPuentesTermicos(r) + DocumentoCondensacion(r);
+    EXPECT_EQ(tabla.find("\"Cumple\""), std::string::npos);
+    // The figures are still there.
+    EXPECT_EQ(r.maximos.filas[5].textoValor, "---");
+    EXPECT_GT(r.condensacion.cerramientos[0].fRsi, 0);
+  }
+}
+
 // --- K, n50, qsol,jul ---------------------------------------------------------------
 
 huecos::IndicadoresHE1 Indicadores(double K, double comp, double Klim) {
@@ -451,11 +587,44 @@ TEST(K, VeredictoYAplicabilidad) {
     casa.Obra(c.modo, c.obra);
     LimitesHE1 l;
     l.indicadores.zona = "D3";
-    const ResultadoK r = ComprobacionK(casa.e, Indicadores(c.K, 1.5, c.Klim), l, ',');
+    const ResultadoK r = ComprobacionK(casa.e, casa.b, Indicadores(c.K, 1.5, c.Klim), l, ',');
     EXPECT_EQ(r.textoComparacion, c.comparacion);
     EXPECT_EQ(r.cumple, c.cumple);
     EXPECT_DOUBLE_EQ(r.K, c.K);  // kept whatever the verdict
     EXPECT_EQ(r.rejilla[4][2], "");
+  }
+}
+
+// HE1 3.1.1.6: heating and cooling demands both below 15 kWh/m2 exclude the building from K,
+// a verdict of its own on the page and in the summary.
+TEST(K, ExencionPorDemandasBajas) {
+  struct Caso {
+    float calefaccion, refrigeracion;
+    bool completo, exento;
+  };
+  const Caso casos[] = {{14.9f, 14.9f, true, true},
+                        {15, 10, true, false},  // the code: below 15
+                        {10, 15, true, false},
+                        {0, 0, false, false}};  // no run: no demands to exempt on
+  const char* kExento = "Exento: demandas de calefacción y refrigeración < 15 kWh/m²";
+  for (const Caso& c : casos) {
+    for (const char* tipo : {"", "Reforma >25% envolvente", "Reforma <25% envolvente"}) {
+      Casa casa;
+      casa.Obra(*tipo ? "Existente" : "Nuevo", tipo);
+      casa.b.CalculoCompleto = c.completo;
+      casa.b.Mes(MensualBC::DemandaCalefaccion)[0] = c.calefaccion;
+      casa.b.Mes(MensualBC::DemandaRefrigeracion)[0] = c.refrigeracion;
+      LimitesHE1 l;
+      l.indicadores.zona = "D3";
+      ResultadoHE1 r;
+      r.K = ComprobacionK(casa.e, casa.b, Indicadores(0.9, 1.5, 0.5), l, ',');
+      const bool kq = std::string_view(tipo) != "Reforma <25% envolvente";
+      EXPECT_EQ(r.K.exento, kq && c.exento) << c.calefaccion << " " << c.refrigeracion << " " << tipo;
+      EXPECT_EQ(r.K.cumple, !kq || c.exento);
+      const ResumenHE1 s = ResumeHE1(casa.e, r);
+      EXPECT_EQ(s.LabelKg, !kq ? "No Aplicable" : c.exento ? kExento : "No Cumple K edificio") << tipo;
+      EXPECT_EQ(s.resaltaLimites, kq && !c.exento);
+    }
   }
 }
 
@@ -729,6 +898,51 @@ TEST(Condensacion, SinResistenciaAlVaporNoSeDivide) {
   // The vapour line is undefined: said so, and no verdict against it.
   EXPECT_EQ(r.cerramientos[0].textoVeredicto, "Sin veredicto: todas las capas con μ = 0");
   EXPECT_TRUE(r.cumple);
+  // The summary says a closure has no verdict, beside one that passes; a failure still rules.
+  b.Compone(15, "Cubierta", {{0.015f, 1.3f, 10}, {0.1f, 0.035f, 1}, {0.015f, 0.57f, 100}}, 0.04, 0.1);
+  ResultadoHE1 he1;
+  he1.condensacion = ComprobacionCondensacion(b.e);
+  ASSERT_EQ(he1.condensacion.cerramientos.size(), 2u);
+  EXPECT_EQ(he1.condensacion.sinVeredicto, 1);
+  EXPECT_EQ(ResumeHE1(b.e, he1).LabelCCG,
+            "Sin veredicto de condensaciones en 1 cerramiento (todas sus capas con μ = 0)");
+  he1.condensacion.cumple = false;
+  EXPECT_EQ(ResumeHE1(b.e, he1).LabelCCG, "No Cumple condensaciones cerramientos");
+}
+
+// A layer kept with a conductivity but a resistance of 0 (as project files store them) has
+// one resistance, e/λ, and a layer with a stored one keeps it: the U the composition gets (K, the U limits and the
+// demand use it), the U the chooser lists, the layer row the editor reads and the condensation profile.
+TEST(Condensacion, UnaSolaUConCapaSinResistenciaGuardada) {
+  auto capa = [](const char* esp, const char* k, const char* rterm) {
+    return NodoXml{"Capa",
+                   {{"grupo_name", "G"},
+                    {"especificacion", std::string("Capa ") + esp},
+                    {"espesor", esp},
+                    {"k", k},
+                    {"den", "1000"},
+                    {"cp", "1000"},
+                    {"rvapor", "10"},
+                    {"rterm", rterm},
+                    {"ini", "X"},
+                    {"cte", "nocte"}},
+                   {}};
+  };
+  const NodoXml base{"Composicion",
+                     {{"name", "Muro"}},
+                     {capa("0,015", "1,3", "0,012"), capa("0,05", "0,04", "0"), capa("0,02", "", "0,18")}};
+  Invierno b;
+  b.Usa(0);
+  AsignaComposicion(b.e, 0, "Muros_exterior-interior", "Muro", &base);
+  const composicion& c = *b.e.GetComposicion(0);
+  const float he = CoeficienteSuperficial("Muros_exterior-interior", "he");
+  const float hi = CoeficienteSuperficial("Muros_exterior-interior", "hi");
+  const double R = 0.012 + 0.05 / 0.04 + 0.18;  // stored, e/λ of the layer stored without one, stored
+  EXPECT_NEAR(c.U, 1 / (1 / he + R + 1 / hi), 1e-5);
+  EXPECT_EQ(c.U, UComposicionAlmacenada(CapasDeNodo(base), he, hi));
+  EXPECT_EQ(CapasDeComposicion(c)[1][rterm], "1,250");
+  const CerramientoCondensacion cc = ComprobacionCondensacion(b.e).cerramientos.at(0);
+  EXPECT_NEAR(cc.fRsi, 1 - 0.25 * c.U, 1e-4);
 }
 
 TEST(Condensacion, UnaCapaAislanteMasNuncaCondensaMas) {

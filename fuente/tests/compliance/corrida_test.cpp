@@ -120,7 +120,9 @@ TEST(CorridaHE, CadaEdificioGuardaSusResultadosYSusIndicadores) {
     EXPECT_FLOAT_EQ(a.e().GetConstruccion().fRsi_min, static_cast<float>(r->he1.condensacion.fRsiMin));
     // Every verdict text is one of the page's.
     for (const FilaHE& f : r->he1.maximos.filas)
-      EXPECT_TRUE(f.textoVeredicto == "Cumple" || f.textoVeredicto == "No cumple");
+      EXPECT_TRUE(f.textoVeredicto == "Cumple" || f.textoVeredicto == "No cumple" ||
+                  (f.textoVeredicto == "No aplicable" && !f.valor))
+          << f.concepto << ": " << f.textoVeredicto;
     EXPECT_FALSE(r->he1.resumen.LabelKg.empty());
 
     // A change of the data makes them stale; the rows stay for a page that says so.

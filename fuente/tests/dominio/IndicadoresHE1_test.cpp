@@ -64,7 +64,7 @@ TEST(IndicadoresHE1, KDeLaEnvolventeConLosUQueMuestranLasPaginas) {
   EXPECT_NEAR(r.K, (100 * 0.5 + 50 * 0.4 + 20 * uMostrado) / 170, 1e-6);
   ASSERT_TRUE(r.compacidad);
   EXPECT_NEAR(*r.compacidad, 300.0 / 170, 1e-9);
-  // Bridges count even without windows; skylights change nothing.
+  // Bridges count even without windows.
   Construccion k = c.e.GetConstruccion();
   k.U_L_Puentes_forjados = 0.5f;
   k.Perimetro_forjados = 34;
@@ -72,13 +72,40 @@ TEST(IndicadoresHE1, KDeLaEnvolventeConLosUQueMuestranLasPaginas) {
   k.Long_pilares_Norte = 10;
   k.Long_pilares_Este = 10;
   c.e.SetConstruccion(k);
-  c.e.GetHuecos(0)->GetColumna(7)->AnadeVentanas(4, c.e.GetRecinto(0));
   const IndicadoresHE1 p = c.Calcula();
   EXPECT_NEAR(p.K, r.K + (0.5 * 34 + 0.1 * 20) / 170, 1e-6);
   EXPECT_DOUBLE_EQ(*p.compacidad, *r.compacidad);
   // A negative or zero area takes no part.
   c.e.GetRecinto(0)->AreaMuroExt[1][2] = -30;
   EXPECT_DOUBLE_EQ(c.Calcula().Aext, 150);
+}
+
+// The code's K counts every opening of the envelope: a dwelling's horizontal skylights as an
+// office's, in K, in the compactness and in the windows' permeability sum of n50.
+TEST(IndicadoresHE1, LucernariosEnKParaTodoUso) {
+  for (const int uso : {0, 5}) {  // single-family house, office
+    Caja c;
+    DatosGenerales g = c.e.GetDatosGenerales();
+    g.Tipologia_edificio = uso;
+    c.e.SetDatosGenerales(g);
+    Huecos& h = *c.e.GetHuecos(0);
+    h.Tipo_de_hueco = 2;
+    h.Ancho_m = 1;
+    h.Alto_m = 1;
+    h.Permeabilidad_Ventanas = 9;
+    h.GetColumna(7)->AnadeVentanas(10, c.e.GetRecinto(0));
+    const double uh = TFunBas::UHueco(TFunBas::DatosHuecoDe(h), 0, 0);
+    ASSERT_GT(uh, 0);
+    const IndicadoresHE1 r = c.Calcula();
+    const float uTerreno = TFunBas::UMuroTerreno(0.6f, 1.0f);
+    const double uMostrado = std::round(uTerreno * 100.0) / 100.0;
+    // By hand: opaque U x A plus the ten skylights, over the opaque area plus theirs.
+    EXPECT_DOUBLE_EQ(r.Ahuecos, 10) << uso;
+    EXPECT_NEAR(r.K, (100 * 0.5 + 50 * 0.4 + 20 * uMostrado + 10 * uh) / 180, 1e-6) << uso;
+    ASSERT_TRUE(r.compacidad);
+    EXPECT_NEAR(*r.compacidad, 300.0 / 180, 1e-9) << uso;
+    EXPECT_DOUBLE_EQ(r.CAhuecos, 90) << uso;
+  }
 }
 
 TEST(IndicadoresHE1, LimiteDeKPorCompacidadYColumnasDeReforma) {

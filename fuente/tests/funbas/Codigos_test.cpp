@@ -47,7 +47,9 @@ TEST(ExigenciaAplicable, PorTipoDeObra) {
   for (const char* k : {"HE0", "HE1Kq", "HE1Klim"}) EXPECT_EQ(ExigenciaAplicable(k, "Existente", "Ampliación"), "SI");
   EXPECT_EQ(ExigenciaAplicable("HE0", "Existente", "Reforma >25% envolvente"), "NO");
   EXPECT_EQ(ExigenciaAplicable("HE1Kq", "Existente", "Reforma >25% envolvente"), "SI");
-  EXPECT_EQ(ExigenciaAplicable("HE1Klim", "Existente", "Reforma >25% envolvente"), "SI");
+  // The U limits of a reform judge only what it renews, whatever the share of the envelope.
+  for (std::string_view t : kTiposObra)
+    EXPECT_EQ(ExigenciaAplicable("HE1Klim", "Existente", t), t.starts_with("Reforma") ? "NO" : "SI") << t;
   EXPECT_EQ(ExigenciaAplicable("HE4", "Existente", "Reforma <25% envolvente + ACS"), "SI");
   EXPECT_EQ(ExigenciaAplicable("HE0", "Existente", "Reforma <25% envolvente + Clima"), "NO");
   EXPECT_EQ(ExigenciaAplicable("HE4", "Existente", "Cambio de uso"), "SI");
