@@ -148,6 +148,7 @@ class SimuladorACS {
   } ret_;
   bool retorno_ = false, retornoSiempre_ = false;
   bool recirculaSolar_ = false;     // the solar tank's water heats the main tank directly
+  bool entregaSolar_ = false;       // the taps draw from the solar tank's top
   float caudalRecirculaSolar_ = 0;  // kg/s
   float areaSerpSolarPrincipal_ = 0;
 
@@ -229,6 +230,8 @@ void SimuladorACS::Prepara() {
   const bool solarPropio = c_.seleccion == SeleccionACS::Interacumulador ||
                            (!c_.conTermo && c_.disposicion == DisposicionACS::InteracumuSolar);
   recirculaSolar_ = !solarPropio && EsRecirculado(c_.alimentacion);
+  // Through the draw-side exchanger the taps get the heater's water, never the solar tank's.
+  entregaSolar_ = c_.conDepositoSolar && c_.disposicion != DisposicionACS::Intercambiador;
   caudalRecirculaSolar_ = centralUso2 ? mRec_ : s.Caudal_Rec_ST / (3600.0f * fv_);
   const float caudalSerpGen =
       c_.disposicion == DisposicionACS::Interacumulador ? i_.CaudalDEP / 3600.0f : i_.CaudalGEN1 / 3600.0f;
@@ -343,6 +346,12 @@ void SimuladorACS::DepositoSolar(int k, float g, float tRed, const float* TSprev
     if (g > 0.0f) {
       float tb;
       IntercambiadorTemperaturas(g, kCp, tRed, tw_, i_.EfiIntercamb * 0.01f, mRec_, kCp, TSprev[0], tb);
+      // The taps take the water at the production temperature: what the exchanger would
+      // give above it stays in the solar tank (its return comes back that much warmer).
+      if (tw_ > i_.TimpACS && i_.TimpACS > tRed) {
+        tb = TSprev[0] - g * (i_.TimpACS - tRed) / mRec_;
+        tw_ = i_.TimpACS;
+      }
       e.caudalConsumo = mRec_;
       e.TRed = tb;
       sumas_[REC] += pot_[REC];
@@ -425,7 +434,6 @@ float SimuladorACS::DepositoPrincipal(float g, float tRed, const float* TSprev, 
     float calor = 0.0f;  // J of the step booked as the generator's
     float qGen = 0.0f, consumoGen = 0.0f;
     bool modelado = false;
-    float q1 = 0.0f, tGenSalida = 0.0f;
     const float eps = i_.EfiIntercamb * 0.01f;
     switch (c_.disposicion) {
       case DisposicionACS::Deposito:
@@ -435,9 +443,8 @@ float SimuladorACS::DepositoPrincipal(float g, float tRed, const float* TSprev, 
             mp_ = i_.CaudalINT / 3600.0f;
           }
           if (alto) md_ = mp_ = 0.0f;
-          float ts;
+          float ts, tGenSalida;
           IntercambiadorTemperaturas(mp_, kCp, tCarga, tGenSalida, eps, md_, kCp, TDprev[4], ts);
-          q1 = mp_ * kCp * (tCarga - tGenSalida);
           e.gen.caudalDirecto = md_;
           e.gen.nodo = 1;
           e.gen.T = ts;
@@ -518,20 +525,15 @@ float SimuladorACS::DepositoPrincipal(float g, float tRed, const float* TSprev, 
     const bool directo = c_.disposicion == DisposicionACS::Deposito ||
                          c_.disposicion == DisposicionACS::IntercambDeposito ||
                          c_.disposicion == DisposicionACS::InteracumuSolar;
-    if (c_.disposicion == DisposicionACS::Deposito && c_.acsCalefaccion) {
-      float ts2, tGen2;
-      IntercambiadorTemperaturas(mp_, kCp, tCarga, tGen2, eps, md_, kCp, s.T[4], ts2);
-      const float q2 = mp_ * kCp * (tCarga - tGen2);
-      calorGen_ += (q1 + q2) * 0.5f * 0.001f / 60.0f;
-    } else {
-      // Water the generator sends in cooler than the tank takes heat back out of it: the
-      // generator heats that again before it heats the tank, so the heat booked is the
-      // heat the tank kept, never below nothing.
-      const float q = (directo ? s.EGenDirecto : s.ESerpGen) + deudaGen_;
-      deudaGen_ = q < 0.0f ? q : 0.0f;
-      calor = q > 0.0f ? q : 0.0f;
-      calorGen_ += calor * 0.001f / 3600.0f;
-    }
+    // The heat booked is the heat the tank took in, whatever the connection: an exchanger
+    // sized on the bottom layer at the start of the minute would count the water that
+    // layer warms to within the minute as heat it never gave. Water the generator sends
+    // in cooler than the tank takes heat back out of it: the generator heats that again
+    // before it heats the tank, so the heat booked is never below nothing.
+    const float q = (directo ? s.EGenDirecto : s.ESerpGen) + deudaGen_;
+    deudaGen_ = q < 0.0f ? q : 0.0f;
+    calor = q > 0.0f ? q : 0.0f;
+    calorGen_ += calor * 0.001f / 3600.0f;
     if (modelado) {
       if (qGen > 0.0f) consumoGen_ += calor * 0.001f / 3600.0f * consumoGen / qGen;
       calorRes_ += s.EApoyo * 0.001f / 3600.0f;
@@ -586,8 +588,7 @@ void SimuladorACS::Hora(int h, bool calentamiento) {
       TSprev = TSanterior;
     }
     float tuse;
-    float g =
-        CaudalEntregaACS(q60, tRed, i_.TbajaD, i_.TimpACS, c_.conDeposito, td1, c_.conDepositoSolar, TS_[0], tuse);
+    float g = CaudalEntregaACS(q60, tRed, i_.TbajaD, i_.TimpACS, c_.conDeposito, td1, entregaSolar_, TS_[0], tuse);
     if (k == 60) {
       cwt = g * 3600.0f / fv_;
       twc = tuse;
@@ -925,8 +926,17 @@ std::vector<std::string> ValidaEntradasACS(const EntradasACS& en) {
   if (c.conSolar && c.conDepositoSolar && area > 0.0f) {
     if (EsIntercambiadorSolar(c.alimentacion) && !(en.solar.Efi_Inter_ST > 0.0f))
       rechaza("La eficiencia del intercambiador solar debe ser mayor que cero");
+    // Without water on the tank side of the exchanger, the collectors heat nothing.
+    if (EsIntercambiadorSolar(c.alimentacion) && !(en.solar.Caudal_Dep_ST > 0.0f))
+      rechaza("El caudal del lado del depósito del intercambiador solar debe ser mayor que cero");
     if (!EsIntercambiadorSolar(c.alimentacion) && !(en.solar.Area_Serp_ST > 0.0f))
       rechaza("El área del serpentín del depósito solar debe ser mayor que cero");
+    // A recirculated feed moves the solar tank's heat only with its pump: without flow the
+    // collectors heat a tank nothing draws from, to stagnation.
+    if ((EsRecirculado(c.alimentacion) || EsRecirculadoS(c.alimentacion)) && !(en.solar.Caudal_Rec_ST > 0.0f))
+      rechaza("El caudal de la bomba de recirculación solar debe ser mayor que cero");
+    if (c.disposicion == DisposicionACS::Intercambiador && !c.conDeposito && !(i.EfiIntercamb > 0.0f))
+      rechaza("La eficiencia del intercambiador de ACS debe ser mayor que cero");
   }
   return m;
 }
