@@ -3,6 +3,7 @@
 
 #include "engine/ContextoCalculo.h"
 #include "engine/calculo.h"
+#include "engine/contabilidad/Calificacion.h"
 #include "engine/contabilidad/Fotovoltaica.h"
 #include "engine/demanda/AireZona.h"
 #include "engine/demanda/Conductor.h"
@@ -408,6 +409,7 @@ void Contabiliza(Corrida& cr, float acsAnual) {
   ar.area = area0;
   ar.equiposDefecto = cr.equiposDefecto;
   ar.defectoEnFrio = !cr.sinDefecto;
+  ar.ratioSolar = contabilidad::RatioSolarZona(bc, cr.z0);
   if (d.guardaPrevioAnual) {
     d.previoAnual = bc;
     d.ajustesAnuales = ar;

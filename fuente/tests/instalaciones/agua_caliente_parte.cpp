@@ -24,10 +24,18 @@ struct Abierto : pruebas_instalaciones::Abierto {
       s += Ano(n);
     return s;
   }
+  float CompradaCalefaccion() {
+    float s = 0;
+    for (int n : {M::ElecEquiposCalefaccion, M::GasNaturalCalefaccion, M::GasoleoCCalefaccion, M::GLPCalefaccion,
+                  M::CarbonCalefaccion, M::BiomasaPelletCalefaccion, M::BiomasaOtrosCalefaccion,
+                  M::ElecBombasCalefaccion, M::ElecVentiladoresCalefaccion})
+      s += Ano(n);
+    return s;
+  }
 };
 
 struct Figuras {
-  float comprada = 0, calor = 0, defecto = 0, demanda = 0, rendimientoDefecto = 1;
+  float comprada = 0, compradaCalefaccion = 0, calor = 0, defecto = 0, demanda = 0, rendimientoDefecto = 1;
 };
 
 // Heat the installations' generators gave the hot water.
@@ -47,8 +55,8 @@ Figuras Corre(const char* edificio, int servicio, float parte) {
   const float area = a.edificio().GetRecinto(0)->Suelo_habitable_m2;
   a.edificio().GetSistemaResidencial(servicio)->SetSupACS(parte * area);
   EXPECT_TRUE(a.Calcula()) << edificio;
-  return {a.CompradaACS(), CalorACS(a.edificio()), a.Ano(M::DefectoACS), a.Ano(M::DemandaACS) * area,
-          a.base().RendimientoDefectoACS};
+  return {a.CompradaACS(),      a.CompradaCalefaccion(),     CalorACS(a.edificio()),
+          a.Ano(M::DefectoACS), a.Ano(M::DemandaACS) * area, a.base().RendimientoDefectoACS};
 }
 
 TEST(AguaCalienteParte, LaInstalacionCompraSuParteYElDefectoElResto) {
@@ -56,13 +64,11 @@ TEST(AguaCalienteParte, LaInstalacionCompraSuParteYElDefectoElResto) {
     const char* edificio;
     int servicio;
     const char* generador;
-    // Bought energy within 3 % of the share; a heat pump sized for heating too runs its
-    // hot water at a lower part load, so it buys more than its share, never more than all.
-    bool proporcional;
   };
-  const Caso casos[] = {{"casa_D3", 0, "caldera", true},
-                        {"bloque_B4", 0, "bomba de calor", false},
-                        {"oficina_C2", 1, "termo eléctrico", true}};
+  // The block's heat pump heats its building as well: the hot water's part of what it buys
+  // is still the share of what it buys serving the whole floor, the heating's unchanged.
+  const Caso casos[] = {
+      {"casa_D3", 0, "caldera"}, {"bloque_B4", 0, "bomba de calor"}, {"oficina_C2", 1, "termo eléctrico"}};
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.generador);
     const Figuras entera = Corre(c.edificio, c.servicio, 1.0f);
@@ -73,12 +79,8 @@ TEST(AguaCalienteParte, LaInstalacionCompraSuParteYElDefectoElResto) {
       EXPECT_NEAR(f.demanda, entera.demanda, 1e-4f * entera.demanda);  // the building's draw is the same
       // The generator heats the draw, the tank and its losses of its part, exactly.
       EXPECT_NEAR(f.calor, parte * entera.calor, 1e-3f * entera.calor + 0.1f);
-      if (c.proporcional) {
-        EXPECT_NEAR(f.comprada, parte * entera.comprada, 0.03f * entera.comprada);
-      } else {
-        EXPECT_GE(f.comprada, parte * entera.comprada);
-        EXPECT_LT(f.comprada, entera.comprada);
-      }
+      EXPECT_NEAR(f.comprada, parte * entera.comprada, 1e-3f * entera.comprada + 0.1f);
+      EXPECT_NEAR(f.compradaCalefaccion, entera.compradaCalefaccion, 1e-3f * entera.compradaCalefaccion + 0.1f);
       if (parte == 0.0f) {
         EXPECT_EQ(f.comprada, 0.0f);
       }

@@ -251,6 +251,36 @@ TEST(MejorasEstudio, SistemasComoAManoConFotovoltaicaYSolar) {
   EXPECT_LT(e.EnergiaPrimariaACS[195], 0.5f * red(edificio.demandaACS / 3.0f));
 }
 
+// A generator replaced on a building with collectors meets the hot water the collectors
+// leave, their heat as the certificate gives it (after the rating's correction of the
+// collected heat): the slots equal that booking made by hand, month by month. Slots 199
+// and 200 replace both services on natural gas at 0.9 and 0.95; what else the hot water
+// books (its pumps) is the same in both, so their difference is the replacement's alone.
+TEST(MejorasEstudio, AguaCalienteSustituidaConLaCaptacionCorregida) {
+  Casa c("bloque_B4");
+  const BaseCalculo& bc = c.base();
+  const float ratio = c.edificio().GetCalculo()->m_RatioMensual;
+  ASSERT_GT(std::fabs(ratio - 1.0f), 1e-3f) << "the fixture must need the correction for the test to tell";
+  EstudioMejoras estudio(c.estado);
+  estudio.CalculaRanuras({1, 199, 200});
+  const EstudioModificaciones e = c.estudio();
+  const double area = c.edificio().GetRecinto(0)->Suelo_habitable_m2;
+  namespace M = MensualBC;
+  double resto = 0;  // what the replacing generator heats, kWh
+  for (std::size_t m = 1; m <= 12; ++m) {
+    const double solar = static_cast<double>(bc.Mes(M::EnergiaCaptada)[m]) - bc.Mes(M::PerdidasTuberiasCampo)[m] -
+                         bc.Mes(M::PerdidasDepositoSolar)[m];
+    resto += std::max(0.0, area * static_cast<double>(bc.Mes(M::DemandaACS)[m]) - solar);
+  }
+  const double final = resto * (1 / 0.9 - 1 / 0.95);
+  const float ep = engine::contabilidad::ConvierteFinal(bc, c.edificio().GetLocalizacion().Provincia, "GasNatural",
+                                                        engine::contabilidad::TipoEnergia::PrimariaNoRenovable,
+                                                        static_cast<float>(final))
+                       .value_or(0);
+  EXPECT_NEAR(e.EnergiaFinalACS[199] - e.EnergiaFinalACS[200], final / area, 2e-3 * final / area);
+  EXPECT_NEAR(e.EnergiaPrimariaACS[199] - e.EnergiaPrimariaACS[200], ep / area, 2e-3 * ep / area);
+}
+
 // Each slot's stored results are the same bits on one thread or several, and when the
 // slots are evaluated one at a time in another order.
 TEST(MejorasEstudio, MismosBitsEnSerieYEnParalelo) {

@@ -43,6 +43,13 @@ float RatioSolar(const BaseCalculo& bc, float area, float calorGeneradores, floa
   return ratio;
 }
 
+float RatioSolarZona(const BaseCalculo& bc, const Recinto& z) {
+  // The default system's series is kept in Wh, the generators' in kWh: one unit here.
+  const float generadores = SumaHoras(z.ResultadosInstalaciones[ResultadoInstalacionHora::CalorACSGeneradoresHora]);
+  const float defecto = SumaHoras(z.DACSD) * 0.001f;
+  return RatioSolar(bc, z.Suelo_habitable_m2, generadores, defecto);
+}
+
 void AplicaRatioSolar(BaseCalculo& bc, float ratio) {
   BaseCalculo::Mensual& e = bc.Mes(MensualBC::EnergiaCaptada);
   float ano = 0.0f;
@@ -157,10 +164,7 @@ std::vector<std::string> CalificaEdificio(calculo& c, float* ratioSolar) {
   const Recinto& z = *ed.GetRecinto(0);
   BaseCalculo& bc = c.GetBaseCalculo();
 
-  // The default system's series is kept in Wh, the generators' in kWh: one unit here.
-  const float generadores = SumaHoras(z.ResultadosInstalaciones[ResultadoInstalacionHora::CalorACSGeneradoresHora]);
-  const float defecto = SumaHoras(z.DACSD) * 0.001f;
-  const float ratio = RatioSolar(bc, z.Suelo_habitable_m2, generadores, defecto);
+  const float ratio = RatioSolarZona(bc, z);
   AplicaRatioSolar(bc, ratio);
   c.m_RatioMensual = ratio;
   if (ratioSolar) *ratioSolar = ratio;

@@ -10,6 +10,7 @@
 
 #include "engine/contabilidad/Conversion.h"
 #include "model/BaseCalculo.h"
+#include "model/Recinto.h"
 
 class calculo;
 
@@ -22,6 +23,8 @@ namespace engine::contabilidad {
 float RatioSolar(const BaseCalculo& bc, float area, float calorGeneradores, float calorDefecto);
 // Sum of hours 1 to 8760 of an hourly series (shorter series count what they hold).
 float SumaHoras(std::span<const float> serie);
+// RatioSolar of a run whose zone 0 is `z`: its area and the hot-water heats of its series.
+float RatioSolarZona(const BaseCalculo& bc, const Recinto& z);
 // Scales months 1 to 12 of the collected energy by the ratio; the year becomes their sum.
 void AplicaRatioSolar(BaseCalculo& bc, float ratio);
 

@@ -143,9 +143,10 @@ void CalculaResultadosAnuales(BaseCalculo& bc, const AjustesResultados& a, const
     for (std::size_t m = 1; m <= 12; ++m) {
       float demanda = area * s.signo * bc.Mes(s.demanda)[m];
       // The building's collectors keep heating its water: the new generator meets the rest.
+      // Their heat as the rating corrects it, the figure the certificate gives them.
       if (s.solar)
-        demanda = std::max(0.0f, demanda - (bc.Mes(M::EnergiaCaptada)[m] - bc.Mes(M::PerdidasTuberiasCampo)[m] -
-                                            bc.Mes(M::PerdidasDepositoSolar)[m]));
+        demanda = std::max(0.0f, demanda - (bc.Mes(M::EnergiaCaptada)[m] * a.ratioSolar -
+                                            bc.Mes(M::PerdidasTuberiasCampo)[m] - bc.Mes(M::PerdidasDepositoSolar)[m]));
       AplicaMedida(bc, s.s, m, *v, demanda / s.rendimiento);
     }
   }

@@ -23,6 +23,7 @@ struct AjustesResultados {
   float area = 0;               // floor area of zone 0
   bool equiposDefecto = false;  // "SI"
   bool defectoEnFrio = true;    // "Equipos_Defecto" is not "NO"
+  float ratioSolar = 1;         // the rating's correction of the collected heat (RatioSolar)
 };
 
 // The phase over the run's record. A measure whose carrier is not known books nothing

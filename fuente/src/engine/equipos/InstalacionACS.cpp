@@ -147,7 +147,12 @@ class SimuladorACS {
     float caudal = 0, capacidad = 0, perdida = 0, perdidaContada = 0;
   } ret_;
   bool retorno_ = false, retornoSiempre_ = false;
-  bool recirculaSolar_ = false;     // the solar tank's water heats the main tank directly
+  bool recirculaSolar_ = false;  // the solar tank's water heats the main tank directly
+  bool entregaSolar_ = false;    // the taps draw from the solar tank's top
+  // The solar tank's water goes round through the main tank (a recirculated feed): the
+  // main tank's minute comes first, and the water back to the solar tank is what left it.
+  bool solarDespues_ = false;
+  float retornoSolar_ = 0;          // degC of that water in the minute
   float caudalRecirculaSolar_ = 0;  // kg/s
   float areaSerpSolarPrincipal_ = 0;
 
@@ -157,6 +162,7 @@ class SimuladorACS {
   // Heat the generator's water took back out of the tank (J, negative), owed against the
   // generator's next heat.
   float deudaGen_ = 0;
+  float deudaSolar_ = 0;  // kJ of collected heat the solar tank gave back, owed likewise
 
   // Working values of the hour.
   float mC_ = 0, mS_ = 0, tArr_ = 0, tSo_ = 0, pn_ = 0;
@@ -165,10 +171,10 @@ class SimuladorACS {
   TFunBas::CampoHora campoHora_;  // the collectors under the hour's sun
   float radMinuto_ = 0;           // J/s on the collectors each minute, per dwelling
   bool solHora_ = false;
-  float energiaSolarPaso_ = 0;  // J into the solar tank in the minute
+  float energiaSolarPaso_ = 0;  // J the collectors gave their tank in the minute
   float sumas_[NumBombas] = {};
   float dnc_ = 0, calorGen_ = 0, perdDep_ = 0, perdDepSol_ = 0, perdRet_ = 0, perdTub_ = 0, rad_ = 0, energia_ = 0,
-        calorRes_ = 0, consumoGen_ = 0, bruto_ = 0;
+        calorRes_ = 0, consumoGen_ = 0;
   bool avisoMinima_ = false, avisoEstancamiento_ = false;
   AvanceACS* avance_;  // told of every hour written; may be null
 };
@@ -229,6 +235,10 @@ void SimuladorACS::Prepara() {
   const bool solarPropio = c_.seleccion == SeleccionACS::Interacumulador ||
                            (!c_.conTermo && c_.disposicion == DisposicionACS::InteracumuSolar);
   recirculaSolar_ = !solarPropio && EsRecirculado(c_.alimentacion);
+  // Through the draw-side exchanger the taps get the heater's water, never the solar tank's.
+  entregaSolar_ = c_.conDepositoSolar && c_.disposicion != DisposicionACS::Intercambiador;
+  solarDespues_ =
+      c_.conDeposito && c_.conDepositoSolar && (EsRecirculado(c_.alimentacion) || EsRecirculadoS(c_.alimentacion));
   caudalRecirculaSolar_ = centralUso2 ? mRec_ : s.Caudal_Rec_ST / (3600.0f * fv_);
   const float caudalSerpGen =
       c_.disposicion == DisposicionACS::Interacumulador ? i_.CaudalDEP / 3600.0f : i_.CaudalGEN1 / 3600.0f;
@@ -244,7 +254,7 @@ void SimuladorACS::Ano() {
     TS_[k] = c_.conDepositoSolar ? 25.0f : 0.0f;
   }
   md_ = mc_ = pr_ = mp_ = 0.0f;
-  deudaGen_ = 0.0f;
+  deudaGen_ = deudaSolar_ = 0.0f;
   for (int h = kPrimeraHoraCalentamiento; h <= kHorasAno; ++h) Hora(h, true);
   for (int h = 1; h <= kHorasAno; ++h) {
     Hora(h, false);
@@ -314,7 +324,6 @@ void SimuladorACS::Captadores(int k, float tse, const float* TSprev, const float
   }
   if (pn_ > 0.0f) {
     perdTub_ += ls + lr;
-    bruto_ += pg;
   } else if (pn_ < 0.0f) {
     pn_ = 0.0f;
     mC_ = 0.0f;
@@ -343,6 +352,12 @@ void SimuladorACS::DepositoSolar(int k, float g, float tRed, const float* TSprev
     if (g > 0.0f) {
       float tb;
       IntercambiadorTemperaturas(g, kCp, tRed, tw_, i_.EfiIntercamb * 0.01f, mRec_, kCp, TSprev[0], tb);
+      // The taps take the water at the production temperature: what the exchanger would
+      // give above it stays in the solar tank (its return comes back that much warmer).
+      if (tw_ > i_.TimpACS && i_.TimpACS > tRed) {
+        tb = TSprev[0] - g * (i_.TimpACS - tRed) / mRec_;
+        tw_ = i_.TimpACS;
+      }
       e.caudalConsumo = mRec_;
       e.TRed = tb;
       sumas_[REC] += pot_[REC];
@@ -350,7 +365,9 @@ void SimuladorACS::DepositoSolar(int k, float g, float tRed, const float* TSprev
   } else if (EsRecirculado(f) || EsRecirculadoS(f)) {
     if (TSprev[0] > TDprev[4]) {
       e.caudalConsumo = mRec_;
-      e.TRed = (EsRecirculado(f) || k == 1) ? TDprev[4] : salidaSerpSolarPrincipal_;
+      // Water back at the temperature the main tank let it out at this minute: the heat
+      // the solar tank gives is the heat the main tank took.
+      e.TRed = solarDespues_ ? retornoSolar_ : (EsRecirculado(f) || k == 1) ? TDprev[4] : salidaSerpSolarPrincipal_;
       sumas_[REC] += pot_[REC];
     }
   }
@@ -403,10 +420,11 @@ float SimuladorACS::DepositoPrincipal(float g, float tRed, const float* TSprev, 
         e.solar.caudalSerpentin = mC_ / fv_;
         e.solar.X = mC_ == mCol_ ? xSerpSolarPrincipal_ : FactorSerpentin(i_.AintermbD2, mC_ / fv_, kCp);
         e.solar.T = tArr_;
-      } else if (EsRecirculadoS(f)) {
+      } else if (EsRecirculadoS(f) && TSprev[0] > TDprev[4]) {
+        // Only while the solar tank sends its water round, as for the generator's tanks.
         e.solar.caudalSerpentin = caudalSerpSolar_;
         e.solar.X = xSerpSolarPrincipal_;
-        e.solar.T = TS_[0];
+        e.solar.T = TSprev[0];
       }
     }
     arriba = SimulaDepositoACS(dep_, kCp, e, TDprev, s, &memDep_);
@@ -425,7 +443,6 @@ float SimuladorACS::DepositoPrincipal(float g, float tRed, const float* TSprev, 
     float calor = 0.0f;  // J of the step booked as the generator's
     float qGen = 0.0f, consumoGen = 0.0f;
     bool modelado = false;
-    float q1 = 0.0f, tGenSalida = 0.0f;
     const float eps = i_.EfiIntercamb * 0.01f;
     switch (c_.disposicion) {
       case DisposicionACS::Deposito:
@@ -435,9 +452,8 @@ float SimuladorACS::DepositoPrincipal(float g, float tRed, const float* TSprev, 
             mp_ = i_.CaudalINT / 3600.0f;
           }
           if (alto) md_ = mp_ = 0.0f;
-          float ts;
+          float ts, tGenSalida;
           IntercambiadorTemperaturas(mp_, kCp, tCarga, tGenSalida, eps, md_, kCp, TDprev[4], ts);
-          q1 = mp_ * kCp * (tCarga - tGenSalida);
           e.gen.caudalDirecto = md_;
           e.gen.nodo = 1;
           e.gen.T = ts;
@@ -518,20 +534,15 @@ float SimuladorACS::DepositoPrincipal(float g, float tRed, const float* TSprev, 
     const bool directo = c_.disposicion == DisposicionACS::Deposito ||
                          c_.disposicion == DisposicionACS::IntercambDeposito ||
                          c_.disposicion == DisposicionACS::InteracumuSolar;
-    if (c_.disposicion == DisposicionACS::Deposito && c_.acsCalefaccion) {
-      float ts2, tGen2;
-      IntercambiadorTemperaturas(mp_, kCp, tCarga, tGen2, eps, md_, kCp, s.T[4], ts2);
-      const float q2 = mp_ * kCp * (tCarga - tGen2);
-      calorGen_ += (q1 + q2) * 0.5f * 0.001f / 60.0f;
-    } else {
-      // Water the generator sends in cooler than the tank takes heat back out of it: the
-      // generator heats that again before it heats the tank, so the heat booked is the
-      // heat the tank kept, never below nothing.
-      const float q = (directo ? s.EGenDirecto : s.ESerpGen) + deudaGen_;
-      deudaGen_ = q < 0.0f ? q : 0.0f;
-      calor = q > 0.0f ? q : 0.0f;
-      calorGen_ += calor * 0.001f / 3600.0f;
-    }
+    // The heat booked is the heat the tank took in, whatever the connection: an exchanger
+    // sized on the bottom layer at the start of the minute would count the water that
+    // layer warms to within the minute as heat it never gave. Water the generator sends
+    // in cooler than the tank takes heat back out of it: the generator heats that again
+    // before it heats the tank, so the heat booked is never below nothing.
+    const float q = (directo ? s.EGenDirecto : s.ESerpGen) + deudaGen_;
+    deudaGen_ = q < 0.0f ? q : 0.0f;
+    calor = q > 0.0f ? q : 0.0f;
+    calorGen_ += calor * 0.001f / 3600.0f;
     if (modelado) {
       if (qGen > 0.0f) consumoGen_ += calor * 0.001f / 3600.0f * consumoGen / qGen;
       calorRes_ += s.EApoyo * 0.001f / 3600.0f;
@@ -539,8 +550,17 @@ float SimuladorACS::DepositoPrincipal(float g, float tRed, const float* TSprev, 
     if (contada) perdDep_ += centralUso2 ? s.ELocal : s.ELocal * fv_;
     if (i_.TbajaD > s.T[0]) dnc_ += consumo * kCp * (i_.TbajaD - s.T[0]) * 0.001f / 60.0f;
   }
+  // Collectors straight on the main tank's coil: their heat is what the coil gave it, for
+  // every dwelling's tank, not what the field's own step expected to give.
+  if (f == AlimentacionACS::R) energiaSolarPaso_ = s.ESerpSolar * fv_;
   std::memcpy(TD_, s.T, sizeof TD_);
   salidaSerpSolarPrincipal_ = s.TSalidaSerpSolar;
+  if (solarDespues_) {
+    const float m = e.solar.caudalDirecto;
+    retornoSolar_ = e.solar.caudalSerpentin != 0.0f ? s.TSalidaSerpSolar
+                    : m > 0.0f                      ? e.solar.T - s.ESolarDirecto / (m * kCp * kPasoDeposito)
+                                                    : TDprev[4];
+  }
   return arriba;
 }
 
@@ -566,7 +586,7 @@ void SimuladorACS::Hora(int h, bool calentamiento) {
   radMinuto_ = area_ * G / 60.0f / divisor_;
   const bool contada = !calentamiento;
   for (float& s : sumas_) s = 0.0f;
-  rad_ = energia_ = bruto_ = 0.0f;
+  rad_ = energia_ = 0.0f;
   dnc_ = calorGen_ = perdDep_ = perdDepSol_ = perdRet_ = perdTub_ = calorRes_ = consumoGen_ = 0.0f;
   mC_ = mS_ = tArr_ = tSo_ = pn_ = 0.0f;
   float cwt = 0.0f, twc = 60.0f;
@@ -586,8 +606,7 @@ void SimuladorACS::Hora(int h, bool calentamiento) {
       TSprev = TSanterior;
     }
     float tuse;
-    float g =
-        CaudalEntregaACS(q60, tRed, i_.TbajaD, i_.TimpACS, c_.conDeposito, td1, c_.conDepositoSolar, TS_[0], tuse);
+    float g = CaudalEntregaACS(q60, tRed, i_.TbajaD, i_.TimpACS, c_.conDeposito, td1, entregaSolar_, TS_[0], tuse);
     if (k == 60) {
       cwt = g * 3600.0f / fv_;
       twc = tuse;
@@ -597,7 +616,7 @@ void SimuladorACS::Hora(int h, bool calentamiento) {
     if (c_.conSolar) Captadores(k, tse, TSprev, TDprev);
     if (calentamiento) perdTub_ = 0.0f;
     energiaSolarPaso_ = 0.0f;
-    if (c_.conDepositoSolar) DepositoSolar(k, g, tRed, TSprev, TDprev, contada);
+    if (c_.conDepositoSolar && !solarDespues_) DepositoSolar(k, g, tRed, TSprev, TDprev, contada);
     if (c_.conDeposito) {
       MinutoGenerador mg;
       mg.TSE = tseLlamada;
@@ -605,7 +624,15 @@ void SimuladorACS::Hora(int h, bool calentamiento) {
       mg.primerPaso = k == 1;
       mg.primeraHora = k == 1 && horaLlamada == 1;
       mg.TD1 = td1Inicio;
-      td1 = DepositoPrincipal(g, tRed, TSprev, TDprev, contada, mg, tseLlamada);
+      if (solarDespues_) {
+        // The solar tank's minute reads the main tank's layers of the last minute.
+        float TDanterior[5];
+        std::memcpy(TDanterior, TD_, sizeof TDanterior);
+        td1 = DepositoPrincipal(g, tRed, TSprev, TDanterior, contada, mg, tseLlamada);
+        DepositoSolar(k, g, tRed, TSprev, TDanterior, contada);
+      } else {
+        td1 = DepositoPrincipal(g, tRed, TSprev, TDprev, contada, mg, tseLlamada);
+      }
     } else if (c_.conDepositoSolar) {
       if (c_.disposicion == DisposicionACS::Intercambiador) {
         if (g > 0.0f && i_.TimpACS >= tw_) calorGen_ += kCp * g / fv_ * (i_.TimpACS - tw_) * 0.001f / 60.0f;
@@ -628,12 +655,12 @@ void SimuladorACS::Hora(int h, bool calentamiento) {
     perdTub_ /= div;
     perdDepSol_ /= div;
     if (c_.conSolar) {
-      if (c_.alimentacion == AlimentacionACS::R && !c_.conDepositoSolar)
-        energia_ = bruto_ * 0.001f * 60.0f / div;
-      else {
-        energia_ /= div;
-        if (energia_ < 0.0f) energia_ = 0.0f;
-      }
+      // An hour in which the loop took more heat out of its tank than it brought books
+      // nothing, and what it took is owed against the next hours' heat: the year's
+      // collected heat is what the tank received.
+      energia_ = energia_ / div + deudaSolar_;
+      deudaSolar_ = energia_ < 0.0f ? energia_ : 0.0f;
+      if (energia_ < 0.0f) energia_ = 0.0f;
     }
     const float nv = nvBloque_ != 0.0f ? static_cast<float>(static_cast<int>(nvBloque_)) : 1.0f;
     const float propias = sumas_[GEN1] + sumas_[GEN2] + sumas_[DEP] + sumas_[INT] + sumas_[RET];
@@ -925,8 +952,17 @@ std::vector<std::string> ValidaEntradasACS(const EntradasACS& en) {
   if (c.conSolar && c.conDepositoSolar && area > 0.0f) {
     if (EsIntercambiadorSolar(c.alimentacion) && !(en.solar.Efi_Inter_ST > 0.0f))
       rechaza("La eficiencia del intercambiador solar debe ser mayor que cero");
+    // Without water on the tank side of the exchanger, the collectors heat nothing.
+    if (EsIntercambiadorSolar(c.alimentacion) && !(en.solar.Caudal_Dep_ST > 0.0f))
+      rechaza("El caudal del lado del depósito del intercambiador solar debe ser mayor que cero");
     if (!EsIntercambiadorSolar(c.alimentacion) && !(en.solar.Area_Serp_ST > 0.0f))
       rechaza("El área del serpentín del depósito solar debe ser mayor que cero");
+    // A recirculated feed moves the solar tank's heat only with its pump: without flow the
+    // collectors heat a tank nothing draws from, to stagnation.
+    if ((EsRecirculado(c.alimentacion) || EsRecirculadoS(c.alimentacion)) && !(en.solar.Caudal_Rec_ST > 0.0f))
+      rechaza("El caudal de la bomba de recirculación solar debe ser mayor que cero");
+    if (c.disposicion == DisposicionACS::Intercambiador && !c.conDeposito && !(i.EfiIntercamb > 0.0f))
+      rechaza("La eficiencia del intercambiador de ACS debe ser mayor que cero");
   }
   return m;
 }

@@ -53,11 +53,24 @@ struct Llamada {
 
 float Col(const equipos::ResultadoACS& r, ColumnaACS c, std::size_t h) { return r.columna(c)[h]; }
 
-// The hour of the hot-water year: what its generator must give, its losses and solar
-// terms; the tank layers carried in the installation; its pumps into zone 0.
-void HoraACS(const Llamada& l, const equipos::ResultadoACS* r) {
+// A service on part of the floor books that part of every figure of the installation
+// serving the whole floor: the hot-water year draws the building's litres, so its
+// generator runs the whole floor's hot water, and what it gives and buys for it is shared
+// out after the generator's step, never by running the generator on a smaller load.
+PasoGenerador ParteACS(PasoGenerador g, float f) {
+  g.calorA *= f;
+  g.consumoA *= f;
+  g.ambienteA *= f;
+  g.noA *= f;
+  return g;
+}
+
+// The hour of the hot-water year: what its generator must give (the whole floor's, in the
+// result), its losses and solar terms as the service's part; the tank layers carried in
+// the installation; its pumps into zone 0.
+float HoraACS(const Llamada& l, const equipos::ResultadoACS* r) {
   ValoresHora& v = l.v;
-  if (!r || r->abortado) return;
+  if (!r || r->abortado) return 0.0f;
   const std::size_t h = l.h;
   // The year runs the building's whole draw; the installation books its service's part.
   const float f = l.p.fraccionACS;
@@ -70,7 +83,8 @@ void HoraACS(const Llamada& l, const equipos::ResultadoACS* r) {
   v.perdidaTubCaptadores = f * Col(*r, ColumnaACS::PerdidasTuberiasCaptadores, h);
   v.energiaCaptadores = f * Col(*r, ColumnaACS::EnergiaCaptadores, h);
   v.radiacionCaptadores = f * Col(*r, ColumnaACS::RadiacionCaptadores, h);
-  v.bombaGenACS = r->conBombaGenerador1 ? f * Col(*r, ColumnaACS::ConsumoBombaGenerador1, h) : 0.0f;
+  // The whole floor's: the heating's part of a shared pump does not depend on the share.
+  v.bombaGenACS = r->conBombaGenerador1 ? Col(*r, ColumnaACS::ConsumoBombaGenerador1, h) : 0.0f;
   l.Zona(R::ConsumoBombasACS) += f * Col(*r, ColumnaACS::ConsumoBombasHora, h);
   auto& td = l.p.inst->TemperaturasDeposito;
   for (int k = 0; k < 5; ++k)
@@ -79,11 +93,13 @@ void HoraACS(const Llamada& l, const equipos::ResultadoACS* r) {
     equipos::EscribeHoraACS(*r, static_cast<int>(h), l.p.sistema, *l.d.salida);
     equipos::SalidaHorariaDeposito(td[0], td[1], td[2], td[3], td[4], *l.d.salida, l.p.sistema);
   }
+  return Col(*r, ColumnaACS::CalorGenerador, h);
 }
 
 // The hot-water return loop. With a tank the hot-water year ran it (pump and loss inside
 // its heat); without one the loop is worked out here and its loss is a load on the
-// generator. Returns the loss to add to the generator's load.
+// generator. Books the service's part; returns the whole loop's loss, to add to the
+// generator's load.
 float Retorno(const Llamada& l, const equipos::ResultadoACS* r) {
   ValoresHora& v = l.v;
   if (!l.p.retorno) return 0.0f;
@@ -94,14 +110,14 @@ float Retorno(const Llamada& l, const equipos::ResultadoACS* r) {
     l.Mes(M::PerdidasRecirculacion) += v.perdidaRetorno;
   } else {
     if (i.NHretorno == 0 || (i.NHretorno == 1 && l.c.usoACS)) {
+      carga = i.Long_tuberias * i.Pot_perdida_m_tub * 0.001f * (i.TimpACS - 20.0f) * static_cast<float>(i.NEquipos) /
+              l.p.divisor;
       v.bombaRetorno = l.p.fraccionACS * l.p.bombaRetorno;
-      v.perdidaRetorno = l.p.fraccionACS * i.Long_tuberias * i.Pot_perdida_m_tub * 0.001f * (i.TimpACS - 20.0f) *
-                         static_cast<float>(i.NEquipos) / l.p.divisor;
+      v.perdidaRetorno = l.p.fraccionACS * carga;
       l.Mes(M::PerdidasRecirculacion) += v.perdidaRetorno;
     }
     if (l.d.salida) equipos::SalidaHorariaCaudal(equipos::Caudal::RET, v.bombaRetorno, *l.d.salida, l.p.sistema);
     l.Zona(R::ConsumoBombasACS) += v.bombaRetorno;
-    carga = v.perdidaRetorno;
   }
   if (l.d.salida)
     equipos::SalidaHorariaPerdida(equipos::Perdida::TubRet, v.perdidaRetorno * 1000.0f, *l.d.salida, l.p.sistema);
@@ -155,13 +171,13 @@ void PasaAValores(const PasoGenerador& g, ValoresHora& v) {
 void ServicioACS(const Llamada& l, const equipos::ResultadoACS* r) {
   ValoresHora& v = l.v;
   InstalacionPreparada& p = l.p;
-  HoraACS(l, r);
+  const float calorEntero = HoraACS(l, r);
   switch (p.config) {
     case Config::Calentador:
     case Config::BCDedicada: {
-      const float carga = v.acsGenerador + Retorno(l, r);
+      const float carga = calorEntero + Retorno(l, r);
       const ModeloGenerador& m = *ModeloDe(Lado::ACS, p.config);
-      const PasoGenerador g = Genera(m, p, l.c, *l.d.zona, l.d.presion, carga, 0.0f);
+      const PasoGenerador g = ParteACS(Genera(m, p, l.c, *l.d.zona, l.d.presion, carga, 0.0f), p.fraccionACS);
       PasaAValores(g, v);
       p.sinRendimiento |= g.sinRendimiento;
       v.calorACS = g.calorA;
@@ -188,7 +204,7 @@ void ServicioACS(const Llamada& l, const equipos::ResultadoACS* r) {
       const bool caldera = p.config == Config::Caldera || calderaSola;
       v.consumoACS = v.acsConsumoGen;
       if (!(v.consumoACS > 0.0f))
-        v.consumoACS = ConsumoTanque(l, caldera, p.config == Config::Caldera ? 1 : 2, v.calorACS);
+        v.consumoACS = p.fraccionACS * ConsumoTanque(l, caldera, p.config == Config::Caldera ? 1 : 2, calorEntero);
       if (caldera) {
         const bool bio = p.config == Config::Caldera ? p.biomasa1 : p.biomasa2;
         v.combustible = p.config == Config::Caldera ? p.combustible1 : p.combustible2;
@@ -242,11 +258,10 @@ void ServicioACS(const Llamada& l, const equipos::ResultadoACS* r) {
 }
 
 // Prelude of the services with hot water and heating: the hot-water year's hour and its
-// return loop; gives the hot-water load of the generator.
+// return loop; gives the hot-water load of the generator, the whole floor's.
 float PreludioACS(const Llamada& l, const equipos::ResultadoACS* r) {
   ValoresHora& v = l.v;
-  HoraACS(l, r);
-  float carga = v.acsGenerador + Retorno(l, r);
+  const float carga = HoraACS(l, r) + Retorno(l, r);
   // The tank's electric resistance is electricity for hot water whatever the generator.
   if (v.acsResistencia != 0.0f) {
     l.Mes(M::ElecEquiposACS) += v.acsResistencia;
@@ -279,16 +294,17 @@ PasoGenerador Lado1(const Llamada& l, const ModeloGenerador& m, float cargaA, fl
   return g;
 }
 
-// Hot water and heating (hot water in `cargaA`, 0 for the heating service) by one
-// generator, or by the hybrid heat pump and its boiler.
+// Hot water and heating (hot water in `cargaA`, the whole floor's, 0 for the heating
+// service) by one generator, or by the hybrid heat pump and its boiler.
 void Calor(const Llamada& l, Lado lado, float cargaA, float cargaB, bool combinado) {
   ValoresHora& v = l.v;
   InstalacionPreparada& p = l.p;
   const char* token = Token(lado);
+  const float f = lado == Lado::ACC ? p.fraccionACS : 1.0f;
   if (p.config != Config::BCCaldera) {
     const ModeloGenerador* m = ModeloDe(lado, p.config);
     if (!m) return;
-    const PasoGenerador g = Lado1(l, *m, cargaA, cargaB, combinado);
+    const PasoGenerador g = ParteACS(Lado1(l, *m, cargaA, cargaB, combinado), f);
     v.calorACS = g.calorA;
     v.calorCal = g.calorB;
     v.consumoACS = g.consumoA;
@@ -329,10 +345,10 @@ void Calor(const Llamada& l, Lado lado, float cargaA, float cargaB, bool combina
     if (l.d.salida) equipos::SalidaHorariaCaudal(equipos::Caudal::GEN2, v.bombaGen2, *l.d.salida, p.sistema);
     const float acs = lado == Lado::ACC ? 0.5f * v.bombaGen2 : 0.0f;
     l.Zona(R::ConsumoBombasCalefaccion) += v.bombaGen2 - acs;
-    l.Zona(R::ConsumoBombasACS) += acs;
+    l.Zona(R::ConsumoBombasACS) += f * acs;
   };
   if (p.inst->EControlTe >= l.c.tSecaExt) {
-    const PasoGenerador g = Lado1(l, caldera, cargaA, cargaB, combinado);
+    const PasoGenerador g = ParteACS(Lado1(l, caldera, cargaA, cargaB, combinado), f);
     v.calorACS = g.calorA;
     v.calorCal = g.calorB;
     v.consumoACS = g.consumoA;
@@ -348,7 +364,8 @@ void Calor(const Llamada& l, Lado lado, float cargaA, float cargaB, bool combina
     l.Par(T::ACSGen2, v.consumoACS, v.calorACS);
     l.Par(T::CalGen2, v.consumoCal, v.calorCal);
   } else {
-    const PasoGenerador g = Lado1(l, *ModeloDe(lado, Config::BCCaldera), cargaA, cargaB, combinado);
+    const PasoGenerador entero = Lado1(l, *ModeloDe(lado, Config::BCCaldera), cargaA, cargaB, combinado);
+    const PasoGenerador g = ParteACS(entero, f);
     v.calorACS = g.calorA;
     v.calorCal = g.calorB;
     v.consumoACS = g.consumoA;
@@ -361,10 +378,11 @@ void Calor(const Llamada& l, Lado lado, float cargaA, float cargaB, bool combina
     l.Par(T::CalGen1, v.consumoCal, v.calorCal);
     l.no.acs = g.noA;
     l.no.calefaccion = g.noB;
-    if (g.noA > 0.0f || g.noB > 0.0f) {
+    if (entero.noA > 0.0f || entero.noB > 0.0f) {
       // The boiler's second pass at the heat pump's supply temperature; the heating
       // circuit's fans and pumps were counted with the heat pump.
-      const PasoGenerador b = Genera(caldera, p, l.c, *l.d.zona, l.d.presion, g.noA, g.noB, g.tImpulsion);
+      const PasoGenerador b =
+          ParteACS(Genera(caldera, p, l.c, *l.d.zona, l.d.presion, entero.noA, entero.noB, entero.tImpulsion), f);
       p.sinRendimiento |= b.sinRendimiento;
       v.calorACSApoyo = b.calorA;
       v.calorCalApoyo = b.calorB;

@@ -1,0 +1,345 @@
+// The energy balance of the hot-water year over the installations the systems window
+// makes: the generators' heat + the collectors' net heat = heat at the taps + tank and
+// loop losses, whatever the configuration, tank connection, solar feed, tank volume and
+// served share; and a service on part of the floor books that part of what the same
+// installation books serving the whole floor, its heating untouched.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "EdificioAbierto.h"
+#include "platform/RecordingDialog.h"
+#include "systems/ValoresDefecto.h"
+
+namespace {
+
+namespace M = MensualBC;
+namespace T = TotalInstalacion;
+
+const char* const kRed = "Alimentación agua red";
+const char* const kDI = "Directo solar intercambiador";
+const char* const kDA = "Directo solar interacumulador";
+const char* const kRI = "Recirculado solar intercambiador";
+const char* const kRA = "Recirculado solar interacumulador";
+const char* const kR = "Recirculado solar";
+const char* const kRIS = "Recirculado solar intercambiadorS";
+const char* const kRAS = "Recirculado solar interacumuladorS";
+const char* const kCentral = "Centralizada/Bloque";
+const char* const kIndividual = "Individual/Vivienda";
+
+// One connection of a configuration as its panel offers it: the arrangement, the field
+// its feed is read from and the feeds offered there.
+struct Conexion {
+  const char* servicio;
+  const char* seleccion;
+  const char* disposicion;  // empty: the configuration has no choice of arrangement
+  std::string Instalaciones::*campo;
+  std::vector<const char*> alimentaciones;
+  bool tanque;  // a main tank whose volume counts
+  std::vector<const char*> tipologias;
+};
+
+const std::vector<Conexion>& Conexiones() {
+  using I = Instalaciones;
+  const std::vector<const char*> red{kRed, kDI, kDA}, tanque{kRed, kDI, kDA, kRI, kRA}, solar{kR, kRIS, kRAS};
+  const std::vector<const char*> ambas{kCentral, kIndividual}, individual{kIndividual};
+  static const std::vector<Conexion> c = {
+      {"ACS", "1 Calentador", "Directo", &I::Alimentacion, red, false, individual},
+      {"ACS", "1 Calentador", "Intercambiador", &I::Alimentacion3, {kRI, kRA}, false, individual},
+      {"ACS", "1 Caldera", "Intercamb+Depósito", &I::Alimentacion4, tanque, true, ambas},
+      {"ACS", "1 Caldera", "Interacumu+lado_generador", &I::Alimentacion4, tanque, true, ambas},
+      {"ACS", "1 BC aire-agua", "Depósito", &I::Alimentacion4, tanque, true, ambas},
+      {"ACS", "1 BC aire-agua", "Intercamb+Depósito", &I::Alimentacion4, tanque, true, ambas},
+      {"ACS", "1 BC aire-agua", "Interacumu+lado_generador", &I::Alimentacion4, tanque, true, ambas},
+      {"ACS", "1 BC aire-agua", "Interacumu+lado_solar", &I::Alimentacion2, solar, true, ambas},
+      {"ACS", "1 BC aire-agua + 1 Caldera", "Intercamb+Depósito", &I::Alimentacion4, tanque, true, ambas},
+      {"ACS", "1 BC aire-agua + 1 Caldera", "Interacumu+lado_generador", &I::Alimentacion4, tanque, true, ambas},
+      {"ACS", "1 BC aire-agua dedicada", "", &I::Alimentacion, red, false, individual},
+      {"ACS", "1 Termo electrico", "", &I::Alimentacion4, tanque, true, individual},
+      {"ACS", "1 Interacumulador electrico", "", &I::Alimentacion2, solar, true, individual},
+      {"ACS+Calefaccion", "1 Caldera", "Depósito", &I::Alimentacion, red, true, ambas},
+      {"ACS+Calefaccion", "1 Caldera", "Interacumulador", &I::Alimentacion, red, true, ambas},
+      {"ACS+Calefaccion", "1 BC aire-agua", "Depósito", &I::Alimentacion, red, true, ambas},
+      {"ACS+Calefaccion", "1 BC aire-agua", "Interacumulador", &I::Alimentacion, red, true, ambas},
+      {"ACS+Calefaccion", "1 BC aire-agua + 1 Caldera", "Depósito", &I::Alimentacion, red, true, ambas},
+      {"ACS+Calefaccion", "1 BC aire-agua + 1 Caldera", "Interacumulador", &I::Alimentacion, red, true, ambas},
+      {"ACS+Calefaccion", "1 Caldera Mixta", "", &I::Alimentacion, red, false, individual},
+  };
+  return c;
+}
+
+struct Caso {
+  const char* edificio;
+  const Conexion* conexion;
+  const char* tipologia;
+  const char* alimentacion;
+  float volumen;  // 0: the defaults'
+  bool colectores;
+  float litros = 0;                // 0: the building's own draw
+  float caudalRecirculacion = -1;  // of the solar field; below 0: one every feed can use
+  std::string Nombre() const {
+    char t[320];
+    std::snprintf(t, sizeof t, "%s %s %s %s %s %s %.0f l %s", edificio, conexion->servicio, conexion->seleccion,
+                  tipologia, conexion->disposicion, alimentacion, volumen,
+                  colectores ? "colectores" : "sin colectores");
+    return t;
+  }
+};
+
+struct Figuras {
+  bool refusada = false;
+  std::string mensajes;
+  double grifos = 0, perdidas = 0;      // heat at the taps; tank and loop losses
+  double generadores = 0, solar = 0;    // heat of the generators; the collectors' net heat
+  double consumoACS = 0, calorACS = 0;  // what the installation buys and gives for hot water
+  double consumoCal = 0, calorCal = 0;  // and for heating
+  double epACS = 0;                     // hot-water non-renewable primary energy, kWh/m2
+  float volumen = 0;                    // of the installation's tank
+  double Cierre() const { return (generadores + solar) / (grifos + perdidas); }
+};
+
+double Ano(const BaseCalculo& bc, int n) {
+  double s = 0;
+  for (std::size_t m = 1; m <= 12; ++m) s += bc.Mes(n)[m];
+  return s;
+}
+
+// The block's collector field, on a building of any fixture.
+void PonColectores(Edificio& e, bool con, float caudalRecirculacion) {
+  static const DatosGenerales bloque = [] {
+    pruebas_instalaciones::Abierto b("bloque_B4");
+    return b.edificio().GetDatosGenerales();
+  }();
+  DatosGenerales dg = e.GetDatosGenerales();
+  if (con) {
+    const DatosGenerales& b = bloque;
+    dg.N_colec_term = b.N_colec_term;
+    dg.Sup_colec_term = b.Sup_colec_term;
+    dg.Incli_colec_term = b.Incli_colec_term;
+    dg.Azimut_colec_term = b.Azimut_colec_term;
+    dg.AA_colec_term = b.AA_colec_term;
+    dg.BB_colec_term = b.BB_colec_term;
+    dg.CC_colec_term = b.CC_colec_term;
+    dg.Volumen_Dep_ST = b.Volumen_Dep_ST;
+    dg.LD_Dep_ST = b.LD_Dep_ST;
+    dg.UA_Dep_ST = b.UA_Dep_ST;
+    dg.Caudal_Col_ST = b.Caudal_Col_ST;
+    dg.PerdP_Col_ST = b.PerdP_Col_ST;
+    dg.Caudal_Dep_ST = b.Caudal_Dep_ST;
+    dg.PerdP_Dep_ST = b.PerdP_Dep_ST;
+    dg.PerdP_Rec_ST = b.PerdP_Rec_ST;
+    dg.Efi_Inter_ST = b.Efi_Inter_ST;
+    dg.Long_Tub_ST = b.Long_Tub_ST;
+    dg.PerdCalor_Tub_ST = b.PerdCalor_Tub_ST;
+    dg.Control_Tmin_ST = b.Control_Tmin_ST;
+    dg.Area_Serp_ST = b.Area_Serp_ST;
+    // The block feeds its main tank straight from the solar one and moves no water back.
+    dg.Caudal_Rec_ST = caudalRecirculacion < 0 ? b.Caudal_Col_ST : caudalRecirculacion;
+  } else {
+    dg.N_colec_term = 0;
+  }
+  // A solar tank stands in every solar feed, collectors or not.
+  if (!(dg.Volumen_Dep_ST > 0)) {
+    dg.Volumen_Dep_ST = bloque.Volumen_Dep_ST;
+    dg.LD_Dep_ST = bloque.LD_Dep_ST;
+    dg.UA_Dep_ST = bloque.UA_Dep_ST;
+  }
+  e.SetDatosGenerales(dg);
+}
+
+// The case's building with its one service, as the window creates it and its panel
+// stores the connection, certified at each share: the figures of each run.
+std::vector<Figuras> Corre(const Caso& c, std::initializer_list<float> partes) {
+  platform::RecordingDialog rec;
+  pruebas_instalaciones::Abierto a(c.edificio);
+  Edificio& e = a.edificio();
+  const float area = e.GetRecinto(0)->Suelo_habitable_m2;
+  PonColectores(e, c.colectores, c.caudalRecirculacion);
+  if (c.litros > 0) {
+    DatosGenerales dg = e.GetDatosGenerales();
+    dg.ConsumoAgua_litros_dia = c.litros;
+    e.SetDatosGenerales(dg);
+  }
+  while (e.NumSistemasResidenciales() > 0) e.BorraSistemaResidencial(0);
+  const Conexion& k = *c.conexion;
+  Instalaciones inst = Instalaciones::CreaDefecto(k.servicio, c.tipologia);
+  inst.TipoServicio = k.servicio;
+  inst.Seleccion = inst.Configuracion = k.seleccion;
+  inst.NEquipos = 1;
+  sistemas::RellenaValoresDefecto(e, inst, "Crear", k.seleccion);
+  if (*k.disposicion)
+    (std::string(k.seleccion) == "1 Calentador" ? inst.Distribucion2 : inst.Distribucion) = k.disposicion;
+  inst.*k.campo = c.alimentacion;
+  if (c.volumen > 0) inst.Volumen = c.volumen;
+  const bool mixto = std::string(k.servicio) != "ACS";
+  auto* s = new SistemaResidencial("S", area, mixto ? area : 0, 0, k.servicio);
+  s->AnadeInstalacion(inst);
+  e.AnadeSistemaResidencial(s);
+  std::vector<Figuras> r;
+  for (const float parte : partes) {
+    Figuras f;
+    f.volumen = inst.Volumen;
+    e.GetSistemaResidencial(0)->SetSupACS(parte * area);
+    f.refusada = !a.Calcula();
+    for (const auto& m : a.calc().UltimoResultado().mensajes) f.mensajes += m.texto + " | ";
+    if (!f.refusada) {
+      const BaseCalculo& bc = a.base();
+      const auto& calorHora =
+          e.GetRecinto(0)->ResultadosInstalaciones[ResultadoInstalacionHora::CalorACSGeneradoresHora];
+      for (std::size_t h = 1; h <= engine::kHorasAno; ++h) f.generadores += calorHora[h];
+      // The collected heat as the hot-water year gave it, before the rating's correction.
+      const double ratio = a.calc().m_RatioMensual > 0 ? a.calc().m_RatioMensual : 1.0;
+      f.solar =
+          Ano(bc, M::EnergiaCaptada) / ratio - Ano(bc, M::PerdidasTuberiasCampo) - Ano(bc, M::PerdidasDepositoSolar);
+      f.grifos = bc.OtrosResultados[ResultadoBC::ACSAtendida];
+      f.perdidas = Ano(bc, M::PerdidasDepositoACS) + Ano(bc, M::PerdidasRecirculacion);
+      for (int n : {M::ElecEquiposACS, M::GasNaturalACS, M::GasoleoCACS, M::GLPACS, M::CarbonACS, M::BiomasaPelletACS,
+                    M::BiomasaOtrosACS, M::ElecBombasACS})
+        f.consumoACS += Ano(bc, n);
+      const Instalaciones& i = *e.GetSistemaResidencial(0)->GetInstalacion(0);
+      f.calorACS = i.TotalesAnuales[T::ACSGen1][1] + i.TotalesAnuales[T::ACSGen2][1];
+      for (int n : {M::ElecEquiposCalefaccion, M::GasNaturalCalefaccion, M::GasoleoCCalefaccion, M::GLPCalefaccion,
+                    M::CarbonCalefaccion, M::BiomasaPelletCalefaccion, M::BiomasaOtrosCalefaccion,
+                    M::ElecBombasCalefaccion, M::ElecVentiladoresCalefaccion})
+        f.consumoCal += Ano(bc, n);
+      f.calorCal = i.TotalesAnuales[T::CalGen1][1] + i.TotalesAnuales[T::CalGen2][1];
+      f.epACS = bc.Mes(M::EPNoRACS)[0] / area;
+    }
+    r.push_back(f);
+  }
+  return r;
+}
+
+void CompruebaCierre(const Figuras& f, const std::string& caso) {
+  ASSERT_FALSE(f.refusada) << caso << ": " << f.mensajes;
+  ASSERT_GT(f.grifos, 10) << caso;
+  EXPECT_NEAR(f.Cierre(), 1.0, 0.03) << caso << ": taps " << f.grifos << " + losses " << f.perdidas
+                                     << " against generators " << f.generadores << " + collectors " << f.solar;
+}
+
+// The share's figures are that share of the whole floor's; the heating's are the same.
+void CompruebaParte(const Figuras& parte, const Figuras& entera, double f, const std::string& caso) {
+  const auto cerca = [](double x, double y) { return std::fabs(x - y) <= 2e-3 * std::fabs(y) + 0.05; };
+  EXPECT_TRUE(cerca(parte.calorACS, f * entera.calorACS))
+      << caso << ": heat " << parte.calorACS << " of " << entera.calorACS;
+  EXPECT_TRUE(cerca(parte.consumoACS, f * entera.consumoACS))
+      << caso << ": energy " << parte.consumoACS << " of " << entera.consumoACS;
+  EXPECT_TRUE(cerca(parte.solar, f * entera.solar)) << caso << ": collectors " << parte.solar << " of " << entera.solar;
+  EXPECT_TRUE(cerca(parte.calorCal, entera.calorCal))
+      << caso << ": heating " << parte.calorCal << " of " << entera.calorCal;
+  EXPECT_TRUE(cerca(parte.consumoCal, entera.consumoCal))
+      << caso << ": heating energy " << parte.consumoCal << " of " << entera.consumoCal;
+}
+
+// The product the window allows (configuration and arrangement x feed x typology x tank
+// volume x collectors x house and block), sampled with a fixed seed so the suite's time
+// stays short; each case at the whole floor and at 30 % of it.
+TEST(AguaCalienteBalance, CadaConexionCierraSuBalanceYSuParte) {
+  std::vector<Caso> producto;
+  for (const char* edificio : {"casa_D3", "bloque_B4"})
+    for (const Conexion& k : Conexiones())
+      for (const char* tipologia : k.tipologias) {
+        // A house has one dwelling: its installation is the dwelling's.
+        if (std::string(edificio) == "casa_D3" && tipologia != kIndividual) continue;
+        for (const char* alimentacion : k.alimentaciones)
+          for (const float volumen : {20.0f, 40.0f, 100.0f, 300.0f}) {
+            if (!k.tanque && volumen != 20.0f) continue;
+            for (const bool colectores : {false, true})
+              producto.push_back({edificio, &k, tipologia, alimentacion, k.tanque ? volumen : 0.0f, colectores});
+          }
+      }
+  std::mt19937 azar(77);
+  std::shuffle(producto.begin(), producto.end(), azar);
+  producto.resize(std::min<std::size_t>(producto.size(), 48));
+  for (const Caso& c : producto) {
+    const std::string nombre = c.Nombre();
+    SCOPED_TRACE(nombre);
+    const std::vector<Figuras> f = Corre(c, {1.0f, 0.3f});
+    CompruebaCierre(f[0], nombre + " 100 %");
+    CompruebaCierre(f[1], nombre + " 30 %");
+    if (!f[0].refusada && !f[1].refusada) CompruebaParte(f[1], f[0], 0.3, nombre);
+  }
+}
+
+// A generator that charges its tank directly (the combined service's "Depósito", its
+// creator's connection) books the heat the tank took in, however small the tank against
+// the generator and however large the draw: the office's heat pump booked 1,10 of the heat
+// that left at 100 l, 1,31 at 40 l (its defaults' tank), 1,89 at 20 l and 3,0 at 20 l with
+// 800 l a day. The same tank through a coil beside it.
+TEST(AguaCalienteBalance, ElDepositoCargadoDirectamenteNoDaMasDeLoQueSale) {
+  const Conexion* deposito = nullptr;
+  const Conexion* serpentin = nullptr;
+  for (const Conexion& k : Conexiones())
+    if (std::string(k.servicio) == "ACS+Calefaccion" && std::string(k.seleccion) == "1 BC aire-agua")
+      (std::string(k.disposicion) == "Depósito" ? deposito : serpentin) = &k;
+  struct Fila {
+    const Conexion* conexion;
+    float volumen, litros;
+  };
+  const Fila filas[] = {{deposito, 100, 0},  {deposito, 0, 0},   {deposito, 20, 0},
+                        {deposito, 20, 800}, {serpentin, 40, 0}, {serpentin, 20, 800}};
+  for (const Fila& f : filas) {
+    Caso c{"oficina_C2", f.conexion, kCentral, kRed, f.volumen, false, f.litros};
+    const std::string nombre = c.Nombre() + " " + std::to_string(static_cast<int>(f.litros)) + " l/dia";
+    const Figuras r = Corre(c, {1.0f})[0];
+    if (f.volumen == 0) {
+      EXPECT_EQ(r.volumen, 40.0f) << "the defaults' tank of the office";
+    }
+    CompruebaCierre(r, nombre);
+    EXPECT_NEAR(r.Cierre(), 1.0, 0.01) << nombre;
+  }
+}
+
+// The block with a water heater per dwelling behind the solar exchanger ("Intercambiador"):
+// with the block's own solar field, which moves no water back from its tank, the
+// collectors cannot reach the taps and the certification says so; with a recirculation
+// pump the heaters heat what the collectors leave and the balance closes. Either way no
+// heat at the taps comes from nowhere (it did: 18 481 kWh at the taps, 9 357 from the
+// heaters and 4 from the collectors).
+TEST(AguaCalienteBalance, ElIntercambiadorSolarCuadraOSeRechaza) {
+  const Conexion* k = nullptr;
+  for (const Conexion& x : Conexiones())
+    if (std::string(x.disposicion) == "Intercambiador") k = &x;
+  ASSERT_NE(k, nullptr);
+  for (const char* alimentacion : {kRI, kRA}) {
+    SCOPED_TRACE(alimentacion);
+    const Figuras propio = Corre({"bloque_B4", k, kIndividual, alimentacion, 0, true, 0, 0.0f}, {1.0f})[0];
+    EXPECT_TRUE(propio.refusada);
+    EXPECT_NE(propio.mensajes.find("El caudal de la bomba de recirculación solar debe ser mayor que cero"),
+              std::string::npos)
+        << propio.mensajes;
+    const Caso c{"bloque_B4", k, kIndividual, alimentacion, 0, true};
+    const Figuras f = Corre(c, {1.0f})[0];
+    CompruebaCierre(f, c.Nombre());
+    EXPECT_GT(f.solar, 0.1 * f.grifos) << c.Nombre();
+    EXPECT_LT(f.generadores, 0.9 * f.grifos) << c.Nombre();
+  }
+}
+
+// The combined heat pump as its creator makes it, with the hot water on 30 % of the floor:
+// 0,3 of its whole-floor year in heat and in electricity, its heating as it was (the house
+// bought 453,5 kWh for a share of 300,8, the block 2 368 for 1 162, and the house's
+// heating moved with the share).
+TEST(AguaCalienteBalance, LaBombaDeCalorMixtaEnParteDelSuelo) {
+  const Conexion* k = nullptr;
+  for (const Conexion& x : Conexiones())
+    if (std::string(x.servicio) == "ACS+Calefaccion" && std::string(x.seleccion) == "1 BC aire-agua" &&
+        std::string(x.disposicion) == "Depósito")
+      k = &x;
+  ASSERT_NE(k, nullptr);
+  for (const auto& [edificio, tipologia] : {std::pair{"casa_D3", kIndividual}, std::pair{"bloque_B4", kCentral}}) {
+    const Caso c{edificio, k, tipologia, kRed, 0, false};
+    const std::vector<Figuras> f = Corre(c, {1.0f, 0.3f});
+    ASSERT_FALSE(f[0].refusada || f[1].refusada) << f[0].mensajes << f[1].mensajes;
+    ASSERT_GT(f[0].consumoACS, 100) << c.Nombre();
+    CompruebaParte(f[1], f[0], 0.3, c.Nombre());
+    CompruebaCierre(f[1], c.Nombre() + " 30 %");
+  }
+}
+
+}  // namespace
