@@ -11,6 +11,7 @@
 #include "ApoyoFuzz.h"
 #include "engine/TablaHoraria.h"
 #include "funbas/Parametros.h"
+#include "platform/Dates.h"
 #include "platform/Numbers.h"
 #include "project/EscritorProyectoFormato.h"
 #include "project/LectorProyectoComun.h"
@@ -49,10 +50,10 @@ void CampoProyecto(std::string_view t) {
 }
 
 void Fechas(std::string_view t) {
-  const auto f = lector::LeeFecha(t);
+  const auto f = platform::readDate(t);
   if (!f) return;
-  fuzz::Comprueba(lector::LeeFecha(lector::FechaISO(*f)) == f, "an ISO date does not read back");
-  fuzz::Comprueba(lector::LeeFecha(lector::FechaCorta(*f)) == f, "a short date does not read back");
+  fuzz::Comprueba(platform::readDate(platform::formatDateIso(*f)) == f, "an ISO date does not read back");
+  fuzz::Comprueba(platform::readDate(platform::formatDateShort(*f)) == f, "a short date does not read back");
 }
 
 // The hourly table's text: rounding and formatting agree for every float.

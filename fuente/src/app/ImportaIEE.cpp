@@ -17,6 +17,7 @@
 #include "funbas/FunBasEdificio.h"
 #include "funbas/Parametros.h"
 #include "model/Edificio.h"
+#include "platform/Dates.h"
 #include "platform/Numbers.h"
 #include "project/LectorProyectoComun.h"
 #include "project/LectorProyectoSecciones.h"
@@ -243,8 +244,8 @@ void LeeGenerales(Trabajo& t, const XmlNode& raiz, const std::filesystem::path& 
   const XmlNode edificio = datosGenerales.child("datos_edificio");
   // The date in the file's own form, whatever the system's: the control shows it when valid.
   const std::string fecha = edificio.attribute("fecha_inspeccion");
-  if (const auto f = lector::LeeFecha(fecha)) {
-    t.r.Fecha = lector::FechaCorta(*f);
+  if (const auto f = platform::readDate(fecha)) {
+    t.r.Fecha = platform::formatDateShort(*f);
     t.dg.Fecha = *t.r.Fecha;
   } else if (!fecha.empty()) {
     lector::Avisa(t.r.Avisos, "La fecha de inspección '" + lector::Corta(fecha) +

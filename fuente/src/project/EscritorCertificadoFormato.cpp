@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "engine/contabilidad/Conversion.h"
+#include "platform/Dates.h"
 #include "platform/Numbers.h"
 #include "project/EscritorCertificadoSecciones.h"
 
@@ -43,55 +44,10 @@ std::string VectorEnergeticoCertificado(std::string_view combustible, std::strin
   return std::string(combustible);
 }
 
-namespace {
-
-bool Digitos(std::string_view t, std::size_t desde, std::size_t n) {
-  if (desde + n > t.size()) return false;
-  for (std::size_t i = desde; i < desde + n; ++i)
-    if (t[i] < '0' || t[i] > '9') return false;
-  return true;
-}
-
-std::string Compone(int dia, int mes, int anyo) {
-  char buf[16];
-  std::snprintf(buf, sizeof buf, "%02d/%02d/%04d", dia, mes, anyo);
-  return buf;
-}
-
-// Day, month and year of "d/m/yyyy" with one or two digits for day and month.
-bool DiaMesAnyo(std::string_view t, char separador, int& dia, int& mes, int& anyo) {
-  const std::size_t p1 = t.find(separador);
-  if (p1 == std::string_view::npos || p1 == 0 || p1 > 2 || !Digitos(t, 0, p1)) return false;
-  const std::size_t p2 = t.find(separador, p1 + 1);
-  if (p2 == std::string_view::npos || p2 - p1 - 1 == 0 || p2 - p1 - 1 > 2 || !Digitos(t, p1 + 1, p2 - p1 - 1))
-    return false;
-  if (t.size() != p2 + 5 || !Digitos(t, p2 + 1, 4)) return false;
-  dia = std::stoi(std::string(t.substr(0, p1)));
-  mes = std::stoi(std::string(t.substr(p1 + 1, p2 - p1 - 1)));
-  anyo = std::stoi(std::string(t.substr(p2 + 1)));
-  return true;
-}
-
-}  // namespace
-
+// A date the file cannot read is left out, never copied as it stands.
 std::string FechaCertificado(std::string_view fecha) {
-  int dia = 0, mes = 0, anyo = 0;
-  bool leida = false;
-  if (fecha.size() == 10 && Digitos(fecha, 0, 4) && fecha[4] == '-' && Digitos(fecha, 5, 2) && fecha[7] == '-' &&
-      Digitos(fecha, 8, 2)) {
-    anyo = std::stoi(std::string(fecha.substr(0, 4)));
-    mes = std::stoi(std::string(fecha.substr(5, 2)));
-    dia = std::stoi(std::string(fecha.substr(8, 2)));
-    leida = true;
-  } else {
-    for (char sep : {'/', '-', '.'})
-      if (DiaMesAnyo(fecha, sep, dia, mes, anyo)) {
-        leida = true;
-        break;
-      }
-  }
-  if (!leida || dia < 1 || dia > 31 || mes < 1 || mes > 12) return std::string(fecha);
-  return Compone(dia, mes, anyo);
+  const auto f = platform::readDate(fecha);
+  return f ? platform::formatDateShort(*f) : std::string();
 }
 
 namespace {

@@ -31,8 +31,7 @@ std::string NumeroCertificado(double valor, int decimales);
 // "Electricidad" takes the region of the province. Unknown texts are kept.
 std::string VectorEnergeticoCertificado(std::string_view combustible, std::string_view provincia);
 
-// A date as dd/mm/yyyy; d/m/yyyy, yyyy-mm-dd, d-m-yyyy and d.m.yyyy are
-// brought to that form, any other text is kept as it is.
+// A date as dd/mm/yyyy, read by the one date reader; a text it cannot read gives "".
 std::string FechaCertificado(std::string_view fecha);
 
 // `TipoDeEdificio` and `PerfilDeUso` of a use index (0-2 residential, 3-14

@@ -355,7 +355,7 @@ std::optional<std::string> ValidaProyecto(const platform::XmlNode& raiz) {
         "No contiene los datos del proyecto (\"DatosPersonalizados\" > \"Talvo\"); "
         "puede ser solo un fichero de certificado.");
   const std::string fecha = Valor(talvo.child("Datos_Generales").child("Fecha"));
-  if (!LeeFecha(fecha)) return TextoFechaNoValida(fecha);
+  if (!platform::readDate(fecha)) return TextoFechaNoValida(fecha);
   const std::string asnm = Valor(talvo.child("Datos_Geograficos").child("asnm"));
   if (!CotaDeTexto(asnm)) return TextoEnteroNoValido(asnm);
   return std::nullopt;
@@ -389,8 +389,8 @@ LecturaProyecto LeeProyectoXML(EstadoPrograma& estado, const platform::XmlNode& 
   LecturaProyecto r;
 
   LeeDatosGenerales(talvo, dg, avisos);
-  r.fecha = LeeFecha(Valor(talvo.child("Datos_Generales").child("Fecha")));
-  if (r.fecha) estado.FechaProyecto = FechaCorta(*r.fecha);
+  r.fecha = platform::readDate(Valor(talvo.child("Datos_Generales").child("Fecha")));
+  if (r.fecha) estado.FechaProyecto = platform::formatDateShort(*r.fecha);
   const LecturaUso uso = LeeDatosUso(talvo, dg, avisos);
   if (imagenes != nullptr)
     PonImagenes(std::move(*imagenes), estado);

@@ -259,36 +259,6 @@ constexpr std::array<Opcion, 5> kEstanquidad{
 constexpr std::array<Opcion, 6> kOrientacion{
     {{"Norte", 0}, {"Oeste", 1}, {"SurOeste", 2}, {"Sur", 3}, {"SurEste", 4}, {"Este", 5}}};
 
-bool Bisiesto(int a) { return (a % 4 == 0 && a % 100 != 0) || a % 400 == 0; }
-
-int DiasDelMes(int a, int m) {
-  static constexpr int kDias[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  return (m == 2 && Bisiesto(a)) ? 29 : kDias[m - 1];
-}
-
-// Splits "x<sep>y<sep>z" into three runs of digits; false on any other shape.
-bool TresNumeros(std::string_view t, char sep, int n[3], int digitos[3]) {
-  int k = 0;
-  n[0] = n[1] = n[2] = 0;
-  digitos[0] = digitos[1] = digitos[2] = 0;
-  for (char c : t) {
-    if (c == sep) {
-      if (++k > 2) return false;
-    } else if (c >= '0' && c <= '9') {
-      if (++digitos[k] > 4) return false;
-      n[k] = n[k] * 10 + (c - '0');
-    } else {
-      return false;
-    }
-  }
-  return k == 2 && digitos[0] > 0 && digitos[1] > 0 && digitos[2] > 0;
-}
-
-std::string_view SinBlancos(std::string_view t) {
-  while (!t.empty() && (t.front() == ' ' || t.front() == '\t')) t.remove_prefix(1);
-  while (!t.empty() && (t.back() == ' ' || t.back() == '\t')) t.remove_suffix(1);
-  return t;
-}
 }  // namespace
 
 std::span<const Opcion> OpcionesEstanquidad() { return kEstanquidad; }
@@ -311,36 +281,6 @@ std::optional<std::int32_t> CotaDeTexto(std::string_view texto) {
   // 2^31 is the first float beyond the integer's range.
   if (f != std::trunc(f) || std::fabs(f) >= 2147483648.0f) return std::nullopt;
   return static_cast<std::int32_t>(f);
-}
-
-std::optional<Fecha> LeeFecha(std::string_view texto) {
-  texto = SinBlancos(texto);
-  int n[3];
-  int d[3];
-  Fecha f;
-  if (TresNumeros(texto, '-', n, d) && d[0] == 4) {
-    f = {n[0], n[1], n[2]};
-  } else if (TresNumeros(texto, '/', n, d) || TresNumeros(texto, '-', n, d) || TresNumeros(texto, '.', n, d)) {
-    if (d[0] > 2 || d[1] > 2 || (d[2] != 2 && d[2] != 4)) return std::nullopt;
-    const int anio = d[2] == 2 ? (n[2] < 50 ? 2000 + n[2] : 1900 + n[2]) : n[2];
-    f = {anio, n[1], n[0]};
-  } else {
-    return std::nullopt;
-  }
-  if (f.anio < 1 || f.mes < 1 || f.mes > 12 || f.dia < 1 || f.dia > DiasDelMes(f.anio, f.mes)) return std::nullopt;
-  return f;
-}
-
-std::string FechaISO(const Fecha& f) {
-  auto dos = [](int v) { return (v < 10 ? "0" : "") + platform::formatInt(v); };
-  std::string a = platform::formatInt(f.anio);
-  while (a.size() < 4) a.insert(a.begin(), '0');
-  return a + "-" + dos(f.mes) + "-" + dos(f.dia);
-}
-
-std::string FechaCorta(const Fecha& f) {
-  const std::string iso = FechaISO(f);  // aaaa-mm-dd
-  return iso.substr(8, 2) + "/" + iso.substr(5, 2) + "/" + iso.substr(0, 4);
 }
 
 std::string TextoEnteroNoValido(std::string_view texto) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/Dates.h"
 #include "platform/Xml.h"
 
 namespace TFunBas {
@@ -82,19 +83,8 @@ std::optional<std::int32_t> EnteroEstricto(std::string_view texto);
 // The altitude as written: a whole number in any writing of numbers.
 std::optional<std::int32_t> CotaDeTexto(std::string_view texto);
 
-// A calendar date.
-struct Fecha {
-  int anio = 0;
-  int mes = 0;
-  int dia = 0;
-  friend bool operator==(const Fecha&, const Fecha&) = default;
-};
-// Accepts ISO "aaaa-mm-dd" and the day-first short forms "dd/mm/aaaa",
-// "d/m/aa", "dd-mm-aaaa" and "dd.mm.aaaa" (older files were written with the
-// saving computer's short date); nullopt for anything else or an impossible day.
-std::optional<Fecha> LeeFecha(std::string_view texto);
-std::string FechaISO(const Fecha& f);
-std::string FechaCorta(const Fecha& f);  // dd/mm/aaaa, as the program keeps dates
+// Dates are read and written by the one reader of `platform/Dates.h`.
+using Fecha = platform::Date;
 
 // Messages of the strict conversions, as the platform library worded them.
 std::string TextoEnteroNoValido(std::string_view texto);  // "'%s' no es un número entero válido"

@@ -303,6 +303,12 @@ void LeePruebas(const platform::XmlNode& talvo, DatosGenerales& dg, std::array<s
   for (int v = 0; v < kMaxVisitas; ++v) {
     const platform::XmlNode visita = v < visitas ? sec.child(v) : platform::XmlNode();
     if (v < visitas) dg.FechaVisita[v] = Valor(visita.child("Fecha"));
+    // A date the reader cannot read is told and not kept: the visit then takes today's.
+    if (!dg.FechaVisita[v].empty() && !platform::readDate(dg.FechaVisita[v])) {
+      Avisa(avisos, "La fecha de la visita " + platform::formatInt(v + 1) + " '" + dg.FechaVisita[v] +
+                        "' no es una fecha válida: se toma la de hoy.");
+      dg.FechaVisita[v].clear();
+    }
     const platform::XmlNode datos = visita.child("Datos");
     for (int l = 1; l <= kLineasNota; ++l) {
       const int linea = v * kLineasNota + l;

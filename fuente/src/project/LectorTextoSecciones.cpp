@@ -185,9 +185,9 @@ void Tipologia(L& l, int) {
 
 void FechaDG(L& l, int) {
   // The file's own day-first form, whatever the system's date format.
-  const auto f = LeeFecha(l.valor);
+  const auto f = platform::readDate(l.valor);
   if (!f) l.Falla(TextoFechaNoValida(Corta(l.valor)));
-  l.dg.Fecha = FechaCorta(*f);
+  l.dg.Fecha = platform::formatDateShort(*f);
   l.fecha = l.dg.Fecha;
 }
 

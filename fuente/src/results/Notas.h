@@ -27,15 +27,6 @@ NotaGuardada GuardaNota(const std::vector<std::string>& filas);
 // The lines a memo shows for ten entries: up to the last that holds text.
 std::vector<std::string> LineasNota(const std::string* entradas);
 
-// Date of a visit as the project stores it ("dd/mm/yyyy").
-std::string TextoFecha(int dia, int mes, int ano);
-struct Fecha {
-  int dia, mes, ano;
-};
-// A stored date in that form, or in the ISO or dashed forms older files may hold;
-// nothing for any other text.
-std::optional<Fecha> LeeFecha(std::string_view texto);
-
 // Slots 2 to 285 whose mark is exactly 1, in slot order.
 std::vector<int> MedidasElegidas(const EstudioModificaciones& e);
 // Caption of measure line k (1..3) for a slot.

@@ -16,6 +16,7 @@
 
 #include "app/ServiciosVentanaPrincipal.h"
 #include "model/EstadoPrograma.h"
+#include "platform/Dates.h"
 #include "platform/Dialog.h"
 #include "platform/qt/Controles.h"
 #include "platform/qt/TextoXml.h"
@@ -66,7 +67,7 @@ resultados::NotaGuardada NotaDeMemo(QPlainTextEdit* m, const std::string* entrad
   return resultados::GuardaNota(intacto ? resultados::LineasNota(entradas) : FilasMemo(m));
 }
 
-std::string TextoDe(const QDate& d) { return resultados::TextoFecha(d.day(), d.month(), d.year()); }
+std::string TextoDe(const QDate& d) { return platform::formatDateShort({d.year(), d.month(), d.day()}); }
 
 QPlainTextEdit* Memo(const char* nombre, QWidget* duenio) {
   auto* m = Nombrado(new QPlainTextEdit(duenio), nombre);
@@ -157,8 +158,8 @@ void TResultadosT::TabSheet1Show() {
   // and keeps its text until the user sets a date.
   DatosGenerales copia = dg;
   for (std::size_t k = 0; k < 3; ++k) {
-    const auto f = resultados::LeeFecha(dg.FechaVisita[k]);
-    Fechas[k]->setDate(f ? QDate(f->ano, f->mes, f->dia) : QDate::currentDate());
+    const auto f = platform::readDate(dg.FechaVisita[k]);
+    Fechas[k]->setDate(f ? QDate(f->year, f->month, f->day) : QDate::currentDate());
     if (dg.FechaVisita[k].empty()) copia.FechaVisita[k] = TextoDe(Fechas[k]->date());
   }
   llenandoVisitas_ = false;

@@ -77,17 +77,6 @@ TEST(CertificadoFormato, EnergyVectors) {
         << c.combustible << " / " << c.provincia;
 }
 
-TEST(CertificadoFormato, OneDateFormat) {
-  struct Caso {
-    const char* entrada;
-    const char* salida;
-  };
-  const Caso casos[] = {{"12/03/2025", "12/03/2025"},       {"2/3/2025", "02/03/2025"},  {"2025-03-12", "12/03/2025"},
-                        {"12-03-2025", "12/03/2025"},       {"12.3.2025", "12/03/2025"}, {"", ""},
-                        {"marzo de 2025", "marzo de 2025"}, {"32/01/2025", "32/01/2025"}};
-  for (const Caso& c : casos) EXPECT_EQ(certificado::FechaCertificado(c.entrada), c.salida) << c.entrada;
-}
-
 TEST(CertificadoFormato, TertiaryUsesHaveTheirTypeAndProfile) {
   EXPECT_EQ(certificado::TipoDeEdificioCertificado(0), "ViviendaUnifamiliar");
   EXPECT_EQ(certificado::TipoDeEdificioCertificado(1), "BloqueDeViviendaCompleto");

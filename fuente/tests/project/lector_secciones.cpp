@@ -31,17 +31,6 @@ TEST(LectorComun, TruncatesTowardZeroAndSaturates) {
   EXPECT_EQ(lector::Truncado(std::numeric_limits<float>::quiet_NaN()), 0);
 }
 
-TEST(LectorComun, ReadsFixedAndDayFirstDates) {
-  using F = lector::Fecha;
-  EXPECT_EQ(lector::LeeFecha("2024-03-05"), (F{2024, 3, 5}));
-  EXPECT_EQ(lector::LeeFecha("05/03/2024"), (F{2024, 3, 5}));
-  EXPECT_EQ(lector::LeeFecha("5/3/24"), (F{2024, 3, 5}));
-  EXPECT_EQ(lector::LeeFecha("29/02/2024"), (F{2024, 2, 29}));
-  for (const char* malo : {"", "29/02/2023", "32/01/2024", "2024/13/01", "hoy", "1/2", "01/02/2024x"})
-    EXPECT_FALSE(lector::LeeFecha(malo)) << malo;
-  EXPECT_EQ(lector::FechaISO(F{2024, 3, 5}), "2024-03-05");
-}
-
 TEST(LectorGeneral, ReadsTheGeneralDataWithoutInventingAMobileNumber) {
   DatosGenerales dg;
   dg.Certificador_Movil = "antes";
@@ -353,6 +342,16 @@ TEST(LectorMejoras, VisitsAndNotesNeverKeepThePreviousProject) {
   EXPECT_EQ(notas[0], "nota 0");
   EXPECT_EQ(notas[20], "nota 2");
   EXPECT_EQ(notas[1], "");
+
+  // A visit date no reader can read is told, not kept.
+  lector::Avisos malas;
+  lector::LeePruebas(Talvo("<Pruebas><Visita>" + Hoja("Fecha", "31/02/2024") + "</Visita><Visita>" +
+                           Hoja("Fecha", "05/03/75") + "</Visita></Pruebas>"),
+                     dg, notas, malas);
+  EXPECT_EQ(dg.FechaVisita[0], "");
+  EXPECT_EQ(dg.FechaVisita[1], "05/03/75");
+  ASSERT_EQ(malas.size(), 1u);
+  EXPECT_NE(malas[0].find("'31/02/2024' no es una fecha válida"), std::string::npos) << malas[0];
 
   notas.fill("viejo");
   lector::LeePruebas(Talvo(""), dg, notas, av);

@@ -9,6 +9,7 @@
 
 #include "../app/Uform1_apoyo.h"
 #include "engine/calculo.h"
+#include "platform/Dates.h"
 #include "platform/Numbers.h"
 #include "platform/ValidaEsquema.h"
 #include "platform/Xml.h"
@@ -533,7 +534,7 @@ TEST(UresultadostVentana, ExportaVisitasYNotas) {
   r.estado().EdificioActivo()->SetDatosGenerales(antes);
   r.w->TabSheet1Show();
   const QDate hoy = QDate::currentDate();
-  const std::string textoHoy = resultados::TextoFecha(hoy.day(), hoy.month(), hoy.year());
+  const std::string textoHoy = platform::formatDateShort({hoy.year(), hoy.month(), hoy.day()});
   EXPECT_EQ(r.estado().EdificioActivo()->GetDatosGenerales().FechaVisita,
             (std::array<std::string, 3>{textoHoy, "03/02/2026", textoHoy}));
   r.w->CBVisitas->setCurrentIndex(1);

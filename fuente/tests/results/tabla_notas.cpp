@@ -175,18 +175,6 @@ TEST(Notas, DiezLineas) {
 }
 
 TEST(Notas, FechasYMedidas) {
-  EXPECT_EQ(TextoFecha(3, 7, 2024), "03/07/2024");
-  const std::pair<const char*, bool> fechas[] = {
-      {"03/07/2024", true}, {"2024-07-03", true}, {"3-7-2024", true},
-      {"", false},          {"ayer", false},      {"32/01/2024", false},
-  };
-  for (const auto& [t, ok] : fechas) {
-    const auto f = LeeFecha(t);
-    EXPECT_EQ(f.has_value(), ok) << t;
-    if (f && ok) {
-      EXPECT_EQ(TextoFecha(f->dia, f->mes, f->ano), "03/07/2024") << t;
-    }
-  }
   EstudioModificaciones e;
   for (const int k : {40, 3, 9}) e.MejoraSeleccionada[static_cast<std::size_t>(k)] = 1.0f;
   e.MejoraSeleccionada[5] = 0.5f;  // not exactly 1: not chosen

@@ -123,13 +123,6 @@ void AnchoPara(QLineEdit* e, const char* muestra) {
   e->setMinimumWidth(std::max(e->minimumWidth(), ancho));
 }
 
-float TomaParametro(QLineEdit* e, const char* clave) {
-  const std::string texto = S(e->text());
-  const float v = TFunBas::ValidaParametro(texto, clave);
-  if (!DiceElValor(texto, v)) e->setText(Q(TFunBas::FormatoGeneral(v)));
-  return v;
-}
-
 namespace {
 constexpr const char* kTextoMostrado = "textoMostradoAntes";
 }

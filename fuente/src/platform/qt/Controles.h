@@ -40,13 +40,10 @@ QLineEdit* Edit(const char* nombre, const char* texto = "");
 QLabel* Etiqueta(const char* nombre, const char* texto);
 // Makes `e` at least wide enough to show `muestra` whole, in its own font.
 void AnchoPara(QLineEdit* e, const char* muestra);
-// Validates the text of `e` as the quantity `clave` (with its message when the
-// text does not fit) and returns the value taken. When that is not the number
-// the entry reads, the entry shows the value taken, so leaving it again asks
-// nothing more and the user sees what was stored.
-float TomaParametro(QLineEdit* e, const char* clave);
-// The same for an entry that holds a value: a text the validator refuses leaves
-// `anterior` (one message says why) and the entry shows it.
+// Validates the text of `e` as the quantity `clave` and returns the value taken: a text
+// the validator refuses leaves `anterior` (one message says why) and the entry shows it.
+// When the value taken is not the number the entry reads, the entry shows the value
+// taken, so leaving it again asks nothing more and the user sees what was stored.
 float TomaConservando(QLineEdit* e, const char* clave, float anterior);
 // From now on `e` remembers the last text the program wrote into it (a setText, not
 // a key) or an entry took: the text a refused entry puts back.
