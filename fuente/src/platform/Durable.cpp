@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cerrno>
@@ -14,6 +15,8 @@
 #include <optional>
 #include <system_error>
 #include <vector>
+
+#include "platform/Process.h"
 
 namespace platform {
 
@@ -39,20 +42,42 @@ std::function<std::string()>& injectedNames() {
   return f;
 }
 
-// A name part no other save draws: this process's id, a count and the clock, mixed.
-std::string drawnName() {
-  static std::atomic<std::uint64_t> count{0};
-  std::uint64_t x = (static_cast<std::uint64_t>(::getpid()) << 32) ^ count.fetch_add(1) ^
-                    static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+constexpr char kSigns[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+
+std::uint64_t mixed(std::uint64_t x) {
   // splitmix64
   x += 0x9e3779b97f4a7c15ULL;
   x = (x ^ (x >> 30)) * 0xbf58476d1ce4e5b9ULL;
   x = (x ^ (x >> 27)) * 0x94d049bb133111ebULL;
-  x ^= x >> 31;
-  static constexpr char kSigns[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+  return x ^ (x >> 31);
+}
+
+std::string signs(std::uint64_t x, int n) {
   std::string s;
-  for (int i = 0; i < 10; ++i, x /= 36) s.push_back(kSigns[x % 36]);
+  for (int i = 0; i < n; ++i, x /= 36) s.push_back(kSigns[x % 36]);
   return s;
+}
+
+// This machine, in four signs: a process id means something only on the machine
+// that gave it (a network folder is shared by several).
+const std::string& machineTag() {
+  static const std::string tag = [] {
+    char host[256] = {};
+    if (::gethostname(host, sizeof host - 1) != 0) host[0] = 0;
+    std::uint64_t h = 1469598103934665603ULL;  // FNV-1a
+    for (const char* c = host; *c; ++c) h = (h ^ static_cast<unsigned char>(*c)) * 1099511628211ULL;
+    return signs(mixed(h), 4);
+  }();
+  return tag;
+}
+
+// A name part no other save draws: this process's id and machine, then signs
+// drawn from the id, a count and the clock, mixed.
+std::string drawnName() {
+  static std::atomic<std::uint64_t> count{0};
+  const std::uint64_t x = (static_cast<std::uint64_t>(::getpid()) << 32) ^ count.fetch_add(1) ^
+                          static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+  return std::to_string(::getpid()) + "-" + machineTag() + "-" + signs(mixed(x), 10);
 }
 
 std::string nextName() {
@@ -68,6 +93,24 @@ std::string nextName() {
 
 int lastError() { return errno != 0 ? errno : EIO; }
 
+FileSystemCalls systemsOwn() {
+  FileSystemCalls c;
+  c.fchmod = [](int fd, unsigned mode) { return ::fchmod(fd, static_cast<mode_t>(mode)); };
+  c.link = [](const char* from, const char* to) { return ::link(from, to); };
+  c.renameNoReplace = [](const char* from, const char* to) {
+    return ::renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE);
+  };
+  return c;
+}
+
+FileSystemCalls& calls() {
+  static FileSystemCalls c = systemsOwn();
+  return c;
+}
+
+// The disk lacks the call (a file system without modes, hard links or that rename).
+bool unsupported(int e) { return e == ENOSYS || e == EOPNOTSUPP || e == ENOTSUP || e == EINVAL; }
+
 // A failure: the errno, or a reason of our own when the errno's would mislead.
 struct Failure {
   int error = 0;
@@ -79,9 +122,14 @@ struct Failure {
   }
 };
 
-// Where the bytes of `target` go: the target itself, or the file its links lead to
-// (a link left dangling names a file still to be made). ELOOP for a loop of links.
-Failure destination(const std::filesystem::path& target, std::filesystem::path& out) {
+// Where the bytes of `target` go: the target itself, or for a link followed the
+// file its links lead to (a link left dangling names a file still to be made).
+// ELOOP for a loop of links.
+Failure destination(const std::filesystem::path& target, Links links, std::filesystem::path& out) {
+  if (links == Links::Replace) {
+    out = target;
+    return {};
+  }
   std::filesystem::path p = target;
   for (int i = 0; i < 40; ++i) {
     std::error_code ec;
@@ -100,6 +148,41 @@ std::filesystem::path besideWith(const std::filesystem::path& file, const std::s
   std::filesystem::path p = file;
   p += "." + name + ".tmp";
   return p;
+}
+
+// A temporary of `file` that no running save holds: one of this machine whose
+// writer's process is gone, or one of the form older versions drew (no process
+// id) not touched for an hour.
+bool stale(const std::string& middle, const std::filesystem::path& path) {
+  const auto isSign = [](char c) { return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'); };
+  const auto allSigns = [&](std::string_view v) { return std::all_of(v.begin(), v.end(), isSign); };
+  struct stat st {};
+  if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+  if (middle.size() == 10 && allSigns(middle))
+    return std::chrono::system_clock::now() - std::chrono::system_clock::from_time_t(st.st_mtime) >
+           std::chrono::hours(1);
+  const std::size_t a = middle.find('-'), b = a == std::string::npos ? a : middle.find('-', a + 1);
+  if (b == std::string::npos || b - a != 5 || middle.size() - b != 11 || a == 0 || a > 9) return false;
+  const std::string_view id(middle.data(), a);
+  if (!std::all_of(id.begin(), id.end(), [](char c) { return c >= '0' && c <= '9'; })) return false;
+  if (middle.compare(a + 1, 4, machineTag()) != 0 || !allSigns(std::string_view(middle).substr(b + 1))) return false;
+  const int pid = std::stoi(std::string(id));
+  return pid != ::getpid() && !processRunning(pid);
+}
+
+// Removes the temporaries that killed saves of `file` left beside it.
+void removeStaleTemporaries(const std::filesystem::path& file) {
+  const std::string prefix = file.filename().string() + ".";
+  std::filesystem::path folder = file.parent_path();
+  if (folder.empty()) folder = ".";
+  std::error_code ec;
+  std::vector<std::filesystem::path> gone;
+  for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (name.size() <= prefix.size() + 4 || !name.starts_with(prefix) || !name.ends_with(".tmp")) continue;
+    if (stale(name.substr(prefix.size(), name.size() - prefix.size() - 4), it->path())) gone.push_back(it->path());
+  }
+  for (const std::filesystem::path& p : gone) ::unlink(p.c_str());
 }
 
 // Creates a new file beside `file` under a name nobody holds: exclusively and never
@@ -169,18 +252,21 @@ bool fail(PendingFile& file, const Failure& f, std::string* error) {
 bool fail(PendingFile& file, int e, std::string* error) { return fail(file, Failure{e, {}}, error); }
 
 // A new temporary beside where `file` goes, open for writing, with the permissions
-// the replaced file has; the file itself must be one the user may write.
+// the replaced file has; the file itself must be one the user may write. A link
+// the program replaces counts as no file.
 Failure openTemporary(PendingFile& file, int& fd) {
   file.temporary.clear();
   std::filesystem::path to;
-  if (Failure f = destination(file.target, to)) return f;
+  if (Failure f = destination(file.target, file.links, to)) return f;
   struct stat st {};
-  const bool exists = ::stat(to.c_str(), &st) == 0;
+  const bool exists =
+      (file.links == Links::Follow ? ::stat(to.c_str(), &st) : ::lstat(to.c_str(), &st)) == 0 && !S_ISLNK(st.st_mode);
   if (exists && S_ISDIR(st.st_mode)) return {EISDIR, {}};
   // The permission bits too: the superuser may write anything, but a file its
   // owner made read-only is not for a save to replace.
   if (exists && ((st.st_mode & 0222) == 0 || (::access(to.c_str(), W_OK) != 0 && (errno == EACCES || errno == EPERM))))
     return {EACCES, "el fichero es de solo lectura"};
+  removeStaleTemporaries(to);
   fd = createNew(to, exists ? 0600 : 0666, file.temporary);
   if (fd < 0) {
     const int e = -fd;
@@ -189,13 +275,16 @@ Failure openTemporary(PendingFile& file, int& fd) {
     return {e, {}};
   }
   if (exists) {
-    // The group is kept where the user may give it; the mode always.
+    // The group is kept where the user may give it; the mode where the disk keeps
+    // modes (FAT has none: the file takes the disk's).
     if (st.st_gid != ::getegid()) (void)::fchown(fd, static_cast<uid_t>(-1), st.st_gid);
-    if (::fchmod(fd, st.st_mode & 07777) != 0) {
+    if (calls().fchmod(fd, st.st_mode & 07777) != 0) {
       const int e = lastError();
-      ::close(fd);
-      fd = -1;
-      return {e, {}};
+      if (!unsupported(e) && e != EPERM) {
+        ::close(fd);
+        fd = -1;
+        return {e, {}};
+      }
     }
   }
   return {};
@@ -224,8 +313,10 @@ std::string systemReason(int errorNumber) {
 #endif
       return "no queda espacio en el disco";
     case EROFS: return "la carpeta es de solo lectura";
-    case EACCES:
-    case EPERM: return "no hay permiso para escribir en la carpeta";
+    case EACCES: return "no hay permiso para escribir en la carpeta";
+    case EPERM: return "el sistema no permite la operación en esta carpeta";
+    case ENOSYS:
+    case EOPNOTSUPP: return "el sistema de ficheros del disco no admite la operación";
     case ENOENT: return "la carpeta no existe";
     case EISDIR: return "hay una carpeta con ese nombre";
     case ENOTDIR: return "una parte de la ruta no es una carpeta";
@@ -260,28 +351,6 @@ bool writePending(PendingFile& file, std::string_view bytes, std::string* error)
   return true;
 }
 
-bool reservePending(PendingFile& file, std::string* error) {
-  int fd = -1;
-  if (const Failure f = openTemporary(file, fd)) return fail(file, f, error);
-  ::close(fd);
-  return true;
-}
-
-bool adoptPending(PendingFile& file, std::string* error) {
-  const Failure changed{EIO, "el fichero temporal ya no es un fichero"};
-  const int fd = ::open(file.temporary.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-  if (fd < 0) return fail(file, errno == ELOOP ? changed : Failure{lastError(), {}}, error);
-  struct stat st {};
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    ::close(fd);
-    return fail(file, changed, error);
-  }
-  const int e = flushFd(fd, file.target);
-  ::close(fd);
-  if (e != 0) return fail(file, e, error);
-  return true;
-}
-
 void discardPending(std::span<PendingFile> files) {
   for (PendingFile& f : files) {
     if (f.temporary.empty()) continue;
@@ -292,11 +361,12 @@ void discardPending(std::span<PendingFile> files) {
 
 namespace {
 
-// A second name for `file` under which it can be put back: a hard link, else a copy.
+// A second name for `file` under which it can be put back: a hard link, else a
+// copy (a link the program replaces: a new link to the same place).
 Failure keepAside(const std::filesystem::path& file, std::filesystem::path& aside) {
   for (int attempt = 0; attempt < 100; ++attempt) {
     const std::filesystem::path candidate = besideWith(file, nextName());
-    if (::link(file.c_str(), candidate.c_str()) == 0) {
+    if (calls().link(file.c_str(), candidate.c_str()) == 0) {
       aside = candidate;
       return {};
     }
@@ -304,10 +374,24 @@ Failure keepAside(const std::filesystem::path& file, std::filesystem::path& asid
     if (errno == ENOENT) return {ENOENT, {}};
     break;  // a file system without hard links: a copy
   }
-  const int in = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-  if (in < 0) return {lastError(), {}};
   struct stat st {};
-  ::fstat(in, &st);
+  if (::lstat(file.c_str(), &st) != 0) return {lastError(), {}};
+  if (S_ISLNK(st.st_mode)) {
+    std::error_code ec;
+    const std::filesystem::path to = std::filesystem::read_symlink(file, ec);
+    if (ec) return {ec.value(), {}};
+    for (int attempt = 0; attempt < 100; ++attempt) {
+      const std::filesystem::path candidate = besideWith(file, nextName());
+      if (::symlink(to.c_str(), candidate.c_str()) == 0) {
+        aside = candidate;
+        return {};
+      }
+      if (errno != EEXIST) return {lastError(), {}};
+    }
+    return {EEXIST, {}};
+  }
+  const int in = ::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+  if (in < 0) return {lastError(), {}};
   std::filesystem::path copy;
   const int out = createNew(file, st.st_mode & 07777, copy);
   if (out < 0) {
@@ -361,7 +445,7 @@ bool replaceTargets(std::span<PendingFile> files, std::string* error) {
       f = {EIO, {}};
       break;
     }
-    if ((f = destination(target, steps[i].to))) break;
+    if ((f = destination(target, files[i].links, steps[i].to))) break;
     const std::filesystem::path& to = steps[i].to;
     std::error_code ec;
     const auto status = std::filesystem::symlink_status(to, ec);
@@ -410,26 +494,41 @@ bool replaceTargets(std::span<PendingFile> files, std::string* error) {
   return true;
 }
 
-bool writeFileDurably(const std::filesystem::path& target, std::string_view bytes, std::string* error) {
-  PendingFile f{target, {}};
+bool writeFileDurably(const std::filesystem::path& target, std::string_view bytes, std::string* error, Links links) {
+  PendingFile f{target, {}, links};
   if (!writePending(f, bytes, error)) return false;
   return replaceTargets(std::span<PendingFile>(&f, 1), error);
 }
 
+namespace {
+
+// A file system without an exclusive rename: a second name made exclusively, then
+// the first goes; without hard links either, a plain rename once the name is seen
+// free (the only way such a disk has).
+int renameWithoutReplacing(const std::filesystem::path& from, const std::filesystem::path& to) {
+  if (calls().renameNoReplace(from.c_str(), to.c_str()) == 0) return 0;
+  int e = lastError();
+  if (!unsupported(e)) return e;
+  if (calls().link(from.c_str(), to.c_str()) == 0) {
+    if (::unlink(from.c_str()) == 0) return 0;
+    e = lastError();
+    ::unlink(to.c_str());
+    return e;
+  }
+  e = lastError();
+  if (!unsupported(e) && e != EPERM && e != EMLINK) return e;
+  struct stat st {};
+  if (::lstat(to.c_str(), &st) == 0) return EEXIST;
+  if (errno != ENOENT) return lastError();
+  return ::rename(from.c_str(), to.c_str()) == 0 ? 0 : lastError();
+}
+
+}  // namespace
+
 bool moveFileDurably(const std::filesystem::path& from, const std::filesystem::path& to, std::string* error) {
   int e = injectedAt(WriteStep::Rename, to);
   // Never over a file already there: a name taken meanwhile is the user's.
-  if (e == 0 && ::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) != 0) {
-    e = lastError();
-    if (e == EINVAL || e == ENOSYS) {
-      // A file system without that rename: a second name made exclusively, then the first goes.
-      e = ::link(from.c_str(), to.c_str()) == 0 ? 0 : lastError();
-      if (e == 0 && ::unlink(from.c_str()) != 0) {
-        e = lastError();
-        ::unlink(to.c_str());
-      }
-    }
-  }
+  if (e == 0) e = renameWithoutReplacing(from, to);
   if (e == 0) {
     e = flushFolder(to, to);
     if (e != 0) {
@@ -441,5 +540,9 @@ bool moveFileDurably(const std::filesystem::path& from, const std::filesystem::p
     *error = e == EEXIST ? Failure{e, "ya hay un fichero con ese nombre"}.text(to) : writeErrorText(to, e);
   return e == 0;
 }
+
+FileSystemCalls& fileSystemCalls() { return calls(); }
+
+void restoreFileSystemCalls() { calls() = systemsOwn(); }
 
 }  // namespace platform

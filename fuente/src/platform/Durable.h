@@ -6,9 +6,15 @@
 // each target as it was and says the reason the system gave.
 // Each write has temporaries of its own, created new (never through a link, never
 // over a file already there), so two programs saving one file do not meet and a
-// link planted beside the target redirects nothing. A target that is a link is
-// written where the link leads; the file replaced keeps its permissions, and a
-// file the user made read-only is refused.
+// link planted beside the target redirects nothing. The temporaries carry their
+// writer's process id: those of a save that was killed are removed by the next
+// save of the same file, those of a save still running are left alone.
+// A link at the target is followed only for the file the user opened or chose
+// (Links::Follow); a name the program derives is its own, and a link found there
+// is replaced. The file replaced keeps its permissions where the disk keeps
+// modes, and a file the user made read-only is refused.
+// Disks without modes (FAT), hard links or an exclusive rename (exFAT) still take
+// every save: what they lack is done another way.
 
 #include <filesystem>
 #include <functional>
@@ -18,30 +24,32 @@
 
 namespace platform {
 
+// What a link found at a target stands for.
+enum class Links {
+  Replace,  // a name the program derives (<name>_M.xml, <name>.pdf ...): the link itself is replaced
+  Follow,   // the file the user opened or chose: written where its links lead
+};
+
 struct PendingFile {
   std::filesystem::path target;
   std::filesystem::path temporary;  // empty until written
+  Links links = Links::Replace;
 };
 // Writes `bytes` to a new temporary file beside `file.target` (beside the file it
-// links to, for a link) and flushes it. False, with the reason (full disk,
-// read-only folder or file ...), when it could not be written completely; nothing
-// is then left behind.
+// links to, for a link followed) and flushes it. False, with the reason (full
+// disk, read-only folder or file ...), when it could not be written completely;
+// nothing is then left behind.
 bool writePending(PendingFile& file, std::string_view bytes, std::string* error = nullptr);
-// Creates a new empty temporary, as writePending would, for another program to
-// write into (a converter's output); `file.temporary` names it.
-bool reservePending(PendingFile& file, std::string* error = nullptr);
-// The temporary `file.temporary` that another program wrote (a converter's
-// output) becomes pending: it is flushed to disk. On failure, or when it is no
-// longer a plain file, it is removed (a link, not what it leads to).
-bool adoptPending(PendingFile& file, std::string* error = nullptr);
 // Puts the written files in place of their targets, all or none, and flushes
 // their folders; the temporaries are gone afterwards either way.
 bool replaceTargets(std::span<PendingFile> files, std::string* error = nullptr);
 // Removes the temporaries of files not put in place.
 void discardPending(std::span<PendingFile> files);
 // One file written and put in place.
-bool writeFileDurably(const std::filesystem::path& target, std::string_view bytes, std::string* error = nullptr);
-// Renames a file of the user (a backup taken aside) and flushes the folder.
+bool writeFileDurably(const std::filesystem::path& target, std::string_view bytes, std::string* error = nullptr,
+                      Links links = Links::Replace);
+// Renames a file of the user (a backup taken aside), never over a file already
+// there, and flushes the folder.
 bool moveFileDurably(const std::filesystem::path& from, const std::filesystem::path& to, std::string* error = nullptr);
 
 // The steps of a write that tests can make fail.
@@ -57,8 +65,22 @@ enum class WriteStep {
 void injectWriteFailure(WriteStep step, std::function<int(const std::filesystem::path& target)> fails);
 // The same at the write step.
 void injectWriteFailure(std::function<int(const std::filesystem::path& target)> fails);
+// The system calls of a durable write that some disks lack: FAT keeps no modes
+// (fchmod: ENOSYS, EPERM), exFAT has no hard links (link: EPERM) and FUSE no
+// exclusive rename for a new name (RENAME_NOREPLACE: EINVAL). Each returns 0, or
+// -1 with errno set, as the system call does. Tests replace them to fail as
+// those disks do; restoreFileSystemCalls puts the system's back.
+struct FileSystemCalls {
+  std::function<int(int fd, unsigned mode)> fchmod;
+  std::function<int(const char* from, const char* to)> link;
+  std::function<int(const char* from, const char* to)> renameNoReplace;
+};
+FileSystemCalls& fileSystemCalls();
+void restoreFileSystemCalls();
+
 // Tests: the temporaries' names are tried from `names` ("<file>.<name>.tmp") while it
-// gives a name, then drawn at random again. Empty function: at random.
+// gives a name, then drawn again ("<file>.<pid>-<machine>-<random>.tmp"). Empty
+// function: drawn.
 void injectTemporaryNames(std::function<std::string()> names);
 
 // The system's reason for `errorNumber`, in the user's words ("no queda espacio

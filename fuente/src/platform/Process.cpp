@@ -200,4 +200,9 @@ ProcessResult runProcess(const std::filesystem::path& program, const std::vector
   return r;
 }
 
+bool processRunning(int pid) {
+  if (pid <= 0) return true;
+  return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH;
+}
+
 }  // namespace platform

@@ -32,4 +32,8 @@ ProcessResult runProcess(const std::filesystem::path& program, const std::vector
 ProcessResult runProcess(const std::filesystem::path& program, const std::vector<std::string>& args,
                          const ProcessOptions& options);
 
+// Whether process `pid` of this machine may still be running: false only when the
+// system says there is none (one of another user counts as running).
+bool processRunning(int pid);
+
 }  // namespace platform

@@ -184,7 +184,8 @@ std::optional<std::filesystem::path> NombreCopia(const std::filesystem::path& ru
 // <base>_M.xml when it is opened again: that file is kept aside as a backup.
 void ApartaMejoradoAntiguo(const std::filesystem::path& ruta) {
   std::error_code ec;
-  if (!std::filesystem::exists(ruta, ec)) return;
+  // A link there is the name itself, whatever it leads to.
+  if (!std::filesystem::exists(std::filesystem::symlink_status(ruta, ec))) return;
   const auto copia = NombreCopia(ruta);
   std::string motivo;
   if (!copia || !platform::moveFileDurably(ruta, *copia, &motivo))
@@ -217,8 +218,11 @@ bool GuardaProyecto(EstadoPrograma& estado, const std::filesystem::path& elegido
   }
 
   const ImagenesProyecto imagenes = ImagenesDe(estado);
+  // Only the file the user chose may be reached through its links; the names the
+  // save derives from it are its own.
   std::vector<platform::PendingFile> ficheros;
-  ficheros.push_back({FicheroGuardado(elegido, false, esCertificado), {}});
+  const std::filesystem::path principal = FicheroGuardado(elegido, false, esCertificado);
+  ficheros.push_back({principal, {}, principal == elegido ? platform::Links::Follow : platform::Links::Replace});
   if (g.m_nuevo) ficheros.push_back({FicheroGuardado(elegido, true, esCertificado), {}});
   std::string motivo;
   for (std::size_t i = 0; i < ficheros.size() && ok; ++i) {

@@ -11,6 +11,7 @@
 #include "platform/Durable.h"
 #include "platform/Lines.h"
 #include "platform/Numbers.h"
+#include "platform/PrivateFolder.h"
 #include "platform/Process.h"
 #include "project/EscritorProyecto.h"
 #include "reports/ListadoCerramientos.h"
@@ -207,36 +208,29 @@ Preparado PreparaInforme(const EstadoPrograma& estado, Clase clase, const std::s
 
 ResultadoInforme EscribeInforme(const TrabajoInforme& t, const fs::path& conversor, std::chrono::milliseconds limite) {
   ResultadoInforme r;
-  // What this report has written so far: named when it ends without its PDF.
-  std::vector<fs::path> escritos;
-  const auto quedan = [&] {
-    if (escritos.empty()) return std::string();
-    std::string texto = "\nQuedan escritos para el informe:";
-    for (const fs::path& f : escritos) texto += "\n- " + f.string();
-    return texto;
-  };
+  // The converter reads and writes only in a folder of this user's own: nobody else
+  // with a hand in the project's folder can swap its input or its output for a link.
+  // The PDF (and the HTML, when it is kept) then take their names beside the project
+  // together, by the durable rename.
+  platform::PrivateFolder trabajo;
   std::string motivo;
-  if (!platform::writeFileDurably(t.html, t.contenido, &motivo)) {
+  if (!trabajo.create("informe", &motivo)) {
+    r.mensaje = motivo;
+    return r;
+  }
+  const fs::path html = trabajo.path() / t.html.filename();
+  const fs::path pdf = trabajo.path() / t.pdf.filename();
+  if (!platform::writeFileDurably(html, t.contenido, &motivo)) {
     r.mensaje = "No se pudo abrir el fichero de salida html\n" + motivo;
     return r;
   }
-  escritos.push_back(t.html);
-  // The converter writes into a new file of this report's own, never one found there.
-  platform::PendingFile pdf{t.pdf, {}};
-  if (!platform::reservePending(pdf, &motivo)) {
-    r.mensaje = motivo + quedan();
-    return r;
-  }
-  std::error_code ec;
   platform::ProcessOptions opciones;
   opciones.timeout = limite;
   opciones.keepErrorOutput = true;
-  const platform::ProcessResult p =
-      platform::runProcess(conversor, {"--quiet", t.html.string(), pdf.temporary.string()}, opciones);
+  const platform::ProcessResult p = platform::runProcess(conversor, {"--quiet", html.string(), pdf.string()}, opciones);
   const auto falla = [&](std::string texto, bool conSalida) {
     if (conSalida && !SinBlancos(p.errorOutput).empty()) texto += "\nMotivo: " + MotivoConversor(p.errorOutput);
-    fs::remove(pdf.temporary, ec);
-    r.mensaje = std::move(texto) + quedan();
+    r.mensaje = std::move(texto);
     return r;
   };
   if (!p.started)
@@ -244,13 +238,22 @@ ResultadoInforme EscribeInforme(const TrabajoInforme& t, const fs::path& convers
   if (p.timedOut)
     return falla("El conversor a PDF no terminó en " + std::to_string(limite.count() / 1000) + " s y se detuvo.",
                  false);
-  if (p.exitCode != 0 || !fs::exists(pdf.temporary) || fs::file_size(pdf.temporary, ec) == 0)
+  std::string bytes;
+  const bool leido = p.exitCode == 0 && platform::readPlainFile(pdf, bytes, &motivo);
+  if (!leido || bytes.empty())
     return falla(
         "El conversor a PDF falló (código " + std::to_string(p.exitCode) + "); no se escribió " + t.pdf.string() + ".",
         true);
-  if (!platform::adoptPending(pdf, &motivo) ||
-      !platform::replaceTargets(std::span<platform::PendingFile>(&pdf, 1), &motivo))
+  // Both names are the program's own: a link found there is replaced, never followed.
+  std::vector<platform::PendingFile> ficheros{{t.pdf, {}}};
+  if (t.conservaHtml) ficheros.push_back({t.html, {}});
+  bool ok = platform::writePending(ficheros[0], bytes, &motivo);
+  if (ok && t.conservaHtml) ok = platform::writePending(ficheros[1], t.contenido, &motivo);
+  if (ok) ok = platform::replaceTargets(ficheros, &motivo);
+  if (!ok) {
+    platform::discardPending(ficheros);
     return falla(motivo, false);
+  }
   r.escrito = true;
   return r;
 }

@@ -25,10 +25,12 @@ enum class Clase { Certificado, InformeHE };
 // last extension only, ".xml" or ".txt". None for another name.
 std::optional<std::filesystem::path> NombreInforme(const std::filesystem::path& proyecto, Clase clase);
 
-// A report ready to be written: its HTML, pictures inside, and its PDF.
+// A report ready to be written: its HTML, pictures inside, and its PDF. The HTML
+// is written beside the project only when the user asks to keep it.
 struct TrabajoInforme {
   std::filesystem::path html, pdf;
   std::string contenido;
+  bool conservaHtml = false;
 };
 
 struct Preparado {
@@ -65,9 +67,10 @@ inline constexpr std::chrono::seconds kLimiteConversor{120};
 // is not part of a traceback, or the system's reason when that line names one.
 std::string MotivoConversor(std::string_view salida);
 
-// Writes the HTML, then has the converter (WeasyPrint on the
-// PATH, or `conversor`) turn the HTML into the PDF. An earlier PDF is replaced
-// only by a finished one.
+// Has the converter (WeasyPrint on the PATH, or `conversor`) turn the HTML into
+// the PDF in a folder of the program's own, then puts the PDF (and the HTML, when
+// kept) beside the project. An earlier PDF is replaced only by a finished one;
+// on failure nothing beside the project has changed.
 ResultadoInforme EscribeInforme(const TrabajoInforme& t, const std::filesystem::path& conversor = "weasyprint",
                                 std::chrono::milliseconds limite = kLimiteConversor);
 

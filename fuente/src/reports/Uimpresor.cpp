@@ -1,6 +1,7 @@
 #include "reports/Uimpresor.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QEventLoop>
 #include <QFrame>
 #include <QGridLayout>
@@ -132,6 +133,10 @@ TImpresor::TImpresor(EstadoPrograma& estado, ServiciosVentanaPrincipal& servicio
               "Certificado energético edificio existente ", PExistente, Label3, Image5, {&Label9, &Label10, &Label1},
               BB_Imprimir);
 
+  CBConservaHtml = new QCheckBox("Guardar también el informe en HTML junto al proyecto", Panel1);
+  CBConservaHtml->setObjectName("CBConservaHtml");
+  v->addWidget(CBConservaHtml);
+
   v->addStretch(1);
   auto* pie = new QHBoxLayout;
   auto* ayuda = new QVBoxLayout;
@@ -176,6 +181,7 @@ void TImpresor::FormCreate() {
     Pnuevo1->setVisible(true);
   else if (modo == "Existente")
     PExistente->setVisible(true);
+  CBConservaHtml->setVisible(!PHE1->isHidden() || !Pnuevo1->isHidden() || !PExistente->isHidden());
 }
 
 void TImpresor::BB_ImprimirClick() { GeneraCertificado("EXISTENTES"); }
@@ -200,6 +206,7 @@ void TImpresor::EnSegundoPlano(const std::function<void()>& tarea) {
   connect(&reloj, &QTimer::timeout, this, [this] { CGauge5->setValue(std::min(95, CGauge5->value() + 3)); });
   connect(hilo, &QThread::finished, &espera, &QEventLoop::quit);
   for (QPushButton* b : {BB_Imprimir, Panel6, BBHE1Simpli, BitBtn1}) b->setEnabled(false);
+  CBConservaHtml->setEnabled(false);
   reloj.start(150);
   hilo->start();
   espera.exec();
@@ -207,6 +214,7 @@ void TImpresor::EnSegundoPlano(const std::function<void()>& tarea) {
   delete hilo;
   reloj.stop();
   for (QPushButton* b : {BB_Imprimir, Panel6, BBHE1Simpli, BitBtn1}) b->setEnabled(true);
+  CBConservaHtml->setEnabled(true);
 }
 
 bool TImpresor::Imprime(informe::Clase clase, const std::string& tipo) {
@@ -233,7 +241,8 @@ bool TImpresor::Imprime(informe::Clase clase, const std::string& tipo) {
   }
   // Writing and converting touch neither the building nor the state.
   informe::ResultadoInforme r;
-  const informe::TrabajoInforme trabajo = std::move(*p.trabajo);
+  informe::TrabajoInforme trabajo = std::move(*p.trabajo);
+  trabajo.conservaHtml = CBConservaHtml->isChecked();
   EnSegundoPlano([&] { r = informe::EscribeInforme(trabajo, conversor); });
   if (!r.escrito) {
     CGauge5->setValue(0);

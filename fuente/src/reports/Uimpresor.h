@@ -16,6 +16,7 @@
 
 struct EstadoPrograma;
 class ServiciosVentanaPrincipal;
+class QCheckBox;
 class QFrame;
 class QLabel;
 class QProgressBar;
@@ -53,6 +54,8 @@ class TImpresor : public QDialog {
   QLabel* Label16 = nullptr;
   QLabel* Label18 = nullptr;
   QPushButton* BitBtn1 = nullptr;
+  // Off: the report's HTML stays in the program's temporary folder, only the PDF goes beside the project.
+  QCheckBox* CBConservaHtml = nullptr;
 
   void BB_ImprimirClick();
   void Panel6Click();

@@ -118,9 +118,12 @@ void DibujaBarras(platform::qt::VistaGrafico* v, const ModeloGrafico& g) {
   c->legend()->setVisible(false);
 }
 
-void EscribeExportacion(const std::filesystem::path& fichero, std::string_view bytes) {
+void EscribeExportacion(const std::filesystem::path& elegido, const std::filesystem::path& fichero,
+                        std::string_view bytes) {
   std::string motivo;
-  if (!platform::writeFileDurably(fichero, bytes, &motivo))
+  // The file chosen may be reached through its links; a name made from it (".txt" added) is the program's own.
+  if (!platform::writeFileDurably(fichero, bytes, &motivo,
+                                  fichero == elegido ? platform::Links::Follow : platform::Links::Replace))
     platform::dialog().message("AVISO", "No se pudo escribir el fichero " + fichero.string() + ". " + motivo,
                                platform::Icon::Warning);
 }

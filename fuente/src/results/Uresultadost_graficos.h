@@ -17,8 +17,10 @@ void DibujaTarta(platform::qt::VistaGrafico* v, const ModeloGrafico& g);
 // Bars: one per point, in its own colour, marked with its value.
 void DibujaBarras(platform::qt::VistaGrafico* v, const ModeloGrafico& g);
 
-// A page's text export, written whole beside the target first so a failed write leaves the
-// earlier file as it was; the user is told why it could not be written.
-void EscribeExportacion(const std::filesystem::path& fichero, std::string_view bytes);
+// A page's text export to `fichero`, the name made from the one the user chose (`elegido`),
+// written whole beside the target first so a failed write leaves the earlier file as it was;
+// the user is told why it could not be written.
+void EscribeExportacion(const std::filesystem::path& elegido, const std::filesystem::path& fichero,
+                        std::string_view bytes);
 
 }  // namespace resultados::ventana

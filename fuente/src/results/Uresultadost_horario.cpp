@@ -548,7 +548,7 @@ void PaginaHoraria::GeneraTablaNumerica(bool guarda) {
   if (!elegido) return;
   const std::filesystem::path fichero = resultados::NombreTxt(*elegido);
   const std::string texto = platform::utf8ToWindows1252(hz::TextoTablaNumerica(modeloTabla_->Tabla(), Separador()));
-  resultados::ventana::EscribeExportacion(fichero, texto);
+  resultados::ventana::EscribeExportacion(*elegido, fichero, texto);
 }
 
 void PaginaHoraria::RellenaCombosVariables() {

@@ -186,6 +186,6 @@ void TResultadosT::GuardaTablasMensuales(const std::string& modo) {
   const resultados::EntradaMensual en = Eleccion(*e, RGSeleccion, RGServicioMes, RGTipoResultado);
   const std::string texto =
       platform::utf8ToWindows1252(resultados::TextoMensual(c->GetBaseCalculo(), en, modo == "Todas"));
-  resultados::ventana::EscribeExportacion(fichero, texto);
+  resultados::ventana::EscribeExportacion(*elegido, fichero, texto);
   MuestraMensuales();
 }

@@ -73,5 +73,5 @@ void TResultadosT::SpeedButton2Click() {
       platform::dialog().askSave("AVISO", "El fichero " + fichero.string() + " ya existe. ¿Quiere reemplazarlo?") !=
           platform::SaveAnswer::Ok)
     return;
-  resultados::ventana::EscribeExportacion(fichero, resultados::TextoExportacion(tabla_));
+  resultados::ventana::EscribeExportacion(*elegido, fichero, resultados::TextoExportacion(tabla_));
 }

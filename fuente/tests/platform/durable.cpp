@@ -3,21 +3,26 @@
 #include "platform/Durable.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <filesystem>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "Discos.h"
 #include "Rutas.h"
+#include "platform/PrivateFolder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using platform::Links;
 using platform::WriteStep;
 
 std::set<std::string> Nombres(const fs::path& carpeta) {
@@ -86,13 +91,7 @@ TEST(EscrituraDurable, ReemplazaYNoDejaTemporales) {
   ASSERT_TRUE(platform::writeFileDurably(f, "primero", &error)) << error;
   ASSERT_TRUE(platform::writeFileDurably(f, "segundo", &error)) << error;
   EXPECT_EQ(pruebas::readFile(f), "segundo");
-  // The output another program wrote beside the target takes its place the same way.
-  platform::PendingFile pdf{dir / "casa.pdf", dir / "casa.pdf.tmp"};
-  pruebas::writeFile(pdf.temporary, "pdf");
-  ASSERT_TRUE(platform::adoptPending(pdf, &error)) << error;
-  ASSERT_TRUE(platform::replaceTargets(std::span<platform::PendingFile>(&pdf, 1), &error)) << error;
-  EXPECT_EQ(pruebas::readFile(dir / "casa.pdf"), "pdf");
-  EXPECT_EQ(Nombres(dir.path()), (std::set<std::string>{"casa.pdf", "casa.xml"}));
+  EXPECT_EQ(Nombres(dir.path()), (std::set<std::string>{"casa.xml"}));
 }
 
 // Failures the system gives for real, without any injection.
@@ -169,8 +168,8 @@ TEST(EscrituraDurable, UnEnlacePlantadoNoDesviaNada) {
   for (const std::string& n : plantados) EXPECT_TRUE(fs::is_symlink(dir / ("casa.xml." + n + ".tmp")));
 }
 
-// A project reached through a link is written where the link leads, and keeps its
-// permissions; one the user made read-only is refused, saying so.
+// The file the user chose, reached through a link, is written where the link leads,
+// and keeps its permissions; one the user made read-only is refused, saying so.
 TEST(EscrituraDurable, EnlacesYPermisosDelFicheroDelUsuario) {
   pruebas::TempDir dir;
   fs::create_directory(dir / "real");
@@ -183,7 +182,7 @@ TEST(EscrituraDurable, EnlacesYPermisosDelFicheroDelUsuario) {
                              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read};
   for (const fs::perms modo : casos) {
     fs::permissions(real, modo);
-    ASSERT_TRUE(platform::writeFileDurably(enlace, "nuevo", &error)) << error;
+    ASSERT_TRUE(platform::writeFileDurably(enlace, "nuevo", &error, Links::Follow)) << error;
     EXPECT_TRUE(fs::is_symlink(enlace));
     EXPECT_EQ(pruebas::readFile(real), "nuevo");
     EXPECT_EQ(Permisos(real), modo);
@@ -192,12 +191,12 @@ TEST(EscrituraDurable, EnlacesYPermisosDelFicheroDelUsuario) {
   EXPECT_EQ(Nombres(dir / "accesos"), std::set<std::string>{"casa.xml"});
   // A link to a file still to be made makes it.
   fs::create_symlink("../real/nueva.xml", dir / "accesos" / "nueva.xml");
-  ASSERT_TRUE(platform::writeFileDurably(dir / "accesos" / "nueva.xml", "hecha", &error)) << error;
+  ASSERT_TRUE(platform::writeFileDurably(dir / "accesos" / "nueva.xml", "hecha", &error, Links::Follow)) << error;
   EXPECT_EQ(pruebas::readFile(dir / "real" / "nueva.xml"), "hecha");
   // Read-only, through the link or not (the superuser included).
   fs::permissions(real, fs::perms::owner_read | fs::perms::group_read);
   for (const fs::path& p : {real, enlace}) {
-    EXPECT_FALSE(platform::writeFileDurably(p, "encima", &error));
+    EXPECT_FALSE(platform::writeFileDurably(p, "encima", &error, Links::Follow));
     EXPECT_EQ(error, "No se puede escribir el fichero " + p.string() + ": el fichero es de solo lectura.");
   }
   EXPECT_EQ(pruebas::readFile(real), "nuevo");
@@ -261,21 +260,254 @@ TEST(EscrituraDurable, ElMotivoDeUnRenombradoQueFalla) {
   EXPECT_EQ(pruebas::readFile(dir / "casa_M.xml.bak"), "copia anterior");
 }
 
-// A converter's output is taken only while it is the file reserved for it.
-TEST(EscrituraDurable, LaSalidaDeOtroProgramaNoPuedeSerUnEnlace) {
+// A name the program derives is its own: a link found there is replaced by the file,
+// wherever it leads, and put back as it was when the save fails.
+TEST(EscrituraDurable, UnEnlaceEnUnNombreDelProgramaSeReemplaza) {
+  struct Caso {
+    const char* nombre;
+    std::function<void(const fs::path& dir, const fs::path& en)> planta;
+  };
+  const Caso casos[] = {
+      {"to another file of the user",
+       [](const fs::path& d, const fs::path& en) { fs::create_symlink(d / "otros" / "suyo.xml", en); }},
+      {"relative, through a second link",
+       [](const fs::path& d, const fs::path& en) {
+         fs::create_symlink("otros/suyo.xml", d / "paso");
+         fs::create_symlink("paso", en);
+       }},
+      {"dangling, to a file still to be made",
+       [](const fs::path& d, const fs::path& en) { fs::create_symlink(d / "otros" / "nuevo.xml", en); }},
+      {"to a folder", [](const fs::path& d, const fs::path& en) { fs::create_symlink(d / "otros", en); }},
+      {"a loop", [](const fs::path&, const fs::path& en) { fs::create_symlink(en.filename(), en); }},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    pruebas::TempDir dir;
+    fs::create_directory(dir / "otros");
+    pruebas::writeFile(dir / "otros" / "suyo.xml", "del usuario");
+    const fs::path f = dir / "casa.xml", m = dir / "casa_M.xml";
+    pruebas::writeFile(f, "base anterior");
+    c.planta(dir.path(), m);
+    const std::set<std::string> antes = Nombres(dir.path());
+    // A failed save puts the link back ...
+    {
+      Inyeccion inyeccion;
+      platform::injectWriteFailure(WriteStep::FlushFolder, [](const fs::path&) { return EIO; });
+      platform::PendingFile ficheros[] = {{f, {}}, {m, {}}};
+      std::string error;
+      ASSERT_TRUE(platform::writePending(ficheros[0], "base", &error)) << error;
+      ASSERT_TRUE(platform::writePending(ficheros[1], "mejorado", &error)) << error;
+      EXPECT_FALSE(platform::replaceTargets(ficheros, &error));
+      EXPECT_TRUE(fs::is_symlink(m));
+      EXPECT_EQ(pruebas::readFile(f), "base anterior");
+      EXPECT_EQ(Nombres(dir.path()), antes);
+    }
+    // ... a save that succeeds replaces it, and what it led to is as it was.
+    std::string error;
+    ASSERT_TRUE(platform::writeFileDurably(m, "mejorado", &error)) << error;
+    EXPECT_FALSE(fs::is_symlink(m));
+    EXPECT_EQ(pruebas::readFile(m), "mejorado");
+    EXPECT_EQ(pruebas::readFile(dir / "otros" / "suyo.xml"), "del usuario");
+    EXPECT_EQ(Nombres(dir / "otros"), std::set<std::string>{"suyo.xml"});
+    EXPECT_EQ(Nombres(dir.path()), antes);
+  }
+}
+
+// A save killed between writing and renaming leaves its temporary; the next save of
+// the same file removes it. A save still running, one of another machine, one of
+// another file and a recent one of the form older versions drew keep theirs.
+TEST(EscrituraDurable, ElSiguienteGuardadoQuitaLosTemporalesDeUnoMatado) {
   pruebas::TempDir dir;
-  pruebas::writeFile(dir / "otro.pdf", "del usuario");
-  platform::PendingFile pdf{dir / "casa.pdf", {}};
+  const fs::path f = dir / "casa.xml", m = dir / "casa_M.xml";
+  pruebas::writeFile(f, "anterior");
+  struct Hijo {
+    pid_t pid = 0;
+    int sigue = -1;  // closed: the child ends
+  };
+  // A child that leaves a write of `target` pending and waits.
+  const auto pendiente = [](const fs::path& target) {
+    int listo[2], sigue[2];
+    EXPECT_EQ(::pipe(listo), 0);
+    EXPECT_EQ(::pipe(sigue), 0);
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+      ::close(listo[0]);
+      ::close(sigue[1]);
+      platform::PendingFile p{target, {}};
+      char c = platform::writePending(p, "a medias") ? 'y' : 'n';
+      (void)!::write(listo[1], &c, 1);
+      (void)!::read(sigue[0], &c, 1);
+      ::_exit(0);
+    }
+    ::close(listo[1]);
+    ::close(sigue[0]);
+    char c = 0;
+    EXPECT_EQ(::read(listo[0], &c, 1), 1);
+    EXPECT_EQ(c, 'y');
+    ::close(listo[0]);
+    return Hijo{pid, sigue[1]};
+  };
+  const auto mata = [](Hijo& h) {
+    ::kill(h.pid, SIGKILL);
+    int estado = 0;
+    ::waitpid(h.pid, &estado, 0);
+    ::close(h.sigue);
+  };
+  const auto temporales = [&](const std::set<std::string>& vistos) {
+    std::set<std::string> nuevos;
+    for (const std::string& n : Nombres(dir.path()))
+      if (n.ends_with(".tmp") && !vistos.contains(n)) nuevos.insert(n);
+    return nuevos;
+  };
+  Hijo matado = pendiente(f);
+  mata(matado);
+  const std::set<std::string> deMatado = temporales({});
+  ASSERT_EQ(deMatado.size(), 1u);
+  Hijo otroFichero = pendiente(m);
+  mata(otroFichero);
+  Hijo vivo = pendiente(f);
+  const std::set<std::string> quedan = temporales(deMatado);
+  ASSERT_EQ(quedan.size(), 2u);  // the running save's and the other file's
+  // "<file>.<pid>-<machine>-<signs>.tmp": the same dead writer on another machine.
+  std::string otraMaquina = *deMatado.begin();
+  const std::size_t guion = otraMaquina.find('-');
+  otraMaquina[guion + 1] = otraMaquina[guion + 1] == 'z' ? 'y' : 'z';
+  pruebas::writeFile(dir / otraMaquina, "de otra máquina");
+  // The form older versions drew: ten signs, no process id.
+  pruebas::writeFile(dir / "casa.xml.abcdefghij.tmp", "de hace dos horas");
+  fs::last_write_time(dir / "casa.xml.abcdefghij.tmp", fs::file_time_type::clock::now() - std::chrono::hours(2));
+  pruebas::writeFile(dir / "casa.xml.klmnopqrst.tmp", "reciente");
   std::string error;
-  ASSERT_TRUE(platform::reservePending(pdf, &error)) << error;
-  const fs::path reservado = pdf.temporary;
-  EXPECT_TRUE(fs::is_regular_file(reservado));
-  fs::remove(reservado);
-  fs::create_symlink(dir / "otro.pdf", reservado);
-  EXPECT_FALSE(platform::adoptPending(pdf, &error));
-  EXPECT_EQ(pruebas::readFile(dir / "otro.pdf"), "del usuario");
-  EXPECT_FALSE(fs::exists(dir / "casa.pdf"));
-  EXPECT_FALSE(fs::is_symlink(reservado));
+  ASSERT_TRUE(platform::writeFileDurably(f, "nuevo", &error)) << error;
+  std::set<std::string> esperados = quedan;
+  esperados.insert({"casa.xml", otraMaquina, "casa.xml.klmnopqrst.tmp"});
+  EXPECT_EQ(Nombres(dir.path()), esperados);
+  ::close(vivo.sigue);
+  int estado = 0;
+  ::waitpid(vivo.pid, &estado, 0);
+}
+
+// Disks without modes, hard links or an exclusive rename (FAT, exFAT) take every
+// save, all or nothing still; a backup still never goes over a file.
+TEST(EscrituraDurable, DiscosSinModosNiEnlacesDuros) {
+  for (const pruebas::Disco d : {pruebas::Disco::Fat, pruebas::Disco::ExFat}) {
+    SCOPED_TRACE(pruebas::NombreDisco(d));
+    pruebas::DiscoSimulado disco(d);
+    pruebas::TempDir dir;
+    const fs::path f = dir / "casa.xml", m = dir / "casa_M.xml";
+    pruebas::writeFile(f, "base anterior");
+    pruebas::writeFile(m, "mejorado anterior");
+    std::string error;
+    ASSERT_TRUE(platform::writeFileDurably(f, "base", &error)) << error;
+    EXPECT_EQ(pruebas::readFile(f), "base");
+    {
+      // The previous file is kept aside by a copy where it cannot take a second name.
+      Inyeccion inyeccion;
+      platform::injectWriteFailure(WriteStep::Rename, [&](const fs::path& p) { return p == m ? EIO : 0; });
+      platform::PendingFile ficheros[] = {{f, {}}, {m, {}}};
+      EXPECT_TRUE(platform::writePending(ficheros[0], "base 2", &error) &&
+                  platform::writePending(ficheros[1], "mejorado 2", &error));
+      EXPECT_FALSE(platform::replaceTargets(ficheros, &error));
+      EXPECT_EQ(pruebas::readFile(f), "base");
+      EXPECT_EQ(pruebas::readFile(m), "mejorado anterior");
+    }
+    EXPECT_TRUE(platform::moveFileDurably(m, dir / "casa_M.xml.bak", &error)) << error;
+    EXPECT_EQ(pruebas::readFile(dir / "casa_M.xml.bak"), "mejorado anterior");
+    pruebas::writeFile(m, "otro mejorado");
+    EXPECT_FALSE(platform::moveFileDurably(m, dir / "casa_M.xml.bak", &error));
+    EXPECT_NE(error.find("ya hay un fichero con ese nombre"), std::string::npos) << error;
+    EXPECT_EQ(pruebas::readFile(m), "otro mejorado");
+    EXPECT_EQ(pruebas::readFile(dir / "casa_M.xml.bak"), "mejorado anterior");
+    EXPECT_EQ(Nombres(dir.path()), (std::set<std::string>{"casa.xml", "casa_M.xml", "casa_M.xml.bak"}));
+  }
+}
+
+// A call that fails for another reason than the disk lacking it stops the save, and
+// the user reads that reason; a call the disk lacks is named so, never by its number.
+TEST(EscrituraDurable, ElMotivoRealCuandoNoSePuede) {
+  struct Caso {
+    const char* nombre;
+    std::function<void(platform::FileSystemCalls&)> falla;
+    bool aparta;  // the failure is the move aside's, else the write's
+    const char* motivo;
+  };
+  const Caso casos[] = {
+      {"mode kept on a failing disk", [](auto& c) { c.fchmod = [](int, unsigned) { return errno = EIO, -1; }; }, false,
+       "error de entrada/salida del disco"},
+      {"second name on a failing disk",
+       [](auto& c) {
+         c.renameNoReplace = [](const char*, const char*) { return errno = EINVAL, -1; };
+         c.link = [](const char*, const char*) { return errno = EIO, -1; };
+       },
+       true, "error de entrada/salida del disco"},
+      {"an exclusive rename that fails for its own reason",
+       [](auto& c) { c.renameNoReplace = [](const char*, const char*) { return errno = ENOSPC, -1; }; }, true,
+       "no queda espacio en el disco"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    pruebas::TempDir dir;
+    const fs::path f = dir / "casa_M.xml";
+    pruebas::writeFile(f, "anterior");
+    c.falla(platform::fileSystemCalls());
+    std::string error;
+    const bool ok = c.aparta ? platform::moveFileDurably(f, dir / "casa_M.xml.bak", &error)
+                             : platform::writeFileDurably(f, "nuevo", &error);
+    platform::restoreFileSystemCalls();
+    EXPECT_FALSE(ok);
+    EXPECT_NE(error.find(c.motivo), std::string::npos) << error;
+    EXPECT_EQ(pruebas::readFile(f), "anterior");
+    EXPECT_EQ(Nombres(dir.path()), std::set<std::string>{"casa_M.xml"});
+  }
+  EXPECT_EQ(platform::systemReason(ENOSYS), "el sistema de ficheros del disco no admite la operación");
+}
+
+// A folder of the program's own: open to this user only and gone, with everything in
+// it, when done; one a killed program left is removed when the next is made, one of a
+// running program stays, and a link of that form is never followed.
+TEST(CarpetaPrivada, SoloDelUsuarioYSinRestos) {
+  pruebas::TempDir tmp;
+  const char* antes = std::getenv("TMPDIR");
+  const std::string previo = antes ? antes : "";
+  ::setenv("TMPDIR", tmp.path().c_str(), 1);
+  const pid_t muerto = ::fork();
+  if (muerto == 0) ::_exit(0);
+  int estado = 0;
+  ::waitpid(muerto, &estado, 0);
+  const std::string restos = "talvo-informe-" + std::to_string(muerto) + "-abcdef";
+  const std::string vivo = "talvo-informe-" + std::to_string(::getppid()) + "-abcdef";
+  const std::string enlace = "talvo-informe-" + std::to_string(muerto) + "-ghijkl";
+  for (const std::string& d : {restos, vivo}) {
+    fs::create_directory(tmp / d);
+    pruebas::writeFile(tmp / d / "casa.html", "informe");
+  }
+  fs::create_directory(tmp / "ajena");
+  pruebas::writeFile(tmp / "ajena" / "suyo.txt", "del usuario");
+  fs::create_symlink(tmp / "ajena", tmp / enlace);
+  fs::path hecha;
+  {
+    platform::PrivateFolder carpeta;
+    std::string error;
+    ASSERT_TRUE(carpeta.create("informe", &error)) << error;
+    hecha = carpeta.path();
+    EXPECT_EQ(hecha.parent_path(), tmp.path());
+    EXPECT_EQ(Permisos(hecha), fs::perms::owner_all);
+    pruebas::writeFile(hecha / "casa.html", "informe");
+    // What is read there is a plain file, never one reached through a link.
+    fs::create_symlink(tmp / "ajena" / "suyo.txt", hecha / "casa.pdf");
+    std::string leido;
+    EXPECT_FALSE(platform::readPlainFile(hecha / "casa.pdf", leido, &error));
+    EXPECT_NE(error.find("no es un fichero"), std::string::npos) << error;
+    EXPECT_TRUE(platform::readPlainFile(hecha / "casa.html", leido, &error)) << error;
+    EXPECT_EQ(leido, "informe");
+  }
+  if (antes)
+    ::setenv("TMPDIR", previo.c_str(), 1);
+  else
+    ::unsetenv("TMPDIR");
+  EXPECT_FALSE(fs::exists(hecha));
+  EXPECT_EQ(Nombres(tmp.path()), (std::set<std::string>{"ajena", vivo, enlace}));
+  EXPECT_EQ(pruebas::readFile(tmp / "ajena" / "suyo.txt"), "del usuario");
 }
 
 }  // namespace

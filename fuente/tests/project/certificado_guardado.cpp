@@ -9,10 +9,12 @@
 #include <cstdlib>
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 
 #include "../engine/demanda_programa.h"
+#include "Discos.h"
 #include "Rutas.h"
 #include "certificado_resultados.h"
 #include "ejemplos_proyecto.h"
@@ -421,6 +423,29 @@ TEST_F(GuardadoCertificado, ThePairIsReplacedAllOrNothing) {
   ASSERT_TRUE(Guarda("casa.xml"));
   EXPECT_NE(pruebas::readFile(dir / "casa_certi.xml"), "anterior");
   EXPECT_NE(pruebas::readFile(dir / "casa_M_certi.xml"), "anterior M");
+}
+
+// The certificate's names are derived from the project's: a link found there is
+// replaced, never followed, on a disk with hard links and modes or without (FAT).
+TEST_F(GuardadoCertificado, ALinkAtACertificateNameIsReplaced) {
+  for (const bool fat : {false, true}) {
+    SCOPED_TRACE(fat ? "FAT" : "native");
+    std::optional<pruebas::DiscoSimulado> disco;
+    if (fat) disco.emplace(pruebas::Disco::Fat);
+    Abre(ejemplos::FicheroEjemploMejoradoBase());
+    pruebas::TempDir otros;
+    for (const char* n : {"casa_certi.xml", "casa_M_certi.xml"}) {
+      std::filesystem::remove(dir / n);
+      pruebas::writeFile(otros / n, "del usuario");
+      std::filesystem::create_symlink(otros / n, dir / n);
+    }
+    ASSERT_TRUE(Guarda("casa.xml")) << ::testing::PrintToString(rec.texts());
+    for (const char* n : {"casa_certi.xml", "casa_M_certi.xml"}) {
+      EXPECT_EQ(pruebas::readFile(otros / n), "del usuario") << n;
+      EXPECT_FALSE(std::filesystem::is_symlink(dir / n)) << n;
+      EXPECT_TRUE(platform::validateAgainstSchema(dir / n, RutaEsquemaCertificado(estado.CarpetaPrograma)).valid) << n;
+    }
+  }
 }
 
 TEST_F(GuardadoCertificado, WithoutTheSchemaNothingIsWritten) {

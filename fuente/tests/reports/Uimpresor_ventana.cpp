@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QtWidgets>
+#include <cstdlib>
 
 #include "../app/Uform1_apoyo.h"
 #include "compliance/ResultadosHE.h"
@@ -40,6 +41,8 @@ TEST(UimpresorVentana, PanelSegunPaginaYEdificio) {
     for (QFrame* f : {w.PHE1, w.Pnuevo1, w.PExistente})
       if (f->isVisibleTo(&w)) visible += f->objectName().toStdString();
     EXPECT_EQ(visible, c.panel) << c.pagina << " " << c.modo;
+    // The choice to keep the HTML goes with a print panel.
+    EXPECT_EQ(w.CBConservaHtml->isVisibleTo(&w), !visible.empty()) << c.pagina << " " << c.modo;
   }
 }
 
@@ -87,7 +90,10 @@ TEST(UimpresorVentana, ImprimeElCertificadoYLoAbre) {
   EXPECT_EQ(w.CGauge5->value(), 100);
   ASSERT_EQ(v.rec.openedDocuments.size(), 1u);
   EXPECT_EQ(v.rec.openedDocuments[0], proyecto / "casa.pdf");
-  EXPECT_TRUE(fs::exists(proyecto / "casa.html"));
+  // The HTML stays in the program's own temporary folder unless the user asks to keep it.
+  EXPECT_FALSE(fs::exists(proyecto / "casa.html"));
+  ASSERT_TRUE(w.CBConservaHtml->isVisibleTo(&w));
+  EXPECT_FALSE(w.CBConservaHtml->isChecked());
 
   // A building changed since its run is certified again before its report is written.
   DatosGenerales d = e.EdificioActivo()->GetDatosGenerales();
@@ -95,10 +101,27 @@ TEST(UimpresorVentana, ImprimeElCertificadoYLoAbre) {
   e.EdificioActivo()->SetDatosGenerales(d);
   ASSERT_FALSE(cumplimiento::CorridaVigente(e, *e.EdificioActivo()));
   v.rec.messages.clear();
+  w.CBConservaHtml->setChecked(true);
   w.BB_Imprimir->click();
   EXPECT_TRUE(v.rec.messages.empty()) << ::testing::PrintToString(v.rec.texts());
   EXPECT_TRUE(cumplimiento::CorridaVigente(e, *e.EdificioActivo()));
   EXPECT_EQ(v.rec.openedDocuments.size(), 2u);
+  EXPECT_TRUE(fs::exists(proyecto / "casa.html"));
+}
+
+// Pictures of the panels for a person to look at (TALVO_CAPTURAS=folder, under Xvfb).
+TEST(UimpresorVentana, Captura) {
+  const char* carpeta = std::getenv("TALVO_CAPTURAS");
+  if (!carpeta) GTEST_SKIP() << "TALVO_CAPTURAS not set";
+  VentanaPrueba v;
+  EstadoPrograma& e = v.form->Estado();
+  for (const char* pagina : {"Resultados", "HE1"}) {
+    e.PaginaSiguiente = pagina;
+    TImpresor w(e, *v.form);
+    w.show();
+    QApplication::processEvents();
+    w.grab().save(QString("%1/impresor_%2.png").arg(QString::fromUtf8(carpeta), pagina));
+  }
 }
 
 }  // namespace

@@ -9,10 +9,13 @@
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <regex>
 #include <set>
+#include <thread>
 
 #include "Certificado.h"
+#include "Discos.h"
 #include "compliance/CorridaHE.h"
 #include "dominio/TablasLimites.h"
 #include "funbas/Bmp.h"
@@ -332,11 +335,11 @@ TEST(InformeCasa, PdfDelCertificadoYDelInformeHE) {
   EXPECT_TRUE(fs::exists(c.proyecto / "casa_D3.pdf"));
   EXPECT_TRUE(fs::exists(c.proyecto / "casa_D3_HE.pdf"));
   for (const char* f : suyos) EXPECT_EQ(pruebas::readFile(c.proyecto / f), std::string("BM del usuario ") + f);
-  // Beside the project only the two reports, each as HTML and PDF.
+  // Beside the project only the two PDFs: the HTML stays in the program's own temporary folder.
   std::set<std::string> escritos;
   for (const auto& e : fs::directory_iterator(c.proyecto.path())) escritos.insert(e.path().filename().string());
   for (const char* f : suyos) escritos.erase(f);
-  EXPECT_EQ(escritos, (std::set<std::string>{"casa_D3.html", "casa_D3.pdf", "casa_D3_HE.html", "casa_D3_HE.pdf"}));
+  EXPECT_EQ(escritos, (std::set<std::string>{"casa_D3.pdf", "casa_D3_HE.pdf"}));
   for (const fs::path& d : {c.proyecto.path(), c.programa.path(), fs::current_path()})
     EXPECT_FALSE(fs::exists(d / "out_cmd.cmd")) << d;
   EXPECT_TRUE(c.edificio().GetDatosGenerales() == antes);
@@ -520,7 +523,7 @@ TEST(InformeCasa, ConversorQueFallaNoDejaPdf) {
   EXPECT_NE(r.mensaje.find("No se pudo iniciar"), std::string::npos);
   EXPECT_NE(r.mensaje.find("no se encuentra el programa"), std::string::npos);
   // A converter that runs out of room: its traceback gives the reason, never itself, and
-  // the HTML written for the report is named.
+  // nothing is left beside the project.
   const fs::path sinSitio = c.proyecto / "sin_sitio.sh";
   pruebas::writeFile(sinSitio,
                      "#!/bin/sh\ncat >&2 <<'FIN'\nTraceback (most recent call last):\n"
@@ -529,10 +532,10 @@ TEST(InformeCasa, ConversorQueFallaNoDejaPdf) {
   fs::permissions(sinSitio, fs::perms::owner_all);
   r = informe::EscribeInforme(*p.trabajo, sinSitio);
   EXPECT_FALSE(r.escrito);
-  EXPECT_NE(r.mensaje.find("\nMotivo: no queda espacio en el disco\n"), std::string::npos) << r.mensaje;
+  EXPECT_TRUE(r.mensaje.ends_with("\nMotivo: no queda espacio en el disco")) << r.mensaje;
   EXPECT_EQ(r.mensaje.find("Traceback"), std::string::npos) << r.mensaje;
   EXPECT_EQ(r.mensaje.find("Errno"), std::string::npos) << r.mensaje;
-  EXPECT_NE(r.mensaje.find("\n- " + p.trabajo->html.string()), std::string::npos) << r.mensaje;
+  EXPECT_FALSE(fs::exists(p.trabajo->html));
   EXPECT_EQ(pruebas::readFile(p.trabajo->pdf), "anterior");
   const fs::path lento = c.proyecto / "lento.sh";
   pruebas::writeFile(lento, "#!/bin/sh\nsleep 30\n");
@@ -586,6 +589,74 @@ TEST(InformeCasa, ComprobacionHE1DelEdificioMientrasEsVigente) {
   ASSERT_TRUE(p.trabajo);
   EXPECT_EQ(p.trabajo->contenido.find(">Fachada</P>"), std::string::npos);
   EXPECT_NE(p.trabajo->contenido.find("No comprobado"), std::string::npos);
+}
+
+// The converter reads and writes only in a folder of the program's own: a hand in the
+// project's folder that swaps the report's names for links while it runs (a converter
+// that pauses) changes nothing outside the project and gets no private file printed.
+// The names beside the project are the program's own: a link there is replaced. A disk
+// without modes or hard links (FAT) takes the report the same.
+TEST(InformeCasa, ElConversorTrabajaDondeNadieMasLlega) {
+  CasaCertificada c;
+  ASSERT_TRUE(c.lista);
+  const auto p = informe::PreparaInforme(c.estado, Clase::Certificado, "EXISTENTES");
+  ASSERT_TRUE(p.trabajo) << p.mensaje;
+  pruebas::TempDir control, otros;
+  const fs::path privado = otros / "privado.txt";
+  // Copies its input to its output once told to go on, as a PDF of the HTML would carry its text.
+  const fs::path conversor = control / "conversor.sh";
+  pruebas::writeFile(conversor,
+                     "#!/bin/sh\nc='" + control.path().string() +
+                         "'\necho \"$2\" > \"$c/entrada\"; echo \"$3\" > \"$c/salida.tmp\"; "
+                         "mv \"$c/salida.tmp\" \"$c/salida\"\n"
+                         "i=0; while [ ! -e \"$c/sigue\" ] && [ $i -lt 400 ]; do sleep 0.025; i=$((i+1)); done\n"
+                         "cat \"$2\" > \"$3\"\n");
+  fs::permissions(conversor, fs::perms::owner_all);
+  const struct {
+    const char* nombre;
+    bool conservaHtml, fat;
+  } casos[] = {{"the PDF only", false, false}, {"the HTML kept", true, false}, {"the HTML kept, on FAT", true, true}};
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.nombre);
+    std::optional<pruebas::DiscoSimulado> disco;
+    if (caso.fat) disco.emplace(pruebas::Disco::Fat);
+    for (const char* f : {"entrada", "salida", "sigue"}) fs::remove(control / f);
+    pruebas::writeFile(privado, "secreto del usuario");
+    pruebas::writeFile(otros / "suyo.pdf", "pdf del usuario");
+    informe::TrabajoInforme t = *p.trabajo;
+    t.conservaHtml = caso.conservaHtml;
+    informe::ResultadoInforme r;
+    std::thread impresion([&] { r = informe::EscribeInforme(t, conversor); });
+    for (int i = 0; i < 400 && !fs::exists(control / "salida"); ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(25));
+    ASSERT_TRUE(fs::exists(control / "salida"));
+    const auto linea = [](const fs::path& f) {
+      std::string s = pruebas::readFile(f);
+      return fs::path(s.substr(0, s.find('\n')));
+    };
+    const fs::path entrada = linea(control / "entrada"), salida = linea(control / "salida");
+    EXPECT_EQ(entrada.parent_path(), salida.parent_path());
+    EXPECT_NE(entrada.parent_path(), c.proyecto.path());
+    EXPECT_EQ(fs::status(entrada.parent_path()).permissions() & fs::perms::mask, fs::perms::owner_all);
+    // Every name of the report beside the project made a link while the converter runs.
+    for (const fs::path& n : {t.html, t.pdf}) {
+      fs::remove(n);
+      fs::create_symlink(n == t.html ? privado : otros / "suyo.pdf", n);
+    }
+    pruebas::writeFile(control / "sigue", "");
+    impresion.join();
+    ASSERT_TRUE(r.escrito) << r.mensaje;
+    EXPECT_EQ(pruebas::readFile(privado), "secreto del usuario");
+    EXPECT_EQ(pruebas::readFile(otros / "suyo.pdf"), "pdf del usuario");
+    EXPECT_FALSE(fs::is_symlink(t.pdf));
+    EXPECT_EQ(pruebas::readFile(t.pdf), t.contenido);
+    EXPECT_EQ(fs::is_symlink(t.html), !caso.conservaHtml);
+    if (caso.conservaHtml) {
+      EXPECT_EQ(pruebas::readFile(t.html), t.contenido);
+    }
+    EXPECT_FALSE(fs::exists(entrada.parent_path()));  // the work folder goes with the print
+    for (const auto& e : fs::directory_iterator(c.proyecto.path())) EXPECT_NE(e.path().extension(), ".tmp") << e.path();
+  }
 }
 
 }  // namespace

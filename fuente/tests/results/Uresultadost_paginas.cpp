@@ -151,6 +151,21 @@ TEST(UresultadostPaginas, MensualesYSuExportacion) {
   // The page shows what it showed before.
   EXPECT_EQ(platform::qt::IndiceGrupo(p.w->RGServicioMes), 1);
   EXPECT_EQ(p.w->SGMensual_Cale->item(0, 0)->text(), "Cale (kWh)");
+
+  // The ".txt" added to the chosen name makes a name of the program's own: a link there is
+  // replaced. The file chosen with its ".txt" may be reached through its links.
+  const std::filesystem::path suyo = p.v.programa.carpeta() / "suyo.txt";
+  for (const bool conTxt : {false, true}) {
+    SCOPED_TRACE(conTxt ? "chosen with .txt" : "chosen without .txt");
+    pruebas::writeFile(suyo, "del usuario");
+    std::filesystem::remove(fichero);
+    std::filesystem::create_symlink(suyo, fichero);
+    p.v.rec.fileAnswers.push_back(conTxt ? fichero : elegido);
+    p.w->GuardaTablasMensuales("Visible");
+    EXPECT_EQ(std::filesystem::is_symlink(fichero), conTxt);
+    EXPECT_EQ(pruebas::readFile(suyo) == "del usuario", !conTxt);
+    EXPECT_EQ(pruebas::readFile(fichero).substr(0, 10), texto.substr(0, 10));
+  }
 }
 
 }  // namespace

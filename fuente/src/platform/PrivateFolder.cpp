@@ -1,0 +1,96 @@
+#include "platform/PrivateFolder.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <system_error>
+#include <vector>
+
+#include "platform/Durable.h"
+#include "platform/Process.h"
+
+namespace platform {
+
+namespace {
+
+// "<prefix><pid>-XXXXXX": the folders of programs no longer running are left-overs.
+void removeLeftOvers(const std::filesystem::path& parent, const std::string& prefix) {
+  std::error_code ec;
+  std::vector<std::filesystem::path> gone;
+  for (std::filesystem::directory_iterator it(parent, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (!name.starts_with(prefix)) continue;
+    const std::size_t dash = name.find('-', prefix.size());
+    if (dash == std::string::npos || dash == prefix.size() || name.size() != dash + 7) continue;
+    const std::string id = name.substr(prefix.size(), dash - prefix.size());
+    if (id.find_first_not_of("0123456789") != std::string::npos || id.size() > 9) continue;
+    struct stat st {};
+    // Only a folder of this user's own, never one reached through a link.
+    if (::lstat(it->path().c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::geteuid()) continue;
+    const int pid = std::stoi(id);
+    if (pid != ::getpid() && !processRunning(pid)) gone.push_back(it->path());
+  }
+  for (const std::filesystem::path& p : gone) std::filesystem::remove_all(p, ec);
+}
+
+}  // namespace
+
+PrivateFolder::~PrivateFolder() {
+  if (path_.empty()) return;
+  std::error_code ec;
+  std::filesystem::remove_all(path_, ec);
+}
+
+bool PrivateFolder::create(std::string_view purpose, std::string* error) {
+  std::error_code ec;
+  std::filesystem::path parent = std::filesystem::temp_directory_path(ec);
+  if (ec) parent = "/tmp";
+  const std::string prefix = "talvo-" + std::string(purpose) + "-";
+  removeLeftOvers(parent, prefix);
+  std::string name = (parent / (prefix + std::to_string(::getpid()) + "-XXXXXX")).string();
+  // mkdtemp makes it new, mode 0700.
+  if (::mkdtemp(name.data()) == nullptr) {
+    const int e = errno != 0 ? errno : EIO;
+    if (error)
+      *error = "No se puede crear una carpeta de trabajo en la carpeta temporal " + parent.string() + ": " +
+               systemReason(e) + ".";
+    return false;
+  }
+  path_ = name;
+  return true;
+}
+
+bool readPlainFile(const std::filesystem::path& file, std::string& bytes, std::string* error) {
+  const auto fail = [&](const std::string& reason) {
+    if (error) *error = "No se puede leer el fichero " + file.string() + ": " + reason + ".";
+    return false;
+  };
+  const int fd = ::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+  if (fd < 0) return fail(errno == ELOOP ? "no es un fichero" : systemReason(errno));
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return fail("no es un fichero");
+  }
+  bytes.clear();
+  bytes.reserve(static_cast<std::size_t>(st.st_size));
+  char buffer[65536];
+  for (;;) {
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      const int e = errno;
+      ::close(fd);
+      return fail(systemReason(e));
+    }
+    if (n == 0) break;
+    bytes.append(buffer, static_cast<std::size_t>(n));
+  }
+  ::close(fd);
+  return true;
+}
+
+}  // namespace platform
