@@ -455,8 +455,9 @@ void TTEquipos::RGTipologiaInstalacionClick() { RGTipoServicioClick(); }
 void TTEquipos::AplicaModoSistemas() {
   const bool simplificado = Activo().GetDatosGenerales().Modo_Vision == "Simplificado";
   if (simplificado) {
+    // The two eyes share one place: only the one in front shows.
     SBOjoAbierto->setVisible(!OjoAbierto);
-    SBOjocerrado->show();
+    SBOjocerrado->setVisible(OjoAbierto);
   } else {
     SBOjoAbierto->hide();
     SBOjocerrado->hide();
