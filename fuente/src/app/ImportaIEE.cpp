@@ -67,8 +67,9 @@ constexpr Capacidad kCapacidades[] = {
 };
 
 // The number a report's text begins with, as the reports are read: "20 m2" is 20, "3,5"
-// is 3.5; nullopt when it begins with no number ("abc", "nan").
-std::optional<double> NumeroInicial(std::string_view texto) {
+// is 3.5; nullopt when it begins with no number ("abc", "nan") or with one that may be
+// read two ways ("1.200 m2"), which `motivo` then tells with how to write it.
+std::optional<double> NumeroInicial(std::string_view texto, std::string* motivo = nullptr) {
   std::size_t i = 0;
   while (i < texto.size() && (texto[i] == ' ' || texto[i] == '\t')) ++i;
   std::size_t f = i;
@@ -88,7 +89,10 @@ std::optional<double> NumeroInicial(std::string_view texto) {
       f = g;
     }
   }
-  const platform::NumberText n = platform::readNumber(texto.substr(i, f - i));
+  // Typed by a person: "1.200" is refused as twelve hundred or 1,2.
+  const platform::NumberText n = platform::readNumber(texto.substr(i, f - i), ',', platform::Points::Typed);
+  if (n.problem == platform::NumberProblem::Ambiguous && motivo)
+    *motivo = platform::numberProblemText(n, texto.substr(i, f - i));
   if (n.problem == platform::NumberProblem::TooLarge) return texto[i] == '-' ? -HUGE_VAL : HUGE_VAL;
   if (n.problem == platform::NumberProblem::TooSmall) return 0.0;
   if (n.problem != platform::NumberProblem::None) return std::nullopt;
@@ -108,11 +112,12 @@ class Lector {
   float Num(const XmlNode& n, std::string_view attr, const TFunBas::Parametro& p) {
     const std::string_view texto = n.attributeView(attr);
     if (texto.empty()) return 0.0f;
-    const std::optional<double> v = NumeroInicial(texto);
+    std::string motivo;
+    const std::optional<double> v = NumeroInicial(texto, &motivo);
     const std::string que = (donde_.empty() ? std::string("El informe") : donde_) + ": '" + std::string(attr) +
                             "' de '" + n.name() + "' tiene el valor " + std::string(texto);
     if (!v) {
-      Aviso(que + ", que no es un número: se toma 0.");
+      Aviso(que + (motivo.empty() ? ", que no es un número" : ": " + motivo) + ": se toma 0.");
       return 0.0f;
     }
     if (std::isfinite(*v) && *v >= p.minimo && *v <= p.maximo) return static_cast<float>(*v);

@@ -186,7 +186,8 @@ std::string ConUnidad(double valor, const TFunBas::Parametro& p) {
   std::string_view unidad = p.unidad;
   while (!unidad.empty() && unidad.front() == ' ') unidad.remove_prefix(1);
   while (!unidad.empty() && unidad.back() == ' ') unidad.remove_suffix(1);
-  return TFunBas::FormatoGeneral(valor) + (unidad.empty() ? "" : " " + std::string(unidad));
+  // The quantities are single precision: 0,9 as typed, not its widened 0,899999976158142.
+  return TFunBas::FormatoCorto(static_cast<float>(valor)) + (unidad.empty() ? "" : " " + std::string(unidad));
 }
 
 std::string TextoRango(const TFunBas::Parametro& p) {

@@ -95,7 +95,11 @@ float Lectura::Real(const TFunBas::Parametro& p) {
   if (valor.empty() || valor == "0" || valor == "00") return 0.0f;
   const std::string t(valor);
   if (!TFunBas::ParametroAceptado(t, "Cualquiera")) {
-    AvisaLinea("'" + Corta(t) + "' no es un número; se lee 0.");
+    // Typed by a person: "1.200" may be twelve hundred or 1,2, and the message says how to write it.
+    const platform::NumberText n = platform::readFloat(t, ',', platform::Points::Typed);
+    AvisaLinea(n.problem == platform::NumberProblem::Ambiguous
+                   ? platform::numberProblemText(n, Corta(t)) + "; se lee 0."
+                   : "'" + Corta(t) + "' no es un número; se lee 0.");
     return 0.0f;
   }
   const float v = TFunBas::LeeNumero(t);

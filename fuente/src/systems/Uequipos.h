@@ -112,7 +112,6 @@ class TTEquipos : public QDialog {
   void SBOjocerradoClick();
   // Validates and rewrites an area carrier under "Area" (entry and exit).
   void ValidaArea(QLineEdit* e);
-  void NemisoresRefriEnter();
 
   // --- panels, installation store/show/create, pump table (Uequipos_paneles.cpp) ---
   void OpcionesGeneradorCreacion(const std::string& tipologia, const std::string& tipo);

@@ -509,6 +509,19 @@ TEST(UedificioVentana, LasViviendasAvisanUnaVezAlSalir) {
   EXPECT_NE(v.rec.messages[0].text.find("se mantiene el valor anterior: 4"), std::string::npos);
   EXPECT_EQ(e.GetVentilacion().Tipologias[0].N_viviendas, 4);
   EXPECT_EQ(T(viviendas), "4");
+  // MENDED: the count kept is the one held when typing began, not what the keys took on the
+  // way ("1" of "1.2,5", "1.200", "1 000").
+  for (const char* texto : {"1.2,5", "1.200", "1 000", "3,5", "1e5"}) {
+    SCOPED_TRACE(texto);
+    v.rec.clear();
+    g.Teclea(viviendas, texto);
+    g.Foco(g.w->Enrenov);
+    ASSERT_EQ(v.rec.messages.size(), 1u);
+    EXPECT_NE(v.rec.messages[0].text.find("se mantiene el valor anterior: 4"), std::string::npos)
+        << v.rec.messages[0].text;
+    EXPECT_EQ(e.GetVentilacion().Tipologias[0].N_viviendas, 4);
+    EXPECT_EQ(T(viviendas), "4");
+  }
   // A count typed is taken as it is typed (the renewals follow it), and left in silence.
   v.rec.clear();
   g.Teclea(viviendas, "6");

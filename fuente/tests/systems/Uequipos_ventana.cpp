@@ -329,6 +329,27 @@ TEST(UequiposPanelCalefaccion, UnValorRechazadoDejaElAnterior) {
     EXPECT_FLOAT_EQ(c.campo(u.Inst()), antes);
   }
   EXPECT_EQ(u.Inst().NEquipos, 2);
+  // MENDED: a flow the program derived (a fraction under the whole-number flow) is a held
+  // value too: a refused text keeps it, the message in the column's L/h as the cell shows it.
+  int fila = -1;
+  for (int r = 0; r < 6; ++r)
+    if (u.w->E_[r][0]->text() == "BGEN1") fila = r;
+  ASSERT_GE(fila, 0);
+  u.Inst().CaudalGEN1 = 688.99524f;
+  u.Inst().PGEN1 = 3.2f;
+  for (int columna : {1, 2}) {
+    v.rec.clear();
+    u.w->E_[fila][columna]->setText("6x9");
+    u.w->GuardaInstalacion("Todo", 0);
+    ASSERT_EQ(v.rec.messages.size(), 1u);
+    EXPECT_NE(v.rec.messages[0].text.find(columna == 1 ? "se mantiene el valor anterior: 689 L/h"
+                                                       : "se mantiene el valor anterior: 3 m.c.a"),
+              std::string::npos)
+        << v.rec.messages[0].text;
+  }
+  EXPECT_FLOAT_EQ(u.Inst().CaudalGEN1, 688.99524f);
+  EXPECT_FLOAT_EQ(u.Inst().PGEN1, 3.2f);
+  EXPECT_EQ(u.w->E_[fila][1]->text(), "689");
 }
 
 TEST(UequiposPanelCalefaccion, PotenciaEnSimplificadoRecalcula) {
