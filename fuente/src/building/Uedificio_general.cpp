@@ -532,7 +532,8 @@ void TDefEdificio::RecalculaRenovaciones() {
 
 void TDefEdificio::ENViviendasChange() {
   RecalculaRenovaciones();
-  CalculaConsumoACS();
+  // The stored consumption follows the count left, not the keys on the way ("6" of "6x9").
+  CalculaConsumoACS(false);
 }
 
 void TDefEdificio::ENViviendasExit() { GuardaTipologias(); }
@@ -600,7 +601,7 @@ void TDefEdificio::GuardaRenovaciones() {
 
 // --- hot water ---
 
-void TDefEdificio::CalculaConsumoACS() {
+void TDefEdificio::CalculaConsumoACS(bool sube) {
   Edificio& e = Activo();
   DatosGenerales g = e.GetDatosGenerales();
   const edificio::FigurasACS f = edificio::CalculaFigurasACS(e);
@@ -612,7 +613,7 @@ void TDefEdificio::CalculaConsumoACS() {
   PonNumero(EditNper2, f.personas, 1);
   PonNumero(EditFcentra2, f.factor, 2);
   LabelConsumoACS->setText(Numero(f.demanda, 0));
-  if (f.demanda > g.ConsumoAgua_litros_dia) {
+  if (sube && f.demanda > g.ConsumoAgua_litros_dia) {
     g.ConsumoAgua_litros_dia = f.demanda;
     e.SetDatosGenerales(g);
   }

@@ -20,7 +20,7 @@ constexpr float kInf = std::numeric_limits<float>::infinity();
 
 // Defaults of "Salto" and "TRefri" are in-range replacement values (the former
 // default 80 lay above the range of "Salto" and was a heating temperature for "TRefri").
-constexpr std::array<Parametro, 113> kCatalogo{{
+constexpr std::array<Parametro, 120> kCatalogo{{
     {"Cualquiera", "El valor", "float", -kInf, kInf, 0.0f, " "},
     {"RatioQS", "Ratio calor sensible ocupantes", "float", 0.0f, 40.0f, 0.0f, " W/m2"},
     {"RatioQL", "Ratio calor latente ocupantes", "float", 0.0f, 40.0f, 0.0f, " W/m2"},
@@ -138,6 +138,14 @@ constexpr std::array<Parametro, 113> kCatalogo{{
     {"FSInvierno", "El factor multiplicativo FS invierno", "float", 0.0f, 1.0f, 1.0f, " "},
     {"UVerano", "El factor multiplicativo U verano", "float", 0.0f, 1.0f, 1.0f, " "},
     {"UInvierno", "El factor multiplicativo U invierno", "float", 0.0f, 1.0f, 1.0f, " "},
+    // The sensible-capacity tool's entries: any number, named as the tool labels them.
+    {"PotFrigTotal", "La potencia frigorífica total", "float", -kInf, kInf, 0.0f, " kW"},
+    {"PotFrigSensible", "La potencia frigorífica sensible", "float", -kInf, kInf, 0.0f, " kW"},
+    {"PotFrigSensibleReal", "La potencia frigorífica sensible real", "float", -kInf, kInf, 0.0f, " kW"},
+    {"TempSecaInt", "La temperatura seca interior", "float", -kInf, kInf, 0.0f, " ºC"},
+    {"TempHumedaInt", "La temperatura húmeda interior", "float", -kInf, kInf, 0.0f, " ºC"},
+    {"TempSecaExt", "La temperatura seca exterior", "float", -kInf, kInf, 0.0f, " ºC"},
+    {"FactorSensible", "El factor de calor sensible", "float", -kInf, kInf, 0.0f, " "},
 }};
 
 bool EsBlanco(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
