@@ -81,11 +81,12 @@ class Lector {
   float Num(const XmlNode& n, std::string_view attr, const TFunBas::Parametro& p) {
     const std::string_view texto = n.attributeView(attr);
     if (texto.empty()) return 0.0f;
-    const std::optional<double> v = lector::NumeroInicial(texto);
+    std::string motivo;
+    const std::optional<double> v = lector::NumeroInicial(texto, &motivo);
     const std::string que = (donde_.empty() ? std::string("El informe") : donde_) + ": '" + std::string(attr) +
                             "' de '" + n.name() + "' tiene el valor " + lector::Corta(texto);
     if (!v) {
-      Aviso(que + ", que no es un número: se toma 0.");
+      Aviso(que + (motivo.empty() ? ", que no es un número" : ": " + motivo) + ": se toma 0.");
       return 0.0f;
     }
     // Compared in the precision the field keeps: the page's 0,9 is its float.

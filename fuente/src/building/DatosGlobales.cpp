@@ -50,10 +50,11 @@ FigurasACS CalculaFigurasACS(const Edificio& e) {
           engine::equipos::DemandaACSDiaria(g, v, e.GetRecinto(0)->Suelo_habitable_m2)};
 }
 
-LecturaConsumo LeeConsumoACS(const std::string& texto) {
-  const std::string limites = "El consumo diario de ACS debe estar entre 0 y " +
-                              TFunBas::FormatoGeneral(kConsumoACSMaximo) + " litros/dia. Se mantiene el valor anterior";
-  const platform::NumberText t = platform::readFloat(texto);
+LecturaConsumo LeeConsumoACS(const std::string& texto, float anterior) {
+  const std::string limites =
+      "El consumo diario de ACS debe estar entre 0 y " + TFunBas::FormatoGeneral(kConsumoACSMaximo) +
+      " litros/dia. Se mantiene el valor anterior: " + platform::formatFixed(anterior, 0, ',') + " litros/dia";
+  const platform::NumberText t = platform::readFloat(texto, ',', platform::Points::Typed);
   if (t.problem == platform::NumberProblem::Empty) return {0.0f, {}};
   if (t.problem != platform::NumberProblem::None)
     return {std::nullopt, platform::numberProblemText(t, texto) + ". " + limites};

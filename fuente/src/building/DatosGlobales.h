@@ -31,12 +31,13 @@ inline constexpr float kConsumoACSMaximo = 10000000.0f;
 // The final daily litres typed by the user, read as every entry is (an empty
 // text is 0), or a refusal message (caption "Valor incorrecto") when the text is
 // no number a float holds (what is wrong with it said first), is negative or is
-// above the maximum.
+// above the maximum. The refusal ends with the litres `anterior` kept, as the page
+// shows them ("Se mantiene el valor anterior: 120 litros/dia").
 struct LecturaConsumo {
   std::optional<float> litros;
   std::string mensaje;
 };
-LecturaConsumo LeeConsumoACS(const std::string& texto);
+LecturaConsumo LeeConsumoACS(const std::string& texto, float anterior = 0.0f);
 
 // Frame of the project pictures, pixels.
 inline constexpr unsigned kAnchoMarcoImagen = 241;

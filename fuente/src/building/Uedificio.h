@@ -101,7 +101,9 @@ class TDefEdificio : public TVentanaPaginas {
   void EnrenovExit();
   void GuardaRenovaciones();
   void GuardaEnrenov();
-  void CalculaConsumoACS();
+  // Shows the code's hot-water figures; `sube`: a daily consumption below the code's
+  // demand is raised to it (not while a count is being typed: a key may be no count).
+  void CalculaConsumoACS(bool sube = true);
   void BBConsumoACSClick();
   void EditConsumoCTEACS3Click();
   void EditConsumoCTEACS3Exit();

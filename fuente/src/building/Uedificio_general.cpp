@@ -336,11 +336,18 @@ void TDefEdificio::MuestraPanelesUso() {
   CargaPaginaGlobal();
 }
 
+namespace {
+// Property of a typology entry: the count it held when typing into it began.
+constexpr const char* kCuentaRetenida = "cuentaRetenida";
+}  // namespace
+
 void TDefEdificio::MuestraTipologias(const Ventilacion& v, bool todas) {
   for (int k = 0; k < edificio::kNumTipologias; ++k) {
     if (!todas && !edificio::TipologiaEnUso(v, k)) continue;
     const TipologiaVivienda& t = v.Tipologias[static_cast<std::size_t>(k)];
     const QSignalBlocker b1(EViviendas[k]), b2(EDormitorios[k]), b3(EEstar[k]), b4(EBanos[k]);
+    for (QLineEdit* e : {EViviendas[k], EDormitorios[k], EEstar[k], EBanos[k]})
+      e->setProperty(kCuentaRetenida, QVariant());
     EViviendas[k]->setText(QString::number(t.N_viviendas));
     EDormitorios[k]->setText(QString::number(t.N_dormitorios_dobles));
     EEstar[k]->setText(QString::number(t.N_salas_estar_comedor));
@@ -482,15 +489,21 @@ void TDefEdificio::LeeTipologias(Ventilacion& v, bool alSalir) {
     std::int32_t* campos[] = {&t.N_viviendas, &t.N_dormitorios_dobles, &t.N_salas_estar_comedor, &t.N_cuartos_de_banyo};
     for (int i = 0; i < 4; ++i) {
       const std::string texto = S(edits[i]->text());
+      // The count the entry held before its first key since it was last left: what typing
+      // took on the way ("1" of "1.2,5") is no value to keep.
+      const QVariant retenido = edits[i]->property(kCuentaRetenida);
       if (alSalir) {
         // Left: a text the entry refuses keeps the count it held, with its one message.
-        const float n = TFunBas::ValidaConservando(texto, kClaves[i], static_cast<float>(*campos[i]));
+        const float anterior = retenido.isValid() ? retenido.toFloat() : static_cast<float>(*campos[i]);
+        edits[i]->setProperty(kCuentaRetenida, QVariant());
+        const float n = TFunBas::ValidaConservando(texto, kClaves[i], anterior);
         *campos[i] = Entero(n);
         const QSignalBlocker b(edits[i]);
         edits[i]->setText(Q(TFunBas::FormatoGeneral(n)));
-      } else if (const auto n = TFunBas::ParametroLeido(texto, kClaves[i])) {
+      } else {
+        if (!retenido.isValid()) edits[i]->setProperty(kCuentaRetenida, static_cast<float>(*campos[i]));
         // While typing, a count is taken once it is one; nothing is said before the entry is left.
-        *campos[i] = Entero(*n);
+        if (const auto n = TFunBas::ParametroLeido(texto, kClaves[i])) *campos[i] = Entero(*n);
       }
     }
   }
@@ -519,7 +532,8 @@ void TDefEdificio::RecalculaRenovaciones() {
 
 void TDefEdificio::ENViviendasChange() {
   RecalculaRenovaciones();
-  CalculaConsumoACS();
+  // The stored consumption follows the count left, not the keys on the way ("6" of "6x9").
+  CalculaConsumoACS(false);
 }
 
 void TDefEdificio::ENViviendasExit() { GuardaTipologias(); }
@@ -587,7 +601,7 @@ void TDefEdificio::GuardaRenovaciones() {
 
 // --- hot water ---
 
-void TDefEdificio::CalculaConsumoACS() {
+void TDefEdificio::CalculaConsumoACS(bool sube) {
   Edificio& e = Activo();
   DatosGenerales g = e.GetDatosGenerales();
   const edificio::FigurasACS f = edificio::CalculaFigurasACS(e);
@@ -599,7 +613,7 @@ void TDefEdificio::CalculaConsumoACS() {
   PonNumero(EditNper2, f.personas, 1);
   PonNumero(EditFcentra2, f.factor, 2);
   LabelConsumoACS->setText(Numero(f.demanda, 0));
-  if (f.demanda > g.ConsumoAgua_litros_dia) {
+  if (sube && f.demanda > g.ConsumoAgua_litros_dia) {
     g.ConsumoAgua_litros_dia = f.demanda;
     e.SetDatosGenerales(g);
   }
@@ -623,7 +637,7 @@ void TDefEdificio::EditConsumoCTEACS3Click() {
 
 void TDefEdificio::EditConsumoCTEACS3Exit() {
   DatosGenerales g = Activo().GetDatosGenerales();
-  const edificio::LecturaConsumo l = edificio::LeeConsumoACS(S(EditConsumoCTEACS3->text()));
+  const edificio::LecturaConsumo l = edificio::LeeConsumoACS(S(EditConsumoCTEACS3->text()), g.ConsumoAgua_litros_dia);
   if (!l.litros) {
     // Refused: the edit goes back to what the building holds.
     Aviso(l.mensaje);

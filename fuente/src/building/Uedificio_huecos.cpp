@@ -1051,7 +1051,8 @@ void TDefEdificio::CBMarcoChange() {
     PonNumero(EUMARCO, *u, 2);
     h.U_marco_W_m2K = *u;
   } else {
-    h.U_marco_W_m2K = TFunBas::ValidaParametro(S(EUMARCO->text()), "CoefUH");
+    // "Otros": the U shown is taken; a text the entry refuses keeps the U held.
+    GuardaEdit(EUMARCO, "CoefUH", 2, h.U_marco_W_m2K);
   }
   h.Indice_marco = k;
   MuestraFactorSolarHueco();
@@ -1137,10 +1138,10 @@ void TDefEdificio::GuardaPropiedadesHueco() {
 
 void TDefEdificio::GuardaFactoresHueco() {
   Huecos& h = *Activo().GetHuecos(GrupoSeleccionado() - 1);
-  GuardaEdit(EVARFSV, "Var", 2, h.Valor_multiplicativo_FS_verano);
-  GuardaEdit(EVARFSI, "Var", 2, h.Valor_multiplicativo_FS_invierno);
-  GuardaEdit(EVARUV, "Var", 2, h.Valor_multiplicativo_U_verano);
-  GuardaEdit(EVARUI, "Var", 2, h.Valor_multiplicativo_U_invierno);
+  GuardaEdit(EVARFSV, "FSVerano", 2, h.Valor_multiplicativo_FS_verano);
+  GuardaEdit(EVARFSI, "FSInvierno", 2, h.Valor_multiplicativo_FS_invierno);
+  GuardaEdit(EVARUV, "UVerano", 2, h.Valor_multiplicativo_U_verano);
+  GuardaEdit(EVARUI, "UInvierno", 2, h.Valor_multiplicativo_U_invierno);
 }
 
 void TDefEdificio::GuardaCajaPersiana() {

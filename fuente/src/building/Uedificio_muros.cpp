@@ -120,6 +120,8 @@ QWidget* TDefEdificio::ConstruyeMuros() {
   };
   for (int i = 0; i < 6; ++i) {
     *lims[i].edit = Edit(lims[i].nombre, "0");
+    // The code's limits are shown, never typed, as on the roofs and floors pages.
+    (*lims[i].edit)->setReadOnly(true);
     (*lims[i].edit)->setFixedWidth(60);
     Colorea(*lims[i].edit, QColor(192, 192, 192));
     limLay->addWidget(Etiqueta("", lims[i].titulo), 0, i);

@@ -193,10 +193,10 @@ void TDefEdificio::CBActividadChange() {
 void TDefEdificio::ENpT_m2Change() {
   DatosGenerales g = Activo().GetDatosGenerales();
   const std::string texto = S(ENpT_m2->text());
-  const std::optional<float> leido = TFunBas::ParametroLeido(texto, "Cualquiera");
+  const std::optional<float> leido = TFunBas::ParametroLeido(texto, "SuperficiePersona");
   if (!leido) {
     // Refused (an emptied entry too): the density held stays, with the one message that says why.
-    PonNumero(ENpT_m2, TFunBas::ValidaConservando(texto, "Cualquiera", g.Nm2_p), 2);
+    PonNumero(ENpT_m2, TFunBas::ValidaConservando(texto, "SuperficiePersona", g.Nm2_p), 2);
     return;
   }
   const float v = platform::roundToDecimals(*leido, 2);
@@ -351,7 +351,7 @@ void TDefEdificio::EescaparatesChange() {
   Edificio& e = Activo();
   DatosGenerales g = e.GetDatosGenerales();
   g.Qescaparates =
-      platform::roundToDecimals(TFunBas::ValidaConservando(S(Eescaparates->text()), "Cualquiera", g.Qescaparates), 0);
+      platform::roundToDecimals(TFunBas::ValidaConservando(S(Eescaparates->text()), "Escaparates", g.Qescaparates), 0);
   PonNumero(Eescaparates, g.Qescaparates, 0);
   // The maximum lighting load follows the shop-window power as it follows the installed power.
   if (const auto ilu = edificio::IluminacionMaxima(g.EPotIluMax, g.Qescaparates, e.GetRecinto(0)->Suelo_habitable_m2))

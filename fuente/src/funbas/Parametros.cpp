@@ -20,15 +20,15 @@ constexpr float kInf = std::numeric_limits<float>::infinity();
 
 // Defaults of "Salto" and "TRefri" are in-range replacement values (the former
 // default 80 lay above the range of "Salto" and was a heating temperature for "TRefri").
-constexpr std::array<Parametro, 103> kCatalogo{{
+constexpr std::array<Parametro, 120> kCatalogo{{
     {"Cualquiera", "El valor", "float", -kInf, kInf, 0.0f, " "},
     {"RatioQS", "Ratio calor sensible ocupantes", "float", 0.0f, 40.0f, 0.0f, " W/m2"},
     {"RatioQL", "Ratio calor latente ocupantes", "float", 0.0f, 40.0f, 0.0f, " W/m2"},
     {"RatioVent", "Caudal ventilacion", "entero", -1.0f, 1000000.0f, 1000.0f, " m3/h"},
     {"RatioQIlu", "Ratio iluminación", "float", 0.0f, 40.0f, 0.0f, " W/m2"},
     {"RatioQEqu", "Ratio equipos", "float", 0.0f, 40.0f, 0.0f, " W/m2"},
-    {"EVEII", "VEII", "float", 0.5f, 10.0f, 5.0f, " VEII"},
-    {"EVEIIMax", "VEIIMax", "float", 0.5f, 10.0f, 5.0f, " VEIIMax"},
+    {"EVEII", "El VEII de la instalación", "float", 0.5f, 10.0f, 5.0f, " W/m2 por cada 100 lux"},
+    {"EVEIIMax", "El VEElim", "float", 0.5f, 10.0f, 5.0f, " W/m2 por cada 100 lux"},
     {"Cota", "La cota", "entero", -300.0f, 4000.0f, 0.0f, " m"},
     {"Entero1", "El paso", "entero", 1.0f, 4000.0f, 1.0f, " "},
     {"Area", "El área", "float", 0.0f, 900000.0f, 0.0f, " m2"},
@@ -60,7 +60,7 @@ constexpr std::array<Parametro, 103> kCatalogo{{
     {"RendVent", "El rendimiento", "float", 0.3f, 1.0f, 0.6f, ""},
     {"VolumenAcu", "El volumen del acumulador", "entero", 0.0f, 500000.0f, 100.0f, " litros"},
     {"UA", "El valor del UA", "float", 0.0f, 200.0f, 1.0f, " W/K"},
-    {"PotIlu", "El valor de la PotIlu/m2", "float", 0.0f, 26.0f, 5.0f, " W/m2"},
+    {"PotIlu", "La potencia de iluminación", "float", 0.0f, 26.0f, 5.0f, " W/m2"},
     {"EVEIIIlu", "El valor de la EVEIIIlu", "float", 0.0f, 11.0f, 5.0f, " "},
     {"Tbaja", "La temperatura mínima depósito", "entero", 45.0f, 90.0f, 45.0f, " ºC"},
     {"Talta", "La temperatura máxima depósito", "entero", 46.0f, 90.0f, 60.0f, " ºC"},
@@ -126,6 +126,26 @@ constexpr std::array<Parametro, 103> kCatalogo{{
     {"TminUTAP", "La temperatura mínima salida UTAP", "entero", 10.0f, 25.0f, 15.0f, " ºC"},
     {"TmaxUTAP", "La temperatura máxima salida UTAP", "entero", 20.0f, 50.0f, 25.0f, " ºC"},
     {"TminFreeCooling", "La temperatura mínima FreeCooling", "entero", 10.0f, 20.0f, 15.0f, " ºC"},
+    // Fields that "Cualquiera", "Var" or another field's key named wrongly in their messages:
+    // each is named, and has the unit, its page gives it.
+    {"CaudalBomba", "El caudal de la bomba", "entero", 0.0f, 500000.0f, 600.0f, " L/h"},
+    {"SuperficiePersona", "La superficie por persona", "float", 0.0f, kInf, 10.0f, " m2/persona"},
+    {"Escaparates", "La potencia de iluminación en escaparates", "float", 0.0f, kInf, 0.0f, " W"},
+    {"CoefCurva", "El coeficiente de la curva", "float", -kInf, kInf, 0.0f, " "},
+    {"CosteMedida", "El coste de la medida", "float", 0.0f, kInf, 0.0f, " €"},
+    {"AmortMedida", "El periodo de amortización", "float", 0.0f, kInf, 0.0f, " años"},
+    {"FSVerano", "El factor multiplicativo FS verano", "float", 0.0f, 1.0f, 1.0f, " "},
+    {"FSInvierno", "El factor multiplicativo FS invierno", "float", 0.0f, 1.0f, 1.0f, " "},
+    {"UVerano", "El factor multiplicativo U verano", "float", 0.0f, 1.0f, 1.0f, " "},
+    {"UInvierno", "El factor multiplicativo U invierno", "float", 0.0f, 1.0f, 1.0f, " "},
+    // The sensible-capacity tool's entries: any number, named as the tool labels them.
+    {"PotFrigTotal", "La potencia frigorífica total", "float", -kInf, kInf, 0.0f, " kW"},
+    {"PotFrigSensible", "La potencia frigorífica sensible", "float", -kInf, kInf, 0.0f, " kW"},
+    {"PotFrigSensibleReal", "La potencia frigorífica sensible real", "float", -kInf, kInf, 0.0f, " kW"},
+    {"TempSecaInt", "La temperatura seca interior", "float", -kInf, kInf, 0.0f, " ºC"},
+    {"TempHumedaInt", "La temperatura húmeda interior", "float", -kInf, kInf, 0.0f, " ºC"},
+    {"TempSecaExt", "La temperatura seca exterior", "float", -kInf, kInf, 0.0f, " ºC"},
+    {"FactorSensible", "El factor de calor sensible", "float", -kInf, kInf, 0.0f, " "},
 }};
 
 bool EsBlanco(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
@@ -138,13 +158,8 @@ std::string Recortado(std::string_view t) {
   return std::string(t.substr(a, b - a));
 }
 
-// A number with the unit one blank after it; a blank unit adds nothing.
-std::string ConUnidad(double valor, std::string_view unidad) {
-  const std::string u = Recortado(unidad);
-  return FormatoGeneral(valor) + (u.empty() ? "" : " " + u);
-}
-
-// A number with its unit, as ValidaConservando writes it.
+// A number with the unit one blank after it, as it was typed (0,9 and not its widened
+// float 0,899999976158142); a blank unit adds nothing.
 std::string ConUnidadCorto(float valor, std::string_view unidad) {
   const std::string u = Recortado(unidad);
   return FormatoCorto(valor) + (u.empty() ? "" : " " + u);
@@ -154,9 +169,9 @@ void Avisa(const std::string& titulo, const Parametro& p, float tomado, const st
   // A number no field can hold is told as it is: it lies in every range.
   const std::string texto =
       motivo.empty()
-          ? Recortado(p.descripcion) + ", debe estar entre " + ConUnidad(p.minimo, p.unidad) + " y " +
-                ConUnidad(p.maximo, p.unidad) + ", se toma un valor de: " + ConUnidad(tomado, p.unidad)
-          : Recortado(p.descripcion) + ": " + motivo + ", se toma un valor de: " + ConUnidad(tomado, p.unidad);
+          ? Recortado(p.descripcion) + ", debe estar entre " + ConUnidadCorto(p.minimo, p.unidad) + " y " +
+                ConUnidadCorto(p.maximo, p.unidad) + ", se toma un valor de: " + ConUnidadCorto(tomado, p.unidad)
+          : Recortado(p.descripcion) + ": " + motivo + ", se toma un valor de: " + ConUnidadCorto(tomado, p.unidad);
   platform::dialog().message(titulo, texto, platform::Icon::None);
 }
 
@@ -211,6 +226,7 @@ constexpr const char* kRealEntero = "Se espera un nº entero y no un real";
 constexpr const char* kMinimo = "Se espera un mayor o igual al mínimo";
 constexpr const char* kMaximo = "Se espera un menor o igual al máximo";
 constexpr const char* kCercaDeCero = "Se espera un nº no tan próximo a cero";
+constexpr const char* kAmbiguo = "Número ambiguo";
 
 // The value a text takes for a quantity and the refusals on the way, each with
 // the value it took (none: the text was taken as it stands) and, for a number
@@ -233,7 +249,12 @@ Evaluacion Evalua(std::string_view texto, const Parametro& p) {
   using platform::NumberProblem;
   Evaluacion r;
   const bool entero = p.tipo == "entero";
-  const platform::NumberText t = platform::readFloat(texto);
+  const platform::NumberText t = platform::readFloat(texto, ',', platform::Points::Typed);
+  if (t.problem == NumberProblem::Ambiguous) {
+    r.valor = p.defecto;
+    r.Avisa(kAmbiguo, r.valor, platform::numberProblemText(t, texto));
+    return r;
+  }
   if (t.problem == NumberProblem::Empty || t.problem == NumberProblem::NotANumber) {
     r.valor = p.defecto;
     r.Avisa(entero ? kLetraEntero : kLetraReal, r.valor);
@@ -249,8 +270,9 @@ Evaluacion Evalua(std::string_view texto, const Parametro& p) {
   float v = static_cast<float>(t.value);
   if (v == 0.0f) v = 0.0f;  // "-0" is zero
   if (entero && !t.whole()) {
-    // The whole part of the value written: "1e5" is 100000, "3,5" is 3.
-    v = static_cast<float>(std::trunc(t.value));
+    // The whole part of the value written, not of the float it rounds to: "1e5" is 100000,
+    // "3,5" is 3, "12.345.678,9" is 12345678.
+    v = static_cast<float>(std::trunc(platform::readNumber(texto, ',', platform::Points::Typed).value));
     if (v == 0.0f) v = 0.0f;
     r.Avisa(kRealEntero, v);
   } else if (t.problem == NumberProblem::TooSmall) {
@@ -295,12 +317,12 @@ std::optional<float> ParametroLeido(std::string texto, std::string clave) {
   return r.numAvisos == 0 ? std::optional<float>(r.valor) : std::nullopt;
 }
 
-float ValidaConservando(std::string texto, std::string clave, float anterior) {
+float ValidaConservando(std::string texto, std::string clave, float anterior, int decimales) {
   const Parametro& p = ParametroDe(clave);
-  // A held value the key itself refuses (an old file's, a record's zero below the minimum)
+  // A held value outside the key's range (an old file's, a record's zero below the minimum)
   // is no value to keep: the validator's own replacement applies, so the next check is silent.
-  const bool admitido = std::isfinite(anterior) && anterior >= p.minimo && anterior <= p.maximo &&
-                        (p.tipo != "entero" || anterior == std::trunc(anterior));
+  // A fraction under a whole-number key is kept: the program derived it (a pump's flow).
+  const bool admitido = std::isfinite(anterior) && anterior >= p.minimo && anterior <= p.maximo;
   if (!admitido) return ValidaParametro(std::move(texto), std::move(clave));
   const Evaluacion r = Evalua(std::move(texto), p);
   if (r.numAvisos == 0) return r.valor;
@@ -322,7 +344,9 @@ float ValidaConservando(std::string texto, std::string clave, float anterior) {
     mensaje = nombre + ", debe ser menor o igual que " + ConUnidadCorto(p.maximo, p.unidad);
   else
     mensaje = nombre + ": no es un número";
-  mensaje += ", se mantiene el valor anterior: " + ConUnidadCorto(anterior, p.unidad);
+  const std::string u = Recortado(p.unidad);
+  const std::string mostrado = decimales < 0 ? FormatoCorto(anterior) : platform::formatFixed(anterior, decimales, ',');
+  mensaje += ", se mantiene el valor anterior: " + mostrado + (u.empty() ? "" : " " + u);
   platform::dialog().message(a.titulo, mensaje, platform::Icon::None);
   return anterior;
 }

@@ -26,11 +26,13 @@ const Parametro* BuscaParametro(std::string_view clave);
 
 // Converts `texto` and checks it against `clave`; a text that does not fit is
 // replaced and the user is told in a message box (up to three in a row).
-// A key outside the catalogue is validated as "Cualquiera". The text is read by
-// platform::readFloat: "1.234,5" is 1234.5, "1.2,5", "nan" and "12a" are no number,
-// "1e39" is beyond a float and "1e-50" too near zero for one. A whole-number key
-// takes digits alone ("2,00" included): a fraction or an exponent is refused with
-// the whole part of its value ("3,5" gives 3, "1e5" 100000).
+// A key outside the catalogue is validated as "Cualquiera". The text is read as typed
+// (platform::readFloat, Points::Typed): "1.234,5" is 1234.5 and "12.5" 12.5; "1.2,5",
+// "nan" and "12a" are no number; "1.200" and "1.000.000" are ambiguous (thousands or a
+// decimal point), refused with how to write them; "1e39" is beyond a float and "1e-50"
+// too near zero for one. A whole-number key takes digits alone ("2,00" included): a
+// fraction or an exponent is refused with the whole part of its value ("3,5" gives 3,
+// "1e5" 100000, "12.345.678,9" 12345678).
 float ValidaParametro(std::string texto, std::string clave);
 // Whether ValidaParametro takes `texto` as it stands (no message); shows nothing.
 bool ParametroAceptado(std::string texto, std::string clave);
@@ -38,10 +40,12 @@ bool ParametroAceptado(std::string texto, std::string clave);
 std::optional<float> ParametroLeido(std::string texto, std::string clave);
 // An entry's rule for a text the validator refuses: the value it held stays. Returns the
 // value of `texto` when it is taken as it stands; otherwise tells why it is refused (the
-// first reason) and that `anterior` stays, and returns `anterior`. A held value the key
-// itself refuses (beyond its range, a fraction for a whole number, no number) is not kept:
-// then this is ValidaParametro, its replacement and its messages.
-float ValidaConservando(std::string texto, std::string clave, float anterior);
+// first reason) and that `anterior` stays, and returns `anterior`, written as the page
+// shows it: with `decimales` decimals, or (-1) as it was typed. A held value the key
+// itself refuses (beyond its range, no number) is not kept: then this is ValidaParametro,
+// its replacement and its messages. A held fraction under a whole-number key is kept (a
+// flow the program worked out, 688,99524 l/h).
+float ValidaConservando(std::string texto, std::string clave, float anterior, int decimales = -1);
 // 0 without a check for "", "0" and "00"; otherwise ValidaParametro(texto, "Cualquiera").
 float LeeNumero(std::string_view texto);
 // The number a whole text holds, read by platform::readNumber: beyond the double's

@@ -271,14 +271,14 @@ bool groupsThousands(std::string_view digits) {
 }  // namespace
 
 bool NumberText::whole() const {
-  return problem == NumberProblem::None && !exponent && value == std::trunc(value) && !(value == 0.0 && decimals);
+  return problem == NumberProblem::None && !exponent && !fraction && !(value == 0.0 && decimals);
 }
 
 namespace {
 
 // The reading into a T (double or float), so that a float is rounded once from the text.
 template <class T>
-NumberText readAs(std::string_view text, char separator) {
+NumberText readAs(std::string_view text, char separator, Points pointRule) {
   NumberText r;
   text = trim(text);
   if (text.empty()) return r;
@@ -300,6 +300,11 @@ NumberText readAs(std::string_view text, char separator) {
     const std::size_t start = ++i;
     while (i < text.size() && isDigit(text[i])) ++i;
     fraction = text.substr(start, i - start);
+  } else if (separator == ',' && pointRule == Points::Typed && points > 0 && i == text.size() &&
+             integer.front() != '0' && groupsThousands(integer)) {
+    // "1.200" is 1200 to a Spanish eye and 1.2 to another: neither is taken.
+    r.problem = NumberProblem::Ambiguous;
+    return r;
   } else if (points > 1) {
     return r;
   } else if (points == 1) {
@@ -340,6 +345,7 @@ NumberText readAs(std::string_view text, char separator) {
     plain.append(std::to_string(exponent));
   }
   r.decimals = separated;
+  r.fraction = fraction.find_first_not_of('0') != std::string_view::npos;
   T v = 0;
   const auto res = std::from_chars(plain.data(), plain.data() + plain.size(), v);
   if (res.ec == std::errc::result_out_of_range) {
@@ -363,9 +369,13 @@ NumberText readAs(std::string_view text, char separator) {
 
 }  // namespace
 
-NumberText readNumber(std::string_view text, char separator) { return readAs<double>(text, separator); }
+NumberText readNumber(std::string_view text, char separator, Points points) {
+  return readAs<double>(text, separator, points);
+}
 
-NumberText readFloat(std::string_view text, char separator) { return readAs<float>(text, separator); }
+NumberText readFloat(std::string_view text, char separator, Points points) {
+  return readAs<float>(text, separator, points);
+}
 
 std::string numberProblemText(const NumberText& read, std::string_view text) {
   const std::string quoted = "'" + std::string(trim(text)) + "'";
@@ -375,6 +385,16 @@ std::string numberProblemText(const NumberText& read, std::string_view text) {
     case NumberProblem::NotANumber: return quoted + " no es un número";
     case NumberProblem::TooLarge: return quoted + " es demasiado grande para guardarse";
     case NumberProblem::TooSmall: return quoted + " es demasiado próximo a cero para guardarse";
+    case NumberProblem::Ambiguous: {
+      // The two readings, each written as a page writes it: digits alone, and a decimal comma.
+      const std::string_view t = trim(text);
+      std::string miles;
+      for (const char c : t)
+        if (c != '.') miles.push_back(c);
+      if (std::count(t.begin(), t.end(), '.') > 1) return quoted + " lleva puntos de millar (escriba " + miles + ")";
+      const std::string decimal = formatShortest(readNumber(t, '.').value, ',');
+      return quoted + " puede ser " + miles + " o " + decimal + " (escriba " + miles + " o " + decimal + ")";
+    }
   }
   return {};
 }

@@ -91,28 +91,42 @@ int truncateToInt(double value);
 // - '.': a decimal point; a comma makes the text no number.
 // Words ("nan", "inf"), characters after the number ("12a") and an empty text are
 // no numbers.
+//
+// `points` says what a point means in a text without a comma, under ',':
+// - Decimal: always the decimal point, as in the texts a program writes ("1.250" is
+//   1.25, "1.234.567" no number);
+// - Typed: as a person types on a page that shows decimal commas, where "1.200" may be
+//   twelve hundred written the Spanish way: groups of exactly three digits after points,
+//   the first group not starting with 0 and no exponent ("1.200", "12.345.678") are
+//   Ambiguous and refused; "12.5", "0.125", "1.2", "1234.567" and "1.5e3" are decimals.
+enum class Points : unsigned char { Decimal, Typed };
 enum class NumberProblem : unsigned char {
   None,
   Empty,       // nothing but blanks
   NotANumber,  // anything but a number written as above
   TooLarge,    // beyond the range of the value read (value: an infinity of the text's sign)
   TooSmall,    // not zero, yet held as zero by the value read (value: a zero)
+  Ambiguous,   // under Points::Typed, thousands or a decimal ("1.200"): no number is taken
 };
 struct NumberText {
   NumberProblem problem = NumberProblem::Empty;
   double value = 0.0;
   bool exponent = false;  // written with an exponent
   bool decimals = false;  // written with a decimal separator
-  // A whole number as written: no exponent, a whole value, and a zero without
-  // decimals ("0", "12", "2,00" are; "0,0", "1e5", "3,5" are not).
+  bool fraction = false;  // a digit other than 0 after it
+  // A whole number as written: no exponent, no fraction (however near the value held
+  // lies to a whole one: "12.345.678,9" in a float), and a zero without decimals ("0",
+  // "12", "2,00" are; "0,0", "1e5", "3,5" are not).
   bool whole() const;
 };
-NumberText readNumber(std::string_view text, char separator = ',');
+NumberText readNumber(std::string_view text, char separator = ',', Points points = Points::Decimal);
 // The same for a single-precision field: beyond the float's range ("1e39") is too
 // large, and a value the float holds as zero ("1e-50") too small.
-NumberText readFloat(std::string_view text, char separator = ',');
+NumberText readFloat(std::string_view text, char separator = ',', Points points = Points::Decimal);
 // What is wrong with `text` as `read` found it, in the user's words ("'12a' no es un
-// número"); empty when it is a number.
+// número"), and for an ambiguous text how to write it: "'1.200' puede ser 1200 o 1,2
+// (escriba 1200 o 1,2)", "'1.000.000' lleva puntos de millar (escriba 1000000)".
+// Empty when it is a number.
 std::string numberProblemText(const NumberText& read, std::string_view text);
 
 // readNumber's value when the text is a number within the double's range.

@@ -64,7 +64,10 @@ void EscribeMedidasDeMejora(XmlNode& raiz, const Contexto& c) {
     Texto(m, "Nombre", "Mejora " + NumeroCertificado(contador, 0) + " : " + MedidasMejoraEstandar(r));
     m.addChild("Descripcion").addCdata(contador <= 3 ? Bloque(c.estado->NotasMejoras, contador - 1, " ") : "");
     Texto(m, "CosteEstimado", NumeroCertificado(e.PrecioMejora[k], 2) + " euros");
-    Texto(m, "OtrosDatos", "Plazo de amortización estimado " + NumeroCertificado(e.AmortMejora[k], 2) + " años");
+    // A payback left at 0 (or empty) was not given: no "0.00 años".
+    Texto(m, "OtrosDatos",
+          e.AmortMejora[k] > 0 ? "Plazo de amortización estimado " + NumeroCertificado(e.AmortMejora[k], 2) + " años"
+                               : std::string("Plazo de amortización no indicado"));
 
     XmlNode demanda = m.addChild("Demanda");
     Numero(demanda, "Global", e.DemandaTotal[k], 2);

@@ -187,7 +187,8 @@ std::string ConUnidad(double valor, const TFunBas::Parametro& p) {
   std::string_view unidad = p.unidad;
   while (!unidad.empty() && unidad.front() == ' ') unidad.remove_prefix(1);
   while (!unidad.empty() && unidad.back() == ' ') unidad.remove_suffix(1);
-  return TFunBas::FormatoGeneral(valor) + (unidad.empty() ? "" : " " + std::string(unidad));
+  // The quantities are single precision: 0,9 as typed, not its widened 0,899999976158142.
+  return TFunBas::FormatoCorto(static_cast<float>(valor)) + (unidad.empty() ? "" : " " + std::string(unidad));
 }
 
 std::string TextoRango(const TFunBas::Parametro& p) {
@@ -211,7 +212,7 @@ const TFunBas::Parametro& FactorVapor() {
 
 std::int32_t TruncadoDe(const platform::XmlNode& nodo) { return TruncadoDeCampo(nodo.name(), Valor(nodo)); }
 
-std::optional<double> NumeroInicial(std::string_view texto) {
+std::optional<double> NumeroInicial(std::string_view texto, std::string* motivo) {
   std::size_t i = 0;
   while (i < texto.size() && (texto[i] == ' ' || texto[i] == '\t')) ++i;
   std::size_t f = i;
@@ -231,7 +232,10 @@ std::optional<double> NumeroInicial(std::string_view texto) {
       f = g;
     }
   }
-  const platform::NumberText n = platform::readNumber(texto.substr(i, f - i));
+  // Typed by a person: "1.200" is refused as twelve hundred or 1,2.
+  const platform::NumberText n = platform::readNumber(texto.substr(i, f - i), ',', platform::Points::Typed);
+  if (n.problem == platform::NumberProblem::Ambiguous && motivo)
+    *motivo = platform::numberProblemText(n, Corta(texto.substr(i, f - i)));
   if (n.problem == platform::NumberProblem::TooLarge) return texto[i] == '-' ? -HUGE_VAL : HUGE_VAL;
   if (n.problem == platform::NumberProblem::TooSmall) return 0.0;
   if (n.problem != platform::NumberProblem::None) return std::nullopt;

@@ -60,7 +60,9 @@ std::int32_t TruncadoDe(const platform::XmlNode& nodo);  // NumeroTruncado(Valor
 // The number an imported text begins with, as the importers read their numbers: "20 m2"
 // is 20, "3,5" is 3.5, one beyond a double is infinite; nullopt when it begins with no
 // number ("abc", "nan").
-std::optional<double> NumeroInicial(std::string_view texto);
+// A number typed by a person ("1.200", which may be read two ways) gives nullopt, and
+// `motivo`, when given, says how to write it.
+std::optional<double> NumeroInicial(std::string_view texto, std::string* motivo = nullptr);
 // The start of a file's text for a message (a damaged file's value can be any length):
 // its first 100 bytes, cut between characters, and "..." when there was more.
 std::string Corta(std::string_view texto);

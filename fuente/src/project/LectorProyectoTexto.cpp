@@ -96,11 +96,13 @@ std::int32_t Lectura::Entero() const {
 
 float Lectura::Real(const TFunBas::Parametro& p) {
   if (valor.empty() || valor == "0" || valor == "00") return 0.0f;
-  // The leading number, as every number of an import: "20 m2" is 20.
-  const std::optional<double> n = NumeroInicial(valor);
+  // The leading number, as every number of an import: "20 m2" is 20; "1.200", typed by a
+  // person, may be twelve hundred or 1,2, and the message says how to write it.
+  std::string motivo;
+  const std::optional<double> n = NumeroInicial(valor, &motivo);
   // Beyond a float it is no number the field can hold.
   if (!n || std::isinf(static_cast<float>(*n))) {
-    AvisaLinea("'" + Corta(valor) + "' no es un número; se lee 0.");
+    AvisaLinea(!motivo.empty() ? motivo + "; se lee 0." : "'" + Corta(valor) + "' no es un número; se lee 0.");
     return 0.0f;
   }
   // Compared in the precision the field keeps: a range's end is a float.

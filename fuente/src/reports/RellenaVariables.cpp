@@ -418,9 +418,12 @@ void Mejoras(const Copias& c, TALVO_TO_MODELOCERTIFICADO& m) {
     bloque("PRIRF", "PRIRWF", "DIFPRIRF", "EnergiaFinalRef", " ");
     bloque("PRIACSF", "PRIACSWF", "DIFPRIACSF", "EnergiaFinalACS", " ");
     bloque("PRITF", "PRITWF", "DIFPRITF", "EnergiaFinalTotal", " ");
-    texto("MEJORASCOSTE", reportFixed(ValorMejora(est, i, "PrecioMejora"), 0) +
-                              " euros. Se estima un periodo de amortización de " +
-                              reportFixed(ValorMejora(est, i, "AmortMejora"), 2) + " años   ");
+    // A payback left at 0 (or empty) was not given: the certificate says so, not "0,00 años".
+    const float amortizacion = ValorMejora(est, i, "AmortMejora");
+    texto("MEJORASCOSTE",
+          reportFixed(ValorMejora(est, i, "PrecioMejora"), 0) + " euros. " +
+              (amortizacion > 0 ? "Se estima un periodo de amortización de " + reportFixed(amortizacion, 2) + " años   "
+                                : std::string("Periodo de amortización no indicado   ")));
     std::string nota;
     if (k <= 3)
       for (int l = 0; l < 10; ++l) nota += notas[static_cast<std::size_t>((k - 1) * 10 + l)] + " ";

@@ -334,16 +334,16 @@ void TResultadosT::GuardaCostesMedidas() {
   EstudioModificaciones e = edificio->GetEstudioModificaciones();
   // Silent: a text still being typed (a lone "-") leaves the figure held until the edit is
   // left, where it is checked once; a blank one is 0.
-  const auto valor = [](QLineEdit* l, float guardado) {
+  const auto valor = [](QLineEdit* l, const char* clave, float guardado) {
     const std::string t = platform::qt::S(l->text());
     if (t.empty()) return 0.0f;
-    return TFunBas::ParametroLeido(t, "Cualquiera").value_or(guardado);
+    return TFunBas::ParametroLeido(t, clave).value_or(guardado);
   };
   for (const mejoras::CeldaMedida& c : mejoras::CeldasMedidas()) {
     const auto k = static_cast<std::size_t>(c.ranura);
     const bool elegida = m.CBLL[c.ranura]->isChecked();
-    e.PrecioMejora[k] = elegida ? valor(m.EELL[c.ranura], e.PrecioMejora[k]) : 0.0f;
-    e.AmortMejora[k] = elegida ? valor(m.EELA[c.ranura], e.AmortMejora[k]) : 0.0f;
+    e.PrecioMejora[k] = elegida ? valor(m.EELL[c.ranura], "CosteMedida", e.PrecioMejora[k]) : 0.0f;
+    e.AmortMejora[k] = elegida ? valor(m.EELA[c.ranura], "AmortMedida", e.AmortMejora[k]) : 0.0f;
   }
   edificio->SetEstudioModificaciones(e);
 }
@@ -353,7 +353,8 @@ void TResultadosT::EditMedidaSale(int ranura, QLineEdit* edit) {
   if (m.cargando || m.cargado != estado_.EdificioActivo() || !m.CBLL[ranura]->isChecked()) return;
   // The one check of the edit: a text that is no number says why and puts back the figure
   // shown before, which the change handler stores again.
-  platform::qt::TomaConservandoTexto(edit, "Cualquiera", true);
+  // A cost is never negative, nor a payback.
+  platform::qt::TomaConservandoTexto(edit, edit == m.EELA[ranura] ? "AmortMedida" : "CosteMedida", true);
 }
 
 void TResultadosT::RellenaTablaMejoras(const std::string& clave) {

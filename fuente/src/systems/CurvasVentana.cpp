@@ -315,12 +315,13 @@ void GuardaCurvasInstalacion(CamposInstalacion& inst, PaginaCurvas pagina,
                              const std::function<void(const std::string&, const std::string&)>& muestra) {
   for (auto& [nombre, campo] : CamposPagina(inst, pagina)) {
     const std::string t = textoDe(nombre);
+    const char* clave = campo == &inst.TeCambio ? "Cualquiera" : "CoefCurva";
     if (t.empty() || t == "0" || t == "00") {
       *campo = 0.0f;
-    } else if (const std::optional<float> v = TFunBas::ParametroLeido(t, "Cualquiera")) {
+    } else if (const std::optional<float> v = TFunBas::ParametroLeido(t, clave)) {
       *campo = *v;
     } else {
-      *campo = TFunBas::ValidaConservando(t, "Cualquiera", *campo);
+      *campo = TFunBas::ValidaConservando(t, clave, *campo);
       if (muestra) muestra(nombre, TextoCoeficiente(*campo, campo == &inst.TeCambio));
     }
   }

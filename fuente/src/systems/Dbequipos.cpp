@@ -134,6 +134,12 @@ void TbdEquipos::Construye() {
   connect(BitBtn82, &QPushButton::clicked, this, [this] { BitBtn82Click(); });
   connect(BitBtn81, &QPushButton::clicked, this, [this] { BitBtn81Click(); });
   connect(BitBtn30, &QPushButton::clicked, this, [this] { BitBtn30Click(); });
+  // The tool's entries hold what they show: a refused text, left or read, puts it back.
+  for (const auto& entrada : EntradasHerramienta()) {
+    QLineEdit* e = entrada.first;
+    platform::qt::RecuerdaTextoMostrado(e);
+    platform::qt::onFocusOut(e, [this, e] { LeeEntrada(e); });
+  }
   connect(EditTeCambio, &QLineEdit::textChanged, this, [this] { EditTeCambioChange(); });
   connect(EditTeCambioAA, &QLineEdit::textChanged, this, [this] { EditTeCambioAAChange(); });
   connect(PageControlAW, &QTabWidget::currentChanged, this, [this](int i) {
@@ -689,7 +695,25 @@ void TbdEquipos::EditTeCambioAAChange() {
 
 char TbdEquipos::Separador() const { return platform::qt::SeparadorDecimal(); }
 
-float TbdEquipos::LeeEntrada(const QLineEdit* e) const { return TFunBas::ValidaParametro(S(e->text()), "Cualquiera"); }
+std::array<std::pair<QLineEdit*, const char*>, 8> TbdEquipos::EntradasHerramienta() const {
+  return {{{EQTens, "PotFrigTotal"},
+           {EQSens, "PotFrigSensible"},
+           {ETiB, "TempSecaInt"},
+           {EThiB, "TempHumedaInt"},
+           {ETeB, "TempSecaExt"},
+           {EQTB, "PotFrigTotal"},
+           {EQSBR, "PotFrigSensibleReal"},
+           {EFCSBasico, "FactorSensible"}}};
+}
+
+float TbdEquipos::LeeEntrada(QLineEdit* e) const {
+  for (const auto& [entrada, clave] : EntradasHerramienta()) {
+    if (entrada != e) continue;
+    platform::qt::TomaConservandoTexto(e, clave);
+    return TFunBas::ParametroLeido(S(e->text()), clave).value_or(0.0f);
+  }
+  return 0.0f;
+}
 
 void TbdEquipos::BitBtn82Click() {
   curvas::EntradasPuntoB e;

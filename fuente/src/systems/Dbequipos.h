@@ -13,6 +13,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "systems/CurvasVentana.h"
@@ -153,7 +154,10 @@ class TbdEquipos : public QDialog {
   float Lee(const QLineEdit* e) const;
   template <std::size_t N>
   std::array<float, N> Lee(const std::array<QLineEdit*, N>& fila) const;
-  float LeeEntrada(const QLineEdit* e) const;
+  // The number an entry of the tool shows; a refused text is told and the one shown before comes back.
+  float LeeEntrada(QLineEdit* e) const;
+  // The tool's entries and the key each is read under.
+  std::array<std::pair<QLineEdit*, const char*>, 8> EntradasHerramienta() const;
 
   EstadoPrograma& estado_;
   int sistema_;

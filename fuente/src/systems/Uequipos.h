@@ -106,7 +106,6 @@ class TTEquipos : public TVentanaPaginas {
   void SBOjocerradoClick();
   // Validates and rewrites an area carrier under "Area" (entry and exit).
   void ValidaArea(QLineEdit* e);
-  void NemisoresRefriEnter();
 
   // --- panels, installation store/show/create, pump table (Uequipos_paneles.cpp) ---
   void OpcionesGeneradorCreacion(const std::string& tipologia, const std::string& tipo);

@@ -256,10 +256,10 @@ void TTEquipos::ConectaArbol() {
   connect(SBOjoAbierto, &QToolButton::clicked, this, &TTEquipos::SBOjoAbiertoClick);
   connect(SBOjocerrado, &QToolButton::clicked, this, &TTEquipos::SBOjocerradoClick);
   connect(BitBtn13, &QPushButton::clicked, this, &TTEquipos::BitBtn13Click);
-  // Each area carrier validates itself on entry and exit.
+  // Each area carrier validates itself when it is left: a refused text puts back the area shown.
   for (QLineEdit* e : {EAcondSistemaACS, EAcondSistemaCalef, EAcondSistemaRefrig, EAcondSistemaACSCalefac,
                        EAcondSistemaCalefRefrig, EAcondSistemaT}) {
-    platform::qt::onFocusIn(e, [this, e] { ValidaArea(e); });
+    platform::qt::RecuerdaTextoMostrado(e);
     platform::qt::onFocusOut(e, [this, e] { ValidaArea(e); });
   }
 }
@@ -499,21 +499,16 @@ void TTEquipos::SBOjocerradoClick() {
 // --- creating and deleting services ---
 
 void TTEquipos::ValidaArea(QLineEdit* e) {
-  const float v = TFunBas::ValidaParametro(S(e->text()), "Area");
-  e->setText(Numero(v, 2));
-}
-
-void TTEquipos::NemisoresRefriEnter() {
-  // Validates its own entry (the emitters per unit), not another panel's count.
-  const float v = TFunBas::ValidaParametro(S(NemisoresRefri->text()), "Entero1");
-  NemisoresRefri->setText(Numero(v, 0));
+  platform::qt::TomaConservandoTexto(e, "Area");
+  if (const std::optional<float> v = TFunBas::ParametroLeido(S(e->text()), "Area")) e->setText(Numero(*v, 2));
 }
 
 void TTEquipos::CreaSistema() {
   for (QLineEdit* e :
        {EAcondSistemaACS, EAcondSistemaCalef, EAcondSistemaRefrig, EAcondSistemaACSCalefac, EAcondSistemaCalefRefrig}) {
     if (e->isHidden()) continue;
-    if (!(TFunBas::NumeroDeTexto(S(e->text())) > 0.0f)) {
+    ValidaArea(e);
+    if (!(TFunBas::ParametroLeido(S(e->text()), "Area").value_or(0.0f) > 0.0f)) {
       platform::dialog().message("Valor incorrecto",
                                  "La superficie acondicionada tiene que ser mayor que cero. No se crea el sistema");
       return;
@@ -524,7 +519,8 @@ void TTEquipos::CreaSistema() {
   OpcionesGeneradorPanel(tipologia, tipo);
   const Instalaciones inst = CreaInstalacion(tipo, tipologia);
   float acs = 0, cale = 0, frio = 0;
-  auto area = [](QLineEdit* e) { return TFunBas::ValidaParametro(S(e->text()), "Area"); };
+  // Each area was checked above: what it shows is taken.
+  auto area = [](QLineEdit* e) { return TFunBas::ParametroLeido(S(e->text()), "Area").value_or(0.0f); };
   if (tipo == "Calefaccion+Refrigeracion") {
     cale = area(EAcondSistemaCalefRefrig);
     frio = area(EAcondSistemaCalefRefrig);

@@ -222,7 +222,6 @@ void TTEquipos::ConectaPaneles() {
     for (int c = 1; c < 4; ++c) platform::qt::onFocusOut(E_[r][c], [this] { E_11Exit(); });
     connect(CB_[r], &QComboBox::activated, this, [this] { E_11Exit(); });
   }
-  platform::qt::onFocusIn(NemisoresRefri, [this] { NemisoresRefriEnter(); });
   ConectaEnlaces();
 }
 
@@ -299,11 +298,11 @@ void TTEquipos::GuardaInstalacion(const std::string& modo, int servicio) {
     const float anterior = static_cast<float>(inst->NEquipos);
     float unidades = anterior;
     if (tipo != "ACS+Calefaccion+Refrigeracion") {
-      const sistemas::Entrada e = sistemas::AlmacenaEntrada(S(eq->text()), "NEmisores", 0, Separador(), anterior);
+      const sistemas::Entrada e = sistemas::AlmacenaEntrada(S(eq->text()), "NEquipos", 0, Separador(), anterior);
       eq->setText(Q(e.texto));
       unidades = e.valor;
     } else {
-      unidades = TFunBas::ValidaConservando(S(eq->text()), "NEmisores", anterior);
+      unidades = TFunBas::ValidaConservando(S(eq->text()), "NEquipos", anterior);
       eq->setText(QString::number(static_cast<int>(unidades)));
     }
     inst->NEquipos = tipologia == sistemas::kIndividual ? static_cast<int>(unidades) : 1;
@@ -317,7 +316,7 @@ void TTEquipos::GuardaInstalacion(const std::string& modo, int servicio) {
 constexpr int kDecimalesBomba[5] = {0, 0, 0, 2, 1};
 
 void TTEquipos::GuardaBombas(Instalaciones& inst, bool conSalto, bool todas) {
-  const char* claves[] = {nullptr, "CaudalV", "DP", "RendB", "DT"};
+  const char* claves[] = {nullptr, "CaudalBomba", "DP", "RendB", "DT"};
   for (int r = 0; r < 6; ++r) {
     const sistemas::CamposBomba b = sistemas::Bomba(inst, S(E_[r][0]->text()));
     float* campos[] = {nullptr, b.caudal, b.altura, b.rendimiento, b.salto};
@@ -332,7 +331,7 @@ void TTEquipos::GuardaBombas(Instalaciones& inst, bool conSalto, bool todas) {
         continue;
       }
       // A refused text leaves the pump's value; the cell shows it as the show writes it.
-      *campos[c] = TFunBas::ValidaConservando(S(e->text()), claves[c], *campos[c]);
+      *campos[c] = TFunBas::ValidaConservando(S(e->text()), claves[c], *campos[c], kDecimalesBomba[c]);
       e->setText(Numero(*campos[c], kDecimalesBomba[c]));
       e->setProperty(sistemas::kTextoMostrado, e->text());
     }
@@ -398,7 +397,7 @@ Instalaciones TTEquipos::CreaInstalacion(const std::string& tipo, const std::str
     r.Seleccion = S(combo->currentText());
     // The typology rule applies from the start, for every panel.
     const float unidades =
-        TFunBas::ValidaConservando(S(EquiposPanel(tipo)->text()), "NEmisores", static_cast<float>(r.NEquipos));
+        TFunBas::ValidaConservando(S(EquiposPanel(tipo)->text()), "NEquipos", static_cast<float>(r.NEquipos));
     r.NEquipos = tipologia == sistemas::kIndividual ? static_cast<int>(unidades) : 1;
     CreaEnlaces(r, tipo);
     r.Configuracion = r.Seleccion;

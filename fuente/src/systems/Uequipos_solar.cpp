@@ -162,7 +162,8 @@ void TTEquipos::ConstruyeSolar() {
       const std::string nombre = std::string("EditFV") + (m < 12 ? kMeses[m] : "ANUAL");
       l8->addWidget(Etiqueta(("LabelFV" + std::to_string(m)).c_str(), m < 12 ? kMeses[m] : "ANUAL"), 0, m);
       QLineEdit* e = Edit(nombre.c_str(), "0");
-      // may be typed into; the next estimate overwrites it
+      // The estimate, shown and never read: a typed figure would go nowhere.
+      e->setReadOnly(true);
       QPalette pal = e->palette();
       pal.setColor(QPalette::Base, QColor(0xC0, 0xC0, 0xC0));
       e->setPalette(pal);

@@ -566,9 +566,11 @@ void GrupoVentilacion::SpeedButton1Click() {
   guardando_ = false;
   Edificio& e = *estado_.EdificioActivo();
   DatosGenerales d = e.GetDatosGenerales();
-  const float v = TFunBas::ValidaParametro(S(EditVexterior->text()), "Cualquiera");
-  const float n = TFunBas::ValidaParametro(S(ENEquiposVent->text()), "Cualquiera");
-  const float efi = TFunBas::ValidaParametro(S(EEfiRecupe->text()), "Cualquiera");
+  // The entries were just checked and stored: the proposal reads what the record holds, and
+  // the outdoor flow the program wrote.
+  const float v = TFunBas::NumeroDeTexto(S(EditVexterior->text()));
+  const float n = static_cast<float>(d.NEquiposVent);
+  const float efi = static_cast<float>(d.Eficiencia_recuperador);
   const auto c = ventilacion::PropuestaConsumos(v, n, efi, d.Recuperador);
   d.WRecuperador = c.recuperacion;
   d.WRecuperadorr = c.bypass;

@@ -7,7 +7,9 @@
 #include <cstdlib>
 #include <functional>
 
+#include "../app/EntradasRechazadas_apoyo.h"
 #include "../app/Uform1_apoyo.h"
+#include "building/PerfilesPagina.h"
 #include "building/Uedificio.h"
 #include "funbas/Bmp.h"
 #include "model/Edificio.h"
@@ -437,6 +439,71 @@ TEST(UedificioVentana, CadaPaginaDejaElValorQueRechaza) {
   EXPECT_EQ(h.GetColumna(3)->NumVentanas(), 2);
 }
 
+// Every typed number entry of every page, as the window opens for a house, a block and an
+// office, walked with a text no entry takes and one it cannot tell ("1.200"): none puts
+// another value in place of the one the building held.
+class EntradasRechazadas : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(EntradasRechazadas, NingunaCambiaElValorQueSeTenia) {
+  const char* fixture = GetParam();
+  VentanaPrueba v;
+  ASSERT_TRUE(pruebas::AbreEdificioFixture(v, fixture));
+  Ventana g(v);
+  TDefEdificio& w = *g.w;
+  const auto registro = [&] { return pruebas::RegistroActivo(g.estado); };
+  pruebas::RecorridoRechazos r(v.rec, w.PageControl1, registro);
+  w.PageControl1->setCurrentWidget(w.TSGlobales);
+  r.Pestanas(w.PageControl2, fixture);
+  w.PageControl1->setCurrentWidget(w.TSEdificio);
+  r.Pestanas(w.PageControl4, fixture);
+  for (const std::string& f : r.Fallos()) ADD_FAILURE() << f;
+  // The profile grids the page opens: a refused cell of each row keeps its value when
+  // the profiles are committed, and shows it again.
+  w.PageControl1->setCurrentWidget(w.TSGlobales);
+  w.PageControl2->setCurrentWidget(w.TabSheet3);
+  int celdas = 0;
+  for (int i = 0; i < w.PageControl3->count(); ++i) {
+    if (!w.PageControl3->isTabVisible(i)) continue;
+    w.PageControl3->setCurrentIndex(i);
+    QApplication::processEvents();
+    for (int n = 1; n <= 9; ++n) {
+      QTableWidget* t = w.SGUso[n];
+      if (!t->isVisible() || !t->isEnabled()) continue;
+      for (int fila = 1; fila <= edificio::kFilasPagina; ++fila) {
+        const int f = edificio::FilaRejilla(n, fila), hora = 6 + 2 * fila;
+        SCOPED_TRACE("grid " + std::to_string(n) + " row " + std::to_string(fila));
+        const QString celda = t->item(f, hora)->text();
+        const std::string antes = registro();
+        t->setCurrentCell(f, hora);
+        QApplication::processEvents();
+        ASSERT_TRUE(w.sEspesor[n]->isVisible());
+        g.Foco(w.sEspesor[n]);
+        w.sEspesor[n]->selectAll();
+        pruebas::TecleaTexto(w.sEspesor[n], "6x9");
+        g.Foco(t);
+        v.rec.clear();
+        w.BitBtn63->click();
+        ASSERT_EQ(v.rec.messages.size(), 1u);
+        EXPECT_NE(v.rec.messages[0].text.find("se mantiene el valor anterior"), std::string::npos)
+            << v.rec.messages[0].text;
+        EXPECT_EQ(t->item(f, hora)->text(), celda);
+        const std::string despues = registro();
+        EXPECT_EQ(despues, antes) << pruebas::DondeDifieren(antes, despues);
+        ++celdas;
+      }
+    }
+  }
+  // The office's profiles are open; a dwelling's are the code's, locked.
+  EXPECT_EQ(celdas > 0, std::string_view(fixture) == "oficina_C2") << celdas;
+  // The walk reached the pages' entries.
+  for (const char* e : {"Enrenov", "EditDD", "EditConsumoCTEACS3", "AMURON1", "UCUBIERTAN", "EForjado", "EEnthS",
+                        "ENHUECOS", "EAncho", "EVARFSV"})
+    EXPECT_TRUE(r.Nombres().contains(e) || std::string_view(fixture) == "oficina_C2") << e;
+}
+
+INSTANTIATE_TEST_SUITE_P(CasaBloqueOficina, EntradasRechazadas, ::testing::Values("casa_D3", "bloque_B4", "oficina_C2"),
+                         [](const auto& info) { return std::string(info.param); });
+
 // The tertiary panel and the lighting page, the same rule; an emptied entry is refused too.
 TEST(UedificioVentana, TerciarioDejaElValorQueRechaza) {
   VentanaPrueba v;
@@ -509,6 +576,19 @@ TEST(UedificioVentana, LasViviendasAvisanUnaVezAlSalir) {
   EXPECT_NE(v.rec.messages[0].text.find("se mantiene el valor anterior: 4"), std::string::npos);
   EXPECT_EQ(e.GetVentilacion().Tipologias[0].N_viviendas, 4);
   EXPECT_EQ(T(viviendas), "4");
+  // MENDED: the count kept is the one held when typing began, not what the keys took on the
+  // way ("1" of "1.2,5", "1.200", "1 000").
+  for (const char* texto : {"1.2,5", "1.200", "1 000", "3,5", "1e5"}) {
+    SCOPED_TRACE(texto);
+    v.rec.clear();
+    g.Teclea(viviendas, texto);
+    g.Foco(g.w->Enrenov);
+    ASSERT_EQ(v.rec.messages.size(), 1u);
+    EXPECT_NE(v.rec.messages[0].text.find("se mantiene el valor anterior: 4"), std::string::npos)
+        << v.rec.messages[0].text;
+    EXPECT_EQ(e.GetVentilacion().Tipologias[0].N_viviendas, 4);
+    EXPECT_EQ(T(viviendas), "4");
+  }
   // A count typed is taken as it is typed (the renewals follow it), and left in silence.
   v.rec.clear();
   g.Teclea(viviendas, "6");

@@ -12,6 +12,7 @@
 
 namespace {
 
+const std::string kAmbiguo = "Número ambiguo";
 const std::string kLetraReal = "Se espera un nº real y no una letra";
 const std::string kLetraEntero = "Se espera un nº entero y no una letra";
 const std::string kRealEntero = "Se espera un nº entero y no un real";
@@ -81,13 +82,22 @@ TEST(ValidaParametro, ClasificaCorrigeYAvisa) {
       {"1.234,5", "Cualquiera", 1234.5f, {}},
       {"-12.345.678,25", "Cualquiera", -12345678.25f, {}},
       {"1.234,5", "Area", 1234.5f, {}},
-      {"2.000", "NViviendas", 2.0f, {}},
+      // MENDED: "2.000" was 2 with no word; thousands or a decimal point, it is refused.
+      {"2.000", "NViviendas", 1.0f, {kAmbiguo}},
       {"2.000,0", "NViviendas", 2000.0f, {}},
       {"1.2,5", "Cualquiera", 0.0f, {kLetraReal}},  // a point that groups no thousands
       {"0.5,2", "Cualquiera", 0.0f, {kLetraReal}},
       {"1,234.5", "Area", 0.0f, {kLetraReal}},
       {"1.2,3,4", "NViviendas", 1.0f, {kLetraEntero}},
-      {"1.234", "Cualquiera", 1.234f, {}},  // a point alone is the decimal point
+      {"1.234", "Cualquiera", 0.0f, {kAmbiguo}},
+      {"1.000.000", "Cualquiera", 0.0f, {kAmbiguo}},
+      // A point that cannot group thousands is the decimal point.
+      {"12.5", "Cualquiera", 12.5f, {}},
+      {"0.125", "Cualquiera", 0.125f, {}},
+      {"1234.567", "Cualquiera", 1234.567f, {}},
+      {"1.250e2", "Cualquiera", 125.0f, {}},
+      // The whole part of what was written, not of the float it rounds to (12345679).
+      {"12.345.678,9", "NViviendas", 12345678.0f, {kRealEntero}},
       // A key outside the catalogue is read as "Cualquiera".
       {"abc", "NoExiste", 0.0f, {kLetraReal}},
       {"-7,5", "NoExiste", -7.5f, {}},
@@ -111,14 +121,10 @@ TEST(ValidaParametro, TextoDelMensaje) {
   const std::vector<Texto> casos = {
       {"-1", "Area", {"El área, debe estar entre 0 m2 y 900000 m2, se toma un valor de: 0 m2"}},
       {"abc", "Cualquiera", {"El valor, debe estar entre -INF y INF, se toma un valor de: 0"}},
-      {"0,95",
-       "FSCristal",
-       {"El factor solar del cristal, debe estar entre 0 y 0,899999976158142, se toma un valor de: "
-        "0,800000011920929"}},
-      {"2,5",
-       "RendVent",
-       {"El rendimiento, debe estar entre 0,300000011920929 y 1, se toma un valor de: "
-        "0,600000023841858"}},
+      // MENDED: the limits and the value taken as typed, not their widened floats.
+      {"0,95", "FSCristal", {"El factor solar del cristal, debe estar entre 0 y 0,9, se toma un valor de: 0,8"}},
+      {"2,5", "RendVent", {"El rendimiento, debe estar entre 0,3 y 1, se toma un valor de: 0,6"}},
+      {"1.200", "Area", {"El área: '1.200' puede ser 1200 o 1,2 (escriba 1200 o 1,2), se toma un valor de: 0 m2"}},
       {"0,5",
        "TCalef",
        {"La temperatura de impulsion del sistema de calefacción, debe estar entre 1 ºC y 95 ºC, se toma un valor de: 0 "
@@ -139,7 +145,7 @@ TEST(ValidaParametro, TextoDelMensaje) {
 
 TEST(ValidaParametro, CatalogoCompletoYCoherente) {
   const auto cat = TFunBas::Catalogo();
-  ASSERT_EQ(cat.size(), 103u);
+  ASSERT_EQ(cat.size(), 120u);
   std::set<std::string_view> claves;
   for (const auto& p : cat) {
     EXPECT_TRUE(claves.insert(p.clave).second) << p.clave;
@@ -148,7 +154,7 @@ TEST(ValidaParametro, CatalogoCompletoYCoherente) {
     EXPECT_GE(p.maximo, p.defecto) << p.clave;
   }
   EXPECT_EQ(cat.front().clave, "Cualquiera");
-  EXPECT_EQ(cat.back().clave, "TminFreeCooling");
+  EXPECT_EQ(cat[102].clave, "TminFreeCooling");  // the fields named after it follow
   EXPECT_EQ(TFunBas::BuscaParametro("RendVent")->unidad, "");
   EXPECT_EQ(TFunBas::BuscaParametro("PerCalor_m")->unidad, "W/m");
   EXPECT_EQ(TFunBas::BuscaParametro("area"), nullptr);
@@ -224,7 +230,9 @@ TEST(ValidaConservando, UnTextoRechazadoDejaElValorQueSeTeniaSiLaClaveLoAdmite) 
       // A held value below the key's minimum (a record's 0) or no number gives way to the default.
       {"12a", "EVEII", 0, 5, "se toma un valor de: 5"},
       {"-5", "EVEII", nan, 5, "se toma un valor de: 5"},
-      {"2,5", "NVentanas", 1.5f, 2, "se toma un valor de: 2"},
+      // A fraction the program derived is held even under a whole-number key (a pump's flow).
+      {"2,5", "NVentanas", 1.5f, 1.5f, "se mantiene el valor anterior: 1,5"},
+      {"6x9", "CaudalBomba", 688.99524f, 688.99524f, "se mantiene el valor anterior: 688,99524 L/h"},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(std::string(c.clave) + " \"" + c.texto + "\"");

@@ -709,7 +709,7 @@ TEST(LectorTexto, ImpossibleValuesAreToldAndReplaced) {
       {huecos, "*[F] Ancho m.", "1e30", ancho, 0.0f, "se toma 0 m."},
       {huecos, "*[F] FS cristal tanto por uno.", "7",
        [](const Edificio& e) { return e.GetHuecos(0)->FS_cristal_tanto_por_uno; }, 0.8f,
-       "no está entre 0 y 0,899999976158142; se toma 0,800000011920929."},
+       "no está entre 0 y 0,9; se toma 0,8."},  // MENDED: not the widened floats
       {huecos, "*[I] Numero ventanas sur.", "5000",
        [](const Edificio& e) { return static_cast<float>(e.GetHuecos(0)->GetColumna(3)->NumVentanas()); }, 0.0f,
        "el valor 5000 no está entre 0 y 999; se toma 0."},

@@ -4,19 +4,26 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <cmath>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "Rutas.h"
+#include "app/ImportaIEE.h"
 #include "building/DatosGlobales.h"
+#include "dominio/TablasLocalidades.h"
+#include "funbas/Elementos.h"
 #include "funbas/Parametros.h"
 #include "model/Edificio.h"
 #include "model/EstadoPrograma.h"
+#include "model/Huecos.h"
+#include "model/Recinto.h"
 #include "platform/Numbers.h"
 #include "platform/RecordingDialog.h"
 #include "project/LectorProyecto.h"
+#include "project/LectorProyectoTexto.h"
 
 namespace {
 
@@ -212,6 +219,96 @@ TEST(LecturaNumeros, GruposDeMilesYSeparador) {
   EXPECT_EQ(platform::parseDouble("1.234,5"), 1234.5);
   EXPECT_EQ(platform::parseDouble("nan"), std::nullopt);
   EXPECT_EQ(platform::parseDouble("inf"), std::nullopt);
+}
+
+// What a certifier types, the Spanish way or not, through every kind of entry and import,
+// under the plain and the Spanish locale alike: each text is taken, or refused and the value
+// held stays (0 for an import, which holds none). "1.200" may be twelve hundred or 1,2 and
+// is taken as neither, with how to write it.
+TEST(LecturaNumeros, LosTextosDeUnCertificadorEnCadaEntrada) {
+  const std::optional<float> no;  // refused
+  struct Caso {
+    const char* texto;
+    std::optional<float> real, entero, caudal, altura, coste;
+    bool ambiguo;
+  };
+  const Caso casos[] = {
+      // texto           real (m2)  entero    caudal L/h  altura m   coste
+      {"1.200", no, no, no, no, no, true},
+      {"1.000", no, no, no, no, no, true},
+      {"12.345.678,9", no, no, no, no, 12345678.9f, false},
+      {"1.000,5", 1000.5f, no, no, no, 1000.5f, false},
+      {"12.5", 12.5f, no, no, no, 12.5f, false},
+      {"0.125", 0.125f, no, no, no, 0.125f, false},
+      {"1.2", 1.2f, no, no, no, 1.2f, false},
+      {"1 000", no, no, no, no, no, false},
+      {"3,5", 3.5f, no, no, no, 3.5f, false},
+      {"6x9", no, no, no, no, no, false},
+      {"-100", no, no, no, no, no, false},
+  };
+  const char* const locales[] = {"C.UTF-8", "es_ES.UTF-8"};
+  const std::shared_ptr<const TablasLocalidades> tablas = TablasLocalidades::Lee(pruebas::programa());
+  for (const char* locale : locales) {
+    if (!std::setlocale(LC_ALL, locale)) continue;  // not installed here
+    for (const Caso& c : casos) {
+      SCOPED_TRACE(std::string(locale) + " '" + c.texto + "'");
+      platform::RecordingDialog rec;
+      // A held value, the entry's key, and what the entry should end with.
+      const struct {
+        const char* clave;
+        float anterior;
+        std::optional<float> toma;
+      } entradas[] = {
+          {"Area", 50, c.real},                   // a real entry
+          {"NViviendas", 4, c.entero},            // a whole-number entry: a dwelling count
+          {"CaudalBomba", 688.99524f, c.caudal},  // the pump table's flow the program derived
+          {"DP", 3.2f, c.altura},                 // and its head
+          {"CosteMedida", 1500, c.coste},         // a measure's cost
+      };
+      for (const auto& e : entradas) {
+        rec.clear();
+        const float v = TFunBas::ValidaConservando(c.texto, e.clave, e.anterior);
+        EXPECT_FLOAT_EQ(v, e.toma.value_or(e.anterior)) << e.clave;
+        EXPECT_EQ(rec.messages.size(), e.toma ? 0u : 1u) << e.clave;
+        if (!e.toma && !rec.messages.empty()) {
+          EXPECT_NE(rec.messages[0].text.find("se mantiene el valor anterior"), std::string::npos)
+              << rec.messages[0].text;
+          EXPECT_EQ(rec.messages[0].text.find("escriba") != std::string::npos, c.ambiguo) << rec.messages[0].text;
+        }
+      }
+      // A field of an old text project: the area of the dwelling.
+      Edificio edificio;
+      lector::EscribeDefectosPrevios(edificio, true);
+      lector::NotasTexto notas;
+      const std::string fichero = std::string("*[S] Version\r\nTALVO v5.0\r\n** Seccion.\r\nDatos Globales.\r\n") +
+                                  "*[F] Suelo total acondicionado m2.\r\n" + c.texto + "\r\n*[S] Final.\r\nfin\r\n";
+      const lector::LecturaTexto l =
+          lector::LeeProyectoTexto(fichero, *lector::BuscaVersionTexto("TALVO v5.0"), edificio, notas, *tablas);
+      std::string avisos;
+      for (const std::string& a : l.avisos) avisos += a + "\n";
+      ASSERT_NE(edificio.GetRecinto(0), nullptr);
+      const float leido = edificio.GetRecinto(0)->Suelo_habitable_m2;
+      if (c.real)
+        EXPECT_FLOAT_EQ(leido, *c.real) << avisos;
+      else if (std::string_view(c.texto) != "-100")  // below the range: its default, as issue 78 leaves it
+        EXPECT_FLOAT_EQ(leido, 0.0f) << avisos;
+      EXPECT_EQ(avisos.find("escriba") != std::string::npos, c.ambiguo) << avisos;
+      // An attribute of an inspection report: a roof's transmittance.
+      Edificio informe;
+      const auto xml = platform::parseXml(
+          std::string(R"(<expediente><cubiertas><c situacion="CONTACTO_EXTERIOR_PLANA">)") + "<transmitancia valor=\"" +
+              c.texto + "\"/><area_cubierta area_total=\"10\"/></c></cubiertas></expediente>",
+          "expediente");
+      ASSERT_TRUE(xml.ok);
+      const iee::ResultadoIEE r = iee::LeeInformeIEE(xml.root, "/obras/informe.xml", informe);
+      std::string dice;
+      for (const std::string& a : r.Avisos) dice += a + "\n";
+      EXPECT_EQ(dice.find("escriba") != std::string::npos, c.ambiguo) << dice;
+      if (std::string_view(c.texto) == "1.2" || std::string_view(c.texto) == "0.125")
+        EXPECT_FLOAT_EQ(informe.GetComposicion(TFunBas::IndiceElemento("TechoExt1"))->U, *c.real) << dice;
+    }
+  }
+  std::setlocale(LC_ALL, "C");
 }
 
 }  // namespace

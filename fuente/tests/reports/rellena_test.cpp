@@ -358,7 +358,8 @@ TEST_F(Relleno, MedidasElegidas) {
   EXPECT_EQ(Valor(v, "DIFCO2T"), "-10,00<BR>(-20,0%)");
   EXPECT_EQ(Valor(v, "DIFDEMR"), "");
   EXPECT_EQ(Valor(v, "PRICWF"), " ");
-  EXPECT_EQ(Valor(v, "MEJORASCOSTE"), "0 euros. Se estima un periodo de amortización de 0,00 años   ");
+  // MENDED: a payback left at 0 is not given, not "0,00 años".
+  EXPECT_EQ(Valor(v, "MEJORASCOSTE"), "0 euros. Periodo de amortización no indicado   ");
   EXPECT_EQ(Valor(m.ListaMejoras[1].Variables, "MEJORASDATOS").substr(0, 8), "segunda ");
   EXPECT_EQ(Valor(m.ListaMejoras[3].Variables, "MEJORASDATOS"), "");
   EXPECT_EQ(Valor(v, "DENOMINACION"), Valor(v, "MEJORAS"));

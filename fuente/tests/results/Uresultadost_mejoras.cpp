@@ -181,10 +181,19 @@ TEST(UresultadostMejoras, CostesDeLasMedidasMarcadas) {
     float valor;
     bool aviso;
     const char* pantalla;
-  } casos[] = {{"2,5", 2.5f, false, "2,5"},  {"12 euros", 2.5f, true, "2,5"}, {"abc", 2.5f, true, "2,5"},
-               {"000", 0, false, "000"},     {"00", 0, false, "00"},          {"0.000", 0, false, "0.000"},
-               {"0,000", 0, false, "0,000"}, {"-", 0, true, "0,000"},         {"", 0, false, ""},
-               {"-40", -40, false, "-40"},   {"1e39", -40, true, "-40"}};
+  } casos[] = {{"2,5", 2.5f, false, "2,5"},
+               {"12 euros", 2.5f, true, "2,5"},
+               {"abc", 2.5f, true, "2,5"},
+               {"000", 0, false, "000"},
+               {"00", 0, false, "00"},
+               {"0.000", 0, false, "0.000"},
+               {"0,000", 0, false, "0,000"},
+               {"-", 0, true, "0,000"},
+               {"", 0, false, ""},
+               // MENDED: a negative cost was taken; it is refused as any other.
+               {"40", 40, false, "40"},
+               {"-40", 40, true, "40"},
+               {"1e39", 40, true, "40"}};
   QLineEdit* coste = p.m().EELL.at(24);
   for (const auto& c : casos) {
     SCOPED_TRACE(c.texto);

@@ -45,6 +45,14 @@ std::vector<bool> Visibles(const TbdEquipos& w) {
   return r;
 }
 
+// Keys as a user presses them (a text the program writes is no typing).
+void Teclas(QWidget* w, const char* texto) {
+  for (QChar c : QString::fromUtf8(texto)) {
+    QKeyEvent pulsa(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+    QApplication::sendEvent(w, &pulsa);
+  }
+}
+
 void Escribe(QLineEdit* e, const char* texto) {
   e->setFocus();
   e->selectAll();
@@ -186,13 +194,45 @@ TEST(TbdEquipos, HerramientaSensible) {
   EXPECT_FLOAT_EQ(static_cast<float>(s[5]->at(2).y()), 5.48f);  // 35 ºC, 19.4 ºC, Ti 25.6
   w.BitBtn30->click();
   EXPECT_EQ(w.Series("Chart2")[0]->count(), 6);
-  // An entry that is no number: one message, counted as 0.
+  // MENDED: an entry that is no number keeps what it showed (it was counted as 0), left
+  // or read by the button, with one message naming it; the result is the one it gave.
   platform::RecordingDialog d;
-  w.EQSBR->setText("x");
-  w.BitBtn82->click();
+  const std::string error = T(w.EError);
+  struct Caso {
+    QLineEdit* e;
+    const char* pantalla;
+    const char* mensaje;
+  };
+  const Caso casos[] = {
+      {w.EQSBR, "3,85",
+       "La potencia frigorífica sensible real: no es un número, se mantiene el valor anterior: 3,85 kW"},
+      {w.ETiB, "22,2", "La temperatura seca interior: no es un número, se mantiene el valor anterior: 22,2 ºC"},
+      {w.EQTens, "7,85", "se mantiene el valor anterior: 7,85 kW"},
+  };
+  for (const Caso& c : casos) {
+    for (bool salir : {false, true}) {
+      SCOPED_TRACE(c.e->objectName().toStdString() + (salir ? " left" : " read"));
+      d.clear();
+      c.e->setFocus();
+      c.e->selectAll();
+      Teclas(c.e, "6x9");
+      if (salir) w.BitBtn82->setFocus();
+      w.BitBtn82->click();
+      ASSERT_EQ(d.messages.size(), 1u);
+      EXPECT_NE(d.messages[0].text.find(c.mensaje), std::string::npos) << d.messages[0].text;
+      EXPECT_EQ(T(c.e), c.pantalla);
+      EXPECT_EQ(T(w.EError), error);
+    }
+  }
+  // The comparison factor, the same.
+  d.clear();
+  w.EFCSBasico->setFocus();
+  w.EFCSBasico->selectAll();
+  Teclas(w.EFCSBasico, "1.200");
+  w.BitBtn30->click();
   ASSERT_EQ(d.messages.size(), 1u);
-  EXPECT_EQ(d.messages[0].caption, "Se espera un nº real y no una letra");
-  EXPECT_EQ(T(w.EError), "0,0000");
+  EXPECT_NE(d.messages[0].text.find("escriba 1200 o 1,2"), std::string::npos) << d.messages[0].text;
+  EXPECT_EQ(T(w.EFCSBasico), "0,7");
 }
 
 TEST(TbdEquipos, MarcaPideLosModelosDelGrupoAireAire) {

@@ -4,7 +4,10 @@
 
 #include <QtWidgets>
 #include <cstdlib>
+#include <string_view>
+#include <tuple>
 
+#include "../app/EntradasRechazadas_apoyo.h"
 #include "../app/Uform1_apoyo.h"
 #include "Uequipos_apoyo.h"
 #include "funbas/Parametros.h"
@@ -329,6 +332,27 @@ TEST(UequiposPanelCalefaccion, UnValorRechazadoDejaElAnterior) {
     EXPECT_FLOAT_EQ(c.campo(u.Inst()), antes);
   }
   EXPECT_EQ(u.Inst().NEquipos, 2);
+  // MENDED: a flow the program derived (a fraction under the whole-number flow) is a held
+  // value too: a refused text keeps it, the message in the column's L/h as the cell shows it.
+  int fila = -1;
+  for (int r = 0; r < 6; ++r)
+    if (u.w->E_[r][0]->text() == "BGEN1") fila = r;
+  ASSERT_GE(fila, 0);
+  u.Inst().CaudalGEN1 = 688.99524f;
+  u.Inst().PGEN1 = 3.2f;
+  for (int columna : {1, 2}) {
+    v.rec.clear();
+    u.w->E_[fila][columna]->setText("6x9");
+    u.w->GuardaInstalacion("Todo", 0);
+    ASSERT_EQ(v.rec.messages.size(), 1u);
+    EXPECT_NE(v.rec.messages[0].text.find(columna == 1 ? "se mantiene el valor anterior: 689 L/h"
+                                                       : "se mantiene el valor anterior: 3 m.c.a"),
+              std::string::npos)
+        << v.rec.messages[0].text;
+  }
+  EXPECT_FLOAT_EQ(u.Inst().CaudalGEN1, 688.99524f);
+  EXPECT_FLOAT_EQ(u.Inst().PGEN1, 3.2f);
+  EXPECT_EQ(u.w->E_[fila][1]->text(), "689");
 }
 
 TEST(UequiposPanelCalefaccion, PotenciaEnSimplificadoRecalcula) {
@@ -376,3 +400,48 @@ TEST(UequiposPanelCalefaccion, OpcionesYConfiguracion) {
   EXPECT_EQ(u.Inst(), antes);
   EXPECT_EQ(u.Combo("CBRaizCale")->currentText().toStdString(), "1 Caldera");
 }
+
+// Every typed number entry of every panel (each node of the tree) and page, as the window
+// opens for a house, a block and an office in each working mode, walked with a text no
+// entry takes and one it cannot tell ("1.200"): none puts another value in place of the
+// one the installation held.
+class EntradasRechazadas : public ::testing::TestWithParam<std::tuple<const char*, const char*>> {};
+
+TEST_P(EntradasRechazadas, NingunaCambiaElValorQueSeTenia) {
+  const auto& [fixture, modo] = GetParam();
+  VentanaPrueba v;
+  ASSERT_TRUE(pruebas::AbreEdificioFixture(v, fixture));
+  Ventana u(v, modo);
+  QApplication::setActiveWindow(u.w.get());
+  pruebas::RecorridoRechazos r(v.rec, u.w->LVSistemas, [&] { return pruebas::RegistroActivo(u.estado); });
+  r.textos = {"NombreSistema"};
+  u.w->PageControl2->setCurrentWidget(u.w->TabSheet1);
+  const int nodos = u.Nodos();
+  for (int n = 0; n < nodos; ++n) {
+    u.Pulsa(n);
+    QApplication::processEvents();
+    r.Olvida();
+    r.Entradas(u.w->TabSheet1, "node " + std::to_string(n));
+  }
+  for (QWidget* hoja : {u.w->TabSheet2, u.w->TabSheet3}) {
+    if (!u.w->PageControl2->isTabVisible(u.w->PageControl2->indexOf(hoja))) continue;
+    u.w->PageControl2->setCurrentWidget(hoja);
+    QApplication::processEvents();
+    r.Entradas(hoja, hoja->objectName().toStdString());
+  }
+  for (const std::string& f : r.Fallos()) ADD_FAILURE() << f;
+  // The walk reached the panels' entries, the pump table and the photovoltaic page.
+  for (const char* e : {"EditTaMixto", "EPotPico", "EditAzFV"})
+    EXPECT_TRUE(r.Nombres().contains(e) || std::string_view(fixture) == "oficina_C2") << e;
+  // The office's services pump nothing.
+  if (std::string_view(modo) == "Completo" && std::string_view(fixture) != "oficina_C2") {
+    EXPECT_TRUE(r.Nombres().contains("E_11"));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(CasaBloqueOficina, EntradasRechazadas,
+                         ::testing::Combine(::testing::Values("casa_D3", "bloque_B4", "oficina_C2"),
+                                            ::testing::Values("Completo", "Simplificado")),
+                         [](const auto& info) {
+                           return std::string(std::get<0>(info.param)) + "_" + std::get<1>(info.param);
+                         });
