@@ -53,7 +53,7 @@ void TVentanaPaginas::ConstruyeMarco(const char* pestanaComparacion, const char*
   boton("SBAcerca", "Acerca de", &TVentanaPaginas::SBAcercaClick);
   boton("SBNuevo", "Nuevo proyecto", &TVentanaPaginas::SBNuevoClick);
   boton("SBAbrir", "Abrir proyecto", &TVentanaPaginas::SBAbrirClick);
-  boton("SBGuardar", "Guardar", &TVentanaPaginas::SBGuardarClick);
+  platform::qt::MenuGuardarComo(boton("SBGuardar", "Guardar", &TVentanaPaginas::SBGuardarClick));
   boton("SBBorrar", "Borrar edificio", &TVentanaPaginas::SBBorrarClick)->setVisible(false);
   boton("SBDuplicar", "Crear edificio mejorado (duplica actual)", &TVentanaPaginas::SBDuplicarClick);
   boton("SBImpresor", "Imprimir", &TVentanaPaginas::SBImpresorClick);
@@ -184,7 +184,7 @@ void TVentanaPaginas::SBImpresorClick() {
   else
     platform::dialog().message(
         "AVISO",
-        FaltanDatos("No se imprime nada. Faltan datos generales obligatorios del edificio y(o del certificador"),
+        FaltanDatos("No se imprime nada. Faltan datos generales obligatorios del edificio y/o del certificador"),
         platform::Icon::Warning);
 }
 

@@ -14,6 +14,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <array>
+#include <utility>
+#include <vector>
 
 #include "app/ServiciosVentanaPrincipal.h"
 #include "model/EstadoPrograma.h"
@@ -200,12 +202,19 @@ void TImpresor::EnSegundoPlano(const std::function<void()>& tarea) {
   connect(&reloj, &QTimer::timeout, this, [this] { CGauge5->setValue(std::min(95, CGauge5->value() + 3)); });
   connect(hilo, &QThread::finished, &espera, &QEventLoop::quit);
   for (QPushButton* b : {BB_Imprimir, Panel6, BBHE1Simpli, BitBtn1}) b->setEnabled(false);
+  // Greyed out alone, "Imprimir" would look refused: its caption says the work goes on.
+  std::vector<std::pair<QPushButton*, QString>> rotulos;
+  for (QPushButton* b : {BB_Imprimir, Panel6, BBHE1Simpli}) {
+    rotulos.emplace_back(b, b->text());
+    b->setText(QString::fromUtf8("Generando…"));
+  }
   reloj.start(150);
   hilo->start();
   espera.exec();
   hilo->wait();
   delete hilo;
   reloj.stop();
+  for (auto& [b, texto] : rotulos) b->setText(texto);
   for (QPushButton* b : {BB_Imprimir, Panel6, BBHE1Simpli, BitBtn1}) b->setEnabled(true);
 }
 
