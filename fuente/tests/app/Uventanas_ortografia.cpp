@@ -15,7 +15,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-fs::path Fuentes() { return pruebas::fixtures() / ".." / ".." / "src"; }
+fs::path Fuentes() { return pruebas::programa().parent_path() / "fuente" / "src"; }
 
 struct Falta {
   const char* mal;
