@@ -50,7 +50,7 @@ void BM_TablaNumericaDiezVariablesBloque(benchmark::State& state) {
                             "Demanda DACS(kWh)",
                             "Aporte solar captadores EASC(kWh)",
                             "Aporte solar fotovoltáico ASF(kWh)",
-                            "Calor iuminación DILU(kWh)",
+                            "Calor iluminación DILU(kWh)",
                             "Consumo ventilación CV(Wh)"};
   int marcadas = 0;
   for (NodoVariable& n : arbol)

@@ -130,7 +130,7 @@ std::vector<EntradaNumericaExpress> EntradasNumericasExpress(const EntradasExpre
     pon(std::string("m2 fachada/orientación ") + kOrientacionesPanel[o], en.fachada[o], "Area");
   pon("Medianeras", en.medianeras, "Area");
   pon("A local no acond.", en.localNoAcondicionado, "Area");
-  pon("Pot. pico instalción fotovoltáica (kW)", en.fotovoltaica, "Fotovoltaica");
+  pon("Pot. pico instalación fotovoltaica (kW)", en.fotovoltaica, "Fotovoltaica");
   pon("Cubierta (m2)", en.areaCubierta, "Area");
   pon("Suelo (m2)", en.areaSuelo, "Area");
   for (int k = 0; k < NumTiposVentana; ++k) {

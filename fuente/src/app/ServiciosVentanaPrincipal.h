@@ -15,7 +15,9 @@ class ServiciosVentanaPrincipal {
   // --- the project (the toolbar every window shares) ---
   virtual void NuevoProyecto() = 0;
   virtual void AbrirProyecto() = 0;
-  // True only when the files were written.
+  // True only when the files were written. To the project's file when it has one (and,
+  // for the certificate, is unchanged); through the save dialog otherwise, or when the
+  // toolbar's "Guardar como…" asked for it.
   virtual bool GuardarProyecto() = 0;
   virtual void Imprimir() = 0;
 

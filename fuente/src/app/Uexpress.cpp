@@ -188,7 +188,7 @@ void TExpress::Construye() {
   EditFV = Edit("EditFV", d.fotovoltaica);
   inst->addWidget(Panel5, 0, 0);
   inst->addWidget(Panel4, 0, 1);
-  inst->addWidget(Etiqueta("Label84", "Pot. pico instalción fotovoltáica               kW"), 1, 0, 1, 2);
+  inst->addWidget(Etiqueta("Label84", "Pot. pico instalación fotovoltaica               kW"), 1, 0, 1, 2);
   inst->addWidget(EditFV, 1, 2);
   fila1->addWidget(GroupBox5);
 
@@ -287,7 +287,7 @@ void TExpress::Construye() {
     auto* gs = new QHBoxLayout(GBSombras[k]);
     gs->setContentsMargins(6, 2, 6, 2);
     RBSombraN[k] = Nombrado(new QRadioButton("No existen"), "RBSombraN" + suf);
-    RBSombraP[k] = Nombrado(new QRadioButton("Persina"), "RBSombraP" + suf);
+    RBSombraP[k] = Nombrado(new QRadioButton("Persiana"), "RBSombraP" + suf);
     RBSombraV[k] = Nombrado(new QRadioButton("Contraventana"), "RBSombraV" + suf);
     RBSombraN[k]->setChecked(true);
     for (QRadioButton* r : {RBSombraN[k], RBSombraP[k], RBSombraV[k]}) gs->addWidget(r);

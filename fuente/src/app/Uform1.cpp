@@ -50,6 +50,13 @@ using platform::qt::Lista;
 using platform::qt::Nombrado;
 using platform::qt::SoloLectura;
 
+namespace {
+// Where a tertiary building comes from: the lists offer only the residential uses.
+constexpr const char* kNotaUsoTerciario =
+    "Los usos terciarios no se eligen en esta lista: un edificio terciario se abre desde un fichero de proyecto, "
+    "un proyecto de texto antiguo o un informe de evaluación (IEE).";
+}  // namespace
+
 TForm1::TForm1(std::filesystem::path carpetaPrograma, std::filesystem::path directorioActual, QWidget* parent)
     : QMainWindow(parent) {
   setObjectName("Form1");
@@ -88,6 +95,7 @@ void TForm1::ConstruyeVentana() {
   boton(SBNuevo, "SBNuevo", "Nuevo", "Nuevo proyecto");
   boton(SBAbrir, "SBAbrir", "Abrir", "Abrir proyecto");
   boton(SBGuardar, "SBGuardar", "Guardar", "Guardar");
+  platform::qt::MenuGuardarComo(SBGuardar);
   boton(SBImpresor, "SBImpresor", "Imprimir", "Imprimir");
   boton(SpeedButton3, "SpeedButton3", "Imprimir", "Imprimir");
   SpeedButton3->hide();
@@ -295,6 +303,26 @@ QWidget* TForm1::ConstruyeTitulo() {
   gObj->addWidget(CBModoCalculoInstDefecto2, 2, 2);
   gObj->addWidget(Label1, 3, 0);
   gObj->addWidget(CBUso, 3, 1, 1, 2);
+  // A tertiary use is not on the list (it comes from a file): it is shown as it is, read only.
+  PanelUsoTerciario = Nombrado(new QWidget, "PanelUsoTerciario");
+  {
+    auto* l = new QVBoxLayout(PanelUsoTerciario);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->setSpacing(1);
+    EUsoTerciario = Nombrado(new QLineEdit, "EUsoTerciario");
+    EUsoTerciario->setReadOnly(true);
+    EUsoTerciario->setFocusPolicy(Qt::NoFocus);
+    auto* nota = Nombrado(new QLabel(QString::fromUtf8(kNotaUsoTerciario)), "LabelUsoTerciario");
+    nota->setWordWrap(true);
+    QFont f = nota->font();
+    f.setPointSizeF(f.pointSizeF() * 0.85);
+    nota->setFont(f);
+    EUsoTerciario->setToolTip(nota->text());
+    l->addWidget(EUsoTerciario);
+    l->addWidget(nota);
+  }
+  PanelUsoTerciario->hide();
+  gObj->addWidget(PanelUsoTerciario, 3, 1, 1, 2);
   gObj->addWidget(RGCertificacion, 4, 0, 1, 3);
   gObj->addWidget(GroupBox1, 5, 0, 1, 3);
   auto* aplic = new QHBoxLayout;
@@ -412,6 +440,8 @@ void TForm1::FormCreate() {
   estado_.RecordatorioCertificado = true;
   // The hidden systems window created at start-up sets it, as every page window does.
   estado_.SalirPrograma = "Si";
+  // The untouched start is nothing to save.
+  AnotaProyectoGuardado();
 }
 
 void TForm1::MuestraImagen(QLabel* destino, const std::string& relativa) {
@@ -462,6 +492,8 @@ bool TForm1::FormCloseQuery() {
 }
 
 bool TForm1::PreguntaGuardar() {
+  // Nothing changed since the last save or open (or since start-up): nothing to lose.
+  if (!ProyectoCambiado()) return true;
   const auto r = platform::dialog().askSave("Confirmación", "¿Quiere guardar el proyecto?");
   if (r == platform::SaveAnswer::Cancel) return false;
   if (r == platform::SaveAnswer::Ok) {
@@ -471,6 +503,25 @@ bool TForm1::PreguntaGuardar() {
   }
   return true;
 }
+
+std::uint64_t TForm1::HuellaActual() {
+  Edificio* e = estado_.EdificioActivo();
+  if (!e) return 0;
+  // The title page's entries count as a save would store them; taking it stores nothing.
+  const DatosGenerales dg = e->GetDatosGenerales();
+  const Localizacion loc = e->GetLocalizacion();
+  const std::string fecha = estado_.FechaProyecto;
+  GuardaDatos();
+  const std::uint64_t h = HuellaProyecto(estado_, ControlesProyecto());
+  e->SetDatosGenerales(dg);
+  e->SetLocalizacion(loc);
+  estado_.FechaProyecto = fecha;
+  return h;
+}
+
+bool TForm1::ProyectoCambiado() { return HuellaActual() != estado_.HuellaGuardada; }
+
+void TForm1::AnotaProyectoGuardado() { estado_.HuellaGuardada = HuellaActual(); }
 
 bool TForm1::PreguntaSalir() {
   cierreAceptado_ = PreguntaGuardar();

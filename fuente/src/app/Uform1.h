@@ -11,6 +11,7 @@
 
 #include "app/ServiciosVentanaPrincipal.h"
 #include "model/EstadoPrograma.h"
+#include "project/EscritorProyecto.h"
 #include "project/LectorProyecto.h"
 
 class QButtonGroup;
@@ -99,7 +100,8 @@ class TForm1 : public QMainWindow, public ServiciosVentanaPrincipal {
   void SBABrirICEClick();
   void NuevoProyecto() override;
   void AbrirProyecto() override;
-  // True when the project was written.
+  // True when the project was written. "Guardar" writes to the project's file when it
+  // has one; "Guardar como…" always asks for the name.
   bool GuardarProyecto() override;
   void Imprimir() override;
   void DuplicarEdificio() override;
@@ -245,6 +247,9 @@ class TForm1 : public QMainWindow, public ServiciosVentanaPrincipal {
   QRadioButton* RBSimulacion = nullptr;
   QLabel* Label1 = nullptr;
   QComboBox* CBUso = nullptr;
+  // In CBUso's place for a tertiary use: the use, read only, and where such a building comes from.
+  QWidget* PanelUsoTerciario = nullptr;
+  QLineEdit* EUsoTerciario = nullptr;
   QLabel* Image1 = nullptr;
   QLabel* Label35 = nullptr;
   QLabel* Label47 = nullptr;
@@ -279,9 +284,18 @@ class TForm1 : public QMainWindow, public ServiciosVentanaPrincipal {
   void FormCreate();
   void FormResize();
   bool FormCloseQuery();
-  // Asks to save the project about to be left; false when the user cancels or
-  // the save they asked for was not written.
+  // Asks to save the project about to be left, when it changed since it was last saved,
+  // opened or started; false when the user cancels or the save they asked for was not written.
   bool PreguntaGuardar();
+  // The project differs from the one last saved, opened or started (its title page's
+  // entries included).
+  bool ProyectoCambiado();
+  std::uint64_t HuellaActual();
+  // The title page's controls the project file stores.
+  ControlesVentanaPrincipal ControlesProyecto() const;
+  bool Guarda(bool comoOtro);
+  // The project as it is now counts as saved (after start-up, a new project, an opening).
+  void AnotaProyectoGuardado();
   void MuestraImagen(QLabel* destino, const std::string& relativa);
   // The main window's own routines that an opening calls.
   lector::ServiciosApertura ServiciosApertura();
@@ -314,6 +328,7 @@ class TForm1 : public QMainWindow, public ServiciosVentanaPrincipal {
   std::string cotaAlEntrar_;
   std::string provinciaAsignada_;  // while AsignaZonaClimatica shows the zone it assigned
   bool mostrando_ = false;         // MuestraDatos is filling the controls
+  bool usoTerciario_ = false;      // the active building's use is a tertiary one (not on CBUso)
   bool cierreAceptado_ = false;    // a page window's close question was answered: close without asking
   int indiceTitulo_ = 0;
 };

@@ -16,7 +16,7 @@ void TForm1::SBABrirICEClick() {
   // question first, then the file, then the parse; any refusal keeps it.
   if (!PreguntaGuardar()) return;
   const auto elegido = platform::dialog().openFileName("Abrir informe de evaluación del edificio",
-                                                       estado_.CarpetaProyectos, "Text files (*.xml)");
+                                                       estado_.CarpetaProyectos, "Informes IEE (*.xml)");
   if (!elegido) return;
   const std::filesystem::path ruta = *elegido;
   if (!iee::EsFicheroXml(ruta)) {

@@ -30,6 +30,7 @@
 #include "funbas/FunBasEdificio.h"
 #include "model/Edificio.h"
 #include "platform/Dialog.h"
+#include "platform/qt/Controles.h"
 #include "platform/qt/QtDialog.h"
 #include "project/EscritorCertificado.h"
 #include "project/LectorProyecto.h"
@@ -308,6 +309,7 @@ void TForm1::NuevoProyecto() {
   EmpiezaProyecto(true);
   CreaCalculo(*estado_.GestorEdificios->m_activo);
   MuestraDatos();
+  AnotaProyectoGuardado();
 }
 
 void TForm1::EmpiezaProyecto(bool conservaLocalizacion) {
@@ -387,6 +389,11 @@ void TForm1::AbrirProyecto() {
   }
   // The opening itself completed the buildings read (lector::CompletaEdificio).
   estado_.EsquemaColor = (gestor.m_nuevo && gestor.EsViejoActivo()) ? "Gris" : "Colores";
+  if (r.abierto) {
+    // The title page shows the project read before it counts as the one on file.
+    MuestraDatos();
+    AnotaProyectoGuardado();
+  }
 }
 
 lector::ServiciosApertura TForm1::ServiciosApertura() {
@@ -425,15 +432,31 @@ void TForm1::MuestraApertura(const lector::ResultadoApertura& r) {
   PonZonaManual(estado_.ModificarZonaClimatica);
 }
 
-bool TForm1::GuardarProyecto() {
-  if (guardador_) return guardador_(*this);
-  GuardaDatos();
+ControlesVentanaPrincipal TForm1::ControlesProyecto() const {
   ControlesVentanaPrincipal controles;
   controles.Fecha = TextoFecha();
   controles.CBZonaclimatica = ZonaManual();
   controles.RGEdificioVisible = RGEdificio->isVisibleTo(this);
+  return controles;
+}
+
+bool TForm1::GuardarProyecto() { return Guarda(platform::qt::TomaGuardarComo()); }
+
+bool TForm1::Guarda(bool comoOtro) {
+  if (guardador_) return guardador_(*this);
+  GuardaDatos();
+  const ControlesVentanaPrincipal controles = ControlesProyecto();
   // The certificate export raises EscribeCertificado: the certificate sections come from their writer.
-  TGuardar guardar(estado_, controles, this, estado_.EscribeCertificado ? &EscritorCertificado() : nullptr);
+  const EscritorSeccionesCertificado* certificado = estado_.EscribeCertificado ? &EscritorCertificado() : nullptr;
+  // A project with its file is saved there; one that could not be written there is
+  // offered the dialog, so it can still be saved elsewhere.
+  if (const auto destino = comoOtro ? std::nullopt : DestinoSinDialogo(estado_, controles)) {
+    if (GuardaEnFichero(estado_, *destino, controles, certificado)) {
+      PonTitulo();
+      return true;
+    }
+  }
+  TGuardar guardar(estado_, controles, this, certificado);
   return guardar.Guardado();
 }
 

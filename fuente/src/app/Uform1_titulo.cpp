@@ -44,6 +44,9 @@ void TForm1::MuestraDatos() {
         b8(RBCertificacionSolo), b9(RBSimulacion);
     CBUso->setCurrentIndex(dg.Tipologia_edificio >= 0 && dg.Tipologia_edificio < CBUso->count() ? dg.Tipologia_edificio
                                                                                                 : -1);
+    usoTerciario_ = dg.Tipologia_edificio >= CBUso->count() && dg.Tipologia_edificio < static_cast<int>(kUsos.size());
+    EUsoTerciario->setText(usoTerciario_ ? Q(std::string(kUsos[static_cast<std::size_t>(dg.Tipologia_edificio)].item))
+                                         : QString());
     // A choice the building does not hold shows the start-up one, which the next store gives
     // it: never what the page showed for the project before.
     DatosGenerales inicio;
@@ -119,7 +122,8 @@ void TForm1::AplicaObjetivo(const std::string& objetivo) {
   PageControl1->setTabText(PageControl1->indexOf(TSResultados),
                            simulacion ? QString::fromUtf8("Simulación") : QString::fromUtf8("Certificación"));
   Label1->setVisible(!simulacion);
-  CBUso->setVisible(!simulacion);
+  CBUso->setVisible(!simulacion && !usoTerciario_);
+  PanelUsoTerciario->setVisible(!simulacion && usoTerciario_);
   for (QWidget* w : std::initializer_list<QWidget*>{Image1, Label35, Label47, BitBtn3, BitBtn4, BitBtn5, BitBtn7})
     w->setVisible(completa);
   RGCertificacion->setVisible(!simulacion);

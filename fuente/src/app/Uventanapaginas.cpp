@@ -158,7 +158,7 @@ std::string TVentanaPaginas::FaltanDatos(const char* aviso) const {
 bool TVentanaPaginas::PuedeImprimir() {
   if (servicios_.DatosAdministrativosCompletos()) return true;
   platform::dialog().message(
-      "AVISO", FaltanDatos("No se imprime nada. Faltan datos generales obligatorios del edificio y(o del certificador"),
+      "AVISO", FaltanDatos("No se imprime nada. Faltan datos generales obligatorios del edificio y/o del certificador"),
       platform::Icon::Warning);
   return false;
 }

@@ -241,11 +241,13 @@ void TDefEdificio::ConstruyeHuecos() {
     g->addWidget(CBSombrasFijas, 6, 1, 1, 3);
     g->addWidget(Etiqueta("Label206", "Sombras elementos moviles"), 7, 0);
     g->addWidget(CBSombraMoviles, 7, 1, 1, 3);
-    g->addWidget(Label193, 8, 0);
-    g->addWidget(Label194, 9, 0);
-    g->addWidget(CBTipoControlVerano, 9, 1, 1, 3);
-    g->addWidget(Label195, 10, 0);
-    g->addWidget(CBTipoControlInvierno, 10, 1, 1, 3);
+    // The control texts are long ("Automático: Dia (Activo un 90% si le da el sol) Noche(NO Activo)"):
+    // each list takes the group's whole width, under its caption.
+    g->addWidget(Label193, 8, 0, 1, 4);
+    g->addWidget(Label194, 9, 0, 1, 4);
+    g->addWidget(CBTipoControlVerano, 10, 0, 1, 4);
+    g->addWidget(Label195, 11, 0, 1, 4);
+    g->addWidget(CBTipoControlInvierno, 12, 0, 1, 4);
     g->setColumnMinimumWidth(0, 190);
     g->setColumnStretch(1, 1);
     g->setColumnStretch(3, 1);

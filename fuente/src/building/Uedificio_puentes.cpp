@@ -54,7 +54,7 @@ QWidget* TDefEdificio::ConstruyePuentes() {
 
   // Junction kinds.
   GBPuentesTermicos =
-      Nombrado(new QGroupBox(QString::fromUtf8("Caracteriración de los puentes térmicos")), "GBPuentesTermicos");
+      Nombrado(new QGroupBox(QString::fromUtf8("Caracterización de los puentes térmicos")), "GBPuentesTermicos");
   auto* izq = new QVBoxLayout(GBPuentesTermicos);
   ModoPuentesItems = Nombrado(new QButtonGroup(this), "ModoPuentesItems");
   RBPuentesTipicos =

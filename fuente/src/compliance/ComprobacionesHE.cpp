@@ -419,7 +419,7 @@ ResultadoHE5 ComprobacionHE5(const Edificio& e, char sep) {
   // one applicability rule of the type of work.
   const bool obra = TFunBas::ExigenciaSeAplica(e, "HE5");
   r.etiquetas[0] =
-      "La instalación fotovoltáica es obligatoria en edificios nuevos, ampliaciones y reformas "
+      "La instalación fotovoltaica es obligatoria en edificios nuevos, ampliaciones y reformas "
       "integrales o cambios de uso de más de 1000 m2 construidos";
   // The building keeps no constructed area: its useful area stands for it.
   r.nota =

@@ -119,7 +119,9 @@ class THE1 : public TVentanaPaginas {
   // A chart with its copy and print buttons at its right edge (the chart's parent holds both).
   QChartView* GraficoConBotones(const char* nombre, const char* copia, const char* imprime);
   // Bars "Limite" (red, when given) and "Real" (lime) of one figure.
-  void GraficoLimiteReal(QChartView* v, const char* titulo, std::optional<double> limite, double real);
+  // `cumple` false draws the real bar as failing (not green).
+  void GraficoLimiteReal(QChartView* v, const char* titulo, std::optional<double> limite, double real,
+                         bool cumple = true);
   char Separador() const;
 
   std::shared_ptr<const cumplimiento::ResultadosHE> resultados_;

@@ -101,7 +101,8 @@ QChartView* THE1::GraficoConBotones(const char* nombre, const char* copia, const
   return v;
 }
 
-void THE1::GraficoLimiteReal(QChartView* v, const char* titulo, std::optional<double> limite, double real) {
+void THE1::GraficoLimiteReal(QChartView* v, const char* titulo, std::optional<double> limite, double real,
+                             bool cumple) {
   QChart* ch = v->chart();
   v->setUpdatesEnabled(false);
   auto* serie = new QBarSeries();
@@ -114,7 +115,8 @@ void THE1::GraficoLimiteReal(QChartView* v, const char* titulo, std::optional<do
   }
   auto* r = new QBarSet("Real");
   r->append(real);
-  r->setColor(QColor(0, 255, 0));
+  // Green only for a figure that meets its limit: a failing one stands out in orange.
+  r->setColor(cumple ? QColor(0, 255, 0) : QColor(255, 140, 0));
   r->setLabelColor(Qt::black);
   serie->append(r);
   serie->setLabelsVisible(true);

@@ -335,7 +335,7 @@ QWidget* THE1::ConstruyeHE5() {
   auto* c = Contenido(pagina);
   auto* g = new QVBoxLayout(c);
   const char* kResidencial = "No es de aplicación en edificios residenciales";
-  const char* kAporte = "Aporte por la instalación fotovoltáica instalada en el edificio          kWh/año";
+  const char* kAporte = "Aporte por la instalación fotovoltaica instalada en el edificio          kWh/año";
   Label5 = Texto("Label5", kResidencial, c, 13);
   Label45 = Texto("Label45", kAporte, c, 13);
   Label31 = Texto("Label31", kAporte, c, 13);
@@ -378,8 +378,11 @@ void THE1::LlenaHE0() {
   if (auto* l = findChild<QLabel*>("LabelDemandaCalef")) l->setText("Calefacción: " + Q(r.textoDemandaCalefaccion));
   if (auto* l = findChild<QLabel*>("LabelDemandaRefrig"))
     l->setText("Refrigeración: " + Q(r.textoDemandaRefrigeracion));
-  GraficoLimiteReal(ChartHE0, "Energía primaria no renovable (kWh/m2 año)", r.limiteEPNoRenovable, r.epNoRenovable);
-  GraficoLimiteReal(ChartHE01, "Energía primaria total (kWh/m2 año)", r.limiteEPTotal, r.epTotal);
+  // The bars take their verdict from the rows the page shows, so bar and text never disagree.
+  GraficoLimiteReal(ChartHE0, "Energía primaria no renovable (kWh/m2 año)", r.limiteEPNoRenovable, r.epNoRenovable,
+                    r.noRenovable.veredicto != cumplimiento::Veredicto::NoCumple);
+  GraficoLimiteReal(ChartHE01, "Energía primaria total (kWh/m2 año)", r.limiteEPTotal, r.epTotal,
+                    r.total.veredicto != cumplimiento::Veredicto::NoCumple);
   GraficoLimiteReal(ChartHE1Cale, "Demanda calefacción", std::nullopt, r.demandaCalefaccion);
   GraficoLimiteReal(ChartHE1Refri, "Demanda refrigeración", r.limiteRefrigeracion, r.demandaRefrigeracion);
   Resalta(PageControl4, TSimplificado, r.resaltada);

@@ -15,6 +15,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <limits>
 
 #include "app/AyudasVentana.h"
 #include "constructions/AsignaComposicion.h"
@@ -98,6 +99,8 @@ TFMuros::TFMuros(EstadoPrograma& estado, QWidget* parent) : QDialog(parent), est
   SBMoverDatoCerramientoArriba->setArrowType(Qt::UpArrow);
   SBMoverDatoCerramientoAbajo = Nombrado(new QToolButton, "SBMoverDatoCerramientoAbajo");
   SBMoverDatoCerramientoAbajo->setArrowType(Qt::DownArrow);
+  SBMoverDatoCerramientoArriba->setToolTip(QString::fromUtf8("Sube la composición elegida en la lista"));
+  SBMoverDatoCerramientoAbajo->setToolTip(QString::fromUtf8("Baja la composición elegida en la lista"));
   BitBtnAnadirNuevoCerra = Nombrado(new QPushButton(QString::fromUtf8("Crear solución")), "BitBtnAnadirNuevoCerra");
   BitBtnAnadirNuevoCerra->setToolTip(QString::fromUtf8(kPistaSubtipo));
   BitBtn5 = platform::qt::BotonAyuda("BitBtn5", "Base de datos");
@@ -234,8 +237,12 @@ void TFMuros::CargaComposiciones(int fila) {
   }
   if (subtipo != "Todos") {
     MuestraCerramientoElegido(elegida, subtipo);
-    SBMoverDatoCerramientoArriba->setVisible(!(fila == 0 || n == 1));
-    SBMoverDatoCerramientoAbajo->setVisible(!(fila == n - 1 || n == 1));
+    // The arrows stand as a pair while they can move anything: an end of the list greys
+    // one out, it never leaves the other alone beside the list.
+    SBMoverDatoCerramientoArriba->setVisible(n > 1);
+    SBMoverDatoCerramientoAbajo->setVisible(n > 1);
+    SBMoverDatoCerramientoArriba->setEnabled(elegida > 0);
+    SBMoverDatoCerramientoAbajo->setEnabled(elegida < n - 1);
     BBEliminar->setVisible(n != 1);
     Label5->hide();
     SUbClasificacion->hide();
@@ -326,6 +333,8 @@ void TFMuros::BitBtnAnadirNuevoCerraClick() {
     return;
   }
   const int posicion = CBSubtipo->currentIndex();
+  const int filaAntes = std::max(0, SG_Compo->currentRow());
+  ResultadoEdicion = "Cancelar";  // an editor closed by its window's button creates nothing
   {
     TFCrearMuro editor(estado_, *this, this);
     platform::qt::showModal(editor);
@@ -336,7 +345,8 @@ void TFMuros::BitBtnAnadirNuevoCerraClick() {
     CBSubtipo->setCurrentIndex(posicion);
   }
   SUbClasificacion->setText(CBSubtipo->currentText());
-  CargaComposiciones(ResultadoEdicion == "Cancelar" ? posicion + 1 : posicion);
+  // A composition created goes last in its subtype: it is the row chosen, so "Aceptar" takes it.
+  CargaComposiciones(ResultadoEdicion == "Aceptar" ? std::numeric_limits<int>::max() : filaAntes);
   MuestraCerramientoAsignado();
 }
 

@@ -113,7 +113,7 @@ constexpr std::array<Parametro, 120> kCatalogo{{
     {"AnchuraPilar", "La anchura del pilar", "float", 0.1f, 0.5f, 0.3f, " m"},
     {"Consumo_agua_litros_dias", "El consumo de agua al día", "entero", 0.0f, 10000000.0f, 100.0f, " l/dia"},
     {"Porcentaje_solar", "El porcentaje solar", "float", 0.0f, 100.0f, 50.0f, " %"},
-    {"kWh_ano_Fotovoltaico", "La aportación fotovoltáica", "entero", 0.0f, 10000000.0f, 0.0f, " kWh/ano"},
+    {"kWh_ano_Fotovoltaico", "La aportación fotovoltaica", "entero", 0.0f, 10000000.0f, 0.0f, " kWh/ano"},
     {"EfiRecuperador", "La eficiencia del recuperador", "entero", 0.0f, 100.0f, 0.0f, " %"},
     {"ERelaMasa", "La relación masas de aire del recuperador", "float", 0.0f, 1.0f, 1.0f, " "},
     {"NEquipos", "El nº de equipos", "entero", 0.0f, 1000000000.0f, 1.0f, " "},

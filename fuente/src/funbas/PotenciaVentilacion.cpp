@@ -41,4 +41,11 @@ float PotenciaVentilacion(const DatosPotenciaVentilacion& d, float x, float t, b
   return p;
 }
 
+std::string_view NotaConsumoVentilador(const DatosPotenciaVentilacion& d) {
+  if (!(d.mecanica || d.usoIndice >= 3)) return {};
+  if (d.recuperador == TipoRecuperador::No)
+    return "Se incluye en Calefacción y Refrigeración el consumo del ventilador de ventilación";
+  return "Se incluye en Calefacción y Refrigeración el consumo del ventilador de ventilación (recuperador)";
+}
+
 }  // namespace TFunBas

@@ -27,4 +27,9 @@ struct DatosPotenciaVentilacion {
 // `calor` is the heating-service booking (purpose "Calor"), which counts half.
 float PotenciaVentilacion(const DatosPotenciaVentilacion& d, float x, float t, bool calor);
 
+// The results page's note on the fans' consumption booked under heating and cooling:
+// "" when no fan counts (PotenciaVentilacion is 0 all year), naming the heat-recovery
+// unit only when the building has one.
+std::string_view NotaConsumoVentilador(const DatosPotenciaVentilacion& d);
+
 }  // namespace TFunBas

@@ -39,6 +39,9 @@ struct EstadoPrograma {
   // Current project file; empty for a project never saved or opened. Every window's
   // caption is TituloProyecto(): the command that changes it retitles the open windows.
   std::filesystem::path FicheroProyecto;
+  // Fingerprint (HuellaProyecto) of the project as it was last saved, opened or started:
+  // the save question is asked only when the project no longer has it. 0: none taken.
+  std::uint64_t HuellaGuardada = 0;
   std::array<std::string, 30> NotasVisitas;  // 3 visits x 10 lines
   std::array<std::string, 30> NotasMejoras;  // 3 notes x 10 lines
   std::string GrupoElementoSeleccionado;     // construction group of ElementoSeleccionado

@@ -28,7 +28,9 @@ std::optional<std::filesystem::path> RecordingDialog::openFileName(const std::st
 
 std::optional<std::filesystem::path> RecordingDialog::saveFileName(const std::string& caption,
                                                                    const std::filesystem::path& folder,
-                                                                   const std::string& filter, const std::string&) {
+                                                                   const std::string& filter,
+                                                                   const std::string& suggestedName) {
+  suggestedNames.push_back(suggestedName);
   return openFileName(caption, folder, filter);
 }
 
@@ -55,6 +57,7 @@ std::vector<std::string> RecordingDialog::texts() const {
 void RecordingDialog::clear() {
   messages.clear();
   questions.clear();
+  suggestedNames.clear();
   openedDocuments.clear();
   statusTexts.clear();
   progressPositions.clear();

@@ -37,7 +37,8 @@ class RecordingDialog : public UserDialog {
   bool openDocument(const std::filesystem::path& path) override;
 
   std::vector<Message> messages;
-  std::vector<std::string> questions;  // captions of the questions asked
+  std::vector<std::string> questions;       // captions of the questions asked
+  std::vector<std::string> suggestedNames;  // the names the save dialogs proposed, in order
   std::deque<SaveAnswer> saveAnswers;
   std::deque<std::optional<std::filesystem::path>> fileAnswers;
   std::vector<std::filesystem::path> openedDocuments;

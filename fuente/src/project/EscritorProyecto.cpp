@@ -1,6 +1,7 @@
 #include "project/EscritorProyecto.h"
 
 #include <optional>
+#include <string_view>
 #include <system_error>
 
 #include "dominio/TablasLocalidades.h"
@@ -94,6 +95,27 @@ void EscribeEntradas(XmlNode& talvo, const escritor::ContextoProyecto& c) {
 
 }  // namespace
 
+namespace {
+
+void EscribeParteProyecto(XmlNode& raiz, const escritor::ContextoProyecto& c) {
+  XmlNode talvo = raiz.addChild("DatosPersonalizados").addChild("Talvo");
+  escritor::EscribeVersion(talvo);
+  XmlNode generales = escritor::EscribeDatosGenerales(talvo, c);
+  escritor::EscribeDatosUso(talvo, c);
+  escritor::EscribeImagenes(generales, c);
+  EscribeEntradas(talvo, c);
+  escritor::EscribeMedidasMejora(talvo, c);
+  escritor::EscribePruebas(talvo, c);
+  escritor::EscribeMejoras(talvo, c);
+}
+
+std::uint64_t Fnv(std::string_view texto, std::uint64_t h = 1469598103934665603ull) {
+  for (const unsigned char ch : texto) h = (h ^ ch) * 1099511628211ull;
+  return h;
+}
+
+}  // namespace
+
 platform::XmlDocument DocumentoProyecto(const EstadoPrograma& estado, const Edificio& edificio,
                                         const ControlesVentanaPrincipal& controles, const ImagenesProyecto& imagenes,
                                         const EscritorSeccionesCertificado* certificado) {
@@ -104,16 +126,27 @@ platform::XmlDocument DocumentoProyecto(const EstadoPrograma& estado, const Edif
     raiz.addAttribute("version", "2.0");
     (*certificado)(raiz, estado, edificio, controles, imagenes);
   }
-  XmlNode talvo = raiz.addChild("DatosPersonalizados").addChild("Talvo");
-  escritor::EscribeVersion(talvo);
-  XmlNode generales = escritor::EscribeDatosGenerales(talvo, c);
-  escritor::EscribeDatosUso(talvo, c);
-  escritor::EscribeImagenes(generales, c);
-  EscribeEntradas(talvo, c);
-  escritor::EscribeMedidasMejora(talvo, c);
-  escritor::EscribePruebas(talvo, c);
-  escritor::EscribeMejoras(talvo, c);
+  EscribeParteProyecto(raiz, c);
   return doc;
+}
+
+std::uint64_t HuellaProyecto(const EstadoPrograma& estado, const ControlesVentanaPrincipal& controles) {
+  const GestorEdifActivo& g = *estado.GestorEdificios;
+  // The pictures go in as their bytes: converting them at every question would be slow.
+  std::uint64_t h =
+      Fnv(std::string_view(reinterpret_cast<const char*>(estado.ImagenEdificio.data()), estado.ImagenEdificio.size()));
+  h = Fnv("|", h);
+  h = Fnv(std::string_view(reinterpret_cast<const char*>(estado.ImagenPlano.data()), estado.ImagenPlano.size()), h);
+  for (const Edificio* e : {g.m_viejo.get(), g.m_nuevo.get()}) {
+    h = Fnv(e ? "|edificio|" : "|ninguno|", h);
+    if (!e) continue;
+    const escritor::ContextoProyecto c = Contexto(estado, *e, controles, {}, false);
+    platform::XmlDocument doc("DatosEnergeticosDelEdificio");
+    XmlNode raiz = doc.root();
+    EscribeParteProyecto(raiz, c);
+    h = Fnv(doc.toString(), h);
+  }
+  return h == 0 ? 1 : h;
 }
 
 std::uint64_t HuellaEdificio(const EstadoPrograma& estado, const Edificio& edificio) {
@@ -123,9 +156,7 @@ std::uint64_t HuellaEdificio(const EstadoPrograma& estado, const Edificio& edifi
   escritor::EscribeDatosGenerales(talvo, c);
   escritor::EscribeDatosUso(talvo, c);
   EscribeEntradas(talvo, c);
-  const std::string texto = doc.toString();
-  std::uint64_t h = 1469598103934665603ull;
-  for (const unsigned char ch : texto) h = (h ^ ch) * 1099511628211ull;
+  const std::uint64_t h = Fnv(doc.toString());
   return h == 0 ? 1 : h;
 }
 
@@ -259,5 +290,55 @@ bool GuardaProyecto(EstadoPrograma& estado, const std::filesystem::path& elegido
     estado.FicheroProyecto = esCertificado ? elegido : ficheros.front().target;
   }
   RestauraEdificioActivo(estado, viejoEraActivo, controles.RGEdificioVisible);
+  if (ok && !esCertificado) AnotaProyectoGuardado(estado, controles);
   return ok;
+}
+
+bool ProyectoModificado(const EstadoPrograma& estado, const ControlesVentanaPrincipal& controles) {
+  return HuellaProyecto(estado, controles) != estado.HuellaGuardada;
+}
+
+void AnotaProyectoGuardado(EstadoPrograma& estado, const ControlesVentanaPrincipal& controles) {
+  estado.HuellaGuardada = HuellaProyecto(estado, controles);
+}
+
+std::optional<std::filesystem::path> DestinoSinDialogo(const EstadoPrograma& estado,
+                                                       const ControlesVentanaPrincipal& controles) {
+  const std::filesystem::path& f = estado.FicheroProyecto;
+  std::error_code ec;
+  if (f.empty() || !TerminaEnSufijo(f.string(), ".xml")) return std::nullopt;
+  const std::filesystem::path carpeta = f.parent_path().empty() ? std::filesystem::path(".") : f.parent_path();
+  if (!std::filesystem::is_directory(carpeta, ec)) return std::nullopt;
+  if (estado.EscribeCertificado && ProyectoModificado(estado, controles)) return std::nullopt;
+  return f;
+}
+
+DialogoGuardado DialogoDeGuardado(const EstadoPrograma& estado) {
+  DialogoGuardado d;
+  d.titulo = estado.EscribeCertificado
+                 ? "Guardar el proyecto y escribir junto a él el fichero para la administración (<nombre>_certi.xml)"
+                 : "Guardar el proyecto como";
+  d.filtro = "Proyectos (*.xml)";
+  d.sugerido = estado.FicheroProyecto.string();
+  return d;
+}
+
+bool GuardaEnFichero(EstadoPrograma& estado, const std::filesystem::path& elegido,
+                     const ControlesVentanaPrincipal& controles, const EscritorSeccionesCertificado* certificado) {
+  if (!estado.EscribeCertificado) return GuardaProyecto(estado, elegido, controles);
+  if (elegido != estado.FicheroProyecto || ProyectoModificado(estado, controles)) {
+    estado.EscribeCertificado = false;
+    const bool guardado = GuardaProyecto(estado, elegido, controles);
+    estado.EscribeCertificado = true;
+    if (!guardado) return false;
+  }
+  // The project's file as written ("casa" became casa.xml): the certificate goes beside it.
+  const std::filesystem::path proyecto = estado.FicheroProyecto;
+  return GuardaProyecto(estado, proyecto, controles, certificado);
+}
+
+std::vector<std::filesystem::path> FicherosCertificado(const EstadoPrograma& estado) {
+  std::vector<std::filesystem::path> f{FicheroGuardado(estado.FicheroProyecto, false, true)};
+  if (estado.GestorEdificios->m_nuevo) f.push_back(FicheroGuardado(estado.FicheroProyecto, true, true));
+  return f;
 }

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,11 @@ platform::XmlDocument DocumentoProyecto(const EstadoPrograma& estado, const Edif
 // building that calculate alike have the same one. Never 0.
 std::uint64_t HuellaEdificio(const EstadoPrograma& estado, const Edificio& edificio);
 
+// Fingerprint of everything a save of the project would store (both buildings, the
+// notes and the pictures, the title page's controls): equal fingerprints, nothing to save.
+// Never 0.
+std::uint64_t HuellaProyecto(const EstadoPrograma& estado, const ControlesVentanaPrincipal& controles);
+
 // The fingerprint of the building an improvement study evaluated slot s on (the record's
 // HuellaRanura); 0 for a slot never evaluated or outside the record.
 std::uint64_t HuellaDeRanura(const EstudioModificaciones& e, int s);
@@ -71,6 +77,39 @@ bool GuardaXML(const std::filesystem::path& ruta, const EstadoPrograma& estado,
 bool GuardaProyecto(EstadoPrograma& estado, const std::filesystem::path& elegido,
                     const ControlesVentanaPrincipal& controles,
                     const EscritorSeccionesCertificado* certificado = nullptr);
+
+// --- the save as the user sees it ---
+// True when the project differs from what was last saved, opened or started
+// (EstadoPrograma::HuellaGuardada); AnotaProyectoGuardado takes the project as it is now.
+bool ProyectoModificado(const EstadoPrograma& estado, const ControlesVentanaPrincipal& controles);
+void AnotaProyectoGuardado(EstadoPrograma& estado, const ControlesVentanaPrincipal& controles);
+
+// Where "Guardar" writes without asking for a name: the project's own ".xml" file, while
+// its folder exists (an old ".txt" project is saved under a name the user confirms). For
+// the certificate (EscribeCertificado) only when the project is also unchanged: the
+// certificate then goes beside it. nullopt: the save dialog asks.
+std::optional<std::filesystem::path> DestinoSinDialogo(const EstadoPrograma& estado,
+                                                       const ControlesVentanaPrincipal& controles);
+
+// The save dialog of a save: its caption says what is written, and the name it proposes
+// is the project's file ("" for a project never saved).
+struct DialogoGuardado {
+  std::string titulo;
+  std::string filtro;
+  std::string sugerido;
+};
+DialogoGuardado DialogoDeGuardado(const EstadoPrograma& estado);
+
+// The save of the name chosen (or DestinoSinDialogo). A certificate is the project's as
+// saved: unless `elegido` is the project's file and the project is unchanged, the project
+// is saved there first (a failure stops there), then the certificate is written beside
+// it. True when everything was written; the files written are then FicheroProyecto and,
+// for a certificate, FicherosCertificado().
+bool GuardaEnFichero(EstadoPrograma& estado, const std::filesystem::path& elegido,
+                     const ControlesVentanaPrincipal& controles, const EscritorSeccionesCertificado* certificado);
+// The certificate files of the project's file: <base>_certi.xml and, with an improved
+// building, <base>_M_certi.xml.
+std::vector<std::filesystem::path> FicherosCertificado(const EstadoPrograma& estado);
 
 // Activates a building again after a save or a cancelled one: the base building
 // when it was active or when the selector is hidden, otherwise the improved one.

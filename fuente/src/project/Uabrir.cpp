@@ -10,10 +10,10 @@ TAbrir::TAbrir(EstadoPrograma& estado, lector::ServiciosApertura servicios, QWid
 }
 
 void TAbrir::FormCreate() {
-  OpenDialog1.Filter = "Text files (*.xml);;Text files (*.txt *.TXT)";
+  OpenDialog1.Filter = "Proyectos (*.xml);;Proyectos antiguos (*.txt *.TXT)";
   OpenDialog1.InitialDir = estado_.CarpetaProyectos;
   OpenDialog1.FileName = estado_.FicheroProyecto;
-  const auto elegido = platform::dialog().openFileName("", OpenDialog1.InitialDir, OpenDialog1.Filter);
+  const auto elegido = platform::dialog().openFileName("Abrir un proyecto", OpenDialog1.InitialDir, OpenDialog1.Filter);
   if (!elegido) {
     // Cancelled: neither the project nor its folder and file name change.
     cancelado_ = true;

@@ -14,14 +14,15 @@ TGuardar::TGuardar(EstadoPrograma& estado, const ControlesVentanaPrincipal& cont
 
 void TGuardar::FormCreate() {
   const bool viejoEraActivo = estado_.GestorEdificios->EsViejoActivo();
-  const std::string sugerido = principal_ ? principal_->windowTitle().toStdString() : std::string();
-  const auto elegido = platform::dialog().saveFileName("", estado_.CarpetaProyectos, "Text files (*.xml)", sugerido);
+  // The caption says what the save writes; a project never saved proposes no name of its own.
+  const DialogoGuardado d = DialogoDeGuardado(estado_);
+  const auto elegido = platform::dialog().saveFileName(d.titulo, estado_.CarpetaProyectos, d.filtro, d.sugerido);
   if (!elegido) {
     cancelado_ = true;
     RestauraEdificioActivo(estado_, viejoEraActivo, controles_.RGEdificioVisible);
     return;
   }
-  guardado_ = GuardaProyecto(estado_, *elegido, controles_, certificado_);
+  guardado_ = GuardaEnFichero(estado_, *elegido, controles_, certificado_);
   // The captions name the file written (CASA.XML stays CASA.XML, "casa" becomes casa.xml).
   if (guardado_) platform::qt::Retitula();
 }

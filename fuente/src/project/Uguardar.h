@@ -1,6 +1,6 @@
 #pragma once
-// Save window: never shown; creating it saves the project. It asks for the
-// file name and hands the save to the project writer.
+// Save window: never shown; creating it saves the project under a name it asks
+// for ("Guardar como") and hands the save to the project writer.
 
 #include <QDialog>
 #include <QString>
@@ -13,9 +13,9 @@ struct EstadoPrograma;
 class TGuardar : public QDialog {
   Q_OBJECT
  public:
-  // `principal` is the main window: its caption is the suggested name. After a
-  // successful save every window's caption names the file written. `certificado`
-  // writes the certificate sections when EscribeCertificado is set.
+  // `principal` is the main window. The dialog proposes the project's file (DialogoDeGuardado).
+  // After a successful save every window's caption names the file written. `certificado`
+  // writes the certificate sections when EscribeCertificado is set (GuardaEnFichero).
   TGuardar(EstadoPrograma& estado, const ControlesVentanaPrincipal& controles, QWidget* principal,
            const EscritorSeccionesCertificado* certificado = nullptr);
 

@@ -16,7 +16,10 @@ std::string G(double valor, int precision, int digitos, char separador) {
   return platform::listingGeneral(valor, precision, digitos, separador);
 }
 
-// Junction kinds with the record's transmittance and length. The building holds one outside
+// How the report names the values: the project's own, as the certifier gave them (or kept the defaults).
+constexpr const char* kModoPuentes = "Valor del proyecto";
+
+// Junction kinds, as the report names them, with the record's transmittance and length. The building holds one outside
 // corner with its length net of the inside corners, so it is listed once, as the convex corner.
 struct Junta {
   const char* tipo;
@@ -24,14 +27,15 @@ struct Junta {
   float Construccion::*longitud;  // nullptr: the pillars, summed by orientation
 };
 constexpr std::array<Junta, 7> kJuntas{{
-    {"FRENTE_FORJADO", &Construccion::U_L_Puentes_forjados, &Construccion::Perimetro_forjados},
-    {"UNION_CUBIERTA", &Construccion::U_L_Puentes_cubiertas, &Construccion::Perimetro_cubiertas},
-    {"ESQUINA_CONVEXA_FORJADO", &Construccion::U_L_Puentes_suelo_exterior, &Construccion::Perimetro_suelo_ext},
-    {"ESQUINA_CONVEXA_CERRAMIENTO", &Construccion::U_L_Puentes_esquina_saliente,
+    {"Frente de forjado", &Construccion::U_L_Puentes_forjados, &Construccion::Perimetro_forjados},
+    {"Unión con cubierta", &Construccion::U_L_Puentes_cubiertas, &Construccion::Perimetro_cubiertas},
+    {"Esquina convexa de forjado", &Construccion::U_L_Puentes_suelo_exterior, &Construccion::Perimetro_suelo_ext},
+    {"Esquina convexa de cerramiento", &Construccion::U_L_Puentes_esquina_saliente,
      &Construccion::Longitud_esquinas_sal_menos_ent},
-    {"PILAR", &Construccion::U_L_Puentes_pilares, nullptr},
-    {"UNION_SOLERA_PAREDEXT", &Construccion::U_L_Puentes_suelo_terreno, &Construccion::Perimetro_suelo_terreno},
-    {"HUECO_VENTANA", &Construccion::U_L_Puentes_ventanas, &Construccion::Perimetro_huecos},
+    {"Pilar", &Construccion::U_L_Puentes_pilares, nullptr},
+    {"Unión de solera con pared exterior", &Construccion::U_L_Puentes_suelo_terreno,
+     &Construccion::Perimetro_suelo_terreno},
+    {"Contorno de hueco", &Construccion::U_L_Puentes_ventanas, &Construccion::Perimetro_huecos},
 }};
 
 // The kind of opening, with the glass kind of the windows page in brackets ("Otros" says
@@ -77,7 +81,7 @@ std::vector<PUENTETERMICO> FilasPuentesTermicos(const Edificio& e, char separado
     const float longitud = j.longitud ? c.*j.longitud
                                       : c.Long_pilares_Norte + c.Long_pilares_Oeste + c.Long_pilares_SurOeste +
                                             c.Long_pilares_Sur + c.Long_pilares_SurEste + c.Long_pilares_Este;
-    filas.push_back({"-", j.tipo, G(c.*j.psi, 5, 1, separador), G(longitud, 5, 1, separador), "SDINT"});
+    filas.push_back({"-", j.tipo, G(c.*j.psi, 5, 1, separador), G(longitud, 5, 1, separador), kModoPuentes});
   }
   return filas;
 }

@@ -95,7 +95,7 @@ struct PRODUCCION {
   std::string Cantidad;
 };
 
-// One thermal-bridge row: "-", junction kind, linear transmittance, length, "SDINT".
+// One thermal-bridge row: "-", junction kind, linear transmittance, length, how it was obtained.
 struct PUENTETERMICO {
   std::string Nombre;
   std::string Tipo;

@@ -15,6 +15,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <array>
+#include <utility>
+#include <vector>
 
 #include "app/ServiciosVentanaPrincipal.h"
 #include "model/EstadoPrograma.h"
@@ -207,12 +209,19 @@ void TImpresor::EnSegundoPlano(const std::function<void()>& tarea) {
   connect(hilo, &QThread::finished, &espera, &QEventLoop::quit);
   for (QPushButton* b : {BB_Imprimir, Panel6, BBHE1Simpli, BitBtn1}) b->setEnabled(false);
   CBConservaHtml->setEnabled(false);
+  // Greyed out alone, "Imprimir" would look refused: its caption says the work goes on.
+  std::vector<std::pair<QPushButton*, QString>> rotulos;
+  for (QPushButton* b : {BB_Imprimir, Panel6, BBHE1Simpli}) {
+    rotulos.emplace_back(b, b->text());
+    b->setText(QString::fromUtf8("Generando…"));
+  }
   reloj.start(150);
   hilo->start();
   espera.exec();
   hilo->wait();
   delete hilo;
   reloj.stop();
+  for (auto& [b, texto] : rotulos) b->setText(texto);
   for (QPushButton* b : {BB_Imprimir, Panel6, BBHE1Simpli, BitBtn1}) b->setEnabled(true);
   CBConservaHtml->setEnabled(true);
 }

@@ -145,8 +145,8 @@ ModeloComparacion Compara(const BaseCalculo* base, const BaseCalculo* mejorado, 
   m.letras = tipo == TipoComparacion::Emisiones || tipo == TipoComparacion::PrimariaNoRenovable;
   if (m.letras) {
     m.letraActual = "Actual: " + (base ? Letra(*base, tipo, sep, terciario) : std::string("sin calcular"));
-    m.letraRehabilitado = (tipo == TipoComparacion::Emisiones ? "Rehabilido: " : "Rehabilitado: ") +
-                          (mejorado ? Letra(*mejorado, tipo, sep, terciario) : std::string("sin calcular"));
+    m.letraRehabilitado =
+        "Rehabilitado: " + (mejorado ? Letra(*mejorado, tipo, sep, terciario) : std::string("sin calcular"));
   }
   if (!base && !mejorado)
     m.sinCalcular = "Ni el edificio base ni el mejorado tienen resultados: no se han podido calcular.";

@@ -72,7 +72,7 @@ const std::unordered_map<std::string_view, Clase>& ClasesPorTexto(bool codigos) 
         {HumedadEspecifica, {"Hum.específica WE(gr/kg)", "Hum.específica local WL(gr/kg)"}, {}},
         {Demanda, {"Demanda calef+refrig. DT(kWh)"}, {}},
         {Energia,
-         {"Calor sensible ocupantes DOCUP(kWh)", "Calor iuminación DILU(kWh)", "Calor equipos DEQU(kWh)",
+         {"Calor sensible ocupantes DOCUP(kWh)", "Calor iluminación DILU(kWh)", "Calor equipos DEQU(kWh)",
           "Demanda DACS(kWh)", "Calor aportado defecto DACSD(kWh)", "Consumo defecto CACSD(kWh)",
           "Demanda sensible DCAL(kWh)", "Calor aportado defecto DCALD(kWh)", "Consumo defecto CCALD(kWh)",
           "Demanda sensible DREF(kWh)", "Frio sensible aportado defecto DREFD(kWh)", "Consumo defecto CREFD(kWh)",

@@ -401,7 +401,7 @@ void Fotovoltaica(ModeloMensual& mo, const BaseCalculo& bc, float A) {
     (void)anual;
   }
   mo.tituloDemanda =
-      "Energía electrica (kWh) a compensar en cada servicio debido a la instalación fotovoltáica para EPBD";
+      "Energía electrica (kWh) a compensar en cada servicio debido a la instalación fotovoltaica para EPBD";
   mo.tituloDemandaVisible = true;
 }
 

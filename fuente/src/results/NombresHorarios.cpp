@@ -37,7 +37,7 @@ constexpr std::array<std::string_view, 54> kFijas{
     "Termostato Calefacción TCR(ºC)",
     "Termostato Refrigeración TRR(ºC)",
     "Calor sensible ocupantes DOCUP(kWh)",
-    "Calor iuminación DILU(kWh)",
+    "Calor iluminación DILU(kWh)",
     "Calor equipos DEQU(kWh)",
     "Caudal ventilación QV(m3/h)",
     "Caudal agua a 60ºC CW60(l/h)",

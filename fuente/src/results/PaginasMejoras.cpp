@@ -222,9 +222,11 @@ TablaResultados RellenaTablaMejoras(const EstudioModificaciones& e, std::string_
         c.texto = "-";
         actual = kBlanco;
       } else {
-        const float d = static_cast<float>((static_cast<double>(serie[k]) - base) * 100.0 / base);
+        // The items are savings: a measure that lowers the figure reads positive, one that
+        // raises it negative (and silver).
+        const float d = static_cast<float>((base - static_cast<double>(serie[k])) * 100.0 / base);
         c.texto = Numero(d, separador);
-        actual = d > 0 ? kPlata : kBlanco;
+        actual = d < 0 ? kPlata : kBlanco;
       }
       c.color = actual;
     } else {

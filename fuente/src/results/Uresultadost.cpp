@@ -36,7 +36,7 @@ constexpr int kTabComparacion = TVentanaPaginas::kTabComparacion;
 
 const char* kRecordatorio =
     "Se recuerda que para generar el fichero que debe entregarse en la administración se tiene que obtener desde "
-    "esta pestaña con el botón       'Generar fichero *.xml para la administración'";
+    "esta pestaña con el botón 'Genera el fichero para la administración'";
 
 }  // namespace
 
@@ -50,7 +50,7 @@ TResultadosT::~TResultadosT() = default;
 
 void TResultadosT::Construye() {
   // The window's own caption, spelled as it stands.
-  ConstruyeMarco("Comp.Rehabilitación", "Label35", "Si se vuelve a certificartarda 15 segundos",
+  ConstruyeMarco("Comp.Rehabilitación", "Label35", "Si se vuelve a certificar tarda 15 segundos",
                  "Calculando, tardamos 15 segundos....................", kTabResultados);
   Label35 = Rotulo();
 
@@ -64,7 +64,7 @@ void TResultadosT::Construye() {
   TabSheet8 = ConstruyeNotas();
   PageControl4->addTab(ConstruyeMejoras(), "Mejoras");
   TabSheet7 = ConstruyeTabla();
-  PageControl4->addTab(TabSheet7, "Objeto_Referencia");
+  PageControl4->addTab(TabSheet7, "Objeto/Referencia");
   TabSheet4 = ConstruyeDetalle();
   PageControl4->addTab(TabSheet4, "Detalle");
   TabSheet2 = ConstruyeMensuales();

@@ -274,7 +274,8 @@ class TResultadosT : public TVentanaPaginas {
 
   PanelCalificacion* panelCalificacion_ = nullptr;
   QLabel* etiquetaAcs_ = nullptr;
-  QLabel* sinEscala_ = nullptr;  // why some indicators have no letter
+  QLabel* notaVentilador_ = nullptr;  // Label15: the fans booked under heating and cooling
+  QLabel* sinEscala_ = nullptr;       // why some indicators have no letter
   // When each building's figures on show were computed ("Volver a certificar" reruns them).
   QLabel* horaCalculo_ = nullptr;
   std::map<const Edificio*, QString> horasCalculo_;

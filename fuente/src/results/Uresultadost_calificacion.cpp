@@ -11,6 +11,8 @@
 #include "engine/calculo.h"
 #include "engine/contabilidad/Indicadores.h"
 #include "engine/contabilidad/Letras.h"
+#include "funbas/FunBasEdificio.h"
+#include "funbas/PotenciaVentilacion.h"
 #include "model/EstadoPrograma.h"
 #include "platform/Numbers.h"
 #include "platform/qt/Controles.h"
@@ -183,12 +185,9 @@ QWidget* TResultadosT::ConstruyeResultados() {
   sinEscala_->setStyleSheet("color: #8a4b00;");
   l->addWidget(sinEscala_);
   auto* pie = new QHBoxLayout();
-  pie->addWidget(Nombrado(
-      new QLabel(
-          QString::fromUtf8(
-              "Se incluye en Calefacción y Refrigeración el consumo del ventilador de ventilación (recuperador)"),
-          w),
-      "Label15"));
+  // Its text follows the building's ventilation (MuestraCalificacion).
+  notaVentilador_ = Nombrado(new QLabel(w), "Label15");
+  pie->addWidget(notaVentilador_);
   pie->addStretch(1);
   // When the figures on show were computed: a rerun that changes none still tells it ran.
   horaCalculo_ = Nombrado(new QLabel(w), "LabelHoraCalculo");
@@ -214,6 +213,9 @@ void TResultadosT::MuestraCalificacion() {
   const auto hora = horasCalculo_.find(e);
   horaCalculo_->setText(hora == horasCalculo_.end() ? QString() : hora->second);
   etiquetaAcs_->setVisible(!terciario);
+  const std::string_view nota = TFunBas::NotaConsumoVentilador(TFunBas::DatosPotenciaVentilacionDe(*e));
+  notaVentilador_->setText(QString::fromUtf8(nota.data(), static_cast<qsizetype>(nota.size())));
+  notaVentilador_->setVisible(!nota.empty());
   // The figures the certificate file and the report give.
   const auto ind = engine::contabilidad::IndicadoresDe(bc, terciario);
   etiquetaAcs_->setText(Q("Consumo ACS: " + Numero(ind.demandaACS, 1)));

@@ -26,6 +26,8 @@
 #include <QtDataVisualization/QSurface3DSeries>
 #include <QtDataVisualization/QSurfaceDataProxy>
 #include <QtDataVisualization/QValue3DAxis>
+#include <algorithm>
+#include <cmath>
 #include <span>
 
 #include "engine/HorasCorrida.h"
@@ -86,10 +88,20 @@ QComboBox* Combo(const char* nombre, QWidget* duenio, std::span<const std::strin
   return c;
 }
 
+// A whole-number axis over a short span gets one tick per unit: five ticks over 0..1 would
+// read "0 0 0 1 1" on an empty chart.
+void PonRango(QValueAxis* a, double minimo, double maximo) {
+  a->setRange(minimo, maximo);
+  if (a->labelFormat() != "%.0f") return;
+  const double tramo = maximo - minimo;
+  a->setTickCount(tramo < 4 ? std::max(2, static_cast<int>(std::lround(tramo)) + 1) : 5);
+}
+
 QValueAxis* Eje(const char* titulo, const char* formato) {
   auto* a = new QValueAxis();
   a->setTitleText(QString::fromUtf8(titulo));
   a->setLabelFormat(formato);
+  PonRango(a, 0, 1);
   return a;
 }
 
@@ -483,7 +495,7 @@ void PaginaHoraria::GraficaVariable(const std::string& texto) {
   // A variable of no kind keeps the line of the previous one.
   if (grafica_.titulo) Chart8->chart()->setTitle(TituloGrafico(*grafica_.titulo));
   ejeY8_->setTitleText(Q(grafica_.variable));
-  ejeX8_->setRange(grafica_.primeraHora, std::max(grafica_.ultimaHora, grafica_.primeraHora + 1));
+  PonRango(ejeX8_, grafica_.primeraHora, std::max(grafica_.ultimaHora, grafica_.primeraHora + 1));
   if (!grafica_.valores.empty()) ejeY8_->setRange(grafica_.ejeMinimo, grafica_.ejeMaximo);
 
   // Surface rows: hours 1..24 of the period's days.
@@ -543,8 +555,8 @@ void PaginaHoraria::GeneraTablaNumerica(bool guarda) {
   SGResultados->setColumnWidth(0, 40);
   for (int c = 1; c < 4; ++c) SGResultados->setColumnWidth(c, 30);
   if (!guarda) return;
-  const auto elegido =
-      platform::dialog().saveFileName("Guardar", estado_.CarpetaPrograma / "proyectos", "Text files (*.txt)", "");
+  const auto elegido = platform::dialog().saveFileName("Guardar", estado_.CarpetaPrograma / "proyectos",
+                                                       "Ficheros de texto (*.txt)", "");
   if (!elegido) return;
   const std::filesystem::path fichero = resultados::NombreTxt(*elegido);
   const std::string texto = platform::utf8ToWindows1252(hz::TextoTablaNumerica(modeloTabla_->Tabla(), Separador()));
@@ -591,7 +603,7 @@ void PaginaHoraria::GraficaXY() {
       }
       if (mn == mx) mx = mn + 1;
     }
-    v->setRange(mn, mx);
+    PonRango(v, mn, mx);
   }
   Chart5->setVisible(xy_.visible);
 }
@@ -633,7 +645,7 @@ void PaginaHoraria::GraficaMultiple() {
     seriesMultiple_[k]->setName(Q(s.texto));
     seriesMultiple_[k]->setVisible(s.activa);
   }
-  ejeX6_->setRange(multiple_.primeraHora, std::max(multiple_.ultimaHora, multiple_.primeraHora + 1));
+  PonRango(ejeX6_, multiple_.primeraHora, std::max(multiple_.ultimaHora, multiple_.primeraHora + 1));
   ejeIzq6_->setTitleText(Q(multiple_.unidadIzquierda));
   ejeDer6_->setTitleText(Q(multiple_.unidadDerecha));
   ejeIzq6_->setRange(multiple_.izquierdaMinimo, multiple_.izquierdaMaximo);

@@ -179,8 +179,8 @@ void TResultadosT::GuardaTablasMensuales(const std::string& modo) {
   const Edificio* e = estado_.EdificioActivo();
   const calculo* c = e ? e->GetCalculo() : nullptr;
   if (!c) return;
-  const auto elegido =
-      platform::dialog().saveFileName("Guardar", estado_.CarpetaPrograma / "proyectos", "Text files (*.txt)", "");
+  const auto elegido = platform::dialog().saveFileName("Guardar", estado_.CarpetaPrograma / "proyectos",
+                                                       "Ficheros de texto (*.txt)", "");
   if (!elegido) return;
   const std::filesystem::path fichero = resultados::NombreTxt(*elegido);
   const resultados::EntradaMensual en = Eleccion(*e, RGSeleccion, RGServicioMes, RGTipoResultado);

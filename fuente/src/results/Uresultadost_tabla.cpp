@@ -64,8 +64,8 @@ void TResultadosT::TablaObjetoReferencia() {
 }
 
 void TResultadosT::SpeedButton2Click() {
-  const auto elegido =
-      platform::dialog().saveFileName("Guardar datos", estado_.CarpetaPrograma / "proyectos", "Text files (*.txt)", "");
+  const auto elegido = platform::dialog().saveFileName("Guardar datos", estado_.CarpetaPrograma / "proyectos",
+                                                       "Ficheros de texto (*.txt)", "");
   if (!elegido) return;
   const std::filesystem::path fichero = resultados::NombreExportacion(*elegido);
   std::error_code ec;

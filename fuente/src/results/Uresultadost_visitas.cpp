@@ -21,6 +21,7 @@
 #include "platform/qt/Controles.h"
 #include "platform/qt/TextoXml.h"
 #include "project/EscritorCertificado.h"
+#include "project/EscritorProyecto.h"
 #include "results/Notas.h"
 #include "results/Uresultadost.h"
 
@@ -250,7 +251,7 @@ void TResultadosT::BitBtn6Click() {
   if (!servicios_.DatosAdministrativosCompletos()) {
     platform::dialog().message(
         "AVISO",
-        FaltanDatos("No se genera el fichero. Faltan datos generales obligatorios del edificio y(o del certificador"),
+        FaltanDatos("No se genera el fichero. Faltan datos generales obligatorios del edificio y/o del certificador"),
         platform::Icon::Warning);
     return;
   }
@@ -269,7 +270,10 @@ void TResultadosT::BitBtn6Click() {
   // that was written and validated is confirmed here.
   const bool escrito = servicios_.GuardarProyecto();
   estado_.EscribeCertificado = false;
-  if (escrito)
-    platform::dialog().message("AVISO", "Escrito en el subdirectorio y con el nombre indicado acabado en '_certi.xml'",
-                               platform::Icon::Information);
+  if (!escrito) return;
+  // Name the files: the certifier hands exactly these in.
+  std::string texto = "Escrito en el subdirectorio y con el nombre indicado acabado en '_certi.xml':";
+  for (const std::filesystem::path& f : FicherosCertificado(estado_)) texto += "\n" + f.string();
+  texto += "\nEl proyecto está guardado en " + estado_.FicheroProyecto.string();
+  platform::dialog().message("AVISO", texto, platform::Icon::Information);
 }

@@ -73,7 +73,7 @@ const Fila kPorTexto[] = {
     {"Termostato Refrigeración TRR(ºC)", Entrada, th::TRR},
     // Gains in W/m2 of the zone's conditioned area, times that area (set when resolved).
     {"Calor sensible ocupantes DOCUP(kWh)", Entrada, th::QOCUPShT, nullptr, nullptr, {}, -1.0f},
-    {"Calor iuminación DILU(kWh)", Entrada, th::QILUhT, nullptr, nullptr, {}, -1.0f},
+    {"Calor iluminación DILU(kWh)", Entrada, th::QILUhT, nullptr, nullptr, {}, -1.0f},
     {"Calor equipos DEQU(kWh)", Entrada, th::QEQhT, nullptr, nullptr, {}, -1.0f},
     {"Caudal ventilación QV(m3/h)", CaudalVentilacion},
     {"Temp.seca local TSL(ºC)", Zona, th::Hora, &Recinto::TSL},

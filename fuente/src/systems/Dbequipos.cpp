@@ -57,7 +57,7 @@ const QColor kVerde(0, 128, 0), kAzul(0, 0, 255), kFucsia(255, 0, 255), kRojo(25
 TbdEquipos::TbdEquipos(EstadoPrograma& estado, int sistema, int instalacion, QWidget* parent)
     : QDialog(parent), estado_(estado), sistema_(sistema), instalacion_(instalacion) {
   setObjectName("bdEquipos");
-  setWindowTitle("bdEquipos");
+  setWindowTitle(QString::fromUtf8("Curvas de comportamiento de los equipos"));
   Construye();
 }
 

@@ -87,8 +87,8 @@ constexpr std::pair<const char*, const char*> kGruposRefri[] = {
     {"GBTimpRefri", "Temp. Impulsión circuito agua"},
     {"GBEmisorRefrigeracion", "Datos ventilador"},
     {"PDescRefri", "Datos equipo"},
-    {"PfrioPotRefri", "Datos niminales del equipo"},
-    {"PfrioPotRefri2", "Datos niminales del equipo"},
+    {"PfrioPotRefri", "Datos nominales del equipo"},
+    {"PfrioPotRefri2", "Datos nominales del equipo"},
 };
 constexpr N kNumerosRefri[] = {
     {"NemisoresRefri", nullptr, &C::NEmisores, "NEmisores", 5, 0, "", "Nº  emisores/equipo", "1", "", false, "Label129"},

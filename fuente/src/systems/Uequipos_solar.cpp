@@ -180,7 +180,7 @@ void TTEquipos::ConstruyeSolar() {
     CBFotovoltaica->setCurrentIndex(3);
     lh->addWidget(CBFotovoltaica);
     lh->addWidget(
-        GrupoRadio("RadioGroup2", "Instalación fotovoltáica", {"Existe ", "No existe"}, RadioGroup2Items, this));
+        GrupoRadio("RadioGroup2", "Instalación fotovoltaica", {"Existe ", "No existe"}, RadioGroup2Items, this));
     ocultos->hide();
     lay->addWidget(ocultos);
     lay->addStretch();

@@ -184,14 +184,14 @@ void GrupoVentilacion::Construye() {
     Label151 = Etiqueta("Label151", "Relación masas aire");
     Label152 = Etiqueta("Label152", "extraccion/exterior");
     ERealMasa = Edit("ERealMasa", "1");
-    Label122 = Etiqueta("Label122", "Consumo ventiladores  (modo recuperación)               W");
+    Label122 = Etiqueta("Label122", "Consumo ventiladores (modo recuperación) W");
     EditWVent = Edit("EditWVent", "140");
-    Label376 = Etiqueta("Label376", "Consumo ventiladores (modo by-pass)                       W");
+    Label376 = Etiqueta("Label376", "Consumo ventiladores (modo by-pass) W");
     EditWVentr = Edit("EditWVentr", "50");
     SpeedButton1 = platform::qt::BotonImagen("SpeedButton1", "Consumos propuestos por la potencia específica límite",
                                              {}, QStyle::SP_BrowserReload);
-    BitBtn9 = Boton("BitBtn9", "&&");
-    BitBtn9->setToolTip("Requisitos reglamentarios");
+    // The help button of every other requirement: its picture, not a bare "&".
+    BitBtn9 = platform::qt::BotonAyuda("BitBtn9", "Requisitos reglamentarios");
     Label135 = Etiqueta("Label135", "Rend.ventilador             ");
     EditRendVent = Edit("EditRendVent", "0,6");
     Label252 = Etiqueta("Label252", "Eficiencia latente");

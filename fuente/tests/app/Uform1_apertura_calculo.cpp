@@ -116,7 +116,8 @@ TEST(AperturaCalculo, UnCambioDeLugarCertificaComoAlReabrir) {
 
     const fs::path guardado = programa.path() / "proyectos" / "movida.xml";
     rec.fileAnswers.push_back(guardado);
-    ASSERT_TRUE(f.GuardarProyecto());
+    f.SBGuardar->menu()->actions().front()->trigger();  // "Guardar como…"
+    ASSERT_TRUE(fs::exists(guardado));
     fichero = guardado;
     rec.saveAnswers.push_back(platform::SaveAnswer::No);
     f.SBAbrirClick();

@@ -215,6 +215,7 @@ TEST(Uform1Arranque, BajoElPanelDeInicioNingunaTeclaLlega) {
   EXPECT_TRUE(f.centralWidget()->isEnabled());
   for (int i = 0; i < 40 && QApplication::focusWidget() != f.SBNuevo; ++i) Pulsa(f, Qt::Key_Tab);
   ASSERT_EQ(QApplication::focusWidget(), f.SBNuevo);
+  f.EEdifTitulo->setText("Casa");  // something to save, so "Nuevo" asks
   v.rec.saveAnswers.push_back(platform::SaveAnswer::Cancel);
   Pulsa(f, Qt::Key_Space);
   EXPECT_EQ(v.rec.questions.size(), 1u);

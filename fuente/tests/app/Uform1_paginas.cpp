@@ -103,6 +103,7 @@ TEST(Uform1Paginas, CerrarUnaVentanaDePaginaPideCerrarElPrograma) {
   f.Image5Click();
   std::vector<std::string> abiertas;
   f.RegistraVentanaPagina("Equipos", Pagina(abiertas, "Sistemas", ""));
+  f.EEdifTitulo->setText("Casa");  // something to save
   v.rec.saveAnswers.push_back(platform::SaveAnswer::Cancel);
   f.PageControl1->setCurrentIndex(Indice(f, f.TSEquipos));
   QApplication::processEvents();
@@ -119,6 +120,7 @@ TEST(Uform1Paginas, CerrarPreguntaYSoloCierraConElProyectoGuardado) {
   EXPECT_FALSE(f.Panel44->isVisible());
   EXPECT_TRUE(v.rec.questions.empty());
 
+  f.EEdifTitulo->setText("Casa");  // something to save
   v.rec.saveAnswers.push_back(platform::SaveAnswer::Cancel);
   EXPECT_FALSE(f.close());
   EXPECT_EQ(v.rec.questions.size(), 1u);
@@ -409,6 +411,65 @@ TEST(Uform1Paginas, GuardarYAbrirLlamanASusVentanas) {
   f.EEdifTitulo->setText("Guardado");
   f.SBGuardarClick();
   EXPECT_EQ(f.Estado().EdificioActivo()->GetDatosGenerales().Edificio_Titulo, "Guardado");
+}
+
+// The save question comes only when something changed since start-up, the last save or the
+// last opening; "Guardar" writes to the project's file once it has one, "Guardar como…" asks.
+TEST(Uform1Paginas, PreguntaSoloConCambiosYGuardaEnSuFichero) {
+  pruebas::VentanaPrueba v;
+  TForm1& f = *v.form;
+  f.show();
+  f.Image5Click();
+  const std::filesystem::path carpeta = v.programa.carpeta() / "proyectos";
+  f.SetAbridor([](EstadoPrograma&, lector::ServiciosApertura) { return lector::ResultadoApertura{}; });
+  // Untouched start: leaving it asks nothing.
+  f.SBAbrirClick();
+  EXPECT_TRUE(v.rec.questions.empty());
+  // A change asks; "Cancelar" keeps it.
+  f.EEdifTitulo->setText("Casa");
+  v.rec.saveAnswers.push_back(platform::SaveAnswer::Cancel);
+  EXPECT_FALSE(f.close());
+  EXPECT_EQ(v.rec.questions, std::vector<std::string>{"Confirmación"});
+  // The first save asks for a name and proposes none ("Nuevo.xml" is no file of this project).
+  v.rec.clear();
+  v.rec.fileAnswers.push_back(carpeta / "casa.xml");
+  f.SBGuardarClick();
+  EXPECT_EQ(v.rec.suggestedNames, std::vector<std::string>{""});
+  ASSERT_TRUE(std::filesystem::exists(carpeta / "casa.xml"));
+  // Saved: nothing to ask.
+  v.rec.clear();
+  f.SBAbrirClick();
+  EXPECT_TRUE(v.rec.questions.empty());
+  // "Guardar" writes to the project's file without a dialog.
+  f.EEdifTitulo->setText("Casa grande");
+  f.SBGuardarClick();
+  EXPECT_TRUE(v.rec.questions.empty());
+  EXPECT_NE(pruebas::readFile(carpeta / "casa.xml").find("Casa grande"), std::string::npos);
+  // "Guardar como…" asks, proposing the project's file, and the project is then the copy.
+  ASSERT_TRUE(f.SBGuardar->menu());
+  v.rec.fileAnswers.push_back(carpeta / "copia.xml");
+  f.SBGuardar->menu()->actions().front()->trigger();
+  EXPECT_EQ(v.rec.suggestedNames, std::vector<std::string>{(carpeta / "casa.xml").string()});
+  EXPECT_TRUE(std::filesystem::exists(carpeta / "copia.xml"));
+  EXPECT_EQ(f.Estado().FicheroProyecto, carpeta / "copia.xml");
+  // The next plain save goes to the copy, without a dialog.
+  v.rec.clear();
+  f.EEdifTitulo->setText("Copia");
+  f.SBGuardarClick();
+  EXPECT_TRUE(v.rec.questions.empty());
+  EXPECT_NE(pruebas::readFile(carpeta / "copia.xml").find("Copia"), std::string::npos);
+  EXPECT_EQ(pruebas::readFile(carpeta / "casa.xml").find("Copia"), std::string::npos);
+  // Opened: nothing to ask either, until a change.
+  f.SetAbridor({});
+  v.rec.fileAnswers.push_back(carpeta / "casa.xml");
+  f.SBAbrirClick();
+  ASSERT_EQ(f.Estado().FicheroProyecto, carpeta / "casa.xml");
+  v.rec.clear();
+  f.SetAbridor([](EstadoPrograma&, lector::ServiciosApertura) { return lector::ResultadoApertura{}; });
+  f.SBAbrirClick();
+  EXPECT_TRUE(v.rec.questions.empty());
+  EXPECT_TRUE(f.close());
+  EXPECT_TRUE(v.rec.questions.empty());
 }
 
 }  // namespace

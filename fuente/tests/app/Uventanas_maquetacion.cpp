@@ -261,6 +261,42 @@ TEST_P(MaquetacionElementos, ConTodosLosTiposYUnaComposicionElegida) {
 INSTANTIATE_TEST_SUITE_P(Ventanas, MaquetacionElementos, ::testing::Values("casa_D3.xml", "oficina_C2.xml"),
                          [](const auto& i) { return std::string(i.param).substr(0, std::string(i.param).find('_')); });
 
+// The windows page with each item of the shading lists chosen: the long control texts
+// ("Manual: Dia (Activo un 50% si Rad>300 W/m2) Noche(NO Activo)") show whole.
+TEST(MaquetacionSombras, CadaOpcionDeLasListasDeSombrasCabe) {
+  VentanaPrueba v;
+  TForm1& f = *v.form;
+  ASSERT_NO_FATAL_FAILURE(AbreEdificio(v, "casa_D3.xml", false));
+  f.Estado().PaginaSiguiente = "Muros";
+  TDefEdificio w(f.Estado(), f);
+  platform::qt::CabeEnPantalla(w);
+  w.show();
+  // Every tab row above the windows page shows the page that holds it.
+  for (QWidget* hijo = w.TSHuecos; hijo && hijo != &w; hijo = hijo->parentWidget())
+    if (auto* pestanas =
+            qobject_cast<QTabWidget*>(hijo->parentWidget() ? hijo->parentWidget()->parentWidget() : nullptr);
+        pestanas && pestanas->indexOf(hijo) >= 0)
+      pestanas->setCurrentWidget(hijo);
+  for (int i = 0; i < 3; ++i) QApplication::processEvents();
+  std::vector<std::string> defectos;
+  // A movable element brings its control lists.
+  w.CBSombraMoviles->setCurrentIndex(1);
+  emit w.CBSombraMoviles->activated(1);
+  for (int i = 0; i < 3; ++i) QApplication::processEvents();
+  for (QComboBox* lista : {w.CBSombrasFijas, w.CBTipoControlVerano, w.CBTipoControlInvierno, w.CBSombraMoviles}) {
+    ASSERT_TRUE(lista->isVisible()) << lista->objectName().toStdString();
+    for (int i = 0; i < lista->count(); ++i) {
+      lista->setCurrentIndex(i);
+      for (int k = 0; k < 2; ++k) QApplication::processEvents();
+      Captura(w, "sombras", lista->objectName().toStdString() + "_" + std::to_string(i));
+      for (const std::string& d : pruebas::DefectosVisibles(w)) defectos.push_back(d);
+    }
+  }
+  std::sort(defectos.begin(), defectos.end());
+  defectos.erase(std::unique(defectos.begin(), defectos.end()), defectos.end());
+  for (const std::string& d : defectos) ADD_FAILURE() << d;
+}
+
 // Where each control of the toolbar of `w` stands on the screen: the buttons
 // and the building selector by name, and everything inside the bar where the
 // window has one.

@@ -82,16 +82,19 @@ TEST(VentanasTitulos, CadaVentanaNombraElProyectoAbierto) {
   EXPECT_EQ(AlAbrirse(f), Todas("Nuevo.xml"));
   EXPECT_TRUE(f.Estado().FicheroProyecto.empty());  // nothing names, prints or saves it as bloque_B4
 
-  // "Guardar" of the main window under another name.
+  // "Guardar como…" of the main window: another name.
+  const auto guardarComo = [](QWidget& w) {
+    w.findChild<QToolButton*>("SBGuardar")->menu()->actions().front()->trigger();
+  };
   abre("casa_D3.xml");
-  guarda("otra.xml", [&] { f.SBGuardarClick(); });
+  guarda("otra.xml", [&] { guardarComo(f); });
   EXPECT_EQ(AlAbrirse(f), Todas((dir / "otra.xml").string()));
 
-  // "Guardar" of the results window: the open window and the main window follow at once.
+  // "Guardar como…" of the results window: the open window and the main window follow at once.
   {
     TResultadosT r(f.Estado(), f);
     r.show();
-    guarda("tercera.xml", [&] { r.SBGuardarClick(); });
+    guarda("tercera.xml", [&] { guardarComo(r); });
     EXPECT_EQ(r.windowTitle().toStdString(), (dir / "tercera.xml").string());
     EXPECT_EQ(f.Titulo(), (dir / "tercera.xml").string());
   }

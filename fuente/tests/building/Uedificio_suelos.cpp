@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "PaginaEnvolvente_apoyo.h"
+#include "Rutas.h"
 #include "building/Uedificio.h"
 #include "constructions/Umuros.h"
 #include "funbas/Terreno.h"
@@ -42,9 +43,7 @@ int PrimeraListada(TFMuros& elector) {
 // A project read from its file, shown, then typed over.
 TEST(UedificioSuelos, UnProyectoLeidoSeMuestraYLoTecleadoLlegaAlEdificio) {
   VentanaPrueba v;
-  ASSERT_TRUE(
-      lector::AbreProyecto(v.form->Estado(), std::filesystem::path(TALVO_FIXTURES) / "project" / "residencial.xml")
-          .abierto);
+  ASSERT_TRUE(lector::AbreProyecto(v.form->Estado(), pruebas::fixtures() / "project" / "residencial.xml").abierto);
   Suelos m(v);
   EXPECT_EQ(m.T("EPerimetroSueloTerreno"), "32,0");
   EXPECT_EQ(m.T("USUELOTE1"), "0,70");

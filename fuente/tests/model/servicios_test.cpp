@@ -114,17 +114,17 @@ TEST(EstudioModificaciones, TextosDeLasMedidasEstandar) {
       {286, ""},
       {-5, ""},
       {1000, ""},
-      {3, "Añadir 2 cm de aislamiento conductividad 0,04 W/m2K a las cubiertas"},
+      {3, "Añadir 2 cm de aislamiento conductividad 0,04 W/mK a las cubiertas"},
       {29, "Puentes térmicos. Pilares aislados y huecos con aislamiento hasta el marco"},
       {32, "Vidrio doble bajo emisivo < 0,03  U=1,8 W/m2K"},
       {61,
-       "Añadir 2 cm de aislamiento conductividad 0,04 W/m2K a los muros  +   Vidrio doble bajo emisivo U=2,5 W/m2K y "
+       "Añadir 2 cm de aislamiento conductividad 0,04 W/mK a los muros  +   Vidrio doble bajo emisivo U=2,5 W/m2K y "
        "Marco madera U=2,2 W/m2K  +   Permebilidad huecos 9 (m3/hm2 100Pa)"},
-      {79, "Añadir 2 cm de aislamiento conductividad 0,04 W/m2K a los muros y cubiertas  +   " + pp_sin_con +
+      {79, "Añadir 2 cm de aislamiento conductividad 0,04 W/mK a los muros y cubiertas  +   " + pp_sin_con +
                "  +   Vidrio doble bajo emisivo U=2,5 W/m2K y Marco madera U=2,2 W/m2K  +   Permebilidad huecos 9 "
                "(m3/hm2 100Pa)"},
       {95,
-       "Añadir 6 cm de aislamiento conductividad 0,04 W/m2K a los muros y cubiertas  +   Puentes térmicos. Aislamiento "
+       "Añadir 6 cm de aislamiento conductividad 0,04 W/mK a los muros y cubiertas  +   Puentes térmicos. Aislamiento "
        "contínuo en fachada  +   Vidrio doble bajo emisivo < 0,03  U=1,8 W/m2K y Marco PVC 3 cámaras U=1,8 W/m2K  +   "
        "Permebilidad huecos 3 (m3/hm2 100Pa)"},
       {165, "Instalación Fotovoltáica extra de 5 kW pico"},

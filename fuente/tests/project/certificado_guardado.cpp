@@ -29,6 +29,7 @@
 #include "project/Base64.h"
 #include "project/EscritorCertificado.h"
 #include "project/EscritorCertificadoSecciones.h"
+#include "project/EscritorProyecto.h"
 #include "project/LectorProyecto.h"
 #include "results/Certificacion.h"
 
@@ -636,6 +637,75 @@ TEST(CertificadoSistemas, TheSystemsAreTheModels) {
         area, 0.005)
         << nombre;
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The registry file is of the project as saved. An unchanged project on file is written
+// beside its file without asking (and the project is not written again); a changed one is
+// asked for, and the name chosen gets the project first, then the certificate.
+TEST_F(GuardadoCertificado, ElCertificadoVaJuntoAlProyectoTalComoEstaGuardado) {
+  Abre(ejemplos::FicheroEjemploResidencial());
+  ASSERT_TRUE(GuardaProyecto(estado, dir / "casa.xml", controles));
+  EXPECT_FALSE(ProyectoModificado(estado, controles));
+  pruebas::writeFile(dir / "casa.xml", pruebas::readFile(dir / "casa.xml") + "<!-- sin tocar -->");
+  estado.EscribeCertificado = true;
+  const DialogoGuardado d = DialogoDeGuardado(estado);
+  EXPECT_NE(d.titulo.find("<nombre>_certi.xml"), std::string::npos) << d.titulo;
+  EXPECT_EQ(d.sugerido, (dir / "casa.xml").string());
+  const auto destino = DestinoSinDialogo(estado, controles);
+  ASSERT_TRUE(destino);
+  EXPECT_EQ(*destino, dir / "casa.xml");
+  ASSERT_TRUE(GuardaEnFichero(estado, *destino, controles, &EscritorCertificado()));
+  EXPECT_TRUE(std::filesystem::exists(dir / "casa_certi.xml"));
+  EXPECT_NE(pruebas::readFile(dir / "casa.xml").find("sin tocar"), std::string::npos);
+  EXPECT_EQ(FicherosCertificado(estado), std::vector<std::filesystem::path>{dir / "casa_certi.xml"});
+
+  // Changed: the dialog asks, and the project goes to the chosen name before its certificate.
+  DatosGenerales dg = Base()->GetDatosGenerales();
+  dg.Edificio_Titulo = "Otra casa";
+  Base()->SetDatosGenerales(dg);
+  EXPECT_TRUE(ProyectoModificado(estado, controles));
+  EXPECT_FALSE(DestinoSinDialogo(estado, controles));
+  ASSERT_TRUE(GuardaEnFichero(estado, dir / "otra", controles, &EscritorCertificado()));
+  EXPECT_TRUE(estado.EscribeCertificado);  // raised and cleared by its caller only
+  EXPECT_EQ(estado.FicheroProyecto, dir / "otra.xml");
+  EXPECT_NE(pruebas::readFile(dir / "otra.xml").find("Otra casa"), std::string::npos);
+  EXPECT_NE(pruebas::readFile(dir / "otra_certi.xml").find("Otra casa"), std::string::npos);
+  EXPECT_FALSE(ProyectoModificado(estado, controles));
+  EXPECT_TRUE(rec.messages.empty()) << ::testing::PrintToString(rec.texts());
+}
+
+// "Guardar" without a dialog only to an ".xml" file of the project whose folder is there.
+TEST(DestinoSinDialogo, SoloElFicheroXmlDelProyecto) {
+  pruebas::TempDir dir;
+  EstadoPrograma estado;
+  estado.GestorEdificios->NuevoProyecto();
+  const ControlesVentanaPrincipal controles;
+  AnotaProyectoGuardado(estado, controles);
+  const struct {
+    std::filesystem::path fichero;
+    bool sinDialogo;
+  } casos[] = {
+      {{}, false},                          // never saved
+      {dir / "casa.xml", true},             // its file
+      {dir / "CASA.XML", true},             // the ending in any case
+      {dir / "casa.txt", false},            // an old text project is saved under a confirmed name
+      {dir / "falta" / "casa.xml", false},  // its folder is gone
+  };
+  for (const auto& c : casos) {
+    estado.FicheroProyecto = c.fichero;
+    EXPECT_EQ(DestinoSinDialogo(estado, controles).has_value(), c.sinDialogo) << c.fichero;
+  }
+  // The certificate of a changed project asks where the project goes.
+  estado.FicheroProyecto = dir / "casa.xml";
+  estado.EscribeCertificado = true;
+  EXPECT_TRUE(DestinoSinDialogo(estado, controles));
+  estado.NotasVisitas[0] = "Nueva nota";
+  EXPECT_FALSE(DestinoSinDialogo(estado, controles));
+  EXPECT_EQ(DialogoDeGuardado(EstadoPrograma{}).sugerido, "");
 }
 
 }  // namespace

@@ -2,23 +2,16 @@
 
 #include <vector>
 
+#include "Rutas.h"
 #include "funbas/Bmp.h"
 #include "model/EstadoPrograma.h"
 
 namespace ejemplos {
 
-std::filesystem::path CarpetaProgramaEjemplo() {
-  return std::filesystem::path(TALVO_FIXTURES) / "project" / "programa";
-}
-std::filesystem::path FicheroEjemploResidencial() {
-  return std::filesystem::path(TALVO_FIXTURES) / "project" / "residencial.xml";
-}
-std::filesystem::path FicheroEjemploMejoradoBase() {
-  return std::filesystem::path(TALVO_FIXTURES) / "project" / "mejorado.xml";
-}
-std::filesystem::path FicheroEjemploMejoradoNuevo() {
-  return std::filesystem::path(TALVO_FIXTURES) / "project" / "mejorado_M.xml";
-}
+std::filesystem::path CarpetaProgramaEjemplo() { return pruebas::fixtures() / "project" / "programa"; }
+std::filesystem::path FicheroEjemploResidencial() { return pruebas::fixtures() / "project" / "residencial.xml"; }
+std::filesystem::path FicheroEjemploMejoradoBase() { return pruebas::fixtures() / "project" / "mejorado.xml"; }
+std::filesystem::path FicheroEjemploMejoradoNuevo() { return pruebas::fixtures() / "project" / "mejorado_M.xml"; }
 
 ControlesVentanaPrincipal ControlesEjemplo() {
   ControlesVentanaPrincipal c;

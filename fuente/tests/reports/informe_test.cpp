@@ -322,7 +322,7 @@ TEST(InformeCasa, PdfDelCertificadoYDelInformeHE) {
     const std::string equipo = c.edificio().GetSistemaResidencial(0)->GetInstalacion(0)->Seleccion;
     EXPECT_NE(texto.find(equipo.substr(2, equipo.find(' ', 2) - 2)), std::string::npos) << equipo;
     const bool he = clase == Clase::InformeHE;
-    EXPECT_EQ(texto.find("SDINT") != std::string::npos, he);
+    EXPECT_EQ(texto.find("Frente de forjado") != std::string::npos, he);
     EXPECT_EQ(texto.find("ACOND") != std::string::npos, he);
     if (he) continue;
     EXPECT_EQ(texto.find("Instalación de iluminación"), std::string::npos);  // a tertiary use's only

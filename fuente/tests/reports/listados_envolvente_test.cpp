@@ -64,20 +64,20 @@ TEST(ListadoPuentesTermicos, CadaTipoDeUnionConSusDatos) {
   ASSERT_EQ(filas.size(), 7u);
   // The building holds one outside corner, net of the inside ones: it is listed once.
   const std::vector<std::array<const char*, 3>> esperado = {
-      {"FRENTE_FORJADO", "0,8", "45,5"},
-      {"UNION_CUBIERTA", "0,5", "40"},
-      {"ESQUINA_CONVEXA_FORJADO", "0,3", "1,2346E5"},
-      {"ESQUINA_CONVEXA_CERRAMIENTO", "0,1", "12"},
-      {"PILAR", "0,9", "9"},
-      {"UNION_SOLERA_PAREDEXT", "0,6", "30"},
-      {"HUECO_VENTANA", "0,2", "80"},
+      {"Frente de forjado", "0,8", "45,5"},
+      {"Unión con cubierta", "0,5", "40"},
+      {"Esquina convexa de forjado", "0,3", "1,2346E5"},
+      {"Esquina convexa de cerramiento", "0,1", "12"},
+      {"Pilar", "0,9", "9"},
+      {"Unión de solera con pared exterior", "0,6", "30"},
+      {"Contorno de hueco", "0,2", "80"},
   };
   for (std::size_t i = 0; i < esperado.size(); ++i) {
     const PUENTETERMICO& p = filas[i];
     EXPECT_EQ(p.Tipo, esperado[i][0]);
     EXPECT_EQ(p.TransmitanciaLineal, esperado[i][1]) << p.Tipo;
     EXPECT_EQ(p.Longitud, esperado[i][2]) << p.Tipo;
-    EXPECT_EQ(p.Nombre + p.Modo, "-SDINT");
+    EXPECT_EQ(p.Nombre + p.Modo, "-Valor del proyecto");
   }
 }
 

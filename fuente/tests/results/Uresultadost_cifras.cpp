@@ -92,7 +92,7 @@ TEST(UresultadostCifras, ElAvisoDeDatosQueFaltanNombraSusEntradas) {
     ((*r.w).*o.clic)();
     ASSERT_EQ(r.v.rec.messages.size(), 1u);
     EXPECT_EQ(r.v.rec.messages[0].text, std::string(o.aviso) +
-                                            " Faltan datos generales obligatorios del edificio y(o del certificador\n" +
+                                            " Faltan datos generales obligatorios del edificio y/o del certificador\n" +
                                             "Certificador: CIF o NIF, Certificador: e-mail, Edificio: CP");
   }
 }

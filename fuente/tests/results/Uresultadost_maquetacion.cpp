@@ -4,6 +4,8 @@
 // and size after each command.
 #include <gtest/gtest.h>
 
+#include <QMenu>
+
 #include "../app/PaginasEnPantalla.h"
 #include "platform/qt/Apariencia.h"
 #include "results/Uresultadost.h"
@@ -83,7 +85,8 @@ TEST(MaquetacionResultados, NadaSeMueveTrasUnaOrden) {
     imprimir->click();
     EXPECT_EQ(u.v.rec.messages.size(), 1u);  // nothing printed: data are missing
     igual("Imprimir");
-    w.findChild<QToolButton*>("SBGuardar")->click();  // the save dialog cancelled
+    // "Guardar como…" with its dialog cancelled ("Guardar" would write to the opened fixture).
+    w.findChild<QToolButton*>("SBGuardar")->menu()->actions().front()->trigger();
     igual("Guardar");
     ASSERT_TRUE(w.isVisible());
   }

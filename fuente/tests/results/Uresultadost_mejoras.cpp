@@ -319,7 +319,7 @@ TEST(UresultadostMejoras, CalculaLasMedidasMarcadasYLasGuarda) {
   EXPECT_EQ(p.m().Label376->palette().color(QPalette::Window), QColor(color.r, color.g, color.b));
   p.m().TipoDatos[0]->button(1)->click();  // savings of demand
   EXPECT_EQ(p.m().LL.at(9)->text().toStdString(),
-            Cifra(static_cast<float>((static_cast<double>(e.DemandaTotal[9]) - e.DemandaTotal[1]) * 100.0 /
+            Cifra(static_cast<float>((e.DemandaTotal[1] - static_cast<double>(e.DemandaTotal[9])) * 100.0 /
                                      e.DemandaTotal[1])));
   EXPECT_EQ(p.m().Label376->text().toStdString(), Cifra(e.DemandaTotal[1]) + " kWh/m2 año");
   p.m().PageControl5->setCurrentWidget(p.m().TabSheet11);

@@ -59,7 +59,7 @@ TEST(UresultadostVentana, CadaEdificioMuestraSusLetras) {
     EXPECT_EQ(letras[1].size(), 1u);
     EXPECT_EQ(std::vector<std::string>(letras.begin() + 2, letras.end()), (std::vector<std::string>{"", "", "", "C"}));
     EXPECT_EQ(r.w->Calificacion()->Escalas().back().clase, 2);
-    EXPECT_EQ(r.w->Label35->text().toStdString(), "Si se vuelve a certificartarda 15 segundos");
+    EXPECT_EQ(r.w->Label35->text().toStdString(), "Si se vuelve a certificar tarda 15 segundos");
     r.w->resize(1044, 700);
     r.w->FormResize();
     EXPECT_EQ(std::make_pair(r.w->AnchoUtil, r.w->AltoUtil), std::make_pair(1024, 660));
@@ -202,9 +202,25 @@ TEST(UresultadostVentana, ElCertificadoSeEscribeYValida) {
   EXPECT_FALSE(r.estado().EscribeCertificado);
   EXPECT_EQ(r.estado().NotasVisitas[0], "Visita de prueba");
   EXPECT_TRUE(confirmado());
-  // A cancelled save is not confirmed.
-  r.v.rec.messages.clear();
+  // The dialog said what it writes, and the confirmation names the file handed in; the
+  // project itself was saved under the name chosen.
+  ASSERT_FALSE(r.v.rec.questions.empty());
+  EXPECT_NE(r.v.rec.questions.back().find("_certi.xml"), std::string::npos) << r.v.rec.questions.back();
+  EXPECT_NE(r.v.rec.texts().back().find(certificado.string()), std::string::npos) << r.v.rec.texts().back();
+  EXPECT_TRUE(std::filesystem::exists(destino));
+  EXPECT_EQ(r.estado().FicheroProyecto, destino);
+  // Unchanged since: written beside the project again, without asking.
+  std::filesystem::remove(certificado);
+  r.v.rec.clear();
+  r.w->BitBtn6Click();
+  EXPECT_TRUE(r.v.rec.questions.empty());
+  EXPECT_TRUE(std::filesystem::exists(certificado));
+  EXPECT_TRUE(confirmado());
+  // Changed: the dialog asks again, and a cancelled one is not confirmed.
+  r.w->MemosVisitas[0]->setPlainText("Otra visita");
+  r.v.rec.clear();
   r.w->BitBtn6Click();  // no file answer: the dialog is cancelled
+  EXPECT_EQ(r.v.rec.questions.size(), 1u);
   EXPECT_FALSE(confirmado());
 }
 

@@ -89,7 +89,7 @@ TEST(Comparacion, LetrasYAhorros) {
   const ModeloComparacion co2 = Compara(&b, &r, TipoComparacion::Emisiones, ',');
   EXPECT_TRUE(co2.letras);
   EXPECT_EQ(co2.letraActual, "Actual: C 12,3");
-  EXPECT_EQ(co2.letraRehabilitado, "Rehabilido: C 6,2");
+  EXPECT_EQ(co2.letraRehabilitado, "Rehabilitado: C 6,2");
   const ModeloComparacion nr = Compara(&b, &r, TipoComparacion::PrimariaNoRenovable, '.');
   EXPECT_EQ(nr.letraActual, "Actual: D 40.0");
   EXPECT_EQ(nr.letraRehabilitado, "Rehabilitado: D 20.0");

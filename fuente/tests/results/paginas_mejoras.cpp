@@ -102,19 +102,20 @@ TEST(PaginasMejoras, CadaTipoDeDatosLeeSuSerie) {
     const char* slot3;
   } casos[] = {
       {"TodoDemanda", 0, "100.00 kWh/m2 año", "80.00"},
-      {"TodoDemanda", 1, "100.00 kWh/m2 año", "-20.00"},
+      // The odd items are savings: positive for a measure that lowers the figure.
+      {"TodoDemanda", 1, "100.00 kWh/m2 año", "20.00"},
       {"CombDemanda", 2, "200.00 kWh/m2 año", "150.00"},
-      {"CombDemandaSistema", 3, "200.00 kWh/m2 año", "-25.00"},
+      {"CombDemandaSistema", 3, "200.00 kWh/m2 año", "25.00"},
       {"TodoDemanda", 4, "300.00 kWh/m2 año", "330.00"},
-      {"TodoDemanda", 5, "300.00 kWh/m2 año", "10.00"},
+      {"TodoDemanda", 5, "300.00 kWh/m2 año", "-10.00"},
       {"TodoDemanda", 6, "40.00 kgCO2/m2 año", "30.00"},
-      {"TodoDemanda", 7, "40.00 kgCO2/m2 año", "-25.00"},
+      {"TodoDemanda", 7, "40.00 kgCO2/m2 año", "25.00"},
       {"TodoDemanda", 8, "E 40.00", "D 30.00"},
       {"TodoDemanda", 9, "F 300.00", "F 330.00"},
       // The systems page starts at final energy.
       {"TodoSistema", 0, "200.00 kWh/m2 año", "150.00"},
-      {"TodoSistema", 3, "300.00 kWh/m2 año", "10.00"},
-      {"TodoSistema", 5, "40.00 kgCO2/m2 año", "-25.00"},
+      {"TodoSistema", 3, "300.00 kWh/m2 año", "-10.00"},
+      {"TodoSistema", 5, "40.00 kgCO2/m2 año", "25.00"},
       {"TodoSistema", 6, "E 40.00", "D 30.00"},
       {"TodoSistema", 7, "F 300.00", "F 330.00"},
       // The letter keys, whatever the pages show.
@@ -150,8 +151,8 @@ TEST(PaginasMejoras, ColoresDeCadaCelda) {
     const auto cambio = mejoras::RellenaTablaMejoras(e, "TodoDemanda", Items(1), kHuella, '.');
     EXPECT_EQ(cambio.base, (CeldaResultado{"80.00 kWh/m2 año", mejoras::kBlanco}));
     EXPECT_EQ(Celda(cambio, 3), (CeldaResultado{"0.00", mejoras::kBlanco}));
-    EXPECT_EQ(Celda(cambio, 5), (CeldaResultado{"-12.50", mejoras::kBlanco}));
-    EXPECT_EQ(Celda(cambio, 6), (CeldaResultado{"12.50", mejoras::kPlata}));
+    EXPECT_EQ(Celda(cambio, 5), (CeldaResultado{"12.50", mejoras::kBlanco}));
+    EXPECT_EQ(Celda(cambio, 6), (CeldaResultado{"-12.50", mejoras::kPlata}));
     // A change against a base of 0 has no figure.
     const auto sinBase = mejoras::RellenaTablaMejoras(e, "TodoDemanda", Items(3), kHuella, '.');
     EXPECT_EQ(Celda(sinBase, 5).texto, "-");

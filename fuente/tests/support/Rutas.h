@@ -1,12 +1,18 @@
 #pragma once
 // Paths of the test data and a scratch folder that cleans itself up.
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
 namespace pruebas {
 
-inline std::filesystem::path fixtures() { return TALVO_FIXTURES; }
+// The window tests work on a copy of the fixtures (TALVO_COPIA_FIXTURES, set by their
+// main): a save writes to the project the test opened, never to the stored fixture.
+inline std::filesystem::path fixtures() {
+  if (const char* copia = std::getenv("TALVO_COPIA_FIXTURES")) return copia;
+  return TALVO_FIXTURES;
+}
 inline std::filesystem::path programa() { return TALVO_PROGRAMA; }
 inline std::filesystem::path shared() { return TALVO_SHARED; }
 

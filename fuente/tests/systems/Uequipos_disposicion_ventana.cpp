@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "../app/Uform1_apoyo.h"
+#include "Rutas.h"
 #include "Uequipos_apoyo.h"
 #include "model/Edificio.h"
 #include "project/LectorProyecto.h"
@@ -21,7 +22,7 @@ using pruebas::VentanaPrueba;
 using Bombas = std::vector<std::string>;
 
 bool AbreEjemplo(VentanaPrueba& v, const char* fichero) {
-  return lector::AbreProyecto(v.form->Estado(), std::filesystem::path(TALVO_FIXTURES) / "edificios" / fichero).abierto;
+  return lector::AbreProyecto(v.form->Estado(), pruebas::fixtures() / "edificios" / fichero).abierto;
 }
 
 struct Ventana : pruebas::VentanaEquipos {

@@ -4,12 +4,16 @@
 // wider than its control.
 #include <gtest/gtest.h>
 
+#include <QScrollArea>
+#include <QScrollBar>
+#include <cstdlib>
 #include <set>
 #include <string>
 
 #include "Maquetacion.h"
 #include "Uequipos_paneles_apoyo.h"
 #include "systems/ConfiguracionesGenerador.h"
+#include "systems/Uequipos_ventilacion.h"
 
 namespace pruebas {
 namespace {
@@ -45,16 +49,53 @@ TEST_P(MaquetacionPaneles, CadaGeneradorCabe) {
 
 // The window as it opens, on the tree's choices for a new service (its kinds and typologies).
 TEST(MaquetacionEquipos, AlAbrirseCabeEntera) {
-  for (int uso : {1, 3}) {  // a block of dwellings and an office, which choose the typology
+  // A block of dwellings and an office, which choose the typology, in both modes: "Completo"
+  // adds the mode's own controls to the narrow column.
+  for (const char* modo : {"Simplificado", "Completo"})
+    for (int uso : {1, 3}) {
+      VentanaPrueba v;
+      DatosGenerales d = v.form->Estado().EdificioActivo()->GetDatosGenerales();
+      d.Tipologia_edificio = uso;
+      d.Modo_Vision = modo;
+      v.form->Estado().EdificioActivo()->SetDatosGenerales(d);
+      VentanaEquipos u(v);
+      u.w->resize(1366, 768);
+      u.w->show();
+      QApplication::processEvents();
+      ASSERT_TRUE(u.w->RGTipologiaInstalacion->isVisible());
+      for (const std::string& f : DefectosVisibles(*u.w)) ADD_FAILURE() << modo << " uso " << uso << ": " << f;
+    }
+}
+
+// The ventilation panel with each kind and each recovery choice: it fits its area (no
+// sideways scroll that cuts its help button).
+TEST(MaquetacionEquipos, PanelDeVentilacionCabe) {
+  for (int uso : {0, 3}) {
     VentanaPrueba v;
     DatosGenerales d = v.form->Estado().EdificioActivo()->GetDatosGenerales();
     d.Tipologia_edificio = uso;
     v.form->Estado().EdificioActivo()->SetDatosGenerales(d);
     VentanaEquipos u(v);
     u.w->resize(1366, 768);
+    u.w->show();
     QApplication::processEvents();
-    ASSERT_TRUE(u.w->RGTipologiaInstalacion->isVisible());
-    for (const std::string& f : DefectosVisibles(*u.w)) ADD_FAILURE() << "uso " << uso << ": " << f;
+    GrupoVentilacion& g = *u.w->Ventilacion;
+    g.BBVentilacion->click();
+    QApplication::processEvents();
+    ASSERT_FALSE(g.isHidden());
+    std::set<std::string> defectos;
+    int vuelta = 0;
+    RecorreOpciones({g.RGTipoVentilacion2Items, g.RGRecuperadorItems}, [&](const std::string& opciones) {
+      for (int i = 0; i < 3; ++i) QApplication::processEvents();
+      for (const std::string& f : DefectosVisibles(*u.w)) defectos.insert("[" + opciones + "] " + f);
+      for (QScrollArea* s : u.w->findChildren<QScrollArea*>())
+        if (s->isVisible() && s->isAncestorOf(&g) && s->horizontalScrollBar()->isVisible())
+          defectos.insert("[" + opciones + "] " + s->objectName().toStdString() + " scrolls sideways");
+      if (std::getenv("TALVO_CAPTURAS"))
+        u.w->grab().save(QString::fromStdString(std::string(std::getenv("TALVO_CAPTURAS")) + "/ventilacion_" +
+                                                std::to_string(uso) + "_" + std::to_string(vuelta++) + ".png"));
+    });
+    for (const std::string& f : defectos) ADD_FAILURE() << "uso " << uso << " " << f;
   }
 }
 

@@ -59,7 +59,7 @@ TEST(UequiposPaneles, CadaControlDeLasTablasEnSuPanel) {
   EXPECT_EQ(u.w->findChild<QLabel*>("LcontrolRefri2")->text().toStdString(), "Funciona la caldera en caso contrario");
   EXPECT_EQ(u.w->findChild<QComboBox*>("RGConsumoEmisorCaleRefri")->itemText(1).toStdString(),
             "Añadir consumo ventilador interior");
-  EXPECT_EQ(u.w->findChild<QGroupBox*>("PfrioPotRefri")->title().toStdString(), "Datos niminales del equipo");
+  EXPECT_EQ(u.w->findChild<QGroupBox*>("PfrioPotRefri")->title().toStdString(), "Datos nominales del equipo");
 }
 
 TEST(UequiposPaneles, EntradasYOpcionesRefrigeracion) {

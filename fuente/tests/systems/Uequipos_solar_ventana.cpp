@@ -6,6 +6,7 @@
 #include <numeric>
 
 #include "../app/Uform1_apoyo.h"
+#include "Rutas.h"
 #include "Uequipos_apoyo.h"
 #include "model/Edificio.h"
 #include "project/LectorProyecto.h"
@@ -195,9 +196,7 @@ TEST(UequiposSolar, CircuitoSimplificadoYInstalacionPorDefecto) {
 // when the pages are loaded again.
 TEST(UequiposSolar, ElBloqueGuardaSusPaginasAlSalir) {
   VentanaPrueba v;
-  ASSERT_TRUE(
-      lector::AbreProyecto(v.form->Estado(), std::filesystem::path(TALVO_FIXTURES) / "edificios" / "bloque_B4.xml")
-          .abierto);
+  ASSERT_TRUE(lector::AbreProyecto(v.form->Estado(), pruebas::fixtures() / "edificios" / "bloque_B4.xml").abierto);
   Ventana u(v);
   EXPECT_EQ(u.Texto("EditNcolectores"), "8");
   EXPECT_EQ(u.w->RBTipoInstalacionSTItems->checkedId(), 1);

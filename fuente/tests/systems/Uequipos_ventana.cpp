@@ -9,6 +9,7 @@
 
 #include "../app/EntradasRechazadas_apoyo.h"
 #include "../app/Uform1_apoyo.h"
+#include "Rutas.h"
 #include "Uequipos_apoyo.h"
 #include "funbas/Parametros.h"
 #include "model/Edificio.h"
@@ -84,9 +85,7 @@ TEST(UequiposVentana, CreaUnACSIndividualYRechazaElSegundo) {
 
 TEST(UequiposVentana, LaCasaDeEjemploMuestraSusServicios) {
   VentanaPrueba v;
-  ASSERT_TRUE(
-      lector::AbreProyecto(v.form->Estado(), std::filesystem::path(TALVO_FIXTURES) / "edificios" / "casa_D3.xml")
-          .abierto);
+  ASSERT_TRUE(lector::AbreProyecto(v.form->Estado(), pruebas::fixtures() / "edificios" / "casa_D3.xml").abierto);
   Ventana u(v);
   const Edificio& e = u.Activo();
   ASSERT_GT(e.NumSistemasResidenciales(), 0);
@@ -110,8 +109,7 @@ TEST(UequiposVentana, ElCambioDeEdificioVuelveALaRaizSiElNodoNoExiste) {
   VentanaPrueba v;
   TForm1& f = *v.form;
   // A building that passes the building check, with one more service.
-  ASSERT_TRUE(
-      lector::AbreProyecto(f.Estado(), std::filesystem::path(TALVO_FIXTURES) / "edificios" / "casa_D3.xml").abierto);
+  ASSERT_TRUE(lector::AbreProyecto(f.Estado(), pruebas::fixtures() / "edificios" / "casa_D3.xml").abierto);
   auto* frio = new SistemaResidencial("Refrigeración", 0, 0, 10, "Refrigeracion");
   frio->AnadeInstalacion(Instalaciones::CreaDefecto("Refrigeracion", "Individual/Vivienda"));
   f.Estado().EdificioActivo()->AnadeSistemaResidencial(frio);
@@ -198,9 +196,7 @@ TEST(UequiposVentana, Capturas) {
   const char* carpeta = std::getenv("TALVO_CAPTURAS");
   if (!carpeta) GTEST_SKIP() << "TALVO_CAPTURAS not set";
   VentanaPrueba v;
-  ASSERT_TRUE(
-      lector::AbreProyecto(v.form->Estado(), std::filesystem::path(TALVO_FIXTURES) / "edificios" / "casa_D3.xml")
-          .abierto);
+  ASSERT_TRUE(lector::AbreProyecto(v.form->Estado(), pruebas::fixtures() / "edificios" / "casa_D3.xml").abierto);
   v.form->Estado().CarpetaPrograma = TALVO_PROGRAMA;
   Ventana u(v);
   u.w->showNormal();

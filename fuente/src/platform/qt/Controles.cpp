@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMenu>
 #include <QPalette>
 #include <QPixmap>
 #include <QPlainTextEdit>
@@ -22,6 +23,7 @@
 #include <algorithm>
 #include <charconv>
 #include <optional>
+#include <utility>
 
 #include "funbas/Parametros.h"
 #include "platform/Dialog.h"
@@ -259,6 +261,28 @@ bool MuestraImagen(QLabel* destino, const std::filesystem::path& fichero) {
   return true;
 }
 
+namespace {
+bool& GuardarComoPedido() {
+  static bool pedido = false;
+  return pedido;
+}
+}  // namespace
+
+void MenuGuardarComo(QToolButton* guardar) {
+  auto* menu = new QMenu(guardar);
+  QAction* como = menu->addAction(QString::fromUtf8("Guardar como…"));
+  como->setObjectName("GuardarComo");
+  QObject::connect(como, &QAction::triggered, guardar, [guardar] {
+    GuardarComoPedido() = true;
+    guardar->click();
+    GuardarComoPedido() = false;  // a handler that saved nothing leaves no request behind
+  });
+  guardar->setMenu(menu);
+  guardar->setPopupMode(QToolButton::MenuButtonPopup);
+}
+
+bool TomaGuardarComo() { return std::exchange(GuardarComoPedido(), false); }
+
 BarraPrincipal ConstruyeBarraPrincipal(QWidget* ventana, const char* pistaAcerca) {
   BarraPrincipal b;
   b.barra = Nombrado(new QWidget(ventana), "ToolBarPrincipal");
@@ -282,6 +306,7 @@ BarraPrincipal ConstruyeBarraPrincipal(QWidget* ventana, const char* pistaAcerca
   b.SBBorrar = boton("SBBorrar", "Borrar edificio");
   b.SBDuplicar = boton("SBDuplicar", "Crear edificio mejorado (duplica actual)");
   b.SBImpresor = boton("SBImpresor", "Imprimir");
+  MenuGuardarComo(b.SBGuardar);
   for (QToolButton* t : {b.SBAcerca, b.SBNuevo, b.SBAbrir, b.SBGuardar, b.SBBorrar, b.SBDuplicar, b.SBImpresor})
     fila->addWidget(t);
   b.CGauge5 = Nombrado(new QProgressBar, "CGauge5");

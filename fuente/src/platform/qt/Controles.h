@@ -109,5 +109,10 @@ struct BarraPrincipal {
   QButtonGroup* RGEdificioItems = nullptr;
 };
 BarraPrincipal ConstruyeBarraPrincipal(QWidget* ventana, const char* pistaAcerca);
+// "Guardar como…" on a toolbar's save button: its menu entry clicks the button with the
+// request raised, so every window's own save handler runs; the save takes the request
+// (TomaGuardarComo, true once) and asks for the file name.
+void MenuGuardarComo(QToolButton* guardar);
+bool TomaGuardarComo();
 
 }  // namespace platform::qt

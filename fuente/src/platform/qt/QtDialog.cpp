@@ -171,6 +171,34 @@ bool QtUserDialog::openDocument(const std::filesystem::path& path) {
   return QDesktopServices::openUrl(QUrl::fromLocalFile(fromPath(path)));
 }
 
+namespace {
+// Words of Qt's file dialogs that its Spanish catalogue leaves in English.
+class FaltasDeTraduccion : public QTranslator {
+ public:
+  using QTranslator::QTranslator;
+  bool isEmpty() const override { return false; }
+  QString translate(const char* context, const char* source, const char* disambiguation, int n) const override {
+    Q_UNUSED(disambiguation);
+    Q_UNUSED(n);
+    static const struct {
+      const char* contexto;
+      const char* texto;
+      const char* traduccion;
+    } kFaltas[] = {
+        {"QAbstractFileIconProvider", "Folder", "Carpeta"},
+        {"QAbstractFileIconProvider", "Drive", "Unidad"},
+        {"QAbstractFileIconProvider", "File", "Archivo"},
+        {"QAbstractFileIconProvider", "Unknown", "Desconocido"},
+    };
+    if (context && source)
+      for (const auto& f : kFaltas)
+        if (std::string_view(context) == f.contexto && std::string_view(source) == f.texto)
+          return QString::fromUtf8(f.traduccion);
+    return {};
+  }
+};
+}  // namespace
+
 bool loadSpanishTranslations(QCoreApplication& app) {
   const QString carpeta = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
   const QLocale es(QLocale::Spanish, QLocale::Spain);
@@ -185,6 +213,8 @@ bool loadSpanishTranslations(QCoreApplication& app) {
       delete t;
     }
   }
+  // Installed last, so it is asked first; it answers only for its own words.
+  app.installTranslator(new FaltasDeTraduccion(&app));
   return cargada;
 }
 

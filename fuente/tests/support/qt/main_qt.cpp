@@ -31,6 +31,11 @@ int main(int argc, char** argv) {
     pantalla = PantallaOffscreen();
     setenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + pantalla.string()).c_str(), 1);
   }
+  // The fixtures copied, so no window test can change them.
+  const auto copia = std::filesystem::temp_directory_path() / ("talvo-fixtures-" + std::to_string(getpid()));
+  std::filesystem::remove_all(copia);
+  std::filesystem::copy(TALVO_FIXTURES, copia, std::filesystem::copy_options::recursive);
+  setenv("TALVO_COPIA_FIXTURES", copia.string().c_str(), 1);
   int r = 0;
   {
     QApplication app(argc, argv);
@@ -42,5 +47,6 @@ int main(int argc, char** argv) {
   }
   std::error_code ec;
   if (!pantalla.empty()) std::filesystem::remove(pantalla, ec);
+  std::filesystem::remove_all(copia, ec);
   return r;
 }
