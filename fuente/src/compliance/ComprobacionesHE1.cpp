@@ -339,6 +339,10 @@ FactorMinimo FactorTemperaturaMinimo(int clase, double thetaE) {
   FactorMinimo f;
   const double phi = clase == 1 ? 62 : clase == 2 ? 70 : 55;
   f.pi = phi * TFunBas::PresionSaturacion(20) * 0.01;
+  // DA DB-HE/2, eq. 13 and 12: Pi = phi * 2337 Pa (20 degC) and psat,min = Pi / 0,8; the
+  // lowest surface temperature is its eq. 3 (psat = 610,5 e^(17,269 t / (237,3 + t)), t >= 0)
+  // solved for t. The check keeps the document's own formula, not the moist-air functions'
+  // (Hyland-Wexler), so its limits are the ones the code publishes.
   f.psatMin = phi * 0.01 * 2337 * 1.25;
   const double L = std::log(f.psatMin / 610.5);
   f.thetaSiMin = 237.3 * L / (17.269 - L);

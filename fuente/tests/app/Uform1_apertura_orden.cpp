@@ -1,5 +1,6 @@
 // Nothing of one project reaches the next: every project, opened after any other, after a
 // fresh start or after "Nuevo", stores, tells and certifies what it does when opened first.
+#include <QMenu>
 #include <gtest/gtest.h>
 
 #include <QtWidgets>
@@ -82,12 +83,18 @@ struct Sesion {
     f.SetAbridor(
         [&](EstadoPrograma& estado, lector::ServiciosApertura s) { return lector::AbreProyecto(estado, fichero, s); });
     const std::size_t antes = rec.messages.size();
+    // The save question comes only when something changed: an answer it did not take is
+    // not left for a later question.
+    rec.saveAnswers.clear();
     rec.saveAnswers.push_back(platform::SaveAnswer::No);
     f.SBAbrirClick();
     for (std::size_t i = antes; i < rec.messages.size(); ++i) o.mensajes.push_back(rec.messages[i].text);
+    // "Guardar como…": "Guardar" would write over the project just opened.
     const fs::path guardado = carpeta_ / "proyectos" / "guardado.xml";
+    rec.fileAnswers.clear();
     rec.fileAnswers.push_back(guardado);
-    EXPECT_TRUE(f.GuardarProyecto());
+    f.SBGuardar->menu()->actions().front()->trigger();
+    EXPECT_TRUE(fs::exists(guardado));
     o.guardado = Lee(guardado);
     fs::remove(guardado);
     if (certifica) {
@@ -104,6 +111,7 @@ struct Sesion {
   }
 
   void Nuevo() {
+    rec.saveAnswers.clear();
     rec.saveAnswers.push_back(platform::SaveAnswer::No);
     f.SBNuevoClick();
   }

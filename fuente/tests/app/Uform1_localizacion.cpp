@@ -22,8 +22,8 @@ void EligeLocalidad(TForm1& f, const char* c) {
 TEST(Uform1Localizacion, ListasSeLlenanYSeleccionan) {
   pruebas::VentanaPrueba v;
   TForm1& f = *v.form;
-  ASSERT_EQ(f.CBProvinciaxml->count(), 11);
-  ASSERT_EQ(f.ECertificadorProvincia->count(), 11);
+  ASSERT_EQ(f.CBProvinciaxml->count(), 13);
+  ASSERT_EQ(f.ECertificadorProvincia->count(), 13);
   EXPECT_EQ(f.CBProvinciaxml->itemText(2).toStdString(), "Las Palmas");
   EXPECT_EQ(f.SeleccionaProvincia("Albacete", "Edificio"), 0);
   EXPECT_EQ(f.SeleccionaProvincia("", "Edificio"), -1);

@@ -448,6 +448,13 @@ TEST_P(EntradasRechazadas, NingunaCambiaElValorQueSeTenia) {
   const char* fixture = GetParam();
   VentanaPrueba v;
   ASSERT_TRUE(pruebas::AbreEdificioFixture(v, fixture));
+  // The full view, so every page is walked (a file without a view takes the simplified one).
+  {
+    Edificio& e = *v.form->Estado().EdificioActivo();
+    DatosGenerales dg = e.GetDatosGenerales();
+    dg.Modo_Vision = "Completo";
+    e.SetDatosGenerales(dg);
+  }
   Ventana g(v);
   TDefEdificio& w = *g.w;
   const auto registro = [&] { return pruebas::RegistroActivo(g.estado); };

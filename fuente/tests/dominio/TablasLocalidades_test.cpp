@@ -15,7 +15,7 @@ TEST(TablasLocalidades, LeeProvinciasYLocalidadesEnOrden) {
   std::string error;
   auto t = TablasLocalidades::Lee(Carpeta(), &error);
   ASSERT_TRUE(t) << error;
-  ASSERT_EQ(t->Provincias().size(), 11u);  // the last seven for the fixture buildings and their moves
+  ASSERT_EQ(t->Provincias().size(), 13u);  // the last nine for the fixture buildings and their moves
   EXPECT_EQ(t->Provincias()[1].P, "Valencia/València");
   EXPECT_EQ(t->CapitalDeProvincia("Valencia/València"), "Valencia");
   EXPECT_EQ(t->ComunidadDeProvincia("Las Palmas"), "Canarias");
