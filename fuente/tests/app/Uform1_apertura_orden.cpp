@@ -1,8 +1,8 @@
 // Nothing of one project reaches the next: every project, opened after any other, after a
 // fresh start or after "Nuevo", stores, tells and certifies what it does when opened first.
-#include <QMenu>
 #include <gtest/gtest.h>
 
+#include <QMenu>
 #include <QtWidgets>
 #include <filesystem>
 #include <fstream>
