@@ -119,6 +119,8 @@ class TTEquipos : public TVentanaPaginas {
                              bool curvas = true);
   // Lays out the panel of the selected service's kind from the core table (AplicaDisposicion).
   void ActualizaEsquemaSistema();
+  // Scrolls the panels, once they are laid out, so that `g` (when shown) is in sight.
+  void TraeALaVista(QWidget* g);
   void MuestraFilaBomba(int fila, const std::string& bomba);
   void E_11Exit();
   // Combos of a panel store their text into the installation (filled with the panels' bindings).

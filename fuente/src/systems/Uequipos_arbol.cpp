@@ -10,6 +10,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -435,6 +437,8 @@ void TTEquipos::LVSistemasClick() {
   ServicioEnEdicion = ServicioSeleccionado;
   if (sistemas::NivelNodo(NodoSeleccionado(), Activo().NumSistemasResidenciales()) <= 0) ServicioEnEdicion = 0;
   GBVentilacion->hide();
+  // A node chosen shows its panels from their top, not where the last node's were scrolled.
+  if (auto* a = findChild<QScrollArea*>("ScrollPaneles")) a->verticalScrollBar()->setValue(0);
 }
 
 void TTEquipos::ActualizaOpcionesCreacion() {
@@ -487,6 +491,8 @@ void TTEquipos::SBOjoAbiertoClick() {
   ActualizaEsquemaSistema();
   SBOjocerrado->show();
   SBOjoAbierto->hide();
+  // The details open under the panels: the pump table is what the eye asked for.
+  TraeALaVista(PBombas);
 }
 
 void TTEquipos::SBOjocerradoClick() {

@@ -252,12 +252,7 @@ void TTEquipos::CambiaMarca(const std::string& sufijo) {
     (this->*c->etiqueta)->show();
     (this->*c->edicion)->show();
     // The grid opens under the panels: bring it into sight once it is laid out.
-    if (auto* a = findChild<QScrollArea*>("ScrollPaneles"))
-      QTimer::singleShot(0, a, [a, g = GBEquiposMarca] {
-        const int x = a->horizontalScrollBar()->value();
-        a->ensureWidgetVisible(g, 0, 10);
-        a->horizontalScrollBar()->setValue(x);
-      });
+    TraeALaVista(GBEquiposMarca);
   } else if (i == 0) {
     // The default equipment: the built-in curves of the kind; an open grid stays open.
     (this->*c->etiqueta)->hide();
@@ -315,4 +310,15 @@ void TTEquipos::Button2Click() {
   SeleccionaSistema();
   IndicesSeleccion();
   ServicioEnEdicion = ServicioSeleccionado;
+}
+
+void TTEquipos::TraeALaVista(QWidget* g) {
+  auto* a = findChild<QScrollArea*>("ScrollPaneles");
+  if (!a) return;
+  QTimer::singleShot(0, a, [a, g] {
+    if (!g->isVisible()) return;
+    const int x = a->horizontalScrollBar()->value();
+    a->ensureWidgetVisible(g, 0, 10);
+    a->horizontalScrollBar()->setValue(x);
+  });
 }

@@ -2,6 +2,8 @@
 // and delete services, switch building, set the mode, leave through the gate.
 #include <gtest/gtest.h>
 
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QtWidgets>
 #include <cstdlib>
 #include <string_view>
@@ -192,6 +194,34 @@ TEST(UequiposVentana, LaAyudaSeMuestraYSeOculta) {
 }
 
 // Pictures for people to look at (set TALVO_CAPTURAS to a folder, run under Xvfb).
+// A node chosen shows its panels from the top, and the eye of "Datos del sistema" brings the
+// pump table it opens into sight: neither is left below the view.
+TEST(UequiposVentana, LosPanelesQueSePidenSeVen) {
+  VentanaPrueba v;
+  ASSERT_TRUE(lector::AbreProyecto(v.form->Estado(), pruebas::fixtures() / "edificios" / "casa_D3.xml").abierto);
+  Ventana u(v);
+  u.w->showNormal();
+  u.w->resize(1366, 768);
+  QApplication::processEvents();
+  auto* area = u.w->findChild<QScrollArea*>("ScrollPaneles");
+  ASSERT_NE(area, nullptr);
+  u.Pulsa(2);
+  QApplication::processEvents();
+  area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
+  u.Pulsa(1);
+  QApplication::processEvents();
+  EXPECT_EQ(area->verticalScrollBar()->value(), 0);
+  u.Pulsa(2);
+  QApplication::processEvents();
+  if (!u.w->SBOjoAbierto->isVisible()) GTEST_SKIP() << "the eye shows only in the simplified view";
+  u.w->SBOjoAbierto->click();
+  for (int i = 0; i < 3; ++i) QApplication::processEvents();
+  ASSERT_TRUE(u.w->PBombas->isVisible());
+  const QRect vista = area->viewport()->rect();
+  const QRect bombas(u.w->PBombas->mapTo(area->viewport(), QPoint(0, 0)), u.w->PBombas->size());
+  EXPECT_TRUE(vista.intersects(bombas)) << bombas.y() << " of " << vista.height();
+}
+
 TEST(UequiposVentana, Capturas) {
   const char* carpeta = std::getenv("TALVO_CAPTURAS");
   if (!carpeta) GTEST_SKIP() << "TALVO_CAPTURAS not set";
@@ -206,6 +236,11 @@ TEST(UequiposVentana, Capturas) {
   u.Pulsa(0);
   QApplication::processEvents();
   u.w->grab().save(QString::fromUtf8(carpeta) + "/equipos_raiz.png");
+  for (int nodo : {1, 2}) {
+    u.Pulsa(nodo);
+    QApplication::processEvents();
+    u.w->grab().save(QString::fromUtf8(carpeta) + "/equipos_nodo" + QString::number(nodo) + ".png");
+  }
   u.w->BitBtn6Click();
   QApplication::processEvents();
   u.w->grab().save(QString::fromUtf8(carpeta) + "/equipos_ayuda.png");
