@@ -310,7 +310,7 @@ QWidget* TForm1::ConstruyeTitulo() {
     l->setContentsMargins(0, 0, 0, 0);
     l->setSpacing(1);
     EUsoTerciario = Nombrado(new QLineEdit, "EUsoTerciario");
-    EUsoTerciario->setReadOnly(true);
+    SoloLectura(EUsoTerciario);  // grey, as every field the user cannot change
     EUsoTerciario->setFocusPolicy(Qt::NoFocus);
     auto* nota = Nombrado(new QLabel(QString::fromUtf8(kNotaUsoTerciario)), "LabelUsoTerciario");
     nota->setWordWrap(true);

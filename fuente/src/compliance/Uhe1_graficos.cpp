@@ -107,7 +107,7 @@ void THE1::GraficoLimiteReal(QChartView* v, const char* titulo, std::optional<do
   v->setUpdatesEnabled(false);
   auto* serie = new QBarSeries();
   if (limite) {
-    auto* l = new QBarSet("Limite");
+    auto* l = new QBarSet(QString::fromUtf8("Límite"));
     l->append(*limite);
     l->setColor(Qt::red);
     l->setLabelColor(Qt::black);

@@ -54,12 +54,6 @@ QTableWidget* Rejilla(const char* nombre, int columnas) {
   return t;
 }
 
-QToolButton* Flecha(const char* nombre, Qt::ArrowType a) {
-  auto* b = Nombrado(new QToolButton, nombre);
-  b->setArrowType(a);
-  return b;
-}
-
 bool EsBloque(std::string_view g) {
   return g == "Fábricas de bloque cerámico de arcilla aligerada" ||
          g == "Fábricas de bloque de hormigón convencional" || g == "Fábricas de bloque de hormigón aligerado";
@@ -91,8 +85,8 @@ TFCrearMuro::TFCrearMuro(EstadoPrograma& estado, TFMuros& elector, QWidget* pare
   BBEliminarMaterial = Nombrado(new QPushButton("Eliminar"), "BBEliminarMaterial");
   BBCrearCapa->setToolTip(QString::fromUtf8(kPista));
   BBEliminarMaterial->setToolTip(QString::fromUtf8(kPista));
-  SBMoverDatoArriba = Flecha("SBMoverDatoArriba", Qt::DownArrow);
-  SBMoverDatoAbajo = Flecha("SBMoverDatoAbajo", Qt::UpArrow);
+  SBMoverDatoArriba = platform::qt::BotonMover("SBMoverDatoArriba", false, "Baja el material elegido en la lista");
+  SBMoverDatoAbajo = platform::qt::BotonMover("SBMoverDatoAbajo", true, "Sube el material elegido en la lista");
   ml->addWidget(Etiqueta("Label20", "Base Datos"), 0, 0);
   ml->addWidget(ComboBoxMaterial, 0, 1);
   ml->addWidget(DGCTE, 0, 2);
@@ -264,8 +258,10 @@ TFCrearMuro::TFCrearMuro(EstadoPrograma& estado, TFMuros& elector, QWidget* pare
   BBEliminarcerramiento = Nombrado(new QPushButton("Eliminar cerramiento"), "BBEliminarcerramiento");
   BBEliminarCapa->setToolTip(QString::fromUtf8(kPista));
   BBEliminarcerramiento->setToolTip(QString::fromUtf8(kPista));
-  SBMoverDatoCerramientoAbajo = Flecha("SBMoverDatoCerramientoAbajo", Qt::DownArrow);
-  SBMoverDatoCerramientoArriba = Flecha("SBMoverDatoCerramientoArriba", Qt::UpArrow);
+  SBMoverDatoCerramientoAbajo =
+      platform::qt::BotonMover("SBMoverDatoCerramientoAbajo", false, "Baja la capa elegida en la composición");
+  SBMoverDatoCerramientoArriba =
+      platform::qt::BotonMover("SBMoverDatoCerramientoArriba", true, "Sube la capa elegida en la composición");
   OKBtn = Nombrado(new QPushButton("Aceptar"), "OKBtn");
   CancelBtn = Nombrado(new QPushButton("Cancelar"), "CancelBtn");
   auto* cb = new QHBoxLayout;

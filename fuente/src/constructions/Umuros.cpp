@@ -95,12 +95,10 @@ TFMuros::TFMuros(EstadoPrograma& estado, QWidget* parent) : QDialog(parent), est
   lay->addWidget(SG_Compo, 2, 0);
 
   auto* botones = new QVBoxLayout;
-  SBMoverDatoCerramientoArriba = Nombrado(new QToolButton, "SBMoverDatoCerramientoArriba");
-  SBMoverDatoCerramientoArriba->setArrowType(Qt::UpArrow);
-  SBMoverDatoCerramientoAbajo = Nombrado(new QToolButton, "SBMoverDatoCerramientoAbajo");
-  SBMoverDatoCerramientoAbajo->setArrowType(Qt::DownArrow);
-  SBMoverDatoCerramientoArriba->setToolTip(QString::fromUtf8("Sube la composición elegida en la lista"));
-  SBMoverDatoCerramientoAbajo->setToolTip(QString::fromUtf8("Baja la composición elegida en la lista"));
+  SBMoverDatoCerramientoArriba =
+      platform::qt::BotonMover("SBMoverDatoCerramientoArriba", true, "Sube la composición elegida en la lista");
+  SBMoverDatoCerramientoAbajo =
+      platform::qt::BotonMover("SBMoverDatoCerramientoAbajo", false, "Baja la composición elegida en la lista");
   BitBtnAnadirNuevoCerra = Nombrado(new QPushButton(QString::fromUtf8("Crear solución")), "BitBtnAnadirNuevoCerra");
   BitBtnAnadirNuevoCerra->setToolTip(QString::fromUtf8(kPistaSubtipo));
   BitBtn5 = platform::qt::BotonAyuda("BitBtn5", "Base de datos");

@@ -47,9 +47,12 @@ QPushButton* BotonImprimir(QWidget* padre, const char* nombre) {
   auto* b = new QPushButton("Imprimir", padre);
   b->setObjectName(nombre);
   b->setMinimumSize(160, 40);
+  // The style's accent, as a default button wears it: the grey it had read as refused.
   b->setStyleSheet(
-      "QPushButton { background: palette(mid); color: white; font: bold 16px; border: none; }"
-      "QPushButton:disabled { background: palette(midlight); }");
+      "QPushButton { background: palette(highlight); color: palette(highlighted-text); font: bold 16px;"
+      " border: 1px solid palette(dark); border-radius: 3px; }"
+      "QPushButton:hover { border: 2px solid palette(shadow); }"
+      "QPushButton:disabled { background: palette(midlight); color: palette(mid); }");
   return b;
 }
 

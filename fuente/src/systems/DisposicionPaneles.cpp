@@ -123,6 +123,8 @@ void Ejecuta(Contexto& c, const Tabla& t) {
 }
 
 // --- the frame's reset ---
+// Every control a rule shows under a condition starts hidden here: the window leaves a
+// control no rule names as it was, i.e. as the last installation showed it.
 const Lista& Reinicio() {
   static const Lista l = {
       // heating + cooling
@@ -142,16 +144,16 @@ const Lista& Reinicio() {
       "PRadiaPotBCCale", "PRadiaPotBCCale2", "PRadiadoresElecPotCale", "PRadiadoresElecPotCale2", "CBTipoCalderaCale",
       "LTipoCalderaCale", "CBTipoCalderaCale2", "LTipoCalderaCale2", "CBTipoBCCale", "CBTipoBCCale2", "RGRadCombCale",
       "RGRadCombCaleBio", "RGRadCombCale2", "RGRadCombCaleBio2", "IMCalef", "IMAGESQCalefaccion",
-      "IMAGESEmiCalefaccion", "GBSCTimpCalefaccion", "Pext_intCale",
+      "IMAGESEmiCalefaccion", "GBSCTimpCalefaccion", "Pext_intCale", "PRadiadoresPotCale2", "BitBtnRadiaCale",
       // hot water
       "GeneradorACS", "GBGenerador_2ACS", "EControlTeACS", "LcontrolACS", "LcontrolACS2", "CBTipoCalderaACS",
-      "LTipoCalderaACS", "CBTipoCalderaACS2", "CBTipoBCACS", "CBTipoBCACS2", "PACSBCPot", "PACSBCPot2", "PACSBCSCOP",
-      "PanelCalderaACS", "PanelCalderaACS2", "PDescACS", "RGACSComb", "RGACSCombBio", "RGACSComb2", "RGACSCombBio2",
-      "RBTipoDistriACS", "RBTipoDistriACS2", "RGRetornoACS", "PanelRetorno", "BitBtn1islamACS", "Pext_intACS",
-      "GBAcumulACS", "BitBtn4mixto2", "GRResistTermo", "GBResistApoyo", "PinterACS", "PinterACS2", "EAintermbDACS",
-      "EAintermbDACS2", "EAintermbSACS", "EfiIntercambACS", "Label105", "Label47", "Label48", "RGAlimentacion",
-      "RGAlimentacion2", "RGAlimentacion3", "RGAlimentacion4", "IMACS", "IMAGESQACS", "IMAGESEmiACS1", "IMAGESEmiACS2",
-      "Label327", "GBTimp",
+      "LTipoCalderaACS", "CBTipoCalderaACS2", "LTipoCalderaACS2", "CBTipoBCACS", "CBTipoBCACS2", "PACSBCPot",
+      "PACSBCPot2", "PACSBCSCOP", "PanelCalderaACS", "PanelCalderaACS2", "PDescACS", "RGACSComb", "RGACSCombBio",
+      "RGACSComb2", "RGACSCombBio2", "RBTipoDistriACS", "RBTipoDistriACS2", "RGRetornoACS", "PanelRetorno",
+      "BitBtn1islamACS", "Pext_intACS", "GBAcumulACS", "BitBtn4mixto2", "GRResistTermo", "GBResistApoyo", "PinterACS",
+      "PinterACS2", "EAintermbDACS", "EAintermbDACS2", "EAintermbSACS", "EfiIntercambACS", "Label105", "Label47",
+      "Label48", "RGAlimentacion", "RGAlimentacion2", "RGAlimentacion3", "RGAlimentacion4", "IMACS", "IMAGESQACS",
+      "IMAGESEmiACS1", "IMAGESEmiACS2", "Label327", "GBTimp",
       // hot water + heating
       "GeneradorMixto", "GBGenerador_2Mixto", "EControlTeMixto", "LcontrolMixto", "LcontrolMixto2", "RGMixtoComb",
       "RGMixtoCombBio", "RGMixtoComb2", "RGMixtoCombBio2", "RGRetornoMixto", "RetornoMixto", "BitBtn1islamMixto",
@@ -160,11 +162,12 @@ const Lista& Reinicio() {
       "IMMixto", "IMAGESQACSMixto", "IMAGESEmiACSMixto", "IMAGESEmiACSMixto1", "IMAGESEmiACSMixto2", "Label93",
       "RBTipoDistriMixto", "EfiIntercambMixto", "Label107", "EditAintermbDMixto", "Label106", "CBTipoCalderaMixto",
       "LTipoCalderaMixto", "CBTipoCalderaMixto2", "LTipoCalderaMixto2", "CBTipoBCMixto", "CBTipoBCMixto2",
-      "Pext_intMixto", "GBResisApoyoMixto",
+      "Pext_intMixto", "GBResisApoyoMixto", "BitBtnRadiaMixto", "ETimpACSMixto", "Label108",
       // all three
       "GeneradorT", "RBTipoDistriT", "RGEmisorT", "PDescT", "PBCAireAirePotT", "Pext_intT", "GBAcumulT",
       "GBResisApoyoT", "RGAlimentacionT", "RGRetornoT", "CBTipoBCT", "Label225", "PanelPerdTuberiasT", "BitBtn1islamT",
-      "NemisoresT", "Label11", "GBEmisorT", "IMT", "IMAGESQT", "IMAGESEmiT", "IMAGESEmiT2", "GBTimpT",
+      "NemisoresT", "Label11", "GBEmisorT", "IMT", "IMAGESQT", "IMAGESEmiT", "IMAGESEmiT2", "GBTimpT", "EditVolAcumT",
+      "EditUAT", "Label238", "Label240", "Label241",
       // the pump table
       "PBombas"};
   return l;
@@ -284,7 +287,7 @@ Tabla Refri() {
   const Condicion agua = C({"1 BC aire-agua", "Rend. estacional (agua)"});
   const Condicion vrv = C({"Caudal refrigerante variable"});
   Tabla t;
-  t.push_back(R().Muestra({"GeneradorRefri", "CBRaizRefri", "IMRefrig"})
+  t.push_back(R().Muestra({"GeneradorRefri", "CBRaizRefri", "IMRefrig", "GBGenerador_1Refri"})
                   .Lee("C", "CBRaizRefri")
                   .Oculta({"RGEmisorRefriVRV", "IMAGESVentRefri"}));
   t.push_back(R(vrv).Oculta({"EditQSRefRefri", "Label71"}).Texto("EditQSRefRefri", "1"));

@@ -52,7 +52,7 @@ constexpr N kNumerosCale[] = {
     {"EditCalorCale", &C::QcalorBC1, nullptr, "QTCal", 5, 2, "PRadiaPotBCCale", "Pot. calorífica (kW)", "10", kPistaBC, true},
     {"EditWeCale", &C::WeCalor1, nullptr, "CTCal", 5, 2, "PRadiaPotBCCale", "Pot. eléctrica (kW)", "3", kPistaWe, false},
     {"EditCalorCale2", &C::QcalorBC2, nullptr, "QTCal", 5, 2, "PRadiaPotBCCale2", "Pot. calorífica (kW)", "10", kPistaBC, true},
-    {"EditWeCale2", &C::WeCalor2, nullptr, "CTCal", 5, 2, "PRadiaPotBCCale2", "Pot. eléctrica (kW)", "1", "Potencia nominal del consumo de las resistencias eléctricas (en genral debe coincidir con su pot. calorífica)", false},
+    {"EditWeCale2", &C::WeCalor2, nullptr, "CTCal", 5, 2, "PRadiaPotBCCale2", "Pot. eléctrica (kW)", "1", "Potencia nominal del consumo de las resistencias eléctricas (en general debe coincidir con su pot. calorífica)", false},
     {"ECaleRendCale", &C::RendCalorEst, nullptr, "Rend8", 5, 2, "PDescCale", "Rend. sobre PCI", "0,9", kPistaEstacional, false, "Label253"},
     {"EControlTeCale", &C::EControlTe, nullptr, "TextCamb", 5, 1, "GBGenerador_2Cale", kControlBC, "7", "", false, "LcontrolCale"},
 };

@@ -108,10 +108,10 @@ inline constexpr const char* kPistaWeCalorAA =
     "Potencia eléctrica consumida dando calor en condiciones nominales de la bomba de calor aire-aire (condiciones "
     "eurovent, unidad interior temp seca 20ºC temp. húmeda 12ºC máx, unidad exterior temp. seca 7ºC temp. húmeda 6ºC)";
 inline constexpr const char* kPistaFrioTot =
-    "Potencia total de refirgeración en condiciones nominales del equipo sólo frio aire-aire (condiciones eurovent, "
+    "Potencia total de refrigeración en condiciones nominales del equipo sólo frio aire-aire (condiciones eurovent, "
     "unidad interior temp seca 27ºC temp. húmeda 19ºC, unidad exterior temp. seca 35ºC temp. húmeda 24ºC)";
 inline constexpr const char* kPistaFrioSen =
-    "Potencia sensible de refirgeración en condiciones nominales del equipo sólo frio aire-aire (condiciones "
+    "Potencia sensible de refrigeración en condiciones nominales del equipo sólo frio aire-aire (condiciones "
     "eurovent, unidad interior temp seca 27ºC temp. húmeda 19ºC, unidad exterior temp. seca 35ºC temp. húmeda 24ºC)";
 inline constexpr const char* kPistaWeFrio =
     "Potencia eléctrica consumida dando frio en condiciones nominales del equipo sólo frio aire-aire (condiciones "

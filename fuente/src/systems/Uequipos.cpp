@@ -143,7 +143,15 @@ void TTEquipos::Construye() {
   PEquipos = PanelBlanco("PEquipos");
   {
     auto* lay = new QHBoxLayout(PEquipos);
-    lay->addWidget(ConstruyeColumna());
+    // On a screen shorter than the column (a desktop's panel takes part of 768 px) the column
+    // scrolls: squashed, its choices would overlap and cut their captions.
+    auto* columna = Nombrado(new QScrollArea, "ScrollColumna");
+    columna->setWidgetResizable(true);
+    columna->setFrameShape(QFrame::NoFrame);
+    columna->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    columna->setWidget(ConstruyeColumna());
+    columna->setFixedWidth(300);  // the column's content narrows by the bar only while it scrolls
+    lay->addWidget(columna);
     // Until each configuration lays out only its own groups, the panels scroll rather than squash.
     auto* desplaza = Nombrado(new QScrollArea, "ScrollPaneles");
     desplaza->setWidgetResizable(true);

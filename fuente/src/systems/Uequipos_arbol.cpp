@@ -114,7 +114,6 @@ QToolButton* Boton(const char* nombre, const char* pista, QStyle::StandardPixmap
 
 QWidget* TTEquipos::ConstruyeColumna() {
   Panel3 = Nombrado(new QWidget, "Panel3");
-  Panel3->setFixedWidth(300);
   auto* lay = new QVBoxLayout(Panel3);
   LVSistemas = Nombrado(new QTreeWidget, "LVSistemas");
   LVSistemas->setHeaderHidden(true);

@@ -35,6 +35,8 @@ constexpr Falta kFaltas[] = {
     {"iuminación", "iluminación"},
     {"conductividad 0,04 W/m2K", "conductividad 0,04 W/mK (a conductivity)"},
     {"Text files", "Proyectos / Ficheros de texto"},
+    {"refirgeración", "refrigeración"},
+    {"en genral", "en general"},
     {"Generar fichero", "the button's own caption, \"Genera el fichero…\""},
 };
 

@@ -173,6 +173,10 @@ TEST(VentanasPantalla, Capturas) {
   express.hide();
 
   EstadoPrograma& estado = f.Estado();
+  // An office's title page: its tertiary use stands where a dwelling's type does.
+  ASSERT_TRUE(lector::AbreProyecto(estado, pruebas::fixtures() / "edificios" / "oficina_C2.xml").abierto);
+  f.MuestraDatos();
+  guarda("titulo_oficina");
   ASSERT_TRUE(lector::AbreProyecto(estado, pruebas::fixtures() / "edificios" / "casa_D3.xml").abierto);
   Localizacion loc = estado.EdificioActivo()->GetLocalizacion();
   loc.Provincia = "Sevilla";

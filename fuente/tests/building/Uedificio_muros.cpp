@@ -243,6 +243,7 @@ TEST(UedificioMuros, Capturas) {
     d.grab().save(dir + "/muros_elector.png");
     elector.CBSubtipo->setCurrentIndex(1);
     QApplication::processEvents();
+    d.grab().save(dir + "/muros_elector_subtipo.png");
     TFCrearMuro editor(m.estado, elector);
     editor.resize(1300, 740);
     editor.show();

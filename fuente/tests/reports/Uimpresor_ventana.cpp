@@ -109,6 +109,26 @@ TEST(UimpresorVentana, ImprimeElCertificadoYLoAbre) {
   EXPECT_TRUE(fs::exists(proyecto / "casa.html"));
 }
 
+// An "Imprimir" that can be pressed does not wear the grey of one that cannot.
+TEST(UimpresorVentana, ImprimirNoPareceDesactivado) {
+  VentanaPrueba v;
+  v.form->Estado().PaginaSiguiente = "Resultados";
+  TImpresor w(v.form->Estado(), *v.form);
+  w.show();
+  QApplication::processEvents();
+  const auto fondo = [&w] {
+    const QImage i = w.BB_Imprimir->grab().toImage();
+    return i.pixelColor(4, i.height() / 2);  // left of the caption
+  };
+  ASSERT_TRUE(w.BB_Imprimir->isEnabled());
+  const QColor activo = fondo();
+  w.BB_Imprimir->setEnabled(false);
+  const QColor inactivo = fondo();
+  EXPECT_GT(activo.hsvSaturation(), 60) << activo.name().toStdString();
+  EXPECT_GT(std::abs(activo.lightness() - inactivo.lightness()) + std::abs(activo.hue() - inactivo.hue()), 30)
+      << activo.name().toStdString() << " / " << inactivo.name().toStdString();
+}
+
 // Pictures of the panels for a person to look at (TALVO_CAPTURAS=folder, under Xvfb).
 TEST(UimpresorVentana, Captura) {
   const char* carpeta = std::getenv("TALVO_CAPTURAS");

@@ -120,6 +120,33 @@ TEST(UequiposDisposicion, CadaInstalacionDeLosEdificiosDeEjemplo) {
   }
 }
 
+// One boiler shows one boiler's box, whichever installation was shown before it.
+TEST(UequiposDisposicion, UnaCalderaTrasDosGeneradores) {
+  VentanaPrueba v;
+  ASSERT_TRUE(AbreEjemplo(v, "casa_D3.xml"));
+  Edificio& e = *v.form->Estado().EdificioActivo();
+  for (const char* conf : {"1 BC aire-agua + 1 Caldera", "1 Caldera"}) {
+    auto* s = new SistemaResidencial("Calefaccion", 100, 100, 100, "Calefaccion");
+    Instalaciones i = Instalaciones::CreaDefecto("Calefaccion", "Individual/Vivienda");
+    i.Seleccion = i.Configuracion = conf;
+    s->AnadeInstalacion(i);
+    e.AnadeSistemaResidencial(s);
+  }
+  const int dos = e.NumSistemasResidenciales() - 1;
+  Ventana u(v, "Completo");
+  const auto cajas = [&u] {
+    int n = 0;
+    for (QGroupBox* g : u.Control("GeneradorCale")->findChildren<QGroupBox*>())
+      if (g->title() == "Datos de cada caldera" && g->isVisibleTo(u.Control("GeneradorCale"))) ++n;
+    return n;
+  };
+  u.EligeInstalacion(dos);
+  EXPECT_EQ(cajas(), 1);  // the second generator's
+  u.EligeInstalacion(dos + 1);
+  EXPECT_EQ(cajas(), 1);
+  u.CompruebaContraTabla("1 Caldera tras dos generadores");
+}
+
 // The simplified mode hides the details until the open eye is clicked; the closed eye undoes it.
 TEST(UequiposDisposicion, OjosDelModoSimplificado) {
   VentanaPrueba v;

@@ -50,21 +50,26 @@ TEST_P(MaquetacionPaneles, CadaGeneradorCabe) {
 // The window as it opens, on the tree's choices for a new service (its kinds and typologies).
 TEST(MaquetacionEquipos, AlAbrirseCabeEntera) {
   // A block of dwellings and an office, which choose the typology, in both modes: "Completo"
-  // adds the mode's own controls to the narrow column.
+  // adds the mode's own controls to the narrow column. The whole screen and what a desktop
+  // with a panel leaves of 768 px: a shorter window scrolls the column, never squashes it.
   for (const char* modo : {"Simplificado", "Completo"})
-    for (int uso : {1, 3}) {
-      VentanaPrueba v;
-      DatosGenerales d = v.form->Estado().EdificioActivo()->GetDatosGenerales();
-      d.Tipologia_edificio = uso;
-      d.Modo_Vision = modo;
-      v.form->Estado().EdificioActivo()->SetDatosGenerales(d);
-      VentanaEquipos u(v);
-      u.w->resize(1366, 768);
-      u.w->show();
-      QApplication::processEvents();
-      ASSERT_TRUE(u.w->RGTipologiaInstalacion->isVisible());
-      for (const std::string& f : DefectosVisibles(*u.w)) ADD_FAILURE() << modo << " uso " << uso << ": " << f;
-    }
+    for (int uso : {1, 3})
+      for (int alto : {768, 660}) {
+        VentanaPrueba v;
+        DatosGenerales d = v.form->Estado().EdificioActivo()->GetDatosGenerales();
+        d.Tipologia_edificio = uso;
+        d.Modo_Vision = modo;
+        v.form->Estado().EdificioActivo()->SetDatosGenerales(d);
+        VentanaEquipos u(v);
+        u.w->resize(1366, alto);
+        u.w->show();
+        QApplication::processEvents();
+        ASSERT_TRUE(u.w->RGTipologiaInstalacion->isVisible());
+        for (QAbstractButton* b : u.w->RGTipoServicioItems->buttons())
+          EXPECT_GE(b->height(), b->minimumSizeHint().height()) << modo << " uso " << uso << " " << alto;
+        for (const std::string& f : DefectosVisibles(*u.w))
+          ADD_FAILURE() << modo << " uso " << uso << " " << alto << ": " << f;
+      }
 }
 
 // The ventilation panel with each kind and each recovery choice: it fits its area (no

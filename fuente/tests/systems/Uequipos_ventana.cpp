@@ -244,6 +244,22 @@ TEST(UequiposVentana, Capturas) {
   u.w->BitBtn6Click();
   QApplication::processEvents();
   u.w->grab().save(QString::fromUtf8(carpeta) + "/equipos_ayuda.png");
+  // A block and an office in the full view, at the root and on their first installation, in
+  // what a desktop with a panel leaves of a 768 px screen.
+  for (const char* fichero : {"bloque_B4.xml", "oficina_C2.xml"}) {
+    VentanaPrueba o;
+    ASSERT_TRUE(lector::AbreProyecto(o.form->Estado(), pruebas::fixtures() / "edificios" / fichero).abierto);
+    o.form->Estado().CarpetaPrograma = TALVO_PROGRAMA;
+    Ventana c(o, "Completo");
+    c.w->showNormal();
+    c.w->resize(1366, 700);
+    for (int nodo : {0, 2}) {
+      c.Pulsa(nodo);
+      QApplication::processEvents();
+      c.w->grab().save(QString::fromUtf8(carpeta) + "/equipos_completo_" + fichero + "_" + QString::number(nodo) +
+                       ".png");
+    }
+  }
 }
 
 namespace {

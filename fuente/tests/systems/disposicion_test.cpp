@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 
+#include "systems/ConfiguracionesGenerador.h"
 #include "systems/DisposicionPaneles.h"
+#include "systems/PanelesServicio.h"
 
 namespace {
 
@@ -212,3 +215,67 @@ TEST(Disposicion, EsquemasSinRepetir) {
 }
 
 }  // namespace
+
+// The window sets only the controls a layout names and leaves the rest as they were, so a
+// control one state of a panel names and another does not keeps what the last installation
+// or choice showed (a second boiler's box under a one-boiler installation). Every state of a
+// panel names the same controls: each configuration of each typology, each other choice's
+// items one at a time, for a dwelling and a tertiary building, in every view.
+TEST(Disposicion, CadaEstadoDeUnPanelDecideLosMismosControles) {
+  const std::vector<std::string_view> emisores = [] {
+    std::vector<std::string_view> v;
+    for (bool residencial : {true, false})
+      for (const auto& l : {opciones::EmisoresCalefaccion(residencial), opciones::EmisoresAire(residencial),
+                            opciones::EmisoresUnidadInterior(residencial)})
+        v.insert(v.end(), l.begin(), l.end());
+    return v;
+  }();
+  for (std::string_view tipo : TiposServicio()) {
+    const PanelServicio* panel = PanelDe(tipo);
+    ASSERT_TRUE(panel) << tipo;
+    const int rama = IndiceTipoServicio(tipo);
+    std::string raiz;
+    std::vector<std::pair<std::string, std::vector<std::string_view>>> otras;
+    for (const EnlaceLista& l : panel->listas) {
+      if (std::string_view(l.control).starts_with("CBRaiz")) {
+        raiz = l.control;
+      } else if (l.campo) {
+        otras.emplace_back(l.control,
+                           l.items.empty() ? emisores : std::vector<std::string_view>(l.items.begin(), l.items.end()));
+      }
+    }
+    ASSERT_FALSE(raiz.empty()) << tipo;
+    std::map<std::string, std::string> primero;  // control -> first state that named it
+    std::vector<std::pair<std::string, std::set<std::string>>> estados;
+    for (std::string_view tipologia : opciones::kTipologias)
+      for (std::string_view conf : OpcionesGenerador(tipologia, tipo))
+        for (int uso : {1, 3})
+          for (const auto& [modo, ojo] :
+               {std::pair{"Completo", false}, {"Simplificado", false}, {"Simplificado", true}})
+            for (std::size_t o = 0; o <= otras.size(); ++o) {
+              const std::size_t n = o < otras.size() ? otras[o].second.size() : 1;
+              for (std::size_t k = 0; k < n; ++k) {
+                std::map<std::string, std::string, std::less<>> combos{{raiz, std::string(conf)}};
+                for (const auto& [combo, items] : otras)
+                  if (!items.empty()) combos[combo] = std::string(items[0]);
+                if (o < otras.size()) combos[otras[o].first] = std::string(otras[o].second[k]);
+                EntradaDisposicion e = Entrada(rama, combos, modo, uso);
+                e.ojoAbierto = ojo;
+                std::set<std::string> nombrados;
+                for (const auto& [control, visible] : DisponePanel(e).visible) nombrados.insert(control);
+                std::string caso =
+                    std::string(conf) + " / " + modo + (ojo ? " ojo" : "") + " / uso " + std::to_string(uso) +
+                    (o < otras.size() ? " / " + otras[o].first + "=" + std::string(otras[o].second[k]) : "");
+                estados.emplace_back(std::move(caso), std::move(nombrados));
+              }
+            }
+    std::set<std::string> todos;
+    for (const auto& [caso, s] : estados) todos.insert(s.begin(), s.end());
+    for (const auto& [caso, s] : estados)
+      for (const std::string& c : todos)
+        if (!s.count(c) && !primero.count(c)) {
+          primero[c] = caso;
+          ADD_FAILURE() << tipo << ": " << c << " is not decided in " << caso;
+        }
+  }
+}

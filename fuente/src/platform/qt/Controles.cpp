@@ -249,6 +249,16 @@ QPushButton* BotonImagen(const char* nombre, const char* pista, const std::files
   return b;
 }
 
+QToolButton* BotonMover(const char* nombre, bool sube, const char* pista) {
+  auto* b = new QToolButton;
+  b->setObjectName(nombre);
+  b->setArrowType(sube ? Qt::UpArrow : Qt::DownArrow);
+  b->setText(sube ? "Subir" : "Bajar");
+  b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+  b->setToolTip(QString::fromUtf8(pista));
+  return b;
+}
+
 QPushButton* BotonAyuda(const char* nombre, const char* pista) { return BotonImagen(nombre, pista, {}); }
 
 bool MuestraImagen(QLabel* destino, const std::filesystem::path& fichero) {

@@ -90,6 +90,9 @@ QStringList Textos(std::span<const std::string_view> textos);
 // and always carries the hint, so it never appears as a bare caption.
 QPushButton* BotonImagen(const char* nombre, const char* pista, const std::filesystem::path& imagen,
                          QStyle::StandardPixmap alternativo = QStyle::SP_MessageBoxQuestion, int lado = 25);
+// A button that moves the chosen row of a list one place up or down: its arrow with
+// "Subir" or "Bajar" beside it, so it never reads as a list's drop-down arrow.
+QToolButton* BotonMover(const char* nombre, bool sube, const char* pista);
 // A help button: the standard help icon and its hint.
 QPushButton* BotonAyuda(const char* nombre, const char* pista);
 
