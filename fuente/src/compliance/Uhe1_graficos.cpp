@@ -22,6 +22,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <QValueAxis>
+#include <cmath>
 
 #include "compliance/Uhe1.h"
 #include "platform/qt/Apariencia.h"
@@ -202,22 +203,25 @@ void THE1::MuestraHE2() {
   const cumplimiento::VistaHE2& v = r.vistas[static_cast<std::size_t>(vista)];
   const cumplimiento::EficienciaHE2& ef = r.eficiencias[static_cast<std::size_t>(tipoEf)];
 
-  auto barras = [](QChartView* cv, const std::array<std::array<double, 12>, 3>& datos, bool marcas, const char* formato,
-                   int precision, const QString& tituloY, const std::string& titulo, const std::string& subtitulo) {
+  // Both charts mark their bars in whole units ("-2120", "93"): the marks' format only
+  // counts significant digits, so each bar stands at its rounded value (half a unit, below
+  // a pixel at the charts' scales) and the precision leaves every whole number whole.
+  auto barras = [](QChartView* cv, const std::array<std::array<double, 12>, 3>& datos, bool marcas,
+                   const QString& tituloY, const std::string& titulo, const std::string& subtitulo) {
     cv->setUpdatesEnabled(false);
     auto* serie = new QBarSeries();
     const char* nombres[3] = {"Calefacción", "Refrigeración", "ACS"};
     const QColor colores[3] = {kCalefaccion, kRefrigeracion, kACS};
     for (std::size_t s = 0; s < 3; ++s) {
       auto* set = new QBarSet(QString::fromUtf8(nombres[s]));
-      for (double d : datos[s]) set->append(d);
+      for (double d : datos[s]) set->append(std::round(d));
       set->setColor(colores[s]);
       set->setLabelColor(Qt::black);
       serie->append(set);
     }
     serie->setLabelsVisible(marcas);
-    serie->setLabelsFormat(formato);
-    serie->setLabelsPrecision(precision);
+    serie->setLabelsFormat("@value");
+    serie->setLabelsPrecision(15);
     serie->setLabelsPosition(QAbstractBarSeries::LabelsOutsideEnd);
     // Upright, each figure as narrow as its bar: side by side the 36 figures of a year
     // are wider than their bars and lie over one another.
@@ -227,9 +231,9 @@ void THE1::MuestraHE2() {
     PonBarras(ch, serie, Meses(), "mes", tituloY);
     cv->setUpdatesEnabled(true);
   };
-  barras(Chart6, v.barras, CBValores->isChecked(), "@value", 6, QString::fromUtf8("Demanda sensible energía (kWh/mes)"),
-         v.titulo, v.subtitulo);
-  barras(Chart5, ef.barras, true, "@value", 3, "Eficiencia (%)", ef.titulo, ef.subtitulo);
+  barras(Chart6, v.barras, CBValores->isChecked(), QString::fromUtf8("Demanda sensible energía (kWh/mes)"), v.titulo,
+         v.subtitulo);
+  barras(Chart5, ef.barras, true, "Eficiencia (%)", ef.titulo, ef.subtitulo);
 
   for (int i = 0; i < 11; ++i)
     for (int k = 0; k < 5; ++k) {
