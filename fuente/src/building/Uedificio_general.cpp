@@ -366,8 +366,8 @@ void TDefEdificio::CargaPaginaGlobal() {
     CBBajoRasante->setCurrentIndex(c.NPlantasBajoRasante);
     platform::qt::SeleccionaGrupo(RGClaseHigroItems, c.Clase_de_higrometria);
   }
-  Label179->setText(g.Modo_trabajo == "Nuevo" ? "(debe cumplir como mínimo CTE-HS3)"
-                                              : "(sino se conocen utilizar 0,63 renov./h)");
+  Label179->setText(EsNuevo(g.Modo_trabajo) ? "(debe cumplir como mínimo CTE-HS3)"
+                                            : "(sino se conocen utilizar 0,63 renov./h)");
   Label205->hide();
   ENVBloque->hide();
   if (!g.EsTerciario()) {

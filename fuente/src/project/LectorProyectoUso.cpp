@@ -79,10 +79,10 @@ LecturaUso LeeDatosUso(const platform::XmlNode& talvo, DatosGenerales& dg, Aviso
   dg.Tipo = Valor(tipo);
   r.hayDatosUso = TieneValor(tipo);
   if (!r.hayDatosUso) {
-    dg.Tiposimulacion = "Certificacion";
+    dg.Tiposimulacion = ObjetivoCalculo::Certificacion;
     return r;
   }
-  dg.Tiposimulacion = Valor(sec.child("Tiposimulacion"));
+  dg.Tiposimulacion = ObjetivoDeTexto(Valor(sec.child("Tiposimulacion")));
   LeeAtributos(sec.child("Valores_Maximos"), kValoresMaximos, dg);
   LeeAtributos(sec.child("Iluminacion"), kIluminacion, dg);
   const platform::XmlNode varios = sec.child("Varios");

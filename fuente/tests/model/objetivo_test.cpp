@@ -5,17 +5,7 @@
 
 #include "building/PerfilesPagina.h"
 #include "engine/demanda/Reparto.h"
-
-namespace {
-
-// Today's rules, as each consumer writes them.
-bool ComoCertificacion(const std::string& t) { return t != "Simulacion"; }
-bool ConComprobacionesCTE(const std::string& t) { return t != "Simulacion" && t != "CertificacionSolo"; }
-bool JuzgaLimitesCTE(const std::string& t) { return t == "Certificacion" || t == "No_Existe"; }
-bool CertificacionElegida(const std::string& t) { return t == "Certificacion" || t == "CertificacionSolo"; }
-bool AplicaPresetsUso(const std::string& t) { return t == "No_Existe"; }
-
-}  // namespace
+#include "model/DatosGenerales.h"
 
 // "" is a file that gives no objective; "Otra" a text the program does not have.
 TEST(Objetivo, CadaReglaParaCadaTexto) {
@@ -38,12 +28,25 @@ TEST(Objetivo, CadaReglaParaCadaTexto) {
   };
   for (const Fila& f : filas) {
     const std::string t = f.texto;
-    EXPECT_EQ(ComoCertificacion(t), f.comoCertificacion) << t;
-    EXPECT_EQ(ConComprobacionesCTE(t), f.conComprobaciones) << t;
-    EXPECT_EQ(JuzgaLimitesCTE(t), f.juzgaLimites) << t;
-    EXPECT_EQ(CertificacionElegida(t), f.elegida) << t;
-    EXPECT_EQ(engine::demanda::SinRefrigeracion("D1", 0, t), f.elegida) << t;
-    EXPECT_EQ(edificio::EsObjetivoCertificacion(t), f.perfiles) << t;
-    EXPECT_EQ(AplicaPresetsUso(t), f.presets) << t;
+    const ObjetivoCalculo o = ObjetivoDeTexto(t);
+    EXPECT_EQ(CalificaComoCertificacion(o), f.comoCertificacion) << t;
+    EXPECT_EQ(ConComprobacionesCTE(o), f.conComprobaciones) << t;
+    EXPECT_EQ(JuzgaLimitesCTE(o), f.juzgaLimites) << t;
+    EXPECT_EQ(CertificacionElegida(o), f.elegida) << t;
+    EXPECT_EQ(engine::demanda::SinRefrigeracion("D1", 0, o), f.elegida) << t;
+    EXPECT_EQ(PerfilesComoCertificacion(o), f.perfiles) << t;
+    EXPECT_EQ(edificio::EstadoPagina(0, o).bloqueada, f.perfiles) << t;
+    EXPECT_EQ(AplicaPresetsUso(o), f.presets) << t;
+    // Stored as it was read; a text the program does not have is stored as none.
+    EXPECT_EQ(TextoObjetivo(o), t == "Otra" ? "" : t);
   }
+}
+
+TEST(Objetivo, ModoTrabajoComoTexto) {
+  for (ModoTrabajo m : {ModoTrabajo::Nuevo, ModoTrabajo::Existente}) EXPECT_EQ(ModoTrabajoDeTexto(TextoModo(m)), m);
+  for (const char* t : {"", "nuevo", "Rehabilitado"}) EXPECT_FALSE(ModoTrabajoDeTexto(t)) << t;
+  // An extension of an existing building is rated and limited as new; a reform is not.
+  EXPECT_TRUE(CuentaComoNuevo(ModoTrabajo::Nuevo, ""));
+  EXPECT_TRUE(CuentaComoNuevo(ModoTrabajo::Existente, "Ampliación"));
+  EXPECT_FALSE(CuentaComoNuevo(ModoTrabajo::Existente, "Reforma >25% envolvente"));
 }

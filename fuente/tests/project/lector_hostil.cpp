@@ -169,7 +169,7 @@ TEST(LectorHostil, AnUnknownOptionTextKeepsTheDefaultAndIsTold) {
   EXPECT_EQ(conocido.Avisos().find("opciones"), std::string::npos) << conocido.Avisos();
   const Edificio& e0 = *conocido.estado.EdificioActivo();
   using Lee = std::function<std::string(const Edificio&)>;
-  const Lee modo = [](const Edificio& e) { return e.GetDatosGenerales().Modo_trabajo; };
+  const Lee modo = [](const Edificio& e) { return std::string(TextoModo(e.GetDatosGenerales().Modo_trabajo)); };
   const Lee accion = [](const Edificio& e) { return e.GetDatosGenerales().AccionMes[2]; };
   const Lee recuperador = [](const Edificio& e) { return e.GetDatosGenerales().Recuperador; };
   const Lee obra = [](const Edificio& e) { return e.GetDatosGenerales().TipoCalculoHE; };
