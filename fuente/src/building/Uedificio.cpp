@@ -469,18 +469,18 @@ void TDefEdificio::RGEdificioClick() {
 
 void TDefEdificio::RBUrealClick() {
   Construccion c = Activo().GetConstruccion();
-  c.U_reales = "Si";
+  c.U_reales = true;
   Activo().SetConstruccion(c);
 }
 
 void TDefEdificio::RBULiderClick() {
   Construccion c = Activo().GetConstruccion();
-  c.U_reales = "No";
+  c.U_reales = false;
   Activo().SetConstruccion(c);
 }
 
 void TDefEdificio::MuestraUReales() {
-  const bool reales = Activo().GetConstruccion().U_reales == "Si";
+  const bool reales = Activo().GetConstruccion().U_reales;
   const QSignalBlocker b1(RBUreal), b2(RBULider);
   (reales ? RBUreal : RBULider)->setChecked(true);
 }

@@ -623,7 +623,7 @@ void TDefEdificio::CalculaConsumoACS(bool sube) {
 void TDefEdificio::BBConsumoACSClick() {
   DatosGenerales g = Activo().GetDatosGenerales();
   g.ConsumoAgua_litros_dia = edificio::CalculaFigurasACS(Activo()).demanda;
-  g.ConsumoACSSegunCTE = "Si";
+  g.ConsumoACSSegunCTE = true;
   const QSignalBlocker b(EditConsumoCTEACS3);
   PonNumero(EditConsumoCTEACS3, g.ConsumoAgua_litros_dia, 0);
   Activo().SetDatosGenerales(g);
@@ -631,7 +631,7 @@ void TDefEdificio::BBConsumoACSClick() {
 
 void TDefEdificio::EditConsumoCTEACS3Click() {
   DatosGenerales g = Activo().GetDatosGenerales();
-  g.ConsumoACSSegunCTE = "No";
+  g.ConsumoACSSegunCTE = false;
   Activo().SetDatosGenerales(g);
 }
 
@@ -646,7 +646,7 @@ void TDefEdificio::EditConsumoCTEACS3Exit() {
     return;
   }
   g.ConsumoAgua_litros_dia = *l.litros;
-  g.ConsumoACSSegunCTE = "No";
+  g.ConsumoACSSegunCTE = false;
   Activo().SetDatosGenerales(g);
 }
 

@@ -166,7 +166,7 @@ struct DatosGenerales {
   float Reservado_D5 = 0;
   float Reservado_D6 = 0;
   float ConsumoAgua_litros_dia = 0;
-  std::string ConsumoACSSegunCTE;  // "Si" / "No"; not in the project file
+  bool ConsumoACSSegunCTE = false;  // "Si": taken from the HE4 demand; not in the project file
   float VentilacionTotal = 0;      // 1/h, written by the engine; not in the project file
   float PotPico_FV = 0;
   float Super_FV = 0;

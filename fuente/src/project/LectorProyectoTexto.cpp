@@ -466,7 +466,7 @@ LecturaTexto LeeProyectoTexto(std::string_view bytes, const VersionTexto& versio
             "los del fichero. Para conservar los del fichero, elija \"Dar valores\" en la página de puentes "
             "térmicos y escríbalos.");
   }
-  l.con.U_reales = "Si";
+  l.con.U_reales = true;
   if (NombresDeIndices(l)) {
     l.loc.Provincia = NombreProvinciaIndice(l.loc.IndiceProvinciaClima);
     l.loc.Ciudad = NombreCiudadIndice(l.loc.Provincia, l.loc.IndiceCiudadClima);
