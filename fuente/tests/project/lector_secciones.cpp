@@ -251,6 +251,14 @@ TEST(LectorUso, WithoutTypeNameNothingElseIsRead) {
   const auto vacio = lector::LeeDatosUso(Talvo("<Datos_Uso>" + Hoja("Tipo", "") + "</Datos_Uso>"), dg, av);
   EXPECT_TRUE(vacio.hayDatosUso);
   EXPECT_EQ(dg.Tiposimulacion, ObjetivoCalculo::SinDato);
+  EXPECT_TRUE(av.empty());
+
+  // An objective the program does not have is none, and told.
+  lector::LeeDatosUso(Talvo("<Datos_Uso>" + Hoja("Tipo", "") + Hoja("Tiposimulacion", "Auditoria") + "</Datos_Uso>"),
+                      dg, av);
+  EXPECT_EQ(dg.Tiposimulacion, ObjetivoCalculo::SinDato);
+  ASSERT_EQ(av.size(), 1u);
+  EXPECT_NE(av[0].find("'Tiposimulacion' tiene el texto 'Auditoria'"), std::string::npos) << av[0];
 }
 
 std::string Fijos(const std::string& extra) { return "<Instalaciones>" + extra + "</Instalaciones>"; }
