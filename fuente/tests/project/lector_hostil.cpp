@@ -252,6 +252,17 @@ TEST(LectorHostil, AnEmptyChoiceTakesTheStartUpOneAndIsTold) {
   }
 }
 
+// The mode of work the file leaves empty, or leaves out, takes the reader's default ("Nuevo") and is told.
+TEST(LectorHostil, AnEmptyModeOfWorkTakesTheReadersDefaultAndIsTold) {
+  for (const char* despues : {"<Modo_trabajo name=\"\" />", ""}) {
+    Apertura a(Cambia(Residencial(), "<Modo_trabajo name=\"Existente\" />", despues));
+    ASSERT_TRUE(a.resultado.abierto) << despues;
+    EXPECT_EQ(a.estado.EdificioActivo()->GetDatosGenerales().Modo_trabajo, ModoTrabajo::Nuevo) << despues;
+    EXPECT_NE(a.Avisos().find("El fichero no da el campo 'Modo_trabajo': se toma 'Nuevo'."), std::string::npos)
+        << a.Avisos();
+  }
+}
+
 // The installations' choices: each unknown text names its field and keeps the field's
 // default; a configuration is judged by its service kind (what the window offers it, or
 // what the calculation runs for it).
