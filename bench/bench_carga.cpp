@@ -50,7 +50,7 @@ void EdificioTipico(Edificio& e) {
   e.SetLocalizacion(loc);
   DatosGenerales dg = e.GetDatosGenerales();
   dg.Tipologia_edificio = 0;
-  dg.Tiposimulacion = "Certificacion";
+  dg.Tiposimulacion = ObjetivoCalculo::Certificacion;
   dg.ManejoVentanas2 = "Abiertas";
   for (int q = 0; q < 8; ++q)
     for (int t = 1; t <= 9; ++t)

@@ -24,7 +24,7 @@ struct Datos {
     const std::filesystem::path programa = TALVO_PROGRAMA;
     engine::LeeFactoresConversion(engine::RutaFactoresConversion(programa), bc);
     const TablaLocalidades& t = TablaLocalidadesDe(RutaLocalidades(programa));
-    LlenaEscala(t, EntradaEscala{"D3", 0, "Existente", ""}, bc);
+    LlenaEscala(t, EntradaEscala{"D3", 0, ModoTrabajo::Existente, ""}, bc);
     for (int h = 1; h <= 8760; ++h) {
       const float hora = static_cast<float>(h % 24);
       cenit[h] = 40.0f + 60.0f * std::fabs(hora - 12.0f) / 12.0f;

@@ -21,7 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   static const char* kZonas[] = {"A3", "B4", "C1", "C2", "D3", "E1", "alfa2c", "B3c", "D1c", ""};
   for (const char* zona : kZonas)
     for (int tipologia : {0, 1, 2, 4})
-      for (const char* modo : {"Nuevo", "Existente"}) {
+      for (ModoTrabajo modo : {ModoTrabajo::Nuevo, ModoTrabajo::Existente}) {
         BaseCalculo bc;
         C::LlenaEscala(t, {zona, tipologia, modo, "Reforma"}, bc);
         for (const auto& fila : bc.LimitesCalificacion)
@@ -30,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (int c = 0; c < LimiteBC::NumColumnas; ++c) {
           if (!C::EscalaEstablecida(bc.LimitesCalificacion, c)) continue;
           for (float v : {0.0f, bc.LimitesCalificacion[2][c], 1e30f}) {
-            const std::string letra = C::LetraColumna(v, bc.LimitesCalificacion, c, modo[0] == 'N');
+            const std::string letra = C::LetraColumna(v, bc.LimitesCalificacion, c, EsNuevo(modo));
             fuzz::Comprueba(letra.size() == 1 && letra[0] >= 'A' && letra[0] <= 'G', "a letter outside A to G");
           }
         }

@@ -47,8 +47,8 @@ void Edificio6Grupos(Edificio& e) {
   l.zona_temperatura = "D3";
   e.SetLocalizacion(l);
   DatosGenerales g = e.GetDatosGenerales();
-  g.Modo_trabajo = "Nuevo";
-  g.Tiposimulacion = "Certificacion";
+  g.Modo_trabajo = ModoTrabajo::Nuevo;
+  g.Tiposimulacion = ObjetivoCalculo::Certificacion;
   g.Tipon50 = "Teorico";
   e.SetDatosGenerales(g);
   Recinto& z = *e.GetRecinto(0);

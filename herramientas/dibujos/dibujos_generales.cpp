@@ -70,12 +70,13 @@ void Tabla(QPainter& p, const QSize& s, const QString& titulo, const std::vector
                QString::fromUtf8(columnas[c].titulo));
   struct Fila {
     QString texto;
-    std::string modo, tipo;
+    ModoTrabajo modo;
+    std::string tipo;
   };
-  std::vector<Fila> filas{{QString::fromUtf8("Edificio nuevo"), "Nuevo", ""}};
+  std::vector<Fila> filas{{QString::fromUtf8("Edificio nuevo"), ModoTrabajo::Nuevo, ""}};
   for (const TipoObra& t : kTiposObra)
     filas.push_back({QString::fromUtf8("Existente: ") + QString::fromUtf8(t.guardado.data(), t.guardado.size()),
-                     "Existente", std::string(t.guardado)});
+                     ModoTrabajo::Existente, std::string(t.guardado)});
   int y = y0 + filaAlto;
   for (std::size_t f = 0; f < filas.size(); ++f, y += filaAlto) {
     if (f % 2 == 0) p.fillRect(QRect(x0, y, s.width() - 2 * x0, filaAlto), kGrisClaro);

@@ -511,7 +511,7 @@ TituloExpress TituloExpressDe(const Edificio& e) {
   const bool enLista = dg.Tipologia_edificio >= 0 && EsUsoResidencial(dg.Tipologia_edificio);
   t.indiceUso = enLista ? dg.Tipologia_edificio : -1;
   if (enLista) t.uso = std::string(kUsos[static_cast<std::size_t>(dg.Tipologia_edificio)].item);
-  t.nuevo = dg.Modo_trabajo == "Nuevo";
+  t.nuevo = EsNuevo(dg.Modo_trabajo);
   t.ano = dg.AnoConstruccion;
   return t;
 }

@@ -237,7 +237,7 @@ void AvisaCapital(ResultadoIEE& r, const char* quien, std::string_view provincia
 
 void LeeGenerales(Trabajo& t, const XmlNode& raiz, const std::filesystem::path& ruta) {
   Lector& l = t.l;
-  t.dg.Modo_trabajo = "Existente";
+  t.dg.Modo_trabajo = ModoTrabajo::Existente;
   t.dg.Modo_Vision = "Simplificado";
   t.dg.Tipologia_edificio = 1;
 

@@ -313,7 +313,7 @@ class TForm1 : public QMainWindow, public ServiciosVentanaPrincipal {
   // The province a zone text is coded for: the one being assigned, else the one the list shows.
   std::string ProvinciaDeZona() const;
   void CalculaActivo();
-  void AplicaObjetivo(const std::string& objetivo);
+  void AplicaObjetivo(ObjetivoCalculo objetivo);
   std::string TextoFecha() const;
 
   EstadoPrograma estado_;

@@ -591,11 +591,10 @@ void TForm1::RGCertificacionClick() {
 void TForm1::RotulaEdificios() {
   const Edificio* e = estado_.EdificioActivo();
   if (!e) return;
-  const std::string modo = e->GetDatosGenerales().Modo_trabajo;
-  if (modo == "Nuevo") {
+  if (EsNuevo(e->GetDatosGenerales().Modo_trabajo)) {
     RGEdificioBase->setText("Base");
     RGEdificioMejorado->setText("Mejorado");
-  } else if (modo == "Existente") {
+  } else {
     RGEdificioBase->setText("Existente");
     RGEdificioMejorado->setText("Rehabilitado");
   }

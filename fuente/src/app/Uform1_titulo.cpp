@@ -56,24 +56,24 @@ void TForm1::MuestraDatos() {
                            const std::string& deInicio) {
       return (v == primero || v == segundo ? v : deInicio) == primero ? 0 : 1;
     };
-    SeleccionaGrupo(RGCertificacionItems, indice(dg.Modo_trabajo, "Nuevo", "Existente", inicio.Modo_trabajo));
+    SeleccionaGrupo(RGCertificacionItems, EsNuevo(dg.Modo_trabajo) ? 0 : 1);
     const bool conEquipos = indice(dg.Equipos_Defecto, "SI", "NO", inicio.Equipos_Defecto) == 0;
     CBModoCalculoInstDefecto->setChecked(conEquipos);
     CBModoCalculoInstDefecto2->setChecked(conEquipos);
     SeleccionaGrupo(RGModo_VisionItems, indice(dg.Modo_Vision, "Simplificado", "Completo", inicio.Modo_Vision));
     const int tipo = IndiceTipoCalculoHE(dg.TipoCalculoHE);
     CBTipoCalculoHE->setCurrentIndex(tipo >= 0 ? tipo : IndiceTipoCalculoHE(inicio.TipoCalculoHE));
-    if (dg.Tiposimulacion == "Simulacion")
+    if (dg.Tiposimulacion == ObjetivoCalculo::Simulacion)
       RBSimulacion->setChecked(true);
-    else if (dg.Tiposimulacion == "CertificacionSolo")
+    else if (dg.Tiposimulacion == ObjetivoCalculo::CertificacionSolo)
       RBCertificacionSolo->setChecked(true);
     else
       RBCertificacion->setChecked(true);
   }
   RotulaEdificios();
-  AplicaObjetivo(RBSimulacion->isChecked()          ? "Simulacion"
-                 : RBCertificacionSolo->isChecked() ? "CertificacionSolo"
-                                                    : "Certificacion");
+  AplicaObjetivo(RBSimulacion->isChecked()          ? ObjetivoCalculo::Simulacion
+                 : RBCertificacionSolo->isChecked() ? ObjetivoCalculo::CertificacionSolo
+                                                    : ObjetivoCalculo::Certificacion);
 
   EEdifTitulo->setText(Q(dg.Edificio_Titulo));
   ERefCatastral->setText(Q(dg.ReferenciaCatastral));
@@ -115,9 +115,9 @@ void TForm1::MuestraDatos() {
   mostrando_ = antes;
 }
 
-void TForm1::AplicaObjetivo(const std::string& objetivo) {
-  const bool simulacion = objetivo == "Simulacion";
-  const bool completa = objetivo == "Certificacion";
+void TForm1::AplicaObjetivo(ObjetivoCalculo objetivo) {
+  const bool simulacion = !CalificaComoCertificacion(objetivo);
+  const bool completa = ConComprobacionesCTE(objetivo);
   PageControl1->setTabVisible(PageControl1->indexOf(TSHE1), completa);
   PageControl1->setTabText(PageControl1->indexOf(TSResultados),
                            simulacion ? QString::fromUtf8("Simulación") : QString::fromUtf8("Certificación"));
@@ -152,8 +152,8 @@ void TForm1::GuardaDatos() {
   if (!e) return;
   DatosGenerales dg = e->GetDatosGenerales();
   const int modo = IndiceGrupo(RGCertificacionItems);
-  if (modo == 0) dg.Modo_trabajo = "Nuevo";
-  if (modo == 1) dg.Modo_trabajo = "Existente";
+  if (modo == 0) dg.Modo_trabajo = ModoTrabajo::Nuevo;
+  if (modo == 1) dg.Modo_trabajo = ModoTrabajo::Existente;
   dg.Equipos_Defecto = CBModoCalculoInstDefecto->isChecked() ? "SI" : "NO";
   if (auto t = TextoTipoCalculoHE(CBTipoCalculoHE->currentIndex())) dg.TipoCalculoHE = *t;
   const int vision = IndiceGrupo(RGModo_VisionItems);
@@ -208,13 +208,13 @@ void TForm1::TSTituloAutorExit() {
 
 void TForm1::RBCertificacionClick() {
   Edificio* e = estado_.EdificioActivo();
-  const std::string antes = e->GetDatosGenerales().Tiposimulacion;
+  const ObjetivoCalculo antes = e->GetDatosGenerales().Tiposimulacion;
   GuardaDatos();
   DatosGenerales dg = e->GetDatosGenerales();
-  dg.Tiposimulacion = "Certificacion";
+  dg.Tiposimulacion = ObjetivoCalculo::Certificacion;
   e->SetDatosGenerales(dg);
   // The building's own use decides: a tertiary one never takes the residential presets.
-  if (dg.EsResidencial() && antes == "Simulacion") {
+  if (dg.EsResidencial() && antes == ObjetivoCalculo::Simulacion) {
     AplicaCondicionesUso("Residencial");
     RecargaCalculo();
   }
@@ -223,12 +223,12 @@ void TForm1::RBCertificacionClick() {
 
 void TForm1::RBCertificacionSoloClick() {
   Edificio* e = estado_.EdificioActivo();
-  const std::string antes = e->GetDatosGenerales().Tiposimulacion;
+  const ObjetivoCalculo antes = e->GetDatosGenerales().Tiposimulacion;
   GuardaDatos();
   DatosGenerales dg = e->GetDatosGenerales();
-  dg.Tiposimulacion = "CertificacionSolo";
+  dg.Tiposimulacion = ObjetivoCalculo::CertificacionSolo;
   e->SetDatosGenerales(dg);
-  if (dg.EsResidencial() && antes == "Simulacion") {
+  if (dg.EsResidencial() && antes == ObjetivoCalculo::Simulacion) {
     AplicaCondicionesUso("Residencial");
     RecargaCalculo();
   }
@@ -239,7 +239,7 @@ void TForm1::RBSimulacionClick() {
   Edificio* e = estado_.EdificioActivo();
   GuardaDatos();
   DatosGenerales dg = e->GetDatosGenerales();
-  dg.Tiposimulacion = "Simulacion";
+  dg.Tiposimulacion = ObjetivoCalculo::Simulacion;
   e->SetDatosGenerales(dg);
   MuestraDatos();
 }

@@ -189,13 +189,8 @@ void CopiaDia(TextosPerfiles& t, int origen, int destino) {
     for (int h = 1; h <= kHoras; ++h) t[destino][k][h] = t[origen][k][h];
 }
 
-bool EsObjetivoCertificacion(std::string_view tiposimulacion) {
-  // A new project's "No_Existe" is a certification, as the title page and the calculation take it.
-  return tiposimulacion == "Certificacion" || tiposimulacion == "CertificacionSolo" || tiposimulacion == "No_Existe";
-}
-
-EstadoPaginaPerfiles EstadoPagina(int indiceUso, std::string_view tiposimulacion) {
-  const bool certificacion = EsObjetivoCertificacion(tiposimulacion);
+EstadoPaginaPerfiles EstadoPagina(int indiceUso, ObjetivoCalculo objetivo) {
+  const bool certificacion = PerfilesComoCertificacion(objetivo);
   const bool terciario = indiceUso >= 3;
   EstadoPaginaPerfiles e{};
   e.bloqueada = certificacion && !terciario;

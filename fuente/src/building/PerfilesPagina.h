@@ -88,7 +88,6 @@ struct EstadoPaginaPerfiles {
   bool especialesVisibles;  // the tabs of the special day types
   bool maximosVisibles;     // the maxima group
 };
-bool EsObjetivoCertificacion(std::string_view tiposimulacion);
-EstadoPaginaPerfiles EstadoPagina(int indiceUso, std::string_view tiposimulacion);
+EstadoPaginaPerfiles EstadoPagina(int indiceUso, ObjetivoCalculo objetivo);
 
 }  // namespace edificio

@@ -80,9 +80,9 @@ struct ControlesPrincipal {
 ControlesPrincipal EstadoControles(const EstadoPrograma& estado, const ServiciosVentanaPrincipal& servicios) {
   const DatosGenerales g = estado.EdificioActivo()->GetDatosGenerales();
   const bool mejorado = estado.GestorEdificios->m_nuevo != nullptr;
-  const bool existente = g.Modo_trabajo == "Existente";
+  const bool existente = EsExistente(g.Modo_trabajo);
   ControlesPrincipal c{};
-  c.TSHE1Visible = g.Tiposimulacion != "Simulacion" && g.Tiposimulacion != "CertificacionSolo";
+  c.TSHE1Visible = ConComprobacionesCTE(g.Tiposimulacion);
   c.TSResultadosVisible = true;
   c.TSEquiposVisible = true;
   c.RGEdificioVisible = mejorado;
@@ -90,7 +90,7 @@ ControlesPrincipal EstadoControles(const EstadoPrograma& estado, const Servicios
   c.SBDuplicarVisible = !mejorado;
   c.SBBorrarVisible = mejorado;
   c.RGEdificioIndice = std::max(0, servicios.EdificioSeleccionado());
-  c.TSResultadosTitulo = g.Tiposimulacion == "Simulacion" ? "Simulación" : "Certificación";
+  c.TSResultadosTitulo = CalificaComoCertificacion(g.Tiposimulacion) ? "Certificación" : "Simulación";
   c.RotuloBase = existente ? "Existente" : "Base";
   c.RotuloMejorado = existente ? "Rehabilitado" : "Mejorado";
   return c;
@@ -469,18 +469,18 @@ void TDefEdificio::RGEdificioClick() {
 
 void TDefEdificio::RBUrealClick() {
   Construccion c = Activo().GetConstruccion();
-  c.U_reales = "Si";
+  c.U_reales = true;
   Activo().SetConstruccion(c);
 }
 
 void TDefEdificio::RBULiderClick() {
   Construccion c = Activo().GetConstruccion();
-  c.U_reales = "No";
+  c.U_reales = false;
   Activo().SetConstruccion(c);
 }
 
 void TDefEdificio::MuestraUReales() {
-  const bool reales = Activo().GetConstruccion().U_reales == "Si";
+  const bool reales = Activo().GetConstruccion().U_reales;
   const QSignalBlocker b1(RBUreal), b2(RBULider);
   (reales ? RBUreal : RBULider)->setChecked(true);
 }

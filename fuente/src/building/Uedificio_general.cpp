@@ -366,8 +366,8 @@ void TDefEdificio::CargaPaginaGlobal() {
     CBBajoRasante->setCurrentIndex(c.NPlantasBajoRasante);
     platform::qt::SeleccionaGrupo(RGClaseHigroItems, c.Clase_de_higrometria);
   }
-  Label179->setText(g.Modo_trabajo == "Nuevo" ? "(debe cumplir como mínimo CTE-HS3)"
-                                              : "(sino se conocen utilizar 0,63 renov./h)");
+  Label179->setText(EsNuevo(g.Modo_trabajo) ? "(debe cumplir como mínimo CTE-HS3)"
+                                            : "(sino se conocen utilizar 0,63 renov./h)");
   Label205->hide();
   ENVBloque->hide();
   if (!g.EsTerciario()) {
@@ -623,7 +623,7 @@ void TDefEdificio::CalculaConsumoACS(bool sube) {
 void TDefEdificio::BBConsumoACSClick() {
   DatosGenerales g = Activo().GetDatosGenerales();
   g.ConsumoAgua_litros_dia = edificio::CalculaFigurasACS(Activo()).demanda;
-  g.ConsumoACSSegunCTE = "Si";
+  g.ConsumoACSSegunCTE = true;
   const QSignalBlocker b(EditConsumoCTEACS3);
   PonNumero(EditConsumoCTEACS3, g.ConsumoAgua_litros_dia, 0);
   Activo().SetDatosGenerales(g);
@@ -631,7 +631,7 @@ void TDefEdificio::BBConsumoACSClick() {
 
 void TDefEdificio::EditConsumoCTEACS3Click() {
   DatosGenerales g = Activo().GetDatosGenerales();
-  g.ConsumoACSSegunCTE = "No";
+  g.ConsumoACSSegunCTE = false;
   Activo().SetDatosGenerales(g);
 }
 
@@ -646,7 +646,7 @@ void TDefEdificio::EditConsumoCTEACS3Exit() {
     return;
   }
   g.ConsumoAgua_litros_dia = *l.litros;
-  g.ConsumoACSSegunCTE = "No";
+  g.ConsumoACSSegunCTE = false;
   Activo().SetDatosGenerales(g);
 }
 

@@ -675,8 +675,8 @@ void TDefEdificio::CargaPaginaHuecos() {
 
   // A building without groups (only from outside the page) gets one, so every handler has its group.
   if (e.NumHuecos() == 0) new Huecos(&e);
-  const bool sinColumnasLimite = dg.Tiposimulacion == "CertificacionSolo" || dg.Tiposimulacion == "Simulacion";
-  CBHueco->setVisible(!sinColumnasLimite && dg.Modo_trabajo == "Existente");
+  const bool sinColumnasLimite = !ConComprobacionesCTE(dg.Tiposimulacion);
+  CBHueco->setVisible(!sinColumnasLimite && EsExistente(dg.Modo_trabajo));
   CBKlim->hide();
   CBq->hide();
 
@@ -788,11 +788,11 @@ void TDefEdificio::CargaPaginaHuecos() {
   ColoreaPaneles(estado_.EsquemaColor);
 
   // Compliance colours, comparing what the edits show.
-  const bool certifica = dg.Tiposimulacion == "Certificacion" || dg.Tiposimulacion == "No_Existe";
+  const bool certifica = JuzgaLimitesCTE(dg.Tiposimulacion);
   Panel10->setVisible(certifica);
   if (certifica) {
     auto lee = [](const QLineEdit* x) { return TFunBas::NumeroDeTexto(S(x->text())); };
-    const bool nuevo = dg.Modo_trabajo == "Nuevo";
+    const bool nuevo = EsNuevo(dg.Modo_trabajo);
     if (TFunBas::LimiteUJuzga(e, h.HuecoReh)) {
       Fondo(EUHueco, umax && lee(EUHueco) > lee(EUmaxCTEHueco) ? kRojo : kBlanco);
       if (permax && lee(EPermeabilidad) > *permax)
@@ -804,10 +804,10 @@ void TDefEdificio::CargaPaginaHuecos() {
     }
     const bool hayK = !EKlimmaxCTEEdificio->text().isEmpty() && EKlimmaxCTEEdificio->text() != "-";
     // K has a limit where the K and solar-control requirement applies, as the compliance window judges it.
-    if (nuevo || (dg.Modo_trabajo == "Existente" && TFunBas::ExigenciaSeAplica(e, "HE1Kq")))
+    if (nuevo || (EsExistente(dg.Modo_trabajo) && TFunBas::ExigenciaSeAplica(e, "HE1Kq")))
       Fondo(EKlimCTEEdificio, hayK && lee(EKlimCTEEdificio) > lee(EKlimmaxCTEEdificio) ? kRojo : kBlanco);
     const bool hayQ = EqEdificio->text() != "-";
-    if (nuevo || (dg.Modo_trabajo == "Existente" && TFunBas::ExigenciaSeAplica(e, "HE1Kq")))
+    if (nuevo || (EsExistente(dg.Modo_trabajo) && TFunBas::ExigenciaSeAplica(e, "HE1Kq")))
       Fondo(EqEdificio, hayQ && lee(EqEdificio) > lee(EqmaxCTEEdificio) ? kRojo : kBlanco);
     if (e.GetRecinto(0)->Suelo_habitable_m2 > 120 && nuevo) {
       const bool hay = En50CTE->text() != "-" && En50maxCTE->text() != "-";

@@ -366,15 +366,7 @@ void TDefEdificio::CargaPaginaMuros() {
   Edificio& e = Activo();
   const Localizacion loc = e.GetLocalizacion();
   const DatosGenerales dg = e.GetDatosGenerales();
-  const std::string& modo = dg.Modo_trabajo;
-  const std::string& objetivo = dg.Tiposimulacion;
-  PUDefectoMurosExistentes->setVisible(modo != "Nuevo");
-  if (objetivo == "CertificacionSolo" || objetivo == "Simulacion")
-    MuestraCasillasReh("Ocultar", "Muros");
-  else if (modo == "Nuevo")
-    MuestraCasillasReh("Ocultar", "Muros");
-  else if (modo == "Existente")
-    MuestraCasillasReh("Aparecer", "Muros");
+  MuestraModoPaginaOpaca(PUDefectoMurosExistentes, "Muros");
 
   // Limits from the table read at start-up. A zone without a row shows blank
   // limits and is told once; a value that is no number was told when the table
@@ -454,7 +446,7 @@ void TDefEdificio::CargaPaginaMuros() {
   }
 
   // Red above the limit, for the elements the compliance check judges (in a reform, the renewed).
-  if (objetivo == "Certificacion" || objetivo == "No_Existe") {
+  if (CompruebaLimites()) {
     auto marca = [&](QLineEdit* edit, QLineEdit* limite, int flag) {
       if (!TFunBas::LimiteUJuzga(Activo(), z.MarcasRehabilitacion[flag])) return;
       if (limite->text().isEmpty()) {  // no limit: nothing to exceed

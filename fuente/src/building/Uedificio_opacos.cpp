@@ -69,19 +69,12 @@ void TDefEdificio::PonLimite(QLineEdit* edit, const std::optional<ValoresMaximos
 
 void TDefEdificio::MuestraModoPaginaOpaca(QWidget* ayudaExistentes, const std::string& pagina) {
   const DatosGenerales dg = Activo().GetDatosGenerales();
-  const std::string& modo = dg.Modo_trabajo;
-  const std::string& objetivo = dg.Tiposimulacion;
-  ayudaExistentes->setVisible(modo != "Nuevo");
-  if (objetivo == "CertificacionSolo" || objetivo == "Simulacion" || modo == "Nuevo")
-    MuestraCasillasReh("Ocultar", pagina);
-  else if (modo == "Existente")
-    MuestraCasillasReh("Aparecer", pagina);
+  ayudaExistentes->setVisible(!EsNuevo(dg.Modo_trabajo));
+  MuestraCasillasReh(ConComprobacionesCTE(dg.Tiposimulacion) && EsExistente(dg.Modo_trabajo) ? "Aparecer" : "Ocultar",
+                     pagina);
 }
 
-bool TDefEdificio::CompruebaLimites() const {
-  const std::string objetivo = Activo().GetDatosGenerales().Tiposimulacion;
-  return objetivo == "Certificacion" || objetivo == "No_Existe";
-}
+bool TDefEdificio::CompruebaLimites() const { return JuzgaLimitesCTE(Activo().GetDatosGenerales().Tiposimulacion); }
 
 void TDefEdificio::MarcaLimite(QLineEdit* edit, const QLineEdit* limite, int marca) {
   if (!TFunBas::LimiteUJuzga(Activo(), Activo().GetRecinto(0)->MarcasRehabilitacion[marca])) return;

@@ -390,7 +390,7 @@ void TDefEdificio::TabSheet3Show() {
   Edificio& e = Activo();
   DatosGenerales g = e.GetDatosGenerales();
   const int uso = g.Tipologia_edificio;
-  if (uso >= 3 && edificio::EsObjetivoCertificacion(g.Tiposimulacion)) {
+  if (uso >= 3 && PerfilesComoCertificacion(g.Tiposimulacion)) {
     g.Iluminacion = engine::contabilidad::CocienteDatosGenerales(g, e.GetRecinto(0)->Suelo_habitable_m2);
     if (const calculo* c = e.GetCalculo()) {
       const float cfi = edificio::MediaPerfilSemanal(*c);
@@ -554,7 +554,7 @@ void TDefEdificio::MuestraSubpaginaDia() {
   const DatosGenerales g = Activo().GetDatosGenerales();
   const bool terciario = g.EsTerciario();
   GBValoresUsoMax->setVisible(terciario);
-  GBCambioValores->setVisible(!edificio::EsObjetivoCertificacion(g.Tiposimulacion) || terciario);
+  GBCambioValores->setVisible(!PerfilesComoCertificacion(g.Tiposimulacion) || terciario);
   OcultaEditores();
   CBControl->hide();
 }

@@ -286,7 +286,7 @@ ResultadoK ComprobacionK(const Edificio& e, const BaseCalculo& b, const huecos::
 ResultadoN50 ComprobacionN50(const Edificio& e, const huecos::IndicadoresHE1& ind, const ResultadoK& k, char sep) {
   ResultadoN50 r;
   const DatosGenerales g = e.GetDatosGenerales();
-  if (g.Modo_trabajo == "Existente") {
+  if (EsExistente(g.Modo_trabajo)) {
     r.textoComparacion = " No aplicable en el caso de edificio existente; luego ";
     return r;
   }
@@ -516,7 +516,7 @@ ResumenHE1 ResumeHE1(const Edificio& e, ResultadoHE1& r) {
   ResumenHE1 s;
   const bool he1 = HE1Aplica(e);
   const bool kq = EsSI(e, "HE1Kq");
-  const bool nuevo = e.GetDatosGenerales().Modo_trabajo == "Nuevo";
+  const bool nuevo = EsNuevo(e.GetDatosGenerales().Modo_trabajo);
   if (!kq) r.K.cumple = true, r.solar.cumple = true;
   if (!nuevo) r.n50.cumple = true;
   if (!he1) r.maximos.cumple = r.condensacion.cumple = r.puentes.cumple = true;

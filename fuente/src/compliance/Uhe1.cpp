@@ -70,7 +70,8 @@ void THE1::SincronizaPestanas() {
   if (auto* b = findChild<QToolButton*>("SBBorrar")) b->setVisible(mejorado);
   if (auto* b = findChild<QToolButton*>("SBDuplicar")) b->setVisible(!mejorado);
   const DatosGenerales dg = estado_.EdificioActivo()->GetDatosGenerales();
-  PageControl1->setTabText(4, QString::fromUtf8(dg.Tiposimulacion == "Simulacion" ? "Simulación" : "Certificación"));
+  PageControl1->setTabText(
+      4, QString::fromUtf8(CalificaComoCertificacion(dg.Tiposimulacion) ? "Certificación" : "Simulación"));
   PageControl1->setTabVisible(5, mejorado);
 }
 

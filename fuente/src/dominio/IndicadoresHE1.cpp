@@ -101,7 +101,7 @@ std::span<const std::string_view> NombresAccesorios() {
 }
 
 bool ColumnasReforma(const DatosGenerales& g) {
-  if (g.Modo_trabajo != "Existente") return false;
+  if (!EsExistente(g.Modo_trabajo)) return false;
   for (std::string_view t :
        {"Cambio de uso", "Reforma >25% envolvente + Clima + ACS", "Reforma >25% envolvente + Clima",
         "Reforma >25% envolvente + ACS", "Reforma >25% envolvente"})
@@ -275,7 +275,7 @@ IndicadoresHE1 CalculaIndicadoresHE1(const Edificio& e, int grupo, const Limites
   }
 
   // Airtightness of a new private residential building above 120 m2 (the code's scope).
-  r.n50Aplica = superficie > 120 && dg.Modo_trabajo == "Nuevo" && !dg.EsTerciario();
+  r.n50Aplica = superficie > 120 && EsNuevo(dg.Modo_trabajo) && !dg.EsTerciario();
   if (r.n50Aplica) {
     // Only "Teorico" is worked out; any other text holds a measured value, compared as entered.
     r.n50Medido = dg.Tipon50 != "Teorico";

@@ -48,12 +48,12 @@ void AplicaSolarTermicaDefecto(DatosGenerales& dg) {
 }
 
 void AplicaDatosGeneralesInicio(DatosGenerales& dg) {
-  dg.Modo_trabajo = "Existente";
+  dg.Modo_trabajo = ModoTrabajo::Existente;
   dg.Equipos_Defecto = "SI";
   dg.TipoCalculoHE = "Reforma >25% envolvente + Clima + ACS";
   dg.Modo_Vision = "Simplificado";
   dg.Tipo = "Residencial";
-  dg.Tiposimulacion = "No_Existe";
+  dg.Tiposimulacion = ObjetivoCalculo::NoElegido;
   dg.TipoCO2 = "Proporción caudal definido en coef. operacionales";
   dg.TminUTAP = 20;
   dg.TmaxUTAP = 25;

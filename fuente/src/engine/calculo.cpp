@@ -197,7 +197,7 @@ void calculo::CalculaSeriesRadiantes() {
   const std::string clave = ClaveUso(dg.Tipologia_edificio);
   // The table must be there; the constructor has just read it whole in this same load.
   if (!m_cargasReferenciaLeidas) ObtenCargasReferencia(RutaCargasReferencia(m_estado.CarpetaPrograma));
-  if (dg.Tiposimulacion == "No_Existe") {
+  if (AplicaPresetsUso(dg.Tiposimulacion)) {
     AplicaCondicionesUso(*m_ptredificio, clave);
     // The series follow the presets just written, so every load of the same building
     // gives the same series.

@@ -26,9 +26,8 @@ constexpr std::array<std::array<bool, 4>, 10> kAplica{{
 
 }  // namespace
 
-std::string ExigenciaAplicable(std::string_view clave, std::string_view modoTrabajo, std::string_view tipo) {
-  if (modoTrabajo == "Nuevo") return "SI";
-  if (modoTrabajo != "Existente") return {};
+std::string ExigenciaAplicable(std::string_view clave, ModoTrabajo modoTrabajo, std::string_view tipo) {
+  if (EsNuevo(modoTrabajo)) return "SI";
   // HE5 (its section 1): extensions, integral renovations and changes of use.
   if (clave == "HE5") {
     for (std::string_view t : kTiposObra)
@@ -43,7 +42,7 @@ std::string ExigenciaAplicable(std::string_view clave, std::string_view modoTrab
   return {};
 }
 
-bool ExigenciaSeAplica(std::string_view clave, std::string_view modoTrabajo, std::string_view tipo) {
+bool ExigenciaSeAplica(std::string_view clave, ModoTrabajo modoTrabajo, std::string_view tipo) {
   return ExigenciaAplicable(clave, modoTrabajo, tipo) == "SI";
 }
 

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "model/Objetivo.h"
+
 namespace TFunBas {
 
 // The types of work of an existing building, as TipoCalculoHE stores them.
@@ -22,11 +24,11 @@ inline constexpr std::array<std::string_view, 10> kTiposObra = {
 };
 
 // "SI", "NO" or "" for a requirement key ("HE0", "HE1Kq", "HE1Klim", "HE4", "HE5"),
-// the work mode ("Nuevo" or "Existente") and the type of work (TipoCalculoHE).
-std::string ExigenciaAplicable(std::string_view clave, std::string_view modoTrabajo, std::string_view tipoCalculoHE);
+// the work mode and the type of work (TipoCalculoHE): a new building meets every one.
+std::string ExigenciaAplicable(std::string_view clave, ModoTrabajo modoTrabajo, std::string_view tipoCalculoHE);
 
 // Whether a requirement is checked: only the answer "SI" applies it. An existing building
 // with no type of work, or a key the table does not know, is not checked ("" is no "SI").
-bool ExigenciaSeAplica(std::string_view clave, std::string_view modoTrabajo, std::string_view tipoCalculoHE);
+bool ExigenciaSeAplica(std::string_view clave, ModoTrabajo modoTrabajo, std::string_view tipoCalculoHE);
 
 }  // namespace TFunBas

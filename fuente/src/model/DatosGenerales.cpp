@@ -5,12 +5,10 @@
 
 namespace {
 
-// Member of text n (1..59), in record order.
-template <class D, class S>
-S& TextoDe(D& d, int n) {
+// Member of text n (1..59) held as text, in record order.
+const std::string& TextoDe(const DatosGenerales& d, int n) {
   if (n >= 12 && n <= 23) return d.TextosReservados12a23[n - 12];
   switch (n) {
-    case 1: return d.Modo_trabajo;
     case 2: return d.Equipos_Defecto;
     case 3: return d.TipoCalculoHE;
     case 4: return d.Modo_Vision;
@@ -56,17 +54,16 @@ S& TextoDe(D& d, int n) {
     case 56: return d.Certificador_Colegio_Profesional;
     case 57: return d.Certificador_Profesion;
     case 58: return d.Tipo;
-    case 59: return d.Tiposimulacion;
     default: throw std::out_of_range("DatosGenerales::Texto");
   }
 }
 
 }  // namespace
 
-std::string& DatosGenerales::Texto(int n) { return TextoDe<DatosGenerales, std::string>(*this, n); }
-
-const std::string& DatosGenerales::Texto(int n) const {
-  return TextoDe<const DatosGenerales, const std::string>(*this, n);
+std::string DatosGenerales::Texto(int n) const {
+  if (n == 1) return std::string(TextoModo(Modo_trabajo));
+  if (n == 59) return std::string(TextoObjetivo(Tiposimulacion));
+  return TextoDe(*this, n);
 }
 
 void EscribeDatosGenerales(DatosGenerales& destino, const DatosGenerales& origen) {

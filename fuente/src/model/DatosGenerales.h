@@ -8,6 +8,8 @@
 #include <array>
 #include <cstdint>
 #include <string>
+
+#include "model/Objetivo.h"
 // Hand-aligned tables.
 // clang-format off
 
@@ -59,7 +61,7 @@ struct DatosGenerales {
   std::int32_t Tipologia_edificio = 0;
 
   // --- the 59 texts, in record order (numbers are their position 1..59) ---
-  std::string Modo_trabajo = "Nuevo";  // 1 "Nuevo" / "Existente"
+  ModoTrabajo Modo_trabajo = ModoTrabajo::Nuevo;  // 1 "Nuevo" / "Existente"
   std::string Equipos_Defecto;   // 2 "SI" / "NO"
   std::string TipoCalculoHE;     // 3 type of work for the code checks
   std::string Modo_Vision;       // 4 "Simplificado" / "Completo"
@@ -106,7 +108,7 @@ struct DatosGenerales {
   std::string Certificador_Colegio_Profesional;  // 56
   std::string Certificador_Profesion;  // 57
   std::string Tipo;                    // 58 "Residencial" / "Terciario"
-  std::string Tiposimulacion;          // 59 "Certificacion", "CertificacionSolo", "Simulacion", "No_Existe"
+  ObjetivoCalculo Tiposimulacion = ObjetivoCalculo::SinDato;  // 59 "Certificacion", "CertificacionSolo", "Simulacion", "No_Existe"
 
   // --- the 11 numbers of the use's loads ---
   float Sensibleocupantes = 0;  // W/m2
@@ -164,7 +166,7 @@ struct DatosGenerales {
   float Reservado_D5 = 0;
   float Reservado_D6 = 0;
   float ConsumoAgua_litros_dia = 0;
-  std::string ConsumoACSSegunCTE;  // "Si" / "No"; not in the project file
+  bool ConsumoACSSegunCTE = false;  // "Si": taken from the HE4 demand; not in the project file
   float VentilacionTotal = 0;      // 1/h, written by the engine; not in the project file
   float PotPico_FV = 0;
   float Super_FV = 0;
@@ -207,9 +209,9 @@ struct DatosGenerales {
     return PerfilesUso[IndicePerfil(cantidad, codigoDia)][hora];
   }
 
-  // Text n (1..59) of the record in record order, for code that reads by position.
-  std::string& Texto(int n);
-  const std::string& Texto(int n) const;
+  // Text n (1..59) of the record in record order, for code that reads by position
+  // (the mode of work and the objective as their stored texts).
+  std::string Texto(int n) const;
 
   // The use list holds the dwellings first (below 3), then the tertiary uses.
   bool EsTerciario() const { return Tipologia_edificio >= 3; }

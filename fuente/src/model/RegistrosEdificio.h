@@ -105,10 +105,10 @@ struct Ventilacion {
 struct Construccion {
   std::int32_t NPlantasSobreRasante = 0;
   std::int32_t NPlantasBajoRasante = 0;
-  // "Si": the compositions' U values are those of each element in its own
-  // position; "No": they were obtained with the surface resistances of a
+  // True ("Si"): the compositions' U values are those of each element in its own
+  // position; false ("No"): they were obtained with the surface resistances of a
   // vertical element to outside air (alias UReal). Not in the project file.
-  std::string U_reales = "Si";
+  bool U_reales = true;
   float Espesor_forjado = 0.2f;  // m
   float Anchura_pilar = 0.3f;    // m
   // 0 "No aislado", 1 "Aislado", 2 "Continuo", 4 "Dar valores", 5 "Lider".

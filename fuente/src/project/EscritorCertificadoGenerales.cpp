@@ -56,9 +56,7 @@ void EscribeIdentificacionEdificio(XmlNode& raiz, const Contexto& c) {
   Texto(s, "TipoDeEdificio", TipoDeEdificioCertificado(d.Tipologia_edificio));
   Texto(s, "NormativaVigente", d.NormativaVigente);
   Texto(s, "Procedimiento", "Talvo 5.11  Fecha: junio-2022");
-  const char* alcance = d.Modo_trabajo == "Nuevo"       ? "CertificacionNuevo"
-                        : d.Modo_trabajo == "Existente" ? "CertificacionExistente"
-                                                        : "";
+  const char* alcance = EsNuevo(d.Modo_trabajo) ? "CertificacionNuevo" : "CertificacionExistente";
   Texto(s, "AlcanceInformacionXML", alcance);
 }
 

@@ -83,7 +83,7 @@ XmlNode EscribeDatosGenerales(XmlNode& talvo, const ContextoProyecto& c) {
   const DatosGenerales& d = c.datos;
   XmlNode s = talvo.addChild("Datos_Generales");
   HojaEntera(s, "Tipologia_edificio", d.Tipologia_edificio);
-  Hoja(s, "Modo_trabajo", d.Modo_trabajo);
+  Hoja(s, "Modo_trabajo", TextoModo(d.Modo_trabajo));
   Hoja(s, "Equipos_Defecto", d.Equipos_Defecto);
   Hoja(s, "TipoCalculoHE", d.TipoCalculoHE);
   Hoja(s, "Modo_Vision", d.Modo_Vision);
@@ -132,7 +132,7 @@ void EscribeDatosUso(XmlNode& talvo, const ContextoProyecto& c) {
   const DatosGenerales& d = c.datos;
   XmlNode s = talvo.addChild("Datos_Uso");
   Hoja(s, "Tipo", d.Tipo);
-  Hoja(s, "Tiposimulacion", d.Tiposimulacion);
+  Hoja(s, "Tiposimulacion", TextoObjetivo(d.Tiposimulacion));
 
   XmlNode maximos = s.addChild("Valores_Maximos");
   Atributo(maximos, "Sensibleocupantes", d.Sensibleocupantes, 2);

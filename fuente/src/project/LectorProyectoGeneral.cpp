@@ -26,7 +26,6 @@ using DG = DatosGenerales;
 // "Datos_Generales" in reading order ("Fecha" is read by the frame).
 const Campo<DG> kDatosGenerales[] = {
     {"Tipologia_edificio", &DG::Tipologia_edificio},
-    {"Modo_trabajo", &DG::Modo_trabajo},
     {"Modo_Vision", &DG::Modo_Vision},
     {"Equipos_Defecto", &DG::Equipos_Defecto},
     {"TipoCalculoHE", &DG::TipoCalculoHE},
@@ -69,11 +68,9 @@ const Campo<DG> kDatosGenerales[] = {
 };
 
 // Options kept as their text: one that is none of them would silently mean another mode.
-constexpr std::string_view kModosTrabajo[] = {"Nuevo", "Existente"};
 constexpr std::string_view kModosVision[] = {"Simplificado", "Completo"};
 constexpr std::string_view kSiNo[] = {"SI", "NO"};
 const CampoOpciones<DG> kOpcionesGenerales[] = {
-    {"Modo_trabajo", &DG::Modo_trabajo, kModosTrabajo},
     {"Modo_Vision", &DG::Modo_Vision, kModosVision},
     {"Equipos_Defecto", &DG::Equipos_Defecto, kSiNo},
     {"TipoCalculoHE", &DG::TipoCalculoHE, TFunBas::kTiposObra},
@@ -131,7 +128,8 @@ constexpr int kMaxVisitas = 3;
 constexpr int kLineasNota = 10;
 }  // namespace
 
-void ValidaOpcionesGenerales(const DatosGenerales& defecto, DatosGenerales& dg, Avisos& avisos) {
+void ValidaOpcionesGenerales(const DatosGenerales& defecto, DatosGenerales& dg, std::string_view modoLeido,
+                             Avisos& avisos) {
   // A choice the file leaves out would keep whatever the title page showed last, and the
   // core would read it as none: every building gets one the user can see.
   DG inicio;
@@ -140,12 +138,18 @@ void ValidaOpcionesGenerales(const DatosGenerales& defecto, DatosGenerales& dg, 
   base.Equipos_Defecto = inicio.Equipos_Defecto;
   base.TipoCalculoHE = inicio.TipoCalculoHE;
   base.Modo_Vision = inicio.Modo_Vision;
+  // The mode of work, told first: one that is neither mode, or none, keeps the building's.
+  const std::optional<ModoTrabajo> modo = ModoTrabajoDeTexto(modoLeido);
+  dg.Modo_trabajo = modo.value_or(defecto.Modo_trabajo);
+  const std::string tomado(TextoModo(dg.Modo_trabajo));
+  if (!modo && !modoLeido.empty()) Avisa(avisos, TextoOpcionDesconocida("Modo_trabajo", modoLeido, tomado));
   ValidaOpciones(kOpcionesGenerales, base, dg, avisos);
+  if (modoLeido.empty()) Avisa(avisos, "El fichero no da el campo 'Modo_trabajo': se toma '" + tomado + "'.");
   for (const CampoOpciones<DG>& c : kOpcionesGenerales) {
     std::string& texto = dg.*c.campo;
     if (!texto.empty()) continue;
     texto = base.*c.campo;
-    if (c.campo == &DG::TipoCalculoHE && dg.Modo_trabajo != "Existente") continue;
+    if (c.campo == &DG::TipoCalculoHE && !EsExistente(dg.Modo_trabajo)) continue;
     Avisa(avisos, "El fichero no da el campo '" + std::string(c.elemento) + "': se toma '" + texto + "'.");
   }
 }
@@ -158,7 +162,7 @@ void LeeDatosGenerales(const platform::XmlNode& talvo, DatosGenerales& dg, Aviso
   const DG defecto = dg;
   const std::int32_t uso = dg.Tipologia_edificio;
   LeeCampos(talvo.child("Datos_Generales"), kDatosGenerales, dg);
-  ValidaOpcionesGenerales(defecto, dg, avisos);
+  ValidaOpcionesGenerales(defecto, dg, Valor(talvo.child("Datos_Generales").child("Modo_trabajo")), avisos);
   // The use index selects the use's presets and tables: never one that does not exist.
   if (dg.Tipologia_edificio < 0 || dg.Tipologia_edificio > kMaxUso) {
     dg.Tipologia_edificio = uso;
@@ -346,7 +350,7 @@ void DefectosPrevios(Construccion& c, Ventilacion& v, ObstaculosRemotos& obs, Da
 
   obs.Valores.fill(0);
 
-  dg.Modo_trabajo = "Nuevo";
+  dg.Modo_trabajo = ModoTrabajo::Nuevo;
   dg.Aporte_fotovoltaico_kwh_ano = 0;
   dg.Uso_fotovoltaico = "Refrigeracion";
   if (!ficheroXml) return;

@@ -28,11 +28,13 @@ bool EsVersionDesde509(const std::string& version);  // "ZOZAZUDEV v5.09" / "v5.
 // "Datos_Generales" without its date and pictures.
 // A use index outside the 15 uses keeps the record's value.
 void LeeDatosGenerales(const platform::XmlNode& talvo, DatosGenerales& dg, Avisos& avisos);
-// The general record's option texts (mode of work, view, default equipment, type of work):
+// The general record's option texts (mode of work, as the file's text `modoLeido`, view,
+// default equipment, type of work):
 // one that is none of its options is told and takes its value in `defecto`. An empty one is
 // told too: the mode of work takes `defecto`'s, the other three the program's start-up
 // choices (the type of work matters, and is told, only for an existing building).
-void ValidaOpcionesGenerales(const DatosGenerales& defecto, DatosGenerales& dg, Avisos& avisos);
+void ValidaOpcionesGenerales(const DatosGenerales& defecto, DatosGenerales& dg, std::string_view modoLeido,
+                             Avisos& avisos);
 // The same for the ventilation record's ("Calcular_Renov_h_segun_HS3": "Si" or "No").
 void ValidaOpcionesVentilacion(const Ventilacion& defecto, Ventilacion& v, Avisos& avisos);
 

@@ -466,7 +466,7 @@ LecturaTexto LeeProyectoTexto(std::string_view bytes, const VersionTexto& versio
             "los del fichero. Para conservar los del fichero, elija \"Dar valores\" en la página de puentes "
             "térmicos y escríbalos.");
   }
-  l.con.U_reales = "Si";
+  l.con.U_reales = true;
   if (NombresDeIndices(l)) {
     l.loc.Provincia = NombreProvinciaIndice(l.loc.IndiceProvinciaClima);
     l.loc.Ciudad = NombreCiudadIndice(l.loc.Provincia, l.loc.IndiceCiudadClima);
@@ -475,7 +475,8 @@ LecturaTexto LeeProyectoTexto(std::string_view bytes, const VersionTexto& versio
   // was open before; every format takes the climate data of its own town.
   ZonaClimaticaTexto(l.loc, tablas, l.avisos);
   // A mode of work that is neither "Nuevo" nor "Existente" is told and keeps the building's.
-  ValidaOpcionesGenerales(edificio.GetDatosGenerales(), l.dg, l.avisos);
+  ValidaOpcionesGenerales(edificio.GetDatosGenerales(), l.dg,
+                          l.modoTrabajo.value_or(std::string(TextoModo(l.dg.Modo_trabajo))), l.avisos);
   ValidaOpcionesVentilacion(edificio.GetVentilacion(), l.vent, l.avisos);
   // The files hold no daily hot-water litres: a dwelling gets what the general
   // data page computes from its typologies, and the user is told.

@@ -79,10 +79,15 @@ LecturaUso LeeDatosUso(const platform::XmlNode& talvo, DatosGenerales& dg, Aviso
   dg.Tipo = Valor(tipo);
   r.hayDatosUso = TieneValor(tipo);
   if (!r.hayDatosUso) {
-    dg.Tiposimulacion = "Certificacion";
+    dg.Tiposimulacion = ObjetivoCalculo::Certificacion;
     return r;
   }
-  dg.Tiposimulacion = Valor(sec.child("Tiposimulacion"));
+  // An objective the program does not have reads as none, as every rule takes it; told,
+  // since the file saved next holds none.
+  const std::string objetivo = Valor(sec.child("Tiposimulacion"));
+  dg.Tiposimulacion = ObjetivoDeTexto(objetivo);
+  if (dg.Tiposimulacion == ObjetivoCalculo::SinDato && !objetivo.empty())
+    Avisa(avisos, TextoOpcionDesconocida("Tiposimulacion", objetivo, ""));
   LeeAtributos(sec.child("Valores_Maximos"), kValoresMaximos, dg);
   LeeAtributos(sec.child("Iluminacion"), kIluminacion, dg);
   const platform::XmlNode varios = sec.child("Varios");

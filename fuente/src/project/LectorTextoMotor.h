@@ -67,6 +67,7 @@ struct Lectura {
   Ventilacion vent;
   Localizacion loc;
   ObstaculosRemotos obs;
+  std::optional<std::string> modoTrabajo;  // as the file gives it; checked when written back
   bool indiceProvinciaLeido = false;
 
   int tipologia = 0;  // 0-2 residential, 3 tertiary

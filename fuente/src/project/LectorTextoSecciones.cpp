@@ -200,7 +200,7 @@ void Escalera(L& l, int) {
 
 constexpr Etiqueta kGenerales[] = {
     {"*[S] Tipologia edificio: Unifamiliar/Bloque/Terciario", Tipologia},
-    {"*[S] Modo trabajo: Existente/Nuevo", TEXTO_DG(Modo_trabajo)},
+    {"*[S] Modo trabajo: Existente/Nuevo", [](L& l, int) { l.modoTrabajo = l.Texto(); }},
     {"*[S] Fecha", FechaDG},
     {"*[S] NºExpedienteP", TEXTO_DG(NExpedienteP)},
     {"*[S] NºExpediente ICE", TEXTO_DG(NExpediente_ICE)},

@@ -89,7 +89,7 @@ struct Copias {
       volumen = z.Volumen_total_m3;
       horasOcupadas = z.HorasOcupacion;
     }
-    nuevo = dg.Modo_trabajo != "Existente";
+    nuevo = !EsExistente(dg.Modo_trabajo);
     if (const calculo* corrida = en.edificio.GetCalculo(); corrida && dg.EsTerciario())
       cargasInternas =
           engine::contabilidad::MediaPerfilSemanal(corrida->m_QOCUPShT, corrida->m_QILUhT, corrida->m_QEQhT);
@@ -458,9 +458,8 @@ void Mejoras(const Copias& c, TALVO_TO_MODELOCERTIFICADO& m) {
 void Marcas(const Copias& c, TALVO_TO_MODELOCERTIFICADO& m) {
   const std::string si = c.Imagen("marcado.bmp"), no = c.Imagen("blanco.bmp");
   const auto marca = [&](const char* t, bool marcado) { m.AgregaVariable(t, marcado ? si : no); };
-  const std::string& estado = c.dg.Modo_trabajo;
-  marca("EXISTENTE.BMP", estado == "Existente");
-  marca("NUEVO.BMP", estado != "Existente");
+  marca("EXISTENTE.BMP", EsExistente(c.dg.Modo_trabajo));
+  marca("NUEVO.BMP", !EsExistente(c.dg.Modo_trabajo));
   const int uso = c.dg.Tipologia_edificio;
   // A tertiary use is certified as a whole tertiary building, as its certificate file says.
   const bool terciario = uso >= 3;
@@ -471,7 +470,7 @@ void Marcas(const Copias& c, TALVO_TO_MODELOCERTIFICADO& m) {
   marca("TERCIARIO.bmp", terciario);
   marca("TERCIARIOCOMPLETO.bmp", terciario);
   marca("LOCAL.bmp", false);
-  if (estado == "Nuevo") marca("NUEVO.BMP", true);
+  if (EsNuevo(c.dg.Modo_trabajo)) marca("NUEVO.BMP", true);
   struct Obra {
     std::string_view texto;
     const char* marca;
@@ -492,7 +491,7 @@ void Marcas(const Copias& c, TALVO_TO_MODELOCERTIFICADO& m) {
   // placeholder is left in the report as a broken picture.
   bool reforma = false;
   for (std::size_t i = 0; i < std::size(kObras); ++i) {
-    const bool es = estado == "Existente" && c.dg.TipoCalculoHE == kObras[i].texto;
+    const bool es = EsExistente(c.dg.Modo_trabajo) && c.dg.TipoCalculoHE == kObras[i].texto;
     marca(kObras[i].marca, es);
     reforma = reforma || (es && i >= 2);
   }

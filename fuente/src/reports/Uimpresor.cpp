@@ -174,7 +174,8 @@ TImpresor::TImpresor(EstadoPrograma& estado, ServiciosVentanaPrincipal& servicio
 
 void TImpresor::FormCreate() {
   const Edificio* e = estado_.EdificioActivo();
-  const std::string modo = e ? e->GetDatosGenerales().Modo_trabajo : "";
+  const std::optional<ModoTrabajo> modo =
+      e ? std::optional<ModoTrabajo>(e->GetDatosGenerales().Modo_trabajo) : std::nullopt;
   PHE1->setVisible(false);
   Pnuevo1->setVisible(false);
   PExistente->setVisible(false);
@@ -182,9 +183,9 @@ void TImpresor::FormCreate() {
     PHE1->setVisible(true);
   else if (estado_.PaginaSiguiente == "Comparacion")
     ;  // only "Salir"
-  else if (modo == "Nuevo")
+  else if (modo == ModoTrabajo::Nuevo)
     Pnuevo1->setVisible(true);
-  else if (modo == "Existente")
+  else if (modo == ModoTrabajo::Existente)
     PExistente->setVisible(true);
   CBConservaHtml->setVisible(!PHE1->isHidden() || !Pnuevo1->isHidden() || !PExistente->isHidden());
 }
@@ -195,7 +196,7 @@ void TImpresor::Panel6Click() { GeneraCertificado("NUEVOS. PROYECTO"); }
 void TImpresor::BBHE1SimpliClick() {
   // The report of an existing building says so.
   const Edificio* e = estado_.EdificioActivo();
-  GeneraInformeHE(e && e->GetDatosGenerales().Modo_trabajo == "Existente" ? "EXISTENTE" : "NUEVO");
+  GeneraInformeHE(e && EsExistente(e->GetDatosGenerales().Modo_trabajo) ? "EXISTENTE" : "NUEVO");
 }
 
 void TImpresor::BitBtn1Click() { close(); }

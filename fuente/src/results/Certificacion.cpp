@@ -20,7 +20,9 @@ namespace {
 
 namespace M = MensualBC;
 
-bool ConReferencia(const DatosGenerales& dg) { return dg.EsTerciario() && dg.Tiposimulacion != "Simulacion"; }
+bool ConReferencia(const DatosGenerales& dg) {
+  return dg.EsTerciario() && CalificaComoCertificacion(dg.Tiposimulacion);
+}
 
 void Anota(ResultadoCertificacion& r, const engine::ResultadoCalculo& de) {
   for (const engine::Mensaje& m : de.mensajes) {
@@ -46,8 +48,7 @@ bool Corre(calculo& c, EstadoPrograma& estado, const std::function<void(float)>&
 // so that the first run of a building gives the figures of every later one.
 void ConEquiposDefecto(Edificio& e) {
   DatosGenerales d = e.GetDatosGenerales();
-  if (d.EsResidencial() && (d.Tiposimulacion == "Certificacion" || d.Tiposimulacion == "CertificacionSolo") &&
-      !d.ConEquiposDefecto()) {
+  if (d.EsResidencial() && CertificacionElegida(d.Tiposimulacion) && !d.ConEquiposDefecto()) {
     d.Equipos_Defecto = "SI";
     e.SetDatosGenerales(d);
   }

@@ -259,7 +259,7 @@ ResultadoEstudio EstudioMejoras::CalculaRanuras(const std::vector<int>& ranuras,
   // Stored once, in slot order, whatever order the calculations ended in.
   EscalaEstudio escala;
   escala.limites = inicial.LimitesCalificacion;
-  escala.nuevo = activo->GetDatosGenerales().Modo_trabajo == "Nuevo";
+  escala.nuevo = EsNuevo(activo->GetDatosGenerales().Modo_trabajo);
   escala.zona = loc.zona_temperatura;
   escala.terciario = terciario;
   escala.referencia = inicial.ValoresReferencia;

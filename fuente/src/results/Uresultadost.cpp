@@ -163,7 +163,7 @@ void TResultadosT::FormCreate() {
   TabSheet9->RellenaArbolVariables();
   // Results, improvements and visits belong to a certification only. The main window shows
   // every objective but "Simulacion" as a certification, a new project's "No_Existe" included.
-  const bool certifica = estado_.EdificioActivo()->GetDatosGenerales().Tiposimulacion != "Simulacion";
+  const bool certifica = CalificaComoCertificacion(estado_.EdificioActivo()->GetDatosGenerales().Tiposimulacion);
   for (QWidget* w : {TabSheet3, PageControl4->findChild<QWidget*>("TabSheet5"), TabSheet1})
     if (w != nullptr && PageControl4->indexOf(w) >= 0) PageControl4->setTabVisible(PageControl4->indexOf(w), certifica);
   // Opened for the comparison page: it comes to the front (and runs) once the rating is shown.

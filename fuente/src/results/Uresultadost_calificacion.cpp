@@ -208,7 +208,7 @@ void TResultadosT::MuestraCalificacion() {
   const DatosGenerales dg = e->GetDatosGenerales();
   const bool terciario = dg.EsTerciario();
   const int s = std::max(platform::qt::IndiceGrupo(RGCalificacion), 0);
-  const bool nuevo = dg.Modo_trabajo == "Nuevo";
+  const bool nuevo = EsNuevo(dg.Modo_trabajo);
   BitBtn15->setVisible(true);
   const auto hora = horasCalculo_.find(e);
   horaCalculo_->setText(hora == horasCalculo_.end() ? QString() : hora->second);

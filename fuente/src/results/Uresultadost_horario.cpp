@@ -425,8 +425,7 @@ void PaginaHoraria::RellenaArbolVariables() {
 void PaginaHoraria::TabSheet9Show() {
   const Edificio* e = estado_.EdificioActivo();
   if (!e) return;
-  const std::string objetivo = e->GetDatosGenerales().Tiposimulacion;
-  if (objetivo == "Certificacion" || objetivo == "CertificacionSolo")
+  if (CertificacionElegida(e->GetDatosGenerales().Tiposimulacion))
     platform::dialog().message("AVISO",
                                "Los resultados mostrados son de la certificación energética, por tanto SI que actúan "
                                "los equipos por defecto. En caso de querer estudiar otras situaciones utilice la "

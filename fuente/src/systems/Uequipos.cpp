@@ -211,7 +211,7 @@ void TTEquipos::FormCreate() {
   setWindowState(windowState() | Qt::WindowMaximized);
   FormResize();
   const DatosGenerales g = Activo().GetDatosGenerales();
-  const bool existente = g.Modo_trabajo == "Existente";
+  const bool existente = EsExistente(g.Modo_trabajo);
   RGEdificioItems->button(0)->setText(existente ? "Existente" : "Base");
   RGEdificioItems->button(1)->setText(existente ? "Rehabilitado" : "Mejorado");
   OjoAbierto = VerDetalleSolar = VerDetalleFotovoltaica = false;
@@ -224,11 +224,11 @@ void TTEquipos::FormCreate() {
 void TTEquipos::SincronizaPestanas() {
   const DatosGenerales g = Activo().GetDatosGenerales();
   const bool mejorado = estado_.GestorEdificios->m_nuevo != nullptr;
-  PageControl1->setTabVisible(PageControl1->indexOf(TSHE1),
-                              g.Tiposimulacion != "Simulacion" && g.Tiposimulacion != "CertificacionSolo");
+  PageControl1->setTabVisible(PageControl1->indexOf(TSHE1), ConComprobacionesCTE(g.Tiposimulacion));
   PageControl1->setTabVisible(PageControl1->indexOf(TSResultados), true);
-  PageControl1->setTabText(PageControl1->indexOf(TSResultados),
-                           QString::fromUtf8(g.Tiposimulacion == "Simulacion" ? "Simulación" : "Certificación"));
+  PageControl1->setTabText(
+      PageControl1->indexOf(TSResultados),
+      QString::fromUtf8(CalificaComoCertificacion(g.Tiposimulacion) ? "Certificación" : "Simulación"));
   PageControl1->setTabVisible(PageControl1->indexOf(TSEquipos), true);
   PageControl1->setTabVisible(PageControl1->indexOf(TSComparacion), mejorado);
   RGEdificio->setVisible(mejorado);

@@ -52,7 +52,7 @@ Entradas Lee(const Edificio& e, const Instalaciones& inst) {
   const DatosGenerales g = e.GetDatosGenerales();
   Entradas x;
   x.uso = g.Tipologia_edificio;
-  x.existente = g.Modo_trabajo == "Existente";
+  x.existente = EsExistente(g.Modo_trabajo);
   x.demanda = g.ConsumoAgua_litros_dia;
   x.bloque = g.NVBloqueF;
   x.banos = e.GetVentilacion().Tipologias[0].N_cuartos_de_banyo;

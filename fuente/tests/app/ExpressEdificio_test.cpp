@@ -572,7 +572,7 @@ TEST(ExpressApertura, EntradasDeLaPaginaDeTitulo) {
     Edificio e;
     DatosGenerales dg = e.GetDatosGenerales();
     dg.Tipologia_edificio = c.tipologia;
-    dg.Modo_trabajo = c.modo;
+    dg.Modo_trabajo = ModoTrabajoDeTexto(c.modo).value();
     dg.AnoConstruccion = c.ano;
     e.SetDatosGenerales(dg);
     E en;

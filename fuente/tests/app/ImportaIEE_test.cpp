@@ -100,7 +100,7 @@ TEST(ImportaIEE, DatosGeneralesInspectorYViviendas) {
                                     <escaleras><escalera plantas_sobre_rasante="5,8" plantas_bajo_rasante="1"/></escaleras>)",
                                  "/obras/Bloque norte.xml");
   const DatosGenerales dg = e.GetDatosGenerales();
-  EXPECT_EQ(dg.Modo_trabajo, "Existente");
+  EXPECT_EQ(dg.Modo_trabajo, ModoTrabajo::Existente);
   EXPECT_EQ(dg.Modo_Vision, "Simplificado");
   EXPECT_EQ(dg.Tipologia_edificio, 1);
   EXPECT_EQ(dg.Edificio_Titulo, "Bloque norte");

@@ -89,7 +89,7 @@ TEST(UexpressCalculo, LaVentanaYElNucleoConstruyenLaMismaCasa) {
     estado.GestorEdificios->m_activo = estado.GestorEdificios->m_viejo.get();
     Edificio& nucleo = *estado.EdificioActivo();
     DatosGenerales dg = nucleo.GetDatosGenerales();
-    dg.Modo_trabajo = nuevo ? "Nuevo" : "Existente";
+    dg.Modo_trabajo = nuevo ? ModoTrabajo::Nuevo : ModoTrabajo::Existente;
     nucleo.SetDatosGenerales(dg);
     AplicaCondicionesUso(nucleo, CodigoCondicionesUso(0));  // the use chosen, as the title page applies it
     Localizacion loc = nucleo.GetLocalizacion();

@@ -56,8 +56,8 @@ TEST(Uform1Arranque, MuestraLosValoresDeInicio) {
   EXPECT_NEAR(loc.latitud, 39.47f, 1e-4);
   EXPECT_EQ(loc.zona_radiante, "IV");
   const auto dg = e.GetDatosGenerales();
-  EXPECT_EQ(dg.Modo_trabajo, "Existente");
-  EXPECT_EQ(dg.Tiposimulacion, "No_Existe");
+  EXPECT_EQ(dg.Modo_trabajo, ModoTrabajo::Existente);
+  EXPECT_EQ(dg.Tiposimulacion, ObjetivoCalculo::NoElegido);
   // The certifier last stored, read from the file.
   EXPECT_EQ(dg.Certificador_Nombre, "Ana Pérez");
   EXPECT_EQ(dg.Certificador_Telefono, "960000000");

@@ -92,7 +92,7 @@ TEST_F(Importacion, UnInformeEsUnProyectoNuevo) {
   EXPECT_EQ(f.CBCiudadxml->currentText().toStdString(), "Alzira");
   EXPECT_EQ(f.ECertificadorLocalidad->currentText().toStdString(), "Ademuz");
   EXPECT_EQ(f.EEdifDireccion->text().toStdString(), "Calle Mayor 5");
-  EXPECT_EQ(e.GetDatosGenerales().Modo_trabajo, "Existente");
+  EXPECT_EQ(e.GetDatosGenerales().Modo_trabajo, ModoTrabajo::Existente);
   // What the calculation pages would refuse is said at the import, before what was not read.
   EXPECT_EQ(v.rec.texts(),
             (std::vector<std::string>{"Al importar el informe 'Bloque.XML':\n- Antes de calcular: Faltan definir "

@@ -280,7 +280,7 @@ TEST(Uform1Paginas, NuevoProyectoConservaLaLocalizacion) {
   EXPECT_EQ(e.GetLocalizacion().Provincia, "Albacete");
   EXPECT_EQ(e.GetDatosGenerales().Edificio_Titulo, "");
   // MENDED: a new project is an existing building, as the program starts.
-  EXPECT_EQ(e.GetDatosGenerales().Modo_trabajo, "Existente");
+  EXPECT_EQ(e.GetDatosGenerales().Modo_trabajo, ModoTrabajo::Existente);
   EXPECT_FLOAT_EQ(e.GetDatosGenerales().Incli_FV, 40.0f);
   EXPECT_FLOAT_EQ(e.GetEstudioModificaciones().MejoraSeleccionada[5], 0.0f);
   EXPECT_EQ(f.CBProvinciaxml->currentText().toStdString(), "Albacete");

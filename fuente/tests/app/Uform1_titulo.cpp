@@ -55,7 +55,7 @@ TEST(Uform1Titulo, GuardaDatosYMuestraDatosIdaYVuelta) {
 
   const DatosGenerales dg = DG(f);
   for (const auto& c : campos) EXPECT_EQ(dg.*c.campo, c.valor) << c.valor;
-  EXPECT_EQ(dg.Modo_trabajo, "Nuevo");
+  EXPECT_EQ(dg.Modo_trabajo, ModoTrabajo::Nuevo);
   EXPECT_EQ(dg.Equipos_Defecto, "NO");
   EXPECT_EQ(dg.TipoCalculoHE, "Reforma <25% envolvente");
   EXPECT_EQ(dg.Modo_Vision, "Completo");
@@ -178,7 +178,7 @@ TEST(Uform1Titulo, ObjetivosMuestranYOcultan) {
   auto visible = [&](QWidget* w) { return w->isVisibleTo(&f); };
 
   f.RBSimulacion->setChecked(true);
-  EXPECT_EQ(DG(f).Tiposimulacion, "Simulacion");
+  EXPECT_EQ(DG(f).Tiposimulacion, ObjetivoCalculo::Simulacion);
   EXPECT_FALSE(he());
   EXPECT_EQ(rotulo(), "Simulación");
   EXPECT_FALSE(visible(f.CBUso));
@@ -191,7 +191,7 @@ TEST(Uform1Titulo, ObjetivosMuestranYOcultan) {
   EXPECT_EQ(f.RGCertificacionItems->checkedId(), 1);  // the stored choices are still shown
 
   f.RBCertificacionSolo->setChecked(true);
-  EXPECT_EQ(DG(f).Tiposimulacion, "CertificacionSolo");
+  EXPECT_EQ(DG(f).Tiposimulacion, ObjetivoCalculo::CertificacionSolo);
   EXPECT_FALSE(he());
   EXPECT_EQ(rotulo(), "Certificación");
   EXPECT_TRUE(visible(f.CBUso));
@@ -201,7 +201,7 @@ TEST(Uform1Titulo, ObjetivosMuestranYOcultan) {
   EXPECT_FALSE(visible(f.CBModoCalculoInstDefecto2));
 
   f.RBCertificacion->setChecked(true);
-  EXPECT_EQ(DG(f).Tiposimulacion, "Certificacion");
+  EXPECT_EQ(DG(f).Tiposimulacion, ObjetivoCalculo::Certificacion);
   EXPECT_TRUE(he());
   for (QWidget* w :
        {static_cast<QWidget*>(f.Image1), static_cast<QWidget*>(f.Label35), static_cast<QWidget*>(f.Label47),
@@ -227,7 +227,7 @@ TEST(Uform1Titulo, DeSimulacionACertificacionReponeLoResidencial) {
   // A tertiary building leaving "Simulacion" keeps its own conditions.
   PonDG(f, [](DatosGenerales& dg) {
     dg.Tipologia_edificio = 7;
-    dg.Tiposimulacion = "Simulacion";
+    dg.Tiposimulacion = ObjetivoCalculo::Simulacion;
   });
   f.MuestraDatos();
   EXPECT_EQ(f.CBUso->currentIndex(), -1);
@@ -239,20 +239,20 @@ TEST(Uform1Titulo, MuestraDatosNoEjecutaManejadores) {
   pruebas::VentanaPrueba v;
   TForm1& f = *v.form;
   PonDG(f, [](DatosGenerales& dg) {
-    dg.Tiposimulacion = "Simulacion";
+    dg.Tiposimulacion = ObjetivoCalculo::Simulacion;
     dg.Modo_Vision = "Completo";
     dg.Equipos_Defecto = "NO";
-    dg.Modo_trabajo = "Nuevo";
+    dg.Modo_trabajo = ModoTrabajo::Nuevo;
   });
   const DatosGenerales antes = DG(f);
   f.MuestraDatos();
   EXPECT_TRUE(f.RBSimulacion->isChecked());
   EXPECT_EQ(f.RGModo_VisionItems->checkedId(), 1);
   EXPECT_TRUE(DG(f) == antes);
-  PonDG(f, [](DatosGenerales& dg) { dg.Tiposimulacion.clear(); });
+  PonDG(f, [](DatosGenerales& dg) { dg.Tiposimulacion = ObjetivoCalculo::SinDato; });
   f.MuestraDatos();
   EXPECT_TRUE(f.RBCertificacion->isChecked());  // an empty objective shows the first one
-  EXPECT_EQ(DG(f).Tiposimulacion, "");
+  EXPECT_EQ(DG(f).Tiposimulacion, ObjetivoCalculo::SinDato);
 }
 
 TEST(Uform1Titulo, CasillasDeEquiposPorDefectoYModo) {

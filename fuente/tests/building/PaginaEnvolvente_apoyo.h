@@ -47,8 +47,8 @@ struct PaginaEnvolvente {
     l.zona_temperatura = "D3";
     e.SetLocalizacion(l);
     DatosGenerales g = e.GetDatosGenerales();
-    g.Modo_trabajo = modo;
-    g.Tiposimulacion = objetivo;
+    g.Modo_trabajo = ModoTrabajoDeTexto(modo).value();
+    g.Tiposimulacion = ObjetivoDeTexto(objetivo);
     e.SetDatosGenerales(g);
     estado.PaginaSiguiente = "Muros";
     w = std::make_unique<TDefEdificio>(estado, *v.form);

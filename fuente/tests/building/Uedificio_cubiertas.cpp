@@ -384,19 +384,19 @@ TEST(UedificioCubiertas, LosBotonesDeAyudaDeLaPaginaAbrenSuAyuda) {
 TEST(UedificioCubiertas, LaEleccionDeUDelPanelSeGuardaYSeMuestra) {
   VentanaPrueba v;
   Cubiertas m(v);
-  ASSERT_EQ(m.Activo().GetConstruccion().U_reales, "Si");
+  ASSERT_TRUE(m.Activo().GetConstruccion().U_reales);
   EXPECT_TRUE(m.w->RBUreal->isChecked());
   m.w->RBULider->click();
-  EXPECT_EQ(m.Activo().GetConstruccion().U_reales, "No");
+  EXPECT_FALSE(m.Activo().GetConstruccion().U_reales);
   m.w->RBUreal->click();
-  EXPECT_EQ(m.Activo().GetConstruccion().U_reales, "Si");
+  EXPECT_TRUE(m.Activo().GetConstruccion().U_reales);
   // The thermal-bridge load shows the stored choice and stores nothing.
   Construccion k = m.Activo().GetConstruccion();
-  k.U_reales = "No";
+  k.U_reales = false;
   m.Activo().SetConstruccion(k);
   m.w->CargaPaginaPuentes();
   EXPECT_TRUE(m.w->RBULider->isChecked());
-  EXPECT_EQ(m.Activo().GetConstruccion().U_reales, "No");
+  EXPECT_FALSE(m.Activo().GetConstruccion().U_reales);
 }
 
 // Pictures for looking at (TALVO_CAPTURAS=<folder>), never compared.

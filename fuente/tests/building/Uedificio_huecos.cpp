@@ -27,8 +27,8 @@ struct Pagina {
     l.zona_temperatura = "D3";
     e.SetLocalizacion(l);
     DatosGenerales g = e.GetDatosGenerales();
-    g.Modo_trabajo = "Nuevo";
-    g.Tiposimulacion = "Certificacion";
+    g.Modo_trabajo = ModoTrabajo::Nuevo;
+    g.Tiposimulacion = ObjetivoCalculo::Certificacion;
     g.Modo_Vision = "Completo";
     e.SetDatosGenerales(g);
     estado.PaginaSiguiente = "Muros";

@@ -33,8 +33,8 @@ struct Muros {
     l.zona_temperatura = zona;
     e.SetLocalizacion(l);
     DatosGenerales g = e.GetDatosGenerales();
-    g.Modo_trabajo = "Nuevo";
-    g.Tiposimulacion = "Certificacion";
+    g.Modo_trabajo = ModoTrabajo::Nuevo;
+    g.Tiposimulacion = ObjetivoCalculo::Certificacion;
     e.SetDatosGenerales(g);
     estado.PaginaSiguiente = "Muros";
     w = std::make_unique<TDefEdificio>(estado, *v.form);

@@ -29,7 +29,7 @@ struct Perfiles {
     std::error_code ec;
     std::filesystem::create_directory_symlink(pruebas::programa() / "bmp", v.programa.carpeta() / "bmp", ec);
     DatosGenerales g = Activo().GetDatosGenerales();
-    if (objetivo) g.Tiposimulacion = objetivo;  // none: the new project's own
+    if (objetivo) g.Tiposimulacion = ObjetivoDeTexto(objetivo);  // none: the new project's own
     g.Tipologia_edificio = uso;
     Activo().SetDatosGenerales(g);
     estado.PaginaSiguiente = "Global";
@@ -64,7 +64,7 @@ TEST(UedificioPerfiles, NuevoProyectoNoSeEdita) {
   // A new project's objective is a certification, as its title page shows it.
   VentanaPrueba v;
   Perfiles p(v, nullptr);
-  EXPECT_EQ(p.Datos().Tiposimulacion, "No_Existe");
+  EXPECT_EQ(p.Datos().Tiposimulacion, ObjetivoCalculo::NoElegido);
   for (int c = 1; c <= 3; ++c) EXPECT_FALSE(p.w->SGUso[c]->isEnabled());
   EXPECT_FALSE(p.w->BitBtn63->isVisible());
   EXPECT_FALSE(p.w->PageControl3->isTabVisible(p.w->PageControl3->indexOf(p.w->TabSheet6)));

@@ -375,7 +375,7 @@ TEST(UedificioVentana, CadaPaginaDejaElValorQueRechaza) {
   DatosGenerales dg = e.GetDatosGenerales();
   dg.Tipon50 = "Medido";  // a new dwelling above 120 m2 states its n50
   dg.Valorn50 = 4;
-  dg.Modo_trabajo = "Nuevo";
+  dg.Modo_trabajo = ModoTrabajo::Nuevo;
   e.SetDatosGenerales(dg);
   e.GetRecinto(0)->Suelo_habitable_m2 = 150;
   Huecos& h = *e.GetHuecos(0);

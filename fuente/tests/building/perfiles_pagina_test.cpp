@@ -217,7 +217,7 @@ TEST(PerfilesPagina, BloqueoPorUsoYObjetivo) {
       {0, "No_Existe", true, false, false},     {4, "No_Existe", false, false, true},
   };
   for (const Caso& c : casos) {
-    const EstadoPaginaPerfiles e = EstadoPagina(c.uso, c.objetivo);
+    const EstadoPaginaPerfiles e = EstadoPagina(c.uso, ObjetivoDeTexto(c.objetivo));
     EXPECT_EQ(e.bloqueada, c.bloqueada) << c.uso << c.objetivo;
     EXPECT_EQ(e.especialesVisibles, c.especiales) << c.uso << c.objetivo;
     EXPECT_EQ(e.maximosVisibles, c.maximos) << c.uso << c.objetivo;
@@ -225,7 +225,7 @@ TEST(PerfilesPagina, BloqueoPorUsoYObjetivo) {
   // A new project's objective, as the start-up defaults store it, locks a dwelling's page.
   DatosGenerales g;
   AplicaDatosGeneralesInicio(g);
-  EXPECT_TRUE(EstadoPagina(g.Tipologia_edificio, g.Tiposimulacion).bloqueada) << g.Tiposimulacion;
+  EXPECT_TRUE(EstadoPagina(g.Tipologia_edificio, g.Tiposimulacion).bloqueada) << TextoObjetivo(g.Tiposimulacion);
 }
 
 }  // namespace

@@ -152,7 +152,7 @@ TEST(Uhe1Ventana, SinTipoDeObraHE1NoAplicaEnPaginaNiInforme) {
   Ventana v("casa_D3");
   Edificio& e = *v.estado().EdificioActivo();
   DatosGenerales g = e.GetDatosGenerales();
-  g.Modo_trabajo = "Existente";
+  g.Modo_trabajo = ModoTrabajo::Existente;
   g.TipoCalculoHE = "";
   e.SetDatosGenerales(g);
   auto w = v.Abre();

@@ -30,7 +30,7 @@ std::string Minusculas(std::string t) {
 struct Casa {
   Casa() {
     DatosGenerales g = e.GetDatosGenerales();
-    g.Modo_trabajo = "Nuevo";
+    g.Modo_trabajo = ModoTrabajo::Nuevo;
     g.Tipon50 = "Teorico";
     e.SetDatosGenerales(g);
     Recinto& z = *e.GetRecinto(0);
@@ -39,7 +39,7 @@ struct Casa {
   }
   void Obra(const std::string& modo, const std::string& tipo) {
     DatosGenerales g = e.GetDatosGenerales();
-    g.Modo_trabajo = modo;
+    g.Modo_trabajo = ModoTrabajoDeTexto(modo).value();
     g.TipoCalculoHE = tipo;
     e.SetDatosGenerales(g);
   }

@@ -30,8 +30,8 @@ struct Proyecto {
     base()->SetLocalizacion(loc);
     DatosGenerales dg = base()->GetDatosGenerales();
     dg.Tipologia_edificio = tipologia;
-    dg.Modo_trabajo = "Existente";
-    dg.Tiposimulacion = "Certificacion";
+    dg.Modo_trabajo = ModoTrabajo::Existente;
+    dg.Tiposimulacion = ObjetivoCalculo::Certificacion;
     base()->SetDatosGenerales(dg);
   }
   Edificio* base() const { return estado.GestorEdificios->m_viejo.get(); }

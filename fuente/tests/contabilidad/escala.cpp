@@ -70,7 +70,7 @@ std::string Tabla() {
   return t;
 }
 
-BaseCalculo Lleno(const TablaLocalidades& t, const char* zona, int tipologia, const char* modo = "Nuevo",
+BaseCalculo Lleno(const TablaLocalidades& t, const char* zona, int tipologia, ModoTrabajo modo = ModoTrabajo::Nuevo,
                   const char* trabajo = "") {
   BaseCalculo bc;
   for (auto& fila : bc.LimitesCalificacion) fila.fill(-7.0f);
@@ -108,12 +108,12 @@ TEST(Escala, LecturaDeLaTabla) {
   const float nuevo[12] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 9.5f, 11, 12};
   for (int v = 0; v < 12; ++v) EXPECT_FLOAT_EQ(a3.ValoresReferencia[v], nuevo[v]) << v;
   // An existing building takes the existing stock; its solar minimum copies its hot water.
-  const BaseCalculo ex = Lleno(t, "A3", 0, "Existente", "Reforma <25% envolvente");
+  const BaseCalculo ex = Lleno(t, "A3", 0, ModoTrabajo::Existente, "Reforma <25% envolvente");
   EXPECT_FLOAT_EQ(ex.ValoresReferencia[ReferenciaBC::CEPtotal], 112.0f);
   EXPECT_FLOAT_EQ(ex.ValoresReferencia[ReferenciaBC::DemandaACS_solar_minima], 19.0f);
   EXPECT_FLOAT_EQ(ex.ValoresReferencia[ReferenciaBC::EmisionesACS], 0.0f);
   // An extension reads the new reference, but its solar minimum is its hot water.
-  const BaseCalculo amp = Lleno(t, "A3", 0, "Existente", "Ampliación");
+  const BaseCalculo amp = Lleno(t, "A3", 0, ModoTrabajo::Existente, "Ampliación");
   EXPECT_FLOAT_EQ(amp.ValoresReferencia[ReferenciaBC::CEPtotal], 12.0f);
   EXPECT_FLOAT_EQ(amp.ValoresReferencia[ReferenciaBC::DemandaACS_solar_minima], 9.0f);
   // A block dwelling reads "Bloque": zone A3 has none.
@@ -227,7 +227,7 @@ TEST(Escala, UnaLecturaPorEjecucion) {
 TEST(Escala, TablaDelPrograma) {
   const TablaLocalidades t = LeeTablaLocalidades(RutaLocalidades(pruebas::programa()));
   ASSERT_TRUE(t.error.empty()) << t.error;
-  const BaseCalculo d3 = Lleno(t, "D3", 0, "Existente", "Reforma");
+  const BaseCalculo d3 = Lleno(t, "D3", 0, ModoTrabajo::Existente, "Reforma");
   const float ep[6] = {54.2f, 87.8f, 136.1f, 209.3f, 375.6f, 473.2f};
   const float co2[6] = {12.2f, 19.9f, 30.8f, 47.3f, 83.7f, 100.4f};
   for (int f = 0; f < 6; ++f) {
@@ -275,7 +275,7 @@ TEST(Escala, TablaDelPrograma) {
           << e.zona << " " << e.tipologia << " " << kNombresLimites[static_cast<std::size_t>(c)];
   }
   // The block's scales of a certificate, as written there.
-  const BaseCalculo bloque = Lleno(t, "D3", 2, "Existente", "Reforma");
+  const BaseCalculo bloque = Lleno(t, "D3", 2, ModoTrabajo::Existente, "Reforma");
   const float frio[6] = {5.5f, 8.9f, 13.9f, 21.3f, 26.3f, 32.4f};
   for (int f = 0; f < 6; ++f) EXPECT_FLOAT_EQ(bloque.LimitesCalificacion[f][L::DemandaRefrigeracion], frio[f]);
   EXPECT_FLOAT_EQ(bloque.ValoresReferencia[ReferenciaBC::CEPtotal], 298.1f);
@@ -338,7 +338,7 @@ TEST(Escala, LasEscalasDeLosCertificadosSonLasDeLaTabla) {
   };
   for (const auto& f : filas)
     for (const int tipologia : {f.tipologia, f.tipologia == U ? U : 3 - f.tipologia}) {
-      const BaseCalculo bc = Lleno(t, f.zona, tipologia, "Existente", "Reforma");
+      const BaseCalculo bc = Lleno(t, f.zona, tipologia, ModoTrabajo::Existente, "Reforma");
       for (std::size_t k = 0; k < 6; ++k)
         EXPECT_FLOAT_EQ(bc.LimitesCalificacion[k][f.columna], f.limites[k])
             << f.zona << " " << tipologia << " " << kNombresLimites[static_cast<std::size_t>(f.columna)] << " " << k;
@@ -383,7 +383,7 @@ TEST(Escala, LasEscalasDelRegistroSonLasDeLaTabla) {
     SCOPED_TRACE(zona + " " + campos[1].substr(0, campos[1].find(' ')) + " " + campos[3]);
     // A whole block and a dwelling in it read the same scale.
     for (const int tipo : tipologia == 1 ? std::vector<int>{1, 2} : std::vector<int>{0}) {
-      const BaseCalculo bc = Lleno(t, zona.c_str(), tipo, "Existente", "Reforma <25% envolvente");
+      const BaseCalculo bc = Lleno(t, zona.c_str(), tipo, ModoTrabajo::Existente, "Reforma <25% envolvente");
       for (std::size_t k = 0; k < 6; ++k)
         EXPECT_FLOAT_EQ(bc.LimitesCalificacion[k][columna], std::stof(campos[5 + k])) << k;
     }
@@ -402,10 +402,10 @@ TEST(Escala, SoloCanariasLeeLaClaveExtrapeninsular) {
   EXPECT_EQ(ClaveZona("alfa3c", false), "alpha3_extrapeninsular");
   // A house in Melilla (A3) takes the peninsular A3 primary-energy scale.
   BaseCalculo melilla;
-  LlenaEscala(t, EntradaEscala{"A3", 0, "Existente", "Reforma <25% envolvente", false}, melilla);
+  LlenaEscala(t, EntradaEscala{"A3", 0, ModoTrabajo::Existente, "Reforma <25% envolvente", false}, melilla);
   EXPECT_TRUE(EscalaEstablecida(melilla.LimitesCalificacion, LimiteBC::CEPtotal));
   EXPECT_FLOAT_EQ(melilla.LimitesCalificacion[0][LimiteBC::CEPtotal], 19.1f);
   BaseCalculo canaria;
-  LlenaEscala(t, EntradaEscala{"A3", 0, "Existente", "Reforma <25% envolvente", true}, canaria);
+  LlenaEscala(t, EntradaEscala{"A3", 0, ModoTrabajo::Existente, "Reforma <25% envolvente", true}, canaria);
   EXPECT_FALSE(EscalaEstablecida(canaria.LimitesCalificacion, LimiteBC::CEPtotal));
 }

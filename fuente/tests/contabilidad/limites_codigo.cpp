@@ -61,13 +61,6 @@ TEST(LimitesCodigo, TablaDeZonas) {
   }
 }
 
-TEST(LimitesCodigo, NuevoOAmpliacion) {
-  EXPECT_TRUE(CuentaComoNuevo("Nuevo", ""));
-  EXPECT_TRUE(CuentaComoNuevo("Existente", "Ampliación"));
-  EXPECT_FALSE(CuentaComoNuevo("Existente", "Reforma >25% envolvente"));
-  EXPECT_FALSE(CuentaComoNuevo("nuevo", ""));
-}
-
 TEST(LimitesCodigo, ZonaDesconocidaSinLimites) {
   for (const char* z : {"a3", "alfa1", "", "F1"}) {
     EntradaLimites e;

@@ -34,7 +34,7 @@ LimitesIndicadores Limites() {
 struct Caja {
   Caja() {
     DatosGenerales g = e.GetDatosGenerales();
-    g.Modo_trabajo = "Nuevo";
+    g.Modo_trabajo = ModoTrabajo::Nuevo;
     g.Tipon50 = "Teorico";
     e.SetDatosGenerales(g);
     e.GetComposicion(0)->U = 0.5f;
@@ -131,7 +131,7 @@ TEST(IndicadoresHE1, LimiteDeKPorCompacidadYColumnasDeReforma) {
                         {"Existente", "Ampliación", false}};
   for (const Obra& o : obras) {
     DatosGenerales g;
-    g.Modo_trabajo = o.modo;
+    g.Modo_trabajo = ModoTrabajoDeTexto(o.modo).value();
     g.TipoCalculoHE = o.tipo;
     EXPECT_EQ(ColumnasReforma(g), o.reforma) << o.modo << " " << o.tipo;
   }
@@ -326,7 +326,7 @@ TEST(IndicadoresHE1, N50TeoricoMedidoYLimite) {
   EXPECT_TRUE(c.Calcula().n50Aplica);
   z.Volumen_total_m3 = 0;
   EXPECT_FALSE(c.Calcula().n50);
-  d.Modo_trabajo = "Existente";
+  d.Modo_trabajo = ModoTrabajo::Existente;
   c.e.SetDatosGenerales(d);
   EXPECT_FALSE(c.Calcula().n50Aplica);
 }
@@ -336,7 +336,7 @@ TEST(IndicadoresHE1, TablasDelProgramaPorZona) {
   const auto tablas = TablasLimites::Lee(pruebas::programa(), &error);
   ASSERT_TRUE(tablas) << error;
   DatosGenerales g;
-  g.Modo_trabajo = "Nuevo";
+  g.Modo_trabajo = ModoTrabajo::Nuevo;
   const LimitesIndicadores d3 = LimitesDeZona(*tablas, "d3", g);  // letter case ignored
   EXPECT_FLOAT_EQ(*d3.K1, 0.48f);
   EXPECT_FLOAT_EQ(*d3.K4, 0.67f);
@@ -345,7 +345,7 @@ TEST(IndicadoresHE1, TablasDelProgramaPorZona) {
   ASSERT_TRUE(d3.radiacion);
   EXPECT_GT((*d3.radiacion)[6], (*d3.radiacion)[3]);  // more on the horizontal than facing south in July
   EXPECT_GT((*d3.radiacion)[3], (*d3.radiacion)[0]);  // more facing south than north
-  g.Modo_trabajo = "Existente";
+  g.Modo_trabajo = ModoTrabajo::Existente;
   g.TipoCalculoHE = "Reforma >25% envolvente";
   const LimitesIndicadores r = LimitesDeZona(*tablas, "D3", g);
   EXPECT_FLOAT_EQ(*r.K1, 0.63f);

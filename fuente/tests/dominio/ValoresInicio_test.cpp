@@ -11,9 +11,9 @@ namespace {
 TEST(ValoresInicio, EdificioExistenteEnValencia) {
   DatosGenerales dg;
   AplicaDatosGeneralesInicio(dg);
-  EXPECT_EQ(dg.Modo_trabajo, "Existente");
+  EXPECT_EQ(dg.Modo_trabajo, ModoTrabajo::Existente);
   EXPECT_EQ(dg.Modo_Vision, "Simplificado");
-  EXPECT_EQ(dg.Tiposimulacion, "No_Existe");
+  EXPECT_EQ(dg.Tiposimulacion, ObjetivoCalculo::NoElegido);
   EXPECT_FLOAT_EQ(dg.AA_colec_term, 0.6722f);
   Localizacion loc;
   AplicaLocalizacionInicio(loc);

@@ -58,7 +58,7 @@ void PonZona(Edificio& e, const std::string& zona, const std::string& provincia 
 void PonUsoResidencial(Edificio& e, const std::string& ventanas = "Cerradas") {
   DatosGenerales dg = e.GetDatosGenerales();
   dg.Tipologia_edificio = 0;
-  dg.Tiposimulacion = "Certificacion";
+  dg.Tiposimulacion = ObjetivoCalculo::Certificacion;
   dg.ManejoVentanas2 = ventanas;
   for (int q = 0; q < 8; ++q)
     for (int t = 1; t <= 9; ++t)
@@ -343,7 +343,7 @@ TEST(Calculo, ObjetivoNoExisteCalculaConLasCondicionesAplicadas) {
   Proyecto p;
   DatosGenerales dg = p.base()->GetDatosGenerales();
   dg.Tipologia_edificio = 4;  // "8hM"
-  dg.Tiposimulacion = "No_Existe";
+  dg.Tiposimulacion = ObjetivoCalculo::NoElegido;
   p.base()->SetDatosGenerales(dg);
   calculo* c = new calculo(p.base(), p.estado);
   const DatosGenerales aplicado = p.base()->GetDatosGenerales();

@@ -31,8 +31,8 @@ Edificio& Nuevo(EstadoPrograma& estado, const Lugar& l, int uso, const char* tit
   DatosGenerales d = e.GetDatosGenerales();
   d.Tipologia_edificio = uso;
   d.Tipo = uso >= 3 ? "Terciario" : "Residencial";
-  d.Tiposimulacion = "Certificacion";
-  d.Modo_trabajo = "Existente";
+  d.Tiposimulacion = ObjetivoCalculo::Certificacion;
+  d.Modo_trabajo = ModoTrabajo::Existente;
   d.Equipos_Defecto = "SI";
   d.Edificio_Titulo = titulo;
   d.ManejoVentanas2 = "Cerradas";

@@ -352,10 +352,10 @@ TEST(DemandaReparto, CuotasYSistemasPorDefecto) {
   EXPECT_FLOAT_EQ(r.consumoDefecto.refrigeracion, 0);
   EXPECT_NEAR(r.consumoDefecto.acs, 10, 1e-5);
   EXPECT_NEAR(r.defecto.calefaccion, 10, 1e-5);
-  EXPECT_TRUE(SinRefrigeracion("D1", 0, "Certificacion"));
-  EXPECT_FALSE(SinRefrigeracion("D1", 3, "Certificacion"));
-  EXPECT_FALSE(SinRefrigeracion("D1", 0, "Simulacion"));
-  EXPECT_FALSE(SinRefrigeracion("D3", 0, "Certificacion"));
+  EXPECT_TRUE(SinRefrigeracion("D1", 0, ObjetivoCalculo::Certificacion));
+  EXPECT_FALSE(SinRefrigeracion("D1", 3, ObjetivoCalculo::Certificacion));
+  EXPECT_FALSE(SinRefrigeracion("D1", 0, ObjetivoCalculo::Simulacion));
+  EXPECT_FALSE(SinRefrigeracion("D3", 0, ObjetivoCalculo::Certificacion));
 }
 
 TEST(DemandaReparto, PasosDelIndicador) {

@@ -40,7 +40,7 @@ TEST(Particiones, TransmitanciasEfectivasYEquivalentes) {
   for (const Caso& c : casos) {
     Corrida r;
     Construccion con = r.e.GetConstruccion();
-    con.U_reales = c.uReal;
+    con.U_reales = std::string(c.uReal) == "Si";
     r.e.SetConstruccion(con);
     PonU(r.e, c.slot, c.u);
     r.base.ParametrosMedida[ParametroBC::ResistenciaExtraMuros] = c.rMuros;

@@ -43,20 +43,20 @@ TEST(EtiquetasCombustible, Mapa) {
 }
 
 TEST(ExigenciaAplicable, PorTipoDeObra) {
-  EXPECT_EQ(ExigenciaAplicable("HE4", "Existente", "Ampliación"), "NO");
-  for (const char* k : {"HE0", "HE1Kq", "HE1Klim"}) EXPECT_EQ(ExigenciaAplicable(k, "Existente", "Ampliación"), "SI");
-  EXPECT_EQ(ExigenciaAplicable("HE0", "Existente", "Reforma >25% envolvente"), "NO");
-  EXPECT_EQ(ExigenciaAplicable("HE1Kq", "Existente", "Reforma >25% envolvente"), "SI");
+  EXPECT_EQ(ExigenciaAplicable("HE4", ModoTrabajo::Existente, "Ampliación"), "NO");
+  for (const char* k : {"HE0", "HE1Kq", "HE1Klim"})
+    EXPECT_EQ(ExigenciaAplicable(k, ModoTrabajo::Existente, "Ampliación"), "SI");
+  EXPECT_EQ(ExigenciaAplicable("HE0", ModoTrabajo::Existente, "Reforma >25% envolvente"), "NO");
+  EXPECT_EQ(ExigenciaAplicable("HE1Kq", ModoTrabajo::Existente, "Reforma >25% envolvente"), "SI");
   // The U limits of a reform judge only what it renews, whatever the share of the envelope.
   for (std::string_view t : kTiposObra)
-    EXPECT_EQ(ExigenciaAplicable("HE1Klim", "Existente", t), t.starts_with("Reforma") ? "NO" : "SI") << t;
-  EXPECT_EQ(ExigenciaAplicable("HE4", "Existente", "Reforma <25% envolvente + ACS"), "SI");
-  EXPECT_EQ(ExigenciaAplicable("HE0", "Existente", "Reforma <25% envolvente + Clima"), "NO");
-  EXPECT_EQ(ExigenciaAplicable("HE4", "Existente", "Cambio de uso"), "SI");
-  EXPECT_EQ(ExigenciaAplicable("HE9", "Nuevo", ""), "SI");
-  EXPECT_EQ(ExigenciaAplicable("HE0", "Existente", ""), "");
-  EXPECT_EQ(ExigenciaAplicable("HE9", "Existente", "Ampliación"), "");
-  EXPECT_EQ(ExigenciaAplicable("HE0", "", "Ampliación"), "");
+    EXPECT_EQ(ExigenciaAplicable("HE1Klim", ModoTrabajo::Existente, t), t.starts_with("Reforma") ? "NO" : "SI") << t;
+  EXPECT_EQ(ExigenciaAplicable("HE4", ModoTrabajo::Existente, "Reforma <25% envolvente + ACS"), "SI");
+  EXPECT_EQ(ExigenciaAplicable("HE0", ModoTrabajo::Existente, "Reforma <25% envolvente + Clima"), "NO");
+  EXPECT_EQ(ExigenciaAplicable("HE4", ModoTrabajo::Existente, "Cambio de uso"), "SI");
+  EXPECT_EQ(ExigenciaAplicable("HE9", ModoTrabajo::Nuevo, ""), "SI");
+  EXPECT_EQ(ExigenciaAplicable("HE0", ModoTrabajo::Existente, ""), "");
+  EXPECT_EQ(ExigenciaAplicable("HE9", ModoTrabajo::Existente, "Ampliación"), "");
 }
 
 }  // namespace

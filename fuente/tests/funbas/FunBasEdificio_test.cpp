@@ -84,7 +84,7 @@ TEST_F(EdificioActivo, PresionYCieloDespejadoDeLaLocalidad) {
 
 TEST_F(EdificioActivo, ExigenciasYFamilia) {
   DatosGenerales g = edificio->GetDatosGenerales();
-  g.Modo_trabajo = "Existente";
+  g.Modo_trabajo = ModoTrabajo::Existente;
   g.TipoCalculoHE = "Ampliación";
   edificio->SetDatosGenerales(g);
   EXPECT_EQ(ExigenciaAplicable(estado, "HE4"), "NO");

@@ -38,12 +38,12 @@ TEST(Edificio, NuevoTieneLasListasYRegistrosDeUnEdificioNuevo) {
 
   const DatosGenerales dg = e.GetDatosGenerales();
   EXPECT_EQ(dg.Tipologia_edificio, 0);
-  EXPECT_EQ(dg.Modo_trabajo, "Nuevo");
+  EXPECT_EQ(dg.Modo_trabajo, ModoTrabajo::Nuevo);
   EXPECT_EQ(dg.Texto(5), "Nuevo");
   EXPECT_EQ(dg.Texto(6), "TALVO_v2.1");
   EXPECT_EQ(dg.Fecha, FechaDeHoy());
   EXPECT_TRUE(std::regex_match(dg.Fecha, std::regex(R"(\d\d/\d\d/\d{4})")));
-  EXPECT_EQ(dg.Tiposimulacion, "");
+  EXPECT_EQ(dg.Tiposimulacion, ObjetivoCalculo::SinDato);
   EXPECT_EQ(dg.PerfilesUso[47][12], 0.0f);
   EXPECT_EQ(dg.CalendarioAnual[200], 0);
 
@@ -131,7 +131,7 @@ TEST(Edificio, SetDatosGeneralesConservaIndiceCeroYTextosReservados) {
   Edificio e;
   DatosGenerales d = e.GetDatosGenerales();
   d.Tipologia_edificio = 7;
-  d.Tiposimulacion = "Certificacion";
+  d.Tiposimulacion = ObjetivoCalculo::Certificacion;
   d.TextoReservado5 = "Existente";
   d.PerfilesUso[10][0] = 5.0f;
   d.PerfilesUso[10][1] = 6.0f;
@@ -148,7 +148,7 @@ TEST(Edificio, SetDatosGeneralesConservaIndiceCeroYTextosReservados) {
   const DatosGenerales r = e.GetDatosGenerales();
   EXPECT_EQ(r.Tipologia_edificio, 7);
   EXPECT_TRUE(r.EsTerciario());
-  EXPECT_EQ(r.Tiposimulacion, "Certificacion");
+  EXPECT_EQ(r.Tiposimulacion, ObjetivoCalculo::Certificacion);
   EXPECT_EQ(r.TextoReservado5, "Existente");
   EXPECT_EQ(r.PerfilesUso[10][0], 0.0f);
   EXPECT_EQ(r.PerfilesUso[10][1], 6.0f);
@@ -185,22 +185,25 @@ TEST(Edificio, RegistroDePerfilEsCantidadPorNueveMasCodigoMenosUno) {
 TEST(Edificio, TextosDeDatosGeneralesPorPosicion) {
   DatosGenerales d;
   const std::pair<int, std::string DatosGenerales::*> casos[] = {
-      {1, &DatosGenerales::Modo_trabajo},
       {4, &DatosGenerales::Modo_Vision},
-      {12, nullptr},
       {24, &DatosGenerales::Proyectista_Apellidos},
       {40, &DatosGenerales::ReferenciaCatastral},
       {45, &DatosGenerales::Certificador_Apellidos},
       {57, &DatosGenerales::Certificador_Profesion},
-      {59, &DatosGenerales::Tiposimulacion},
   };
   for (const auto& [n, miembro] : casos) {
-    d.Texto(n) = "t" + std::to_string(n);
-    if (miembro) {
-      EXPECT_EQ(d.*miembro, "t" + std::to_string(n));
-    }
+    d.*miembro = "t" + std::to_string(n);
+    EXPECT_EQ(d.Texto(n), "t" + std::to_string(n));
   }
-  EXPECT_EQ(d.TextosReservados12a23[0], "t12");
+  d.TextosReservados12a23[0] = "t12";
+  EXPECT_EQ(d.Texto(12), "t12");
+  // The mode of work and the objective give their stored texts.
+  d.Modo_trabajo = ModoTrabajo::Existente;
+  d.Tiposimulacion = ObjetivoCalculo::NoElegido;
+  EXPECT_EQ(d.Texto(1), "Existente");
+  EXPECT_EQ(d.Texto(59), "No_Existe");
+  d.Tiposimulacion = ObjetivoCalculo::SinDato;
+  EXPECT_EQ(d.Texto(59), "");
   EXPECT_THROW(d.Texto(0), std::out_of_range);
   EXPECT_THROW(d.Texto(60), std::out_of_range);
 }

@@ -166,7 +166,7 @@ TEST(Gestor, NuevoConservandoLocalizacionGuardaUbicacionYAguaDeRed) {
     EXPECT_EQ(g.m_viejo->GetDatosAguaRed(), agua);
     EXPECT_EQ(Titulo(g.m_viejo.get()), "");
     EXPECT_EQ(g.m_viejo->GetConstruccion(), Construccion{});
-    EXPECT_EQ(g.m_viejo->GetDatosGenerales().Modo_trabajo, "Nuevo");
+    EXPECT_EQ(g.m_viejo->GetDatosGenerales().Modo_trabajo, ModoTrabajo::Nuevo);
   }
 }
 

@@ -151,7 +151,7 @@ void ResultadosPlausibles(Edificio& edificio, float escala) {
   if (dg.Tipologia_edificio >= 3) {
     // A tertiary building is rated by its index to a reference building, whose
     // results (per m2) are those of a building of the same use and climate.
-    engine::contabilidad::LlenaEscala({}, {"C2", dg.Tipologia_edificio, "Existente", ""}, bc);
+    engine::contabilidad::LlenaEscala({}, {"C2", dg.Tipologia_edificio, ModoTrabajo::Existente, ""}, bc);
     const struct {
       int indice;
       float valor;

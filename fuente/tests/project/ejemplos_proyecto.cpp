@@ -26,7 +26,7 @@ namespace {
 void DatosGeneralesEjemplo(Edificio& e) {
   DatosGenerales d = e.GetDatosGenerales();
   d.Tipologia_edificio = 0;
-  d.Modo_trabajo = "Existente";
+  d.Modo_trabajo = ModoTrabajo::Existente;
   d.Equipos_Defecto = "NO";
   d.TipoCalculoHE = "Reforma >25% envolvente + Clima + ACS";
   d.Modo_Vision = "Completo";
@@ -41,7 +41,7 @@ void DatosGeneralesEjemplo(Edificio& e) {
   d.Certificador_email = "ana@example.org";
   d.Proyectista_Nombre = " ";  // a text of blanks is written
   d.Tipo = "Residencial";
-  d.Tiposimulacion = "Certificacion";
+  d.Tiposimulacion = ObjetivoCalculo::Certificacion;
 
   d.Sensibleocupantes = 2.15f;
   d.Latenteocupantes = 1.36f;

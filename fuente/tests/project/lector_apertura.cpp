@@ -86,7 +86,7 @@ TEST(LectorApertura, OneBuildingWithItsCalculationObjectAfterTheRead) {
 
   const Edificio& e = *estado.EdificioActivo();
   const DatosGenerales dg = e.GetDatosGenerales();
-  EXPECT_EQ(dg.Modo_trabajo, "Existente");
+  EXPECT_EQ(dg.Modo_trabajo, ModoTrabajo::Existente);
   EXPECT_FLOAT_EQ(dg.Nm2_p, 0.4f);
   EXPECT_FLOAT_EQ(dg.NEquiposVent, 2);  // from "Varios": the writer keeps it only there
   EXPECT_FLOAT_EQ(dg.WRecuperador, 100);
@@ -240,7 +240,7 @@ TEST(LectorApertura, WithoutUseDataTheResidentialPresetsComeLast) {
   ASSERT_TRUE(lector::AbreProyecto(estado, dir / "p.xml", v.Servicios()).abierto);
   // Applied after the write-back: the building already holds the file's (empty) type.
   EXPECT_EQ(v.usos, std::vector<std::string>{"Residencial:"});
-  EXPECT_EQ(estado.EdificioActivo()->GetDatosGenerales().Tiposimulacion, "Certificacion");
+  EXPECT_EQ(estado.EdificioActivo()->GetDatosGenerales().Tiposimulacion, ObjetivoCalculo::Certificacion);
   EXPECT_EQ(estado.FechaProyecto, "01/02/2024");
   // A file without the thermal-bridge section keeps the open routine's defaults.
   const Construccion c = estado.EdificioActivo()->GetConstruccion();

@@ -169,7 +169,7 @@ TEST(LectorHostil, AnUnknownOptionTextKeepsTheDefaultAndIsTold) {
   EXPECT_EQ(conocido.Avisos().find("opciones"), std::string::npos) << conocido.Avisos();
   const Edificio& e0 = *conocido.estado.EdificioActivo();
   using Lee = std::function<std::string(const Edificio&)>;
-  const Lee modo = [](const Edificio& e) { return e.GetDatosGenerales().Modo_trabajo; };
+  const Lee modo = [](const Edificio& e) { return std::string(TextoModo(e.GetDatosGenerales().Modo_trabajo)); };
   const Lee accion = [](const Edificio& e) { return e.GetDatosGenerales().AccionMes[2]; };
   const Lee recuperador = [](const Edificio& e) { return e.GetDatosGenerales().Recuperador; };
   const Lee obra = [](const Edificio& e) { return e.GetDatosGenerales().TipoCalculoHE; };
@@ -249,6 +249,17 @@ TEST(LectorHostil, AnEmptyChoiceTakesTheStartUpOneAndIsTold) {
     } else {
       EXPECT_EQ(a.Avisos().find("TipoCalculoHE"), std::string::npos) << a.Avisos();
     }
+  }
+}
+
+// The mode of work the file leaves empty, or leaves out, takes the reader's default ("Nuevo") and is told.
+TEST(LectorHostil, AnEmptyModeOfWorkTakesTheReadersDefaultAndIsTold) {
+  for (const char* despues : {"<Modo_trabajo name=\"\" />", ""}) {
+    Apertura a(Cambia(Residencial(), "<Modo_trabajo name=\"Existente\" />", despues));
+    ASSERT_TRUE(a.resultado.abierto) << despues;
+    EXPECT_EQ(a.estado.EdificioActivo()->GetDatosGenerales().Modo_trabajo, ModoTrabajo::Nuevo) << despues;
+    EXPECT_NE(a.Avisos().find("El fichero no da el campo 'Modo_trabajo': se toma 'Nuevo'."), std::string::npos)
+        << a.Avisos();
   }
 }
 

@@ -46,7 +46,7 @@ TEST(LectorGeneral, ReadsTheGeneralDataWithoutInventingAMobileNumber) {
   EXPECT_TRUE(av.empty());
   EXPECT_EQ(dg.Tipologia_edificio, 3);
   EXPECT_EQ(dg.Edificio_Titulo, "Casa Á");  // names without case, first match
-  EXPECT_EQ(dg.Modo_trabajo, "Existente");
+  EXPECT_EQ(dg.Modo_trabajo, ModoTrabajo::Existente);
   EXPECT_EQ(dg.Certificador_Movil, "");  // missing reads empty, never "333333333"
 
   lector::LeeDatosGenerales(
@@ -215,7 +215,7 @@ TEST(LectorUso, ProfilesCalendarAndMonthlyAction) {
   EXPECT_TRUE(r.hayDatosUso);
   ASSERT_TRUE(r.nEquiposVentVarios);
   EXPECT_FLOAT_EQ(*r.nEquiposVentVarios, 3);
-  EXPECT_EQ(dg.Tiposimulacion, "Simulacion");
+  EXPECT_EQ(dg.Tiposimulacion, ObjetivoCalculo::Simulacion);
   EXPECT_FLOAT_EQ(dg.Sensibleocupantes, 4.5f);
   EXPECT_EQ(dg.Actividad, "Oficina");
   EXPECT_FLOAT_EQ(dg.VEIIMax, 4.5f);
@@ -240,17 +240,25 @@ TEST(LectorUso, ProfilesCalendarAndMonthlyAction) {
 TEST(LectorUso, WithoutTypeNameNothingElseIsRead) {
   DatosGenerales dg;
   dg.Sensibleocupantes = 8;
-  dg.Tiposimulacion = "Simulacion";
+  dg.Tiposimulacion = ObjetivoCalculo::Simulacion;
   lector::Avisos av;
   const auto r =
       lector::LeeDatosUso(Talvo("<Datos_Uso><Tipo/><Valores_Maximos Sensibleocupantes=\"4,5\"/></Datos_Uso>"), dg, av);
   EXPECT_FALSE(r.hayDatosUso);
-  EXPECT_EQ(dg.Tiposimulacion, "Certificacion");
+  EXPECT_EQ(dg.Tiposimulacion, ObjetivoCalculo::Certificacion);
   EXPECT_FLOAT_EQ(dg.Sensibleocupantes, 8);
 
   const auto vacio = lector::LeeDatosUso(Talvo("<Datos_Uso>" + Hoja("Tipo", "") + "</Datos_Uso>"), dg, av);
   EXPECT_TRUE(vacio.hayDatosUso);
-  EXPECT_EQ(dg.Tiposimulacion, "");
+  EXPECT_EQ(dg.Tiposimulacion, ObjetivoCalculo::SinDato);
+  EXPECT_TRUE(av.empty());
+
+  // An objective the program does not have is none, and told.
+  lector::LeeDatosUso(Talvo("<Datos_Uso>" + Hoja("Tipo", "") + Hoja("Tiposimulacion", "Auditoria") + "</Datos_Uso>"),
+                      dg, av);
+  EXPECT_EQ(dg.Tiposimulacion, ObjetivoCalculo::SinDato);
+  ASSERT_EQ(av.size(), 1u);
+  EXPECT_NE(av[0].find("'Tiposimulacion' tiene el texto 'Auditoria'"), std::string::npos) << av[0];
 }
 
 std::string Fijos(const std::string& extra) { return "<Instalaciones>" + extra + "</Instalaciones>"; }

@@ -83,7 +83,7 @@ TEST(LectorTexto, NewestFormatFixture) {
   const Edificio& e = *l.e;
   const DatosGenerales dg = e.GetDatosGenerales();
   EXPECT_EQ(dg.Tipologia_edificio, 1);
-  EXPECT_EQ(dg.Modo_trabajo, "Existente");
+  EXPECT_EQ(dg.Modo_trabajo, ModoTrabajo::Existente);
   EXPECT_EQ(dg.Fecha, "31/12/2009");
   EXPECT_EQ(l.r.fecha, "31/12/2009");
   EXPECT_EQ(dg.Edificio_Titulo, "Casa antigua");  // after an empty line, which is skipped
@@ -494,7 +494,8 @@ TEST(LectorTexto, ChoiceOptions) {
         Lee(Fichero("TALVO v5.0", {"** Seccion.", "Datos Generales.", "*[S] Modo trabajo: Existente/Nuevo.", modo}),
             "TALVO v5.0");
     const bool conocido = std::string(modo) == "Existente";
-    EXPECT_EQ(l.e->GetDatosGenerales().Modo_trabajo, conocido ? modo : inicial.GetDatosGenerales().Modo_trabajo);
+    EXPECT_EQ(l.e->GetDatosGenerales().Modo_trabajo,
+              conocido ? ModoTrabajoDeTexto(modo).value() : inicial.GetDatosGenerales().Modo_trabajo);
     EXPECT_EQ(Contiene(Todos(l.r.avisos), "Modo_trabajo"), !conocido) << Todos(l.r.avisos);
   }
 }

@@ -29,11 +29,10 @@ TEST(UimpresorVentana, PanelSegunPaginaYEdificio) {
       {"Comparacion", "Nuevo", ""},
       {"Resultados", "Nuevo", "Pnuevo1"},
       {"TituloAutor", "Existente", "PExistente"},
-      {"Global", "Otro", ""},
   };
   for (const auto& c : casos) {
     DatosGenerales d = e.EdificioActivo()->GetDatosGenerales();
-    d.Modo_trabajo = c.modo;
+    d.Modo_trabajo = ModoTrabajoDeTexto(c.modo).value();
     e.EdificioActivo()->SetDatosGenerales(d);
     e.PaginaSiguiente = c.pagina;
     TImpresor w(e, *v.form);

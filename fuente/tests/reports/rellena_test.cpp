@@ -97,7 +97,7 @@ TEST_F(Relleno, HorasFueraDeConsigna) {
   };
   const Caso casos[] = {
       {100, 20, 4000, "3,0", "Si cumple"}, {140, 30, 4000, "4,3", "No cumple"}, {100, 20, 0, "0", "No aplicable"}};
-  Generales([](DatosGenerales& d) { d.Modo_trabajo = "Nuevo"; });
+  Generales([](DatosGenerales& d) { d.Modo_trabajo = ModoTrabajo::Nuevo; });
   for (const auto& c : casos) {
     base().OtrosResultados[R::HorasBajoConsigna] = c.bajo;
     base().OtrosResultados[R::HorasSobreConsigna] = c.sobre;
@@ -128,7 +128,7 @@ TEST_F(Relleno, ExigenciasSegunObra) {
   };
   for (const auto& c : casos) {
     Generales([&](DatosGenerales& d) {
-      d.Modo_trabajo = c.modo;
+      d.Modo_trabajo = ModoTrabajoDeTexto(c.modo).value();
       d.TipoCalculoHE = c.obra;
     });
     base().EPNoRenVentilacionm2 = c.ventiladores;
@@ -138,7 +138,7 @@ TEST_F(Relleno, ExigenciasSegunObra) {
     EXPECT_EQ(Valor(m, "RERACSCUMPLE"), c.he4) << c.obra;
   }
   Dormitorios(2);  // 3 people, 84 litres a day
-  Generales([](DatosGenerales& d) { d.Modo_trabajo = "Nuevo"; });
+  Generales([](DatosGenerales& d) { d.Modo_trabajo = ModoTrabajo::Nuevo; });
   EXPECT_EQ(Valor(Rellena(), "RERACSCUMPLE"), "No aplicable");
 }
 
@@ -164,7 +164,7 @@ TEST_F(Relleno, IndicadoresHE1SoloConComprobacion) {
   c.Puentes[6] = {"0,80", "0,61", "Cumple"};
   c.Condensaciones.resize(2);
   he1 = &c;
-  Generales([](DatosGenerales& d) { d.Modo_trabajo = "Nuevo"; });
+  Generales([](DatosGenerales& d) { d.Modo_trabajo = ModoTrabajo::Nuevo; });
   m = Rellena();
   EXPECT_EQ(Valor(m, "K"), "0,550");
   EXPECT_EQ(Valor(m, "KCUMPLE"), "Si cumple");
@@ -252,7 +252,7 @@ TEST_F(Relleno, Marcas) {
   const std::string si = informe::UriFichero(estado.CarpetaPrograma / "bmp" / "marcado.bmp");
   const std::string no = informe::UriFichero(estado.CarpetaPrograma / "bmp" / "blanco.bmp");
   Generales([](DatosGenerales& d) {
-    d.Modo_trabajo = "Existente";
+    d.Modo_trabajo = ModoTrabajo::Existente;
     d.Tipologia_edificio = 2;
     d.TipoCalculoHE = "Reforma <25% envolvente + ACS";
   });
@@ -263,7 +263,7 @@ TEST_F(Relleno, Marcas) {
       {"REFORMA1.BMP", no},       {"AMPLIACION.BMP", no}};
   for (const auto& [t, v] : esperadas) EXPECT_EQ(Valor(m, t), v) << t;
   Generales([](DatosGenerales& d) {
-    d.Modo_trabajo = "Nuevo";
+    d.Modo_trabajo = ModoTrabajo::Nuevo;
     d.Tipologia_edificio = 0;
   });
   m = Rellena();
@@ -308,7 +308,7 @@ TEST_F(Relleno, PotenciaFotovoltaicaMinima) {
   e.GetRecinto(0)->Suelo_habitable_m2 = 1200;
   e.GetRecinto(0)->AreaCubiertaHzSol[0] = 1000;
   Generales([](DatosGenerales& d) {
-    d.Modo_trabajo = "Nuevo";
+    d.Modo_trabajo = ModoTrabajo::Nuevo;
     d.Tipologia_edificio = 5;
   });
   auto m = Rellena();

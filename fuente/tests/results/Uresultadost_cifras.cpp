@@ -111,7 +111,7 @@ TEST(UresultadostCifras, LasPestanasDeCertificacionSiguenAlObjetivo) {
     Resultados r("casa_D3");
     Edificio& e = *r.estado().EdificioActivo();
     DatosGenerales dg = e.GetDatosGenerales();
-    dg.Tiposimulacion = c.objetivo;
+    dg.Tiposimulacion = ObjetivoDeTexto(c.objetivo);
     e.SetDatosGenerales(dg);
     r.w->FormCreate();
     ASSERT_TRUE(r.w->Certificado());

@@ -145,7 +145,7 @@ TEST(UresultadostVentana, TituloYPestanasSegunElObjetivo) {
     r.estado().FicheroProyecto = "casa_D3.xml";
     r.v.form->PonTitulo();
     DatosGenerales dg = r.estado().EdificioActivo()->GetDatosGenerales();
-    dg.Tiposimulacion = objetivo;
+    dg.Tiposimulacion = ObjetivoDeTexto(objetivo);
     r.estado().EdificioActivo()->SetDatosGenerales(dg);
     r.w->FormCreate();
     ASSERT_TRUE(r.w->Certificado()) << objetivo;

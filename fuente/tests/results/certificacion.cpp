@@ -70,7 +70,7 @@ TEST(Certificacion, EquiposPorDefectoSegunElObjetivo) {
     Abierto a("casa_D3");
     a.estado.ResultadosReferencia = {1, 2, 3, 4};
     DatosGenerales dg = a.estado.EdificioActivo()->GetDatosGenerales();
-    dg.Tiposimulacion = objetivo;
+    dg.Tiposimulacion = ObjetivoDeTexto(objetivo);
     dg.Equipos_Defecto = "NO";
     a.estado.EdificioActivo()->SetDatosGenerales(dg);
     const auto r = resultados::Certifica(a.estado);
@@ -237,7 +237,7 @@ TEST(Certificacion, SimulacionNoUsaReferenciaAjena) {
   Abierto a("oficina_C2");
   a.estado.ResultadosReferencia = {50, 40, 10, 20};  // left by another project
   DatosGenerales dg = a.estado.EdificioActivo()->GetDatosGenerales();
-  dg.Tiposimulacion = "Simulacion";
+  dg.Tiposimulacion = ObjetivoCalculo::Simulacion;
   a.estado.EdificioActivo()->SetDatosGenerales(dg);
   const auto r = resultados::Certifica(a.estado);
   ASSERT_FALSE(r.abortado);

@@ -34,7 +34,7 @@ struct ConServicio : VentanaEquipos {
       : VentanaEquipos(v) {
     DatosGenerales g = Activo().GetDatosGenerales();
     g.Modo_Vision = modo;
-    g.Modo_trabajo = "Nuevo";
+    g.Modo_trabajo = ModoTrabajo::Nuevo;
     g.Tipologia_edificio = uso;
     g.NVBloqueF = uso == 0 ? 1 : 10;
     Activo().SetDatosGenerales(g);

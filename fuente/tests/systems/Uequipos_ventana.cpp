@@ -269,7 +269,7 @@ struct ConCalefaccion : Ventana {
   ConCalefaccion(VentanaPrueba& v, const char* configuracion, const char* modo = "Simplificado") : Ventana(v) {
     DatosGenerales g = Activo().GetDatosGenerales();
     g.Modo_Vision = modo;
-    g.Modo_trabajo = "Nuevo";
+    g.Modo_trabajo = ModoTrabajo::Nuevo;
     Activo().SetDatosGenerales(g);
     Localizacion l = Activo().GetLocalizacion();
     l.zona_temperatura = "D3";

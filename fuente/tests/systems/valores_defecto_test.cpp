@@ -150,7 +150,7 @@ TEST(ValoresDefecto, CrearCalefaccionYRefrigeracion) {
   Instalaciones nueva = c.Nueva("Calefaccion", "1 Caldera");
   EXPECT_FLOAT_EQ(nueva.saltoGenerador, 15.0f);
   EXPECT_FLOAT_EQ(nueva.TimpCalor, 50.0f);
-  c.Datos([](DatosGenerales& g) { g.Modo_trabajo = "Existente"; });
+  c.Datos([](DatosGenerales& g) { g.Modo_trabajo = ModoTrabajo::Existente; });
   EXPECT_FLOAT_EQ(c.Nueva("Calefaccion", "1 Caldera").saltoGenerador, 20.0f);
 
   // The combined kind gets the pumps, and the rest as a new panel shows it.
@@ -204,7 +204,7 @@ TEST(ValoresDefecto, RellenarYSusAvisos) {
   EXPECT_FLOAT_EQ(cal.saltoZona, 15.0f);
   EXPECT_FLOAT_EQ(cal.saltoGenerador, 20.0f);
   EXPECT_NEAR(cal.CaudalGEN1, cal.QcalorCaldera1 * 3600 / 83.6, 1e-2);
-  c.Datos([](DatosGenerales& g) { g.Modo_trabajo = "Existente"; });
+  c.Datos([](DatosGenerales& g) { g.Modo_trabajo = ModoTrabajo::Existente; });
   RellenaValoresDefecto(c.e, cal, "Rellenar");
   EXPECT_FLOAT_EQ(cal.TimpCalor, 70.0f);
   EXPECT_FLOAT_EQ(cal.saltoZona, 20.0f);

@@ -170,7 +170,7 @@ std::vector<std::string> CalificaEdificio(calculo& c, float* ratioSolar) {
   if (ratioSolar) *ratioSolar = ratio;
 
   const TablaConversion t(bc, loc.Provincia);
-  const EntradaCalificacion e{loc.zona_temperatura, loc.Provincia, dg.Tipologia_edificio, dg.Modo_trabajo == "Nuevo",
+  const EntradaCalificacion e{loc.zona_temperatura, loc.Provincia, dg.Tipologia_edificio, EsNuevo(dg.Modo_trabajo),
                               z.Suelo_habitable_m2};
   return CalculaCalificacion(bc, t, e);
 }

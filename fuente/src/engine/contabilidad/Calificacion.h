@@ -32,7 +32,7 @@ struct EntradaCalificacion {
   std::string_view zona;       // climate-zone code
   std::string_view provincia;  // for the electricity region
   int tipologia = 0;           // 3 and above: tertiary
-  bool nuevo = true;           // Modo_trabajo is exactly "Nuevo"
+  bool nuevo = true;           // a new building
   float area = 100;            // conditioned floor area of zone 0, m2
 };
 

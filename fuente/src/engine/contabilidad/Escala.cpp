@@ -191,8 +191,8 @@ void LlenaEscala(const TablaLocalidades& tabla, const EntradaEscala& e, BaseCalc
     return;
   }
   const EscalaTipo* escala = tabla.Busca(ClaveZona(e.zona, e.canarias), TipoEscala(e.tipologia));
-  const bool nuevo = e.modoTrabajo == "Nuevo";
-  const bool refNuevo = nuevo || (e.modoTrabajo == "Existente" && e.tipoCalculoHE == "Ampliación");
+  const bool nuevo = EsNuevo(e.modoTrabajo);
+  const bool refNuevo = CuentaComoNuevo(e.modoTrabajo, e.tipoCalculoHE);
   for (std::size_t v = 0; v < kNombresReferencia.size(); ++v) {
     const std::optional<float> x = escala ? escala->referencias[refNuevo ? 0 : 1][v] : std::nullopt;
     bc.ValoresReferencia[v] = x.value_or(0.0f);

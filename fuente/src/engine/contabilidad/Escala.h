@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "model/BaseCalculo.h"
+#include "model/Objetivo.h"
 
 class calculo;
 
@@ -64,7 +65,7 @@ const TablaLocalidades& TablaLocalidadesDe(const std::filesystem::path& ruta, st
 struct EntradaEscala {
   std::string_view zona;
   int tipologia = 0;
-  std::string_view modoTrabajo;
+  ModoTrabajo modoTrabajo = ModoTrabajo::Nuevo;
   std::string_view tipoCalculoHE;
   bool canarias = false;  // a Canary province (see ClaveZona)
 };

@@ -55,10 +55,6 @@ bool ProvinciaExtrapeninsular(std::string_view provincia) {
 
 }  // namespace
 
-bool CuentaComoNuevo(std::string_view modoTrabajo, std::string_view tipoCalculoHE) {
-  return modoTrabajo == "Nuevo" || (modoTrabajo == "Existente" && tipoCalculoHE == "Ampliación");
-}
-
 LimitesCodigo CalculaLimitesCodigo(const EntradaLimites& e) {
   LimitesCodigo l;
   Grupo grupo = NumGrupos;

@@ -33,9 +33,6 @@ struct LimitesCodigo {
 // winter letter, with the extra-peninsular factor when it ends in "c".
 LimitesCodigo CalculaLimitesCodigo(const EntradaLimites& e);
 
-// "Nuevo", or "Existente" with "Ampliación" as the kind of work.
-bool CuentaComoNuevo(std::string_view modoTrabajo, std::string_view tipoCalculoHE);
-
 // Stores the four limits in the record (positions of the zone limits).
 void GuardaLimites(const LimitesCodigo& l, BaseCalculo& bc);
 

@@ -86,8 +86,8 @@ std::vector<float> FraccionesACS(const std::vector<AreasServicio>& areas, float 
   return f;
 }
 
-bool SinRefrigeracion(std::string_view zona, int usoIndice, std::string_view tipoSimulacion) {
-  return Es(zona, {"E1", "D1", "C1"}) && usoIndice < 3 && Es(tipoSimulacion, {"Certificacion", "CertificacionSolo"});
+bool SinRefrigeracion(std::string_view zona, int usoIndice, ObjetivoCalculo objetivo) {
+  return Es(zona, {"E1", "D1", "C1"}) && usoIndice < 3 && CertificacionElegida(objetivo);
 }
 
 SalidaReparto RepartoSistemasHora(std::vector<ServicioReparto>& servicios, const AjustesReparto& a, float acs,

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "model/Objetivo.h"
+
 class Edificio;
 struct BaseCalculo;
 struct Instalaciones;
@@ -84,7 +86,7 @@ struct AjustesReparto {
 };
 // No cooling is dispatched nor booked in the climate zones without summer severity ("E1",
 // "D1", "C1") for a residential certification; any other building is cooled as it needs.
-bool SinRefrigeracion(std::string_view zona, int usoIndice, std::string_view tipoSimulacion);
+bool SinRefrigeracion(std::string_view zona, int usoIndice, ObjetivoCalculo objetivo);
 
 // Result of one hour (kWh unless said).
 struct SalidaReparto {

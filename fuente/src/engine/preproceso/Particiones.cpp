@@ -58,7 +58,7 @@ struct Efectiva {
 
 class Transmitancias {
  public:
-  explicit Transmitancias(ContextoCalculo& ctx) : ctx_(ctx), real_(ctx.registros.construccion.U_reales == "Si") {}
+  explicit Transmitancias(ContextoCalculo& ctx) : ctx_(ctx), real_(ctx.registros.construccion.U_reales) {}
 
   float U(int slot) const { return ctx_.registros.uComposicion[static_cast<std::size_t>(slot)]; }
   float& Campo(int slot) { return ctx_.base.FigurasElementos[static_cast<std::size_t>(FiguraUPorRanura(slot))]; }
