@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "app/ServiciosVentanaPrincipal.h"
 #include "app/Umarcopaginas.h"
@@ -26,8 +27,6 @@
 #include "platform/qt/Titulo.h"
 
 using platform::qt::Nombrado;
-
-const char* TVentanaPaginas::PaginaDePestana(int i) { return marco::PaginaDePestana(i); }
 
 TVentanaPaginas::TVentanaPaginas(EstadoPrograma& estado, ServiciosVentanaPrincipal& servicios, QWidget* parent)
     : QDialog(parent), estado_(estado), servicios_(servicios) {
@@ -111,7 +110,7 @@ void TVentanaPaginas::showEvent(QShowEvent* e) {
 void TVentanaPaginas::closeEvent(QCloseEvent* e) {
   // The close button ends the program: its save question comes while the window still
   // shows, so "Cancelar" leaves it as it is.
-  if (PanelDIZOva->isHidden() && !Ocupada() && estado_.SalirPrograma == "Si") {
+  if (PanelDIZOva->isHidden() && !Ocupada() && estado_.SalirPrograma) {
     GuardaEntradas();
     if (!servicios_.PreguntaSalir()) {
       e->ignore();
@@ -143,9 +142,28 @@ void TVentanaPaginas::MuestraPagina(QTabWidget* fila, QWidget* pagina) {
   porCodigo_ = antes;
 }
 
-void TVentanaPaginas::Cierra(const std::string& pagina) {
+void TVentanaPaginas::PageControl1Change() {
+  const std::span<const Pagina> propias = PaginasPropias();
+  const std::optional<Pagina> destino = marco::DestinoDeFila(PageControl1, servicios_, propias);
+  if (!destino) return;
+  estado_.PaginaSiguiente = *destino;
+  if (std::find(propias.begin(), propias.end(), *destino) != propias.end()) {
+    MuestraPropia(*destino);
+    return;
+  }
+  AlDejarFila();
+  // A panel over the pages goes first, as on a close request: the window stays, and its
+  // next close leaves for the page chosen.
+  if (OcultaPaneles()) {
+    estado_.SalirPrograma = false;
+    return;
+  }
+  Cierra(*destino);
+}
+
+void TVentanaPaginas::Cierra(Pagina pagina) {
   estado_.PaginaSiguiente = pagina;
-  estado_.SalirPrograma = "No";
+  estado_.SalirPrograma = false;
   OcultaPaneles();
   QDialog::reject();
 }
@@ -175,7 +193,7 @@ void TVentanaPaginas::SBNuevoClick() {
   GuardaEntradas();
   OcultaPaneles();
   servicios_.NuevoProyecto();
-  Cierra("TituloAutor");
+  Cierra(Pagina::TituloAutor);
 }
 
 void TVentanaPaginas::SBAbrirClick() {
@@ -185,7 +203,7 @@ void TVentanaPaginas::SBAbrirClick() {
   servicios_.AbrirProyecto();
   MuestraPanelAbrir(false);
   servicios_.MuestraDatos();
-  Cierra("TituloAutor");
+  Cierra(Pagina::TituloAutor);
 }
 
 void TVentanaPaginas::SBGuardarClick() {
@@ -203,14 +221,14 @@ void TVentanaPaginas::SBDuplicarClick() {
   if (!PuedeDuplicar()) return;
   OcultaPaneles();
   servicios_.DuplicarEdificio();
-  Cierra("TituloAutor");
+  Cierra(Pagina::TituloAutor);
 }
 
 void TVentanaPaginas::SBBorrarClick() {
   GuardaEntradas();
   OcultaPaneles();
   servicios_.BorrarEdificio();
-  Cierra("TituloAutor");
+  Cierra(Pagina::TituloAutor);
 }
 
 void TVentanaPaginas::SBAcercaClick() {

@@ -69,33 +69,6 @@ constexpr const char* kPanelesColoreados[] = {
     "PResidencial", "GBTipoEdificio", "GroupBox1", "BDGeneralesVA", "GBPuentesTermicos", "GroupBox3", "Prenovh",
     "PanelHS3", "GBTipoA", "GBTipoB", "GBTipoC", "GBTipoD", "GBTipoE", "GBTipoF", "PPropRenov"};
 
-// What the main window's controls show, as the building window copies it at creation.
-struct ControlesPrincipal {
-  bool TSHE1Visible, TSResultadosVisible, TSEquiposVisible, RGEdificioVisible, TSComparacionVisible, SBDuplicarVisible,
-      SBBorrarVisible;
-  int RGEdificioIndice;
-  std::string TSResultadosTitulo, RotuloBase, RotuloMejorado;
-};
-
-ControlesPrincipal EstadoControles(const EstadoPrograma& estado, const ServiciosVentanaPrincipal& servicios) {
-  const DatosGenerales g = estado.EdificioActivo()->GetDatosGenerales();
-  const bool mejorado = estado.GestorEdificios->m_nuevo != nullptr;
-  const bool existente = g.Modo_trabajo == "Existente";
-  ControlesPrincipal c{};
-  c.TSHE1Visible = g.Tiposimulacion != "Simulacion" && g.Tiposimulacion != "CertificacionSolo";
-  c.TSResultadosVisible = true;
-  c.TSEquiposVisible = true;
-  c.RGEdificioVisible = mejorado;
-  c.TSComparacionVisible = mejorado;
-  c.SBDuplicarVisible = !mejorado;
-  c.SBBorrarVisible = mejorado;
-  c.RGEdificioIndice = std::max(0, servicios.EdificioSeleccionado());
-  c.TSResultadosTitulo = g.Tiposimulacion == "Simulacion" ? "Simulación" : "Certificación";
-  c.RotuloBase = existente ? "Existente" : "Base";
-  c.RotuloMejorado = existente ? "Rehabilitado" : "Mejorado";
-  return c;
-}
-
 }  // namespace
 
 TDefEdificio::TDefEdificio(EstadoPrograma& estado, ServiciosVentanaPrincipal& servicios, QWidget* parent)
@@ -242,9 +215,6 @@ void TDefEdificio::FormCreate() {
   resize(screen()->availableGeometry().size());
   setWindowState(windowState() | Qt::WindowMaximized);
   FormResize();
-  const ControlesPrincipal principal = EstadoControles(estado_, servicios_);
-  RGEdificioItems->button(0)->setText(Q(principal.RotuloBase));
-  RGEdificioItems->button(1)->setText(Q(principal.RotuloMejorado));
   PonNumero(Enrenov, 0.63, 2);
   const auto bmp = estado_.CarpetaPrograma / "bmp";
   // A picture that is missing or unreadable leaves its frame empty; nothing else depends on it.
@@ -253,17 +223,17 @@ void TDefEdificio::FormCreate() {
   platform::qt::MuestraImagen(Image14, bmp / u8"orientación 2 (oscuro).bmp");
   platform::qt::MuestraImagen(Image2, bmp / "direcc.bmp");
   Image13->adjustSize();
-  SincronizaConPrincipal();
+  marco::SincronizaFila(*this, estado_, servicios_);
   CBVisualizacion->setCurrentIndex(0);
   CBVisualizacionResidencial->setCurrentIndex(0);
-  estado_.SalirPrograma = "Si";
+  estado_.SalirPrograma = true;
   DibujoPuentesActivo = true;
   CBn50->setCurrentIndex(0);
-  if (estado_.PaginaSiguiente == "Global") {
+  if (estado_.PaginaSiguiente == Pagina::Global) {
     MuestraPagina(PageControl1, TSGlobales);
     MuestraPagina(PageControl2, TabSheet1);
     MuestraPanelesUso();
-  } else if (estado_.PaginaSiguiente == "Muros") {
+  } else if (estado_.PaginaSiguiente == Pagina::Muros) {
     MuestraPagina(PageControl1, TSEdificio);
     MuestraPagina(PageControl4, TSMuros);
     CargaPaginaMuros();
@@ -272,23 +242,6 @@ void TDefEdificio::FormCreate() {
   const int entorno = PageControl4->indexOf(TSLocalidad);
   if (simplificado && PageControl4->currentIndex() == entorno) MuestraPagina(PageControl4, TSMuros);
   PageControl4->setTabVisible(entorno, !simplificado);
-}
-
-void TDefEdificio::SincronizaConPrincipal() {
-  const ControlesPrincipal p = EstadoControles(estado_, servicios_);
-  PageControl1->setTabVisible(PageControl1->indexOf(TSHE1), p.TSHE1Visible);
-  PageControl1->setTabVisible(PageControl1->indexOf(TSResultados), p.TSResultadosVisible);
-  PageControl1->setTabText(PageControl1->indexOf(TSResultados), Q(p.TSResultadosTitulo));
-  PageControl1->setTabVisible(PageControl1->indexOf(TSEquipos), p.TSEquiposVisible);
-  RGEdificio->setVisible(p.RGEdificioVisible);
-  {
-    // Only shows the main window's choice: no switch, nothing stored.
-    const QSignalBlocker bloqueo(RGEdificioItems);
-    platform::qt::SeleccionaGrupo(RGEdificioItems, p.RGEdificioIndice);
-  }
-  PageControl1->setTabVisible(PageControl1->indexOf(TSComparacion), p.TSComparacionVisible);
-  SBDuplicar->setVisible(p.SBDuplicarVisible);
-  SBBorrar->setVisible(p.SBBorrarVisible);
 }
 
 void TDefEdificio::resizeEvent(QResizeEvent* evento) {
@@ -337,29 +290,12 @@ void TDefEdificio::CambioPestana(QTabWidget* fila) {
 
 void TDefEdificio::PageControl1Change() {
   Activo().GetRecinto(0)->Nombre = "ZonaUnica";
-  QWidget* hoja = PageControl1->currentWidget();
-  std::string destino;
-  if (hoja == TSTituloAutor) destino = "TituloAutor";
-  if (hoja == TSGlobales) destino = "Global";
-  if (hoja == TSEdificio) destino = "Muros";
-  if (hoja == TSEquipos) destino = "Equipos";
-  if (hoja == TSComparacion) destino = "Comparacion";
-  if (hoja == TSResultados || hoja == TSHE1) {
-    if (servicios_.CompruebaAccesoCalculo()) {
-      destino = hoja == TSResultados ? "Resultados" : "HE1";
-    } else {
-      MuestraPagina(PageControl1, TSTituloAutor);
-      destino = "TituloAutor";
-    }
-  }
-  estado_.PaginaSiguiente = destino;
-  if (destino != "Global" && destino != "Muros") Cierra(destino);
+  TVentanaPaginas::PageControl1Change();
 }
 
-void TDefEdificio::Cierra(const std::string& destino) {
-  estado_.PaginaSiguiente = destino;
-  estado_.SalirPrograma = "No";
-  close();
+std::span<const Pagina> TDefEdificio::PaginasPropias() const {
+  static constexpr Pagina kPropias[] = {Pagina::Global, Pagina::Muros};
+  return kPropias;
 }
 
 bool TDefEdificio::OcultaPaneles() {
@@ -382,7 +318,7 @@ void TDefEdificio::closeEvent(QCloseEvent* evento) {
   }
   // The close button ends the program: its save question comes while the window still
   // shows, so "Cancelar" leaves it as it is.
-  if (estado_.SalirPrograma == "Si") {
+  if (estado_.SalirPrograma) {
     GuardaTodo();
     if (!servicios_.PreguntaSalir()) {
       evento->ignore();

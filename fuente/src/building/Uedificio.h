@@ -64,7 +64,6 @@ class TDefEdificio : public TVentanaPaginas {
 
   // --- frame (the toolbar's commands are TVentanaPaginas') ---
   void FormCreate() override;
-  void SincronizaConPrincipal();
   void FormResize() override;
   void FormActivate() {}
   void PageControl1Change() override;
@@ -666,7 +665,8 @@ class TDefEdificio : public TVentanaPaginas {
   // "Imprimir" leaves its check to the main window's print; "Duplicar" wants the building check.
   bool PuedeImprimir() override { return true; }
   bool PuedeDuplicar() override { return PasaComprobacion(); }
-  void Cierra(const std::string& destino) override;
+  // "Global" and "Edificio" are the window's own tabs: their sheets show as they come to the front.
+  std::span<const Pagina> PaginasPropias() const override;
 
  private:
   void Construye();

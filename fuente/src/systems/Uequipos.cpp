@@ -202,35 +202,11 @@ void TTEquipos::FormCreate() {
   resize(screen()->availableGeometry().size());
   setWindowState(windowState() | Qt::WindowMaximized);
   FormResize();
-  const DatosGenerales g = Activo().GetDatosGenerales();
-  const bool existente = g.Modo_trabajo == "Existente";
-  RGEdificioItems->button(0)->setText(existente ? "Existente" : "Base");
-  RGEdificioItems->button(1)->setText(existente ? "Rehabilitado" : "Mejorado");
   OjoAbierto = VerDetalleSolar = VerDetalleFotovoltaica = false;
   DefectosListas();
-  SincronizaPestanas();
+  marco::SincronizaFila(*this, estado_, servicios_);
   AplicaColores(estado_.EsquemaColor);
-  estado_.SalirPrograma = "Si";
-}
-
-void TTEquipos::SincronizaPestanas() {
-  const DatosGenerales g = Activo().GetDatosGenerales();
-  const bool mejorado = estado_.GestorEdificios->m_nuevo != nullptr;
-  PageControl1->setTabVisible(PageControl1->indexOf(TSHE1),
-                              g.Tiposimulacion != "Simulacion" && g.Tiposimulacion != "CertificacionSolo");
-  PageControl1->setTabVisible(PageControl1->indexOf(TSResultados), true);
-  PageControl1->setTabText(PageControl1->indexOf(TSResultados),
-                           QString::fromUtf8(g.Tiposimulacion == "Simulacion" ? "Simulación" : "Certificación"));
-  PageControl1->setTabVisible(PageControl1->indexOf(TSEquipos), true);
-  PageControl1->setTabVisible(PageControl1->indexOf(TSComparacion), mejorado);
-  RGEdificio->setVisible(mejorado);
-  {
-    // Shows the main window's choice only: no switch.
-    const QSignalBlocker bloqueo(RGEdificioItems);
-    platform::qt::SeleccionaGrupo(RGEdificioItems, std::max(0, servicios_.EdificioSeleccionado()));
-  }
-  SBDuplicar->setVisible(!mejorado);
-  SBBorrar->setVisible(mejorado);
+  estado_.SalirPrograma = true;
 }
 
 void TTEquipos::resizeEvent(QResizeEvent* evento) {
@@ -255,7 +231,7 @@ void TTEquipos::FormActivate() {
   PanelListo = true;
   // The lists first, so the panel shown next selects its installation's emitter in them.
   RellenaEmisores();
-  if (estado_.PaginaSiguiente != "Equipos") return;
+  if (estado_.PaginaSiguiente != Pagina::Equipos) return;
   // Brings the page to the front; its show handler loads it when it was not in front.
   MuestraPagina(PageControl1, TSEquipos);
   SeleccionaSistema();
@@ -285,31 +261,9 @@ void TTEquipos::CambioPestana(QTabWidget* fila) {
   if (fila == PageControl1 && !porCodigo_) PageControl1Change();
 }
 
-void TTEquipos::PageControl1Change() {
-  QWidget* hoja = PageControl1->currentWidget();
-  std::string destino;
-  if (hoja == TSTituloAutor) destino = "TituloAutor";
-  if (hoja == TSGlobales) destino = "Global";
-  if (hoja == TSEdificio) destino = "Muros";
-  if (hoja == TSEquipos) destino = "Equipos";
-  if (hoja == TSComparacion) destino = "Comparacion";
-  if (hoja == TSResultados || hoja == TSHE1) {
-    // The main window's gate shows its messages in their order.
-    if (servicios_.CompruebaAccesoCalculo()) {
-      destino = hoja == TSResultados ? "Resultados" : "HE1";
-    } else {
-      MuestraPagina(PageControl1, TSTituloAutor);
-      destino = "TituloAutor";
-    }
-  }
-  estado_.PaginaSiguiente = destino;
-  if (destino != "Equipos") Cierra(destino);
-}
-
-void TTEquipos::Cierra(const std::string& destino) {
-  estado_.PaginaSiguiente = destino;
-  estado_.SalirPrograma = "No";
-  close();
+std::span<const Pagina> TTEquipos::PaginasPropias() const {
+  static constexpr Pagina kPropias[] = {Pagina::Equipos};
+  return kPropias;
 }
 
 void TTEquipos::MuestraPanelAbrir(bool visible) {
@@ -363,7 +317,7 @@ void TTEquipos::closeEvent(QCloseEvent* evento) {
   }
   // The close button ends the program: its save question comes while the window still
   // shows, so "Cancelar" leaves it as it is.
-  if (estado_.SalirPrograma == "Si") {
+  if (estado_.SalirPrograma) {
     GuardaEntradas();
     if (!servicios_.PreguntaSalir()) {
       evento->ignore();

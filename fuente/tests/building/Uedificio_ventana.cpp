@@ -33,7 +33,7 @@ void Teclas(QWidget* w, const QString& texto) {
 // A page window on the test main window, opened for `pagina`, shown and active
 // so that focus moves as it does for a user.
 struct Ventana {
-  explicit Ventana(VentanaPrueba& v, const char* pagina = "Global") : estado(v.form->Estado()) {
+  explicit Ventana(VentanaPrueba& v, Pagina pagina = Pagina::Global) : estado(v.form->Estado()) {
     estado.PaginaSiguiente = pagina;
     w = std::make_unique<TDefEdificio>(estado, *v.form);
     w->resize(1024, 768);
@@ -84,10 +84,10 @@ void ConServicioACS(Edificio& e) {
 TEST(UedificioVentana, SeAbrePorGlobalYPorMuros) {
   VentanaPrueba v;
   {
-    Ventana g(v, "Global");
+    Ventana g(v, Pagina::Global);
     EXPECT_EQ(g.w->PageControl1->currentWidget(), g.w->TSGlobales);
     EXPECT_EQ(g.w->PageControl2->currentWidget(), g.w->TabSheet1);
-    EXPECT_EQ(g.estado.SalirPrograma, "Si");
+    EXPECT_TRUE(g.estado.SalirPrograma);
     EXPECT_EQ(T(g.w->EVAcond), "300,0");
     EXPECT_EQ(T(g.w->ESAcond), "100,0");
     EXPECT_EQ(T(g.w->LabelRenov), "0,14");
@@ -97,7 +97,7 @@ TEST(UedificioVentana, SeAbrePorGlobalYPorMuros) {
     EXPECT_TRUE(g.w->CBUso->isHidden());
   }
   {
-    Ventana m(v, "Muros");
+    Ventana m(v, Pagina::Muros);
     EXPECT_EQ(m.w->PageControl1->currentWidget(), m.w->TSEdificio);
     EXPECT_EQ(m.w->PageControl4->currentWidget(), m.w->TSMuros);
   }
@@ -112,9 +112,9 @@ TEST(UedificioVentana, SeAbrePorGlobalYPorMuros) {
     }
     return 0;
   });
-  v.form->AbreFormularioPagina("Muros");
+  v.form->AbreFormularioPagina(Pagina::Muros);
   EXPECT_EQ(abiertas, 1);
-  EXPECT_EQ(v.form->Estado().PaginaSiguiente, "TituloAutor");
+  EXPECT_EQ(v.form->Estado().PaginaSiguiente, Pagina::TituloAutor);
 }
 
 TEST(UedificioVentana, DisposicionA1024x768) {
@@ -245,8 +245,8 @@ TEST(UedificioVentana, LaPuertaDelCalculoAvisaEnOrdenYVuelveAlTitulo) {
     for (const auto& m : v.rec.messages) vistos.push_back(m.caption == "AVISO" ? m.text : m.caption);
     EXPECT_EQ(vistos, c.avisos);
     EXPECT_EQ(g.w->PageControl1->currentWidget(), g.w->TSTituloAutor);
-    EXPECT_EQ(g.estado.PaginaSiguiente, "TituloAutor");
-    EXPECT_EQ(g.estado.SalirPrograma, "No");
+    EXPECT_EQ(g.estado.PaginaSiguiente, Pagina::TituloAutor);
+    EXPECT_FALSE(g.estado.SalirPrograma);
     EXPECT_FALSE(g.w->isVisible());
     EXPECT_EQ(e.GetRecinto(0)->Nombre, "ZonaUnica");
   }
@@ -256,14 +256,14 @@ TEST(UedificioVentana, UnPanelAbiertoImpideCerrar) {
   VentanaPrueba v;
   Ventana g(v);
   g.w->PageControl1->setCurrentWidget(g.w->TSEdificio);  // stays open on the same window
-  EXPECT_EQ(g.estado.PaginaSiguiente, "Muros");
-  EXPECT_EQ(g.estado.SalirPrograma, "Si");
+  EXPECT_EQ(g.estado.PaginaSiguiente, Pagina::Muros);
+  EXPECT_TRUE(g.estado.SalirPrograma);
   g.w->PanelDIZOva->show();
   g.w->PageControl1->setCurrentWidget(g.w->TSEquipos);
   EXPECT_TRUE(g.w->isVisible());
   EXPECT_TRUE(g.w->PanelDIZOva->isHidden());
-  EXPECT_EQ(g.estado.PaginaSiguiente, "Equipos");
-  EXPECT_EQ(g.estado.SalirPrograma, "No");
+  EXPECT_EQ(g.estado.PaginaSiguiente, Pagina::Equipos);
+  EXPECT_FALSE(g.estado.SalirPrograma);
   g.w->close();
   EXPECT_FALSE(g.w->isVisible());
 }
