@@ -205,7 +205,6 @@ void TDefEdificio::Construye() {
   ConectaGeneral();
   ConectaTerciario();
   ConectaAyuda();
-  ConectaPerfiles();
   // Return in an edit stores the entry; it never presses a button of the window.
   for (QPushButton* b : findChildren<QPushButton*>()) b->setAutoDefault(false);
 }
@@ -264,27 +263,68 @@ void TDefEdificio::FormResize() {
   }
 }
 
+std::span<const TDefEdificio::PaginaEdificio> TDefEdificio::Paginas() {
+  // In reload order: "Global" before the page of "Edificio" it shares the thermal bridges'
+  // figures with, the profiles last.
+  static constexpr PaginaEdificio kPaginas[] = {
+      {&TDefEdificio::TSGlobales, &TDefEdificio::TSGlobalesShow, &TDefEdificio::GuardaPaginaGlobal,
+       &TDefEdificio::CargaPaginaGlobalYPuentes},
+      {&TDefEdificio::TabSheet1, &TDefEdificio::TabSheet1Show, nullptr, nullptr},
+      {&TDefEdificio::TabSheetIlu, &TDefEdificio::TabSheetIluShow, nullptr, nullptr},
+      {&TDefEdificio::TSLocalidad, &TDefEdificio::TSLocalidadShow, &TDefEdificio::GuardaEntorno,
+       &TDefEdificio::CargaEntorno},
+      {&TDefEdificio::TSMuros, &TDefEdificio::TSMurosShow, &TDefEdificio::GuardaPaginaMuros,
+       &TDefEdificio::CargaPaginaMuros},
+      {&TDefEdificio::TSCubiertas, &TDefEdificio::TSCubiertasShow, &TDefEdificio::GuardaPaginaCubiertas,
+       &TDefEdificio::CargaPaginaCubiertas},
+      {&TDefEdificio::TSSuelos, &TDefEdificio::TSSuelosShow, &TDefEdificio::GuardaPaginaSuelos,
+       &TDefEdificio::CargaPaginaSuelos},
+      {&TDefEdificio::TSPT, &TDefEdificio::TSPTShow, &TDefEdificio::GuardaPaginaPuentes, &TDefEdificio::TSPTShow},
+      {&TDefEdificio::TSHuecos, &TDefEdificio::TSHuecosShow, &TDefEdificio::GuardaPaginaHuecos,
+       &TDefEdificio::CargaPaginaHuecos},
+      {&TDefEdificio::TabSheet3, &TDefEdificio::TabSheet3Show, nullptr, &TDefEdificio::TabSheet3Show},
+  };
+  return kPaginas;
+}
+
+namespace {
+
+// The tab row `w` is a sheet of; none when it is no sheet.
+QTabWidget* FilaDe(const QWidget* w) {
+  QTabWidget* fila = w->parentWidget() ? qobject_cast<QTabWidget*>(w->parentWidget()->parentWidget()) : nullptr;
+  return fila && fila->indexOf(const_cast<QWidget*>(w)) >= 0 ? fila : nullptr;
+}
+
+// The sheet whose page holds the tab row of `hoja`; none on the window's own row.
+QWidget* HojaQueContiene(const QWidget* hoja) {
+  for (QWidget* w = FilaDe(hoja)->parentWidget(); w; w = w->parentWidget())
+    if (FilaDe(w)) return w;
+  return nullptr;
+}
+
+}  // namespace
+
+bool TDefEdificio::Delante(const QWidget* hoja) const {
+  for (const QWidget* h = hoja; h; h = HojaQueContiene(h))
+    if (FilaDe(h)->currentWidget() != h) return false;
+  return true;
+}
+
+bool TDefEdificio::AlDia(const QWidget* hoja) const {
+  if (FilaDe(hoja)->currentWidget() != hoja) return false;
+  const QWidget* contiene = HojaQueContiene(hoja);
+  if (!contiene) return true;
+  const auto paginas = Paginas();
+  const bool muestra = std::any_of(paginas.begin(), paginas.end(),
+                                   [&](const PaginaEdificio& p) { return this->*p.hoja == contiene && p.muestra; });
+  return !muestra || Delante(contiene);
+}
+
 void TDefEdificio::CambioPestana(QTabWidget* fila) {
-  QWidget* hoja = fila->currentWidget();
-  // Show handlers of the sheets, for a change by code too.
-  if (hoja == TSGlobales) TSGlobalesShow();
-  if (hoja == TabSheet1) TabSheet1Show();
-  if (hoja == TabSheetIlu) TabSheetIluShow();
-  // Show handlers of the "Edificio" pages and of the profiles page.
-  if (hoja == TSLocalidad) TSLocalidadShow();
-  // (surroundings)
-  if (hoja == TSMuros) TSMurosShow();
-  // (walls)
-  if (hoja == TSCubiertas) TSCubiertasShow();
-  // (roofs)
-  if (hoja == TSSuelos) TSSuelosShow();
-  // (floors)
-  if (hoja == TSPT) TSPTShow();
-  // (thermal bridges)
-  if (hoja == TSHuecos) TSHuecosShow();
-  // (windows)
-  if (hoja == TabSheet3) TabSheet3Show();
-  // (use profiles)
+  // The sheet's show, for a change by code too.
+  const QWidget* hoja = fila->currentWidget();
+  for (const PaginaEdificio& p : Paginas())
+    if (this->*p.hoja == hoja && p.muestra) (this->*p.muestra)();
   if (fila == PageControl1 && !porCodigo_) PageControl1Change();
 }
 
@@ -339,67 +379,33 @@ void TDefEdificio::BBZonaClimaticaClick() {
 }
 
 void TDefEdificio::GuardaTodo() {
-  if (PageControl1->currentWidget() == TSGlobales) {
-    // The final renewals first: the typologies' reload rewrites their edit from the model.
-    GuardaRenovaciones();
-    GuardaTipologias();
-    GuardaVolumenArea();
-    // The services that take the building's area follow it however the area was committed.
-    edificio::ActualizaSuperficiesServidas(Activo(), Activo().GetRecinto(0)->Suelo_habitable_m2);
-    GuardaRenovaciones();
-    GuardaTerciario();
-    return;
-  }
-  QWidget* interior = PageControl4->currentWidget();
-  if (interior == TSLocalidad) {
-    GuardaEntorno();
-  } else if (interior == TSPT) {
-    GuardaLongitudesPuentes();
-    GuardaPuentes();
-    GuardaForjadoPilar();
-  } else if (interior == TSMuros) {
-    GuardaUMuros();
-    GuardaAreasMuros();
-  } else if (interior == TSCubiertas) {
-    GuardaUCubiertas();
-    GuardaAreasCubiertas();
-  } else if (interior == TSSuelos) {
-    GuardaUSuelos();
-    GuardaAreasSuelos();
-  } else if (interior == TSHuecos) {
-    GuardaNumeroVentanas();
-    GuardaSombraHueco();
-    GuardaFactoresHueco();
-    GuardaPropiedadesHueco();
-    GuardaCajaPersiana();
-  }
+  for (const PaginaEdificio& p : Paginas())
+    if (p.guarda && Delante(this->*p.hoja)) (this->*p.guarda)();
+}
+
+void TDefEdificio::GuardaPaginaGlobal() {
+  // The final renewals first: the typologies' reload rewrites their edit from the model.
+  GuardaRenovaciones();
+  GuardaTipologias();
+  GuardaVolumenArea();
+  // The services that take the building's area follow it however the area was committed.
+  edificio::ActualizaSuperficiesServidas(Activo(), Activo().GetRecinto(0)->Suelo_habitable_m2);
+  GuardaRenovaciones();
+  GuardaTerciario();
+}
+
+void TDefEdificio::CargaPaginaGlobalYPuentes() {
+  // The volume and area edits show the building now active, or a later commit would store
+  // the other building's figures into it.
+  CargaPaginaPuentes();
+  CargaPaginaGlobal();
 }
 
 void TDefEdificio::RGEdificioClick() {
   GuardaTodo();
   servicios_.CambiaEdificio(RGEdificioItems->checkedId());
-  if (PageControl1->currentWidget() == TSGlobales) {
-    // The volume and area edits show the building now active, or a later commit would store
-    // the other building's figures into it.
-    CargaPaginaPuentes();
-    CargaPaginaGlobal();
-  }
-  QWidget* interior = PageControl4->currentWidget();
-  if (interior == TSLocalidad) {
-    CargaEntorno();
-  } else if (interior == TSPT) {
-    CargaPaginaPuentes();
-    CargaLongitudesPuentes();
-    MuestraModoLongitudesPuentes();
-  } else if (interior == TSMuros) {
-    CargaPaginaMuros();
-  } else if (interior == TSCubiertas) {
-    CargaPaginaCubiertas();
-  } else if (interior == TSSuelos) {
-    CargaPaginaSuelos();
-  } else if (interior == TSHuecos) {
-    CargaPaginaHuecos();
-  }
+  for (const PaginaEdificio& p : Paginas())
+    if (p.carga && AlDia(this->*p.hoja)) (this->*p.carga)();
   ColoreaPaneles(estado_.EsquemaColor);
 }
 
