@@ -269,8 +269,10 @@ std::span<const TDefEdificio::PaginaEdificio> TDefEdificio::Paginas() {
   static constexpr PaginaEdificio kPaginas[] = {
       {&TDefEdificio::TSGlobales, &TDefEdificio::TSGlobalesShow, &TDefEdificio::GuardaPaginaGlobal,
        &TDefEdificio::CargaPaginaGlobalYPuentes},
-      {&TDefEdificio::TabSheet1, &TDefEdificio::TabSheet1Show, nullptr, nullptr},
-      {&TDefEdificio::TabSheetIlu, &TDefEdificio::TabSheetIluShow, nullptr, nullptr},
+      // The tertiary and lighting entries are the building's too: left as they were after a
+      // switch, the next commit would store one building's into the other.
+      {&TDefEdificio::TabSheet1, &TDefEdificio::TabSheet1Show, nullptr, &TDefEdificio::TabSheet1Show},
+      {&TDefEdificio::TabSheetIlu, &TDefEdificio::TabSheetIluShow, nullptr, &TDefEdificio::TabSheetIluShow},
       {&TDefEdificio::TSLocalidad, &TDefEdificio::TSLocalidadShow, &TDefEdificio::GuardaEntorno,
        &TDefEdificio::CargaEntorno},
       {&TDefEdificio::TSMuros, &TDefEdificio::TSMurosShow, &TDefEdificio::GuardaPaginaMuros,

@@ -221,6 +221,79 @@ TEST(UedificioVentana, ElCambioDeEdificioGuardaEnUnoYMuestraElOtro) {
   EXPECT_EQ(g.w->BDGeneralesVA->palette().color(QPalette::Window), QColor(Qt::white));
 }
 
+// Brings a sheet of the window to the front, the sheets that hold its row first, as a user does.
+void AlFrente(QWidget* hoja) {
+  QTabWidget* fila = nullptr;
+  for (QWidget* p = hoja->parentWidget(); p && !fila; p = p->parentWidget()) fila = qobject_cast<QTabWidget*>(p);
+  for (QWidget* p = fila->parentWidget(); p; p = p->parentWidget()) {
+    auto* suya = p->parentWidget() ? qobject_cast<QTabWidget*>(p->parentWidget()->parentWidget()) : nullptr;
+    if (suya && suya->indexOf(p) >= 0) {
+      AlFrente(p);
+      break;
+    }
+  }
+  fila->setCurrentWidget(hoja);
+  QApplication::processEvents();
+}
+
+// Every page of the window's table: its show loads the building, the save stores what is being
+// typed on it, and the switch shows the other building on it and back.
+TEST(UedificioVentana, CadaPaginaSeMuestraSeGuardaYSeRecarga) {
+  struct Caso {
+    const char* hoja;
+    const char* edit;
+    const char* tecleado;  // none: the page stores through its own button; `cambia` sets what it shows
+    const char* mostrado;
+    bool terciario = false;
+    void (*cambia)(Edificio&) = nullptr;  // the improved building only
+  };
+  const Caso casos[] = {
+      {"TSGlobales", "ESAcond", "150", "150,0"},
+      {"TabSheet1", "ENpT_m2", "20", "20,00", true},
+      {"TabSheetIlu", "EVEIIIlu", "4", "4,00", true},
+      {"TSLocalidad", "EEnthS", "10", "10,0"},
+      {"TSMuros", "AMUROS1", "12", "12,0"},
+      {"TSCubiertas", "ACUBIERTAH1", "40", "40,0"},
+      {"TSSuelos", "ASUELOEX1", "11", "11,0"},
+      {"TSPT", "EForjado", "0,4", "0,40"},
+      {"TSHuecos", "EFMARCO", "20", "20"},
+      {"TabSheet3", "EQEQhL", nullptr, "7,00", true,
+       [](Edificio& e) {
+         DatosGenerales g = e.GetDatosGenerales();
+         g.Equipos = 7;
+         e.SetDatosGenerales(g);
+       }},
+  };
+  for (const TDefEdificio::PaginaEdificio& p : TDefEdificio::Paginas()) {
+    VentanaPrueba v;
+    v.form->SetGuardador([](TForm1&) { return true; });
+    TDefEdificio sin(v.form->Estado(), *v.form);
+    const std::string hoja = (sin.*p.hoja)->objectName().toStdString();
+    const auto c = std::find_if(std::begin(casos), std::end(casos), [&](const Caso& k) { return hoja == k.hoja; });
+    ASSERT_NE(c, std::end(casos)) << hoja << ": a page of the table without its case";
+    SCOPED_TRACE(hoja);
+    if (c->terciario) Terciario(*v.form->Estado().EdificioActivo());
+    v.form->DuplicarEdificio();  // the improved building is active; the base keeps what it had
+    if (c->cambia) c->cambia(*v.form->Estado().EdificioActivo());
+    Ventana g(v);
+    AlFrente(g.w.get()->*p.hoja);
+    auto* e = g.w->findChild<QLineEdit*>(c->edit);
+    ASSERT_NE(e, nullptr);
+    if (c->tecleado) {
+      g.Teclea(e, c->tecleado);  // the focus stays in the edit: the toolbar takes none
+      g.w->SBGuardar->click();
+    }
+    // What the building holds now, as the page shows it in a window opened after.
+    TDefEdificio otra(g.estado, *v.form);
+    AlFrente(otra.*p.hoja);
+    EXPECT_EQ(T(otra.findChild<QLineEdit*>(c->edit)), c->mostrado) << "show and commit";
+    g.w->RGEdificioItems->button(0)->click();
+    EXPECT_NE(T(e), c->mostrado) << "the base building's";
+    g.w->RGEdificioItems->button(1)->click();
+    EXPECT_EQ(T(e), c->mostrado) << "the improved building's again";
+  }
+}
+
 TEST(UedificioVentana, LaPuertaDelCalculoAvisaEnOrdenYVuelveAlTitulo) {
   struct Caso {
     bool acs;
