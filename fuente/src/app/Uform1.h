@@ -95,6 +95,8 @@ class TForm1 : public QMainWindow, public ServiciosVentanaPrincipal {
   void SBBorrarClick();
   void SBDuplicarClick();
   void SBImpresorClick();
+  // The building check before a toolbar command: its message and the title tab in front on a fault.
+  bool PasaComprobacion();
   void SBAcercaClick();
   // Imports a regional inspection report as a new project (Uform1_iee.cpp).
   void SBABrirICEClick();

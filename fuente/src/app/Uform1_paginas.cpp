@@ -130,10 +130,7 @@ void TForm1::PageControl1Change(int) {
   estado_.PaginaActual = *pagina;
   if (*pagina == Pagina::TituloAutor) {
     // The title page opens no window: show it and the model again.
-    if (PageControl1->currentWidget() != TSTituloAutor) {
-      const QSignalBlocker b(PageControl1);
-      PageControl1->setCurrentWidget(TSTituloAutor);
-    }
+    marco::MuestraTitulo(PageControl1);
     TSTituloAutorShow();
     ColoreaPanel(estado_.EsquemaColor);
     return;
@@ -174,10 +171,7 @@ void TForm1::AbreFormularioPagina(Pagina pagina) {
     pagina = estado_.PaginaSiguiente;
   }
   estado_.PaginaSiguiente = Pagina::TituloAutor;
-  if (PageControl1->currentWidget() != TSTituloAutor) {
-    const QSignalBlocker b(PageControl1);
-    PageControl1->setCurrentWidget(TSTituloAutor);
-  }
+  marco::MuestraTitulo(PageControl1);
   TSTituloAutorShow();
   ColoreaPanel(estado_.EsquemaColor);
 }
@@ -342,10 +336,7 @@ void TForm1::EstadoUnEdificio() {
 
 void TForm1::AbrirProyecto() {
   if (!PreguntaGuardar()) return;
-  {
-    const QSignalBlocker b(PageControl1);
-    PageControl1->setCurrentWidget(TSTituloAutor);
-  }
+  marco::MuestraTitulo(PageControl1);
   PanelAbrir->show();
   PanelAbrir->raise();
   estado_.GestorEdificios->ActivaViejo();
@@ -431,29 +422,25 @@ bool TForm1::Guarda(bool comoOtro) {
   return guardar.Guardado();
 }
 
+bool TForm1::PasaComprobacion() {
+  const std::string m = CompruebaDatos();
+  if (m.empty()) return true;
+  platform::dialog().message("Valor incorrecto", m, platform::Icon::Warning);
+  marco::MuestraTitulo(PageControl1);
+  return false;
+}
+
 void TForm1::SBImpresorClick() {
   GuardaDatos();
   // The check comes before the hourly run: an incomplete building never reaches the engine.
-  if (const std::string m = CompruebaDatos(); !m.empty()) {
-    platform::dialog().message("Valor incorrecto", m, platform::Icon::Warning);
-    const QSignalBlocker b(PageControl1);
-    PageControl1->setCurrentWidget(TSTituloAutor);
-    return;
-  }
+  if (!PasaComprobacion()) return;
   CalculaActivo();
   Imprimir();
 }
 
 void TForm1::Imprimir() {
-  const std::string m = CompruebaDatos();
-  {
-    const QSignalBlocker b(PageControl1);
-    PageControl1->setCurrentWidget(TSTituloAutor);
-  }
-  if (!m.empty()) {
-    platform::dialog().message("Valor incorrecto", m, platform::Icon::Warning);
-    return;
-  }
+  marco::MuestraTitulo(PageControl1);
+  if (!PasaComprobacion()) return;
   // PRINT WINDOW: TImpresor opens here once it exists (registered as page "Imprimir").
   if (auto it = ventanas_.find(Pagina::Imprimir); it != ventanas_.end() && it->second)
     if (auto v = it->second(estado_, *this)) platform::qt::showModal(*v);
@@ -462,12 +449,7 @@ void TForm1::Imprimir() {
 void TForm1::SBDuplicarClick() {
   // The entry being typed goes in first, as for every command of a toolbar.
   GuardaDatos();
-  if (const std::string m = CompruebaDatos(); !m.empty()) {
-    platform::dialog().message("Valor incorrecto", m, platform::Icon::Warning);
-    const QSignalBlocker b(PageControl1);
-    PageControl1->setCurrentWidget(TSTituloAutor);
-    return;
-  }
+  if (!PasaComprobacion()) return;
   RecargaCalculo();
   CalculaActivo();
   RotulaEdificios();

@@ -60,9 +60,13 @@ std::optional<Pagina> DestinoDeFila(QTabWidget* fila, ServiciosVentanaPrincipal&
   if (!p || (*p != Pagina::Resultados && *p != Pagina::HE1)) return p;
   if (std::find(propias.begin(), propias.end(), *p) != propias.end()) return p;
   if (servicios.CompruebaAccesoCalculo()) return p;
+  MuestraTitulo(fila);
+  return Pagina::TituloAutor;
+}
+
+void MuestraTitulo(QTabWidget* fila) {
   const QSignalBlocker b(fila);
   fila->setCurrentIndex(Indice(Pagina::TituloAutor));
-  return Pagina::TituloAutor;
 }
 
 void SincronizaFila(QTabWidget* fila, QGroupBox* rgEdificio, QButtonGroup* edificios, QToolButton* duplicar,

@@ -27,6 +27,8 @@ using PaginasFila = std::array<QWidget*, 7>;
 PaginasFila ConstruyeFila(QTabWidget* fila, const char* comparacion);
 // The page tab `i` stands for; none out of range.
 std::optional<Pagina> PaginaDePestana(int i);
+// The title tab in front of the row, without a change signal: no page handles it.
+void MuestraTitulo(QTabWidget* fila);
 // Where the tab in front of the row leads. The calculation pages pass the main window's gate
 // (CompruebaAccesoCalculo, its messages shown) first; refused, they lead to the title page,
 // its tab brought to the front without a change signal. `propias`, the pages the window shows

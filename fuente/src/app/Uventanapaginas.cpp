@@ -108,9 +108,14 @@ void TVentanaPaginas::showEvent(QShowEvent* e) {
 }
 
 void TVentanaPaginas::closeEvent(QCloseEvent* e) {
+  // A close request while a panel covers the pages only hides it.
+  if (OcultaPaneles()) {
+    e->ignore();
+    return;
+  }
   // The close button ends the program: its save question comes while the window still
   // shows, so "Cancelar" leaves it as it is.
-  if (PanelDIZOva->isHidden() && !Ocupada() && estado_.SalirPrograma) {
+  if (!Ocupada() && estado_.SalirPrograma) {
     GuardaEntradas();
     if (!servicios_.PreguntaSalir()) {
       e->ignore();
@@ -121,11 +126,7 @@ void TVentanaPaginas::closeEvent(QCloseEvent* e) {
 }
 
 void TVentanaPaginas::reject() {
-  // A close while the About panel shows only hides it.
-  if (!PanelDIZOva->isHidden()) {
-    PanelDIZOva->setVisible(false);
-    return;
-  }
+  if (OcultaPaneles()) return;
   QDialog::reject();
 }
 

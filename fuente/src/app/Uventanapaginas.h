@@ -52,6 +52,7 @@ class TVentanaPaginas : public QDialog {
   void SBBorrarClick();
   virtual void SBAcercaClick();
   virtual void BBZonaClimaticaClick();
+  // A close request or Escape while a panel covers the pages (OcultaPaneles) only hides it.
   void reject() override;
 
   // The frame: the tab row, the toolbar in its corner (marco::ConstruyeBarra) and the About panel.

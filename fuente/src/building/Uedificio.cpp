@@ -352,29 +352,6 @@ bool TDefEdificio::OcultaPaneles() {
   return habiaPanel;
 }
 
-void TDefEdificio::closeEvent(QCloseEvent* evento) {
-  // The window does not close while a pop-up panel covers its pages: the panel closes first.
-  if (OcultaPaneles()) {
-    evento->ignore();
-    return;
-  }
-  // The close button ends the program: its save question comes while the window still
-  // shows, so "Cancelar" leaves it as it is.
-  if (estado_.SalirPrograma) {
-    GuardaTodo();
-    if (!servicios_.PreguntaSalir()) {
-      evento->ignore();
-      return;
-    }
-  }
-  QDialog::closeEvent(evento);
-}
-
-void TDefEdificio::reject() {
-  if (OcultaPaneles()) return;
-  QDialog::reject();
-}
-
 void TDefEdificio::BBZonaClimaticaClick() {
   PanelDIZOva->hide();
   AlOcultarPanel();

@@ -92,8 +92,6 @@ class TDefEdificio : public TVentanaPaginas {
   void ColoreaPaneles(const std::string& esquema);
   void BBZonaClimaticaClick() override;
   void AlOcultarPanel() {}
-  // Escape: the close rule of the pop-up panels applies.
-  void reject() override;
 
   // --- general data page ---
   void TSGlobalesShow();
@@ -683,7 +681,6 @@ class TDefEdificio : public TVentanaPaginas {
   QLabel *ImagePlano = nullptr, *ImageEdificio = nullptr;
 
  protected:
-  void closeEvent(QCloseEvent* evento) override;
   void resizeEvent(QResizeEvent* evento) override;
   void GuardaEntradas() override { GuardaTodo(); }
   // Every pop-up panel over the pages.

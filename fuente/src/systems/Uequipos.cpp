@@ -308,33 +308,6 @@ void TTEquipos::AplicaColores(const std::string& esquema) {
   }
 }
 
-void TTEquipos::closeEvent(QCloseEvent* evento) {
-  // The help panel covers the way out: a close request only hides it.
-  if (!PanelDIZOva->isHidden()) {
-    PanelDIZOva->hide();
-    evento->ignore();
-    return;
-  }
-  // The close button ends the program: its save question comes while the window still
-  // shows, so "Cancelar" leaves it as it is.
-  if (estado_.SalirPrograma) {
-    GuardaEntradas();
-    if (!servicios_.PreguntaSalir()) {
-      evento->ignore();
-      return;
-    }
-  }
-  QDialog::closeEvent(evento);
-}
-
-void TTEquipos::reject() {
-  if (!PanelDIZOva->isHidden()) {
-    PanelDIZOva->hide();
-    return;
-  }
-  QDialog::reject();
-}
-
 // --- help ---
 
 void TTEquipos::MuestraAyudaImagen(const std::string& nombre) {

@@ -66,8 +66,6 @@ class TTEquipos : public TVentanaPaginas {
   void RGEdificioClick() override;
   void EditfExit();
   void AplicaColores(const std::string& esquema);
-  // Escape: a shown help panel only hides.
-  void reject() override;
 
   // --- help (Uequipos.cpp) ---
   void MuestraAyudaImagen(const std::string& nombre);
@@ -309,7 +307,6 @@ class TTEquipos : public TVentanaPaginas {
 
  protected:
   bool event(QEvent* evento) override;
-  void closeEvent(QCloseEvent* evento) override;
   void resizeEvent(QResizeEvent* evento) override;
   void MuestraPanelAbrir(bool visible) override;
   // "Imprimir" and "Duplicar" want the building check.
