@@ -239,7 +239,12 @@ void TDefEdificio::FormCreate() {
   }
   const bool simplificado = Activo().GetDatosGenerales().Modo_Vision == "Simplificado";
   const int entorno = PageControl4->indexOf(TSLocalidad);
-  if (simplificado && PageControl4->currentIndex() == entorno) MuestraPagina(PageControl4, TSMuros);
+  if (simplificado && PageControl4->currentIndex() == entorno)
+    MuestraPagina(PageControl4, TSMuros);
+  else if (PageControl1->currentWidget() != TSEdificio)
+    // "Edificio" has no show of its own: its page in front loads now, or it would show blank
+    // edits when the row comes to the front, and its commit store them over the building.
+    CambioPestana(PageControl4);
   PageControl4->setTabVisible(entorno, !simplificado);
 }
 

@@ -272,6 +272,13 @@ TEST(UedificioVentana, CadaPaginaSeMuestraSeGuardaYSeRecarga) {
     const auto c = std::find_if(std::begin(casos), std::end(casos), [&](const Caso& k) { return hoja == k.hoja; });
     ASSERT_NE(c, std::end(casos)) << hoja << ": a page of the table without its case";
     SCOPED_TRACE(hoja);
+    {
+      // Every page offered, the surroundings the first of "Edificio".
+      Edificio& e = *v.form->Estado().EdificioActivo();
+      DatosGenerales g = e.GetDatosGenerales();
+      g.Modo_Vision = "Completo";
+      e.SetDatosGenerales(g);
+    }
     if (c->terciario) Terciario(*v.form->Estado().EdificioActivo());
     v.form->DuplicarEdificio();  // the improved building is active; the base keeps what it had
     if (c->cambia) c->cambia(*v.form->Estado().EdificioActivo());
@@ -283,7 +290,8 @@ TEST(UedificioVentana, CadaPaginaSeMuestraSeGuardaYSeRecarga) {
       g.Teclea(e, c->tecleado);  // the focus stays in the edit: the toolbar takes none
       g.w->SBGuardar->click();
     }
-    // What the building holds now, as the page shows it in a window opened after.
+    // What the building holds now, as the page shows it in a window opened after through "Global".
+    g.estado.PaginaSiguiente = Pagina::Global;
     TDefEdificio otra(g.estado, *v.form);
     AlFrente(otra.*p.hoja);
     EXPECT_EQ(T(otra.findChild<QLineEdit*>(c->edit)), c->mostrado) << "show and commit";
