@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QStyle>
 #include <QTabWidget>
 #include <QTimer>
@@ -83,6 +84,16 @@ void TVentanaPaginas::ConstruyeMarco(const char* pestanaComparacion, const char*
 void TVentanaPaginas::ColocaPanelAcerca() {
   PanelDIZOva->setGeometry(QRect(PageControl1->mapTo(this, QPoint(0, 0)), PageControl1->size()));
   PanelDIZOva->raise();
+}
+
+void TVentanaPaginas::OcupaPantalla() {
+  resize(screen()->availableGeometry().size());
+  setWindowState(windowState() | Qt::WindowMaximized);
+  FormResize();
+}
+
+void TVentanaPaginas::SinBotonPorDefecto() {
+  for (QPushButton* b : findChildren<QPushButton*>()) b->setAutoDefault(false);
 }
 
 QWidget* TVentanaPaginas::Pestana(int i) const { return PageControl1->widget(i); }

@@ -73,6 +73,11 @@ class TVentanaPaginas : public QDialog {
   // `nombreRotulo`), `calculando` the text beside the gauge; the tab `actual` shows.
   void ConstruyeMarco(const char* pestanaComparacion, const char* nombreRotulo, const char* rotulo,
                       const char* calculando, int actual);
+  // The window takes the whole free screen (without a window manager maximising does nothing).
+  void OcupaPantalla();
+  // Return in an edit stores the entry; it never presses a button of the window. Called once
+  // every button is built.
+  void SinBotonPorDefecto();
   // The empty page of a tab of the row, for the window to fill.
   QWidget* Pestana(int i) const;
   QLabel* Rotulo() const { return rotulo_; }

@@ -14,7 +14,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <QToolButton>
@@ -205,15 +204,11 @@ void TDefEdificio::Construye() {
   ConectaGeneral();
   ConectaTerciario();
   ConectaAyuda();
-  // Return in an edit stores the entry; it never presses a button of the window.
-  for (QPushButton* b : findChildren<QPushButton*>()) b->setAutoDefault(false);
+  SinBotonPorDefecto();
 }
 
 void TDefEdificio::FormCreate() {
-  // Without a window manager maximising does nothing: the window takes the free screen.
-  resize(screen()->availableGeometry().size());
-  setWindowState(windowState() | Qt::WindowMaximized);
-  FormResize();
+  OcupaPantalla();
   PonNumero(Enrenov, 0.63, 2);
   const auto bmp = estado_.CarpetaPrograma / "bmp";
   // A picture that is missing or unreadable leaves its frame empty; nothing else depends on it.

@@ -14,7 +14,6 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QScreen>
 #include <QScrollArea>
 #include <QSignalBlocker>
 #include <QTabWidget>
@@ -193,15 +192,11 @@ void TTEquipos::Construye() {
   ConstruyeCatalogo();
   ConstruyeVentilacion();
   ConectaEdiciones();
-  // Return in an edit commits the entry; it never presses a button of the window.
-  for (QPushButton* b : findChildren<QPushButton*>()) b->setAutoDefault(false);
+  SinBotonPorDefecto();
 }
 
 void TTEquipos::FormCreate() {
-  // Without a window manager maximising does nothing: the window takes the free screen.
-  resize(screen()->availableGeometry().size());
-  setWindowState(windowState() | Qt::WindowMaximized);
-  FormResize();
+  OcupaPantalla();
   OjoAbierto = VerDetalleSolar = VerDetalleFotovoltaica = false;
   DefectosListas();
   marco::SincronizaFila(*this, estado_, servicios_);
