@@ -96,6 +96,18 @@ void TVentanaPaginas::SinBotonPorDefecto() {
   for (QPushButton* b : findChildren<QPushButton*>()) b->setAutoDefault(false);
 }
 
+void TVentanaPaginas::ColoreaPorNombre(std::span<const char* const> nombres, const std::string& esquema) {
+  const QColor color = esquema == "Gris" ? QColor(192, 192, 192) : QColor(255, 255, 255);
+  for (const char* nombre : nombres) {
+    QWidget* w = findChild<QWidget*>(QString::fromUtf8(nombre));
+    if (!w) continue;
+    w->setAutoFillBackground(true);
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, color);
+    w->setPalette(p);
+  }
+}
+
 QWidget* TVentanaPaginas::Pestana(int i) const { return PageControl1->widget(i); }
 
 void TVentanaPaginas::ConIndicador(const std::function<void(const std::function<void(float)>&)>& trabajo) {

@@ -78,6 +78,9 @@ class TVentanaPaginas : public QDialog {
   // Return in an edit stores the entry; it never presses a button of the window. Called once
   // every button is built.
   void SinBotonPorDefecto();
+  // The controls named `nombres` in the colour of `esquema`: grey ("Gris") for the base building
+  // while an improved one exists, white otherwise; a name the window does not hold is skipped.
+  void ColoreaPorNombre(std::span<const char* const> nombres, const std::string& esquema);
   // The empty page of a tab of the row, for the window to fill.
   QWidget* Pestana(int i) const;
   QLabel* Rotulo() const { return rotulo_; }

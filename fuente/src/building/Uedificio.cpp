@@ -406,17 +406,7 @@ void TDefEdificio::MuestraUReales() {
   (reales ? RBUreal : RBULider)->setChecked(true);
 }
 
-void TDefEdificio::ColoreaPaneles(const std::string& esquema) {
-  const QColor color = esquema == "Gris" ? QColor(192, 192, 192) : QColor(255, 255, 255);
-  for (const char* nombre : kPanelesColoreados) {
-    QWidget* w = findChild<QWidget*>(QString::fromUtf8(nombre));
-    if (!w) continue;
-    w->setAutoFillBackground(true);
-    QPalette p = w->palette();
-    p.setColor(QPalette::Window, color);
-    w->setPalette(p);
-  }
-}
+void TDefEdificio::ColoreaPaneles(const std::string& esquema) { ColoreaPorNombre(kPanelesColoreados, esquema); }
 
 void TDefEdificio::MuestraPanelAbrir(bool visible) {
   PanelAbrir->setVisible(visible);

@@ -291,17 +291,7 @@ void TTEquipos::EditfExit() {
   SeleccionaSistema();
 }
 
-void TTEquipos::AplicaColores(const std::string& esquema) {
-  const QColor color = esquema == "Gris" ? QColor(192, 192, 192) : QColor(255, 255, 255);
-  for (const char* nombre : kColoreados) {
-    QWidget* w = findChild<QWidget*>(QString::fromUtf8(nombre));
-    if (!w) continue;
-    w->setAutoFillBackground(true);
-    QPalette p = w->palette();
-    p.setColor(QPalette::Window, color);
-    w->setPalette(p);
-  }
-}
+void TTEquipos::AplicaColores(const std::string& esquema) { ColoreaPorNombre(kColoreados, esquema); }
 
 // --- help ---
 
