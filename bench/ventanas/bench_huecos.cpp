@@ -72,7 +72,7 @@ void Edificio6Grupos(Edificio& e) {
 struct Ventana {
   Ventana() {
     estado.CarpetaPrograma = TALVO_PROGRAMA;
-    estado.PaginaSiguiente = "Muros";
+    estado.PaginaSiguiente = Pagina::Muros;
     estado.GestorEdificios->NuevoProyecto();
     Edificio6Grupos(*estado.EdificioActivo());
     w = std::make_unique<TDefEdificio>(estado, servicios);

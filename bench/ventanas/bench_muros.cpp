@@ -24,7 +24,7 @@ void BM_PaginaMurosGuardaYRecarga(benchmark::State& state) {
   c.UltimoTipoMuroExt = 4;
   c.UltimoTipoMuroOtro = 1;
   e.SetConstruccion(c);
-  estado.PaginaSiguiente = "Muros";
+  estado.PaginaSiguiente = Pagina::Muros;
   TDefEdificio w(estado, form);
   for (auto _ : state) {
     w.GuardaUMuros();

@@ -439,7 +439,7 @@ void TForm1::FormCreate() {
   estado_.AcumuladorSimulacion = 0;
   estado_.RecordatorioCertificado = true;
   // The hidden systems window created at start-up sets it, as every page window does.
-  estado_.SalirPrograma = "Si";
+  estado_.SalirPrograma = true;
   // The untouched start is nothing to save.
   AnotaProyectoGuardado();
 }

@@ -50,7 +50,7 @@ class TForm1 : public QMainWindow, public ServiciosVentanaPrincipal {
   // A page window is built from the program state and the main window's
   // services only, so it never reaches into the main window's controls.
   using FabricaVentana = std::function<std::unique_ptr<QDialog>(EstadoPrograma&, ServiciosVentanaPrincipal&)>;
-  void RegistraVentanaPagina(const std::string& pagina, FabricaVentana fabrica);
+  void RegistraVentanaPagina(Pagina pagina, FabricaVentana fabrica);
   // The program's own page windows (Uform1_ventanas.cpp), registered at creation.
   void RegistraVentanas();
   // Save and open are the project writer's and reader's: they plug in here.
@@ -76,7 +76,7 @@ class TForm1 : public QMainWindow, public ServiciosVentanaPrincipal {
 
   // --- page navigation ---
   void PageControl1Change(int indice);
-  void AbreFormularioPagina(std::string pagina);
+  void AbreFormularioPagina(Pagina pagina);
   // Shows the gate's messages and returns true when the calculation pages may open.
   bool CompruebaAccesoCalculo() override;
   std::string CompruebaDatos() const override;
@@ -95,6 +95,8 @@ class TForm1 : public QMainWindow, public ServiciosVentanaPrincipal {
   void SBBorrarClick();
   void SBDuplicarClick();
   void SBImpresorClick();
+  // The building check before a toolbar command: its message and the title tab in front on a fault.
+  bool PasaComprobacion();
   void SBAcercaClick();
   // Imports a regional inspection report as a new project (Uform1_iee.cpp).
   void SBABrirICEClick();
@@ -318,7 +320,7 @@ class TForm1 : public QMainWindow, public ServiciosVentanaPrincipal {
 
   EstadoPrograma estado_;
   std::shared_ptr<const TablasLocalidades> tablas_;
-  std::map<std::string, FabricaVentana> ventanas_;
+  std::map<Pagina, FabricaVentana> ventanas_;
   std::function<bool(TForm1&)> guardador_;
   Abridor abridor_;
   std::function<void(Edificio&)> creadorCalculo_;

@@ -23,6 +23,7 @@
 #include "app/CompruebaEdificio.h"
 #include "app/Uexpress.h"
 #include "app/Uform1.h"
+#include "app/Umarcopaginas.h"
 #include "compliance/ResultadosHE.h"
 #include "dominio/CatalogoHuecos.h"
 #include "dominio/ValoresInicio.h"
@@ -36,24 +37,6 @@
 #include "project/LectorProyecto.h"
 #include "project/Uabrir.h"
 #include "project/Uguardar.h"
-
-namespace {
-
-struct PaginaDeTab {
-  const char* tab;
-  const char* pagina;
-};
-
-// Tab caption -> page name; "Certificación" and "HE" pass through the gate.
-constexpr PaginaDeTab kPaginas[] = {
-    {"Titulo", "TituloAutor"},
-    {"Global", "Global"},
-    {"Edificio", "Muros"},
-    {"Instalaciones", "Equipos"},
-    {"Comp.Rehabilitado", "Comparacion"},
-};
-
-}  // namespace
 
 void TForm1::Conecta() {
   using platform::qt::onFocusIn;
@@ -138,36 +121,21 @@ bool TForm1::eventFilter(QObject* objeto, QEvent* evento) {
 
 // ---------------- page navigation ----------------
 
-void TForm1::RegistraVentanaPagina(const std::string& pagina, FabricaVentana fabrica) {
-  ventanas_[pagina] = std::move(fabrica);
-}
+void TForm1::RegistraVentanaPagina(Pagina pagina, FabricaVentana fabrica) { ventanas_[pagina] = std::move(fabrica); }
 
-void TForm1::PageControl1Change(int indice) {
+void TForm1::PageControl1Change(int) {
   GuardaDatos();
-  const QString tab = PageControl1->tabText(indice);
-  std::string pagina;
-  for (const auto& p : kPaginas)
-    if (tab == QString::fromUtf8(p.tab)) pagina = p.pagina;
-  if (tab == QString::fromUtf8("Certificación") || tab == QString::fromUtf8("Simulación") || tab == "HE") {
-    if (CompruebaAccesoCalculo())
-      pagina = tab == "HE" ? "HE1" : "Resultados";
-    else
-      pagina = "TituloAutor";
-  }
-  if (pagina.empty()) return;
-  if (pagina == "TituloAutor") {
+  const std::optional<Pagina> pagina = marco::DestinoDeFila(PageControl1, *this);
+  if (!pagina) return;
+  estado_.PaginaActual = *pagina;
+  if (*pagina == Pagina::TituloAutor) {
     // The title page opens no window: show it and the model again.
-    estado_.PaginaActual = pagina;
-    if (PageControl1->currentWidget() != TSTituloAutor) {
-      const QSignalBlocker b(PageControl1);
-      PageControl1->setCurrentWidget(TSTituloAutor);
-    }
+    marco::MuestraTitulo(PageControl1);
     TSTituloAutorShow();
     ColoreaPanel(estado_.EsquemaColor);
     return;
   }
-  estado_.PaginaActual = pagina;
-  AbreFormularioPagina(pagina);
+  AbreFormularioPagina(*pagina);
 }
 
 bool TForm1::CompruebaAccesoCalculo() {
@@ -178,7 +146,7 @@ bool TForm1::CompruebaAccesoCalculo() {
   return avisos.empty();
 }
 
-void TForm1::AbreFormularioPagina(std::string pagina) {
+void TForm1::AbreFormularioPagina(Pagina pagina) {
   // Each window is created only after the previous one has gone: one at a time.
   for (int pasos = 0; pasos < 100000; ++pasos) {
     estado_.PaginaSiguiente = pagina;
@@ -189,7 +157,7 @@ void TForm1::AbreFormularioPagina(std::string pagina) {
       if (!ventana) break;
       platform::qt::showModal(*ventana);
     }
-    if (estado_.SalirPrograma == "Si") {
+    if (estado_.SalirPrograma) {
       // The page window was closed with its close button: the program ends. The page
       // windows ask the save question themselves, before they go; for one that did not,
       // it is asked here, and "Cancelar" shows the title page.
@@ -199,14 +167,11 @@ void TForm1::AbreFormularioPagina(std::string pagina) {
       }
       break;
     }
-    if (estado_.PaginaSiguiente == "TituloAutor") break;
+    if (estado_.PaginaSiguiente == Pagina::TituloAutor) break;
     pagina = estado_.PaginaSiguiente;
   }
-  estado_.PaginaSiguiente = "TituloAutor";
-  if (PageControl1->currentWidget() != TSTituloAutor) {
-    const QSignalBlocker b(PageControl1);
-    PageControl1->setCurrentWidget(TSTituloAutor);
-  }
+  estado_.PaginaSiguiente = Pagina::TituloAutor;
+  marco::MuestraTitulo(PageControl1);
   TSTituloAutorShow();
   ColoreaPanel(estado_.EsquemaColor);
 }
@@ -371,10 +336,7 @@ void TForm1::EstadoUnEdificio() {
 
 void TForm1::AbrirProyecto() {
   if (!PreguntaGuardar()) return;
-  {
-    const QSignalBlocker b(PageControl1);
-    PageControl1->setCurrentWidget(TSTituloAutor);
-  }
+  marco::MuestraTitulo(PageControl1);
   PanelAbrir->show();
   PanelAbrir->raise();
   estado_.GestorEdificios->ActivaViejo();
@@ -460,43 +422,34 @@ bool TForm1::Guarda(bool comoOtro) {
   return guardar.Guardado();
 }
 
+bool TForm1::PasaComprobacion() {
+  const std::string m = CompruebaDatos();
+  if (m.empty()) return true;
+  platform::dialog().message("Valor incorrecto", m, platform::Icon::Warning);
+  marco::MuestraTitulo(PageControl1);
+  return false;
+}
+
 void TForm1::SBImpresorClick() {
   GuardaDatos();
   // The check comes before the hourly run: an incomplete building never reaches the engine.
-  if (const std::string m = CompruebaDatos(); !m.empty()) {
-    platform::dialog().message("Valor incorrecto", m, platform::Icon::Warning);
-    const QSignalBlocker b(PageControl1);
-    PageControl1->setCurrentWidget(TSTituloAutor);
-    return;
-  }
+  if (!PasaComprobacion()) return;
   CalculaActivo();
   Imprimir();
 }
 
 void TForm1::Imprimir() {
-  const std::string m = CompruebaDatos();
-  {
-    const QSignalBlocker b(PageControl1);
-    PageControl1->setCurrentWidget(TSTituloAutor);
-  }
-  if (!m.empty()) {
-    platform::dialog().message("Valor incorrecto", m, platform::Icon::Warning);
-    return;
-  }
+  marco::MuestraTitulo(PageControl1);
+  if (!PasaComprobacion()) return;
   // PRINT WINDOW: TImpresor opens here once it exists (registered as page "Imprimir").
-  if (auto it = ventanas_.find("Imprimir"); it != ventanas_.end() && it->second)
+  if (auto it = ventanas_.find(Pagina::Imprimir); it != ventanas_.end() && it->second)
     if (auto v = it->second(estado_, *this)) platform::qt::showModal(*v);
 }
 
 void TForm1::SBDuplicarClick() {
   // The entry being typed goes in first, as for every command of a toolbar.
   GuardaDatos();
-  if (const std::string m = CompruebaDatos(); !m.empty()) {
-    platform::dialog().message("Valor incorrecto", m, platform::Icon::Warning);
-    const QSignalBlocker b(PageControl1);
-    PageControl1->setCurrentWidget(TSTituloAutor);
-    return;
-  }
+  if (!PasaComprobacion()) return;
   RecargaCalculo();
   CalculaActivo();
   RotulaEdificios();
@@ -557,8 +510,8 @@ void TForm1::CambiaEdificio(int indice) {
 int TForm1::EdificioSeleccionado() const { return RGEdificioItems->checkedId(); }
 
 void TForm1::VuelveATitulo() {
-  estado_.PaginaSiguiente = "TituloAutor";
-  estado_.SalirPrograma = "No";
+  estado_.PaginaSiguiente = Pagina::TituloAutor;
+  estado_.SalirPrograma = false;
 }
 
 void TForm1::SeleccionaEdificio() {

@@ -1,8 +1,14 @@
 #include "app/Umarcopaginas.h"
 
+#include <QAbstractButton>
+#include <QGroupBox>
+#include <QSignalBlocker>
 #include <QString>
 #include <QWidget>
+#include <algorithm>
 
+#include "app/ServiciosVentanaPrincipal.h"
+#include "model/Edificio.h"
 #include "platform/qt/Controles.h"
 
 namespace marco {
@@ -13,17 +19,23 @@ namespace {
 struct Tab {
   const char* nombre;
   const char* texto;
-  const char* pagina;
+  Pagina pagina;
 };
 constexpr std::array<Tab, 7> kPestanas{{
-    {"TSTituloAutor", "Titulo", "TituloAutor"},
-    {"TSGlobales", "Global", "Global"},
-    {"TSEdificio", "Edificio", "Muros"},
-    {"TSEquipos", "Instalaciones", "Equipos"},
-    {"TSResultados", "Certificación", "Resultados"},
-    {"TSComparacion", "", "Comparacion"},
-    {"TSHE1", "HE", "HE1"},
+    {"TSTituloAutor", "Titulo", Pagina::TituloAutor},
+    {"TSGlobales", "Global", Pagina::Global},
+    {"TSEdificio", "Edificio", Pagina::Muros},
+    {"TSEquipos", "Instalaciones", Pagina::Equipos},
+    {"TSResultados", "Certificación", Pagina::Resultados},
+    {"TSComparacion", "", Pagina::Comparacion},
+    {"TSHE1", "HE", Pagina::HE1},
 }};
+
+int Indice(Pagina p) {
+  for (std::size_t i = 0; i < kPestanas.size(); ++i)
+    if (kPestanas[i].pagina == p) return static_cast<int>(i);
+  return -1;
+}
 
 }  // namespace
 
@@ -37,9 +49,47 @@ PaginasFila ConstruyeFila(QTabWidget* fila, const char* comparacion) {
   return p;
 }
 
-const char* PaginaDePestana(int i) {
-  if (i < 0 || i >= static_cast<int>(kPestanas.size())) return "";
+std::optional<Pagina> PaginaDePestana(int i) {
+  if (i < 0 || i >= static_cast<int>(kPestanas.size())) return std::nullopt;
   return kPestanas[static_cast<std::size_t>(i)].pagina;
+}
+
+std::optional<Pagina> DestinoDeFila(QTabWidget* fila, ServiciosVentanaPrincipal& servicios,
+                                    std::span<const Pagina> propias) {
+  const std::optional<Pagina> p = PaginaDePestana(fila->currentIndex());
+  if (!p || (*p != Pagina::Resultados && *p != Pagina::HE1)) return p;
+  if (std::find(propias.begin(), propias.end(), *p) != propias.end()) return p;
+  if (servicios.CompruebaAccesoCalculo()) return p;
+  MuestraTitulo(fila);
+  return Pagina::TituloAutor;
+}
+
+void MuestraTitulo(QTabWidget* fila) {
+  const QSignalBlocker b(fila);
+  fila->setCurrentIndex(Indice(Pagina::TituloAutor));
+}
+
+void SincronizaFila(QTabWidget* fila, QGroupBox* rgEdificio, QButtonGroup* edificios, QToolButton* duplicar,
+                    QToolButton* borrar, const EstadoPrograma& estado, const ServiciosVentanaPrincipal& servicios) {
+  const DatosGenerales g = estado.EdificioActivo()->GetDatosGenerales();
+  const bool mejorado = estado.GestorEdificios->m_nuevo != nullptr;
+  const bool existente = EsExistente(g.Modo_trabajo);
+  fila->setTabVisible(Indice(Pagina::HE1), ConComprobacionesCTE(g.Tiposimulacion));
+  fila->setTabVisible(Indice(Pagina::Resultados), true);
+  fila->setTabText(Indice(Pagina::Resultados),
+                   QString::fromUtf8(CalificaComoCertificacion(g.Tiposimulacion) ? "Certificación" : "Simulación"));
+  fila->setTabVisible(Indice(Pagina::Equipos), true);
+  fila->setTabVisible(Indice(Pagina::Comparacion), mejorado);
+  edificios->button(0)->setText(existente ? "Existente" : "Base");
+  edificios->button(1)->setText(existente ? "Rehabilitado" : "Mejorado");
+  rgEdificio->setVisible(mejorado);
+  {
+    // Shows the main window's choice only: no switch, nothing stored.
+    const QSignalBlocker bloqueo(edificios);
+    platform::qt::SeleccionaGrupo(edificios, std::max(0, servicios.EdificioSeleccionado()));
+  }
+  duplicar->setVisible(!mejorado);
+  borrar->setVisible(mejorado);
 }
 
 }  // namespace marco

@@ -9,8 +9,13 @@
 #include <QTabWidget>
 #include <QToolButton>
 #include <array>
+#include <optional>
+#include <span>
 
+#include "model/EstadoPrograma.h"
 #include "platform/qt/Controles.h"
+
+class ServiciosVentanaPrincipal;
 
 namespace marco {
 
@@ -20,8 +25,27 @@ inline constexpr int kPestanaComparacion = 5;
 using PaginasFila = std::array<QWidget*, 7>;
 // Adds the row's tabs to `fila`; `comparacion` is the comparison tab's caption.
 PaginasFila ConstruyeFila(QTabWidget* fila, const char* comparacion);
-// The page name each tab stands for ("TituloAutor" .. "HE1"); "" out of range.
-const char* PaginaDePestana(int i);
+// The page tab `i` stands for; none out of range.
+std::optional<Pagina> PaginaDePestana(int i);
+// The title tab in front of the row, without a change signal: no page handles it.
+void MuestraTitulo(QTabWidget* fila);
+// Where the tab in front of the row leads. The calculation pages pass the main window's gate
+// (CompruebaAccesoCalculo, its messages shown) first; refused, they lead to the title page,
+// its tab brought to the front without a change signal. `propias`, the pages the window shows
+// itself, pass no gate.
+std::optional<Pagina> DestinoDeFila(QTabWidget* fila, ServiciosVentanaPrincipal& servicios,
+                                    std::span<const Pagina> propias = {});
+
+// The row, the building switch and the toolbar as the project stands, in every page window:
+// the compliance tab for a code-checking objective, the results tab's caption for the
+// objective, the comparison tab, the switch (the main window's choice shown, nothing switched,
+// captioned for the kind of work) and "Borrar" with an improved building, "Duplicar" without.
+void SincronizaFila(QTabWidget* fila, QGroupBox* rgEdificio, QButtonGroup* edificios, QToolButton* duplicar,
+                    QToolButton* borrar, const EstadoPrograma& estado, const ServiciosVentanaPrincipal& servicios);
+template <class V>
+void SincronizaFila(V& v, const EstadoPrograma& estado, const ServiciosVentanaPrincipal& servicios) {
+  SincronizaFila(v.PageControl1, v.RGEdificio, v.RGEdificioItems, v.SBDuplicar, v.SBBorrar, estado, servicios);
+}
 
 // The row on the window's `PageControl1`, its pages in the window's members of the same
 // names, the comparison tab hidden until an improved building shows it.

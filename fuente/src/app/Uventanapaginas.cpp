@@ -7,11 +7,13 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QStyle>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "app/ServiciosVentanaPrincipal.h"
 #include "app/Umarcopaginas.h"
@@ -26,8 +28,6 @@
 #include "platform/qt/Titulo.h"
 
 using platform::qt::Nombrado;
-
-const char* TVentanaPaginas::PaginaDePestana(int i) { return marco::PaginaDePestana(i); }
 
 TVentanaPaginas::TVentanaPaginas(EstadoPrograma& estado, ServiciosVentanaPrincipal& servicios, QWidget* parent)
     : QDialog(parent), estado_(estado), servicios_(servicios) {
@@ -86,6 +86,28 @@ void TVentanaPaginas::ColocaPanelAcerca() {
   PanelDIZOva->raise();
 }
 
+void TVentanaPaginas::OcupaPantalla() {
+  resize(screen()->availableGeometry().size());
+  setWindowState(windowState() | Qt::WindowMaximized);
+  FormResize();
+}
+
+void TVentanaPaginas::SinBotonPorDefecto() {
+  for (QPushButton* b : findChildren<QPushButton*>()) b->setAutoDefault(false);
+}
+
+void TVentanaPaginas::ColoreaPorNombre(std::span<const char* const> nombres, const std::string& esquema) {
+  const QColor color = esquema == "Gris" ? QColor(192, 192, 192) : QColor(255, 255, 255);
+  for (const char* nombre : nombres) {
+    QWidget* w = findChild<QWidget*>(QString::fromUtf8(nombre));
+    if (!w) continue;
+    w->setAutoFillBackground(true);
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, color);
+    w->setPalette(p);
+  }
+}
+
 QWidget* TVentanaPaginas::Pestana(int i) const { return PageControl1->widget(i); }
 
 void TVentanaPaginas::ConIndicador(const std::function<void(const std::function<void(float)>&)>& trabajo) {
@@ -109,9 +131,14 @@ void TVentanaPaginas::showEvent(QShowEvent* e) {
 }
 
 void TVentanaPaginas::closeEvent(QCloseEvent* e) {
+  // A close request while a panel covers the pages only hides it.
+  if (OcultaPaneles()) {
+    e->ignore();
+    return;
+  }
   // The close button ends the program: its save question comes while the window still
   // shows, so "Cancelar" leaves it as it is.
-  if (PanelDIZOva->isHidden() && !Ocupada() && estado_.SalirPrograma == "Si") {
+  if (!Ocupada() && estado_.SalirPrograma) {
     GuardaEntradas();
     if (!servicios_.PreguntaSalir()) {
       e->ignore();
@@ -122,11 +149,7 @@ void TVentanaPaginas::closeEvent(QCloseEvent* e) {
 }
 
 void TVentanaPaginas::reject() {
-  // A close while the About panel shows only hides it.
-  if (!PanelDIZOva->isHidden()) {
-    PanelDIZOva->setVisible(false);
-    return;
-  }
+  if (OcultaPaneles()) return;
   QDialog::reject();
 }
 
@@ -143,9 +166,28 @@ void TVentanaPaginas::MuestraPagina(QTabWidget* fila, QWidget* pagina) {
   porCodigo_ = antes;
 }
 
-void TVentanaPaginas::Cierra(const std::string& pagina) {
+void TVentanaPaginas::PageControl1Change() {
+  const std::span<const Pagina> propias = PaginasPropias();
+  const std::optional<Pagina> destino = marco::DestinoDeFila(PageControl1, servicios_, propias);
+  if (!destino) return;
+  estado_.PaginaSiguiente = *destino;
+  if (std::find(propias.begin(), propias.end(), *destino) != propias.end()) {
+    MuestraPropia(*destino);
+    return;
+  }
+  AlDejarFila();
+  // A panel over the pages goes first, as on a close request: the window stays, and its
+  // next close leaves for the page chosen.
+  if (OcultaPaneles()) {
+    estado_.SalirPrograma = false;
+    return;
+  }
+  Cierra(*destino);
+}
+
+void TVentanaPaginas::Cierra(Pagina pagina) {
   estado_.PaginaSiguiente = pagina;
-  estado_.SalirPrograma = "No";
+  estado_.SalirPrograma = false;
   OcultaPaneles();
   QDialog::reject();
 }
@@ -175,7 +217,7 @@ void TVentanaPaginas::SBNuevoClick() {
   GuardaEntradas();
   OcultaPaneles();
   servicios_.NuevoProyecto();
-  Cierra("TituloAutor");
+  Cierra(Pagina::TituloAutor);
 }
 
 void TVentanaPaginas::SBAbrirClick() {
@@ -185,7 +227,7 @@ void TVentanaPaginas::SBAbrirClick() {
   servicios_.AbrirProyecto();
   MuestraPanelAbrir(false);
   servicios_.MuestraDatos();
-  Cierra("TituloAutor");
+  Cierra(Pagina::TituloAutor);
 }
 
 void TVentanaPaginas::SBGuardarClick() {
@@ -203,14 +245,14 @@ void TVentanaPaginas::SBDuplicarClick() {
   if (!PuedeDuplicar()) return;
   OcultaPaneles();
   servicios_.DuplicarEdificio();
-  Cierra("TituloAutor");
+  Cierra(Pagina::TituloAutor);
 }
 
 void TVentanaPaginas::SBBorrarClick() {
   GuardaEntradas();
   OcultaPaneles();
   servicios_.BorrarEdificio();
-  Cierra("TituloAutor");
+  Cierra(Pagina::TituloAutor);
 }
 
 void TVentanaPaginas::SBAcercaClick() {

@@ -9,9 +9,11 @@
 
 #include <QDialog>
 #include <functional>
+#include <span>
 #include <string>
 
 struct EstadoPrograma;
+enum class Pagina;
 class ServiciosVentanaPrincipal;
 class QButtonGroup;
 class QGroupBox;
@@ -27,14 +29,14 @@ class TVentanaPaginas : public QDialog {
   static constexpr int kTabResultados = 4;
   static constexpr int kTabComparacion = 5;
   static constexpr int kTabHE = 6;
-  // The page name each tab stands for ("TituloAutor" .. "HE1"); "" out of range.
-  static const char* PaginaDePestana(int i);
 
   TVentanaPaginas(EstadoPrograma& estado, ServiciosVentanaPrincipal& servicios, QWidget* parent = nullptr);
 
   // Once per window, whoever asks first (the first showing or a caller).
   virtual void FormCreate() = 0;
-  virtual void PageControl1Change() = 0;
+  // The tab row's change: the page it leads to (marco::DestinoDeFila), shown by the window
+  // when it is one of its own (PaginasPropias, MuestraPropia), left for otherwise (Cierra).
+  virtual void PageControl1Change();
   virtual void RGEdificioClick() = 0;
   virtual void FormResize() {}
 
@@ -50,6 +52,7 @@ class TVentanaPaginas : public QDialog {
   void SBBorrarClick();
   virtual void SBAcercaClick();
   virtual void BBZonaClimaticaClick();
+  // A close request or Escape while a panel covers the pages (OcultaPaneles) only hides it.
   void reject() override;
 
   // The frame: the tab row, the toolbar in its corner (marco::ConstruyeBarra) and the About panel.
@@ -70,6 +73,14 @@ class TVentanaPaginas : public QDialog {
   // `nombreRotulo`), `calculando` the text beside the gauge; the tab `actual` shows.
   void ConstruyeMarco(const char* pestanaComparacion, const char* nombreRotulo, const char* rotulo,
                       const char* calculando, int actual);
+  // The window takes the whole free screen (without a window manager maximising does nothing).
+  void OcupaPantalla();
+  // Return in an edit stores the entry; it never presses a button of the window. Called once
+  // every button is built.
+  void SinBotonPorDefecto();
+  // The controls named `nombres` in the colour of `esquema`: grey ("Gris") for the base building
+  // while an improved one exists, white otherwise; a name the window does not hold is skipped.
+  void ColoreaPorNombre(std::span<const char* const> nombres, const std::string& esquema);
   // The empty page of a tab of the row, for the window to fill.
   QWidget* Pestana(int i) const;
   QLabel* Rotulo() const { return rotulo_; }
@@ -88,8 +99,14 @@ class TVentanaPaginas : public QDialog {
   virtual bool PuedeDuplicar() { return true; }
   // The building check: its message captioned "Valor incorrecto" and the title tab in front.
   bool PasaComprobacion();
+  // The pages of the row the window shows itself, without closing.
+  virtual std::span<const Pagina> PaginasPropias() const = 0;
+  // Shows one of them, chosen on the row.
+  virtual void MuestraPropia(Pagina) {}
+  // Before the window leaves by the tab row.
+  virtual void AlDejarFila() {}
   // Leaves for `pagina` of the main window.
-  virtual void Cierra(const std::string& pagina);
+  void Cierra(Pagina pagina);
   // Brings a tab to the front from code: its show handling runs, PageControl1Change does not.
   virtual void MuestraPagina(QTabWidget* fila, QWidget* pagina);
   // `aviso` and the captions of the mandatory entries still empty.

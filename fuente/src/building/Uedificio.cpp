@@ -14,7 +14,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <QToolButton>
@@ -68,33 +67,6 @@ constexpr const char* kPanelesColoreados[] = {
     // "Global/Ventilación/ACS" and "Puentes Térmicos"
     "PResidencial", "GBTipoEdificio", "GroupBox1", "BDGeneralesVA", "GBPuentesTermicos", "GroupBox3", "Prenovh",
     "PanelHS3", "GBTipoA", "GBTipoB", "GBTipoC", "GBTipoD", "GBTipoE", "GBTipoF", "PPropRenov"};
-
-// What the main window's controls show, as the building window copies it at creation.
-struct ControlesPrincipal {
-  bool TSHE1Visible, TSResultadosVisible, TSEquiposVisible, RGEdificioVisible, TSComparacionVisible, SBDuplicarVisible,
-      SBBorrarVisible;
-  int RGEdificioIndice;
-  std::string TSResultadosTitulo, RotuloBase, RotuloMejorado;
-};
-
-ControlesPrincipal EstadoControles(const EstadoPrograma& estado, const ServiciosVentanaPrincipal& servicios) {
-  const DatosGenerales g = estado.EdificioActivo()->GetDatosGenerales();
-  const bool mejorado = estado.GestorEdificios->m_nuevo != nullptr;
-  const bool existente = EsExistente(g.Modo_trabajo);
-  ControlesPrincipal c{};
-  c.TSHE1Visible = ConComprobacionesCTE(g.Tiposimulacion);
-  c.TSResultadosVisible = true;
-  c.TSEquiposVisible = true;
-  c.RGEdificioVisible = mejorado;
-  c.TSComparacionVisible = mejorado;
-  c.SBDuplicarVisible = !mejorado;
-  c.SBBorrarVisible = mejorado;
-  c.RGEdificioIndice = std::max(0, servicios.EdificioSeleccionado());
-  c.TSResultadosTitulo = CalificaComoCertificacion(g.Tiposimulacion) ? "Certificación" : "Simulación";
-  c.RotuloBase = existente ? "Existente" : "Base";
-  c.RotuloMejorado = existente ? "Rehabilitado" : "Mejorado";
-  return c;
-}
 
 }  // namespace
 
@@ -232,19 +204,11 @@ void TDefEdificio::Construye() {
   ConectaGeneral();
   ConectaTerciario();
   ConectaAyuda();
-  ConectaPerfiles();
-  // Return in an edit stores the entry; it never presses a button of the window.
-  for (QPushButton* b : findChildren<QPushButton*>()) b->setAutoDefault(false);
+  SinBotonPorDefecto();
 }
 
 void TDefEdificio::FormCreate() {
-  // Without a window manager maximising does nothing: the window takes the free screen.
-  resize(screen()->availableGeometry().size());
-  setWindowState(windowState() | Qt::WindowMaximized);
-  FormResize();
-  const ControlesPrincipal principal = EstadoControles(estado_, servicios_);
-  RGEdificioItems->button(0)->setText(Q(principal.RotuloBase));
-  RGEdificioItems->button(1)->setText(Q(principal.RotuloMejorado));
+  OcupaPantalla();
   PonNumero(Enrenov, 0.63, 2);
   const auto bmp = estado_.CarpetaPrograma / "bmp";
   // A picture that is missing or unreadable leaves its frame empty; nothing else depends on it.
@@ -253,42 +217,30 @@ void TDefEdificio::FormCreate() {
   platform::qt::MuestraImagen(Image14, bmp / u8"orientación 2 (oscuro).bmp");
   platform::qt::MuestraImagen(Image2, bmp / "direcc.bmp");
   Image13->adjustSize();
-  SincronizaConPrincipal();
+  marco::SincronizaFila(*this, estado_, servicios_);
   CBVisualizacion->setCurrentIndex(0);
   CBVisualizacionResidencial->setCurrentIndex(0);
-  estado_.SalirPrograma = "Si";
+  estado_.SalirPrograma = true;
   DibujoPuentesActivo = true;
   CBn50->setCurrentIndex(0);
-  if (estado_.PaginaSiguiente == "Global") {
+  if (estado_.PaginaSiguiente == Pagina::Global) {
     MuestraPagina(PageControl1, TSGlobales);
     MuestraPagina(PageControl2, TabSheet1);
     MuestraPanelesUso();
-  } else if (estado_.PaginaSiguiente == "Muros") {
+  } else if (estado_.PaginaSiguiente == Pagina::Muros) {
     MuestraPagina(PageControl1, TSEdificio);
     MuestraPagina(PageControl4, TSMuros);
     CargaPaginaMuros();
   }
   const bool simplificado = Activo().GetDatosGenerales().Modo_Vision == "Simplificado";
   const int entorno = PageControl4->indexOf(TSLocalidad);
-  if (simplificado && PageControl4->currentIndex() == entorno) MuestraPagina(PageControl4, TSMuros);
+  if (simplificado && PageControl4->currentIndex() == entorno)
+    MuestraPagina(PageControl4, TSMuros);
+  else if (PageControl1->currentWidget() != TSEdificio)
+    // "Edificio" has no show of its own: its page in front loads now, or it would show blank
+    // edits when the row comes to the front, and its commit store them over the building.
+    CambioPestana(PageControl4);
   PageControl4->setTabVisible(entorno, !simplificado);
-}
-
-void TDefEdificio::SincronizaConPrincipal() {
-  const ControlesPrincipal p = EstadoControles(estado_, servicios_);
-  PageControl1->setTabVisible(PageControl1->indexOf(TSHE1), p.TSHE1Visible);
-  PageControl1->setTabVisible(PageControl1->indexOf(TSResultados), p.TSResultadosVisible);
-  PageControl1->setTabText(PageControl1->indexOf(TSResultados), Q(p.TSResultadosTitulo));
-  PageControl1->setTabVisible(PageControl1->indexOf(TSEquipos), p.TSEquiposVisible);
-  RGEdificio->setVisible(p.RGEdificioVisible);
-  {
-    // Only shows the main window's choice: no switch, nothing stored.
-    const QSignalBlocker bloqueo(RGEdificioItems);
-    platform::qt::SeleccionaGrupo(RGEdificioItems, p.RGEdificioIndice);
-  }
-  PageControl1->setTabVisible(PageControl1->indexOf(TSComparacion), p.TSComparacionVisible);
-  SBDuplicar->setVisible(p.SBDuplicarVisible);
-  SBBorrar->setVisible(p.SBBorrarVisible);
 }
 
 void TDefEdificio::resizeEvent(QResizeEvent* evento) {
@@ -311,55 +263,81 @@ void TDefEdificio::FormResize() {
   }
 }
 
+std::span<const TDefEdificio::PaginaEdificio> TDefEdificio::Paginas() {
+  // In reload order: "Global" before the page of "Edificio" it shares the thermal bridges'
+  // figures with, the profiles last.
+  static constexpr PaginaEdificio kPaginas[] = {
+      {&TDefEdificio::TSGlobales, &TDefEdificio::TSGlobalesShow, &TDefEdificio::GuardaPaginaGlobal,
+       &TDefEdificio::CargaPaginaGlobalYPuentes},
+      // The tertiary and lighting entries are the building's too: left as they were after a
+      // switch, the next commit would store one building's into the other.
+      {&TDefEdificio::TabSheet1, &TDefEdificio::TabSheet1Show, nullptr, &TDefEdificio::TabSheet1Show},
+      {&TDefEdificio::TabSheetIlu, &TDefEdificio::TabSheetIluShow, nullptr, &TDefEdificio::TabSheetIluShow},
+      {&TDefEdificio::TSLocalidad, &TDefEdificio::TSLocalidadShow, &TDefEdificio::GuardaEntorno,
+       &TDefEdificio::CargaEntorno},
+      {&TDefEdificio::TSMuros, &TDefEdificio::TSMurosShow, &TDefEdificio::GuardaPaginaMuros,
+       &TDefEdificio::CargaPaginaMuros},
+      {&TDefEdificio::TSCubiertas, &TDefEdificio::TSCubiertasShow, &TDefEdificio::GuardaPaginaCubiertas,
+       &TDefEdificio::CargaPaginaCubiertas},
+      {&TDefEdificio::TSSuelos, &TDefEdificio::TSSuelosShow, &TDefEdificio::GuardaPaginaSuelos,
+       &TDefEdificio::CargaPaginaSuelos},
+      {&TDefEdificio::TSPT, &TDefEdificio::TSPTShow, &TDefEdificio::GuardaPaginaPuentes, &TDefEdificio::TSPTShow},
+      {&TDefEdificio::TSHuecos, &TDefEdificio::TSHuecosShow, &TDefEdificio::GuardaPaginaHuecos,
+       &TDefEdificio::CargaPaginaHuecos},
+      {&TDefEdificio::TabSheet3, &TDefEdificio::TabSheet3Show, nullptr, &TDefEdificio::TabSheet3Show},
+  };
+  return kPaginas;
+}
+
+namespace {
+
+// The tab row `w` is a sheet of; none when it is no sheet.
+QTabWidget* FilaDe(const QWidget* w) {
+  QTabWidget* fila = w->parentWidget() ? qobject_cast<QTabWidget*>(w->parentWidget()->parentWidget()) : nullptr;
+  return fila && fila->indexOf(const_cast<QWidget*>(w)) >= 0 ? fila : nullptr;
+}
+
+// The sheet whose page holds the tab row of `hoja`; none on the window's own row.
+QWidget* HojaQueContiene(const QWidget* hoja) {
+  for (QWidget* w = FilaDe(hoja)->parentWidget(); w; w = w->parentWidget())
+    if (FilaDe(w)) return w;
+  return nullptr;
+}
+
+}  // namespace
+
+bool TDefEdificio::Delante(const QWidget* hoja) const {
+  for (const QWidget* h = hoja; h; h = HojaQueContiene(h))
+    if (FilaDe(h)->currentWidget() != h) return false;
+  return true;
+}
+
+bool TDefEdificio::AlDia(const QWidget* hoja) const {
+  if (FilaDe(hoja)->currentWidget() != hoja) return false;
+  const QWidget* contiene = HojaQueContiene(hoja);
+  if (!contiene) return true;
+  const auto paginas = Paginas();
+  const bool muestra = std::any_of(paginas.begin(), paginas.end(),
+                                   [&](const PaginaEdificio& p) { return this->*p.hoja == contiene && p.muestra; });
+  return !muestra || Delante(contiene);
+}
+
 void TDefEdificio::CambioPestana(QTabWidget* fila) {
-  QWidget* hoja = fila->currentWidget();
-  // Show handlers of the sheets, for a change by code too.
-  if (hoja == TSGlobales) TSGlobalesShow();
-  if (hoja == TabSheet1) TabSheet1Show();
-  if (hoja == TabSheetIlu) TabSheetIluShow();
-  // Show handlers of the "Edificio" pages and of the profiles page.
-  if (hoja == TSLocalidad) TSLocalidadShow();
-  // (surroundings)
-  if (hoja == TSMuros) TSMurosShow();
-  // (walls)
-  if (hoja == TSCubiertas) TSCubiertasShow();
-  // (roofs)
-  if (hoja == TSSuelos) TSSuelosShow();
-  // (floors)
-  if (hoja == TSPT) TSPTShow();
-  // (thermal bridges)
-  if (hoja == TSHuecos) TSHuecosShow();
-  // (windows)
-  if (hoja == TabSheet3) TabSheet3Show();
-  // (use profiles)
+  // The sheet's show, for a change by code too.
+  const QWidget* hoja = fila->currentWidget();
+  for (const PaginaEdificio& p : Paginas())
+    if (this->*p.hoja == hoja && p.muestra) (this->*p.muestra)();
   if (fila == PageControl1 && !porCodigo_) PageControl1Change();
 }
 
 void TDefEdificio::PageControl1Change() {
   Activo().GetRecinto(0)->Nombre = "ZonaUnica";
-  QWidget* hoja = PageControl1->currentWidget();
-  std::string destino;
-  if (hoja == TSTituloAutor) destino = "TituloAutor";
-  if (hoja == TSGlobales) destino = "Global";
-  if (hoja == TSEdificio) destino = "Muros";
-  if (hoja == TSEquipos) destino = "Equipos";
-  if (hoja == TSComparacion) destino = "Comparacion";
-  if (hoja == TSResultados || hoja == TSHE1) {
-    if (servicios_.CompruebaAccesoCalculo()) {
-      destino = hoja == TSResultados ? "Resultados" : "HE1";
-    } else {
-      MuestraPagina(PageControl1, TSTituloAutor);
-      destino = "TituloAutor";
-    }
-  }
-  estado_.PaginaSiguiente = destino;
-  if (destino != "Global" && destino != "Muros") Cierra(destino);
+  TVentanaPaginas::PageControl1Change();
 }
 
-void TDefEdificio::Cierra(const std::string& destino) {
-  estado_.PaginaSiguiente = destino;
-  estado_.SalirPrograma = "No";
-  close();
+std::span<const Pagina> TDefEdificio::PaginasPropias() const {
+  static constexpr Pagina kPropias[] = {Pagina::Global, Pagina::Muros};
+  return kPropias;
 }
 
 bool TDefEdificio::OcultaPaneles() {
@@ -374,96 +352,39 @@ bool TDefEdificio::OcultaPaneles() {
   return habiaPanel;
 }
 
-void TDefEdificio::closeEvent(QCloseEvent* evento) {
-  // The window does not close while a pop-up panel covers its pages: the panel closes first.
-  if (OcultaPaneles()) {
-    evento->ignore();
-    return;
-  }
-  // The close button ends the program: its save question comes while the window still
-  // shows, so "Cancelar" leaves it as it is.
-  if (estado_.SalirPrograma == "Si") {
-    GuardaTodo();
-    if (!servicios_.PreguntaSalir()) {
-      evento->ignore();
-      return;
-    }
-  }
-  QDialog::closeEvent(evento);
-}
-
-void TDefEdificio::reject() {
-  if (OcultaPaneles()) return;
-  QDialog::reject();
-}
-
 void TDefEdificio::BBZonaClimaticaClick() {
   PanelDIZOva->hide();
   AlOcultarPanel();
 }
 
 void TDefEdificio::GuardaTodo() {
-  if (PageControl1->currentWidget() == TSGlobales) {
-    // The final renewals first: the typologies' reload rewrites their edit from the model.
-    GuardaRenovaciones();
-    GuardaTipologias();
-    GuardaVolumenArea();
-    // The services that take the building's area follow it however the area was committed.
-    edificio::ActualizaSuperficiesServidas(Activo(), Activo().GetRecinto(0)->Suelo_habitable_m2);
-    GuardaRenovaciones();
-    GuardaTerciario();
-    return;
-  }
-  QWidget* interior = PageControl4->currentWidget();
-  if (interior == TSLocalidad) {
-    GuardaEntorno();
-  } else if (interior == TSPT) {
-    GuardaLongitudesPuentes();
-    GuardaPuentes();
-    GuardaForjadoPilar();
-  } else if (interior == TSMuros) {
-    GuardaUMuros();
-    GuardaAreasMuros();
-  } else if (interior == TSCubiertas) {
-    GuardaUCubiertas();
-    GuardaAreasCubiertas();
-  } else if (interior == TSSuelos) {
-    GuardaUSuelos();
-    GuardaAreasSuelos();
-  } else if (interior == TSHuecos) {
-    GuardaNumeroVentanas();
-    GuardaSombraHueco();
-    GuardaFactoresHueco();
-    GuardaPropiedadesHueco();
-    GuardaCajaPersiana();
-  }
+  for (const PaginaEdificio& p : Paginas())
+    if (p.guarda && Delante(this->*p.hoja)) (this->*p.guarda)();
+}
+
+void TDefEdificio::GuardaPaginaGlobal() {
+  // The final renewals first: the typologies' reload rewrites their edit from the model.
+  GuardaRenovaciones();
+  GuardaTipologias();
+  GuardaVolumenArea();
+  // The services that take the building's area follow it however the area was committed.
+  edificio::ActualizaSuperficiesServidas(Activo(), Activo().GetRecinto(0)->Suelo_habitable_m2);
+  GuardaRenovaciones();
+  GuardaTerciario();
+}
+
+void TDefEdificio::CargaPaginaGlobalYPuentes() {
+  // The volume and area edits show the building now active, or a later commit would store
+  // the other building's figures into it.
+  CargaPaginaPuentes();
+  CargaPaginaGlobal();
 }
 
 void TDefEdificio::RGEdificioClick() {
   GuardaTodo();
   servicios_.CambiaEdificio(RGEdificioItems->checkedId());
-  if (PageControl1->currentWidget() == TSGlobales) {
-    // The volume and area edits show the building now active, or a later commit would store
-    // the other building's figures into it.
-    CargaPaginaPuentes();
-    CargaPaginaGlobal();
-  }
-  QWidget* interior = PageControl4->currentWidget();
-  if (interior == TSLocalidad) {
-    CargaEntorno();
-  } else if (interior == TSPT) {
-    CargaPaginaPuentes();
-    CargaLongitudesPuentes();
-    MuestraModoLongitudesPuentes();
-  } else if (interior == TSMuros) {
-    CargaPaginaMuros();
-  } else if (interior == TSCubiertas) {
-    CargaPaginaCubiertas();
-  } else if (interior == TSSuelos) {
-    CargaPaginaSuelos();
-  } else if (interior == TSHuecos) {
-    CargaPaginaHuecos();
-  }
+  for (const PaginaEdificio& p : Paginas())
+    if (p.carga && AlDia(this->*p.hoja)) (this->*p.carga)();
   ColoreaPaneles(estado_.EsquemaColor);
 }
 
@@ -485,17 +406,7 @@ void TDefEdificio::MuestraUReales() {
   (reales ? RBUreal : RBULider)->setChecked(true);
 }
 
-void TDefEdificio::ColoreaPaneles(const std::string& esquema) {
-  const QColor color = esquema == "Gris" ? QColor(192, 192, 192) : QColor(255, 255, 255);
-  for (const char* nombre : kPanelesColoreados) {
-    QWidget* w = findChild<QWidget*>(QString::fromUtf8(nombre));
-    if (!w) continue;
-    w->setAutoFillBackground(true);
-    QPalette p = w->palette();
-    p.setColor(QPalette::Window, color);
-    w->setPalette(p);
-  }
-}
+void TDefEdificio::ColoreaPaneles(const std::string& esquema) { ColoreaPorNombre(kPanelesColoreados, esquema); }
 
 void TDefEdificio::MuestraPanelAbrir(bool visible) {
   PanelAbrir->setVisible(visible);

@@ -13,7 +13,8 @@
 // Uedificio_huecos.cpp (windows), Uedificio_perfiles.cpp (use profiles) and
 // Uedificio_ayuda.cpp (help). Each page file builds its sheet with its
 // Construye<Page>(), called from Construye(), and owns its section of loads and
-// stores below, which GuardaTodo and RGEdificioClick call.
+// stores below; its show, commit and reload are its row of Paginas(), which the tab
+// change (CambioPestana), GuardaTodo and RGEdificioClick walk.
 
 #include <array>
 #include <memory>
@@ -64,24 +65,42 @@ class TDefEdificio : public TVentanaPaginas {
 
   // --- frame (the toolbar's commands are TVentanaPaginas') ---
   void FormCreate() override;
-  void SincronizaConPrincipal();
   void FormResize() override;
   void FormActivate() {}
   void PageControl1Change() override;
-  // Commits the page in front: every toolbar command and the closing question come after it.
+  // A page of the window, one row of its table (Paginas): its sheet; `muestra`, its show, run
+  // as the sheet comes to the front; `guarda`, its commit, storing the entries it holds into
+  // the building while it shows; `carga`, its reload, showing the building now active after
+  // a switch. A page without entries of its own, or one that stores each as it is typed,
+  // has no commit; one that its show reloads has no reload but its show.
+  struct PaginaEdificio {
+    QWidget* TDefEdificio::*hoja;
+    void (TDefEdificio::*muestra)();
+    void (TDefEdificio::*guarda)();
+    void (TDefEdificio::*carga)();
+  };
+  static std::span<const PaginaEdificio> Paginas();
+  // The sheet shows: in front of its row, and its row's sheet too, up to the window's row.
+  bool Delante(const QWidget* hoja) const;
+  // The sheet the switch reloads: in front of its row, while its row's sheet shows or has no
+  // show to reload it when it comes back ("Edificio" keeps its page behind "Global").
+  bool AlDia(const QWidget* hoja) const;
+  // The commit of every page that shows: every toolbar command and the closing question come after it.
   void GuardaTodo();
+  // After the commit the switch reloads every page the building shows on (AlDia).
   void RGEdificioClick() override;
   void ColoreaPaneles(const std::string& esquema);
   void BBZonaClimaticaClick() override;
   void AlOcultarPanel() {}
-  // Escape: the close rule of the pop-up panels applies.
-  void reject() override;
 
   // --- general data page ---
   void TSGlobalesShow();
   void TabSheet1Show();
   void MuestraPanelesUso();
   void CargaPaginaGlobal();
+  // The commit and the reload of "Global", whichever of its sheets shows.
+  void GuardaPaginaGlobal();
+  void CargaPaginaGlobalYPuentes();
   void CBUsoChange();
   void CBSobreRasanteChange();
   void CBBajoRasanteChange();
@@ -175,6 +194,7 @@ class TDefEdificio : public TVentanaPaginas {
   void ELPNEnter() { GuardaLongitudesPuentes(); }
   void EForjadoEnter() { GuardaForjadoPilar(); }
   void TSPTShow();
+  void GuardaPaginaPuentes();
   QGroupBox *GBPuentesTermicos = nullptr, *GroupBox3 = nullptr, *RGForjados = nullptr, *RGPuentesPilar = nullptr,
             *RGPuentesVentanas = nullptr, *RGPuentesExistenciaPilares = nullptr;
   QButtonGroup *RGForjadosItems = nullptr, *RGPuentesPilarItems = nullptr, *RGPuentesVentanasItems = nullptr,
@@ -198,6 +218,7 @@ class TDefEdificio : public TVentanaPaginas {
   // --- walls page and the opaque slot machinery (Uedificio_muros.cpp) ---
   void CargaPaginaMuros();
   void GuardaUMuros();
+  void GuardaPaginaMuros();
   void GuardaAreasMuros();
   void TSMurosShow();
   void AMURON1Exit();
@@ -267,6 +288,7 @@ class TDefEdificio : public TVentanaPaginas {
   // --- roofs page (Uedificio_cubiertas.cpp) ---
   void CargaPaginaCubiertas();
   void GuardaUCubiertas();
+  void GuardaPaginaCubiertas();
   void GuardaAreasCubiertas();
   void TSCubiertasShow();
   void ACUBIERTAH1Exit();
@@ -351,6 +373,7 @@ class TDefEdificio : public TVentanaPaginas {
   // --- floors page (Uedificio_suelos.cpp) ---
   void CargaPaginaSuelos();
   void GuardaUSuelos();
+  void GuardaPaginaSuelos();
   void GuardaAreasSuelos();
   void TSSuelosShow();
   void ASUELOTE1Exit();
@@ -397,6 +420,7 @@ class TDefEdificio : public TVentanaPaginas {
   // --- windows page (Uedificio_huecos.cpp) ---
   void TSHuecosShow();
   void CargaPaginaHuecos();
+  void GuardaPaginaHuecos();
   int GrupoSeleccionado();
   void MuestraFactorSolarHueco();
   void MuestraFilasTipoHueco(int tipo);
@@ -657,7 +681,6 @@ class TDefEdificio : public TVentanaPaginas {
   QLabel *ImagePlano = nullptr, *ImageEdificio = nullptr;
 
  protected:
-  void closeEvent(QCloseEvent* evento) override;
   void resizeEvent(QResizeEvent* evento) override;
   void GuardaEntradas() override { GuardaTodo(); }
   // Every pop-up panel over the pages.
@@ -666,7 +689,8 @@ class TDefEdificio : public TVentanaPaginas {
   // "Imprimir" leaves its check to the main window's print; "Duplicar" wants the building check.
   bool PuedeImprimir() override { return true; }
   bool PuedeDuplicar() override { return PasaComprobacion(); }
-  void Cierra(const std::string& destino) override;
+  // "Global" and "Edificio" are the window's own tabs: their sheets show as they come to the front.
+  std::span<const Pagina> PaginasPropias() const override;
 
  private:
   void Construye();
@@ -700,7 +724,6 @@ class TDefEdificio : public TVentanaPaginas {
   // Use profiles page.
   void ConstruyePerfiles();
   // After the frame's own handlers: a building switch reloads the tab in front.
-  void ConectaPerfiles();
   QWidget* ConstruyeSubpaginaDia(int primerCodigo);
   QWidget* ConstruyeProgramaAnual();
   void MuestraSubpaginaDia();

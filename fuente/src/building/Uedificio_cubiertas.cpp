@@ -314,6 +314,11 @@ QWidget* TDefEdificio::ConstruyeCubiertas() {
 
 // ---------------- load ----------------
 
+void TDefEdificio::GuardaPaginaCubiertas() {
+  GuardaUCubiertas();
+  GuardaAreasCubiertas();
+}
+
 void TDefEdificio::TSCubiertasShow() {
   LimpiaVistasPagina(PaginaOpaca::Cubiertas);
   CargaPaginaCubiertas();

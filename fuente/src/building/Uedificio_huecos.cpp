@@ -649,6 +649,14 @@ int TDefEdificio::GrupoSeleccionado() {
   return fila + 1;
 }
 
+void TDefEdificio::GuardaPaginaHuecos() {
+  GuardaNumeroVentanas();
+  GuardaSombraHueco();
+  GuardaFactoresHueco();
+  GuardaPropiedadesHueco();
+  GuardaCajaPersiana();
+}
+
 void TDefEdificio::TSHuecosShow() {
   {
     const QSignalBlocker b(LVHuecos);

@@ -340,6 +340,11 @@ QWidget* TDefEdificio::ConstruyeMuros() {
 
 // ---------------- load ----------------
 
+void TDefEdificio::GuardaPaginaMuros() {
+  GuardaUMuros();
+  GuardaAreasMuros();
+}
+
 void TDefEdificio::TSMurosShow() {
   platform::qt::MuestraImagen(ImageMuro, estado_.CarpetaPrograma / "bmp" / "Blancolimpio.bmp");
   ImageBaseDatosMuros->hide();

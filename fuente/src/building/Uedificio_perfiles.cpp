@@ -221,15 +221,6 @@ void TDefEdificio::ConstruyePerfiles() {
   }
 }
 
-void TDefEdificio::ConectaPerfiles() {
-  // The grids hold the texts of the building they were loaded from: after a switch they
-  // show the building now active, or a commit would store one building's profiles into the other.
-  connect(RGEdificioItems, &QButtonGroup::idToggled, this, [this](int, bool marcado) {
-    if (marcado && PageControl1->currentWidget() == TSGlobales && PageControl2->currentWidget() == TabSheet3)
-      TabSheet3Show();
-  });
-}
-
 QWidget* TDefEdificio::ConstruyeSubpaginaDia(int primerCodigo) {
   static const char* const kHojas[] = {"TabSheet5", "TabSheet6", "TabSheet8"};
   auto* hoja = Nombrado(new QWidget, kHojas[(primerCodigo - 1) / 3]);

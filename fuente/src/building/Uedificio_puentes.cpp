@@ -183,6 +183,12 @@ QWidget* TDefEdificio::ConstruyePuentes() {
   return hoja;
 }
 
+void TDefEdificio::GuardaPaginaPuentes() {
+  GuardaLongitudesPuentes();
+  GuardaPuentes();
+  GuardaForjadoPilar();
+}
+
 void TDefEdificio::TSPTShow() {
   CargaPaginaPuentes();
   CargaLongitudesPuentes();

@@ -349,6 +349,11 @@ QWidget* TDefEdificio::ConstruyeSuelos() {
 
 // ---------------- load ----------------
 
+void TDefEdificio::GuardaPaginaSuelos() {
+  GuardaUSuelos();
+  GuardaAreasSuelos();
+}
+
 void TDefEdificio::TSSuelosShow() {
   LimpiaVistasPagina(PaginaOpaca::Suelos);
   CargaPaginaSuelos();

@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "app/ServiciosVentanaPrincipal.h"
+#include "app/Umarcopaginas.h"
 #include "compliance/CorridaHE.h"
 #include "dominio/TablasLimites.h"
 #include "model/EstadoPrograma.h"
@@ -60,21 +61,6 @@ void THE1::Construye() {
   l->addWidget(PageControl4);
 }
 
-void THE1::SincronizaPestanas() {
-  const bool mejorado = estado_.GestorEdificios->m_nuevo != nullptr;
-  RGEdificio->setVisible(mejorado);
-  {
-    const QSignalBlocker b(RGEdificioItems);
-    platform::qt::SeleccionaGrupo(RGEdificioItems, servicios_.EdificioSeleccionado());
-  }
-  if (auto* b = findChild<QToolButton*>("SBBorrar")) b->setVisible(mejorado);
-  if (auto* b = findChild<QToolButton*>("SBDuplicar")) b->setVisible(!mejorado);
-  const DatosGenerales dg = estado_.EdificioActivo()->GetDatosGenerales();
-  PageControl1->setTabText(
-      4, QString::fromUtf8(CalificaComoCertificacion(dg.Tiposimulacion) ? "Certificación" : "Simulación"));
-  PageControl1->setTabVisible(5, mejorado);
-}
-
 void THE1::ColoreaPanel(const std::string& esquema) {
   Panel2->PonColor(esquema == "Gris" ? QColor(192, 192, 192) : QColor(Qt::white));
 }
@@ -86,12 +72,12 @@ void THE1::FormCreate() {
   creado_ = true;
   setWindowState(windowState() | Qt::WindowMaximized);
   FormResize();
-  SincronizaPestanas();
-  estado_.SalirPrograma = "Si";
+  marco::SincronizaFila(*this, estado_, servicios_);
+  estado_.SalirPrograma = true;
   if (!CalculaSiHaceFalta()) {
     estado_.CalculoAbortado = false;
     servicios_.MuestraDatos();
-    Cierra("TituloAutor");
+    Cierra(Pagina::TituloAutor);
     return;
   }
   ColoreaPanel(estado_.EsquemaColor);
@@ -135,17 +121,14 @@ void THE1::CompruebaHE1() {
   LlenaPaginas();
 }
 
-void THE1::PageControl1Change() {
-  const int i = PageControl1->currentIndex();
-  const std::string pagina = PaginaDePestana(i);
-  if (pagina.empty()) return;
-  estado_.PaginaSiguiente = pagina;
-  if (i == kTabHE) {
-    RGEdificio->setVisible(estado_.GestorEdificios->m_nuevo != nullptr);
-    CompruebaHE1();
-    return;
-  }
-  Cierra(pagina);
+std::span<const Pagina> THE1::PaginasPropias() const {
+  static constexpr Pagina kPropias[] = {Pagina::HE1};
+  return kPropias;
+}
+
+void THE1::MuestraPropia(Pagina) {
+  RGEdificio->setVisible(estado_.GestorEdificios->m_nuevo != nullptr);
+  CompruebaHE1();
 }
 
 void THE1::RGEdificioClick() {
@@ -154,7 +137,7 @@ void THE1::RGEdificioClick() {
   if (!CalculaSiHaceFalta()) {
     estado_.CalculoAbortado = false;
     servicios_.MuestraDatos();
-    Cierra("TituloAutor");
+    Cierra(Pagina::TituloAutor);
     return;
   }
   CompruebaHE1();

@@ -44,7 +44,6 @@ class THE1 : public TVentanaPaginas {
   // Calculates when needed and fills every page; once, when the window first appears
   // (tests call it).
   void FormCreate() override;
-  void PageControl1Change() override;
   void RGEdificioClick() override;
   // True when opening or the last switch ran a calculation.
   bool Calculado() const { return calculado_; }
@@ -103,7 +102,9 @@ class THE1 : public TVentanaPaginas {
   QWidget* ConstruyeHE3();
   QWidget* ConstruyeHE4();
   QWidget* ConstruyeHE5();
-  void SincronizaPestanas();
+  // The compliance tab is the window's own: choosing it checks the building again.
+  std::span<const Pagina> PaginasPropias() const override;
+  void MuestraPropia(Pagina) override;
   void ColoreaPanel(const std::string& esquema);
   // Calculates the active building when needed; false when its calculation was not done.
   bool CalculaSiHaceFalta();

@@ -14,6 +14,25 @@
 #include "model/GestorEdifActivo.h"
 #include "model/Recinto.h"
 
+// The pages the main window routes to: one for each tab of its row (the "Edificio" tab
+// is "Muros") and the print window, which no tab opens.
+enum class Pagina { TituloAutor, Global, Muros, Equipos, Resultados, Comparacion, HE1, Imprimir };
+
+// The page's name, for messages.
+constexpr const char* NombrePagina(Pagina p) {
+  switch (p) {
+    case Pagina::TituloAutor: return "TituloAutor";
+    case Pagina::Global: return "Global";
+    case Pagina::Muros: return "Muros";
+    case Pagina::Equipos: return "Equipos";
+    case Pagina::Resultados: return "Resultados";
+    case Pagina::Comparacion: return "Comparacion";
+    case Pagina::HE1: return "HE1";
+    case Pagina::Imprimir: return "Imprimir";
+  }
+  return "";
+}
+
 struct EstadoPrograma {
   EstadoPrograma() : GestorEdificios(std::make_unique<GestorEdifActivo>()) {}
   EstadoPrograma(const EstadoPrograma&) = delete;
@@ -28,9 +47,11 @@ struct EstadoPrograma {
   bool CalculoAbortado = false;
   // The solar stagnation warning was already shown for the current calculation object.
   bool AvisoEstancamientoMostrado = false;
-  std::string PaginaActual;                // page name of the tab chosen in the main window
-  std::string PaginaSiguiente;             // page name the router opens next
-  std::string SalirPrograma;               // "Si" / "No"
+  Pagina PaginaActual = Pagina::TituloAutor;     // page of the tab chosen in the main window
+  Pagina PaginaSiguiente = Pagina::TituloAutor;  // page the router opens next
+  // The page window in front ends the program when it closes (its close button); a command
+  // that leaves for another page (Cierra, VuelveATitulo) clears it.
+  bool SalirPrograma = false;
   std::string EsquemaColor;                // "Gris" / "Colores"
   std::filesystem::path CarpetaProyectos;  // first folder of the open/save dialogs
   std::string ElementoSeleccionado;        // element slot name handed to the database windows

@@ -179,9 +179,9 @@ void TImpresor::FormCreate() {
   PHE1->setVisible(false);
   Pnuevo1->setVisible(false);
   PExistente->setVisible(false);
-  if (estado_.PaginaSiguiente == "HE1")
+  if (estado_.PaginaSiguiente == Pagina::HE1)
     PHE1->setVisible(true);
-  else if (estado_.PaginaSiguiente == "Comparacion")
+  else if (estado_.PaginaSiguiente == Pagina::Comparacion)
     ;  // only "Salir"
   else if (modo == ModoTrabajo::Nuevo)
     Pnuevo1->setVisible(true);

@@ -17,6 +17,7 @@
 #include <QVBoxLayout>
 
 #include "app/ServiciosVentanaPrincipal.h"
+#include "app/Umarcopaginas.h"
 #include "dominio/ValoresInicio.h"
 #include "model/Edificio.h"
 #include "model/EstadoPrograma.h"
@@ -136,14 +137,8 @@ void TResultadosT::FormCreate() {
   iniciado_ = true;
   creado_ = true;
   FormResize();
-  estado_.SalirPrograma = "Si";
-  if (const QWidget* w = PageControl1->widget(kTabResultados))
-    PageControl1->setTabVisible(kTabResultados, w != nullptr);
-  RGEdificio->setVisible(servicios_.EdificioSeleccionado() == 1 || estado_.GestorEdificios->m_nuevo != nullptr);
-  {
-    const QSignalBlocker b(RGEdificioItems);
-    platform::qt::SeleccionaGrupo(RGEdificioItems, servicios_.EdificioSeleccionado());
-  }
+  estado_.SalirPrograma = true;
+  marco::SincronizaFila(*this, estado_, servicios_);
   const DatosGenerales dg = estado_.EdificioActivo()->GetDatosGenerales();
   PageControl4->setTabVisible(PageControl4->indexOf(TabSheet7), dg.EsTerciario());
 
@@ -152,7 +147,7 @@ void TResultadosT::FormCreate() {
   MuestraMensajes(r);
   if (r.abortado || estado_.CalculoAbortado) {
     estado_.CalculoAbortado = false;
-    Cierra("TituloAutor");
+    Cierra(Pagina::TituloAutor);
     return;
   }
   certificado_ = true;
@@ -167,7 +162,7 @@ void TResultadosT::FormCreate() {
   for (QWidget* w : {TabSheet3, PageControl4->findChild<QWidget*>("TabSheet5"), TabSheet1})
     if (w != nullptr && PageControl4->indexOf(w) >= 0) PageControl4->setTabVisible(PageControl4->indexOf(w), certifica);
   // Opened for the comparison page: it comes to the front (and runs) once the rating is shown.
-  if (estado_.PaginaSiguiente == "Comparacion" && PageControl1->isTabVisible(kTabComparacion))
+  if (estado_.PaginaSiguiente == Pagina::Comparacion && PageControl1->isTabVisible(kTabComparacion))
     PageControl1->setCurrentIndex(kTabComparacion);
   if (estado_.RecordatorioCertificado) platform::dialog().message("AVISO", kRecordatorio, platform::Icon::Information);
   estado_.RecordatorioCertificado = false;
@@ -189,12 +184,13 @@ void TResultadosT::BitBtn15Click() {
   LlenaPaginas();
 }
 
-void TResultadosT::PageControl1Change() {
-  const int i = PageControl1->currentIndex();
-  const std::string pagina = PaginaDePestana(i);
-  if (pagina.empty()) return;
-  estado_.PaginaSiguiente = pagina;
-  if (i == kTabResultados) {
+std::span<const Pagina> TResultadosT::PaginasPropias() const {
+  static constexpr Pagina kPropias[] = {Pagina::Resultados, Pagina::Comparacion};
+  return kPropias;
+}
+
+void TResultadosT::MuestraPropia(Pagina p) {
+  if (p == Pagina::Resultados) {
     RGEdificio->setVisible(estado_.GestorEdificios->m_nuevo != nullptr);
     // The comparison may have switched the active building.
     const QSignalBlocker b(RGEdificioItems);
@@ -203,13 +199,8 @@ void TResultadosT::PageControl1Change() {
     RellenaPaginasVisibles();
     return;
   }
-  if (i == kTabComparacion) {
-    RGEdificio->setVisible(false);
-    TSComparacionShow();
-    return;
-  }
-  CopiaTextosVisitas();
-  Cierra(pagina);
+  RGEdificio->setVisible(false);
+  TSComparacionShow();
 }
 
 void TResultadosT::RGEdificioClick() {

@@ -1,5 +1,5 @@
 #pragma once
-// The results window of the pages "Resultados", "Temp" and "Comparacion". Opening it
+// The results window of the pages Resultados and Comparacion. Opening it
 // certifies the active building (on a worker thread, the gauge moving), then shows the
 // rating scales with the building's letters, the object/reference table, the certifier's
 // visits and notes, and writes the certificate file for the administration.
@@ -104,7 +104,6 @@ class TResultadosT : public TVentanaPaginas {
   // The certification; shown once when the window first appears (tests call it).
   void FormCreate() override;
   void BitBtn15Click();  // "Volver a certificar "
-  void PageControl1Change() override;
   void RGEdificioClick() override;
   bool Certificado() const { return certificado_; }
   void FormResize() override;
@@ -262,6 +261,10 @@ class TResultadosT : public TVentanaPaginas {
   resultados::ResultadoCertificacion EnSegundoPlano(bool recertifica);
   void MuestraMensajes(const resultados::ResultadoCertificacion& r);
   void GuardaEntradas() override { CopiaTextosVisitas(); }
+  // The results and comparison tabs are the window's own; leaving by the row keeps the notes.
+  std::span<const Pagina> PaginasPropias() const override;
+  void MuestraPropia(Pagina p) override;
+  void AlDejarFila() override { CopiaTextosVisitas(); }
   void LlenaPaginas();
   QWidget* ConstruyeDetalle();
   QWidget* ConstruyeMensuales();

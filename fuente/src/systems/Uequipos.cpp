@@ -14,7 +14,6 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QScreen>
 #include <QScrollArea>
 #include <QSignalBlocker>
 #include <QTabWidget>
@@ -201,44 +200,16 @@ void TTEquipos::Construye() {
   ConstruyeCatalogo();
   ConstruyeVentilacion();
   ConectaEdiciones();
-  // Return in an edit commits the entry; it never presses a button of the window.
-  for (QPushButton* b : findChildren<QPushButton*>()) b->setAutoDefault(false);
+  SinBotonPorDefecto();
 }
 
 void TTEquipos::FormCreate() {
-  // Without a window manager maximising does nothing: the window takes the free screen.
-  resize(screen()->availableGeometry().size());
-  setWindowState(windowState() | Qt::WindowMaximized);
-  FormResize();
-  const DatosGenerales g = Activo().GetDatosGenerales();
-  const bool existente = EsExistente(g.Modo_trabajo);
-  RGEdificioItems->button(0)->setText(existente ? "Existente" : "Base");
-  RGEdificioItems->button(1)->setText(existente ? "Rehabilitado" : "Mejorado");
+  OcupaPantalla();
   OjoAbierto = VerDetalleSolar = VerDetalleFotovoltaica = false;
   DefectosListas();
-  SincronizaPestanas();
+  marco::SincronizaFila(*this, estado_, servicios_);
   AplicaColores(estado_.EsquemaColor);
-  estado_.SalirPrograma = "Si";
-}
-
-void TTEquipos::SincronizaPestanas() {
-  const DatosGenerales g = Activo().GetDatosGenerales();
-  const bool mejorado = estado_.GestorEdificios->m_nuevo != nullptr;
-  PageControl1->setTabVisible(PageControl1->indexOf(TSHE1), ConComprobacionesCTE(g.Tiposimulacion));
-  PageControl1->setTabVisible(PageControl1->indexOf(TSResultados), true);
-  PageControl1->setTabText(
-      PageControl1->indexOf(TSResultados),
-      QString::fromUtf8(CalificaComoCertificacion(g.Tiposimulacion) ? "Certificación" : "Simulación"));
-  PageControl1->setTabVisible(PageControl1->indexOf(TSEquipos), true);
-  PageControl1->setTabVisible(PageControl1->indexOf(TSComparacion), mejorado);
-  RGEdificio->setVisible(mejorado);
-  {
-    // Shows the main window's choice only: no switch.
-    const QSignalBlocker bloqueo(RGEdificioItems);
-    platform::qt::SeleccionaGrupo(RGEdificioItems, std::max(0, servicios_.EdificioSeleccionado()));
-  }
-  SBDuplicar->setVisible(!mejorado);
-  SBBorrar->setVisible(mejorado);
+  estado_.SalirPrograma = true;
 }
 
 void TTEquipos::resizeEvent(QResizeEvent* evento) {
@@ -263,7 +234,7 @@ void TTEquipos::FormActivate() {
   PanelListo = true;
   // The lists first, so the panel shown next selects its installation's emitter in them.
   RellenaEmisores();
-  if (estado_.PaginaSiguiente != "Equipos") return;
+  if (estado_.PaginaSiguiente != Pagina::Equipos) return;
   // Brings the page to the front; its show handler loads it when it was not in front.
   MuestraPagina(PageControl1, TSEquipos);
   SeleccionaSistema();
@@ -293,31 +264,9 @@ void TTEquipos::CambioPestana(QTabWidget* fila) {
   if (fila == PageControl1 && !porCodigo_) PageControl1Change();
 }
 
-void TTEquipos::PageControl1Change() {
-  QWidget* hoja = PageControl1->currentWidget();
-  std::string destino;
-  if (hoja == TSTituloAutor) destino = "TituloAutor";
-  if (hoja == TSGlobales) destino = "Global";
-  if (hoja == TSEdificio) destino = "Muros";
-  if (hoja == TSEquipos) destino = "Equipos";
-  if (hoja == TSComparacion) destino = "Comparacion";
-  if (hoja == TSResultados || hoja == TSHE1) {
-    // The main window's gate shows its messages in their order.
-    if (servicios_.CompruebaAccesoCalculo()) {
-      destino = hoja == TSResultados ? "Resultados" : "HE1";
-    } else {
-      MuestraPagina(PageControl1, TSTituloAutor);
-      destino = "TituloAutor";
-    }
-  }
-  estado_.PaginaSiguiente = destino;
-  if (destino != "Equipos") Cierra(destino);
-}
-
-void TTEquipos::Cierra(const std::string& destino) {
-  estado_.PaginaSiguiente = destino;
-  estado_.SalirPrograma = "No";
-  close();
+std::span<const Pagina> TTEquipos::PaginasPropias() const {
+  static constexpr Pagina kPropias[] = {Pagina::Equipos};
+  return kPropias;
 }
 
 void TTEquipos::MuestraPanelAbrir(bool visible) {
@@ -350,44 +299,7 @@ void TTEquipos::EditfExit() {
   SeleccionaSistema();
 }
 
-void TTEquipos::AplicaColores(const std::string& esquema) {
-  const QColor color = esquema == "Gris" ? QColor(192, 192, 192) : QColor(255, 255, 255);
-  for (const char* nombre : kColoreados) {
-    QWidget* w = findChild<QWidget*>(QString::fromUtf8(nombre));
-    if (!w) continue;
-    w->setAutoFillBackground(true);
-    QPalette p = w->palette();
-    p.setColor(QPalette::Window, color);
-    w->setPalette(p);
-  }
-}
-
-void TTEquipos::closeEvent(QCloseEvent* evento) {
-  // The help panel covers the way out: a close request only hides it.
-  if (!PanelDIZOva->isHidden()) {
-    PanelDIZOva->hide();
-    evento->ignore();
-    return;
-  }
-  // The close button ends the program: its save question comes while the window still
-  // shows, so "Cancelar" leaves it as it is.
-  if (estado_.SalirPrograma == "Si") {
-    GuardaEntradas();
-    if (!servicios_.PreguntaSalir()) {
-      evento->ignore();
-      return;
-    }
-  }
-  QDialog::closeEvent(evento);
-}
-
-void TTEquipos::reject() {
-  if (!PanelDIZOva->isHidden()) {
-    PanelDIZOva->hide();
-    return;
-  }
-  QDialog::reject();
-}
+void TTEquipos::AplicaColores(const std::string& esquema) { ColoreaPorNombre(kColoreados, esquema); }
 
 // --- help ---
 

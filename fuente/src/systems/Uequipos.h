@@ -61,15 +61,11 @@ class TTEquipos : public TVentanaPaginas {
   void FormCreate() override;
   void FormResize() override;
   void FormActivate();
-  void PageControl1Change() override;
   // The entries on screen into the building (before every toolbar command and the closing question).
   void GuardaEntradas() override;
   void RGEdificioClick() override;
   void EditfExit();
   void AplicaColores(const std::string& esquema);
-  void SincronizaPestanas();
-  // Escape: a shown help panel only hides.
-  void reject() override;
 
   // --- help (Uequipos.cpp) ---
   void MuestraAyudaImagen(const std::string& nombre);
@@ -311,13 +307,13 @@ class TTEquipos : public TVentanaPaginas {
 
  protected:
   bool event(QEvent* evento) override;
-  void closeEvent(QCloseEvent* evento) override;
   void resizeEvent(QResizeEvent* evento) override;
   void MuestraPanelAbrir(bool visible) override;
   // "Imprimir" and "Duplicar" want the building check.
   bool PuedeImprimir() override { return PasaComprobacion(); }
   bool PuedeDuplicar() override { return PasaComprobacion(); }
-  void Cierra(const std::string& destino) override;
+  // "Instalaciones" is the window's own tab.
+  std::span<const Pagina> PaginasPropias() const override;
 
  private:
   void Construye();

@@ -45,7 +45,7 @@ TEST(Uform1Arranque, MuestraLosValoresDeInicio) {
   EXPECT_TRUE(f.SBDuplicar->isVisibleTo(&f));
   EXPECT_FALSE(f.PageControl1->isTabVisible(f.PageControl1->indexOf(f.TSComparacion)));
   EXPECT_TRUE(f.Panel44->isVisible());
-  EXPECT_EQ(f.Estado().SalirPrograma, "Si");
+  EXPECT_TRUE(f.Estado().SalirPrograma);
   EXPECT_EQ(f.Estado().CarpetaProyectos, v.programa.carpeta() / "proyectos");
   EXPECT_TRUE(f.Estado().RecordatorioCertificado);
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QCloseEvent>
+#include <optional>
 #include <sstream>
 
 #include "Uform1_apoyo.h"
@@ -15,14 +16,15 @@ namespace {
 
 int Indice(TForm1& f, QWidget* tab) { return f.PageControl1->indexOf(tab); }
 
-// A page window that hands control back to `siguiente` ("" leaves it closed by its close button).
-TForm1::FabricaVentana Pagina(std::vector<std::string>& abiertas, std::string nombre, std::string siguiente) {
+// A page window that hands control back to `siguiente` (none leaves it closed by its close button).
+TForm1::FabricaVentana VentanaDe(std::vector<std::string>& abiertas, std::string nombre,
+                                 std::optional<Pagina> siguiente) {
   return [&abiertas, nombre, siguiente](EstadoPrograma& estado, ServiciosVentanaPrincipal&) {
-    estado.SalirPrograma = "Si";  // as every page window's creation does
-    abiertas.push_back(nombre + ":" + estado.PaginaSiguiente);
-    if (!siguiente.empty()) {
-      estado.PaginaSiguiente = siguiente;
-      estado.SalirPrograma = "No";
+    estado.SalirPrograma = true;  // as every page window's creation does
+    abiertas.push_back(nombre + ":" + NombrePagina(estado.PaginaSiguiente));
+    if (siguiente) {
+      estado.PaginaSiguiente = *siguiente;
+      estado.SalirPrograma = false;
     }
     return std::make_unique<QDialog>();
   };
@@ -51,14 +53,14 @@ TEST(Uform1Paginas, LaPuertaDelCalculoAvisaEnOrden) {
   // Refused: back on the title page, and the program does not ask to close.
   EXPECT_EQ(f.PageControl1->currentWidget(), f.TSTituloAutor);
   EXPECT_TRUE(v.rec.questions.empty());
-  EXPECT_EQ(f.Estado().PaginaActual, "TituloAutor");
+  EXPECT_EQ(f.Estado().PaginaActual, Pagina::TituloAutor);
 
   v.rec.clear();
   EdificioCorrecto(e);
   e.GetHuecos(0)->Tipo_de_hueco = 0;
   e.AnadeSistemaResidencial(new SistemaResidencial("ACS", 0, 0, 0, "ACS"));
   std::vector<std::string> abiertas;
-  f.RegistraVentanaPagina("HE1", Pagina(abiertas, "HE1", "TituloAutor"));
+  f.RegistraVentanaPagina(Pagina::HE1, VentanaDe(abiertas, "HE1", Pagina::TituloAutor));
   f.PageControl1->setCurrentIndex(Indice(f, f.TSHE1));
   EXPECT_TRUE(v.rec.messages.empty());
   EXPECT_EQ(abiertas, std::vector<std::string>{"HE1:HE1"});
@@ -69,30 +71,30 @@ TEST(Uform1Paginas, CadenaDeVentanasYPaginasSinVentana) {
   pruebas::VentanaPrueba v;
   TForm1& f = *v.form;
   std::vector<std::string> abiertas;
-  f.RegistraVentanaPagina("Global", Pagina(abiertas, "Edificio", "Equipos"));
-  f.RegistraVentanaPagina("Equipos", Pagina(abiertas, "Sistemas", "TituloAutor"));
+  f.RegistraVentanaPagina(Pagina::Global, VentanaDe(abiertas, "Edificio", Pagina::Equipos));
+  f.RegistraVentanaPagina(Pagina::Equipos, VentanaDe(abiertas, "Sistemas", Pagina::TituloAutor));
   f.PageControl1->setCurrentIndex(Indice(f, f.TSGlobales));
   EXPECT_EQ(abiertas, (std::vector<std::string>{"Edificio:Global", "Sistemas:Equipos"}));
   EXPECT_EQ(f.PageControl1->currentWidget(), f.TSTituloAutor);
-  EXPECT_EQ(f.Estado().PaginaActual, "Global");
+  EXPECT_EQ(f.Estado().PaginaActual, Pagina::Global);
   // "Comp.Rehabilitado" needs no gate; a page with no window returns to the title page.
-  f.RegistraVentanaPagina("Comparacion", nullptr);
+  f.RegistraVentanaPagina(Pagina::Comparacion, nullptr);
   f.PageControl1->setTabVisible(Indice(f, f.TSComparacion), true);
   f.PageControl1->setCurrentIndex(Indice(f, f.TSComparacion));
   EXPECT_TRUE(v.rec.messages.empty());
   EXPECT_EQ(f.PageControl1->currentWidget(), f.TSTituloAutor);
   // A long walk through pages.
   int vueltas = 0;
-  f.RegistraVentanaPagina("Muros", [&](EstadoPrograma& estado, ServiciosVentanaPrincipal& servicios) {
+  f.RegistraVentanaPagina(Pagina::Muros, [&](EstadoPrograma& estado, ServiciosVentanaPrincipal& servicios) {
     if (++vueltas < 500) {
-      estado.PaginaSiguiente = "Muros";
-      estado.SalirPrograma = "No";
+      estado.PaginaSiguiente = Pagina::Muros;
+      estado.SalirPrograma = false;
     } else {
       servicios.VuelveATitulo();
     }
     return std::make_unique<QDialog>();
   });
-  f.AbreFormularioPagina("Muros");
+  f.AbreFormularioPagina(Pagina::Muros);
   EXPECT_EQ(vueltas, 500);
 }
 
@@ -102,7 +104,7 @@ TEST(Uform1Paginas, CerrarUnaVentanaDePaginaPideCerrarElPrograma) {
   f.show();
   f.Image5Click();
   std::vector<std::string> abiertas;
-  f.RegistraVentanaPagina("Equipos", Pagina(abiertas, "Sistemas", ""));
+  f.RegistraVentanaPagina(Pagina::Equipos, VentanaDe(abiertas, "Sistemas", std::nullopt));
   f.EEdifTitulo->setText("Casa");  // something to save
   v.rec.saveAnswers.push_back(platform::SaveAnswer::Cancel);
   f.PageControl1->setCurrentIndex(Indice(f, f.TSEquipos));
@@ -342,7 +344,7 @@ TEST(Uform1Paginas, NuevoNoDejaNadaDelProyectoAnterior) {
   // The screen too: the progress box and the global page's caption.
   EXPECT_EQ(f.CGauge5->value(), g.CGauge5->value());
   const auto rotulo = [](pruebas::VentanaPrueba& p) {
-    p.form->Estado().PaginaSiguiente = "Global";
+    p.form->Estado().PaginaSiguiente = Pagina::Global;
     TDefEdificio w(p.form->Estado(), *p.form);
     return w.Label179->text().toStdString();
   };
@@ -370,7 +372,7 @@ TEST(Uform1Paginas, ImprimirComprueba) {
   TForm1& f = *v.form;
   int impresiones = 0, calculos = 0;
   f.SetCalculador([&](Edificio&) { ++calculos; });
-  f.RegistraVentanaPagina("Imprimir", [&](EstadoPrograma&, ServiciosVentanaPrincipal&) {
+  f.RegistraVentanaPagina(Pagina::Imprimir, [&](EstadoPrograma&, ServiciosVentanaPrincipal&) {
     ++impresiones;
     return std::make_unique<QDialog>();
   });

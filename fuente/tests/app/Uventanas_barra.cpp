@@ -53,7 +53,7 @@ const std::vector<Caso>& Casos() {
        }},
       {"edificio",
        [](VentanaPrueba& v, std::unique_ptr<QWidget>& propia) -> QWidget* {
-         v.form->Estado().PaginaSiguiente = "Global";
+         v.form->Estado().PaginaSiguiente = Pagina::Global;
          auto w = std::make_unique<TDefEdificio>(v.form->Estado(), *v.form);
          w->ESAcond->setFocus();
          w->ESAcond->setText("133");
@@ -67,7 +67,7 @@ const std::vector<Caso>& Casos() {
          DatosGenerales g = e.GetDatosGenerales();
          g.Modo_Vision = "Completo";  // a power entry recomputes nothing
          e.SetDatosGenerales(g);
-         v.form->Estado().PaginaSiguiente = "Equipos";
+         v.form->Estado().PaginaSiguiente = Pagina::Equipos;
          auto w = std::make_unique<TTEquipos>(v.form->Estado(), *v.form);
          w->FormActivate();
          w->TSEquiposShow();

@@ -37,7 +37,7 @@ struct Caso {
   std::function<std::unique_ptr<QWidget>(TForm1&)> abre;
 };
 
-std::unique_ptr<QWidget> Pagina(TForm1& f, const char* pagina, auto crea) {
+std::unique_ptr<QWidget> EnPagina(TForm1& f, Pagina pagina, auto crea) {
   f.Estado().PaginaSiguiente = pagina;
   return crea();
 }
@@ -47,11 +47,17 @@ const std::vector<Caso>& Ventanas() {
       {"principal", nullptr},
       {"express", nullptr},
       {"edificio",
-       [](TForm1& f) { return Pagina(f, "Global", [&] { return std::make_unique<TDefEdificio>(f.Estado(), f); }); }},
+       [](TForm1& f) {
+         return EnPagina(f, Pagina::Global, [&] { return std::make_unique<TDefEdificio>(f.Estado(), f); });
+       }},
       {"muros",
-       [](TForm1& f) { return Pagina(f, "Muros", [&] { return std::make_unique<TDefEdificio>(f.Estado(), f); }); }},
+       [](TForm1& f) {
+         return EnPagina(f, Pagina::Muros, [&] { return std::make_unique<TDefEdificio>(f.Estado(), f); });
+       }},
       {"equipos",
-       [](TForm1& f) { return Pagina(f, "Equipos", [&] { return std::make_unique<TTEquipos>(f.Estado(), f); }); }},
+       [](TForm1& f) {
+         return EnPagina(f, Pagina::Equipos, [&] { return std::make_unique<TTEquipos>(f.Estado(), f); });
+       }},
       {"bdmuros",
        [](TForm1& f) -> std::unique_ptr<QWidget> {
          f.Estado().ElementoSeleccionado = "MuroExt1";
@@ -227,7 +233,7 @@ TEST_P(MaquetacionElementos, ConTodosLosTiposYUnaComposicionElegida) {
     elector->BitBtnBaseDatos->click();
     return 1;
   });
-  f.Estado().PaginaSiguiente = "Muros";
+  f.Estado().PaginaSiguiente = Pagina::Muros;
   TDefEdificio w(f.Estado(), f);
   platform::qt::CabeEnPantalla(w);
   w.show();
@@ -267,7 +273,7 @@ TEST(MaquetacionSombras, CadaOpcionDeLasListasDeSombrasCabe) {
   VentanaPrueba v;
   TForm1& f = *v.form;
   ASSERT_NO_FATAL_FAILURE(AbreEdificio(v, "casa_D3.xml", false));
-  f.Estado().PaginaSiguiente = "Muros";
+  f.Estado().PaginaSiguiente = Pagina::Muros;
   TDefEdificio w(f.Estado(), f);
   platform::qt::CabeEnPantalla(w);
   w.show();

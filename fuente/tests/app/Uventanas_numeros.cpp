@@ -106,7 +106,7 @@ struct Ventana {
 
 // A page window as the page router opens it on `pagina`.
 template <class W>
-void PorPagina(TForm1& f, Recogida& r, const char* nombre, const char* pagina) {
+void PorPagina(TForm1& f, Recogida& r, const char* nombre, Pagina pagina) {
   EstadoPrograma& estado = f.Estado();
   estado.PaginaSiguiente = pagina;
   W w(estado, f);
@@ -142,10 +142,11 @@ const Ventana kVentanas[] = {
        r.Recorre("express", e);
        e.hide();
      }},
-    {"edificio.global", [](TForm1& f, Recogida& r) { PorPagina<TDefEdificio>(f, r, "edificio.global", "Global"); }},
+    {"edificio.global",
+     [](TForm1& f, Recogida& r) { PorPagina<TDefEdificio>(f, r, "edificio.global", Pagina::Global); }},
     {"edificio.envolvente",
-     [](TForm1& f, Recogida& r) { PorPagina<TDefEdificio>(f, r, "edificio.envolvente", "Muros"); }},
-    {"instalaciones", [](TForm1& f, Recogida& r) { PorPagina<TTEquipos>(f, r, "instalaciones", "Equipos"); }},
+     [](TForm1& f, Recogida& r) { PorPagina<TDefEdificio>(f, r, "edificio.envolvente", Pagina::Muros); }},
+    {"instalaciones", [](TForm1& f, Recogida& r) { PorPagina<TTEquipos>(f, r, "instalaciones", Pagina::Equipos); }},
     {"resultados",
      [](TForm1& f, Recogida& r) {
        TResultadosT w(f.Estado(), f);

@@ -88,15 +88,15 @@ TEST(VentanasPantalla, CadaVentanaCabeEnLaPantalla) {
   express.hide();
 
   {
-    estado.PaginaSiguiente = "Global";
+    estado.PaginaSiguiente = Pagina::Global;
     TDefEdificio w(estado, *v.form);
     platform::qt::showModal(w);
-    estado.PaginaSiguiente = "Muros";
+    estado.PaginaSiguiente = Pagina::Muros;
     TDefEdificio m(estado, *v.form);
     platform::qt::showModal(m);
   }
   {
-    estado.PaginaSiguiente = "Equipos";
+    estado.PaginaSiguiente = Pagina::Equipos;
     TTEquipos w(estado, *v.form);
     platform::qt::showModal(w);
   }

@@ -35,7 +35,7 @@ QLineEdit* EntradaVisible(QDialog& d) {
 }
 
 struct CasoPagina {
-  const char* pagina;
+  Pagina pagina;
   bool conEntrada;  // the page the window opens on has an entry to type into
 };
 
@@ -72,7 +72,7 @@ TEST_P(VentanasTeclas, EscapeNoCierraYCancelarDejaLaVentanaComoEstaba) {
     Tecla(e ? static_cast<QWidget*>(e) : &d, Qt::Key_Escape);
     Procesa();
     EXPECT_TRUE(d.isVisible());
-    EXPECT_EQ(f.Estado().SalirPrograma, "Si");
+    EXPECT_TRUE(f.Estado().SalirPrograma);
     EXPECT_TRUE(v.rec.questions.empty());
 
     // The close button: "Cancelar" keeps the window on the same page.
@@ -96,8 +96,10 @@ TEST_P(VentanasTeclas, EscapeNoCierraYCancelarDejaLaVentanaComoEstaba) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Paginas, VentanasTeclas,
-                         ::testing::Values(CasoPagina{"Global", true}, CasoPagina{"Equipos", true},
-                                           CasoPagina{"Resultados", false}, CasoPagina{"HE1", false}),
-                         [](const ::testing::TestParamInfo<CasoPagina>& i) { return std::string(i.param.pagina); });
+                         ::testing::Values(CasoPagina{Pagina::Global, true}, CasoPagina{Pagina::Equipos, true},
+                                           CasoPagina{Pagina::Resultados, false}, CasoPagina{Pagina::HE1, false}),
+                         [](const ::testing::TestParamInfo<CasoPagina>& i) {
+                           return std::string(NombrePagina(i.param.pagina));
+                         });
 
 }  // namespace

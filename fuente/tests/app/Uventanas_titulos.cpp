@@ -27,12 +27,12 @@ Titulos AlAbrirse(TForm1& f) {
   });
   EstadoPrograma& e = f.Estado();
   {
-    e.PaginaSiguiente = "Global";
+    e.PaginaSiguiente = Pagina::Global;
     TDefEdificio w(e, f);
     platform::qt::showModal(w);
   }
   {
-    e.PaginaSiguiente = "Equipos";
+    e.PaginaSiguiente = Pagina::Equipos;
     TTEquipos w(e, f);
     platform::qt::showModal(w);
   }

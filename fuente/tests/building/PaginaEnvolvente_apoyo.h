@@ -50,7 +50,7 @@ struct PaginaEnvolvente {
     g.Modo_trabajo = ModoTrabajoDeTexto(modo).value();
     g.Tiposimulacion = ObjetivoDeTexto(objetivo);
     e.SetDatosGenerales(g);
-    estado.PaginaSiguiente = "Muros";
+    estado.PaginaSiguiente = Pagina::Muros;
     w = std::make_unique<TDefEdificio>(estado, *v.form);
     w->resize(1024, 768);
     w->show();

@@ -32,7 +32,7 @@ void Teclas(QWidget* w, const QString& texto) {
 struct Pagina {
   Pagina(VentanaPrueba& v, QWidget* (*hoja)(TDefEdificio&), void (*prepara)(Edificio&)) : estado(v.form->Estado()) {
     prepara(*estado.EdificioActivo());
-    estado.PaginaSiguiente = "Muros";
+    estado.PaginaSiguiente = ::Pagina::Muros;
     w = std::make_unique<TDefEdificio>(estado, *v.form);
     w->resize(1280, 800);
     w->show();

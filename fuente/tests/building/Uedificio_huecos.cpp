@@ -31,7 +31,7 @@ struct Pagina {
     g.Tiposimulacion = ObjetivoCalculo::Certificacion;
     g.Modo_Vision = "Completo";
     e.SetDatosGenerales(g);
-    estado.PaginaSiguiente = "Muros";
+    estado.PaginaSiguiente = ::Pagina::Muros;
     w = std::make_unique<TDefEdificio>(estado, *v.form);
     w->resize(1366, 768);
     w->show();

@@ -36,7 +36,7 @@ struct Muros {
     g.Modo_trabajo = ModoTrabajo::Nuevo;
     g.Tiposimulacion = ObjetivoCalculo::Certificacion;
     e.SetDatosGenerales(g);
-    estado.PaginaSiguiente = "Muros";
+    estado.PaginaSiguiente = Pagina::Muros;
     w = std::make_unique<TDefEdificio>(estado, *v.form);
     w->resize(1024, 768);
     w->show();

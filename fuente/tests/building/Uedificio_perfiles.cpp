@@ -32,7 +32,7 @@ struct Perfiles {
     if (objetivo) g.Tiposimulacion = ObjetivoDeTexto(objetivo);  // none: the new project's own
     g.Tipologia_edificio = uso;
     Activo().SetDatosGenerales(g);
-    estado.PaginaSiguiente = "Global";
+    estado.PaginaSiguiente = Pagina::Global;
     w = std::make_unique<TDefEdificio>(estado, *v.form);
     w->resize(1366, 768);
     w->show();

@@ -33,7 +33,7 @@ void Teclas(QWidget* w, const QString& texto) {
 // A page window on the test main window, opened for `pagina`, shown and active
 // so that focus moves as it does for a user.
 struct Ventana {
-  explicit Ventana(VentanaPrueba& v, const char* pagina = "Global") : estado(v.form->Estado()) {
+  explicit Ventana(VentanaPrueba& v, Pagina pagina = Pagina::Global) : estado(v.form->Estado()) {
     estado.PaginaSiguiente = pagina;
     w = std::make_unique<TDefEdificio>(estado, *v.form);
     w->resize(1024, 768);
@@ -84,10 +84,10 @@ void ConServicioACS(Edificio& e) {
 TEST(UedificioVentana, SeAbrePorGlobalYPorMuros) {
   VentanaPrueba v;
   {
-    Ventana g(v, "Global");
+    Ventana g(v, Pagina::Global);
     EXPECT_EQ(g.w->PageControl1->currentWidget(), g.w->TSGlobales);
     EXPECT_EQ(g.w->PageControl2->currentWidget(), g.w->TabSheet1);
-    EXPECT_EQ(g.estado.SalirPrograma, "Si");
+    EXPECT_TRUE(g.estado.SalirPrograma);
     EXPECT_EQ(T(g.w->EVAcond), "300,0");
     EXPECT_EQ(T(g.w->ESAcond), "100,0");
     EXPECT_EQ(T(g.w->LabelRenov), "0,14");
@@ -97,7 +97,7 @@ TEST(UedificioVentana, SeAbrePorGlobalYPorMuros) {
     EXPECT_TRUE(g.w->CBUso->isHidden());
   }
   {
-    Ventana m(v, "Muros");
+    Ventana m(v, Pagina::Muros);
     EXPECT_EQ(m.w->PageControl1->currentWidget(), m.w->TSEdificio);
     EXPECT_EQ(m.w->PageControl4->currentWidget(), m.w->TSMuros);
   }
@@ -112,9 +112,9 @@ TEST(UedificioVentana, SeAbrePorGlobalYPorMuros) {
     }
     return 0;
   });
-  v.form->AbreFormularioPagina("Muros");
+  v.form->AbreFormularioPagina(Pagina::Muros);
   EXPECT_EQ(abiertas, 1);
-  EXPECT_EQ(v.form->Estado().PaginaSiguiente, "TituloAutor");
+  EXPECT_EQ(v.form->Estado().PaginaSiguiente, Pagina::TituloAutor);
 }
 
 TEST(UedificioVentana, DisposicionA1024x768) {
@@ -221,6 +221,87 @@ TEST(UedificioVentana, ElCambioDeEdificioGuardaEnUnoYMuestraElOtro) {
   EXPECT_EQ(g.w->BDGeneralesVA->palette().color(QPalette::Window), QColor(Qt::white));
 }
 
+// Brings a sheet of the window to the front, the sheets that hold its row first, as a user does.
+void AlFrente(QWidget* hoja) {
+  QTabWidget* fila = nullptr;
+  for (QWidget* p = hoja->parentWidget(); p && !fila; p = p->parentWidget()) fila = qobject_cast<QTabWidget*>(p);
+  for (QWidget* p = fila->parentWidget(); p; p = p->parentWidget()) {
+    auto* suya = p->parentWidget() ? qobject_cast<QTabWidget*>(p->parentWidget()->parentWidget()) : nullptr;
+    if (suya && suya->indexOf(p) >= 0) {
+      AlFrente(p);
+      break;
+    }
+  }
+  fila->setCurrentWidget(hoja);
+  QApplication::processEvents();
+}
+
+// Every page of the window's table: its show loads the building, the save stores what is being
+// typed on it, and the switch shows the other building on it and back.
+TEST(UedificioVentana, CadaPaginaSeMuestraSeGuardaYSeRecarga) {
+  struct Caso {
+    const char* hoja;
+    const char* edit;
+    const char* tecleado;  // none: the page stores through its own button; `cambia` sets what it shows
+    const char* mostrado;
+    bool terciario = false;
+    void (*cambia)(Edificio&) = nullptr;  // the improved building only
+  };
+  const Caso casos[] = {
+      {"TSGlobales", "ESAcond", "150", "150,0"},
+      {"TabSheet1", "ENpT_m2", "20", "20,00", true},
+      {"TabSheetIlu", "EVEIIIlu", "4", "4,00", true},
+      {"TSLocalidad", "EEnthS", "10", "10,0"},
+      {"TSMuros", "AMUROS1", "12", "12,0"},
+      {"TSCubiertas", "ACUBIERTAH1", "40", "40,0"},
+      {"TSSuelos", "ASUELOEX1", "11", "11,0"},
+      {"TSPT", "EForjado", "0,4", "0,40"},
+      {"TSHuecos", "EFMARCO", "20", "20"},
+      {"TabSheet3", "EQEQhL", nullptr, "7,00", true,
+       [](Edificio& e) {
+         DatosGenerales g = e.GetDatosGenerales();
+         g.Equipos = 7;
+         e.SetDatosGenerales(g);
+       }},
+  };
+  for (const TDefEdificio::PaginaEdificio& p : TDefEdificio::Paginas()) {
+    VentanaPrueba v;
+    v.form->SetGuardador([](TForm1&) { return true; });
+    TDefEdificio sin(v.form->Estado(), *v.form);
+    const std::string hoja = (sin.*p.hoja)->objectName().toStdString();
+    const auto c = std::find_if(std::begin(casos), std::end(casos), [&](const Caso& k) { return hoja == k.hoja; });
+    ASSERT_NE(c, std::end(casos)) << hoja << ": a page of the table without its case";
+    SCOPED_TRACE(hoja);
+    {
+      // Every page offered, the surroundings the first of "Edificio".
+      Edificio& e = *v.form->Estado().EdificioActivo();
+      DatosGenerales g = e.GetDatosGenerales();
+      g.Modo_Vision = "Completo";
+      e.SetDatosGenerales(g);
+    }
+    if (c->terciario) Terciario(*v.form->Estado().EdificioActivo());
+    v.form->DuplicarEdificio();  // the improved building is active; the base keeps what it had
+    if (c->cambia) c->cambia(*v.form->Estado().EdificioActivo());
+    Ventana g(v);
+    AlFrente(g.w.get()->*p.hoja);
+    auto* e = g.w->findChild<QLineEdit*>(c->edit);
+    ASSERT_NE(e, nullptr);
+    if (c->tecleado) {
+      g.Teclea(e, c->tecleado);  // the focus stays in the edit: the toolbar takes none
+      g.w->SBGuardar->click();
+    }
+    // What the building holds now, as the page shows it in a window opened after through "Global".
+    g.estado.PaginaSiguiente = Pagina::Global;
+    TDefEdificio otra(g.estado, *v.form);
+    AlFrente(otra.*p.hoja);
+    EXPECT_EQ(T(otra.findChild<QLineEdit*>(c->edit)), c->mostrado) << "show and commit";
+    g.w->RGEdificioItems->button(0)->click();
+    EXPECT_NE(T(e), c->mostrado) << "the base building's";
+    g.w->RGEdificioItems->button(1)->click();
+    EXPECT_EQ(T(e), c->mostrado) << "the improved building's again";
+  }
+}
+
 TEST(UedificioVentana, LaPuertaDelCalculoAvisaEnOrdenYVuelveAlTitulo) {
   struct Caso {
     bool acs;
@@ -245,8 +326,8 @@ TEST(UedificioVentana, LaPuertaDelCalculoAvisaEnOrdenYVuelveAlTitulo) {
     for (const auto& m : v.rec.messages) vistos.push_back(m.caption == "AVISO" ? m.text : m.caption);
     EXPECT_EQ(vistos, c.avisos);
     EXPECT_EQ(g.w->PageControl1->currentWidget(), g.w->TSTituloAutor);
-    EXPECT_EQ(g.estado.PaginaSiguiente, "TituloAutor");
-    EXPECT_EQ(g.estado.SalirPrograma, "No");
+    EXPECT_EQ(g.estado.PaginaSiguiente, Pagina::TituloAutor);
+    EXPECT_FALSE(g.estado.SalirPrograma);
     EXPECT_FALSE(g.w->isVisible());
     EXPECT_EQ(e.GetRecinto(0)->Nombre, "ZonaUnica");
   }
@@ -256,14 +337,14 @@ TEST(UedificioVentana, UnPanelAbiertoImpideCerrar) {
   VentanaPrueba v;
   Ventana g(v);
   g.w->PageControl1->setCurrentWidget(g.w->TSEdificio);  // stays open on the same window
-  EXPECT_EQ(g.estado.PaginaSiguiente, "Muros");
-  EXPECT_EQ(g.estado.SalirPrograma, "Si");
+  EXPECT_EQ(g.estado.PaginaSiguiente, Pagina::Muros);
+  EXPECT_TRUE(g.estado.SalirPrograma);
   g.w->PanelDIZOva->show();
   g.w->PageControl1->setCurrentWidget(g.w->TSEquipos);
   EXPECT_TRUE(g.w->isVisible());
   EXPECT_TRUE(g.w->PanelDIZOva->isHidden());
-  EXPECT_EQ(g.estado.PaginaSiguiente, "Equipos");
-  EXPECT_EQ(g.estado.SalirPrograma, "No");
+  EXPECT_EQ(g.estado.PaginaSiguiente, Pagina::Equipos);
+  EXPECT_FALSE(g.estado.SalirPrograma);
   g.w->close();
   EXPECT_FALSE(g.w->isVisible());
 }

@@ -62,7 +62,7 @@ TEST(Uhe1Ventana, CadaEdificioMuestraSusVeredictos) {
     auto w = v.Abre();
     EXPECT_TRUE(w->Calculado()) << nombre;
     ASSERT_NE(w->Resultados(), nullptr);
-    EXPECT_EQ(v.estado().SalirPrograma, "Si");
+    EXPECT_TRUE(v.estado().SalirPrograma);
     PaginasDe(*w, *w->Resultados());
     // The residential house is exempt from HE3; the office is not.
     EXPECT_EQ(T(w->LabelHE3[0]) == "No es de aplicación en edificios residenciales",
@@ -334,14 +334,15 @@ TEST(Uhe1Ventana, Capturas) {
 TEST(Uhe1Ventana, PestanasQueCierran) {
   struct Caso {
     int tab;
-    const char* pagina;
+    Pagina pagina;
   };
-  for (const Caso c : {Caso{0, "TituloAutor"}, Caso{2, "Muros"}, Caso{3, "Equipos"}, Caso{4, "Resultados"}}) {
+  for (const Caso c :
+       {Caso{0, Pagina::TituloAutor}, Caso{2, Pagina::Muros}, Caso{3, Pagina::Equipos}, Caso{4, Pagina::Resultados}}) {
     Ventana v("casa_D3");
     auto w = v.Abre();
     w->PageControl1->setCurrentIndex(c.tab);
     EXPECT_EQ(v.estado().PaginaSiguiente, c.pagina);
-    EXPECT_EQ(v.estado().SalirPrograma, "No");
+    EXPECT_FALSE(v.estado().SalirPrograma);
   }
 }
 

@@ -21,14 +21,15 @@ TEST(UimpresorVentana, PanelSegunPaginaYEdificio) {
   VentanaPrueba v;
   EstadoPrograma& e = v.form->Estado();
   struct Caso {
-    const char *pagina, *modo, *panel;  // "" none
+    Pagina pagina;
+    const char *modo, *panel;  // "" none
   };
   const Caso casos[] = {
-      {"HE1", "Existente", "PHE1"},
-      {"HE1", "Nuevo", "PHE1"},
-      {"Comparacion", "Nuevo", ""},
-      {"Resultados", "Nuevo", "Pnuevo1"},
-      {"TituloAutor", "Existente", "PExistente"},
+      {Pagina::HE1, "Existente", "PHE1"},
+      {Pagina::HE1, "Nuevo", "PHE1"},
+      {Pagina::Comparacion, "Nuevo", ""},
+      {Pagina::Resultados, "Nuevo", "Pnuevo1"},
+      {Pagina::TituloAutor, "Existente", "PExistente"},
   };
   for (const auto& c : casos) {
     DatosGenerales d = e.EdificioActivo()->GetDatosGenerales();
@@ -39,9 +40,9 @@ TEST(UimpresorVentana, PanelSegunPaginaYEdificio) {
     std::string visible;
     for (QFrame* f : {w.PHE1, w.Pnuevo1, w.PExistente})
       if (f->isVisibleTo(&w)) visible += f->objectName().toStdString();
-    EXPECT_EQ(visible, c.panel) << c.pagina << " " << c.modo;
+    EXPECT_EQ(visible, c.panel) << NombrePagina(c.pagina) << " " << c.modo;
     // The choice to keep the HTML goes with a print panel.
-    EXPECT_EQ(w.CBConservaHtml->isVisibleTo(&w), !visible.empty()) << c.pagina << " " << c.modo;
+    EXPECT_EQ(w.CBConservaHtml->isVisibleTo(&w), !visible.empty()) << NombrePagina(c.pagina) << " " << c.modo;
   }
 }
 
@@ -61,7 +62,7 @@ TEST(UimpresorVentana, ElPrincipalAbreLaVentanaDeImpresion) {
 TEST(UimpresorVentana, ProyectoSinGuardarNoSeImprime) {
   VentanaPrueba v;
   EstadoPrograma& e = v.form->Estado();
-  e.PaginaSiguiente = "Resultados";
+  e.PaginaSiguiente = Pagina::Resultados;
   e.FicheroProyecto.clear();
   TImpresor w(e, *v.form);
   v.rec.messages.clear();
@@ -79,7 +80,7 @@ TEST(UimpresorVentana, ImprimeElCertificadoYLoAbre) {
   ASSERT_FALSE(resultados::Certifica(e).abortado);
   pruebas::TempDir proyecto;
   e.FicheroProyecto = proyecto / "casa.xml";
-  e.PaginaSiguiente = "Resultados";
+  e.PaginaSiguiente = Pagina::Resultados;
   TImpresor w(e, *v.form);
   ASSERT_TRUE(w.PExistente->isVisibleTo(&w));
   v.rec.messages.clear();
@@ -111,7 +112,7 @@ TEST(UimpresorVentana, ImprimeElCertificadoYLoAbre) {
 // An "Imprimir" that can be pressed does not wear the grey of one that cannot.
 TEST(UimpresorVentana, ImprimirNoPareceDesactivado) {
   VentanaPrueba v;
-  v.form->Estado().PaginaSiguiente = "Resultados";
+  v.form->Estado().PaginaSiguiente = Pagina::Resultados;
   TImpresor w(v.form->Estado(), *v.form);
   w.show();
   QApplication::processEvents();
@@ -134,12 +135,12 @@ TEST(UimpresorVentana, Captura) {
   if (!carpeta) GTEST_SKIP() << "TALVO_CAPTURAS not set";
   VentanaPrueba v;
   EstadoPrograma& e = v.form->Estado();
-  for (const char* pagina : {"Resultados", "HE1"}) {
+  for (const Pagina pagina : {Pagina::Resultados, Pagina::HE1}) {
     e.PaginaSiguiente = pagina;
     TImpresor w(e, *v.form);
     w.show();
     QApplication::processEvents();
-    w.grab().save(QString("%1/impresor_%2.png").arg(QString::fromUtf8(carpeta), pagina));
+    w.grab().save(QString("%1/impresor_%2.png").arg(QString::fromUtf8(carpeta), NombrePagina(pagina)));
   }
 }
 

@@ -515,7 +515,7 @@ TEST(UresultadostVentana, ElPanelAcercaDeNoRetieneLaVentana) {
   r.w->SBNuevoClick();
   EXPECT_TRUE(r.w->PanelDIZOva->isHidden());
   EXPECT_EQ(cerrada, 1);
-  EXPECT_EQ(r.estado().PaginaSiguiente, "TituloAutor");
+  EXPECT_EQ(r.estado().PaginaSiguiente, Pagina::TituloAutor);
 }
 
 TEST(UresultadostVentana, ExportaVisitasYNotas) {

@@ -27,7 +27,7 @@ struct VentanaEquipos {
     if (!fs::exists(equipos, ec) && fs::create_directories(equipos, ec))
       for (const auto& f : fs::directory_iterator(fs::path(TALVO_PROGRAMA) / "bmp" / "Equipos", ec))
         fs::create_symlink(f.path(), equipos / f.path().filename(), ec);
-    estado.PaginaSiguiente = "Equipos";
+    estado.PaginaSiguiente = Pagina::Equipos;
     w = std::make_unique<TTEquipos>(estado, *v.form);
     w->resize(1280, 800);
     w->show();

@@ -173,8 +173,8 @@ TEST(UequiposVentana, CertificacionSinACSAvisaYVuelveAlTitulo) {
   for (const auto& m : v.rec.messages) vistos.push_back(m.caption == "AVISO" ? m.text : m.caption);
   EXPECT_EQ(vistos,
             (std::vector<std::string>{"Valor incorrecto", "Se debe definir una instalacion de ACS. No se calcula"}));
-  EXPECT_EQ(u.estado.PaginaSiguiente, "TituloAutor");
-  EXPECT_EQ(u.estado.SalirPrograma, "No");
+  EXPECT_EQ(u.estado.PaginaSiguiente, Pagina::TituloAutor);
+  EXPECT_FALSE(u.estado.SalirPrograma);
   EXPECT_FALSE(u.w->isVisible());
 }
 
@@ -190,7 +190,7 @@ TEST(UequiposVentana, LaAyudaSeMuestraYSeOculta) {
   EXPECT_TRUE(u.w->isVisible());
   EXPECT_FALSE(u.w->PanelDIZOva->isVisible());
   u.w->BBZonaClimatica->click();
-  EXPECT_EQ(u.estado.SalirPrograma, "Si");
+  EXPECT_TRUE(u.estado.SalirPrograma);
 }
 
 // Pictures for people to look at (set TALVO_CAPTURAS to a folder, run under Xvfb).
