@@ -371,7 +371,13 @@ Failure keepAside(const std::filesystem::path& file, std::filesystem::path& asid
       return {};
     }
     if (errno == EEXIST) continue;
-    if (errno == ENOENT) return {ENOENT, {}};
+    if (errno == ENOENT) {
+      // A link to a file another program is just replacing can fail so while the name
+      // stands (the old file's last link went): the new file is linked on the next turn.
+      struct stat st {};
+      if (::lstat(file.c_str(), &st) == 0) continue;
+      return {ENOENT, {}};
+    }
     break;  // a file system without hard links: a copy
   }
   struct stat st {};
