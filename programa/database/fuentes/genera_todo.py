@@ -46,12 +46,14 @@ def genera(csv, oficial):
 
 
 def compara(csv, oficial):
-    """The names of the regenerated tables that differ from the shipped ones."""
+    """The names of the regenerated tables, and of those that differ from the shipped ones."""
     with tempfile.TemporaryDirectory() as carpeta:
         xmlsalida.fija_destino(carpeta)
-        with contextlib.redirect_stdout(io.StringIO()):
-            genera(csv, oficial)
-        xmlsalida.fija_destino(xmlsalida.CARPETA_TABLAS)
+        try:
+            with contextlib.redirect_stdout(io.StringIO()):
+                genera(csv, oficial)
+        finally:
+            xmlsalida.fija_destino(xmlsalida.CARPETA_TABLAS)
         nuevas = sorted(Path(carpeta).iterdir())
         assert nuevas, "no table was written"
         distintas = [n.name for n in nuevas
