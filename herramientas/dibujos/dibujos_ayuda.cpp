@@ -205,7 +205,7 @@ void TablaTipologia(QPainter& p, const QSize& s, const char* titulo, int element
 // The 2013 code's maximum U values (DB-HE 2013 Tabla 2.3): the U rows from the express
 // wizard's period 2013-2019, which takes them; the air permeability of windows and the
 // partitions of Tablas 2.4 and 2.5, which the program does not use, from
-// shared/data/oficial/he1_umax_2013.csv.
+// programa/database/fuentes/datos/oficial/he1_umax_2013.csv.
 void UCTE2013(QPainter& p, const QSize& s) {
   Fondo(p, s, "Transmitancias máximas CTE-HE1 2013");
   std::vector<std::optional<ValoresU>> valores;

@@ -204,7 +204,7 @@ void MuroOtro(QPainter& p, const QSize& s) {
 }
 
 // The advised U values of the code's annex (orientative, not required), W/m2K,
-// from shared/data/oficial/valores_defecto_u/HE1_2019_anejo_E_tabla_a_orientativos.csv.
+// from DB-HE 2019 Anejo E, Tabla a-Anejo E (a third party's transcription).
 void UAconsejado(QPainter& p, const QSize& s) {
   p.fillRect(QRect(QPoint(), s), Qt::white);
   Titulo(p, s, QString::fromUtf8("Valores orientativos de transmitancia U (W/m²K)"));

@@ -32,7 +32,7 @@ constexpr const char* kOrientaciones[6] = {"N", "O", "SO", "S", "SE", "E"};
 
 std::optional<std::array<float, 2>> KlimOtrosUsos(std::string_view zona) {
   // Building code 2019, Tabla 3.1.1.c-HE1, K limit of the uses other than private residential
-  // (shared/data/oficial/he1_klim_otros_usos_2019.csv, checked against the document); linear in between.
+  // (one transcription, checked against the consolidated text of 2022); linear in between.
   struct Fila {
     std::string_view invierno;
     float k1, k4;

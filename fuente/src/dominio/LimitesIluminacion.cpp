@@ -6,8 +6,8 @@ namespace iluminacion {
 
 namespace {
 
-// DB-HE 2019 Tabla 3.1-HE3, read from the consolidated text of 2022 into
-// shared/data/oficial/he3_veei_limites.csv (DB-HE 2013 Tabla 2.1 has the same figures).
+// DB-HE 2019 Tabla 3.1-HE3, read from the consolidated text of 2022, p. 24 (DB-HE 2013
+// Tabla 2.1 has the same figures).
 // clang-format off
 constexpr LimiteVEEI kVEEI[] = {
     {"Administrativo en general", 3.0f},

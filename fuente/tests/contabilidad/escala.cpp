@@ -356,13 +356,13 @@ TEST(Escala, LasEscalasDeLosCertificadosSonLasDeLaTabla) {
 }  // namespace
 
 // Every row of the register export's scales (escala_residencial_limites_registro.csv of the
-// official data) is the shipped table's, read as the program reads it: its zones are
-// peninsular, its type is the first word of the type column.
+// official data the generator reads) is the shipped table's, read as the program reads it:
+// its zones are peninsular, its type is the first word of the type column.
 TEST(Escala, LasEscalasDelRegistroSonLasDeLaTabla) {
   const TablaLocalidades t = LeeTablaLocalidades(RutaLocalidades(pruebas::programa()));
   ASSERT_TRUE(t.error.empty()) << t.error;
-  std::ifstream f(pruebas::shared() / "data" / "oficial" / "escala_residencial_limites_registro.csv");
-  ASSERT_TRUE(f) << "the official data are not beside the repository";
+  std::ifstream f(pruebas::datosOficiales() / "escala_residencial_limites_registro.csv");
+  ASSERT_TRUE(f) << "the official data are missing from " << pruebas::datosOficiales();
   const std::map<std::string, int> columnas{{"EPnren", LimiteBC::CEPtotal},
                                             {"CO2", LimiteBC::EmisionesTotales},
                                             {"demanda_calefaccion", LimiteBC::DemandaCalefaccion},

@@ -14,7 +14,8 @@ inline std::filesystem::path fixtures() {
   return TALVO_FIXTURES;
 }
 inline std::filesystem::path programa() { return TALVO_PROGRAMA; }
-inline std::filesystem::path shared() { return TALVO_SHARED; }
+// The official tables the table generators read, copied in the repository.
+inline std::filesystem::path datosOficiales() { return programa() / "database" / "fuentes" / "datos" / "oficial"; }
 
 class TempDir {
  public:

@@ -5,7 +5,7 @@ Sources (see ../README.md):
 - province and capital spellings: the program's own lists (old province list,
   climate-zone table by capital);
 - the key of each capital in CTE DB-HE Anejo G (its mains-water table, read by
-  tabla_capitales.py from shared/data/oficial);
+  tabla_capitales.py from datos/oficial);
 - radiation zone I to V: CTE DB-HE 2013, section HE 4, table of solar climate
   zones of the provincial capitals (annual mean daily global irradiation H on
   the horizontal: I < 3,8; II 3,8-4,2; III 4,2-4,6; IV 4,6-5,0; V >= 5,0 kWh/m2).

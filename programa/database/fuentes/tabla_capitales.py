@@ -2,7 +2,7 @@
 community, capital altitude, monthly mains-water temperatures and the January
 mean temperature and relative humidity of the capital.
 
-Read from the official tables copied in shared/data/oficial (sources in its
+Read from the official tables copied in datos/oficial (sources in its
 SOURCES.md and in ../README.md):
 
 - "Cota" and "TRENE" ... "TRDIC": CTE DB-HE 2019, Anejo G, Tabla a-Anejo G
@@ -15,7 +15,7 @@ SOURCES.md and in ../README.md):
   transcriptions disagree (the humidity of Cáceres) the DA DB-HE/2 one (S02) is
   taken; see README.md.
 
-    python3 tabla_capitales.py [--oficial path/to/shared/data/oficial]
+    python3 tabla_capitales.py [--oficial path/to/oficial]
 """
 
 import argparse
@@ -23,9 +23,9 @@ import csv
 from pathlib import Path
 
 import provincias as pv
-from xmlsalida import elemento, escribe, numero
+from xmlsalida import OFICIAL, elemento, escribe, numero
 
-OFICIAL_POR_DEFECTO = Path(__file__).resolve().parents[3].parent / "shared" / "data" / "oficial"
+OFICIAL_POR_DEFECTO = OFICIAL
 MESES = ["TRENE", "TRFEB", "TRMAR", "TRABR", "TRMAY", "TRJUN",
          "TRJUL", "TRAGO", "TRSEP", "TROCT", "TRNOV", "TRDIC"]
 MESES_CSV = [f"T_agua_red_{m}_degC" for m in

@@ -10,7 +10,7 @@ Every composition layer is a row of the material database at the same
 thickness, so the editor finds the materials a composition is made of.
 """
 
-from xmlsalida import CARPETA_TABLAS, escapa
+from xmlsalida import escapa, ruta_salida
 
 # Sources of the figures (README.md): G1 typical design values after
 # EN ISO 10456 / DIN 4108-4; G2 the design-value table derived from
@@ -245,7 +245,7 @@ def composiciones_xml():
 
 def genera():
     for nombre, texto in (("Materiales.xml", materiales_xml()), ("Composiciones.xml", composiciones_xml())):
-        ruta = CARPETA_TABLAS / nombre
+        ruta = ruta_salida(nombre)
         with open(ruta, "w", encoding="utf-8", newline="\n") as f:
             f.write(texto)
         print(ruta)

@@ -1,7 +1,7 @@
 """Generates Klimite.xml: the limits of the global transmittance K and of the
 airtightness n50 by climate zone (CTE DB-HE 2019, HE1).
 
-    python3 tabla_klimite.py [--oficial path/to/shared/data/oficial]
+    python3 tabla_klimite.py [--oficial path/to/oficial]
 
 One row `L` per climate-zone code the program writes (the names of the climate
 files), `HE1` the code; the values depend on the winter letter only:
@@ -17,18 +17,9 @@ import argparse
 import csv
 from pathlib import Path
 
-from xmlsalida import elemento, escribe, numero
+from xmlsalida import OFICIAL, elemento, escribe, numero
 
-
-def _oficial_por_defecto():
-    relativa = Path("shared") / "data" / "oficial"
-    for carpeta in Path(__file__).resolve().parents[3:]:
-        if (carpeta / relativa / "he1_klim_residencial_2019.csv").is_file():
-            return carpeta / relativa
-    return Path(__file__).resolve().parents[3].parent / relativa
-
-
-OFICIAL_POR_DEFECTO = _oficial_por_defecto()
+OFICIAL_POR_DEFECTO = OFICIAL
 
 # The codes of the climate files in databaseCTE/, as the program writes them.
 ZONAS = ["A3", "A4", "B3", "B4", "C1", "C2", "C3", "C4", "D1", "D2", "D3", "E1",

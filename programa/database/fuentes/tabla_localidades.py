@@ -21,10 +21,9 @@ C1 >= 1.75: E < 1.00 <= F < 1.50 <= G (C2).
 import csv
 from pathlib import Path
 
-from xmlsalida import escribe, numero
+from xmlsalida import OFICIAL, escribe, numero
 
-# shared/ sits beside the repository (or beside the folder of its worktrees).
-OFICIAL_POR_DEFECTO = Path(__file__).resolve().parents[3].parent / "shared" / "data" / "oficial"
+OFICIAL_POR_DEFECTO = OFICIAL
 REGISTRO = "escala_residencial_limites_registro.csv"
 
 # Boundaries of C1 (A|B, B|C, C|D, D|E) and of C2 (E|F, F|G).
@@ -46,7 +45,7 @@ ANEXO_III = ("Calificación de la eficiencia energética de los edificios "
              "(MITECO/MITMA, feb. 2023), Anexo III, Tabla III.1, via S20")
 
 # The scale a certificate of the administration's own procedures carries for its zone and
-# type (shared/data/oficial/escala_residencial_limites_certificados.csv). One certificate
+# type (sources S23 to S26 and S29 of datos/oficial/SOURCES.md). One certificate
 # each; where Anexo IV gives the same scale, the two agree to the last digit.
 CERT_NUEVO = ("scale carried by a certificate of the general procedure for new buildings "
               "(v2.0.2540.1182, 2025), single-family; one certificate (S23)")

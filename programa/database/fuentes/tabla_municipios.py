@@ -1,5 +1,5 @@
 """Generates ZONACLIMATICATEMPYRAD.xml, the town table, from the national
-gazetteer of municipalities (shared/data/municipios.csv).
+gazetteer of municipalities (datos/municipios.csv).
 
 Each town gets its province as the program spells it, its name in the
 program's style (a trailing article in brackets: "Ejido (El)"), altitude and
@@ -13,12 +13,11 @@ import argparse
 import csv
 import re
 import unicodedata
-from pathlib import Path
 
 import provincias as pv
-from xmlsalida import elemento, escribe, numero
+from xmlsalida import MUNICIPIOS, elemento, escribe, numero
 
-CSV_POR_DEFECTO = Path(__file__).resolve().parents[3].parent / "shared" / "data" / "municipios.csv"
+CSV_POR_DEFECTO = MUNICIPIOS
 
 ARTICULOS = {"El", "La", "Los", "Las", "L'", "Lo", "A", "O", "As", "Os", "Es", "Sa", "Ses",
              "Els", "Les", "el", "la", "los", "las", "l'", "els", "les"}

@@ -3,14 +3,14 @@ definition, by construction period and winter zone letter.
 
     python3 tabla_valoresdefectou.py [--csv path/to/ValoresDefectoU.csv]
 
-The figures come from shared/data/oficial/valores_defecto_u/ValoresDefectoU.csv,
+The figures come from datos/oficial/valores_defecto_u/ValoresDefectoU.csv,
 one row per period, letter and element with the figure, its source and its
 kind (transcrito, derivado, secundario, sin_fuente); README.md says where each
 comes from. A cell without a figure is left out of the table, so the program
 refuses that period and letter instead of guessing.
 
 The period 2013-2019 is the 2013 code's maximum U values, DB-HE 2013 Tabla 2.3
-as read from the document into shared/data/oficial/he1_umax_2013.csv; each of
+as read from the document into datos/oficial/he1_umax_2013.csv; each of
 the twelve elements takes the row of that table which limits it (PERIODO_2013).
 
 Two period names begin with a digit ("1979-2013"), which XML does not allow as
@@ -22,19 +22,9 @@ import argparse
 import csv
 from pathlib import Path
 
-from xmlsalida import escapa, escribe, numero
+from xmlsalida import OFICIAL, escapa, escribe, numero
 
-
-def _csv_por_defecto():
-    # shared/ sits beside the repository (or beside the folder of its worktrees).
-    relativa = Path("shared") / "data" / "oficial" / "valores_defecto_u" / "ValoresDefectoU.csv"
-    for carpeta in Path(__file__).resolve().parents[3:]:
-        if (carpeta / relativa).is_file():
-            return carpeta / relativa
-    return Path(__file__).resolve().parents[3].parent / relativa
-
-
-CSV_POR_DEFECTO = _csv_por_defecto()
+CSV_POR_DEFECTO = OFICIAL / "valores_defecto_u" / "ValoresDefectoU.csv"
 
 PERIODOS = ["Antes_1979", "1979-2013", "2013-2019", "Despues_2019"]
 LETRAS = ["alfa", "A", "B", "C", "D", "E"]

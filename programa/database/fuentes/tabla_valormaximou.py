@@ -1,7 +1,7 @@
 """Generates ValorMaximoU.xml: the maximum U values of the envelope (W/m2K) and
 the maximum air permeability of windows (m3/h.m2), one row per climate-zone code.
 
-    python3 tabla_valormaximou.py [--oficial path/to/shared/data/oficial]
+    python3 tabla_valormaximou.py [--oficial path/to/oficial]
 
 The figures depend on the winter letter only; every code the program can give a
 building (letters alfa and A to E, summer numbers 1 to 4, with and without the
@@ -13,18 +13,9 @@ import argparse
 import csv
 from pathlib import Path
 
-from xmlsalida import elemento, escribe, numero
+from xmlsalida import OFICIAL, elemento, escribe, numero
 
-
-def _oficial_por_defecto():
-    relativa = Path("shared") / "data" / "oficial"
-    for carpeta in Path(__file__).resolve().parents[3:]:
-        if (carpeta / relativa / "he1_ulim_2019.csv").is_file():
-            return carpeta / relativa
-    return Path(__file__).resolve().parents[3].parent / relativa
-
-
-OFICIAL_POR_DEFECTO = _oficial_por_defecto()
+OFICIAL_POR_DEFECTO = OFICIAL
 
 LETRAS = ["alfa", "A", "B", "C", "D", "E"]
 VERANO = ["1", "2", "3", "4"]

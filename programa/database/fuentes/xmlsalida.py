@@ -4,8 +4,24 @@ from pathlib import Path
 
 DECLARACION = '<?xml version="1.0" encoding="UTF-8"?>\n'
 
-# The folder the generated tables go to (programa/database).
+# The folder of the shipped tables (programa/database).
 CARPETA_TABLAS = Path(__file__).resolve().parent.parent
+# The source data the generators read, copied beside them (sources in datos/README.md).
+DATOS = Path(__file__).resolve().parent / "datos"
+OFICIAL = DATOS / "oficial"
+MUNICIPIOS = DATOS / "municipios.csv"
+
+# Where the tables are written: the shipped folder, or another one to compare them with it.
+_destino = CARPETA_TABLAS
+
+
+def fija_destino(carpeta):
+    global _destino
+    _destino = Path(carpeta)
+
+
+def ruta_salida(nombre_fichero):
+    return _destino / nombre_fichero
 
 
 def numero(valor, decimales):
@@ -34,8 +50,8 @@ def elemento(nombre, atributos, sangria=1):
 
 
 def escribe(nombre_fichero, raiz, cuerpo, comentario=None):
-    """Writes programa/database/<nombre_fichero> as UTF-8 with the declaration."""
-    ruta = CARPETA_TABLAS / nombre_fichero
+    """Writes <nombre_fichero> into the output folder as UTF-8 with the declaration."""
+    ruta = ruta_salida(nombre_fichero)
     with open(ruta, "w", encoding="utf-8", newline="\n") as f:
         f.write(DECLARACION)
         if comentario:
