@@ -106,16 +106,18 @@ void THE1::GraficoLimiteReal(QChartView* v, const char* titulo, std::optional<do
                              bool cumple) {
   QChart* ch = v->chart();
   v->setUpdatesEnabled(false);
+  // The marks give the figures of the page beside them, two decimals at most.
+  const auto comoEnLaPagina = [](double x) { return std::round(x * 100.0) / 100.0; };
   auto* serie = new QBarSeries();
   if (limite) {
     auto* l = new QBarSet(QString::fromUtf8("Límite"));
-    l->append(*limite);
+    l->append(comoEnLaPagina(*limite));
     l->setColor(Qt::red);
     l->setLabelColor(Qt::black);
     serie->append(l);
   }
   auto* r = new QBarSet("Real");
-  r->append(real);
+  r->append(comoEnLaPagina(real));
   // Green only for a figure that meets its limit: a failing one stands out in orange.
   r->setColor(cumple ? QColor(0, 255, 0) : QColor(255, 140, 0));
   r->setLabelColor(Qt::black);

@@ -141,6 +141,13 @@ double DiferenciaSituacionInicial(const EstudioModificaciones::Numeros& serie, i
   return static_cast<double>(serie[1]) - static_cast<double>(serie[static_cast<std::size_t>(ranura)]);
 }
 
+double IluminacionDeRanura(const EstudioModificaciones::Numeros& global, const EstudioModificaciones::Numeros& cal,
+                           const EstudioModificaciones::Numeros& ref, const EstudioModificaciones::Numeros& acs,
+                           int ranura) {
+  const auto k = static_cast<std::size_t>(ranura);
+  return static_cast<double>(global[k]) - cal[k] - ref[k] - acs[k];
+}
+
 std::string MedidasMejoraEstandar(int ranura) {
   for (const auto& m : kMedidasEnvolvente)
     if (m.ranura == ranura) return std::string(m.texto);

@@ -75,6 +75,12 @@ void EscribeEstudioModificaciones(EstudioModificaciones& destino,
 // negative when the measure makes it worse. The reports and the certificate give this figure.
 double DiferenciaSituacionInicial(const EstudioModificaciones::Numeros& serie, int ranura);
 
+// A tertiary slot's lighting: its global holds it, the slot keeps only the services, so it is
+// the rest of the global. A dwelling's global has no lighting.
+double IluminacionDeRanura(const EstudioModificaciones::Numeros& global, const EstudioModificaciones::Numeros& cal,
+                           const EstudioModificaciones::Numeros& ref, const EstudioModificaciones::Numeros& acs,
+                           int ranura);
+
 // Text of the standard measure of a slot; empty for a slot without one.
 std::string MedidasMejoraEstandar(int ranura);
 // clang-format on

@@ -78,8 +78,15 @@ void EscribeMedidasDeMejora(XmlNode& raiz, const Contexto& c) {
     XmlNode letrasDemanda = m.addChild("CalificacionDemanda");
     LetraOpcional(letrasDemanda, "Calefaccion", e.LetraDemandaCale[k]);
     LetraOpcional(letrasDemanda, "Refrigeracion", LetraRefrigeracion(e.LetraDemandaRef[k]));
+    // What the building buys, on the basis of the building's own EnergiaFinalVectores.
     XmlNode energiaFinal = m.addChild("EnergiaFinal");
     Numero(energiaFinal, "Global", e.EnergiaFinalTotal[k], 2);
+    Numero(energiaFinal, "Calefaccion", e.EnergiaFinalCal[k], 2);
+    Numero(energiaFinal, "Refrigeracion", e.EnergiaFinalRef[k], 2);
+    Numero(energiaFinal, "ACS", e.EnergiaFinalACS[k], 2);
+    if (terciario)
+      Numero(energiaFinal, "Iluminacion",
+             IluminacionDeRanura(e.EnergiaFinalTotal, e.EnergiaFinalCal, e.EnergiaFinalRef, e.EnergiaFinalACS, r), 2);
 
     const struct {
       const char* valores;
@@ -103,9 +110,8 @@ void EscribeMedidasDeMejora(XmlNode& raiz, const Contexto& c) {
       Numero(v, "Calefaccion", (*b.cal)[k], 2);
       Numero(v, "Refrigeracion", (*b.ref)[k], 2);
       Numero(v, "ACS", (*b.acs)[k], 2);
-      // A tertiary global holds lighting, which the slot keeps only inside it: the rest of
-      // the global, so that the services add up to it.
-      const double iluminacion = static_cast<double>((*b.global)[k]) - (*b.cal)[k] - (*b.ref)[k] - (*b.acs)[k];
+      // Lighting, so that the services add up to the global.
+      const double iluminacion = IluminacionDeRanura(*b.global, *b.cal, *b.ref, *b.acs, r);
       if (terciario) Numero(v, "Iluminacion", iluminacion, 2);
       XmlNode l = m.addChild(b.letras);
       Texto(l, "Global", (*b.lGlobal)[k]);

@@ -106,32 +106,11 @@ constexpr std::array<Vector, 10> kFactores{{
     {"ElectricidadCeutayMelilla", FactorBC::ElectricidadCeutayMelilla},
 }};
 
-// Final energy per square metre over the year, by carrier: arrays of heating, cooling, hot water.
-struct Portador { const char* elemento; int cal, ref, acs; };
-constexpr std::array<Portador, 5> kCombustibles{{
-    {"GasoleoC", M::GasoleoCCalefaccion, M::GasoleoCRefrigeracion, M::GasoleoCACS},
-    {"GLP", M::GLPCalefaccion, M::GLPRefrigeracion, M::GLPACS},
-    {"Carbon", M::CarbonCalefaccion, M::CarbonRefrigeracion, M::CarbonACS},
-    {"BiomasaPellet", M::BiomasaPelletCalefaccion, M::BiomasaPelletRefrigeracion, M::BiomasaPelletACS},
-    {"BiomasaOtros", M::BiomasaOtrosCalefaccion, M::BiomasaOtrosRefrigeracion, M::BiomasaOtrosACS},
-}};
 // clang-format on
 
 void Factores(XmlNode& padre, const char* nombre, const std::array<float, FactorBC::NumVectores>& factores) {
   XmlNode bloque = padre.addChild(nombre);
   for (const Vector& v : kFactores) Numero(bloque, v.elemento, factores[static_cast<std::size_t>(v.slot)], 3);
-}
-
-// Sum of the months of an array less, month by month, another one (-1: none),
-// per square metre of the floor area (0 without area).
-float PorM2(const BaseCalculo& bc, int arreglo, float superficie, int menos = -1) {
-  float total = 0;
-  if (!(superficie > 0)) return 0;
-  for (int m = 1; m <= 12; ++m) {
-    const float valor = EnMes(bc, arreglo, m) - (menos >= 0 ? EnMes(bc, menos, m) : 0.0f);
-    total += valor / superficie;
-  }
-  return total;
 }
 
 void Servicios(XmlNode& n, float global, float cal, float ref, float acs) {
@@ -141,13 +120,16 @@ void Servicios(XmlNode& n, float global, float cal, float ref, float acs) {
   Numero(n, "ACS", acs, 2);
 }
 
-void Servicios(XmlNode& padre, const char* nombre, float global, float cal, float ref, float acs) {
-  XmlNode n = padre.addChild(nombre);
-  Servicios(n, global, cal, ref, acs);
-}
-
-void Trio(XmlNode& padre, const char* nombre, float cal, float ref, float acs) {
-  Servicios(padre, nombre, cal + ref + acs, cal, ref, acs);
+// The file's element of a carrier; the grid electricity named by the building's region.
+std::string ElementoDeVector(engine::contabilidad::Vector v, const Contexto& c) {
+  using engine::contabilidad::Vector;
+  switch (v) {
+    case Vector::Electricidad: return VectorEnergeticoCertificado("Electricidad", c.localizacion.Provincia);
+    case Vector::Gasoleo_C: return "GasoleoC";
+    case Vector::Biomasa_Pellet: return "BiomasaPellet";
+    case Vector::Biomasa_Otros: return "BiomasaOtros";
+    default: return std::string(engine::contabilidad::TextoDeVector(v));
+  }
 }
 
 // A global indicator and its services. A tertiary building is rated on a global that holds
@@ -161,24 +143,17 @@ void GlobalYServicios(XmlNode& n, const Contexto& c, const engine::contabilidad:
 
 void EscribeConsumo(XmlNode& raiz, const Contexto& c) {
   const BaseCalculo& bc = c.bc;
-  const float a = c.superficie;
   XmlNode s = raiz.addChild("Consumo");
   XmlNode paso = s.addChild("FactoresdePaso");
   Factores(paso, "FinalAPrimariaNoRenovable", bc.FactoresEPNoR);
   Factores(paso, "FinalAEmisiones", bc.FactoresCO2);
 
+  // What the building buys, on the basis its primary energy is converted from.
   XmlNode vectores = s.addChild("EnergiaFinalVectores");
-  const float gasCal = PorM2(bc, M::GasNaturalCalefaccion, a), gasRef = PorM2(bc, M::GasNaturalRefrigeracion, a);
-  const float gasACS = PorM2(bc, M::GasNaturalACS, a);
-  const float defCal = PorM2(bc, M::DefectoCalefaccion, a), defACS = PorM2(bc, M::DefectoACS, a);
-  Servicios(vectores, "GasNatural", gasCal + gasRef + gasACS + defCal + defACS, gasCal + defCal, gasRef,
-            gasACS + defACS);
-  // Electricity taken from the grid: what the photovoltaics covered is left out.
-  Trio(vectores, VectorEnergeticoCertificado("Electricidad", c.localizacion.Provincia).c_str(),
-       PorM2(bc, M::ElecCalefaccion, a, M::FVCompensaCalefaccion),
-       PorM2(bc, M::ElecRefrigeracion, a, M::FVCompensaRefrigeracion), PorM2(bc, M::ElecACS, a, M::FVCompensaACS));
-  for (const Portador& p : kCombustibles)
-    Trio(vectores, p.elemento, PorM2(bc, p.cal, a), PorM2(bc, p.ref, a), PorM2(bc, p.acs, a));
+  for (const auto& v : engine::contabilidad::EnergiaFinalPorVector(bc, c.superficie, Terciario(c))) {
+    XmlNode n = vectores.addChild(ElementoDeVector(v.vector, c));
+    GlobalYServicios(n, c, v.final);
+  }
 
   XmlNode primaria = s.addChild("EnergiaPrimariaNoRenovable");
   GlobalYServicios(primaria, c, Indicadores(c).primaria);

@@ -303,9 +303,9 @@ CondicionesTerciario CondicionesDeRecintos(const Edificio& e, DatosGenerales& dg
                     "'" + (n > 1 ? ", el de mayor superficie de los " + std::to_string(n) : std::string()) +
                     ", con el caudal de aire exterior " + (n > 1 ? "de todos, " : "") +
                     platform::formatFixed(caudal, 0) + " m3/h, y su iluminación" +
-                    (n > 1 ? " ponderada por superficie" : "") + ": VEEI " + TFunBas::FormatoGeneral(c.veei) +
-                    ", VEEI límite " + TFunBas::FormatoGeneral(c.veeiLimite) + " y " +
-                    TFunBas::FormatoGeneral(c.potencia) + " W/m2 de potencia instalada.");
+                    (n > 1 ? " ponderada por superficie" : "") + ": VEEI " + platform::formatFixed(c.veei, 2, ',') +
+                    ", VEEI límite " + platform::formatFixed(c.veeiLimite, 2, ',') + " y " +
+                    platform::formatFixed(c.potencia, 2, ',') + " W/m2 de potencia instalada.");
   return c;
 }
 

@@ -165,6 +165,9 @@ std::vector<CONSUMO> FilasConsumos(const Edificio& e, const BaseCalculo& corrida
     if (anual > 0.0f || anual < 0.0f)
       filas.push_back({"Sistema sustitución", s.vector, s.servicio, texto(anual * area)});
   }
+  // A tertiary building's lighting is final energy it buys, as its certificate counts it.
+  if (dg.EsTerciario())
+    filas.push_back({"ILUMINACION", "ELECTRICIDAD", "ILU", texto(corrida.Mes(MensualBC::ElecIluminacion)[0])});
   if (dg.TipoVentilacion2 == "Mecanica")
     filas.push_back(
         {"EQUIPO EXCLUSIVO VENTILACION", "ELECTRICIDAD", "VEN", texto(corrida.Mes(MensualBC::ElecVentilacion)[0])});

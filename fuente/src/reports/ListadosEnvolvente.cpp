@@ -1,6 +1,7 @@
 #include "reports/ListadosEnvolvente.h"
 
 #include <array>
+#include <cmath>
 
 #include "dominio/CatalogoHuecos.h"
 #include "dominio/IndicadoresHE1.h"
@@ -81,7 +82,9 @@ std::vector<PUENTETERMICO> FilasPuentesTermicos(const Edificio& e, char separado
     const float longitud = j.longitud ? c.*j.longitud
                                       : c.Long_pilares_Norte + c.Long_pilares_Oeste + c.Long_pilares_SurOeste +
                                             c.Long_pilares_Sur + c.Long_pilares_SurEste + c.Long_pilares_Este;
-    filas.push_back({"-", j.tipo, G(c.*j.psi, 5, 1, separador), G(longitud, 5, 1, separador), kModoPuentes});
+    // Estimated lengths carry the float's digits: the page gives centimetres at most.
+    const double metros = std::round(static_cast<double>(longitud) * 100.0) / 100.0;
+    filas.push_back({"-", j.tipo, G(c.*j.psi, 5, 1, separador), G(metros, 5, 1, separador), kModoPuentes});
   }
   return filas;
 }

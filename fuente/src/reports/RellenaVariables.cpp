@@ -384,8 +384,19 @@ std::string LetraMejora(const EstudioModificaciones& est, int ranura, std::strin
   return {};
 }
 
+// A saving as the measure pages print it, with its share of the base; no share of a base
+// that prints as 0,00 (it would read as a share of nothing).
+std::string Ahorro(double diferencia, double base) {
+  if (!(base > 0)) return {};
+  const std::string d = reportFixed(diferencia, 2);
+  if (reportFixed(base, 2) == reportFixed(0.0, 2)) return d;
+  return d + "<BR>(" + reportFixed(diferencia * 100.0 / base, 1) + "%)";
+}
+
 void Mejoras(const Copias& c, TALVO_TO_MODELOCERTIFICADO& m) {
   const auto& est = c.estudio;
+  const bool terciario = c.dg.EsTerciario();
+  const auto ind = engine::contabilidad::IndicadoresDe(c.base, terciario);
   const bool sinRef = ZonaSinRefrigeracion(c.loc.zona_temperatura);
   const auto& notas = c.e.estado.NotasMejoras;
   int k = 0;
@@ -402,11 +413,9 @@ void Mejoras(const Copias& c, TALVO_TO_MODELOCERTIFICADO& m) {
     const auto Lt = [&](std::string_view x) { return LetraMejora(est, i, x); };
     const auto Z = [&](std::string_view x) { return sinRef && !c.dg.EsTerciario() ? std::string("-") : Lt(x); };
     const auto D = [&](std::string_view x) {
-      const float b = ValorMejora(est, 1, x);
       const Indicador* serie = BuscaIndicador(x);
-      if (b <= 0 || !serie) return std::string();
-      const double d = DiferenciaSituacionInicial(est.*serie->serie, i);
-      return reportFixed(d, 2) + "<BR>(" + reportFixed(d * 100.0 / b, 1) + "%)";
+      if (!serie) return std::string();
+      return Ahorro(DiferenciaSituacionInicial(est.*serie->serie, i), ValorMejora(est, 1, x));
     };
     const auto bloque = [&](const char* a, const char* b, const char* d, std::string_view x, std::string letra) {
       texto(a, V(x));
@@ -418,6 +427,23 @@ void Mejoras(const Copias& c, TALVO_TO_MODELOCERTIFICADO& m) {
     bloque("PRIRF", "PRIRWF", "DIFPRIRF", "EnergiaFinalRef", " ");
     bloque("PRIACSF", "PRIACSWF", "DIFPRIACSF", "EnergiaFinalACS", " ");
     bloque("PRITF", "PRITWF", "DIFPRITF", "EnergiaFinalTotal", " ");
+    // A tertiary building's lighting: the rest of each global, so that the row adds up to it.
+    const auto iluminacion = [&](const char* a, const char* b, const char* d, const EstudioModificaciones::Numeros& g,
+                                 const EstudioModificaciones::Numeros& cal, const EstudioModificaciones::Numeros& ref,
+                                 const EstudioModificaciones::Numeros& acs, float referencia, bool conLetra) {
+      const double v = IluminacionDeRanura(g, cal, ref, acs, i), b1 = IluminacionDeRanura(g, cal, ref, acs, 1);
+      texto(a, terciario ? reportFixed(v, 2) : "-");
+      texto(b, terciario && conLetra ? engine::contabilidad::LetraFrenteAReferencia(static_cast<float>(v), referencia)
+                                     : " ");
+      m.AgregaVariableMejora(d, terciario ? Ahorro(b1 - v, b1) : "");
+    };
+    texto("CLASEILU", terciario ? "" : "oculto");
+    iluminacion("ILUF", "ILUWF", "DIFILUF", est.EnergiaFinalTotal, est.EnergiaFinalCal, est.EnergiaFinalRef,
+                est.EnergiaFinalACS, 0, false);
+    iluminacion("ILUP", "ILUPW", "DIFILUP", est.EnergiaPrimariaTotal, est.EnergiaPrimariaCal, est.EnergiaPrimariaRef,
+                est.EnergiaPrimariaACS, ind.primariaReferencia.iluminacion, true);
+    iluminacion("ILUCO2", "ILUCO2W", "DIFILUCO2", est.EmisionesTotal, est.EmisionesCal, est.EmisionesRef,
+                est.EmisionesACS, ind.emisionesReferencia.iluminacion, true);
     // A payback left at 0 (or empty) was not given: the certificate says so, not "0,00 años".
     const float amortizacion = ValorMejora(est, i, "AmortMejora");
     texto("MEJORASCOSTE",

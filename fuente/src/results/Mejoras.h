@@ -7,7 +7,8 @@
 // - DemandaCale/DemandaRef/DemandaTotal, EnergiaFinal*, EnergiaPrimaria* (non-renewable)
 //   and Emisiones* at index s are yearly values per m2 of zone 0 (kWh/m2, kg CO2/m2); the
 //   heating demand is a positive quantity. Each total is the sum of its three services,
-//   lighting added to a tertiary building's primary energy and CO2 (its certificate's global).
+//   lighting added to a tertiary building's final and primary energy and CO2 (its
+//   certificate's global). Final energy is what the building buys (grid electricity, fuels).
 // - The Letra* arrays hold the letters of those values ("( - )" for cooling in the zones
 //   without a summer scale, empty where the building's scale has none).
 // - HuellaDeRanura(e, s) (project/EscritorProyecto.h) is 0 for a slot never evaluated, or whose calculation did not run
@@ -45,13 +46,14 @@ struct ResultadoRanura {
   float finalCal = 0, finalRef = 0, finalACS = 0;
   float epCal = 0, epRef = 0, epACS = 0;
   float co2Cal = 0, co2Ref = 0, co2ACS = 0;
-  float epIlu = 0, co2Ilu = 0;
+  float finalIlu = 0, epIlu = 0, co2Ilu = 0;
   friend bool operator==(const ResultadoRanura&, const ResultadoRanura&) = default;
 };
 
-// The yearly results a calculation left in its record; a tertiary building's with the
-// lighting its certification counts.
-ResultadoRanura ValoresDeCalculo(const BaseCalculo& bc, bool terciario = false);
+// The yearly results a calculation left in its record, per m2 of `area` (zone 0's floor); a
+// tertiary building's with the lighting its certification counts. Final energy is what the
+// building buys, by carrier added up (EnergiaFinalDe), as its certificate files it.
+ResultadoRanura ValoresDeCalculo(const BaseCalculo& bc, float area, bool terciario = false);
 // The slot's replaced generators judged from `base`: a replaced service's final energy is
 // its demand / efficiency, converted with the replacement's carrier; a solar share k
 // leaves (1 - k) of the hot-water final energy, primary energy and CO2 of `base`.

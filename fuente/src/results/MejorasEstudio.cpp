@@ -146,6 +146,7 @@ ResultadoEstudio EstudioMejoras::CalculaRanuras(const std::vector<int>& ranuras,
   const BaseCalculo inicial = propio ? propio->GetBaseCalculo() : m_trabajadores[0]->calc->GetBaseCalculo();
   const Localizacion loc = activo->GetLocalizacion();
   const bool terciario = activo->GetDatosGenerales().EsTerciario();
+  const float area = activo->GetRecinto(0)->Suelo_habitable_m2;
   // A tertiary slot's lighting, as its certification books it: the panels' share of the
   // run (a photovoltaic measure's among them) offsets it.
   const auto valores = [&](calculo& calc) {
@@ -153,7 +154,7 @@ ResultadoEstudio EstudioMejoras::CalculaRanuras(const std::vector<int>& ranuras,
     if (terciario)
       engine::contabilidad::TotalesElectricidadMensuales(bc, engine::contabilidad::TablaConversion(bc, loc.Provincia),
                                                          calc.m_QILUhT);
-    return ValoresDeCalculo(bc, terciario);
+    return ValoresDeCalculo(bc, area, terciario);
   };
   // The building's hot-water year serves the first worker; the others simulate theirs once.
   if (propio) m_trabajadores[0]->calc->TomaCachesACS(propio->SueltaCachesACS());

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "engine/contabilidad/Indicadores.h"
 #include "project/EscritorProyecto.h"
 #include "results/Mejoras.h"
 
@@ -25,9 +26,15 @@ void Sustituye(const Sustitucion& s, float demanda, const BaseCalculo& factores,
 
 }  // namespace
 
-ResultadoRanura ValoresDeCalculo(const BaseCalculo& bc, bool terciario) {
+ResultadoRanura ValoresDeCalculo(const BaseCalculo& bc, float area, bool terciario) {
   ResultadoRanura r;
+  // What the building buys, as its certificate files its own final energy.
+  const C::PorServicio compra = C::EnergiaFinalDe(bc, area, terciario);
+  r.finalCal = compra.calefaccion;
+  r.finalRef = compra.refrigeracion;
+  r.finalACS = compra.acs;
   if (terciario) {
+    r.finalIlu = compra.iluminacion;
     r.epIlu = Ano(bc, M::EPNoRIluminacion);
     r.co2Ilu = Ano(bc, M::EmisionesIluminacion);
   }
@@ -35,9 +42,6 @@ ResultadoRanura ValoresDeCalculo(const BaseCalculo& bc, bool terciario) {
   r.demandaCal = std::fabs(Ano(bc, M::DemandaCalefaccion));
   r.demandaRef = Ano(bc, M::DemandaRefrigeracion);
   r.demandaACS = Ano(bc, M::DemandaACS);
-  r.finalCal = Ano(bc, M::EFinalCalefaccion);
-  r.finalRef = Ano(bc, M::EFinalRefrigeracion);
-  r.finalACS = Ano(bc, M::EFinalACS);
   r.epCal = Ano(bc, M::EPNoRCalefaccion);
   r.epRef = Ano(bc, M::EPNoRRefrigeracion);
   r.epACS = Ano(bc, M::EPNoRACS);
@@ -91,6 +95,7 @@ void GuardaRanura(EstudioModificaciones& e, int s, const ResultadoRanura& r, con
     // The globals of a tertiary certificate, added as it adds them (EPGlobalTerciario).
     e.EnergiaPrimariaTotal[k] = r.epCal + r.epRef + r.epACS + r.epIlu;
     e.EmisionesTotal[k] = r.co2Cal + r.co2Ref + r.co2ACS + r.co2Ilu;
+    e.EnergiaFinalTotal[k] = r.finalCal + r.finalRef + r.finalACS + r.finalIlu;
   }
 
   const auto letra = [&](C::Indicador i, float v) {

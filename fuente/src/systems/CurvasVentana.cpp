@@ -1,6 +1,7 @@
 #include "systems/CurvasVentana.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
 #include "app/AyudasVentana.h"
@@ -307,7 +308,13 @@ std::vector<std::pair<std::string, float*>> CamposPagina(CamposInstalacion& i, P
 std::string TextoCoeficiente(float valor, bool cambio) {
   if (cambio) return FormatoComa(valor, 1);
   if (valor == 0.0f) return "0";
-  return FormatoComa(valor, 8);
+  // The float's shortest decimal, with the page's decimals: its binary tail ("1,09140003"
+  // for 1,0914) is no digit of the coefficient.
+  char texto[32];
+  const auto fin = std::to_chars(texto, texto + sizeof texto, valor).ptr;
+  double decimal = valor;
+  std::from_chars(texto, fin, decimal);
+  return platform::formatFixed(decimal, 8, ',');
 }
 
 void GuardaCurvasInstalacion(CamposInstalacion& inst, PaginaCurvas pagina,

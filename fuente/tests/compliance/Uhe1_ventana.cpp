@@ -4,8 +4,13 @@
 // while the pages and the previous tables stay as they were.
 #include <gtest/gtest.h>
 
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
 #include <QtWidgets>
 #include <cerrno>
+#include <cmath>
 
 #include "../app/Uform1_apoyo.h"
 #include "compliance/Uhe1.h"
@@ -54,6 +59,14 @@ void PaginasDe(const THE1& w, const cumplimiento::ResultadosHE& r) {
   EXPECT_EQ(w.SGCoefPaso->item(1, 0)->text().toStdString(), "Electricidad Penisular");
   EXPECT_EQ(THE1::TabResaltada(w.PageControl4, w.TGeneral), r.he1.resumen.resaltaHE1);
   EXPECT_EQ(THE1::TabResaltada(w.PageControl4, w.TSimplificado), r.he0.resaltada);
+  // The HE0 bars mark the figures with the page's two decimals, not the run's digits.
+  const auto barra = [](const QChartView* v, int k) {
+    const auto* serie = qobject_cast<const QBarSeries*>(v->chart()->series().at(0));
+    return serie->barSets().at(k)->at(0);
+  };
+  EXPECT_EQ(barra(w.ChartHE0, 0), std::round(r.he0.limiteEPNoRenovable * 100.0) / 100.0);
+  EXPECT_EQ(barra(w.ChartHE0, 1), std::round(r.he0.epNoRenovable * 100.0) / 100.0);
+  EXPECT_EQ(barra(w.ChartHE01, 1), std::round(r.he0.epTotal * 100.0) / 100.0);
 }
 
 TEST(Uhe1Ventana, CadaEdificioMuestraSusVeredictos) {

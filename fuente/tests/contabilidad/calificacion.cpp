@@ -124,8 +124,14 @@ TEST(Calificacion, RatioSolar) {
   };
   // Area 100: Q = 12 x 100 x demand; C = 12 x captured; the other losses 0.
   const Caso casos[] = {
-      {100, 1.05f, 0, 0, 1.05f}, {100, 1.2f, 0, 0, 1.0f},     {100, 0.85f, 0, 0, 1.0f},
-      {0, 1.0f, 0, 0, 1.0f},     {100, 1.0f, 120, 120, 1.0f}, {100, 1.0f, 60, 0, 0.95f},
+      {100, 1.05f, 0, 0, 1.05f},
+      {100, 1.2f, 0, 0, 1.0f},
+      {100, 0.85f, 0, 0, 1.0f},
+      {0, 1.0f, 0, 0, 1.0f},
+      {100, 1.0f, 60, 0, 0.95f},
+      {100, 1.0f, 0, 60, 0.95f},
+      // The default system's heat, like the generators', is heat the collectors did not give.
+      {100, 1.0f, 30, 30, 0.95f},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.ratio);

@@ -1,7 +1,7 @@
 // The energy balance of the hot-water year over the installations the systems window
 // makes: the generators' heat + the collectors' net heat = heat at the taps + tank and
-// loop losses, whatever the configuration, tank connection, solar feed, tank volume and
-// served share; and a service on part of the floor books that part of what the same
+// loop losses, whatever the configuration, tank connection, solar feed, tank volume, return
+// loop and served share; and a service on part of the floor books that part of what the same
 // installation books serving the whole floor, its heating untouched.
 #include <gtest/gtest.h>
 
@@ -82,11 +82,12 @@ struct Caso {
   bool colectores;
   float litros = 0;                // 0: the building's own draw
   float caudalRecirculacion = -1;  // of the solar field; below 0: one every feed can use
+  bool retorno = false;            // the hot-water return loop, as its defaults size it
   std::string Nombre() const {
-    char t[320];
-    std::snprintf(t, sizeof t, "%s %s %s %s %s %s %.0f l %s", edificio, conexion->servicio, conexion->seleccion,
-                  tipologia, conexion->disposicion, alimentacion, volumen,
-                  colectores ? "colectores" : "sin colectores");
+    char t[340];
+    std::snprintf(t, sizeof t, "%s %s %s %s %s %s %.0f l %s%s", edificio, conexion->servicio, conexion->seleccion,
+                  tipologia, conexion->disposicion, alimentacion, volumen, colectores ? "colectores" : "sin colectores",
+                  retorno ? " con retorno" : "");
     return t;
   }
 };
@@ -99,6 +100,7 @@ struct Figuras {
   double consumoACS = 0, calorACS = 0;  // what the installation buys and gives for hot water
   double consumoCal = 0, calorCal = 0;  // and for heating
   double epACS = 0;                     // hot-water non-renewable primary energy, kWh/m2
+  double ratioSolar = 1;                // collected heat booked / the year's
   float volumen = 0;                    // of the installation's tank
   double Cierre() const { return (generadores + solar) / (grifos + perdidas); }
 };
@@ -176,6 +178,10 @@ std::vector<Figuras> Corre(const Caso& c, std::initializer_list<float> partes) {
     (std::string(k.seleccion) == "1 Calentador" ? inst.Distribucion2 : inst.Distribucion) = k.disposicion;
   inst.*k.campo = c.alimentacion;
   if (c.volumen > 0) inst.Volumen = c.volumen;
+  if (c.retorno) {
+    inst.Retorno = "Con retorno";
+    inst.NHretorno = 0;  // every hour, the loop's largest share of the year
+  }
   const bool mixto = std::string(k.servicio) != "ACS";
   auto* s = new SistemaResidencial("S", area, mixto ? area : 0, 0, k.servicio);
   s->AnadeInstalacion(inst);
@@ -194,6 +200,7 @@ std::vector<Figuras> Corre(const Caso& c, std::initializer_list<float> partes) {
       for (std::size_t h = 1; h <= engine::kHorasAno; ++h) f.generadores += calorHora[h];
       // The collected heat as the hot-water year gave it, before the rating's correction.
       const double ratio = a.calc().m_RatioMensual > 0 ? a.calc().m_RatioMensual : 1.0;
+      f.ratioSolar = ratio;
       f.solar =
           Ano(bc, M::EnergiaCaptada) / ratio - Ano(bc, M::PerdidasTuberiasCampo) - Ano(bc, M::PerdidasDepositoSolar);
       f.grifos = bc.OtrosResultados[ResultadoBC::ACSAtendida];
@@ -250,12 +257,14 @@ TEST(AguaCalienteBalance, CadaConexionCierraSuBalanceYSuParte) {
           for (const float volumen : {20.0f, 40.0f, 100.0f, 300.0f}) {
             if (!k.tanque && volumen != 20.0f) continue;
             for (const bool colectores : {false, true})
-              producto.push_back({edificio, &k, tipologia, alimentacion, k.tanque ? volumen : 0.0f, colectores});
+              for (const bool retorno : {false, true})
+                producto.push_back(
+                    {edificio, &k, tipologia, alimentacion, k.tanque ? volumen : 0.0f, colectores, 0, -1, retorno});
           }
       }
   std::mt19937 azar(77);
   std::shuffle(producto.begin(), producto.end(), azar);
-  producto.resize(std::min<std::size_t>(producto.size(), 48));
+  producto.resize(std::min<std::size_t>(producto.size(), 64));
   for (const Caso& c : producto) {
     const std::string nombre = c.Nombre();
     SCOPED_TRACE(nombre);
@@ -264,6 +273,39 @@ TEST(AguaCalienteBalance, CadaConexionCierraSuBalanceYSuParte) {
     CompruebaCierre(f[1], nombre + " 30 %");
     if (!f[0].refusada && !f[1].refusada) CompruebaParte(f[1], f[0], 0.3, nombre);
   }
+}
+
+// A year that balanced books the collected heat it gave, whatever share of the floor the
+// service covers: the rest of the draw, met by the default system, is no collected heat (it
+// was counted as such: +2,4 ... +9,2 % on 97-99 % of the floor). With and without the loop.
+TEST(AguaCalienteBalance, ElCalorCaptadoEsElDelAnoEnCadaParteDelSuelo) {
+  std::vector<Caso> casos;
+  for (const Conexion& k : Conexiones()) {
+    if (!k.tanque || std::string(k.seleccion) == "1 Termo electrico") continue;
+    // The block's own feed from its solar tank where the connection offers it.
+    const bool directo = std::find(k.alimentaciones.begin(), k.alimentaciones.end(), kDA) != k.alimentaciones.end();
+    for (const bool retorno : {false, true})
+      casos.push_back({"bloque_B4", &k, kCentral, directo ? kDA : k.alimentaciones.front(), 0, true, 0, -1, retorno});
+  }
+  std::mt19937 azar(90);
+  std::shuffle(casos.begin(), casos.end(), azar);
+  casos.resize(std::min<std::size_t>(casos.size(), 8));
+  bool algunRetorno = false;
+  for (const Caso& c : casos) {
+    const std::string nombre = c.Nombre();
+    SCOPED_TRACE(nombre);
+    algunRetorno |= c.retorno;
+    const std::vector<float> partes = {1.0f, 0.99f, 0.97f, 0.95f};
+    const std::vector<Figuras> f = Corre(c, {1.0f, 0.99f, 0.97f, 0.95f});
+    for (std::size_t p = 0; p < f.size(); ++p) {
+      const std::string parte = nombre + " " + std::to_string(partes[p]);
+      CompruebaCierre(f[p], parte);
+      if (f[p].refusada) continue;
+      ASSERT_GT(f[p].solar, 0.05 * f[p].grifos) << parte;
+      EXPECT_NEAR(f[p].ratioSolar, 1.0, 0.005) << parte;
+    }
+  }
+  EXPECT_TRUE(algunRetorno);
 }
 
 // A generator that charges its tank directly (the combined service's "Depósito", its

@@ -1296,6 +1296,13 @@ TEST(LectorTexto, ATertiaryProjectIsCertifiedOnItsUseAndLighting) {
   }
 }
 
+// The use box gives the lighting figures with the lighting page's decimals, not the float's
+// digits ("VEEI 3,79999995231628").
+TEST(LectorTexto, TheUseMessageGivesTheLightingWithItsPageDecimals) {
+  const Leido l = Lee(Oficina({{"Oficinas", "1800", "600", "Alta", "12 h", "2400", "3,8", "8", "14,5"}}), "TALVO v2.3");
+  EXPECT_TRUE(Contiene(Todos(l.r.avisos), "VEEI 3,80, VEEI límite 8,00 y 14,50 W/m2")) << Todos(l.r.avisos);
+}
+
 // What the file's figures add up to, each within its range, is held to the range the
 // project file keeps: told at the import, and the same after saving and reopening.
 TEST(LectorTexto, SummedExtremesAreHeldAndReopenTheSame) {

@@ -1,5 +1,5 @@
 // Consumption listing: rows by generator, carrier and service, the solar row,
-// the substitute systems and the ventilation.
+// the substitute systems, a tertiary building's lighting and the ventilation.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -218,6 +218,16 @@ TEST(ListadoConsumos, SistemasDeSustitucionYVentilacionAlFinal) {
   dg.TipoVentilacion2 = "Hibrida";
   e.SetDatosGenerales(dg);
   EXPECT_EQ(Filas(e, b).size(), 3u);
+
+  // A tertiary building buys its lighting too: listed before the fans, in kWh of the year.
+  b.Mes(MensualBC::ElecIluminacion)[0] = 6388;
+  dg.Tipologia_edificio = 7;
+  dg.TipoVentilacion2 = "Mecanica";
+  e.SetDatosGenerales(dg);
+  const std::vector<Fila> terciario = Filas(e, b);
+  ASSERT_EQ(terciario.size(), 5u);
+  EXPECT_EQ(terciario[3], (Fila{"ILUMINACION", "ELECTRICIDAD", "ILU", "6388"}));
+  EXPECT_EQ(terciario[4][2], "VEN");
 }
 
 }  // namespace

@@ -74,6 +74,11 @@ TEST(ListadosEdificios, LosConsumosCuadranConLaEnergiaReservada) {
     esperado["GASNATURAL"] += (b.Mes(M::DefectoACS)[0] + b.Mes(M::DefectoCalefaccion)[0]) * area;
     esperado["ELECTRICIDAD"] += b.Mes(M::DefectoRefrigeracion)[0] * area;
     if (dg.TipoVentilacion2 == "Mecanica") esperado["ELECTRICIDAD"] += b.Mes(M::ElecVentilacion)[0];
+    // A tertiary building's lighting is electricity it buys too.
+    if (dg.EsTerciario()) {
+      EXPECT_GT(b.Mes(M::ElecIluminacion)[0], 0.0f) << nombre;
+      esperado["ELECTRICIDAD"] += b.Mes(M::ElecIluminacion)[0];
+    }
 
     std::map<std::string, double> listado, tolerancia;
     for (const CONSUMO& f : listados::FilasConsumos(e, b, '.')) {

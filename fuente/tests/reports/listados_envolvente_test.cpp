@@ -57,7 +57,7 @@ TEST(ListadoPuentesTermicos, CadaTipoDeUnionConSusDatos) {
   c.U_L_Puentes_suelo_terreno = 0.6f;
   c.Perimetro_suelo_terreno = 30;
   c.U_L_Puentes_ventanas = 0.2f;
-  c.Perimetro_huecos = 80;
+  c.Perimetro_huecos = 43.818f;  // estimated: to the centimetre
   e.SetConstruccion(c);
 
   const std::vector<PUENTETERMICO> filas = listados::FilasPuentesTermicos(e, ',');
@@ -70,7 +70,7 @@ TEST(ListadoPuentesTermicos, CadaTipoDeUnionConSusDatos) {
       {"Esquina convexa de cerramiento", "0,1", "12"},
       {"Pilar", "0,9", "9"},
       {"Unión de solera con pared exterior", "0,6", "30"},
-      {"Contorno de hueco", "0,2", "80"},
+      {"Contorno de hueco", "0,2", "43,82"},
   };
   for (std::size_t i = 0; i < esperado.size(); ++i) {
     const PUENTETERMICO& p = filas[i];

@@ -343,6 +343,7 @@ TEST_F(Relleno, MedidasElegidas) {
   EstudioModificaciones est = e.GetEstudioModificaciones();
   est.EmisionesTotal[1] = 50;
   est.DemandaRef[1] = 0;
+  est.EnergiaFinalCal[1] = 0.004f;  // prints as 0,00: no share of it
   for (int i : {2, 5, 7, 9}) {
     est.MejoraSeleccionada[static_cast<std::size_t>(i)] = 1;
     est.EmisionesTotal[static_cast<std::size_t>(i)] = 60;
@@ -357,6 +358,7 @@ TEST_F(Relleno, MedidasElegidas) {
   const auto& v = m.ListaMejoras[0].Variables;
   EXPECT_EQ(Valor(v, "DIFCO2T"), "-10,00<BR>(-20,0%)");
   EXPECT_EQ(Valor(v, "DIFDEMR"), "");
+  EXPECT_EQ(Valor(v, "DIFPRICF"), "0,00");
   EXPECT_EQ(Valor(v, "PRICWF"), " ");
   // MENDED: a payback left at 0 is not given, not "0,00 años".
   EXPECT_EQ(Valor(v, "MEJORASCOSTE"), "0 euros. Periodo de amortización no indicado   ");

@@ -39,6 +39,7 @@ struct Casa {
   Edificio& edificio() { return *estado.EdificioActivo(); }
   const BaseCalculo& base() { return edificio().GetCalculo()->GetBaseCalculo(); }
   EstudioModificaciones estudio() { return edificio().GetEstudioModificaciones(); }
+  float area() { return edificio().GetRecinto(0)->Suelo_habitable_m2; }
 };
 
 // A slot's values as stored; the record keeps the hot-water demand only in the total, so
@@ -104,7 +105,7 @@ TEST(MejorasEstudio, PrimeraYCierreSonElEdificio) {
 
   const EstudioModificaciones e = c.estudio();
   IgualesEn(e, 1, e, 286);
-  EXPECT_EQ(Valores(e, 1), Comparable(ValoresDeCalculo(antes)));
+  EXPECT_EQ(Valores(e, 1), Comparable(ValoresDeCalculo(antes, c.area())));
   EXPECT_GT(e.DemandaCale[1], 0.0f);
   EXPECT_EQ(e.EmisionesTotal[1], antes.SumaEmisiones);
   EXPECT_EQ(e.EnergiaPrimariaTotal[1], antes.SumaEPNoRenovable);
@@ -149,7 +150,7 @@ TEST(MejorasEstudio, AislamientoDeMurosComoAMano) {
   }
   ASSERT_GT(muros, 0);
   ASSERT_FALSE(resultados::Certifica(mano.estado).abortado);
-  const ResultadoRanura a = Valores(e, 11), b = Comparable(ValoresDeCalculo(mano.base()));
+  const ResultadoRanura a = Valores(e, 11), b = Comparable(ValoresDeCalculo(mano.base(), mano.area()));
   const auto cerca = [](float x, float y) { return std::fabs(x - y) <= 1e-4f * std::max(1.0f, std::fabs(y)); };
   EXPECT_TRUE(cerca(a.demandaCal, b.demandaCal)) << a.demandaCal << " " << b.demandaCal;
   EXPECT_TRUE(cerca(a.demandaRef, b.demandaRef)) << a.demandaRef << " " << b.demandaRef;
@@ -210,8 +211,7 @@ TEST(MejorasEstudio, SistemasComoAManoConFotovoltaicaYSolar) {
     EstudioMejoras estudio(c.estado);
     estudio.CalculaRanuras({1, 178, 183, 195});
     const EstudioModificaciones e = c.estudio();
-    const ResultadoRanura edificio = ValoresDeCalculo(c.base());
-    EXPECT_NEAR(e.EnergiaFinalRef[183], edificio.demandaRef / 2.8f, 1e-4f * edificio.demandaRef);
+    const ResultadoRanura edificio = ValoresDeCalculo(c.base(), c.area());
     for (const Medida& m : medidas) {
       SCOPED_TRACE(m.ranura);
       Casa mano(fixture);
@@ -222,7 +222,7 @@ TEST(MejorasEstudio, SistemasComoAManoConFotovoltaicaYSolar) {
       bc.*m.rendimiento = m.valor;
       calc.Calcula(mano.estado.MapaElementos, "TodoDesdeBucle");
       ASSERT_TRUE(bc.CalculoCompleto);
-      const ResultadoRanura a = Valores(e, m.ranura), b = Comparable(ValoresDeCalculo(bc));
+      const ResultadoRanura a = Valores(e, m.ranura), b = Comparable(ValoresDeCalculo(bc, mano.area()));
       const auto cerca = [](float x, float y) { return std::fabs(x - y) <= 1e-4f * std::max(1.0f, std::fabs(y)); };
       EXPECT_TRUE(cerca(a.finalCal, b.finalCal)) << a.finalCal << " " << b.finalCal;
       EXPECT_TRUE(cerca(a.finalRef, b.finalRef)) << a.finalRef << " " << b.finalRef;
@@ -231,6 +231,15 @@ TEST(MejorasEstudio, SistemasComoAManoConFotovoltaicaYSolar) {
       EXPECT_TRUE(cerca(a.epRef, b.epRef)) << a.epRef << " " << b.epRef;
       EXPECT_TRUE(cerca(a.epACS, b.epACS)) << a.epACS << " " << b.epACS;
       EXPECT_TRUE(cerca(a.co2ACS, b.co2ACS)) << a.co2ACS << " " << b.co2ACS;
+      if (m.ranura == 183) {
+        // The final energy is the grid's: with what the panels gave the cooling, the demand / EER.
+        float fv = 0;
+        for (std::size_t k = 1; k <= 12; ++k) fv += bc.Mes(MensualBC::FVCompensaRefrigeracion)[k];
+        EXPECT_NEAR(a.finalRef + fv / mano.area(), edificio.demandaRef / 2.8f, 1e-4f * edificio.demandaRef);
+        if (std::string(fixture) == "bloque_B4") {
+          EXPECT_GT(fv, 0.0f);
+        }
+      }
     }
   }
   // The block's photovoltaics cover part of an electric heating, and its collectors most
@@ -240,7 +249,7 @@ TEST(MejorasEstudio, SistemasComoAManoConFotovoltaicaYSolar) {
   EstudioMejoras estudio(bloque.estado);
   estudio.CalculaRanuras({1, 178, 195});
   const EstudioModificaciones e = bloque.estudio();
-  const ResultadoRanura edificio = ValoresDeCalculo(bloque.base());
+  const ResultadoRanura edificio = ValoresDeCalculo(bloque.base(), bloque.area());
   const std::string provincia = bloque.edificio().GetLocalizacion().Provincia;
   const auto red = [&](float final) {
     return engine::contabilidad::ConvierteFinal(bloque.base(), provincia, "Electricidad",
@@ -259,8 +268,10 @@ TEST(MejorasEstudio, SistemasComoAManoConFotovoltaicaYSolar) {
 TEST(MejorasEstudio, AguaCalienteSustituidaConLaCaptacionCorregida) {
   Casa c("bloque_B4");
   const BaseCalculo& bc = c.base();
+  // The block's year balances: its correction is within 0,1 % of 1 (it credited the
+  // collectors with the default system's heat before), so the slots follow the booking.
   const float ratio = c.edificio().GetCalculo()->m_RatioMensual;
-  ASSERT_GT(std::fabs(ratio - 1.0f), 1e-3f) << "the fixture must need the correction for the test to tell";
+  EXPECT_NEAR(ratio, 1.0f, 2e-3f);
   EstudioMejoras estudio(c.estado);
   estudio.CalculaRanuras({1, 199, 200});
   const EstudioModificaciones e = c.estudio();
@@ -597,7 +608,7 @@ TEST(MejorasEstudio, FotovoltaicaSinRepetirElAno) {
     const BaseCalculo esperado = completa.Corre(kw);
     ASSERT_TRUE(derivada.calc->RecalculaFotovoltaica(kw));
     EXPECT_TRUE(derivada.calc->GetBaseCalculo() == esperado) << kw;
-    EXPECT_EQ(ValoresDeCalculo(derivada.calc->GetBaseCalculo()), ValoresDeCalculo(esperado));
+    EXPECT_EQ(ValoresDeCalculo(derivada.calc->GetBaseCalculo(), casa.area()), ValoresDeCalculo(esperado, casa.area()));
     EXPECT_EQ(derivada.calc->GetBaseCalculo().LetraEmiTotal, esperado.LetraEmiTotal);
     // Not vacuous: the extra power produces, and the record is not the building's own.
     const auto ano = [](const BaseCalculo& b) {
@@ -627,7 +638,7 @@ TEST(MejorasEstudio, FotovoltaicaSinCalculoPropio) {
     float kw;
   } casos[] = {{165, 5}, {166, 1}, {169, 10}, {170, 3}};
   for (const auto& c : casos) {
-    const ResultadoRanura v = ValoresDeCalculo(completa.Corre(c.kw));
+    const ResultadoRanura v = ValoresDeCalculo(completa.Corre(c.kw), casa.area());
     const auto k = static_cast<std::size_t>(c.ranura);
     EXPECT_EQ(e.EnergiaPrimariaCal[k], v.epCal) << c.ranura;
     EXPECT_EQ(e.EnergiaPrimariaACS[k], v.epACS) << c.ranura;

@@ -186,6 +186,7 @@ TEST(CurvasVentana, TextoDeLosCoeficientes) {
   EXPECT_EQ(TextoCoeficiente(0.0000323028f, false), "0,00003230");
   EXPECT_EQ(TextoCoeficiente(0.000000001f, false), "0,00000000");
   EXPECT_EQ(TextoCoeficiente(-1.25f, false), "-1,25000000");
+  EXPECT_EQ(TextoCoeficiente(1.0914f, false), "1,09140000");  // not the float's "1,09140003"
   EXPECT_EQ(TextoCoeficiente(5, true), "5,0");
   EXPECT_EQ(TextoCoeficiente(0, true), "0,0");
 }

@@ -113,4 +113,9 @@ float IluminacionAnualEn(const BaseCalculo& bc, const TablaConversion& t, TipoEn
   return ConvierteIluminacion(t, tipo, m[0], fvAno);
 }
 
+float IluminacionDeRedMes(const BaseCalculo& bc, std::size_t mes) {
+  const float e = bc.Mes(MensualBC::ConsumoIluminacion)[mes];
+  return e - e * CuotaFVIluminacion(bc, mes);
+}
+
 }  // namespace engine::contabilidad

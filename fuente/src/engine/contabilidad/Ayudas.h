@@ -3,6 +3,7 @@
 // illuminance, lighting load with shop windows, mean internal load of the first week,
 // reference-system results of a tertiary building and the monthly lighting electricity.
 
+#include <cstddef>
 #include <string_view>
 
 #include "engine/TablaHoraria.h"
@@ -55,5 +56,8 @@ float TotalesElectricidadMensuales(BaseCalculo& bc, const TablaConversion& t, co
 // The lighting of the record's year (as TotalesElectricidadMensuales left it) in one kind
 // of energy, per m2, the panels' part converted as theirs.
 float IluminacionAnualEn(const BaseCalculo& bc, const TablaConversion& t, TipoEnergia tipo);
+// The lighting of a month (as TotalesElectricidadMensuales left it) taken from the grid,
+// per m2: what the panels covered left out, as its conversions count it.
+float IluminacionDeRedMes(const BaseCalculo& bc, std::size_t mes);
 
 }  // namespace engine::contabilidad

@@ -26,7 +26,8 @@ float SumaHoras(std::span<const float> serie) {
 }
 
 float RatioSolar(const BaseCalculo& bc, float area, float calorGeneradores, float calorDefecto) {
-  const float n = calorGeneradores - calorDefecto;
+  // Heat the generators and the default system gave is heat the collectors did not.
+  const float n = calorGeneradores + calorDefecto;
   float c = 0.0f, p = 0.0f, d = 0.0f, q = 0.0f, t = 0.0f, r = 0.0f;
   for (std::size_t m = 1; m <= 12; ++m) {
     c += bc.Mes(MensualBC::EnergiaCaptada)[m];

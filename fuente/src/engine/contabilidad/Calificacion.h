@@ -17,9 +17,9 @@ class calculo;
 namespace engine::contabilidad {
 
 // Ratio of the year's hot-water balance to the collected solar energy:
-// (demand x area + tank, recirculation, field-pipe and solar-tank losses - (generators'
-// heat - default system's heat)) / collected energy, the two heats summed over the year in
-// kWh. 1 without collected energy and outside 0.9 to 1.1.
+// (demand x area + tank, recirculation, field-pipe and solar-tank losses - generators'
+// heat - default system's heat) / collected energy, the two heats summed over the year in
+// kWh: what the collectors must have given. 1 without collected energy and outside 0.9 to 1.1.
 float RatioSolar(const BaseCalculo& bc, float area, float calorGeneradores, float calorDefecto);
 // Sum of hours 1 to 8760 of an hourly series (shorter series count what they hold).
 float SumaHoras(std::span<const float> serie);

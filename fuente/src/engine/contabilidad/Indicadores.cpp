@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/contabilidad/Ayudas.h"
 #include "engine/contabilidad/Calificacion.h"
 #include "engine/contabilidad/Letras.h"
 
@@ -63,5 +64,74 @@ IndicadoresCertificado IndicadoresDe(const BaseCalculo& bc, bool terciario) {
 }
 
 float DemandaACSAnual(const BaseCalculo& bc) { return Ano(bc, M::DemandaACS); }
+
+namespace {
+
+// A fuel's arrays of heating, cooling and hot water.
+struct Combustible {
+  Vector vector;
+  int cal, ref, acs;
+};
+constexpr Combustible kCombustibles[] = {
+    {Vector::Gasoleo_C, M::GasoleoCCalefaccion, M::GasoleoCRefrigeracion, M::GasoleoCACS},
+    {Vector::GLP, M::GLPCalefaccion, M::GLPRefrigeracion, M::GLPACS},
+    {Vector::Carbon, M::CarbonCalefaccion, M::CarbonRefrigeracion, M::CarbonACS},
+    {Vector::Biomasa_Pellet, M::BiomasaPelletCalefaccion, M::BiomasaPelletRefrigeracion, M::BiomasaPelletACS},
+    {Vector::Biomasa_Otros, M::BiomasaOtrosCalefaccion, M::BiomasaOtrosRefrigeracion, M::BiomasaOtrosACS},
+};
+
+bool Verano(std::size_t mes) { return mes >= 6 && mes <= 9; }
+
+void Total(PorServicio& s) { s.global = s.calefaccion + s.refrigeracion + s.acs + s.iluminacion; }
+
+}  // namespace
+
+std::vector<FinalDeVector> EnergiaFinalPorVector(const BaseCalculo& bc, float area, bool terciario) {
+  std::vector<FinalDeVector> r;
+  const bool conArea = area > 0;
+  // Months added per m2, as the year is booked.
+  const auto mes = [&](int arreglo, std::size_t m) { return conArea ? bc.Mes(arreglo)[m] / area : 0.0f; };
+  PorServicio gas, elec;
+  for (std::size_t m = 1; m <= 12; ++m) {
+    gas.calefaccion += mes(M::GasNaturalCalefaccion, m) + mes(M::DefectoCalefaccion, m);
+    gas.refrigeracion += mes(M::GasNaturalRefrigeracion, m);
+    gas.acs += mes(M::GasNaturalACS, m) + mes(M::DefectoACS, m);
+    const float ventilacion = mes(M::ElecVentilacion, m) - mes(M::FVCompensaVentilacion, m);
+    elec.calefaccion +=
+        mes(M::ElecCalefaccion, m) - mes(M::FVCompensaCalefaccion, m) + (Verano(m) ? 0.0f : ventilacion);
+    elec.refrigeracion +=
+        mes(M::ElecRefrigeracion, m) - mes(M::FVCompensaRefrigeracion, m) + (Verano(m) ? ventilacion : 0.0f);
+    elec.acs += mes(M::ElecACS, m) - mes(M::FVCompensaACS, m);
+    // Lighting is booked per m2 already.
+    if (terciario && conArea) elec.iluminacion += IluminacionDeRedMes(bc, m);
+  }
+  Total(gas);
+  Total(elec);
+  r.push_back({Vector::GasNatural, gas});
+  r.push_back({Vector::Electricidad, elec});
+  for (const Combustible& c : kCombustibles) {
+    PorServicio s;
+    for (std::size_t m = 1; m <= 12; ++m) {
+      s.calefaccion += mes(c.cal, m);
+      s.refrigeracion += mes(c.ref, m);
+      s.acs += mes(c.acs, m);
+    }
+    Total(s);
+    r.push_back({c.vector, s});
+  }
+  return r;
+}
+
+PorServicio EnergiaFinalDe(const BaseCalculo& bc, float area, bool terciario) {
+  PorServicio t;
+  for (const FinalDeVector& v : EnergiaFinalPorVector(bc, area, terciario)) {
+    t.calefaccion += v.final.calefaccion;
+    t.refrigeracion += v.final.refrigeracion;
+    t.acs += v.final.acs;
+    t.iluminacion += v.final.iluminacion;
+  }
+  Total(t);
+  return t;
+}
 
 }  // namespace engine::contabilidad

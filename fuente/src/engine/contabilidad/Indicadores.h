@@ -4,7 +4,9 @@
 // here, so the three never disagree.
 
 #include <string>
+#include <vector>
 
+#include "engine/contabilidad/Conversion.h"
 #include "model/BaseCalculo.h"
 
 namespace engine::contabilidad {
@@ -29,6 +31,21 @@ struct IndicadoresCertificado {
 };
 
 IndicadoresCertificado IndicadoresDe(const BaseCalculo& bc, bool terciario);
+
+// The final energy of one carrier per m2 and year, by service, on the basis its primary energy
+// and CO2 are converted from: what the building buys. Grid electricity less what the panels
+// covered, with the ventilation fans' (heating from October to May, cooling from June to
+// September, as their primary energy is booked) and a tertiary building's lighting; each fuel;
+// the default systems' on the carrier they burn. `global` is the carrier's sum.
+struct FinalDeVector {
+  Vector vector;  // Electricidad: the grid of the building's region
+  PorServicio final;
+};
+// Natural gas, electricity, gas-oil, LPG, coal, pellets, other biomass, in this order.
+std::vector<FinalDeVector> EnergiaFinalPorVector(const BaseCalculo& bc, float area, bool terciario);
+// The services' final energy on that basis: the carriers added up; lighting only for a
+// tertiary building.
+PorServicio EnergiaFinalDe(const BaseCalculo& bc, float area, bool terciario);
 
 // The building's own hot-water demand of the year per m2 of its floor area.
 float DemandaACSAnual(const BaseCalculo& bc);

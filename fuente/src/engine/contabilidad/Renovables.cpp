@@ -26,13 +26,16 @@ CuotasRenovables CuotasRenovablesDe(const BaseCalculo& b, float superficie) {
   c.finalACS += c.biomasaACS + c.solarACS + c.ambienteACS;
   c.finalCal += c.biomasaCal + c.ambienteCal;
   c.demandaACS = superficie * b.Mes(M::DemandaACS)[0];
+  // A service whose final energy prints as 0,00 kWh/m2 has no share to give of it (28,6 %
+  // of 0,004 kWh/m2 read as a heat pump's share of a heating the pages book as nothing).
+  const auto seImprime = [superficie](float kwh) { return superficie > 0 && kwh / superficie >= 0.005f; };
   if (puertaACS + puertaCal > 0) {
-    if (c.finalACS > 0) {
+    if (c.finalACS > 0 && seImprime(c.finalACS)) {
       c.pBiomasaACS = 100 * c.biomasaACS / c.finalACS;
       c.pSolarACS = 100 * c.solarACS / c.finalACS;
       c.pAmbienteACS = 100 * c.ambienteACS / c.finalACS;
     }
-    if (c.finalCal > 0) {
+    if (c.finalCal > 0 && seImprime(c.finalCal)) {
       c.pBiomasaCal = 100 * c.biomasaCal / c.finalCal;
       c.pAmbienteCal = 100 * c.ambienteCal / c.finalCal;
     }

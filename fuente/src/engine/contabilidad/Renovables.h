@@ -12,7 +12,8 @@ struct CuotasRenovables {
   float biomasaACS = 0, solarACS = 0, ambienteACS = 0, finalACS = 0;
   float biomasaCal = 0, ambienteCal = 0, finalCal = 0;
   float demandaACS = 0;
-  // Per cent of the service's final energy; all 0 when no renewable energy is used.
+  // Per cent of the service's final energy; all 0 when no renewable energy is used, and a
+  // service's 0 when its final energy is below 0,005 kWh/m2 (it prints as 0,00).
   float pBiomasaACS = 0, pSolarACS = 0, pAmbienteACS = 0, pBiomasaCal = 0, pAmbienteCal = 0;
   // Per cent of the hot-water demand.
   float dBiomasa = 0, dSolar = 0, dAmbiente = 0;

@@ -141,10 +141,10 @@ class SimuladorACS {
   float xSerpSolarPrincipal_ = 1;            // main tank's solar coil at its flow
   float xSerpGen_ = 1;
   float caudalSerpSolar_ = 0;  // main tank's solar coil flow
-  // The return loop: when it runs, its flow (kg/s) and capacity (W/K), the pipes'
-  // loss (W/K) and the share of it counted for the building.
+  // The return loop: when it runs, its flow (kg/s) and capacity (W/K) and the pipes'
+  // loss (W/K).
   struct Retorno {
-    float caudal = 0, capacidad = 0, perdida = 0, perdidaContada = 0;
+    float caudal = 0, capacidad = 0, perdida = 0;
   } ret_;
   bool retorno_ = false, retornoSiempre_ = false;
   bool recirculaSolar_ = false;  // the solar tank's water heats the main tank directly
@@ -231,7 +231,6 @@ void SimuladorACS::Prepara() {
   ret_.caudal = i_.CaudalRET / 3600.0f;
   ret_.capacidad = ret_.caudal * kCp;
   ret_.perdida = i_.Long_tuberias * i_.Pot_perdida_m_tub;
-  ret_.perdidaContada = (centralUso2 ? i_.Long_tuberias : fv_ * i_.Long_tuberias) * i_.Pot_perdida_m_tub * 0.001f;
   const bool solarPropio = c_.seleccion == SeleccionACS::Interacumulador ||
                            (!c_.conTermo && c_.disposicion == DisposicionACS::InteracumuSolar);
   recirculaSolar_ = !solarPropio && EsRecirculado(c_.alimentacion);
@@ -396,7 +395,6 @@ float SimuladorACS::DepositoPrincipal(float g, float tRed, const float* TSprev, 
     e.TRetorno = t1 - ret_.perdida * (t1 - 20.0f) / ret_.capacidad;
     e.nodoRetorno = 2;
     sumas_[RET] += pot_[RET];
-    perdRet_ += ret_.perdidaContada * (t1 - 20.0f);
   }
   e.TRed = EsDirecto(f) ? TS_[0] : tRed;
   // Solar circuit of the main tank.
@@ -550,6 +548,10 @@ float SimuladorACS::DepositoPrincipal(float g, float tRed, const float* TSprev, 
     if (contada) perdDep_ += centralUso2 ? s.ELocal : s.ELocal * fv_;
     if (i_.TbajaD > s.T[0]) dnc_ += consumo * kCp * (i_.TbajaD - s.T[0]) * 0.001f / 60.0f;
   }
+  // The loop's loss is the heat the tank gave it in the step, its top layer as the step
+  // saw it: the return's temperature, set from the layer at the start of the minute,
+  // would book a loss the tank never paid (a small tank cools or warms within a minute).
+  if (e.caudalRetorno > 0.0f) perdRet_ += (centralUso2 ? 1.0f : fv_) * 0.001f * -s.ERetorno / kPasoDeposito;
   // Collectors straight on the main tank's coil: their heat is what the coil gave it, for
   // every dwelling's tank, not what the field's own step expected to give.
   if (f == AlimentacionACS::R) energiaSolarPaso_ = s.ESerpSolar * fv_;
