@@ -183,7 +183,8 @@ TEST(LecturaNumeros, CadaCampoDelProyectoLeeIgualCadaTexto) {
 }
 
 // A measure's price or payback below 0, refused when typed, is no figure of a file either:
-// told, and 0 as an empty entry; a whole-number field with a fraction is told.
+// told, and 0 as an empty entry; a whole-number field with a fraction is told, and so is a
+// text that is only part of a figure.
 TEST(LecturaNumeros, LoQueUnaEntradaRechazaSeDiceAlAbrir) {
   const std::string base = Residencial();
   struct Caso {
@@ -192,6 +193,9 @@ TEST(LecturaNumeros, LoQueUnaEntradaRechazaSeDiceAlAbrir) {
   const Caso casos[] = {
       {"precio=\"1500,00\"", "precio=\"-100\"", "Medida precio"},
       {"amortizacion=\"7,25\"", "amortizacion=\"-5\"", "Medida amortizacion"},
+      // Only part of a figure, as in the imports: told, never 1 or 6.
+      {"precio=\"1500,00\"", "precio=\"1 000\"", "Medida precio"},
+      {"<NPlantasSobreRasante name=\"2\" />", "<NPlantasSobreRasante name=\"6x9\" />", "NPlantasSobreRasante"},
       {"<NPlantasSobreRasante name=\"2\" />", "<NPlantasSobreRasante name=\"12.345.678,9\" />",
        "NPlantasSobreRasante"},
   };
