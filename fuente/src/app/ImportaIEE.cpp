@@ -108,9 +108,9 @@ class Lector {
     if (exacto && std::isfinite(*exacto) && (*exacto < p.minimo || *exacto > p.maximo)) {
       const float f = static_cast<float>(*exacto);
       if (f >= p.minimo && f <= p.maximo) {
-        Aviso((donde_.empty() ? std::string("El informe") : donde_) + ": '" + std::string(attr) + "' de '" +
-              n.name() + "' tiene el valor " + lector::Corta(n.attributeView(attr)) + ", que no está " +
-              lector::TextoRango(p) + ": se toma " + lector::ConUnidad(p.defecto, p) + ".");
+        Aviso((donde_.empty() ? std::string("El informe") : donde_) + ": '" + std::string(attr) + "' de '" + n.name() +
+              "' tiene el valor " + lector::Corta(n.attributeView(attr)) + ", que no está " + lector::TextoRango(p) +
+              ": se toma " + lector::ConUnidad(p.defecto, p) + ".");
         return static_cast<int>(p.defecto);
       }
     }

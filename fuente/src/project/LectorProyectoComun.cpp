@@ -118,7 +118,8 @@ bool SinValor(std::string_view texto) { return texto.empty() || texto == "0" || 
 float NumeroDeCampo(std::string_view nombre, std::string_view texto) {
   if (SinValor(texto)) return 0.0f;
   for (const CampoConClave& c : kCamposConClave)
-    if (platform::equalsIgnoreCase(nombre, c.elemento)) return NumeroDeEntrada(nombre, texto, *TFunBas::BuscaParametro(c.clave));
+    if (platform::equalsIgnoreCase(nombre, c.elemento))
+      return NumeroDeEntrada(nombre, texto, *TFunBas::BuscaParametro(c.clave));
   const platform::NumberText t = platform::readFloat(texto);
   if (t.problem == platform::NumberProblem::None) return t.value == 0.0 ? 0.0f : static_cast<float>(t.value);
   platform::dialog().message("Valor incorrecto",
@@ -255,8 +256,10 @@ std::optional<double> NumeroInicial(std::string_view texto, std::string* motivo)
   while (g < texto.size() && (texto[g] == ' ' || texto[g] == '\t')) ++g;
   const bool otraCifra = digito(g) || (separador(g) && digito(g + 1));
   std::size_t h = g;
-  if (texto.substr(g).starts_with("\xC3\x97")) h = g + 2;  // "×"
-  else if (g < texto.size() && (texto[g] == 'x' || texto[g] == 'X' || texto[g] == '*')) h = g + 1;
+  if (texto.substr(g).starts_with("\xC3\x97"))
+    h = g + 2;  // "×"
+  else if (g < texto.size() && (texto[g] == 'x' || texto[g] == 'X' || texto[g] == '*'))
+    h = g + 1;
   if (h != g)
     while (h < texto.size() && texto[h] == ' ') ++h;
   const bool producto = h != g && digito(h);

@@ -245,11 +245,13 @@ bool Aplica(const Lectura& l, const Etiqueta& e) {
 // office's) are dropped, as the building holds none: told once for each kind.
 void AvisaOtroUso(Lectura& l, const Etiqueta& e) {
   if (e.condicion == 1 && l.tipologia > 2 && !std::exchange(l.viviendasDescartadas, true))
-    l.AvisaLinea("el edificio es terciario y la línea es de sus viviendas: se descartan los datos de viviendas "
-                 "del fichero.");
+    l.AvisaLinea(
+        "el edificio es terciario y la línea es de sus viviendas: se descartan los datos de viviendas "
+        "del fichero.");
   if (e.condicion == 2 && l.tipologia <= 2 && !std::exchange(l.recintosDescartados, true))
-    l.AvisaLinea("el edificio es residencial y la línea es de un recinto de terciario: se descartan los datos de "
-                 "recintos del fichero.");
+    l.AvisaLinea(
+        "el edificio es residencial y la línea es de un recinto de terciario: se descartan los datos de "
+        "recintos del fichero.");
 }
 
 // Names of the old indexes replace those of the file, except in the versions
@@ -280,8 +282,8 @@ std::string CodigoUso(const Recinto& r, unsigned dados, Avisos& avisos) {
   const std::optional<double> h = NumeroInicial(r.Control);
   int horas = 16;
   if (!(dados & CampoControl))
-    Avisa(avisos, "El fichero no da el control (\"*[S] Control\") del recinto '" + Corta(r.Nombre) +
-                      "': se toma \"" + nueva.Control + "\".");
+    Avisa(avisos, "El fichero no da el control (\"*[S] Control\") del recinto '" + Corta(r.Nombre) + "': se toma \"" +
+                      nueva.Control + "\".");
   else if (h && (*h == 8 || *h == 12 || *h == 16 || *h == 24))
     horas = static_cast<int>(*h);
   else
@@ -309,8 +311,7 @@ std::string DeLosRecintos(const std::vector<std::string>& sin, int n) {
 // one; the outdoor air of all and their lighting weighted by floor area (a plain mean when no
 // zone has any). A field a zone's lines do not give is that of the use's presets, told.
 CondicionesTerciario CondicionesDeRecintos(const Edificio& e, std::vector<unsigned> dados, DatosGenerales& dg,
-                                           float& caudal, const std::optional<std::string>& usoBase,
-                                           Avisos& avisos) {
+                                           float& caudal, const std::optional<std::string>& usoBase, Avisos& avisos) {
   const int n = e.NumRecintos();
   dados.resize(static_cast<std::size_t>(n), 0u);
   int mayor = 0;
@@ -344,7 +345,7 @@ CondicionesTerciario CondicionesDeRecintos(const Edificio& e, std::vector<unsign
   AplicaCondicionesUso(preset, ventPreset, 0.0f, c.codigo);
   struct Campo {
     unsigned bit;
-    float Recinto::* valor;
+    float Recinto::*valor;
     float defecto;
     const char* que;
     const char* linea;
@@ -383,16 +384,16 @@ CondicionesTerciario CondicionesDeRecintos(const Edificio& e, std::vector<unsign
   c.potencia = static_cast<float>(campos[2].suma / suma);
   const std::string deUso = "se toma el de las condiciones de uso de \"" + nombreUso + "\", ";
   if (!sinCaudal.empty())
-    Avisa(avisos, "El fichero no da el caudal de aire exterior (\"*[F] Caudal Aire Exterior m3/h\") " +
-                      DeLosRecintos(sinCaudal, n) + ": " + deUso + TFunBas::FormatoGeneral(ventPreset.nrenovventilacion) +
-                      (ventPreset.nrenovventilacion == 1.0f ? " renovación" : " renovaciones") +
-                      " por hora de su volumen.");
+    Avisa(avisos,
+          "El fichero no da el caudal de aire exterior (\"*[F] Caudal Aire Exterior m3/h\") " +
+              DeLosRecintos(sinCaudal, n) + ": " + deUso + TFunBas::FormatoGeneral(ventPreset.nrenovventilacion) +
+              (ventPreset.nrenovventilacion == 1.0f ? " renovación" : " renovaciones") + " por hora de su volumen.");
   for (const Campo& f : campos)
     if (!f.sin.empty())
       Avisa(avisos, std::string("El fichero no da ") + f.que + " (\"" + f.linea + "\") " + DeLosRecintos(f.sin, n) +
                         ": " + deUso + TFunBas::FormatoGeneral(f.defecto) + ".");
-  Avisa(avisos, "El edificio es terciario: se toman las condiciones de uso de \"" + nombreUso + "\", las del recinto '" +
-                    Corta(principal.Nombre) + "'" +
+  Avisa(avisos, "El edificio es terciario: se toman las condiciones de uso de \"" + nombreUso +
+                    "\", las del recinto '" + Corta(principal.Nombre) + "'" +
                     (n > 1 ? ", el de mayor superficie de los " + std::to_string(n) : std::string()) +
                     ", con el caudal de aire exterior " + (n > 1 ? "de todos, " : "") +
                     platform::formatFixed(caudal, 0) + " m3/h, y su iluminación" +
@@ -556,8 +557,7 @@ LecturaTexto LeeProyectoTexto(std::string_view bytes, const VersionTexto& versio
   // The types beyond a family's count go wherever the count stands, as the project file keeps them.
   DescartaTiposSobrantes(edificio, l.con, l.avisos);
   float caudal = 0;
-  if (l.tipologia == 3)
-    r.terciario = CondicionesDeRecintos(edificio, l.camposRecinto, l.dg, caudal, usoBase, l.avisos);
+  if (l.tipologia == 3) r.terciario = CondicionesDeRecintos(edificio, l.camposRecinto, l.dg, caudal, usoBase, l.avisos);
   FundeRecintos(edificio, l.avisos);
   ComoRecintoNuevo(*edificio.GetRecinto(0));
   // The "Lider" bridges are the zone's: every opening of a project sets them, so the file's

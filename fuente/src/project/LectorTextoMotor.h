@@ -100,7 +100,7 @@ struct Lectura {
   bool recintosRepetidos = false, gruposRepetidos = false;  // and a repetition told
   bool materialesAvisados = false;
   bool viviendasDescartadas = false, recintosDescartados = false;  // data of the other kind of building, told
-  unsigned familiasAvisadas = 0;  // bit per element family
+  unsigned familiasAvisadas = 0;                                   // bit per element family
   // Types each element family's count line declared, and the families whose data
   // beyond that count were told as dropped.
   std::array<std::optional<int>, 7> tiposDeclarados{};

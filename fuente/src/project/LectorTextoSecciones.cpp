@@ -355,13 +355,13 @@ void TotalRecintos(L& l, int) {
     expr;                                           \
   }
 // The same, recording that the zone's file gave the field.
-#define RECINTO_DADO(campo, expr)                                                        \
-  [](L& l, int) {                                                                       \
-    const long long i = l.tipo.value_or(-1);                                            \
-    Recinto& r = l.ZonaIndice(i);                                                       \
-    expr;                                                                               \
+#define RECINTO_DADO(campo, expr)                                                             \
+  [](L& l, int) {                                                                             \
+    const long long i = l.tipo.value_or(-1);                                                  \
+    Recinto& r = l.ZonaIndice(i);                                                             \
+    expr;                                                                                     \
     if (l.camposRecinto.size() <= static_cast<std::size_t>(i)) l.camposRecinto.resize(i + 1); \
-    l.camposRecinto[static_cast<std::size_t>(i)] |= campo;                              \
+    l.camposRecinto[static_cast<std::size_t>(i)] |= campo;                                    \
   }
 
 constexpr Etiqueta kGlobales[] = {
@@ -399,14 +399,16 @@ constexpr Etiqueta kGlobales[] = {
      kTerciario},
     {"*[S] Uso", RECINTO_DADO(CampoUso, r.Uso = l.Texto()), 0, 0, Todas, Punto::Variante, kTerciario},
     {"*[S] Control", RECINTO_DADO(CampoControl, r.Control = l.Texto()), 0, 0, Todas, Punto::Variante, kTerciario},
-    {"*[F] Caudal Aire Exterior m3/h", RECINTO_DADO(CampoCaudal, r.CaudalAireExterior = l.Real(kCaudal)), 0, 0, Todas, Punto::Variante,
-     kTerciario},
-    {"*[F] Eficiencia energetica iluminacion proyecto", RECINTO_DADO(CampoVEEI, r.EficienciaIluminacionProyecto = l.Real(kVEEI)), 0, 0,
-     Todas, Punto::Variante, kTerciario},
-    {"*[F] Eficiencia energetica iluminacion HE3", RECINTO_DADO(CampoVEEILimite, r.EficienciaIluminacionLimite = l.Real(kVEEI)), 0, 0, Todas,
+    {"*[F] Caudal Aire Exterior m3/h", RECINTO_DADO(CampoCaudal, r.CaudalAireExterior = l.Real(kCaudal)), 0, 0, Todas,
      Punto::Variante, kTerciario},
-    {"*[F] Carga iluminacion W/m2", RECINTO_DADO(CampoCarga, r.CargaIluminacion = l.Real(kIluminacion)), 0, 0, Todas, Punto::Variante,
+    {"*[F] Eficiencia energetica iluminacion proyecto",
+     RECINTO_DADO(CampoVEEI, r.EficienciaIluminacionProyecto = l.Real(kVEEI)), 0, 0, Todas, Punto::Variante,
      kTerciario},
+    {"*[F] Eficiencia energetica iluminacion HE3",
+     RECINTO_DADO(CampoVEEILimite, r.EficienciaIluminacionLimite = l.Real(kVEEI)), 0, 0, Todas, Punto::Variante,
+     kTerciario},
+    {"*[F] Carga iluminacion W/m2", RECINTO_DADO(CampoCarga, r.CargaIluminacion = l.Real(kIluminacion)), 0, 0, Todas,
+     Punto::Variante, kTerciario},
 };
 
 // ---------------- "Puentes Termicos" ----------------

@@ -1307,8 +1307,8 @@ std::string SinLugar(const std::string& texto, const std::string& provincia = ""
   for (int k = 0; k < 2; ++k) hasta = texto.find("\r\n", hasta) + 2;
   std::string lineas;
   if (!provincia.empty())
-    lineas = "*[I] Indice Provincia datos climaticos.\r\n" + provincia + "\r\n*[I] Indice Ciudad datos climaticos.\r\n" +
-             ciudad + "\r\n";
+    lineas = "*[I] Indice Provincia datos climaticos.\r\n" + provincia +
+             "\r\n*[I] Indice Ciudad datos climaticos.\r\n" + ciudad + "\r\n";
   return texto.substr(0, desde) + lineas + texto.substr(hasta);
 }
 
@@ -1320,7 +1320,7 @@ TEST(LectorTexto, WhatATertiaryFileDoesNotGiveIsItsUsesPresetsTold) {
   // "Media" for 16 h: 1 renewal an hour, VEEI 5, limit 10, 4,5 W/m2; "Alta": 7, 10, 7,5.
   const ZonaTexto media{"Oficinas", "1800", "600", "Media", "16 h", "1800", "5", "10", "4,5"};
   const ZonaTexto alta{"Oficinas", "1800", "600", "Alta", "12 h", "1800", "7", "10", "7,5"};
-  auto sin = [](ZonaTexto z, std::initializer_list<const char* ZonaTexto::*> campos) {
+  auto sin = [](ZonaTexto z, std::initializer_list<const char * ZonaTexto::*> campos) {
     for (auto c : campos) z.*c = "";
     return z;
   };
@@ -1331,15 +1331,22 @@ TEST(LectorTexto, WhatATertiaryFileDoesNotGiveIsItsUsesPresetsTold) {
     std::vector<const char*> avisos;
   };
   const Caso casos[] = {
-      {"no use", Oficina({sin(media, {&ZonaTexto::uso})}), Oficina({media}),
+      {"no use",
+       Oficina({sin(media, {&ZonaTexto::uso})}),
+       Oficina({media}),
        {"El fichero no da el uso (\"*[S] Uso\") del recinto 'Oficinas': se toma \"Media\"."}},
-      {"no control", Oficina({sin(media, {&ZonaTexto::control})}), Oficina({media}),
+      {"no control",
+       Oficina({sin(media, {&ZonaTexto::control})}),
+       Oficina({media}),
        {"El fichero no da el control (\"*[S] Control\") del recinto 'Oficinas': se toma \"16 h\"."}},
-      {"no outdoor air", Oficina({sin(alta, {&ZonaTexto::caudal})}), Oficina({alta}),
+      {"no outdoor air",
+       Oficina({sin(alta, {&ZonaTexto::caudal})}),
+       Oficina({alta}),
        {"El fichero no da el caudal de aire exterior (\"*[F] Caudal Aire Exterior m3/h\") del recinto 'Oficinas': "
         "se toma el de las condiciones de uso de \"Terciario 12h Carga interna Alta\", 1 renovación por hora de su "
         "volumen."}},
-      {"no lighting", Oficina({sin(alta, {&ZonaTexto::veei, &ZonaTexto::limite, &ZonaTexto::carga})}),
+      {"no lighting",
+       Oficina({sin(alta, {&ZonaTexto::veei, &ZonaTexto::limite, &ZonaTexto::carga})}),
        Oficina({alta}),
        {"El fichero no da el VEEI de la iluminación (\"*[F] Eficiencia energetica iluminacion proyecto\") del "
         "recinto 'Oficinas': se toma el de las condiciones de uso de \"Terciario 12h Carga interna Alta\", 7.",
@@ -1347,14 +1354,17 @@ TEST(LectorTexto, WhatATertiaryFileDoesNotGiveIsItsUsesPresetsTold) {
       {"nothing but sizes",
        Oficina({sin(media, {&ZonaTexto::uso, &ZonaTexto::control, &ZonaTexto::caudal, &ZonaTexto::veei,
                             &ZonaTexto::limite, &ZonaTexto::carga})}),
-       Oficina({media}), {"no da el uso", "no da el control", "no da el caudal", "no da la potencia"}},
+       Oficina({media}),
+       {"no da el uso", "no da el control", "no da el caudal", "no da la potencia"}},
       // A smaller zone without air or lighting weighs in with the presets of the building's use.
       {"a zone without air or lighting",
        Oficina({media, sin(sala, {&ZonaTexto::caudal, &ZonaTexto::veei, &ZonaTexto::limite, &ZonaTexto::carga})}),
        Oficina({media, {"Sala", "600", "200", "Media", "16 h", "600", "5", "10", "4,5"}}),
        {"El fichero no da el caudal de aire exterior (\"*[F] Caudal Aire Exterior m3/h\") del recinto 'Sala'",
         "con el caudal de aire exterior de todos, 2400 m3/h"}},
-      {"no place", SinLugar(Oficina({media})), SinLugar(Oficina({media}), "47", "18"),
+      {"no place",
+       SinLugar(Oficina({media})),
+       SinLugar(Oficina({media}), "47", "18"),
        {"No se ha identificado la ciudad/provincia"}},
   };
   for (const Caso& c : casos) {
@@ -1413,9 +1423,10 @@ TEST(LectorTexto, TheImprovedBuildingTakesTheBasesUse) {
   std::string avisos;
   const auto [uso, cifras] = abre(mejorado, &avisos);
   EXPECT_EQ(uso, 14);  // "Terciario 24h Carga interna Alta"
-  EXPECT_TRUE(Contiene(avisos, "Edificio mejorado: El recinto 'Sala' tiene el uso \"Terciario 12h Carga interna "
-                               "Media\" y el edificio base \"Terciario 24h Carga interna Alta\": se toman las "
-                               "condiciones de uso del edificio base"))
+  EXPECT_TRUE(Contiene(avisos,
+                       "Edificio mejorado: El recinto 'Sala' tiene el uso \"Terciario 12h Carga interna "
+                       "Media\" y el edificio base \"Terciario 24h Carga interna Alta\": se toman las "
+                       "condiciones de uso del edificio base"))
       << avisos;
   Iguales(cifras, abre(igual, nullptr).second);
 }
@@ -1498,8 +1509,9 @@ TEST(LectorTexto, WhatTheBuildingCannotHoldIsTold) {
                                      "** Seccion.\r\nHuecos.\r\n*[I] Numero grupo huecos.\r\n1\r\n*[F] Ancho m.\r\n"
                                      "7\r\n** Seccion.\r\nCapas materiales.");
   const Leido una = Lee(v24, "TALVO v5.0"), dos = Lee(segunda, "TALVO v5.0");
-  EXPECT_TRUE(Contiene(Todos(dos.r.avisos), "la sección \"Huecos.\" se repite: se mantienen los grupos de huecos de la "
-                                            "primera"))
+  EXPECT_TRUE(Contiene(Todos(dos.r.avisos),
+                       "la sección \"Huecos.\" se repite: se mantienen los grupos de huecos de la "
+                       "primera"))
       << Todos(dos.r.avisos);
   ASSERT_EQ(dos.e->NumHuecos(), una.e->NumHuecos());
   EXPECT_FLOAT_EQ(dos.e->GetHuecos(0)->Ancho_m, una.e->GetHuecos(0)->Ancho_m);

@@ -196,8 +196,7 @@ TEST(LecturaNumeros, LoQueUnaEntradaRechazaSeDiceAlAbrir) {
       // Only part of a figure, as in the imports: told, never 1 or 6.
       {"precio=\"1500,00\"", "precio=\"1 000\"", "Medida precio"},
       {"<NPlantasSobreRasante name=\"2\" />", "<NPlantasSobreRasante name=\"6x9\" />", "NPlantasSobreRasante"},
-      {"<NPlantasSobreRasante name=\"2\" />", "<NPlantasSobreRasante name=\"12.345.678,9\" />",
-       "NPlantasSobreRasante"},
+      {"<NPlantasSobreRasante name=\"2\" />", "<NPlantasSobreRasante name=\"12.345.678,9\" />", "NPlantasSobreRasante"},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.a);
