@@ -246,12 +246,12 @@ bool Aplica(const Lectura& l, const Etiqueta& e) {
 void AvisaOtroUso(Lectura& l, const Etiqueta& e) {
   if (e.condicion == 1 && l.tipologia > 2 && !std::exchange(l.viviendasDescartadas, true))
     l.AvisaLinea(
-        "el edificio es terciario y la línea es de sus viviendas: se descartan los datos de viviendas "
-        "del fichero.");
+        "el edificio es terciario y la línea es de los datos globales de un edificio residencial: se descartan "
+        "estos datos del fichero.");
   if (e.condicion == 2 && l.tipologia <= 2 && !std::exchange(l.recintosDescartados, true))
     l.AvisaLinea(
-        "el edificio es residencial y la línea es de un recinto de terciario: se descartan los datos de "
-        "recintos del fichero.");
+        "el edificio es residencial y la línea es de los datos de un recinto de terciario: se descartan estos "
+        "datos del fichero.");
 }
 
 // Names of the old indexes replace those of the file, except in the versions
@@ -348,16 +348,17 @@ CondicionesTerciario CondicionesDeRecintos(const Edificio& e, std::vector<unsign
     float Recinto::*valor;
     float defecto;
     const char* que;
+    const char* articulo;  // of `que`, for "se toma el de ..."
     const char* linea;
     double suma = 0;
     std::vector<std::string> sin;
   };
   Campo campos[] = {
-      {CampoVEEI, &Recinto::EficienciaIluminacionProyecto, preset.VEII, "el VEEI de la iluminación",
+      {CampoVEEI, &Recinto::EficienciaIluminacionProyecto, preset.VEII, "el VEEI de la iluminación", "el",
        "*[F] Eficiencia energetica iluminacion proyecto"},
-      {CampoVEEILimite, &Recinto::EficienciaIluminacionLimite, preset.VEIIMax, "el VEEI límite de la iluminación",
+      {CampoVEEILimite, &Recinto::EficienciaIluminacionLimite, preset.VEIIMax, "el VEEI límite de la iluminación", "el",
        "*[F] Eficiencia energetica iluminacion HE3"},
-      {CampoCarga, &Recinto::CargaIluminacion, preset.Iluminacion, "la potencia de iluminación",
+      {CampoCarga, &Recinto::CargaIluminacion, preset.Iluminacion, "la potencia de iluminación", "la",
        "*[F] Carga iluminacion W/m2"},
   };
   std::vector<std::string> sinCaudal;
@@ -382,16 +383,18 @@ CondicionesTerciario CondicionesDeRecintos(const Edificio& e, std::vector<unsign
   c.veei = static_cast<float>(campos[0].suma / suma);
   c.veeiLimite = static_cast<float>(campos[1].suma / suma);
   c.potencia = static_cast<float>(campos[2].suma / suma);
-  const std::string deUso = "se toma el de las condiciones de uso de \"" + nombreUso + "\", ";
+  auto deUso = [&nombreUso](const char* articulo) {
+    return "se toma " + std::string(articulo) + " de las condiciones de uso de \"" + nombreUso + "\", ";
+  };
   if (!sinCaudal.empty())
     Avisa(avisos,
           "El fichero no da el caudal de aire exterior (\"*[F] Caudal Aire Exterior m3/h\") " +
-              DeLosRecintos(sinCaudal, n) + ": " + deUso + TFunBas::FormatoGeneral(ventPreset.nrenovventilacion) +
+              DeLosRecintos(sinCaudal, n) + ": " + deUso("el") + TFunBas::FormatoGeneral(ventPreset.nrenovventilacion) +
               (ventPreset.nrenovventilacion == 1.0f ? " renovación" : " renovaciones") + " por hora de su volumen.");
   for (const Campo& f : campos)
     if (!f.sin.empty())
       Avisa(avisos, std::string("El fichero no da ") + f.que + " (\"" + f.linea + "\") " + DeLosRecintos(f.sin, n) +
-                        ": " + deUso + TFunBas::FormatoGeneral(f.defecto) + ".");
+                        ": " + deUso(f.articulo) + TFunBas::FormatoGeneral(f.defecto) + ".");
   Avisa(avisos, "El edificio es terciario: se toman las condiciones de uso de \"" + nombreUso +
                     "\", las del recinto '" + Corta(principal.Nombre) + "'" +
                     (n > 1 ? ", el de mayor superficie de los " + std::to_string(n) : std::string()) +

@@ -201,7 +201,9 @@ TEST(LectorTexto, NewestFormatFixture) {
   // 2,7 windows are two, told. The choices of the title page the format has no line for are told with the
   // start-up ones taken. The tertiary zone's line of a house's file is told as dropped.
   ASSERT_EQ(l.r.avisos.size(), 10u) << Todos(l.r.avisos);
-  EXPECT_TRUE(Contiene(Todos(l.r.avisos), "se descartan los datos de recintos del fichero.")) << Todos(l.r.avisos);
+  EXPECT_TRUE(
+      Contiene(Todos(l.r.avisos), "la línea es de los datos de un recinto de terciario: se descartan estos datos"))
+      << Todos(l.r.avisos);
   EXPECT_TRUE(Contiene(Todos(l.r.avisos), "el número de ventanas 2,7 no es un número entero; se toma 2."))
       << Todos(l.r.avisos);
   for (const char* campo : {"'Modo_Vision': se toma 'Simplificado'", "'Equipos_Defecto': se toma 'SI'",
@@ -1350,7 +1352,8 @@ TEST(LectorTexto, WhatATertiaryFileDoesNotGiveIsItsUsesPresetsTold) {
        Oficina({alta}),
        {"El fichero no da el VEEI de la iluminación (\"*[F] Eficiencia energetica iluminacion proyecto\") del "
         "recinto 'Oficinas': se toma el de las condiciones de uso de \"Terciario 12h Carga interna Alta\", 7.",
-        "El fichero no da el VEEI límite de la iluminación", "El fichero no da la potencia de iluminación"}},
+        "El fichero no da el VEEI límite de la iluminación", "El fichero no da la potencia de iluminación (\"*[F] Carga iluminacion W/m2\") del recinto 'Oficinas': se "
+        "toma la de las condiciones de uso de \"Terciario 12h Carga interna Alta\", 7,5."}},
       {"nothing but sizes",
        Oficina({sin(media, {&ZonaTexto::uso, &ZonaTexto::control, &ZonaTexto::caudal, &ZonaTexto::veei,
                             &ZonaTexto::limite, &ZonaTexto::carga})}),
@@ -1492,10 +1495,10 @@ TEST(LectorTexto, WhatTheBuildingCannotHoldIsTold) {
        Cambia(v24, "*[I] Numero viviendas.\r\n4\r\n", "*[I] Numero viviendas.\r\n1000000001\r\n"), "TALVO v5.0",
        "el valor 1000000001 no está entre 0 y "},
       {"a tertiary zone in a house", v24, "TALVO v5.0",
-       "el edificio es residencial y la línea es de un recinto de terciario: se descartan los datos de recintos"},
+       "el edificio es residencial y la línea es de los datos de un recinto de terciario: se descartan estos datos"},
       {"dwellings in an office",
        Cambia(oficina, "*[I] Numero total recintos.", "*[I] Numero viviendas.\r\n3\r\n*[I] Numero total recintos."),
-       "TALVO v2.3", "el edificio es terciario y la línea es de sus viviendas: se descartan los datos de viviendas"},
+       "TALVO v2.3", "el edificio es terciario y la línea es de los datos globales de un edificio residencial"},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.que);
