@@ -1352,7 +1352,8 @@ TEST(LectorTexto, WhatATertiaryFileDoesNotGiveIsItsUsesPresetsTold) {
        Oficina({alta}),
        {"El fichero no da el VEEI de la iluminación (\"*[F] Eficiencia energetica iluminacion proyecto\") del "
         "recinto 'Oficinas': se toma el de las condiciones de uso de \"Terciario 12h Carga interna Alta\", 7.",
-        "El fichero no da el VEEI límite de la iluminación", "El fichero no da la potencia de iluminación (\"*[F] Carga iluminacion W/m2\") del recinto 'Oficinas': se "
+        "El fichero no da el VEEI límite de la iluminación",
+        "El fichero no da la potencia de iluminación (\"*[F] Carga iluminacion W/m2\") del recinto 'Oficinas': se "
         "toma la de las condiciones de uso de \"Terciario 12h Carga interna Alta\", 7,5."}},
       {"nothing but sizes",
        Oficina({sin(media, {&ZonaTexto::uso, &ZonaTexto::control, &ZonaTexto::caudal, &ZonaTexto::veei,
