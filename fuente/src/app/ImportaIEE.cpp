@@ -103,6 +103,17 @@ class Lector {
   }
   // A count: a fraction is told, as the pages tell it, and its whole part taken.
   int Entero(const XmlNode& n, std::string_view attr, const TFunBas::Parametro& p) {
+    // A count is compared exactly: as a float, 1 000 000 001 would be the end 1e9 and pass.
+    const std::optional<double> exacto = lector::NumeroInicial(n.attributeView(attr));
+    if (exacto && std::isfinite(*exacto) && (*exacto < p.minimo || *exacto > p.maximo)) {
+      const float f = static_cast<float>(*exacto);
+      if (f >= p.minimo && f <= p.maximo) {
+        Aviso((donde_.empty() ? std::string("El informe") : donde_) + ": '" + std::string(attr) + "' de '" + n.name() +
+              "' tiene el valor " + lector::Corta(n.attributeView(attr)) + ", que no está " + lector::TextoRango(p) +
+              ": se toma " + lector::ConUnidad(p.defecto, p) + ".");
+        return static_cast<int>(p.defecto);
+      }
+    }
     const float v = Num(n, attr, p);
     const int e = lector::Truncado(v);
     if (static_cast<float>(e) != v)

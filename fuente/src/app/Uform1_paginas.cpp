@@ -284,6 +284,12 @@ void TForm1::EmpiezaProyecto(bool conservaLocalizacion) {
   else
     gestor.NuevoProyecto();
   Edificio& base = *gestor.m_activo;
+  // A project that takes a place of its own (an import) never keeps a zone typed by hand
+  // for the project left behind: its town gives it.
+  if (!conservaLocalizacion) {
+    estado_.ModificarZonaClimatica = false;
+    PonZonaManual(false);
+  }
   // A new project starts as the program does: the start-up general data and
   // construction, whatever the project left behind held.
   {

@@ -209,7 +209,8 @@ struct EdificioTexto {
   LecturaTexto lectura;
 };
 EdificioTexto LeeEdificioTexto(const std::filesystem::path& p, const CabeceraTexto& c, const Localizacion& loc,
-                               NotasTexto& notas, const TablasLocalidades& tablas) {
+                               NotasTexto& notas, const TablasLocalidades& tablas,
+                               const std::optional<std::string>& usoBase = std::nullopt) {
   EdificioTexto r{std::make_unique<Edificio>(), {}};
   r.edificio->SetLocalizacion(loc);
   // The defaults of a current project: the old files hold no installation data.
@@ -217,7 +218,7 @@ EdificioTexto LeeEdificioTexto(const std::filesystem::path& p, const CabeceraTex
   // A tag of no reader is refused as any file that cannot be read.
   const VersionTexto* v = c.etiqueta ? BuscaVersionTexto(*c.etiqueta) : nullptr;
   if (v != nullptr && v->lector != LectorTexto::Ninguno)
-    r.lectura = LeeProyectoTexto(LeeBytes(p), *v, *r.edificio, notas, tablas);
+    r.lectura = LeeProyectoTexto(LeeBytes(p), *v, *r.edificio, notas, tablas, usoBase);
   else
     r.lectura.error = c.etiqueta
                           ? "es de una versión (\"" + *c.etiqueta + "\") que este programa no lee"
@@ -258,13 +259,13 @@ ResultadoApertura AbreTextoProyecto(EstadoPrograma& estado, const std::filesyste
   // cannot be read leaves it as it was.
   // A format without notes leaves them empty: never the notes of the project open before.
   NotasTexto notas{};
-  const Edificio* activo = estado.EdificioActivo();
-  const Localizacion locPrevia = activo != nullptr ? activo->GetLocalizacion() : Localizacion{};
   auto refusa = [&](const std::filesystem::path& p, const LecturaTexto& l) {
     Rechaza("No se abre el fichero '" + p.string() + "': " + *l.error + ".\nEl proyecto abierto no cambia.");
     return res;
   };
-  EdificioTexto base = LeeEdificioTexto(fichero, cabecera, locPrevia, notas, *tablas);
+  // The place is the file's, never the open project's: a file that names none is told and
+  // takes the start-up place.
+  EdificioTexto base = LeeEdificioTexto(fichero, cabecera, Localizacion{}, notas, *tablas);
   if (base.lectura.error) return refusa(fichero, base.lectura);
   const VersionTexto* version = cabecera.etiqueta ? BuscaVersionTexto(*cabecera.etiqueta) : nullptr;
   const std::filesystem::path companero = FicheroCompanero(fichero);
@@ -275,9 +276,18 @@ ResultadoApertura AbreTextoProyecto(EstadoPrograma& estado, const std::filesyste
       Avisa(avisos, "El fichero del edificio mejorado '" + companero.filename().string() +
                         "' está vacío y no se ha podido leer: se abre solo el edificio base.");
     } else {
-      mejorado =
-          LeeEdificioTexto(companero, LeeCabeceraTexto(companero), base.edificio->GetLocalizacion(), notas, *tablas);
+      // The improvements are measured on the base's use.
+      const std::optional<std::string> usoBase =
+          base.lectura.terciario ? std::optional(base.lectura.terciario->codigo) : std::nullopt;
+      mejorado = LeeEdificioTexto(companero, LeeCabeceraTexto(companero), base.edificio->GetLocalizacion(), notas,
+                                  *tablas, usoBase);
       if (mejorado->lectura.error) return refusa(companero, mejorado->lectura);
+      const int usoB = base.edificio->GetDatosGenerales().Tipologia_edificio;
+      const int usoM = mejorado->edificio->GetDatosGenerales().Tipologia_edificio;
+      if (base.lectura.terciario.has_value() != mejorado->lectura.terciario.has_value() || (!usoBase && usoB != usoM))
+        Avisa(avisos, "El edificio mejorado es de \"" + std::string(NombreUso(usoM)) + "\" y el edificio base de \"" +
+                          std::string(NombreUso(usoB)) +
+                          "\": las mejoras comparan dos usos distintos; revise los dos ficheros.");
     }
   }
 

@@ -118,15 +118,8 @@ bool SinValor(std::string_view texto) { return texto.empty() || texto == "0" || 
 float NumeroDeCampo(std::string_view nombre, std::string_view texto) {
   if (SinValor(texto)) return 0.0f;
   for (const CampoConClave& c : kCamposConClave)
-    if (platform::equalsIgnoreCase(nombre, c.elemento)) {
-      std::string aviso;
-      const float v = NumeroEnRango(nombre, texto, *TFunBas::BuscaParametro(c.clave), aviso);
-      if (!aviso.empty()) {
-        const bool numero = platform::readFloat(texto).problem == platform::NumberProblem::None;
-        platform::dialog().message(numero ? "Valor fuera de rango" : "Valor incorrecto", aviso, platform::Icon::None);
-      }
-      return v;
-    }
+    if (platform::equalsIgnoreCase(nombre, c.elemento))
+      return NumeroDeEntrada(nombre, texto, *TFunBas::BuscaParametro(c.clave));
   const platform::NumberText t = platform::readFloat(texto);
   if (t.problem == platform::NumberProblem::None) return t.value == 0.0 ? 0.0f : static_cast<float>(t.value);
   platform::dialog().message("Valor incorrecto",
@@ -148,7 +141,8 @@ std::int32_t TruncadoDeCampo(std::string_view nombre, std::string_view texto) {
   }
   // Files write whole numbers with decimals ("2,00"); a fraction or an exponent is no
   // whole number, and what is taken of it is told.
-  const platform::NumberText t = platform::readFloat(texto);
+  // Read whole: as a float, 12345678,9 is already the whole 12345679.
+  const platform::NumberText t = platform::readNumber(texto);
   if (!SinValor(texto) && t.problem == platform::NumberProblem::None && v == static_cast<float>(t.value) &&
       (t.exponent || t.value != std::trunc(t.value)))
     platform::dialog().message("Se espera un nº entero y no un real",
@@ -183,6 +177,16 @@ float NumeroEnRango(std::string_view campo, std::string_view texto, const TFunBa
   return p.defecto;
 }
 
+float NumeroDeEntrada(std::string_view campo, std::string_view texto, const TFunBas::Parametro& p) {
+  std::string aviso;
+  const float v = NumeroEnRango(campo, texto, p, aviso);
+  if (!aviso.empty()) {
+    const bool numero = platform::readFloat(texto).problem == platform::NumberProblem::None;
+    platform::dialog().message(numero ? "Valor fuera de rango" : "Valor incorrecto", aviso, platform::Icon::None);
+  }
+  return v;
+}
+
 std::string ConUnidad(double valor, const TFunBas::Parametro& p) {
   std::string_view unidad = p.unidad;
   while (!unidad.empty() && unidad.front() == ' ') unidad.remove_prefix(1);
@@ -212,6 +216,20 @@ const TFunBas::Parametro& FactorVapor() {
 
 std::int32_t TruncadoDe(const platform::XmlNode& nodo) { return TruncadoDeCampo(nodo.name(), Valor(nodo)); }
 
+namespace {
+// The leading figures of a text without the blanks between them: how "1 000 m2" is
+// written as one number.
+std::string CifrasJuntas(std::string_view t) {
+  std::string r;
+  for (const char c : t) {
+    if (c == ' ' || c == '\t') continue;
+    if (!std::isdigit(static_cast<unsigned char>(c)) && c != ',' && c != '.' && c != '+' && c != '-') break;
+    r.push_back(c);
+  }
+  return r;
+}
+}  // namespace
+
 std::optional<double> NumeroInicial(std::string_view texto, std::string* motivo) {
   std::size_t i = 0;
   while (i < texto.size() && (texto[i] == ' ' || texto[i] == '\t')) ++i;
@@ -231,6 +249,29 @@ std::optional<double> NumeroInicial(std::string_view texto, std::string* motivo)
       while (digito(g)) ++g;
       f = g;
     }
+  }
+  // "1 000" and "6x9" begin with a number that is only a part of the figure: refused as
+  // neither 1 nor 6, with how to write it.
+  std::size_t g = f;
+  while (g < texto.size() && (texto[g] == ' ' || texto[g] == '\t')) ++g;
+  const bool otraCifra = digito(g) || (separador(g) && digito(g + 1));
+  std::size_t h = g;
+  if (texto.substr(g).starts_with("\xC3\x97"))
+    h = g + 2;  // "×"
+  else if (g < texto.size() && (texto[g] == 'x' || texto[g] == 'X' || texto[g] == '*'))
+    h = g + 1;
+  if (h != g)
+    while (h < texto.size() && texto[h] == ' ') ++h;
+  const bool producto = h != g && digito(h);
+  if (otraCifra || producto) {
+    if (motivo) {
+      std::string_view cifra = texto.substr(i);
+      while (!cifra.empty() && (cifra.back() == ' ' || cifra.back() == '\t')) cifra.remove_suffix(1);
+      *motivo = "'" + Corta(cifra) + "' no es un solo número" +
+                (producto ? " (escriba el resultado de la multiplicación)"
+                          : " (escriba " + Corta(CifrasJuntas(texto.substr(i))) + " si es uno solo)");
+    }
+    return std::nullopt;
   }
   // Typed by a person: "1.200" is refused as twelve hundred or 1,2.
   const platform::NumberText n = platform::readNumber(texto.substr(i, f - i), ',', platform::Points::Typed);

@@ -290,8 +290,11 @@ bool LeeMedidasMejora(const platform::XmlNode& talvo, EstudioModificaciones& est
     if (!EsMedidaAceptada(numero)) continue;
     estudio.MejoraSeleccionada[numero] = 1.0f;
     // The price keeps its cents: truncating it lost them on every reopen.
-    estudio.PrecioMejora[numero] = Numero(m.name() + " precio", m.attribute("precio"));
-    estudio.AmortMejora[numero] = Numero(m.name() + " amortizacion", m.attribute("amortizacion"));
+    // Held to the ranges the results page holds them to when typed: a negative price is none.
+    estudio.PrecioMejora[numero] =
+        NumeroDeEntrada(m.name() + " precio", m.attribute("precio"), *TFunBas::BuscaParametro("CosteMedida"));
+    estudio.AmortMejora[numero] = NumeroDeEntrada(m.name() + " amortizacion", m.attribute("amortizacion"),
+                                                  *TFunBas::BuscaParametro("AmortMedida"));
   }
   return true;
 }

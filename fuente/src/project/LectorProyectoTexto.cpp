@@ -4,6 +4,7 @@
 #include <cmath>
 #include <fstream>
 #include <memory>
+#include <utility>
 
 #include "dominio/CondicionesUso.h"
 #include "engine/PerfilesUso.h"
@@ -115,7 +116,8 @@ float Lectura::Real(const TFunBas::Parametro& p) {
 std::int32_t Lectura::Cuenta(const TFunBas::Parametro& p) {
   const auto n = EnteroEstricto(valor);
   if (!n) Falla(TextoEnteroNoValido(Corta(valor)));
-  if (*n >= p.minimo && *n <= p.maximo) return *n;
+  // Compared exactly: as a float, 1 000 000 001 would be the end 1e9 and pass.
+  if (static_cast<double>(*n) >= p.minimo && static_cast<double>(*n) <= p.maximo) return *n;
   AvisaLinea("el valor " + Corta(valor) + " no está " + TextoRango(p) + "; se toma " + ConUnidad(p.defecto, p) + ".");
   return static_cast<std::int32_t>(p.defecto);
 }
@@ -239,6 +241,19 @@ bool Aplica(const Lectura& l, const Etiqueta& e) {
   return l.tipo && *l.tipo >= e.tipoDesde && *l.tipo <= e.tipoHasta;
 }
 
+// Data of the other kind of building (a tertiary zone in a house's file, dwellings in an
+// office's) are dropped, as the building holds none: told once for each kind.
+void AvisaOtroUso(Lectura& l, const Etiqueta& e) {
+  if (e.condicion == 1 && l.tipologia > 2 && !std::exchange(l.viviendasDescartadas, true))
+    l.AvisaLinea(
+        "el edificio es terciario y la línea es de los datos globales de un edificio residencial: se descartan "
+        "estos datos del fichero.");
+  if (e.condicion == 2 && l.tipologia <= 2 && !std::exchange(l.recintosDescartados, true))
+    l.AvisaLinea(
+        "el edificio es residencial y la línea es de los datos de un recinto de terciario: se descartan estos "
+        "datos del fichero.");
+}
+
 // Names of the old indexes replace those of the file, except in the versions
 // that wrote the names themselves.
 bool NombresDeIndices(const Lectura& l) {
@@ -249,21 +264,27 @@ bool NombresDeIndices(const Lectura& l) {
 }
 
 // The use of a zone as the tertiary presets name it ("12hA"), from its use ("Baja", "Media",
-// "Alta") and control ("8 h" ... "24 h") texts; a text that is none is told and takes a
-// new zone's.
-std::string CodigoUso(const Recinto& r, Avisos& avisos) {
+// "Alta") and control ("8 h" ... "24 h") texts; a text that is none, or a line the file does
+// not give, is told and takes a new zone's.
+std::string CodigoUso(const Recinto& r, unsigned dados, Avisos& avisos) {
   const Recinto nueva;
   constexpr std::pair<std::string_view, char> kCargas[] = {{"Baja", 'B'}, {"Media", 'M'}, {"Alta", 'A'}};
   char carga = 'M';
   bool hallada = false;
   for (const auto& [texto, letra] : kCargas)
     if (r.Uso == texto) carga = letra, hallada = true;
-  if (!hallada)
+  if (!(dados & CampoUso))
+    Avisa(avisos, "El fichero no da el uso (\"*[S] Uso\") del recinto '" + Corta(r.Nombre) + "': se toma \"" +
+                      nueva.Uso + "\".");
+  else if (!hallada)
     Avisa(avisos, "El uso '" + Corta(r.Uso) + "' del recinto '" + Corta(r.Nombre) +
                       "' no es \"Baja\", \"Media\" ni \"Alta\": se toma \"" + nueva.Uso + "\".");
   const std::optional<double> h = NumeroInicial(r.Control);
   int horas = 16;
-  if (h && (*h == 8 || *h == 12 || *h == 16 || *h == 24))
+  if (!(dados & CampoControl))
+    Avisa(avisos, "El fichero no da el control (\"*[S] Control\") del recinto '" + Corta(r.Nombre) + "': se toma \"" +
+                      nueva.Control + "\".");
+  else if (h && (*h == 8 || *h == 12 || *h == 16 || *h == 24))
     horas = static_cast<int>(*h);
   else
     Avisa(avisos, "El control '" + Corta(r.Control) + "' del recinto '" + Corta(r.Nombre) +
@@ -271,36 +292,112 @@ std::string CodigoUso(const Recinto& r, Avisos& avisos) {
   return std::to_string(horas) + "h" + carga;
 }
 
+// "del recinto 'A'", "de los recintos 'A', 'B' y 'C'", "de ningún recinto": the zones
+// `sin` of the `n` a file has; past five names, how many more.
+std::string DeLosRecintos(const std::vector<std::string>& sin, int n) {
+  if (static_cast<int>(sin.size()) == n && n > 1) return "de ningún recinto";
+  if (sin.size() == 1) return "del recinto '" + sin[0] + "'";
+  constexpr std::size_t kNombrados = 5;
+  std::string t = "de los recintos ";
+  const std::size_t nombrados = std::min(sin.size(), kNombrados);
+  for (std::size_t i = 0; i < nombrados; ++i)
+    t += (i == 0 ? "" : i + 1 == nombrados && sin.size() <= kNombrados ? " y " : ", ") + ("'" + sin[i] + "'");
+  if (sin.size() > kNombrados) t += " y " + std::to_string(sin.size() - kNombrados) + " más";
+  return t;
+}
+
 // What a tertiary file's zones give the building, before they are merged: the use of the
-// largest zone (the first of equal ones), the outdoor air of all and their lighting
-// weighted by floor area (a plain mean when no zone has any).
-CondicionesTerciario CondicionesDeRecintos(const Edificio& e, DatosGenerales& dg, float& caudal, Avisos& avisos) {
+// largest zone (the first of equal ones), or `usoBase`, the base building's, for an improved
+// one; the outdoor air of all and their lighting weighted by floor area (a plain mean when no
+// zone has any). A field a zone's lines do not give is that of the use's presets, told.
+CondicionesTerciario CondicionesDeRecintos(const Edificio& e, std::vector<unsigned> dados, DatosGenerales& dg,
+                                           float& caudal, const std::optional<std::string>& usoBase, Avisos& avisos) {
   const int n = e.NumRecintos();
+  dados.resize(static_cast<std::size_t>(n), 0u);
   int mayor = 0;
-  double area = 0, veei = 0, limite = 0, potencia = 0, suma = 0;
-  caudal = 0;
-  for (int i = 0; i < n; ++i) area += std::max(e.GetRecinto(i)->Suelo_habitable_m2, 0.0f);
+  double area = 0;
   for (int i = 0; i < n; ++i) {
-    const Recinto& r = *e.GetRecinto(i);
-    if (r.Suelo_habitable_m2 > e.GetRecinto(mayor)->Suelo_habitable_m2) mayor = i;
-    const double peso = area > 0 ? std::max(r.Suelo_habitable_m2, 0.0f) : 1.0;
-    veei += peso * r.EficienciaIluminacionProyecto;
-    limite += peso * r.EficienciaIluminacionLimite;
-    potencia += peso * r.CargaIluminacion;
-    suma += peso;
-    caudal += r.CaudalAireExterior;
+    area += std::max(e.GetRecinto(i)->Suelo_habitable_m2, 0.0f);
+    if (e.GetRecinto(i)->Suelo_habitable_m2 > e.GetRecinto(mayor)->Suelo_habitable_m2) mayor = i;
   }
   CondicionesTerciario c;
   const Recinto& principal = *e.GetRecinto(mayor);
-  c.codigo = CodigoUso(principal, avisos);
-  c.veei = static_cast<float>(veei / suma);
-  c.veeiLimite = static_cast<float>(limite / suma);
-  c.potencia = static_cast<float>(potencia / suma);
-  for (int u = 3; u < static_cast<int>(kNombresUso.size()); ++u)
-    if (engine::ClaveUso(u) == c.codigo) dg.Tipologia_edificio = u;
-  Avisa(avisos, "El edificio es terciario: se toman las condiciones de uso de \"" +
-                    std::string(NombreUso(dg.Tipologia_edificio)) + "\", las del recinto '" + Corta(principal.Nombre) +
-                    "'" + (n > 1 ? ", el de mayor superficie de los " + std::to_string(n) : std::string()) +
+  c.codigo = CodigoUso(principal, dados[static_cast<std::size_t>(mayor)], avisos);
+  auto uso = [](const std::string& codigo) {
+    for (int u = 3; u < static_cast<int>(kNombresUso.size()); ++u)
+      if (engine::ClaveUso(u) == codigo) return u;
+    return 0;
+  };
+  if (usoBase && *usoBase != c.codigo) {
+    Avisa(avisos, "El recinto '" + Corta(principal.Nombre) + "' tiene el uso \"" +
+                      std::string(NombreUso(uso(c.codigo))) + "\" y el edificio base \"" +
+                      std::string(NombreUso(uso(*usoBase))) +
+                      "\": se toman las condiciones de uso del edificio base, para que las mejoras se comparen "
+                      "sobre el mismo uso.");
+    c.codigo = *usoBase;
+  }
+  dg.Tipologia_edificio = uso(c.codigo);
+  const std::string nombreUso(NombreUso(dg.Tipologia_edificio));
+
+  // The presets of the use: its lighting, and its renewals of each zone's volume.
+  DatosGenerales preset = dg;
+  Ventilacion ventPreset;
+  AplicaCondicionesUso(preset, ventPreset, 0.0f, c.codigo);
+  struct Campo {
+    unsigned bit;
+    float Recinto::*valor;
+    float defecto;
+    const char* que;
+    const char* articulo;  // of `que`, for "se toma el de ..."
+    const char* linea;
+    double suma = 0;
+    std::vector<std::string> sin;
+  };
+  Campo campos[] = {
+      {CampoVEEI, &Recinto::EficienciaIluminacionProyecto, preset.VEII, "el VEEI de la iluminación", "el",
+       "*[F] Eficiencia energetica iluminacion proyecto"},
+      {CampoVEEILimite, &Recinto::EficienciaIluminacionLimite, preset.VEIIMax, "el VEEI límite de la iluminación", "el",
+       "*[F] Eficiencia energetica iluminacion HE3"},
+      {CampoCarga, &Recinto::CargaIluminacion, preset.Iluminacion, "la potencia de iluminación", "la",
+       "*[F] Carga iluminacion W/m2"},
+  };
+  std::vector<std::string> sinCaudal;
+  double suma = 0;
+  caudal = 0;
+  for (int i = 0; i < n; ++i) {
+    const Recinto& r = *e.GetRecinto(i);
+    const unsigned d = dados[static_cast<std::size_t>(i)];
+    const double peso = area > 0 ? std::max(r.Suelo_habitable_m2, 0.0f) : 1.0;
+    for (Campo& f : campos) {
+      f.suma += peso * ((d & f.bit) ? r.*f.valor : f.defecto);
+      if (!(d & f.bit)) f.sin.push_back(Corta(r.Nombre));
+    }
+    suma += peso;
+    if (d & CampoCaudal) {
+      caudal += r.CaudalAireExterior;
+    } else {
+      caudal += ventPreset.nrenovventilacion * std::max(r.Volumen_total_m3, 0.0f);
+      sinCaudal.push_back(Corta(r.Nombre));
+    }
+  }
+  c.veei = static_cast<float>(campos[0].suma / suma);
+  c.veeiLimite = static_cast<float>(campos[1].suma / suma);
+  c.potencia = static_cast<float>(campos[2].suma / suma);
+  auto deUso = [&nombreUso](const char* articulo) {
+    return "se toma " + std::string(articulo) + " de las condiciones de uso de \"" + nombreUso + "\", ";
+  };
+  if (!sinCaudal.empty())
+    Avisa(avisos,
+          "El fichero no da el caudal de aire exterior (\"*[F] Caudal Aire Exterior m3/h\") " +
+              DeLosRecintos(sinCaudal, n) + ": " + deUso("el") + TFunBas::FormatoGeneral(ventPreset.nrenovventilacion) +
+              (ventPreset.nrenovventilacion == 1.0f ? " renovación" : " renovaciones") + " por hora de su volumen.");
+  for (const Campo& f : campos)
+    if (!f.sin.empty())
+      Avisa(avisos, std::string("El fichero no da ") + f.que + " (\"" + f.linea + "\") " + DeLosRecintos(f.sin, n) +
+                        ": " + deUso(f.articulo) + TFunBas::FormatoGeneral(f.defecto) + ".");
+  Avisa(avisos, "El edificio es terciario: se toman las condiciones de uso de \"" + nombreUso +
+                    "\", las del recinto '" + Corta(principal.Nombre) + "'" +
+                    (n > 1 ? ", el de mayor superficie de los " + std::to_string(n) : std::string()) +
                     ", con el caudal de aire exterior " + (n > 1 ? "de todos, " : "") +
                     platform::formatFixed(caudal, 0) + " m3/h, y su iluminación" +
                     (n > 1 ? " ponderada por superficie" : "") + ": VEEI " + platform::formatFixed(c.veei, 2, ',') +
@@ -361,7 +458,8 @@ float EnEntrada(float v, std::string_view clave, const std::string& que, Avisos&
 }  // namespace
 
 LecturaTexto LeeProyectoTexto(std::string_view bytes, const VersionTexto& version, Edificio& edificio,
-                              NotasTexto& notas, const TablasLocalidades& tablas) {
+                              NotasTexto& notas, const TablasLocalidades& tablas,
+                              const std::optional<std::string>& usoBase) {
   LecturaTexto r;
   platform::Decoding decodificacion;
   std::string texto = platform::toUtf8(TextoDeLineas(bytes), &decodificacion);
@@ -398,6 +496,7 @@ LecturaTexto LeeProyectoTexto(std::string_view bytes, const VersionTexto& versio
   const std::string_view marca = l.variante == V22 ? "** Seccion" : "** Seccion.";
   const std::string_view fin = l.variante == V22 ? "*[S] Final" : "*[S] Final.";
   const SeccionResuelta* seccion = nullptr;
+  bool seccionHuecosLeida = false;
   std::size_t i = 2;  // the version label and the tag
   bool terminado = false;
   while (i < lineas.size()) {
@@ -417,6 +516,15 @@ LecturaTexto LeeProyectoTexto(std::string_view bytes, const VersionTexto& versio
         if (s.nombre == l.valor) seccion = &s;
       // Names are compared whole, as the format wrote them: one that differs by a blank
       // or a letter is another section, and the user must know its data were not read.
+      // A second windows section would write its groups over the first's (group 1 into group
+      // 1): the first stands and the second is told and skipped.
+      if (seccion != nullptr && seccion->nombre.starts_with("Huecos") && std::exchange(seccionHuecosLeida, true)) {
+        l.AvisaLinea("la sección \"" + Corta(l.valor) +
+                     "\" se repite: se mantienen los grupos de huecos de la primera y se saltan los datos de esta "
+                     "hasta la sección siguiente.");
+        seccion = nullptr;
+        continue;
+      }
       if (seccion == nullptr)
         l.AvisaLinea("la sección \"" + Corta(l.valor) +
                      "\" no es ninguna de las que se leen (se distinguen mayúsculas, blancos y el punto final): se "
@@ -429,6 +537,8 @@ LecturaTexto LeeProyectoTexto(std::string_view bytes, const VersionTexto& versio
           try {
             if (Aplica(l, *e.etiqueta))
               e.etiqueta->accion(l, e.etiqueta->tipoHasta == 0 ? 0 : static_cast<int>(*l.tipo - 1));
+            else
+              AvisaOtroUso(l, *e.etiqueta);
           } catch (const ErrorLinea& error) {
             l.Anota(error.texto + "; se salta la línea.");
           } catch (const LineaDescartada&) {
@@ -450,7 +560,7 @@ LecturaTexto LeeProyectoTexto(std::string_view bytes, const VersionTexto& versio
   // The types beyond a family's count go wherever the count stands, as the project file keeps them.
   DescartaTiposSobrantes(edificio, l.con, l.avisos);
   float caudal = 0;
-  if (l.tipologia == 3) r.terciario = CondicionesDeRecintos(edificio, l.dg, caudal, l.avisos);
+  if (l.tipologia == 3) r.terciario = CondicionesDeRecintos(edificio, l.camposRecinto, l.dg, caudal, usoBase, l.avisos);
   FundeRecintos(edificio, l.avisos);
   ComoRecintoNuevo(*edificio.GetRecinto(0));
   // The "Lider" bridges are the zone's: every opening of a project sets them, so the file's

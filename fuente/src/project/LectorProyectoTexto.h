@@ -79,7 +79,9 @@ struct LecturaTexto {
 // lines included) with the reader of `version` into `edificio`, a building with
 // the opening's defaults and the location it starts from. `tablas`: the town
 // table for the climate data of the town read (not consulted by the oldest format).
+// `usoBase`: for an improved building, the base's tertiary use ("12hA"), which it takes.
 LecturaTexto LeeProyectoTexto(std::string_view bytes, const VersionTexto& version, Edificio& edificio,
-                              NotasTexto& notas, const TablasLocalidades& tablas);
+                              NotasTexto& notas, const TablasLocalidades& tablas,
+                              const std::optional<std::string>& usoBase = std::nullopt);
 
 }  // namespace lector

@@ -45,6 +45,17 @@ struct LineaDescartada {};
 
 using lector::Corta;
 
+// The lines of a tertiary zone the file gave, as bits: what it does not give is no
+// record's placeholder but the presets of the use, told.
+enum CampoRecinto : unsigned {
+  CampoUso = 1,
+  CampoControl = 2,
+  CampoCaudal = 4,
+  CampoVEEI = 8,
+  CampoVEEILimite = 16,
+  CampoCarga = 32,
+};
+
 // Values of the material block being read, kept from one block to the next.
 struct MaterialLeido {
   std::string base, iniciales, grupo, catalogo;
@@ -85,9 +96,11 @@ struct Lectura {
   // Counts of the file beyond what the building holds, already told.
   long long recintosDeclarados = 0, gruposDeclarados = 0;
   bool recintosLeidos = false, gruposLeidos = false;        // their count line was read
+  std::vector<unsigned> camposRecinto;                      // per zone, the CampoRecinto lines read
   bool recintosRepetidos = false, gruposRepetidos = false;  // and a repetition told
   bool materialesAvisados = false;
-  unsigned familiasAvisadas = 0;  // bit per element family
+  bool viviendasDescartadas = false, recintosDescartados = false;  // data of the other kind of building, told
+  unsigned familiasAvisadas = 0;                                   // bit per element family
   // Types each element family's count line declared, and the families whose data
   // beyond that count were told as dropped.
   std::array<std::optional<int>, 7> tiposDeclarados{};

@@ -337,6 +337,7 @@ void TotalRecintos(L& l, int) {
                  std::to_string(kMaxRecintos + 1) + " a " + std::to_string(n) + ".");
   l.recintosDeclarados = n;
   l.recintosLeidos = true;
+  l.camposRecinto.assign(static_cast<std::size_t>(nuevas), 0);
   std::vector<std::unique_ptr<Recinto>> quitadas;
   while (l.e.NumRecintos() > 0) quitadas.emplace_back(l.e.QuitaRecinto(l.e.GetRecinto(l.e.NumRecintos() - 1)));
   for (int i = 0; i < nuevas; ++i) l.e.AnadeRecinto(new Recinto());
@@ -352,6 +353,15 @@ void TotalRecintos(L& l, int) {
   [](L& l, int) {                                   \
     Recinto& r = l.ZonaIndice(l.tipo.value_or(-1)); \
     expr;                                           \
+  }
+// The same, recording that the zone's file gave the field.
+#define RECINTO_DADO(campo, expr)                                                             \
+  [](L& l, int) {                                                                             \
+    const long long i = l.tipo.value_or(-1);                                                  \
+    Recinto& r = l.ZonaIndice(i);                                                             \
+    expr;                                                                                     \
+    if (l.camposRecinto.size() <= static_cast<std::size_t>(i)) l.camposRecinto.resize(i + 1); \
+    l.camposRecinto[static_cast<std::size_t>(i)] |= campo;                                    \
   }
 
 constexpr Etiqueta kGlobales[] = {
@@ -387,16 +397,18 @@ constexpr Etiqueta kGlobales[] = {
     // "m3" in the label; the value is an area.
     {"*[F] Suelo habitable m3", RECINTO(r.Suelo_habitable_m2 = l.Real(kArea)), 0, 0, Todas, Punto::Variante,
      kTerciario},
-    {"*[S] Uso", RECINTO(r.Uso = l.Texto()), 0, 0, Todas, Punto::Variante, kTerciario},
-    {"*[S] Control", RECINTO(r.Control = l.Texto()), 0, 0, Todas, Punto::Variante, kTerciario},
-    {"*[F] Caudal Aire Exterior m3/h", RECINTO(r.CaudalAireExterior = l.Real(kCaudal)), 0, 0, Todas, Punto::Variante,
-     kTerciario},
-    {"*[F] Eficiencia energetica iluminacion proyecto", RECINTO(r.EficienciaIluminacionProyecto = l.Real(kVEEI)), 0, 0,
-     Todas, Punto::Variante, kTerciario},
-    {"*[F] Eficiencia energetica iluminacion HE3", RECINTO(r.EficienciaIluminacionLimite = l.Real(kVEEI)), 0, 0, Todas,
+    {"*[S] Uso", RECINTO_DADO(CampoUso, r.Uso = l.Texto()), 0, 0, Todas, Punto::Variante, kTerciario},
+    {"*[S] Control", RECINTO_DADO(CampoControl, r.Control = l.Texto()), 0, 0, Todas, Punto::Variante, kTerciario},
+    {"*[F] Caudal Aire Exterior m3/h", RECINTO_DADO(CampoCaudal, r.CaudalAireExterior = l.Real(kCaudal)), 0, 0, Todas,
      Punto::Variante, kTerciario},
-    {"*[F] Carga iluminacion W/m2", RECINTO(r.CargaIluminacion = l.Real(kIluminacion)), 0, 0, Todas, Punto::Variante,
+    {"*[F] Eficiencia energetica iluminacion proyecto",
+     RECINTO_DADO(CampoVEEI, r.EficienciaIluminacionProyecto = l.Real(kVEEI)), 0, 0, Todas, Punto::Variante,
      kTerciario},
+    {"*[F] Eficiencia energetica iluminacion HE3",
+     RECINTO_DADO(CampoVEEILimite, r.EficienciaIluminacionLimite = l.Real(kVEEI)), 0, 0, Todas, Punto::Variante,
+     kTerciario},
+    {"*[F] Carga iluminacion W/m2", RECINTO_DADO(CampoCarga, r.CargaIluminacion = l.Real(kIluminacion)), 0, 0, Todas,
+     Punto::Variante, kTerciario},
 };
 
 // ---------------- "Puentes Termicos" ----------------

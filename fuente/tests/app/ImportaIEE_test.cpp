@@ -408,6 +408,16 @@ TEST(ImportaIEE, CuentasDesmesuradasSeAcotan) {
   EXPECT_EQ(
       r.Avisos[1],
       "El hueco n.º 1 del informe: 'num_huecos' de 'h' tiene el valor 2e9, que no está entre 0 y 999: se toma 0.");
+
+  // A count is compared exactly: as a float, 1 000 000 001 dwellings would be the end 1e9.
+  Edificio casa;
+  const ResultadoIEE v = Importa(casa, R"(<datos_generales><datos_edificio>
+      <tipos_vivienda><t numero="1000000001" superficie="80" codigo="A"/></tipos_vivienda></datos_edificio>
+      </datos_generales>)");
+  std::string dice;
+  for (const std::string& a : v.Avisos) dice += a + "\n";
+  EXPECT_NE(dice.find("'numero' de 't' tiene el valor 1000000001, que no está entre 0 y "), std::string::npos) << dice;
+  EXPECT_EQ(casa.GetVentilacion().Tipologias[0].N_viviendas, 1);
 }
 
 TEST(ImportaIEE, PuentesTermicos) {

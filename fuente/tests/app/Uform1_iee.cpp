@@ -159,13 +159,15 @@ TEST_F(VentanaCompleta, LoImportadoSeGuardaYSeReabreIgual) {
   EXPECT_TRUE(Guarda("informe_IEE.xml") == primero);
 }
 
-TEST_F(VentanaCompleta, UnInformeDeMadridConservaSuZona) {
-  Importa("madrid.xml", R"(<?xml version="1.0" encoding="UTF-8"?>
+constexpr const char* kMadrid = R"(<?xml version="1.0" encoding="UTF-8"?>
 <expediente><portada><infoadtva direccion="Gran Vía" numero="1" provincia="MADRID" municipio="MADRID"/></portada>
   <datos_generales><datos_edificio fecha_inspeccion="03/02/2020">
     <tipos_vivienda><t numero="1" superficie="90" codigo="A"/></tipos_vivienda></datos_edificio></datos_generales>
   <suelos><s situacion="ADIABATICO"><area_suelo area="90"/></s></suelos>
-</expediente>)");
+</expediente>)";
+
+TEST_F(VentanaCompleta, UnInformeDeMadridConservaSuZona) {
+  Importa("madrid.xml", kMadrid);
   // Nothing to tell but the hot-water system the report cannot give, and no climate file missing.
   EXPECT_EQ(rec.texts(), std::vector<std::string>{"Al importar el informe 'madrid.xml':\n- Antes de calcular: Se "
                                                   "debe definir una instalacion de ACS. No se calcula"});
@@ -178,6 +180,28 @@ TEST_F(VentanaCompleta, UnInformeDeMadridConservaSuZona) {
   Abre("madrid_IEE.xml");
   EXPECT_EQ(Activo().GetLocalizacion().asnm, 657);
   EXPECT_EQ(Activo().GetLocalizacion().zona_temperatura, "D3");
+}
+
+// A report imported after a project whose zone was typed by hand is a new project: the box
+// is cleared, the zone is its town's, and a town chosen afterwards gives its own.
+TEST_F(VentanaCompleta, UnInformeTrasUnaZonaManualTomaLaDeSuLocalidad) {
+  f.CBZonaclimatica->setChecked(true);
+  f.EZTxml->setText("A3");
+  f.EZTxmlExit();
+  ASSERT_EQ(Activo().GetLocalizacion().zona_temperatura, "A3");
+  Importa("madrid.xml", kMadrid);
+  EXPECT_FALSE(f.ZonaManual());
+  EXPECT_FALSE(f.Estado().ModificarZonaClimatica);
+  EXPECT_TRUE(f.EZTxml->isReadOnly());
+  EXPECT_EQ(Activo().GetLocalizacion().zona_temperatura, "D3");
+  f.CBProvinciaxml->setCurrentIndex(f.SeleccionaProvincia("Burgos", "Edificio"));
+  f.CBProvinciaxmlChange();
+  EXPECT_EQ(Activo().GetLocalizacion().Ciudad, "Burgos");
+  EXPECT_EQ(Activo().GetLocalizacion().zona_temperatura, "E1");
+  Guarda("madrid_IEE.xml");
+  Abre("madrid_IEE.xml");
+  EXPECT_FALSE(f.ZonaManual());
+  EXPECT_EQ(Activo().GetLocalizacion().zona_temperatura, "E1");
 }
 
 TEST_F(VentanaCompleta, UnaProvinciaDesconocidaSeDiceAntesQueNada) {

@@ -199,8 +199,11 @@ TEST(LectorTexto, NewestFormatFixture) {
   EXPECT_EQ(e.GetDatosGenerales().ConsumoAgua_litros_dia, edificio::CalculaFigurasACS(e).demanda);
   // The buried wall's depth of -2 and the count of -1 windows are impossible: told, and taken as stated;
   // 2,7 windows are two, told. The choices of the title page the format has no line for are told with the
-  // start-up ones taken.
-  ASSERT_EQ(l.r.avisos.size(), 9u) << Todos(l.r.avisos);
+  // start-up ones taken. The tertiary zone's line of a house's file is told as dropped.
+  ASSERT_EQ(l.r.avisos.size(), 10u) << Todos(l.r.avisos);
+  EXPECT_TRUE(
+      Contiene(Todos(l.r.avisos), "la línea es de los datos de un recinto de terciario: se descartan estos datos"))
+      << Todos(l.r.avisos);
   EXPECT_TRUE(Contiene(Todos(l.r.avisos), "el número de ventanas 2,7 no es un número entero; se toma 2."))
       << Todos(l.r.avisos);
   for (const char* campo : {"'Modo_Vision': se toma 'Simplificado'", "'Equipos_Defecto': se toma 'SI'",
@@ -209,7 +212,7 @@ TEST(LectorTexto, NewestFormatFixture) {
   EXPECT_TRUE(Contiene(Todos(l.r.avisos), "el valor -2 no está entre 0 y 1000000 m; se toma 0 m."))
       << Todos(l.r.avisos);
   EXPECT_TRUE(Contiene(l.r.avisos[0], "tipología de vivienda 7")) << l.r.avisos[0];
-  EXPECT_TRUE(Contiene(l.r.avisos[1], "tipo 4 de cubierta horizontal")) << l.r.avisos[1];
+  EXPECT_TRUE(Contiene(l.r.avisos[2], "tipo 4 de cubierta horizontal")) << l.r.avisos[2];
   EXPECT_TRUE(Contiene(l.r.avisos.back(), "consumo diario de ACS")) << l.r.avisos.back();
 }
 
@@ -1240,8 +1243,10 @@ std::string Oficina(const std::vector<ZonaTexto>& zonas) {
                                                           {"*[F] Eficiencia energetica iluminacion proyecto.", z.veei},
                                                           {"*[F] Eficiencia energetica iluminacion HE3.", z.limite},
                                                           {"*[F] Carga iluminacion W/m2.", z.carga}};
+    // An empty value: a zone without that line.
     for (const auto& [etiqueta, valor] : lineas)
-      globales += std::string(etiqueta) + "\r\n" + (valor ? valor : std::to_string(i + 1).c_str()) + "\r\n";
+      if (!valor || *valor)
+        globales += std::string(etiqueta) + "\r\n" + (valor ? valor : std::to_string(i + 1).c_str()) + "\r\n";
   }
   const std::string v20 = pruebas::readFile(Fixture("v20.txt"));
   const std::size_t desde = v20.find("Datos Globales.\r\n"), hasta = v20.find("** Seccion.\r\nHuecos.");
@@ -1303,6 +1308,140 @@ TEST(LectorTexto, TheUseMessageGivesTheLightingWithItsPageDecimals) {
   EXPECT_TRUE(Contiene(Todos(l.r.avisos), "VEEI 3,80, VEEI límite 8,00 y 14,50 W/m2")) << Todos(l.r.avisos);
 }
 
+// The old file without its place lines (the indexes of its province and town).
+std::string SinLugar(const std::string& texto, const std::string& provincia = "", const std::string& ciudad = "") {
+  const std::size_t desde = texto.find("*[I] Indice Provincia");
+  std::size_t hasta = texto.find("*[I] Indice Ciudad");
+  EXPECT_NE(hasta, std::string::npos);
+  for (int k = 0; k < 2; ++k) hasta = texto.find("\r\n", hasta) + 2;
+  std::string lineas;
+  if (!provincia.empty())
+    lineas = "*[I] Indice Provincia datos climaticos.\r\n" + provincia +
+             "\r\n*[I] Indice Ciudad datos climaticos.\r\n" + ciudad + "\r\n";
+  return texto.substr(0, desde) + lineas + texto.substr(hasta);
+}
+
+// What a tertiary file's zones do not give is taken from the presets of the use they give
+// (or, without a use or a control, from a new zone's "Media" and "16 h"), told field by
+// field: each file certifies as the one that gives those presets, before and after reopening.
+// A file without its place is told and takes the start-up place, whatever was open before.
+TEST(LectorTexto, WhatATertiaryFileDoesNotGiveIsItsUsesPresetsTold) {
+  // "Media" for 16 h: 1 renewal an hour, VEEI 5, limit 10, 4,5 W/m2; "Alta": 7, 10, 7,5.
+  const ZonaTexto media{"Oficinas", "1800", "600", "Media", "16 h", "1800", "5", "10", "4,5"};
+  const ZonaTexto alta{"Oficinas", "1800", "600", "Alta", "12 h", "1800", "7", "10", "7,5"};
+  auto sin = [](ZonaTexto z, std::initializer_list<const char * ZonaTexto::*> campos) {
+    for (auto c : campos) z.*c = "";
+    return z;
+  };
+  const ZonaTexto sala{"Sala", "600", "200", "Media", "16 h", "900", "3", "8", "12"};
+  struct Caso {
+    const char* que;
+    std::string fichero, igual;
+    std::vector<const char*> avisos;
+  };
+  const Caso casos[] = {
+      {"no use",
+       Oficina({sin(media, {&ZonaTexto::uso})}),
+       Oficina({media}),
+       {"El fichero no da el uso (\"*[S] Uso\") del recinto 'Oficinas': se toma \"Media\"."}},
+      {"no control",
+       Oficina({sin(media, {&ZonaTexto::control})}),
+       Oficina({media}),
+       {"El fichero no da el control (\"*[S] Control\") del recinto 'Oficinas': se toma \"16 h\"."}},
+      {"no outdoor air",
+       Oficina({sin(alta, {&ZonaTexto::caudal})}),
+       Oficina({alta}),
+       {"El fichero no da el caudal de aire exterior (\"*[F] Caudal Aire Exterior m3/h\") del recinto 'Oficinas': "
+        "se toma el de las condiciones de uso de \"Terciario 12h Carga interna Alta\", 1 renovación por hora de su "
+        "volumen."}},
+      {"no lighting",
+       Oficina({sin(alta, {&ZonaTexto::veei, &ZonaTexto::limite, &ZonaTexto::carga})}),
+       Oficina({alta}),
+       {"El fichero no da el VEEI de la iluminación (\"*[F] Eficiencia energetica iluminacion proyecto\") del "
+        "recinto 'Oficinas': se toma el de las condiciones de uso de \"Terciario 12h Carga interna Alta\", 7.",
+        "El fichero no da el VEEI límite de la iluminación",
+        "El fichero no da la potencia de iluminación (\"*[F] Carga iluminacion W/m2\") del recinto 'Oficinas': se "
+        "toma la de las condiciones de uso de \"Terciario 12h Carga interna Alta\", 7,5."}},
+      {"nothing but sizes",
+       Oficina({sin(media, {&ZonaTexto::uso, &ZonaTexto::control, &ZonaTexto::caudal, &ZonaTexto::veei,
+                            &ZonaTexto::limite, &ZonaTexto::carga})}),
+       Oficina({media}),
+       {"no da el uso", "no da el control", "no da el caudal", "no da la potencia"}},
+      // A smaller zone without air or lighting weighs in with the presets of the building's use.
+      {"a zone without air or lighting",
+       Oficina({media, sin(sala, {&ZonaTexto::caudal, &ZonaTexto::veei, &ZonaTexto::limite, &ZonaTexto::carga})}),
+       Oficina({media, {"Sala", "600", "200", "Media", "16 h", "600", "5", "10", "4,5"}}),
+       {"El fichero no da el caudal de aire exterior (\"*[F] Caudal Aire Exterior m3/h\") del recinto 'Sala'",
+        "con el caudal de aire exterior de todos, 2400 m3/h"}},
+      {"no place",
+       SinLugar(Oficina({media})),
+       SinLugar(Oficina({media}), "47", "18"),
+       {"No se ha identificado la ciudad/provincia"}},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    std::string avisos;
+    const auto [importado, reabierto] = CertificaYReabre(c.fichero, &avisos);
+    for (const char* a : c.avisos) EXPECT_TRUE(Contiene(avisos, a)) << a << "\n" << avisos;
+    Iguales(importado, reabierto);
+    Iguales(importado, CertificaYReabre(c.igual).first);
+  }
+  // Opened after a project in Burgos, the file without a place is in the start-up place.
+  {
+    pruebas::TempDir dir;
+    pruebas::writeFile(dir / "antiguo.txt", casos[6].fichero);
+    platform::RecordingDialog rec;
+    EstadoPrograma estado;
+    ProyectoAnterior(estado);
+    Localizacion burgos = estado.EdificioActivo()->GetLocalizacion();
+    burgos.Provincia = burgos.Ciudad = "Burgos";
+    burgos.zona_temperatura = "E1";
+    estado.EdificioActivo()->SetLocalizacion(burgos);
+    ASSERT_TRUE(lector::AbreProyecto(estado, dir / "antiguo.txt", SinCalculo()).abierto);
+    EXPECT_EQ(estado.EdificioActivo()->GetLocalizacion().Ciudad, "Valencia");
+    EXPECT_EQ(estado.EdificioActivo()->GetLocalizacion().zona_temperatura, "B3");
+    EXPECT_TRUE(Contiene(rec.texts().back(), "No se ha identificado la ciudad/provincia")) << rec.texts().back();
+  }
+  // The placeholders of a zone's record are no file's: 300 m3/h and 20 W/m2 never stand.
+  const Leido l = Lee(casos[4].fichero, "TALVO v2.3");
+  ASSERT_TRUE(l.r.terciario);
+  EXPECT_EQ(l.r.terciario->codigo, "16hM");
+  EXPECT_FLOAT_EQ(l.r.terciario->renovaciones, 1.0f);
+  EXPECT_FLOAT_EQ(l.r.terciario->potencia, 4.5f);
+  EXPECT_FLOAT_EQ(l.r.terciario->veei, 5.0f);
+  EXPECT_FLOAT_EQ(l.r.terciario->veeiLimite, 10.0f);
+}
+
+// An improved building whose largest zone has another use takes the base's, told: the
+// improvements compare the same use.
+TEST(LectorTexto, TheImprovedBuildingTakesTheBasesUse) {
+  pruebas_demanda::ProgramaCompleto programa;
+  pruebas::TempDir dir;
+  const std::string base = Oficina({{"Sala", "1800", "600", "Alta", "24 h", "1800", "7", "10", "7,5"}});
+  const std::string mejorado = Oficina({{"Sala", "1800", "600", "Media", "12 h", "1800", "7", "10", "7,5"}});
+  const std::string igual = Oficina({{"Sala", "1800", "600", "Alta", "24 h", "1800", "7", "10", "7,5"}});
+  auto abre = [&](const std::string& m, std::string* avisos) {
+    pruebas::writeFile(dir / "casa.txt", base);
+    pruebas::writeFile(dir / "casa_M.txt", m);
+    platform::RecordingDialog rec;
+    EstadoPrograma estado;
+    estado.CarpetaPrograma = programa.path();
+    EXPECT_TRUE(lector::AbreProyecto(estado, dir / "casa.txt").abierto);
+    if (avisos) *avisos = rec.texts().back();
+    EXPECT_NE(estado.GestorEdificios->m_nuevo, nullptr);
+    return std::pair(estado.GestorEdificios->m_nuevo->GetDatosGenerales().Tipologia_edificio, Certifica(estado));
+  };
+  std::string avisos;
+  const auto [uso, cifras] = abre(mejorado, &avisos);
+  EXPECT_EQ(uso, 14);  // "Terciario 24h Carga interna Alta"
+  EXPECT_TRUE(Contiene(avisos,
+                       "Edificio mejorado: El recinto 'Sala' tiene el uso \"Terciario 12h Carga interna "
+                       "Media\" y el edificio base \"Terciario 24h Carga interna Alta\": se toman las "
+                       "condiciones de uso del edificio base"))
+      << avisos;
+  Iguales(cifras, abre(igual, nullptr).second);
+}
+
 // What the file's figures add up to, each within its range, is held to the range the
 // project file keeps: told at the import, and the same after saving and reopening.
 TEST(LectorTexto, SummedExtremesAreHeldAndReopenTheSame) {
@@ -1346,6 +1485,47 @@ TEST(LectorTexto, SummedExtremesAreHeldAndReopenTheSame) {
   }
   EXPECT_LE(area, 900000.0);
   EXPECT_GT(area, 899000.0);
+}
+
+// What the building cannot hold is told: a count past its range compared exactly (as a
+// float 1 000 000 001 is 1e9), a tertiary zone in a house's file, dwellings in an office's.
+TEST(LectorTexto, WhatTheBuildingCannotHoldIsTold) {
+  const std::string v24 = pruebas::readFile(Fixture("v24.txt"));
+  const std::string oficina = Oficina({{"Oficinas", "1800", "600", "Alta", "12 h", "2400", "3", "8", "14,5"}});
+  struct Caso {
+    const char* que;
+    std::string fichero;
+    const char* etiqueta;
+    const char* aviso;
+  };
+  const Caso casos[] = {
+      {"1 000 000 001 dwellings",
+       Cambia(v24, "*[I] Numero viviendas.\r\n4\r\n", "*[I] Numero viviendas.\r\n1000000001\r\n"), "TALVO v5.0",
+       "el valor 1000000001 no está entre 0 y "},
+      {"a tertiary zone in a house", v24, "TALVO v5.0",
+       "el edificio es residencial y la línea es de los datos de un recinto de terciario: se descartan estos datos"},
+      {"dwellings in an office",
+       Cambia(oficina, "*[I] Numero total recintos.", "*[I] Numero viviendas.\r\n3\r\n*[I] Numero total recintos."),
+       "TALVO v2.3", "el edificio es terciario y la línea es de los datos globales de un edificio residencial"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    const Leido l = Lee(c.fichero, c.etiqueta);
+    EXPECT_TRUE(Contiene(Todos(l.r.avisos), c.aviso)) << Todos(l.r.avisos);
+  }
+  EXPECT_EQ(Lee(casos[0].fichero, "TALVO v5.0").e->GetVentilacion().Tipologias[0].N_viviendas, 1);
+
+  // A second windows section writes nothing over the first's groups.
+  const std::string segunda = Cambia(v24, "** Seccion.\r\nCapas materiales.",
+                                     "** Seccion.\r\nHuecos.\r\n*[I] Numero grupo huecos.\r\n1\r\n*[F] Ancho m.\r\n"
+                                     "7\r\n** Seccion.\r\nCapas materiales.");
+  const Leido una = Lee(v24, "TALVO v5.0"), dos = Lee(segunda, "TALVO v5.0");
+  EXPECT_TRUE(Contiene(Todos(dos.r.avisos),
+                       "la sección \"Huecos.\" se repite: se mantienen los grupos de huecos de la "
+                       "primera"))
+      << Todos(dos.r.avisos);
+  ASSERT_EQ(dos.e->NumHuecos(), una.e->NumHuecos());
+  EXPECT_FLOAT_EQ(dos.e->GetHuecos(0)->Ancho_m, una.e->GetHuecos(0)->Ancho_m);
 }
 
 // A count repeated rebuilds nothing: the zones and groups of the first line keep what the

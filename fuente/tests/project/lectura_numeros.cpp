@@ -182,6 +182,32 @@ TEST(LecturaNumeros, CadaCampoDelProyectoLeeIgualCadaTexto) {
   }
 }
 
+// A measure's price or payback below 0, refused when typed, is no figure of a file either:
+// told, and 0 as an empty entry; a whole-number field with a fraction is told, and so is a
+// text that is only part of a figure.
+TEST(LecturaNumeros, LoQueUnaEntradaRechazaSeDiceAlAbrir) {
+  const std::string base = Residencial();
+  struct Caso {
+    std::string de, a, campo;
+  };
+  const Caso casos[] = {
+      {"precio=\"1500,00\"", "precio=\"-100\"", "Medida precio"},
+      {"amortizacion=\"7,25\"", "amortizacion=\"-5\"", "Medida amortizacion"},
+      // Only part of a figure, as in the imports: told, never 1 or 6.
+      {"precio=\"1500,00\"", "precio=\"1 000\"", "Medida precio"},
+      {"<NPlantasSobreRasante name=\"2\" />", "<NPlantasSobreRasante name=\"6x9\" />", "NPlantasSobreRasante"},
+      {"<NPlantasSobreRasante name=\"2\" />", "<NPlantasSobreRasante name=\"12.345.678,9\" />", "NPlantasSobreRasante"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.a);
+    Apertura a(Cambia(base, c.de, c.a));
+    ASSERT_TRUE(a.resultado.abierto);
+    EXPECT_NE(a.Avisos().find("El campo '" + c.campo + "' tiene el valor "), std::string::npos) << a.Avisos();
+  }
+  Apertura precio(Cambia(base, "precio=\"1500,00\"", "precio=\"-100\""));
+  EXPECT_EQ(precio.estado.EdificioActivo()->GetEstudioModificaciones().PrecioMejora[12], 0.0f);
+}
+
 // The one reader's grammar beyond the table: thousands marks, the separator of a
 // file written with points, and which way a number leaves the range.
 TEST(LecturaNumeros, GruposDeMilesYSeparador) {
@@ -288,15 +314,16 @@ TEST(LecturaNumeros, LosTextosDeUnCertificadorEnCadaEntrada) {
       for (const std::string& a : l.avisos) avisos += a + "\n";
       ASSERT_NE(edificio.GetRecinto(0), nullptr);
       const float leido = edificio.GetRecinto(0)->Suelo_habitable_m2;
-      // An import reads a text's leading number, as "20 m2" is 20 (and "6x9" 6).
+      // An import reads a text's leading number, as "20 m2" is 20; one that is only a part of
+      // the figure ("1 000", "6x9") is neither 1 nor 6: told, with how to write it.
       const std::string_view t(c.texto);
+      const bool parcial = t == "1 000" || t == "6x9";
       if (c.real)
         EXPECT_FLOAT_EQ(leido, *c.real) << avisos;
-      else if (t == "1 000" || t == "6x9")
-        EXPECT_FLOAT_EQ(leido, t == "6x9" ? 6.0f : 1.0f) << avisos;
       else if (t != "-100")  // below the range: its default
         EXPECT_FLOAT_EQ(leido, 0.0f) << avisos;
-      EXPECT_EQ(avisos.find("escriba") != std::string::npos, c.ambiguo) << avisos;
+      EXPECT_EQ(avisos.find("escriba") != std::string::npos, c.ambiguo || parcial) << avisos;
+      EXPECT_EQ(avisos.find("no es un solo número") != std::string::npos, parcial) << avisos;
       // An attribute of an inspection report: a roof's transmittance.
       Edificio informe;
       const auto xml = platform::parseXml(
@@ -307,7 +334,8 @@ TEST(LecturaNumeros, LosTextosDeUnCertificadorEnCadaEntrada) {
       const iee::ResultadoIEE r = iee::LeeInformeIEE(xml.root, "/obras/informe.xml", informe);
       std::string dice;
       for (const std::string& a : r.Avisos) dice += a + "\n";
-      EXPECT_EQ(dice.find("escriba") != std::string::npos, c.ambiguo) << dice;
+      EXPECT_EQ(dice.find("escriba") != std::string::npos, c.ambiguo || parcial) << dice;
+      EXPECT_EQ(dice.find("no es un solo número") != std::string::npos, parcial) << dice;
       if (std::string_view(c.texto) == "1.2" || std::string_view(c.texto) == "0.125")
         EXPECT_FLOAT_EQ(informe.GetComposicion(TFunBas::IndiceElemento("TechoExt1"))->U, *c.real) << dice;
     }
