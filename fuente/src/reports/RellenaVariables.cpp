@@ -551,9 +551,10 @@ void RenovablesYLimites(const Copias& c, TALVO_TO_MODELOCERTIFICADO& m) {
 }
 
 void ResultadosHE1(const Copias& c, TALVO_TO_MODELOCERTIFICADO& m) {
-  static constexpr std::pair<int, const char*> kU[] = {{1, "ME"},  {2, "ST"},      {3, "MT"},      {4, "MO"},
-                                                       {5, "SE"},  {6, "TE"},      {7, "VE"},      {9, "SI"},
-                                                       {10, "MI"}, {11, "VEPER1"}, {12, "VEPER2"}, {13, "VEPER"}};
+  // Every row of the maximum-U table, the shop windows' (Tabla 3.1.1.a-HE1, its note) too.
+  static constexpr std::pair<int, const char*> kU[] = {
+      {1, "ME"}, {2, "ST"}, {3, "MT"},  {4, "MO"},      {5, "SE"},      {6, "TE"},    {7, "VE"},
+      {8, "ES"}, {9, "SI"}, {10, "MI"}, {11, "VEPER1"}, {12, "VEPER2"}, {13, "VEPER"}};
   static constexpr const char* kPuentes[] = {"FORJADO", "CUBIERTA", "SUELO", "ESQUINA", "VENTANA", "PILAR", "TERRENO"};
   const CumplimientoHE1* he = c.e.cumplimiento;
   for (const auto& [pos, sufijo] : kU) {
