@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "Uhe1_apoyo.h"
+#include "dominio/IndicadoresHE1.h"
 #include "model/Edificio.h"
 #include "platform/Xml.h"
 #include "reports/Informe.h"
@@ -86,7 +87,10 @@ Caso Caldera(float kW, double horas, const char* clase) {
 Caso Superficie(float m2, const char* clase) {
   return {"n50 " + std::to_string(m2),
           "casa_D3",
-          [m2](Edificio& e) { e.GetRecinto(0)->Suelo_habitable_m2 = m2; },
+          [m2](Edificio& e) {
+            Generales(e, [](DatosGenerales& g) { g.Modo_trabajo = ModoTrabajo::Nuevo; });
+            e.GetRecinto(0)->Suelo_habitable_m2 = m2;
+          },
           [](const THE1& w) { return T(w.Labelnv50); },
           clase,
           "Relación del cambio de aire a 50 Pa",
@@ -118,7 +122,12 @@ TEST(Uhe1Clausulas, CadaClausulaEnPaginaInformeYTablas) {
       Superficie(120, "no aplicable"),
       Superficie(121, nullptr),
       // Tabla 3.1.1.a-HE1: the shop windows' row, judged.
-      {"Escaparates", "oficina_C2", [](Edificio& e) { e.GetHuecos(0)->Tipo_de_hueco = 3; },
+      {"Escaparates", "oficina_C2",
+       [](Edificio& e) {
+         Generales(e, [](DatosGenerales& g) { g.Modo_trabajo = ModoTrabajo::Nuevo; });
+         for (int g = 0; g < e.NumHuecos(); ++g)
+           if (huecos::AreaGrupoHuecos(*e.GetHuecos(g)) > 0) e.GetHuecos(g)->Tipo_de_hueco = 3;
+       },
        [](const THE1& w) { return w.SGValorMaximo->item(8, 3)->text().toStdString(); }, nullptr, "Escaparates [W", 8,
        [](const cumplimiento::ResultadosHE& r) {
          ASSERT_TRUE(r.he1.maximos.filas[7].valor);
@@ -126,11 +135,15 @@ TEST(Uhe1Clausulas, CadaClausulaEnPaginaInformeYTablas) {
                                                          ? cumplimiento::Veredicto::NoCumple
                                                          : cumplimiento::Veredicto::Cumple);
        }},
-      // HE1 3.1.2 with H_sol,jul of DA DB-HE/1 Tabla 20 (D3): 2,053 > 2 kWh/m2 month.
-      {"q_sol,jul", "casa_D3", [](Edificio&) {}, [](const THE1& w) { return T(w.Labelq_A3); }, "no cumple",
-       "Control solar q", 0,
+      // HE1 3.1.2 with H_sol,jul of DA DB-HE/1 Tabla 20, zone D3: the house's eleven windows of
+      // 1,2 x 1,3 m (g 0,75, frame 20 %, no shading), 2 north, 2 west, 5 south and 2 east, over
+      // 495 m2: 0,936 x (2 x 58,91 + 2 x 125,24 + 5 x 89,15 + 2 x 124,81) / 495 = 2,011 > 2; the
+      // program's own July figures (RadJulio.xml) gave 1,987, "Cumple".
+      {"q_sol,jul", "casa_D3", [](Edificio& e) { e.GetRecinto(0)->Suelo_habitable_m2 = 495; },
+       [](const THE1& w) { return T(w.Labelq_A3); }, "no cumple", "Control solar q", 0,
        [](const cumplimiento::ResultadosHE& r) {
-         EXPECT_NEAR(r.he1.solar.ratio, 2.053, 5e-4);
+         const double vidrio = 0.75 * 0.8 * 1.2 * 1.3;
+         EXPECT_NEAR(r.he1.solar.ratio, vidrio * (2 * 58.91 + 2 * 125.24 + 5 * 89.15 + 2 * 124.81) / 495, 1e-4);
          EXPECT_EQ(r.he1.solar.limite, 2.0);
        }},
   };
