@@ -38,6 +38,13 @@ std::string NotaDemandaReferenciaACS(const Edificio& e, char separador);
 // What they tell when the checks read a run at the reference demand instead.
 std::string NotaDemandaReferenciaTomada(double consumo, double referencia, char separador);
 ResultadoHE0 ComprobacionHE0(const Edificio& e, const BaseCalculo& b, char separador);
+// The services whose hours outside the set-points a run does not give as the project's own
+// systems leave them (DB-HE 2019 HE0 §4.5): those the project defines, where the run's default
+// equipment met loads they left unmet.
+struct ServiciosConDefecto {
+  bool calefaccion = false, refrigeracion = false;
+};
+ServiciosConDefecto HorasConEquiposDefecto(const Edificio& e, const BaseCalculo& b);
 // The hours row of `r` for `bajo` hours below the heating set-point and `sobre` above the
 // cooling one, against 4 % of its occupied hours.
 void HorasFueraConsigna(ResultadoHE0& r, double bajo, double sobre, char separador);

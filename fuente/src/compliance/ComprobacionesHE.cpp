@@ -8,6 +8,7 @@
 #include "engine/contabilidad/Ayudas.h"
 #include "engine/contabilidad/Conversion.h"
 #include "engine/contabilidad/Indicadores.h"
+#include "engine/demanda/Reparto.h"
 #include "engine/equipos/DemandaACS.h"
 #include "engine/instalaciones/Configuracion.h"
 #include "funbas/Exigencias.h"
@@ -153,6 +154,25 @@ ResultadoHE0 ComprobacionHE0(const Edificio& e, const BaseCalculo& b, char sep) 
   r.textoEPTotal = F(r.epTotal, 5, 2, sep);
   r.notaACS = NotaDemandaReferenciaACS(e, sep);
   HorasFueraConsigna(r, o[ResultadoBC::HorasBajoConsigna], o[ResultadoBC::HorasSobreConsigna], sep);
+  return r;
+}
+
+ServiciosConDefecto HorasConEquiposDefecto(const Edificio& e, const BaseCalculo& b) {
+  ServiciosConDefecto r;
+  if (!e.GetDatosGenerales().ConEquiposDefecto() || e.NumRecintos() == 0) return r;
+  float calefaccion = 0, refrigeracion = 0;
+  for (const engine::demanda::AreasServicio& a :
+       engine::demanda::AreasServidas(e, e.GetRecinto(0)->Suelo_habitable_m2)) {
+    calefaccion += a.calefaccion;
+    refrigeracion += a.refrigeracion;
+  }
+  const auto suma = [&](int serie) {
+    float t = 0;
+    for (std::size_t m = 1; m <= 12; ++m) t += b.Mes(serie)[m];
+    return t;
+  };
+  r.calefaccion = calefaccion > 0 && suma(MensualBC::DefectoCalefaccion) > 0;
+  r.refrigeracion = refrigeracion > 0 && suma(MensualBC::DefectoRefrigeracion) > 0;
   return r;
 }
 

@@ -6,7 +6,6 @@
 #include "engine/calculo.h"
 #include "engine/contabilidad/Ayudas.h"
 #include "engine/contabilidad/Conversion.h"
-#include "engine/demanda/Reparto.h"
 #include "model/EstadoPrograma.h"
 #include "platform/Numbers.h"
 #include "platform/Xml.h"
@@ -74,27 +73,14 @@ void ConDemandaReferenciaACS(const EstadoPrograma& estado, const Edificio& e, ch
   r.he4.notas.insert(r.he4.notas.begin(), nota);
 }
 
-float SumaMeses(const BaseCalculo& b, int serie) {
-  float t = 0;
-  for (std::size_t m = 1; m <= 12; ++m) t += b.Mes(serie)[m];
-  return t;
-}
-
 // DB-HE 2019 HE0 §4.1.6 and §4.5: the hours outside the set-points are those of the project's
-// own systems; a reference system stands in only for a service the project does not define.
-// A run where default equipment met loads the project's heating or cooling left unmet is
-// counted again, in a copy without default equipment, for the services the project defines.
+// own systems; a run where default equipment met what they left unmet is counted again, in a
+// copy without default equipment, for the services the project defines.
 void HorasSinEquiposDefecto(const EstadoPrograma& estado, const Edificio& e, const BaseCalculo& b, char sep,
                             ResultadosHE& r) {
-  if (!r.he0.aplica || !e.GetDatosGenerales().ConEquiposDefecto() || e.NumRecintos() == 0) return;
-  float calefaccion = 0, refrigeracion = 0;
-  for (const engine::demanda::AreasServicio& a :
-       engine::demanda::AreasServidas(e, e.GetRecinto(0)->Suelo_habitable_m2)) {
-    calefaccion += a.calefaccion;
-    refrigeracion += a.refrigeracion;
-  }
-  const bool calor = calefaccion > 0 && SumaMeses(b, MensualBC::DefectoCalefaccion) > 0;
-  const bool frio = refrigeracion > 0 && SumaMeses(b, MensualBC::DefectoRefrigeracion) > 0;
+  if (!r.he0.aplica) return;
+  const ServiciosConDefecto s = HorasConEquiposDefecto(e, b);
+  const bool calor = s.calefaccion, frio = s.refrigeracion;
   if (!calor && !frio) return;
   DatosGenerales g = DatosComprobacion(e);
   g.Equipos_Defecto = "NO";
