@@ -98,6 +98,17 @@ Caso Superficie(float m2, const char* clase) {
           [m2](const cumplimiento::ResultadosHE& r) { EXPECT_EQ(r.he1.n50.aplica, m2 > 120); }};
 }
 
+// Whether a label or a grid cell of `w` shows `texto`.
+bool Muestra(const QWidget* w, const std::string& texto) {
+  for (const QLabel* l : w->findChildren<QLabel*>())
+    if (T(l) == texto) return true;
+  for (const QTableWidget* g : w->findChildren<QTableWidget*>())
+    for (int f = 0; f < g->rowCount(); ++f)
+      for (int k = 0; k < g->columnCount(); ++k)
+        if (g->item(f, k) && g->item(f, k)->text().toStdString() == texto) return true;
+  return false;
+}
+
 TEST(Uhe1Clausulas, CadaClausulaEnPaginaInformeYTablas) {
   const Caso casos[] = {
       // DB-HE 2019 Tabla 3.1-HE3, its last row.
@@ -147,8 +158,12 @@ TEST(Uhe1Clausulas, CadaClausulaEnPaginaInformeYTablas) {
          EXPECT_EQ(r.he1.solar.limite, 2.0);
        }},
   };
+  // TALVO_CAPTURAS=folder keeps the page of each row to look at.
+  const char* capturas = std::getenv("TALVO_CAPTURAS");
+  int n = 0;
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nombre);
+    ++n;
     Ventana v(c.fixture);
     c.cambia(*v.estado().EdificioActivo());
     auto w = v.Abre();
@@ -160,6 +175,19 @@ TEST(Uhe1Clausulas, CadaClausulaEnPaginaInformeYTablas) {
       EXPECT_EQ(Clase(pagina), c.clase) << pagina;
     } else {
       EXPECT_TRUE(Clase(pagina) == "cumple" || Clase(pagina) == "no cumple") << pagina;
+    }
+    if (capturas) {
+      w->setWindowState(Qt::WindowNoState);
+      w->show();
+      // The page, and the HE1 sub-page, that show the verdict.
+      for (QTabWidget* t : {w->PageControl4, w->PageControl5})
+        for (int i = 0; i < t->count(); ++i)
+          if (Muestra(t->widget(i), pagina)) {
+            t->setCurrentIndex(i);
+            break;
+          }
+      for (int k = 0; k < 10; ++k) QApplication::processEvents();
+      w->grab().save(QString("%1/clausula_%2.png").arg(QString::fromUtf8(capturas)).arg(n));
     }
     if (c.filaInforme) {
       v.estado().FicheroProyecto = v.v.programa.carpeta() / "proyectos" / (std::string(c.fixture) + ".xml");

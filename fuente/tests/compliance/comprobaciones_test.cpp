@@ -803,7 +803,15 @@ TEST(N50, AplicacionYVeredicto) {
     EXPECT_EQ(!r.rejilla[1][1].empty(), c.rejilla);
     if (!c.aplica) {
       EXPECT_EQ(std::make_pair(r.n50, r.n50lim), std::make_pair(0.0, 0.0));
+      EXPECT_EQ(r.textoComparacion.find("CUMPLE"), std::string::npos) << r.textoComparacion;
     }
+    // HE1 3.1.3 (4): where n50 has no limit the summary says so, never "Cumple".
+    ResultadoHE1 he1;
+    he1.n50 = r;
+    EXPECT_EQ(ResumeHE1(casa.e, he1).Labelnv50, !c.aplica  ? "No aplicable"
+                                                : c.cumple ? "Cumple el valor de relación cambio aire"
+                                                           : "No Cumple el valor de relación cambio aire")
+        << c.modo << c.superficie << " " << c.uso;
   }
 }
 
