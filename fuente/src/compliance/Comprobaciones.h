@@ -48,6 +48,8 @@ ServiciosConDefecto HorasConEquiposDefecto(const Edificio& e, const BaseCalculo&
 // The hours row of `r` for `bajo` hours below the heating set-point and `sobre` above the
 // cooling one, against 4 % of its occupied hours.
 void HorasFueraConsigna(ResultadoHE0& r, double bajo, double sobre, char separador);
+// The HE0 tab's highlight from its three rows.
+void HE0Resaltada(ResultadoHE0& r);
 
 // A new building, or an existing one under a type of work the program knows: the scope of
 // HE1 and HE3 (their section 1: an existing building only under an intervention).

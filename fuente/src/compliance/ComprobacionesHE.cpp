@@ -187,6 +187,10 @@ void HorasFueraConsigna(ResultadoHE0& r, double bajo, double sobre, char sep) {
   r.horas.textoLimite = F(*r.horas.limite, 5, 0, sep);
   r.textoHorasCalefaccion = F(r.horasCalefaccion, 5, 0, sep);
   r.textoHorasRefrigeracion = F(r.horasRefrigeracion, 5, 0, sep);
+  HE0Resaltada(r);
+}
+
+void HE0Resaltada(ResultadoHE0& r) {
   r.resaltada = r.aplica && (r.horas.veredicto == Veredicto::NoCumple || r.total.veredicto == Veredicto::NoCumple ||
                              r.noRenovable.veredicto == Veredicto::NoCumple);
 }

@@ -87,8 +87,12 @@ void HorasSinEquiposDefecto(const EstadoPrograma& estado, const Edificio& e, con
   const std::optional<CopiaCorrida> c = CorreCopia(estado, e, g);
   if (!c) {
     r.avisos.push_back(
-        "No se ha podido calcular el edificio sin los equipos por defecto: las horas fuera de consigna son las del "
-        "cálculo con ellos.");
+        "No se ha podido calcular el edificio sin los equipos por defecto: las horas fuera de consigna no se "
+        "comprueban.");
+    r.he0.horasComprobadas = false;
+    r.he0.horas.veredicto = Veredicto::NoAplicable;
+    r.he0.horas.textoVeredicto = "No comprobado";
+    HE0Resaltada(r.he0);
     return;
   }
   const auto& o = c->corrida->GetBaseCalculo().OtrosResultados;

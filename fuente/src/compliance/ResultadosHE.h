@@ -48,6 +48,9 @@ struct ResultadoHE0 {
   double limiteEPNoRenovable = 0, limiteEPTotal = 0;        // kWh/m2 year
   double epNoRenovable = 0, epTotal = 0;  // kWh/m2 year, heating + cooling + hot water (+ lighting, tertiary)
   double horasCalefaccion = 0, horasRefrigeracion = 0, horasOcupacion = 0;
+  // False when the run's hours are not the project's systems' and no run without the default
+  // equipment could count them: the row gives no verdict.
+  bool horasComprobadas = true;
   FilaHE horas, total, noRenovable;  // LHEHoras, LHE01, LHE0
   bool resaltada = false;            // the HE0 tab
   std::string notaACS;               // a typed hot-water consumption below the reference demand

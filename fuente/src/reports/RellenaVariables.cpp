@@ -162,7 +162,7 @@ void IndicadoresCumplimiento(const Copias& c, TALVO_TO_MODELOCERTIFICADO& m) {
   // equipment met what the project's systems left unmet does not give them: only the check does.
   const double h = he0.horasOcupacion;
   const cumplimiento::ServiciosConDefecto defecto = cumplimiento::HorasConEquiposDefecto(c.e.edificio, b);
-  if (!c.e.resultadosHE && he0.aplica && (defecto.calefaccion || defecto.refrigeracion)) {
+  if (!he0.horasComprobadas || (!c.e.resultadosHE && he0.aplica && (defecto.calefaccion || defecto.refrigeracion))) {
     m.AgregaTexto("HORASFUERACONSIGNA", "-");
     m.AgregaTexto("HORASFUERACONSIGNACUMPLE", kNoComprobado);
     m.AgregaTexto("HORASFUERACONSIGNALIM", "-");
