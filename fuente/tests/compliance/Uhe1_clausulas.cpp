@@ -4,9 +4,11 @@
 // document.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "Uhe1_apoyo.h"
+#include "app/ExpressSistemas.h"
 #include "dominio/IndicadoresHE1.h"
 #include "model/Edificio.h"
 #include "platform/Xml.h"
@@ -84,6 +86,41 @@ Caso Caldera(float kW, double horas, const char* clase) {
           }};
 }
 
+// The house's hot water from a dedicated heat pump declaring `scop` (the express wizard's
+// service), its boiler heating only: HE4 3.1 (4) counts the pump's ambient energy from 2,5,
+// compared as declared. The page's and the report's notes give the figure as typed.
+Caso BombaDedicada(float scop, const char* nota, const char* clase) {
+  return {std::string("HE4 SCOPdhw ") + nota,
+          "casa_D3",
+          [scop](Edificio& e) {
+            SistemaResidencial& caldera = *e.GetSistemaResidencial(0);
+            caldera.SetTipo("Calefaccion");
+            caldera.SetSupACS(0);
+            ASSERT_TRUE(CreaSistemasExpress(e, {"1 BC aire-agua dedicada", "Vivienda Unifamiliar", true, "120"}));
+            e.GetSistemaResidencial(e.NumSistemasResidenciales() - 1)->GetInstalacion(0)->SCOP = scop;
+          },
+          [](const THE1& w) { return T(w.LabelCUMPEHE4); },
+          clase,
+          "Contribución renovable a la demanda de ACS",
+          0,
+          [scop, nota](const cumplimiento::ResultadosHE& r) {
+            ASSERT_EQ(r.he4.bombas.size(), 1u);
+            EXPECT_TRUE(r.he4.bombas[0].declarado);
+            EXPECT_EQ(r.he4.bombas[0].cuenta, scop >= 2.5f);
+            // Below 2,5 nothing of the pump is renewable; from 2,5 its ambient energy is.
+            if (scop < 2.5f) {
+              EXPECT_EQ(r.he4.porcentaje, 0);
+            } else {
+              EXPECT_GT(r.he4.porcentaje, 0);
+            }
+            std::string notas;
+            for (const std::string& n : r.he4.notas) notas += n;
+            // In the window's decimal separator.
+            std::replace(notas.begin(), notas.end(), '.', ',');
+            EXPECT_NE(notas.find(nota), std::string::npos) << notas;
+          }};
+}
+
 Caso Superficie(float m2, const char* clase) {
   return {"n50 " + std::to_string(m2),
           "casa_D3",
@@ -129,6 +166,8 @@ TEST(Uhe1Clausulas, CadaClausulaEnPaginaInformeYTablas) {
       Caldera(2, 2723, "no cumple"),
       Caldera(4, 885, "no cumple"),
       Caldera(24, 0, "cumple"),
+      BombaDedicada(2.4952f, "SCOPdhw 2,4952 < 2,50", "no cumple"),
+      BombaDedicada(2.5f, "SCOPdhw 2,50 >= 2,50", nullptr),
       // HE1 3.1.3 (4): n50 has a limit above 120 m2 only.
       Superficie(120, "no aplicable"),
       Superficie(121, nullptr),
