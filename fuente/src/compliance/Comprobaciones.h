@@ -93,7 +93,7 @@ FilaHE PorcentajeRenovableHE4(double demandaDiaria, bool obraAplica, double SD, 
                               char separador);
 // The renewable share as shown: cut, not rounded, to one decimal, so 59,99 % never reads 60,0.
 double PorcentajeMostrado(double p);
-// Seasonal figure a hot-water heat pump needs for its ambient energy to count (HE4 3.1.4).
+// Seasonal figure a hot-water heat pump needs for its ambient energy to count (DB-HE 2019 HE4 §3.1 (4)).
 inline constexpr double kSCOPMinimoElectrica = 2.5;
 inline constexpr double kSCOPMinimoTermica = 1.15;
 // What a SCOPdhw worked out of a run's single-precision sums may fall short of the threshold by.
