@@ -38,9 +38,23 @@ std::string NotaDemandaReferenciaACS(const Edificio& e, char separador);
 // What they tell when the checks read a run at the reference demand instead.
 std::string NotaDemandaReferenciaTomada(double consumo, double referencia, char separador);
 ResultadoHE0 ComprobacionHE0(const Edificio& e, const BaseCalculo& b, char separador);
+// The services whose hours outside the set-points a run does not give as the project's own
+// systems leave them (DB-HE 2019 HE0 §4.5): those the project defines, where the run's default
+// equipment met loads they left unmet.
+struct ServiciosConDefecto {
+  bool calefaccion = false, refrigeracion = false;
+};
+ServiciosConDefecto HorasConEquiposDefecto(const Edificio& e, const BaseCalculo& b);
+// The hours row of `r` for `bajo` hours below the heating set-point and `sobre` above the
+// cooling one, against 4 % of its occupied hours.
+void HorasFueraConsigna(ResultadoHE0& r, double bajo, double sobre, char separador);
+// The HE0 tab's highlight from its three rows.
+void HE0Resaltada(ResultadoHE0& r);
 
-// Whether HE1 applies at all: a new building, or an existing one under a type of work
-// (HE1 section 1). Outside it every HE1 row and summary reads "No aplicable".
+// A new building, or an existing one under a type of work the program knows: the scope of
+// HE1 and HE3 (their section 1: an existing building only under an intervention).
+bool EnAmbitoDeIntervencion(const DatosGenerales& g);
+// Whether HE1 applies at all. Outside it every HE1 row and summary reads "No aplicable".
 bool HE1Aplica(const Edificio& e);
 // HE1 3.1.1.6: a building whose heating and cooling demands are both below this
 // (kWh/m2 year) may be excluded from the K limit.
@@ -79,11 +93,14 @@ FilaHE PorcentajeRenovableHE4(double demandaDiaria, bool obraAplica, double SD, 
                               char separador);
 // The renewable share as shown: cut, not rounded, to one decimal, so 59,99 % never reads 60,0.
 double PorcentajeMostrado(double p);
-// Seasonal figure a hot-water heat pump needs for its ambient energy to count (HE4 3.1.4).
+// Seasonal figure a hot-water heat pump needs for its ambient energy to count (DB-HE 2019 HE4 §3.1 (4)).
 inline constexpr double kSCOPMinimoElectrica = 2.5;
 inline constexpr double kSCOPMinimoTermica = 1.15;
-// The hot-water heat pumps of the last run, each with its yearly SCOPdhw as it ran.
-std::vector<BombaCalorHE4> BombasCalorACS(const Edificio& e);
+// What a SCOPdhw worked out of a run's single-precision sums may fall short of the threshold by.
+inline constexpr double kHolguraSCOPCorrida = 5e-5;
+// The hot-water heat pumps of the last run, each with its SCOPdhw: the declared one of a
+// dedicated pump, the yearly one as it ran of another.
+std::vector<BombaCalorHE4> BombasCalorACS(const Edificio& e, char separador);
 ResultadoHE4 ComprobacionHE4(const Edificio& e, const BaseCalculo& b, char separador);
 // HE5 applies above this constructed area (m2); the useful area stands for it.
 inline constexpr double kSuperficieHE5 = 1000;

@@ -1,5 +1,6 @@
 // HE0 (primary energy, hours outside the set point), HE2 (energy by service), HE3
 // (lighting), HE4 (renewable hot water) and HE5 (photovoltaics).
+#include <algorithm>
 #include <cmath>
 
 #include "compliance/Comprobaciones.h"
@@ -7,11 +8,14 @@
 #include "engine/contabilidad/Ayudas.h"
 #include "engine/contabilidad/Conversion.h"
 #include "engine/contabilidad/Indicadores.h"
+#include "engine/demanda/Reparto.h"
 #include "engine/equipos/DemandaACS.h"
+#include "engine/instalaciones/Configuracion.h"
 #include "funbas/Exigencias.h"
 #include "funbas/FunBasEdificio.h"
 #include "model/Edificio.h"
 #include "platform/Numbers.h"
+#include "project/EscritorProyectoFormato.h"
 
 namespace cumplimiento {
 
@@ -134,33 +138,61 @@ ResultadoHE0 ComprobacionHE0(const Edificio& e, const BaseCalculo& b, char sep) 
     const engine::contabilidad::TablaConversion t(b, e.GetLocalizacion().Provincia);
     r.epTotal += engine::contabilidad::IluminacionAnualEn(b, t, engine::contabilidad::TipoEnergia::PrimariaTotal);
   }
-  r.horasCalefaccion = o[ResultadoBC::HorasBajoConsigna];
-  r.horasRefrigeracion = o[ResultadoBC::HorasSobreConsigna];
   r.horasOcupacion = e.GetRecinto(0)->HorasOcupacion;
-
-  // Without occupied hours there is no share of them to compare.
-  r.horas = Compara("Horas fuera de consigna", r.horasCalefaccion + r.horasRefrigeracion, 0.04 * r.horasOcupacion,
-                    r.aplica && r.horasOcupacion > 0);
   r.total = Compara("Consumo de energía primaria total", r.epTotal, r.limiteEPTotal, r.aplica);
   r.noRenovable = Compara("Consumo de energía primaria no renovable", r.epNoRenovable, r.limiteEPNoRenovable, r.aplica);
-  for (FilaHE* f : {&r.horas, &r.total, &r.noRenovable}) {
-    const bool horas = f == &r.horas;
-    f->textoValor = F(*f->valor, 5, horas ? 0 : 2, sep);
-    f->textoLimite = F(*f->limite, 5, horas ? 0 : 2, sep);
+  for (FilaHE* f : {&r.total, &r.noRenovable}) {
+    f->textoValor = F(*f->valor, 5, 2, sep);
+    f->textoLimite = F(*f->limite, 5, 2, sep);
   }
-  r.resaltada = r.aplica && (r.horas.veredicto == Veredicto::NoCumple || r.total.veredicto == Veredicto::NoCumple ||
-                             r.noRenovable.veredicto == Veredicto::NoCumple);
   r.textoDemandaCalefaccion = F(r.demandaCalefaccion, 5, 1, sep);
   r.textoDemandaRefrigeracion = F(r.demandaRefrigeracion, 5, 1, sep);
   r.textoLimiteEPNoRenovable = F(r.limiteEPNoRenovable, 5, 2, sep);
   r.textoLimiteEPTotal = F(r.limiteEPTotal, 5, 2, sep);
-  r.textoHorasCalefaccion = F(r.horasCalefaccion, 5, 0, sep);
-  r.textoHorasRefrigeracion = F(r.horasRefrigeracion, 5, 0, sep);
   r.textoHorasOcupacion = F(r.horasOcupacion, 5, 0, sep);
   r.textoEPNoRenovable = F(r.epNoRenovable, 5, 2, sep);
   r.textoEPTotal = F(r.epTotal, 5, 2, sep);
   r.notaACS = NotaDemandaReferenciaACS(e, sep);
+  HorasFueraConsigna(r, o[ResultadoBC::HorasBajoConsigna], o[ResultadoBC::HorasSobreConsigna], sep);
   return r;
+}
+
+ServiciosConDefecto HorasConEquiposDefecto(const Edificio& e, const BaseCalculo& b) {
+  ServiciosConDefecto r;
+  if (!e.GetDatosGenerales().ConEquiposDefecto() || e.NumRecintos() == 0) return r;
+  float calefaccion = 0, refrigeracion = 0;
+  for (const engine::demanda::AreasServicio& a :
+       engine::demanda::AreasServidas(e, e.GetRecinto(0)->Suelo_habitable_m2)) {
+    calefaccion += a.calefaccion;
+    refrigeracion += a.refrigeracion;
+  }
+  const auto suma = [&](int serie) {
+    float t = 0;
+    for (std::size_t m = 1; m <= 12; ++m) t += b.Mes(serie)[m];
+    return t;
+  };
+  r.calefaccion = calefaccion > 0 && suma(MensualBC::DefectoCalefaccion) > 0;
+  r.refrigeracion = refrigeracion > 0 && suma(MensualBC::DefectoRefrigeracion) > 0;
+  return r;
+}
+
+void HorasFueraConsigna(ResultadoHE0& r, double bajo, double sobre, char sep) {
+  r.horasCalefaccion = bajo;
+  r.horasRefrigeracion = sobre;
+  // DB-HE 2019 HE0 §4.1.6: at most 4 % of the occupied hours outside the set-points. Without
+  // occupied hours there is no share of them to compare.
+  r.horas = Compara("Horas fuera de consigna", r.horasCalefaccion + r.horasRefrigeracion, 0.04 * r.horasOcupacion,
+                    r.aplica && r.horasOcupacion > 0);
+  r.horas.textoValor = F(*r.horas.valor, 5, 0, sep);
+  r.horas.textoLimite = F(*r.horas.limite, 5, 0, sep);
+  r.textoHorasCalefaccion = F(r.horasCalefaccion, 5, 0, sep);
+  r.textoHorasRefrigeracion = F(r.horasRefrigeracion, 5, 0, sep);
+  HE0Resaltada(r);
+}
+
+void HE0Resaltada(ResultadoHE0& r) {
+  r.resaltada = r.aplica && (r.horas.veredicto == Veredicto::NoCumple || r.total.veredicto == Veredicto::NoCumple ||
+                             r.noRenovable.veredicto == Veredicto::NoCumple);
 }
 
 ResultadoHE2 ResumenHE2(const Edificio& e, const BaseCalculo& b, char sep) {
@@ -239,6 +271,16 @@ ResultadoHE3 ComprobacionHE3(const DatosGenerales& g, char sep) {
     r.etiquetas[0] = "No es de aplicación en edificios residenciales";
     return r;
   }
+  // DB-HE 2019 HE3 §1: an existing building only under an intervention.
+  if (!EnAmbitoDeIntervencion(g)) {
+    r.etiquetas[0] = "El tipo de obra del edificio existente no está en el ámbito de aplicación";
+    r.etiquetas[3] = r.etiquetas[6] = "No aplicable";
+    for (FilaHE* f : {&r.potencia, &r.veei}) {
+      f->veredicto = Veredicto::NoAplicable;
+      f->textoVeredicto = "No aplicable";
+    }
+    return r;
+  }
   r.aplica = true;
   r.iluminancia = engine::contabilidad::PorcentajeDatosGenerales(g);
   const auto lux = static_cast<float>(r.iluminancia);
@@ -252,18 +294,23 @@ ResultadoHE3 ComprobacionHE3(const DatosGenerales& g, char sep) {
   r.potencia = Compara("Potencia instalada de iluminación", g.EPotIluMax, r.potenciaMaxima, true);
   r.etiquetas[3] = r.potencia.veredicto == Veredicto::NoCumple ? "No cumple" : "Cumple";
   // The limit is the user's, for the use of the rooms; the page says whether Tabla 3.1-HE3 has it.
-  r.usosVEEI = iluminacion::UsosConLimiteVEEI(g.VEIIMax);
-  r.etiquetas[4] = "El VEIIlím es " + F(g.VEIIMax, 5, 2, sep) +
-                   (r.usosVEEI.empty() ? ", que no es un valor límite de la tabla 3.1-HE3" : " (tabla 3.1-HE3)");
+  // DB-HE 2019 Tabla 3.1-HE3, last row: above 600 lux the limit is 2,5 whatever the use.
+  r.veeiLimite = iluminacion::LimiteVEEIRecinto(g.VEIIMax, lux);
+  const bool porLux = r.veeiLimite != g.VEIIMax;
+  r.usosVEEI = iluminacion::UsosConLimiteVEEI(static_cast<float>(r.veeiLimite));
+  r.etiquetas[4] = "El VEIIlím es " + F(r.veeiLimite, 5, 2, sep) +
+                   (porLux               ? " (tabla 3.1-HE3, locales con nivel de iluminación superior a 600 lux)"
+                    : r.usosVEEI.empty() ? ", que no es un valor límite de la tabla 3.1-HE3"
+                                         : " (tabla 3.1-HE3)");
   r.etiquetas[5] = "El VEII de la instalación es = " + F(g.VEII, 5, 2, sep);
-  r.veei = Compara("VEII", g.VEII, g.VEIIMax, true);
+  r.veei = Compara("VEII", g.VEII, r.veeiLimite, true);
   r.etiquetas[6] = r.veei.veredicto == Veredicto::NoCumple ? "No cumple" : "Cumple";
   r.potencia.textoVeredicto = r.etiquetas[3];
   r.potencia.textoValor = F(g.EPotIluMax, 5, 2, sep);
   r.potencia.textoLimite = F(r.potenciaMaxima, 5, 2, sep);
   r.veei.textoVeredicto = r.etiquetas[6];
   r.veei.textoValor = F(g.VEII, 5, 2, sep);
-  r.veei.textoLimite = F(g.VEIIMax, 5, 2, sep);
+  r.veei.textoLimite = F(r.veeiLimite, 5, 2, sep);
   r.resaltada = r.etiquetas[3] == "No cumple" || r.etiquetas[6] == "No cumple";
   return r;
 }
@@ -291,7 +338,7 @@ FilaHE PorcentajeRenovableHE4(double demandaDiaria, bool obraAplica, double SD, 
 
 double PorcentajeMostrado(double p) { return std::floor(p * 10.0 + 1e-9) / 10.0; }
 
-std::vector<BombaCalorHE4> BombasCalorACS(const Edificio& e) {
+std::vector<BombaCalorHE4> BombasCalorACS(const Edificio& e, char sep) {
   std::vector<BombaCalorHE4> r;
   for (int k = 0; k < e.NumSistemasResidenciales(); ++k) {
     const SistemaResidencial& s = *e.GetSistemaResidencial(k);
@@ -303,12 +350,25 @@ std::vector<BombaCalorHE4> BombasCalorACS(const Edificio& e) {
       const auto& par = i.TotalesAnuales[TotalInstalacion::ACSGen1];
       BombaCalorHE4 b;
       b.sistema = s.GetNombre();
-      b.scop = par[0] > 0.0f ? static_cast<double>(par[1]) / par[0] : 0.0;
       // Every heat pump the program models is driven electrically.
       b.umbral = kSCOPMinimoElectrica;
       b.ambiente = ambiente;
-      // Compared as printed: the year's single-precision sums of a pump of 2,5 give 2,49996.
-      b.cuenta = platform::roundToDecimals(b.scop, 2) >= b.umbral;
+      // DB-HE 2019 HE4 §3.1 (4): the seasonal figure of a dedicated pump is the one it declares
+      // (EN 16147); it is compared as typed, and printed so.
+      b.declarado = engine::instalaciones::ConfigDeTexto(i.Seleccion) == engine::instalaciones::Config::BCDedicada &&
+                    i.SCOP > 0.0f;
+      if (b.declarado) {
+        b.scop = i.SCOP;
+        b.cuenta = i.SCOP >= static_cast<float>(b.umbral);
+        b.textoScop = NumeroProyecto(i.SCOP, 2);
+        if (sep != ',') std::replace(b.textoScop.begin(), b.textoScop.end(), ',', sep);
+      } else {
+        // Another pump has only its year as it ran; the single-precision sums of a pump of 2,5 give
+        // 2,49996, so the comparison forgives that much and no more.
+        b.scop = par[0] > 0.0f ? static_cast<double>(par[1]) / par[0] : 0.0;
+        b.cuenta = b.scop >= b.umbral - kHolguraSCOPCorrida;
+        b.textoScop = F(b.scop, 5, 2, sep);
+      }
       r.push_back(std::move(b));
     }
   }
@@ -340,14 +400,14 @@ ResultadoHE4 ComprobacionHE4(const Edificio& e, const BaseCalculo& b, char sep) 
   if (std::string n = NotaDemandaReferenciaACS(e, sep); !n.empty()) r.notas.push_back(std::move(n));
 
   // Ambient energy counts only from a heat pump whose seasonal figure meets the code's minimum.
-  r.bombas = BombasCalorACS(e);
+  r.bombas = BombasCalorACS(e, sep);
   double ambienteTotal = 0, ambienteCuenta = 0;
   for (const BombaCalorHE4& bc : r.bombas) {
     ambienteTotal += bc.ambiente;
     if (bc.cuenta) ambienteCuenta += bc.ambiente;
     r.notas.push_back(
         "Bomba de calor de ACS" + (bc.sistema.empty() ? std::string() : " (" + bc.sistema + ")") + ": SCOPdhw " +
-        F(bc.scop, 5, 2, sep) + (bc.cuenta ? " >= " : " < ") + F(bc.umbral, 5, 2, sep) +
+        bc.textoScop + (bc.cuenta ? " >= " : " < ") + F(bc.umbral, 5, 2, sep) +
         (bc.cuenta ? ", su energía ambiente cuenta como renovable" : ", su energía ambiente no cuenta como renovable"));
   }
   const double fraccionAmbiente = ambienteTotal > 0 ? ambienteCuenta / ambienteTotal : 0.0;

@@ -20,8 +20,8 @@ namespace {
 enum class Origen { Almacenada, Composicion };
 
 // An element of the rows 1 to 6 and 10 to 12. `figura` is the position in
-// FigurasElementos (stored, ground or effective U); `area` tells whether the
-// element has an area (nothing: no area condition).
+// FigurasElementos (stored, ground or effective U); `area` is the element's area
+// (nothing: no area condition).
 struct ElementoU {
   int fila;  // 1..13
   int ranura;
@@ -31,20 +31,21 @@ struct ElementoU {
 };
 
 template <std::size_t N>
-bool AlgunaPositiva(const std::array<float, N>& a) {
+float SumaPositivas(const std::array<float, N>& a) {
+  float t = 0;
   for (float v : a)
-    if (v > 0) return true;
-  return false;
+    if (v > 0) t += v;
+  return t;
 }
 
 // clang-format off
 constexpr ElementoU kElementosU[] = {
     // Row 1: exterior walls, stored U, six orientation areas.
-    {1, 0, FiguraBC::UMuroExt1, RMuroExt1Reh + 0, [](const Recinto& z) { return AlgunaPositiva(z.AreaMuroExt[0]) ? 1.f : 0.f; }},
-    {1, 1, FiguraBC::UMuroExt2, RMuroExt1Reh + 1, [](const Recinto& z) { return AlgunaPositiva(z.AreaMuroExt[1]) ? 1.f : 0.f; }},
-    {1, 2, FiguraBC::UMuroExt3, RMuroExt1Reh + 2, [](const Recinto& z) { return AlgunaPositiva(z.AreaMuroExt[2]) ? 1.f : 0.f; }},
-    {1, 3, FiguraBC::UMuroExt4, RMuroExt1Reh + 3, [](const Recinto& z) { return AlgunaPositiva(z.AreaMuroExt[3]) ? 1.f : 0.f; }},
-    {1, 4, FiguraBC::UMuroExt5, RMuroExt1Reh + 4, [](const Recinto& z) { return AlgunaPositiva(z.AreaMuroExt[4]) ? 1.f : 0.f; }},
+    {1, 0, FiguraBC::UMuroExt1, RMuroExt1Reh + 0, [](const Recinto& z) { return SumaPositivas(z.AreaMuroExt[0]); }},
+    {1, 1, FiguraBC::UMuroExt2, RMuroExt1Reh + 1, [](const Recinto& z) { return SumaPositivas(z.AreaMuroExt[1]); }},
+    {1, 2, FiguraBC::UMuroExt3, RMuroExt1Reh + 2, [](const Recinto& z) { return SumaPositivas(z.AreaMuroExt[2]); }},
+    {1, 3, FiguraBC::UMuroExt4, RMuroExt1Reh + 3, [](const Recinto& z) { return SumaPositivas(z.AreaMuroExt[3]); }},
+    {1, 4, FiguraBC::UMuroExt5, RMuroExt1Reh + 4, [](const Recinto& z) { return SumaPositivas(z.AreaMuroExt[4]); }},
     // Row 2: ground, ground U.
     {2, 31, FiguraBC::UEqSueloTerr1, RSueloTerreno1Reh + 0, [](const Recinto& z) { return z.AreaSueloTerreno[0]; }},
     {2, 32, FiguraBC::UEqSueloTerr2, RSueloTerreno1Reh + 1, [](const Recinto& z) { return z.AreaSueloTerreno[1]; }},
@@ -74,9 +75,9 @@ constexpr ElementoU kElementosU[] = {
     {6, 15, FiguraBC::UTechoExt1, RCubiertaExt1Reh + 0, [](const Recinto& z) { return z.AreaCubiertaHzSol[0]; }},
     {6, 16, FiguraBC::UTechoExt2, RCubiertaExt1Reh + 1, [](const Recinto& z) { return z.AreaCubiertaHzSol[1]; }},
     {6, 17, FiguraBC::UTechoExt3, RCubiertaExt1Reh + 2, [](const Recinto& z) { return z.AreaCubiertaHzSol[2]; }},
-    {6, 18, FiguraBC::UTechoInc1, RCubiertaExtInc1Reh + 0, [](const Recinto& z) { return AlgunaPositiva(z.AreaCubiertaIncl[0]) ? 1.f : 0.f; }},
-    {6, 19, FiguraBC::UTechoInc2, RCubiertaExtInc1Reh + 1, [](const Recinto& z) { return AlgunaPositiva(z.AreaCubiertaIncl[1]) ? 1.f : 0.f; }},
-    {6, 20, FiguraBC::UTechoInc3, RCubiertaExtInc1Reh + 2, [](const Recinto& z) { return AlgunaPositiva(z.AreaCubiertaIncl[2]) ? 1.f : 0.f; }},
+    {6, 18, FiguraBC::UTechoInc1, RCubiertaExtInc1Reh + 0, [](const Recinto& z) { return SumaPositivas(z.AreaCubiertaIncl[0]); }},
+    {6, 19, FiguraBC::UTechoInc2, RCubiertaExtInc1Reh + 1, [](const Recinto& z) { return SumaPositivas(z.AreaCubiertaIncl[1]); }},
+    {6, 20, FiguraBC::UTechoInc3, RCubiertaExtInc1Reh + 2, [](const Recinto& z) { return SumaPositivas(z.AreaCubiertaIncl[2]); }},
     // Rows 10 to 12: interior partitions, composition U, no area condition.
     {10, 25, -1, RCubiertaInteriorMUso1Reh + 0, nullptr},
     {10, 26, -1, RCubiertaInteriorMUso1Reh + 1, nullptr},
@@ -158,14 +159,18 @@ std::string F(double v, int p, int d, char s) { return platform::complianceFixed
 bool EsSI(const Edificio& e, std::string_view clave) { return TFunBas::ExigenciaSeAplica(e, clave); }
 
 constexpr const char* kNoAplicable = "No aplicable";
+// A row above its limit that the reform's K comparison lets pass.
+constexpr const char* kCumpleCompensada = "Cumple por K (3.1.1.2)";
 
 }  // namespace
 
-bool HE1Aplica(const Edificio& e) {
-  // A new building, or an existing one under a type of work the code knows (HE1 section 1).
-  const std::string a = TFunBas::ExigenciaAplicable(e, "HE1Klim");
+bool EnAmbitoDeIntervencion(const DatosGenerales& g) {
+  const std::string a = TFunBas::ExigenciaAplicable("HE1Klim", g.Modo_trabajo, g.TipoCalculoHE);
   return a == "SI" || a == "NO";
 }
+
+// DB-HE 2019 HE1 §1: new buildings, and existing ones under an intervention.
+bool HE1Aplica(const Edificio& e) { return EnAmbitoDeIntervencion(e.GetDatosGenerales()); }
 
 const char* TextoVeredicto(Veredicto v) {
   switch (v) {
@@ -193,32 +198,58 @@ bool ExentoDeK(const BaseCalculo& b) {
   return calefaccion < kDemandaExencionK && refrigeracion < kDemandaExencionK;
 }
 
+namespace {
+
+// The rows whose elements take part in the building's K: exterior walls, ground, exterior
+// floors, roofs and every opening (windows, skylights, shop windows, doors).
+bool FilaEnK(int fila) {
+  return fila == 1 || fila == 2 || fila == 5 || fila == 6 || fila == 7 || fila == 8 || fila == 9;
+}
+
+bool EsReforma(const DatosGenerales& g) {
+  return EsExistente(g.Modo_trabajo) && std::string_view(g.TipoCalculoHE).starts_with("Reforma");
+}
+
+}  // namespace
+
 ResultadoValoresMaximos ComprobacionValoresMaximos(const Edificio& e, const BaseCalculo& b, const LimitesHE1& l,
                                                    char sep) {
   ResultadoValoresMaximos r;
   auto cuenta = [&](int marca) { return TFunBas::LimiteUJuzga(e, marca); };
+  auto limite = [&](int fila) -> double { return l.maximos.valor[static_cast<std::size_t>(fila - 1)].value_or(0.0f); };
   std::array<double, 13> valor{};
-  auto toma = [&](int fila, double v) {
+  // Sum of A (U - Ulim) over the judged elements of K.
+  double excesoK = 0;
+  auto toma = [&](int fila, double v, double area) {
     double& actual = valor[static_cast<std::size_t>(fila - 1)];
     if (v > actual) actual = v;
+    if (FilaEnK(fila)) excesoK += area * (v - limite(fila));
   };
   const Recinto& z = *e.GetRecinto(0);
   for (const ElementoU& el : kElementosU) {
     if (!cuenta(z.MarcasRehabilitacion[static_cast<std::size_t>(el.marca)])) continue;
-    if (el.area && !(el.area(z) > 0)) continue;
+    const double area = el.area ? el.area(z) : 0.0;
+    if (el.area && !(area > 0)) continue;
     const double v =
         el.figura >= 0 ? b.FigurasElementos[static_cast<std::size_t>(el.figura)] : e.GetComposicion(el.ranura)->U;
-    toma(el.fila, v);
+    toma(el.fila, v, area);
   }
   for (int g = 0; g < e.NumHuecos(); ++g) {
     const Huecos& h = *e.GetHuecos(g);
     // An empty group is no window of the building: neither its U nor its permeability count.
-    if (!cuenta(h.HuecoReh) || !(huecos::AreaGrupoHuecos(h) > 0)) continue;
+    const double area = huecos::AreaGrupoHuecos(h);
+    if (!cuenta(h.HuecoReh) || !(area > 0)) continue;
     const int tipo = h.Tipo_de_hueco;
     const int fila = tipo == 0 || tipo == 2 ? 7 : tipo == 1 ? 9 : tipo == 3 ? 8 : 0;
-    if (fila) toma(fila, TFunBas::UHueco(e, g + 1, 0, 0));
-    if (tipo != 1) toma(13, h.Permeabilidad_Ventanas);
+    if (fila) toma(fila, TFunBas::UHueco(e, g + 1, 0, 0), area);
+    if (tipo != 1) toma(13, h.Permeabilidad_Ventanas, 0);
   }
+  // DB-HE 2019 HE1 §3.1.1.2: in a reform the values of Tabla 3.1.1.a-HE1 may be exceeded when K
+  // with the final U of the affected elements does not exceed K with the table's values; over
+  // the same envelope area, when the sum of A (U - Ulim) over them is not above 0.
+  const bool reforma = EsReforma(e.GetDatosGenerales());
+  if (reforma) r.excesoK = excesoK;
+  const bool compensa = reforma && !(excesoK > 1e-9);
   for (std::size_t i = 0; i < 13; ++i) {
     FilaHE& f = r.filas[i];
     f.concepto = kConceptosU[i];
@@ -233,10 +264,13 @@ ResultadoValoresMaximos ComprobacionValoresMaximos(const Edificio& e, const Base
       f.textoVeredicto = kNoAplicable;
       continue;
     }
-    const bool falla = valor[i] > lim;
+    const bool supera = valor[i] > lim;
+    const bool compensada = supera && compensa && FilaEnK(static_cast<int>(i) + 1);
+    const bool falla = supera && !compensada;
     f.veredicto = falla ? Veredicto::NoCumple : Veredicto::Cumple;
-    f.textoVeredicto = falla ? "No cumple" : "Cumple";
+    f.textoVeredicto = falla ? "No cumple" : compensada ? kCumpleCompensada : "Cumple";
     if (falla) r.cumple = false;
+    if (compensada) r.compensada = true;
   }
   r.aplica = false;
   for (const FilaHE& f : r.filas) r.aplica = r.aplica || f.veredicto != Veredicto::NoAplicable;
@@ -286,16 +320,18 @@ ResultadoK ComprobacionK(const Edificio& e, const BaseCalculo& b, const huecos::
 ResultadoN50 ComprobacionN50(const Edificio& e, const huecos::IndicadoresHE1& ind, const ResultadoK& k, char sep) {
   ResultadoN50 r;
   const DatosGenerales g = e.GetDatosGenerales();
+  // DB-HE 2019 HE1 §3.1.3 (4): n50 has a limit only in new private-residential buildings of more
+  // than 120 m2; elsewhere there is nothing to meet, so no "Cumple" either.
   if (EsExistente(g.Modo_trabajo)) {
-    r.textoComparacion = " No aplicable en el caso de edificio existente; luego ";
+    r.textoComparacion = " No aplicable en el caso de edificio existente";
     return r;
   }
   if (!(e.GetRecinto(0)->Suelo_habitable_m2 > 120)) {
-    r.textoComparacion = " No aplicable en este caso ya que Ahabitable es <= 120 m2 ; luego CUMPLE";
+    r.textoComparacion = " No aplicable en este caso ya que Ahabitable es <= 120 m2";
     return r;
   }
   if (!ind.n50Aplica) {
-    r.textoComparacion = " No aplicable en edificios de uso distinto del residencial privado; luego CUMPLE";
+    r.textoComparacion = " No aplicable en edificios de uso distinto del residencial privado";
     return r;
   }
   r.aplica = true;
@@ -524,7 +560,7 @@ ResumenHE1 ResumeHE1(const Edificio& e, ResultadoHE1& r) {
               : r.K.exento ? "Exento: demandas de calefacción y refrigeración < 15 kWh/m²"
               : r.K.cumple ? "Cumple K edificio"
                            : "No Cumple K edificio";
-  s.Labelnv50 = !nuevo         ? kNoAplicable
+  s.Labelnv50 = !r.n50.aplica  ? kNoAplicable
                 : r.n50.cumple ? "Cumple el valor de relación cambio aire"
                                : "No Cumple el valor de relación cambio aire";
   s.Labelq_A3 = !kq              ? "No Aplicable"
@@ -544,8 +580,9 @@ ResumenHE1 ResumeHE1(const Edificio& e, ResultadoHE1& r) {
                          : "Cumple condensaciones cerramientos";
   s.resaltaCondensaciones = !(r.puentes.cumple && r.condensacion.cumple);
   s.LabelVMG = !he1 || !r.maximos.aplica ? kNoAplicable
-               : r.maximos.cumple        ? "Cumple U valores máximos"
-                                         : "No Cumple U valores máximos";
+               : !r.maximos.cumple       ? "No Cumple U valores máximos"
+               : r.maximos.compensada    ? "Cumple U valores máximos (compensación en K, apartado 3.1.1.2)"
+                                         : "Cumple U valores máximos";
   s.resaltaMaximos = !r.maximos.cumple;
   s.resaltaHE1 = s.resaltaLimites || s.resaltaCondensaciones || s.resaltaMaximos;
   return s;

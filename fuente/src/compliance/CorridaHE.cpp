@@ -1,5 +1,7 @@
 #include "compliance/CorridaHE.h"
 
+#include <optional>
+
 #include "compliance/Comprobaciones.h"
 #include "engine/calculo.h"
 #include "engine/contabilidad/Ayudas.h"
@@ -16,27 +18,41 @@ namespace {
 // Files are exports for the certificate report; a comma, as the report prints them.
 constexpr char kSeparadorTablas = ',';
 
+// A run of a copy of `e` with general data `g`, in a state of its own, so the building's
+// run (what its certificate prints and files) stays as it was. The run is owned by the copy;
+// it writes no hourly table, the files are the building's. None when it was not done.
+struct CopiaCorrida {
+  std::unique_ptr<EstadoPrograma> estado;  // outlives the building and its run
+  std::unique_ptr<Edificio> edificio;
+  calculo* corrida = nullptr;
+};
+std::optional<CopiaCorrida> CorreCopia(const EstadoPrograma& estado, const Edificio& e, const DatosGenerales& g) {
+  CopiaCorrida r{std::make_unique<EstadoPrograma>(), std::make_unique<Edificio>(e)};
+  r.estado->CarpetaPrograma = estado.CarpetaPrograma;
+  r.edificio->SetDatosGenerales(g);
+  r.corrida = new calculo(r.edificio.get(), *r.estado, false);
+  if (!r.corrida->DatosValidos()) return std::nullopt;
+  r.corrida->Calcula(r.estado->MapaElementos, "Todo");
+  if (r.corrida->UltimoResultado().abortado || !r.corrida->GetBaseCalculo().CalculoCompleto) return std::nullopt;
+  return r;
+}
+
+// The general data the HE0 and HE4 checks are run at: the code's reference hot-water demand
+// when the typed consumption is below it.
+DatosGenerales DatosComprobacion(const Edificio& e) {
+  DatosGenerales g = e.GetDatosGenerales();
+  if (ConsumoBajoReferenciaACS(e)) g.ConsumoAgua_litros_dia = DemandaReferenciaACS(e);
+  return g;
+}
+
 // The code checks HE0 and HE4 at no less than its reference hot-water demand. Below it they
-// read a run of a copy of the building at that demand, in a state of its own, so the
-// building's run (what its certificate prints and files) stays as it was.
+// read a run of a copy of the building at that demand.
 void ConDemandaReferenciaACS(const EstadoPrograma& estado, const Edificio& e, char sep, ResultadosHE& r) {
   if (!ConsumoBajoReferenciaACS(e)) return;
   const DatosGenerales g = e.GetDatosGenerales();
-  const float referencia = DemandaReferenciaACS(e);
-  EstadoPrograma propio;
-  propio.CarpetaPrograma = estado.CarpetaPrograma;
-  auto copia = std::make_unique<Edificio>(e);
-  DatosGenerales gc = g;
-  gc.ConsumoAgua_litros_dia = referencia;
-  copia->SetDatosGenerales(gc);
-  // Owned by the copy; it writes no hourly table, the files are the building's.
-  calculo* c = new calculo(copia.get(), propio, false);
-  bool hecho = c->DatosValidos();
-  if (hecho) {
-    c->Calcula(propio.MapaElementos, "Todo");
-    hecho = !c->UltimoResultado().abortado && c->GetBaseCalculo().CalculoCompleto;
-  }
-  if (!hecho) {
+  const DatosGenerales gc = DatosComprobacion(e);
+  const std::optional<CopiaCorrida> c = CorreCopia(estado, e, gc);
+  if (!c) {
     const std::string n =
         "No se ha podido calcular el edificio con la demanda de referencia de ACS: " + NotaDemandaReferenciaACS(e, sep);
     r.he0.notaACS = n;
@@ -44,17 +60,44 @@ void ConDemandaReferenciaACS(const EstadoPrograma& estado, const Edificio& e, ch
       if (t == NotaDemandaReferenciaACS(e, sep)) t = n;
     return;
   }
-  BaseCalculo& b = c->GetBaseCalculo();
+  BaseCalculo& b = c->corrida->GetBaseCalculo();
   // A tertiary HE0 counts lighting, booked as its certification books it.
   if (gc.EsTerciario())
     engine::contabilidad::TotalesElectricidadMensuales(
-        b, engine::contabilidad::TablaConversion(b, copia->GetLocalizacion().Provincia), c->m_QILUhT);
-  const std::string nota = NotaDemandaReferenciaTomada(g.ConsumoAgua_litros_dia, referencia, sep);
-  r.he0 = ComprobacionHE0(*copia, b, sep);
+        b, engine::contabilidad::TablaConversion(b, c->edificio->GetLocalizacion().Provincia), c->corrida->m_QILUhT);
+  const std::string nota = NotaDemandaReferenciaTomada(g.ConsumoAgua_litros_dia, DemandaReferenciaACS(e), sep);
+  r.he0 = ComprobacionHE0(*c->edificio, b, sep);
   r.he0.notaACS = nota;
-  r.he4 = ComprobacionHE4(*copia, b, sep);
+  r.he4 = ComprobacionHE4(*c->edificio, b, sep);
   r.he4.consumo = g.ConsumoAgua_litros_dia;
   r.he4.notas.insert(r.he4.notas.begin(), nota);
+}
+
+// DB-HE 2019 HE0 §4.1.6 and §4.5: the hours outside the set-points are those of the project's
+// own systems; a run where default equipment met what they left unmet is counted again, in a
+// copy without default equipment, for the services the project defines.
+void HorasSinEquiposDefecto(const EstadoPrograma& estado, const Edificio& e, const BaseCalculo& b, char sep,
+                            ResultadosHE& r) {
+  if (!r.he0.aplica) return;
+  const ServiciosConDefecto s = HorasConEquiposDefecto(e, b);
+  const bool calor = s.calefaccion, frio = s.refrigeracion;
+  if (!calor && !frio) return;
+  DatosGenerales g = DatosComprobacion(e);
+  g.Equipos_Defecto = "NO";
+  const std::optional<CopiaCorrida> c = CorreCopia(estado, e, g);
+  if (!c) {
+    r.avisos.push_back(
+        "No se ha podido calcular el edificio sin los equipos por defecto: las horas fuera de consigna no se "
+        "comprueban.");
+    r.he0.horasComprobadas = false;
+    r.he0.horas.veredicto = Veredicto::NoAplicable;
+    r.he0.horas.textoVeredicto = "No comprobado";
+    HE0Resaltada(r.he0);
+    return;
+  }
+  const auto& o = c->corrida->GetBaseCalculo().OtrosResultados;
+  HorasFueraConsigna(r.he0, calor ? o[ResultadoBC::HorasBajoConsigna] : r.he0.horasCalefaccion,
+                     frio ? o[ResultadoBC::HorasSobreConsigna] : r.he0.horasRefrigeracion, sep);
 }
 
 }  // namespace
@@ -95,6 +138,7 @@ std::shared_ptr<const ResultadosHE> CompruebaEdificio(const EstadoPrograma& esta
   const LimitesHE1 l = LeeTablasHE1(tablas, e);
   *r = CalculaResultadosHE(e, cb->GetBaseCalculo(), l, separador);
   ConDemandaReferenciaACS(estado, e, separador, *r);
+  HorasSinEquiposDefecto(estado, e, cb->GetBaseCalculo(), separador, *r);
   EscribeIndicadoresHE1(e, r->he1);
   // Taken after the write-back, so an unchanged building matches them at the next look.
   r->huellaDatos = HuellaDatos(estado, e);

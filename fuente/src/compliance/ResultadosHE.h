@@ -48,6 +48,9 @@ struct ResultadoHE0 {
   double limiteEPNoRenovable = 0, limiteEPTotal = 0;        // kWh/m2 year
   double epNoRenovable = 0, epTotal = 0;  // kWh/m2 year, heating + cooling + hot water (+ lighting, tertiary)
   double horasCalefaccion = 0, horasRefrigeracion = 0, horasOcupacion = 0;
+  // False when the run's hours are not the project's systems' and no run without the default
+  // equipment could count them: the row gives no verdict.
+  bool horasComprobadas = true;
   FilaHE horas, total, noRenovable;  // LHEHoras, LHE01, LHE0
   bool resaltada = false;            // the HE0 tab
   std::string notaACS;               // a typed hot-water consumption below the reference demand
@@ -62,6 +65,11 @@ struct ResultadoValoresMaximos {
   std::array<FilaHE, 13> filas;
   bool aplica = true;  // some row judged an element
   bool cumple = true;
+  // A reform's elements of K judged together (DB-HE 2019 HE1 3.1.1.2): the sum of A (U - Ulim)
+  // over the renewed elements, W/K; none outside a reform. `compensada`: some row above its
+  // limit passes because the sum is not above 0.
+  std::optional<double> excesoK;
+  bool compensada = false;
 };
 
 struct ResultadoK {
@@ -162,6 +170,7 @@ struct ResultadoHE2 {
 struct ResultadoHE3 {
   bool aplica = false;
   double iluminancia = 0, potenciaMaxima = 0;
+  double veeiLimite = 0;  // the limit the VEII was judged against
   FilaHE potencia, veei;
   std::array<std::string, 7> etiquetas;    // LabelHE3_1 .. LabelHE3_7
   std::vector<std::string_view> usosVEEI;  // uses of Tabla 3.1-HE3 with the building's VEEI limit
@@ -174,6 +183,8 @@ struct ResultadoHE3 {
 struct BombaCalorHE4 {
   std::string sistema;
   double scop = 0, umbral = 0, ambiente = 0;  // ambiente: kWh of final energy in the year
+  bool declarado = false;                     // `scop` is the figure the user typed, not the run's
+  std::string textoScop;                      // as the pages print it
   bool cuenta = false;
 };
 struct ResultadoHE4 {

@@ -1,6 +1,7 @@
 #include "dominio/IndicadoresHE1.h"
 
 #include "dominio/CatalogoHuecos.h"
+#include "dominio/IrradiacionJulio.h"
 #include "dominio/TablasLimites.h"
 #include "funbas/FunBasEdificio.h"
 #include "funbas/Sombras.h"
@@ -61,7 +62,10 @@ LimitesIndicadores LimitesDeZona(const TablasLimites& tablas, std::string_view z
     l.K1 = otros ? std::optional<float>((*otros)[0]) : std::nullopt;
     l.K4 = otros ? std::optional<float>((*otros)[1]) : std::nullopt;
   }
-  if (const FilaLimites* f = tablas.Fila(kFormaRadJulio, zona)) {
+  // DB-HE 2019 HE1 §3.1.2 and Anejo A: q_sol,jul takes H_sol,jul of DA DB-HE/1, Tablas 20 and 21.
+  l.radiacion = IrradiacionJulio(zona);
+  // A zone they lack (alfa4c) keeps the program's figures for its climate file, and is told.
+  if (const FilaLimites* f = l.radiacion ? nullptr : tablas.Fila(kFormaRadJulio, zona)) {
     std::array<float, 7> rad{};
     bool completa = true;
     constexpr const char* kAtributos[7] = {"N", "O", "SO", "S", "SE", "E", "Horiz"};
@@ -70,7 +74,10 @@ LimitesIndicadores LimitesDeZona(const TablasLimites& tablas, std::string_view z
       completa = completa && v.has_value();
       rad[i] = v.value_or(0.0f);
     }
-    if (completa) l.radiacion = rad;
+    if (completa) {
+      l.radiacion = rad;
+      l.radiacionPropia = true;
+    }
   }
   // Row k of the devices' table is the device at position k of the windows page; the
   // compliance list's name of that kind is the row's key.
@@ -199,8 +206,12 @@ IndicadoresHE1 CalculaIndicadoresHE1(const Edificio& e, int grupo, const Limites
 
   // July solar gains.
   r.qLimite = LimiteGananciasSolares(dg);
+  if (l.radiacionPropia)
+    r.avisos.push_back("Las tablas 20 y 21 del DA DB-HE/1 no tienen la zona " + zona +
+                       ": las ganancias solares de julio se calculan con la irradiación de su fichero climático");
   if (!l.radiacion) {
-    r.avisos.push_back("RadJulio.xml no tiene la zona " + zona + ": no se calculan las ganancias solares de julio");
+    r.avisos.push_back("Las tablas 20 y 21 del DA DB-HE/1 y RadJulio.xml no tienen la zona " + zona +
+                       ": no se calculan las ganancias solares de julio");
   } else if (!(superficie > 0)) {
     r.avisos.push_back("La superficie útil es cero: no se calculan las ganancias solares de julio");
   } else {

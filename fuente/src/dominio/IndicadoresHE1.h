@@ -27,6 +27,8 @@ struct LimitesIndicadores {
   std::optional<float> VA2, VA4;  // n50 limits at compactness 2 and 4
   // July irradiation, kWh/m2 month: N, O, SO, S, SE, E, Horiz.
   std::optional<std::array<float, 7>> radiacion;
+  // The zone is not in the code's tables of July irradiation: `radiacion` is the program's own.
+  bool radiacionPropia = false;
   // Movable devices 1 to 13 (the windows page's positions): Sencillo, Doble, Doblebajoemisivo.
   std::array<std::optional<std::array<float, 3>>, 13> accesorios;
 };

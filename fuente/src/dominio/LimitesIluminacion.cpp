@@ -1,5 +1,6 @@
 #include "dominio/LimitesIluminacion.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace iluminacion {
@@ -50,6 +51,12 @@ std::vector<std::string_view> UsosConLimiteVEEI(float limite) {
   for (const LimiteVEEI& f : kVEEI)
     if (std::fabs(f.limite - limite) < 0.005f) usos.push_back(f.uso);
   return usos;
+}
+
+// DB-HE 2019 Tabla 3.1-HE3: the row of rooms above 600 lux holds over the use's row; a lower
+// limit typed for the use is kept.
+float LimiteVEEIRecinto(float limite, float lux) {
+  return IluminanciaAlta(lux) ? std::min(limite, kVEEILuxAlta) : limite;
 }
 
 float PotenciaMaximaIluminacion(float lux) { return IluminanciaAlta(lux) ? kPotenciaAlta : kPotenciaBaja; }

@@ -27,5 +27,9 @@ inline constexpr float kLuxPotenciaBaja = 600.0f;
 float PotenciaMaximaIluminacion(float lux);
 // Whether an illuminance takes the higher power limit.
 inline bool IluminanciaAlta(float lux) { return lux > kLuxPotenciaBaja; }
+// Tabla 3.1-HE3, its last row: a room lit above 600 lux has the VEEI limit 2,5, whatever its use.
+inline constexpr float kVEEILuxAlta = 2.5f;
+// The VEEI limit of a room of limit `limite` for its use, lit at `lux`.
+float LimiteVEEIRecinto(float limite, float lux);
 
 }  // namespace iluminacion

@@ -158,12 +158,20 @@ void IndicadoresCumplimiento(const Copias& c, TALVO_TO_MODELOCERTIFICADO& m) {
   m.AgregaTexto("CEPTOT", reportFixed(he0.epTotal, 2));
   Exigencia(m, "CEPTOTCUMPLE", "CEPTOTLIM", he0.total, 2);
 
-  // The hours outside the set points as a share of the occupied hours.
+  // The hours outside the set points as a share of the occupied hours. A run whose default
+  // equipment met what the project's systems left unmet does not give them: only the check does.
   const double h = he0.horasOcupacion;
-  m.AgregaTexto("HORASFUERACONSIGNA",
-                h > 0 ? reportFixed((he0.horasCalefaccion + he0.horasRefrigeracion) * 100.0 / h, 1) : "0");
-  m.AgregaTexto("HORASFUERACONSIGNACUMPLE", Texto(he0.horas.veredicto));
-  m.AgregaTexto("HORASFUERACONSIGNALIM", he0.horas.veredicto == cumplimiento::Veredicto::NoAplicable ? "-" : "4");
+  const cumplimiento::ServiciosConDefecto defecto = cumplimiento::HorasConEquiposDefecto(c.e.edificio, b);
+  if (!he0.horasComprobadas || (!c.e.resultadosHE && he0.aplica && (defecto.calefaccion || defecto.refrigeracion))) {
+    m.AgregaTexto("HORASFUERACONSIGNA", "-");
+    m.AgregaTexto("HORASFUERACONSIGNACUMPLE", kNoComprobado);
+    m.AgregaTexto("HORASFUERACONSIGNALIM", "-");
+  } else {
+    m.AgregaTexto("HORASFUERACONSIGNA",
+                  h > 0 ? reportFixed((he0.horasCalefaccion + he0.horasRefrigeracion) * 100.0 / h, 1) : "0");
+    m.AgregaTexto("HORASFUERACONSIGNACUMPLE", Texto(he0.horas.veredicto));
+    m.AgregaTexto("HORASFUERACONSIGNALIM", he0.horas.veredicto == cumplimiento::Veredicto::NoAplicable ? "-" : "4");
+  }
   // The hot-water demand HE0 was checked at, as the window tells it.
   m.AgregaTexto("HE0NOTA", he0.notaACS);
   m.AgregaTexto("CFI", reportFixed(c.cargasInternas, 3));
@@ -577,9 +585,10 @@ void RenovablesYLimites(const Copias& c, TALVO_TO_MODELOCERTIFICADO& m) {
 }
 
 void ResultadosHE1(const Copias& c, TALVO_TO_MODELOCERTIFICADO& m) {
-  static constexpr std::pair<int, const char*> kU[] = {{1, "ME"},  {2, "ST"},      {3, "MT"},      {4, "MO"},
-                                                       {5, "SE"},  {6, "TE"},      {7, "VE"},      {9, "SI"},
-                                                       {10, "MI"}, {11, "VEPER1"}, {12, "VEPER2"}, {13, "VEPER"}};
+  // Every row of the maximum-U table, the shop windows' (Tabla 3.1.1.a-HE1, its note) too.
+  static constexpr std::pair<int, const char*> kU[] = {
+      {1, "ME"}, {2, "ST"}, {3, "MT"},  {4, "MO"},      {5, "SE"},      {6, "TE"},    {7, "VE"},
+      {8, "ES"}, {9, "SI"}, {10, "MI"}, {11, "VEPER1"}, {12, "VEPER2"}, {13, "VEPER"}};
   static constexpr const char* kPuentes[] = {"FORJADO", "CUBIERTA", "SUELO", "ESQUINA", "VENTANA", "PILAR", "TERRENO"};
   const CumplimientoHE1* he = c.e.cumplimiento;
   for (const auto& [pos, sufijo] : kU) {

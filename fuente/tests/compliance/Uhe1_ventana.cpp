@@ -12,7 +12,7 @@
 #include <cerrno>
 #include <cmath>
 
-#include "../app/Uform1_apoyo.h"
+#include "Uhe1_apoyo.h"
 #include "compliance/Uhe1.h"
 #include "engine/calculo.h"
 #include "model/Edificio.h"
@@ -22,23 +22,10 @@
 
 namespace {
 
-using pruebas::VentanaPrueba;
-
-std::string T(const QLabel* l) { return l->text().toStdString(); }
-
-struct Ventana {
-  explicit Ventana(const std::string& fixture) {
-    EXPECT_TRUE(lector::AbreProyecto(estado(), pruebas::fixtures() / "edificios" / (fixture + ".xml")).abierto);
-  }
-  EstadoPrograma& estado() { return v.form->Estado(); }
-  std::unique_ptr<THE1> Abre() {
-    auto w = std::make_unique<THE1>(estado(), *v.form);
-    w->resize(1366, 768);
-    w->FormCreate();
-    return w;
-  }
-  VentanaPrueba v;
-};
+using pruebas_he::Clase;
+using pruebas_he::T;
+using pruebas_he::Ventana;
+using pruebas_he::VeredictoInforme;
 
 // What every page shows is the row of the building's results.
 void PaginasDe(const THE1& w, const cumplimiento::ResultadosHE& r) {
@@ -85,24 +72,6 @@ TEST(Uhe1Ventana, CadaEdificioMuestraSusVeredictos) {
     ASSERT_TRUE(vm.ok);
     EXPECT_EQ(vm.root.child(1).attribute("CUMPLIMIENTO"), w->Resultados()->he1.maximos.filas[0].textoVeredicto);
   }
-}
-
-// A verdict as a class, whatever the words of the page or the report.
-std::string Clase(std::string t) {
-  for (char& c : t) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  if (t.find("no aplicable") != std::string::npos || t.rfind("no es de aplicaci", 0) == 0) return "no aplicable";
-  if (t.rfind("no cumple", 0) == 0) return "no cumple";
-  if (t.find("cumple") != std::string::npos) return "cumple";
-  return "? " + t;
-}
-
-// The verdict cell of the report's row that starts with `etiqueta`: the third cell after it.
-std::string VeredictoInforme(const std::string& html, const std::string& etiqueta) {
-  std::size_t p = html.find(etiqueta);
-  if (p == std::string::npos) return "<sin fila " + etiqueta + ">";
-  for (int celda = 0; celda < 3; ++celda) p = html.find("\n\t\t\t", p + 1);
-  p += 4;
-  return html.substr(p, html.find('\n', p) - p);
 }
 
 // The compliance report of each fixture gives every verdict its window shows.

@@ -16,6 +16,7 @@
 #include "funbas/Psicrometria.h"
 #include "model/Edificio.h"
 #include "platform/Numbers.h"
+#include "reports/Informe.h"
 
 namespace {
 
@@ -291,6 +292,45 @@ TEST(HE4, EnergiaAmbienteSoloDeBombasConSCOPSuficiente) {
   }
 }
 
+// HE4 3.1 (4): a dedicated heat pump's ambient energy counts from a declared SCOPdhw of 2,5;
+// the declared figure is compared as typed and printed with its decimals.
+TEST(HE4, SCOPDeclaradoDeUnaBombaDedicada) {
+  struct Caso {
+    float declarado;
+    const char* nota;
+    bool cuenta;
+  };
+  const Caso casos[] = {
+      {2.4952f, "SCOPdhw 2,4952 < 2,50", false}, {2.496f, "SCOPdhw 2,496 < 2,50", false},
+      {2.499f, "SCOPdhw 2,499 < 2,50", false},   {2.5f, "SCOPdhw 2,50 >= 2,50", true},
+      {2.65f, "SCOPdhw 2,65 >= 2,50", true},
+  };
+  for (const Caso& c : casos) {
+    CasaACS casa;
+    // The run's year of a pump of 2,5 whatever it declares: the declared figure decides.
+    casa.BombaCalor(2.5f);
+    Instalaciones& i = *casa.e.GetSistemaResidencial(0)->GetInstalacion(0);
+    i.Seleccion = "1 BC aire-agua dedicada";
+    i.SCOP = c.declarado;
+    const ResultadoHE4 r = ComprobacionHE4(casa.e, casa.b, ',');
+    ASSERT_EQ(r.bombas.size(), 1u);
+    EXPECT_TRUE(r.bombas[0].declarado);
+    EXPECT_EQ(r.bombas[0].cuenta, c.cuenta) << c.declarado;
+    std::string notas;
+    for (const std::string& n : r.notas) notas += n;
+    EXPECT_NE(notas.find(c.nota), std::string::npos) << notas;
+    EXPECT_EQ(r.fila.textoVeredicto, c.cuenta ? "Cumple" : "No cumple") << c.declarado;
+    EXPECT_NEAR(r.renovable[0][12], c.cuenta ? 1800 - 1800 / 2.5 : 0, 0.5) << c.declarado;
+  }
+  // With a point for a decimal separator, the same figures.
+  CasaACS casa;
+  casa.BombaCalor(2.5f);
+  Instalaciones& i = *casa.e.GetSistemaResidencial(0)->GetInstalacion(0);
+  i.Seleccion = "1 BC aire-agua dedicada";
+  i.SCOP = 2.4952f;
+  EXPECT_EQ(ComprobacionHE4(casa.e, casa.b, '.').bombas[0].textoScop, "2.4952");
+}
+
 // --- HE5 -----------------------------------------------------------------------
 
 TEST(HE5, PotenciaFotovoltaicaMinima) {
@@ -511,7 +551,10 @@ TEST(ValoresMaximos, EnReformasSoloLoRenovado) {
       EXPECT_EQ(r.filas[0].textoVeredicto, "Cumple") << nombre;
       for (const std::size_t fila : {1u, 5u})  // ground, roof: untouched
         EXPECT_EQ(r.filas[fila].textoVeredicto, reforma ? "No aplicable" : "No cumple") << nombre << " " << fila;
-      for (const std::size_t fila : {6u, 12u})  // the window and its permeability
+      // The window and its permeability; the renewed walls' margin of 80 x 0,06 = 4,8 W/K does not
+      // cover the window's excess over its limit (HE1 3.1.1.2).
+      ASSERT_GT(4 * (TFunBas::UHueco(casa.e, 1, 0, 0) - 1.8), 4.8);
+      for (const std::size_t fila : {6u, 12u})
         EXPECT_EQ(r.filas[fila].textoVeredicto, reforma && !ventanaRenovada ? "No aplicable" : "No cumple")
             << nombre << " " << fila;
       EXPECT_EQ(r.cumple, reforma && !ventanaRenovada) << nombre;
@@ -520,6 +563,57 @@ TEST(ValoresMaximos, EnReformasSoloLoRenovado) {
       EXPECT_EQ(ResumeHE1(casa.e, he1).LabelVMG, r.cumple ? "Cumple U valores máximos" : "No Cumple U valores máximos")
           << nombre;
     }
+  }
+}
+
+// HE1 3.1.1.2, its last paragraph: in a reform the table's values may be exceeded when K with
+// the final U of the renewed elements does not exceed K with the table's values. 125 m2 of
+// walls renewed to 0,45 (limit 0,41) with 60 m2 of roof renewed to 0,20 (limit 0,35):
+// 125 x 0,04 - 60 x 0,15 = -4,0 W/K, so the walls pass; with the roof at 0,30, +2,0 W/K, they
+// do not. Outside a reform each element meets its own limit.
+TEST(ValoresMaximos, ReformaCompensadaEnK) {
+  struct Caso {
+    const char *modo, *obra;
+    float cubierta;
+    double exceso;  // W/K; NaN: no reform
+    const char *muros, *resumen;
+  };
+  const double nada = std::nan("");
+  const Caso casos[] = {
+      {"Existente", "Reforma >25% envolvente", 0.20f, -4.0, "Cumple por K (3.1.1.2)",
+       "Cumple U valores máximos (compensación en K"},
+      {"Existente", "Reforma <25% envolvente", 0.20f, -4.0, "Cumple por K (3.1.1.2)",
+       "Cumple U valores máximos (compensación en K"},
+      {"Existente", "Reforma >25% envolvente", 0.30f, 2.0, "No cumple", "No Cumple U valores máximos"},
+      {"Existente", "Reforma <25% envolvente + Clima", 0.30f, 2.0, "No cumple", "No Cumple U valores máximos"},
+      {"Existente", "Ampliación", 0.20f, nada, "No cumple", "No Cumple U valores máximos"},
+      {"Nuevo", "", 0.20f, nada, "No cumple", "No Cumple U valores máximos"},
+  };
+  for (const Caso& c : casos) {
+    Casa casa;
+    casa.Obra(c.modo, c.obra);
+    casa.b.FigurasElementos[FiguraBC::UMuroExt1] = 0.45f;
+    casa.z().AreaMuroExt[0][AreaS] = 100;
+    casa.z().AreaMuroExt[0][AreaE] = 25;
+    casa.z().MarcasRehabilitacion[RMuroExt1Reh] = 1;
+    casa.b.FigurasElementos[FiguraBC::UTechoExt1] = c.cubierta;
+    casa.z().AreaCubiertaHzSol[0] = 60;
+    casa.z().MarcasRehabilitacion[RCubiertaExt1Reh] = 1;
+    LimitesHE1 l;
+    l.maximos.valor = {0.41f, 0.65f, 0.65f, 0.65f, 0.41f, 0.35f, 1.8f, 2.7f, 5.7f, 1.2f, 1.2f, 0.85f, 27};
+    ResultadoHE1 r;
+    r.maximos = ComprobacionValoresMaximos(casa.e, casa.b, l, ',');
+    const std::string nombre = std::string(c.obra) + " " + std::to_string(c.cubierta);
+    EXPECT_EQ(r.maximos.excesoK.has_value(), !std::isnan(c.exceso)) << nombre;
+    if (r.maximos.excesoK) {
+      EXPECT_NEAR(*r.maximos.excesoK, c.exceso, 1e-4) << nombre;
+    }
+    EXPECT_EQ(r.maximos.filas[0].textoVeredicto, c.muros) << nombre;
+    EXPECT_EQ(r.maximos.filas[5].textoVeredicto, "Cumple") << nombre;
+    EXPECT_EQ(ResumeHE1(casa.e, r).LabelVMG.rfind(c.resumen, 0), 0u) << nombre;
+    // The table the report prints, and the report's own row, say the same.
+    EXPECT_NE(DocumentoValorMaximo(r).find("CUMPLIMIENTO=\"" + std::string(c.muros) + "\""), std::string::npos);
+    EXPECT_EQ(informe::CumplimientoDe(r).Transmitancias[1].Cumplimiento, c.muros) << nombre;
   }
 }
 
@@ -709,7 +803,15 @@ TEST(N50, AplicacionYVeredicto) {
     EXPECT_EQ(!r.rejilla[1][1].empty(), c.rejilla);
     if (!c.aplica) {
       EXPECT_EQ(std::make_pair(r.n50, r.n50lim), std::make_pair(0.0, 0.0));
+      EXPECT_EQ(r.textoComparacion.find("CUMPLE"), std::string::npos) << r.textoComparacion;
     }
+    // HE1 3.1.3 (4): where n50 has no limit the summary says so, never "Cumple".
+    ResultadoHE1 he1;
+    he1.n50 = r;
+    EXPECT_EQ(ResumeHE1(casa.e, he1).Labelnv50, !c.aplica  ? "No aplicable"
+                                                : c.cumple ? "Cumple el valor de relación cambio aire"
+                                                           : "No Cumple el valor de relación cambio aire")
+        << c.modo << c.superficie << " " << c.uso;
   }
 }
 

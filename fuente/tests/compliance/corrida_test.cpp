@@ -202,6 +202,31 @@ TEST(CorridaHE, ConsumoACSBajoLaDemandaDeReferencia) {
   EXPECT_EQ(ra->he4.consumo, referencia + 100);
 }
 
+// HE0 4.1.6 with 4.5: the house's boiler cut to 2 or 4 kW leaves it below its heating set-point
+// for hours its default equipment would have met; HE0 counts them, while the building's own
+// run (the certificate's, with the default equipment) keeps its figures.
+TEST(CorridaHE, HorasFueraDeConsignaSinEquiposPorDefecto) {
+  struct Caso {
+    float kW;
+    double horas;
+    const char* veredicto;
+  };
+  for (const Caso& c : {Caso{2, 2723, "No Cumple"}, Caso{4, 885, "No Cumple"}, Caso{24, 0, "Cumple"}}) {
+    Abierto a("casa_D3");
+    DatosGenerales g = a.e().GetDatosGenerales();
+    g.Equipos_Defecto = "NO";
+    a.e().SetDatosGenerales(g);
+    a.e().GetSistemaResidencial(0)->GetInstalacion(0)->QcalorCaldera1 = c.kW;
+    const auto r = a.Comprueba();
+    EXPECT_NEAR(r->he0.horasCalefaccion, c.horas, c.horas * 0.01 + 1) << c.kW;
+    EXPECT_EQ(r->he0.horasRefrigeracion, 0) << c.kW;
+    EXPECT_EQ(r->he0.horas.textoVeredicto, c.veredicto) << c.kW;
+    const BaseCalculo& b = a.e().GetCalculoBase()->GetBaseCalculo();
+    EXPECT_EQ(b.OtrosResultados[ResultadoBC::HorasBajoConsigna], 0) << c.kW;
+    EXPECT_TRUE(a.e().GetDatosGenerales().ConEquiposDefecto());
+  }
+}
+
 TEST(CorridaHE, UnaCopiaDelEdificioNoTraeResultados) {
   Abierto a("casa_D3");
   a.Comprueba();

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "Rutas.h"
+#include "dominio/IrradiacionJulio.h"
 #include "dominio/TablasLimites.h"
 #include "funbas/FunBasEdificio.h"
 #include "funbas/Sombras.h"
@@ -329,6 +330,35 @@ TEST(IndicadoresHE1, N50TeoricoMedidoYLimite) {
   d.Modo_trabajo = ModoTrabajo::Existente;
   c.e.SetDatosGenerales(d);
   EXPECT_FALSE(c.Calcula().n50Aplica);
+}
+
+// H_sol,jul of DA DB-HE/1 Tablas 20 and 21 (p. 21), in the program's order N, O, SO, S, SE, E,
+// horizontal; the Canary zones by their codes with "c", α as "alfa".
+TEST(IndicadoresHE1, IrradiacionDeJulioDelDocumento) {
+  struct Caso {
+    const char* zona;
+    std::array<float, 7> h;
+  };
+  const Caso casos[] = {
+      {"D3", {58.91f, 125.24f, 115.91f, 89.15f, 116.03f, 124.81f, 220.32f}},
+      {"a3", {59.39f, 124.7f, 115.84f, 89.53f, 117.82f, 127.81f, 220.36f}},
+      {"E1", {56.67f, 106.71f, 101.16f, 82.09f, 106.34f, 114.88f, 195.79f}},
+      {"alfa3c", {63.76f, 119.73f, 95.45f, 56.3f, 96.44f, 121.5f, 220.11f}},
+      {"D3c", {63.79f, 118.9f, 94.87f, 55.79f, 95.77f, 121.33f, 220.1f}},
+  };
+  for (const Caso& c : casos) {
+    const auto h = IrradiacionJulio(c.zona);
+    ASSERT_TRUE(h) << c.zona;
+    EXPECT_EQ(*h, c.h) << c.zona;
+  }
+  for (const char* z : {"alfa4c", "D3 ", "Z9", ""}) EXPECT_FALSE(IrradiacionJulio(z)) << z;
+  // A zone the tables lack keeps the program's figures of its climate file, and says so.
+  std::string error;
+  const auto tablas = TablasLimites::Lee(pruebas::programa(), &error);
+  ASSERT_TRUE(tablas) << error;
+  const LimitesIndicadores l = LimitesDeZona(*tablas, "alfa4c", DatosGenerales{});
+  EXPECT_TRUE(l.radiacion && l.radiacionPropia);
+  EXPECT_FALSE(LimitesDeZona(*tablas, "D3", DatosGenerales{}).radiacionPropia);
 }
 
 TEST(IndicadoresHE1, TablasDelProgramaPorZona) {

@@ -108,6 +108,30 @@ TEST_F(Relleno, HorasFueraDeConsigna) {
   }
 }
 
+// A run whose default equipment met heating the house's boiler left unmet does not give the
+// hours of HE0 4.5: without the compliance check's rows the report gives none.
+TEST_F(Relleno, HorasConEquiposPorDefectoSoloDeLaComprobacion) {
+  Generales([](DatosGenerales& d) {
+    d.Modo_trabajo = ModoTrabajo::Nuevo;
+    d.Equipos_Defecto = "SI";
+  });
+  e.GetRecinto(0)->Suelo_habitable_m2 = 100;
+  e.GetRecinto(0)->HorasOcupacion = 8760;
+  auto* s = new SistemaResidencial("Caldera", 100, 100, 0, "ACS+Calefaccion");
+  Instalaciones i = Instalaciones::CreaDefecto("ACS+Calefaccion");
+  i.Seleccion = "1 Caldera";
+  i.NEquipos = 1;
+  i.QcalorCaldera1 = 2;
+  s->AnadeInstalacion(i);
+  e.AnadeSistemaResidencial(s);
+  for (const float defecto : {0.0f, 5.0f}) {
+    base().Mes(M::DefectoCalefaccion)[1] = defecto;
+    const auto m = Rellena();
+    EXPECT_EQ(Valor(m, "HORASFUERACONSIGNA"), defecto > 0 ? "-" : "0,0") << defecto;
+    EXPECT_EQ(Valor(m, "HORASFUERACONSIGNACUMPLE"), defecto > 0 ? informe::kNoComprobado : "Si cumple") << defecto;
+  }
+}
+
 TEST_F(Relleno, ExigenciasSegunObra) {
   // E = heating + cooling + hot water + fans, against the HE0 limit; a value at its limit complies.
   base().Mes(M::EPNoRCalefaccion)[0] = 50;
