@@ -422,6 +422,93 @@ TEST(EscrituraDurable, DiscosSinModosNiEnlacesDuros) {
   }
 }
 
+// A save of a pair killed while it keeps a previous file aside (on these disks a whole
+// copy, the longest step of the replacement) leaves the previous pair whole: no file is
+// replaced before every previous one has its second name.
+TEST(EscrituraDurable, UnParMatadoAlApartarSeQuedaComoEstaba) {
+  for (const pruebas::Disco d : {pruebas::Disco::Fat, pruebas::Disco::ExFat})
+    for (const char* apartando : {"casa.xml", "casa_M.xml"}) {
+      SCOPED_TRACE(std::string(pruebas::NombreDisco(d)) + " " + apartando);
+      pruebas::TempDir dir;
+      const fs::path f = dir / "casa.xml", m = dir / "casa_M.xml";
+      pruebas::writeFile(f, "base anterior");
+      pruebas::writeFile(m, "mejorado anterior");
+      const pid_t hijo = ::fork();
+      ASSERT_GE(hijo, 0);
+      if (hijo == 0) {
+        pruebas::DiscoSimulado disco(d);
+        static fs::path muere;
+        muere = dir / apartando;
+        // The second name is asked for first, then the copy made: the kill comes there.
+        platform::fileSystemCalls().link = [](const char* from, const char*) {
+          if (fs::path(from) == muere) ::raise(SIGKILL);
+          return errno = EPERM, -1;
+        };
+        platform::PendingFile par[] = {{f, {}}, {m, {}}};
+        if (platform::writePending(par[0], "base nueva") && platform::writePending(par[1], "mejorado nuevo"))
+          platform::replaceTargets(par);
+        ::_exit(0);
+      }
+      int estado = 0;
+      ::waitpid(hijo, &estado, 0);
+      ASSERT_TRUE(WIFSIGNALED(estado));
+      EXPECT_EQ(pruebas::readFile(f), "base anterior");
+      EXPECT_EQ(pruebas::readFile(m), "mejorado anterior");
+      // The next save removes what the killed one left.
+      ASSERT_TRUE(platform::writeFileDurably(f, "base"));
+      ASSERT_TRUE(platform::writeFileDurably(m, "mejorado"));
+      EXPECT_EQ(Nombres(dir.path()), (std::set<std::string>{"casa.xml", "casa_M.xml"}));
+    }
+}
+
+// On a disk whose rename over a file is no single step, another program's save shows
+// the name missing for a moment: a save that meets it still goes through.
+TEST(EscrituraDurable, UnNombreQueFaltaUnMomentoNoEsUnaCarpetaQueFalta) {
+  for (const pruebas::Disco d : {pruebas::Disco::Fat, pruebas::Disco::ExFat}) {
+    SCOPED_TRACE(pruebas::NombreDisco(d));
+    pruebas::DiscoSimulado disco(d);
+    pruebas::TempDir dir;
+    const fs::path f = dir / "casa.xml";
+    pruebas::writeFile(f, "anterior");
+    // The other program takes the name away just as this one keeps the file aside.
+    platform::fileSystemCalls().link = [](const char* from, const char*) { return ::unlink(from), errno = EPERM, -1; };
+    std::string error;
+    EXPECT_TRUE(platform::writeFileDurably(f, "nuevo", &error)) << error;
+    EXPECT_EQ(pruebas::readFile(f), "nuevo");
+    EXPECT_EQ(Nombres(dir.path()), std::set<std::string>{"casa.xml"});
+  }
+}
+
+// The temporaries of names up to the longest a disk takes fit in it; those of a killed
+// save of such a name are still found and removed.
+TEST(EscrituraDurable, NombresHastaElMasLargo) {
+  for (const std::size_t bytes : {224u, 230u, 255u}) {
+    SCOPED_TRACE(bytes);
+    pruebas::TempDir dir;
+    // Two-byte letters up to the end, so that a temporary's name is cut between letters.
+    std::string nombre;
+    while (nombre.size() + 2 + 4 <= bytes) nombre += "ñ";
+    nombre.insert(0, bytes - 4 - nombre.size(), 'a');
+    nombre += ".xml";
+    ASSERT_EQ(nombre.size(), bytes);
+    const fs::path f = dir / nombre;
+    std::string error;
+    ASSERT_TRUE(platform::writeFileDurably(f, "uno", &error)) << error;
+    const pid_t hijo = ::fork();
+    if (hijo == 0) {
+      platform::PendingFile p{f, {}};
+      ::_exit(platform::writePending(p, "a medias") ? 0 : 1);
+    }
+    int estado = 0;
+    ::waitpid(hijo, &estado, 0);
+    ASSERT_TRUE(WIFEXITED(estado) && WEXITSTATUS(estado) == 0);
+    ASSERT_EQ(Nombres(dir.path()).size(), 2u);
+    ASSERT_TRUE(platform::writeFileDurably(f, "dos", &error)) << error;
+    EXPECT_EQ(pruebas::readFile(f), "dos");
+    EXPECT_EQ(Nombres(dir.path()), std::set<std::string>{nombre});
+  }
+}
+
 // A call that fails for another reason than the disk lacking it stops the save, and
 // the user reads that reason; a call the disk lacks is named so, never by its number.
 TEST(EscrituraDurable, ElMotivoRealCuandoNoSePuede) {
