@@ -692,13 +692,13 @@ TEST(DestinoSinDialogo, SoloElFicheroXmlDelProyecto) {
     bool sinDialogo;
     std::filesystem::path propuesto;
   } casos[] = {
-      {{}, false, false, {}},                                               // never saved
-      {dir / "casa.xml", true, true, dir / "casa.xml"},                     // its file
-      {dir / "CASA.XML", true, true, dir / "CASA.XML"},                     // the ending in any case
-      {dir / "casa.txt", false, false, dir / "casa.xml"},                   // an old text project
+      {{}, false, false, {}},                                                 // never saved
+      {dir / "casa.xml", true, true, dir / "casa.xml"},                       // its file
+      {dir / "CASA.XML", true, true, dir / "CASA.XML"},                       // the ending in any case
+      {dir / "casa.txt", false, false, dir / "casa.xml"},                     // an old text project
       {dir / "falta" / "casa.xml", true, false, dir / "falta" / "casa.xml"},  // its folder is gone
-      {dir / "informe_IEE.xml", false, false, dir / "informe_IEE.xml"},     // the name of an import
-      {dir / "casa_certi.xml", false, false, dir / "casa.xml"},             // a registry file opened
+      {dir / "informe_IEE.xml", false, false, dir / "informe_IEE.xml"},       // the name of an import
+      {dir / "casa_certi.xml", false, false, dir / "casa.xml"},               // a registry file opened
   };
   for (const auto& c : casos) {
     estado.FicheroProyecto = c.fichero;

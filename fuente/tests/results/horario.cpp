@@ -596,8 +596,8 @@ TEST_F(HorasBloque, LaMemoriaYLosFicherosDanLoMismo) {
   ASSERT_TRUE(E().GetCalculo()->GetBaseCalculo().CalculoCompleto);
   const FuenteHoraria memoria = FuenteDe(E());
   ASSERT_TRUE(memoria.horas);
-  engine::LecturaHorasCorrida l = engine::LeeHorasCorrida(engine::tabla_horaria::Ruta(),
-                                                          engine::demanda::RutaResultadosHorarios());
+  engine::LecturaHorasCorrida l =
+      engine::LeeHorasCorrida(engine::tabla_horaria::Ruta(), engine::demanda::RutaResultadosHorarios());
   ASSERT_TRUE(l.horas) << l.mensaje;
   EXPECT_EQ(l.valoresNoNumericos, 0);
   const FuenteHoraria ficheros{std::shared_ptr<const engine::HorasCorrida>(std::move(l.horas)), &E()};
