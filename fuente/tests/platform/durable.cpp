@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -203,41 +204,47 @@ TEST(EscrituraDurable, EnlacesYPermisosDelFicheroDelUsuario) {
   EXPECT_EQ(Nombres(dir / "real"), (std::set<std::string>{"casa.xml", "nueva.xml"}));
 }
 
-// Two programs saving one file over and over: every save succeeds, and whoever
-// looks finds the file whole, one save's or the other's.
+// Two programs saving one file over and over, on each disk: every save succeeds, and
+// whoever looks finds the file whole, one save's or the other's.
 TEST(EscrituraDurable, DosProgramasGuardanElMismoFichero) {
-  pruebas::TempDir dir;
-  const fs::path f = dir / "casa.xml";
-  const std::string textos[] = {std::string(20000, 'a'), std::string(30000, 'b')};
-  pruebas::writeFile(f, textos[0]);
-  constexpr int kVeces = 150;
-  pid_t hijos[2] = {0, 0};
-  for (int k = 0; k < 2; ++k) {
-    hijos[k] = ::fork();
-    ASSERT_GE(hijos[k], 0);
-    if (hijos[k] == 0) {
-      int fallos = 0;
-      for (int i = 0; i < kVeces; ++i) fallos += platform::writeFileDurably(f, textos[k]) ? 0 : 1;
-      ::_exit(fallos > 100 ? 100 : fallos);
+  for (const char* disco : {"ext4", "FAT", "exFAT"}) {
+    SCOPED_TRACE(disco);
+    pruebas::TempDir dir;
+    const fs::path f = dir / "casa.xml";
+    const std::string textos[] = {std::string(20000, 'a'), std::string(30000, 'b')};
+    pruebas::writeFile(f, textos[0]);
+    constexpr int kVeces = 150;
+    pid_t hijos[2] = {0, 0};
+    for (int k = 0; k < 2; ++k) {
+      hijos[k] = ::fork();
+      ASSERT_GE(hijos[k], 0);
+      if (hijos[k] == 0) {
+        std::optional<pruebas::DiscoSimulado> simulado;
+        if (std::string(disco) != "ext4")
+          simulado.emplace(std::string(disco) == "FAT" ? pruebas::Disco::Fat : pruebas::Disco::ExFat);
+        int fallos = 0;
+        for (int i = 0; i < kVeces; ++i) fallos += platform::writeFileDurably(f, textos[k]) ? 0 : 1;
+        ::_exit(fallos > 100 ? 100 : fallos);
+      }
     }
+    int vistos = 0, rotos = 0;
+    int estados[2] = {0, 0};
+    bool hechos[2] = {false, false};
+    while (!hechos[0] || !hechos[1]) {
+      for (int k = 0; k < 2; ++k)
+        if (!hechos[k]) hechos[k] = ::waitpid(hijos[k], &estados[k], WNOHANG) == hijos[k];
+      std::error_code ec;
+      const std::string leido = fs::exists(f, ec) ? pruebas::readFile(f) : std::string("falta");
+      ++vistos;
+      if (leido != textos[0] && leido != textos[1]) ++rotos;
+    }
+    for (const int estado : estados) {
+      ASSERT_TRUE(WIFEXITED(estado));
+      EXPECT_EQ(WEXITSTATUS(estado), 0) << "saves that failed";
+    }
+    EXPECT_EQ(rotos, 0) << "of " << vistos << " reads";
+    EXPECT_EQ(Nombres(dir.path()), std::set<std::string>{"casa.xml"});
   }
-  int vistos = 0, rotos = 0;
-  int estados[2] = {0, 0};
-  bool hechos[2] = {false, false};
-  while (!hechos[0] || !hechos[1]) {
-    for (int k = 0; k < 2; ++k)
-      if (!hechos[k]) hechos[k] = ::waitpid(hijos[k], &estados[k], WNOHANG) == hijos[k];
-    std::error_code ec;
-    const std::string leido = fs::exists(f, ec) ? pruebas::readFile(f) : std::string("falta");
-    ++vistos;
-    if (leido != textos[0] && leido != textos[1]) ++rotos;
-  }
-  for (const int estado : estados) {
-    ASSERT_TRUE(WIFEXITED(estado));
-    EXPECT_EQ(WEXITSTATUS(estado), 0) << "saves that failed";
-  }
-  EXPECT_EQ(rotos, 0) << "of " << vistos << " reads";
-  EXPECT_EQ(Nombres(dir.path()), std::set<std::string>{"casa.xml"});
 }
 
 // A rename's failure says what happened: the folder is there, its temporary is not.
