@@ -100,7 +100,7 @@ void BM_EscribeTablaHorariaUnaVez(benchmark::State& state) {
   Entorno ent;
   Edificio* e = ent.estado.GestorEdificios->m_viejo.get();
   new calculo(e, ent.estado);
-  engine::LecturaTablaHoraria leida = engine::LeeTablaHorariaFichero(engine::tabla_horaria::Ruta(ent.carpeta.path()));
+  engine::LecturaTablaHoraria leida = engine::LeeTablaHorariaFichero(engine::tabla_horaria::Ruta());
   const fs::path destino = ent.carpeta.path() / "database" / "copia.xml";
   for (auto _ : state) {
     const bool ok = engine::EscribeTablaHoraria(*leida.tabla, destino);

@@ -23,7 +23,7 @@ class SinServicios : public ServiciosVentanaPrincipal {
   bool GuardarProyecto() override { return true; }
   void Imprimir() override {}
   void DuplicarEdificio() override {}
-  void BorrarEdificio() override {}
+  bool BorrarEdificio() override { return false; }
   void CambiaEdificio(int) override {}
   int EdificioSeleccionado() const override { return 0; }
   void MuestraDatos() override {}

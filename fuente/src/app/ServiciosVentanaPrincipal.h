@@ -24,7 +24,8 @@ class ServiciosVentanaPrincipal {
   // --- buildings ---
   // Creates the improved building as a copy of the active one (once).
   virtual void DuplicarEdificio() = 0;
-  virtual void BorrarEdificio() = 0;
+  // Discards the building shown once the user confirms it by its name; true when discarded.
+  virtual bool BorrarEdificio() = 0;
   // Selects item `indice` of the main window's building selector (0 base,
   // 1 improved) and activates that building; redraws nothing.
   virtual void CambiaEdificio(int indice) = 0;

@@ -107,7 +107,7 @@ class TForm1 : public QMainWindow, public ServiciosVentanaPrincipal {
   bool GuardarProyecto() override;
   void Imprimir() override;
   void DuplicarEdificio() override;
-  void BorrarEdificio() override;
+  bool BorrarEdificio() override;
   void CambiaEdificio(int indice) override;
   int EdificioSeleccionado() const override;
   void SeleccionaEdificio();

@@ -304,6 +304,7 @@ void TForm1::EmpiezaProyecto(bool conservaLocalizacion) {
   ReiniciaEstudioMejoras();
   // A new project has no file yet: nothing may name, print or save it as the one left behind.
   estado_.FicheroProyecto.clear();
+  estado_.FicheroPropio.clear();
   PonTitulo();
   // The pictures and notes belong to the project left behind, not to the new one.
   estado_.ImagenPlano.clear();
@@ -485,17 +486,32 @@ void TForm1::DuplicarEdificio() {
         "Se ha creado el edificio mejorado, copia del edificio actual, y se trabaja ahora sobre él (el selector "
         "de edificio vuelve al actual). Al guardar el proyecto se escribe también el fichero '" +
             lector::FicheroCompanero(proyecto).filename().string() +
-            "' con el edificio mejorado; 'Borrar' lo descarta.");
+            "' con el edificio mejorado; 'Borrar edificio' descarta, tras preguntarlo, el edificio que se "
+            "muestra.");
   }
   MuestraDatos();
 }
 
-void TForm1::BorrarEdificio() {
+bool TForm1::BorrarEdificio() {
   auto& gestor = *estado_.GestorEdificios;
-  if (!gestor.m_nuevo) return;  // only offered with two buildings; the base one always stays
-  gestor.Descarta(gestor.EsViejoActivo() ? "Viejo" : "Nuevo");
+  if (!gestor.m_nuevo) return false;  // only offered with two buildings; the base one always stays
+  // The building shown goes, and only once the user said so by its name: the existing
+  // one too, whose place the improved one then takes in the project's file.
+  const bool base = gestor.EsViejoActivo();
+  const std::string existente = "el edificio '" + RGEdificioBase->text().toStdString() + "'";
+  const std::string mejorado = "el edificio mejorado ('" + RGEdificioMejorado->text().toStdString() + "')";
+  const std::string texto =
+      base ? "Se descartará " + existente + ", el que se muestra; " + mejorado +
+                 " pasa a ser el único edificio del proyecto y al guardar ocupará su lugar en el fichero del "
+                 "proyecto. ¿Quiere descartar " +
+                 existente + "?"
+           : "Se descartará " + mejorado + ", el que se muestra; el proyecto se queda con " + existente +
+                 ". ¿Quiere descartar " + mejorado + "?";
+  if (platform::dialog().askSave("Borrar edificio", texto) != platform::SaveAnswer::Ok) return false;
+  gestor.Descarta(base ? "Viejo" : "Nuevo");
   EstadoUnEdificio();
   MuestraDatos();
+  return true;
 }
 
 void TForm1::RGEdificioClick() {

@@ -250,8 +250,8 @@ void TVentanaPaginas::SBDuplicarClick() {
 
 void TVentanaPaginas::SBBorrarClick() {
   GuardaEntradas();
+  if (!servicios_.BorrarEdificio()) return;  // kept: the window stays as it was
   OcultaPaneles();
-  servicios_.BorrarEdificio();
   Cierra(Pagina::TituloAutor);
 }
 

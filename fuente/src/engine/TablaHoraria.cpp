@@ -12,6 +12,7 @@
 #include "engine/ValorEscrito.h"
 #include "platform/Durable.h"
 #include "platform/Numbers.h"
+#include "platform/PrivateFolder.h"
 #include "platform/Xml.h"
 
 namespace engine {
@@ -82,8 +83,20 @@ struct Redondeo {
 
 const DefColumna& Definicion(Columna c) { return kColumnas[c]; }
 
-std::filesystem::path Ruta(const std::filesystem::path& carpetaPrograma) {
-  return carpetaPrograma / "database" / std::string(kNombreFichero);
+const std::filesystem::path& CarpetaTablas(std::string* error) {
+  struct Carpeta {
+    platform::PrivateFolder carpeta;
+    std::string motivo;
+    Carpeta() { carpeta.create("tablas", &motivo); }
+  };
+  static const Carpeta c;
+  if (error) *error = c.motivo;
+  return c.carpeta.path();
+}
+
+std::filesystem::path Ruta() {
+  const std::filesystem::path& carpeta = CarpetaTablas();
+  return carpeta.empty() ? carpeta : carpeta / std::string(kNombreFichero);
 }
 
 // "00" to "99": digits are written two at a time.
@@ -243,29 +256,13 @@ std::string TextoTablaHoraria(const TablaHoraria& tabla) {
 }
 
 bool EscribeTablaHoraria(const TablaHoraria& tabla, const std::filesystem::path& ruta, std::string* error) {
-  // Written beside the target and renamed, so a failed write never leaves a truncated file.
-  std::filesystem::path tmp = ruta;
-  tmp += ".tmp";
-  // The error is the system's reason; the caller names the table.
-  const auto falla = [&](int e) {
-    std::error_code ec;
-    std::filesystem::remove(tmp, ec);
-    if (error) *error = platform::systemReason(e != 0 ? e : EIO);
+  if (ruta.empty()) {
+    CarpetaTablas(error);
     return false;
-  };
-  {
-    errno = 0;
-    std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-    if (!out) return falla(errno);
-    const std::string texto = TextoTablaHoraria(tabla);
-    out.write(texto.data(), static_cast<std::streamsize>(texto.size()));
-    out.close();
-    if (!out) return falla(errno);
   }
-  std::error_code ec;
-  Reemplaza(tmp, ruta, ec);
-  if (ec) return falla(ec.value());
-  return true;
+  // Complete beside the target under a name of its own, then renamed: never a truncated
+  // file, never through a link found there.
+  return platform::writeFileDurably(ruta, TextoTablaHoraria(tabla), error);
 }
 
 LecturaTablaHoraria LeeTablaHorariaFichero(const std::filesystem::path& ruta) {

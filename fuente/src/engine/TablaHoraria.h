@@ -1,5 +1,5 @@
 #pragma once
-// The hourly input table `database/prueba.xml`: one "Item" per hour with the climate,
+// The hourly input table `prueba.xml`: one "Item" per hour with the climate,
 // solar, conduction and use series of the calculation object loaded last.
 //
 // The loaders hand the table to each other in memory (TablaHoraria); every value kept
@@ -86,7 +86,13 @@ struct DefColumna {
 };
 const DefColumna& Definicion(Columna c);
 
-std::filesystem::path Ruta(const std::filesystem::path& carpetaPrograma);
+// The folder of this run's hourly tables (prueba.xml, pruebaBis.xml): made new for the
+// program's run in the system's temporary folder, open to this user only and removed when
+// the program ends, so that two programs never share it and nobody can plant a link in it.
+// Empty, with the reason, when none could be made.
+const std::filesystem::path& CarpetaTablas(std::string* error = nullptr);
+// CarpetaTablas() / "prueba.xml"; empty without that folder.
+std::filesystem::path Ruta();
 
 // Fixed-point text of the table: rounded (half away from zero) to 5 significant digits
 // or to `decimales`, whichever is coarser, written with exactly `decimales` decimals.

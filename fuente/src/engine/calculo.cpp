@@ -237,7 +237,7 @@ std::shared_ptr<const TablaHoraria> calculo::TablaEntrada(std::uint64_t uso) {
 }
 
 void calculo::EscribeTabla() {
-  const std::filesystem::path ruta = th::Ruta(m_estado.CarpetaPrograma);
+  const std::filesystem::path ruta = th::Ruta();
   const std::uint64_t uso = HashUso(*this);
   {
     std::lock_guard<std::mutex> l(g_mutexTablas);
@@ -249,8 +249,7 @@ void calculo::EscribeTabla() {
   const std::shared_ptr<const TablaHoraria> t = TablaEntrada(uso);
   std::string error;
   if (!engine::EscribeTablaHoraria(*t, ruta, &error)) {
-    m_resultadoCarga.Avisa(std::string(kTituloAviso),
-                           "No se pudo escribir la tabla horaria " + ruta.string() + ": " + error);
+    m_resultadoCarga.Avisa(std::string(kTituloAviso), "No se pudo escribir la tabla horaria de la corrida. " + error);
     std::lock_guard<std::mutex> l(g_mutexTablas);
     g_tablasEscritas.erase(ruta);
     return;
@@ -412,8 +411,8 @@ void calculo::Calcula(Registrador& mapaElementos, const std::string& modo) {
 
   // The hourly passes, the results table and the yearly results; then the record goes
   // back once.
-  const bool hecho = ctx.equipos.CorreConAnos(
-      [&] { return demanda::CalculaEdificio(ctx, *this, demanda::RutaResultadosHorarios(m_estado.CarpetaPrograma)); });
+  const bool hecho =
+      ctx.equipos.CorreConAnos([&] { return demanda::CalculaEdificio(ctx, *this, demanda::RutaResultadosHorarios()); });
   instalaciones::AvisosInstalaciones(ctx);
   if (hecho && ctx.registros.construccion.Longitud_puentes_termicos_modo == "Estimados")
     m_ptredificio->SetConstruccion(ctx.registros.construccion);  // the estimated bridge lengths

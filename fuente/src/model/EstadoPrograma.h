@@ -60,6 +60,10 @@ struct EstadoPrograma {
   // Current project file; empty for a project never saved or opened. Every window's
   // caption is TituloProyecto(): the command that changes it retitles the open windows.
   std::filesystem::path FicheroProyecto;
+  // The file "Guardar" writes without a dialog: the project file the user opened as a
+  // project or last saved to. Empty for every other name held (an import's, a registry
+  // file's, an old text project's); it counts only while FicheroProyecto names it.
+  std::filesystem::path FicheroPropio;
   // Fingerprint (HuellaProyecto) of the project as it was last saved, opened or started:
   // the save question is asked only when the project no longer has it. 0: none taken.
   std::uint64_t HuellaGuardada = 0;

@@ -14,6 +14,7 @@
 #include <mutex>
 #include <optional>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "platform/Process.h"
@@ -144,10 +145,24 @@ Failure destination(const std::filesystem::path& target, Links links, std::files
   return {ELOOP, "los enlaces de la ruta forman un bucle"};
 }
 
+// Bytes of a file name the disks take (ext4, and FAT and exFAT in UTF-8), and those kept
+// for a temporary's own part ".<pid>-<machine>-<signs>.tmp".
+constexpr std::size_t kNameMax = 255;
+constexpr std::size_t kOwnPart = 32;
+
+// The part of `file`'s name that its temporaries begin with: the whole name, or for a
+// name too long to take their own part its first bytes (whole characters).
+std::string temporaryPrefix(const std::filesystem::path& file) {
+  std::string name = file.filename().string();
+  if (name.size() + kOwnPart <= kNameMax) return name;
+  std::size_t n = kNameMax - kOwnPart;
+  while (n > 0 && (static_cast<unsigned char>(name[n]) & 0xC0) == 0x80) --n;
+  name.resize(n);
+  return name;
+}
+
 std::filesystem::path besideWith(const std::filesystem::path& file, const std::string& name) {
-  std::filesystem::path p = file;
-  p += "." + name + ".tmp";
-  return p;
+  return file.parent_path() / (temporaryPrefix(file) + "." + name + ".tmp");
 }
 
 // A temporary of `file` that no running save holds: one of this machine whose
@@ -172,7 +187,7 @@ bool stale(const std::string& middle, const std::filesystem::path& path) {
 
 // Removes the temporaries that killed saves of `file` left beside it.
 void removeStaleTemporaries(const std::filesystem::path& file) {
-  const std::string prefix = file.filename().string() + ".";
+  const std::string prefix = temporaryPrefix(file) + ".";
   std::filesystem::path folder = file.parent_path();
   if (folder.empty()) folder = ".";
   std::error_code ec;
@@ -376,12 +391,14 @@ Failure keepAside(const std::filesystem::path& file, std::filesystem::path& asid
       // stands (the old file's last link went): the new file is linked on the next turn.
       struct stat st {};
       if (::lstat(file.c_str(), &st) == 0) continue;
-      return {ENOENT, {}};
+      return {};  // gone meanwhile: nothing to put back
     }
     break;  // a file system without hard links: a copy
   }
+  // A disk whose rename over a file is no single step (exFAT through FUSE) shows the
+  // name missing while another program replaces it: a file gone needs no second name.
   struct stat st {};
-  if (::lstat(file.c_str(), &st) != 0) return {lastError(), {}};
+  if (::lstat(file.c_str(), &st) != 0) return errno == ENOENT ? Failure{} : Failure{lastError(), {}};
   if (S_ISLNK(st.st_mode)) {
     std::error_code ec;
     const std::filesystem::path to = std::filesystem::read_symlink(file, ec);
@@ -397,7 +414,7 @@ Failure keepAside(const std::filesystem::path& file, std::filesystem::path& asid
     return {EEXIST, {}};
   }
   const int in = ::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-  if (in < 0) return {lastError(), {}};
+  if (in < 0) return errno == ENOENT ? Failure{} : Failure{lastError(), {}};
   std::filesystem::path copy;
   const int out = createNew(file, st.st_mode & 07777, copy);
   if (out < 0) {
@@ -440,8 +457,16 @@ bool replaceTargets(std::span<PendingFile> files, std::string* error) {
     std::filesystem::path to;     // the target, or the file its link leads to
     std::filesystem::path aside;  // empty when the target did not exist
     bool placed = false;
+    int held = -1;  // the previous file kept open until every rename is done
   };
   std::vector<Step> steps(files.size());
+  // Held open, a file replaced is freed only after the last rename, never by one of
+  // them: a rename that frees a file takes long, and a kill that comes meanwhile takes
+  // effect right after it, between two renames.
+  const auto release = [&steps] {
+    for (Step& s : steps)
+      if (s.held >= 0) ::close(std::exchange(s.held, -1));
+  };
   Failure f;
   std::size_t failed = 0;
   for (std::size_t i = 0; i < files.size() && !f; ++i) {
@@ -460,11 +485,18 @@ bool replaceTargets(std::span<PendingFile> files, std::string* error) {
       break;
     }
     if (std::filesystem::exists(status) && (f = keepAside(to, steps[i].aside))) break;
-    if (const int e = injectedAt(WriteStep::Rename, target)) {
+    steps[i].held = ::open(to.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+  }
+  // The renames follow one another only once every previous file has its second name:
+  // where that name is a copy (no hard links), a save killed midway would otherwise
+  // leave one file of each save.
+  for (std::size_t i = 0; i < files.size() && !f; ++i) {
+    failed = i;
+    if (const int e = injectedAt(WriteStep::Rename, files[i].target)) {
       f = {e, {}};
       break;
     }
-    if (::rename(files[i].temporary.c_str(), to.c_str()) != 0) {
+    if (::rename(files[i].temporary.c_str(), steps[i].to.c_str()) != 0) {
       f = renameFailure(lastError(), files[i].temporary);
       break;
     }
@@ -479,6 +511,7 @@ bool replaceTargets(std::span<PendingFile> files, std::string* error) {
     failed = i;
     if (const int e = flushFolder(steps[i].to, files[i].target)) f = {e, {}};
   }
+  release();
   if (f) {
     for (std::size_t i = 0; i < files.size(); ++i) {
       std::error_code ignored;

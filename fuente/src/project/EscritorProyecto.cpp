@@ -206,7 +206,8 @@ std::optional<std::filesystem::path> NombreCopia(const std::filesystem::path& ru
   for (int n = 1; n <= 9999; ++n) {
     std::filesystem::path copia = ruta;
     copia += n == 1 ? std::string(".bak") : "." + std::to_string(n) + ".bak";
-    if (!std::filesystem::exists(copia, ec) && !ec) return copia;
+    // A link left dangling there holds the name too.
+    if (std::filesystem::symlink_status(copia, ec).type() == std::filesystem::file_type::not_found) return copia;
   }
   return std::nullopt;
 }
@@ -288,6 +289,8 @@ bool GuardaProyecto(EstadoPrograma& estado, const std::filesystem::path& elegido
     estado.CarpetaProyectos = elegido.parent_path();
     // The project is now the file written, spelled as written.
     estado.FicheroProyecto = esCertificado ? elegido : ficheros.front().target;
+    // The file written is the user's project file: the next "Guardar" goes there.
+    if (!esCertificado) estado.FicheroPropio = estado.FicheroProyecto;
   }
   RestauraEdificioActivo(estado, viejoEraActivo, controles.RGEdificioVisible);
   if (ok && !esCertificado) AnotaProyectoGuardado(estado, controles);
@@ -306,12 +309,30 @@ std::optional<std::filesystem::path> DestinoSinDialogo(const EstadoPrograma& est
                                                        const ControlesVentanaPrincipal& controles) {
   const std::filesystem::path& f = estado.FicheroProyecto;
   std::error_code ec;
-  if (f.empty() || !TerminaEnSufijo(f.string(), ".xml")) return std::nullopt;
+  // Only the file the user opened as a project or saved to: a name the program derived
+  // (an import's), a registry file or an old text project goes through the dialog.
+  if (f.empty() || f != estado.FicheroPropio || !TerminaEnSufijo(f.string(), ".xml")) return std::nullopt;
   const std::filesystem::path carpeta = f.parent_path().empty() ? std::filesystem::path(".") : f.parent_path();
   if (!std::filesystem::is_directory(carpeta, ec)) return std::nullopt;
   if (estado.EscribeCertificado && ProyectoModificado(estado, controles)) return std::nullopt;
   return f;
 }
+
+namespace {
+
+// The project file a save of the held name writes, so that the dialog's own question
+// is about it: an old text project's .xml, a registry file's project (casa_certi.xml:
+// casa.xml).
+std::filesystem::path NombrePropuesto(const EstadoPrograma& estado) {
+  const std::filesystem::path& f = estado.FicheroProyecto;
+  if (f.empty() || f == estado.FicheroPropio) return f;
+  const std::string nombre = f.string();
+  const std::string base = BaseDeFicheros(nombre);
+  if (TerminaEnSufijo(nombre, "_certi.xml")) return FicheroDeEdificio(QuitaSufijoFinal(base, "_certi"), false, false);
+  return FicheroGuardado(f, false, false);
+}
+
+}  // namespace
 
 DialogoGuardado DialogoDeGuardado(const EstadoPrograma& estado) {
   DialogoGuardado d;
@@ -319,7 +340,7 @@ DialogoGuardado DialogoDeGuardado(const EstadoPrograma& estado) {
                  ? "Guardar el proyecto y escribir junto a él el fichero para la administración (<nombre>_certi.xml)"
                  : "Guardar el proyecto como";
   d.filtro = "Proyectos (*.xml)";
-  d.sugerido = estado.FicheroProyecto.string();
+  d.sugerido = NombrePropuesto(estado).string();
   return d;
 }
 

@@ -133,6 +133,15 @@ std::optional<platform::XmlNode> AbreXml(const std::filesystem::path& p, Avisos&
   return r.root;
 }
 
+// A certificate file for the registry carries the project part too, so it opens; a save
+// of the project must not replace it (its name says it is the one handed in).
+bool EsFicheroDelRegistro(const std::filesystem::path& fichero, const platform::XmlNode& raiz) {
+  if (TerminaEnSufijo(fichero.filename().string(), "_certi.xml") || raiz.hasAttribute("version")) return true;
+  for (int i = 0; i < raiz.childCount(); ++i)
+    if (raiz.child(i).name() != "DatosPersonalizados") return true;
+  return false;
+}
+
 ResultadoApertura AbreXmlProyecto(EstadoPrograma& estado, const std::filesystem::path& fichero,
                                   const ServiciosApertura& s) {
   ResultadoApertura res;
@@ -179,6 +188,7 @@ ResultadoApertura AbreXmlProyecto(EstadoPrograma& estado, const std::filesystem:
   }
 
   res.abierto = true;
+  res.propio = !EsFicheroDelRegistro(fichero, *base);
   res.dosEdificios = mejorado.has_value();
   res.titulo = fichero.string();
   res.version = kVersionPrograma;
@@ -457,6 +467,7 @@ ResultadoApertura AbreProyecto(EstadoPrograma& estado, const std::filesystem::pa
     estado.FechaProyecto = fechaPrevia;
   } else {
     estado.FicheroProyecto = fichero;
+    estado.FicheroPropio = res.propio ? fichero : std::filesystem::path();
     GestorEdifActivo& gestor = *estado.GestorEdificios;
     for (Edificio* e : {gestor.m_viejo.get(), gestor.m_nuevo.get()})
       if (e != nullptr) CompletaEdificio(*e);

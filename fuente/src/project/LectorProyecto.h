@@ -45,6 +45,8 @@ struct ResultadoApertura {
   std::string version;         // text of the version field
   std::optional<Fecha> fecha;  // date of the title page (also in FechaProyecto)
   bool modificarZona = false;  // "Modificar Zona climática" (also in ModificarZonaClimatica)
+  // A project file of its own (FicheroPropio): not an old text project, not a registry file.
+  bool propio = false;
 };
 
 // Building controls of the main window after an opening that read a project.

@@ -34,6 +34,19 @@ class ProgramaPrueba {
   TempDir dir_;
 };
 
+// An inspection report of a town of the test tables, with four flat roofs.
+inline constexpr const char* kInformeIEE = R"(<?xml version="1.0" encoding="UTF-8"?>
+<EXPEDIENTE>
+  <portada><infoadtva direccion="Calle Mayor" numero="5" provincia="VALENCIA" municipio="ALZIRA"/>
+    <inspector nombre="Ana" apellido1="Gil" provincia="VALENCIA" municipio="ADEMUZ"/></portada>
+  <datos_generales><datos_edificio fecha_inspeccion="03/02/2020">
+    <tipos_vivienda><t numero="4" superficie="80" codigo="A"/></tipos_vivienda></datos_edificio></datos_generales>
+  <cubiertas><c situacion="CONTACTO_EXTERIOR_PLANA"><transmitancia valor="1"/></c>
+    <c situacion="CONTACTO_EXTERIOR_PLANA"><transmitancia valor="2"/></c>
+    <c situacion="CONTACTO_EXTERIOR_PLANA"><transmitancia valor="3"/></c>
+    <c situacion="CONTACTO_EXTERIOR_PLANA"><transmitancia valor="4"/></c></cubiertas>
+</EXPEDIENTE>)";
+
 // A main window on a test program folder; modal shows never block.
 struct VentanaPrueba {
   explicit VentanaPrueba(bool conCertificador = true) : programa(conCertificador) {

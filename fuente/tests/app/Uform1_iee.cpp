@@ -14,18 +14,6 @@
 
 namespace {
 
-constexpr const char* kInforme = R"(<?xml version="1.0" encoding="UTF-8"?>
-<EXPEDIENTE>
-  <portada><infoadtva direccion="Calle Mayor" numero="5" provincia="VALENCIA" municipio="ALZIRA"/>
-    <inspector nombre="Ana" apellido1="Gil" provincia="VALENCIA" municipio="ADEMUZ"/></portada>
-  <datos_generales><datos_edificio fecha_inspeccion="03/02/2020">
-    <tipos_vivienda><t numero="4" superficie="80" codigo="A"/></tipos_vivienda></datos_edificio></datos_generales>
-  <cubiertas><c situacion="CONTACTO_EXTERIOR_PLANA"><transmitancia valor="1"/></c>
-    <c situacion="CONTACTO_EXTERIOR_PLANA"><transmitancia valor="2"/></c>
-    <c situacion="CONTACTO_EXTERIOR_PLANA"><transmitancia valor="3"/></c>
-    <c situacion="CONTACTO_EXTERIOR_PLANA"><transmitancia valor="4"/></c></cubiertas>
-</EXPEDIENTE>)";
-
 struct Importacion : ::testing::Test {
   pruebas::VentanaPrueba v;
   TForm1& f = *v.form;
@@ -80,7 +68,7 @@ TEST_F(Importacion, CancelarOUnFicheroMaloDejaElProyecto) {
 TEST_F(Importacion, UnInformeEsUnProyectoNuevo) {
   Marca();
   v.rec.saveAnswers.push_back(platform::SaveAnswer::No);
-  v.rec.fileAnswers.push_back(Escribe("Bloque.XML", kInforme));
+  v.rec.fileAnswers.push_back(Escribe("Bloque.XML", pruebas::kInformeIEE));
   f.SBABrirICEClick();
   EXPECT_EQ(TituloEdificio(), "Bloque");
   EXPECT_EQ(f.Titulo(), (v.programa.carpeta() / "proyectos" / "Bloque_IEE.xml").string());

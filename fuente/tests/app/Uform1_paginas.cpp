@@ -246,7 +246,8 @@ TEST(Uform1Paginas, DuplicarSeleccionarYBorrar) {
   EXPECT_EQ(f.Estado().EsquemaColor, "Gris");
   EXPECT_NE(f.Panel9->styleSheet().indexOf("silver"), -1);
 
-  // Deleting the base building leaves the improved one as the only (base) building.
+  // Deleting the base building, once confirmed, leaves the improved one as the only (base) building.
+  v.rec.saveAnswers.push_back(platform::SaveAnswer::Ok);
   f.SBBorrarClick();
   EXPECT_FALSE(g.m_nuevo);
   EXPECT_EQ(g.m_activo, g.m_viejo.get());

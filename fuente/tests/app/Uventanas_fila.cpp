@@ -100,4 +100,26 @@ TEST(FilaVentanas, LaFilaYElSelectorSiguenAlProyecto) {
   }
 }
 
+// "Borrar edificio" of a page window: refused, the window and both buildings stay; confirmed,
+// the building goes and the window leaves for the title page.
+TEST(FilaVentanas, BorrarPreguntaAntesDeIrseAlTitulo) {
+  for (const platform::SaveAnswer respuesta : {platform::SaveAnswer::Cancel, platform::SaveAnswer::Ok}) {
+    const bool acepta = respuesta == platform::SaveAnswer::Ok;
+    SCOPED_TRACE(acepta ? "Aceptar" : "Cancelar");
+    VentanaPrueba p;
+    EstadoPrograma& estado = p.form->Estado();
+    p.form->DuplicarEdificio();
+    estado.PaginaSiguiente = Pagina::Global;
+    auto w = std::make_unique<TDefEdificio>(estado, *p.form);
+    w->FormCreate();
+    estado.PaginaSiguiente = Pagina::Global;
+    p.rec.clear();
+    p.rec.saveAnswers = {respuesta};
+    w->SBBorrar->click();
+    EXPECT_EQ(p.rec.questions, std::vector<std::string>{"Borrar edificio"});
+    EXPECT_EQ(estado.GestorEdificios->m_nuevo == nullptr, acepta);
+    EXPECT_EQ(estado.PaginaSiguiente, acepta ? Pagina::TituloAutor : Pagina::Global);
+  }
+}
+
 }  // namespace

@@ -380,7 +380,8 @@ TEST_P(BarraQuieta, TrasCadaOrdenYCadaPagina) {
   pulsa("RGEdificio0");
   pulsa("RGEdificio1");
   if (!caso.abre) {
-    // The main window's own: the improved building taken away and made again.
+    // The main window's own: the improved building taken away (once confirmed) and made again.
+    v.rec.saveAnswers.push_back(platform::SaveAnswer::Ok);
     pulsa("SBBorrar");
     pulsa("SBDuplicar");
   }

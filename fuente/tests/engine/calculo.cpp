@@ -125,7 +125,7 @@ TEST(Calculo, LasSeriesEnMemoriaSonLasDeLaTablaEscrita) {
   Proyecto p;
   PonUsoResidencial(*p.base(), "Abiertas");
   calculo* c = new calculo(p.base(), p.estado);
-  const fs::path ruta = p.programa / "database/prueba.xml";
+  const fs::path ruta = th::Ruta();
   ASSERT_TRUE(fs::exists(ruta));
   LecturaTablaHoraria leida = LeeTablaHorariaFichero(ruta);
   ASSERT_TRUE(leida.tabla) << leida.mensaje;
@@ -261,7 +261,7 @@ TEST(Calculo, SinFicheroClimaticoNoSeCalcula) {
   calculo* c = new calculo(p.base(), p.estado);
   ASSERT_TRUE(c->DatosValidos());
   const SerieHoraria antes = c->m_TSE;
-  const std::string tablaAntes = pruebas::readFile(p.programa / "database/prueba.xml");
+  const std::string tablaAntes = pruebas::readFile(th::Ruta());
 
   PonZona(*p.base(), "B4c");  // no such file in this program folder
   c->m_FactoresRadiantes.fill(0.0f);
@@ -280,7 +280,7 @@ TEST(Calculo, SinFicheroClimaticoNoSeCalcula) {
   EXPECT_EQ(c->m_TSE, antes);
   EXPECT_FLOAT_EQ(c->m_FactoresRadiantes[0], 0.30f);
   // The previous load's table is neither reused nor overwritten.
-  EXPECT_EQ(pruebas::readFile(p.programa / "database/prueba.xml"), tablaAntes);
+  EXPECT_EQ(pruebas::readFile(th::Ruta()), tablaAntes);
 
   // A run on absent climate is not done.
   p.estado.CalculoAbortado = false;
@@ -299,7 +299,7 @@ TEST(Calculo, SinFicheroClimaticoNoSeCalcula) {
   EXPECT_FALSE(p.estado.CalculoAbortado);
 
   // A new object on a missing zone: no stale table, and a clear reason.
-  fs::remove(p.programa / "database/prueba.xml");
+  fs::remove(th::Ruta());
   p.estado.GestorEdificios->CreaNuevoVacio();
   Edificio* nuevo = p.estado.GestorEdificios->m_nuevo.get();
   PonZona(*nuevo, "");
@@ -307,7 +307,7 @@ TEST(Calculo, SinFicheroClimaticoNoSeCalcula) {
   calculo* sinClima = new calculo(nuevo, p.estado);
   EXPECT_FALSE(sinClima->DatosValidos());
   EXPECT_TRUE(p.estado.CalculoAbortado);
-  EXPECT_FALSE(fs::exists(p.programa / "database/prueba.xml"));
+  EXPECT_FALSE(fs::exists(th::Ruta()));
   EXPECT_EQ(sinClima->m_TSE[1], 0.0f);
 }
 
@@ -402,7 +402,8 @@ TEST(Calculo, UnaTablaHorariaQueNoSePuedeEscribirSeAvisa) {
   platform::RecordingDialog rec;
   Proyecto p;
   // A folder in the table's place: the file cannot be replaced.
-  fs::create_directories(p.programa / "database/prueba.xml/ocupado");
+  fs::remove(th::Ruta());  // an earlier test's
+  fs::create_directories(th::Ruta() / "ocupado");
   calculo* c = new calculo(p.base(), p.estado);
   ASSERT_EQ(c->UltimaCarga().mensajes.size(), 1u);
   EXPECT_EQ(c->UltimaCarga().mensajes[0].titulo, "AVISO");
@@ -410,7 +411,9 @@ TEST(Calculo, UnaTablaHorariaQueNoSePuedeEscribirSeAvisa) {
   // The series were handed over in memory: the calculation can still go on.
   EXPECT_TRUE(c->DatosValidos());
   EXPECT_EQ(c->m_TSE[1], th::Redondea(10.0f, 2));
-  EXPECT_FALSE(fs::exists(p.programa / "database/prueba.xml.tmp"));
+  for (const auto& e : fs::directory_iterator(th::CarpetaTablas()))
+    EXPECT_FALSE(e.path().extension() == ".tmp") << e.path();
+  fs::remove_all(th::Ruta());  // the run's folder serves the tests that follow
 }
 
 // A table figure outside its field's range stops the calculation with a message that names it.
@@ -545,7 +548,7 @@ TEST(Calculo, UnaRecargaSinCambiosDaLosMismosBitsYNoReescribeLaTabla) {
   for (const SerieHoraria* s : Series(*c)) antes.push_back(*s);
   const BaseCalculo base = c->m_BaseCalculo;
   const DatosAguaRed agua = p.base()->GetDatosAguaRed();
-  const fs::path tabla = p.programa / "database/prueba.xml";
+  const fs::path tabla = th::Ruta();
   const std::string bytes = pruebas::readFile(tabla);
   const auto fecha = fs::last_write_time(tabla);
 

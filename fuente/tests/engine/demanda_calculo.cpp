@@ -13,6 +13,7 @@
 #include "engine/ContextoCalculo.h"
 #include "engine/calculo.h"
 #include "engine/contabilidad/Fotovoltaica.h"
+#include "engine/demanda/ResultadosHorarios.h"
 #include "model/EstadoPrograma.h"
 #include "platform/Xml.h"
 #include "project/LectorProyecto.h"
@@ -43,7 +44,7 @@ struct Abierto {
     if (!calc().Contexto()) Calcula();
     calc().Contexto()->instalaciones.simula = false;
   }
-  std::filesystem::path Tabla() const { return programa.path() / "database" / "pruebaBis.xml"; }
+  std::filesystem::path Tabla() const { return engine::demanda::RutaResultadosHorarios(); }
 };
 
 // The same building twice as large: every area, volume, window and served area doubled.

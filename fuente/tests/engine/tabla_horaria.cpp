@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <charconv>
 #include <cmath>
@@ -162,4 +163,26 @@ TEST(TablaHoraria, ElTextoEsElDelKitXml) {
     }
     EXPECT_EQ(TextoTablaHoraria(*t), doc.toString()) << columnas;
   }
+}
+
+// The tables of a run go to a folder of its own, open to this user only: another running
+// program has another, and a link put at a table's name is replaced, never written through.
+TEST(TablaHoraria, EnUnaCarpetaPropiaDeLaCorrida) {
+  namespace fs = std::filesystem;
+  const fs::path carpeta = th::CarpetaTablas();
+  ASSERT_FALSE(carpeta.empty());
+  EXPECT_EQ(fs::status(carpeta).permissions() & fs::perms::mask, fs::perms::owner_all);
+  EXPECT_EQ(th::Ruta(), carpeta / "prueba.xml");
+  // Named after this process and made new (mkdtemp): another program makes its own.
+  EXPECT_NE(carpeta.filename().string().find("talvo-tablas-" + std::to_string(::getpid()) + "-"), std::string::npos);
+
+  pruebas::TempDir otra;
+  pruebas::writeFile(otra / "suyo.xml", "del usuario");
+  fs::remove(th::Ruta());
+  fs::create_symlink(otra / "suyo.xml", th::Ruta());
+  auto t = std::make_unique<TablaHoraria>();
+  ASSERT_TRUE(EscribeTablaHoraria(*t, th::Ruta()));
+  EXPECT_FALSE(fs::is_symlink(th::Ruta()));
+  EXPECT_EQ(pruebas::readFile(otra / "suyo.xml"), "del usuario");
+  EXPECT_TRUE(LeeTablaHorariaFichero(th::Ruta()).tabla);
 }

@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "EdificioAbierto.h"
+#include "engine/demanda/ResultadosHorarios.h"
 
 namespace {
 
@@ -116,7 +117,7 @@ TEST(EnergiaFinal, EnergiaFinalMensualDeReferencia) {
 TEST(EnergiaFinal, TablaHorariaConLasInstalaciones) {
   Abierto a("bloque_B4");
   ASSERT_TRUE(a.Calcula());
-  const std::string tabla = pruebas::readFile(a.programa.path() / "database" / "pruebaBis.xml");
+  const std::string tabla = pruebas::readFile(engine::demanda::RutaResultadosHorarios());
   const std::size_t inicio = tabla.find("<Item ", tabla.find("<Item ") + 1);
   ASSERT_NE(inicio, std::string::npos);
   const std::string item = tabla.substr(inicio, tabla.find("/>", inicio) - inicio);

@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -203,41 +204,47 @@ TEST(EscrituraDurable, EnlacesYPermisosDelFicheroDelUsuario) {
   EXPECT_EQ(Nombres(dir / "real"), (std::set<std::string>{"casa.xml", "nueva.xml"}));
 }
 
-// Two programs saving one file over and over: every save succeeds, and whoever
-// looks finds the file whole, one save's or the other's.
+// Two programs saving one file over and over, on each disk: every save succeeds, and
+// whoever looks finds the file whole, one save's or the other's.
 TEST(EscrituraDurable, DosProgramasGuardanElMismoFichero) {
-  pruebas::TempDir dir;
-  const fs::path f = dir / "casa.xml";
-  const std::string textos[] = {std::string(20000, 'a'), std::string(30000, 'b')};
-  pruebas::writeFile(f, textos[0]);
-  constexpr int kVeces = 150;
-  pid_t hijos[2] = {0, 0};
-  for (int k = 0; k < 2; ++k) {
-    hijos[k] = ::fork();
-    ASSERT_GE(hijos[k], 0);
-    if (hijos[k] == 0) {
-      int fallos = 0;
-      for (int i = 0; i < kVeces; ++i) fallos += platform::writeFileDurably(f, textos[k]) ? 0 : 1;
-      ::_exit(fallos > 100 ? 100 : fallos);
+  for (const char* disco : {"ext4", "FAT", "exFAT"}) {
+    SCOPED_TRACE(disco);
+    pruebas::TempDir dir;
+    const fs::path f = dir / "casa.xml";
+    const std::string textos[] = {std::string(20000, 'a'), std::string(30000, 'b')};
+    pruebas::writeFile(f, textos[0]);
+    constexpr int kVeces = 150;
+    pid_t hijos[2] = {0, 0};
+    for (int k = 0; k < 2; ++k) {
+      hijos[k] = ::fork();
+      ASSERT_GE(hijos[k], 0);
+      if (hijos[k] == 0) {
+        std::optional<pruebas::DiscoSimulado> simulado;
+        if (std::string(disco) != "ext4")
+          simulado.emplace(std::string(disco) == "FAT" ? pruebas::Disco::Fat : pruebas::Disco::ExFat);
+        int fallos = 0;
+        for (int i = 0; i < kVeces; ++i) fallos += platform::writeFileDurably(f, textos[k]) ? 0 : 1;
+        ::_exit(fallos > 100 ? 100 : fallos);
+      }
     }
+    int vistos = 0, rotos = 0;
+    int estados[2] = {0, 0};
+    bool hechos[2] = {false, false};
+    while (!hechos[0] || !hechos[1]) {
+      for (int k = 0; k < 2; ++k)
+        if (!hechos[k]) hechos[k] = ::waitpid(hijos[k], &estados[k], WNOHANG) == hijos[k];
+      std::error_code ec;
+      const std::string leido = fs::exists(f, ec) ? pruebas::readFile(f) : std::string("falta");
+      ++vistos;
+      if (leido != textos[0] && leido != textos[1]) ++rotos;
+    }
+    for (const int estado : estados) {
+      ASSERT_TRUE(WIFEXITED(estado));
+      EXPECT_EQ(WEXITSTATUS(estado), 0) << "saves that failed";
+    }
+    EXPECT_EQ(rotos, 0) << "of " << vistos << " reads";
+    EXPECT_EQ(Nombres(dir.path()), std::set<std::string>{"casa.xml"});
   }
-  int vistos = 0, rotos = 0;
-  int estados[2] = {0, 0};
-  bool hechos[2] = {false, false};
-  while (!hechos[0] || !hechos[1]) {
-    for (int k = 0; k < 2; ++k)
-      if (!hechos[k]) hechos[k] = ::waitpid(hijos[k], &estados[k], WNOHANG) == hijos[k];
-    std::error_code ec;
-    const std::string leido = fs::exists(f, ec) ? pruebas::readFile(f) : std::string("falta");
-    ++vistos;
-    if (leido != textos[0] && leido != textos[1]) ++rotos;
-  }
-  for (const int estado : estados) {
-    ASSERT_TRUE(WIFEXITED(estado));
-    EXPECT_EQ(WEXITSTATUS(estado), 0) << "saves that failed";
-  }
-  EXPECT_EQ(rotos, 0) << "of " << vistos << " reads";
-  EXPECT_EQ(Nombres(dir.path()), std::set<std::string>{"casa.xml"});
 }
 
 // A rename's failure says what happened: the folder is there, its temporary is not.
@@ -419,6 +426,93 @@ TEST(EscrituraDurable, DiscosSinModosNiEnlacesDuros) {
     EXPECT_EQ(pruebas::readFile(m), "otro mejorado");
     EXPECT_EQ(pruebas::readFile(dir / "casa_M.xml.bak"), "mejorado anterior");
     EXPECT_EQ(Nombres(dir.path()), (std::set<std::string>{"casa.xml", "casa_M.xml", "casa_M.xml.bak"}));
+  }
+}
+
+// A save of a pair killed while it keeps a previous file aside (on these disks a whole
+// copy, the longest step of the replacement) leaves the previous pair whole: no file is
+// replaced before every previous one has its second name.
+TEST(EscrituraDurable, UnParMatadoAlApartarSeQuedaComoEstaba) {
+  for (const pruebas::Disco d : {pruebas::Disco::Fat, pruebas::Disco::ExFat})
+    for (const char* apartando : {"casa.xml", "casa_M.xml"}) {
+      SCOPED_TRACE(std::string(pruebas::NombreDisco(d)) + " " + apartando);
+      pruebas::TempDir dir;
+      const fs::path f = dir / "casa.xml", m = dir / "casa_M.xml";
+      pruebas::writeFile(f, "base anterior");
+      pruebas::writeFile(m, "mejorado anterior");
+      const pid_t hijo = ::fork();
+      ASSERT_GE(hijo, 0);
+      if (hijo == 0) {
+        pruebas::DiscoSimulado disco(d);
+        static fs::path muere;
+        muere = dir / apartando;
+        // The second name is asked for first, then the copy made: the kill comes there.
+        platform::fileSystemCalls().link = [](const char* from, const char*) {
+          if (fs::path(from) == muere) ::raise(SIGKILL);
+          return errno = EPERM, -1;
+        };
+        platform::PendingFile par[] = {{f, {}}, {m, {}}};
+        if (platform::writePending(par[0], "base nueva") && platform::writePending(par[1], "mejorado nuevo"))
+          platform::replaceTargets(par);
+        ::_exit(0);
+      }
+      int estado = 0;
+      ::waitpid(hijo, &estado, 0);
+      ASSERT_TRUE(WIFSIGNALED(estado));
+      EXPECT_EQ(pruebas::readFile(f), "base anterior");
+      EXPECT_EQ(pruebas::readFile(m), "mejorado anterior");
+      // The next save removes what the killed one left.
+      ASSERT_TRUE(platform::writeFileDurably(f, "base"));
+      ASSERT_TRUE(platform::writeFileDurably(m, "mejorado"));
+      EXPECT_EQ(Nombres(dir.path()), (std::set<std::string>{"casa.xml", "casa_M.xml"}));
+    }
+}
+
+// On a disk whose rename over a file is no single step, another program's save shows
+// the name missing for a moment: a save that meets it still goes through.
+TEST(EscrituraDurable, UnNombreQueFaltaUnMomentoNoEsUnaCarpetaQueFalta) {
+  for (const pruebas::Disco d : {pruebas::Disco::Fat, pruebas::Disco::ExFat}) {
+    SCOPED_TRACE(pruebas::NombreDisco(d));
+    pruebas::DiscoSimulado disco(d);
+    pruebas::TempDir dir;
+    const fs::path f = dir / "casa.xml";
+    pruebas::writeFile(f, "anterior");
+    // The other program takes the name away just as this one keeps the file aside.
+    platform::fileSystemCalls().link = [](const char* from, const char*) { return ::unlink(from), errno = EPERM, -1; };
+    std::string error;
+    EXPECT_TRUE(platform::writeFileDurably(f, "nuevo", &error)) << error;
+    EXPECT_EQ(pruebas::readFile(f), "nuevo");
+    EXPECT_EQ(Nombres(dir.path()), std::set<std::string>{"casa.xml"});
+  }
+}
+
+// The temporaries of names up to the longest a disk takes fit in it; those of a killed
+// save of such a name are still found and removed.
+TEST(EscrituraDurable, NombresHastaElMasLargo) {
+  for (const std::size_t bytes : {224u, 230u, 255u}) {
+    SCOPED_TRACE(bytes);
+    pruebas::TempDir dir;
+    // Two-byte letters up to the end, so that a temporary's name is cut between letters.
+    std::string nombre;
+    while (nombre.size() + 2 + 4 <= bytes) nombre += "ñ";
+    nombre.insert(0, bytes - 4 - nombre.size(), 'a');
+    nombre += ".xml";
+    ASSERT_EQ(nombre.size(), bytes);
+    const fs::path f = dir / nombre;
+    std::string error;
+    ASSERT_TRUE(platform::writeFileDurably(f, "uno", &error)) << error;
+    const pid_t hijo = ::fork();
+    if (hijo == 0) {
+      platform::PendingFile p{f, {}};
+      ::_exit(platform::writePending(p, "a medias") ? 0 : 1);
+    }
+    int estado = 0;
+    ::waitpid(hijo, &estado, 0);
+    ASSERT_TRUE(WIFEXITED(estado) && WEXITSTATUS(estado) == 0);
+    ASSERT_EQ(Nombres(dir.path()).size(), 2u);
+    ASSERT_TRUE(platform::writeFileDurably(f, "dos", &error)) << error;
+    EXPECT_EQ(pruebas::readFile(f), "dos");
+    EXPECT_EQ(Nombres(dir.path()), std::set<std::string>{nombre});
   }
 }
 

@@ -678,7 +678,8 @@ TEST_F(GuardadoCertificado, ElCertificadoVaJuntoAlProyectoTalComoEstaGuardado) {
   EXPECT_TRUE(rec.messages.empty()) << ::testing::PrintToString(rec.texts());
 }
 
-// "Guardar" without a dialog only to an ".xml" file of the project whose folder is there.
+// "Guardar" without a dialog only to the ".xml" file the user opened as a project or saved
+// to, while its folder is there; the dialog proposes the project file a save writes.
 TEST(DestinoSinDialogo, SoloElFicheroXmlDelProyecto) {
   pruebas::TempDir dir;
   EstadoPrograma estado;
@@ -687,18 +688,28 @@ TEST(DestinoSinDialogo, SoloElFicheroXmlDelProyecto) {
   AnotaProyectoGuardado(estado, controles);
   const struct {
     std::filesystem::path fichero;
+    bool propio;
     bool sinDialogo;
+    std::filesystem::path propuesto;
   } casos[] = {
-      {{}, false},                          // never saved
-      {dir / "casa.xml", true},             // its file
-      {dir / "CASA.XML", true},             // the ending in any case
-      {dir / "casa.txt", false},            // an old text project is saved under a confirmed name
-      {dir / "falta" / "casa.xml", false},  // its folder is gone
+      {{}, false, false, {}},                                                 // never saved
+      {dir / "casa.xml", true, true, dir / "casa.xml"},                       // its file
+      {dir / "CASA.XML", true, true, dir / "CASA.XML"},                       // the ending in any case
+      {dir / "casa.txt", false, false, dir / "casa.xml"},                     // an old text project
+      {dir / "falta" / "casa.xml", true, false, dir / "falta" / "casa.xml"},  // its folder is gone
+      {dir / "informe_IEE.xml", false, false, dir / "informe_IEE.xml"},       // the name of an import
+      {dir / "casa_certi.xml", false, false, dir / "casa.xml"},               // a registry file opened
   };
   for (const auto& c : casos) {
     estado.FicheroProyecto = c.fichero;
+    estado.FicheroPropio = c.propio ? c.fichero : std::filesystem::path();
     EXPECT_EQ(DestinoSinDialogo(estado, controles).has_value(), c.sinDialogo) << c.fichero;
+    EXPECT_EQ(DialogoDeGuardado(estado).sugerido, c.propuesto.string());
   }
+  // A file of its own counts only while it is the project's.
+  estado.FicheroPropio = dir / "casa.xml";
+  estado.FicheroProyecto = dir / "otra.xml";
+  EXPECT_FALSE(DestinoSinDialogo(estado, controles));
   // The certificate of a changed project asks where the project goes.
   estado.FicheroProyecto = dir / "casa.xml";
   estado.EscribeCertificado = true;

@@ -89,4 +89,42 @@ TEST(GuardadoDiscos, SinModosNiEnlacesDurosCadaGuardadoSale) {
   }
 }
 
+// A link left dangling at the first backup name (which a save can leave) holds that name:
+// the older improved building goes to the next free one, and nothing is said.
+TEST(GuardadoEnlaces, UnaCopiaQueEsUnEnlaceRotoNoDetieneElGuardado) {
+  pruebas::TempDir dir;
+  EstadoPrograma estado;
+  platform::RecordingDialog rec;
+  ejemplos::EjemploResidencial(estado);
+  pruebas::writeFile(dir / "casa_M.xml", "mejorado anterior");
+  fs::create_symlink(dir / "no_esta.xml", dir / "casa_M.xml.bak");
+  ASSERT_TRUE(GuardaProyecto(estado, dir / "casa.xml", ejemplos::ControlesEjemplo()));
+  EXPECT_TRUE(rec.messages.empty()) << ::testing::PrintToString(rec.texts());
+  EXPECT_EQ(pruebas::readFile(dir / "casa_M.xml.2.bak"), "mejorado anterior");
+  EXPECT_TRUE(fs::is_symlink(dir / "casa_M.xml.bak"));
+  EXPECT_EQ(Nombres(dir.path()), (std::set<std::string>{"casa.xml", "casa_M.xml.bak", "casa_M.xml.2.bak"}));
+}
+
+// Names as long as the disks take (the improved building's a few bytes longer) are saved
+// and saved over, on every disk, leaving no temporary behind.
+TEST(GuardadoDiscos, NombresLargos) {
+  for (const std::size_t bytes : {230u, 245u, 248u}) {
+    for (const char* letra : {"a", "á"}) {
+      SCOPED_TRACE(std::to_string(bytes) + letra);
+      std::string base;
+      while (base.size() + std::string(letra).size() + 4 <= bytes) base += letra;
+      while (base.size() + 4 < bytes) base += "b";
+      pruebas::TempDir dir;
+      EstadoPrograma estado;
+      platform::RecordingDialog rec;
+      ejemplos::EjemploConMejorado(estado);
+      const fs::path elegido = dir / (base + ".xml");
+      ASSERT_EQ(elegido.filename().string().size(), bytes);
+      for (int vez = 0; vez < 2; ++vez) ASSERT_TRUE(GuardaProyecto(estado, elegido, ejemplos::ControlesEjemplo()));
+      EXPECT_TRUE(rec.messages.empty()) << ::testing::PrintToString(rec.texts());
+      EXPECT_EQ(Nombres(dir.path()), (std::set<std::string>{base + ".xml", base + "_M.xml"}));
+    }
+  }
+}
+
 }  // namespace

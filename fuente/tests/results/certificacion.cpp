@@ -219,6 +219,10 @@ TEST(Certificacion, IluminacionDeReferenciaConLaCargaNueva) {
 TEST(Certificacion, LaReferenciaNoCambiaLoDelEdificio) {
   Abierto a("oficina_C2");
   ASSERT_FALSE(resultados::Certifica(a.estado).abortado);
+  // The run's tables as the certification left them, before the building's own run.
+  const auto rutas = {engine::tabla_horaria::Ruta(), engine::demanda::RutaResultadosHorarios()};
+  std::vector<std::string> tablas;
+  for (const auto& ruta : rutas) tablas.push_back(pruebas::readFile(ruta));
   Abierto solo("oficina_C2");
   calculo& c = *solo.estado.EdificioActivo()->GetCalculo();
   c.RecargaDatos();
@@ -227,10 +231,8 @@ TEST(Certificacion, LaReferenciaNoCambiaLoDelEdificio) {
   for (int k : {MensualBC::DemandaCalefaccion, MensualBC::DemandaRefrigeracion, MensualBC::DemandaACS,
                 MensualBC::ElecACS, MensualBC::EPNoRACS, MensualBC::EmisionesCalefaccion})
     for (std::size_t m = 0; m <= 12; ++m) EXPECT_EQ(a.base().Mes(k)[m], solo.base().Mes(k)[m]) << k << " " << m;
-  for (const auto& ruta : {engine::tabla_horaria::Ruta, engine::demanda::RutaResultadosHorarios})
-    EXPECT_TRUE(pruebas::readFile(ruta(a.estado.CarpetaPrograma)) ==
-                pruebas::readFile(ruta(solo.estado.CarpetaPrograma)))
-        << ruta(a.estado.CarpetaPrograma);
+  std::size_t i = 0;
+  for (const auto& ruta : rutas) EXPECT_TRUE(pruebas::readFile(ruta) == tablas[i++]) << ruta;
 }
 
 TEST(Certificacion, SimulacionNoUsaReferenciaAjena) {

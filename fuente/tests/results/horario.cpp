@@ -596,8 +596,8 @@ TEST_F(HorasBloque, LaMemoriaYLosFicherosDanLoMismo) {
   ASSERT_TRUE(E().GetCalculo()->GetBaseCalculo().CalculoCompleto);
   const FuenteHoraria memoria = FuenteDe(E());
   ASSERT_TRUE(memoria.horas);
-  engine::LecturaHorasCorrida l = engine::LeeHorasCorrida(programa_->path() / "database" / "prueba.xml",
-                                                          programa_->path() / "database" / "pruebaBis.xml");
+  engine::LecturaHorasCorrida l =
+      engine::LeeHorasCorrida(engine::tabla_horaria::Ruta(), engine::demanda::RutaResultadosHorarios());
   ASSERT_TRUE(l.horas) << l.mensaje;
   EXPECT_EQ(l.valoresNoNumericos, 0);
   const FuenteHoraria ficheros{std::shared_ptr<const engine::HorasCorrida>(std::move(l.horas)), &E()};
@@ -681,7 +681,7 @@ TEST_F(HorasBloque, LaTablaDeEntradaSigueLasSeriesDeUso) {
   EXPECT_EQ(c.HorasUltimaCorrida()->entrada[th::TCR][5], th::Redondea(tcr, 2));
   c.RecargaDatos();
   c.Calcula(estado_->MapaElementos, "Todo");
-  const engine::LecturaTablaHoraria l = engine::LeeTablaHorariaFichero(programa_->path() / "database" / "prueba.xml");
+  const engine::LecturaTablaHoraria l = engine::LeeTablaHorariaFichero(engine::tabla_horaria::Ruta());
   ASSERT_TRUE(l.tabla) << l.mensaje;
   for (int k = th::TSE; k < th::NumColumnas; ++k)  // the file's hour numbers are not kept
     EXPECT_TRUE(l.tabla->serie[k] == c.HorasUltimaCorrida()->entrada.serie[k])

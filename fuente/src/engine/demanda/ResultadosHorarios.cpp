@@ -1,5 +1,8 @@
 #include "engine/demanda/ResultadosHorarios.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
@@ -22,6 +25,28 @@ std::filesystem::path Temporal(const std::filesystem::path& ruta) {
   std::filesystem::path t = ruta;
   t += ".tmp";
   return t;
+}
+
+// The temporary made new: whatever had its name (a link too) goes first, so that the
+// stream never writes through it.
+std::unique_ptr<std::ofstream> AbreTemporal(const std::filesystem::path& ruta) {
+  std::error_code ec;
+  std::filesystem::remove(Temporal(ruta), ec);
+  return std::make_unique<std::ofstream>(Temporal(ruta), std::ios::binary | std::ios::trunc);
+}
+
+// The temporary's bytes on the disk before it takes the table's name; 0 or the errno.
+int VuelcaAlDisco(const std::filesystem::path& temporal) {
+  const int fd = ::open(temporal.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+  if (fd < 0) return errno != 0 ? errno : EIO;
+  int e = 0;
+  while (::fsync(fd) != 0)
+    if (errno != EINTR) {
+      e = errno;
+      break;
+    }
+  ::close(fd);
+  return e;
 }
 
 }  // namespace
@@ -110,8 +135,8 @@ void ResultadosHorarios::CierraHora(int hora) {
 void ResultadosHorarios::EscribeDurante(const std::filesystem::path& ruta) {
   DescartaSalida();
   // Only from the first hour on, so the file holds every element.
-  if (cerradas_ != 0 || rehacer_) return;
-  auto f = std::make_unique<std::ofstream>(Temporal(ruta), std::ios::binary | std::ios::trunc);
+  if (cerradas_ != 0 || rehacer_ || ruta.empty()) return;
+  auto f = AbreTemporal(ruta);
   if (!*f) return;
   f->write(kCabecera.data(), static_cast<std::streamsize>(kCabecera.size()));
   salida_ = std::move(f);
@@ -157,6 +182,10 @@ std::string ResultadosHorarios::Texto() const {
 }
 
 bool ResultadosHorarios::Escribe(const std::filesystem::path& ruta, std::string* error) {
+  if (ruta.empty()) {
+    tabla_horaria::CarpetaTablas(error);
+    return false;
+  }
   errno = 0;  // a failed write leaves its reason here
   const std::filesystem::path temporal = Temporal(ruta);
   // The file begun during the pass is finished when no closed hour changed since; otherwise
@@ -168,7 +197,7 @@ bool ResultadosHorarios::Escribe(const std::filesystem::path& ruta, std::string*
     siguen = true;
   } else {
     DescartaSalida();
-    f = std::make_unique<std::ofstream>(temporal, std::ios::binary | std::ios::trunc);
+    f = AbreTemporal(ruta);
     if (*f) f->write(kCabecera.data(), static_cast<std::streamsize>(kCabecera.size()));
   }
   if (*f) {
@@ -176,9 +205,10 @@ bool ResultadosHorarios::Escribe(const std::filesystem::path& ruta, std::string*
     const std::string resto = Resto(siguen ? cerradas_ + 1 : 1);
     f->write(resto.data(), static_cast<std::streamsize>(resto.size()));
   }
-  const bool escrito = *f && f->flush();
-  const int motivo = errno != 0 ? errno : EIO;
+  bool escrito = *f && f->flush();
+  int motivo = errno != 0 ? errno : EIO;
   f.reset();
+  if (escrito && (motivo = VuelcaAlDisco(temporal)) != 0) escrito = false;
   if (!escrito) {
     if (error) *error = "no se pudo escribir " + temporal.string() + ": " + platform::systemReason(motivo);
     std::error_code ec;
@@ -195,8 +225,9 @@ bool ResultadosHorarios::Escribe(const std::filesystem::path& ruta, std::string*
   return true;
 }
 
-std::filesystem::path RutaResultadosHorarios(const std::filesystem::path& carpetaPrograma) {
-  return carpetaPrograma / "database" / "pruebaBis.xml";
+std::filesystem::path RutaResultadosHorarios() {
+  const std::filesystem::path& carpeta = tabla_horaria::CarpetaTablas();
+  return carpeta.empty() ? carpeta : carpeta / "pruebaBis.xml";
 }
 
 }  // namespace engine::demanda

@@ -95,7 +95,8 @@ class ResultadosHorarios {
 // The attribute name of a writer's name ("1WRET" is written "_1WRET").
 std::string NombreAtributo(std::string_view nombre);
 
-// Where the table goes: database/pruebaBis.xml under the program folder.
-std::filesystem::path RutaResultadosHorarios(const std::filesystem::path& carpetaPrograma);
+// Where the table goes: pruebaBis.xml in the run's folder of tables
+// (tabla_horaria::CarpetaTablas); empty without that folder.
+std::filesystem::path RutaResultadosHorarios();
 
 }  // namespace engine::demanda
