@@ -19,6 +19,8 @@
 #include <QRadioButton>
 #include <QStyleOption>
 #include <QTextCursor>
+#include <QTime>
+#include <QTimer>
 #include <QToolButton>
 #include <algorithm>
 #include <charconv>
@@ -289,9 +291,36 @@ void MenuGuardarComo(QToolButton* guardar) {
   });
   guardar->setMenu(menu);
   guardar->setPopupMode(QToolButton::MenuButtonPopup);
+  // The hint names what the arrow holds, or nobody looks under it.
+  guardar->setToolTip(QString::fromUtf8("Guardar el proyecto (la flecha: Guardar como…)"));
 }
 
 bool TomaGuardarComo() { return std::exchange(GuardarComoPedido(), false); }
+
+void AvisaGuardado(QWidget* barra, const std::filesystem::path& fichero) {
+  auto* caja = qobject_cast<QBoxLayout*>(barra->layout());
+  if (!caja) return;
+  auto* aviso = barra->findChild<QLabel*>("LGuardado", Qt::FindDirectChildrenOnly);
+  if (!aviso) {
+    aviso = Nombrado(new QLabel(barra), "LGuardado");
+    QPalette p = aviso->palette();
+    p.setColor(QPalette::WindowText,
+               barra->palette().color(QPalette::Window).lightness() < 128 ? Qt::white : Qt::black);
+    aviso->setPalette(p);
+    caja->addSpacing(12);
+    caja->addWidget(aviso);
+    auto* reloj = Nombrado(new QTimer(aviso), "RelojGuardado");
+    reloj->setSingleShot(true);
+    QObject::connect(reloj, &QTimer::timeout, aviso, &QLabel::clear);
+  }
+  const QString nombre = QString::fromStdString(fichero.filename().string());
+  aviso->setText(QString::fromUtf8("Guardado ") +
+                 (nombre.isEmpty() ? QString() : QString::fromUtf8("«%1» ").arg(nombre)) + "a las " +
+                 QTime::currentTime().toString("HH:mm"));
+  aviso->setToolTip(QString::fromStdString(fichero.string()));
+  aviso->show();
+  aviso->findChild<QTimer*>("RelojGuardado")->start(10000);
+}
 
 BarraPrincipal ConstruyeBarraPrincipal(QWidget* ventana, const char* pistaAcerca) {
   BarraPrincipal b;
