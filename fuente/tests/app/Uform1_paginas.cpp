@@ -417,8 +417,8 @@ TEST(Uform1Paginas, GuardarYAbrirLlamanASusVentanas) {
   f.EEdifTitulo->setText("Guardado");
   f.SBGuardarClick();
   EXPECT_EQ(f.Estado().EdificioActivo()->GetDatosGenerales().Edificio_Titulo, "Guardado");
-  // A save without a dialog is told in the toolbar.
-  auto* aviso = f.ToolBarPrincipal->findChild<QLabel*>("LGuardado");
+  // A save without a dialog is told under the toolbar.
+  auto* aviso = f.findChild<QLabel*>("LGuardado");
   ASSERT_NE(aviso, nullptr);
   EXPECT_TRUE(aviso->text().startsWith(QString::fromUtf8("Guardado «casa.xml» a las "))) << aviso->text().toStdString();
 }

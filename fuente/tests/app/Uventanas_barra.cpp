@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QtWidgets>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -197,6 +198,10 @@ TEST(BarraVentanas, LasOrdenesQueNoDejanElProyectoDejanLaVentana) {
     EXPECT_TRUE(w->RGEdificio->isVisibleTo(w));
     EXPECT_TRUE(w->SBBorrar->isVisibleTo(w));
     EXPECT_FALSE(w->SBDuplicar->isVisibleTo(w));
+    // The switch now shown fits in the window's corner.
+    QApplication::processEvents();
+    EXPECT_TRUE(w->rect().contains(QRect(w->RGEdificio->mapTo(w, QPoint(0, 0)), w->RGEdificio->size())));
+    EXPECT_GE(w->RGEdificio->width(), w->RGEdificio->sizeHint().width());
 
     EXPECT_NE(w->SBGuardar->toolTip().indexOf(QString::fromUtf8("Guardar como…")), -1);
     v.rec.fileAnswers.push_back(fichero);
@@ -207,6 +212,11 @@ TEST(BarraVentanas, LasOrdenesQueNoDejanElProyectoDejanLaVentana) {
     EXPECT_TRUE(aviso->isVisible());
     EXPECT_TRUE(aviso->text().startsWith(QString::fromUtf8("Guardado «barra.xml» a las ")))
         << aviso->text().toStdString();
+    // TALVO_CAPTURAS=folder keeps the window with its sign, to look at.
+    if (const char* carpeta = std::getenv("TALVO_CAPTURAS")) {
+      QApplication::processEvents();
+      w->grab().save(QString::fromUtf8(carpeta) + "/guardado_" + QString::fromStdString(ventana) + ".png");
+    }
     aviso->clear();
     v.rec.clear();
     w->SBGuardar->click();  // now named: no dialog, and the sign again

@@ -144,9 +144,10 @@ TEST(UequiposPanelesAguaCaliente, CentralizadaCreadaConUnaUnidad) {
 TEST(UequiposPanelesAguaCaliente, Capturas) {
   const char* carpeta = std::getenv("TALVO_CAPTURAS");
   if (!carpeta) GTEST_SKIP() << "TALVO_CAPTURAS not set";
-  const std::pair<const char*, const char*> casos[] = {
-      {kACS, "1 BC aire-agua + 1 Caldera"}, {kMixto, "1 BC aire-agua + 1 Caldera"}, {kTodo, "1 BC aire-agua"},
-      {kACS, "1 BC aire-agua dedicada"}};
+  const std::pair<const char*, const char*> casos[] = {{kACS, "1 BC aire-agua + 1 Caldera"},
+                                                       {kMixto, "1 BC aire-agua + 1 Caldera"},
+                                                       {kTodo, "1 BC aire-agua"},
+                                                       {kACS, "1 BC aire-agua dedicada"}};
   int n = 0;
   for (const auto& [tipo, configuracion] : casos) {
     VentanaPrueba v;

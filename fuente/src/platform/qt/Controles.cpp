@@ -298,27 +298,30 @@ void MenuGuardarComo(QToolButton* guardar) {
 bool TomaGuardarComo() { return std::exchange(GuardarComoPedido(), false); }
 
 void AvisaGuardado(QWidget* barra, const std::filesystem::path& fichero) {
-  auto* caja = qobject_cast<QBoxLayout*>(barra->layout());
-  if (!caja) return;
-  auto* aviso = barra->findChild<QLabel*>("LGuardado", Qt::FindDirectChildrenOnly);
+  // Over the window, under the strip's right end: in the strip it would squeeze the buttons
+  // and the page tabs sharing its row.
+  QWidget* ventana = barra->window();
+  auto* aviso = ventana->findChild<QLabel*>("LGuardado", Qt::FindDirectChildrenOnly);
   if (!aviso) {
-    aviso = Nombrado(new QLabel(barra), "LGuardado");
-    QPalette p = aviso->palette();
-    p.setColor(QPalette::WindowText,
-               barra->palette().color(QPalette::Window).lightness() < 128 ? Qt::white : Qt::black);
-    aviso->setPalette(p);
-    caja->addSpacing(12);
-    caja->addWidget(aviso);
+    aviso = Nombrado(new QLabel(ventana), "LGuardado");
+    aviso->setStyleSheet(
+        "QLabel#LGuardado { background: #fff6bf; color: black; border: 1px solid #8a8a8a; padding: 3px 8px; }");
     auto* reloj = Nombrado(new QTimer(aviso), "RelojGuardado");
     reloj->setSingleShot(true);
-    QObject::connect(reloj, &QTimer::timeout, aviso, &QLabel::clear);
+    QObject::connect(reloj, &QTimer::timeout, aviso, &QLabel::hide);
   }
-  const QString nombre = QString::fromStdString(fichero.filename().string());
+  // A long name is cut; the hint holds the path.
+  QString nombre = QString::fromStdString(fichero.filename().string());
+  if (nombre.size() > 40) nombre = nombre.left(38) + QString::fromUtf8("…");
   aviso->setText(QString::fromUtf8("Guardado ") +
                  (nombre.isEmpty() ? QString() : QString::fromUtf8("«%1» ").arg(nombre)) + "a las " +
                  QTime::currentTime().toString("HH:mm"));
   aviso->setToolTip(QString::fromStdString(fichero.string()));
+  aviso->adjustSize();
+  const QPoint esquina = barra->mapTo(ventana, QPoint(barra->width(), barra->height()));
+  aviso->move(std::max(0, esquina.x() - aviso->width()), esquina.y() + 2);
   aviso->show();
+  aviso->raise();
   aviso->findChild<QTimer*>("RelojGuardado")->start(10000);
 }
 
