@@ -27,7 +27,7 @@ constexpr std::array<Tab, 7> kPestanas{{
     {"TSEdificio", "Edificio", Pagina::Muros},
     {"TSEquipos", "Instalaciones", Pagina::Equipos},
     {"TSResultados", "Certificación", Pagina::Resultados},
-    {"TSComparacion", "Comp.Rehabilitación", Pagina::Comparacion},
+    {"TSComparacion", "Comp.Rehabilitado", Pagina::Comparacion},
     {"TSHE1", "HE", Pagina::HE1},
 }};
 

@@ -245,7 +245,14 @@ void TVentanaPaginas::SBDuplicarClick() {
   if (!PuedeDuplicar()) return;
   OcultaPaneles();
   servicios_.DuplicarEdificio();
-  // The window stays, on the copy now active, as after the building switch.
+  // The copy has no figures yet: a window of figures leaves for the title page, as before.
+  const std::span<const Pagina> propias = PaginasPropias();
+  if (std::any_of(propias.begin(), propias.end(),
+                  [](Pagina p) { return p == Pagina::Resultados || p == Pagina::HE1; })) {
+    Cierra(Pagina::TituloAutor);
+    return;
+  }
+  // A data window stays, on the copy now active, as after the building switch.
   marco::SincronizaFila(*this, estado_, servicios_);
   RGEdificioClick();
 }

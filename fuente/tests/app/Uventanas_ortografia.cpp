@@ -40,7 +40,7 @@ constexpr Falta kFaltas[] = {
     {"Generar fichero", "the button's own caption, \"Genera el fichero…\""},
     {"Colpiar", "Copiar"},
     {"15 segundos", "unos segundos (a certification takes about one)"},
-    {"Comp.Rehabilitado", "Comp.Rehabilitación, the comparison tab's one caption in every window"},
+    {"Comp.Rehabilitación", "Comp.Rehabilitado, the comparison tab's one caption in every window"},
     {"corregido datos fuera de rango", "completado o corregido (the box also tells of fields the file lacks)"},
     {"=0,04W/m2K", "=0,04 W/mK (a conductivity)"},
     {"(coste €)amort", "(coste €)(amort"},
