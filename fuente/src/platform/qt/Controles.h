@@ -117,8 +117,8 @@ BarraPrincipal ConstruyeBarraPrincipal(QWidget* ventana, const char* pistaAcerca
 // (TomaGuardarComo, true once) and asks for the file name. The button's hint names both.
 void MenuGuardarComo(QToolButton* guardar);
 bool TomaGuardarComo();
-// The sign in a toolbar (`barra`, with a box layout) that the project was written to
-// `fichero`: "Guardado ..." with the time, in the strip's contrast, for some seconds.
+// The sign under a toolbar (`barra`) that the project was written to `fichero`: "Guardado ..."
+// with the time, over the window for some seconds.
 void AvisaGuardado(QWidget* barra, const std::filesystem::path& fichero);
 
 }  // namespace platform::qt
