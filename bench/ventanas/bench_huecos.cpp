@@ -19,7 +19,7 @@ namespace {
 class SinServicios : public ServiciosVentanaPrincipal {
  public:
   void NuevoProyecto() override {}
-  void AbrirProyecto() override {}
+  bool AbrirProyecto(const std::function<void()>&) override { return false; }
   bool GuardarProyecto() override { return true; }
   void Imprimir() override {}
   void DuplicarEdificio() override {}

@@ -4,6 +4,7 @@
 // main window itself, so they depend on no control of it and tests can hand
 // them a stand-in. The main window (TForm1) implements it.
 
+#include <functional>
 #include <string>
 
 class TablasLocalidades;
@@ -14,7 +15,10 @@ class ServiciosVentanaPrincipal {
 
   // --- the project (the toolbar every window shares) ---
   virtual void NuevoProyecto() = 0;
-  virtual void AbrirProyecto() = 0;
+  // Asks for a project file and opens it; true when the project is now the file's (false:
+  // cancelled, or a file that could not be read, and the project is as it was). `abriendo`
+  // runs once a file is chosen, before it is read: the caller says it is opening one.
+  virtual bool AbrirProyecto(const std::function<void()>& abriendo) = 0;
   // True only when the files were written. To the project's file when it has one (and,
   // for the certificate, is unchanged); through the save dialog otherwise, or when the
   // toolbar's "Guardar como…" asked for it.

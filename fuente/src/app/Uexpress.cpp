@@ -195,12 +195,8 @@ void TExpress::Construye() {
   // Fachadas
   GBMurosTipo1 = Nombrado(new QGroupBox(Q("m2 fachada/orientación")), "GBMurosTipo1");
   auto* f = new QGridLayout(GBMurosTipo1);
-  const char* etiquetas[NumOrientacionesExpress][2] = {{"Label55", "N,NO,NE....        "},
-                                                       {"Label56", "O....        "},
-                                                       {"Label58", "SO....        "},
-                                                       {"Label59", "S...."},
-                                                       {"Label60", "SE"},
-                                                       {"Label118", "E...."}};
+  const char* etiquetas[NumOrientacionesExpress][2] = {{"Label55", "N,NO,NE"}, {"Label56", "O"},  {"Label58", "SO"},
+                                                       {"Label59", "S"},       {"Label60", "SE"}, {"Label118", "E"}};
   QLineEdit** brutas[] = {&AMURON1_2, &AMUROO1_2, &AMUROSO1_2, &AMUROS1_2, &AMUROSE1_2, &AMUROE1_2};
   QLineEdit** netas[] = {&MURONNeta, &MUROONeta, &MUROSONeta, &MUROSNeta, &MUROSENeta, &MUROENeta};
   f->addWidget(Etiqueta("Label54", "Opaco+huecos         (m2)"), 1, 0);
@@ -249,12 +245,9 @@ void TExpress::Construye() {
   // Huecos
   GroupBox7 = Nombrado(new QGroupBox(Q("Nº de huecos según orientación y dimensiones")), "GroupBox7");
   auto* w = new QGridLayout(GroupBox7);
-  const char* etiquetasHuecos[NumOrientacionesExpress][2] = {{"Label70", "N,NO,NE....        "},
-                                                             {"Label71", "O....        "},
-                                                             {"Label72", "SO....        "},
-                                                             {"Label75", "S...."},
-                                                             {"Label76", "SE"},
-                                                             {"Label77", "E...."}};
+  const char* etiquetasHuecos[NumOrientacionesExpress][2] = {{"Label70", "N,NO,NE"}, {"Label71", "O"},
+                                                             {"Label72", "SO"},      {"Label75", "S"},
+                                                             {"Label76", "SE"},      {"Label77", "E"}};
   const char* etiquetasMedidas[NumTiposVentana] = {"Label62", "Label79", "Label80", "Label81"};
   const char* cajasVidrio[NumTiposVentana] = {"GroupBox3", "GroupBox10", "GroupBox8", "GroupBox9"};
   for (int o = 0; o < NumOrientacionesExpress; ++o)

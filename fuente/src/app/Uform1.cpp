@@ -336,7 +336,8 @@ QWidget* TForm1::ConstruyeTitulo() {
   aplic->addStretch();
   gObj->addLayout(aplic, 6, 0, 1, 3);
 
-  RGModo_Vision = GrupoRadio("RGModo_Vision", "ModoTrabajo", {"Simplificado", "Completo"}, RGModo_VisionItems, this);
+  RGModo_Vision =
+      GrupoRadio("RGModo_Vision", "Modo de trabajo", {"Simplificado", "Completo"}, RGModo_VisionItems, this);
   RGModo_VisionItems->button(0)->setChecked(true);
   BitBtn9 = BotonAyuda("BitBtn9", "Ayuda");
   GBMagico = Nombrado(new QGroupBox(QString::fromUtf8("Definición express")), "GBMagico");

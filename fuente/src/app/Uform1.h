@@ -101,7 +101,8 @@ class TForm1 : public QMainWindow, public ServiciosVentanaPrincipal {
   // Imports a regional inspection report as a new project (Uform1_iee.cpp).
   void SBABrirICEClick();
   void NuevoProyecto() override;
-  void AbrirProyecto() override;
+  bool AbrirProyecto(const std::function<void()>& abriendo) override;
+  bool AbrirProyecto() { return AbrirProyecto({}); }
   // True when the project was written. "Guardar" writes to the project's file when it
   // has one; "Guardar como…" always asks for the name.
   bool GuardarProyecto() override;

@@ -260,7 +260,7 @@ void TForm1::SBAbrirClick() {
 
 void TForm1::SBGuardarClick() {
   GuardaDatos();
-  GuardarProyecto();
+  if (GuardarProyecto()) platform::qt::AvisaGuardado(ToolBarPrincipal, estado_.FicheroProyecto);
   MuestraDatos();
 }
 
@@ -341,14 +341,19 @@ void TForm1::EstadoUnEdificio() {
   SeleccionaEdificio();
 }
 
-void TForm1::AbrirProyecto() {
-  if (!PreguntaGuardar()) return;
-  marco::MuestraTitulo(PageControl1);
-  PanelAbrir->show();
-  PanelAbrir->raise();
-  estado_.GestorEdificios->ActivaViejo();
+bool TForm1::AbrirProyecto(const std::function<void()>& abriendo) {
+  if (!PreguntaGuardar()) return false;
+  // Said only once a file is chosen: a cancelled dialog leaves everything as it was.
+  lector::ServiciosApertura servicios = ServiciosApertura();
+  servicios.Abriendo = [this, &abriendo] {
+    estado_.GestorEdificios->ActivaViejo();
+    PanelAbrir->show();
+    PanelAbrir->raise();
+    PanelAbrir->repaint();
+    if (abriendo) abriendo();
+  };
   const lector::ResultadoApertura r =
-      abridor_ ? abridor_(estado_, ServiciosApertura()) : AbreProyectoEnVentana(estado_, ServiciosApertura(), this);
+      abridor_ ? abridor_(estado_, servicios) : AbreProyectoEnVentana(estado_, servicios, this);
   MuestraApertura(r);
   PanelAbrir->hide();
   auto& gestor = *estado_.GestorEdificios;
@@ -360,9 +365,11 @@ void TForm1::AbrirProyecto() {
   estado_.EsquemaColor = (gestor.m_nuevo && gestor.EsViejoActivo()) ? "Gris" : "Colores";
   if (r.abierto) {
     // The title page shows the project read before it counts as the one on file.
+    marco::MuestraTitulo(PageControl1);
     MuestraDatos();
     AnotaProyectoGuardado();
   }
+  return r.abierto;
 }
 
 lector::ServiciosApertura TForm1::ServiciosApertura() {

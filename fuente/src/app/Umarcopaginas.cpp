@@ -27,7 +27,7 @@ constexpr std::array<Tab, 7> kPestanas{{
     {"TSEdificio", "Edificio", Pagina::Muros},
     {"TSEquipos", "Instalaciones", Pagina::Equipos},
     {"TSResultados", "Certificación", Pagina::Resultados},
-    {"TSComparacion", "", Pagina::Comparacion},
+    {"TSComparacion", "Comp.Rehabilitado", Pagina::Comparacion},
     {"TSHE1", "HE", Pagina::HE1},
 }};
 
@@ -39,12 +39,12 @@ int Indice(Pagina p) {
 
 }  // namespace
 
-PaginasFila ConstruyeFila(QTabWidget* fila, const char* comparacion) {
+PaginasFila ConstruyeFila(QTabWidget* fila) {
   PaginasFila p{};
   for (std::size_t i = 0; i < kPestanas.size(); ++i) {
     const Tab& t = kPestanas[i];
     p[i] = platform::qt::Nombrado(new QWidget, t.nombre);
-    fila->addTab(p[i], QString::fromUtf8(i == kPestanaComparacion ? comparacion : t.texto));
+    fila->addTab(p[i], QString::fromUtf8(t.texto));
   }
   return p;
 }

@@ -23,8 +23,8 @@ inline constexpr int kPestanaComparacion = 5;
 
 // The pages of the row, in tab order: "TSTituloAutor" .. "TSHE1".
 using PaginasFila = std::array<QWidget*, 7>;
-// Adds the row's tabs to `fila`; `comparacion` is the comparison tab's caption.
-PaginasFila ConstruyeFila(QTabWidget* fila, const char* comparacion);
+// Adds the row's tabs to `fila`, captioned alike in every window.
+PaginasFila ConstruyeFila(QTabWidget* fila);
 // The page tab `i` stands for; none out of range.
 std::optional<Pagina> PaginaDePestana(int i);
 // The title tab in front of the row, without a change signal: no page handles it.
@@ -51,7 +51,7 @@ void SincronizaFila(V& v, const EstadoPrograma& estado, const ServiciosVentanaPr
 // names, the comparison tab hidden until an improved building shows it.
 template <class V>
 void ConstruyeFilaPrincipal(V& v) {
-  const PaginasFila p = ConstruyeFila(v.PageControl1, "Comp.Rehabilitado");
+  const PaginasFila p = ConstruyeFila(v.PageControl1);
   v.TSTituloAutor = p[0];
   v.TSGlobales = p[1];
   v.TSEdificio = p[2];

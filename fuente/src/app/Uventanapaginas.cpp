@@ -35,8 +35,7 @@ TVentanaPaginas::TVentanaPaginas(EstadoPrograma& estado, ServiciosVentanaPrincip
   platform::qt::escapeKeepsWindow(this, [this] { OcultaPaneles(); });
 }
 
-void TVentanaPaginas::ConstruyeMarco(const char* pestanaComparacion, const char* nombreRotulo, const char* rotulo,
-                                     const char* calculando, int actual) {
+void TVentanaPaginas::ConstruyeMarco(const char* nombreRotulo, const char* rotulo, const char* calculando, int actual) {
   auto* raiz = new QVBoxLayout(this);
 
   auto* fila = new QHBoxLayout();
@@ -57,7 +56,7 @@ void TVentanaPaginas::ConstruyeMarco(const char* pestanaComparacion, const char*
   raiz->addLayout(fila);
 
   PageControl1 = Nombrado(new QTabWidget(this), "PageControl1");
-  marco::ConstruyeFila(PageControl1, pestanaComparacion);
+  marco::ConstruyeFila(PageControl1);
   PageControl1->setCurrentIndex(actual);
   marco::ConstruyeBarra(*this, "Acerca de");
   // These windows print what they show.
@@ -223,16 +222,17 @@ void TVentanaPaginas::SBNuevoClick() {
 void TVentanaPaginas::SBAbrirClick() {
   GuardaEntradas();
   OcultaPaneles();
-  MuestraPanelAbrir(true);
-  servicios_.AbrirProyecto();
+  const bool abierto = servicios_.AbrirProyecto([this] { MuestraPanelAbrir(true); });
   MuestraPanelAbrir(false);
+  // Cancelled, or not read: the window stays on the project it shows.
+  if (!abierto) return;
   servicios_.MuestraDatos();
   Cierra(Pagina::TituloAutor);
 }
 
 void TVentanaPaginas::SBGuardarClick() {
   GuardaEntradas();
-  servicios_.GuardarProyecto();
+  if (servicios_.GuardarProyecto()) platform::qt::AvisaGuardado(ToolBarPrincipal, estado_.FicheroProyecto);
 }
 
 void TVentanaPaginas::SBImpresorClick() {
@@ -245,7 +245,16 @@ void TVentanaPaginas::SBDuplicarClick() {
   if (!PuedeDuplicar()) return;
   OcultaPaneles();
   servicios_.DuplicarEdificio();
-  Cierra(Pagina::TituloAutor);
+  // The copy has no figures yet: a window of figures leaves for the title page, as before.
+  const std::span<const Pagina> propias = PaginasPropias();
+  if (std::any_of(propias.begin(), propias.end(),
+                  [](Pagina p) { return p == Pagina::Resultados || p == Pagina::HE1; })) {
+    Cierra(Pagina::TituloAutor);
+    return;
+  }
+  // A data window stays, on the copy now active, as after the building switch.
+  marco::SincronizaFila(*this, estado_, servicios_);
+  RGEdificioClick();
 }
 
 void TVentanaPaginas::SBBorrarClick() {

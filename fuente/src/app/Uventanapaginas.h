@@ -68,11 +68,9 @@ class TVentanaPaginas : public QDialog {
   QPushButton* BBZonaClimatica = nullptr;
 
  protected:
-  // Builds the frame. The tab row is the main window's, but for the comparison tab's
-  // caption, which differs between windows. `rotulo` is the caption above the row (named
-  // `nombreRotulo`), `calculando` the text beside the gauge; the tab `actual` shows.
-  void ConstruyeMarco(const char* pestanaComparacion, const char* nombreRotulo, const char* rotulo,
-                      const char* calculando, int actual);
+  // Builds the frame around the main window's tab row. `rotulo` is the caption above the
+  // row (named `nombreRotulo`), `calculando` the text beside the gauge; the tab `actual` shows.
+  void ConstruyeMarco(const char* nombreRotulo, const char* rotulo, const char* calculando, int actual);
   // The window takes the whole free screen (without a window manager maximising does nothing).
   void OcupaPantalla();
   // Return in an edit stores the entry; it never presses a button of the window. Called once

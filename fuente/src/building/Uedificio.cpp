@@ -410,5 +410,7 @@ void TDefEdificio::ColoreaPaneles(const std::string& esquema) { ColoreaPorNombre
 
 void TDefEdificio::MuestraPanelAbrir(bool visible) {
   PanelAbrir->setVisible(visible);
-  if (visible) PanelAbrir->raise();
+  if (!visible) return;
+  PanelAbrir->raise();
+  PanelAbrir->repaint();  // the reading that follows runs no event loop
 }

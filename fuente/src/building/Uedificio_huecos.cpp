@@ -836,9 +836,8 @@ void TDefEdificio::MuestraFilasTipoHueco(int tipo) {
   const DatosGenerales dg = Activo().GetDatosGenerales();
   const bool fachada = tipo == 0 || tipo == 1;
   static const char* const kOri[6] = {"N", "O", "SO", "S", "SE", "E"};
-  static const char* const kPuntos[6] = {"...", "...", "..", "...", "..", "..."};
-  for (int i = 0; i < 6; ++i)
-    LabelFila[i]->setText(QString::fromUtf8(fachada ? "Ventana " : "Inclinada ") + kOri[i] + kPuntos[i]);
+  // The orientation ends the caption: trailing dots read as a caption cut short.
+  for (int i = 0; i < 6; ++i) LabelFila[i]->setText(QString::fromUtf8(fachada ? "Ventana " : "Inclinada ") + kOri[i]);
   ENHueco[6]->setVisible(!fachada);
   Label490->setVisible(!fachada);
   for (QWidget* w : {static_cast<QWidget*>(EOB), static_cast<QWidget*>(ERetranqueo), static_cast<QWidget*>(Label308),

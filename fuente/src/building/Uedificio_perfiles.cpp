@@ -97,9 +97,11 @@ void Fija(QTableWidget* t, int filasFijas) {
     }
 }
 
+// A locked grid is read, not typed: its text keeps the enabled contrast on the grey.
 void Colorea(QWidget* w, const QColor& color) {
   QPalette p = w->palette();
   p.setColor(QPalette::Base, color);
+  p.setColor(QPalette::Disabled, QPalette::Text, p.color(QPalette::Active, QPalette::Text));
   w->setPalette(p);
 }
 

@@ -39,7 +39,7 @@ THE1::~THE1() = default;
 char THE1::Separador() const { return platform::qt::SeparadorDecimal(); }
 
 void THE1::Construye() {
-  ConstruyeMarco("Comp.Rehabilitado", "LabelVigencia", "", "Calculando ....................", kTabHE);
+  ConstruyeMarco("LabelVigencia", "", "Calculando ....................", kTabHE);
   LabelVigencia = Rotulo();
 
   TSHE1 = Pestana(kTabHE);

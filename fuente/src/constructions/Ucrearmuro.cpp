@@ -219,8 +219,9 @@ TFCrearMuro::TFCrearMuro(EstadoPrograma& estado, TFMuros& elector, QWidget* pare
   sEspesor->hide();
   Image3 = Etiqueta("Image3", "");
   Image3->setAlignment(Qt::AlignCenter);
-  LTizquierda = Etiqueta("LTizquierda", "T  e  r   r  e   n  o");
-  LTderecha = Etiqueta("LTderecha", "I n t e r i o r");
+  // The two faces of a vertical element, named in words beside its section.
+  LTizquierda = Etiqueta("LTizquierda", "Terreno");
+  LTderecha = Etiqueta("LTderecha", "Interior");
   LTSuperior = Etiqueta("LTSuperior", "Exterior");
   LTInferior = Etiqueta("LTInferior", "Interior");
   for (QLabel* l : {LTizquierda, LTderecha, LTSuperior, LTInferior}) l->hide();
@@ -371,7 +372,7 @@ void TFCrearMuro::ConfiguraTipo() {
          "Coef. convección interior (W/m2K)",
          "EXTERIOR",
          "INTERIOR",
-         "E  x   t   e  r   i   o  r",
+         "Exterior",
          false,
          false};
   else if (tipo == "MuroInt" || tipo == "MuroOtro")
@@ -380,12 +381,11 @@ void TFCrearMuro::ConfiguraTipo() {
          "Coef. convección interior (W/m2K)",
          "OTRO LOCAL",
          "INTERIOR",
-         "O  t   r   o   L   o  c  a   l",
+         "Otro local",
          false,
          false};
   else if (tipo == "MuroTerr")
-    t = {"Muro Terreno", "",   "Coef. convección interior (W/m2K)", "TERRENO", "INTERIOR", "T  e  r   r  e   n  o",
-         true,           false};
+    t = {"Muro Terreno", "", "Coef. convección interior (W/m2K)", "TERRENO", "INTERIOR", "Terreno", true, false};
   else if (tipo == "TechoExt" || tipo == "TechoInc")
     t = {"Techo Exterior", sup, inf, "SUPERIOR", "INFERIOR", nullptr, false, false};
   else if (tipo == "TechoInt" || tipo == "TechoOtro" || tipo == "SueloInt" || tipo == "SueloOtro")

@@ -392,7 +392,8 @@ std::string numberProblemText(const NumberText& read, std::string_view text) {
       for (const char c : t)
         if (c != '.') miles.push_back(c);
       if (std::count(t.begin(), t.end(), '.') > 1) return quoted + " lleva puntos de millar (escriba " + miles + ")";
-      const std::string decimal = formatShortest(readNumber(t, '.').value, ',');
+      // A plus sign typed stays on both readings, as a minus does.
+      const std::string decimal = (t.front() == '+' ? "+" : "") + formatShortest(readNumber(t, '.').value, ',');
       return quoted + " puede ser " + miles + " o " + decimal + " (escriba " + miles + " o " + decimal + ")";
     }
   }

@@ -153,7 +153,7 @@ std::uint64_t HuellaEdificio(const EstadoPrograma& estado, const Edificio& edifi
   const escritor::ContextoProyecto c = Contexto(estado, edificio, {}, {}, false);
   platform::XmlDocument doc("Huella");
   XmlNode talvo = doc.root();
-  escritor::EscribeDatosGenerales(talvo, c);
+  escritor::EscribeDatosGeneralesCalculo(talvo, c);
   escritor::EscribeDatosUso(talvo, c);
   EscribeEntradas(talvo, c);
   const std::uint64_t h = Fnv(doc.toString());

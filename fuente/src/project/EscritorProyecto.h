@@ -46,9 +46,10 @@ platform::XmlDocument DocumentoProyecto(const EstadoPrograma& estado, const Edif
                                         const ControlesVentanaPrincipal& controles, const ImagenesProyecto& imagenes,
                                         const EscritorSeccionesCertificado* certificado = nullptr);
 
-// Fingerprint of the building's inputs as its project document holds them, leaving out
-// the pictures, the improvement selection, the visits and the notes: two states of the
-// building that calculate alike have the same one. Never 0.
+// Fingerprint of the building's inputs the calculation reads, as its project document holds
+// them: it leaves out the identification of the building, the certifier and the designer,
+// the certificate's date, the pictures, the improvement selection, the visits and the notes,
+// so two states of the building that calculate alike have the same one. Never 0.
 std::uint64_t HuellaEdificio(const EstadoPrograma& estado, const Edificio& edificio);
 
 // Fingerprint of everything a save of the project would store (both buildings, the

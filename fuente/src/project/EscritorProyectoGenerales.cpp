@@ -79,13 +79,19 @@ constexpr std::array<TextoOpcional, 34> kTextosOpcionales = {{
 
 }  // namespace
 
-XmlNode EscribeDatosGenerales(XmlNode& talvo, const ContextoProyecto& c) {
+XmlNode EscribeDatosGeneralesCalculo(XmlNode& talvo, const ContextoProyecto& c) {
   const DatosGenerales& d = c.datos;
   XmlNode s = talvo.addChild("Datos_Generales");
   HojaEntera(s, "Tipologia_edificio", d.Tipologia_edificio);
   Hoja(s, "Modo_trabajo", TextoModo(d.Modo_trabajo));
   Hoja(s, "Equipos_Defecto", d.Equipos_Defecto);
   Hoja(s, "TipoCalculoHE", d.TipoCalculoHE);
+  return s;
+}
+
+XmlNode EscribeDatosGenerales(XmlNode& talvo, const ContextoProyecto& c) {
+  const DatosGenerales& d = c.datos;
+  XmlNode s = EscribeDatosGeneralesCalculo(talvo, c);
   Hoja(s, "Modo_Vision", d.Modo_Vision);
   Hoja(s, "Fecha", c.fecha);
   for (const auto& t : kTextosOpcionales) {

@@ -48,6 +48,9 @@ void Atributo(platform::XmlNode& nodo, std::string_view nombre, float valor, int
 void EscribeVersion(platform::XmlNode& talvo);
 // Datos_Generales without its pictures, which follow the use data.
 platform::XmlNode EscribeDatosGenerales(platform::XmlNode& talvo, const ContextoProyecto& c);
+// Datos_Generales with only what the calculation reads (use, kind of work, default systems,
+// type of work of the code checks): the rest identifies the building and its certifier.
+platform::XmlNode EscribeDatosGeneralesCalculo(platform::XmlNode& talvo, const ContextoProyecto& c);
 void EscribeImagenes(platform::XmlNode& datosGenerales, const ContextoProyecto& c);
 void EscribeDatosUso(platform::XmlNode& talvo, const ContextoProyecto& c);
 void EscribeDatosGeograficos(platform::XmlNode& talvo, const ContextoProyecto& c);

@@ -99,7 +99,7 @@ void CondicionesUso(EstadoPrograma& estado, const std::string& uso) {
 void Rechaza(const std::string& texto) { platform::dialog().message("AVISO", texto, platform::Icon::Warning); }
 
 void MuestraAvisos(const Avisos& avisos, const std::filesystem::path& fichero,
-                   const char* que = " se han corregido datos fuera de rango:") {
+                   const char* que = " se han completado o corregido estos datos:") {
   if (avisos.empty()) return;
   std::string texto = "Al leer el fichero '" + fichero.string() + "'" + que;
   for (const std::string& a : avisos) texto += "\n- " + a;

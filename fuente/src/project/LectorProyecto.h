@@ -33,6 +33,8 @@ struct ServiciosApertura {
   std::function<void(EstadoPrograma&, Edificio&)> CreaCalculo;
   // Completes an installation without equipment data with the built-in curves.
   void (*AsignaCurvasDefecto)(Instalaciones&) = nullptr;
+  // The file is chosen and its reading begins (the windows say so); may be empty.
+  std::function<void()> Abriendo;
 };
 // Fills every empty member with the program's default.
 ServiciosApertura ServiciosPorDefecto(ServiciosApertura s = {});

@@ -147,7 +147,7 @@ std::string TextoOpcionDesconocida(std::string_view campo, std::string_view leid
 // A field of record R kept as its text, and the texts it may hold.
 template <class R>
 struct CampoOpciones {
-  const char* elemento;
+  const char* nombre;  // how the messages name it: the caption a user knows, else its element
   std::string R::*campo;
   std::span<const std::string_view> opciones;
 };
@@ -161,7 +161,7 @@ void ValidaOpciones(const Tabla& tabla, const R& defecto, R& registro, Avisos& a
     const std::string leido = registro.*c.campo;
     if (leido.empty()) continue;
     registro.*c.campo = defecto.*c.campo;
-    EligeTexto(c.opciones, c.elemento, leido, registro.*c.campo, avisos);
+    EligeTexto(c.opciones, c.nombre, leido, registro.*c.campo, avisos);
   }
 }
 

@@ -70,11 +70,13 @@ const Campo<DG> kDatosGenerales[] = {
 // Options kept as their text: one that is none of them would silently mean another mode.
 constexpr std::string_view kModosVision[] = {"Simplificado", "Completo"};
 constexpr std::string_view kSiNo[] = {"SI", "NO"};
+// Named by the title page's captions.
 const CampoOpciones<DG> kOpcionesGenerales[] = {
-    {"Modo_Vision", &DG::Modo_Vision, kModosVision},
-    {"Equipos_Defecto", &DG::Equipos_Defecto, kSiNo},
-    {"TipoCalculoHE", &DG::TipoCalculoHE, TFunBas::kTiposObra},
+    {"Modo de trabajo", &DG::Modo_Vision, kModosVision},
+    {"Con equipos por defecto", &DG::Equipos_Defecto, kSiNo},
+    {"Condiciones cálculo CTE: tipo de obra", &DG::TipoCalculoHE, TFunBas::kTiposObra},
 };
+constexpr const char* kNombreModo = "Edificio: Nuevo o Existente";
 constexpr std::string_view kSiNoVentilacion[] = {"Si", "No"};
 const CampoOpciones<Ventilacion> kOpcionesVentilacion[] = {
     {"Calcular_Renov_h_segun_HS3", &Ventilacion::Calcular_Renov_h_segun_HS3, kSiNoVentilacion},
@@ -142,15 +144,16 @@ void ValidaOpcionesGenerales(const DatosGenerales& defecto, DatosGenerales& dg, 
   const std::optional<ModoTrabajo> modo = ModoTrabajoDeTexto(modoLeido);
   dg.Modo_trabajo = modo.value_or(defecto.Modo_trabajo);
   const std::string tomado(TextoModo(dg.Modo_trabajo));
-  if (!modo && !modoLeido.empty()) Avisa(avisos, TextoOpcionDesconocida("Modo_trabajo", modoLeido, tomado));
+  if (!modo && !modoLeido.empty()) Avisa(avisos, TextoOpcionDesconocida(kNombreModo, modoLeido, tomado));
   ValidaOpciones(kOpcionesGenerales, base, dg, avisos);
-  if (modoLeido.empty()) Avisa(avisos, "El fichero no da el campo 'Modo_trabajo': se toma '" + tomado + "'.");
+  if (modoLeido.empty())
+    Avisa(avisos, "El fichero no da el campo '" + std::string(kNombreModo) + "': se toma '" + tomado + "'.");
   for (const CampoOpciones<DG>& c : kOpcionesGenerales) {
     std::string& texto = dg.*c.campo;
     if (!texto.empty()) continue;
     texto = base.*c.campo;
     if (c.campo == &DG::TipoCalculoHE && !EsExistente(dg.Modo_trabajo)) continue;
-    Avisa(avisos, "El fichero no da el campo '" + std::string(c.elemento) + "': se toma '" + texto + "'.");
+    Avisa(avisos, "El fichero no da el campo '" + std::string(c.nombre) + "': se toma '" + texto + "'.");
   }
 }
 

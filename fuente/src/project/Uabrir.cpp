@@ -19,6 +19,7 @@ void TAbrir::FormCreate() {
     cancelado_ = true;
     return;
   }
+  if (servicios_.Abriendo) servicios_.Abriendo();
   resultado_ = lector::AbreProyecto(estado_, *elegido, servicios_);
   close();
 }

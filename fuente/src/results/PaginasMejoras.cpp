@@ -94,7 +94,7 @@ constexpr TextoCaja kTextos[] = {
     {5, "Label431", "SCOP estacional                             3                  (coste €)(amort.años)       3,5              (coste €)(amort.años)", 114, 110, C},
     {6, "Label94", "KwPico         +1kW              (coste €)(amort.años)    +3 kW           (coste €)(amort.años)   +5 kW         (coste €)(amort.años)  + 10kW       (coste €)(amort.años)     ", 10, 15, C},
     {7, "Label16", "Eficiencia térmica  75%                                            84%                (coste €)(amort.años)     93%           (coste €)(amort.años)  ", 18, 15, C},
-    {0, "Label123", "      (   =0,04W/m2K)    +20mm aislamiento (coste €) (amort.años)  +40mm aislamiento (coste €)(amort.años)  +60mm aislamiento (coste €)amort.años)", 76, 8, C},
+    {0, "Label123", "      (   =0,04 W/mK)    +20mm aislamiento (coste €) (amort.años)  +40mm aislamiento (coste €)(amort.años)  +60mm aislamiento (coste €)(amort.años)", 76, 8, C},
     {0, "Label42", "Aislamiento contínuo (coste €)(amort.años)    Pilares aislados (coste €)(amort.años)   Pilares aisl+aisl hasta el marco (coste €)(amort.años)", 200, 129, C},
     // Lambda: the symbol font the caption was drawn in is not at hand, so the letter itself.
     {0, "Label48", "λ", 108, 8, C},

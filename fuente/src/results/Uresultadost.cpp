@@ -50,9 +50,9 @@ TResultadosT::TResultadosT(EstadoPrograma& estado, ServiciosVentanaPrincipal& se
 TResultadosT::~TResultadosT() = default;
 
 void TResultadosT::Construye() {
-  // The window's own caption, spelled as it stands.
-  ConstruyeMarco("Comp.Rehabilitación", "Label35", "Si se vuelve a certificar tarda 15 segundos",
-                 "Calculando, tardamos 15 segundos....................", kTabResultados);
+  // A certification takes a second or a few, by the building and the machine.
+  ConstruyeMarco("Label35", "Si se vuelve a certificar tarda unos segundos", "Calculando ....................",
+                 kTabResultados);
   Label35 = Rotulo();
 
   auto* l = new QVBoxLayout(Pestana(kTabResultados));

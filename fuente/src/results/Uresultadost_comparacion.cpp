@@ -1,4 +1,4 @@
-// The "Comp.Rehabilitación" page: the base building ("Actual") beside the improved one
+// The "Comp.Rehabilitado" page: the base building ("Actual") beside the improved one
 // ("Rehab."). A building without results of a finished run is certified first; one that
 // still has none is shown as not calculated.
 #include <QButtonGroup>

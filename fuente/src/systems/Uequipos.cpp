@@ -271,7 +271,9 @@ std::span<const Pagina> TTEquipos::PaginasPropias() const {
 
 void TTEquipos::MuestraPanelAbrir(bool visible) {
   PanelAbrir->setVisible(visible);
-  if (visible) PanelAbrir->raise();
+  if (!visible) return;
+  PanelAbrir->raise();
+  PanelAbrir->repaint();  // the reading that follows runs no event loop
 }
 
 void TTEquipos::GuardaEntradas() {

@@ -121,7 +121,7 @@ QWidget* TTEquipos::ConstruyeColumna() {
   LVSistemas->setMinimumHeight(130);  // the choices below it keep their room at 768 px
   lay->addWidget(LVSistemas, 1);
 
-  RGModo_Vision2 = platform::qt::GrupoRadio("RGModo_Vision2", "ModoTrabajo", {"Simplificado", "Completo"},
+  RGModo_Vision2 = platform::qt::GrupoRadio("RGModo_Vision2", "Modo de trabajo", {"Simplificado", "Completo"},
                                             RGModo_Vision2Items, this);
   platform::qt::SeleccionaGrupo(RGModo_Vision2Items, 0);
   lay->addWidget(RGModo_Vision2);

@@ -18,6 +18,7 @@
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "engine/equipos/CurvasDefecto.h"
 #include "model/Edificio.h"
@@ -209,11 +210,20 @@ void TTEquipos::MuestraMarcaEquipo(Instalaciones& inst, const std::string& tipo)
   QComboBox* combo = this->*c->combo;
   QLabel* etiqueta = this->*c->etiqueta;
   QLineEdit* edicion = this->*c->edicion;
+  // The brand controls may fill the generator group the configuration left empty, or leave
+  // it empty: it shows while it holds something.
+  const auto ajustaGrupo = [combo] {
+    auto* grupo = qobject_cast<QGroupBox*>(combo->parentWidget());
+    if (!grupo) return;
+    const QList<QWidget*> hijos = grupo->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    grupo->setVisible(std::any_of(hijos.begin(), hijos.end(), [](const QWidget* h) { return !h->isHidden(); }));
+  };
   edicion->setText(Q(inst.Modelo));
   if (!estado_.MostrarMarcasEquipos) {
     combo->hide();
     etiqueta->hide();
     edicion->hide();
+    ajustaGrupo();
     return;
   }
   combo->show();
@@ -229,6 +239,7 @@ void TTEquipos::MuestraMarcaEquipo(Instalaciones& inst, const std::string& tipo)
   const bool modelo = sistemas::ModeloVisible(sufijo, combo->currentIndex(), inst.Seleccion);
   etiqueta->setVisible(modelo);
   edicion->setVisible(modelo);
+  ajustaGrupo();
 }
 
 void TTEquipos::CBElecMarcaACSChange() { CambiaMarca("ACS"); }

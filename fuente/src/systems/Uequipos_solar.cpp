@@ -16,6 +16,7 @@
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
@@ -380,7 +381,8 @@ void TTEquipos::CargaSolarFotovoltaica() {
   pon("Editf", d.Aporte_solar_tanto_por_cien, 1);
   if (d.EsTerciario()) {
     if (auto* co2 = findChild<QComboBox*>("CBCO2")) co2->setCurrentIndex(BuscaEnLista(co2, d.TipoCO2));
-    if (auto* l = findChild<QLabel*>("Label120")) l->setText(Q(d.TipoCO2));
+    // The CO2 criterion, once chosen, in the summary's second line.
+    if (auto* l = findChild<QLabel*>("Label120"); l && !d.TipoCO2.empty()) l->setText(Q(d.TipoCO2));
   }
   pon("EPotPico", d.PotPico_FV, 2);
   pon("EditSupFV", d.Super_FV, 2);
@@ -734,6 +736,16 @@ void TTEquipos::AplicaDisposicion() {
   for (QFrame* p : {GeneradorCaleRefri, GeneradorRefri, GeneradorCale, GeneradorACS, GeneradorMixto, GeneradorT})
     for (QLabel* l : p->findChildren<QLabel*>())
       if (l->buddy() && l->objectName().isEmpty()) l->setVisible(!l->buddy()->isHidden());
+  // A group no rule names shows while it holds something (the dedicated heat pump leaves
+  // its "Generador1" empty); inner groups are judged first.
+  for (QFrame* p : {GeneradorCaleRefri, GeneradorRefri, GeneradorCale, GeneradorACS, GeneradorMixto, GeneradorT}) {
+    const QList<QGroupBox*> grupos = p->findChildren<QGroupBox*>();
+    for (auto it = grupos.rbegin(); it != grupos.rend(); ++it) {
+      if (r.visible.contains(S((*it)->objectName()))) continue;
+      const QList<QWidget*> hijos = (*it)->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+      (*it)->setVisible(std::any_of(hijos.begin(), hijos.end(), [](const QWidget* h) { return !h->isHidden(); }));
+    }
+  }
   for (const auto& [nombre, texto] : r.textos) {
     if (auto* l = findChild<QLabel*>(Q(nombre)))
       l->setText(QString::fromUtf8(texto.c_str()));

@@ -78,8 +78,7 @@ void GrupoVentilacion::Construye() {
                            RGManejoVentanasItems, this);
   RGCaudalMovido =
       Radio("RGCaudalMovido", "Caudal de aire movido",
-            {"Toma en cada unidad terminal /equipo conductos", "UTAprimario a unidades terminales / equipo conductos",
-             "UTAprimario ventilacion independiente"},
+            {ventilacion::kCaudalesMovidos[0], ventilacion::kCaudalesMovidos[1], ventilacion::kCaudalesMovidos[2]},
             RGCaudalMovidoItems, this);
   CBCO2 = platform::qt::Lista("CBCO2");
   CBCO2->addItem(QString::fromUtf8(ventilacion::kCO2Coeficientes));
@@ -587,7 +586,12 @@ void TTEquipos::ConstruyeVentilacion() {
   delete GBVentilacion;
   GBVentilacion = grupo;
   Ventilacion = grupo;
-  grupo->AlAbrir = [this] { GroupBox4->hide(); };
+  // The group stands under the installation's panels: scrolled into view, or "Elegir"
+  // would seem to do nothing.
+  grupo->AlAbrir = [this] {
+    GroupBox4->hide();
+    TraeALaVista(GBVentilacion);
+  };
   // The summary box stands under the service's data.
   if (auto* l = qobject_cast<QBoxLayout*>(GroupBox4->parentWidget()->layout()))
     l->insertWidget(l->indexOf(GroupBox4) + 1, grupo->GBTipoVentilacion);

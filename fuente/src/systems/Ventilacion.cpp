@@ -129,9 +129,10 @@ TextosVentilacion Textos(const DatosGenerales& d) {
     }
     return t;
   }
-  t.inferior = "Toma_en_cada_unidad_terminal";
+  // The air path as the group's choice reads; a building without one shows the group's default.
+  const std::optional<int> camino = ItemCaudalMovido(d.ManejoVentilacion);
+  t.superior = camino ? kCaudalesMovidos[static_cast<std::size_t>(*camino)] : d.ManejoVentilacion;
   if (EsUTAPrimario(d.ManejoVentilacion)) {
-    t.superior = d.ManejoVentilacion;
     if (r == "No") {
       t.inferior = "No existe recuperador";
       t.label122 = kConsumoImpulsionRetorno;

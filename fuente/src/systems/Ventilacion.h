@@ -26,6 +26,10 @@ int ItemTipoVentilacion(std::string_view t);  // 0 for "Hibrida", else 1
 int ItemManejoVentanas(std::string_view t);   // 1 for "Cerradas", else 0
 std::optional<int> ItemRecuperador(std::string_view t);
 std::optional<int> ItemCaudalMovido(std::string_view t);  // nullopt for "Rooftop"
+// The captions of the items of "Caudal de aire movido", which the summary repeats.
+inline constexpr std::array<const char*, 3> kCaudalesMovidos = {"Toma en cada unidad terminal /equipo conductos",
+                                                                "UTAprimario a unidades terminales / equipo conductos",
+                                                                "UTAprimario ventilacion independiente"};
 inline constexpr const char* kCO2Sonda = "Caudal proporcional al nº personas (sonda CO2)";
 inline constexpr const char* kCO2Coeficientes = "Proporción caudal definido en coef. operacionales";
 int ItemCO2(std::string_view t);  // 1 for the CO2 probe, else 0

@@ -394,10 +394,14 @@ TEST(Uform1Paginas, GuardarYAbrirLlamanASusVentanas) {
   int abiertos = 0;
   f.SetAbridor([&](EstadoPrograma&, lector::ServiciosApertura s) {
     ++abiertos;
+    // "Abriendo fichero" only once a file is chosen.
+    EXPECT_FALSE(f.PanelAbrir->isVisibleTo(&f));
+    EXPECT_TRUE(s.Abriendo);
+    if (s.Abriendo) s.Abriendo();
     EXPECT_TRUE(f.PanelAbrir->isVisibleTo(&f));
     // The main window hands its own opening routines.
     EXPECT_TRUE(s.ReiniciaEstudioMejoras && s.AsignaZonaClimatica && s.AplicaCondicionesUso);
-    return lector::ResultadoApertura{};  // cancelled: nothing to show
+    return lector::ResultadoApertura{};  // not read: nothing to show
   });
   v.rec.saveAnswers.push_back(platform::SaveAnswer::No);
   f.SBAbrirClick();
@@ -414,6 +418,10 @@ TEST(Uform1Paginas, GuardarYAbrirLlamanASusVentanas) {
   f.EEdifTitulo->setText("Guardado");
   f.SBGuardarClick();
   EXPECT_EQ(f.Estado().EdificioActivo()->GetDatosGenerales().Edificio_Titulo, "Guardado");
+  // A save without a dialog is told under the toolbar.
+  auto* aviso = f.findChild<QLabel*>("LGuardado");
+  ASSERT_NE(aviso, nullptr);
+  EXPECT_TRUE(aviso->text().startsWith(QString::fromUtf8("Guardado «casa.xml» a las "))) << aviso->text().toStdString();
 }
 
 // The save question comes only when something changed since start-up, the last save or the

@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <QtWidgets>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
 
 #include "Uform1_apoyo.h"
+#include "app/Uventanapaginas.h"
 #include "building/Uedificio.h"
 #include "model/Edificio.h"
 #include "model/EstadoPrograma.h"
@@ -130,6 +132,103 @@ TEST(BarraVentanas, CadaOrdenGuardaLoTecleado) {
         }
       }
     }
+  }
+}
+
+// The file question of "Abrir", watched: what the window shows while it is asked.
+struct PreguntaVigilada : platform::RecordingDialog {
+  std::function<void()> alPreguntar;
+  std::optional<fs::path> openFileName(const std::string& titulo, const fs::path& carpeta,
+                                       const std::string& filtro) override {
+    if (alPreguntar) alPreguntar();
+    return RecordingDialog::openFileName(titulo, carpeta, filtro);
+  }
+};
+
+// From the building and systems windows: a cancelled "Abrir" leaves the window where it was,
+// never said to be opening and its project untouched, and one that opens a file goes to the
+// title page; "Duplicar" keeps the window, on the copy now active; the save of a named project
+// says so in the window's toolbar, whose save button names the "Guardar como…" of its arrow.
+TEST(BarraVentanas, LasOrdenesQueNoDejanElProyectoDejanLaVentana) {
+  for (const Caso& c : Casos()) {
+    const std::string ventana = c.ventana;
+    if (ventana != "edificio" && ventana != "instalaciones") continue;
+    SCOPED_TRACE(ventana);
+    VentanaPrueba v;
+    const fs::path fichero = v.programa.carpeta() / "proyectos" / "barra.xml";
+    {
+      // A building the check lets duplicate.
+      Edificio& e = *v.form->Estado().EdificioActivo();
+      e.GetRecinto(0)->AreaSueloAdiabatico[0] = 100;
+      e.GetComposicion(42)->U = 0.5f;
+    }
+    std::unique_ptr<QWidget> propia;
+    auto* w = qobject_cast<TVentanaPaginas*>(c.teclea(v, propia));
+    ASSERT_NE(w, nullptr);
+    w->show();
+    QApplication::processEvents();
+    EstadoPrograma& estado = v.form->Estado();
+    const Pagina pagina = estado.PaginaSiguiente;
+    auto* abriendo = w->findChild<QWidget*>("PanelAbrir");
+    ASSERT_NE(abriendo, nullptr);
+
+    {
+      PreguntaVigilada pregunta;
+      bool abriendoAlPreguntar = false;
+      pregunta.alPreguntar = [&] {
+        abriendoAlPreguntar = abriendo->isVisible() || v.form->PanelAbrir->isVisibleTo(v.form.get());
+      };
+      pregunta.saveAnswers.push_back(platform::SaveAnswer::No);
+      const Edificio* antes = estado.EdificioActivo();
+      w->SBAbrir->click();
+      ASSERT_EQ(pregunta.questions.size(), 2u);  // the save question, then the file
+      EXPECT_FALSE(abriendoAlPreguntar);
+      EXPECT_TRUE(w->isVisible());
+      EXPECT_FALSE(abriendo->isVisible());
+      EXPECT_EQ(estado.PaginaSiguiente, pagina);
+      EXPECT_EQ(estado.EdificioActivo(), antes);
+    }
+
+    w->SBDuplicar->click();
+    auto& g = *estado.GestorEdificios;
+    ASSERT_TRUE(g.m_nuevo);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(estado.EdificioActivo(), g.m_nuevo.get());
+    EXPECT_EQ(w->RGEdificioItems->checkedId(), 1);
+    EXPECT_TRUE(w->RGEdificio->isVisibleTo(w));
+    EXPECT_TRUE(w->SBBorrar->isVisibleTo(w));
+    EXPECT_FALSE(w->SBDuplicar->isVisibleTo(w));
+    // The switch now shown fits in the window's corner.
+    QApplication::processEvents();
+    EXPECT_TRUE(w->rect().contains(QRect(w->RGEdificio->mapTo(w, QPoint(0, 0)), w->RGEdificio->size())));
+    EXPECT_GE(w->RGEdificio->width(), w->RGEdificio->sizeHint().width());
+
+    EXPECT_NE(w->SBGuardar->toolTip().indexOf(QString::fromUtf8("Guardar como…")), -1);
+    v.rec.fileAnswers.push_back(fichero);
+    w->SBGuardar->click();  // through the dialog: the project had no file
+    ASSERT_TRUE(fs::exists(fichero));
+    auto* aviso = w->findChild<QLabel*>("LGuardado");
+    ASSERT_NE(aviso, nullptr);
+    EXPECT_TRUE(aviso->isVisible());
+    EXPECT_TRUE(aviso->text().startsWith(QString::fromUtf8("Guardado «barra.xml» a las ")))
+        << aviso->text().toStdString();
+    // TALVO_CAPTURAS=folder keeps the window with its sign, to look at.
+    if (const char* carpeta = std::getenv("TALVO_CAPTURAS")) {
+      QApplication::processEvents();
+      w->grab().save(QString::fromUtf8(carpeta) + "/guardado_" + QString::fromStdString(ventana) + ".png");
+    }
+    aviso->clear();
+    v.rec.clear();
+    w->SBGuardar->click();  // now named: no dialog, and the sign again
+    EXPECT_TRUE(v.rec.questions.empty());
+    EXPECT_FALSE(aviso->text().isEmpty());
+    EXPECT_TRUE(w->isVisible());
+
+    v.rec.fileAnswers.push_back(fichero);
+    w->SBAbrir->click();
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_FALSE(abriendo->isVisible());
+    EXPECT_EQ(estado.PaginaSiguiente, Pagina::TituloAutor);
   }
 }
 

@@ -38,7 +38,18 @@ constexpr Falta kFaltas[] = {
     {"refirgeración", "refrigeración"},
     {"en genral", "en general"},
     {"Generar fichero", "the button's own caption, \"Genera el fichero…\""},
+    {"Colpiar", "Copiar"},
+    {"15 segundos", "unos segundos (a certification takes about one)"},
+    {"Comp.Rehabilitación", "Comp.Rehabilitado, the comparison tab's one caption in every window"},
+    {"corregido datos fuera de rango", "completado o corregido (the box also tells of fields the file lacks)"},
+    {"=0,04W/m2K", "=0,04 W/mK (a conductivity)"},
+    {"(coste €)amort", "(coste €)(amort"},
+    {"ModoTrabajo", "Modo de trabajo"},
 };
+
+// Words spelt out letter by letter ("E x t e r i o r") to fill a width.
+const QRegularExpression kLetrasSueltas(R"((?:\b\p{L} {1,4}){5}\p{L}\b)",
+                                        QRegularExpression::UseUnicodePropertiesOption);
 
 // The text literals of one source file, with their line numbers (escapes left as written).
 std::vector<std::pair<int, std::string>> Literales(const std::string& texto) {
@@ -79,10 +90,13 @@ TEST(Ortografia, NingunTextoDelProgramaTieneUnaFaltaConocida) {
   const auto fuentes = Ficheros(Fuentes(), {".cpp", ".h"});
   ASSERT_GT(fuentes.size(), 100u) << Fuentes();
   for (const fs::path& f : fuentes)
-    for (const auto& [linea, literal] : Literales(pruebas::readFile(f)))
+    for (const auto& [linea, literal] : Literales(pruebas::readFile(f))) {
       for (const Falta& m : kFaltas)
         EXPECT_EQ(literal.find(m.mal), std::string::npos)
             << f.filename().string() << ":" << linea << " \"" << m.mal << "\" should read " << m.bien;
+      EXPECT_FALSE(kLetrasSueltas.match(QString::fromStdString(literal)).hasMatch())
+          << f.filename().string() << ":" << linea << " \"" << literal << "\" is a word spelt out";
+    }
   // The reports' templates are read as they stand.
   for (const fs::path& f : Ficheros(pruebas::programa() / "database", {".html"})) {
     const std::string texto = pruebas::readFile(f);

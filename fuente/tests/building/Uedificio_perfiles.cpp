@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QtWidgets>
+#include <cmath>
+#include <map>
 #include <set>
 
 #include "../app/Uform1_apoyo.h"
@@ -71,6 +73,32 @@ TEST(UedificioPerfiles, NuevoProyectoNoSeEdita) {
   EXPECT_FALSE(p.w->PageControl3->isTabVisible(p.w->PageControl3->indexOf(p.w->TabSheet8)));
 }
 
+// Relative luminance of a colour on screen, and the contrast of two (1 to 21).
+double Luminancia(QColor c) {
+  const auto lineal = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+  return 0.2126 * lineal(c.redF()) + 0.7152 * lineal(c.greenF()) + 0.0722 * lineal(c.blueF());
+}
+double Contraste(QColor a, QColor b) {
+  const double la = Luminancia(a), lb = Luminancia(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The darkest and the most common pixel of a cell as the grid paints it: its text and its ground.
+std::pair<QColor, QColor> TextoYFondo(QTableWidget* t, int fila, int columna) {
+  const QImage im = t->viewport()->grab(t->visualItemRect(t->item(fila, columna))).toImage();
+  std::map<QRgb, int> cuenta;
+  QColor texto = Qt::white;
+  for (int y = 0; y < im.height(); ++y)
+    for (int x = 0; x < im.width(); ++x) {
+      const QColor c = im.pixelColor(x, y);
+      ++cuenta[c.rgb()];
+      if (Luminancia(c) < Luminancia(texto)) texto = c;
+    }
+  const auto fondo =
+      std::max_element(cuenta.begin(), cuenta.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
+  return {texto, QColor::fromRgb(fondo->first)};
+}
+
 TEST(UedificioPerfiles, ResidencialEnCertificacionNoSeEdita) {
   VentanaPrueba v;
   Perfiles p(v, "Certificacion");
@@ -82,6 +110,16 @@ TEST(UedificioPerfiles, ResidencialEnCertificacionNoSeEdita) {
   EXPECT_FALSE(p.w->PageControl3->isTabVisible(p.w->PageControl3->indexOf(p.w->TabSheet6)));
   EXPECT_FALSE(p.w->BotonCopia[0]->isVisible());
   EXPECT_EQ(p.w->SGUso[1]->palette().color(QPalette::Base), QColor(192, 192, 192));
+  // Locked, and read as well as typed text: every grid's values and captions stand out on
+  // the grey as an enabled grid's do (4.5:1 at least).
+  for (QTableWidget* t : {p.w->SGUso[1], p.w->SGUso[2], p.w->SGUso[3], p.w->SGControlMeses})
+    for (const auto& [fila, columna] : {std::pair{1, 1}, std::pair{1, 0}}) {
+      SCOPED_TRACE(t->objectName().toStdString() + " " + std::to_string(fila) + "," + std::to_string(columna));
+      ASSERT_NE(t->item(fila, columna), nullptr);
+      ASSERT_FALSE(t->item(fila, columna)->text().isEmpty());
+      const auto [texto, fondo] = TextoYFondo(t, fila, columna);
+      EXPECT_GE(Contraste(texto, fondo), 4.5) << texto.name().toStdString() << " on " << fondo.name().toStdString();
+    }
   // Shaped and filled all the same: header hours, captions, values with two decimals.
   EXPECT_EQ(p.Celda(p.w->SGUso[1], 0, 24), "24h");
   EXPECT_EQ(p.Celda(p.w->SGUso[1], 1, 0), "Ocup.Sen.(W/m2)");
@@ -118,7 +156,7 @@ TEST(UedificioPerfiles, EditarCopiarYAceptarCambiaSoloEsosValores) {
   EXPECT_FALSE(w.sEspesor[1]->isVisible());
   EXPECT_TRUE(w.sEspesor[3]->isVisible());
 
-  // "Colpiar Laborable" beside "Sabado", then "Aceptar modificaciones".
+  // "Copiar Laborable" beside "Sabado", then "Aceptar modificaciones".
   QPushButton* copia = w.findChild<QPushButton*>("Button8");
   ASSERT_TRUE(copia);
   copia->click();
@@ -476,6 +514,13 @@ TEST(UedificioPerfiles, Capturas) {
   w.PageControl1->setCurrentWidget(w.TSEdificio);
   w.PageControl4->setCurrentWidget(w.TSPT);
   guarda("puentes_ayudas.png");
+  // A house being certified: the page locked, read on its grey.
+  VentanaPrueba c;
+  Perfiles bloqueada(c, "Certificacion");
+  bloqueada.w->showNormal();
+  bloqueada.w->resize(1366, 768);
+  QApplication::processEvents();
+  bloqueada.w->grab().save(QString::fromUtf8(carpeta) + "/perfiles_bloqueada.png");
 }
 
 }  // namespace

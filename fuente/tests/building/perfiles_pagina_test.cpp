@@ -175,8 +175,8 @@ TEST(PerfilesPagina, LosSetentaYDosBotonesDeCopia) {
     nombres.insert(b.nombre);
     EXPECT_NE(b.origen, b.destino);
     pares.insert({b.origen, b.destino});
-    const char* rotulos[] = {
-        "", "Colpiar Laborable", "Colpiar Sabado", "Colpiar Domingo", "E1", "E2", "E3", "E4", "E5", "E6"};
+    const char* rotulos[] = {"",  "Copiar Laborable", "Copiar Sabado", "Copiar Domingo", "E1", "E2", "E3", "E4", "E5",
+                             "E6"};
     EXPECT_EQ(b.rotulo, rotulos[b.origen]) << b.nombre;
   }
   EXPECT_EQ(nombres.size(), 72u);

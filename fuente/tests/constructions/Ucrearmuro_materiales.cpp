@@ -154,6 +154,7 @@ TEST(UcrearMuro, Capturas) {
   VentanaPrueba v;
   Editor e(v);
   TFCrearMuro& w = *e.editor;
+  w.grab().save(QString::fromUtf8(carpeta) + "/editor_composicion.png");
   w.DGCTEItems->button(1)->click();
   e.Grupo("Con inercia");
   w.BBCrearCapa->click();

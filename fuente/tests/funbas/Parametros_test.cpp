@@ -125,6 +125,13 @@ TEST(ValidaParametro, TextoDelMensaje) {
       {"0,95", "FSCristal", {"El factor solar del cristal, debe estar entre 0 y 0,9, se toma un valor de: 0,8"}},
       {"2,5", "RendVent", {"El rendimiento, debe estar entre 0,3 y 1, se toma un valor de: 0,6"}},
       {"1.200", "Area", {"El área: '1.200' puede ser 1200 o 1,2 (escriba 1200 o 1,2), se toma un valor de: 0 m2"}},
+      // The sign typed stays on both readings.
+      {"+1.200",
+       "Area",
+       {"El área: '+1.200' puede ser +1200 o +1,2 (escriba +1200 o +1,2), se toma un valor de: 0 m2"}},
+      {"-1.200",
+       "Cualquiera",
+       {"El valor: '-1.200' puede ser -1200 o -1,2 (escriba -1200 o -1,2), se toma un valor de: 0"}},
       {"0,5",
        "TCalef",
        {"La temperatura de impulsion del sistema de calefacción, debe estar entre 1 ºC y 95 ºC, se toma un valor de: 0 "

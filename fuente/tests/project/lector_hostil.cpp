@@ -183,12 +183,12 @@ TEST(LectorHostil, AnUnknownOptionTextKeepsTheDefaultAndIsTold) {
       {"C2=\"Sólo Refri\" C3=\"Nada\"", "C2=\"Solo Refri\" C3=\"Nada\"",
        "El campo 'AccionMes C2' tiene el texto 'Solo Refri'", accion, nullptr},
       {"<Modo_trabajo name=\"Existente\" />", "<Modo_trabajo name=\"Rehabilitado\" />",
-       "El campo 'Modo_trabajo' tiene el texto 'Rehabilitado'", modo, nullptr},
+       "El campo 'Edificio: Nuevo o Existente' tiene el texto 'Rehabilitado'", modo, nullptr},
       {"<Recuperador name=\"No\" />", "<Recuperador name=\"Si\" />", "El campo 'Recuperador' tiene el texto 'Si'",
        recuperador, nullptr},
       // A type of work is one of the ten the title page stores.
       {"<TipoCalculoHE name=\"Reforma >25% envolvente + Clima + ACS\" />", "<TipoCalculoHE name=\"Reforma\" />",
-       "El campo 'TipoCalculoHE' tiene el texto 'Reforma'", obra, nullptr},
+       "El campo 'Condiciones cálculo CTE: tipo de obra' tiene el texto 'Reforma'", obra, nullptr},
       {"<CombCalor1 name=\"GasNatural\" />", "<CombCalor1 name=\"Gas natural\" />",
        "El campo 'CombCalor1' tiene el texto 'Gas natural'", combustible, ""},
       {"<Calcular_Renov_h_segun_HS3 name=\"Si\"", "<Calcular_Renov_h_segun_HS3 name=\"Sí\"",
@@ -227,12 +227,14 @@ TEST(LectorHostil, AnEmptyChoiceTakesTheStartUpOneAndIsTold) {
     std::string DG::*campo;
     const char* dice;  // nullptr: nothing said
   } casos[] = {
-      {{{obra, ""}}, &DG::TipoCalculoHE, "El fichero no da el campo 'TipoCalculoHE'"},
-      {{{obra, "<TipoCalculoHE name=\"Reforma\" />"}}, &DG::TipoCalculoHE, "'TipoCalculoHE' tiene el texto 'Reforma'"},
+      {{{obra, ""}}, &DG::TipoCalculoHE, "El fichero no da el campo 'Condiciones cálculo CTE: tipo de obra'"},
+      {{{obra, "<TipoCalculoHE name=\"Reforma\" />"}},
+       &DG::TipoCalculoHE,
+       "'Condiciones cálculo CTE: tipo de obra' tiene el texto 'Reforma'"},
       {{{"<Equipos_Defecto name=\"NO\" />", "<Equipos_Defecto name=\"\" />"}},
        &DG::Equipos_Defecto,
-       "El fichero no da el campo 'Equipos_Defecto'"},
-      {{{"<Modo_Vision name=\"Completo\" />", ""}}, &DG::Modo_Vision, "El fichero no da el campo 'Modo_Vision'"},
+       "El fichero no da el campo 'Con equipos por defecto'"},
+      {{{"<Modo_Vision name=\"Completo\" />", ""}}, &DG::Modo_Vision, "El fichero no da el campo 'Modo de trabajo'"},
       {{{obra, ""}, {"<Modo_trabajo name=\"Existente\" />", "<Modo_trabajo name=\"Nuevo\" />"}},
        &DG::TipoCalculoHE,
        nullptr},
@@ -247,7 +249,7 @@ TEST(LectorHostil, AnEmptyChoiceTakesTheStartUpOneAndIsTold) {
     if (c.dice) {
       EXPECT_NE(a.Avisos().find(c.dice), std::string::npos) << a.Avisos();
     } else {
-      EXPECT_EQ(a.Avisos().find("TipoCalculoHE"), std::string::npos) << a.Avisos();
+      EXPECT_EQ(a.Avisos().find("tipo de obra"), std::string::npos) << a.Avisos();
     }
   }
 }
@@ -258,7 +260,8 @@ TEST(LectorHostil, AnEmptyModeOfWorkTakesTheReadersDefaultAndIsTold) {
     Apertura a(Cambia(Residencial(), "<Modo_trabajo name=\"Existente\" />", despues));
     ASSERT_TRUE(a.resultado.abierto) << despues;
     EXPECT_EQ(a.estado.EdificioActivo()->GetDatosGenerales().Modo_trabajo, ModoTrabajo::Nuevo) << despues;
-    EXPECT_NE(a.Avisos().find("El fichero no da el campo 'Modo_trabajo': se toma 'Nuevo'."), std::string::npos)
+    EXPECT_NE(a.Avisos().find("El fichero no da el campo 'Edificio: Nuevo o Existente': se toma 'Nuevo'."),
+              std::string::npos)
         << a.Avisos();
   }
 }
@@ -338,9 +341,11 @@ TEST(LectorHostil, TheFixtureBuildingsOpenWithoutAnOptionMessage) {
     Apertura a(pruebas::readFile(pruebas::fixtures() / f));
     ASSERT_TRUE(a.resultado.abierto) << f;
     if (std::string(f).starts_with("edificios/")) {
-      EXPECT_NE(a.Avisos().find("- El fichero no da el campo 'Modo_Vision': se toma 'Simplificado'.\n- El fichero no "
-                                "da el campo 'TipoCalculoHE': se toma 'Reforma >25% envolvente + Clima + ACS'.\n"),
-                std::string::npos)
+      EXPECT_NE(
+          a.Avisos().find("- El fichero no da el campo 'Modo de trabajo': se toma 'Simplificado'.\n- El fichero no "
+                          "da el campo 'Condiciones cálculo CTE: tipo de obra': se toma 'Reforma >25% envolvente + "
+                          "Clima + ACS'.\n"),
+          std::string::npos)
           << a.Avisos();
       EXPECT_EQ(a.Avisos().find("opciones"), std::string::npos) << a.Avisos();
     } else {

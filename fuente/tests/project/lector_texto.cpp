@@ -206,8 +206,8 @@ TEST(LectorTexto, NewestFormatFixture) {
       << Todos(l.r.avisos);
   EXPECT_TRUE(Contiene(Todos(l.r.avisos), "el número de ventanas 2,7 no es un número entero; se toma 2."))
       << Todos(l.r.avisos);
-  for (const char* campo : {"'Modo_Vision': se toma 'Simplificado'", "'Equipos_Defecto': se toma 'SI'",
-                            "'TipoCalculoHE': se toma 'Reforma >25% envolvente + Clima + ACS'"})
+  for (const char* campo : {"'Modo de trabajo': se toma 'Simplificado'", "'Con equipos por defecto': se toma 'SI'",
+                            "'Condiciones cálculo CTE: tipo de obra': se toma 'Reforma >25% envolvente + Clima + ACS'"})
     EXPECT_TRUE(Contiene(Todos(l.r.avisos), std::string("El fichero no da el campo ") + campo)) << campo;
   EXPECT_TRUE(Contiene(Todos(l.r.avisos), "el valor -2 no está entre 0 y 1000000 m; se toma 0 m."))
       << Todos(l.r.avisos);
@@ -499,7 +499,7 @@ TEST(LectorTexto, ChoiceOptions) {
     const bool conocido = std::string(modo) == "Existente";
     EXPECT_EQ(l.e->GetDatosGenerales().Modo_trabajo,
               conocido ? ModoTrabajoDeTexto(modo).value() : inicial.GetDatosGenerales().Modo_trabajo);
-    EXPECT_EQ(Contiene(Todos(l.r.avisos), "Modo_trabajo"), !conocido) << Todos(l.r.avisos);
+    EXPECT_EQ(Contiene(Todos(l.r.avisos), "Edificio: Nuevo o Existente"), !conocido) << Todos(l.r.avisos);
   }
 }
 

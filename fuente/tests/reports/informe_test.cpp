@@ -170,6 +170,83 @@ TEST(InformeCasa, MedidasElegidasDelEstudioVigente) {
   EXPECT_NE(p.mensaje.find(mejoras::kMensajeDesfasada), std::string::npos) << p.mensaje;
 }
 
+// Only what moves a figure makes the study stale: the certifier's data, the building's
+// identification and the certificate's date, filled in after the measures were calculated
+// (as the print refusal asks), leave them printable; the hot water's use does not.
+TEST(InformeCasa, DatosDelCertificadorYFechaNoDesfasanLasMedidas) {
+  CasaCertificada c;
+  ASSERT_TRUE(c.lista);
+  constexpr int kRanura = 11;
+  EstudioModificaciones est = c.edificio().GetEstudioModificaciones();
+  est.MejoraSeleccionada[kRanura] = 1;
+  c.edificio().SetEstudioModificaciones(est);
+  ASSERT_EQ(mejoras::EstudioMejoras(c.estado).CalculaRanuras({1, kRanura}).evaluadas, (std::vector<int>{1, kRanura}));
+  ASSERT_TRUE(informe::PreparaInforme(c.estado, Clase::Certificado, "EXISTENTES").trabajo);
+  const std::uint64_t huella = HuellaEdificio(c.estado, c.edificio());
+
+  std::string DatosGenerales::*const campos[] = {
+      &DatosGenerales::Fecha,
+      &DatosGenerales::Certificador_Nombre,
+      &DatosGenerales::Certificador_Empresa,
+      &DatosGenerales::Certificador_CIF,
+      &DatosGenerales::Certificador_NIF,
+      &DatosGenerales::Certificador_Direccion,
+      &DatosGenerales::Certificador_CP,
+      &DatosGenerales::Certificador_Provincia,
+      &DatosGenerales::Certificador_Localidad,
+      &DatosGenerales::Certificador_email,
+      &DatosGenerales::Certificador_Movil,
+      &DatosGenerales::Certificador_Profesion,
+      &DatosGenerales::Edificio_Titulo,
+      &DatosGenerales::Edificio_Direccion,
+      &DatosGenerales::Edificio_CP,
+      &DatosGenerales::ReferenciaCatastral,
+      &DatosGenerales::AnoConstruccion,
+      &DatosGenerales::NormativaVigente,
+      &DatosGenerales::NExpedienteP,
+      &DatosGenerales::Proyectista_Nombre,
+      &DatosGenerales::Modo_Vision,
+  };
+  int n = 0;
+  for (const auto campo : campos) {
+    DatosGenerales d = c.edificio().GetDatosGenerales();
+    d.*campo =
+        campo == &DatosGenerales::Fecha ? "0" + std::to_string(1 + n % 9) + "/03/2027" : "Dato " + std::to_string(++n);
+    c.edificio().SetDatosGenerales(d);
+    ASSERT_EQ(c.edificio().GetDatosGenerales(), d);
+    EXPECT_EQ(HuellaEdificio(c.estado, c.edificio()), huella) << d.*campo;
+    const auto p = informe::PreparaInforme(c.estado, Clase::Certificado, "EXISTENTES");
+    EXPECT_TRUE(p.trabajo) << d.*campo << ": " << p.mensaje;
+  }
+  const auto p = informe::PreparaInforme(c.estado, Clase::Certificado, "EXISTENTES");
+  ASSERT_TRUE(p.trabajo) << p.mensaje;
+  EXPECT_NE(p.trabajo->contenido.find(EscapaHtml(MedidasMejoraEstandar(kRanura))), std::string::npos);
+
+  // What the calculation reads of the same record still makes them stale.
+  const std::function<void(DatosGenerales&)> calculan[] = {
+      [](DatosGenerales& d) { d.Equipos_Defecto = d.ConEquiposDefecto() ? "NO" : "SI"; },
+      [](DatosGenerales& d) { d.Tipologia_edificio = d.Tipologia_edificio == 0 ? 1 : 0; },
+      [](DatosGenerales& d) {
+        d.Modo_trabajo = EsExistente(d.Modo_trabajo) ? ModoTrabajo::Nuevo : ModoTrabajo::Existente;
+      },
+      [](DatosGenerales& d) { d.TipoCalculoHE += "x"; },
+  };
+  const DatosGenerales completos = c.edificio().GetDatosGenerales();
+  for (const auto& cambio : calculan) {
+    DatosGenerales d = completos;
+    cambio(d);
+    c.edificio().SetDatosGenerales(d);
+    EXPECT_NE(HuellaEdificio(c.estado, c.edificio()), huella);
+  }
+  DatosGenerales d = completos;
+  calculan[1](d);  // a block of dwellings instead of a house (the run sets the default systems again)
+  c.edificio().SetDatosGenerales(d);
+  ASSERT_FALSE(resultados::Recertifica(c.estado).abortado);
+  const auto q = informe::PreparaInforme(c.estado, Clase::Certificado, "EXISTENTES");
+  EXPECT_FALSE(q.trabajo);
+  EXPECT_NE(q.mensaje.find(mejoras::kMensajeDesfasada), std::string::npos) << q.mensaje;
+}
+
 // The certificate of the fixture house against its golden file. After a deliberate change of
 // the templates, the fill or the fixture buildings, write it again with
 //   TALVO_REGENERA=1 build/fuente/tests/prueba_reports --gtest_filter=InformeCasa.CertificadoComoElDeReferencia

@@ -59,7 +59,7 @@ TEST(UresultadostVentana, CadaEdificioMuestraSusLetras) {
     EXPECT_EQ(letras[1].size(), 1u);
     EXPECT_EQ(std::vector<std::string>(letras.begin() + 2, letras.end()), (std::vector<std::string>{"", "", "", "C"}));
     EXPECT_EQ(r.w->Calificacion()->Escalas().back().clase, 2);
-    EXPECT_EQ(r.w->Label35->text().toStdString(), "Si se vuelve a certificar tarda 15 segundos");
+    EXPECT_EQ(r.w->Label35->text().toStdString(), "Si se vuelve a certificar tarda unos segundos");
     r.w->resize(1044, 700);
     r.w->FormResize();
     EXPECT_EQ(std::make_pair(r.w->AnchoUtil, r.w->AltoUtil), std::make_pair(1024, 660));

@@ -82,7 +82,7 @@ TEST(PaginasMejoras, ElCatalogoDaCadaRanuraUnaCelda) {
   EXPECT_EQ(mejoras::TiposDatos()[2].items[8], nullptr);
   for (const mejoras::TextoCaja& t : mejoras::TextosCajas())
     if (std::string(t.nombre) == "Label123") {
-      EXPECT_TRUE(std::string(t.texto).ends_with("(coste €)amort.años)"));
+      EXPECT_TRUE(std::string(t.texto).ends_with("(coste €)(amort.años)"));
     }
 }
 

@@ -144,8 +144,10 @@ TEST(UequiposPanelesAguaCaliente, CentralizadaCreadaConUnaUnidad) {
 TEST(UequiposPanelesAguaCaliente, Capturas) {
   const char* carpeta = std::getenv("TALVO_CAPTURAS");
   if (!carpeta) GTEST_SKIP() << "TALVO_CAPTURAS not set";
-  const std::pair<const char*, const char*> casos[] = {
-      {kACS, "1 BC aire-agua + 1 Caldera"}, {kMixto, "1 BC aire-agua + 1 Caldera"}, {kTodo, "1 BC aire-agua"}};
+  const std::pair<const char*, const char*> casos[] = {{kACS, "1 BC aire-agua + 1 Caldera"},
+                                                       {kMixto, "1 BC aire-agua + 1 Caldera"},
+                                                       {kTodo, "1 BC aire-agua"},
+                                                       {kACS, "1 BC aire-agua dedicada"}};
   int n = 0;
   for (const auto& [tipo, configuracion] : casos) {
     VentanaPrueba v;
@@ -155,4 +157,45 @@ TEST(UequiposPanelesAguaCaliente, Capturas) {
     QApplication::processEvents();
     u.w->grab().save(QString::fromUtf8(carpeta) + QString("/panel_agua_caliente_%1.png").arg(++n));
   }
+  // The ventilation chosen while a tall panel shows: brought into view.
+  VentanaPrueba v;
+  ConServicio u(v, kMixto, "1 BC aire-agua + 1 Caldera");
+  u.w->showNormal();
+  u.w->resize(1366, 768);
+  QApplication::processEvents();
+  u.w->findChild<QPushButton*>("BBVentilacion")->click();
+  QApplication::processEvents();
+  QApplication::processEvents();
+  u.w->grab().save(QString::fromUtf8(carpeta) + "/panel_agua_caliente_ventilacion.png");
+}
+
+// Every configuration of every service kind offered, in both working modes: each group box
+// the panel shows holds something (the dedicated heat pump once showed an empty "Generador1").
+TEST(UequiposPanelesAguaCaliente, NingunGrupoVisibleVacio) {
+  for (const char* tipo : {kACS, kMixto, kCale, kRefri, kCaleRefri})
+    for (const std::string_view configuracion : sistemas::OpcionesGenerador(kIndividual, tipo))
+      for (const char* modo : {"Completo", "Simplificado"}) {
+        if (configuracion.empty()) continue;
+        SCOPED_TRACE(std::string(tipo) + " / " + std::string(configuracion) + " / " + modo);
+        VentanaPrueba v;
+        ConServicio u(v, tipo, std::string(configuracion).c_str(), modo);
+        QApplication::processEvents();
+        const std::map<std::string, QFrame*> paneles = {{kACS, u.w->GeneradorACS},
+                                                        {kMixto, u.w->GeneradorMixto},
+                                                        {kCale, u.w->GeneradorCale},
+                                                        {kRefri, u.w->GeneradorRefri},
+                                                        {kCaleRefri, u.w->GeneradorCaleRefri}};
+        QFrame* panel = paneles.at(tipo);
+        ASSERT_NE(panel, nullptr);
+        ASSERT_FALSE(panel->isHidden());
+        for (QGroupBox* g : panel->findChildren<QGroupBox*>()) {
+          if (!g->isVisibleTo(panel)) continue;
+          bool algo = false;
+          for (QWidget* h : g->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) algo = algo || !h->isHidden();
+          std::string hijos;
+          for (QWidget* h : g->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            hijos += h->objectName().toStdString() + "/" + h->metaObject()->className() + " ";
+          EXPECT_TRUE(algo) << g->objectName().toStdString() << " \"" << g->title().toStdString() << "\" " << hijos;
+        }
+      }
 }

@@ -184,7 +184,9 @@ TEST(GrupoVentilacion, TerciarioConUTAPrimaria) {
   EXPECT_FALSE(v.g->RGTipoVentilacion2->isVisible());
   EXPECT_FALSE(v.g->ENEquiposVent->isVisible());
   EXPECT_EQ(p.D().ManejoVentilacion, "");  // the first item was already selected
-  EXPECT_EQ(T(v.g->Label120), "Toma_en_cada_unidad_terminal");
+  // The summary names the item shown, as the group captions it.
+  EXPECT_EQ(T(v.g->Label236), "Toma en cada unidad terminal /equipo conductos");
+  EXPECT_EQ(T(v.g->Label120), "");
   EXPECT_EQ(T(v.g->EditVexterior), "3600,0");
   EXPECT_EQ(T(v.g->Edit6), "250");
   EXPECT_FALSE(v.g->ImageVentilacion->pixmap().isNull());
@@ -209,7 +211,7 @@ TEST(GrupoVentilacion, TerciarioConUTAPrimaria) {
   EXPECT_EQ(p.D().Recuperador, "ConFreecooling");
   EXPECT_TRUE(v.g->ERealMasa->isVisible());
   EXPECT_TRUE(v.g->GBControlByPass->isVisible());
-  EXPECT_EQ(T(v.g->Label236), "UTAprimario_Ventilacion_indep.");
+  EXPECT_EQ(T(v.g->Label236), "UTAprimario ventilacion independiente");
   EXPECT_EQ(T(v.g->Label120), "Recuperador sensible con by-pass");
 
   v.g->CBCO2->setCurrentIndex(1);

@@ -156,13 +156,15 @@ TEST(Ventilacion, TextosDelResumen) {
   EXPECT_EQ(t.superior, "Recuperador sensible con by-pass");
   EXPECT_EQ(t.muestraControlByPass, true);
   d.Tipologia_edificio = 4;
+  // A tertiary summary names the air path by its item's caption, also for a building that
+  // has none (the group shows its first item): never a code name, never an empty box.
   d.ManejoVentilacion = "";
   t = Textos(d);
-  EXPECT_EQ(t.inferior, "Toma_en_cada_unidad_terminal");
-  EXPECT_EQ(t.superior, "");
+  EXPECT_EQ(t.superior, "Toma en cada unidad terminal /equipo conductos");
+  EXPECT_EQ(t.inferior, "");
   d.ManejoVentilacion = "UTAprimario_Ventilacion_indep.";
   t = Textos(d);
-  EXPECT_EQ(t.superior, "UTAprimario_Ventilacion_indep.");
+  EXPECT_EQ(t.superior, "UTAprimario ventilacion independiente");
   EXPECT_EQ(t.inferior, "Recuperador sensible con by-pass");
   EXPECT_FALSE(t.muestraControlByPass.has_value());  // a tertiary use changes no visibility
 }

@@ -19,6 +19,8 @@
 #include <QRadioButton>
 #include <QStyleOption>
 #include <QTextCursor>
+#include <QTime>
+#include <QTimer>
 #include <QToolButton>
 #include <algorithm>
 #include <charconv>
@@ -289,9 +291,39 @@ void MenuGuardarComo(QToolButton* guardar) {
   });
   guardar->setMenu(menu);
   guardar->setPopupMode(QToolButton::MenuButtonPopup);
+  // The hint names what the arrow holds, or nobody looks under it.
+  guardar->setToolTip(QString::fromUtf8("Guardar el proyecto (la flecha: Guardar como…)"));
 }
 
 bool TomaGuardarComo() { return std::exchange(GuardarComoPedido(), false); }
+
+void AvisaGuardado(QWidget* barra, const std::filesystem::path& fichero) {
+  // Over the window, under the strip's right end: in the strip it would squeeze the buttons
+  // and the page tabs sharing its row.
+  QWidget* ventana = barra->window();
+  auto* aviso = ventana->findChild<QLabel*>("LGuardado", Qt::FindDirectChildrenOnly);
+  if (!aviso) {
+    aviso = Nombrado(new QLabel(ventana), "LGuardado");
+    aviso->setStyleSheet(
+        "QLabel#LGuardado { background: #fff6bf; color: black; border: 1px solid #8a8a8a; padding: 3px 8px; }");
+    auto* reloj = Nombrado(new QTimer(aviso), "RelojGuardado");
+    reloj->setSingleShot(true);
+    QObject::connect(reloj, &QTimer::timeout, aviso, &QLabel::hide);
+  }
+  // A long name is cut; the hint holds the path.
+  QString nombre = QString::fromStdString(fichero.filename().string());
+  if (nombre.size() > 40) nombre = nombre.left(38) + QString::fromUtf8("…");
+  aviso->setText(QString::fromUtf8("Guardado ") +
+                 (nombre.isEmpty() ? QString() : QString::fromUtf8("«%1» ").arg(nombre)) + "a las " +
+                 QTime::currentTime().toString("HH:mm"));
+  aviso->setToolTip(QString::fromStdString(fichero.string()));
+  aviso->adjustSize();
+  const QPoint esquina = barra->mapTo(ventana, QPoint(barra->width(), barra->height()));
+  aviso->move(std::max(0, esquina.x() - aviso->width()), esquina.y() + 2);
+  aviso->show();
+  aviso->raise();
+  aviso->findChild<QTimer*>("RelojGuardado")->start(10000);
+}
 
 BarraPrincipal ConstruyeBarraPrincipal(QWidget* ventana, const char* pistaAcerca) {
   BarraPrincipal b;

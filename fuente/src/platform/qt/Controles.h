@@ -114,8 +114,11 @@ struct BarraPrincipal {
 BarraPrincipal ConstruyeBarraPrincipal(QWidget* ventana, const char* pistaAcerca);
 // "Guardar como…" on a toolbar's save button: its menu entry clicks the button with the
 // request raised, so every window's own save handler runs; the save takes the request
-// (TomaGuardarComo, true once) and asks for the file name.
+// (TomaGuardarComo, true once) and asks for the file name. The button's hint names both.
 void MenuGuardarComo(QToolButton* guardar);
 bool TomaGuardarComo();
+// The sign under a toolbar (`barra`) that the project was written to `fichero`: "Guardado ..."
+// with the time, over the window for some seconds.
+void AvisaGuardado(QWidget* barra, const std::filesystem::path& fichero);
 
 }  // namespace platform::qt
