@@ -15,6 +15,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <string>
 
 #include "app/ServiciosVentanaPrincipal.h"
 #include "app/Umarcopaginas.h"
@@ -23,6 +24,7 @@
 #include "model/EstadoPrograma.h"
 #include "platform/Dialog.h"
 #include "platform/qt/Controles.h"
+#include "platform/qt/Pantalla.h"
 #include "platform/qt/SegundoPlano.h"
 #include "results/Uresultadost_horario.h"
 #include "results/Uresultadost_mejoras.h"
@@ -80,6 +82,9 @@ void TResultadosT::Construye() {
     if (w == TabSheet9 && certificado_) TabSheet9->TabSheet9Show();
   });
   l->addWidget(PageControl4);
+  // On a short screen each page scrolls below the tabs rather than the whole window.
+  for (int i = 0; i < PageControl4->count(); ++i)
+    platform::qt::DesplazaContenido(*PageControl4->widget(i), ("Desplaza" + std::to_string(i)).c_str());
   LlenaMemos();
   TSComparacion = Pestana(kTabComparacion);
   ConstruyeComparacion(TSComparacion);

@@ -1,8 +1,8 @@
-// Every window and each of its pages at 1366 x 768, with a house and an office,
-// each also with its improved building (the building selector shows): no
-// visible control cut by its parent or over a sibling, no caption or value
-// wider than its control. TALVO_CAPTURAS=<folder> saves a picture of each page
-// walked.
+// Every window and each of its pages at 1366 x 768 (those a laptop's panel squashed at
+// 700 too), with a house and an office, each also with its improved building (the
+// building selector shows): no visible control cut by its parent or over a sibling, no
+// caption or value wider than its control. TALVO_CAPTURAS=<folder> saves a picture of
+// each page walked.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -94,16 +94,18 @@ const std::vector<Caso>& Ventanas() {
 struct Parametro {
   const char* edificio;
   std::size_t ventana;
-  bool mejorado;  // with the improved building
+  bool mejorado;   // with the improved building
+  int alto = 768;  // the screen's height
 };
 
 void PrintTo(const Parametro& p, std::ostream* os) {
-  *os << p.edificio << " " << Ventanas()[p.ventana].ventana << (p.mejorado ? " mejorado" : "");
+  *os << p.edificio << " " << Ventanas()[p.ventana].ventana << (p.mejorado ? " mejorado" : "") << " " << p.alto;
 }
 
 std::string NombreCaso(const ::testing::TestParamInfo<Parametro>& i) {
   std::string e = i.param.edificio;
-  return e.substr(0, e.find('_')) + "_" + Ventanas()[i.param.ventana].ventana + (i.param.mejorado ? "_mejorado" : "");
+  return e.substr(0, e.find('_')) + "_" + Ventanas()[i.param.ventana].ventana + (i.param.mejorado ? "_mejorado" : "") +
+         (i.param.alto == 768 ? "" : "_" + std::to_string(i.param.alto));
 }
 
 // The fixture open in the main window as a user has it: the program's pictures,
@@ -133,9 +135,11 @@ std::vector<const QWidget*> FilaDeVentanas(const QWidget& w) {
   return fila;
 }
 
-// `caso` open and shown as the program shows it, on the main window `f`.
-std::unique_ptr<QWidget> Muestra(TForm1& f, const Caso& caso) {
+// `caso` open and shown as the program shows it, on the main window `f`, on the screen
+// `alto` px tall.
+std::unique_ptr<QWidget> Muestra(TForm1& f, const Caso& caso, int alto = 768) {
   std::unique_ptr<QWidget> w = caso.abre(f);
+  pruebas::EnPantalla(*w, alto);
   if (auto* d = qobject_cast<QDialog*>(w.get())) platform::qt::CabeEnPantalla(*d);
   w->show();
   for (int i = 0; i < 5; ++i) QApplication::processEvents();
@@ -163,7 +167,7 @@ TEST_P(Maquetacion, NadaCortadoNiSolapado) {
         FilaDeVentanas(w));
   };
   if (caso.abre) {
-    comprueba(*Muestra(f, caso));
+    comprueba(*Muestra(f, caso, GetParam().alto));
   } else if (std::string(caso.ventana) == "principal") {
     f.show();
     f.Label144Click();  // past the start panel
@@ -172,6 +176,7 @@ TEST_P(Maquetacion, NadaCortadoNiSolapado) {
   } else {
     f.show();
     TExpress& express = PanelExpress(f);
+    pruebas::EnPantalla(express, GetParam().alto);
     express.SpeedButton16Click();
     for (int i = 0; i < 5; ++i) QApplication::processEvents();
     comprueba(express);
@@ -191,12 +196,20 @@ bool ConSelector(const Caso& c) {
   return false;
 }
 
+// The windows a laptop's shorter screen squashed.
+bool EnPortatil(const Caso& c) {
+  for (const char* v : {"express", "edificio", "muros", "bdequipos", "resultados", "cumplimiento"})
+    if (std::string(c.ventana) == v) return true;
+  return false;
+}
+
 std::vector<Parametro> Casos() {
   std::vector<Parametro> p;
   for (const char* e : {"casa_D3.xml", "oficina_C2.xml"})
     for (std::size_t i = 0; i < Ventanas().size(); ++i) {
       p.push_back({e, i, false});
       if (ConSelector(Ventanas()[i])) p.push_back({e, i, true});
+      if (EnPortatil(Ventanas()[i])) p.push_back({e, i, false, 700});
     }
   return p;
 }
