@@ -15,7 +15,6 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
-#include <string>
 
 #include "app/ServiciosVentanaPrincipal.h"
 #include "app/Umarcopaginas.h"
@@ -82,9 +81,7 @@ void TResultadosT::Construye() {
     if (w == TabSheet9 && certificado_) TabSheet9->TabSheet9Show();
   });
   l->addWidget(PageControl4);
-  // On a short screen each page scrolls below the tabs rather than the whole window.
-  for (int i = 0; i < PageControl4->count(); ++i)
-    platform::qt::DesplazaContenido(*PageControl4->widget(i), ("Desplaza" + std::to_string(i)).c_str());
+  platform::qt::DesplazaPaginas(*PageControl4);
   LlenaMemos();
   TSComparacion = Pestana(kTabComparacion);
   ConstruyeComparacion(TSComparacion);

@@ -413,11 +413,8 @@ QWidget* TbdEquipos::NuevaGrafica(const char* nombre, const char* ejeX, const ch
   g.ejeY->setTitleText(QString::fromUtf8(ejeY));
   g.chart->addAxis(g.ejeX, Qt::AlignBottom);
   g.chart->addAxis(g.ejeY, Qt::AlignLeft);
-  // Tall enough that the plot holds its vertical axis's title whole beside the legend and the
-  // horizontal axis: squeezed, the chart elides it ("CapSenRef_..."). Measured in the font the
-  // chart gives the axis once added.
-  const int titulo = QFontMetrics(g.ejeY->titleFont()).horizontalAdvance(g.ejeY->titleText());
-  g.vista->setMinimumSize(220, std::max(190, titulo + 125));
+  g.vista->setMinimumWidth(220);
+  platform::qt::AltoParaTituloVertical(*g.vista, 190, 125);
   const bool rojaAparte =
       estilo == Estilo::CalorTemperatura || estilo == Estilo::CargaParcial || estilo == Estilo::Caldera;
   if (rojaAparte) {

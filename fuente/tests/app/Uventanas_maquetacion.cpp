@@ -5,6 +5,7 @@
 // each page walked.
 #include <gtest/gtest.h>
 
+#include <QScreen>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -143,6 +144,15 @@ std::unique_ptr<QWidget> Muestra(TForm1& f, const Caso& caso, int alto = 768) {
   if (auto* d = qobject_cast<QDialog*>(w.get())) platform::qt::CabeEnPantalla(*d);
   w->show();
   for (int i = 0; i < 5; ++i) QApplication::processEvents();
+  if (alto != 768) {
+    // The offscreen platform maximizes a window on its primary screen: on the laptop's
+    // screen it is fitted to that one again, no larger than a window manager would make it.
+    w->setWindowState(w->windowState() & ~Qt::WindowMaximized);
+    QApplication::processEvents();
+    pruebas::EnPantalla(*w, alto);
+    platform::qt::CabeEnPantalla(*w);
+    for (int i = 0; i < 5; ++i) QApplication::processEvents();
+  }
   return w;
 }
 
@@ -167,7 +177,13 @@ TEST_P(Maquetacion, NadaCortadoNiSolapado) {
         FilaDeVentanas(w));
   };
   if (caso.abre) {
-    comprueba(*Muestra(f, caso, GetParam().alto));
+    std::unique_ptr<QWidget> w = Muestra(f, caso, GetParam().alto);
+    // On the screen asked for, inside it.
+    const QScreen* pantalla = pruebas::PantallaDeAlto(GetParam().alto);
+    ASSERT_NE(pantalla, nullptr);
+    EXPECT_TRUE(pantalla->availableGeometry().contains(w->frameGeometry()))
+        << w->frameGeometry().height() << " px on " << GetParam().alto;
+    comprueba(*w);
   } else if (std::string(caso.ventana) == "principal") {
     f.show();
     f.Label144Click();  // past the start panel
@@ -196,11 +212,13 @@ bool ConSelector(const Caso& c) {
   return false;
 }
 
-// The windows a laptop's shorter screen squashed.
-bool EnPortatil(const Caso& c) {
-  for (const char* v : {"express", "edificio", "muros", "bdequipos", "resultados", "cumplimiento"})
-    if (std::string(c.ventana) == v) return true;
-  return false;
+// The windows a laptop's shorter screen squashed, and the screen heights each holds whole:
+// the express wizard has no room to scroll below 700 px.
+std::vector<int> AltosPortatil(const Caso& c) {
+  if (std::string(c.ventana) == "express") return {700};
+  for (const char* v : {"edificio", "muros", "bdequipos", "resultados", "cumplimiento"})
+    if (std::string(c.ventana) == v) return {700, 660};
+  return {};
 }
 
 std::vector<Parametro> Casos() {
@@ -209,7 +227,7 @@ std::vector<Parametro> Casos() {
     for (std::size_t i = 0; i < Ventanas().size(); ++i) {
       p.push_back({e, i, false});
       if (ConSelector(Ventanas()[i])) p.push_back({e, i, true});
-      if (EnPortatil(Ventanas()[i])) p.push_back({e, i, false, 700});
+      for (int alto : AltosPortatil(Ventanas()[i])) p.push_back({e, i, false, alto});
     }
   return p;
 }

@@ -6,6 +6,7 @@
 #include <QMainWindow>
 #include <QScreen>
 #include <QScrollArea>
+#include <QTabWidget>
 #include <QVBoxLayout>
 #include <QVariant>
 #include <QWidget>
@@ -77,6 +78,11 @@ QScrollArea* Desplazable(QWidget* contenido, const char* nombre, bool lateral) {
 
 void DesplazaContenido(QWidget& pagina, const char* nombre) {
   EnvuelveEn(pagina, nombre, (std::string("Contenido") + nombre).c_str());
+}
+
+void DesplazaPaginas(QTabWidget& pestanas) {
+  for (int i = 0; i < pestanas.count(); ++i)
+    DesplazaContenido(*pestanas.widget(i), ("Desplaza" + std::to_string(i)).c_str());
 }
 
 void CabeEnPantalla(QWidget& ventana) {

@@ -42,9 +42,8 @@ void RecorreOpciones(const std::vector<QButtonGroup*>& grupos,
                      const std::function<void(const std::string& opciones)>& comprueba);
 
 // The screens the window tests offer: the 1366 x 768 one (primary) and a laptop's 1366 x 700
-// beside it. `EnPantalla` places `ventana` on the one `alto` px tall, before the window is
-// fitted to its screen and shown.
-inline constexpr int kAltosPantalla[] = {768, 700};
+// and 1366 x 660 beside it. `EnPantalla` places `ventana` on the one `alto` px tall, before
+// the window is fitted to its screen and shown.
 QScreen* PantallaDeAlto(int alto);
 void EnPantalla(QWidget& ventana, int alto);
 

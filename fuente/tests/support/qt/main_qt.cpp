@@ -1,6 +1,7 @@
 // Main of the window tests: one offscreen application for the whole binary, on
 // a screen of the size the program is made for (1366 x 768), with a laptop's shorter
-// one beside it (1366 x 700) for the tests that place a window there.
+// ones beside it (1366 x 700, and 660 where a desktop's panel takes more) for the tests
+// that place a window there.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -21,6 +22,8 @@ std::filesystem::path PantallaOffscreen() {
   std::ofstream(f) << R"({"screens": [{"name": "Pantalla", "x": 0, "y": 0, "width": 1366, "height": 768,)"
                    << R"( "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1},)"
                    << R"( {"name": "Portatil", "x": 1366, "y": 0, "width": 1366, "height": 700,)"
+                   << R"( "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1},)"
+                   << R"( {"name": "PortatilPanel", "x": 2732, "y": 0, "width": 1366, "height": 660,)"
                    << R"( "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})";
   return f;
 }
