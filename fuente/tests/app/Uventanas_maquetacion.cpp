@@ -159,6 +159,8 @@ std::unique_ptr<QWidget> Muestra(TForm1& f, const Caso& caso, int alto = 768) {
 class Maquetacion : public ::testing::TestWithParam<Parametro> {};
 
 TEST_P(Maquetacion, NadaCortadoNiSolapado) {
+  // Under a real display (TALVO_CAPTURAS) only its own screens are offered.
+  if (!pruebas::PantallaDeAlto(GetParam().alto)) GTEST_SKIP() << "no screen " << GetParam().alto << " px tall";
   VentanaPrueba v;
   TForm1& f = *v.form;
   ASSERT_NO_FATAL_FAILURE(AbreEdificio(v, GetParam().edificio, GetParam().mejorado));
