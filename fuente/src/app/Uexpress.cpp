@@ -113,6 +113,9 @@ void TExpress::Construye() {
   aviso->addWidget(Label66, 0, 1);
   aviso->addWidget(Label67, 1, 1);
   aviso->addWidget(Label68, 2, 1);
+  // The notes take the width beside their caption: one line each keeps the wizard within a
+  // laptop's height.
+  aviso->setColumnStretch(1, 1);
   raiz->addLayout(aviso);
 
   auto* fila1 = new QHBoxLayout;
@@ -216,7 +219,10 @@ void TExpress::Construye() {
   f->addWidget(AMUROADI_2, 1, 7);
   f->addWidget(Etiqueta("Label82", "A local no acond."), 0, 8);
   f->addWidget(AMUROOL1_2, 1, 8);
-  fila2->addWidget(GBMurosTipo1);
+  // The door goes under the façades, beside the taller box of roofs and floors.
+  auto* fachadaPuerta = new QVBoxLayout;
+  fachadaPuerta->addWidget(GBMurosTipo1);
+  fila2->addLayout(fachadaPuerta);
 
   // Opacos horizontales
   GroupBox6 = Nombrado(new QGroupBox("Opacos horizontales (m2)"), "GroupBox6");
@@ -245,6 +251,7 @@ void TExpress::Construye() {
   // Huecos
   GroupBox7 = Nombrado(new QGroupBox(Q("Nº de huecos según orientación y dimensiones")), "GroupBox7");
   auto* w = new QGridLayout(GroupBox7);
+  w->setVerticalSpacing(2);  // its rows are tall already: the boxes of each row carry a title
   const char* etiquetasHuecos[NumOrientacionesExpress][2] = {{"Label70", "N,NO,NE"}, {"Label71", "O"},
                                                              {"Label72", "SO"},      {"Label75", "S"},
                                                              {"Label76", "SE"},      {"Label77", "E"}};
@@ -301,7 +308,7 @@ void TExpress::Construye() {
   pu->addWidget(EAncho_P);
   pu->addWidget(new QLabel("x"));
   pu->addWidget(EAlto_P);
-  fila3->addWidget(GroupBox15);
+  fachadaPuerta->addWidget(GroupBox15, 0, Qt::AlignLeft);
   fila3->addStretch();
   BitBtnBaseDatos = Nombrado(new QPushButton("Aceptar"), "BitBtnBaseDatos");
   BitBtn8 = Nombrado(new QPushButton("Cancelar"), "BitBtn8");

@@ -70,8 +70,9 @@ void THE1::FormCreate() {
   if (iniciado_) return;
   iniciado_ = true;
   creado_ = true;
-  setWindowState(windowState() | Qt::WindowMaximized);
-  FormResize();
+  // The screen's size as well as maximized: without a window manager, or before it acts, the
+  // window would open at its content's least size and squash its charts.
+  OcupaPantalla();
   marco::SincronizaFila(*this, estado_, servicios_);
   estado_.SalirPrograma = true;
   if (!CalculaSiHaceFalta()) {

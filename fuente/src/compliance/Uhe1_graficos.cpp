@@ -28,6 +28,7 @@
 #include "platform/qt/Apariencia.h"
 #include "platform/qt/Controles.h"
 #include "platform/qt/Grafico.h"
+#include "platform/qt/Pantalla.h"
 
 using platform::qt::Nombrado;
 using platform::qt::Q;
@@ -194,6 +195,7 @@ QWidget* THE1::ConstruyeHE2() {
     v->addWidget(SGCoefPaso);
   }
   PageControl3->addTab(coef, "Coeficientes de paso");
+  platform::qt::DesplazaPaginas(*PageControl3);  // its charts keep their axis titles whole
   return pagina;
 }
 
@@ -231,6 +233,8 @@ void THE1::MuestraHE2() {
     QChart* ch = cv->chart();
     ch->setTitle("<b>" + Q(titulo).toHtmlEscaped() + "</b><br><b>" + Q(subtitulo).toHtmlEscaped() + "</b>");
     PonBarras(ch, serie, Meses(), "mes", tituloY);
+    // Above the plot, a title of two lines; below it, the months and the legend.
+    platform::qt::AltoParaTituloVertical(*cv, 260, 200);
     cv->setUpdatesEnabled(true);
   };
   barras(Chart6, v.barras, CBValores->isChecked(), QString::fromUtf8("Demanda sensible energía (kWh/mes)"), v.titulo,

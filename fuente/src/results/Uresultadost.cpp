@@ -23,6 +23,7 @@
 #include "model/EstadoPrograma.h"
 #include "platform/Dialog.h"
 #include "platform/qt/Controles.h"
+#include "platform/qt/Pantalla.h"
 #include "platform/qt/SegundoPlano.h"
 #include "results/Uresultadost_horario.h"
 #include "results/Uresultadost_mejoras.h"
@@ -80,6 +81,7 @@ void TResultadosT::Construye() {
     if (w == TabSheet9 && certificado_) TabSheet9->TabSheet9Show();
   });
   l->addWidget(PageControl4);
+  platform::qt::DesplazaPaginas(*PageControl4);
   LlenaMemos();
   TSComparacion = Pestana(kTabComparacion);
   ConstruyeComparacion(TSComparacion);

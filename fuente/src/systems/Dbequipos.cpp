@@ -28,6 +28,7 @@
 #include "model/EstadoPrograma.h"
 #include "platform/qt/Controles.h"
 #include "platform/qt/Grafico.h"
+#include "platform/qt/Pantalla.h"
 #include "platform/qt/QtDialog.h"
 #include "systems/CatalogoEquipos.h"
 
@@ -121,6 +122,12 @@ void TbdEquipos::Construye() {
   PageControl1->addTab(TSEquiposAA, "EquiposAA");
   PageControl1->addTab(TSEquiposAW, "EquiposAW");
   PageControl1->addTab(TabSheet1, "TabSheet1");
+  // On a short screen each sheet of curves scrolls above the page's buttons: squashed, the
+  // charts would cut their axis titles.
+  for (QTabWidget* t : findChildren<QTabWidget*>())
+    for (int i = 0; i < t->count(); ++i)
+      if (QWidget* hoja = t->widget(i); hoja->findChildren<QTabWidget*>().isEmpty())
+        platform::qt::DesplazaContenido(*hoja, ("Desplaza" + hoja->objectName().toStdString()).c_str());
 
   for (QPushButton* b : {BitBtn28, BitBtn74, BitBtn22})
     connect(b, &QPushButton::clicked, this, [this] { BitBtn74Click(); });
@@ -398,7 +405,6 @@ QWidget* TbdEquipos::NuevaGrafica(const char* nombre, const char* ejeX, const ch
   platform::qt::LocalizaNumeros(g.chart);
   g.vista = Nombrado(new QChartView(g.chart), nombre);
   g.vista->setRenderHint(QPainter::Antialiasing);
-  g.vista->setMinimumSize(220, 150);
   g.chart->setMargins(QMargins(2, 2, 2, 2));
   g.ejeX = new QValueAxis;
   g.ejeX->setTitleText(QString::fromUtf8(ejeX));
@@ -407,6 +413,8 @@ QWidget* TbdEquipos::NuevaGrafica(const char* nombre, const char* ejeX, const ch
   g.ejeY->setTitleText(QString::fromUtf8(ejeY));
   g.chart->addAxis(g.ejeX, Qt::AlignBottom);
   g.chart->addAxis(g.ejeY, Qt::AlignLeft);
+  g.vista->setMinimumWidth(220);
+  platform::qt::AltoParaTituloVertical(*g.vista, 190, 125);
   const bool rojaAparte =
       estilo == Estilo::CalorTemperatura || estilo == Estilo::CargaParcial || estilo == Estilo::Caldera;
   if (rojaAparte) {

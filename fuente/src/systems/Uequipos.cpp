@@ -30,6 +30,7 @@
 #include "platform/Dialog.h"
 #include "platform/Numbers.h"
 #include "platform/qt/Controles.h"
+#include "platform/qt/Pantalla.h"
 #include "platform/qt/QtDialog.h"
 #include "platform/qt/Tapa.h"
 #include "platform/qt/Titulo.h"
@@ -144,19 +145,11 @@ void TTEquipos::Construye() {
     auto* lay = new QHBoxLayout(PEquipos);
     // On a screen shorter than the column (a desktop's panel takes part of 768 px) the column
     // scrolls: squashed, its choices would overlap and cut their captions.
-    auto* columna = Nombrado(new QScrollArea, "ScrollColumna");
-    columna->setWidgetResizable(true);
-    columna->setFrameShape(QFrame::NoFrame);
-    columna->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    columna->setWidget(ConstruyeColumna());
+    QScrollArea* columna = platform::qt::Desplazable(ConstruyeColumna(), "ScrollColumna", false);
     columna->setFixedWidth(300);  // the column's content narrows by the bar only while it scrolls
     lay->addWidget(columna);
     // Until each configuration lays out only its own groups, the panels scroll rather than squash.
-    auto* desplaza = Nombrado(new QScrollArea, "ScrollPaneles");
-    desplaza->setWidgetResizable(true);
-    desplaza->setFrameShape(QFrame::NoFrame);
-    desplaza->setWidget(ConstruyePaneles());
-    lay->addWidget(desplaza, 1);
+    lay->addWidget(platform::qt::Desplazable(ConstruyePaneles(), "ScrollPaneles"), 1);
     (new QVBoxLayout(TabSheet1))->addWidget(PEquipos);
   }
   Panel1 = PanelBlanco("Panel1");

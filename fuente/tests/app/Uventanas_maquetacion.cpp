@@ -1,10 +1,11 @@
-// Every window and each of its pages at 1366 x 768, with a house and an office,
-// each also with its improved building (the building selector shows): no
-// visible control cut by its parent or over a sibling, no caption or value
-// wider than its control. TALVO_CAPTURAS=<folder> saves a picture of each page
-// walked.
+// Every window and each of its pages at 1366 x 768 (those a laptop's panel squashed at
+// 700 too), with a house and an office, each also with its improved building (the
+// building selector shows): no visible control cut by its parent or over a sibling, no
+// caption or value wider than its control. TALVO_CAPTURAS=<folder> saves a picture of
+// each page walked.
 #include <gtest/gtest.h>
 
+#include <QScreen>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -94,16 +95,18 @@ const std::vector<Caso>& Ventanas() {
 struct Parametro {
   const char* edificio;
   std::size_t ventana;
-  bool mejorado;  // with the improved building
+  bool mejorado;   // with the improved building
+  int alto = 768;  // the screen's height
 };
 
 void PrintTo(const Parametro& p, std::ostream* os) {
-  *os << p.edificio << " " << Ventanas()[p.ventana].ventana << (p.mejorado ? " mejorado" : "");
+  *os << p.edificio << " " << Ventanas()[p.ventana].ventana << (p.mejorado ? " mejorado" : "") << " " << p.alto;
 }
 
 std::string NombreCaso(const ::testing::TestParamInfo<Parametro>& i) {
   std::string e = i.param.edificio;
-  return e.substr(0, e.find('_')) + "_" + Ventanas()[i.param.ventana].ventana + (i.param.mejorado ? "_mejorado" : "");
+  return e.substr(0, e.find('_')) + "_" + Ventanas()[i.param.ventana].ventana + (i.param.mejorado ? "_mejorado" : "") +
+         (i.param.alto == 768 ? "" : "_" + std::to_string(i.param.alto));
 }
 
 // The fixture open in the main window as a user has it: the program's pictures,
@@ -133,18 +136,31 @@ std::vector<const QWidget*> FilaDeVentanas(const QWidget& w) {
   return fila;
 }
 
-// `caso` open and shown as the program shows it, on the main window `f`.
-std::unique_ptr<QWidget> Muestra(TForm1& f, const Caso& caso) {
+// `caso` open and shown as the program shows it, on the main window `f`, on the screen
+// `alto` px tall.
+std::unique_ptr<QWidget> Muestra(TForm1& f, const Caso& caso, int alto = 768) {
   std::unique_ptr<QWidget> w = caso.abre(f);
+  pruebas::EnPantalla(*w, alto);
   if (auto* d = qobject_cast<QDialog*>(w.get())) platform::qt::CabeEnPantalla(*d);
   w->show();
   for (int i = 0; i < 5; ++i) QApplication::processEvents();
+  if (alto != 768) {
+    // The offscreen platform maximizes a window on its primary screen: on the laptop's
+    // screen it is fitted to that one again, no larger than a window manager would make it.
+    w->setWindowState(w->windowState() & ~Qt::WindowMaximized);
+    QApplication::processEvents();
+    pruebas::EnPantalla(*w, alto);
+    platform::qt::CabeEnPantalla(*w);
+    for (int i = 0; i < 5; ++i) QApplication::processEvents();
+  }
   return w;
 }
 
 class Maquetacion : public ::testing::TestWithParam<Parametro> {};
 
 TEST_P(Maquetacion, NadaCortadoNiSolapado) {
+  // Under a real display (TALVO_CAPTURAS) only its own screens are offered.
+  if (!pruebas::PantallaDeAlto(GetParam().alto)) GTEST_SKIP() << "no screen " << GetParam().alto << " px tall";
   VentanaPrueba v;
   TForm1& f = *v.form;
   ASSERT_NO_FATAL_FAILURE(AbreEdificio(v, GetParam().edificio, GetParam().mejorado));
@@ -163,7 +179,13 @@ TEST_P(Maquetacion, NadaCortadoNiSolapado) {
         FilaDeVentanas(w));
   };
   if (caso.abre) {
-    comprueba(*Muestra(f, caso));
+    std::unique_ptr<QWidget> w = Muestra(f, caso, GetParam().alto);
+    // On the screen asked for, inside it.
+    const QScreen* pantalla = pruebas::PantallaDeAlto(GetParam().alto);
+    ASSERT_NE(pantalla, nullptr);
+    EXPECT_TRUE(pantalla->availableGeometry().contains(w->frameGeometry()))
+        << w->frameGeometry().height() << " px on " << GetParam().alto;
+    comprueba(*w);
   } else if (std::string(caso.ventana) == "principal") {
     f.show();
     f.Label144Click();  // past the start panel
@@ -172,6 +194,7 @@ TEST_P(Maquetacion, NadaCortadoNiSolapado) {
   } else {
     f.show();
     TExpress& express = PanelExpress(f);
+    pruebas::EnPantalla(express, GetParam().alto);
     express.SpeedButton16Click();
     for (int i = 0; i < 5; ++i) QApplication::processEvents();
     comprueba(express);
@@ -191,12 +214,22 @@ bool ConSelector(const Caso& c) {
   return false;
 }
 
+// The windows a laptop's shorter screen squashed, and the screen heights each holds whole:
+// the express wizard has no room to scroll below 700 px.
+std::vector<int> AltosPortatil(const Caso& c) {
+  if (std::string(c.ventana) == "express") return {700};
+  for (const char* v : {"edificio", "muros", "bdequipos", "resultados", "cumplimiento"})
+    if (std::string(c.ventana) == v) return {700, 660};
+  return {};
+}
+
 std::vector<Parametro> Casos() {
   std::vector<Parametro> p;
   for (const char* e : {"casa_D3.xml", "oficina_C2.xml"})
     for (std::size_t i = 0; i < Ventanas().size(); ++i) {
       p.push_back({e, i, false});
       if (ConSelector(Ventanas()[i])) p.push_back({e, i, true});
+      for (int alto : AltosPortatil(Ventanas()[i])) p.push_back({e, i, false, alto});
     }
   return p;
 }

@@ -1,7 +1,9 @@
 #include "platform/qt/Grafico.h"
 
+#include <QAbstractAxis>
 #include <QApplication>
 #include <QClipboard>
+#include <QFontMetrics>
 #include <QLocale>
 #include <QPainter>
 #include <QPrintPreviewDialog>
@@ -59,6 +61,15 @@ void LocalizaNumeros(QChart* c) {
 }
 
 void LocalizaNumeros(QAbstract3DGraph* g) { g->setLocale(QLocale()); }
+
+void AltoParaTituloVertical(QChartView& vista, int alto, int resto) {
+  int titulo = 0;
+  if (vista.chart())
+    for (const QAbstractAxis* e : vista.chart()->axes(Qt::Vertical))
+      if (e->isVisible() && e->isTitleVisible())
+        titulo = std::max(titulo, QFontMetrics(e->titleFont()).horizontalAdvance(e->titleText()));
+  vista.setMinimumHeight(std::max(alto, titulo + resto));
+}
 
 GraficoConBotones::GraficoConBotones(QWidget* area, const char* nombreCopiar, const char* nombreImprimir, Botones sitio)
     : area_(area),

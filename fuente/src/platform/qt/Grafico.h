@@ -22,6 +22,12 @@ void LocalizaNumeros(QChart* c);
 // The axes and item labels of a 3D graph, whose locale is "C" until set.
 void LocalizaNumeros(QAbstract3DGraph* g);
 
+// Keeps `vista` at least `alto` px tall, and tall enough that its plot holds the title of its
+// vertical axis whole beside the `resto` px the rest of the chart takes (title, legend,
+// horizontal axis): squeezed, the chart elides it ("CapSenRef_..."). Called once the axis
+// is in the chart, which gives it its font.
+void AltoParaTituloVertical(QChartView& vista, int alto, int resto);
+
 // A chart with its copy and print buttons: 33 x 25 pictures without caption, the print
 // button just below the copy button.
 class GraficoConBotones {

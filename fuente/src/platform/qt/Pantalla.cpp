@@ -6,10 +6,12 @@
 #include <QMainWindow>
 #include <QScreen>
 #include <QScrollArea>
+#include <QTabWidget>
 #include <QVBoxLayout>
 #include <QVariant>
 #include <QWidget>
 #include <algorithm>
+#include <string>
 
 namespace platform::qt {
 
@@ -27,27 +29,61 @@ QMargins Marco(const QWidget& ventana) {
   return QMargins(5, 32, 5, 8);
 }
 
-void Envuelve(QWidget& ventana) {
-  QLayout* propia = ventana.layout();
-  // A main window's layout is its frame of bars; its pages scroll on their own.
-  if (!propia || qobject_cast<QMainWindow*>(&ventana) || ventana.property(kEnvuelta).toBool()) return;
-  ventana.setProperty(kEnvuelta, true);
+// Asks for the room its content asks for (Qt's own bounds it to a few hundred pixels), so a
+// window sized to its content on a large screen shows it without scrolling.
+class AreaDesplazable : public QScrollArea {
+ public:
+  QSize sizeHint() const override {
+    const QWidget* c = widget();
+    if (!c) return QScrollArea::sizeHint();
+    const int marco = 2 * frameWidth();
+    return c->sizeHint().expandedTo(c->minimumSizeHint()) + QSize(marco, marco);
+  }
+};
+
+// What `w`'s layout holds moved into a scroll area that takes the layout's place.
+void EnvuelveEn(QWidget& w, const char* nombre, const char* nombreContenido) {
+  QLayout* propia = w.layout();
+  if (!propia || w.property(kEnvuelta).toBool()) return;
+  w.setProperty(kEnvuelta, true);
   auto* contenido = new QWidget;
-  contenido->setObjectName("ContenidoVentana");
-  contenido->setLayout(propia);  // takes the layout and its widgets off the window
-  auto* desplaza = new QScrollArea(&ventana);
-  desplaza->setObjectName("DesplazaVentana");
-  desplaza->setWidgetResizable(true);
-  desplaza->setFrameShape(QFrame::NoFrame);
-  desplaza->setWidget(contenido);
-  auto* lay = new QVBoxLayout(&ventana);
+  contenido->setObjectName(nombreContenido);
+  contenido->setLayout(propia);  // takes the layout and its widgets off `w`
+  QScrollArea* desplaza = Desplazable(contenido, nombre);
+  desplaza->setParent(&w);
+  auto* lay = new QVBoxLayout(&w);
   lay->setContentsMargins(0, 0, 0, 0);
   lay->addWidget(desplaza);
   // Panels placed over the content by hand stay over it.
   desplaza->lower();
 }
 
+void Envuelve(QWidget& ventana) {
+  // A main window's layout is its frame of bars; its pages scroll on their own.
+  if (qobject_cast<QMainWindow*>(&ventana)) return;
+  EnvuelveEn(ventana, "DesplazaVentana", "ContenidoVentana");
+}
+
 }  // namespace
+
+QScrollArea* Desplazable(QWidget* contenido, const char* nombre, bool lateral) {
+  auto* desplaza = new AreaDesplazable;
+  desplaza->setObjectName(nombre);
+  desplaza->setWidgetResizable(true);
+  desplaza->setFrameShape(QFrame::NoFrame);
+  if (!lateral) desplaza->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  desplaza->setWidget(contenido);
+  return desplaza;
+}
+
+void DesplazaContenido(QWidget& pagina, const char* nombre) {
+  EnvuelveEn(pagina, nombre, (std::string("Contenido") + nombre).c_str());
+}
+
+void DesplazaPaginas(QTabWidget& pestanas) {
+  for (int i = 0; i < pestanas.count(); ++i)
+    DesplazaContenido(*pestanas.widget(i), ("Desplaza" + std::to_string(i)).c_str());
+}
 
 void CabeEnPantalla(QWidget& ventana) {
   Envuelve(ventana);

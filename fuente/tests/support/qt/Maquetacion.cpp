@@ -1,5 +1,6 @@
 #include "Maquetacion.h"
 
+#include <QAbstractAxis>
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
@@ -12,6 +13,7 @@
 #include <QComboBox>
 #include <QGraphicsTextItem>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLegend>
@@ -21,6 +23,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QScrollArea>
 #include <QStyleOption>
 #include <QTabBar>
@@ -303,6 +306,11 @@ void DefectosGrafico(const QChartView& v, const std::string& n, std::vector<std:
     for (const QLegendMarker* m : v.chart()->legend()->markers())
       if (m->isVisible() && !m->label().isEmpty() && !visto(TextoPlano(m->label()), true))
         d.push_back(n + " leyenda \"" + m->label().toStdString() + "\" no se ve entera");
+  // A squeezed plot elides its axes' titles ("CapC...").
+  for (const QAbstractAxis* e : v.chart()->axes())
+    if (e->isVisible() && e->isTitleVisible() && !e->titleText().trimmed().isEmpty() &&
+        !visto(TextoPlano(e->titleText()), false))
+      d.push_back(n + " eje \"" + e->titleText().toStdString() + "\" no se ve entero");
   std::vector<std::pair<std::string, QRectF>> botones;
   for (const QWidget* h : v.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
     if (h->isVisible() && h != v.viewport() && !h->objectName().startsWith("qt_"))
@@ -536,6 +544,19 @@ void RecorreOpciones(const std::vector<QButtonGroup*>& grupos,
   for (QAbstractButton* b : antes)
     if (b) b->click();
   QApplication::processEvents();
+}
+
+QScreen* PantallaDeAlto(int alto) {
+  for (QScreen* p : QGuiApplication::screens())
+    if (p->geometry().height() == alto) return p;
+  return nullptr;
+}
+
+void EnPantalla(QWidget& ventana, int alto) {
+  QScreen* p = PantallaDeAlto(alto);
+  if (!p) return;
+  ventana.setScreen(p);
+  ventana.move(p->availableGeometry().topLeft());
 }
 
 }  // namespace pruebas

@@ -12,6 +12,7 @@
 #include <vector>
 
 class QButtonGroup;
+class QScreen;
 
 namespace pruebas {
 
@@ -39,5 +40,11 @@ std::vector<std::string> Movidos(const std::vector<std::pair<std::string, QRect>
 // `comprueba` with their captions after each; the choices made before are made again at the end.
 void RecorreOpciones(const std::vector<QButtonGroup*>& grupos,
                      const std::function<void(const std::string& opciones)>& comprueba);
+
+// The screens the window tests offer: the 1366 x 768 one (primary) and a laptop's 1366 x 700
+// and 1366 x 660 beside it. `EnPantalla` places `ventana` on the one `alto` px tall, before
+// the window is fitted to its screen and shown.
+QScreen* PantallaDeAlto(int alto);
+void EnPantalla(QWidget& ventana, int alto);
 
 }  // namespace pruebas

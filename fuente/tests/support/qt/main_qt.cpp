@@ -1,5 +1,7 @@
 // Main of the window tests: one offscreen application for the whole binary, on
-// a screen of the size the program is made for (1366 x 768).
+// a screen of the size the program is made for (1366 x 768), with a laptop's shorter
+// ones beside it (1366 x 700, and 660 where a desktop's panel takes more) for the tests
+// that place a window there.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -18,6 +20,10 @@ namespace {
 std::filesystem::path PantallaOffscreen() {
   const auto f = std::filesystem::temp_directory_path() / ("talvo-pantalla-" + std::to_string(getpid()) + ".json");
   std::ofstream(f) << R"({"screens": [{"name": "Pantalla", "x": 0, "y": 0, "width": 1366, "height": 768,)"
+                   << R"( "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1},)"
+                   << R"( {"name": "Portatil", "x": 1366, "y": 0, "width": 1366, "height": 700,)"
+                   << R"( "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1},)"
+                   << R"( {"name": "PortatilPanel", "x": 2732, "y": 0, "width": 1366, "height": 660,)"
                    << R"( "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})";
   return f;
 }
