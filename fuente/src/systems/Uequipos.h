@@ -345,7 +345,8 @@ class TTEquipos : public TVentanaPaginas {
   // The panels' bound entries and choices (Uequipos_enlaces.cpp).
   void ConstruyeEnlaces(const std::string& tipo, QFrame* panel);
   void ConectaEnlaces();
-  void GuardaEnlaces(Instalaciones& inst, const std::string& tipo);
+  // True when it stored a value typed.
+  bool GuardaEnlaces(Instalaciones& inst, const std::string& tipo);
   void MuestraEnlaces(Instalaciones& inst, const std::string& tipo);
   void CreaEnlaces(Instalaciones& inst, const std::string& tipo);
   // Another choice of the panel bound to the same field as `l` has an item `texto`.

@@ -306,7 +306,9 @@ void TTEquipos::GuardaInstalacion(const std::string& modo, int servicio) {
       eq->setText(QString::number(static_cast<int>(unidades)));
     }
     inst->NEquipos = tipologia == sistemas::kIndividual ? static_cast<int>(unidades) : 1;
-    GuardaEnlaces(*inst, tipo);
+    if (GuardaEnlaces(*inst, tipo))
+      sistemas::DerivaBombas(*inst, sistemas::PotenciaDefectoCalefaccion(Activo(), *inst),
+                             sistemas::PotenciaDefectoRefrigeracion(Activo(), *inst));
     inst->Configuracion = inst->Seleccion;
   }
   if (modo == "Todo") GuardaBombas(*inst, false);
@@ -363,9 +365,12 @@ void TTEquipos::MuestraInstalacion(Instalaciones& inst, const std::string& tipo)
     MuestraEnlaces(inst, tipo);
     MuestraMarcaEquipo(inst, tipo);
   }
-  sistemas::DerivaBombas(inst, sistemas::PotenciaDefectoCalefaccion(Activo(), inst),
-                         sistemas::PotenciaDefectoRefrigeracion(Activo(), inst));
-  MuestraBombas(inst);
+  // The pumps as the powers give them, shown; the show stores nothing (the commit of a value
+  // typed derives them into the installation).
+  Instalaciones vista = inst;
+  sistemas::DerivaBombas(vista, sistemas::PotenciaDefectoCalefaccion(Activo(), vista),
+                         sistemas::PotenciaDefectoRefrigeracion(Activo(), vista));
+  MuestraBombas(vista);
 }
 
 void TTEquipos::MuestraBombas(Instalaciones& inst) {

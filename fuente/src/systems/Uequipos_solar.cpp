@@ -429,6 +429,8 @@ void TTEquipos::CargaSolarFotovoltaica() {
 float TTEquipos::EntradaSolar(const char* nombre, float anterior, int decimales) {
   QLineEdit* e = EditSolar(nombre);
   if (!e) return 0.0f;
+  // An entry the user did not type keeps the value held, whatever decimals it shows.
+  if (!Cambiado(e)) return anterior;
   const std::string t = S(e->text());
   if (t.empty() || t == "0" || t == "00") return 0.0f;
   if (const std::optional<float> v = TFunBas::ParametroLeido(t, "Cualquiera")) return *v;
@@ -442,12 +444,13 @@ void TTEquipos::GuardaSolarFotovoltaica() {
   DatosGenerales d = ed.GetDatosGenerales();
   // Each entry with the decimals the load writes it with.
   QLineEdit* f = EditSolar("Editf");
-  d.Aporte_solar_tanto_por_cien =
-      TFunBas::ValidaConservando(S(f->text()), "Porcentaje_solar", d.Aporte_solar_tanto_por_cien);
-  f->setText(Numero(d.Aporte_solar_tanto_por_cien, 1));
-  const QString sinItem = CBFotovoltaica->property("usoSinItem").toString();
+  if (Cambiado(f)) {
+    d.Aporte_solar_tanto_por_cien = Tecleado(f, "Porcentaje_solar", d.Aporte_solar_tanto_por_cien);
+    f->setText(Numero(d.Aporte_solar_tanto_por_cien, 1));
+  }
+  // The use held stays while the list shows what the load put in it (none, or one it lacks).
   const bool sinCambio = CBFotovoltaica->currentIndex() == CBFotovoltaica->property("indiceCargado").toInt();
-  d.Uso_fotovoltaico = !sinItem.isEmpty() && sinCambio ? S(sinItem) : S(CBFotovoltaica->currentText());
+  if (!sinCambio) d.Uso_fotovoltaico = S(CBFotovoltaica->currentText());
   d.N_colec_term =
       static_cast<std::int32_t>(std::trunc(EntradaSolar("EditNcolectores", static_cast<float>(d.N_colec_term), 0)));
   d.Sup_colec_term = EntradaSolar("EditSupColector", d.Sup_colec_term, 2);
@@ -489,6 +492,7 @@ void TTEquipos::CalculaFotovoltaica() {
   // the entry is refused with a message and the stored value is kept.
   const auto acotado = [this](const char* n, solar::Rango r, float guardado, const char* que) {
     QLineEdit* e = EditSolar(n);
+    if (!Cambiado(e)) return guardado;
     const float v = EntradaSolar(n, guardado, 0);
     if (solar::DentroDe(v, r)) return v;
     platform::dialog().message("Valor fuera de rango",
@@ -508,17 +512,20 @@ void TTEquipos::CalculaFotovoltaica() {
   char clave[160];
   std::snprintf(clave, sizeof clave, "%g|%g|%g|%g|%g", pico, az, incli, suciedad, conversor);
   EditSolar("EditSupFV")->setText(Numero(solar::SuperficiePaneles(pico), 2));
-  // Only a real change runs the estimate again and writes the building.
+  // Only a real change runs the estimate again, and only a value typed writes the building.
   if (EntradasFV == clave) return;
   EntradasFV = clave;
-  d.PotPico_FV = pico;
-  d.Super_FV = solar::SuperficiePaneles(pico);
-  d.Az_FV = az;
-  d.Incli_FV = incli;
-  d.PSuciedad_FV = suciedad;
-  d.PConversor_FV = conversor;
+  if (pico != d.PotPico_FV || az != d.Az_FV || incli != d.Incli_FV || suciedad != d.PSuciedad_FV ||
+      conversor != d.PConversor_FV) {
+    d.PotPico_FV = pico;
+    d.Super_FV = solar::SuperficiePaneles(pico);
+    d.Az_FV = az;
+    d.Incli_FV = incli;
+    d.PSuciedad_FV = suciedad;
+    d.PConversor_FV = conversor;
+    ed.SetDatosGenerales(d);
+  }
   EditSolar("EditPTotales")->setText(Numero(d.PSuciedad_FV + d.PTcelula_FV + d.PConversor_FV, 0));
-  ed.SetDatosGenerales(d);
   BaseCalculo::Mensual mes{};  // 1-12, 0 the year
   float celula = 0;
   if (calculo* c = ed.GetCalculo()) {

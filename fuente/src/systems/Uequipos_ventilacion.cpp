@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 #include "funbas/Parametros.h"
@@ -347,6 +348,8 @@ void GrupoVentilacion::CalculaCaudalVentilacion() {
                      static_cast<QWidget*>(Panel4), static_cast<QWidget*>(ImageVentilacion),
                      static_cast<QWidget*>(BAceptarVentilacion), static_cast<QWidget*>(BCancelarVentilacion)})
     w->hide();
+  // The load shows the choices held and stores none: only a click is the user's choice.
+  const QSignalBlocker b1(RGManejoVentanasItems), b2(RGTipoVentilacion2Items), b3(RGRecuperadorItems);
   SeleccionaGrupo(RGManejoVentanasItems, ventilacion::ItemManejoVentanas(d.ManejoVentanas2));
   if (d.TipoVentilacion2 == "Hibrida") {
     SeleccionaGrupo(RGTipoVentilacion2Items, 0);
@@ -514,7 +517,10 @@ void GrupoVentilacion::Valida(bool todas) {
     if (!todas && DeTerciario(e)) break;
     if (DeTerciario(e) && !terciario) continue;
     QLineEdit* c = Entrada(e.control);
+    // Only a text the user typed is checked; it stays his until it is stored.
+    if (!c->isModified()) continue;
     c->setText(Q(ventilacion::ValidaEntrada(e, S(c->text()), Separador(), d.*e.campo).texto));
+    c->setModified(true);
   }
 }
 
@@ -524,10 +530,14 @@ void GrupoVentilacion::GuardaVentilacion() {
   Edificio& ed = *estado_.EdificioActivo();
   DatosGenerales d = ed.GetDatosGenerales();
   Valida(true);
-  // The texts were just rewritten, so this second reading finds no fault.
+  // The texts were just rewritten, so this second reading finds no fault. An entry the user
+  // did not type keeps the value held, whatever decimals it shows.
   for (const auto& e : ventilacion::kEntradas) {
     if (DeTerciario(e) && !d.EsTerciario()) continue;
-    d.*e.campo = ventilacion::ValidaEntrada(e, S(Entrada(e.control)->text()), Separador(), d.*e.campo).valor;
+    QLineEdit* c = Entrada(e.control);
+    if (!c->isModified()) continue;
+    d.*e.campo = ventilacion::ValidaEntrada(e, S(c->text()), Separador(), d.*e.campo).valor;
+    c->setModified(false);
   }
   ed.SetDatosGenerales(d);
 }

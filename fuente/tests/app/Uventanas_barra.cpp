@@ -57,6 +57,7 @@ const std::vector<Caso>& Casos() {
          auto w = std::make_unique<TDefEdificio>(v.form->Estado(), *v.form);
          w->ESAcond->setFocus();
          w->ESAcond->setText("133");
+         w->ESAcond->setModified(true);  // as the user's keys leave it
          propia = std::move(w);
          return propia.get();
        },
