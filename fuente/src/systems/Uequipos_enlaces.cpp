@@ -148,8 +148,8 @@ bool TTEquipos::GuardaEnlaces(Instalaciones& inst, const std::string& tipo) {
                                                           static_cast<float>(sistemas::Valor(inst, n)));
     e->setText(Q(v.texto));
     e->setProperty(sistemas::kTextoMostrado, e->text());
+    guardado = guardado || v.valor != static_cast<float>(sistemas::Valor(inst, n));
     sistemas::PonValor(inst, n, v.valor);
-    guardado = true;
   }
   return guardado;
 }
@@ -176,7 +176,7 @@ void TTEquipos::MuestraEnlaces(Instalaciones& inst, const std::string& tipo) {
     int i = platform::qt::BuscaEnLista(c, inst.*l.campo);
     // A text the list lacks is shown by its first item, which the model then holds, so the
     // calculation uses what is seen; unless the field belongs to a twin choice that shows it (the
-    // two emitter lists of a cooling panel). A field left empty (one the installation does not
+    // two emitter lists of a cooling panel). An empty field (a part the installation does not
     // use) stays empty: the show fills in nothing.
     if (i < 0 && l.sinCoincidencia == sistemas::SinCoincidencia::Primero && c->count() > 0) {
       i = 0;

@@ -21,6 +21,7 @@
 #include "platform/Numbers.h"
 #include "platform/qt/Controles.h"
 #include "platform/qt/QtDialog.h"
+#include "systems/EntradaPanel.h"
 #include "systems/Uequipos.h"
 #include "systems/Ventilacion.h"
 
@@ -295,7 +296,9 @@ void GrupoVentilacion::RellenaEntradas(const DatosGenerales& d) {
   for (const auto& e : ventilacion::kEntradas) {
     if (DeTerciario(e) && !d.EsTerciario()) continue;
     if (&e == &ventilacion::kEntradas[6]) continue;  // the units are shown by each loader
-    Entrada(e.control)->setText(Numero(d.*e.campo, e.decimales));
+    QLineEdit* c = Entrada(e.control);
+    c->setText(Numero(d.*e.campo, e.decimales));
+    c->setProperty(sistemas::kTextoMostrado, c->text());
   }
 }
 
@@ -517,10 +520,9 @@ void GrupoVentilacion::Valida(bool todas) {
     if (!todas && DeTerciario(e)) break;
     if (DeTerciario(e) && !terciario) continue;
     QLineEdit* c = Entrada(e.control);
-    // Only a text the user typed is checked; it stays his until it is stored.
-    if (!c->isModified()) continue;
+    // Only a text changed since the load is checked.
+    if (c->text() == c->property(sistemas::kTextoMostrado).toString()) continue;
     c->setText(Q(ventilacion::ValidaEntrada(e, S(c->text()), Separador(), d.*e.campo).texto));
-    c->setModified(true);
   }
 }
 
@@ -535,9 +537,9 @@ void GrupoVentilacion::GuardaVentilacion() {
   for (const auto& e : ventilacion::kEntradas) {
     if (DeTerciario(e) && !d.EsTerciario()) continue;
     QLineEdit* c = Entrada(e.control);
-    if (!c->isModified()) continue;
+    if (c->text() == c->property(sistemas::kTextoMostrado).toString()) continue;
     d.*e.campo = ventilacion::ValidaEntrada(e, S(c->text()), Separador(), d.*e.campo).valor;
-    c->setModified(false);
+    c->setProperty(sistemas::kTextoMostrado, c->text());
   }
   ed.SetDatosGenerales(d);
 }
