@@ -31,6 +31,7 @@
 #include "app/ListasTitulo.h"
 #include "app/Umarcopaginas.h"
 #include "dominio/Certificador.h"
+#include "dominio/CondicionesUso.h"
 #include "dominio/TablasLimites.h"
 #include "dominio/TablasLocalidades.h"
 #include "dominio/ValoresInicio.h"
@@ -433,6 +434,8 @@ void TForm1::FormCreate() {
   AplicaConstruccionInicio(c);
   base.SetConstruccion(c);
   lector::CompletaEdificio(base);
+  // The certification the title page shows, with the use's conditions it takes.
+  ::AplicaCondicionesUso(base, "Residencial");
   CreaCalculo(base);
   PonTitulo();
   MuestraDatos();

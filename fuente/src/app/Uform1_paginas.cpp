@@ -26,6 +26,7 @@
 #include "app/Umarcopaginas.h"
 #include "compliance/ResultadosHE.h"
 #include "dominio/CatalogoHuecos.h"
+#include "dominio/CondicionesUso.h"
 #include "dominio/ValoresInicio.h"
 #include "engine/calculo.h"
 #include "funbas/FunBasEdificio.h"
@@ -301,6 +302,8 @@ void TForm1::EmpiezaProyecto(bool conservaLocalizacion) {
     base.SetConstruccion(c);
   }
   lector::CompletaEdificio(base);
+  // The certification the title page shows, with the use's conditions it takes.
+  ::AplicaCondicionesUso(base, "Residencial");
   ReiniciaEstudioMejoras();
   // A new project has no file yet: nothing may name, print or save it as the one left behind.
   estado_.FicheroProyecto.clear();

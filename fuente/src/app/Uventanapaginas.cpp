@@ -5,6 +5,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
@@ -18,6 +19,7 @@
 #include "app/ServiciosVentanaPrincipal.h"
 #include "app/Umarcopaginas.h"
 #include "dominio/ValoresInicio.h"
+#include "funbas/Parametros.h"
 #include "model/Edificio.h"
 #include "model/EstadoPrograma.h"
 #include "platform/Dialog.h"
@@ -189,6 +191,13 @@ void TVentanaPaginas::Cierra(Pagina pagina) {
   estado_.SalirPrograma = false;
   OcultaPaneles();
   QDialog::reject();
+}
+
+bool TVentanaPaginas::Cambiado(const QLineEdit* e) { return e->isModified(); }
+
+float TVentanaPaginas::Tecleado(const QLineEdit* e, const char* clave, float held) {
+  if (!Cambiado(e)) return held;
+  return TFunBas::ValidaConservando(e->text().toStdString(), clave, held);
 }
 
 std::string TVentanaPaginas::FaltanDatos(const char* aviso) const {

@@ -18,6 +18,7 @@ class ServiciosVentanaPrincipal;
 class QButtonGroup;
 class QGroupBox;
 class QLabel;
+class QLineEdit;
 class QProgressBar;
 class QPushButton;
 class QTabWidget;
@@ -107,6 +108,13 @@ class TVentanaPaginas : public QDialog {
   void Cierra(Pagina pagina);
   // Brings a tab to the front from code: its show handling runs, PageControl1Change does not.
   virtual void MuestraPagina(QTabWidget* fila, QWidget* pagina);
+  // The frame's rule for an entry: what the user did not change is no change. `held`, the
+  // value the building holds, while the user has not changed the entry's text since the
+  // program last wrote it (whatever decimals it shows); otherwise the text as typed, read
+  // under `clave` (a text it refuses keeps `held`, with the message that says so).
+  static float Tecleado(const QLineEdit* e, const char* clave, float held);
+  // Whether the user changed the text of `e` since the program last wrote it.
+  static bool Cambiado(const QLineEdit* e);
   // `aviso` and the captions of the mandatory entries still empty.
   std::string FaltanDatos(const char* aviso) const;
 

@@ -284,7 +284,8 @@ std::span<const TDefEdificio::PaginaEdificio> TDefEdificio::Paginas() {
       {&TDefEdificio::TSPT, &TDefEdificio::TSPTShow, &TDefEdificio::GuardaPaginaPuentes, &TDefEdificio::TSPTShow},
       {&TDefEdificio::TSHuecos, &TDefEdificio::TSHuecosShow, &TDefEdificio::GuardaPaginaHuecos,
        &TDefEdificio::CargaPaginaHuecos},
-      {&TDefEdificio::TabSheet3, &TDefEdificio::TabSheet3Show, nullptr, &TDefEdificio::TabSheet3Show},
+      {&TDefEdificio::TabSheet3, &TDefEdificio::TabSheet3Show, &TDefEdificio::GuardaPaginaPerfiles,
+       &TDefEdificio::TabSheet3Show},
   };
   return kPaginas;
 }
@@ -326,7 +327,10 @@ void TDefEdificio::CambioPestana(QTabWidget* fila) {
   // The sheet's show, for a change by code too.
   const QWidget* hoja = fila->currentWidget();
   for (const PaginaEdificio& p : Paginas())
-    if (this->*p.hoja == hoja && p.muestra) (this->*p.muestra)();
+    if (this->*p.hoja == hoja && p.muestra) {
+      (this->*p.muestra)();
+      mostradas_.insert(hoja);
+    }
   if (fila == PageControl1 && !porCodigo_) PageControl1Change();
 }
 
@@ -358,17 +362,20 @@ void TDefEdificio::BBZonaClimaticaClick() {
 }
 
 void TDefEdificio::GuardaTodo() {
+  // A page whose show never ran holds no entry of the building: it commits nothing. A page
+  // shown commits only what was typed on it (Tecleado, Cambiado).
   for (const PaginaEdificio& p : Paginas())
-    if (p.guarda && Delante(this->*p.hoja)) (this->*p.guarda)();
+    if (p.guarda && Delante(this->*p.hoja) && mostradas_.contains(this->*p.hoja)) (this->*p.guarda)();
 }
 
 void TDefEdificio::GuardaPaginaGlobal() {
   // The final renewals first: the typologies' reload rewrites their edit from the model.
   GuardaRenovaciones();
   GuardaTipologias();
+  const bool area = Cambiado(ESAcond);
   GuardaVolumenArea();
-  // The services that take the building's area follow it however the area was committed.
-  edificio::ActualizaSuperficiesServidas(Activo(), Activo().GetRecinto(0)->Suelo_habitable_m2);
+  // The services that take the building's area follow an area typed however it was committed.
+  if (area) edificio::ActualizaSuperficiesServidas(Activo(), Activo().GetRecinto(0)->Suelo_habitable_m2);
   GuardaRenovaciones();
   GuardaTerciario();
 }
@@ -383,8 +390,13 @@ void TDefEdificio::CargaPaginaGlobalYPuentes() {
 void TDefEdificio::RGEdificioClick() {
   GuardaTodo();
   servicios_.CambiaEdificio(RGEdificioItems->checkedId());
+  // Only the pages the reload shows the new building on hold it.
+  mostradas_.clear();
   for (const PaginaEdificio& p : Paginas())
-    if (p.carga && AlDia(this->*p.hoja)) (this->*p.carga)();
+    if (p.carga && AlDia(this->*p.hoja)) {
+      (this->*p.carga)();
+      mostradas_.insert(this->*p.hoja);
+    }
   ColoreaPaneles(estado_.EsquemaColor);
 }
 

@@ -19,6 +19,7 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <set>
 #include <span>
 #include <string>
 #include <string_view>
@@ -148,6 +149,8 @@ class TDefEdificio : public TVentanaPaginas {
   void EVEIIIluChange();
   void EVEIIMaxChange();
   void EescaparatesChange();
+  // The profiles' mean load (CFI) beside the lighting.
+  void MuestraCFI();
   void NivelIluminacion();
 
   // --- pictures ---
@@ -565,6 +568,9 @@ class TDefEdificio : public TVentanaPaginas {
   void SGControlMesesClick();
   void CBControlChange();
   void EQEQhLExit();
+  // The page's commit: the cells, the calendar, the monthly control and the equipment ratio
+  // typed since its show, as "Aceptar modificaciones" stores them.
+  void GuardaPaginaPerfiles();
 
   QTableWidget* SGUso[10] = {};      // by day-type code 1..9
   QLineEdit* sEspesor[10] = {};      // editor of grid n
@@ -730,6 +736,8 @@ class TDefEdificio : public TVentanaPaginas {
   void OcultaEditores();
   void LeeRejillas(edificio::TextosPerfiles& t) const;
   void EscribeRejilla(int codigo, const edificio::TextosPerfiles& t);
+  // The sheets whose show (or reload) put the active building on them: the others commit nothing.
+  std::set<const QWidget*> mostradas_;
   std::unique_ptr<edificio::TextosPerfiles> perfilesMostrados_;  // texts as the last load or commit left them
   std::array<std::string, 5> maximosMostrados_;
   float equiposEnEdit_ = 1.0f;   // the equipment ratio EQEQhL last took (its initial text is "1")

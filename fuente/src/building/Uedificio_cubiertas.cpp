@@ -438,21 +438,24 @@ void TDefEdificio::GuardaAreasCubiertas() {
     if (QCheckBox* box = ControlesOpacos[IndiceFila(f)].Reh)
       if (FilaEnUso(f, c)) z.MarcasRehabilitacion[static_cast<std::size_t>(f.marca)] = box->isChecked() ? 1 : 0;
   // A text the entry refuses leaves the area it held.
+  // Only an area typed is taken, as typed; one left alone keeps the area held.
   auto valida = [this](QLineEdit* x, float anterior) {
-    const float v = TFunBas::ValidaConservando(S(x->text()), "Area", anterior);
+    if (!Cambiado(x)) return anterior;
+    const float v = Tecleado(x, "Area", anterior);
     PonNumero(x, v, 1);
-    return platform::roundToDecimals(v, 1);
+    return v;
   };
   for (const FamiliaTecho& fam : kFamilias)
     for (int k = 0; k < fam.tipos && k <= UltimoTipo(c, fam.familia); ++k)
       for (const AreaTecho& a : AreasDeTipo(*this, z, fam.familia, k)) {
+        const bool tecleada = Cambiado(a.total) || (a.sombra && Cambiado(a.sombra));
         const float total = valida(a.total, *a.mTotal);
         if (!a.sombra) {
           *a.mTotal = total;
           continue;
         }
         float sombra = valida(a.sombra, *a.mSombra);
-        if (sombra > total) {
+        if (tecleada && sombra > total) {
           platform::dialog().message("Atención. Se pone como area a la sombra la area total",
                                      "El area total es inferior al area a la sombra");
           a.sombra->setText(a.total->text());
@@ -472,9 +475,9 @@ void TDefEdificio::GuardaUCubiertas() {
     // A U that follows from the layers keeps its full value: the edit only shows it.
     if (comp.NumCapas() > 0) continue;
     QLineEdit* u = ControlesOpacos[IndiceFila(f)].U;
-    const float v = TFunBas::ValidaConservando(S(u->text()), "CoefU", comp.U);
-    PonNumero(u, v, 2);
-    comp.U = platform::roundToDecimals(v, 2);
+    if (!Cambiado(u)) continue;
+    comp.U = Tecleado(u, "CoefU", comp.U);
+    PonNumero(u, comp.U, 2);
   }
   c.Renovacion_Buhardilla[0] = std::max(0, platform::qt::IndiceGrupo(RGLNATechoItems));
   if (c.UltimoTipoCubiertaOtra >= 1)

@@ -13,11 +13,14 @@
 #include <QPushButton>
 #include <QScatterSeries>
 #include <QValueAxis>
+#include <algorithm>
+#include <iterator>
 
 #include "building/EntornoPagina.h"
 #include "building/Uedificio.h"
 #include "model/Edificio.h"
 #include "model/EstadoPrograma.h"
+#include "platform/Numbers.h"
 #include "platform/qt/Controles.h"
 #include "platform/qt/Grafico.h"
 #include "platform/qt/QtDialog.h"
@@ -161,9 +164,12 @@ void TDefEdificio::CargaEntorno() {
 }
 
 void TDefEdificio::GuardaEntorno() {
+  if (std::none_of(std::begin(EEnt), std::end(EEnt), Cambiado)) return;
   ObstaculosRemotos o = Activo().GetObstaculosRemotos();
+  // An entry left alone keeps the figure held, whatever decimals it shows.
   std::array<std::string, 10> t;
-  for (int i = 0; i < 10; ++i) t[i] = S(EEnt[i]->text());
+  for (int i = 0; i < 10; ++i)
+    t[i] = Cambiado(EEnt[i]) ? S(EEnt[i]->text()) : platform::formatShortest(o[i], Separador());
   edificio::GuardaObstaculos(t, o, Separador());
   for (int i = 0; i < 10; ++i) EEnt[i]->setText(Q(t[i]));
   Activo().SetObstaculosRemotos(o);

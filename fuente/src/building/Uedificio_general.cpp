@@ -301,21 +301,18 @@ void TDefEdificio::MuestraPanelesUso() {
     }
     PanelT35->show();
     PageControl2->setTabVisible(ilu, true);
-    {
-      const QSignalBlocker b(ENpT_m2);
-      PonNumero(ENpT_m2, g.Nm2_p, 2);
-    }
-    ENpT_m2Change();  // the stored density, as shown
-    CalculaConsumoACS();
-    AplicaActividad();
-    {
-      const QSignalBlocker b1(EQS_P);
-      const QSignalBlocker b2(EQL_P);
-      PonNumero(EQS_P, g.QOCUPSSimple, 2);
-      PonNumero(EQL_P, g.QOCUPLSimple, 2);
-    }
-    EQS_PChange();
-    EQL_PChange();
+    // The show stores nothing: the density and the heat per person the building holds (the
+    // activity's own heat for an activity of the list).
+    PonNumero(ENpT_m2, g.Nm2_p, 2);
+    CalculaConsumoACS(false);
+    const auto calor = edificio::CalorActividad(g.Actividad);
+    PonNumero(EQS_P, calor ? calor->sensible : g.QOCUPSSimple, 2);
+    PonNumero(EQL_P, calor ? calor->latente : g.QOCUPLSimple, 2);
+    for (QLineEdit* e : {EQS_P, EQL_P})
+      if (calor)
+        platform::qt::SoloLectura(e);
+      else
+        platform::qt::EditEditable(e, true);
     MuestraCaudalesIDA();
     {
       const QSignalBlocker b(Enrenov);
@@ -386,7 +383,7 @@ void TDefEdificio::CargaPaginaGlobal() {
       Label205->show();
       ENVBloque->show();
     }
-    e.SetVentilacion(v);
+    // Shown normalised, stored as it is: the load changes nothing.
     MuestraTipologias(v, false);
     {
       const QSignalBlocker b(Enrenov);
@@ -405,7 +402,7 @@ void TDefEdificio::CargaPaginaGlobal() {
   Button1->setVisible(!estado_.ImagenPlano.empty());
   Button2->setVisible(!estado_.ImagenEdificio.empty());
   ColoreaPaneles(estado_.EsquemaColor);
-  CalculaConsumoACS();
+  CalculaConsumoACS(false);
 }
 
 void TDefEdificio::CBUsoChange() {
@@ -437,26 +434,28 @@ void TDefEdificio::GuardaVolumenArea() {
   DatosGenerales g = e.GetDatosGenerales();
   // A text an entry refuses leaves the value it held, and says why.
   Recinto& z = *e.GetRecinto(0);
-  const float volumen =
-      platform::roundToDecimals(TFunBas::ValidaConservando(S(EVAcond->text()), "Volumen", z.Volumen_total_m3), 1);
+  const float volumen = Tecleado(EVAcond, "Volumen", z.Volumen_total_m3);
   PonNumero(EVAcond, volumen, 1);
-  const float area =
-      platform::roundToDecimals(TFunBas::ValidaConservando(S(ESAcond->text()), "Area", z.Suelo_habitable_m2), 1);
+  const float area = Tecleado(ESAcond, "Area", z.Suelo_habitable_m2);
   PonNumero(ESAcond, area, 1);
   z.Volumen_total_m3 = volumen;
   z.Suelo_habitable_m2 = area;
-  g.NVBloqueF = TFunBas::ValidaConservando(S(ENVBloque->text()), "Entero1", g.NVBloqueF);
+  g.NVBloqueF = Tecleado(ENVBloque, "Entero1", g.NVBloqueF);
   PonNumero(ENVBloque, g.NVBloqueF, 0);
   e.SetDatosGenerales(g);
 }
 
 void TDefEdificio::ESAcondExit() {
+  const bool cambiada = Cambiado(ESAcond);
   GuardaVolumenArea();
-  edificio::ActualizaSuperficiesServidas(Activo(), Activo().GetRecinto(0)->Suelo_habitable_m2);
+  if (cambiada) edificio::ActualizaSuperficiesServidas(Activo(), Activo().GetRecinto(0)->Suelo_habitable_m2);
 }
 
 void TDefEdificio::EVAcondExit() {
+  if (!Cambiado(EVAcond)) return;
+  const float antes = Activo().GetRecinto(0)->Volumen_total_m3;
   GuardaVolumenArea();
+  if (Activo().GetRecinto(0)->Volumen_total_m3 == antes) return;  // refused: nothing follows
   LabelRenov->setText(Numero(CaudalMinimoHS3(), 2));
   MuestraCaudalesIDA();
   Edificio& e = Activo();
@@ -492,6 +491,7 @@ void TDefEdificio::LeeTipologias(Ventilacion& v, bool alSalir) {
       // The count the entry held before its first key since it was last left: what typing
       // took on the way ("1" of "1.2,5") is no value to keep.
       const QVariant retenido = edits[i]->property(kCuentaRetenida);
+      if (alSalir && !retenido.isValid() && !Cambiado(edits[i])) continue;  // not typed: the count held
       if (alSalir) {
         // Left: a text the entry refuses keeps the count it held, with its one message.
         const float anterior = retenido.isValid() ? retenido.toFloat() : static_cast<float>(*campos[i]);
@@ -512,9 +512,13 @@ void TDefEdificio::LeeTipologias(Ventilacion& v, bool alSalir) {
 void TDefEdificio::GuardaTipologias() {
   if (Activo().GetDatosGenerales().EsTerciario()) return;  // the typologies are not on screen
   Ventilacion v = Activo().GetVentilacion();
+  const Ventilacion antes = v;
   LeeTipologias(v, true);
-  Activo().SetVentilacion(v);
+  const bool cambia = antes.Tipologias != v.Tipologias;
+  if (cambia) Activo().SetVentilacion(v);
   CargaPaginaGlobal();
+  // A count typed raises the daily hot water to the code's demand.
+  if (cambia) CalculaConsumoACS();
 }
 
 void TDefEdificio::RecalculaRenovaciones() {
@@ -578,16 +582,20 @@ void TDefEdificio::EnrenovClick() {
 
 // The renewals typed, or those held when the text is refused, as shown with 2 decimals.
 void TDefEdificio::GuardaEnrenov() {
+  if (!Cambiado(Enrenov)) return;
   Edificio& e = Activo();
   Ventilacion v = e.GetVentilacion();
-  PonNumero(Enrenov, TFunBas::ValidaConservando(S(Enrenov->text()), "Renov", v.nrenovventilacion), 2);
-  v.nrenovventilacion = TFunBas::LeeNumero(S(Enrenov->text()));
+  v.nrenovventilacion = Tecleado(Enrenov, "Renov", v.nrenovventilacion);
+  PonNumero(Enrenov, v.nrenovventilacion, 2);
   e.SetVentilacion(v);
 }
 
 void TDefEdificio::EnrenovExit() {
+  if (!Cambiado(Enrenov)) return;
   Edificio& e = Activo();
+  const float antes = e.GetVentilacion().nrenovventilacion;
   GuardaEnrenov();
+  if (e.GetVentilacion().nrenovventilacion == antes) return;  // refused: nothing follows
   DatosGenerales g = e.GetDatosGenerales();
   g.Ventilacion = e.GetVentilacion().nrenovventilacion * e.GetRecinto(0)->Volumen_total_m3;
   e.SetDatosGenerales(g);
@@ -636,6 +644,7 @@ void TDefEdificio::EditConsumoCTEACS3Click() {
 }
 
 void TDefEdificio::EditConsumoCTEACS3Exit() {
+  if (!Cambiado(EditConsumoCTEACS3)) return;
   DatosGenerales g = Activo().GetDatosGenerales();
   const edificio::LecturaConsumo l = edificio::LeeConsumoACS(S(EditConsumoCTEACS3->text()), g.ConsumoAgua_litros_dia);
   if (!l.litros) {

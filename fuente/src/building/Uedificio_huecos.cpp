@@ -752,7 +752,11 @@ void TDefEdificio::CargaPaginaHuecos() {
   PonNumero(EFSCRISTAL, h.FS_cristal_tanto_por_uno, 2);
   PonNumero(EUMARCO, h.U_marco_W_m2K, 2);
   platform::qt::EditEditable(EUMARCO, h.Indice_marco == huecos::kMarcoOtros);
-  PonNumero(EFMARCO, h.Fraccion_marco_tanto_por_cien, 0);
+  {
+    // A fraction typed with decimals shows them ("12,5" is no 12).
+    const float f = h.Fraccion_marco_tanto_por_cien;
+    PonNumero(EFMARCO, f, f == std::round(f) ? 0 : 1);
+  }
   PonNumero(EVARFSV, h.Valor_multiplicativo_FS_verano, 2);
   PonNumero(EVARFSI, h.Valor_multiplicativo_FS_invierno, 2);
   PonNumero(EVARUV, h.Valor_multiplicativo_U_verano, 2);
@@ -979,8 +983,9 @@ void TDefEdificio::GuardaNumeroVentanas() {
   constexpr int kColumnas[7] = {0, 1, 2, 3, 4, 5, 7};
   for (int i = 0; i < 7; ++i) {
     ColumnaHuecos& c = *h.GetColumna(kColumnas[i]);
+    if (!Cambiado(ENHueco[i])) continue;
     // A refused count keeps the windows the column has.
-    const float v = TFunBas::ValidaConservando(S(ENHueco[i]->text()), "NVentanas", static_cast<float>(c.NumVentanas()));
+    const float v = Tecleado(ENHueco[i], "NVentanas", static_cast<float>(c.NumVentanas()));
     const int n = static_cast<int>(std::trunc(v));
     ENHueco[i]->setText(QString::number(n));
     const int d = n - c.NumVentanas();
@@ -990,10 +995,10 @@ void TDefEdificio::GuardaNumeroVentanas() {
 }
 
 void TDefEdificio::GuardaEdit(QLineEdit* e, const char* clave, int decimales, float& campo) {
-  // A refused text keeps the value the field holds.
-  const float v = TFunBas::ValidaConservando(S(e->text()), clave, campo);
-  PonNumero(e, v, decimales);
-  campo = TFunBas::LeeNumero(S(e->text()));
+  // Only a text typed is stored, as typed; a refused one keeps the value the field holds.
+  if (!Cambiado(e)) return;
+  campo = Tecleado(e, clave, campo);
+  PonNumero(e, campo, decimales);
 }
 
 void TDefEdificio::EODExit() {
@@ -1310,20 +1315,18 @@ void TDefEdificio::GuardaObstaculos() {
       float* campo =
           columna ? huecos::CampoObstaculo(*columna, c, direcciones[static_cast<std::size_t>(i)], altura) : nullptr;
       if (!campo) continue;
-      QLineEdit* e = altura ? EhObst[i] : EdObst[i];
-      PonNumero(e, TFunBas::ValidaConservando(S(e->text()), "Long", *campo), 2);
-      *campo = TFunBas::LeeNumero(S(e->text()));
+      GuardaEdit(altura ? EhObst[i] : EdObst[i], "Long", 2, *campo);
     }
   }
-  if (!columna) return;
-  PonNumero(ESVent, TFunBas::ValidaConservando(S(ESVent->text()), "Long", columna->SeparacionVentanas), 2);
-  const float s = TFunBas::LeeNumero(S(ESVent->text()));
+  if (!columna || !Cambiado(ESVent)) return;
+  float s = Tecleado(ESVent, "Long", columna->SeparacionVentanas);
   if (h.Alto_m > s) {
-    PonNumero(ESVent, h.Alto_m, 2);
+    s = h.Alto_m;
     platform::dialog().message("Atención. Distancia entre ventanas menor que la altura de las mismas",
                                "Se pone como distancia mínima la altura de la ventana");
   }
-  columna->SeparacionVentanas = TFunBas::LeeNumero(S(ESVent->text()));
+  PonNumero(ESVent, s, 2);
+  columna->SeparacionVentanas = s;
 }
 
 void TDefEdificio::BBObstaculosClick() {

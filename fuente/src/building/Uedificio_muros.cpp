@@ -497,18 +497,21 @@ void TDefEdificio::GuardaAreasMuros() {
   for (std::size_t i = 0; i < filas.size(); ++i)
     if (QCheckBox* box = ControlesOpacos[i].Reh) z.MarcasRehabilitacion[filas[i].marca] = box->isChecked() ? 1 : 0;
   // A text the entry refuses leaves the area it held.
+  // Only an area typed is taken, as typed; one left alone keeps the area held.
   auto valida = [this](QLineEdit* x, float anterior) {
-    const float v = TFunBas::ValidaConservando(S(x->text()), "Area", anterior);
+    if (!Cambiado(x)) return anterior;
+    const float v = Tecleado(x, "Area", anterior);
     PonNumero(x, v, 1);
-    return platform::roundToDecimals(v, 1);
+    return v;
   };
   for (int k = 0; k < 5; ++k) {
     if (k > 0 && c.UltimoTipoMuroExt < k) continue;
     z.AreaMuroExt[k][0] = valida(AreaMuroExt[k][0], z.AreaMuroExt[k][0]);
     for (int o = 1; o < 6; ++o) {
+      const bool tecleada = Cambiado(AreaMuroExt[k][o]) || Cambiado(AreaMuroExt[k][5 + o]);
       float total = valida(AreaMuroExt[k][o], z.AreaMuroExt[k][o]);
       float fuera = valida(AreaMuroExt[k][5 + o], z.AreaMuroExtVar[k][o - 1]);
-      if (fuera > total) {
+      if (tecleada && fuera > total) {
         platform::dialog().message("Atención. Se pone como area 1º plano la nueva area total",
                                    "El area total es inferior al area fuera del 1º plano de fachada");
         AreaMuroExt[k][5 + o]->setText(AreaMuroExt[k][o]->text());
@@ -540,15 +543,19 @@ void TDefEdificio::GuardaUMuros() {
       // A U that follows from the layers keeps its full value: the edit only shows it.
       if (comp.NumCapas() > 0) continue;
       QLineEdit* u = ControlesOpacos[i].U;
-      const float v = TFunBas::ValidaConservando(S(u->text()), "CoefU", comp.U);
-      PonNumero(u, v, 2);
-      comp.U = platform::roundToDecimals(v, 2);
+      if (!Cambiado(u)) continue;
+      comp.U = Tecleado(u, "CoefU", comp.U);
+      PonNumero(u, comp.U, 2);
     }
     if (t < 0) return;
     QLineEdit* prof = t == 0 ? ProfundidadMuro1 : ProfundidadMuro12;
     // A refused text keeps the depth held (a held 0 is what the rule below makes 1 m); a typed 0 has its rule.
+    if (!Cambiado(prof)) {
+      c.Renovacion_Otro_Local[t] = std::max(0, platform::qt::IndiceGrupo(t == 0 ? RGLNAMuroItems : RGLNAMuro2Items));
+      return;
+    }
     const float antes = c.Profundidad_muro_enterrado_m[t] > 0.0f ? c.Profundidad_muro_enterrado_m[t] : 1.0f;
-    float d = platform::roundToDecimals(TFunBas::ValidaConservando(S(prof->text()), "Long", antes), 1);
+    float d = Tecleado(prof, "Long", antes);
     PonNumero(prof, d, 1);
     if (d == 0.0f) {
       platform::dialog().message("Valor incorrecto", "El muro enterrado debe tener una profundidad > 0. Se asigna 1 m");

@@ -380,19 +380,10 @@ QWidget* TDefEdificio::ConstruyeProgramaAnual() {
 // --- loading the page ---
 
 void TDefEdificio::TabSheet3Show() {
-  Edificio& e = Activo();
-  DatosGenerales g = e.GetDatosGenerales();
+  // The show stores nothing: the page shows the building as it holds it.
+  const DatosGenerales g = Activo().GetDatosGenerales();
   const int uso = g.Tipologia_edificio;
-  if (uso >= 3 && PerfilesComoCertificacion(g.Tiposimulacion)) {
-    g.Iluminacion = engine::contabilidad::CocienteDatosGenerales(g, e.GetRecinto(0)->Suelo_habitable_m2);
-    if (const calculo* c = e.GetCalculo()) {
-      const float cfi = edificio::MediaPerfilSemanal(*c);
-      LCFI1->setText("CFI = " + Numero(cfi, 2) + " W/m2");
-      LCFI2->setText(Q(std::string(edificio::NivelCFI(cfi))));
-    }
-  }
-  e.SetDatosGenerales(g);
-  g = e.GetDatosGenerales();
+  if (uso >= 3 && PerfilesComoCertificacion(g.Tiposimulacion)) MuestraCFI();
   for (int d = 1; d <= 365; ++d) estado_.CalendarioEdicion[d] = g.CalendarioAnual[d];
 
   cargandoPerfiles_ = true;
@@ -490,8 +481,8 @@ void TDefEdificio::BitBtn63Click() {
     int i = 0;
     for (QLineEdit* m : {EQOCUPShL, EQOCUPLhL, EQVent, EQILUhL, EQEQhL}) {
       const std::string texto = S(m->text());
-      // Only EQEQhL is typed, and it is checked when it is left.
-      if (texto != maximosMostrados_[i]) *destinos[i] = TFunBas::LeeNumero(texto);
+      // Only EQEQhL is typed, and it is checked when it is left: the ratio it took, as typed.
+      if (texto != maximosMostrados_[i]) *destinos[i] = m == EQEQhL ? equiposEnEdit_ : TFunBas::LeeNumero(texto);
       maximosMostrados_[i++] = texto;
     }
     equiposEnEdit_ = g.Equipos;
@@ -554,8 +545,25 @@ void TDefEdificio::MuestraSubpaginaDia() {
 
 void TDefEdificio::EQEQhLExit() {
   // A refused text keeps the ratio the edit last took; the commit stores it.
-  equiposEnEdit_ = TFunBas::ValidaConservando(S(EQEQhL->text()), "RatioQEqu", equiposEnEdit_);
+  if (!Cambiado(EQEQhL)) return;
+  equiposEnEdit_ = Tecleado(EQEQhL, "RatioQEqu", equiposEnEdit_);
   PonNumero(EQEQhL, equiposEnEdit_, 2);
+}
+
+void TDefEdificio::GuardaPaginaPerfiles() {
+  // What is being typed first: the cell editor open and the equipment ratio.
+  for (int n = 1; n <= 9; ++n)
+    if (Cambiado(sEspesor[n])) sEspesorExit(n);
+  EQEQhLExit();
+  const DatosGenerales g = Activo().GetDatosGenerales();
+  auto actuales = std::make_unique<edificio::TextosPerfiles>();
+  LeeRejillas(*actuales);
+  bool cambia = *actuales != *perfilesMostrados_ || (g.EsTerciario() && EQEQhL->text() != Q(maximosMostrados_[4]));
+  for (int m = 1; m <= 12 && !cambia; ++m)
+    cambia = edificio::AccionDeCelda(S(Texto(SGControlMeses, 1, m))) != g.AccionMes[m];
+  for (int d = 1; d <= 365 && !cambia; ++d) cambia = g.CalendarioAnual[d] != estado_.CalendarioEdicion[d];
+  // As "Aceptar modificaciones" stores them; a page left as shown stores nothing.
+  if (cambia) BitBtn63Click();
 }
 
 // --- annual calendar and monthly control ---

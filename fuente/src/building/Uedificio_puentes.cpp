@@ -11,11 +11,14 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <algorithm>
+#include <iterator>
 
 #include "building/PuentesPagina.h"
 #include "building/Uedificio.h"
 #include "model/Edificio.h"
 #include "model/EstadoPrograma.h"
+#include "platform/Numbers.h"
 #include "platform/qt/Controles.h"
 #include "platform/qt/QtDialog.h"
 
@@ -267,6 +270,10 @@ void TDefEdificio::DibujaPuentesTipicos() {
 }
 
 void TDefEdificio::GuardaPuentes() {
+  // Nothing typed on the page: nothing to store, whatever decimals it shows.
+  if (std::none_of(std::begin(EPsi), std::end(EPsi), Cambiado) &&
+      std::none_of(std::begin(EFi), std::end(EFi), Cambiado))
+    return;
   Construccion c = Activo().GetConstruccion();
   edificio::TextosPuentes t;
   for (int i = 0; i < 7; ++i) {
@@ -306,17 +313,25 @@ void TDefEdificio::CambiaModoLongitudesPuentes() {
 }
 
 void TDefEdificio::GuardaLongitudesPuentes() {
+  if (std::none_of(std::begin(ELong), std::end(ELong), Cambiado)) return;
   Construccion c = Activo().GetConstruccion();
+  // A length left alone keeps the one held, whatever decimals it shows.
+  const std::array<float, edificio::kLongitudes> l = edificio::CargaLongitudes(Activo());
   std::array<std::string, edificio::kLongitudes> t;
-  for (int i = 0; i < edificio::kLongitudes; ++i) t[i] = S(ELong[i]->text());
+  for (int i = 0; i < edificio::kLongitudes; ++i)
+    t[i] = Cambiado(ELong[i]) ? S(ELong[i]->text()) : platform::formatShortest(l[i], Separador());
   if (!edificio::GuardaLongitudes(t, c, Separador())) return;
   for (int i = 0; i < edificio::kLongitudes; ++i) ELong[i]->setText(Q(t[i]));
   Activo().SetConstruccion(c);
 }
 
 void TDefEdificio::GuardaForjadoPilar() {
+  if (!Cambiado(EForjado) && !Cambiado(EAnchuraPilar)) return;
   Construccion c = Activo().GetConstruccion();
-  std::string forjado = S(EForjado->text()), pilar = S(EAnchuraPilar->text());
+  auto texto = [this](const QLineEdit* e, float held) {
+    return Cambiado(e) ? S(e->text()) : platform::formatShortest(held, Separador());
+  };
+  std::string forjado = texto(EForjado, c.Espesor_forjado), pilar = texto(EAnchuraPilar, c.Anchura_pilar);
   edificio::GuardaForjadoPilar(forjado, pilar, c, Separador());
   EForjado->setText(Q(forjado));
   EAnchuraPilar->setText(Q(pilar));

@@ -506,10 +506,10 @@ void TDefEdificio::GuardaAreasSuelos() {
   auto guarda = [&](FamiliaOpaca familia, int tipos) {
     for (int k = 0; k < tipos && k <= UltimoTipo(c, familia); ++k)
       for (const Entrada& en : EntradasDeTipo(*this, z, familia, k)) {
-        // A text the entry refuses leaves the value it held.
-        const float v = TFunBas::ValidaConservando(S(en.edit->text()), en.clave, *en.campo);
-        PonNumero(en.edit, v, en.decimales);
-        *en.campo = platform::roundToDecimals(v, en.decimales);
+        // Only a value typed is taken, as typed; a text the entry refuses leaves the value it held.
+        if (!Cambiado(en.edit)) continue;
+        *en.campo = Tecleado(en.edit, en.clave, *en.campo);
+        PonNumero(en.edit, *en.campo, en.decimales);
       }
   };
   guarda(FamiliaOpaca::SueloTerreno, kTiposTerreno);
@@ -535,9 +535,10 @@ void TDefEdificio::GuardaUSuelos() {
   const auto filas = FilasDePagina(PaginaOpaca::Suelos);
   // A refused text keeps the value the field holds.
   auto valida = [this](QLineEdit* x, const char* clave, int decimales, float anterior) {
-    const float v = TFunBas::ValidaConservando(S(x->text()), clave, anterior);
+    if (!Cambiado(x)) return anterior;
+    const float v = Tecleado(x, clave, anterior);
     PonNumero(x, v, decimales);
-    return platform::roundToDecimals(v, decimales);
+    return v;
   };
   auto guardaU = [&](const FilaOpaca& f) {
     composicion& comp = *e.GetComposicion(TFunBas::IndiceElemento(f.slot));

@@ -147,8 +147,8 @@ float TDefEdificio::CalorSensibleActividad(const std::string& actividad) {
   platform::qt::SoloLectura(EQS_P);
   if (const auto c = edificio::CalorActividad(actividad)) return c->sensible;
   // Under "Otro" the heat is the one typed; a refused text is told by the entry, which keeps the value held.
-  const float v =
-      TFunBas::ParametroLeido(S(EQS_P->text()), "Cualquiera").value_or(Activo().GetDatosGenerales().QOCUPSSimple);
+  const float held = Activo().GetDatosGenerales().QOCUPSSimple;
+  const float v = Cambiado(EQS_P) ? TFunBas::ParametroLeido(S(EQS_P->text()), "Cualquiera").value_or(held) : held;
   platform::qt::EditEditable(EQS_P, true);
   return v;
 }
@@ -156,8 +156,8 @@ float TDefEdificio::CalorSensibleActividad(const std::string& actividad) {
 float TDefEdificio::CalorLatenteActividad(const std::string& actividad) {
   platform::qt::SoloLectura(EQL_P);
   if (const auto c = edificio::CalorActividad(actividad)) return c->latente;
-  const float v =
-      TFunBas::ParametroLeido(S(EQL_P->text()), "Cualquiera").value_or(Activo().GetDatosGenerales().QOCUPLSimple);
+  const float held = Activo().GetDatosGenerales().QOCUPLSimple;
+  const float v = Cambiado(EQL_P) ? TFunBas::ParametroLeido(S(EQL_P->text()), "Cualquiera").value_or(held) : held;
   platform::qt::EditEditable(EQL_P, true);
   return v;
 }
@@ -185,12 +185,10 @@ void TDefEdificio::CBActividadChange() {
   g = Activo().GetDatosGenerales();
   PonNumero(EQS_P, g.QOCUPSSimple, 2);
   PonNumero(EQL_P, g.QOCUPLSimple, 2);
-  // Under "Otro" the values shown are what the building keeps.
-  EQS_PChange();
-  EQL_PChange();
 }
 
 void TDefEdificio::ENpT_m2Change() {
+  if (!Cambiado(ENpT_m2)) return;
   DatosGenerales g = Activo().GetDatosGenerales();
   const std::string texto = S(ENpT_m2->text());
   const std::optional<float> leido = TFunBas::ParametroLeido(texto, "SuperficiePersona");
@@ -199,7 +197,7 @@ void TDefEdificio::ENpT_m2Change() {
     PonNumero(ENpT_m2, TFunBas::ValidaConservando(texto, "SuperficiePersona", g.Nm2_p), 2);
     return;
   }
-  const float v = platform::roundToDecimals(*leido, 2);
+  const float v = *leido;
   if (!(v > 0.0f)) {
     Aviso("La superficie por persona debe ser mayor que 0 m2/persona. Se mantiene el valor anterior");
     PonNumero(ENpT_m2, g.Nm2_p, 2);
@@ -213,20 +211,18 @@ void TDefEdificio::ENpT_m2Change() {
 }
 
 void TDefEdificio::EQS_PChange() {
-  if (S(CBActividad->currentText()) != "Otro") return;
+  if (S(CBActividad->currentText()) != "Otro" || !Cambiado(EQS_P)) return;
   DatosGenerales g = Activo().GetDatosGenerales();
-  g.QOCUPSSimple =
-      platform::roundToDecimals(TFunBas::ValidaConservando(S(EQS_P->text()), "Cualquiera", g.QOCUPSSimple), 2);
+  g.QOCUPSSimple = Tecleado(EQS_P, "Cualquiera", g.QOCUPSSimple);
   Activo().SetDatosGenerales(g);
   PonNumero(EQS_P, g.QOCUPSSimple, 2);
   AplicaActividad();
 }
 
 void TDefEdificio::EQL_PChange() {
-  if (S(CBActividad->currentText()) != "Otro") return;
+  if (S(CBActividad->currentText()) != "Otro" || !Cambiado(EQL_P)) return;
   DatosGenerales g = Activo().GetDatosGenerales();
-  g.QOCUPLSimple =
-      platform::roundToDecimals(TFunBas::ValidaConservando(S(EQL_P->text()), "Cualquiera", g.QOCUPLSimple), 2);
+  g.QOCUPLSimple = Tecleado(EQL_P, "Cualquiera", g.QOCUPLSimple);
   Activo().SetDatosGenerales(g);
   PonNumero(EQL_P, g.QOCUPLSimple, 2);
   AplicaActividad();
@@ -282,39 +278,36 @@ void TDefEdificio::GuardaTerciario() {
   if (!g.EsTerciario()) return;
   // Entries still being typed (a toolbar button takes no focus) are stored first.
   if (S(CBActividad->currentText()) != g.Actividad && !CBActividad->currentText().isEmpty()) CBActividadChange();
-  if (ENpT_m2->text() != Numero(g.Nm2_p, 2)) ENpT_m2Change();
-  if (EQS_P->text() != Numero(g.QOCUPSSimple, 2)) EQS_PChange();
-  if (EQL_P->text() != Numero(g.QOCUPLSimple, 2)) EQL_PChange();
+  // Only what the user typed: an entry never typed into stores nothing, whatever it shows.
+  ENpT_m2Change();
+  EQS_PChange();
+  EQL_PChange();
   if (S(CBCriterioACS->currentText()) != g.CriterioACS && !CBCriterioACS->currentText().isEmpty())
     CBCriterioACSChange();
-  const DatosGenerales h = Activo().GetDatosGenerales();
-  if (EVEIIIlu->text() != Numero(h.VEII, 2)) EVEIIIluChange();
-  if (EVEIIMax->text() != Numero(h.VEIIMax, 2)) EVEIIMaxChange();
-  if (EPotIlu->text() != Numero(h.EPotIluMax, 2)) EPotIluChange();
-  if (Eescaparates->text() != Numero(h.Qescaparates, 2) && Eescaparates->text() != Numero(h.Qescaparates, 0))
-    EescaparatesChange();
+  EVEIIIluChange();
+  EVEIIMaxChange();
+  EPotIluChange();
+  EescaparatesChange();
 }
 
 // --- lighting ---
 
 void TDefEdificio::TabSheetIluShow() {
   const DatosGenerales g = Activo().GetDatosGenerales();
-  // Each value shown is validated and stored again, in this order, as shown.
+  // The show stores nothing: each value as the building holds it.
   PonNumero(EVEIIIlu, g.VEII, 2);
-  EVEIIIluChange();
   PonNumero(EVEIIMax, g.VEIIMax, 2);
-  EVEIIMaxChange();
   PonNumero(EPotIlu, g.EPotIluMax, 2);
-  EPotIluChange();
-  PonNumero(Eescaparates, g.Qescaparates, 2);
-  EescaparatesChange();
+  PonNumero(Eescaparates, g.Qescaparates, 0);
+  MuestraCFI();
   NivelIluminacion();
 }
 
 void TDefEdificio::EPotIluChange() {
+  if (!Cambiado(EPotIlu)) return;
   Edificio& e = Activo();
   DatosGenerales g = e.GetDatosGenerales();
-  g.EPotIluMax = platform::roundToDecimals(TFunBas::ValidaConservando(S(EPotIlu->text()), "PotIlu", g.EPotIluMax), 2);
+  g.EPotIluMax = Tecleado(EPotIlu, "PotIlu", g.EPotIluMax);
   if (const auto ilu = edificio::IluminacionMaxima(g.EPotIluMax, g.Qescaparates, e.GetRecinto(0)->Suelo_habitable_m2))
     g.Iluminacion = *ilu;
   else
@@ -323,35 +316,41 @@ void TDefEdificio::EPotIluChange() {
         "iluminación no cambia");
   e.SetDatosGenerales(g);
   PonNumero(EPotIlu, g.EPotIluMax, 2);
-  if (const calculo* c = e.GetCalculo()) {
+  MuestraCFI();
+  NivelIluminacion();
+}
+
+void TDefEdificio::MuestraCFI() {
+  if (const calculo* c = Activo().GetCalculo()) {
     const float cfi = edificio::MediaPerfilSemanal(*c);
     LCFI1->setText("CFI = " + Numero(cfi, 2) + " W/m2");
     LCFI2->setText(Q(std::string(edificio::NivelCFI(cfi))));
   }
-  NivelIluminacion();
 }
 
 void TDefEdificio::EVEIIIluChange() {
+  if (!Cambiado(EVEIIIlu)) return;
   DatosGenerales g = Activo().GetDatosGenerales();
-  g.VEII = platform::roundToDecimals(TFunBas::ValidaConservando(S(EVEIIIlu->text()), "EVEII", g.VEII), 2);
+  g.VEII = Tecleado(EVEIIIlu, "EVEII", g.VEII);
   Activo().SetDatosGenerales(g);
   PonNumero(EVEIIIlu, g.VEII, 2);
   NivelIluminacion();
 }
 
 void TDefEdificio::EVEIIMaxChange() {
+  if (!Cambiado(EVEIIMax)) return;
   DatosGenerales g = Activo().GetDatosGenerales();
-  g.VEIIMax = platform::roundToDecimals(TFunBas::ValidaConservando(S(EVEIIMax->text()), "EVEIIMax", g.VEIIMax), 2);
+  g.VEIIMax = Tecleado(EVEIIMax, "EVEIIMax", g.VEIIMax);
   Activo().SetDatosGenerales(g);
   PonNumero(EVEIIMax, g.VEIIMax, 2);
   NivelIluminacion();
 }
 
 void TDefEdificio::EescaparatesChange() {
+  if (!Cambiado(Eescaparates)) return;
   Edificio& e = Activo();
   DatosGenerales g = e.GetDatosGenerales();
-  g.Qescaparates =
-      platform::roundToDecimals(TFunBas::ValidaConservando(S(Eescaparates->text()), "Escaparates", g.Qescaparates), 0);
+  g.Qescaparates = Tecleado(Eescaparates, "Escaparates", g.Qescaparates);
   PonNumero(Eescaparates, g.Qescaparates, 0);
   // The maximum lighting load follows the shop-window power as it follows the installed power.
   if (const auto ilu = edificio::IluminacionMaxima(g.EPotIluMax, g.Qescaparates, e.GetRecinto(0)->Suelo_habitable_m2))

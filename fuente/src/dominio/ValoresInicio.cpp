@@ -53,7 +53,8 @@ void AplicaDatosGeneralesInicio(DatosGenerales& dg) {
   dg.TipoCalculoHE = "Reforma >25% envolvente + Clima + ACS";
   dg.Modo_Vision = "Simplificado";
   dg.Tipo = "Residencial";
-  dg.Tiposimulacion = ObjetivoCalculo::NoElegido;
+  // The objective the title page shows from the first moment: the certification.
+  dg.Tiposimulacion = ObjetivoCalculo::Certificacion;
   dg.TipoCO2 = "Proporción caudal definido en coef. operacionales";
   dg.TminUTAP = 20;
   dg.TmaxUTAP = 25;

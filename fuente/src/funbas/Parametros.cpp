@@ -105,7 +105,7 @@ constexpr std::array<Parametro, 120> kCatalogo{{
     {"Espesor", "El espesor", "float", 0.00001f, 9999.0f, 0.01f, " m"},
     {"EspesorTerreno", "El espesor", "float", 0.00001f, 9999.0f, 0.2f, " m"},
     {"ResisvT", "La resistencia al paso vapor", "float", 0.00001f, 9999.0f, 0.01f, " MNs/gm"},
-    {"LongPer", "La longPer", "float", 0.00001f, 9999.0f, 0.2f, " m"},
+    {"LongPer", "La altura de la caja de persianas", "float", 0.00001f, 9999.0f, 0.2f, " m"},
     {"EspesorNuevo", "El espesor", "float", 0.00001f, 1.0f, 0.1f, " m"},
     {"CaudalV", "El caudal", "entero", 0.0f, 500000.0f, 300.0f, " m3/h"},
     {"VEEI", "El VEEI", "float", 0.0f, 20.0f, 6.0f, " "},

@@ -82,12 +82,14 @@ LecturaUso LeeDatosUso(const platform::XmlNode& talvo, DatosGenerales& dg, Aviso
     dg.Tiposimulacion = ObjetivoCalculo::Certificacion;
     return r;
   }
-  // An objective the program does not have reads as none, as every rule takes it; told,
-  // since the file saved next holds none.
+  // An objective the program does not have is told and replaced by the one the title page
+  // shows for it, the certification, which every rule then follows and the next save writes.
   const std::string objetivo = Valor(sec.child("Tiposimulacion"));
   dg.Tiposimulacion = ObjetivoDeTexto(objetivo);
-  if (dg.Tiposimulacion == ObjetivoCalculo::SinDato && !objetivo.empty())
-    Avisa(avisos, TextoOpcionDesconocida("Tiposimulacion", objetivo, ""));
+  if (dg.Tiposimulacion == ObjetivoCalculo::SinDato && !objetivo.empty()) {
+    dg.Tiposimulacion = ObjetivoCalculo::Certificacion;
+    Avisa(avisos, TextoOpcionDesconocida("Tiposimulacion", objetivo, TextoObjetivo(dg.Tiposimulacion)));
+  }
   LeeAtributos(sec.child("Valores_Maximos"), kValoresMaximos, dg);
   LeeAtributos(sec.child("Iluminacion"), kIluminacion, dg);
   const platform::XmlNode varios = sec.child("Varios");

@@ -155,16 +155,13 @@ void TResultadosT::TabSheet1Show() {
   const DatosGenerales dg = estado_.EdificioActivo()->GetDatosGenerales();
   llenandoVisitas_ = true;
   SeleccionaNumeroVisitas();
-  // A visit without a date takes today's, shown and stored; an unreadable one shows today
-  // and keeps its text until the user sets a date.
-  DatosGenerales copia = dg;
+  // A visit without a date, or with one that cannot be read, shows today's and keeps its
+  // text until the user sets a date: the show stores nothing, and no date is made up.
   for (std::size_t k = 0; k < 3; ++k) {
     const auto f = platform::readDate(dg.FechaVisita[k]);
     Fechas[k]->setDate(f ? QDate(f->year, f->month, f->day) : QDate::currentDate());
-    if (dg.FechaVisita[k].empty()) copia.FechaVisita[k] = TextoDe(Fechas[k]->date());
   }
   llenandoVisitas_ = false;
-  if (!(copia == dg)) estado_.EdificioActivo()->SetDatosGenerales(copia);
   BitBtn6->setText(QString::fromUtf8(kGeneraFicheroNombrado));
   for (std::size_t k = 0; k < 3; ++k) LlenaMemo(MemosVisitas[k], &estado_.NotasVisitas[10 * k]);
   MuestraBloquesVisitas();

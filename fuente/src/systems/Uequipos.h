@@ -330,6 +330,8 @@ class TTEquipos : public TVentanaPaginas {
   // A typed solar entry: "" and "0" are 0, a number taken stands; a refused text leaves
   // `anterior`, says why once, and the edit shows it with `decimales`.
   float EntradaSolar(const char* nombre, float anterior, int decimales);
+  // The entry still shows the text the load wrote into it.
+  static bool SinTocar(const QLineEdit* e);
   // The panel and its parts for a kind; nullptr for an unknown kind.
   QFrame* Panel(const std::string& tipo) const;
   QComboBox* ComboPanel(const std::string& tipo) const;
@@ -341,11 +343,13 @@ class TTEquipos : public TVentanaPaginas {
   void CambioPestana(QTabWidget* fila);
   void RellenaEmisores();
   // `todas` stores every cell, also those the user did not edit.
-  void GuardaBombas(Instalaciones& inst, bool conSalto, bool todas = false);
+  // True when it stored a cell typed.
+  bool GuardaBombas(Instalaciones& inst, bool conSalto, bool todas = false);
   // The panels' bound entries and choices (Uequipos_enlaces.cpp).
   void ConstruyeEnlaces(const std::string& tipo, QFrame* panel);
   void ConectaEnlaces();
-  void GuardaEnlaces(Instalaciones& inst, const std::string& tipo);
+  // True when it stored a value typed.
+  bool GuardaEnlaces(Instalaciones& inst, const std::string& tipo);
   void MuestraEnlaces(Instalaciones& inst, const std::string& tipo);
   void CreaEnlaces(Instalaciones& inst, const std::string& tipo);
   // Another choice of the panel bound to the same field as `l` has an item `texto`.

@@ -135,9 +135,10 @@ void TTEquipos::ConectaEnlaces() {
   }
 }
 
-void TTEquipos::GuardaEnlaces(Instalaciones& inst, const std::string& tipo) {
+bool TTEquipos::GuardaEnlaces(Instalaciones& inst, const std::string& tipo) {
   const sistemas::PanelServicio* p = sistemas::PanelDe(tipo);
-  if (!p) return;
+  if (!p) return false;
+  bool guardado = false;
   for (const sistemas::EnlaceNumero& n : p->numeros) {
     auto* e = findChild<QLineEdit*>(QString::fromUtf8(n.control));
     if (!e) continue;
@@ -147,8 +148,10 @@ void TTEquipos::GuardaEnlaces(Instalaciones& inst, const std::string& tipo) {
                                                           static_cast<float>(sistemas::Valor(inst, n)));
     e->setText(Q(v.texto));
     e->setProperty(sistemas::kTextoMostrado, e->text());
+    guardado = guardado || v.valor != static_cast<float>(sistemas::Valor(inst, n));
     sistemas::PonValor(inst, n, v.valor);
   }
+  return guardado;
 }
 
 void TTEquipos::MuestraEnlaces(Instalaciones& inst, const std::string& tipo) {
@@ -171,11 +174,13 @@ void TTEquipos::MuestraEnlaces(Instalaciones& inst, const std::string& tipo) {
       continue;
     }
     int i = platform::qt::BuscaEnLista(c, inst.*l.campo);
-    // A choice shown by its first item is the one the model holds, so the calculation uses what is seen;
-    // unless the field belongs to a twin choice that shows it (the two emitter lists of a cooling panel).
+    // A text the list lacks is shown by its first item, which the model then holds, so the
+    // calculation uses what is seen; unless the field belongs to a twin choice that shows it (the
+    // two emitter lists of a cooling panel). An empty field (a part the installation does not
+    // use) stays empty: the show fills in nothing.
     if (i < 0 && l.sinCoincidencia == sistemas::SinCoincidencia::Primero && c->count() > 0) {
       i = 0;
-      if (!GemelaLoMuestra(*p, l, inst.*l.campo)) inst.*l.campo = S(c->itemText(0));
+      if (!(inst.*l.campo).empty() && !GemelaLoMuestra(*p, l, inst.*l.campo)) inst.*l.campo = S(c->itemText(0));
     }
     c->setCurrentIndex(i);
   }

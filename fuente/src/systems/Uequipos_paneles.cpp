@@ -293,6 +293,7 @@ void TTEquipos::GuardaInstalacion(const std::string& modo, int servicio) {
   Instalaciones* inst = InstalacionElegida();
   if (!inst) return;
   const std::string tipo = Activo().GetSistemaResidencial(ServicioSeleccionado - 1)->GetTipo();
+  bool tecleado = false;
   if (QLineEdit* eq = EquiposPanel(tipo)) {
     const std::string tipologia = inst->TipoInstalacionesG;
     const float anterior = static_cast<float>(inst->NEquipos);
@@ -306,17 +307,22 @@ void TTEquipos::GuardaInstalacion(const std::string& modo, int servicio) {
       eq->setText(QString::number(static_cast<int>(unidades)));
     }
     inst->NEquipos = tipologia == sistemas::kIndividual ? static_cast<int>(unidades) : 1;
-    GuardaEnlaces(*inst, tipo);
+    tecleado = GuardaEnlaces(*inst, tipo);
     inst->Configuracion = inst->Seleccion;
   }
-  if (modo == "Todo") GuardaBombas(*inst, false);
+  if (modo == "Todo") tecleado = GuardaBombas(*inst, false) || tecleado;
+  // The pumps follow a power or a flow typed (the show only shows them so).
+  if (tecleado)
+    sistemas::DerivaBombas(*inst, sistemas::PotenciaDefectoCalefaccion(Activo(), *inst),
+                           sistemas::PotenciaDefectoRefrigeracion(Activo(), *inst));
 }
 
 // The decimals of the pump table's columns (name, flow, head, efficiency, temperature rise).
 constexpr int kDecimalesBomba[5] = {0, 0, 0, 2, 1};
 
-void TTEquipos::GuardaBombas(Instalaciones& inst, bool conSalto, bool todas) {
+bool TTEquipos::GuardaBombas(Instalaciones& inst, bool conSalto, bool todas) {
   const char* claves[] = {nullptr, "CaudalBomba", "DP", "RendB", "DT"};
+  bool guardado = false;
   for (int r = 0; r < 6; ++r) {
     const sistemas::CamposBomba b = sistemas::Bomba(inst, S(E_[r][0]->text()));
     float* campos[] = {nullptr, b.caudal, b.altura, b.rendimiento, b.salto};
@@ -327,6 +333,7 @@ void TTEquipos::GuardaBombas(Instalaciones& inst, bool conSalto, bool todas) {
       if (!campos[c]) continue;  // a row without a pump stores nothing
       const std::optional<float> v = TFunBas::ParametroLeido(S(e->text()), claves[c]);
       if (v) {
+        guardado = guardado || *v != *campos[c];
         *campos[c] = *v;
         continue;
       }
@@ -337,6 +344,7 @@ void TTEquipos::GuardaBombas(Instalaciones& inst, bool conSalto, bool todas) {
     }
     if (b.control) *b.control = S(CB_[r]->currentText());
   }
+  return guardado;
 }
 
 void TTEquipos::MuestraInstalacion(Instalaciones& inst, const std::string& tipo) {
@@ -363,9 +371,12 @@ void TTEquipos::MuestraInstalacion(Instalaciones& inst, const std::string& tipo)
     MuestraEnlaces(inst, tipo);
     MuestraMarcaEquipo(inst, tipo);
   }
-  sistemas::DerivaBombas(inst, sistemas::PotenciaDefectoCalefaccion(Activo(), inst),
-                         sistemas::PotenciaDefectoRefrigeracion(Activo(), inst));
-  MuestraBombas(inst);
+  // The pumps as the powers give them, shown; the show stores nothing (the commit of a value
+  // typed derives them into the installation).
+  Instalaciones vista = inst;
+  sistemas::DerivaBombas(vista, sistemas::PotenciaDefectoCalefaccion(Activo(), vista),
+                         sistemas::PotenciaDefectoRefrigeracion(Activo(), vista));
+  MuestraBombas(vista);
 }
 
 void TTEquipos::MuestraBombas(Instalaciones& inst) {
@@ -436,7 +447,10 @@ void TTEquipos::E_11Exit() {
   if (sistemas::NivelNodo(NodoSeleccionado(), Activo().NumSistemasResidenciales()) <= 0) return;
   Instalaciones* inst = InstalacionElegida();
   if (!inst) return;
-  GuardaBombas(*inst, true);
+  // The pumps follow a flow typed.
+  if (GuardaBombas(*inst, true))
+    sistemas::DerivaBombas(*inst, sistemas::PotenciaDefectoCalefaccion(Activo(), *inst),
+                           sistemas::PotenciaDefectoRefrigeracion(Activo(), *inst));
   MuestraInstalacion(*inst, Activo().GetSistemaResidencial(ServicioSeleccionado - 1)->GetTipo());
 }
 

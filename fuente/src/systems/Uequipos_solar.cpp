@@ -35,6 +35,7 @@
 #include "platform/qt/QtDialog.h"
 #include "systems/ConfiguracionesGenerador.h"
 #include "systems/DisposicionPaneles.h"
+#include "systems/EntradaPanel.h"
 #include "systems/Solar.h"
 #include "systems/Uequipos.h"
 
@@ -375,8 +376,12 @@ void TTEquipos::CargaSolarFotovoltaica() {
                        EAcondSistemaACSCalefac, EAcondSistemaCalefRefrig})
     if (e) EditEditable(e, true);
   const DatosGenerales d = ed.GetDatosGenerales();
+  // Each text as the load writes it: an entry still showing it keeps the value held.
   const auto pon = [this](const char* n, double v, int dec) {
-    if (QLineEdit* e = EditSolar(n)) e->setText(Numero(v, dec));
+    if (QLineEdit* e = EditSolar(n)) {
+      e->setText(Numero(v, dec));
+      e->setProperty(sistemas::kTextoMostrado, e->text());
+    }
   };
   pon("Editf", d.Aporte_solar_tanto_por_cien, 1);
   if (d.EsTerciario()) {
@@ -428,9 +433,16 @@ void TTEquipos::CargaSolarFotovoltaica() {
   if (NodoSeleccionado() > 0) ActualizaEsquemaSistema();
 }
 
+bool TTEquipos::SinTocar(const QLineEdit* e) {
+  const QVariant mostrado = e->property(sistemas::kTextoMostrado);
+  return mostrado.isValid() && e->text() == mostrado.toString();
+}
+
 float TTEquipos::EntradaSolar(const char* nombre, float anterior, int decimales) {
   QLineEdit* e = EditSolar(nombre);
   if (!e) return 0.0f;
+  // An entry still showing what the load wrote keeps the value held, whatever decimals it shows.
+  if (SinTocar(e)) return anterior;
   const std::string t = S(e->text());
   if (t.empty() || t == "0" || t == "00") return 0.0f;
   if (const std::optional<float> v = TFunBas::ParametroLeido(t, "Cualquiera")) return *v;
@@ -444,12 +456,14 @@ void TTEquipos::GuardaSolarFotovoltaica() {
   DatosGenerales d = ed.GetDatosGenerales();
   // Each entry with the decimals the load writes it with.
   QLineEdit* f = EditSolar("Editf");
-  d.Aporte_solar_tanto_por_cien =
-      TFunBas::ValidaConservando(S(f->text()), "Porcentaje_solar", d.Aporte_solar_tanto_por_cien);
-  f->setText(Numero(d.Aporte_solar_tanto_por_cien, 1));
-  const QString sinItem = CBFotovoltaica->property("usoSinItem").toString();
+  if (!SinTocar(f)) {
+    d.Aporte_solar_tanto_por_cien =
+        TFunBas::ValidaConservando(S(f->text()), "Porcentaje_solar", d.Aporte_solar_tanto_por_cien);
+    f->setText(Numero(d.Aporte_solar_tanto_por_cien, 1));
+  }
+  // The use held stays while the list shows what the load put in it (none, or one it lacks).
   const bool sinCambio = CBFotovoltaica->currentIndex() == CBFotovoltaica->property("indiceCargado").toInt();
-  d.Uso_fotovoltaico = !sinItem.isEmpty() && sinCambio ? S(sinItem) : S(CBFotovoltaica->currentText());
+  if (!sinCambio) d.Uso_fotovoltaico = S(CBFotovoltaica->currentText());
   d.N_colec_term =
       static_cast<std::int32_t>(std::trunc(EntradaSolar("EditNcolectores", static_cast<float>(d.N_colec_term), 0)));
   d.Sup_colec_term = EntradaSolar("EditSupColector", d.Sup_colec_term, 2);
@@ -491,6 +505,7 @@ void TTEquipos::CalculaFotovoltaica() {
   // the entry is refused with a message and the stored value is kept.
   const auto acotado = [this](const char* n, solar::Rango r, float guardado, const char* que) {
     QLineEdit* e = EditSolar(n);
+    if (SinTocar(e)) return guardado;
     const float v = EntradaSolar(n, guardado, 0);
     if (solar::DentroDe(v, r)) return v;
     platform::dialog().message("Valor fuera de rango",
@@ -509,18 +524,24 @@ void TTEquipos::CalculaFotovoltaica() {
       acotado("EditPConversorFV", solar::kRangoPerdidas, d.PConversor_FV, "La pérdida del inversor");
   char clave[160];
   std::snprintf(clave, sizeof clave, "%g|%g|%g|%g|%g", pico, az, incli, suciedad, conversor);
-  EditSolar("EditSupFV")->setText(Numero(solar::SuperficiePaneles(pico), 2));
-  // Only a real change runs the estimate again and writes the building.
+  // The area follows the power: shown, stored below only with a power typed.
+  QLineEdit* superficie = EditSolar("EditSupFV");
+  superficie->setText(Numero(solar::SuperficiePaneles(pico), 2));
+  superficie->setProperty(sistemas::kTextoMostrado, superficie->text());
+  // Only a real change runs the estimate again, and only a value typed writes the building.
   if (EntradasFV == clave) return;
   EntradasFV = clave;
-  d.PotPico_FV = pico;
-  d.Super_FV = solar::SuperficiePaneles(pico);
-  d.Az_FV = az;
-  d.Incli_FV = incli;
-  d.PSuciedad_FV = suciedad;
-  d.PConversor_FV = conversor;
+  if (pico != d.PotPico_FV || az != d.Az_FV || incli != d.Incli_FV || suciedad != d.PSuciedad_FV ||
+      conversor != d.PConversor_FV) {
+    d.PotPico_FV = pico;
+    d.Super_FV = solar::SuperficiePaneles(pico);
+    d.Az_FV = az;
+    d.Incli_FV = incli;
+    d.PSuciedad_FV = suciedad;
+    d.PConversor_FV = conversor;
+    ed.SetDatosGenerales(d);
+  }
   EditSolar("EditPTotales")->setText(Numero(d.PSuciedad_FV + d.PTcelula_FV + d.PConversor_FV, 0));
-  ed.SetDatosGenerales(d);
   BaseCalculo::Mensual mes{};  // 1-12, 0 the year
   float celula = 0;
   if (calculo* c = ed.GetCalculo()) {

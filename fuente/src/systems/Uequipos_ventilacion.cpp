@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 #include "funbas/Parametros.h"
@@ -20,6 +21,7 @@
 #include "platform/Numbers.h"
 #include "platform/qt/Controles.h"
 #include "platform/qt/QtDialog.h"
+#include "systems/EntradaPanel.h"
 #include "systems/Uequipos.h"
 #include "systems/Ventilacion.h"
 
@@ -293,7 +295,9 @@ void GrupoVentilacion::RellenaEntradas(const DatosGenerales& d) {
   for (const auto& e : ventilacion::kEntradas) {
     if (DeTerciario(e) && !d.EsTerciario()) continue;
     if (&e == &ventilacion::kEntradas[6]) continue;  // the units are shown by each loader
-    Entrada(e.control)->setText(Numero(d.*e.campo, e.decimales));
+    QLineEdit* c = Entrada(e.control);
+    c->setText(Numero(d.*e.campo, e.decimales));
+    c->setProperty(sistemas::kTextoMostrado, c->text());
   }
 }
 
@@ -346,6 +350,8 @@ void GrupoVentilacion::CalculaCaudalVentilacion() {
                      static_cast<QWidget*>(Panel4), static_cast<QWidget*>(ImageVentilacion),
                      static_cast<QWidget*>(BAceptarVentilacion), static_cast<QWidget*>(BCancelarVentilacion)})
     w->hide();
+  // The load shows the choices held and stores none: only a click is the user's choice.
+  const QSignalBlocker b1(RGManejoVentanasItems), b2(RGTipoVentilacion2Items), b3(RGRecuperadorItems);
   SeleccionaGrupo(RGManejoVentanasItems, ventilacion::ItemManejoVentanas(d.ManejoVentanas2));
   if (d.TipoVentilacion2 == "Hibrida") {
     SeleccionaGrupo(RGTipoVentilacion2Items, 0);
@@ -513,6 +519,8 @@ void GrupoVentilacion::Valida(bool todas) {
     if (!todas && DeTerciario(e)) break;
     if (DeTerciario(e) && !terciario) continue;
     QLineEdit* c = Entrada(e.control);
+    // Only a text changed since the load is checked.
+    if (c->text() == c->property(sistemas::kTextoMostrado).toString()) continue;
     c->setText(Q(ventilacion::ValidaEntrada(e, S(c->text()), Separador(), d.*e.campo).texto));
   }
 }
@@ -523,10 +531,14 @@ void GrupoVentilacion::GuardaVentilacion() {
   Edificio& ed = *estado_.EdificioActivo();
   DatosGenerales d = ed.GetDatosGenerales();
   Valida(true);
-  // The texts were just rewritten, so this second reading finds no fault.
+  // The texts were just rewritten, so this second reading finds no fault. An entry the user
+  // did not type keeps the value held, whatever decimals it shows.
   for (const auto& e : ventilacion::kEntradas) {
     if (DeTerciario(e) && !d.EsTerciario()) continue;
-    d.*e.campo = ventilacion::ValidaEntrada(e, S(Entrada(e.control)->text()), Separador(), d.*e.campo).valor;
+    QLineEdit* c = Entrada(e.control);
+    if (c->text() == c->property(sistemas::kTextoMostrado).toString()) continue;
+    d.*e.campo = ventilacion::ValidaEntrada(e, S(c->text()), Separador(), d.*e.campo).valor;
+    c->setProperty(sistemas::kTextoMostrado, c->text());
   }
   ed.SetDatosGenerales(d);
 }

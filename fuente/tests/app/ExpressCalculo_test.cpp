@@ -8,6 +8,7 @@
 
 #include "Rutas.h"
 #include "app/ExpressEdificio.h"
+#include "dominio/CondicionesUso.h"
 #include "dominio/LocalizacionDeTabla.h"
 #include "dominio/TablasLocalidades.h"
 #include "dominio/ValoresInicio.h"
@@ -62,8 +63,9 @@ TEST(ExpressCalculo, CadaZonaDeInviernoCalculaSinMensajesYConDemandaVerosimil) {
       estado.CarpetaPrograma = programa.path();
       auto e = std::make_unique<Edificio>();
       DatosGenerales dg = e->GetDatosGenerales();
-      AplicaDatosGeneralesInicio(dg);  // as the program starts a project: residential use presets at load
+      AplicaDatosGeneralesInicio(dg);  // as the program starts a project, with the residential use presets
       e->SetDatosGenerales(dg);
+      AplicaCondicionesUso(*e, "Residencial");
       Construccion cons = e->GetConstruccion();
       AplicaConstruccionInicio(cons);
       e->SetConstruccion(cons);

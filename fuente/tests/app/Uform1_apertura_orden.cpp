@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "CasaEnProvincia.h"
 #include "Diferencias.h"
 #include "ProgramaCalculo.h"
 #include "Rutas.h"
@@ -29,6 +30,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
+using pruebas::CasaEn;
+
 std::string Lee(const fs::path& p) {
   std::ifstream in(p, std::ios::binary);
   std::ostringstream s;
@@ -39,31 +42,6 @@ std::string Lee(const fs::path& p) {
 void Escribe(const fs::path& p, const std::string& texto) {
   std::ofstream out(p, std::ios::binary);
   out << texto;
-}
-
-// The fixture house moved to `provincia` by the core and written as the program writes a
-// project, with `cambia` applied to its general data.
-fs::path CasaEn(const fs::path& carpeta, const char* nombre, const char* provincia,
-                const std::function<void(DatosGenerales&)>& cambia = {}) {
-  platform::RecordingDialog rec;
-  EstadoPrograma e;
-  e.CarpetaPrograma = carpeta;
-  EXPECT_TRUE(lector::AbreProyecto(e, pruebas::fixtures() / "edificios" / "casa_D3.xml").abierto);
-  Edificio& ed = *e.EdificioActivo();
-  const auto tablas = TablasLocalidades::DePrograma(carpeta);
-  Localizacion loc = ed.GetLocalizacion();
-  AsignaProvincia(loc, *tablas, provincia);
-  ed.SetLocalizacion(loc);
-  DatosGenerales dg = ed.GetDatosGenerales();
-  if (cambia) cambia(dg);
-  ed.SetDatosGenerales(dg);
-  lector::CompletaEdificio(ed);
-  ControlesVentanaPrincipal c;
-  c.Fecha = "01/02/2024";
-  const fs::path destino = carpeta / "proyectos" / nombre;
-  std::string error;
-  EXPECT_TRUE(GuardaXML(destino, e, c, ImagenesDe(e), nullptr, &error)) << error;
-  return destino;
 }
 
 // What the program holds after opening a project: the messages of the opening, the

@@ -57,7 +57,7 @@ TEST(Uform1Arranque, MuestraLosValoresDeInicio) {
   EXPECT_EQ(loc.zona_radiante, "IV");
   const auto dg = e.GetDatosGenerales();
   EXPECT_EQ(dg.Modo_trabajo, ModoTrabajo::Existente);
-  EXPECT_EQ(dg.Tiposimulacion, ObjetivoCalculo::NoElegido);
+  EXPECT_EQ(dg.Tiposimulacion, ObjetivoCalculo::Certificacion);  // MENDED: the objective shown
   // The certifier last stored, read from the file.
   EXPECT_EQ(dg.Certificador_Nombre, "Ana Pérez");
   EXPECT_EQ(dg.Certificador_Telefono, "960000000");

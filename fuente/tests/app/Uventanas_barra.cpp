@@ -34,6 +34,19 @@ struct Orden {
 constexpr Orden kOrdenes[] = {{"SBGuardar", true},   {"SBNuevo", true},     {"SBAbrir", true},
                               {"SBDuplicar", false}, {"SBImpresor", false}, {"cerrar", true}};
 
+// The active building made an office, opened on "Global" with its profiles open to editing.
+void Terciaria(VentanaPrueba& v) {
+  Edificio& e = *v.form->Estado().EdificioActivo();
+  DatosGenerales g = e.GetDatosGenerales();
+  g.Tipologia_edificio = 4;
+  g.Tiposimulacion = ObjetivoCalculo::CertificacionSolo;
+  g.Actividad = "Certificación";
+  g.Nm2_p = 10;
+  g.Equipos = 4.5f;
+  e.SetDatosGenerales(g);
+  v.form->Estado().PaginaSiguiente = Pagina::Global;
+}
+
 // One window with an entry typed into it: `teclea` types without leaving the entry and
 // returns the window; `tiene` says whether a building and the program's state hold it.
 struct Caso {
@@ -59,10 +72,36 @@ const std::vector<Caso>& Casos() {
          auto w = std::make_unique<TDefEdificio>(v.form->Estado(), *v.form);
          w->ESAcond->setFocus();
          w->ESAcond->setText("133");
+         w->ESAcond->setModified(true);  // as the user's keys leave it
          propia = std::move(w);
          return propia.get();
        },
        [](const Edificio& e, const EstadoPrograma&) { return e.GetRecinto(0)->Suelo_habitable_m2 == 133.0f; }},
+      // A tertiary building's entries: the profiles page's equipment load (MENDED: stored only
+      // by "Aceptar modificaciones") and the area per person.
+      {"perfiles",
+       [](VentanaPrueba& v, std::unique_ptr<QWidget>& propia) -> QWidget* {
+         Terciaria(v);
+         auto w = std::make_unique<TDefEdificio>(v.form->Estado(), *v.form);
+         w->PageControl2->setCurrentWidget(w->TabSheet3);
+         w->EQEQhL->setFocus();
+         w->EQEQhL->setText("3,6");
+         w->EQEQhL->setModified(true);  // as the user's keys leave it
+         propia = std::move(w);
+         return propia.get();
+       },
+       [](const Edificio& e, const EstadoPrograma&) { return e.GetDatosGenerales().Equipos == 3.6f; }},
+      {"terciario",
+       [](VentanaPrueba& v, std::unique_ptr<QWidget>& propia) -> QWidget* {
+         Terciaria(v);
+         auto w = std::make_unique<TDefEdificio>(v.form->Estado(), *v.form);
+         w->ENpT_m2->setFocus();
+         w->ENpT_m2->setText("12");
+         w->ENpT_m2->setModified(true);
+         propia = std::move(w);
+         return propia.get();
+       },
+       [](const Edificio& e, const EstadoPrograma&) { return e.GetDatosGenerales().Nm2_p == 12.0f; }},
       {"instalaciones",
        [](VentanaPrueba& v, std::unique_ptr<QWidget>& propia) -> QWidget* {
          Edificio& e = *v.form->Estado().EdificioActivo();

@@ -34,11 +34,12 @@ TEST(UedificioCubiertas, UnAreaTecleadaSeGuardaComoSeMuestra) {
     const char* aviso;  // caption of the validator's message, "" none
   };
   const Caso casos[] = {
-      {"12,34", "12,3", 12.3f, ""},
-      {"12.34", "12,3", 12.3f, ""},
-      {"234,56", "234,6", 234.6f, ""},
-      {"12345,67", "12345,7", 12345.7f, ""},  // MENDED: no cut to five significant digits
-      {"123456", "123456,0", 123456.0f, ""},  // MENDED
+      // MENDED: an area is stored as typed, whatever decimals the entry shows.
+      {"12,34", "12,3", 12.34f, ""},
+      {"12.34", "12,3", 12.34f, ""},
+      {"234,56", "234,6", 234.56f, ""},
+      {"12345,67", "12345,7", 12345.67f, ""},  // MENDED: no cut to five significant digits
+      {"123456", "123456,0", 123456.0f, ""},   // MENDED
       {"900000", "900000,0", 900000.0f, ""},
       // MENDED: a refused text leaves the area it held.
       {"12m2", "900000,0", 900000.0f, "Se espera un nº real y no una letra"},  // no number read off the front
@@ -112,7 +113,7 @@ TEST(UedificioCubiertas, UTecleadaLlegaASuComposicionYSeMarcaSobreElLimite) {
     const char* aviso;
   };
   const Caso casos[] = {
-      {"UCUBIERTAH1", 15, "0,347", "0,35", 0.35f, false, ""},  // equal to the limit as shown
+      {"UCUBIERTAH1", 15, "0,347", "0,35", 0.347f, false, ""},  // MENDED: stored as typed, below the limit
       {"UCUBIERTAH1", 15, "0.36", "0,36", 0.36f, true, ""},
       {"UCUBIERTAH1", 15, "10", "10,00", 10.0f, true, ""},
       {"UCUBIERTAH1", 15, "0", "0,00", 0.0f, false, ""},
@@ -197,6 +198,8 @@ TEST(UedificioCubiertas, LosTiposSinUsoNiSeGuardanNiSeComparan) {  // MENDED
   m.Activo().GetComposicion(16)->U = 0.2f;
   m.E("ACUBIERTAH12")->setText("x");
   m.E("UCUBIERTAH12")->setText("9");
+  m.E("ACUBIERTAH12")->setModified(true);  // as the user's keys leave them
+  m.E("UCUBIERTAH12")->setModified(true);
   m.Teclea("ACUBIERTAH1", "5");
   m.Teclea("UCUBIERTAH1", "0,3");
   EXPECT_TRUE(v.rec.messages.empty());

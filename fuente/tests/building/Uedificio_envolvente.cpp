@@ -149,6 +149,7 @@ TEST(VentanaPuentes, ChoosingAJunctionKindAppliesItsDefaults) {
 
   // The commit of the page in front stores the slab thickness too.
   p.w->EForjado->setText("0,257");
+  p.w->EForjado->setModified(true);  // as the user's keys leave it
   p.w->GuardaTodo();
   EXPECT_FLOAT_EQ(p.C().Espesor_forjado, 0.26f);
 }

@@ -47,6 +47,7 @@ struct Pagina {
     e->setFocus();
     QApplication::processEvents();
     e->setText(QString::fromUtf8(texto));
+    e->setModified(true);  // as the user's keys leave it
     w->LVHuecos->setFocus();
     QApplication::processEvents();
   }
@@ -116,7 +117,8 @@ TEST(UedificioHuecos, VidrioYMarcoPonenUYFactorSolarEnElGrupo) {
   EXPECT_FLOAT_EQ(g.U_cristal_W_m2K, 6.9f);
   EXPECT_FLOAT_EQ(g.U_marco_W_m2K, 7.2f);
   p.Escribe(p.w->EFMARCO, "12,4");
-  EXPECT_FLOAT_EQ(g.Fraccion_marco_tanto_por_cien, 12.0f);
+  EXPECT_FLOAT_EQ(g.Fraccion_marco_tanto_por_cien, 12.4f);  // MENDED: as typed, and shown so
+  EXPECT_EQ(T(p.w->EFMARCO), "12,4");
   EXPECT_FLOAT_EQ(g.U_cristal_W_m2K, 6.9f);
   EXPECT_FLOAT_EQ(g.U_marco_W_m2K, 7.2f);
   EXPECT_TRUE(dialogo.messages.empty());
@@ -205,7 +207,7 @@ TEST(UedificioHuecos, ObstaculosDelSurYSeparacionMinima) {
   dialogo.messages.clear();
   p.Escribe(p.w->EdObst[2], "12,3456");
   EXPECT_EQ(T(p.w->EdObst[2]), "12,35");
-  EXPECT_FLOAT_EQ(g.GetColumna(3)->DistanciaObstaculoFrente, 12.35f);
+  EXPECT_FLOAT_EQ(g.GetColumna(3)->DistanciaObstaculoFrente, 12.3456f);  // MENDED: as typed
   p.Escribe(p.w->EhObst[3], "4");
   EXPECT_FLOAT_EQ(g.GetColumna(3)->AlturaObstaculoEste, 4.0f);
   p.Escribe(p.w->ESVent, "0,8");
@@ -222,7 +224,7 @@ TEST(UedificioHuecos, ObstaculosDelSurYSeparacionMinima) {
     EXPECT_EQ(dialogo.messages.size(), 1u);
   }
   EXPECT_FLOAT_EQ(g.GetColumna(3)->SeparacionVentanas, 1.5f);
-  EXPECT_FLOAT_EQ(g.GetColumna(3)->DistanciaObstaculoFrente, 12.35f);
+  EXPECT_FLOAT_EQ(g.GetColumna(3)->DistanciaObstaculoFrente, 12.3456f);
   p.Pulsa(p.w->BBObstaculos);
   EXPECT_FALSE(p.w->GBObstaculos->isVisible());
   // A column without windows opens nothing.

@@ -71,14 +71,14 @@ TEST(UedificioMuros, AreasYUTecleadasSeGuardanYSeMarcanSobreElLimite) {
   Muros m(v);
   EXPECT_EQ(m.E("EUmaxCTEMuroExterior")->text(), "0,41");
   m.Teclea("AMUROS1", "12,34");
-  EXPECT_FLOAT_EQ(m.Activo().GetRecinto(0)->AreaMuroExt[0][3], 12.3f);
+  EXPECT_FLOAT_EQ(m.Activo().GetRecinto(0)->AreaMuroExt[0][3], 12.34f);  // MENDED: as typed
   EXPECT_EQ(m.E("AMUROS1")->text(), "12,3");
   struct Caso {
     const char* u;
     float guardado;
     bool rojo;
   };
-  for (const Caso& c : {Caso{"0,456", 0.46f, true}, Caso{"0.41", 0.41f, false}, Caso{"0,42", 0.42f, true}}) {
+  for (const Caso& c : {Caso{"0,456", 0.456f, true}, Caso{"0.41", 0.41f, false}, Caso{"0,42", 0.42f, true}}) {
     m.Teclea("UMURO1", c.u);
     EXPECT_FLOAT_EQ(m.Activo().GetComposicion(0)->U, c.guardado) << c.u;
     EXPECT_EQ(Rojo(m.E("UMURO1")), c.rojo) << c.u;

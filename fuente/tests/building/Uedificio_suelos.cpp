@@ -66,7 +66,8 @@ TEST(UedificioSuelos, UnProyectoLeidoSeMuestraYLoTecleadoLlegaAlEdificio) {
   EXPECT_FALSE(m.C<QGroupBox>("GBAislamiento")->isVisible());
   EXPECT_EQ(m.T("EUCTESueloTerreno"),
             Suelos::Muestra(TFunBas::USuelo(0.7f, m.Zona().AreaSueloTerreno[0], 30, 0.8f, "SinAislamiento", 0, 0)));
-  EXPECT_FLOAT_EQ(m.Activo().GetComposicion(40)->U, 0.54f);  // a U typed or not is stored as shown
+  // MENDED: a U not typed keeps its value, whatever decimals it shows (it was stored as shown).
+  EXPECT_FLOAT_EQ(m.Activo().GetComposicion(40)->U, 0.5432f);
 }
 
 TEST(UedificioSuelos, AreasYPerimetrosSeGuardanComoSeMuestran) {
@@ -80,12 +81,13 @@ TEST(UedificioSuelos, AreasYPerimetrosSeGuardanComoSeMuestran) {
     const char* aviso;  // caption of the validator's message, "" none
   };
   const Caso casos[] = {
-      {"ASUELOTE1", "12,34", "12,3", 12.3f, ""},
-      {"ASUELOTE1", "12345,67", "12345,7", 12345.7f, ""},  // MENDED: no cut to five significant digits
+      // MENDED: stored as typed, whatever decimals the entry shows.
+      {"ASUELOTE1", "12,34", "12,3", 12.34f, ""},
+      {"ASUELOTE1", "12345,67", "12345,7", 12345.67f, ""},  // MENDED: no cut to five significant digits
       // MENDED: a refused text leaves the value it held.
-      {"ASUELOTE1", "12m2", "12345,7", 12345.7f, "Se espera un nº real y no una letra"},
-      {"ASUELOTE1", "-3", "12345,7", 12345.7f, "Se espera un mayor o igual al mínimo"},
-      {"ASUELOTE1", "", "12345,7", 12345.7f, "Se espera un nº real y no una letra"},
+      {"ASUELOTE1", "12m2", "12345,7", 12345.67f, "Se espera un nº real y no una letra"},
+      {"ASUELOTE1", "-3", "12345,7", 12345.67f, "Se espera un mayor o igual al mínimo"},
+      {"ASUELOTE1", "", "12345,7", 12345.67f, "Se espera un nº real y no una letra"},
       {"EPerimetroSueloTerreno", "", "0,0", 0.0f, "Se espera un nº real y no una letra"},
       {"EPerimetroSueloTerreno", "2000000", "0,0", 0.0f, "Se espera un menor o igual al máximo"},
       {"EPerimetroSueloTerreno", "1000000", "1000000,0", 1000000.0f, ""},
@@ -132,19 +134,19 @@ TEST(UedificioSuelos, ValoresUProfundidadYAislamientoSeGuardanComoSeMuestran) {
     const char* aviso;
   };
   const Caso casos[] = {
-      {"USUELOTE1", "0,347", "0,35", 0.35f, ""},
+      {"USUELOTE1", "0,347", "0,35", 0.347f, ""},  // MENDED: stored as typed
       {"USUELOTE1", "10", "10,00", 10.0f, ""},
       // MENDED: a refused text leaves the value it held.
       {"USUELOTE1", "", "10,00", 10.0f, "Se espera un nº real y no una letra"},
-      {"Profundidad1", "1,27", "1,3", 1.3f, ""},
-      {"Profundidad1", "-1", "1,3", 1.3f, "Se espera un mayor o igual al mínimo"},
+      {"Profundidad1", "1,27", "1,3", 1.27f, ""},
+      {"Profundidad1", "-1", "1,3", 1.27f, "Se espera un mayor o igual al mínimo"},
       {"Profundidad1", "0", "0,0", 0.0f, ""},
       {"Profundidad1", "", "0,0", 0.0f, "Se espera un nº real y no una letra"},
       {"Profundidad1", "0,3", "0,3", 0.3f, ""},
       {"D1", "0,6", "0,6", 0.6f, ""},
       {"D1", "", "0,6", 0.6f, "Se espera un nº real y no una letra"},
-      {"Ra1", "1,456", "1,46", 1.46f, ""},
-      {"Ra1", "12", "1,46", 1.46f, "Se espera un menor o igual al máximo"},
+      {"Ra1", "1,456", "1,46", 1.456f, ""},
+      {"Ra1", "12", "1,46", 1.456f, "Se espera un menor o igual al máximo"},
   };
   for (const Caso& c : casos) {
     v.rec.clear();
@@ -176,6 +178,7 @@ TEST(UedificioSuelos, ValoresUProfundidadYAislamientoSeGuardanComoSeMuestran) {
   EXPECT_FALSE(m.E("D1")->isVisible());
   EXPECT_TRUE(m.E("Ra1")->isVisible());
   m.E("D1")->setText("x");
+  m.E("D1")->setModified(true);  // as the user's keys leave it
   v.rec.clear();
   m.Teclea("USUELOTE1", "0,4");
   EXPECT_EQ(v.rec.messages.size(), 1u);
@@ -183,7 +186,7 @@ TEST(UedificioSuelos, ValoresUProfundidadYAislamientoSeGuardanComoSeMuestran) {
   m.C<QRadioButton>("RBSinAislamiento")->click();
   EXPECT_EQ(m.K().Tipo_aislamiento_suelo[0], "SinAislamiento");
   EXPECT_FLOAT_EQ(m.K().D_Longitud_aislamiento_m[0], 0.6f);
-  EXPECT_FLOAT_EQ(m.K().Ra_Resitencia_aislante_m2K_W[0], 1.46f);
+  EXPECT_FLOAT_EQ(m.K().Ra_Resitencia_aislante_m2K_W[0], 1.456f);
   EXPECT_FALSE(m.E("Ra1")->isVisible());
 }
 
@@ -316,10 +319,10 @@ TEST(UedificioSuelos, LosTiposSinUsoNiSeGuardanNiSeComparan) {  // MENDED
   m.Zona().AreaSueloTerreno[1] = 7;
   m.Activo().GetComposicion(32)->U = 0.2f;
   m.Activo().GetComposicion(35)->U = 0.3f;
-  m.E("ASUELOTE12")->setText("x");
-  m.E("USUELOTE12")->setText("9");
-  m.E("Profundidad12")->setText("x");
-  m.E("USUELOEX12")->setText("9");
+  for (const char* n : {"ASUELOTE12", "USUELOTE12", "Profundidad12", "USUELOEX12"}) {
+    m.E(n)->setText(std::string_view(n).starts_with("U") ? "9" : "x");
+    m.E(n)->setModified(true);  // as the user's keys leave it
+  }
   m.C<QRadioButton>("RBPeriferico2")->setChecked(true);
   m.Teclea("ASUELOTE1", "5");
   m.Teclea("USUELOTE1", "0,3");
@@ -565,10 +568,11 @@ TEST(UedificioSuelos, ElCambioDeEdificioGuardaEnUnoYMuestraElOtro) {
   EXPECT_FLOAT_EQ(base->GetRecinto(0)->AreaSueloTerreno[0], 50.0f);
   EXPECT_EQ(m.T("ASUELOTE1"), "50,0");
   EXPECT_FALSE(m.C<QGroupBox>("GBSuelosTipo2")->isVisible());
-  // The commit of the page stores the entries as they stand, without a reload.
+  // The commit of the page stores the entries typed as they stand, without a reload.
   m.E("ASUELOTE1")->setText("12,34");
+  m.E("ASUELOTE1")->setModified(true);  // as the user's keys leave it
   m.w->GuardaTodo();
-  EXPECT_FLOAT_EQ(base->GetRecinto(0)->AreaSueloTerreno[0], 12.3f);
+  EXPECT_FLOAT_EQ(base->GetRecinto(0)->AreaSueloTerreno[0], 12.34f);
   EXPECT_FLOAT_EQ(mejorado->GetRecinto(0)->AreaSueloTerreno[0], 80.0f);
 }
 

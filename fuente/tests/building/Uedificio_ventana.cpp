@@ -151,9 +151,9 @@ TEST(UedificioVentana, VolumenYAreaLleganALaZonaYALasSuperficiesServidas) {
   Ventana g(v);
   g.Teclea(g.w->EVAcond, "450,27");
   g.Foco(g.w->Enrenov);
-  EXPECT_FLOAT_EQ(e.GetRecinto(0)->Volumen_total_m3, 450.3f);
+  EXPECT_FLOAT_EQ(e.GetRecinto(0)->Volumen_total_m3, 450.27f);  // MENDED: as typed
   EXPECT_EQ(T(g.w->EVAcond), "450,3");
-  EXPECT_EQ(T(g.w->LabelRenov), "0,10");  // 12 l/s x 3.6 / 450.3
+  EXPECT_EQ(T(g.w->LabelRenov), "0,10");  // 12 l/s x 3.6 / 450.27
   g.Teclea(g.w->EVAcond, "123456");
   g.Foco(g.w->Enrenov);
   EXPECT_EQ(T(g.w->EVAcond), "123456,0");  // MENDED: no exponent form, no cut to 123460
@@ -695,7 +695,8 @@ TEST(UedificioVentana, TerciarioActividadAireExteriorEIluminacion) {
   EXPECT_TRUE(g.w->PageControl2->isTabVisible(g.w->PageControl2->indexOf(g.w->TabSheetIlu)));
   EXPECT_EQ(T(g.w->LabelIDA1), "IDA1      Caudal = 720 m3/h      renovaciones/h = 2,40");
   EXPECT_EQ(g.w->CBActividad->currentText().toStdString(), "Certificación");
-  EXPECT_FLOAT_EQ(e.GetDatosGenerales().Sensibleocupantes, 6.0f);
+  // MENDED: the show stores nothing (it stored the activity's loads per m2).
+  EXPECT_FLOAT_EQ(e.GetDatosGenerales().Sensibleocupantes, 0.0f);
   EXPECT_EQ(T(g.w->EQS_P), "60,00");
   EXPECT_TRUE(g.w->EQS_P->isReadOnly());
   EXPECT_EQ(T(g.w->LabelConsumoACS), "20");  // "Oficinas", 100 m2 at 10 m2 per person

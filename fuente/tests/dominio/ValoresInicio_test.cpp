@@ -13,7 +13,7 @@ TEST(ValoresInicio, EdificioExistenteEnValencia) {
   AplicaDatosGeneralesInicio(dg);
   EXPECT_EQ(dg.Modo_trabajo, ModoTrabajo::Existente);
   EXPECT_EQ(dg.Modo_Vision, "Simplificado");
-  EXPECT_EQ(dg.Tiposimulacion, ObjetivoCalculo::NoElegido);
+  EXPECT_EQ(dg.Tiposimulacion, ObjetivoCalculo::Certificacion);  // MENDED: the objective shown
   EXPECT_FLOAT_EQ(dg.AA_colec_term, 0.6722f);
   Localizacion loc;
   AplicaLocalizacionInicio(loc);

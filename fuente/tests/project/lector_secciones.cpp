@@ -253,12 +253,14 @@ TEST(LectorUso, WithoutTypeNameNothingElseIsRead) {
   EXPECT_EQ(dg.Tiposimulacion, ObjetivoCalculo::SinDato);
   EXPECT_TRUE(av.empty());
 
-  // An objective the program does not have is none, and told.
+  // An objective the program does not have is told and replaced by the one the title page
+  // shows for it (MENDED: it was held as none and saved so).
   lector::LeeDatosUso(Talvo("<Datos_Uso>" + Hoja("Tipo", "") + Hoja("Tiposimulacion", "Auditoria") + "</Datos_Uso>"),
                       dg, av);
-  EXPECT_EQ(dg.Tiposimulacion, ObjetivoCalculo::SinDato);
+  EXPECT_EQ(dg.Tiposimulacion, ObjetivoCalculo::Certificacion);
   ASSERT_EQ(av.size(), 1u);
   EXPECT_NE(av[0].find("'Tiposimulacion' tiene el texto 'Auditoria'"), std::string::npos) << av[0];
+  EXPECT_NE(av[0].find("se mantiene 'Certificacion'"), std::string::npos) << av[0];
 }
 
 std::string Fijos(const std::string& extra) { return "<Instalaciones>" + extra + "</Instalaciones>"; }

@@ -543,16 +543,15 @@ TEST(UresultadostVentana, ExportaVisitasYNotas) {
   ASSERT_EQ(r.v.rec.messages.size(), 1u);
   EXPECT_NE(r.v.rec.messages[0].text.find("No se pudo escribir"), std::string::npos);
 
-  // Showing the visits page stores today's date for a visit without one, and keeps the
-  // others; picking a number of visits stores the dates.
+  // Showing the visits page shows today's date for a visit without one and stores nothing
+  // (MENDED: it stored today's, a date nobody entered); picking a number of visits stores the dates.
   DatosGenerales antes = r.estado().EdificioActivo()->GetDatosGenerales();
   antes.FechaVisita = {"", "03/02/2026", ""};
   r.estado().EdificioActivo()->SetDatosGenerales(antes);
   r.w->TabSheet1Show();
-  const QDate hoy = QDate::currentDate();
-  const std::string textoHoy = platform::formatDateShort({hoy.year(), hoy.month(), hoy.day()});
+  EXPECT_EQ(r.w->Fechas[0]->date(), QDate::currentDate());
   EXPECT_EQ(r.estado().EdificioActivo()->GetDatosGenerales().FechaVisita,
-            (std::array<std::string, 3>{textoHoy, "03/02/2026", textoHoy}));
+            (std::array<std::string, 3>{"", "03/02/2026", ""}));
   r.w->CBVisitas->setCurrentIndex(1);
   r.w->CBVisitasChange();
   const DatosGenerales despues = r.estado().EdificioActivo()->GetDatosGenerales();

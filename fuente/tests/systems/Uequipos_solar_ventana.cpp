@@ -52,13 +52,14 @@ TEST(UequiposSolar, CargaYGuardaConservandoLoQueNoSeToca) {
   EXPECT_EQ(u.Texto("EditAAColector"), "0,6722");
   v.rec.messages.clear();
   u.w->GuardaSolarFotovoltaica();
-  ASSERT_EQ(v.rec.messages.size(), 1u);
-  EXPECT_EQ(v.rec.messages[0].caption, "Se espera un menor o igual al máximo");
+  // MENDED: an entry left as the load wrote it keeps the value held, whatever decimals it
+  // shows and though its key would refuse it typed (it was replaced, with a message).
+  EXPECT_TRUE(v.rec.messages.empty());
   const DatosGenerales g = u.Datos();
-  EXPECT_EQ(g.Aporte_solar_tanto_por_cien, 50.0f);
-  EXPECT_EQ(u.Texto("Editf"), "50,0");
+  EXPECT_EQ(g.Aporte_solar_tanto_por_cien, 120.0f);
+  EXPECT_EQ(u.Texto("Editf"), "120,0");
   EXPECT_EQ(g.Tipo_Inst_ST, 4);
-  EXPECT_EQ(g.Volumen_Dep_ST, 150.0f);
+  EXPECT_EQ(g.Volumen_Dep_ST, 150.4f);
   EXPECT_EQ(g.N_colec_term, 4);
   // A stored use that no item names is kept.
   EXPECT_EQ(g.Uso_fotovoltaico, "Calefaccion+Refrigeracion");

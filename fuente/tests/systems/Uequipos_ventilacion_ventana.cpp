@@ -152,8 +152,11 @@ TEST(GrupoVentilacion, MecanicaConByPassSeGuardaYSeVuelveACargar) {
     EXPECT_NEAR(p.D().WRecuperadorr, 46.0f, 0.01f);
     EXPECT_EQ(T(v.g->EditWVent), "139");
     EXPECT_EQ(T(v.g->EditWVentr), "46");
-    v.g->GuardaSiVisible();  // the systems window's save
-    EXPECT_EQ(p.D().WRecuperador, 139.0f);
+    // The systems window's save: the proposal left as shown keeps its value (MENDED: it took
+    // the text shown).
+    const float propuesta = p.D().WRecuperador;
+    v.g->GuardaSiVisible();
+    EXPECT_EQ(p.D().WRecuperador, propuesta);
   }
   Ventana otra(p);
   otra.g->BBVentilacionClick();
