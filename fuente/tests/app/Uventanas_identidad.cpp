@@ -1,6 +1,6 @@
 // Show then commit is the identity: every fixture project opened, every page of the building,
 // systems, results and compliance windows shown, and every command that commits run with
-// nothing typed (save as, duplicate, the building switch and back, "Nuevo" answered "Sí"
+// nothing typed (save as, print, duplicate, the building switch and back, "Nuevo" answered "Sí"
 // over a copy): the project stored is the one opened, field by field, and it certifies the
 // same figures.
 #include <gtest/gtest.h>
@@ -223,6 +223,11 @@ TEST_P(Identidad, MostrarYGuardarSinTeclearNoCambiaNada) {
   };
 
   VentanaEdificio(s, [&](TDefEdificio& w) { igual(s.GuardaComo(w.SBGuardar, "edificio.xml"), "edificio"); });
+  // "Imprimir" commits the window first; whether it prints or asks for data, nothing moves.
+  VentanaEdificio(s, [&](TDefEdificio& w) {
+    w.SBImpresorClick();
+    igual(s.GuardaComo(w.SBGuardar, "imprimir.xml"), "imprimir");
+  });
   VentanaSistemas(s, [&](TTEquipos& w) { igual(s.GuardaComo(w.SBGuardar, "sistemas.xml"), "sistemas"); });
   VentanaCalculo<TResultadosT>(s, Pagina::Resultados, [&](TResultadosT& w) {
     igual(s.GuardaComo(w.SBGuardar, "resultados.xml"), "resultados");
