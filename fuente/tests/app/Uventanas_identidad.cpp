@@ -118,6 +118,20 @@ void MuestraPaginas(QWidget& w, QTabWidget* fila) {
   pruebas::RecorrePaginas(w, [](const std::string&) {}, {fila});
 }
 
+// `cada` for each building the window's switch offers: the improved one, the base and the
+// improved one again (the switch pressed there and back), or the only one.
+template <class Ventana>
+void CadaEdificio(Ventana& w, const std::function<void()>& cada) {
+  const bool dos = w.RGEdificio->isVisible();
+  for (int e : dos ? std::vector<int>{1, 0, 1} : std::vector<int>{0}) {
+    if (dos) {
+      w.RGEdificioItems->button(e)->click();
+      Procesa();
+    }
+    cada();
+  }
+}
+
 // The building window opened through "Global", every page of it shown, for each building
 // the switch offers (the switch pressed there and back); then `orden` on it.
 void VentanaEdificio(Sesion& s, const std::function<void(TDefEdificio&)>& orden) {
@@ -125,18 +139,13 @@ void VentanaEdificio(Sesion& s, const std::function<void(TDefEdificio&)>& orden)
   TDefEdificio w(s.estado(), s.f);
   w.show();
   Procesa();
-  const bool dos = w.RGEdificio->isVisible();
-  for (int e : dos ? std::vector<int>{1, 0, 1} : std::vector<int>{0}) {
-    if (dos) {
-      w.RGEdificioItems->button(e)->click();
-      Procesa();
-    }
+  CadaEdificio(w, [&] {
     for (QWidget* hoja : {w.TSEdificio, w.TSGlobales}) {
       w.PageControl1->setCurrentWidget(hoja);
       Procesa();
       MuestraPaginas(w, w.PageControl1);
     }
-  }
+  });
   orden(w);
 }
 
@@ -147,12 +156,7 @@ void VentanaSistemas(Sesion& s, const std::function<void(TTEquipos&)>& orden) {
   w.show();
   w.FormActivate();
   Procesa();
-  const bool dos = w.RGEdificio->isVisible();
-  for (int e : dos ? std::vector<int>{1, 0, 1} : std::vector<int>{0}) {
-    if (dos) {
-      w.RGEdificioItems->button(e)->click();
-      Procesa();
-    }
+  CadaEdificio(w, [&] {
     const int nodos = sistemas::NodosArbol(s.estado().EdificioActivo()->NumSistemasResidenciales());
     for (int n = 0; n < nodos; ++n) {
       w.SeleccionaNodo(n);
@@ -160,7 +164,7 @@ void VentanaSistemas(Sesion& s, const std::function<void(TTEquipos&)>& orden) {
       Procesa();
       MuestraPaginas(w, w.PageControl1);
     }
-  }
+  });
   orden(w);
 }
 

@@ -3,6 +3,8 @@
 // templates and schema copied, pictures and climate linked), with a project folder for
 // its reports and certificate file.
 
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -13,6 +15,10 @@
 #include "compliance/ResultadosHE.h"
 #include "engine/calculo.h"
 #include "model/EstadoPrograma.h"
+#include "platform/ValidaEsquema.h"
+#include "platform/Xml.h"
+#include "project/EscritorCertificado.h"
+#include "project/EscritorProyecto.h"
 #include "project/LectorProyecto.h"
 #include "results/Certificacion.h"
 
@@ -65,6 +71,19 @@ struct EdificioCertificado {
     f(d);
     edificio().SetDatosGenerales(d);
     cumplimiento::AnotaCorrida(estado, edificio());
+  }
+  // The registry file written into the project folder as `nombre`, checked against the
+  // official schema, and read back.
+  platform::XmlOpenResult Certificado(const std::string& nombre) {
+    const std::filesystem::path fichero = proyecto / nombre;
+    std::string error;
+    EXPECT_TRUE(GuardaCertificadoXML(fichero, estado, edificio(), {"17/12/2026"}, ImagenesDe(estado),
+                                     EscritorCertificado(), &error))
+        << error;
+    const platform::SchemaValidation v =
+        platform::validateAgainstSchema(fichero, RutaEsquemaCertificado(estado.CarpetaPrograma));
+    EXPECT_TRUE(v.valid) << (v.issues.empty() ? "" : v.issues.front().message);
+    return platform::openXml(fichero, "DatosEnergeticosDelEdificio");
   }
   Edificio& edificio() { return *estado.EdificioActivo(); }
   const BaseCalculo& base() { return edificio().GetCalculoBase()->GetBaseCalculo(); }

@@ -102,15 +102,8 @@ TEST(CertificadoBases, EnergiaFinalPorVectoresDaLaPrimariaYLasEmisiones) {
     for (int s : kMedidas) est.MejoraSeleccionada[static_cast<std::size_t>(s)] = 1;
     c.edificio().SetEstudioModificaciones(est);
 
-    const std::filesystem::path fichero = c.proyecto / "bases_certi.xml";
-    std::string error;
-    ASSERT_TRUE(GuardaCertificadoXML(fichero, c.estado, c.edificio(), {"17/12/2026"}, ImagenesDe(c.estado),
-                                     EscritorCertificado(), &error))
-        << error;
-    const platform::SchemaValidation v =
-        platform::validateAgainstSchema(fichero, RutaEsquemaCertificado(c.estado.CarpetaPrograma));
-    EXPECT_TRUE(v.valid) << (v.issues.empty() ? "" : v.issues.front().message);
-    const platform::XmlOpenResult leido = platform::openXml(fichero, "DatosEnergeticosDelEdificio");
+    // Valid as written, against the official schema.
+    const platform::XmlOpenResult leido = c.Certificado("bases_certi.xml");
     ASSERT_TRUE(leido.ok) << leido.message;
     const platform::XmlNode consumo = leido.root.child("Consumo");
     const platform::XmlNode vectores = consumo.child("EnergiaFinalVectores");

@@ -67,17 +67,8 @@ TEST(CertificadoZonas, SinCalificacionDeRefrigeracionNoSeEscribeLetraNiEscala) {
     }
     c.edificio().SetEstudioModificaciones(est);
 
-    const std::filesystem::path fichero = c.proyecto / "zona_certi.xml";
-    std::string error;
-    ASSERT_TRUE(GuardaCertificadoXML(fichero, c.estado, c.edificio(), {"17/12/2026"}, ImagenesDe(c.estado),
-                                     EscritorCertificado(), &error))
-        << error;
     // Valid as written, against the official schema.
-    const platform::SchemaValidation v =
-        platform::validateAgainstSchema(fichero, RutaEsquemaCertificado(c.estado.CarpetaPrograma));
-    EXPECT_TRUE(v.valid) << (v.issues.empty() ? "" : v.issues.front().message);
-
-    const platform::XmlOpenResult leido = platform::openXml(fichero, "DatosEnergeticosDelEdificio");
+    const platform::XmlOpenResult leido = c.Certificado("zona_certi.xml");
     ASSERT_TRUE(leido.ok) << leido.message;
     const platform::XmlNode cal = leido.root.child("Calificacion");
     for (const char* grupo : {"EmisionesCO2", "Demanda", "EnergiaPrimariaNoRenovable"})
@@ -149,15 +140,8 @@ TEST(CertificadoZonas, OficinasDeLasIslas) {
     ASSERT_EQ(mejoras::EstudioMejoras(c.estado).CalculaRanuras({1, kRanura}).evaluadas, (std::vector<int>{1, kRanura}));
     est = c.edificio().GetEstudioModificaciones();
 
-    const std::filesystem::path fichero = c.proyecto / "oficina_certi.xml";
-    std::string error;
-    ASSERT_TRUE(GuardaCertificadoXML(fichero, c.estado, c.edificio(), {"17/12/2026"}, ImagenesDe(c.estado),
-                                     EscritorCertificado(), &error))
-        << error;
-    const platform::SchemaValidation v =
-        platform::validateAgainstSchema(fichero, RutaEsquemaCertificado(c.estado.CarpetaPrograma));
-    EXPECT_TRUE(v.valid) << (v.issues.empty() ? "" : v.issues.front().message);
-    const platform::XmlOpenResult leido = platform::openXml(fichero, "DatosEnergeticosDelEdificio");
+    // Valid as written, against the official schema.
+    const platform::XmlOpenResult leido = c.Certificado("oficina_certi.xml");
     ASSERT_TRUE(leido.ok) << leido.message;
     EXPECT_EQ(leido.root.child("IdentificacionEdificio").child("ZonaClimatica").text(), o.zona);
     // The project part keeps the climate file's code.
