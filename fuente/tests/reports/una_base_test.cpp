@@ -38,8 +38,12 @@ struct Lugar {
 };
 // The block has panels of its own; the others get them in the second pass.
 const Lugar kLugares[] = {
-    {"casa D3", "casa_D3", {}},          {"casa C1", "casa_D3", kBilbao}, {"casa E1", "casa_D3", kBurgos},
-    {"bloque B4", "bloque_B4", {}},      {"bloque D1", "bloque_B4", kLugo}, {"oficina C2", "oficina_C2", {}},
+    {"casa D3", "casa_D3", {}},
+    {"casa C1", "casa_D3", kBilbao},
+    {"casa E1", "casa_D3", kBurgos},
+    {"bloque B4", "bloque_B4", {}},
+    {"bloque D1", "bloque_B4", kLugo},
+    {"oficina C2", "oficina_C2", {}},
     {"oficina E1", "oficina_C2", kBurgos},
 };
 
@@ -97,9 +101,8 @@ TEST(UnaBase, CadaPaginaDaLaCifraDelFicheroYCadaMedidaLasReglasDelEdificio) {
       const bool terciario = dg.EsTerciario();
       const float area = c.edificio().GetRecinto(0)->Suelo_habitable_m2;
       const std::string provincia = c.edificio().GetLocalizacion().Provincia;
-      const bool sinFrio =
-          engine::demanda::SinRefrigeracion(c.edificio().GetLocalizacion().zona_temperatura, dg.Tipologia_edificio,
-                                            dg.Tiposimulacion);
+      const bool sinFrio = engine::demanda::SinRefrigeracion(c.edificio().GetLocalizacion().zona_temperatura,
+                                                             dg.Tipologia_edificio, dg.Tiposimulacion);
       algunaSinFrio |= sinFrio;
 
       // The file's figures, read back as the registry reads them (the block's zones have no
@@ -167,8 +170,7 @@ TEST(UnaBase, CadaPaginaDaLaCifraDelFicheroYCadaMedidaLasReglasDelEdificio) {
       std::string fotovolt;
       for (const VBLE& v : informe.ListaVariables)
         if (v.Nombre == "FOTOVOLT") fotovolt = v.Valor;
-      const platform::XmlNode sistema =
-          leido.root.child("EnergiasRenovables").child("Electrica").child("Sistema");
+      const platform::XmlNode sistema = leido.root.child("EnergiasRenovables").child("Electrica").child("Sistema");
       const C::PorServicio fv = C::FotovoltaicaPorServicio(b, terciario);
       // A house on gas in a zone charged no cooling has no electricity for its panels to cover.
       EXPECT_EQ(!sistema.isEmpty(), fv.global > 0.005f) << fv.global;
@@ -184,9 +186,9 @@ TEST(UnaBase, CadaPaginaDaLaCifraDelFicheroYCadaMedidaLasReglasDelEdificio) {
         // Every consumer's share, as the monthly page's credits.
         float creditos = 0;
         for (std::size_t mes = 1; mes <= 12; ++mes)
-          for (const int k : {MensualBC::FVCompensaACS, MensualBC::FVCompensaCalefaccion,
-                              MensualBC::FVCompensaRefrigeracion, MensualBC::FVCompensaVentilacion,
-                              MensualBC::FVCompensaIluminacion})
+          for (const int k :
+               {MensualBC::FVCompensaACS, MensualBC::FVCompensaCalefaccion, MensualBC::FVCompensaRefrigeracion,
+                MensualBC::FVCompensaVentilacion, MensualBC::FVCompensaIluminacion})
             creditos += b.Mes(k)[mes];
         EXPECT_NEAR(archivo, creditos, 0.011 + 1e-4 * creditos);  // summed in another order
       } else {
