@@ -410,6 +410,7 @@ void Contabiliza(Corrida& cr, float acsAnual) {
   ar.equiposDefecto = cr.equiposDefecto;
   ar.defectoEnFrio = !cr.sinDefecto;
   ar.ratioSolar = contabilidad::RatioSolarZona(bc, cr.z0);
+  ar.sinRefrigeracion = d.reparto.sinRefrigeracion;
   if (d.guardaPrevioAnual) {
     d.previoAnual = bc;
     d.ajustesAnuales = ar;

@@ -201,6 +201,9 @@ bool PreparaCertificadoXML(platform::PendingFile& fichero, const EstadoPrograma&
   };
   if (std::string motivo = MotivoSinResultados(estado, edificio); !motivo.empty()) return falla(motivo);
   if (std::string motivo = MotivoSinCalificacion(edificio); !motivo.empty()) return falla(motivo);
+  // The measures ticked for the certificate go into it with their results, or nothing is
+  // written: a file without them would be taken for the certificate.
+  if (std::string motivo = MotivoMedidasElegidas(estado, edificio); !motivo.empty()) return falla(motivo);
   const std::filesystem::path esquema = RutaEsquemaCertificado(estado.CarpetaPrograma);
   std::error_code ec;
   if (!std::filesystem::is_regular_file(esquema, ec))

@@ -16,8 +16,6 @@ namespace certificado {
 
 namespace {
 
-float EnMes(const BaseCalculo& bc, int arreglo, int mes) { return bc.Mes(arreglo)[static_cast<std::size_t>(mes)]; }
-
 bool Terciario(const Contexto& c) { return c.datos.EsTerciario(); }
 engine::contabilidad::IndicadoresCertificado Indicadores(const Contexto& c) {
   return engine::contabilidad::IndicadoresDe(c.bc, Terciario(c));
@@ -61,11 +59,8 @@ void EscribeEnergiasRenovables(XmlNode& raiz, const Contexto& c) {
       if (x.demanda > 0) Numero(sis, "DemandaACS", x.demanda, 2);
     }
   }
-  float fotovoltaica = 0;
-  for (int m = 1; m <= 12; ++m)
-    for (int a : {M::FVCompensaACS, M::FVCompensaCalefaccion, M::FVCompensaRefrigeracion, M::FVCompensaVentilacion,
-                  M::FVCompensaIluminacion})
-      fotovoltaica += EnMes(bc, a, m);
+  // The panels' share of every consumer, as the certificate report prints it.
+  const float fotovoltaica = engine::contabilidad::FotovoltaicaPorServicio(bc, Terciario(c)).global;
   if (fotovoltaica > 0) {
     XmlNode sis = s.addChild("Electrica").addChild("Sistema");
     Texto(sis, "Nombre", "Panel fotovoltaico");

@@ -168,6 +168,26 @@ void PonHuellaDeRanura(EstudioModificaciones& e, int s, std::uint64_t huella) {
   if (s >= 0 && s < NumRanurasMejora) e.HuellaRanura[static_cast<std::size_t>(s)] = huella;
 }
 
+std::string MotivoMedidaNoVigente(const EstudioModificaciones& e, int s, std::uint64_t huella) {
+  if (s < 1 || s >= NumRanurasMejora) return std::string(kMedidaNoEvaluada);
+  const std::uint64_t h = HuellaDeRanura(e, s), h1 = HuellaDeRanura(e, 1);
+  if (h == 0 || h1 == 0) return std::string(kMedidaNoEvaluada);
+  if (h != huella || h1 != huella) return std::string(kMedidaDesfasada);
+  return {};
+}
+
+std::string MotivoMedidasElegidas(const EstadoPrograma& estado, const Edificio& edificio) {
+  const EstudioModificaciones e = edificio.GetEstudioModificaciones();
+  std::uint64_t huella = 0;
+  for (int s = 2; s <= 285; ++s) {
+    if (e.MejoraSeleccionada[static_cast<std::size_t>(s)] != 1.0f) continue;
+    if (huella == 0) huella = HuellaEdificio(estado, edificio);
+    if (const std::string motivo = MotivoMedidaNoVigente(e, s, huella); !motivo.empty())
+      return "Medida de mejora \"" + MedidasMejoraEstandar(s) + "\": " + motivo;
+  }
+  return {};
+}
+
 bool GuardaXML(const std::filesystem::path& ruta, const EstadoPrograma& estado,
                const ControlesVentanaPrincipal& controles, const ImagenesProyecto& imagenes,
                const EscritorSeccionesCertificado* certificado, std::string* error) {

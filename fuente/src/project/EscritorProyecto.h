@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/Xml.h"
@@ -61,6 +62,22 @@ std::uint64_t HuellaProyecto(const EstadoPrograma& estado, const ControlesVentan
 // HuellaRanura); 0 for a slot never evaluated or outside the record.
 std::uint64_t HuellaDeRanura(const EstudioModificaciones& e, int s);
 void PonHuellaDeRanura(EstudioModificaciones& e, int s, std::uint64_t huella);
+
+// Why the results the study stored in slot s are not those of the building as it is now
+// (fingerprint `huella`): the slot or slot 1 never evaluated (a study's results are not
+// kept in the project file, so every slot of a building just opened), or evaluated on an
+// earlier state of the building. Empty when they are its own.
+inline constexpr std::string_view kMedidaNoEvaluada =
+    "La medida de mejora no está calculada: calcule las mejoras señaladas antes de imprimir el certificado o de "
+    "generar el fichero.";
+inline constexpr std::string_view kMedidaDesfasada =
+    "El edificio ha cambiado desde que se calcularon las mejoras: vuelva a calcularlas antes de imprimir el "
+    "certificado o de generar el fichero.";
+std::string MotivoMedidaNoVigente(const EstudioModificaciones& e, int s, std::uint64_t huella);
+// The one rule of the print and of the registry file: every measure ticked for the
+// certificate (slots 2 to 285) has results of the building as it is now. Otherwise the
+// first that has not, named, and why; empty when all have.
+std::string MotivoMedidasElegidas(const EstadoPrograma& estado, const Edificio& edificio);
 
 // Writes the document of the active building to `ruta`; false, with the
 // reason, when the file could not be written (nothing is then replaced).

@@ -145,12 +145,10 @@ Preparado PreparaInforme(const EstadoPrograma& estado, Clase clase, const std::s
     r.desfasado = true;
     return r;
   }
-  const EstudioModificaciones estudio = e->GetEstudioModificaciones();
-  for (const int i : MedidasElegidas(estudio)) {
-    if (const std::string motivo = mejoras::MotivoRanuraNoVigente(estudio, i, huella); !motivo.empty()) {
-      r.mensaje = "Medida de mejora \"" + MedidasMejoraEstandar(i) + "\": " + motivo;
-      return r;
-    }
+  // The registry file's rule (MotivoMedidasElegidas), so both refuse alike.
+  if (std::string motivo = MotivoMedidasElegidas(estado, *e); !motivo.empty()) {
+    r.mensaje = std::move(motivo);
+    return r;
   }
   const fs::path plantillas = CarpetaPlantillas(estado.CarpetaPrograma);
   const fs::path rutaPlantilla = plantillas / (clase == Clase::Certificado ? PlantillaCertificado : PlantillaInformeHE);

@@ -43,13 +43,6 @@ std::string_view Texto(bool aplica, bool cumple) { return !aplica ? kNoAplicable
 
 float Anual(const BaseCalculo& b, int serie) { return b.Mes(serie)[0]; }
 
-// Months 1 to 12 summed in order, in single precision.
-float SumaMeses(const BaseCalculo& b, int serie) {
-  float s = 0;
-  for (int m = 1; m <= 12; ++m) s += b.Mes(serie)[static_cast<std::size_t>(m)];
-  return s;
-}
-
 bool ZonaSinRefrigeracion(std::string_view zona) { return zona == "C1" || zona == "D1" || zona == "E1"; }
 
 bool EsLetra(std::string_view l) { return l.size() == 1 && l[0] >= 'A' && l[0] <= 'G'; }
@@ -231,11 +224,15 @@ void IndicadoresCumplimiento(const Copias& c, TALVO_TO_MODELOCERTIFICADO& m) {
     m.AgregaTexto("POTENCIARENOVABLE", "-");
   } else {
     m.AgregaTexto("POTENCIARENOVABLE", reportFixed(w, 2));
-    const std::pair<const char*, int> filas[] = {
-        {"ACS", M::FVCompensaACS}, {"CAL", M::FVCompensaCalefaccion}, {"REF", M::FVCompensaRefrigeracion}};
-    for (const auto& [servicio, serie] : filas)
-      m.ListaProducciones.push_back(
-          {"Fotovoltaica insitu", "ELECTRICIDAD", servicio, reportFixed(SumaMeses(b, serie), 0)});
+    // The registry file's booking by service: the fans' share with heating and cooling, a
+    // tertiary building's lighting in a row of its own.
+    const bool terciario = c.dg.EsTerciario();
+    const auto fv = engine::contabilidad::FotovoltaicaPorServicio(b, terciario);
+    std::vector<std::pair<const char*, float>> filas = {
+        {"ACS", fv.acs}, {"CAL", fv.calefaccion}, {"REF", fv.refrigeracion}};
+    if (terciario) filas.emplace_back("ILU", fv.iluminacion);
+    for (const auto& [servicio, energia] : filas)
+      m.ListaProducciones.push_back({"Fotovoltaica insitu", "ELECTRICIDAD", servicio, reportFixed(energia, 0)});
   }
 
   // Renewable share of hot water, over the demand and the losses of tanks and return loop.
@@ -535,12 +532,8 @@ void Marcas(const Copias& c, TALVO_TO_MODELOCERTIFICADO& m) {
 void RenovablesYLimites(const Copias& c, TALVO_TO_MODELOCERTIFICADO& m) {
   const auto& b = c.base;
   const engine::contabilidad::CuotasRenovables r = engine::contabilidad::CuotasRenovablesDe(b, c.area);
-  float P = 0;
-  for (int mes = 1; mes <= 12; ++mes) {
-    const auto s = [&](int serie) { return b.Mes(serie)[static_cast<std::size_t>(mes)]; };
-    P +=
-        s(M::FVCompensaACS) + s(M::FVCompensaCalefaccion) + s(M::FVCompensaRefrigeracion) + s(M::FVCompensaVentilacion);
-  }
+  // Generated and self-consumed: every consumer's share, as the registry file gives it.
+  const float P = engine::contabilidad::FotovoltaicaPorServicio(b, c.dg.EsTerciario()).global;
   const auto ind = engine::contabilidad::IndicadoresDe(b, c.dg.EsTerciario());
   const float co2Elec = ind.emisionesElectricidad, co2Otros = ind.emisionesOtros;
   const float epnr = Anual(b, M::EPNoRCalefaccion) + Anual(b, M::EPNoRRefrigeracion) + Anual(b, M::EPNoRACS);

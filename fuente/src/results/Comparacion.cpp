@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/contabilidad/Ayudas.h"
 #include "engine/contabilidad/Indicadores.h"
 #include "model/BaseCalculo.h"
 
@@ -19,40 +20,39 @@ struct Valores5 {
   float total = 0;
 };
 
-// The global the building is rated on, as its certificate gives it: a tertiary building's
-// counts its lighting, which the stored sums leave out.
-float Global(const BaseCalculo& b, bool co2, bool terciario) {
-  if (!terciario) return co2 ? b.SumaEmisiones : b.SumaEPNoRenovable;
-  const auto ind = engine::contabilidad::IndicadoresDe(b, true);
-  return co2 ? ind.emisiones.global : ind.primaria.global;
-}
-
-Valores5 ValoresDe(const BaseCalculo& b, TipoComparacion t, bool terciario) {
+Valores5 ValoresDe(const Comparado& c, TipoComparacion t, bool terciario, std::string_view provincia) {
+  namespace C = engine::contabilidad;
+  const BaseCalculo& b = *c.registro;
   const auto anual = [&](int n) { return b.Mes(n)[0]; };
+  const C::IndicadoresCertificado ind = C::IndicadoresDe(b, terciario);
+  // The services' years hold the fans' share already (heating October to May, cooling June
+  // to September), as the certificate books them: the ventilation figure is shown beside
+  // them, never added to the total.
+  const auto conLuz = [&](C::TipoEnergia tipo) {
+    return terciario ? C::IluminacionAnualEn(b, C::TablaConversion(b, provincia), tipo) : 0.0f;
+  };
   Valores5 v;
   switch (t) {
     case TipoComparacion::Emisiones:
-      v = {anual(M::EmisionesCalefaccion), anual(M::EmisionesRefrigeracion), anual(M::EmisionesACS),
-           b.EmisionesVentilacionm2, 0};
-      // The global figure, which leaves ventilation out.
-      v.total = Global(b, true, terciario);
-      return v;
-    case TipoComparacion::PrimariaRenovable:
-      v = {anual(M::EPRCalefaccion), anual(M::EPRRefrigeracion), anual(M::EPRACS), b.EPRenVentilacionm2, 0};
-      break;
+      return {ind.emisiones.calefaccion, ind.emisiones.refrigeracion, ind.emisiones.acs, b.EmisionesVentilacionm2,
+              ind.emisiones.global};
     case TipoComparacion::PrimariaNoRenovable:
-      v = {anual(M::EPNoRCalefaccion), anual(M::EPNoRRefrigeracion), anual(M::EPNoRACS), b.EPNoRenVentilacionm2, 0};
-      break;
+      return {ind.primaria.calefaccion, ind.primaria.refrigeracion, ind.primaria.acs, b.EPNoRenVentilacionm2,
+              ind.primaria.global};
+    case TipoComparacion::PrimariaRenovable:
+      // The renewable years leave the fans out: theirs is added here.
+      v = {anual(M::EPRCalefaccion), anual(M::EPRRefrigeracion), anual(M::EPRACS), b.EPRenVentilacionm2, 0};
+      v.total = v.cal + v.ref + v.acs + *v.vent + conLuz(C::TipoEnergia::PrimariaRenovable);
+      return v;
     case TipoComparacion::PrimariaTotal:
       v = {anual(M::EPTotalCalefaccion), anual(M::EPTotalRefrigeracion), anual(M::EPTotalACS), std::nullopt, 0};
-      break;
-    case TipoComparacion::EnergiaFinal:
-      v = {anual(M::EFinalCalefaccion), anual(M::EFinalRefrigeracion), anual(M::EFinalACS), b.ElectricidadVentilacionm2,
-           0};
-      break;
+      v.total = v.cal + v.ref + v.acs + conLuz(C::TipoEnergia::PrimariaTotal);
+      return v;
+    case TipoComparacion::EnergiaFinal: break;
   }
-  v.total = v.cal + v.ref + v.acs + v.vent.value_or(0.0f);
-  return v;
+  // What the building buys, as the registry file gives it.
+  const C::PorServicio f = C::EnergiaFinalDe(b, c.area, terciario);
+  return {f.calefaccion, f.refrigeracion, f.acs, b.ElectricidadVentilacionm2, f.global};
 }
 
 struct Titulos {
@@ -93,16 +93,18 @@ void Barra(ModeloGrafico& g, bool actual, float v) {
 }
 
 // Each chart's values of one building, in chart order (ventilation may be absent).
-std::array<std::optional<float>, NumGraficosComparacion> Columnas(const BaseCalculo& b, TipoComparacion t,
-                                                                  bool terciario) {
-  const Valores5 v = ValoresDe(b, t, terciario);
+std::array<std::optional<float>, NumGraficosComparacion> Columnas(const Comparado& c, TipoComparacion t, bool terciario,
+                                                                  std::string_view provincia) {
+  const BaseCalculo& b = *c.registro;
+  const Valores5 v = ValoresDe(c, t, terciario, provincia);
   return {b.Mes(M::DemandaCalefaccion)[0], b.Mes(M::DemandaRefrigeracion)[0], v.cal, v.ref, v.acs, v.vent, v.total};
 }
 
 std::string Letra(const BaseCalculo& b, TipoComparacion t, char sep, bool terciario) {
   const bool co2 = t == TipoComparacion::Emisiones;
   const std::string& letra = co2 ? b.LetraEmiTotal : b.LetraEPTotal;
-  return letra + " " + NumeroTitulo(Global(b, co2, terciario), 1, sep);
+  const auto ind = engine::contabilidad::IndicadoresDe(b, terciario);
+  return letra + " " + NumeroTitulo(co2 ? ind.emisiones.global : ind.primaria.global, 1, sep);
 }
 
 }  // namespace
@@ -112,8 +114,10 @@ std::string TextoAhorro(float base, float mejorado, char separador) {
   return "Ahorro: " + NumeroTitulo((base - mejorado) * 100.0f / base, 0, separador) + " %";
 }
 
-ModeloComparacion Compara(const BaseCalculo* base, const BaseCalculo* mejorado, TipoComparacion tipo, char sep,
-                          bool terciario) {
+ModeloComparacion Compara(Comparado cb, Comparado cm, TipoComparacion tipo, char sep, bool terciario,
+                          std::string_view provincia) {
+  const BaseCalculo* base = cb.registro;
+  const BaseCalculo* mejorado = cm.registro;
   ModeloComparacion m;
   const Titulos t = TitulosDe(tipo);
   m.graficos[DemandaCale].titulo = "Demanda Calefacción ";
@@ -128,8 +132,8 @@ ModeloComparacion Compara(const BaseCalculo* base, const BaseCalculo* mejorado, 
   m.graficos[EmisionesVent].visible = false;
 
   std::array<std::optional<float>, NumGraficosComparacion> b{}, r{};
-  if (base) b = Columnas(*base, tipo, terciario);
-  if (mejorado) r = Columnas(*mejorado, tipo, terciario);
+  if (base) b = Columnas(cb, tipo, terciario, provincia);
+  if (mejorado) r = Columnas(cm, tipo, terciario, provincia);
   for (std::size_t k = 0; k < NumGraficosComparacion; ++k) {
     if (b[k]) Barra(m.graficos[k], true, *b[k]);
     if (r[k]) Barra(m.graficos[k], false, *r[k]);

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "results/Graficos.h"
 
@@ -43,12 +44,22 @@ struct ModeloComparacion {
   std::string sinCalcular;
 };
 
-// The record of a building's last run, or null when the building holds none (never
-// calculated, or its last run did not end): its bars are then not drawn and no saving
-// is computed against it. The totals of CO2 and non-renewable primary energy beside the
-// letters are the globals the certificate gives, a tertiary building's lighting included.
-ModeloComparacion Compara(const BaseCalculo* base, const BaseCalculo* mejorado, TipoComparacion tipo, char separador,
-                          bool terciario = false);
+// A building's last run as the page compares it: its record, or null when the building
+// holds none (never calculated, or its last run did not end), and zone 0's floor area.
+struct Comparado {
+  Comparado(const BaseCalculo* r = nullptr, float a = 0) : registro(r), area(a) {}  // NOLINT: a record converts
+  const BaseCalculo* registro;
+  float area;
+};
+
+// A null record draws no bar and no saving is computed against it. Every figure is on the
+// certificate's basis: final energy is what the building buys (the registry file's), the
+// fans' electricity inside heating and cooling as their primary energy and CO2 are; the
+// totals are the certificate's globals, a tertiary building's lighting included, so the
+// ventilation bar (never shown) is never added to them again. `provincia` gives the
+// factors of the lighting's total and renewable primary energy.
+ModeloComparacion Compara(Comparado base, Comparado mejorado, TipoComparacion tipo, char separador,
+                          bool terciario = false, std::string_view provincia = {});
 
 // "Ahorro: -25 %"; "" for a base value of 0.
 std::string TextoAhorro(float base, float mejorado, char separador);

@@ -22,8 +22,6 @@ constexpr std::array<std::string_view, 5> kGruposRepartidos{"Opacos", "SemiTrans
 constexpr std::array<std::string_view, 5> kEtiquetasGlobales{"Opacos", "Semitransp.", "Ventilación", "Puentes T.",
                                                              "Carga interna"};
 
-bool Verano(int mes) { return mes >= 6 && mes <= 9; }
-
 int GrupoRepartido(const std::string& g) {
   for (std::size_t k = 0; k < kGruposRepartidos.size(); ++k)
     if (g == kGruposRepartidos[k]) return static_cast<int>(k);
@@ -190,8 +188,12 @@ std::vector<CuotaElemento> Reparte(const EntradaReparto& e) {
   for (std::size_t k = 0; k < cuotas.size(); ++k) {
     CuotaElemento& c = cuotas[k];
     for (std::size_t m = 1; m <= 12; ++m) {
-      c.mes[m] = flujos[k].calor[m] * RH + flujos[k].frio[m] * RC;
-      (Verano(static_cast<int>(m)) ? c.refrigeracion : c.calefaccion) += c.mes[m];
+      // Each share stays with its own load, whatever the month: an office cools in May and
+      // October, and that is the cooling the certificate counts.
+      const float calor = flujos[k].calor[m] * RH, frio = flujos[k].frio[m] * RC;
+      c.mes[m] = calor + frio;
+      c.calefaccion += calor;
+      c.refrigeracion += frio;
       c.anual += c.mes[m];
     }
   }
@@ -239,7 +241,9 @@ ModeloDetalle LlenaDetalle(const std::vector<CuotaElemento>& cuotas, float TA, c
     if (k < 4) d.L += c.calefaccion;
     d.K += c.refrigeracion;
   }
-  d.T = d.L + d.K + (emisiones ? TA : 0.0f);
+  // The totals are the certified ones: hot water and, for a tertiary building, lighting.
+  const float luz = emisiones ? e.iluminacion : 0.0f;
+  d.T = d.L + d.K + (emisiones ? TA : 0.0f) + luz;
   g[0].rellenado = g[1].rellenado = true;
   g[2].rellenado = emisiones;
 
@@ -255,11 +259,13 @@ ModeloDetalle LlenaDetalle(const std::vector<CuotaElemento>& cuotas, float TA, c
       g[1].titulo = Titulo(u.refrig, d.K, total.c_str(), sep);
       if (emisiones) {
         Anade(g[2], "ACS", TA);
+        if (luz != 0.0f) Anade(g[2], "Iluminación", luz);
         g[2].titulo = Titulo("Emisiones Totales ", d.T, " kgCO2/m2 año. Total", sep);
         g[3].rellenado = true;
         g[3].puntos = {{"Calef.", d.L, 1, Rgb(255, 128, 0)},
                        {"Refrig.", d.K, 2, Rgb(128, 128, 255)},
                        {"ACS", TA, 3, Rgb(128, 255, 128)}};
+        if (luz != 0.0f) g[3].puntos.push_back({"Ilum.", luz, 4, Rgb(255, 255, 128)});
         g[3].titulo = Titulo("Emisiones por servicio ", d.T, " kgCO2/m2 año. Total", sep);
       }
       break;
@@ -294,6 +300,7 @@ ModeloDetalle LlenaDetalle(const std::vector<CuotaElemento>& cuotas, float TA, c
       if (emisiones) {
         Anade(g[2], "Carga interna", grupos[4].anual);
         Anade(g[2], "ACS", TA);
+        if (luz != 0.0f) Anade(g[2], "Iluminación", luz);
         g[2].titulo = Titulo("Emisiones Totales ", d.T, " kgCO2/m2. Por grupos", sep);
       }
       break;

@@ -23,8 +23,8 @@ enum class AnalisisDetalle { Globales = 0, PorGrupos = 1, CerrOpacos = 2, Huecos
 struct CuotaElemento {
   const Valores* entrada = nullptr;
   std::array<float, 13> mes{};  // 1..12; heating and cooling shares booked together
-  float calefaccion = 0;        // months 1-5 and 10-12
-  float refrigeracion = 0;      // months 6-9
+  float calefaccion = 0;        // the shares of the heating figure, in whatever month
+  float refrigeracion = 0;      // the shares of the cooling figure
   float anual = 0;
 };
 
@@ -56,6 +56,8 @@ struct EntradaDetalle {
   std::string zonaClimatica;
   std::vector<std::string> nombresHuecos;  // window group n is [n - 1]
   char separador = ',';                    // of the numbers in titles
+  // A tertiary building's lighting CO2 per m2 (0 for a dwelling): its certified total holds it.
+  float iluminacion = 0;
 };
 
 // TH, TC and TA of the record for the output kind (TA is 0 with "Demanda").

@@ -32,6 +32,7 @@
 #include "engine/contabilidad/Conversion.h"
 #include "engine/contabilidad/Letras.h"
 #include "model/EstudioModificaciones.h"
+#include "project/EscritorProyecto.h"
 #include "results/MejorasRanuras.h"
 
 struct EstadoPrograma;
@@ -57,9 +58,10 @@ ResultadoRanura ValoresDeCalculo(const BaseCalculo& bc, float area, bool terciar
 // The slot's replaced generators judged from `base`: a replaced service's final energy is
 // its demand / efficiency, converted with the replacement's carrier; a solar share k
 // leaves (1 - k) of the hot-water final energy, primary energy and CO2 of `base`.
-// Demands and the other services keep their base values.
+// Demands and the other services keep their base values. A building charged no cooling
+// (`sinRefrigeracion`, the dispatch's rule) keeps its cooling under a cooling replacement.
 ResultadoRanura EvaluaSustituciones(const ResultadoRanura& base, const CasoRanura& caso, const BaseCalculo& factores,
-                                    std::string_view provincia);
+                                    std::string_view provincia, bool sinRefrigeracion = false);
 
 // What the letters of a slot are rated against: a dwelling's scale, or a tertiary
 // building's reference building (its certification's ValoresReferencia), the letters then
@@ -82,10 +84,8 @@ void AnulaRanura(EstudioModificaciones& e, int s);
 bool RanuraVigente(const EstudioModificaciones& e, int s, std::uint64_t huella);
 // Why slot s cannot be shown as the building's (empty when it can).
 std::string MotivoRanuraNoVigente(const EstudioModificaciones& e, int s, std::uint64_t huella);
-inline constexpr std::string_view kMensajeNoEvaluada =
-    "La medida de mejora no está calculada: calcule las mejoras antes de imprimirla.";
-inline constexpr std::string_view kMensajeDesfasada =
-    "El edificio ha cambiado desde que se calcularon las mejoras: vuelva a calcularlas antes de imprimirlas.";
+inline constexpr std::string_view kMensajeNoEvaluada = kMedidaNoEvaluada;
+inline constexpr std::string_view kMensajeDesfasada = kMedidaDesfasada;
 
 // Progress of a study run, after each calculation.
 struct ProgresoEstudio {

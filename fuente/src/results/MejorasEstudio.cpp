@@ -17,6 +17,7 @@
 
 #include "engine/calculo.h"
 #include "engine/contabilidad/Ayudas.h"
+#include "engine/demanda/Reparto.h"
 #include "model/EstadoPrograma.h"
 #include "project/EscritorProyecto.h"
 #include "results/Mejoras.h"
@@ -145,7 +146,14 @@ ResultadoEstudio EstudioMejoras::CalculaRanuras(const std::vector<int>& ranuras,
   calculo* propio = activo->GetCalculo();
   const BaseCalculo inicial = propio ? propio->GetBaseCalculo() : m_trabajadores[0]->calc->GetBaseCalculo();
   const Localizacion loc = activo->GetLocalizacion();
-  const bool terciario = activo->GetDatosGenerales().EsTerciario();
+  const DatosGenerales dg = activo->GetDatosGenerales();
+  const bool terciario = dg.EsTerciario();
+  // The building's own rule: where it is charged no cooling, no measure is either.
+  const bool sinRefrigeracion =
+      engine::demanda::SinRefrigeracion(loc.zona_temperatura, dg.Tipologia_edificio, dg.Tiposimulacion);
+  const auto sustituye = [&](const ResultadoRanura& base, int s, const BaseCalculo& bc) {
+    return EvaluaSustituciones(base, CasoDeRanura(s), bc, loc.Provincia, sinRefrigeracion);
+  };
   const float area = activo->GetRecinto(0)->Suelo_habitable_m2;
   // A tertiary slot's lighting, as its certification books it: the panels' share of the
   // run (a photovoltaic measure's among them) offsets it.
@@ -210,7 +218,7 @@ ResultadoEstudio EstudioMejoras::CalculaRanuras(const std::vector<int>& ranuras,
         }
         const CasoRanura caso = CasoDeRanura(s);
         resultados[static_cast<std::size_t>(s)] =
-            caso.evaluacion == Evaluacion::SoloConsumos ? EvaluaSustituciones(base, caso, bc, loc.Provincia) : base;
+            caso.evaluacion == Evaluacion::SoloConsumos ? sustituye(base, s, bc) : base;
         estado[static_cast<std::size_t>(s)] = Estado::Hecha;
       }
       for (const int s : conRegistro) {
@@ -226,7 +234,7 @@ ResultadoEstudio EstudioMejoras::CalculaRanuras(const std::vector<int>& ranuras,
       const bool fv = hecho && t->calc->RecalculaFotovoltaica(kw);
       const ResultadoRanura base = fv ? valores(*t->calc) : ResultadoRanura{};
       for (const int s : ranurasFV) {
-        if (fv) resultados[static_cast<std::size_t>(s)] = EvaluaSustituciones(base, CasoDeRanura(s), bc, loc.Provincia);
+        if (fv) resultados[static_cast<std::size_t>(s)] = sustituye(base, s, bc);
         estado[static_cast<std::size_t>(s)] = fv ? Estado::Hecha : Estado::Fallida;
       }
     }

@@ -52,11 +52,11 @@ ResultadoRanura ValoresDeCalculo(const BaseCalculo& bc, float area, bool terciar
 }
 
 ResultadoRanura EvaluaSustituciones(const ResultadoRanura& base, const CasoRanura& caso, const BaseCalculo& factores,
-                                    std::string_view provincia) {
+                                    std::string_view provincia, bool sinRefrigeracion) {
   ResultadoRanura r = base;
   if (caso.calefaccion.Activa())
     Sustituye(caso.calefaccion, base.demandaCal, factores, provincia, r.finalCal, r.epCal, r.co2Cal);
-  if (caso.refrigeracion.Activa())
+  if (caso.refrigeracion.Activa() && !sinRefrigeracion)
     Sustituye(caso.refrigeracion, base.demandaRef, factores, provincia, r.finalRef, r.epRef, r.co2Ref);
   if (caso.acs.Activa()) {
     if (const float k = FraccionSolar(caso.acs.combustible); k > 0) {
@@ -133,11 +133,7 @@ void AnulaRanura(EstudioModificaciones& e, int s) {
 }
 
 std::string MotivoRanuraNoVigente(const EstudioModificaciones& e, int s, std::uint64_t huella) {
-  if (s < 1 || s >= NumRanurasMejora) return std::string(kMensajeNoEvaluada);
-  const std::uint64_t h = HuellaDeRanura(e, s), h1 = HuellaDeRanura(e, 1);
-  if (h == 0 || h1 == 0) return std::string(kMensajeNoEvaluada);
-  if (h != huella || h1 != huella) return std::string(kMensajeDesfasada);
-  return {};
+  return MotivoMedidaNoVigente(e, s, huella);
 }
 
 bool RanuraVigente(const EstudioModificaciones& e, int s, std::uint64_t huella) {

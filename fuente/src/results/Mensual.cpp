@@ -22,16 +22,25 @@ constexpr std::array<const char*, 14> kCabeceras{"ENE", "FEB", "MAR", "ABR", "MA
 
 std::string Coma(float v, int decimales) { return platform::formatFixed(static_cast<double>(v), decimales, ','); }
 
+// The months a term counts in: the ventilation fans are heating's from October to May and
+// cooling's from June to September, as the certificate books their energy.
+enum class Meses { Todos, Invierno, Verano };
+bool EsVerano(std::size_t m) { return m >= 6 && m <= 9; }
+
 // One term of an amount: a monthly array, added or taken away.
 struct Termino {
   int serie;
   float signo = 1.0f;
+  Meses meses = Meses::Todos;
 };
 using Importe = std::initializer_list<Termino>;
 
+bool Cuenta(Meses meses, std::size_t m) { return meses == Meses::Todos || (meses == Meses::Verano) == EsVerano(m); }
+
 float ImporteMes(const BaseCalculo& bc, Importe importe, std::size_t m) {
   float s = 0.0f;
-  for (const Termino& t : importe) s += t.signo * bc.Mes(t.serie)[m];
+  for (const Termino& t : importe)
+    if (t.serie >= 0 && Cuenta(t.meses, m)) s += t.signo * bc.Mes(t.serie)[m];
   return s;
 }
 
@@ -75,23 +84,40 @@ struct FilaCarrier {
 
 const char* Unidad(int tipo) { return tipo == 4 ? "(kg CO2)" : "(kWh)"; }
 
-// Rows of one carrier each, converted with the kind of result, then their TOTAL.
+// Energy the building takes on site rather than buys.
+bool EnSitio(Vector v) {
+  return v == Vector::Energiasolartermica || v == Vector::Energiasolarfotovoltaica || v == Vector::MedioAmbiente;
+}
+
+// Rows of one carrier each, converted with the kind of result, then their TOTAL. Final
+// energy's TOTAL is what the building buys, as its certificate files it: the energy taken
+// on site is listed after it.
 void TablaPorVector(Tabla& t, const BaseCalculo& bc, const TablaConversion& conv, TipoEnergia tipo,
                     std::initializer_list<FilaCarrier> filas) {
   std::array<float, 13> total{};
   float totalAnual = 0.0f;
+  const bool comprada = tipo == TipoEnergia::Final;
   std::size_t f = 1;
-  for (const FilaCarrier& fila : filas) {
+  std::vector<const FilaCarrier*> despues;
+  const auto fila = [&](const FilaCarrier& c, std::size_t n, bool suma) {
     std::array<float, 13> v{};
     for (std::size_t m = 1; m <= 12; ++m) {
-      v[m] = conv.Convierte(fila.vector, tipo, ImporteMes(bc, fila.importe, m));
-      total[m] += v[m];
+      v[m] = conv.Convierte(c.vector, tipo, ImporteMes(bc, c.importe, m));
+      if (suma) total[m] += v[m];
     }
-    t.Fila(f++, fila.titulo, v);
+    t.Fila(n, c.titulo, v);
+  };
+  for (const FilaCarrier& c : filas) {
+    if (comprada && EnSitio(c.vector)) {
+      despues.push_back(&c);
+      continue;
+    }
+    fila(c, f++, true);
   }
   for (std::size_t m = 1; m <= 12; ++m) totalAnual += total[m];
   t.Celdas(f, "TOTAL", total);
   t.Anual(f, totalAnual);
+  for (const FilaCarrier* c : despues) fila(*c, ++f, false);
 }
 
 struct Servicio {
@@ -151,12 +177,18 @@ void PorServicio(ModeloMensual& mo, const BaseCalculo& bc, const EntradaMensual&
   }
   if (e.servicio == ServicioMensual::Total) {
     mo.notaSustitucion = NotaSustitucion(bc, e.servicio, A);
+    // A tertiary building's lighting takes grid electricity and the panels' share beside the
+    // services, as its certified total counts it; a dwelling's total has none.
+    const int luz = e.terciario ? M::ElecIluminacion : -1;
+    const int fvLuz = e.terciario ? M::FVCompensaIluminacion : -1;
     Tabla t(mo.principal, A, "Total " + unidad, 12);
     TablaPorVector(
         t, bc, conv, tipo,
         {{"Electricidad_Red",
           Vector::Electricidad,
-          {{M::ElecEquiposRefrigeracion},
+          {{luz},
+           {fvLuz, -1},
+           {M::ElecEquiposRefrigeracion},
            {M::ElecEquiposCalefaccion},
            {M::ElecEquiposACS},
            {M::ElecBombasRefrigeracion},
@@ -195,7 +227,7 @@ void PorServicio(ModeloMensual& mo, const BaseCalculo& bc, const EntradaMensual&
            {M::FVCompensaCalefaccion},
            {M::FVCompensaRefrigeracion},
            {M::FVCompensaVentilacion},
-           {M::FVCompensaIluminacion}}},
+           {fvLuz}}},
          {"Medio_Ambiente",
           Vector::MedioAmbiente,
           {{M::MedioAmbienteRefrigeracion}, {M::MedioAmbienteCalefaccion}, {M::MedioAmbienteACS}}}});
@@ -209,9 +241,22 @@ void PorServicio(ModeloMensual& mo, const BaseCalculo& bc, const EntradaMensual&
   // The default system of hot water and heating counts as natural gas, that of cooling as
   // grid electricity.
   Tabla t(mo.principal, A, std::string(sv.cabecera) + " " + unidad, acs ? 12 : 11);
+  // The ventilation fans' grid electricity of the season belongs to heating or cooling,
+  // as the certified figures of those services count it.
   const Importe redACS{{sv.equipos}, {sv.fv, -1}, {sv.bombas}};
-  const Importe redCal{{sv.equipos}, {sv.fv, -1}, {sv.bombas}, {sv.ventiladores}};
-  const Importe redRef{{sv.equipos}, {sv.fv, -1}, {sv.ventiladores}, {sv.bombas}, {sv.defecto}};
+  const Importe redCal{{sv.equipos},
+                       {sv.fv, -1},
+                       {sv.bombas},
+                       {sv.ventiladores},
+                       {M::ElecVentilacion, 1, Meses::Invierno},
+                       {M::FVCompensaVentilacion, -1, Meses::Invierno}};
+  const Importe redRef{{sv.equipos},
+                       {sv.fv, -1},
+                       {sv.ventiladores},
+                       {sv.bombas},
+                       {sv.defecto},
+                       {M::ElecVentilacion, 1, Meses::Verano},
+                       {M::FVCompensaVentilacion, -1, Meses::Verano}};
   const Importe gasDefecto{{sv.gas}, {sv.defecto}};
   const Importe gas{{sv.gas}};
   const Importe solar{{M::EnergiaCaptada}, {M::PerdidasTuberiasCampo, -1}, {M::PerdidasDepositoSolar, -1}};
@@ -224,7 +269,10 @@ void PorServicio(ModeloMensual& mo, const BaseCalculo& bc, const EntradaMensual&
   const FilaCarrier pellet{"Biomasa_Pellet", Vector::Biomasa_Pellet, {{sv.pellet}}};
   const FilaCarrier otros{"Biomasa_Otros", Vector::Biomasa_Otros, {{sv.otros}}};
   const FilaCarrier ambiente{"Medio_Ambiente", Vector::MedioAmbiente, {{sv.ambiente}}};
-  const FilaCarrier fotovoltaica{"Fotovoltaica", Vector::Energiasolarfotovoltaica, {{sv.fv}}};
+  const Meses temporada = cal ? Meses::Invierno : Meses::Verano;
+  const int fvVentilacion = acs ? -1 : M::FVCompensaVentilacion;
+  const FilaCarrier fotovoltaica{
+      "Fotovoltaica", Vector::Energiasolarfotovoltaica, {{sv.fv}, {fvVentilacion, 1, temporada}}};
   if (acs)
     TablaPorVector(t, bc, conv, tipo,
                    {electricidad, gasNatural, gasoleo, glp, carbon, pellet, otros,
@@ -246,14 +294,16 @@ void PorServicio(ModeloMensual& mo, const BaseCalculo& bc, const EntradaMensual&
   mo.tituloDemandaVisible = true;
   struct Parte {
     const char* titulo;
-    int serie;
-    float signo;
+    std::vector<Termino> terminos;
   };
-  std::vector<Parte> partes{{"Elec.Equipos", sv.equipos, 1}};
-  if (sv.ventiladores >= 0) partes.push_back({"Elec.Ventiladores", sv.ventiladores, 1});
-  partes.push_back({"Elec.Bombas", sv.bombas, 1});
-  partes.push_back({"Elec.Fotovoltaica", sv.fv, -1});
-  if (!acs && !cal) partes.push_back({"Elec.Eq.Defecto", sv.defecto, 1});
+  std::vector<Parte> partes{{"Elec.Equipos", {{sv.equipos}}}};
+  if (sv.ventiladores >= 0) partes.push_back({"Elec.Ventiladores", {{sv.ventiladores}}});
+  partes.push_back({"Elec.Bombas", {{sv.bombas}}});
+  if (!acs)
+    partes.push_back(
+        {"Elec.Ventilación", {{M::ElecVentilacion, 1, temporada}, {M::FVCompensaVentilacion, -1, temporada}}});
+  partes.push_back({"Elec.Fotovoltaica", {{sv.fv, -1}}});
+  if (!acs && !cal) partes.push_back({"Elec.Eq.Defecto", {{sv.defecto}}});
   const std::string cabecera =
       e.tipo == 4 ? std::string(sv.cabeceraElecCO2) + "(kg CO2)" : std::string(sv.cabeceraElec) + "(kWh)";
   Tabla r(mo.demanda, A, cabecera, partes.size() + 2);
@@ -262,7 +312,9 @@ void PorServicio(ModeloMensual& mo, const BaseCalculo& bc, const EntradaMensual&
   for (std::size_t k = 0; k < partes.size(); ++k) {
     std::array<float, 13> v{};
     for (std::size_t m = 1; m <= 12; ++m) {
-      const float x = partes[k].signo * bc.Mes(partes[k].serie)[m];
+      float x = 0.0f;
+      for (const Termino& t : partes[k].terminos)
+        if (Cuenta(t.meses, m)) x += t.signo * bc.Mes(t.serie)[m];
       importe[m] += x;
       v[m] = conv.Convierte(Vector::Electricidad, tipo, x);
     }

@@ -27,9 +27,10 @@ enum class ServicioMensual { ACS = 0, Calefaccion = 1, Refrigeracion = 2, Ventil
 struct EntradaMensual {
   SeleccionMensual seleccion = SeleccionMensual::PorServicio;
   ServicioMensual servicio = ServicioMensual::Total;
-  int tipo = 0;           // kind of result 0..4 (final, total, non-renewable, renewable primary, CO2)
-  float area = 0;         // conditioned floor area of zone 0
-  std::string provincia;  // selects the grid electricity's factors
+  int tipo = 0;            // kind of result 0..4 (final, total, non-renewable, renewable primary, CO2)
+  float area = 0;          // conditioned floor area of zone 0
+  std::string provincia;   // selects the grid electricity's factors
+  bool terciario = false;  // a tertiary building: its lighting is part of its total
 };
 
 struct ModeloMensual {

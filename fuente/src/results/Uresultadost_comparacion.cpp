@@ -117,23 +117,27 @@ void TResultadosT::ComparaRehabilitacion() {
   for (VistaGrafico* v : ChartsComparacion) v->setVisible(false);
   // Each building's own finished run, or none. One without it is certified now (inputs
   // reloaded first); a result of 0 is a result and is never run again.
-  const auto registro = [&](int indice) -> const BaseCalculo* {
+  const auto registro = [&](int indice) -> resultados::Comparado {
     servicios_.CambiaEdificio(indice);
-    calculo* c = estado_.EdificioActivo()->GetCalculo();
-    if (!c) return nullptr;
+    const Edificio& e = *estado_.EdificioActivo();
+    calculo* c = e.GetCalculo();
+    const float area = e.GetRecinto(0)->Suelo_habitable_m2;
+    if (!c) return {nullptr, area};
     if (!c->GetBaseCalculo().CalculoCompleto) {
       const resultados::ResultadoCertificacion r = EnSegundoPlano(false);
       MuestraMensajes(r);
       // The run's failure is shown on this page; the window stays open.
       estado_.CalculoAbortado = false;
     }
-    return c->GetBaseCalculo().CalculoCompleto ? &c->GetBaseCalculo() : nullptr;
+    return {c->GetBaseCalculo().CalculoCompleto ? &c->GetBaseCalculo() : nullptr, area};
   };
-  const BaseCalculo* base = registro(0);
-  const BaseCalculo* mejorado = registro(1);
+  const resultados::Comparado base = registro(0);
+  const resultados::Comparado mejorado = registro(1);
   const auto tipo = static_cast<resultados::TipoComparacion>(std::max(0, platform::qt::IndiceGrupo(RGTipoResul)));
-  const bool terciario = estado_.EdificioActivo()->GetDatosGenerales().EsTerciario();
-  comparacion_ = resultados::Compara(base, mejorado, tipo, platform::qt::SeparadorDecimal(), terciario);
+  const Edificio& activo = *estado_.EdificioActivo();
+  const bool terciario = activo.GetDatosGenerales().EsTerciario();
+  comparacion_ = resultados::Compara(base, mejorado, tipo, platform::qt::SeparadorDecimal(), terciario,
+                                     activo.GetLocalizacion().Provincia);
   for (std::size_t k = 0; k < ChartsComparacion.size(); ++k) {
     resultados::ventana::DibujaBarras(ChartsComparacion[k], comparacion_.graficos[k]);
     AhorrosComparacion[k]->setText(Q(comparacion_.ahorros[k]));

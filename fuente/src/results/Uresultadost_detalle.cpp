@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "engine/calculo.h"
+#include "engine/contabilidad/Indicadores.h"
 #include "model/EstadoPrograma.h"
 #include "platform/qt/Controles.h"
 #include "platform/qt/Grafico.h"
@@ -146,6 +147,8 @@ void TResultadosT::MuestraDetalle() {
     const Recinto& z = *e->GetRecinto(0);
     cuotas = resultados::Reparte({c->MapaUltimaCorrida(), &z.DCAL, &z.DREF, t[0], t[1]});
     acs = t[2];
+    if (e->GetDatosGenerales().EsTerciario())
+      entrada.iluminacion = engine::contabilidad::IndicadoresDe(c->GetBaseCalculo(), true).emisiones.iluminacion;
   }
   LabelSinResultadosDetalle->setText(
       "Este edificio no tiene resultados de un cálculo terminado: vuelva a certificarlo para ver su detalle.");

@@ -69,6 +69,7 @@ resultados::EntradaMensual Eleccion(const Edificio& e, const QButtonGroup* selec
   en.tipo = std::max(0, platform::qt::IndiceGrupo(tipo));
   en.area = e.GetRecinto(0)->Suelo_habitable_m2;
   en.provincia = e.GetLocalizacion().Provincia;
+  en.terciario = e.GetDatosGenerales().EsTerciario();
   return en;
 }
 

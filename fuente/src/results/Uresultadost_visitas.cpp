@@ -260,6 +260,11 @@ void TResultadosT::BitBtn6Click() {
       platform::dialog().message("AVISO", "No se genera el fichero. " + motivo, platform::Icon::Warning);
       return;
     }
+    // The print's rule for the ticked measures, before a file name is asked for.
+    if (const std::string motivo = MotivoMedidasElegidas(estado_, *e); !motivo.empty()) {
+      platform::dialog().message("AVISO", "No se genera el fichero. " + motivo, platform::Icon::Warning);
+      return;
+    }
   }
   CopiaTextosVisitas();
   estado_.EscribeCertificado = true;

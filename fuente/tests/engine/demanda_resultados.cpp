@@ -86,6 +86,61 @@ TEST(DemandaResultadosAnuales, FotovoltaicaVentiladoresYMedidas) {
   EXPECT_NE(MedidasNoValidas(medida), "");  // an unknown carrier is refused
 }
 
+// A measure replacing a generator books the load the building itself is charged: a dwelling
+// charged no cooling (zones C1, D1, E1) is charged none by a cooling measure either, while
+// heating and hot water are charged everywhere.
+TEST(DemandaResultadosAnuales, LaMedidaSigueLaReglaDelEdificio) {
+  struct Caso {
+    const char* servicio;
+    bool sinRefrigeracion;
+    int consumo;     // the generator array the measure books into
+    float esperado;  // its monthly booking, kWh
+  };
+  // 10 m2; demands per m2 and month: heating 0,5 (booked negative), cooling 0,4, hot water 0,3.
+  const Caso casos[] = {
+      {"Refrigeracion", false, M::ElecEquiposRefrigeracion, 10 * 0.4f / 2.8f},
+      {"Refrigeracion", true, M::ElecEquiposRefrigeracion, 0},
+      {"Calefaccion", true, M::ElecEquiposCalefaccion, 10 * 0.5f / 3},
+      {"ACS", true, M::ElecEquiposACS, 10 * 0.3f / 3},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::string(c.servicio) + (c.sinRefrigeracion ? " sin refrigeración" : ""));
+    BaseCalculo bc = Factores();
+    for (std::size_t m = 1; m <= 12; ++m) {
+      bc.Mes(M::DemandaCalefaccion)[m] = -0.5f;
+      bc.Mes(M::DemandaRefrigeracion)[m] = 0.4f;
+      bc.Mes(M::DemandaACS)[m] = 0.3f;
+      // What the building was charged: no cooling where it has none, a circuit pump's.
+      bc.Mes(M::ElecEquiposRefrigeracion)[m] = c.sinRefrigeracion ? 0 : 2;
+      bc.Mes(M::ElecBombasRefrigeracion)[m] = 0.1f;
+      bc.Mes(M::GasNaturalCalefaccion)[m] = 6;
+      bc.Mes(M::GasNaturalACS)[m] = 4;
+    }
+    const std::string servicio = c.servicio;
+    std::string& opcion = servicio == "Refrigeracion" ? bc.OpcionRefrigeracion
+                          : servicio == "Calefaccion" ? bc.OpcionCalefaccion
+                                                      : bc.OpcionACS;
+    opcion = "CasoConcreto";
+    bc.CombustibleCalefaccion = bc.CombustibleRefrigeracion = bc.CombustibleACS = "Electricidad";
+    bc.RendimientoCalefaccion = bc.RendimientoACS = 3;
+    bc.RendimientoRefrigeracion = 2.8f;
+    AjustesResultados a;
+    a.area = 10;
+    a.sinRefrigeracion = c.sinRefrigeracion;
+    CalculaResultadosAnuales(bc, a, ConversionEnergia(bc, "Madrid"));
+    for (std::size_t m = 1; m <= 12; ++m) EXPECT_NEAR(bc.Mes(c.consumo)[m], c.esperado, 1e-5) << m;
+    // The circuit's pump stays with the service, measure or not.
+    EXPECT_NEAR(bc.Mes(M::EFinalRefrigeracion)[0],
+                12 *
+                    ((servicio == "Refrigeracion" ? c.esperado
+                      : c.sinRefrigeracion        ? 0
+                                                  : 2) +
+                     0.1f) /
+                    10,
+                1e-4);
+  }
+}
+
 TEST(DemandaBalance, LaDemandaSostieneLaConsigna) {
   // The heat the balance asks for, delivered, holds the zone at the set point: the
   // balance closes whatever the coefficients.

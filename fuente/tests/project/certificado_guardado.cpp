@@ -64,6 +64,15 @@ class GuardadoCertificado : public ::testing::Test {
     GestorEdifActivo& g = *estado.GestorEdificios;
     pruebas::ResultadosPlausibles(*g.m_viejo);
     if (g.m_nuevo) pruebas::ResultadosPlausibles(*g.m_nuevo, 0.6f);
+    // The sample projects tick a measure their study never calculated (a study is not kept
+    // in the project file), and no certificate is written with it: these are the
+    // certificates of the projects without it.
+    for (Edificio* e : {g.m_viejo.get(), g.m_nuevo.get()}) {
+      if (e == nullptr) continue;
+      EstudioModificaciones est = e->GetEstudioModificaciones();
+      est.MejoraSeleccionada.fill(0);
+      e->SetEstudioModificaciones(est);
+    }
     rec.clear();
   }
   bool Guarda(const char* nombre) {

@@ -335,12 +335,14 @@ TEST_F(Certificado, RenewableEnergy) {
   for (int a : {MensualBC::EnergiaCaptada, MensualBC::PerdidasTuberiasCampo, MensualBC::PerdidasDepositoSolar,
                 MensualBC::MedioAmbienteCalefaccion})
     bc.Mes(a).fill(0);
-  bc.Mes(MensualBC::FVCompensaIluminacion).fill(10000);  // 120000 kWh: a whole number of six digits
+  bc.Mes(MensualBC::FVCompensaACS).fill(10000);  // 120000 kWh: a whole number of six digits
   const XmlNode ren = Raiz().child("EnergiasRenovables");
   EXPECT_TRUE(ren.child("Termica").isEmpty());
   EXPECT_EQ(ren.child("Electrica").child("Sistema").child("EnergiaGeneradaAutoconsumida").text(), "120000.00");
 
-  bc.Mes(MensualBC::FVCompensaIluminacion).fill(0);
+  // A dwelling books no lighting: a lighting share counts for a tertiary building only.
+  bc.Mes(MensualBC::FVCompensaACS).fill(0);
+  bc.Mes(MensualBC::FVCompensaIluminacion).fill(10000);
   EXPECT_EQ(Raiz().child("EnergiasRenovables").childCount(), 0);
 }
 

@@ -509,6 +509,17 @@ TEST_F(GuardadoProyecto, CertificateFlagWritesOnlyTheCertificateNames) {
   estado.CarpetaPrograma = pruebas::CarpetaProgramaCertificado(programa.path());
   pruebas::ResultadosPlausibles(*estado.GestorEdificios->m_viejo);
   pruebas::ResultadosPlausibles(*estado.GestorEdificios->m_nuevo);
+  // The sample ticks a measure its study never calculated: refused, nothing written.
+  rec.clear();
+  EXPECT_FALSE(GuardaProyecto(estado, dir / "casa.xml", controles, &EscritorCertificado()));
+  ASSERT_EQ(rec.messages.size(), 1u);
+  EXPECT_NE(rec.messages[0].text.find(kMedidaNoEvaluada), std::string::npos) << rec.messages[0].text;
+  EXPECT_FALSE(Existe("casa_certi.xml"));
+  for (Edificio* e : {estado.GestorEdificios->m_viejo.get(), estado.GestorEdificios->m_nuevo.get()}) {
+    EstudioModificaciones est = e->GetEstudioModificaciones();
+    est.MejoraSeleccionada.fill(0);
+    e->SetEstudioModificaciones(est);
+  }
   ASSERT_TRUE(GuardaProyecto(estado, dir / "casa.xml", controles, &EscritorCertificado()));
   EXPECT_TRUE(Existe("casa_certi.xml"));
   EXPECT_TRUE(Existe("casa_M_certi.xml"));

@@ -23,8 +23,10 @@
 #include "platform/Xml.h"
 #include "project/EscritorCertificado.h"
 #include "project/EscritorProyecto.h"
+#include "project/LectorProyecto.h"
 #include "reports/Plantilla.h"
 #include "reports/RellenaVariables.h"
+#include "results/Certificacion.h"
 #include "results/Mejoras.h"
 #include "results/PaginasMejoras.h"
 
@@ -168,6 +170,54 @@ TEST(InformeCasa, MedidasElegidasDelEstudioVigente) {
   p = informe::PreparaInforme(c.estado, Clase::Certificado, "EXISTENTES");
   EXPECT_FALSE(p.trabajo);
   EXPECT_NE(p.mensaje.find(mejoras::kMensajeDesfasada), std::string::npos) << p.mensaje;
+}
+
+// A study's results are not kept in the project file: after opening the project, or the
+// registry file, whose measures were ticked, the print and the registry file refuse alike,
+// naming the measure, and the file opened is left as it was; once the measures are
+// calculated again both go on, the file with its measures.
+TEST(InformeCasa, TrasAbrirConMedidasElegidasFicheroEImpresionSeNieganIgual) {
+  constexpr int kRanura = 11;
+  for (const char* fixture : {"casa_D3", "oficina_C2"}) {
+    SCOPED_TRACE(fixture);
+    pruebas_informe::EdificioCertificado c(fixture);
+    ASSERT_TRUE(c.lista);
+    EstudioModificaciones est = c.edificio().GetEstudioModificaciones();
+    est.MejoraSeleccionada[kRanura] = 1;
+    c.edificio().SetEstudioModificaciones(est);
+    ASSERT_EQ(mejoras::EstudioMejoras(c.estado).CalculaRanuras({1, kRanura}).evaluadas, (std::vector<int>{1, kRanura}));
+    const fs::path certi = c.proyecto / "con_medidas_certi.xml";
+    ASSERT_TRUE(c.Certificado(certi.filename().string()).root.child("MedidasDeMejora").childCount() == 1);
+    const fs::path proyecto = c.proyecto / "con_medidas.xml";
+    std::string error;
+    ASSERT_TRUE(GuardaXML(proyecto, c.estado, {"17/12/2026"}, ImagenesDe(c.estado), nullptr, &error)) << error;
+
+    for (const fs::path& abierto : {proyecto, certi}) {
+      SCOPED_TRACE(abierto.filename().string());
+      ASSERT_TRUE(lector::AbreProyecto(c.estado, abierto).abierto);
+      c.estado.FicheroProyecto = abierto;
+      ASSERT_FALSE(resultados::Certifica(c.estado).abortado);
+      ASSERT_EQ(c.edificio().GetEstudioModificaciones().MejoraSeleccionada[kRanura], 1);
+      const std::string antes = pruebas::readFile(certi);
+
+      const std::string motivo = MotivoMedidasElegidas(c.estado, c.edificio());
+      EXPECT_NE(motivo.find(mejoras::kMensajeNoEvaluada), std::string::npos) << motivo;
+      EXPECT_NE(motivo.find(MedidasMejoraEstandar(kRanura)), std::string::npos) << motivo;
+      const auto p = informe::PreparaInforme(c.estado, Clase::Certificado, "EXISTENTES");
+      EXPECT_FALSE(p.trabajo);
+      EXPECT_EQ(p.mensaje, motivo);
+      EXPECT_FALSE(GuardaCertificadoXML(certi, c.estado, c.edificio(), {"17/12/2026"}, ImagenesDe(c.estado),
+                                        EscritorCertificado(), &error));
+      EXPECT_EQ(error, motivo);
+      EXPECT_EQ(pruebas::readFile(certi), antes);
+
+      ASSERT_EQ(mejoras::EstudioMejoras(c.estado).CalculaRanuras({1, kRanura}).evaluadas,
+                (std::vector<int>{1, kRanura}));
+      EXPECT_EQ(MotivoMedidasElegidas(c.estado, c.edificio()), "");
+      EXPECT_TRUE(informe::PreparaInforme(c.estado, Clase::Certificado, "EXISTENTES").trabajo);
+      EXPECT_EQ(c.Certificado(certi.filename().string()).root.child("MedidasDeMejora").childCount(), 1);
+    }
+  }
 }
 
 // Only what moves a figure makes the study stale: the certifier's data, the building's

@@ -8,6 +8,7 @@
 
 #include "../app/Uform1_apoyo.h"
 #include "engine/calculo.h"
+#include "engine/contabilidad/Indicadores.h"
 #include "model/Edificio.h"
 #include "platform/Numbers.h"
 #include "project/LectorProyecto.h"
@@ -121,6 +122,26 @@ TEST(UresultadostCifras, LasPestanasDeCertificacionSiguenAlObjetivo) {
       ASSERT_GE(i, 0) << hoja;
       EXPECT_EQ(pc->isTabVisible(i), c.visibles) << hoja;
     }
+  }
+}
+
+// The detail page's totals are the certified CO2 by service: each element's share stays with
+// the figure it was taken from (an office cools in May and October), and an office's
+// lighting is part of its total.
+TEST(UresultadostCifras, LosTotalesDelDetalleSonLosCertificados) {
+  for (const char* fixture : {"casa_D3", "oficina_C2"}) {
+    SCOPED_TRACE(fixture);
+    Resultados r(fixture);
+    r.w->FormCreate();
+    ASSERT_TRUE(r.w->Certificado());
+    r.w->MuestraDetalle();
+    const Edificio& e = *r.estado().EdificioActivo();
+    const auto ind =
+        engine::contabilidad::IndicadoresDe(e.GetCalculo()->GetBaseCalculo(), e.GetDatosGenerales().EsTerciario());
+    const resultados::ModeloDetalle& d = r.w->Detalle();
+    EXPECT_NEAR(d.L, ind.emisiones.calefaccion, 0.005f);
+    EXPECT_NEAR(d.K, ind.emisiones.refrigeracion, 0.005f);
+    EXPECT_NEAR(d.T, ind.emisiones.global, 0.01f);
   }
 }
 

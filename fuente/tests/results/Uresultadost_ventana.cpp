@@ -18,6 +18,7 @@
 #include "project/EscritorProyecto.h"
 #include "project/LectorProyecto.h"
 #include "reports/Informe.h"
+#include "results/Mejoras.h"
 #include "results/Notas.h"
 #include "results/Uresultadost.h"
 
@@ -222,6 +223,67 @@ TEST(UresultadostVentana, ElCertificadoSeEscribeYValida) {
   r.w->BitBtn6Click();  // no file answer: the dialog is cancelled
   EXPECT_EQ(r.v.rec.questions.size(), 1u);
   EXPECT_FALSE(confirmado());
+}
+
+// The registry file opened again, its measure still ticked but its study not kept: the
+// command refuses before a file name is asked, with the print's reason, and the file
+// opened keeps its measure; calculated again, the measure goes into the file.
+TEST(UresultadostVentana, TrasAbrirSinCalcularLasMedidasNoSeEscribeElCertificado) {
+  constexpr int kRanura = 11;
+  pruebas::TempDir guardado;
+  const std::filesystem::path certificado = guardado / "casa_certi.xml";
+  const auto medidas = [](const std::filesystem::path& f) {
+    const auto x = platform::openXml(f, "DatosEnergeticosDelEdificio");
+    return x.ok ? x.root.child("MedidasDeMejora").childCount() : -1;
+  };
+  {
+    Resultados r("casa_D3");
+    r.w->FormCreate();
+    ASSERT_TRUE(r.w->Certificado());
+    DatosAdministrativos(*r.estado().EdificioActivo());
+    r.v.form->MuestraDatos();
+    EstudioModificaciones est = r.estado().EdificioActivo()->GetEstudioModificaciones();
+    est.MejoraSeleccionada[kRanura] = 1;
+    r.estado().EdificioActivo()->SetEstudioModificaciones(est);
+    ASSERT_EQ(mejoras::EstudioMejoras(r.estado()).CalculaRanuras({1, kRanura}).evaluadas,
+              (std::vector<int>{1, kRanura}));
+    r.v.rec.fileAnswers.push_back(r.v.programa.carpeta() / "proyectos" / "casa.xml");
+    r.w->BitBtn6Click();
+    std::filesystem::copy_file(r.v.programa.carpeta() / "proyectos" / "casa_certi.xml", certificado);
+  }
+  ASSERT_EQ(medidas(certificado), 1);
+
+  Resultados r(certificado);
+  r.v.form->MuestraDatos();  // the title page shows the file opened, as after "Abrir"
+  r.w->FormCreate();
+  ASSERT_TRUE(r.w->Certificado());
+  Edificio& e = *r.estado().EdificioActivo();
+  ASSERT_EQ(e.GetEstudioModificaciones().MejoraSeleccionada[kRanura], 1);
+  const std::string antes = pruebas::readFile(certificado);
+  const std::string motivo = MotivoMedidasElegidas(r.estado(), e);
+  ASSERT_NE(motivo.find(MedidasMejoraEstandar(kRanura)), std::string::npos) << motivo;
+  r.v.rec.clear();
+  r.v.rec.fileAnswers.push_back(certificado);
+  r.w->BitBtn6Click();
+  ASSERT_EQ(r.v.rec.messages.size(), 1u);
+  EXPECT_EQ(r.v.rec.messages[0].text, "No se genera el fichero. " + motivo);
+  EXPECT_TRUE(r.v.rec.questions.empty());  // no file name was asked for
+  EXPECT_EQ(pruebas::readFile(certificado), antes);
+  // The print refuses with the same reason.
+  EXPECT_EQ(informe::PreparaInforme(r.estado(), informe::Clase::Certificado, "EXISTENTES").mensaje, motivo);
+
+  // Calculated again: written, with its measure, where the confirmation says.
+  ASSERT_EQ(mejoras::EstudioMejoras(r.estado()).CalculaRanuras({1, kRanura}).evaluadas, (std::vector<int>{1, kRanura}));
+  r.v.rec.clear();
+  r.v.rec.fileAnswers.push_back(certificado);
+  r.w->BitBtn6Click();
+  const std::vector<std::string> textos = r.v.rec.texts();
+  ASSERT_FALSE(textos.empty());
+  const std::string& confirmado = textos.back();
+  ASSERT_NE(confirmado.find("Escrito en"), std::string::npos) << confirmado;
+  const std::size_t desde = confirmado.find('\n') + 1;
+  const std::filesystem::path escrito = confirmado.substr(desde, confirmado.find('\n', desde) - desde);
+  EXPECT_EQ(medidas(escrito), 1) << escrito;
 }
 
 // A zone and type without a global scale: refused before a file name is asked, naming them.

@@ -24,8 +24,13 @@ BaseCalculo Registro(float escala) {
   b.EPNoRenVentilacionm2 = escala * 0.75f;
   b.EPTotalVentilacionm2 = escala * 1.0f;
   b.ElectricidadVentilacionm2 = escala * 0.125f;
-  b.SumaEmisiones = 12.34f * escala;  // stored by the rating, without ventilation
-  b.SumaEPNoRenovable = 40.0f * escala;
+  b.SumaEmisiones = 6.0f * escala;  // stored by the rating, the fans inside heating and cooling
+  b.SumaEPNoRenovable = 24.0f * escala;
+  // What the building buys, by month (kWh; 10 m2): the fans' electricity of January is heating's.
+  b.Mes(M::ElecCalefaccion)[1] = 130 * escala;
+  b.Mes(M::ElecRefrigeracion)[7] = 140 * escala;
+  b.Mes(M::ElecACS)[2] = 150 * escala;
+  b.Mes(M::ElecVentilacion)[1] = 1.25f * escala;
   b.LetraEmiTotal = "C";
   b.LetraEPTotal = "D";
   b.OtrosResultados[ResultadoBC::LimiteViviendaGlobalEPNR] = 55.0f;
@@ -48,15 +53,17 @@ TEST(Comparacion, TotalesYLimitePorTipo) {
     float limite;     // 0: no HE0 bar
     const char* titulo;
   };
+  // The totals are the certificate's: the fans sit inside heating and cooling already, so
+  // only the renewable primary energy, whose services leave them out, adds them.
   const Caso casos[] = {
-      {TipoComparacion::Emisiones, 12.34f, true, 0, "Emisiones Totales"},
+      {TipoComparacion::Emisiones, 1 + 2 + 3, true, 0, "Emisiones Totales"},
       {TipoComparacion::PrimariaRenovable, 4 + 5 + 6 + 0.25f, true, 0, "E.primaria renov. Total"},
-      {TipoComparacion::PrimariaNoRenovable, 7 + 8 + 9 + 0.75f, true, 55.0f, "E.primaria no renov.Total"},
+      {TipoComparacion::PrimariaNoRenovable, 7 + 8 + 9, true, 55.0f, "E.primaria no renov.Total"},
       {TipoComparacion::PrimariaTotal, 10 + 11 + 12, false, 99.0f, "E.primaria total"},
-      {TipoComparacion::EnergiaFinal, 13 + 14 + 15 + 0.125f, true, 0, "Energía final Total"},
+      {TipoComparacion::EnergiaFinal, 13.125f + 14 + 15, true, 0, "Energía final Total"},
   };
   for (const Caso& c : casos) {
-    const ModeloComparacion m = Compara(&b, &r, c.tipo, ',');
+    const ModeloComparacion m = Compara({&b, 10}, {&r, 10}, c.tipo, ',');
     const ModeloGrafico& t = m.graficos[EmisionesTotales];
     EXPECT_EQ(t.titulo, c.titulo);
     ASSERT_GE(t.puntos.size(), 2u);
@@ -82,17 +89,22 @@ TEST(Comparacion, TotalesYLimitePorTipo) {
     EXPECT_EQ(Valores(m.graficos[DemandaRefri]), (std::vector<float>{17, 17 * 1.25f}));
     EXPECT_TRUE(m.sinCalcular.empty());
   }
+  // Final energy is what the building buys by service, not what its generators give out.
+  const ModeloComparacion f = Compara({&b, 10}, {&r, 10}, TipoComparacion::EnergiaFinal, ',');
+  EXPECT_EQ(Valores(f.graficos[EmisionesCale]), (std::vector<float>{13.125f, 13.125f * 1.25f}));
+  EXPECT_EQ(Valores(f.graficos[EmisionesRefri]), (std::vector<float>{14, 14 * 1.25f}));
+  EXPECT_EQ(Valores(f.graficos[EmisionesACS]), (std::vector<float>{15, 15 * 1.25f}));
 }
 
 TEST(Comparacion, LetrasYAhorros) {
   const BaseCalculo b = Registro(1.0f), r = Registro(0.5f);
   const ModeloComparacion co2 = Compara(&b, &r, TipoComparacion::Emisiones, ',');
   EXPECT_TRUE(co2.letras);
-  EXPECT_EQ(co2.letraActual, "Actual: C 12,3");
-  EXPECT_EQ(co2.letraRehabilitado, "Rehabilitado: C 6,2");
+  EXPECT_EQ(co2.letraActual, "Actual: C 6,0");
+  EXPECT_EQ(co2.letraRehabilitado, "Rehabilitado: C 3,0");
   const ModeloComparacion nr = Compara(&b, &r, TipoComparacion::PrimariaNoRenovable, '.');
-  EXPECT_EQ(nr.letraActual, "Actual: D 40.0");
-  EXPECT_EQ(nr.letraRehabilitado, "Rehabilitado: D 20.0");
+  EXPECT_EQ(nr.letraActual, "Actual: D 24.0");
+  EXPECT_EQ(nr.letraRehabilitado, "Rehabilitado: D 12.0");
   EXPECT_FALSE(Compara(&b, &r, TipoComparacion::PrimariaRenovable, ',').letras);
 
   struct Caso {

@@ -54,24 +54,22 @@ std::vector<std::string> Etiquetas(const ModeloGrafico& g) {
 
 TEST(DetalleReparto, LasCuotasSumanElAnoYSonProporcionales) {
   // 756 heating hours (January and a May morning), 756 cooling hours (July and a May
-  // afternoon): May's cooling share stays in May, which counts in the heating season.
-  constexpr float kMayo = 12.0f / 756.0f;
+  // afternoon): May's cooling share is cooling, as the certified figure counts it.
   struct Caso {
     const char* nombre;
     std::function<void(Ano&)> prepara;
     float anual, calefaccion, refrigeracion;
   };
   const Caso casos[] = {
-      {"two entries", [](Ano&) {}, 42.0f, 30.0f + 12.0f * kMayo, 12.0f * (1 - kMayo)},
+      {"two entries", [](Ano&) {}, 42.0f, 30.0f, 12.0f},
       // Only the proportions count: doubling one entry's flows changes the split, not the sum.
       {"one entry doubled",
        [](Ano& a) {
          for (float& x : a.mapa.valores_type["0-Muro1N"].SerieHoraria) x *= 2.0f;
        },
-       42.0f, 30.0f + 12.0f * kMayo, 12.0f * (1 - kMayo)},
+       42.0f, 30.0f, 12.0f},
       // No hour needs heating: nothing to share the heating figure over.
-      {"no heating hours", [](Ano& a) { std::fill(a.qh.begin(), a.qh.end(), 0.0f); }, 12.0f, 12.0f * kMayo,
-       12.0f * (1 - kMayo)},
+      {"no heating hours", [](Ano& a) { std::fill(a.qh.begin(), a.qh.end(), 0.0f); }, 12.0f, 0.0f, 12.0f},
   };
   for (const Caso& c : casos) {
     Ano a;
@@ -143,14 +141,28 @@ TEST(DetalleGraficos, GlobalesConEmisiones) {
   // The bars add up to the number of the title; L and K are the seasons' sums.
   ASSERT_EQ(g[3].puntos.size(), 3u);
   EXPECT_NEAR(g[3].Suma(), d.T, 1e-4f);
-  // Internal loads take no part in L, though their May cooling share is heating season.
+  // Each share stays with the figure it was taken from, in whatever month (a May cooling
+  // share is cooling): L and K are the year's heating and cooling, the certified ones.
   EXPECT_NEAR(g[0].Suma(), d.L, 1e-4f);
   EXPECT_NEAR(g[1].Suma(), d.K, 1e-4f);
-  EXPECT_LT(d.L + d.K, 30.0f);
+  EXPECT_NEAR(d.L, 20.0f, 1e-4f);
+  EXPECT_NEAR(d.K, 10.0f, 1e-4f);
+  EXPECT_NEAR(d.T, 35.0f, 1e-4f);
   EXPECT_EQ(g[3].puntos[0].color, Rgb(255, 128, 0));
   EXPECT_EQ(g[3].titulo, "Emisiones por servicio " + NumeroTitulo(d.T, 1, ',') + " kgCO2/m2 año. Total");
   EXPECT_EQ(g[0].titulo, "Emisiones Calef. " + NumeroTitulo(d.L, 1, ',') + " kgCO2/m2 año. Total");
   EXPECT_EQ(NumeroTitulo(35.0f, 1, ','), "35,0");
+
+  // A tertiary building's lighting is part of its certified total: in the pie and the bars.
+  EntradaDetalle luz;
+  luz.analisis = AnalisisDetalle::Globales;
+  luz.nombresHuecos = {"Grupo_1", "Grupo_2", "Grupo_3"};
+  luz.iluminacion = 4.0f;
+  const ModeloDetalle o = LlenaDetalle(p.a.Cuotas(20.0f, 10.0f), 5.0f, luz);
+  EXPECT_NEAR(o.T, 39.0f, 1e-4f);
+  EXPECT_EQ(o.graficos[2].puntos.back().etiqueta, "Iluminación");
+  EXPECT_NEAR(o.graficos[2].Suma(), o.T, 1e-4f);
+  EXPECT_NEAR(o.graficos[3].Suma(), o.T, 1e-4f);
 
   // With demand the totals pie and the bars are not filled.
   const ModeloDetalle dd = p.Llena(AnalisisDetalle::Globales, SalidaDetalle::Demanda);

@@ -261,6 +261,9 @@ TEST(MejorasRanuras, GeneradoresSustituidos) {
   EXPECT_FLOAT_EQ(r.finalRef, 10 / 2.8f);
   EXPECT_FLOAT_EQ(r.epRef, 2 * 10 / 2.8f);
   EXPECT_FLOAT_EQ(r.co2Ref, 0.3f * 10 / 2.8f);
+  // A building charged no cooling (a dwelling in C1, D1, E1) is charged none by the measure.
+  EXPECT_EQ(EvaluaSustituciones(b, CasoDeRanura(183), f, "Madrid", true), b);
+  EXPECT_FLOAT_EQ(EvaluaSustituciones(b, CasoDeRanura(167), f, "Madrid", true).finalCal, 80);
 
   // A solar share of 0.7: final energy, primary energy and CO2 of hot water all keep 0.3.
   r = EvaluaSustituciones(b, CasoDeRanura(194), f, "Madrid");

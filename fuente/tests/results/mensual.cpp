@@ -11,6 +11,7 @@
 #include "../engine/demanda_programa.h"
 #include "Rutas.h"
 #include "engine/calculo.h"
+#include "engine/contabilidad/Indicadores.h"
 #include "model/EstadoPrograma.h"
 #include "platform/Numbers.h"
 #include "project/LectorProyecto.h"
@@ -79,10 +80,12 @@ void CompruebaSumas(const Rejilla& r, const std::string& contexto) {
 TEST(MensualPorServicio, FilasDeCadaServicio) {
   const BaseCalculo b = Registro();
   const ModeloMensual acs = LlenaMensual(b, Eleccion(ServicioMensual::ACS, 0));
+  // Final energy's TOTAL is what the building buys: the energy taken on site follows it.
   EXPECT_EQ(Titulos(acs.principal),
             (std::vector<std::string>{"ACS (kWh)", "Electricidad_Red", "GasNatural", "Gasoleo_C", "GLP", "Carbon",
-                                      "Biomasa_Pellet", "Biomasa_Otros", "Solar Termica", "Medio_Ambiente",
-                                      "Fotovoltaica", "TOTAL"}));
+                                      "Biomasa_Pellet", "Biomasa_Otros", "TOTAL", "Solar Termica", "Medio_Ambiente",
+                                      "Fotovoltaica"}));
+  EXPECT_EQ(Titulos(LlenaMensual(b, Eleccion(ServicioMensual::ACS, 1)).principal).back(), "TOTAL");
   EXPECT_EQ(acs.principal.filas[0][1], "ENE");
   EXPECT_EQ(acs.principal.filas[0][14], "ANUAL/m2");
   // January: equipment - photovoltaics + pumps; natural gas with the default system.
@@ -102,7 +105,7 @@ TEST(MensualPorServicio, FilasDeCadaServicio) {
   EXPECT_EQ(ref.principal.filas[0][0], "Refri (kg CO2)");
   EXPECT_EQ(ref.demanda.filas[0][0], "Elec.Emi.Refri(kg CO2)");
   EXPECT_EQ(Titulos(ref.demanda).back(), "TOTAL Elec. Red");
-  EXPECT_EQ(ref.demanda.filas.size(), 7u);
+  EXPECT_EQ(ref.demanda.filas.size(), 8u);
   EXPECT_FALSE(ref.defecto.visible);
   const ModeloMensual cal = LlenaMensual(b, Eleccion(ServicioMensual::Calefaccion, 2));
   EXPECT_EQ(cal.principal.filas[0][0], "Cale (kWh)");  // primary energy keeps kWh
@@ -110,6 +113,34 @@ TEST(MensualPorServicio, FilasDeCadaServicio) {
   EXPECT_TRUE(cal.defecto.visible);
   EXPECT_EQ(cal.defecto.filas[0][0], "Inst. Defecto (kWh)");
   EXPECT_EQ(cal.defecto.filas[1][0], "Defecto GasNatural");
+  // The ventilation fans' grid electricity is heating's from October to May and cooling's
+  // from June to September, as the certified figures of those services count it.
+  const auto mes = [&](int n, std::size_t m) { return b.Mes(n)[m]; };
+  for (const std::size_t m : {1u, 7u}) {
+    const bool verano = m == 7;
+    const float fans = mes(M::ElecVentilacion, m) - mes(M::FVCompensaVentilacion, m);
+    const ModeloMensual c0 = LlenaMensual(b, Eleccion(ServicioMensual::Calefaccion, 0));
+    const ModeloMensual r0 = LlenaMensual(b, Eleccion(ServicioMensual::Refrigeracion, 0));
+    const float redCal = mes(M::ElecEquiposCalefaccion, m) - mes(M::FVCompensaCalefaccion, m) +
+                         mes(M::ElecBombasCalefaccion, m) + mes(M::ElecVentiladoresCalefaccion, m);
+    const float redRef = mes(M::ElecEquiposRefrigeracion, m) - mes(M::FVCompensaRefrigeracion, m) +
+                         mes(M::ElecVentiladoresRefrigeracion, m) + mes(M::ElecBombasRefrigeracion, m) +
+                         mes(M::DefectoRefrigeracion, m);
+    EXPECT_EQ(Fila(c0.principal, "Electricidad_Red")[m], platform::formatFixed(redCal + (verano ? 0 : fans), 1, ','));
+    EXPECT_EQ(Fila(r0.principal, "Electricidad_Red")[m], platform::formatFixed(redRef + (verano ? fans : 0), 1, ','));
+    EXPECT_EQ(Fila(c0.demanda, "TOTAL Elec. Red")[m], Fila(c0.principal, "Electricidad_Red")[m]);
+    EXPECT_EQ(Fila(r0.demanda, "TOTAL Elec. Red")[m], Fila(r0.principal, "Electricidad_Red")[m]);
+  }
+  // A tertiary building's lighting takes its grid electricity, less the panels' share, in the total.
+  EntradaMensual oficina = Eleccion(ServicioMensual::Total, 0);
+  const float redVivienda = Num(Fila(LlenaMensual(b, oficina).principal, "Electricidad_Red")[3]);
+  const float fvVivienda = Num(Fila(LlenaMensual(b, oficina).principal, "Fotovoltaica")[3]);
+  oficina.terciario = true;
+  const ModeloMensual luz = LlenaMensual(b, oficina);
+  EXPECT_NEAR(Num(Fila(luz.principal, "Electricidad_Red")[3]),
+              redVivienda + mes(M::ElecIluminacion, 3) - mes(M::FVCompensaIluminacion, 3), 0.051f);
+  EXPECT_NEAR(Num(Fila(luz.principal, "Fotovoltaica")[3]), fvVivienda + mes(M::FVCompensaIluminacion, 3), 0.051f);
+
   const ModeloMensual total = LlenaMensual(b, Eleccion(ServicioMensual::Total, 4));
   EXPECT_EQ(Titulos(total.principal)[9], "Fotovoltaica");
   EXPECT_EQ(Titulos(total.principal)[10], "Medio_Ambiente");
@@ -284,8 +315,7 @@ TEST(MensualFixture, LosMesesSumanElAnoDeCadaServicio) {
                         {ServicioMensual::Refrigeracion, 4, M::EmisionesRefrigeracion},
                         {ServicioMensual::ACS, 4, M::EmisionesACS},
                         {ServicioMensual::Calefaccion, 2, M::EPNoRCalefaccion},
-                        {ServicioMensual::ACS, 2, M::EPNoRACS},
-                        {ServicioMensual::ACS, 0, M::EFinalACS}};
+                        {ServicioMensual::ACS, 2, M::EPNoRACS}};
   for (const Caso& c : casos) {
     en.servicio = c.s;
     en.tipo = c.tipo;
@@ -294,6 +324,11 @@ TEST(MensualFixture, LosMesesSumanElAnoDeCadaServicio) {
     EXPECT_NEAR(Num(Fila(mo.principal, "TOTAL")[14]), anual, 0.006f + 0.01f * std::fabs(anual))
         << static_cast<int>(c.s) << " " << c.tipo;
   }
+  // Final energy: what the building buys, as its certificate files it.
+  en.servicio = ServicioMensual::ACS;
+  en.tipo = 0;
+  EXPECT_NEAR(Num(Fila(LlenaMensual(b, en).principal, "TOTAL")[14]),
+              engine::contabilidad::EnergiaFinalDe(b, en.area, false).acs, 0.011f);
 }
 
 // The energy of the substitute system is counted in a carrier's row: the page names the

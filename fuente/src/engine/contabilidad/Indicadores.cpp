@@ -122,6 +122,19 @@ std::vector<FinalDeVector> EnergiaFinalPorVector(const BaseCalculo& bc, float ar
   return r;
 }
 
+PorServicio FotovoltaicaPorServicio(const BaseCalculo& bc, bool terciario) {
+  PorServicio s;
+  for (std::size_t m = 1; m <= 12; ++m) {
+    const float ventilacion = bc.Mes(M::FVCompensaVentilacion)[m];
+    s.calefaccion += bc.Mes(M::FVCompensaCalefaccion)[m] + (Verano(m) ? 0.0f : ventilacion);
+    s.refrigeracion += bc.Mes(M::FVCompensaRefrigeracion)[m] + (Verano(m) ? ventilacion : 0.0f);
+    s.acs += bc.Mes(M::FVCompensaACS)[m];
+    if (terciario) s.iluminacion += bc.Mes(M::FVCompensaIluminacion)[m];
+  }
+  Total(s);
+  return s;
+}
+
 PorServicio EnergiaFinalDe(const BaseCalculo& bc, float area, bool terciario) {
   PorServicio t;
   for (const FinalDeVector& v : EnergiaFinalPorVector(bc, area, terciario)) {

@@ -47,6 +47,12 @@ std::vector<FinalDeVector> EnergiaFinalPorVector(const BaseCalculo& bc, float ar
 // tertiary building.
 PorServicio EnergiaFinalDe(const BaseCalculo& bc, float area, bool terciario);
 
+// The panels' production the building uses, kWh a year, by the service whose electricity it
+// covers: the ventilation fans' share with heating from October to May and with cooling
+// from June to September, as their final energy is booked; a tertiary building's lighting.
+// `global` is their sum, the energy generated and self-consumed.
+PorServicio FotovoltaicaPorServicio(const BaseCalculo& bc, bool terciario);
+
 // The building's own hot-water demand of the year per m2 of its floor area.
 float DemandaACSAnual(const BaseCalculo& bc);
 

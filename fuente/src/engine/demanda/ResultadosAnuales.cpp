@@ -129,19 +129,21 @@ void CalculaResultadosAnuales(BaseCalculo& bc, const AjustesResultados& a, const
     int demanda;
     float signo;
     bool solar;
+    bool cargada;  // the building is charged this service's load
   };
   const Servicio medidas[3] = {
       {kCalefaccion, bc.OpcionCalefaccion, bc.CombustibleCalefaccion, bc.RendimientoCalefaccion, M::DemandaCalefaccion,
-       -1.0f, false},
+       -1.0f, false, true},
       {kRefrigeracion, bc.OpcionRefrigeracion, bc.CombustibleRefrigeracion, bc.RendimientoRefrigeracion,
-       M::DemandaRefrigeracion, 1.0f, false},
-      {kACS, bc.OpcionACS, bc.CombustibleACS, bc.RendimientoACS, M::DemandaACS, 1.0f, true},
+       M::DemandaRefrigeracion, 1.0f, false, !a.sinRefrigeracion},
+      {kACS, bc.OpcionACS, bc.CombustibleACS, bc.RendimientoACS, M::DemandaACS, 1.0f, true, true},
   };
   for (const Servicio& s : medidas) {
     const std::optional<Vector> v = VectorMedida(s.combustible);
     if (!Medida(s.opcion) || !v || !(s.rendimiento > 0.0f)) continue;
     for (std::size_t m = 1; m <= 12; ++m) {
-      float demanda = area * s.signo * bc.Mes(s.demanda)[m];
+      // The new generator meets the load the building is charged, under the dispatch's rules.
+      float demanda = s.cargada ? area * s.signo * bc.Mes(s.demanda)[m] : 0.0f;
       // The building's collectors keep heating its water: the new generator meets the rest.
       // Their heat as the rating corrects it, the figure the certificate gives them.
       if (s.solar)

@@ -24,6 +24,9 @@ struct AjustesResultados {
   bool equiposDefecto = false;  // "SI"
   bool defectoEnFrio = true;    // "Equipos_Defecto" is not "NO"
   float ratioSolar = 1;         // the rating's correction of the collected heat (RatioSolar)
+  // The building is charged no cooling (SinRefrigeracion): nor is a measure that replaces
+  // its cooling generator.
+  bool sinRefrigeracion = false;
 };
 
 // The phase over the run's record. A measure whose carrier is not known books nothing
