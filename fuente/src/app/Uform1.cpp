@@ -1,5 +1,6 @@
 // Main window: construction of its controls, start-up, resizing and closing.
 #include "app/Uform1.h"
+#include "building/DatosGlobales.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -436,6 +437,8 @@ void TForm1::FormCreate() {
   lector::CompletaEdificio(base);
   // The certification the title page shows, with the use's conditions it takes.
   ::AplicaCondicionesUso(base, "Residencial");
+  // The hot water its rooms give, held as the general data page shows it.
+  edificio::TomaDemandaACS(base);
   CreaCalculo(base);
   PonTitulo();
   MuestraDatos();

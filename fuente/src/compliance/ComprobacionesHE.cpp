@@ -6,6 +6,7 @@
 #include "compliance/Comprobaciones.h"
 #include "dominio/LimitesIluminacion.h"
 #include "engine/contabilidad/Ayudas.h"
+#include "model/EquiposCorrida.h"
 #include "engine/contabilidad/Conversion.h"
 #include "engine/contabilidad/Indicadores.h"
 #include "engine/demanda/Reparto.h"
@@ -159,7 +160,7 @@ ResultadoHE0 ComprobacionHE0(const Edificio& e, const BaseCalculo& b, char sep) 
 
 ServiciosConDefecto HorasConEquiposDefecto(const Edificio& e, const BaseCalculo& b) {
   ServiciosConDefecto r;
-  if (!e.GetDatosGenerales().ConEquiposDefecto() || e.NumRecintos() == 0) return r;
+  if (!CorreConEquiposDefecto(e.GetDatosGenerales()) || e.NumRecintos() == 0) return r;
   float calefaccion = 0, refrigeracion = 0;
   for (const engine::demanda::AreasServicio& a :
        engine::demanda::AreasServidas(e, e.GetRecinto(0)->Suelo_habitable_m2)) {
