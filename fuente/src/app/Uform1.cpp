@@ -1,6 +1,5 @@
 // Main window: construction of its controls, start-up, resizing and closing.
 #include "app/Uform1.h"
-#include "building/DatosGlobales.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -31,6 +30,7 @@
 
 #include "app/ListasTitulo.h"
 #include "app/Umarcopaginas.h"
+#include "building/DatosGlobales.h"
 #include "dominio/Certificador.h"
 #include "dominio/CondicionesUso.h"
 #include "dominio/TablasLimites.h"

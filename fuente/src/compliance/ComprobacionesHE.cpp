@@ -6,7 +6,6 @@
 #include "compliance/Comprobaciones.h"
 #include "dominio/LimitesIluminacion.h"
 #include "engine/contabilidad/Ayudas.h"
-#include "model/EquiposCorrida.h"
 #include "engine/contabilidad/Conversion.h"
 #include "engine/contabilidad/Indicadores.h"
 #include "engine/demanda/Reparto.h"
@@ -15,6 +14,7 @@
 #include "funbas/Exigencias.h"
 #include "funbas/FunBasEdificio.h"
 #include "model/Edificio.h"
+#include "model/EquiposCorrida.h"
 #include "platform/Numbers.h"
 #include "project/EscritorProyectoFormato.h"
 

@@ -10,7 +10,6 @@
 
 #include "dominio/CondicionesUso.h"
 #include "engine/CacheCarga.h"
-#include "model/EquiposCorrida.h"
 #include "engine/Capitales.h"
 #include "engine/CargasReferencia.h"
 #include "engine/Clima.h"
@@ -27,6 +26,7 @@
 #include "engine/preproceso/Preproceso.h"
 #include "funbas/Calendario.h"
 #include "funbas/Psicrometria.h"
+#include "model/EquiposCorrida.h"
 #include "model/EstadoPrograma.h"
 
 using namespace engine;

@@ -410,8 +410,7 @@ TEST(ACSDeUnaCasaNueva, CertificaElAguaCalienteQueMuestraLaPagina) {
       EXPECT_EQ(w.EditConsumoCTEACS3->text().toStdString(), demandaInicial);
       EXPECT_EQ(platform::formatFixed(Litros(e), 0, ','), demandaInicial);
       EXPECT_GT(Litros(e), 0.0f);
-      for (const Tecleo& t : c.teclas)
-        Teclea(cuartos[t.cuarto], *t.texto ? t.texto : inicial.toUtf8().constData());
+      for (const Tecleo& t : c.teclas) Teclea(cuartos[t.cuarto], *t.texto ? t.texto : inicial.toUtf8().constData());
       if (c.sale) {
         w.Enrenov->setFocus();
         Procesa();
@@ -459,11 +458,11 @@ TEST(ObjetivoMostrado, UnFicheroSinObjetivoSeCertificaYSeGuardaComoCertificacion
       for (const ObjetivoCalculo objetivo : {ObjetivoCalculo::NoElegido, ObjetivoCalculo::SinDato}) {
         const std::string nombre = std::string(provincia) + "_" + equipos + "_" +
                                    (objetivo == ObjetivoCalculo::NoElegido ? "No_Existe" : "vacio");
-        casos.push_back({nombre, pruebas::CasaEn(programa.path(), (nombre + ".xml").c_str(), provincia,
-                                                 [&](DatosGenerales& d) {
-                                                   d.Tiposimulacion = objetivo;
-                                                   d.Equipos_Defecto = equipos;
-                                                 })});
+        casos.push_back(
+            {nombre, pruebas::CasaEn(programa.path(), (nombre + ".xml").c_str(), provincia, [&](DatosGenerales& d) {
+               d.Tiposimulacion = objetivo;
+               d.Equipos_Defecto = equipos;
+             })});
       }
   // The element left out altogether.
   std::string sinElemento = Lee(pruebas::fixtures() / "edificios" / "casa_D3.xml");
@@ -478,7 +477,8 @@ TEST(ObjetivoMostrado, UnFicheroSinObjetivoSeCertificaYSeGuardaComoCertificacion
   const auto sobreObjetivo = [](const platform::RecordingDialog& rec) {
     int n = 0;
     for (const auto& m : rec.messages)
-      for (std::size_t p = m.text.find("Tiposimulacion"); p != std::string::npos; p = m.text.find("Tiposimulacion", p + 1))
+      for (std::size_t p = m.text.find("Tiposimulacion"); p != std::string::npos;
+           p = m.text.find("Tiposimulacion", p + 1))
         ++n;
     return n;
   };
@@ -538,8 +538,10 @@ TEST(CambioDeEdificio, CadaVentanaYCadaOrdenDejanACadaEdificioSusDatos) {
     ASSERT_EQ(textoBase.find("Casa rehabilitada"), std::string::npos);
   }
   enum class Orden { Guardar, NuevoSi, CerrarSi, Nuevo };
-  const std::pair<Orden, const char*> ordenes[] = {
-      {Orden::Guardar, "Guardar"}, {Orden::NuevoSi, "Nuevo, Sí"}, {Orden::CerrarSi, "cerrar, Sí"}, {Orden::Nuevo, "Nuevo"}};
+  const std::pair<Orden, const char*> ordenes[] = {{Orden::Guardar, "Guardar"},
+                                                   {Orden::NuevoSi, "Nuevo, Sí"},
+                                                   {Orden::CerrarSi, "cerrar, Sí"},
+                                                   {Orden::Nuevo, "Nuevo"}};
   // The switch to the other building, then the command, in `w`.
   const auto cambiaYOrdena = [](Sesion& s, TVentanaPaginas& w, Orden orden) {
     QButtonGroup* edificios = w.RGEdificioItems;
@@ -563,23 +565,14 @@ TEST(CambioDeEdificio, CadaVentanaYCadaOrdenDejanACadaEdificioSusDatos) {
     if (orden == Orden::Nuevo) EXPECT_TRUE(s.rec.questions.empty());
   };
   const std::pair<const char*, std::function<void(Sesion&, Orden)>> ventanas[] = {
-      {"edificio",
-       [&](Sesion& s, Orden o) {
-         VentanaEdificio(s, [&](TDefEdificio& w) { cambiaYOrdena(s, w, o); });
-       }},
-      {"sistemas",
-       [&](Sesion& s, Orden o) {
-         VentanaSistemas(s, [&](TTEquipos& w) { cambiaYOrdena(s, w, o); });
-       }},
+      {"edificio", [&](Sesion& s, Orden o) { VentanaEdificio(s, [&](TDefEdificio& w) { cambiaYOrdena(s, w, o); }); }},
+      {"sistemas", [&](Sesion& s, Orden o) { VentanaSistemas(s, [&](TTEquipos& w) { cambiaYOrdena(s, w, o); }); }},
       {"resultados",
        [&](Sesion& s, Orden o) {
-         VentanaCalculo<TResultadosT>(s, Pagina::Resultados,
-                                      [&](TResultadosT& w) { cambiaYOrdena(s, w, o); });
+         VentanaCalculo<TResultadosT>(s, Pagina::Resultados, [&](TResultadosT& w) { cambiaYOrdena(s, w, o); });
        }},
       {"cumplimiento",
-       [&](Sesion& s, Orden o) {
-         VentanaCalculo<THE1>(s, Pagina::HE1, [&](THE1& w) { cambiaYOrdena(s, w, o); });
-       }},
+       [&](Sesion& s, Orden o) { VentanaCalculo<THE1>(s, Pagina::HE1, [&](THE1& w) { cambiaYOrdena(s, w, o); }); }},
   };
   for (const auto& [ventana, abre] : ventanas)
     for (const auto& [orden, nombre] : ordenes) {

@@ -270,9 +270,9 @@ TEST(LectorUso, WithoutTypeNameNothingElseIsRead) {
   for (const ObjetivoCalculo o :
        {ObjetivoCalculo::Certificacion, ObjetivoCalculo::CertificacionSolo, ObjetivoCalculo::Simulacion}) {
     av.clear();
-    lector::LeeDatosUso(
-        Talvo("<Datos_Uso>" + Hoja("Tipo", "") + Hoja("Tiposimulacion", std::string(TextoObjetivo(o))) + "</Datos_Uso>"),
-        dg, av);
+    lector::LeeDatosUso(Talvo("<Datos_Uso>" + Hoja("Tipo", "") + Hoja("Tiposimulacion", std::string(TextoObjetivo(o))) +
+                              "</Datos_Uso>"),
+                        dg, av);
     EXPECT_EQ(dg.Tiposimulacion, o);
     EXPECT_TRUE(av.empty());
   }
