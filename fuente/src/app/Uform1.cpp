@@ -30,6 +30,7 @@
 
 #include "app/ListasTitulo.h"
 #include "app/Umarcopaginas.h"
+#include "building/DatosGlobales.h"
 #include "dominio/Certificador.h"
 #include "dominio/CondicionesUso.h"
 #include "dominio/TablasLimites.h"
@@ -436,6 +437,8 @@ void TForm1::FormCreate() {
   lector::CompletaEdificio(base);
   // The certification the title page shows, with the use's conditions it takes.
   ::AplicaCondicionesUso(base, "Residencial");
+  // The hot water its rooms give, held as the general data page shows it.
+  edificio::TomaDemandaACS(base);
   CreaCalculo(base);
   PonTitulo();
   MuestraDatos();

@@ -24,6 +24,7 @@
 #include "app/Uexpress.h"
 #include "app/Uform1.h"
 #include "app/Umarcopaginas.h"
+#include "building/DatosGlobales.h"
 #include "compliance/ResultadosHE.h"
 #include "dominio/CatalogoHuecos.h"
 #include "dominio/CondicionesUso.h"
@@ -304,6 +305,8 @@ void TForm1::EmpiezaProyecto(bool conservaLocalizacion) {
   lector::CompletaEdificio(base);
   // The certification the title page shows, with the use's conditions it takes.
   ::AplicaCondicionesUso(base, "Residencial");
+  // The hot water its rooms give, held as the general data page shows it.
+  edificio::TomaDemandaACS(base);
   ReiniciaEstudioMejoras();
   // A new project has no file yet: nothing may name, print or save it as the one left behind.
   estado_.FicheroProyecto.clear();
@@ -537,6 +540,8 @@ void TForm1::CambiaEdificio(int indice) {
     b->setChecked(true);
   }
   SeleccionaEdificio();
+  // The title page shows the building now active: every command commits it into that one.
+  MuestraDatos();
 }
 
 int TForm1::EdificioSeleccionado() const { return RGEdificioItems->checkedId(); }

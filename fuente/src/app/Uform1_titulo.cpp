@@ -16,6 +16,7 @@
 #include "app/ExpressValoresU.h"
 #include "app/ListasTitulo.h"
 #include "app/Uform1.h"
+#include "building/DatosGlobales.h"
 #include "dominio/Certificador.h"
 #include "dominio/CondicionesUso.h"
 #include "dominio/TablasLocalidades.h"
@@ -283,6 +284,8 @@ void TForm1::CBUsoChange() {
   }
   e->SetDatosGenerales(dg);
   AplicaCondicionesUso(CodigoCondicionesUso(nuevo));
+  // The hot water derived from the use follows it.
+  edificio::SigueDemandaACS(*e);
 }
 
 void TForm1::AplicaCondicionesUso(const std::string& codigo) {

@@ -50,6 +50,27 @@ FigurasACS CalculaFigurasACS(const Edificio& e) {
           engine::equipos::DemandaACSDiaria(g, v, e.GetRecinto(0)->Suelo_habitable_m2)};
 }
 
+bool SigueDemandaACS(DatosGenerales& g, float demanda) {
+  if (!g.ConsumoACSSegunCTE && !(demanda > g.ConsumoAgua_litros_dia)) return false;
+  const bool cambia = !g.ConsumoACSSegunCTE || g.ConsumoAgua_litros_dia != demanda;
+  g.ConsumoAgua_litros_dia = demanda;
+  g.ConsumoACSSegunCTE = true;
+  return cambia;
+}
+
+void SigueDemandaACS(Edificio& e) {
+  DatosGenerales g = e.GetDatosGenerales();
+  if (g.EsTerciario() && !g.ConsumoACSSegunCTE) return;
+  if (SigueDemandaACS(g, CalculaFigurasACS(e).demanda)) e.SetDatosGenerales(g);
+}
+
+void TomaDemandaACS(Edificio& e) {
+  DatosGenerales g = e.GetDatosGenerales();
+  g.ConsumoAgua_litros_dia = CalculaFigurasACS(e).demanda;
+  g.ConsumoACSSegunCTE = true;
+  e.SetDatosGenerales(g);
+}
+
 LecturaConsumo LeeConsumoACS(const std::string& texto, float anterior) {
   const std::string limites =
       "El consumo diario de ACS debe estar entre 0 y " + TFunBas::FormatoGeneral(kConsumoACSMaximo) +

@@ -9,6 +9,7 @@
 #include <vector>
 
 class Edificio;
+struct DatosGenerales;
 
 namespace edificio {
 
@@ -25,6 +26,15 @@ struct FigurasACS {
   float demanda;
 };
 FigurasACS CalculaFigurasACS(const Edificio& e);
+// The final daily litres after a typed change of what the demand derives from (the rooms,
+// the typologies): litres taken from the demand follow it either way, others are raised to
+// it when below. True when `g` changed.
+bool SigueDemandaACS(DatosGenerales& g, float demanda);
+// The same on the building after a change of its use: a tertiary building's litres are the
+// user's ("Aceptar" takes the demand) unless they still are the derived ones.
+void SigueDemandaACS(Edificio& e);
+// A new project's litres: the demand of its typologies, held from the first moment.
+void TomaDemandaACS(Edificio& e);
 
 // Highest final daily hot-water consumption accepted, litres/day.
 inline constexpr float kConsumoACSMaximo = 10000000.0f;

@@ -721,7 +721,8 @@ class TDefEdificio : public TVentanaPaginas {
   void PonNumero(QLineEdit* e, double valor, int decimales);
   void CambioPestana(QTabWidget* fila);
   void MuestraTipologias(const Ventilacion& v, bool todas);
-  void LeeTipologias(Ventilacion& v, bool alSalir);
+  // True when a count left differs from the one held before its typing began.
+  bool LeeTipologias(Ventilacion& v, bool alSalir);
   void EligeImagen(bool plano);
   void QuitaImagen(bool plano);
   void MuestraImagenGuardada(bool plano);

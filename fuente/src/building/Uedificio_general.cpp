@@ -410,6 +410,7 @@ void TDefEdificio::CBUsoChange() {
   DatosGenerales g = e.GetDatosGenerales();
   g.Tipologia_edificio = CBUso->currentIndex();
   e.SetDatosGenerales(g);
+  edificio::SigueDemandaACS(e);
   CargaPaginaGlobal();
   PResidencial->show();
   if (calculo* c = Activo().GetCalculo()) c->RecargaDatos();
@@ -478,9 +479,10 @@ void TDefEdificio::RGClaseHigroClick() {
 
 // --- dwelling typologies ---
 
-void TDefEdificio::LeeTipologias(Ventilacion& v, bool alSalir) {
+bool TDefEdificio::LeeTipologias(Ventilacion& v, bool alSalir) {
   static const char* const kClaves[] = {"NViviendas", "DormitoriosDobles", "EstarComedor", "CuartoBano"};
   const int enUso = v.IndiceTipologias;
+  bool tecleado = false;
   for (int k = 0; k < edificio::kNumTipologias; ++k) {
     if (!(k == 0 || enUso >= k)) continue;
     QLineEdit* edits[] = {EViviendas[k], EDormitorios[k], EEstar[k], EBanos[k]};
@@ -498,6 +500,7 @@ void TDefEdificio::LeeTipologias(Ventilacion& v, bool alSalir) {
         edits[i]->setProperty(kCuentaRetenida, QVariant());
         const float n = TFunBas::ValidaConservando(texto, kClaves[i], anterior);
         *campos[i] = Entero(n);
+        tecleado = tecleado || *campos[i] != Entero(anterior);
         const QSignalBlocker b(edits[i]);
         edits[i]->setText(Q(TFunBas::FormatoGeneral(n)));
       } else {
@@ -507,18 +510,21 @@ void TDefEdificio::LeeTipologias(Ventilacion& v, bool alSalir) {
       }
     }
   }
+  return tecleado;
 }
 
 void TDefEdificio::GuardaTipologias() {
   if (Activo().GetDatosGenerales().EsTerciario()) return;  // the typologies are not on screen
   Ventilacion v = Activo().GetVentilacion();
   const Ventilacion antes = v;
-  LeeTipologias(v, true);
+  // The counts are stored while typing: the change is the count left against the one held
+  // before the typing began, not against the store of the last key.
+  const bool tecleado = LeeTipologias(v, true);
   const bool cambia = antes.Tipologias != v.Tipologias;
   if (cambia) Activo().SetVentilacion(v);
   CargaPaginaGlobal();
-  // A count typed raises the daily hot water to the code's demand.
-  if (cambia) CalculaConsumoACS();
+  // A count typed carries the daily hot water with the code's demand.
+  if (cambia || tecleado) CalculaConsumoACS();
 }
 
 void TDefEdificio::RecalculaRenovaciones() {
@@ -547,6 +553,7 @@ void TDefEdificio::CBTipologiaChange() {
   edificio::CambiaNumeroTipologias(v, CBTipologia->currentIndex());
   Activo().SetVentilacion(v);
   CargaPaginaGlobal();
+  CalculaConsumoACS();
 }
 
 // --- renewals ---
@@ -621,10 +628,7 @@ void TDefEdificio::CalculaConsumoACS(bool sube) {
   PonNumero(EditNper2, f.personas, 1);
   PonNumero(EditFcentra2, f.factor, 2);
   LabelConsumoACS->setText(Numero(f.demanda, 0));
-  if (sube && f.demanda > g.ConsumoAgua_litros_dia) {
-    g.ConsumoAgua_litros_dia = f.demanda;
-    e.SetDatosGenerales(g);
-  }
+  if (sube && edificio::SigueDemandaACS(g, f.demanda)) e.SetDatosGenerales(g);
   PonNumero(EditConsumoCTEACS3, g.ConsumoAgua_litros_dia, 0);
 }
 

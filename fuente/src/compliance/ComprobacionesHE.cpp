@@ -14,6 +14,7 @@
 #include "funbas/Exigencias.h"
 #include "funbas/FunBasEdificio.h"
 #include "model/Edificio.h"
+#include "model/EquiposCorrida.h"
 #include "platform/Numbers.h"
 #include "project/EscritorProyectoFormato.h"
 
@@ -159,7 +160,7 @@ ResultadoHE0 ComprobacionHE0(const Edificio& e, const BaseCalculo& b, char sep) 
 
 ServiciosConDefecto HorasConEquiposDefecto(const Edificio& e, const BaseCalculo& b) {
   ServiciosConDefecto r;
-  if (!e.GetDatosGenerales().ConEquiposDefecto() || e.NumRecintos() == 0) return r;
+  if (!CorreConEquiposDefecto(e.GetDatosGenerales()) || e.NumRecintos() == 0) return r;
   float calefaccion = 0, refrigeracion = 0;
   for (const engine::demanda::AreasServicio& a :
        engine::demanda::AreasServidas(e, e.GetRecinto(0)->Suelo_habitable_m2)) {

@@ -26,11 +26,14 @@ struct CopiaCorrida {
   std::unique_ptr<Edificio> edificio;
   calculo* corrida = nullptr;
 };
-std::optional<CopiaCorrida> CorreCopia(const EstadoPrograma& estado, const Edificio& e, const DatosGenerales& g) {
+// With `deCasilla` the run counts the default systems as `g` says, not as the certification does.
+std::optional<CopiaCorrida> CorreCopia(const EstadoPrograma& estado, const Edificio& e, const DatosGenerales& g,
+                                       bool deCasilla = false) {
   CopiaCorrida r{std::make_unique<EstadoPrograma>(), std::make_unique<Edificio>(e)};
   r.estado->CarpetaPrograma = estado.CarpetaPrograma;
   r.edificio->SetDatosGenerales(g);
   r.corrida = new calculo(r.edificio.get(), *r.estado, false);
+  r.corrida->PonEquiposDefectoDeCasilla(deCasilla);
   if (!r.corrida->DatosValidos()) return std::nullopt;
   r.corrida->Calcula(r.estado->MapaElementos, "Todo");
   if (r.corrida->UltimoResultado().abortado || !r.corrida->GetBaseCalculo().CalculoCompleto) return std::nullopt;
@@ -84,7 +87,7 @@ void HorasSinEquiposDefecto(const EstadoPrograma& estado, const Edificio& e, con
   if (!calor && !frio) return;
   DatosGenerales g = DatosComprobacion(e);
   g.Equipos_Defecto = "NO";
-  const std::optional<CopiaCorrida> c = CorreCopia(estado, e, g);
+  const std::optional<CopiaCorrida> c = CorreCopia(estado, e, g, true);
   if (!c) {
     r.avisos.push_back(
         "No se ha podido calcular el edificio sin los equipos por defecto: las horas fuera de consigna no se "

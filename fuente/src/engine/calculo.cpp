@@ -26,6 +26,7 @@
 #include "engine/preproceso/Preproceso.h"
 #include "funbas/Calendario.h"
 #include "funbas/Psicrometria.h"
+#include "model/EquiposCorrida.h"
 #include "model/EstadoPrograma.h"
 
 using namespace engine;
@@ -387,6 +388,9 @@ void calculo::Calcula(Registrador& mapaElementos, const std::string& modo) {
   ctx.mapa = &mapaElementos;
   ctx.resultado = &m_resultado;
   PreparaContexto(ctx, *m_ptredificio, m_BaseCalculo);
+  // The certification's default systems go into the run's copy of the records only.
+  DatosGenerales& dgCorrida = ctx.registros.datosGenerales;
+  if (!m_equiposDeCasilla && CorreConEquiposDefecto(dgCorrida)) dgCorrida.Equipos_Defecto = "SI";
   ctx.entradas = SeriesEntrada{&m_TSE, &m_WE, &m_THE, &m_NRR, &m_TCR, &m_TRR};
   // Divisions by zero areas or volumes are refused before anything is changed.
   if (const std::string motivo = preproceso::CompruebaDatosCalculo(ctx.registros); !motivo.empty())

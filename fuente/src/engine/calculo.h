@@ -70,6 +70,9 @@ class calculo : public CalculoBase {
     m_escribeTablaHoraria = escribe;
     if (m_contexto) m_contexto->demanda.escribeTablaHoraria = escribe;
   }
+  // Later runs count the default systems as the building's box says, not as a residential
+  // certification does (a code check's run without them).
+  void PonEquiposDefectoDeCasilla(bool deCasilla) { m_equiposDeCasilla = deCasilla; }
   // The hot-water years this object's runs keep, lent to the object of a copy of its
   // building with the same installations (the reference building) and taken back, so
   // neither simulates a year the other already holds. The caches compare every input.
@@ -153,6 +156,7 @@ class calculo : public CalculoBase {
   engine::ResultadoCalculo m_resultado;
   std::string m_avisoCalificacion;
   bool m_escribeTablaHoraria = true;
+  bool m_equiposDeCasilla = false;
   bool m_guardaPrevioAnual = false;
   std::unique_ptr<engine::ContextoCalculo> m_contexto;
   std::unique_ptr<Registrador> m_mapaCorrida;

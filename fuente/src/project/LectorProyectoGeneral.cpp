@@ -157,6 +157,24 @@ void ValidaOpcionesGenerales(const DatosGenerales& defecto, DatosGenerales& dg, 
   }
 }
 
+void ValidaObjetivo(std::string_view leido, DatosGenerales& dg, Avisos& avisos) {
+  constexpr std::string_view kCampo = "Tiposimulacion";
+  const ObjetivoCalculo o = ObjetivoDeTexto(leido);
+  if (CertificacionElegida(o) || o == ObjetivoCalculo::Simulacion) {
+    dg.Tiposimulacion = o;
+    return;
+  }
+  dg.Tiposimulacion = ObjetivoCalculo::Certificacion;
+  const std::string tomado(TextoObjetivo(dg.Tiposimulacion));
+  if (leido.empty())
+    Avisa(avisos, "El fichero no da el campo '" + std::string(kCampo) + "': se toma '" + tomado + "'.");
+  else if (o == ObjetivoCalculo::NoElegido)
+    Avisa(avisos, "El fichero no tiene elegido el objetivo del cálculo (campo '" + std::string(kCampo) + "' '" +
+                      std::string(leido) + "'): se toma '" + tomado + "'.");
+  else
+    Avisa(avisos, TextoOpcionDesconocida(kCampo, leido, tomado));
+}
+
 void ValidaOpcionesVentilacion(const Ventilacion& defecto, Ventilacion& v, Avisos& avisos) {
   ValidaOpciones(kOpcionesVentilacion, defecto, v, avisos);
 }

@@ -35,6 +35,10 @@ void LeeDatosGenerales(const platform::XmlNode& talvo, DatosGenerales& dg, Aviso
 // choices (the type of work matters, and is told, only for an existing building).
 void ValidaOpcionesGenerales(const DatosGenerales& defecto, DatosGenerales& dg, std::string_view modoLeido,
                              Avisos& avisos);
+// The objective the file gives as its text `leido`: one the title page does not show as
+// itself (none, "No_Existe", a text the program does not have) is told and held as the one
+// it shows, the certification, which every rule then follows and the next save writes.
+void ValidaObjetivo(std::string_view leido, DatosGenerales& dg, Avisos& avisos);
 // The same for the ventilation record's ("Calcular_Renov_h_segun_HS3": "Si" or "No").
 void ValidaOpcionesVentilacion(const Ventilacion& defecto, Ventilacion& v, Avisos& avisos);
 

@@ -588,6 +588,8 @@ LecturaTexto LeeProyectoTexto(std::string_view bytes, const VersionTexto& versio
   ValidaOpcionesGenerales(edificio.GetDatosGenerales(), l.dg,
                           l.modoTrabajo.value_or(std::string(TextoModo(l.dg.Modo_trabajo))), l.avisos);
   ValidaOpcionesVentilacion(edificio.GetVentilacion(), l.vent, l.avisos);
+  // The text formats hold no objective.
+  ValidaObjetivo("", l.dg, l.avisos);
   // The files hold no daily hot-water litres: a dwelling gets what the general
   // data page computes from its typologies, and the user is told.
   if (!l.dg.EsTerciario() && !(l.dg.ConsumoAgua_litros_dia > 0.0f)) {

@@ -78,18 +78,9 @@ LecturaUso LeeDatosUso(const platform::XmlNode& talvo, DatosGenerales& dg, Aviso
   const platform::XmlNode tipo = sec.child("Tipo");
   dg.Tipo = Valor(tipo);
   r.hayDatosUso = TieneValor(tipo);
-  if (!r.hayDatosUso) {
-    dg.Tiposimulacion = ObjetivoCalculo::Certificacion;
-    return r;
-  }
-  // An objective the program does not have is told and replaced by the one the title page
-  // shows for it, the certification, which every rule then follows and the next save writes.
-  const std::string objetivo = Valor(sec.child("Tiposimulacion"));
-  dg.Tiposimulacion = ObjetivoDeTexto(objetivo);
-  if (dg.Tiposimulacion == ObjetivoCalculo::SinDato && !objetivo.empty()) {
-    dg.Tiposimulacion = ObjetivoCalculo::Certificacion;
-    Avisa(avisos, TextoOpcionDesconocida("Tiposimulacion", objetivo, TextoObjetivo(dg.Tiposimulacion)));
-  }
+  // Held as the title page shows it from the opening: without use data there is none either.
+  ValidaObjetivo(r.hayDatosUso ? Valor(sec.child("Tiposimulacion")) : std::string(), dg, avisos);
+  if (!r.hayDatosUso) return r;
   LeeAtributos(sec.child("Valores_Maximos"), kValoresMaximos, dg);
   LeeAtributos(sec.child("Iluminacion"), kIluminacion, dg);
   const platform::XmlNode varios = sec.child("Varios");

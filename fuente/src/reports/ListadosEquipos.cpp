@@ -6,6 +6,7 @@
 #include <optional>
 #include <span>
 
+#include "model/EquiposCorrida.h"
 #include "model/RendimientoEstacional.h"
 #include "platform/Numbers.h"
 #include "reports/TiposServicio.h"
@@ -248,7 +249,7 @@ ListadoEquipos FilasEquipos(const Edificio& e, ServicioEquipos servicio, Variant
          k, true});
   }
 
-  if (l.sustitucion && (!he || e.GetDatosGenerales().ConEquiposDefecto())) {
+  if (l.sustitucion && (!he || CorreConEquiposDefecto(e.GetDatosGenerales()))) {
     const Sustitucion& s = *l.sustitucion;
     // Without a run there is no efficiency to give.
     const CalculoBase* calculo = e.GetCalculoBase();

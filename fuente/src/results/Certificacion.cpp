@@ -44,16 +44,6 @@ bool Corre(calculo& c, EstadoPrograma& estado, const std::function<void(float)>&
   return !c.UltimoResultado().abortado;
 }
 
-// A residential certification always counts the default equipment. Set before the runs,
-// so that the first run of a building gives the figures of every later one.
-void ConEquiposDefecto(Edificio& e) {
-  DatosGenerales d = e.GetDatosGenerales();
-  if (d.EsResidencial() && CertificacionElegida(d.Tiposimulacion) && !d.ConEquiposDefecto()) {
-    d.Equipos_Defecto = "SI";
-    e.SetDatosGenerales(d);
-  }
-}
-
 void RestauraActivo(GestorEdifActivo& g, bool viejo) {
   if (viejo)
     g.ActivaViejo();
@@ -156,7 +146,6 @@ ResultadoCertificacion Certifica(EstadoPrograma& estado, const std::function<voi
     return r;
   }
   const bool viejo = g.EsViejoActivo();
-  ConEquiposDefecto(*activo);
   const DatosGenerales dg = activo->GetDatosGenerales();
   calculo& c = *activo->GetCalculo();
   // The inputs first, so the lighting figure of the reference follows the current use.
@@ -225,7 +214,6 @@ ResultadoCertificacion Recertifica(EstadoPrograma& estado, const std::function<v
     return r;
   }
   calculo& c = *activo->GetCalculo();
-  ConEquiposDefecto(*activo);
   const bool hecho = Corre(c, estado, progreso, 0.0f, 1.0f, r);
   cumplimiento::AnotaCorrida(estado, *activo);
   if (!hecho) {

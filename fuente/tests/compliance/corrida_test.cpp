@@ -204,7 +204,7 @@ TEST(CorridaHE, ConsumoACSBajoLaDemandaDeReferencia) {
 
 // HE0 4.1.6 with 4.5: the house's boiler cut to 2 or 4 kW leaves it below its heating set-point
 // for hours its default equipment would have met; HE0 counts them, while the building's own
-// run (the certificate's, with the default equipment) keeps its figures.
+// run (the certificate's, with the default equipment) keeps its figures and stores nothing.
 TEST(CorridaHE, HorasFueraDeConsignaSinEquiposPorDefecto) {
   struct Caso {
     float kW;
@@ -223,7 +223,8 @@ TEST(CorridaHE, HorasFueraDeConsignaSinEquiposPorDefecto) {
     EXPECT_EQ(r->he0.horas.textoVeredicto, c.veredicto) << c.kW;
     const BaseCalculo& b = a.e().GetCalculoBase()->GetBaseCalculo();
     EXPECT_EQ(b.OtrosResultados[ResultadoBC::HorasBajoConsigna], 0) << c.kW;
-    EXPECT_TRUE(a.e().GetDatosGenerales().ConEquiposDefecto());
+    // The certification's default systems are its run's: the user's box stays cleared.
+    EXPECT_EQ(a.e().GetDatosGenerales().Equipos_Defecto, "NO") << c.kW;
   }
 }
 

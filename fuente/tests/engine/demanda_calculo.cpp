@@ -140,8 +140,15 @@ TEST(DemandaCalculo, ContadoresYCargaNoAtendida) {
   DatosGenerales d = a.edificio().GetDatosGenerales();
   d.Equipos_Defecto = "NO";
   a.edificio().SetDatosGenerales(d);
+  // A residential certification runs with them whatever the box says, and leaves the box so.
   ASSERT_TRUE(a.Calcula());
-  // Without installations nothing meets the heating: the zone floats below the set point.
+  EXPECT_EQ(a.base().OtrosResultados[R::HorasBajoConsigna], 0.0f);
+  EXPECT_NEAR(a.base().Mes(M::DefectoCalefaccion)[0], conEquipos.Mes(M::DefectoCalefaccion)[0], 1e-4);
+  EXPECT_EQ(a.edificio().GetDatosGenerales().Equipos_Defecto, "NO");
+  // A run as the box says (a code check's): without installations nothing meets the heating,
+  // the zone floats below the set point.
+  a.calc().PonEquiposDefectoDeCasilla(true);
+  ASSERT_TRUE(a.Calcula());
   EXPECT_GT(a.base().OtrosResultados[R::HorasBajoConsigna], 100.0f);
   EXPECT_EQ(a.edificio().GetRecinto(0)->HorasOcupacion, ocupadas);
   EXPECT_EQ(a.base().Mes(M::DefectoCalefaccion)[0], 0.0f);

@@ -245,13 +245,38 @@ TEST(LectorUso, WithoutTypeNameNothingElseIsRead) {
   const auto r =
       lector::LeeDatosUso(Talvo("<Datos_Uso><Tipo/><Valores_Maximos Sensibleocupantes=\"4,5\"/></Datos_Uso>"), dg, av);
   EXPECT_FALSE(r.hayDatosUso);
-  EXPECT_EQ(dg.Tiposimulacion, ObjetivoCalculo::Certificacion);
   EXPECT_FLOAT_EQ(dg.Sensibleocupantes, 8);
-
-  const auto vacio = lector::LeeDatosUso(Talvo("<Datos_Uso>" + Hoja("Tipo", "") + "</Datos_Uso>"), dg, av);
-  EXPECT_TRUE(vacio.hayDatosUso);
-  EXPECT_EQ(dg.Tiposimulacion, ObjetivoCalculo::SinDato);
-  EXPECT_TRUE(av.empty());
+  // No objective, or "No_Existe", is held as the one the title page shows, and told
+  // (MENDED: held as none, shown as the certification and certified under no objective).
+  struct SinObjetivo {
+    std::string seccion;
+    const char* dicho;
+  };
+  const SinObjetivo sinObjetivo[] = {
+      {"<Tipo/>", "no da el campo 'Tiposimulacion'"},
+      {Hoja("Tipo", ""), "no da el campo 'Tiposimulacion'"},
+      {Hoja("Tipo", "") + Hoja("Tiposimulacion", ""), "no da el campo 'Tiposimulacion'"},
+      {Hoja("Tipo", "") + Hoja("Tiposimulacion", "No_Existe"), "'Tiposimulacion' 'No_Existe'"}};
+  for (const SinObjetivo& c : sinObjetivo) {
+    av.clear();
+    dg.Tiposimulacion = ObjetivoCalculo::Simulacion;
+    lector::LeeDatosUso(Talvo("<Datos_Uso>" + c.seccion + "</Datos_Uso>"), dg, av);
+    EXPECT_EQ(dg.Tiposimulacion, ObjetivoCalculo::Certificacion) << c.seccion;
+    ASSERT_EQ(av.size(), 1u) << c.seccion;
+    EXPECT_NE(av[0].find(c.dicho), std::string::npos) << av[0];
+    EXPECT_NE(av[0].find("se toma 'Certificacion'"), std::string::npos) << av[0];
+  }
+  // The three the program has are held as given, in silence.
+  for (const ObjetivoCalculo o :
+       {ObjetivoCalculo::Certificacion, ObjetivoCalculo::CertificacionSolo, ObjetivoCalculo::Simulacion}) {
+    av.clear();
+    lector::LeeDatosUso(Talvo("<Datos_Uso>" + Hoja("Tipo", "") + Hoja("Tiposimulacion", std::string(TextoObjetivo(o))) +
+                              "</Datos_Uso>"),
+                        dg, av);
+    EXPECT_EQ(dg.Tiposimulacion, o);
+    EXPECT_TRUE(av.empty());
+  }
+  av.clear();
 
   // An objective the program does not have is told and replaced by the one the title page
   // shows for it (MENDED: it was held as none and saved so).

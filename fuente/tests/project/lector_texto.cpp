@@ -199,8 +199,12 @@ TEST(LectorTexto, NewestFormatFixture) {
   EXPECT_EQ(e.GetDatosGenerales().ConsumoAgua_litros_dia, edificio::CalculaFigurasACS(e).demanda);
   // The buried wall's depth of -2 and the count of -1 windows are impossible: told, and taken as stated;
   // 2,7 windows are two, told. The choices of the title page the format has no line for are told with the
-  // start-up ones taken. The tertiary zone's line of a house's file is told as dropped.
-  ASSERT_EQ(l.r.avisos.size(), 10u) << Todos(l.r.avisos);
+  // start-up ones taken, and the objective, which no format has, as the certification. The tertiary
+  // zone's line of a house's file is told as dropped.
+  ASSERT_EQ(l.r.avisos.size(), 11u) << Todos(l.r.avisos);
+  EXPECT_TRUE(Contiene(Todos(l.r.avisos), "no da el campo 'Tiposimulacion': se toma 'Certificacion'"))
+      << Todos(l.r.avisos);
+  EXPECT_EQ(e.GetDatosGenerales().Tiposimulacion, ObjetivoCalculo::Certificacion);
   EXPECT_TRUE(
       Contiene(Todos(l.r.avisos), "la línea es de los datos de un recinto de terciario: se descartan estos datos"))
       << Todos(l.r.avisos);

@@ -61,12 +61,13 @@ TEST(Certificacion, DemandasDeReferenciaSumanLosMeses) {
   EXPECT_FLOAT_EQ(d[2], 1.5f);
 }
 
-// A residential certification always counts the default equipment; a simulation keeps
-// what the title page's box stored. Neither runs a reference building.
+// A residential certification always counts the default equipment; a simulation follows
+// the title page's box. The box stays the user's (MENDED: the certification stored it
+// ticked). Neither runs a reference building.
 TEST(Certificacion, EquiposPorDefectoSegunElObjetivo) {
-  const std::pair<const char*, const char*> casos[] = {
-      {"Certificacion", "SI"}, {"CertificacionSolo", "SI"}, {"Simulacion", "NO"}};
-  for (const auto& [objetivo, equipos] : casos) {
+  const std::pair<const char*, bool> casos[] = {
+      {"Certificacion", true}, {"CertificacionSolo", true}, {"Simulacion", false}};
+  for (const auto& [objetivo, conEquipos] : casos) {
     Abierto a("casa_D3");
     a.estado.ResultadosReferencia = {1, 2, 3, 4};
     DatosGenerales dg = a.estado.EdificioActivo()->GetDatosGenerales();
@@ -76,7 +77,9 @@ TEST(Certificacion, EquiposPorDefectoSegunElObjetivo) {
     const auto r = resultados::Certifica(a.estado);
     ASSERT_FALSE(r.abortado) << objetivo;
     EXPECT_FALSE(r.conReferencia) << objetivo;
-    EXPECT_EQ(a.estado.EdificioActivo()->GetDatosGenerales().Equipos_Defecto, equipos) << objetivo;
+    EXPECT_EQ(a.estado.EdificioActivo()->GetDatosGenerales().Equipos_Defecto, "NO") << objetivo;
+    // The house has no cooling of its own: only default equipment meets it.
+    EXPECT_EQ(a.base().Mes(MensualBC::DefectoRefrigeracion)[0] > 0.0f, conEquipos) << objetivo;
     EXPECT_EQ(a.estado.ResultadosReferencia, (std::array<float, 4>{1, 2, 3, 4})) << objetivo;
   }
 }
