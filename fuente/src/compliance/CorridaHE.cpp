@@ -37,6 +37,13 @@ std::optional<CopiaCorrida> CorreCopia(const EstadoPrograma& estado, const Edifi
   return r;
 }
 
+// A row whose run could not be made: no verdict, no figure.
+void SinComprobar(FilaHE& f) {
+  f.veredicto = Veredicto::NoAplicable;
+  f.textoVeredicto = "No comprobado";
+  f.textoValor = f.textoLimite = "-";
+}
+
 // The general data the HE0 and HE4 checks are run at: the code's reference hot-water demand
 // when the typed consumption is below it.
 DatosGenerales DatosComprobacion(const Edificio& e) {
@@ -58,6 +65,17 @@ void ConDemandaReferenciaACS(const EstadoPrograma& estado, const Edificio& e, ch
     r.he0.notaACS = n;
     for (std::string& t : r.he4.notas)
       if (t == NotaDemandaReferenciaACS(e, sep)) t = n;
+    // The building's own run is below the demand the code judges HE0 at: its figures are no verdict.
+    if (r.he0.aplica) {
+      r.he0.notaACS =
+          "No se ha podido calcular el edificio con la demanda de referencia de ACS del Anejo F del DB-HE (" +
+          platform::complianceFixed(DemandaReferenciaACS(e), 5, 0, sep) +
+          " l/día), con la que el código pide comprobar HE0: el consumo de energía primaria no se comprueba.";
+      r.he0.energiaComprobada = false;
+      r.he0.textoEPNoRenovable = r.he0.textoEPTotal = "-";
+      for (FilaHE* f : {&r.he0.noRenovable, &r.he0.total}) SinComprobar(*f);
+      HE0Resaltada(r.he0);
+    }
     return;
   }
   BaseCalculo& b = c->corrida->GetBaseCalculo();
@@ -90,8 +108,9 @@ void HorasSinEquiposDefecto(const EstadoPrograma& estado, const Edificio& e, con
         "No se ha podido calcular el edificio sin los equipos por defecto: las horas fuera de consigna no se "
         "comprueban.");
     r.he0.horasComprobadas = false;
-    r.he0.horas.veredicto = Veredicto::NoAplicable;
-    r.he0.horas.textoVeredicto = "No comprobado";
+    SinComprobar(r.he0.horas);
+    // The run's hours are not the project's systems': no figure, as the report prints it.
+    r.he0.textoHorasCalefaccion = r.he0.textoHorasRefrigeracion = "-";
     HE0Resaltada(r.he0);
     return;
   }

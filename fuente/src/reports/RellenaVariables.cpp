@@ -153,10 +153,18 @@ void IndicadoresCumplimiento(const Copias& c, TALVO_TO_MODELOCERTIFICADO& m) {
   const auto& b = c.base;
   const cumplimiento::ResultadoHE0& he0 = c.he0;
 
-  m.AgregaTexto("CEPNREN", reportFixed(he0.epNoRenovable, 2));
-  Exigencia(m, "CEPNRENCUMPLE", "CEPNRENLIM", he0.noRenovable, 2);
-  m.AgregaTexto("CEPTOT", reportFixed(he0.epTotal, 2));
-  Exigencia(m, "CEPTOTCUMPLE", "CEPTOTLIM", he0.total, 2);
+  if (he0.energiaComprobada) {
+    m.AgregaTexto("CEPNREN", reportFixed(he0.epNoRenovable, 2));
+    Exigencia(m, "CEPNRENCUMPLE", "CEPNRENLIM", he0.noRenovable, 2);
+    m.AgregaTexto("CEPTOT", reportFixed(he0.epTotal, 2));
+    Exigencia(m, "CEPTOTCUMPLE", "CEPTOTLIM", he0.total, 2);
+  } else {
+    // Without the run at the reference hot-water demand the rows are not checked, as on the page.
+    for (const char* t : {"CEPNREN", "CEPTOT"}) m.AgregaTexto(t, "-");
+    for (const char* t : {"CEPNRENCUMPLE", "CEPTOTCUMPLE"}) m.AgregaTexto(t, kNoComprobado);
+    m.AgregaTexto("CEPNRENLIM", reportFixed(he0.limiteEPNoRenovable, 2));
+    m.AgregaTexto("CEPTOTLIM", reportFixed(he0.limiteEPTotal, 2));
+  }
 
   // The hours outside the set points as a share of the occupied hours. A run whose default
   // equipment met what the project's systems left unmet does not give them: only the check does.
