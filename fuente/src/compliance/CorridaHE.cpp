@@ -65,6 +65,11 @@ void ConDemandaReferenciaACS(const EstadoPrograma& estado, const Edificio& e, ch
     r.he0.notaACS = n;
     for (std::string& t : r.he4.notas)
       if (t == NotaDemandaReferenciaACS(e, sep)) t = n;
+    // HE4 is judged at the same demand: the building's own share is no verdict either.
+    if (r.he4.fila.veredicto != Veredicto::NoAplicable) {
+      SinComprobar(r.he4.fila);
+      r.he4.resaltada = false;
+    }
     // The building's own run is below the demand the code judges HE0 at: its figures are no verdict.
     if (r.he0.aplica) {
       r.he0.notaACS =

@@ -248,11 +248,16 @@ void IndicadoresCumplimiento(const Copias& c, TALVO_TO_MODELOCERTIFICADO& m) {
 
   // Renewable share of hot water, over the demand and the losses of tanks and return loop.
   const cumplimiento::FilaHE& he4 = c.he4.fila;
-  m.AgregaTexto("RERACSNRB", reportFixed(cumplimiento::PorcentajeMostrado(he4.valor.value_or(0.0)), 1));
-  m.AgregaTexto("RERACSCUMPLE", Texto(he4.veredicto));
-  m.AgregaTexto("RERACSNRBMIN", he4.veredicto == cumplimiento::Veredicto::NoAplicable || !he4.limite
-                                    ? std::string("-")
-                                    : reportFixed(*he4.limite, 1));
+  // Without the run at the reference hot-water demand the row is not checked, as on the page.
+  const bool he4SinComprobar = he4.textoVeredicto == kNoComprobado;
+  m.AgregaTexto("RERACSNRB", he4SinComprobar
+                                 ? std::string("-")
+                                 : reportFixed(cumplimiento::PorcentajeMostrado(he4.valor.value_or(0.0)), 1));
+  m.AgregaTexto("RERACSCUMPLE", he4SinComprobar ? kNoComprobado : Texto(he4.veredicto));
+  m.AgregaTexto("RERACSNRBMIN",
+                (he4.veredicto == cumplimiento::Veredicto::NoAplicable && !he4SinComprobar) || !he4.limite
+                    ? std::string("-")
+                    : reportFixed(*he4.limite, 1));
   // The heat pumps' SCOP against its threshold and the reference demand, as the window tells them.
   std::string notas;
   for (const std::string& n : c.he4.notas) notas += (notas.empty() ? "" : ". ") + n;

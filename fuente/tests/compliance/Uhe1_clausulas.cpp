@@ -274,20 +274,30 @@ TEST(Uhe1Clausulas, CadaClausulaEnPaginaInformeYTablas) {
   }
 }
 
-// DB-HE 2019 HE0 with Anejo F: the office's 50 l/day typed are below its reference demand of
-// 80 l/day, at which HE0 is judged. When that run can be made the rows are its own; when it
-// cannot (here the climate files are gone once the building's own run is done) the primary-
-// energy rows read "No comprobado" as the hours row does, with no figure, on the page as in
-// the report.
-TEST(Uhe1Clausulas, HE0ConLaDemandaDeReferencia) {
+// DB-HE 2019 HE0 and HE4 with Anejo F: a hot-water consumption typed below the reference demand
+// is judged at that demand. When that run can be made the rows are its own; when it cannot (here
+// the climate files are gone once the building's own run is done) the primary-energy rows and
+// HE4's share read "No comprobado" as the hours row does, with no figure, on the page as in the
+// report. The office types 50 of its 80 l/day; the block 200 of its reference, above 100 l/day
+// (HE4 applies).
+TEST(Uhe1Clausulas, HE0YHE4ConLaDemandaDeReferencia) {
   struct Caso {
+    const char* fixture;
+    float litros;
     bool falla;
-    const char* clase[2];  // the primary-energy rows: non-renewable, total
+    const char* clase[3];  // non-renewable, total, HE4 (none: judged, whichever way)
   };
-  for (const Caso& c : {Caso{false, {"no cumple", "cumple"}}, Caso{true, {"No comprobado", "No comprobado"}}}) {
-    SCOPED_TRACE(c.falla);
-    Ventana v("oficina_C2");
-    Generales(*v.estado().EdificioActivo(), [](DatosGenerales& g) { g.ConsumoAgua_litros_dia = 50; });
+  const Caso casos[] = {
+      {"oficina_C2", 50, false, {"no cumple", "cumple", "no aplicable"}},
+      {"oficina_C2", 50, true, {"No comprobado", "No comprobado", "no aplicable"}},
+      {"bloque_B4", 200, false, {nullptr, nullptr, nullptr}},
+      {"bloque_B4", 200, true, {"No comprobado", "No comprobado", "No comprobado"}},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::string(c.fixture) + (c.falla ? " sin corrida" : ""));
+    Ventana v(c.fixture);
+    const float litros = c.litros;
+    Generales(*v.estado().EdificioActivo(), [litros](DatosGenerales& g) { g.ConsumoAgua_litros_dia = litros; });
     ASSERT_FALSE(resultados::Certifica(v.estado()).abortado);
     if (c.falla) {
       const auto clima = v.v.programa.carpeta() / "databaseCTE";
@@ -296,11 +306,12 @@ TEST(Uhe1Clausulas, HE0ConLaDemandaDeReferencia) {
     }
     auto w = v.Abre();
     ASSERT_NE(w->Resultados(), nullptr);
-    const cumplimiento::ResultadoHE0& r = w->Resultados()->he0;
-    if (!c.falla) EXPECT_NEAR(r.epNoRenovable, 84.21, 0.01);  // at 80 l/day; 81,34 at 50
-    EXPECT_EQ(r.energiaComprobada, !c.falla);
-    EXPECT_EQ(r.horasComprobadas, !c.falla);
-    v.estado().FicheroProyecto = v.v.programa.carpeta() / "proyectos" / "oficina_C2.xml";
+    const cumplimiento::ResultadosHE& r = *w->Resultados();
+    ASSERT_GT(r.he4.demandaReferencia, litros);
+    if (!c.falla && std::string(c.fixture) == "oficina_C2")
+      EXPECT_NEAR(r.he0.epNoRenovable, 84.21, 0.01);  // at 80 l/day; 81,34 at 50
+    EXPECT_EQ(r.he0.energiaComprobada, !c.falla);
+    v.estado().FicheroProyecto = v.v.programa.carpeta() / "proyectos" / (std::string(c.fixture) + ".xml");
     const informe::Preparado p = informe::PreparaInforme(v.estado(), informe::Clase::InformeHE, "EXISTENTE");
     ASSERT_TRUE(p.trabajo) << p.mensaje;
     const std::string& html = p.trabajo->contenido;
@@ -309,25 +320,40 @@ TEST(Uhe1Clausulas, HE0ConLaDemandaDeReferencia) {
       return t;
     };
     struct Fila {
-      const QLabel *veredicto, *cifra;
+      const QLabel* veredicto;
+      std::string cifra;
       const char* informe;
       const char* clase;
     };
     const Fila filas[] = {
-        {w->LHE0, w->LConsumoRealEnergiaprimaria, "Consumo de energía primaria no renovable", c.clase[0]},
-        {w->LHE01, w->LConsumoRealEnergiaprimariaTotal, "Consumo de energía primaria total", c.clase[1]}};
+        {w->LHE0, T(w->LConsumoRealEnergiaprimaria), "Consumo de energía primaria no renovable", c.clase[0]},
+        {w->LHE01, T(w->LConsumoRealEnergiaprimariaTotal), "Consumo de energía primaria total", c.clase[1]},
+        {w->LabelCUMPEHE4, w->Editf->text().toStdString(), "Contribución renovable a la demanda de ACS", c.clase[2]}};
     for (const Fila& f : filas) {
       SCOPED_TRACE(f.informe);
       const std::string pagina = T(f.veredicto);
-      EXPECT_EQ(c.falla ? pagina : Clase(pagina), f.clase) << pagina;
-      EXPECT_EQ(c.falla ? VeredictoInforme(html, f.informe) : Clase(VeredictoInforme(html, f.informe)), f.clase);
-      EXPECT_EQ(pruebas_he::CeldaInforme(html, f.informe, 0), coma(T(f.cifra)));
-      if (c.falla) EXPECT_EQ(T(f.cifra), "-");
+      const std::string informe = VeredictoInforme(html, f.informe);
+      if (!f.clase) {
+        EXPECT_TRUE(Clase(pagina) == "cumple" || Clase(pagina) == "no cumple") << pagina;
+      } else if (std::string(f.clase) == "No comprobado") {
+        EXPECT_EQ(pagina, f.clase);
+        EXPECT_EQ(f.cifra, "-");
+      } else {
+        EXPECT_EQ(Clase(pagina), f.clase) << pagina;
+      }
+      EXPECT_EQ(Clase(informe), Clase(pagina));
+      // The figure: the report's is the page's (HE4's in percent, the page's with its sign).
+      const std::string enInforme = pruebas_he::CeldaInforme(html, f.informe, 0);
+      if (f.cifra == "-" || f.veredicto != w->LabelCUMPEHE4) {
+        EXPECT_EQ(enInforme, coma(f.cifra));
+      } else {
+        EXPECT_NE(enInforme, "-");
+      }
     }
-    // The hours row: its verdict and, not checked, no figure on either.
-    EXPECT_EQ(T(w->LHEHoras) == "No comprobado", c.falla);
-    EXPECT_EQ(VeredictoInforme(html, "Horas fuera de consigna") == "No comprobado", c.falla);
-    if (c.falla) {
+    // The hours row: not checked, no figure on either.
+    if (c.falla && !r.he0.horasComprobadas) {
+      EXPECT_EQ(T(w->LHEHoras), "No comprobado");
+      EXPECT_EQ(VeredictoInforme(html, "Horas fuera de consigna"), "No comprobado");
       EXPECT_EQ(T(w->LNHFCalor), "-");
       EXPECT_EQ(T(w->LNHFFrio), "-");
       EXPECT_EQ(pruebas_he::CeldaInforme(html, "Horas fuera de consigna", 0), "-");

@@ -110,8 +110,7 @@ TEST(Uhe1ControlSolar, CadaHuecoEnPaginaEInforme) {
       Dispositivo("veneciana interior blanca, bajo emisivo", "oficina_C2", 7, 2, Oficina(0.34, kSinSombra),
                   "no cumple"),
       Dispositivo("veneciana interior oscura, doble", "oficina_C2", 9, 1, Oficina(0.53, kSinSombra), "no cumple"),
-      Dispositivo("cortina interior blanca, bajo emisivo", "oficina_C2", 10, 2, Oficina(0.49, kSinSombra),
-                  "no cumple"),
+      Dispositivo("cortina interior blanca, bajo emisivo", "oficina_C2", 10, 2, Oficina(0.49, kSinSombra), "no cumple"),
       // No device: the glass's own g.
       Dispositivo("sin dispositivo", "oficina_C2", 0, 2, Oficina(0.6, kSinSombra), "no cumple"),
       // A shaded window: F_sh,obst takes its share of the window's own irradiation, and the part
