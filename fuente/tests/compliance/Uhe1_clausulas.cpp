@@ -4,6 +4,10 @@
 // document.
 #include <gtest/gtest.h>
 
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
 #include <algorithm>
 #include <filesystem>
 #include <functional>
@@ -349,6 +353,12 @@ TEST(Uhe1Clausulas, HE0YHE4ConLaDemandaDeReferencia) {
       } else {
         EXPECT_NE(enInforme, "-");
       }
+    }
+    // A figure not checked has no bar beside its limit either.
+    for (const QChartView* g : {w->ChartHE0, w->ChartHE01}) {
+      const auto* serie = qobject_cast<const QBarSeries*>(g->chart()->series().at(0));
+      ASSERT_NE(serie, nullptr);
+      EXPECT_EQ(serie->barSets().size(), c.falla ? 1 : 2);
     }
     // The hours row: not checked, no figure on either.
     if (c.falla && !r.he0.horasComprobadas) {
