@@ -60,22 +60,26 @@ void ConDemandaReferenciaACS(const EstadoPrograma& estado, const Edificio& e, ch
   const DatosGenerales gc = DatosComprobacion(e);
   const std::optional<CopiaCorrida> c = CorreCopia(estado, e, gc);
   if (!c) {
+    // What the row judged at that demand cannot say, told under it.
+    const auto sinCorrida = [&](const char* exigencia, const char* que) {
+      return "No se ha podido calcular el edificio con la demanda de referencia de ACS del Anejo F del DB-HE (" +
+             platform::complianceFixed(DemandaReferenciaACS(e), 5, 0, sep) +
+             " l/día), con la que el código pide comprobar " + exigencia + ": " + que + " no se comprueba.";
+    };
     const std::string n =
         "No se ha podido calcular el edificio con la demanda de referencia de ACS: " + NotaDemandaReferenciaACS(e, sep);
     r.he0.notaACS = n;
-    for (std::string& t : r.he4.notas)
-      if (t == NotaDemandaReferenciaACS(e, sep)) t = n;
     // HE4 is judged at the same demand: the building's own share is no verdict either.
-    if (r.he4.fila.veredicto != Veredicto::NoAplicable) {
+    const bool he4 = r.he4.fila.veredicto != Veredicto::NoAplicable;
+    for (std::string& t : r.he4.notas)
+      if (t == NotaDemandaReferenciaACS(e, sep)) t = he4 ? sinCorrida("HE4", "la contribución renovable") : n;
+    if (he4) {
       SinComprobar(r.he4.fila);
       r.he4.resaltada = false;
     }
     // The building's own run is below the demand the code judges HE0 at: its figures are no verdict.
     if (r.he0.aplica) {
-      r.he0.notaACS =
-          "No se ha podido calcular el edificio con la demanda de referencia de ACS del Anejo F del DB-HE (" +
-          platform::complianceFixed(DemandaReferenciaACS(e), 5, 0, sep) +
-          " l/día), con la que el código pide comprobar HE0: el consumo de energía primaria no se comprueba.";
+      r.he0.notaACS = sinCorrida("HE0", "el consumo de energía primaria");
       r.he0.energiaComprobada = false;
       r.he0.textoEPNoRenovable = r.he0.textoEPTotal = "-";
       for (FilaHE* f : {&r.he0.noRenovable, &r.he0.total}) SinComprobar(*f);
