@@ -272,8 +272,9 @@ ResultadoHE3 ComprobacionHE3(const DatosGenerales& g, char sep) {
     r.etiquetas[0] = "No es de aplicación en edificios residenciales";
     return r;
   }
-  // DB-HE 2019 HE3 §1: an existing building only under an intervention.
-  if (!EnAmbitoDeIntervencion(g)) {
+  // DB-HE 2019 HE3 §1: an existing building only under an intervention on its lighting
+  // (an extension or a change of use; the table of requirements by type of work).
+  if (!TFunBas::ExigenciaSeAplica("HE3", g.Modo_trabajo, g.TipoCalculoHE)) {
     r.etiquetas[0] = "El tipo de obra del edificio existente no está en el ámbito de aplicación";
     r.etiquetas[3] = r.etiquetas[6] = "No aplicable";
     for (FilaHE* f : {&r.potencia, &r.veei}) {

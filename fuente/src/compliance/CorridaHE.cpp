@@ -40,6 +40,13 @@ std::optional<CopiaCorrida> CorreCopia(const EstadoPrograma& estado, const Edifi
   return r;
 }
 
+// A row whose run could not be made: no verdict, no figure.
+void SinComprobar(FilaHE& f) {
+  f.veredicto = Veredicto::NoAplicable;
+  f.textoVeredicto = "No comprobado";
+  f.textoValor = f.textoLimite = "-";
+}
+
 // The general data the HE0 and HE4 checks are run at: the code's reference hot-water demand
 // when the typed consumption is below it.
 DatosGenerales DatosComprobacion(const Edificio& e) {
@@ -56,11 +63,31 @@ void ConDemandaReferenciaACS(const EstadoPrograma& estado, const Edificio& e, ch
   const DatosGenerales gc = DatosComprobacion(e);
   const std::optional<CopiaCorrida> c = CorreCopia(estado, e, gc);
   if (!c) {
+    // What the row judged at that demand cannot say, told under it.
+    const auto sinCorrida = [&](const char* exigencia, const char* que) {
+      return "No se ha podido calcular el edificio con la demanda de referencia de ACS del Anejo F del DB-HE (" +
+             platform::complianceFixed(DemandaReferenciaACS(e), 5, 0, sep) +
+             " l/día), con la que el código pide comprobar " + exigencia + ": " + que + " no se comprueba.";
+    };
     const std::string n =
         "No se ha podido calcular el edificio con la demanda de referencia de ACS: " + NotaDemandaReferenciaACS(e, sep);
     r.he0.notaACS = n;
+    // HE4 is judged at the same demand: the building's own share is no verdict either.
+    const bool he4 = r.he4.fila.veredicto != Veredicto::NoAplicable;
     for (std::string& t : r.he4.notas)
-      if (t == NotaDemandaReferenciaACS(e, sep)) t = n;
+      if (t == NotaDemandaReferenciaACS(e, sep)) t = he4 ? sinCorrida("HE4", "la contribución renovable") : n;
+    if (he4) {
+      SinComprobar(r.he4.fila);
+      r.he4.resaltada = false;
+    }
+    // The building's own run is below the demand the code judges HE0 at: its figures are no verdict.
+    if (r.he0.aplica) {
+      r.he0.notaACS = sinCorrida("HE0", "el consumo de energía primaria");
+      r.he0.energiaComprobada = false;
+      r.he0.textoEPNoRenovable = r.he0.textoEPTotal = "-";
+      for (FilaHE* f : {&r.he0.noRenovable, &r.he0.total}) SinComprobar(*f);
+      HE0Resaltada(r.he0);
+    }
     return;
   }
   BaseCalculo& b = c->corrida->GetBaseCalculo();
@@ -93,8 +120,9 @@ void HorasSinEquiposDefecto(const EstadoPrograma& estado, const Edificio& e, con
         "No se ha podido calcular el edificio sin los equipos por defecto: las horas fuera de consigna no se "
         "comprueban.");
     r.he0.horasComprobadas = false;
-    r.he0.horas.veredicto = Veredicto::NoAplicable;
-    r.he0.horas.textoVeredicto = "No comprobado";
+    SinComprobar(r.he0.horas);
+    // The run's hours are not the project's systems': no figure, as the report prints it.
+    r.he0.textoHorasCalefaccion = r.he0.textoHorasRefrigeracion = "-";
     HE0Resaltada(r.he0);
     return;
   }

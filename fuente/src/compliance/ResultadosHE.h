@@ -51,6 +51,9 @@ struct ResultadoHE0 {
   // False when the run's hours are not the project's systems' and no run without the default
   // equipment could count them: the row gives no verdict.
   bool horasComprobadas = true;
+  // False when the run at the code's reference hot-water demand, which the primary-energy rows
+  // are judged at, could not be made: those rows give no verdict.
+  bool energiaComprobada = true;
   FilaHE horas, total, noRenovable;  // LHEHoras, LHE01, LHE0
   bool resaltada = false;            // the HE0 tab
   std::string notaACS;               // a typed hot-water consumption below the reference demand

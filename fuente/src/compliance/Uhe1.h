@@ -119,9 +119,9 @@ class THE1 : public TVentanaPaginas {
   void Resalta(QTabWidget* t, QWidget* pagina, bool resaltada);
   // A chart with its copy and print buttons at its right edge (the chart's parent holds both).
   QChartView* GraficoConBotones(const char* nombre, const char* copia, const char* imprime);
-  // Bars "Limite" (red, when given) and "Real" (lime) of one figure.
-  // `cumple` false draws the real bar as failing (not green).
-  void GraficoLimiteReal(QChartView* v, const char* titulo, std::optional<double> limite, double real,
+  // Bars "Limite" (red, when given) and "Real" (lime, when given: a figure not checked has none)
+  // of one figure. `cumple` false draws the real bar as failing (not green).
+  void GraficoLimiteReal(QChartView* v, const char* titulo, std::optional<double> limite, std::optional<double> real,
                          bool cumple = true);
   char Separador() const;
 

@@ -103,8 +103,8 @@ QChartView* THE1::GraficoConBotones(const char* nombre, const char* copia, const
   return v;
 }
 
-void THE1::GraficoLimiteReal(QChartView* v, const char* titulo, std::optional<double> limite, double real,
-                             bool cumple) {
+void THE1::GraficoLimiteReal(QChartView* v, const char* titulo, std::optional<double> limite,
+                             std::optional<double> real, bool cumple) {
   QChart* ch = v->chart();
   v->setUpdatesEnabled(false);
   // The marks give the figures of the page beside them, two decimals at most.
@@ -117,12 +117,14 @@ void THE1::GraficoLimiteReal(QChartView* v, const char* titulo, std::optional<do
     l->setLabelColor(Qt::black);
     serie->append(l);
   }
-  auto* r = new QBarSet("Real");
-  r->append(comoEnLaPagina(real));
-  // Green only for a figure that meets its limit: a failing one stands out in orange.
-  r->setColor(cumple ? QColor(0, 255, 0) : QColor(255, 140, 0));
-  r->setLabelColor(Qt::black);
-  serie->append(r);
+  if (real) {
+    auto* r = new QBarSet("Real");
+    r->append(comoEnLaPagina(*real));
+    // Green only for a figure that meets its limit: a failing one stands out in orange.
+    r->setColor(cumple ? QColor(0, 255, 0) : QColor(255, 140, 0));
+    r->setLabelColor(Qt::black);
+    serie->append(r);
+  }
   serie->setLabelsVisible(true);
   serie->setLabelsFormat("@value");
   serie->setLabelsPrecision(5);

@@ -379,9 +379,11 @@ void THE1::LlenaHE0() {
   if (auto* l = findChild<QLabel*>("LabelDemandaRefrig"))
     l->setText("Refrigeración: " + Q(r.textoDemandaRefrigeracion));
   // The bars take their verdict from the rows the page shows, so bar and text never disagree.
-  GraficoLimiteReal(ChartHE0, "Energía primaria no renovable (kWh/m2 año)", r.limiteEPNoRenovable, r.epNoRenovable,
-                    r.noRenovable.veredicto != cumplimiento::Veredicto::NoCumple);
-  GraficoLimiteReal(ChartHE01, "Energía primaria total (kWh/m2 año)", r.limiteEPTotal, r.epTotal,
+  // A figure not checked has no bar, as it has no text beside it.
+  const auto real = [&r](double v) { return r.energiaComprobada ? std::optional<double>(v) : std::nullopt; };
+  GraficoLimiteReal(ChartHE0, "Energía primaria no renovable (kWh/m2 año)", r.limiteEPNoRenovable,
+                    real(r.epNoRenovable), r.noRenovable.veredicto != cumplimiento::Veredicto::NoCumple);
+  GraficoLimiteReal(ChartHE01, "Energía primaria total (kWh/m2 año)", r.limiteEPTotal, real(r.epTotal),
                     r.total.veredicto != cumplimiento::Veredicto::NoCumple);
   GraficoLimiteReal(ChartHE1Cale, "Demanda calefacción", std::nullopt, r.demandaCalefaccion);
   GraficoLimiteReal(ChartHE1Refri, "Demanda refrigeración", r.limiteRefrigeracion, r.demandaRefrigeracion);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "funbas/Sombras.h"
 #include "model/Edificio.h"
 #include "model/Huecos.h"
 
@@ -176,10 +177,20 @@ float ValorPermeabilidad(int indiceTipoJunta, int indiceMarco) {
   return kPermeabilidad[indiceTipoJunta - 1][clase];
 }
 
-double FactorSolarHueco(const Huecos& g) {
+namespace {
+double FactorSolarConVidrio(const Huecos& g, double vidrio) {
   // An all-frame opening (a door) still lets in what its frame absorbs, as the engine runs it.
   const double fm = g.Fraccion_marco_tanto_por_cien;
-  return (100.0 - fm) * 0.01 * g.FS_cristal_tanto_por_uno + fm * (0.04 * 0.01 * g.U_marco_W_m2K) * 0.7;
+  return (100.0 - fm) * 0.01 * vidrio + fm * (0.04 * 0.01 * g.U_marco_W_m2K) * 0.7;
+}
+}  // namespace
+
+double FactorSolarHueco(const Huecos& g) { return FactorSolarConVidrio(g, g.FS_cristal_tanto_por_uno); }
+
+double FactorSolarHuecoConProteccion(const Huecos& g) {
+  if (g.Indice_tipo_sombra_movil < 1 || g.Indice_tipo_sombra_movil > 13) return FactorSolarHueco(g);
+  return FactorSolarConVidrio(
+      g, TFunBas::FactorSolarProteccionMovil(g.Indice_tipo_sombra_movil, g.Indice_tipo_cristal, g.U_cristal_W_m2K));
 }
 
 namespace {

@@ -51,6 +51,9 @@ float ValorPermeabilidad(int indiceTipoJunta, int indiceMarco);
 // --- one group ---
 // Solar factor of one opening: frame share at 0.04 of its U absorbed, 0.7 of it entering.
 double FactorSolarHueco(const Huecos& g);
+// The same with its movable device drawn: the glass's part at g_gl;sh;wi of DA DB-HE/1 Tabla 12,
+// the figure of glazing and device together (the group's own without a device).
+double FactorSolarHuecoConProteccion(const Huecos& g);
 // How a group's U and solar factor were obtained, in the certificate's words, which the
 // reports print too: "Usuario" for a glass the user described (kinds 5 and 7, or a solar
 // factor other than its kind's), "Estimado" for one of the page's glass table.

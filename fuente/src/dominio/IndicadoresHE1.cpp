@@ -84,8 +84,9 @@ LimitesIndicadores LimitesDeZona(const TablasLimites& tablas, std::string_view z
   for (int k = 1; k <= 13; ++k) {
     const FilaLimites* f = tablas.Fila(kFormaAccesorios, NombresAccesorios()[static_cast<std::size_t>(k - 1)]);
     if (!f) continue;
-    const auto s = f->Valor("Sencillo"), d = f->Valor("Doble"), b = f->Valor("Doblebajoemisivo");
-    if (s && d && b) l.accesorios[static_cast<std::size_t>(k - 1)] = std::array<float, 3>{*s, *d, *b};
+    const auto s = f->Valor("Sencillo"), d = f->Valor("Doble"), b = f->Valor("Doblebajoemisivo"),
+               t = f->Valor("Triplebajoemisivo");
+    if (s && d && b && t) l.accesorios[static_cast<std::size_t>(k - 1)] = std::array<float, 4>{*s, *d, *b, *t};
   }
   return l;
 }
@@ -150,31 +151,34 @@ double GananciasSolaresGrupo(const Huecos& g, const LimitesIndicadores& l, std::
   if (!l.radiacion) return 0.0;
   const std::array<float, 7>& rad = *l.radiacion;
   const double a1 = static_cast<double>(g.Ancho_m) * g.Alto_m;
-  const double vidrio = g.FS_cristal_tanto_por_uno * (100.0 - g.Fraccion_marco_tanto_por_cien) * 0.01 * a1;
-  // The factor of the device chosen: the table's rows follow the page's positions.
-  double fmov = 1.0;
+  // DB-HE 2019 Anejo A, q_sol,jul: the glass's g, or with a movable device drawn g_gl;sh;wi of
+  // DA DB-HE/1 Tabla 12, which is the figure of glazing and device together (not a factor on g).
+  double gvidrio = g.FS_cristal_tanto_por_uno;
   const int d = g.Indice_tipo_sombra_movil;
   if (d >= 1 && d <= 13) {
     const auto& fila = l.accesorios[static_cast<std::size_t>(d - 1)];
-    const int col = g.Indice_tipo_cristal <= 0 ? 0 : (g.Indice_tipo_cristal == 1 ? 1 : 2);
+    // The glazing column as the hourly calculation takes it.
+    const int col = TFunBas::ColumnaVidrioProteccionMovil(g.Indice_tipo_cristal, g.U_cristal_W_m2K);
     if (fila) {
-      fmov = (*fila)[static_cast<std::size_t>(col)];
+      gvidrio = (*fila)[static_cast<std::size_t>(col)];
     } else if (avisos) {
       avisos->push_back("Accesorios.xml no tiene los factores de \"" +
                         std::string(SombrasMoviles()[static_cast<std::size_t>(d)]) + "\"");
     }
   }
+  const double vidrio = gvidrio * (100.0 - g.Fraccion_marco_tanto_por_cien) * 0.01 * a1;
   double q = 0;
   for (int o = 0; o < 6; ++o) {
     const int n = g.GetColumna(o)->NumVentanas();
     if (n == 0) continue;
-    const double p = vidrio * n * rad[static_cast<std::size_t>(o)];
-    const double r = vidrio * n * rad[0];
     const char* ori = kOrientaciones[o];
+    // F_sh,obst: the fixed device and the overhang and setback of DA DB-HE/1 Tablas 16 and 17
+    // (1 facing north). It reduces the irradiation of the opening's own orientation: the part in
+    // shade receives nothing more (the code's method counts no north irradiation for it).
     const double f = static_cast<double>(TFunBas::FactorSombraFija(g.Indice_tipo_sombra_fija, ori)) *
                      TFunBas::FactorSombraVoladizo(g.Longitud_alero_m, g.Distancia_alero_m, g.Alto_m, ori) *
                      TFunBas::FactorSombraRetranqueo(g.Retranqueo_m, g.Ancho_m, g.Alto_m, ori);
-    const double qo = o == 0 ? p * f * fmov : (f * p + (1.0 - f) * r) * fmov;
+    const double qo = f * vidrio * n * rad[static_cast<std::size_t>(o)];
     q += qo;
     if (porFila) {
       porFila->AvH[static_cast<std::size_t>(o)] += a1 * n * rad[static_cast<std::size_t>(o)];
@@ -182,10 +186,9 @@ double GananciasSolaresGrupo(const Huecos& g, const LimitesIndicadores& l, std::
     }
   }
   if (const int n = g.GetColumna(7)->NumVentanas(); n > 0) {
-    const double p = vidrio * n * rad[6];
-    const double r = vidrio * n * rad[0];
+    // A skylight's recess, DA DB-HE/1 Tabla 19, on the horizontal irradiation.
     const double fs = TFunBas::FactorSombraLucernario(g.Ancho_m, g.Alto_m, g.Longitud_alero_m);
-    const double qh = ((1.0 - fs) * r + fs * p) * fmov;
+    const double qh = fs * vidrio * n * rad[6];
     q += qh;
     if (porFila) {
       porFila->AvH[6] += a1 * n * rad[6];

@@ -29,8 +29,9 @@ struct LimitesIndicadores {
   std::optional<std::array<float, 7>> radiacion;
   // The zone is not in the code's tables of July irradiation: `radiacion` is the program's own.
   bool radiacionPropia = false;
-  // Movable devices 1 to 13 (the windows page's positions): Sencillo, Doble, Doblebajoemisivo.
-  std::array<std::optional<std::array<float, 3>>, 13> accesorios;
+  // Movable devices 1 to 13 (the windows page's positions): g_gl;sh;wi of DA DB-HE/1 Tabla 12
+  // by glazing, Sencillo, Doble, Doblebajoemisivo, Triplebajoemisivo.
+  std::array<std::optional<std::array<float, 4>>, 13> accesorios;
 };
 // Keys of the 13 rows of Accesorios.xml (kinds 1 to 13, the compliance list's names);
 // kind k holds the factors of the device at position k of the windows page.
@@ -62,7 +63,9 @@ UOpacos UOpacosMostrados(const Edificio& e);
 // no size) has none and takes part in no check, sum or listing.
 double AreaGrupoHuecos(const Huecos& h);
 
-// July solar gains of one group, kWh per month (before dividing by the floor area).
+// July solar gains of one group, kWh per month (before dividing by the floor area), as DB-HE
+// 2019 Anejo A gives q_sol,jul: F_sh,obst x g x (1 - FF) x A x H_sol,jul of the opening's own
+// orientation, g being the glass's own or, with a movable device, g_gl;sh;wi.
 // `avisos` gets a line for a device whose factors the table lacks. `porFila`, when given,
 // adds the group's area x irradiation and gains to its rows N, O, SO, S, SE, E, Horiz.
 struct GananciasPorFila {

@@ -6,22 +6,24 @@ namespace TFunBas {
 
 namespace {
 
-constexpr std::array<std::string_view, 4> kClaves{"HE0", "HE1Kq", "HE1Klim", "HE4"};
+constexpr std::array<std::string_view, 5> kClaves{"HE0", "HE1Kq", "HE1Klim", "HE4", "HE3"};
 
 // By type of work, in the order of kTiposObra. "HE1Klim" is whether the U limits judge
 // every element ("SI") or, in a reform of any share of the envelope, only the elements
 // renewed ("NO", HE1 3.1.1.2 and 3.1.3.3); the K limit is what a reform above 25 % adds.
-constexpr std::array<std::array<bool, 4>, 10> kAplica{{
-    {true, true, true, false},
-    {true, true, true, true},
-    {true, true, false, true},
-    {false, false, false, true},
-    {true, true, false, false},
-    {false, false, false, false},
-    {true, true, false, true},
-    {false, false, false, true},
-    {false, true, false, false},
-    {false, false, false, false},
+// "HE3" (HE3 §1.1 b): an intervention that renews or extends the lighting installation or
+// changes the use; a reform of the envelope, the systems or the hot water leaves it alone.
+constexpr std::array<std::array<bool, 5>, 10> kAplica{{
+    {true, true, true, false, true},
+    {true, true, true, true, true},
+    {true, true, false, true, false},
+    {false, false, false, true, false},
+    {true, true, false, false, false},
+    {false, false, false, false, false},
+    {true, true, false, true, false},
+    {false, false, false, true, false},
+    {false, true, false, false, false},
+    {false, false, false, false, false},
 }};
 
 }  // namespace

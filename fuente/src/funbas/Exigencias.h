@@ -23,7 +23,7 @@ inline constexpr std::array<std::string_view, 10> kTiposObra = {
     "Reforma <25% envolvente",
 };
 
-// "SI", "NO" or "" for a requirement key ("HE0", "HE1Kq", "HE1Klim", "HE4", "HE5"),
+// "SI", "NO" or "" for a requirement key ("HE0", "HE1Kq", "HE1Klim", "HE3", "HE4", "HE5"),
 // the work mode and the type of work (TipoCalculoHE): a new building meets every one.
 std::string ExigenciaAplicable(std::string_view clave, ModoTrabajo modoTrabajo, std::string_view tipoCalculoHE);
 

@@ -36,30 +36,32 @@ int Banda(float x, const std::array<float, N>& limites) {
   return i;
 }
 
-// Overhang: [orientation group][band of L/H][band of D/H].
+// Overhang, DA DB-HE/1 Tabla 16 (F_sh,obst): [orientation group S, SE/SO, E/O][band of L/H
+// 0,2-0,5, 0,5-1, 1-2, above 2][band of D/H 0-0,2, 0,2-0,5, above 0,5].
 constexpr std::array<float, 3> kVoladizoA{0.5f, 1.0f, 2.0f};
 constexpr std::array<float, 2> kVoladizoB{0.2f, 0.5f};
 constexpr float kVoladizo[3][4][3] = {
-    {{0.82f, 0.87f, 0.93f}, {0.50f, 0.64f, 0.82f}, {0.28f, 0.39f, 0.60f}, {0.16f, 0.22f, 0.39f}},
-    {{0.92f, 0.96f, 0.99f}, {0.77f, 0.86f, 0.96f}, {0.55f, 0.70f, 0.89f}, {0.22f, 0.43f, 0.75f}},
-    {{0.90f, 0.94f, 0.98f}, {0.71f, 0.82f, 0.93f}, {0.43f, 0.60f, 0.84f}, {0.16f, 0.27f, 0.65f}},
+    {{0.82f, 0.87f, 0.93f}, {0.50f, 0.64f, 0.82f}, {0.28f, 0.39f, 0.60f}, {0.16f, 0.22f, 0.39f}},  // S
+    {{0.90f, 0.94f, 0.98f}, {0.71f, 0.82f, 0.93f}, {0.43f, 0.60f, 0.84f}, {0.16f, 0.27f, 0.65f}},  // SE/SO
+    {{0.92f, 0.96f, 0.99f}, {0.77f, 0.86f, 0.96f}, {0.55f, 0.70f, 0.89f}, {0.22f, 0.43f, 0.75f}},  // E/O
 };
 
-// Setback: [orientation group][band of R/W][band of R/H], bands above 0.05.
+// Setback, DA DB-HE/1 Tabla 17 (F_sh,obst): [orientation group S, SE/SO, E/O][band of R/W]
+// [band of R/H], the bands 0,05-0,1, 0,1-0,2, 0,2-0,5 and above 0,5.
 constexpr std::array<float, 3> kRetranqueoBandas{0.1f, 0.2f, 0.5f};
 constexpr float kRetranqueo[3][4][4] = {
-    {{0.82f, 0.76f, 0.56f, 0.35f},
+    {{0.82f, 0.76f, 0.56f, 0.35f},  // S
      {0.74f, 0.67f, 0.51f, 0.32f},
      {0.62f, 0.56f, 0.39f, 0.27f},
      {0.39f, 0.35f, 0.27f, 0.17f}},
-    {{0.91f, 0.86f, 0.71f, 0.53f},
-     {0.87f, 0.82f, 0.68f, 0.51f},
-     {0.81f, 0.76f, 0.61f, 0.48f},
-     {0.65f, 0.61f, 0.51f, 0.39f}},
-    {{0.86f, 0.79f, 0.59f, 0.38f},
+    {{0.86f, 0.79f, 0.59f, 0.38f},  // SE/SO
      {0.81f, 0.74f, 0.56f, 0.36f},
      {0.72f, 0.66f, 0.47f, 0.32f},
      {0.51f, 0.47f, 0.36f, 0.23f}},
+    {{0.91f, 0.86f, 0.71f, 0.53f},  // E/O
+     {0.87f, 0.82f, 0.68f, 0.51f},
+     {0.81f, 0.76f, 0.61f, 0.48f},
+     {0.65f, 0.61f, 0.51f, 0.39f}},
 };
 
 // Skylight: [band of X/Z][band of Y/Z].
@@ -82,16 +84,14 @@ constexpr float kSombraFija[22][5] = {
     {0.34f, 0.42f, 0.42f, 0.48f, 0.48f},
 };
 
-// Mobile protection kinds 1 to 13; columns glazing 0, 1, 2-4, then by glass U:
-// above 5, 3 to 5, 1.6 up to 3, below 1.6.
-constexpr float kProteccionMovil[13][7] = {
-    {0.06f, 0.05f, 0.03f, 0.06f, 0.05f, 0.03f, 0.03f}, {0.11f, 0.08f, 0.05f, 0.11f, 0.08f, 0.05f, 0.05f},
-    {0.15f, 0.11f, 0.08f, 0.15f, 0.11f, 0.08f, 0.06f}, {0.22f, 0.20f, 0.17f, 0.22f, 0.20f, 0.17f, 0.13f},
-    {0.27f, 0.23f, 0.20f, 0.27f, 0.23f, 0.20f, 0.15f}, {0.31f, 0.26f, 0.22f, 0.31f, 0.26f, 0.22f, 0.16f},
-    {0.34f, 0.34f, 0.34f, 0.34f, 0.34f, 0.34f, 0.30f}, {0.43f, 0.43f, 0.42f, 0.43f, 0.43f, 0.42f, 0.34f},
-    {0.54f, 0.53f, 0.51f, 0.54f, 0.53f, 0.51f, 0.38f}, {0.53f, 0.51f, 0.49f, 0.53f, 0.51f, 0.49f, 0.37f},
-    {0.59f, 0.56f, 0.53f, 0.59f, 0.56f, 0.53f, 0.38f}, {0.65f, 0.61f, 0.58f, 0.65f, 0.61f, 0.58f, 0.40f},
-    {0.06f, 0.05f, 0.03f, 0.06f, 0.05f, 0.03f, 0.03f},
+// Mobile protection kinds 1 to 13 (the windows page's positions), DA DB-HE/1 Tabla 12 by
+// glazing: single, double, double low-e, triple low-e.
+constexpr float kProteccionMovil[13][4] = {
+    {0.06f, 0.05f, 0.03f, 0.03f}, {0.11f, 0.08f, 0.05f, 0.05f}, {0.15f, 0.11f, 0.08f, 0.06f},
+    {0.22f, 0.20f, 0.17f, 0.13f}, {0.27f, 0.23f, 0.20f, 0.15f}, {0.31f, 0.26f, 0.22f, 0.16f},
+    {0.34f, 0.34f, 0.34f, 0.30f}, {0.43f, 0.43f, 0.42f, 0.34f}, {0.54f, 0.53f, 0.51f, 0.38f},
+    {0.53f, 0.51f, 0.49f, 0.37f}, {0.59f, 0.56f, 0.53f, 0.38f}, {0.65f, 0.61f, 0.58f, 0.40f},
+    {0.06f, 0.05f, 0.03f, 0.03f},
 };
 
 // Summer control 0 to 9 by radiation: fraction drawn, threshold of irradiance, by day only.
@@ -155,25 +155,21 @@ float FactorSombraFija(int tipo, std::string_view o) {
   return kSombraFija[tipo - 1][col];
 }
 
+int ColumnaVidrioProteccionMovil(int tipoCristal, float u) {
+  if (tipoCristal == 0) return 0;
+  if (tipoCristal == 1) return 1;
+  if (tipoCristal >= 2 && tipoCristal <= 4) return 2;
+  // The user's glass by its U, as the table's glazings: 5,7, 3,0, 1,6 and 1,25 W/m2K.
+  if (u > 5.0f) return 0;
+  if (u >= 3.0f) return 1;
+  if (u >= 1.6f) return 2;
+  return 3;
+}
+
 float FactorSolarProteccionMovil(int tipo, int tipoCristal, float u) {
   if (tipo <= 0) return 1.0f;
   if (tipo >= 14) return 0.0f;
-  int col;
-  if (tipoCristal == 0)
-    col = 0;
-  else if (tipoCristal == 1)
-    col = 1;
-  else if (tipoCristal >= 2 && tipoCristal <= 4)
-    col = 2;
-  else if (u > 5.0f)
-    col = 3;
-  else if (u >= 3.0f)
-    col = 4;
-  else if (u >= 1.6f)
-    col = 5;
-  else
-    col = 6;
-  return kProteccionMovil[tipo - 1][col];
+  return kProteccionMovil[tipo - 1][ColumnaVidrioProteccionMovil(tipoCristal, u)];
 }
 
 float CierreProteccionPorRadiacion(int n, std::string_view estacion, int s, int w, float radiacion) {

@@ -12,7 +12,12 @@ float FactorSombraVoladizo(float longitud, float distancia, float alto, std::str
 float FactorSombraRetranqueo(float retranqueo, float ancho, float alto, std::string_view orientacion);
 float FactorSombraLucernario(float x, float y, float z);
 float FactorSombraFija(int tipo, std::string_view orientacion);
-// Solar factor of a glazing with its mobile protection drawn.
+// The glazing column of DA DB-HE/1 Tabla 12 for a glass family (0 monolithic, 1 double, 2 to 4
+// double low-e, any other the user's, placed by its U): 0 single, 1 double, 2 double low-e,
+// 3 triple low-e (the columns Sencillo .. Triplebajoemisivo of Accesorios.xml).
+int ColumnaVidrioProteccionMovil(int tipoCristal, float uCristal);
+// g_gl;sh;wi of DA DB-HE/1 Tabla 12: the glazing with its mobile protection drawn, the figure
+// for glass and device together (1 without a device).
 float FactorSolarProteccionMovil(int tipo, int tipoCristal, float uCristal);
 
 // Fraction of the protection drawn in hour `n` of the year (season "Verano" or

@@ -111,11 +111,11 @@ std::vector<HUECO> FilasHuecos(const Edificio& e, Variante v, char separador) {
                        huecos::ModoFactorSolarHueco(h), permeabilidad});
       continue;
     }
-    const float fm =
-        TFunBas::FactorSolarProteccionMovil(h.Indice_tipo_sombra_movil, h.Indice_tipo_cristal, h.U_cristal_W_m2K);
+    // With the device drawn the glass counts at g_gl;sh;wi, glazing and device together (not g times it).
+    const double conProteccion = huecos::FactorSolarHuecoConProteccion(h);
     const auto fila = [&](const char* etiqueta, float area, float ff) {
       filas.push_back({nombre, tipo, etiqueta, G(area, 5, 1, separador), u, g,
-                       platform::listingFixed(fm * ff * factorSolar, 4, 2, separador), permeabilidad});
+                       platform::listingFixed(ff * conProteccion, 4, 2, separador), permeabilidad});
     };
     if (!lucernario) {
       for (int col = 0; col < 6; ++col)

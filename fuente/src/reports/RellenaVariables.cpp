@@ -146,10 +146,18 @@ void IndicadoresCumplimiento(const Copias& c, TALVO_TO_MODELOCERTIFICADO& m) {
   const auto& b = c.base;
   const cumplimiento::ResultadoHE0& he0 = c.he0;
 
-  m.AgregaTexto("CEPNREN", reportFixed(he0.epNoRenovable, 2));
-  Exigencia(m, "CEPNRENCUMPLE", "CEPNRENLIM", he0.noRenovable, 2);
-  m.AgregaTexto("CEPTOT", reportFixed(he0.epTotal, 2));
-  Exigencia(m, "CEPTOTCUMPLE", "CEPTOTLIM", he0.total, 2);
+  if (he0.energiaComprobada) {
+    m.AgregaTexto("CEPNREN", reportFixed(he0.epNoRenovable, 2));
+    Exigencia(m, "CEPNRENCUMPLE", "CEPNRENLIM", he0.noRenovable, 2);
+    m.AgregaTexto("CEPTOT", reportFixed(he0.epTotal, 2));
+    Exigencia(m, "CEPTOTCUMPLE", "CEPTOTLIM", he0.total, 2);
+  } else {
+    // Without the run at the reference hot-water demand the rows are not checked, as on the page.
+    for (const char* t : {"CEPNREN", "CEPTOT"}) m.AgregaTexto(t, "-");
+    for (const char* t : {"CEPNRENCUMPLE", "CEPTOTCUMPLE"}) m.AgregaTexto(t, kNoComprobado);
+    m.AgregaTexto("CEPNRENLIM", reportFixed(he0.limiteEPNoRenovable, 2));
+    m.AgregaTexto("CEPTOTLIM", reportFixed(he0.limiteEPTotal, 2));
+  }
 
   // The hours outside the set points as a share of the occupied hours. A run whose default
   // equipment met what the project's systems left unmet does not give them: only the check does.
@@ -237,11 +245,16 @@ void IndicadoresCumplimiento(const Copias& c, TALVO_TO_MODELOCERTIFICADO& m) {
 
   // Renewable share of hot water, over the demand and the losses of tanks and return loop.
   const cumplimiento::FilaHE& he4 = c.he4.fila;
-  m.AgregaTexto("RERACSNRB", reportFixed(cumplimiento::PorcentajeMostrado(he4.valor.value_or(0.0)), 1));
-  m.AgregaTexto("RERACSCUMPLE", Texto(he4.veredicto));
-  m.AgregaTexto("RERACSNRBMIN", he4.veredicto == cumplimiento::Veredicto::NoAplicable || !he4.limite
-                                    ? std::string("-")
-                                    : reportFixed(*he4.limite, 1));
+  // Without the run at the reference hot-water demand the row is not checked, as on the page.
+  const bool he4SinComprobar = he4.textoVeredicto == kNoComprobado;
+  m.AgregaTexto("RERACSNRB", he4SinComprobar
+                                 ? std::string("-")
+                                 : reportFixed(cumplimiento::PorcentajeMostrado(he4.valor.value_or(0.0)), 1));
+  m.AgregaTexto("RERACSCUMPLE", he4SinComprobar ? kNoComprobado : Texto(he4.veredicto));
+  m.AgregaTexto("RERACSNRBMIN",
+                (he4.veredicto == cumplimiento::Veredicto::NoAplicable && !he4SinComprobar) || !he4.limite
+                    ? std::string("-")
+                    : reportFixed(*he4.limite, 1));
   // The heat pumps' SCOP against its threshold and the reference demand, as the window tells them.
   std::string notas;
   for (const std::string& n : c.he4.notas) notas += (notas.empty() ? "" : ". ") + n;

@@ -4,7 +4,12 @@
 // document.
 #include <gtest/gtest.h>
 
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
 #include <algorithm>
+#include <filesystem>
 #include <functional>
 
 #include "Uhe1_apoyo.h"
@@ -13,6 +18,7 @@
 #include "model/Edificio.h"
 #include "platform/Xml.h"
 #include "reports/Informe.h"
+#include "results/Certificacion.h"
 
 namespace {
 
@@ -43,12 +49,14 @@ void Generales(Edificio& e, const std::function<void(DatosGenerales&)>& f) {
 }
 
 // An office lit at 20 W/m2 with the administrative VEEI limit 3,0 typed: above 600 lux
-// (100 x 20 / VEEI) the limit of Tabla 3.1-HE3 is 2,5.
+// (100 x 20 / VEEI) the limit of Tabla 3.1-HE3 is 2,5. A new building: the fixture's existing
+// one under the start-up reform of envelope, systems and hot water leaves its lighting alone.
 Caso Iluminacion(float veei, const char* clase) {
   return {"HE3 VEEI " + std::to_string(veei),
           "oficina_C2",
           [veei](Edificio& e) {
             Generales(e, [veei](DatosGenerales& g) {
+              g.Modo_trabajo = ModoTrabajo::Nuevo;
               g.EPotIluMax = 20;
               g.VEII = veei;
               g.VEIIMax = 3;
@@ -63,6 +71,26 @@ Caso Iluminacion(float veei, const char* clase) {
             EXPECT_GT(r.he3.iluminancia, 600);
             EXPECT_FLOAT_EQ(static_cast<float>(r.he3.veeiLimite), 2.5f);
             EXPECT_EQ(r.he3.potencia.textoVeredicto, "Cumple");  // 20 <= 25 W/m2
+          }};
+}
+
+// The office as an existing building under the work `tipo`: its lighting judged or not.
+Caso Obra(const char* tipo, const char* clase) {
+  return {std::string("HE3 ") + tipo,
+          "oficina_C2",
+          [tipo](Edificio& e) {
+            Generales(e, [tipo](DatosGenerales& g) {
+              g.Modo_trabajo = ModoTrabajo::Existente;
+              g.TipoCalculoHE = tipo;
+            });
+          },
+          [](const THE1& w) { return T(w.LabelHE3[6]); },
+          clase,
+          nullptr,
+          0,
+          [clase](const cumplimiento::ResultadosHE& r) {
+            EXPECT_EQ(r.he3.aplica, clase == nullptr);
+            if (clase) EXPECT_EQ(r.he3.veei.veredicto, cumplimiento::Veredicto::NoAplicable);
           }};
 }
 
@@ -162,6 +190,14 @@ TEST(Uhe1Clausulas, CadaClausulaEnPaginaInformeYTablas) {
        },
        [](const THE1& w) { return T(w.LabelHE3[6]); }, "no aplicable", nullptr, 0,
        [](const cumplimiento::ResultadosHE& r) { EXPECT_FALSE(r.he3.resaltada); }},
+      // HE3 section 1.1 b: a reform of the envelope, the systems or the hot water leaves the
+      // lighting alone; an extension or a change of use does not.
+      Obra("Reforma >25% envolvente + Clima + ACS", "no aplicable"),
+      Obra("Reforma <25% envolvente + Clima", "no aplicable"),
+      Obra("Reforma >25% envolvente + ACS", "no aplicable"),
+      Obra("Reforma <25% envolvente", "no aplicable"),
+      Obra("Ampliación", nullptr),
+      Obra("Cambio de uso", nullptr),
       // HE0 4.1.6 with 4.5: 2 723 and 885 of 8 760 occupied hours are above 4 %.
       Caldera(2, 2723, "no cumple"),
       Caldera(4, 885, "no cumple"),
@@ -238,6 +274,99 @@ TEST(Uhe1Clausulas, CadaClausulaEnPaginaInformeYTablas) {
       const auto vm = platform::openXml(v.estado().CarpetaPrograma / "database" / "ValorMaximo.xml", "VALORMAXIMO");
       ASSERT_TRUE(vm.ok);
       EXPECT_EQ(vm.root.child(c.filaXml).attribute("CUMPLIMIENTO"), pagina);
+    }
+  }
+}
+
+// DB-HE 2019 HE0 and HE4 with Anejo F: a hot-water consumption typed below the reference demand
+// is judged at that demand. When that run can be made the rows are its own; when it cannot (here
+// the climate files are gone once the building's own run is done) the primary-energy rows and
+// HE4's share read "No comprobado" as the hours row does, with no figure, on the page as in the
+// report. The office types 50 of its 80 l/day; the block 200 of its reference, above 100 l/day
+// (HE4 applies).
+TEST(Uhe1Clausulas, HE0YHE4ConLaDemandaDeReferencia) {
+  struct Caso {
+    const char* fixture;
+    float litros;
+    bool falla;
+    const char* clase[3];  // non-renewable, total, HE4 (none: judged, whichever way)
+  };
+  const Caso casos[] = {
+      {"oficina_C2", 50, false, {"no cumple", "cumple", "no aplicable"}},
+      {"oficina_C2", 50, true, {"No comprobado", "No comprobado", "no aplicable"}},
+      {"bloque_B4", 200, false, {nullptr, nullptr, nullptr}},
+      {"bloque_B4", 200, true, {"No comprobado", "No comprobado", "No comprobado"}},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::string(c.fixture) + (c.falla ? " sin corrida" : ""));
+    Ventana v(c.fixture);
+    const float litros = c.litros;
+    Generales(*v.estado().EdificioActivo(), [litros](DatosGenerales& g) { g.ConsumoAgua_litros_dia = litros; });
+    ASSERT_FALSE(resultados::Certifica(v.estado()).abortado);
+    if (c.falla) {
+      const auto clima = v.v.programa.carpeta() / "databaseCTE";
+      std::filesystem::remove(clima);
+      std::filesystem::create_directory(clima);
+    }
+    auto w = v.Abre();
+    ASSERT_NE(w->Resultados(), nullptr);
+    const cumplimiento::ResultadosHE& r = *w->Resultados();
+    ASSERT_GT(r.he4.demandaReferencia, litros);
+    if (!c.falla && std::string(c.fixture) == "oficina_C2")
+      EXPECT_NEAR(r.he0.epNoRenovable, 84.21, 0.01);  // at 80 l/day; 81,34 at 50
+    EXPECT_EQ(r.he0.energiaComprobada, !c.falla);
+    v.estado().FicheroProyecto = v.v.programa.carpeta() / "proyectos" / (std::string(c.fixture) + ".xml");
+    const informe::Preparado p = informe::PreparaInforme(v.estado(), informe::Clase::InformeHE, "EXISTENTE");
+    ASSERT_TRUE(p.trabajo) << p.mensaje;
+    const std::string& html = p.trabajo->contenido;
+    const auto coma = [](std::string t) {
+      std::replace(t.begin(), t.end(), '.', ',');
+      return t;
+    };
+    struct Fila {
+      const QLabel* veredicto;
+      std::string cifra;
+      const char* informe;
+      const char* clase;
+    };
+    const Fila filas[] = {
+        {w->LHE0, T(w->LConsumoRealEnergiaprimaria), "Consumo de energía primaria no renovable", c.clase[0]},
+        {w->LHE01, T(w->LConsumoRealEnergiaprimariaTotal), "Consumo de energía primaria total", c.clase[1]},
+        {w->LabelCUMPEHE4, w->Editf->text().toStdString(), "Contribución renovable a la demanda de ACS", c.clase[2]}};
+    for (const Fila& f : filas) {
+      SCOPED_TRACE(f.informe);
+      const std::string pagina = T(f.veredicto);
+      const std::string informe = VeredictoInforme(html, f.informe);
+      if (!f.clase) {
+        EXPECT_TRUE(Clase(pagina) == "cumple" || Clase(pagina) == "no cumple") << pagina;
+      } else if (std::string(f.clase) == "No comprobado") {
+        EXPECT_EQ(pagina, f.clase);
+        EXPECT_EQ(f.cifra, "-");
+      } else {
+        EXPECT_EQ(Clase(pagina), f.clase) << pagina;
+      }
+      EXPECT_EQ(Clase(informe), Clase(pagina));
+      // The figure: the report's is the page's (HE4's in percent, the page's with its sign).
+      const std::string enInforme = pruebas_he::CeldaInforme(html, f.informe, 0);
+      if (f.cifra == "-" || f.veredicto != w->LabelCUMPEHE4) {
+        EXPECT_EQ(enInforme, coma(f.cifra));
+      } else {
+        EXPECT_NE(enInforme, "-");
+      }
+    }
+    // A figure not checked has no bar beside its limit either.
+    for (const QChartView* g : {w->ChartHE0, w->ChartHE01}) {
+      const auto* serie = qobject_cast<const QBarSeries*>(g->chart()->series().at(0));
+      ASSERT_NE(serie, nullptr);
+      EXPECT_EQ(serie->barSets().size(), c.falla ? 1 : 2);
+    }
+    // The hours row: not checked, no figure on either.
+    if (c.falla && !r.he0.horasComprobadas) {
+      EXPECT_EQ(T(w->LHEHoras), "No comprobado");
+      EXPECT_EQ(VeredictoInforme(html, "Horas fuera de consigna"), "No comprobado");
+      EXPECT_EQ(T(w->LNHFCalor), "-");
+      EXPECT_EQ(T(w->LNHFFrio), "-");
+      EXPECT_EQ(pruebas_he::CeldaInforme(html, "Horas fuera de consigna", 0), "-");
     }
   }
 }

@@ -201,10 +201,15 @@ TEST(Uhe1Ventana, SinCambiosNoSeVuelveACalcular) {
 
 TEST(Uhe1Ventana, CambioDeEdificioRefrescaCadaPagina) {
   Ventana v("oficina_C2");
+  // A change of use: HE3 judges the lighting (HE3 section 1).
+  DatosGenerales base = v.estado().EdificioActivo()->GetDatosGenerales();
+  base.TipoCalculoHE = "Cambio de uso";
+  v.estado().EdificioActivo()->SetDatosGenerales(base);
   v.v.form->DuplicarEdificio();
   // The improved office: photovoltaics and a lighting power above its limit.
   Edificio& mejorado = *v.estado().GestorEdificios->m_nuevo;
   DatosGenerales g = mejorado.GetDatosGenerales();
+  g.TipoCalculoHE = "Cambio de uso";
   g.PotPico_FV = 123;
   g.EPotIluMax = 99;
   mejorado.SetDatosGenerales(g);

@@ -49,6 +49,10 @@ struct Abierto {
 TEST(HE3, OficinaContraSuLimite) {
   Abierto a("oficina_C2");
   DatosGenerales g = a.e().GetDatosGenerales();
+  // Opened, the office is an existing building under the start-up reform of its envelope, systems
+  // and hot water, which leaves the lighting out of HE3 (section 1); an extension brings it in.
+  EXPECT_FALSE(ComprobacionHE3(g, ',').aplica);
+  g.TipoCalculoHE = "Ampliación";
   ResultadoHE3 r = ComprobacionHE3(g, ',');
   ASSERT_TRUE(r.aplica);
   EXPECT_NEAR(r.iluminancia, 90, 1e-3);  // 100 x 4,5 W/m2 / VEII 5

@@ -26,7 +26,7 @@ LimitesIndicadores Limites() {
   l.VA2 = 6;
   l.VA4 = 3;
   l.radiacion = std::array<float, 7>{40, 90, 120, 110, 120, 90, 200};
-  for (int d = 0; d < 13; ++d) l.accesorios[d] = std::array<float, 3>{0.1f * (d + 1), 0.2f, 0.3f};
+  for (int d = 0; d < 13; ++d) l.accesorios[d] = std::array<float, 4>{0.01f * (d + 1), 0.2f, 0.3f, 0.4f};
   return l;
 }
 
@@ -215,40 +215,48 @@ TEST(IndicadoresHE1, KCreceConCualquierU) {
   EXPECT_GT(c.Calcula().K, base);
 }
 
+// DB-HE 2019 Anejo A: q_sol,jul = F_sh,obst g (1 - FF) A H_sol,jul, g the glass's own or, with a
+// device, g_gl;sh;wi (the figure of glazing and device together).
 TEST(IndicadoresHE1, GananciasSolaresDeJulio) {
   const LimitesIndicadores l = Limites();
   Edificio e;
   Huecos& g = *e.GetHuecos(0);  // 2 x 1 m, FS 0.85, frame 10 %
   Recinto* z = e.GetRecinto(0);
-  const double vidrio = 0.85 * 0.9 * 2;
+  const double marco = 0.9 * 2;
   EXPECT_EQ(GananciasSolaresGrupo(g, l), 0.0);  // no windows
   // North: full gains whatever the overhang.
   g.GetColumna(0)->AnadeVentanas(2, z);
   g.Longitud_alero_m = 1;
-  EXPECT_NEAR(GananciasSolaresGrupo(g, l), vidrio * 2 * 40, 1e-4);
-  // South under an overhang: the shaded part counts with the north irradiation.
+  EXPECT_NEAR(GananciasSolaresGrupo(g, l), 0.85 * marco * 2 * 40, 1e-4);
+  // South under an overhang (L/H 1, D/H 0: Tabla 16, S, 0,50): the shade takes its share of
+  // the south irradiation and gives nothing of the north one.
   g.GetColumna(0)->QuitaVentanas(2);
   g.GetColumna(3)->AnadeVentanas(1, z);
-  const double f = TFunBas::FactorSombraVoladizo(1, 0, 1, "S");
-  ASSERT_LT(f, 1.0);
-  EXPECT_NEAR(GananciasSolaresGrupo(g, l), f * vidrio * 110 + (1 - f) * vidrio * 40, 1e-4);
-  // The device chosen gives its own factor, by glazing column.
+  EXPECT_NEAR(GananciasSolaresGrupo(g, l), 0.50 * 0.85 * marco * 110, 1e-4);
+  // The device's g_gl;sh;wi takes the place of the glass's, by glazing column.
   g.Longitud_alero_m = 0;
   struct Caso {
     int dispositivo, familia;
-    double factor;
+    float u;
+    double g;
   };
-  const Caso casos[] = {{0, 0, 1.0}, {4, 0, 0.4}, {13, 0, 1.3}, {4, 1, 0.2}, {4, 2, 0.3}, {4, 5, 0.3}, {14, 0, 1.0}};
+  const Caso casos[] = {{0, 0, 5.7f, 0.85}, {4, 0, 5.7f, 0.04}, {13, 0, 5.7f, 0.13}, {4, 1, 5.7f, 0.2},
+                        {4, 2, 5.7f, 0.3},  {4, 5, 5.7f, 0.04}, {4, 5, 1.2f, 0.4},   {14, 0, 5.7f, 0.85}};
   for (const Caso& c : casos) {
     g.Indice_tipo_sombra_movil = c.dispositivo;
     g.Indice_tipo_cristal = c.familia;
-    EXPECT_NEAR(GananciasSolaresGrupo(g, l), vidrio * 110 * c.factor, 1e-4) << c.dispositivo << " " << c.familia;
+    g.U_cristal_W_m2K = c.u;
+    EXPECT_NEAR(GananciasSolaresGrupo(g, l), c.g * marco * 110, 1e-4) << c.dispositivo << " " << c.familia;
   }
-  // Skylight without a recess: its full horizontal gains.
+  // Skylight without a recess: its full horizontal gains; in a recess (Tabla 19, X/Z = 2,
+  // Y/Z = 1: 0,55) that share of the horizontal irradiation alone.
   g.Indice_tipo_sombra_movil = 0;
+  g.Indice_tipo_cristal = 0;
   g.GetColumna(3)->QuitaVentanas(1);
   g.GetColumna(7)->AnadeVentanas(1, z);
-  EXPECT_NEAR(GananciasSolaresGrupo(g, l), vidrio * 200, 1e-4);
+  EXPECT_NEAR(GananciasSolaresGrupo(g, l), 0.85 * marco * 200, 1e-4);
+  g.Longitud_alero_m = 1;
+  EXPECT_NEAR(GananciasSolaresGrupo(g, l), 0.55 * 0.85 * marco * 200, 1e-4);
   g.Fraccion_marco_tanto_por_cien = 100;
   EXPECT_EQ(GananciasSolaresGrupo(g, l), 0.0);
 }
@@ -387,6 +395,7 @@ TEST(IndicadoresHE1, TablasDelProgramaPorZona) {
     EXPECT_FLOAT_EQ((*f)[0], TFunBas::FactorSolarProteccionMovil(k, 0, 5.7f)) << k;
     EXPECT_FLOAT_EQ((*f)[1], TFunBas::FactorSolarProteccionMovil(k, 1, 3.3f)) << k;
     EXPECT_FLOAT_EQ((*f)[2], TFunBas::FactorSolarProteccionMovil(k, 2, 2.7f)) << k;
+    EXPECT_FLOAT_EQ((*f)[3], TFunBas::FactorSolarProteccionMovil(k, 5, 1.2f)) << k;
   }
   // Every zone of a climate file has its rows.
   for (const char* z : {"A3", "B4", "C1", "E1", "alfa3c", "D3c", "A1c"}) {

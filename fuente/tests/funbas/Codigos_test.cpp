@@ -54,6 +54,11 @@ TEST(ExigenciaAplicable, PorTipoDeObra) {
   EXPECT_EQ(ExigenciaAplicable("HE4", ModoTrabajo::Existente, "Reforma <25% envolvente + ACS"), "SI");
   EXPECT_EQ(ExigenciaAplicable("HE0", ModoTrabajo::Existente, "Reforma <25% envolvente + Clima"), "NO");
   EXPECT_EQ(ExigenciaAplicable("HE4", ModoTrabajo::Existente, "Cambio de uso"), "SI");
+  // HE3 §1.1 b: an extension or a change of use touches the lighting; no reform of the envelope,
+  // the systems or the hot water does.
+  for (std::string_view t : kTiposObra)
+    EXPECT_EQ(ExigenciaAplicable("HE3", ModoTrabajo::Existente, t), t.starts_with("Reforma") ? "NO" : "SI") << t;
+  EXPECT_EQ(ExigenciaAplicable("HE3", ModoTrabajo::Nuevo, "Reforma >25% envolvente"), "SI");
   EXPECT_EQ(ExigenciaAplicable("HE9", ModoTrabajo::Nuevo, ""), "SI");
   EXPECT_EQ(ExigenciaAplicable("HE0", ModoTrabajo::Existente, ""), "");
   EXPECT_EQ(ExigenciaAplicable("HE9", ModoTrabajo::Existente, "Ampliación"), "");

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "funbas/TransmitanciaHueco.h"
 
 namespace {
@@ -26,11 +28,27 @@ TEST(Sombras, VoladizoEnLosBordesDeBanda) {
       {0.2f, 0, 1, "S", 1.0f},      {0.21f, 0, 1, "S", 0.82f},   {0.5f, 0.2f, 1, "S", 0.82f},
       {0.5f, 0.21f, 1, "S", 0.87f}, {0.5f, 0.5f, 1, "S", 0.87f}, {0.5f, 0.51f, 1, "S", 0.93f},
       {0.51f, 0, 1, "S", 0.50f},    {1, 0, 1, "S", 0.50f},       {2, 0, 1, "S", 0.28f},
-      {2.1f, 1, 1, "S", 0.39f},     {3, 0.3f, 1, "SO", 0.43f},   {1.5f, 0.1f, 1, "SE", 0.55f},
-      {0.3f, 2, 1, "E", 0.98f},     {5, 5, 1, "O", 0.65f},       {0, 0, 1, "S", 1.0f},
+      {2.1f, 1, 1, "S", 0.39f},     {3, 0.3f, 1, "SO", 0.27f},   {1.5f, 0.1f, 1, "SE", 0.43f},
+      {0.3f, 2, 1, "E", 0.99f},     {5, 5, 1, "O", 0.75f},       {0, 0, 1, "S", 1.0f},
       {1, 0, 0, "S", 1.0f},
   };
   for (const Caso& c : casos) EXPECT_FLOAT_EQ(FactorSombraVoladizo(c.l, c.d, c.h, c.o), c.f) << c.l << " " << c.d;
+}
+
+// DA DB-HE/1 Tablas 16 and 17 by facade: one cell of each table on every orientation, read
+// from the printed rows S, SE/SO and E/O (north and the diagonals to it take 1).
+TEST(Sombras, VoladizoYRetranqueoPorOrientacion) {
+  struct Caso {
+    const char* o;
+    float voladizo;    // Tabla 16, 1 < L/H <= 2, 0 < D/H <= 0,2
+    float retranqueo;  // Tabla 17, 0,1 < R/W <= 0,2, 0,1 < R/H <= 0,2
+  };
+  const Caso casos[] = {{"S", 0.28f, 0.67f}, {"SE", 0.43f, 0.74f}, {"SO", 0.43f, 0.74f}, {"E", 0.55f, 0.82f},
+                        {"O", 0.55f, 0.82f}, {"N", 1.0f, 1.0f},    {"NE", 1.0f, 1.0f},   {"NO", 1.0f, 1.0f}};
+  for (const Caso& c : casos) {
+    EXPECT_FLOAT_EQ(FactorSombraVoladizo(1.5f, 0.1f, 1, c.o), c.voladizo) << c.o;
+    EXPECT_FLOAT_EQ(FactorSombraRetranqueo(0.15f, 1, 1, c.o), c.retranqueo) << c.o;
+  }
 }
 
 TEST(Sombras, RetranqueoLucernarioYFijas) {
@@ -39,8 +57,8 @@ TEST(Sombras, RetranqueoLucernarioYFijas) {
   EXPECT_EQ(FactorSombraRetranqueo(0.1f, 0.5f, 2, "S"), 1.0f);    // R/H <= 0.05
   EXPECT_FLOAT_EQ(FactorSombraRetranqueo(0.1f, 1, 1, "S"), 0.82f);
   EXPECT_FLOAT_EQ(FactorSombraRetranqueo(0.11f, 1, 1, "S"), 0.67f);
-  EXPECT_FLOAT_EQ(FactorSombraRetranqueo(0.6f, 1, 1, "SE"), 0.39f);
-  EXPECT_FLOAT_EQ(FactorSombraRetranqueo(0.3f, 1, 0.5f, "O"), 0.32f);
+  EXPECT_FLOAT_EQ(FactorSombraRetranqueo(0.6f, 1, 1, "SE"), 0.23f);
+  EXPECT_FLOAT_EQ(FactorSombraRetranqueo(0.3f, 1, 0.5f, "O"), 0.48f);
   EXPECT_EQ(FactorSombraRetranqueo(0, 1, 1, "S"), 1.0f);
 
   EXPECT_EQ(FactorSombraLucernario(1, 1, 0), 1.0f);
@@ -70,6 +88,17 @@ TEST(Sombras, ProteccionMovil) {
   EXPECT_FLOAT_EQ(FactorSolarProteccionMovil(3, 5, 1.6f), 0.08f);
   EXPECT_FLOAT_EQ(FactorSolarProteccionMovil(3, 7, 1.5f), 0.06f);
   EXPECT_FLOAT_EQ(FactorSolarProteccionMovil(13, 0, 1), 0.06f);
+  // The glazing columns: the families, and the user's glass by its U.
+  for (const auto& [familia, u, col] : {std::tuple{0, 1.0f, 0},
+                                        {1, 6.0f, 1},
+                                        {2, 5.7f, 2},
+                                        {4, 1.0f, 2},
+                                        {5, 5.7f, 0},
+                                        {5, 3.0f, 1},
+                                        {5, 1.6f, 2},
+                                        {5, 1.2f, 3},
+                                        {7, 1.2f, 3}})
+    EXPECT_EQ(ColumnaVidrioProteccionMovil(familia, u), col) << familia << " " << u;
 }
 
 TEST(Sombras, CierreDeProtecciones) {

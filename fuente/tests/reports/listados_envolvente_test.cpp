@@ -162,14 +162,17 @@ TEST(ListadoHuecos, CumplimientoUnaFilaPorOrientacionConHuecos) {
     EXPECT_EQ(f[1].Dato6, platform::listingFixed(g, 4, 2, ','));
   }
   {
-    // A mobile protection multiplies the solar factor of every orientation.
+    // A movable device drawn: the glass counts at its g_gl;sh;wi (DA DB-HE/1 Tabla 12, the device
+    // with its glazing), not at its own g times it. Toldo exterior blanco on double glazing: 0,20;
+    // the frame (10 %) lets in 0,04 of its U times 0,7.
     Grupo g{0, 1, 2, 1, 0.75f, {0, 0, 0, 1}};
-    g.sombraMovil = 1;
+    g.sombraMovil = 4;
     const Edificio e = ConGrupo(g);
-    const float fm = TFunBas::FactorSolarProteccionMovil(1, 1, e.GetHuecos(0)->U_cristal_W_m2K);
+    const double marco = 10 * 0.04 * 0.01 * e.GetHuecos(0)->U_marco_W_m2K * 0.7;
     const std::vector<HUECO> f = listados::FilasHuecos(e, Variante::Cumplimiento, '.');
     ASSERT_EQ(f.size(), 1u);
-    EXPECT_EQ(f[0].Dato7, platform::listingFixed(fm * huecos::FactorSolarHueco(*e.GetHuecos(0)), 4, 2, '.'));
+    EXPECT_EQ(f[0].Dato7, platform::listingFixed(0.9 * 0.20 + marco, 4, 2, '.'));
+    EXPECT_EQ(f[0].Dato6, platform::listingFixed(0.9 * 0.75 + marco, 4, 2, '.'));  // the group's own
   }
   {
     // A skylight lists its inclined columns and the horizontal one; the shade column never.
