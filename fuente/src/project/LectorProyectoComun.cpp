@@ -172,8 +172,8 @@ float NumeroEnRango(std::string_view campo, std::string_view texto, const TFunBa
   std::string_view descripcion = p.descripcion;
   while (!descripcion.empty() && descripcion.back() == ' ') descripcion.remove_suffix(1);
   aviso = "El campo '" + std::string(campo) + "' tiene el valor " + std::string(texto) +
-          (numero ? ": " : Defecto(t) + ": ") + std::string(descripcion) + ", debe estar entre " +
-          ConUnidad(p.minimo, p) + " y " + ConUnidad(p.maximo, p) + ", se toma un valor de: " + ConUnidad(p.defecto, p);
+          (numero ? ": " : Defecto(t) + ": ") + std::string(descripcion) + ", " + TFunBas::TextoRango(p, &ConUnidad) +
+          ", se toma un valor de: " + ConUnidad(p.defecto, p);
   return p.defecto;
 }
 
