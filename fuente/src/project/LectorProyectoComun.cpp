@@ -196,7 +196,12 @@ std::string ConUnidad(double valor, const TFunBas::Parametro& p) {
 }
 
 std::string TextoRango(const TFunBas::Parametro& p) {
-  return "entre " + ConUnidad(p.minimo, {}) + " y " + ConUnidad(p.maximo, p);
+  // An open end is no figure: only the finite ones are said.
+  const bool desde = std::isfinite(p.minimo), hasta = std::isfinite(p.maximo);
+  if (desde && hasta) return "entre " + ConUnidad(p.minimo, {}) + " y " + ConUnidad(p.maximo, p);
+  if (desde) return "en el rango de " + ConUnidad(p.minimo, p) + " en adelante";
+  if (hasta) return "en el rango hasta " + ConUnidad(p.maximo, p);
+  return "entre los números";
 }
 
 const TFunBas::Parametro& LongitudImportada() {

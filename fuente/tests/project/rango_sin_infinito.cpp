@@ -30,6 +30,9 @@ TEST(RangoSinInfinito, UnExtremoAbiertoNoSeNombra) {
     lector::NumeroEnRango("Medida precio", c.texto, p, aviso);
     EXPECT_NE(aviso.find(c.dice), std::string::npos) << aviso;
     EXPECT_EQ(aviso.find("INF"), std::string::npos) << aviso;
+    // The imports' words for the range ("... que no está en el rango de 0 € en adelante").
+    EXPECT_EQ(lector::TextoRango(p).find("INF"), std::string::npos) << lector::TextoRango(p);
+    EXPECT_TRUE(lector::TextoRango(p).starts_with("en el rango de 0")) << lector::TextoRango(p);
     // Typed.
     platform::RecordingDialog rec;
     TFunBas::ValidaParametro(c.texto, c.clave);
