@@ -146,9 +146,9 @@ ArregloPar ArreglaPar(const std::filesystem::path& base, const platform::XmlNode
         return r;
       }
     }
-    r.avisos.push_back("El guardado del " + FechaDelSello(*sb) + " escribió también el edificio mejorado, pero su fichero " +
-                       Nombre(mejorado) + " no está" + (motivo.empty() ? "" : " (" + motivo + ")") +
-                       ": se abre solo el edificio base.");
+    r.avisos.push_back("El guardado del " + FechaDelSello(*sb) +
+                       " escribió también el edificio mejorado, pero su fichero " + Nombre(mejorado) + " no está" +
+                       (motivo.empty() ? "" : " (" + motivo + ")") + ": se abre solo el edificio base.");
     return r;
   }
   if ((!sb && !sm) || (sb && sm && sb->id == sm->id)) return r;
@@ -186,8 +186,8 @@ ArregloPar ArreglaPar(const std::filesystem::path& base, const platform::XmlNode
     if (const auto apartado = MitadDe(nueva, sViejo->id)) {
       const auto copia = NombreCopia(nueva);
       std::string bytes;
-      if (copia && platform::readPlainFile(nueva, bytes, &motivo) && platform::writeFileDurably(*copia, bytes, &motivo) &&
-          PonEnSuSitio(*apartado, nueva, enlacesNueva, motivo)) {
+      if (copia && platform::readPlainFile(nueva, bytes, &motivo) &&
+          platform::writeFileDurably(*copia, bytes, &motivo) && PonEnSuSitio(*apartado, nueva, enlacesNueva, motivo)) {
         r.releer = true;
         r.avisos.push_back("El guardado del " + FechaDelSello(sNuevo) + " no terminó: se ha vuelto al guardado del " +
                            FechaDelSello(*sViejo) + ", el último completo; el fichero " + Nombre(nueva) +
@@ -196,10 +196,9 @@ ArregloPar ArreglaPar(const std::filesystem::path& base, const platform::XmlNode
       }
     }
   }
-  r.avisos.push_back("Los dos ficheros del proyecto son de guardados distintos: " + Nombre(base) + " es " +
-                     DelGuardado(sb) + " y " + Nombre(mejorado) + " " + DelGuardado(sm) +
-                     (motivo.empty() ? "" : " (no se ha podido arreglar: " + motivo + ")") +
-                     ". Se abren los dos: revise el edificio " + (baseNueva ? "mejorado" : "base") +
-                     " antes de guardar.");
+  r.avisos.push_back(
+      "Los dos ficheros del proyecto son de guardados distintos: " + Nombre(base) + " es " + DelGuardado(sb) + " y " +
+      Nombre(mejorado) + " " + DelGuardado(sm) + (motivo.empty() ? "" : " (no se ha podido arreglar: " + motivo + ")") +
+      ". Se abren los dos: revise el edificio " + (baseNueva ? "mejorado" : "base") + " antes de guardar.");
   return r;
 }

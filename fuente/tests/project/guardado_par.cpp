@@ -124,8 +124,8 @@ TEST(GuardadoPar, TrasMatarUnGuardadoSeAbreUnParEntero) {
       {"renaming the base", true, true, base(enPaso(WriteStep::Rename)), "uno", false},
       {"between the two renames", true, true, mejorado(enPaso(WriteStep::Rename)), "dos", true},
       {"flushing the folder", true, true, base(enPaso(WriteStep::FlushFolder)), "dos", false},
-      {"a pair saved over a lone base, between the renames", false, true, mejorado(enPaso(WriteStep::Rename)),
-       "dos", true},
+      {"a pair saved over a lone base, between the renames", false, true, mejorado(enPaso(WriteStep::Rename)), "dos",
+       true},
       {"a lone base saved over a pair, before the old improved building goes", true, false,
        [](const fs::path&, const fs::path& m) {
          muere = fs::path(m.string() + ".bak");
@@ -275,9 +275,9 @@ TEST(GuardadoPar, LoQueNoEsUnFicheroEnElParNoCuelga) {
       platform::RecordingDialog rec;
       Proyecto(estado, true, "uno");
       const bool guardado = GuardaProyecto(estado, dir / "casa.xml", ejemplos::ControlesEjemplo());
-      const bool dicho = !rec.messages.empty() &&
-                         rec.messages[0].text.find((dir / estorbado).string() + ": hay una tubería (FIFO)") !=
-                             std::string::npos;
+      const bool dicho =
+          !rec.messages.empty() &&
+          rec.messages[0].text.find((dir / estorbado).string() + ": hay una tubería (FIFO)") != std::string::npos;
       ::_exit(!guardado && dicho ? 0 : 1);
     }
     int e = 0;
