@@ -241,7 +241,7 @@ bool GuardaProyecto(EstadoPrograma& estado, const std::filesystem::path& elegido
   // Only the file the user chose may be reached through its links; the names the
   // save derives from it are its own.
   std::vector<platform::PendingFile> ficheros;
-  const std::filesystem::path principal = NombreEnDisco(FicheroGuardado(elegido, false, esCertificado));
+  const std::filesystem::path principal = FicheroGuardado(elegido, false, esCertificado);
   ficheros.push_back({principal, {}, principal == elegido ? platform::Links::Follow : platform::Links::Replace});
   // The improved building's file as the disk spells it, so that the pair stays one.
   if (g.m_nuevo) ficheros.push_back({NombreEnDisco(FicheroGuardado(elegido, true, esCertificado)), {}});
