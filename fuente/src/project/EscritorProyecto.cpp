@@ -246,7 +246,7 @@ bool GuardaProyecto(EstadoPrograma& estado, const std::filesystem::path& elegido
   // The improved building's file as the disk spells it, so that the pair stays one.
   if (g.m_nuevo) ficheros.push_back({NombreEnDisco(FicheroGuardado(elegido, true, esCertificado)), {}});
   // One stamp for every file of the save: an opening tells a pair from two halves.
-  const SelloGuardado sello = NuevoSello(static_cast<int>(ficheros.size()));
+  SelloGuardado sello = NuevoSello(static_cast<int>(ficheros.size()));
   std::string motivo;
   for (std::size_t i = 0; i < ficheros.size() && ok; ++i) {
     if (i == 0)
@@ -256,6 +256,7 @@ bool GuardaProyecto(EstadoPrograma& estado, const std::filesystem::path& elegido
     // A save is all or nothing: every file is written complete beside its target
     // (a certificate also validated there), and the previous files are replaced
     // only when all are written.
+    sello.fichero = static_cast<int>(i) + 1;
     if (esCertificado) {
       ok = PreparaCertificadoXML(ficheros[i], estado, *estado.EdificioActivo(), controles, imagenes, *certificado,
                                  &motivo, &sello);

@@ -175,7 +175,8 @@ ResultadoApertura AbreXmlProyecto(EstadoPrograma& estado, const std::filesystem:
   }
   // The two files of one save carry one stamp; two halves of different saves are mended
   // where the killed save left what it takes, and told otherwise.
-  if (variantes.empty()) {
+  const bool delRegistro = TerminaEnSufijo(fichero.string(), "_certi.xml");
+  if (variantes.empty() && !delRegistro) {
     const ArregloPar arreglo = ArreglaPar(fichero, *base, companero, mejorado);
     for (const std::string& a : arreglo.avisos) Avisa(avisos, a);
     if (arreglo.sinMejorado) mejorado.reset();
@@ -187,6 +188,24 @@ ResultadoApertura AbreXmlProyecto(EstadoPrograma& estado, const std::filesystem:
         mejorado = AbreXml(companero, avisos);
         if (!mejorado) return res;
       }
+    }
+  }
+  // A registry file opens alone, but its pair is checked as any: the two files handed in
+  // are to be of one save.
+  if (delRegistro) {
+    const std::string nombre = fichero.string();
+    const std::filesystem::path par =
+        NombreEnDisco(nombre.substr(0, nombre.size() - std::string_view("_certi.xml").size()) + "_M_certi.xml");
+    std::optional<platform::XmlNode> raizPar;
+    if (SePuedeLeer(par)) {
+      const platform::XmlOpenResult leido = platform::openXml(par, kRaiz);
+      if (leido.ok) raizPar = leido.root;
+    }
+    const ArregloPar registro = ArreglaPar(fichero, *base, par, raizPar, true);
+    for (const std::string& a : registro.avisos) Avisa(avisos, a);
+    if (registro.releer) {
+      base = AbreXml(fichero, avisos);
+      if (!base) return res;
     }
   }
 

@@ -85,6 +85,7 @@ void PonSello(const platform::XmlNode& raiz, const SelloGuardado& s) {
   n.addAttribute("Sello", s.id);
   n.addAttribute("Fecha", s.fecha);
   n.addAttribute("Ficheros", std::to_string(s.ficheros));
+  n.addAttribute("Fichero", std::to_string(s.fichero));
 }
 
 std::optional<SelloGuardado> SelloDe(const platform::XmlNode& raiz) {
@@ -94,6 +95,7 @@ std::optional<SelloGuardado> SelloDe(const platform::XmlNode& raiz) {
   s.id = n.attribute("Sello");
   s.fecha = n.attribute("Fecha");
   s.ficheros = n.attribute("Ficheros") == "2" ? 2 : 1;
+  s.fichero = n.attribute("Fichero") == "2" ? 2 : 1;
   return s;
 }
 
@@ -130,11 +132,16 @@ std::optional<std::filesystem::path> NombreCopia(const std::filesystem::path& ru
 }
 
 ArregloPar ArreglaPar(const std::filesystem::path& base, const platform::XmlNode& raizBase,
-                      const std::filesystem::path& mejorado, const std::optional<platform::XmlNode>& raizMejorado) {
+                      const std::filesystem::path& mejorado, const std::optional<platform::XmlNode>& raizMejorado,
+                      bool registro) {
   ArregloPar r;
   const std::optional<SelloGuardado> sb = SelloDe(raizBase);
   const std::optional<SelloGuardado> sm = raizMejorado ? SelloDe(*raizMejorado) : std::nullopt;
   std::string motivo;
+  // The improved building's file opened on its own is no base of a pair; a registry save
+  // of the base building alone leaves an older improved file as it is.
+  if (sb && sb->fichero == 2) return r;
+  if (registro && sb && sb->ficheros == 1) return r;
   if (!raizMejorado) {
     if (!sb || sb->ficheros != 2) return r;
     // The save wrote an improved building whose file never took its name.
@@ -196,9 +203,12 @@ ArregloPar ArreglaPar(const std::filesystem::path& base, const platform::XmlNode
       }
     }
   }
-  r.avisos.push_back(
-      "Los dos ficheros del proyecto son de guardados distintos: " + Nombre(base) + " es " + DelGuardado(sb) + " y " +
-      Nombre(mejorado) + " " + DelGuardado(sm) + (motivo.empty() ? "" : " (no se ha podido arreglar: " + motivo + ")") +
-      ". Se abren los dos: revise el edificio " + (baseNueva ? "mejorado" : "base") + " antes de guardar.");
+  r.avisos.push_back(std::string(registro ? "Los dos ficheros del certificado" : "Los dos ficheros del proyecto") +
+                     " son de guardados distintos: " + Nombre(base) + " es " + DelGuardado(sb) + " y " +
+                     Nombre(mejorado) + " " + DelGuardado(sm) +
+                     (motivo.empty() ? "" : " (no se ha podido arreglar: " + motivo + ")") +
+                     (registro ? ". Guarde de nuevo el certificado antes de presentarlo."
+                               : std::string(". Se abren los dos: revise el edificio ") +
+                                     (baseNueva ? "mejorado" : "base") + " antes de guardar."));
   return r;
 }

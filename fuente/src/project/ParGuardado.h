@@ -17,6 +17,7 @@ struct SelloGuardado {
   std::string id;     // drawn for the save: no two saves share it
   std::string fecha;  // local time of the save, "2026-12-29 21:30:12.123456" (sorts as it reads)
   int ficheros = 1;   // the files of the save: 2 with the improved building
+  int fichero = 1;    // which of them this is: 2 the improved building's
 };
 
 // A stamp for a save of `ficheros` files.
@@ -44,9 +45,12 @@ struct ArregloPar {
 };
 // Looks at the stamps of the base file and of its improved building's (absent:
 // `raizMejorado` empty) and mends the pair on the disk where what a killed save left
-// allows it.
+// allows it. `registro`: the two registry files (<base>_certi.xml, <base>_M_certi.xml),
+// whose improved building is not opened and whose save of a base alone keeps an older
+// improved file.
 ArregloPar ArreglaPar(const std::filesystem::path& base, const platform::XmlNode& raizBase,
-                      const std::filesystem::path& mejorado, const std::optional<platform::XmlNode>& raizMejorado);
+                      const std::filesystem::path& mejorado, const std::optional<platform::XmlNode>& raizMejorado,
+                      bool registro = false);
 
 // First free backup name beside `ruta`: <fichero>.bak, then <fichero>.2.bak ... (a link
 // left dangling holds its name too). An older backup of the user is never replaced.

@@ -203,6 +203,31 @@ TEST(GuardadoPar, DosMitadesSinArregloSeDicenYSeAbren) {
   EXPECT_EQ(Nombres(dir.path()), (std::set<std::string>{"casa.xml", "casa_M.xml"}));
 }
 
+// A registry file opens alone, and its pair is checked all the same; the improved
+// building's file opened on its own is no half of anything.
+TEST(GuardadoPar, ElParDelRegistroSeCompruebaAlAbrirUnoDeSusFicheros) {
+  pruebas::TempDir dir;
+  EstadoPrograma estado;
+  platform::RecordingDialog rec;
+  const auto guardaComoRegistro = [&](const char* titulo, bool soloBase) {
+    Proyecto(estado, true, titulo);
+    ASSERT_TRUE(GuardaProyecto(estado, dir / "casa.xml", ejemplos::ControlesEjemplo()));
+    fs::copy_file(dir / "casa.xml", dir / "casa_certi.xml", fs::copy_options::overwrite_existing);
+    if (!soloBase) fs::copy_file(dir / "casa_M.xml", dir / "casa_M_certi.xml", fs::copy_options::overwrite_existing);
+  };
+  guardaComoRegistro("uno", false);
+  for (const char* f : {"casa_certi.xml", "casa_M.xml", "casa_M_certi.xml"}) {
+    const Abierto a = Abre(dir / f);
+    EXPECT_TRUE(a.abierto && a.mejorado.empty()) << f;
+    EXPECT_TRUE(a.textos.empty()) << f << ::testing::PrintToString(a.textos);
+  }
+  guardaComoRegistro("dos", true);
+  const Abierto a = Abre(dir / "casa_certi.xml");
+  EXPECT_EQ(a.base, "dos");
+  EXPECT_TRUE(Dice(a, "Los dos ficheros del certificado son de guardados distintos: 'casa_certi.xml'"))
+      << ::testing::PrintToString(a.textos);
+}
+
 // The stamp is in the project part, where the registry's schema looks at nothing: a
 // registry pair carries one stamp (checked in the certificate tests' schema check too).
 TEST(GuardadoPar, ElSelloEstaEnLaParteDelProyecto) {
