@@ -37,6 +37,7 @@
 #include "platform/qt/QtDialog.h"
 #include "project/EscritorCertificado.h"
 #include "project/LectorProyecto.h"
+#include "project/ParGuardado.h"
 #include "project/Uabrir.h"
 #include "project/Uguardar.h"
 
@@ -498,7 +499,7 @@ void TForm1::DuplicarEdificio() {
         "Duplicar",
         "Se ha creado el edificio mejorado, copia del edificio actual, y se trabaja ahora sobre él (el selector "
         "de edificio vuelve al actual). Al guardar el proyecto se escribe también el fichero '" +
-            lector::FicheroCompanero(proyecto).filename().string() +
+            NombreEnDisco(lector::FicheroCompanero(proyecto)).filename().string() +
             "' con el edificio mejorado; 'Borrar edificio' descarta, tras preguntarlo, el edificio que se "
             "muestra.");
   }

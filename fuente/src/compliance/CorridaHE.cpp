@@ -248,10 +248,12 @@ std::string DocumentoCondensacion(const ResultadoHE1& r) {
   return d.toString();
 }
 
-bool EscribeTablasHE1(const std::filesystem::path& carpetaPrograma, const ResultadoHE1& r, std::string* error) {
-  const std::filesystem::path db = carpetaPrograma / "database";
+bool EscribeTablasHE1(const std::filesystem::path& carpeta, const ResultadoHE1& r, std::string* error) {
+  const std::filesystem::path& db = carpeta;
   std::array<platform::PendingFile, 3> ficheros{
-      {{db / "ValorMaximo.xml", {}}, {db / "PuentesTermicos.xml", {}}, {db / "Condensacion.xml", {}}}};
+      {{db / "ValorMaximo.xml", {}, platform::Links::Replace, platform::Keep::ThisRun},
+       {db / "PuentesTermicos.xml", {}, platform::Links::Replace, platform::Keep::ThisRun},
+       {db / "Condensacion.xml", {}, platform::Links::Replace, platform::Keep::ThisRun}}};
   const std::string textos[3] = {DocumentoValorMaximo(r), DocumentoPuentesTermicos(r), DocumentoCondensacion(r)};
   for (std::size_t i = 0; i < 3; ++i) {
     if (!platform::writePending(ficheros[i], textos[i], error)) {

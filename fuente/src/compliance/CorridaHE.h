@@ -36,9 +36,11 @@ ResultadoCorridaHE CalculaEdificioActivo(EstadoPrograma& estado, const std::func
 std::shared_ptr<const ResultadosHE> CompruebaEdificio(const EstadoPrograma& estado, Edificio& e,
                                                       const TablasLimites& tablas, char separador);
 
-// ValorMaximo.xml, PuentesTermicos.xml and Condensacion.xml under `carpetaPrograma`/database,
-// written whole from the rows: all three are replaced, or none (false, with the reason).
-bool EscribeTablasHE1(const std::filesystem::path& carpetaPrograma, const ResultadoHE1& r, std::string* error);
+// ValorMaximo.xml, PuentesTermicos.xml and Condensacion.xml in `carpeta` (the window writes
+// them in the run's own folder, tabla_horaria::CarpetaTablas: nothing reads them back, and
+// the program's folder may be no one's to write), written whole from the rows: all three
+// are replaced, or none (false, with the reason). Never flushed to disk.
+bool EscribeTablasHE1(const std::filesystem::path& carpeta, const ResultadoHE1& r, std::string* error);
 // The documents themselves (numbers with a decimal comma).
 std::string DocumentoValorMaximo(const ResultadoHE1& r);
 std::string DocumentoPuentesTermicos(const ResultadoHE1& r);

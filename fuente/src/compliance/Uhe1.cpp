@@ -17,6 +17,7 @@
 #include "app/Umarcopaginas.h"
 #include "compliance/CorridaHE.h"
 #include "dominio/TablasLimites.h"
+#include "engine/TablaHoraria.h"
 #include "model/EstadoPrograma.h"
 #include "platform/Dialog.h"
 #include "platform/qt/Apariencia.h"
@@ -112,11 +113,14 @@ void THE1::CompruebaHE1() {
   } else {
     const auto tablas = TablasLimites::DePrograma(estado_.CarpetaPrograma);
     resultados_ = cumplimiento::CompruebaEdificio(estado_, *e, *tablas, Separador());
-    // The tables are an export of the rows: a failed write is told and changes nothing shown.
+    // The tables are an export of the rows into the run's folder: a failed write is told
+    // once in the program's run, as the hourly tables are, and changes nothing shown.
     std::string error;
-    if (!cumplimiento::EscribeTablasHE1(estado_.CarpetaPrograma, resultados_->he1, &error))
-      platform::dialog().message("AVISO", "No se han podido escribir las tablas de resultados HE1: " + error,
-                                 platform::Icon::Warning);
+    const std::filesystem::path& carpeta = engine::tabla_horaria::CarpetaTablas(&error);
+    if (carpeta.empty() || !cumplimiento::EscribeTablasHE1(carpeta, resultados_->he1, &error))
+      if (const std::string aviso = engine::tabla_horaria::AvisoTablaNoEscrita(error); !aviso.empty())
+        platform::dialog().message("AVISO", "No se han podido escribir las tablas de resultados HE1.\n" + aviso,
+                                   platform::Icon::Warning);
   }
   LabelVigencia->setText(resultados_->avisos.empty() ? QString() : Q(resultados_->avisos.front()));
   LlenaPaginas();

@@ -1,6 +1,7 @@
 #include "engine/TablaHoraria.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
@@ -92,6 +93,20 @@ const std::filesystem::path& CarpetaTablas(std::string* error) {
   static const Carpeta c;
   if (error) *error = c.motivo;
   return c.carpeta.path();
+}
+
+namespace {
+std::atomic<bool> g_avisoTablasDicho{false};
+}
+
+void OlvidaAvisoTablas() { g_avisoTablasDicho = false; }
+
+std::string AvisoTablaNoEscrita(const std::string& motivo) {
+  if (g_avisoTablasDicho.exchange(true)) return {};
+  std::string m = motivo;
+  while (!m.empty() && (m.back() == '.' || m.back() == ' ')) m.pop_back();
+  return "No se pueden escribir las tablas horarias de los cálculos.\n" + m +
+         ".\nLos resultados no cambian; no se volverá a avisar hasta que se cierre el programa.";
 }
 
 std::filesystem::path Ruta() {
@@ -261,8 +276,8 @@ bool EscribeTablaHoraria(const TablaHoraria& tabla, const std::filesystem::path&
     return false;
   }
   // Complete beside the target under a name of its own, then renamed: never a truncated
-  // file, never through a link found there.
-  return platform::writeFileDurably(ruta, TextoTablaHoraria(tabla), error);
+  // file, never through a link found there. Never flushed: the folder goes with the run.
+  return platform::writeWorkFile(ruta, TextoTablaHoraria(tabla), error);
 }
 
 LecturaTablaHoraria LeeTablaHorariaFichero(const std::filesystem::path& ruta) {

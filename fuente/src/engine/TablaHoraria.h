@@ -93,6 +93,12 @@ const DefColumna& Definicion(Columna c);
 const std::filesystem::path& CarpetaTablas(std::string* error = nullptr);
 // CarpetaTablas() / "prueba.xml"; empty without that folder.
 std::filesystem::path Ruta();
+// The warning for a table of the runs that could not be written (`motivo`, the write's
+// reason): its text the first time in the program's run, empty after. Nothing reads
+// the tables back, so a run without them loses nothing and one word is enough.
+std::string AvisoTablaNoEscrita(const std::string& motivo);
+// Tests: the next table that cannot be written warns again.
+void OlvidaAvisoTablas();
 
 // Fixed-point text of the table: rounded (half away from zero) to 5 significant digits
 // or to `decimales`, whichever is coarser, written with exactly `decimales` decimals.

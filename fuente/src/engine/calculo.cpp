@@ -250,7 +250,8 @@ void calculo::EscribeTabla() {
   const std::shared_ptr<const TablaHoraria> t = TablaEntrada(uso);
   std::string error;
   if (!engine::EscribeTablaHoraria(*t, ruta, &error)) {
-    m_resultadoCarga.Avisa(std::string(kTituloAviso), "No se pudo escribir la tabla horaria de la corrida. " + error);
+    if (const std::string aviso = th::AvisoTablaNoEscrita(error); !aviso.empty())
+      m_resultadoCarga.Avisa(std::string(kTituloAviso), aviso);
     std::lock_guard<std::mutex> l(g_mutexTablas);
     g_tablasEscritas.erase(ruta);
     return;

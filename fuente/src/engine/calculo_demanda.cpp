@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "engine/ContextoCalculo.h"
+#include "engine/TablaHoraria.h"
 #include "engine/calculo.h"
 #include "engine/contabilidad/Calificacion.h"
 #include "engine/contabilidad/Fotovoltaica.h"
@@ -383,7 +384,8 @@ float PasoSistemas(Corrida& cr, const std::filesystem::path& rutaTabla) {
   if (d.escribeTablaHoraria) {
     std::string error;
     if (!d.tabla.Escribe(rutaTabla, &error))
-      ctx.resultado->Avisa("AVISO", "No se pudo guardar la tabla de resultados horarios: " + error + ".");
+      if (const std::string aviso = tabla_horaria::AvisoTablaNoEscrita(error); !aviso.empty())
+        ctx.resultado->Avisa("AVISO", aviso);
   }
   return acsAnual;
 }

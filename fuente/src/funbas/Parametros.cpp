@@ -165,19 +165,30 @@ std::string ConUnidadCorto(float valor, std::string_view unidad) {
   return FormatoCorto(valor) + (u.empty() ? "" : " " + u);
 }
 
+std::string ExtremoCorto(double valor, const Parametro& p) {
+  return ConUnidadCorto(static_cast<float>(valor), p.unidad);
+}
+
 void Avisa(const std::string& titulo, const Parametro& p, float tomado, const std::string& motivo) {
   // A number no field can hold is told as it is: it lies in every range.
-  const std::string texto =
-      motivo.empty()
-          ? Recortado(p.descripcion) + ", debe estar entre " + ConUnidadCorto(p.minimo, p.unidad) + " y " +
-                ConUnidadCorto(p.maximo, p.unidad) + ", se toma un valor de: " + ConUnidadCorto(tomado, p.unidad)
-          : Recortado(p.descripcion) + ": " + motivo + ", se toma un valor de: " + ConUnidadCorto(tomado, p.unidad);
+  const std::string texto = motivo.empty() ? Recortado(p.descripcion) + ", " + TextoRango(p, &ExtremoCorto) +
+                                                 ", se toma un valor de: " + ConUnidadCorto(tomado, p.unidad)
+                                           : Recortado(p.descripcion) + ": " + motivo +
+                                                 ", se toma un valor de: " + ConUnidadCorto(tomado, p.unidad);
   platform::dialog().message(titulo, texto, platform::Icon::None);
 }
 
 }  // namespace
 
 std::span<const Parametro> Catalogo() { return kCatalogo; }
+
+std::string TextoRango(const Parametro& p, std::string (*numero)(double valor, const Parametro& p)) {
+  const bool desde = std::isfinite(p.minimo), hasta = std::isfinite(p.maximo);
+  if (desde && hasta) return "debe estar entre " + numero(p.minimo, p) + " y " + numero(p.maximo, p);
+  if (desde) return "debe ser mayor o igual que " + numero(p.minimo, p);
+  if (hasta) return "debe ser menor o igual que " + numero(p.maximo, p);
+  return "debe ser un número";
+}
 
 const Parametro* BuscaParametro(std::string_view clave) {
   for (const Parametro& p : kCatalogo)
@@ -335,13 +346,8 @@ float ValidaConservando(std::string texto, std::string clave, float anterior, in
   std::string mensaje;
   if (!a.motivo.empty())
     mensaje = nombre + ": " + a.motivo;
-  else if (desde && hasta)
-    mensaje = nombre + ", debe estar entre " + ConUnidadCorto(p.minimo, p.unidad) + " y " +
-              ConUnidadCorto(p.maximo, p.unidad);
-  else if (desde)
-    mensaje = nombre + ", debe ser mayor o igual que " + ConUnidadCorto(p.minimo, p.unidad);
-  else if (hasta)
-    mensaje = nombre + ", debe ser menor o igual que " + ConUnidadCorto(p.maximo, p.unidad);
+  else if (desde || hasta)
+    mensaje = nombre + ", " + TextoRango(p, &ExtremoCorto);
   else
     mensaje = nombre + ": no es un número";
   const std::string u = Recortado(p.unidad);

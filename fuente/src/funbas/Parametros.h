@@ -68,6 +68,12 @@ long long LeeEntero(std::string_view texto);
 // single-precision value within [minimo, maximo] and, with `positivo`, above 0.
 std::optional<float> NumeroEnRango(std::string_view texto, double minimo, double maximo, bool positivo = false);
 
+// The range a key takes, as a message says it after the quantity's name: "debe estar
+// entre 0 y 100 %", and for a key open at one end only its finite end ("debe ser mayor o
+// igual que 0 €"), never an infinity; a key open at both ends takes any number ("debe ser
+// un número"). `numero` writes each end (with its unit).
+std::string TextoRango(const Parametro& p, std::string (*numero)(double valor, const Parametro& p));
+
 // General format of a message number: up to 15 significant digits, no trailing
 // zeros, decimal comma, "INF"/"-INF" for the infinities.
 std::string FormatoGeneral(double valor);

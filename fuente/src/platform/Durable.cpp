@@ -112,6 +112,32 @@ FileSystemCalls& calls() {
 // The disk lacks the call (a file system without modes, hard links or that rename).
 bool unsupported(int e) { return e == ENOSYS || e == EOPNOTSUPP || e == ENOTSUP || e == EINVAL; }
 
+// What stands at a name the save would replace when it is no plain file: a save writes
+// nothing through it, keeps nothing of it aside and never waits on it (opening a FIFO
+// blocks until a writer comes). Empty for a plain file or a link.
+std::string notAFile(mode_t mode) {
+  if (S_ISREG(mode) || S_ISLNK(mode)) return {};
+  if (S_ISDIR(mode)) return "hay una carpeta con ese nombre";
+  if (S_ISFIFO(mode)) return "hay una tubería (FIFO) con ese nombre, no un fichero";
+  if (S_ISSOCK(mode)) return "hay un socket con ese nombre, no un fichero";
+  if (S_ISCHR(mode) || S_ISBLK(mode)) return "hay un dispositivo con ese nombre, no un fichero";
+  return "lo que hay con ese nombre no es un fichero";
+}
+
+// Opens an existing plain file for reading, never through a link and never waiting:
+// -1 with errno set (EINVAL for anything but a plain file).
+int openPlainForReading(const std::filesystem::path& file) {
+  const int fd = ::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return -1;
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    errno = EINVAL;
+    return -1;
+  }
+  return fd;
+}
+
 // A failure: the errno, or a reason of our own when the errno's would mislead.
 struct Failure {
   int error = 0;
@@ -239,7 +265,7 @@ int flushFolder(const std::filesystem::path& file, const std::filesystem::path& 
   if (const int e = injectedAt(WriteStep::FlushFolder, target)) return e;
   std::filesystem::path folder = file.parent_path();
   if (folder.empty()) folder = ".";
-  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) return lastError();
   int e = 0;
   while (::fsync(fd) != 0) {
@@ -277,6 +303,7 @@ Failure openTemporary(PendingFile& file, int& fd) {
   const bool exists =
       (file.links == Links::Follow ? ::stat(to.c_str(), &st) : ::lstat(to.c_str(), &st)) == 0 && !S_ISLNK(st.st_mode);
   if (exists && S_ISDIR(st.st_mode)) return {EISDIR, {}};
+  if (exists && !notAFile(st.st_mode).empty()) return {EINVAL, notAFile(st.st_mode)};
   // The permission bits too: the superuser may write anything, but a file its
   // owner made read-only is not for a save to replace.
   if (exists && ((st.st_mode & 0222) == 0 || (::access(to.c_str(), W_OK) != 0 && (errno == EACCES || errno == EPERM))))
@@ -360,7 +387,7 @@ bool writePending(PendingFile& file, std::string_view bytes, std::string* error)
   // An injected failure writes half, as a disk that fills up does.
   int e = writeAll(fd, injectedWrite != 0 ? bytes.substr(0, bytes.size() / 2) : bytes);
   if (e == 0 && injectedWrite != 0) e = injectedWrite;
-  if (e == 0) e = flushFd(fd, file.target);
+  if (e == 0 && file.keep == Keep::Durably) e = flushFd(fd, file.target);
   if (::close(fd) != 0 && e == 0) e = lastError();
   if (e != 0) return fail(file, e, error);
   return true;
@@ -413,7 +440,8 @@ Failure keepAside(const std::filesystem::path& file, std::filesystem::path& asid
     }
     return {EEXIST, {}};
   }
-  const int in = ::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+  if (const std::string other = notAFile(st.st_mode); !other.empty()) return {EINVAL, other};
+  const int in = openPlainForReading(file);
   if (in < 0) return errno == ENOENT ? Failure{} : Failure{lastError(), {}};
   std::filesystem::path copy;
   const int out = createNew(file, st.st_mode & 07777, copy);
@@ -478,14 +506,20 @@ bool replaceTargets(std::span<PendingFile> files, std::string* error) {
     }
     if ((f = destination(target, files[i].links, steps[i].to))) break;
     const std::filesystem::path& to = steps[i].to;
-    std::error_code ec;
-    const auto status = std::filesystem::symlink_status(to, ec);
-    if (std::filesystem::is_directory(status)) {
+    // Whatever took the name since the file was written is looked at again: only a plain
+    // file or a link is replaced.
+    struct stat st {};
+    const bool exists = ::lstat(to.c_str(), &st) == 0;
+    if (exists && S_ISDIR(st.st_mode)) {
       f = {EISDIR, {}};
       break;
     }
-    if (std::filesystem::exists(status) && (f = keepAside(to, steps[i].aside))) break;
-    steps[i].held = ::open(to.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (exists && !notAFile(st.st_mode).empty()) {
+      f = {EINVAL, notAFile(st.st_mode)};
+      break;
+    }
+    if (exists && (f = keepAside(to, steps[i].aside))) break;
+    if (exists && S_ISREG(st.st_mode)) steps[i].held = openPlainForReading(to);
   }
   // The renames follow one another only once every previous file has its second name:
   // where that name is a copy (no hard links), a save killed midway would otherwise
@@ -505,8 +539,10 @@ bool replaceTargets(std::span<PendingFile> files, std::string* error) {
   // Every folder is flushed once the files are in place: only then are the new
   // names on the disk.
   for (std::size_t i = 0; i < files.size() && !f; ++i) {
+    if (files[i].keep == Keep::ThisRun) continue;
     bool seen = false;
-    for (std::size_t j = 0; j < i && !seen; ++j) seen = steps[j].to.parent_path() == steps[i].to.parent_path();
+    for (std::size_t j = 0; j < i && !seen; ++j)
+      seen = files[j].keep == Keep::Durably && steps[j].to.parent_path() == steps[i].to.parent_path();
     if (seen) continue;
     failed = i;
     if (const int e = flushFolder(steps[i].to, files[i].target)) f = {e, {}};
@@ -535,6 +571,12 @@ bool replaceTargets(std::span<PendingFile> files, std::string* error) {
 
 bool writeFileDurably(const std::filesystem::path& target, std::string_view bytes, std::string* error, Links links) {
   PendingFile f{target, {}, links};
+  if (!writePending(f, bytes, error)) return false;
+  return replaceTargets(std::span<PendingFile>(&f, 1), error);
+}
+
+bool writeWorkFile(const std::filesystem::path& target, std::string_view bytes, std::string* error) {
+  PendingFile f{target, {}, Links::Replace, Keep::ThisRun};
   if (!writePending(f, bytes, error)) return false;
   return replaceTargets(std::span<PendingFile>(&f, 1), error);
 }

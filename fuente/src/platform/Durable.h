@@ -30,10 +30,17 @@ enum class Links {
   Follow,   // the file the user opened or chose: written where its links lead
 };
 
+// What a power cut may take.
+enum class Keep {
+  Durably,  // a file of the user or one the program reads at its next start: flushed to disk
+  ThisRun,  // a file nothing reads after this run (a work file, an exported table): never flushed
+};
+
 struct PendingFile {
   std::filesystem::path target;
   std::filesystem::path temporary;  // empty until written
   Links links = Links::Replace;
+  Keep keep = Keep::Durably;
 };
 // Writes `bytes` to a new temporary file beside `file.target` (beside the file it
 // links to, for a link followed) and flushes it. False, with the reason (full
@@ -48,6 +55,9 @@ void discardPending(std::span<PendingFile> files);
 // One file written and put in place.
 bool writeFileDurably(const std::filesystem::path& target, std::string_view bytes, std::string* error = nullptr,
                       Links links = Links::Replace);
+// A work file of this run (Keep::ThisRun): complete under its name or not there, as
+// any write, but never flushed: a flush costs a certification more than its run.
+bool writeWorkFile(const std::filesystem::path& target, std::string_view bytes, std::string* error = nullptr);
 // Renames a file of the user (a backup taken aside), never over a file already
 // there, and flushes the folder.
 bool moveFileDurably(const std::filesystem::path& from, const std::filesystem::path& to, std::string* error = nullptr);

@@ -45,22 +45,30 @@ PrivateFolder::~PrivateFolder() {
 }
 
 bool PrivateFolder::create(std::string_view purpose, std::string* error) {
+  // The folder TMPDIR names, then the system's: a TMPDIR that cannot take the folder
+  // (full, read-only, no folder at all) stops nothing another folder can do.
   std::error_code ec;
-  std::filesystem::path parent = std::filesystem::temp_directory_path(ec);
-  if (ec) parent = "/tmp";
+  std::vector<std::filesystem::path> parents;
+  const char* named = std::getenv("TMPDIR");
+  if (named != nullptr && *named != 0) parents.emplace_back(named);
+  const std::filesystem::path system = "/tmp";
+  if (parents.empty() || std::filesystem::path(parents.front()).lexically_normal() != system) parents.push_back(system);
   const std::string prefix = "talvo-" + std::string(purpose) + "-";
-  removeLeftOvers(parent, prefix);
-  std::string name = (parent / (prefix + std::to_string(::getpid()) + "-XXXXXX")).string();
-  // mkdtemp makes it new, mode 0700.
-  if (::mkdtemp(name.data()) == nullptr) {
-    const int e = errno != 0 ? errno : EIO;
-    if (error)
-      *error = "No se puede crear una carpeta de trabajo en la carpeta temporal " + parent.string() + ": " +
-               systemReason(e) + ".";
-    return false;
+  int first = 0;
+  for (const std::filesystem::path& parent : parents) {
+    removeLeftOvers(parent, prefix);
+    std::string name = (parent / (prefix + std::to_string(::getpid()) + "-XXXXXX")).string();
+    // mkdtemp makes it new, mode 0700.
+    if (::mkdtemp(name.data()) != nullptr) {
+      path_ = name;
+      return true;
+    }
+    if (first == 0) first = errno != 0 ? errno : EIO;
   }
-  path_ = name;
-  return true;
+  if (error)
+    *error = "No se puede crear una carpeta de trabajo en la carpeta temporal " + parents.front().string() + ": " +
+             systemReason(first) + ".";
+  return false;
 }
 
 bool readPlainFile(const std::filesystem::path& file, std::string& bytes, std::string* error) {
@@ -68,7 +76,7 @@ bool readPlainFile(const std::filesystem::path& file, std::string& bytes, std::s
     if (error) *error = "No se puede leer el fichero " + file.string() + ": " + reason + ".";
     return false;
   };
-  const int fd = ::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+  const int fd = ::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) return fail(errno == ELOOP ? "no es un fichero" : systemReason(errno));
   struct stat st {};
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {

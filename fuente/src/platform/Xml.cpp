@@ -1,6 +1,11 @@
 #include "platform/Xml.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <fstream>
 #include <iterator>
 #include <pugixml.hpp>
@@ -388,14 +393,30 @@ XmlOpenResult parseXml(std::string_view bytes, std::string_view expectedRoot, co
 }
 
 XmlOpenResult openXml(const std::filesystem::path& path, std::string_view expectedRoot) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
+  const auto notFound = [&](const char* reason) {
     XmlOpenResult r;
     r.message = errorMessage(path.string(), "File not found", 0, 0, expectedRoot, false);
-    r.mensaje = Mensaje(path.string(), "no se encuentra o no se puede abrir", 0, 0);
+    r.mensaje = Mensaje(path.string(), reason, 0, 0);
     return r;
+  };
+  // Never waiting on what is no plain file (a FIFO blocks an open until a writer comes).
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return notFound("no se encuentra o no se puede abrir");
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return notFound("no es un fichero");
   }
-  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::string bytes;
+  bytes.reserve(static_cast<std::size_t>(st.st_size));
+  char buffer[65536];
+  for (;;) {
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    bytes.append(buffer, static_cast<std::size_t>(n));
+  }
+  ::close(fd);
   return parseXml(bytes, expectedRoot, path.string());
 }
 

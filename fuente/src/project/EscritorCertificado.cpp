@@ -194,7 +194,8 @@ std::filesystem::path RutaEsquemaCertificado(const std::filesystem::path& carpet
 
 bool PreparaCertificadoXML(platform::PendingFile& fichero, const EstadoPrograma& estado, const Edificio& edificio,
                            const ControlesVentanaPrincipal& controles, const ImagenesProyecto& imagenes,
-                           const EscritorSeccionesCertificado& secciones, std::string* error) {
+                           const EscritorSeccionesCertificado& secciones, std::string* error,
+                           const SelloGuardado* sello) {
   auto falla = [error](std::string motivo) {
     if (error) *error = std::move(motivo);
     return false;
@@ -212,7 +213,9 @@ bool PreparaCertificadoXML(platform::PendingFile& fichero, const EstadoPrograma&
   ImagenesProyecto registro;
   if (std::string motivo; !ImagenesCertificado(imagenes, registro, &motivo)) return falla(motivo);
   // Written beside the target first: only a file that validates may take its name.
-  const std::string texto = DocumentoProyecto(estado, edificio, controles, registro, &secciones).toString();
+  const platform::XmlDocument doc = DocumentoProyecto(estado, edificio, controles, registro, &secciones);
+  if (sello != nullptr) PonSello(doc.root(), *sello);
+  const std::string texto = doc.toString();
   if (!platform::writePending(fichero, texto, error)) return false;
   const platform::SchemaValidation v = platform::validateAgainstSchema(fichero.temporary, esquema);
   if (!v.valid) {

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "project/EscritorProyecto.h"
+#include "project/ParGuardado.h"
 
 // The writer of the certificate sections, for the project writer's hook.
 const EscritorSeccionesCertificado& EscritorCertificado();
@@ -45,10 +46,12 @@ std::filesystem::path RutaEsquemaCertificado(const std::filesystem::path& carpet
 // then left as it was.
 // The same document written and validated beside `fichero.target` (in
 // `fichero.temporary`), for a save that replaces several files all at once;
-// false, with the reason, and nothing left behind otherwise.
+// false, with the reason, and nothing left behind otherwise. `sello`, when given, is the
+// save's stamp, which every file of the save carries.
 bool PreparaCertificadoXML(platform::PendingFile& fichero, const EstadoPrograma& estado, const Edificio& edificio,
                            const ControlesVentanaPrincipal& controles, const ImagenesProyecto& imagenes,
-                           const EscritorSeccionesCertificado& secciones, std::string* error);
+                           const EscritorSeccionesCertificado& secciones, std::string* error,
+                           const SelloGuardado* sello = nullptr);
 bool GuardaCertificadoXML(const std::filesystem::path& ruta, const EstadoPrograma& estado, const Edificio& edificio,
                           const ControlesVentanaPrincipal& controles, const ImagenesProyecto& imagenes,
                           const EscritorSeccionesCertificado& secciones, std::string* error);

@@ -15,6 +15,7 @@
 #include "project/EscritorCertificado.h"
 #include "project/EscritorProyectoFormato.h"
 #include "project/EscritorProyectoSecciones.h"
+#include "project/ParGuardado.h"
 
 using platform::XmlNode;
 
@@ -219,19 +220,6 @@ void AvisaFalloEscritura(const std::filesystem::path& ruta, const std::string& m
   platform::dialog().message("Guardar", texto, platform::Icon::Error);
 }
 
-// First free backup name: <fichero>.bak, then <fichero>.2.bak, <fichero>.3.bak ...
-// An older backup of the user is never replaced.
-std::optional<std::filesystem::path> NombreCopia(const std::filesystem::path& ruta) {
-  std::error_code ec;
-  for (int n = 1; n <= 9999; ++n) {
-    std::filesystem::path copia = ruta;
-    copia += n == 1 ? std::string(".bak") : "." + std::to_string(n) + ".bak";
-    // A link left dangling there holds the name too.
-    if (std::filesystem::symlink_status(copia, ec).type() == std::filesystem::file_type::not_found) return copia;
-  }
-  return std::nullopt;
-}
-
 // A project saved without an improved building must not find an older
 // <base>_M.xml when it is opened again: that file is kept aside as a backup.
 void ApartaMejoradoAntiguo(const std::filesystem::path& ruta) {
@@ -275,7 +263,10 @@ bool GuardaProyecto(EstadoPrograma& estado, const std::filesystem::path& elegido
   std::vector<platform::PendingFile> ficheros;
   const std::filesystem::path principal = FicheroGuardado(elegido, false, esCertificado);
   ficheros.push_back({principal, {}, principal == elegido ? platform::Links::Follow : platform::Links::Replace});
-  if (g.m_nuevo) ficheros.push_back({FicheroGuardado(elegido, true, esCertificado), {}});
+  // The improved building's file as the disk spells it, so that the pair stays one.
+  if (g.m_nuevo) ficheros.push_back({NombreEnDisco(FicheroGuardado(elegido, true, esCertificado)), {}});
+  // One stamp for every file of the save: an opening tells a pair from two halves.
+  SelloGuardado sello = NuevoSello(static_cast<int>(ficheros.size()));
   std::string motivo;
   for (std::size_t i = 0; i < ficheros.size() && ok; ++i) {
     if (i == 0)
@@ -285,12 +276,14 @@ bool GuardaProyecto(EstadoPrograma& estado, const std::filesystem::path& elegido
     // A save is all or nothing: every file is written complete beside its target
     // (a certificate also validated there), and the previous files are replaced
     // only when all are written.
+    sello.fichero = static_cast<int>(i) + 1;
     if (esCertificado) {
       ok = PreparaCertificadoXML(ficheros[i], estado, *estado.EdificioActivo(), controles, imagenes, *certificado,
-                                 &motivo);
+                                 &motivo, &sello);
     } else {
-      const std::string texto = DocumentoProyecto(estado, *estado.EdificioActivo(), controles, imagenes).toString();
-      ok = platform::writePending(ficheros[i], texto, &motivo);
+      const platform::XmlDocument doc = DocumentoProyecto(estado, *estado.EdificioActivo(), controles, imagenes);
+      PonSello(doc.root(), sello);
+      ok = platform::writePending(ficheros[i], doc.toString(), &motivo);
     }
     if (!ok) AvisaFalloEscritura(ficheros[i].target, motivo);
   }
@@ -299,7 +292,7 @@ bool GuardaProyecto(EstadoPrograma& estado, const std::filesystem::path& elegido
     if (!ok) AvisaFalloEscritura(ficheros.front().target, motivo);
   }
   if (!ok) platform::discardPending(ficheros);
-  if (ok && !g.m_nuevo && !esCertificado) ApartaMejoradoAntiguo(FicheroGuardado(elegido, true, false));
+  if (ok && !g.m_nuevo && !esCertificado) ApartaMejoradoAntiguo(NombreEnDisco(FicheroGuardado(elegido, true, false)));
   if (ok && !imagenes.Fallos.empty()) {
     std::string texto = "El proyecto se ha guardado sin estas imágenes:";
     for (const std::string& f : imagenes.Fallos) texto += "\n- " + f + ".";

@@ -5,6 +5,7 @@
 #include <memory>
 #include <system_error>
 #include <utility>
+#include <vector>
 
 #include "dominio/CondicionesUso.h"
 #include "dominio/TablasLocalidades.h"
@@ -19,6 +20,7 @@
 #include "platform/Text.h"
 #include "project/EscritorProyectoFormato.h"
 #include "project/LectorProyectoSecciones.h"
+#include "project/ParGuardado.h"
 
 namespace lector {
 
@@ -30,7 +32,11 @@ platform::XmlNode NodoProyecto(const platform::XmlNode& raiz) {
   return raiz.child("DatosPersonalizados").child("Talvo");
 }
 
+// A file there to be read: a FIFO or a folder at the name is none (and is never opened,
+// which would wait on a FIFO for ever).
 bool SePuedeLeer(const std::filesystem::path& p) {
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(p, ec)) return false;
   std::ifstream in(p, std::ios::binary);
   return static_cast<bool>(in);
 }
@@ -147,13 +153,60 @@ ResultadoApertura AbreXmlProyecto(EstadoPrograma& estado, const std::filesystem:
   ResultadoApertura res;
   Avisos avisos;
   // Both files are parsed and checked before the current project is touched.
-  const auto base = AbreXml(fichero, avisos);
+  auto base = AbreXml(fichero, avisos);
   if (!base) return res;
-  const std::filesystem::path companero = FicheroCompanero(fichero);
+  // The improved building's file as the disk spells it (CASA_M.XML beside CASA.XML).
+  std::vector<std::filesystem::path> variantes;
+  const std::filesystem::path companero = NombreEnDisco(FicheroCompanero(fichero), &variantes);
+  std::error_code ec;
   std::optional<platform::XmlNode> mejorado;
-  if (SePuedeLeer(companero)) {
+  if (!variantes.empty()) {
+    std::string nombres;
+    for (const std::filesystem::path& v : variantes)
+      nombres += (nombres.empty() ? "'" : "', '") + v.filename().string();
+    Avisa(avisos, "Hay varios ficheros de edificio mejorado que solo se distinguen por mayúsculas y minúsculas (" +
+                      nombres + "'): no se sabe cuál es el de este proyecto y se abre solo el edificio base.");
+  } else if (SePuedeLeer(companero)) {
     mejorado = AbreXml(companero, avisos);
     if (!mejorado) return res;
+  } else if (std::filesystem::exists(std::filesystem::symlink_status(companero, ec))) {
+    Avisa(avisos, "El fichero del edificio mejorado '" + companero.filename().string() +
+                      "' no es un fichero que se pueda leer: se abre solo el edificio base.");
+  }
+  // The two files of one save carry one stamp; two halves of different saves are mended
+  // where the killed save left what it takes, and told otherwise.
+  const bool delRegistro = TerminaEnSufijo(fichero.string(), "_certi.xml");
+  if (variantes.empty() && !delRegistro) {
+    const ArregloPar arreglo = ArreglaPar(fichero, *base, companero, mejorado);
+    for (const std::string& a : arreglo.avisos) Avisa(avisos, a);
+    if (arreglo.sinMejorado) mejorado.reset();
+    if (arreglo.releer) {
+      base = AbreXml(fichero, avisos);
+      if (!base) return res;
+      mejorado.reset();
+      if (SePuedeLeer(companero)) {
+        mejorado = AbreXml(companero, avisos);
+        if (!mejorado) return res;
+      }
+    }
+  }
+  // A registry file opens alone, but its pair is checked as any: the two files handed in
+  // are to be of one save.
+  if (delRegistro) {
+    const std::string nombre = fichero.string();
+    const std::filesystem::path par =
+        NombreEnDisco(nombre.substr(0, nombre.size() - std::string_view("_certi.xml").size()) + "_M_certi.xml");
+    std::optional<platform::XmlNode> raizPar;
+    if (SePuedeLeer(par)) {
+      const platform::XmlOpenResult leido = platform::openXml(par, kRaiz);
+      if (leido.ok) raizPar = leido.root;
+    }
+    const ArregloPar registro = ArreglaPar(fichero, *base, par, raizPar, true);
+    for (const std::string& a : registro.avisos) Avisa(avisos, a);
+    if (registro.releer) {
+      base = AbreXml(fichero, avisos);
+      if (!base) return res;
+    }
   }
 
   // The pictures are the one part whose reading can take much memory: they are
@@ -278,7 +331,7 @@ ResultadoApertura AbreTextoProyecto(EstadoPrograma& estado, const std::filesyste
   EdificioTexto base = LeeEdificioTexto(fichero, cabecera, Localizacion{}, notas, *tablas);
   if (base.lectura.error) return refusa(fichero, base.lectura);
   const VersionTexto* version = cabecera.etiqueta ? BuscaVersionTexto(*cabecera.etiqueta) : nullptr;
-  const std::filesystem::path companero = FicheroCompanero(fichero);
+  const std::filesystem::path companero = NombreEnDisco(FicheroCompanero(fichero));
   std::optional<EdificioTexto> mejorado;
   if (version != nullptr && version->buscaCompanero && SePuedeLeer(companero)) {
     if (SinTexto(companero)) {

@@ -172,8 +172,8 @@ float NumeroEnRango(std::string_view campo, std::string_view texto, const TFunBa
   std::string_view descripcion = p.descripcion;
   while (!descripcion.empty() && descripcion.back() == ' ') descripcion.remove_suffix(1);
   aviso = "El campo '" + std::string(campo) + "' tiene el valor " + std::string(texto) +
-          (numero ? ": " : Defecto(t) + ": ") + std::string(descripcion) + ", debe estar entre " +
-          ConUnidad(p.minimo, p) + " y " + ConUnidad(p.maximo, p) + ", se toma un valor de: " + ConUnidad(p.defecto, p);
+          (numero ? ": " : Defecto(t) + ": ") + std::string(descripcion) + ", " + TFunBas::TextoRango(p, &ConUnidad) +
+          ", se toma un valor de: " + ConUnidad(p.defecto, p);
   return p.defecto;
 }
 
@@ -196,7 +196,12 @@ std::string ConUnidad(double valor, const TFunBas::Parametro& p) {
 }
 
 std::string TextoRango(const TFunBas::Parametro& p) {
-  return "entre " + ConUnidad(p.minimo, {}) + " y " + ConUnidad(p.maximo, p);
+  // An open end is no figure: only the finite ones are said.
+  const bool desde = std::isfinite(p.minimo), hasta = std::isfinite(p.maximo);
+  if (desde && hasta) return "entre " + ConUnidad(p.minimo, {}) + " y " + ConUnidad(p.maximo, p);
+  if (desde) return "en el rango de " + ConUnidad(p.minimo, p) + " en adelante";
+  if (hasta) return "en el rango hasta " + ConUnidad(p.maximo, p);
+  return "entre los números";
 }
 
 const TFunBas::Parametro& LongitudImportada() {

@@ -49,7 +49,8 @@ float NumeroEnRango(std::string_view campo, std::string_view texto, const TFunBa
 // The same, the message shown: how a field with the quantity of an entry is read.
 float NumeroDeEntrada(std::string_view campo, std::string_view texto, const TFunBas::Parametro& p);
 // How the imports write a quantity in a message: "1,5 W/m2K", "3" (no blank before an
-// empty unit), and its range, "entre 0 y 10 W/m2K".
+// empty unit), and its range, "entre 0 y 10 W/m2K" (open at one end, by its finite end
+// alone: "en el rango de 0 € en adelante").
 std::string ConUnidad(double valor, const TFunBas::Parametro& p);
 std::string TextoRango(const TFunBas::Parametro& p);
 // The lengths of the imports: the catalogue's "Long", but a length that cannot be taken

@@ -15,6 +15,7 @@
 #include "Diferencias.h"
 #include "ProgramaCalculo.h"
 #include "Rutas.h"
+#include "SinSello.h"
 #include "app/Uform1.h"
 #include "dominio/LocalizacionDeTabla.h"
 #include "dominio/TablasLocalidades.h"
@@ -73,7 +74,7 @@ struct Sesion {
     rec.fileAnswers.push_back(guardado);
     f.SBGuardar->menu()->actions().front()->trigger();
     EXPECT_TRUE(fs::exists(guardado));
-    o.guardado = Lee(guardado);
+    o.guardado = pruebas::SinSello(Lee(guardado));
     fs::remove(guardado);
     if (certifica) {
       Edificio& e = *f.Estado().EdificioActivo();

@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "ProgramaCalculo.h"
+#include "SinSello.h"
 #include "Uform1_apoyo.h"
 #include "funbas/Elementos.h"
 #include "model/Edificio.h"
@@ -114,7 +115,7 @@ struct VentanaCompleta : ::testing::Test {
   std::string Guarda(const std::string& nombre) {
     rec.fileAnswers.push_back(Ruta(nombre));
     EXPECT_TRUE(f.GuardarProyecto());
-    return pruebas::readFile(Ruta(nombre));
+    return pruebas::SinSello(pruebas::readFile(Ruta(nombre)));
   }
   void Abre(const std::string& nombre) {
     rec.clear();

@@ -19,6 +19,7 @@
 #include "Maquetacion.h"
 #include "ProgramaCalculo.h"
 #include "Rutas.h"
+#include "SinSello.h"
 #include "app/Uform1.h"
 #include "app/Uventanapaginas.h"
 #include "building/Uedificio.h"
@@ -105,7 +106,7 @@ struct Sesion {
     rec.fileAnswers.push_back(destino);
     guardar->menu()->actions().front()->trigger();
     EXPECT_TRUE(fs::exists(destino)) << nombre;
-    return Lee(destino);
+    return pruebas::SinSello(Lee(destino));
   }
 
   platform::RecordingDialog rec;
@@ -251,7 +252,8 @@ TEST_P(Identidad, MostrarYGuardarSinTeclearNoCambiaNada) {
     s.rec.saveAnswers.push_back(platform::SaveAnswer::Ok);
     w.SBNuevoClick();
   });
-  EXPECT_EQ(pruebas::firstDifference(abierto, Lee(programa.path() / "proyectos" / "copia.xml")), "") << "Nuevo";
+  EXPECT_EQ(pruebas::firstDifference(abierto, pruebas::SinSello(Lee(programa.path() / "proyectos" / "copia.xml"))), "")
+      << "Nuevo";
 
   // The copy again, duplicated through the building window: the base is the one opened and
   // the improved one its copy, after every page of both and the switch in both windows.

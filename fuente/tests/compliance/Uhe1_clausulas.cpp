@@ -15,6 +15,7 @@
 #include "Uhe1_apoyo.h"
 #include "app/ExpressSistemas.h"
 #include "dominio/IndicadoresHE1.h"
+#include "engine/TablaHoraria.h"
 #include "model/Edificio.h"
 #include "platform/Xml.h"
 #include "reports/Informe.h"
@@ -271,7 +272,7 @@ TEST(Uhe1Clausulas, CadaClausulaEnPaginaInformeYTablas) {
       EXPECT_EQ(Clase(VeredictoInforme(p.trabajo->contenido, c.filaInforme)), Clase(pagina));
     }
     if (c.filaXml) {
-      const auto vm = platform::openXml(v.estado().CarpetaPrograma / "database" / "ValorMaximo.xml", "VALORMAXIMO");
+      const auto vm = platform::openXml(engine::tabla_horaria::CarpetaTablas() / "ValorMaximo.xml", "VALORMAXIMO");
       ASSERT_TRUE(vm.ok);
       EXPECT_EQ(vm.root.child(c.filaXml).attribute("CUMPLIMIENTO"), pagina);
     }

@@ -14,6 +14,7 @@
 
 #include "Uhe1_apoyo.h"
 #include "compliance/Uhe1.h"
+#include "engine/TablaHoraria.h"
 #include "engine/calculo.h"
 #include "model/Edificio.h"
 #include "platform/Xml.h"
@@ -68,7 +69,7 @@ TEST(Uhe1Ventana, CadaEdificioMuestraSusVeredictos) {
     EXPECT_EQ(T(w->LabelHE3[0]) == "No es de aplicación en edificios residenciales",
               std::string(nombre) != "oficina_C2");
     // The result tables describe this building.
-    const auto vm = platform::openXml(v.estado().CarpetaPrograma / "database" / "ValorMaximo.xml", "VALORMAXIMO");
+    const auto vm = platform::openXml(engine::tabla_horaria::CarpetaTablas() / "ValorMaximo.xml", "VALORMAXIMO");
     ASSERT_TRUE(vm.ok);
     EXPECT_EQ(vm.root.child(1).attribute("CUMPLIMIENTO"), w->Resultados()->he1.maximos.filas[0].textoVeredicto);
   }
@@ -228,12 +229,14 @@ TEST(Uhe1Ventana, CambioDeEdificioRefrescaCadaPagina) {
   EXPECT_TRUE(THE1::TabResaltada(w->PageControl4, w->TabSheet4));
 }
 
+// The tables go into the run's own folder, never into the program's.
 TEST(Uhe1Ventana, EscrituraFallidaSeAvisaYNoCambiaNada) {
   Ventana v("casa_D3");
-  const auto db = v.estado().CarpetaPrograma / "database";
+  const auto db = engine::tabla_horaria::CarpetaTablas();
   pruebas::writeFile(db / "Condensacion.xml", "<?xml version=\"1.0\"?><CONDENSACION/>");
   const std::string antes = pruebas::readFile(db / "Condensacion.xml");
   v.v.rec.messages.clear();
+  engine::tabla_horaria::OlvidaAvisoTablas();
   platform::injectWriteFailure([](const std::filesystem::path&) { return EROFS; });
   auto w = v.Abre();
   platform::injectWriteFailure({});
@@ -244,6 +247,7 @@ TEST(Uhe1Ventana, EscrituraFallidaSeAvisaYNoCambiaNada) {
   for (const std::string& t : v.v.rec.texts())
     avisado = avisado || t.find("tablas de resultados HE1") != std::string::npos;
   EXPECT_TRUE(avisado) << ::testing::PrintToString(v.v.rec.texts());
+  EXPECT_FALSE(std::filesystem::exists(v.estado().CarpetaPrograma / "database" / "Condensacion.xml"));
 }
 
 // The fixture house with the program's own town and capital tables (the window tests'

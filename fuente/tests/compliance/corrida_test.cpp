@@ -312,8 +312,9 @@ TEST(CorridaHE, UnGrupoDeHuecosVacioNoCambiaNingunaComprobacion) {
 TEST(CorridaHE, TablasDeResultadosEnterasOSinCambio) {
   Abierto a("casa_D3");
   const auto r = a.Comprueba();
-  const auto db = a.programa.path() / "database";
-  ASSERT_TRUE(EscribeTablasHE1(a.programa.path(), r->he1, nullptr));
+  pruebas::TempDir carpeta;
+  const auto db = carpeta.path();
+  ASSERT_TRUE(EscribeTablasHE1(db, r->he1, nullptr));
   // Rows by position, as the report reads them.
   const platform::XmlOpenResult vm = platform::openXml(db / "ValorMaximo.xml", "VALORMAXIMO");
   ASSERT_TRUE(vm.ok);
@@ -335,7 +336,7 @@ TEST(CorridaHE, TablasDeResultadosEnterasOSinCambio) {
   ResultadoHE1 otro = r->he1;
   otro.puentes.puentes[0].fRsi = 0.01;
   std::string error;
-  EXPECT_FALSE(EscribeTablasHE1(a.programa.path(), otro, &error));
+  EXPECT_FALSE(EscribeTablasHE1(db, otro, &error));
   platform::injectWriteFailure({});
   EXPECT_FALSE(error.empty());
   EXPECT_EQ(pruebas::readFile(db / "PuentesTermicos.xml"), antes);

@@ -404,6 +404,7 @@ TEST(Calculo, UnaTablaHorariaQueNoSePuedeEscribirSeAvisa) {
   // A folder in the table's place: the file cannot be replaced.
   fs::remove(th::Ruta());  // an earlier test's
   fs::create_directories(th::Ruta() / "ocupado");
+  th::OlvidaAvisoTablas();
   calculo* c = new calculo(p.base(), p.estado);
   ASSERT_EQ(c->UltimaCarga().mensajes.size(), 1u);
   EXPECT_EQ(c->UltimaCarga().mensajes[0].titulo, "AVISO");

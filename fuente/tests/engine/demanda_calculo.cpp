@@ -11,6 +11,7 @@
 #include "demanda_edificios.h"
 #include "demanda_programa.h"
 #include "engine/ContextoCalculo.h"
+#include "engine/TablaHoraria.h"
 #include "engine/calculo.h"
 #include "engine/contabilidad/Fotovoltaica.h"
 #include "engine/demanda/ResultadosHorarios.h"
@@ -169,9 +170,15 @@ TEST(DemandaCalculo, TablaHorariaDeLaCorrida) {
   // A table that cannot be written is reported and changes no result.
   std::filesystem::remove(a.Tabla());
   std::filesystem::create_directories(a.Tabla() / "ocupado");
+  engine::tabla_horaria::OlvidaAvisoTablas();
   ASSERT_TRUE(a.Calcula());
   ASSERT_EQ(a.calc().UltimoResultado().mensajes.size(), 1u);
-  EXPECT_NE(a.calc().UltimoResultado().mensajes[0].texto.find("tabla de resultados horarios"), std::string::npos);
+  EXPECT_NE(a.calc().UltimoResultado().mensajes[0].texto.find("pruebaBis.xml: hay una carpeta con ese nombre."),
+            std::string::npos)
+      << a.calc().UltimoResultado().mensajes[0].texto;
+  // Told once in the program's run: the next run says nothing more.
+  ASSERT_TRUE(a.Calcula());
+  EXPECT_TRUE(a.calc().UltimoResultado().mensajes.empty());
   EXPECT_TRUE(a.base() == escrita);
 }
 

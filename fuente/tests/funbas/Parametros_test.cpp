@@ -120,7 +120,9 @@ TEST(ValidaParametro, TextoDelMensaje) {
   };
   const std::vector<Texto> casos = {
       {"-1", "Area", {"El área, debe estar entre 0 m2 y 900000 m2, se toma un valor de: 0 m2"}},
-      {"abc", "Cualquiera", {"El valor, debe estar entre -INF y INF, se toma un valor de: 0"}},
+      // MENDED: an open end of a range is no figure ("INF"): only the finite ends are said.
+      {"abc", "Cualquiera", {"El valor, debe ser un número, se toma un valor de: 0"}},
+      {"-100", "CosteMedida", {"El coste de la medida, debe ser mayor o igual que 0 €, se toma un valor de: 0 €"}},
       // MENDED: the limits and the value taken as typed, not their widened floats.
       {"0,95", "FSCristal", {"El factor solar del cristal, debe estar entre 0 y 0,9, se toma un valor de: 0,8"}},
       {"2,5", "RendVent", {"El rendimiento, debe estar entre 0,3 y 1, se toma un valor de: 0,6"}},

@@ -4,11 +4,14 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -554,6 +557,137 @@ TEST(EscrituraDurable, ElMotivoRealCuandoNoSePuede) {
     EXPECT_EQ(Nombres(dir.path()), std::set<std::string>{"casa_M.xml"});
   }
   EXPECT_EQ(platform::systemReason(ENOSYS), "el sistema de ficheros del disco no admite la operación");
+}
+
+// What stands at a name when it is no plain file. Each maker returns false when the
+// system does not make it.
+struct Estorbo {
+  const char* nombre;
+  const char* motivo;
+  std::function<bool(const fs::path&)> crea;
+};
+const Estorbo kEstorbos[] = {
+    {"FIFO", "hay una tubería (FIFO) con ese nombre, no un fichero",
+     [](const fs::path& p) { return ::mkfifo(p.c_str(), 0600) == 0; }},
+    {"socket", "hay un socket con ese nombre, no un fichero",
+     [](const fs::path& p) {
+       const int s = ::socket(AF_UNIX, SOCK_STREAM, 0);
+       sockaddr_un a{};
+       a.sun_family = AF_UNIX;
+       if (s < 0 || p.string().size() >= sizeof a.sun_path) return false;
+       std::strcpy(a.sun_path, p.c_str());
+       const bool hecho = ::bind(s, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0;
+       ::close(s);
+       return hecho;
+     }},
+    {"folder", "hay una carpeta con ese nombre", [](const fs::path& p) { return fs::create_directory(p); }},
+};
+
+// Runs `guarda` in a child and gives its outcome, or "colgado" when it has not ended
+// within five seconds (a FIFO opened for reading waits for a writer for ever).
+std::string SinColgarse(const std::function<std::string()>& guarda) {
+  int tubo[2];
+  if (::pipe(tubo) != 0) return "sin tubo";
+  const pid_t hijo = ::fork();
+  if (hijo == 0) {
+    ::close(tubo[0]);
+    const std::string r = guarda();
+    (void)!::write(tubo[1], r.data(), r.size());
+    ::_exit(0);
+  }
+  ::close(tubo[1]);
+  for (int i = 0; i < 500; ++i) {
+    int estado = 0;
+    if (::waitpid(hijo, &estado, WNOHANG) == hijo) {
+      std::string r;
+      char b[4096];
+      for (ssize_t n; (n = ::read(tubo[0], b, sizeof b)) > 0;) r.append(b, static_cast<std::size_t>(n));
+      ::close(tubo[0]);
+      return r;
+    }
+    ::usleep(10000);
+  }
+  ::kill(hijo, SIGKILL);
+  ::waitpid(hijo, nullptr, 0);
+  ::close(tubo[0]);
+  return "colgado";
+}
+
+// A FIFO, a socket or a folder at any name a save replaces (the chosen file, a derived
+// one, either file of a pair, a work file of the run), on every disk: the save is refused
+// at once, saying the name and what stands there; nothing is written through it, the
+// other file of the pair is as it was and no temporary is left.
+TEST(EscrituraDurable, LoQueNoEsUnFicheroSeRechazaSinEsperar) {
+  struct Forma {
+    const char* nombre;
+    std::size_t estorbado;  // which file of the save
+    std::function<bool(const fs::path& a, const fs::path& b, std::string& error)> guarda;
+  };
+  const auto par = [](Links enlaces) {
+    return [enlaces](const fs::path& a, const fs::path& b, std::string& error) {
+      platform::PendingFile f[] = {{a, {}, enlaces}, {b, {}}};
+      const bool ok = platform::writePending(f[0], "a nuevo", &error) &&
+                      platform::writePending(f[1], "b nuevo", &error) && platform::replaceTargets(f, &error);
+      if (!ok) platform::discardPending(f);
+      return ok;
+    };
+  };
+  const Forma formas[] = {
+      {"one file the program derives", 0,
+       [](const fs::path& a, const fs::path&, std::string& e) { return platform::writeFileDurably(a, "nuevo", &e); }},
+      {"the file the user chose", 0,
+       [](const fs::path& a, const fs::path&, std::string& e) {
+         return platform::writeFileDurably(a, "nuevo", &e, Links::Follow);
+       }},
+      {"a work file of the run", 0,
+       [](const fs::path& a, const fs::path&, std::string& e) { return platform::writeWorkFile(a, "nuevo", &e); }},
+      {"the first file of a pair", 0, par(Links::Follow)},
+      {"the second file of a pair", 1, par(Links::Replace)},
+  };
+  for (const std::optional<pruebas::Disco> disco :
+       {std::optional<pruebas::Disco>(), std::optional(pruebas::Disco::Fat), std::optional(pruebas::Disco::ExFat)})
+    for (const Estorbo& estorbo : kEstorbos)
+      for (const Forma& forma : formas) {
+        SCOPED_TRACE(std::string(disco ? pruebas::NombreDisco(*disco) : "ext4") + ", " + estorbo.nombre + " at " +
+                     forma.nombre);
+        pruebas::TempDir dir;
+        const fs::path f[] = {dir / "casa.xml", dir / "casa_M.xml"};
+        for (const fs::path& p : f) pruebas::writeFile(p, "anterior");
+        fs::remove(f[forma.estorbado]);
+        if (!estorbo.crea(f[forma.estorbado])) GTEST_SKIP() << "the system makes no " << estorbo.nombre;
+        const std::set<std::string> antes = Nombres(dir.path());
+        const std::string r = SinColgarse([&] {
+          std::optional<pruebas::DiscoSimulado> simulado;
+          if (disco) simulado.emplace(*disco);
+          std::string error;
+          return forma.guarda(f[0], f[1], error) ? std::string("guardado") : error;
+        });
+        EXPECT_EQ(r, "No se puede escribir el fichero " + f[forma.estorbado].string() + ": " + estorbo.motivo + ".");
+        EXPECT_EQ(pruebas::readFile(f[1 - forma.estorbado]), "anterior");
+        EXPECT_EQ(Nombres(dir.path()), antes);
+      }
+}
+
+// What a save meets between writing its files and renaming them is looked at again: a
+// FIFO put at the name meanwhile stops the save there, and the pair stays as it was.
+TEST(EscrituraDurable, UnaTuberiaQueLlegaAntesDeRenombrarNoLoDetiene) {
+  pruebas::TempDir dir;
+  const fs::path a = dir / "casa.xml", b = dir / "casa_M.xml";
+  pruebas::writeFile(a, "a anterior");
+  pruebas::writeFile(b, "b anterior");
+  const std::string r = SinColgarse([&] {
+    platform::PendingFile f[] = {{a, {}}, {b, {}}};
+    std::string error;
+    if (!platform::writePending(f[0], "a nuevo", &error) || !platform::writePending(f[1], "b nuevo", &error))
+      return error;
+    fs::remove(b);
+    ::mkfifo(b.c_str(), 0600);
+    return platform::replaceTargets(f, &error) ? std::string("guardado") : error;
+  });
+  EXPECT_EQ(
+      r, "No se puede escribir el fichero " + b.string() + ": hay una tubería (FIFO) con ese nombre, no un fichero.");
+  EXPECT_EQ(pruebas::readFile(a), "a anterior");
+  EXPECT_EQ(Nombres(dir.path()), (std::set<std::string>{"casa.xml", "casa_M.xml"}));
 }
 
 // A folder of the program's own: open to this user only and gone, with everything in

@@ -16,6 +16,7 @@
 #include "../engine/demanda_programa.h"
 #include "Discos.h"
 #include "Rutas.h"
+#include "SinSello.h"
 #include "certificado_resultados.h"
 #include "ejemplos_proyecto.h"
 #include "engine/calculo.h"
@@ -89,8 +90,9 @@ class GuardadoCertificado : public ::testing::Test {
         platform::validateAgainstSchema(dir / f, RutaEsquemaCertificado(estado.CarpetaPrograma));
     EXPECT_TRUE(v.valid) << f << ": " << (v.issues.empty() ? "" : v.issues.front().message);
     if (std::getenv("TALVO_REGENERA"))
-      std::filesystem::copy_file(dir / f, FicheroGolden(f), std::filesystem::copy_options::overwrite_existing);
-    EXPECT_EQ(pruebas::readFile(dir / f), pruebas::readFile(FicheroGolden(f))) << "differs from " << f;
+      pruebas::writeFile(FicheroGolden(f), pruebas::SinSello(pruebas::readFile(dir / f)));
+    EXPECT_EQ(pruebas::SinSello(pruebas::readFile(dir / f)), pruebas::readFile(FicheroGolden(f)))
+        << "differs from " << f;
     EXPECT_TRUE(platform::validateAgainstSchema(FicheroGolden(f), RutaEsquemaCertificado(estado.CarpetaPrograma)).valid)
         << f;
   }

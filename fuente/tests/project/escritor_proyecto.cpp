@@ -8,6 +8,7 @@
 #include <string>
 
 #include "Rutas.h"
+#include "SinSello.h"
 #include "certificado_resultados.h"
 #include "ejemplos_proyecto.h"
 #include "model/EstadoPrograma.h"
@@ -493,8 +494,10 @@ TEST_F(GuardadoProyecto, FileNamesFromTheChosenName) {
 TEST_F(GuardadoProyecto, WritesTheGoldenFilesOfTheImprovedProject) {
   ejemplos::EjemploConMejorado(estado);
   ASSERT_TRUE(GuardaProyecto(estado, dir / "mejorado.xml", controles));
-  EXPECT_EQ(pruebas::readFile(dir / "mejorado.xml"), pruebas::readFile(ejemplos::FicheroEjemploMejoradoBase()));
-  EXPECT_EQ(pruebas::readFile(dir / "mejorado_M.xml"), pruebas::readFile(ejemplos::FicheroEjemploMejoradoNuevo()));
+  EXPECT_EQ(pruebas::SinSello(pruebas::readFile(dir / "mejorado.xml")),
+            pruebas::readFile(ejemplos::FicheroEjemploMejoradoBase()));
+  EXPECT_EQ(pruebas::SinSello(pruebas::readFile(dir / "mejorado_M.xml")),
+            pruebas::readFile(ejemplos::FicheroEjemploMejoradoNuevo()));
 }
 
 TEST_F(GuardadoProyecto, CertificateFlagWritesOnlyTheCertificateNames) {
@@ -547,7 +550,8 @@ TEST_F(GuardadoProyecto, ActiveBuildingAfterTheSave) {
     EXPECT_EQ(g.m_activo, c.despues) << c.antes << c.selector;
   }
   // The base building's file holds the base building whatever was active.
-  EXPECT_EQ(pruebas::readFile(dir / "casa.xml"), pruebas::readFile(ejemplos::FicheroEjemploMejoradoBase()));
+  EXPECT_EQ(pruebas::SinSello(pruebas::readFile(dir / "casa.xml")),
+            pruebas::readFile(ejemplos::FicheroEjemploMejoradoBase()));
 }
 
 TEST_F(GuardadoProyecto, AFailedWriteIsReportedAndChangesNothing) {

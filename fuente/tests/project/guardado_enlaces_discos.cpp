@@ -12,6 +12,7 @@
 
 #include "Discos.h"
 #include "Rutas.h"
+#include "SinSello.h"
 #include "ejemplos_proyecto.h"
 #include "model/EstadoPrograma.h"
 #include "platform/RecordingDialog.h"
@@ -77,15 +78,15 @@ TEST(GuardadoDiscos, SinModosNiEnlacesDurosCadaGuardadoSale) {
     const ControlesVentanaPrincipal controles = ejemplos::ControlesEjemplo();
     ejemplos::EjemploConMejorado(estado);
     ASSERT_TRUE(GuardaProyecto(estado, dir / "casa.xml", controles));
-    const std::string mejorado = pruebas::readFile(dir / "casa_M.xml");
+    const std::string mejorado = pruebas::SinSello(pruebas::readFile(dir / "casa_M.xml"));
     // Over the pair already there.
     ASSERT_TRUE(GuardaProyecto(estado, dir / "casa.xml", controles));
-    EXPECT_EQ(pruebas::readFile(dir / "casa_M.xml"), mejorado);
+    EXPECT_EQ(pruebas::SinSello(pruebas::readFile(dir / "casa_M.xml")), mejorado);
     ejemplos::EjemploResidencial(estado);
     ASSERT_TRUE(GuardaProyecto(estado, dir / "casa.xml", controles));
     EXPECT_TRUE(rec.messages.empty()) << ::testing::PrintToString(rec.texts());
     EXPECT_EQ(Nombres(dir.path()), (std::set<std::string>{"casa.xml", "casa_M.xml.bak"}));
-    EXPECT_EQ(pruebas::readFile(dir / "casa_M.xml.bak"), mejorado);
+    EXPECT_EQ(pruebas::SinSello(pruebas::readFile(dir / "casa_M.xml.bak")), mejorado);
   }
 }
 

@@ -7,6 +7,7 @@
 
 #include "Diferencias.h"
 #include "Rutas.h"
+#include "SinSello.h"
 #include "ejemplos_proyecto.h"
 #include "model/EstadoPrograma.h"
 #include "platform/RecordingDialog.h"
@@ -194,8 +195,9 @@ struct Guardado {
 };
 Guardado Guarda(EstadoPrograma& estado, const pruebas::TempDir& dir) {
   EXPECT_TRUE(GuardaProyecto(estado, dir / "casa.xml", ejemplos::ControlesEjemplo()));
-  Guardado g{pruebas::readFile(dir / "casa.xml"), ""};
-  if (std::filesystem::exists(dir / "casa_M.xml")) g.mejorado = pruebas::readFile(dir / "casa_M.xml");
+  Guardado g{pruebas::SinSello(pruebas::readFile(dir / "casa.xml")), ""};
+  if (std::filesystem::exists(dir / "casa_M.xml"))
+    g.mejorado = pruebas::SinSello(pruebas::readFile(dir / "casa_M.xml"));
   return g;
 }
 

@@ -15,6 +15,7 @@
 #include "../engine/demanda_programa.h"
 #include "Diferencias.h"
 #include "Rutas.h"
+#include "SinSello.h"
 #include "app/CompruebaEdificio.h"
 #include "building/DatosGlobales.h"
 #include "dominio/Provincias.h"
@@ -1208,14 +1209,14 @@ TEST(LectorTexto, SavedAsCurrentProjectOpensTheSame) {
     std::filesystem::create_directories(dir / "a");
     std::filesystem::create_directories(dir / "b");
     ASSERT_TRUE(GuardaProyecto(estado, dir / "a" / "casa.xml", controles));
-    const std::string primero = pruebas::readFile(dir / "a" / "casa.xml");
+    const std::string primero = pruebas::SinSello(pruebas::readFile(dir / "a" / "casa.xml"));
 
     EstadoPrograma otro;
     otro.CarpetaPrograma = pruebas::programa();
     ASSERT_TRUE(lector::AbreProyecto(otro, dir / "a" / "casa.xml", SinCalculo()).abierto) << rec.texts().back();
     controles.Fecha = otro.FechaProyecto;
     ASSERT_TRUE(GuardaProyecto(otro, dir / "b" / "casa.xml", controles));
-    EXPECT_EQ(pruebas::firstDifference(primero, pruebas::readFile(dir / "b" / "casa.xml")), "");
+    EXPECT_EQ(pruebas::firstDifference(primero, pruebas::SinSello(pruebas::readFile(dir / "b" / "casa.xml"))), "");
     const Edificio& a = *estado.GestorEdificios->m_viejo;
     const Edificio& b = *otro.GestorEdificios->m_viejo;
     EXPECT_EQ(a.GetConstruccion(), b.GetConstruccion());

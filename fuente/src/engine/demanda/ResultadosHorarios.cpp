@@ -1,8 +1,5 @@
 #include "engine/demanda/ResultadosHorarios.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
@@ -33,20 +30,6 @@ std::unique_ptr<std::ofstream> AbreTemporal(const std::filesystem::path& ruta) {
   std::error_code ec;
   std::filesystem::remove(Temporal(ruta), ec);
   return std::make_unique<std::ofstream>(Temporal(ruta), std::ios::binary | std::ios::trunc);
-}
-
-// The temporary's bytes on the disk before it takes the table's name; 0 or the errno.
-int VuelcaAlDisco(const std::filesystem::path& temporal) {
-  const int fd = ::open(temporal.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-  if (fd < 0) return errno != 0 ? errno : EIO;
-  int e = 0;
-  while (::fsync(fd) != 0)
-    if (errno != EINTR) {
-      e = errno;
-      break;
-    }
-  ::close(fd);
-  return e;
 }
 
 }  // namespace
@@ -126,7 +109,9 @@ void ResultadosHorarios::CierraHora(int hora) {
   }
   cerradas_ = hora;
   if (salida_ && filas_.size() >= kBloqueSalida) {
+    errno = 0;
     salida_->write(filas_.data(), static_cast<std::streamsize>(filas_.size()));
+    if (!*salida_ && errorSalida_ == 0) errorSalida_ = errno;
     filas_.clear();
     volcadas_ = true;
   }
@@ -141,6 +126,7 @@ void ResultadosHorarios::EscribeDurante(const std::filesystem::path& ruta) {
   f->write(kCabecera.data(), static_cast<std::streamsize>(kCabecera.size()));
   salida_ = std::move(f);
   rutaSalida_ = ruta;
+  errorSalida_ = 0;
 }
 
 void ResultadosHorarios::CopiaLeida(int c, std::vector<float>& valor, std::vector<unsigned char>& puesto) const {
@@ -187,6 +173,7 @@ bool ResultadosHorarios::Escribe(const std::filesystem::path& ruta, std::string*
     return false;
   }
   errno = 0;  // a failed write leaves its reason here
+  int motivo = 0;
   const std::filesystem::path temporal = Temporal(ruta);
   // The file begun during the pass is finished when no closed hour changed since; otherwise
   // it goes and the whole document is written now.
@@ -194,6 +181,7 @@ bool ResultadosHorarios::Escribe(const std::filesystem::path& ruta, std::string*
   bool siguen = Hechas();  // the elements in filas_ are the next ones the file takes
   if (salida_ && rutaSalida_ == ruta && !rehacer_) {
     f = std::move(salida_);
+    motivo = errorSalida_;  // a write during the pass that failed gave its reason then
     siguen = true;
   } else {
     DescartaSalida();
@@ -205,12 +193,19 @@ bool ResultadosHorarios::Escribe(const std::filesystem::path& ruta, std::string*
     const std::string resto = Resto(siguen ? cerradas_ + 1 : 1);
     f->write(resto.data(), static_cast<std::streamsize>(resto.size()));
   }
+  // The folder is the run's own and goes with the program: the table is complete under
+  // its name or not there, and never flushed to disk (nothing reads it after the run).
   bool escrito = *f && f->flush();
-  int motivo = errno != 0 ? errno : EIO;
+  if (!escrito && motivo == 0) motivo = errno;
+  f->close();
+  if (escrito && f->fail()) {
+    escrito = false;
+    if (motivo == 0) motivo = errno;
+  }
+  if (motivo == 0) motivo = EIO;
   f.reset();
-  if (escrito && (motivo = VuelcaAlDisco(temporal)) != 0) escrito = false;
   if (!escrito) {
-    if (error) *error = "no se pudo escribir " + temporal.string() + ": " + platform::systemReason(motivo);
+    if (error) *error = platform::writeErrorText(ruta, motivo);
     std::error_code ec;
     std::filesystem::remove(temporal, ec);
     return false;
@@ -218,7 +213,7 @@ bool ResultadosHorarios::Escribe(const std::filesystem::path& ruta, std::string*
   std::error_code ec;
   tabla_horaria::Reemplaza(temporal, ruta, ec);
   if (ec) {
-    if (error) *error = "no se pudo escribir " + ruta.string() + ": " + platform::systemReason(ec.value());
+    if (error) *error = platform::writeErrorText(ruta, ec.value());
     std::filesystem::remove(temporal, ec);
     return false;
   }

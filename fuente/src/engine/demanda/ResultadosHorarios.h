@@ -89,6 +89,7 @@ class ResultadosHorarios {
   // it holds some, so filas_ alone no longer begins at hour 1).
   std::unique_ptr<std::ofstream> salida_;
   std::filesystem::path rutaSalida_;
+  int errorSalida_ = 0;  // the system's reason when a write during the pass failed
   bool volcadas_ = false;
 };
 
