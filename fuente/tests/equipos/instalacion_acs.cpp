@@ -208,7 +208,8 @@ BalanceAno Balance(const EntradasACS& en, const ResultadoACS& r) {
 // The house's year closes its balance whatever its tank, feed, loop and draw: heat in = heat
 // out + stored. Small tanks missed it by up to 1,6 % (the taps' water was sized on the top
 // layer as the minute began, and left at its mean over the minute; the solar tank's water
-// went round into the main tank at its top's start temperature and left it at its mean).
+// went round into the main tank at its top's start temperature and left it at its mean;
+// a step whose layers hardly moved under large flows kept the integration's imbalance).
 TEST(InstalacionACS, CadaAnoCierraSuBalance) {
   ASSERT_TRUE(Clima().leido);
   struct Conexion {
@@ -258,10 +259,7 @@ TEST(InstalacionACS, CadaAnoCierraSuBalance) {
             ASSERT_FALSE(r.abortado) << nombre;
             const BalanceAno b = Balance(en, r);
             EXPECT_GT(b.sale, 100) << nombre;
-            // Still open: a 20-40 litre tank behind a solar tank that sends its water round
-            // through it gives up to 0,7 % more than it is given.
-            const bool abierto = volumen <= 40.0f && k.solar && std::string(k.alimentacion) != "Recirculado solar";
-            EXPECT_NEAR(b.entra, b.sale, (abierto ? 0.007 : 0.002) * b.sale) << nombre;
+            EXPECT_NEAR(b.entra, b.sale, 1e-3 * b.sale) << nombre;
           }
 }
 

@@ -384,12 +384,11 @@ TEST(AguaCalienteBalance, LaBombaDeCalorMixtaEnParteDelSuelo) {
   }
 }
 
-// Small tanks, the return loop and a large draw close the year's own balance: the taps'
-// water was sized on the top layer at the start of each minute while it left at the
-// layer's mean, so a 20-40 l coil tank with the loop (or fed by the collectors at 800 l a
-// day) gave 1,1-1,6 % less than the taps booked. With collectors the rating's correction
-// then booked the difference to them; without, nobody bought it. Every tank size, feed,
-// loop and draw, with and without collectors.
+// Small tanks, the return loop and a large draw close the year's own balance: a 20-40 l
+// coil tank with the loop (or fed by the collectors at 800 l a day) gave 1,1-1,6 % less
+// than the taps booked, or more. With collectors the rating's correction then booked the
+// difference to them; without, nobody bought it. Every tank size, feed, loop and draw,
+// with and without collectors.
 TEST(AguaCalienteBalance, LosDepositosPequenosCierranSuAno) {
   const auto busca = [](const char* seleccion, const char* disposicion) {
     for (const Conexion& k : Conexiones())
@@ -423,19 +422,16 @@ TEST(AguaCalienteBalance, LosDepositosPequenosCierranSuAno) {
             if (f.mensajes.find("estancamiento") != std::string::npos) continue;
             CompruebaCierre(f, nombre);
             if (f.refusada) continue;
-            // What the tanks stored over the year is not in these figures (the block's
-            // 3000-litre solar tank moves them by up to 0,4 %; the year's own balance with
-            // it is the hot-water tests'); a heat pump charging a 20-40 litre tank at 800 l a
-            // day still misses by up to 0,6 %.
-            EXPECT_NEAR(f.Cierre(), 1.0, 0.007)
+            // What the tanks stored over the year is not in these figures: the block's
+            // 3000-litre solar tank, without collectors, gives up to 0,4 % (the year's own
+            // balance with it is the hot-water tests').
+            EXPECT_NEAR(f.Cierre(), 1.0, colectores ? 0.002 : 0.005)
                 << nombre << ": taps " << f.grifos << " + losses " << f.perdidas << " against generators "
                 << f.generadores << " + collectors " << f.solar;
             if (colectores) {
               ++conColectores;
               EXPECT_GT(f.solar, 0.05 * f.grifos) << nombre;
-              // Still open: a 20-40 litre tank fed round from a solar tank at 800 l a day (0,7 %).
-              const bool abierto = volumen <= 40.0f && litros == 800.0f && a.alimentacion != kR;
-              EXPECT_NEAR(f.ratioSolar, 1.0, abierto ? 0.007 : 0.005) << nombre;
+              EXPECT_NEAR(f.ratioSolar, 1.0, 0.005) << nombre;
             }
           }
   EXPECT_GT(conColectores, 0);
