@@ -152,6 +152,23 @@ std::vector<CONSUMO> FilasConsumos(const Edificio& e, const BaseCalculo& corrida
     }
   }
 
+  // The services' pumps and fans: electricity the run books beside the generators' (and the
+  // certificate counts), not part of any generator's own total.
+  struct Auxiliar {
+    int array;
+    const char* sistema;
+    const char* servicio;
+  };
+  for (const Auxiliar& a : {Auxiliar{MensualBC::ElecBombasACS, "Bombas", "ACS"},
+                            Auxiliar{MensualBC::ElecBombasCalefaccion, "Bombas", "CAL"},
+                            Auxiliar{MensualBC::ElecVentiladoresCalefaccion, "Ventiladores", "CAL"},
+                            Auxiliar{MensualBC::ElecBombasRefrigeracion, "Bombas", "REF"},
+                            Auxiliar{MensualBC::ElecVentiladoresRefrigeracion, "Ventiladores", "REF"}}) {
+    float anual = 0.0f;
+    for (std::size_t m = 1; m <= 12; ++m) anual += corrida.Mes(a.array)[m];
+    if (anual > 0.0f || anual < 0.0f) filas.push_back({a.sistema, "ELECTRICIDAD", a.servicio, texto(anual)});
+  }
+
   const double area = e.GetRecinto(0)->Suelo_habitable_m2;
   struct Sustitucion {
     int array;

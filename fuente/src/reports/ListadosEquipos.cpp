@@ -113,7 +113,6 @@ struct Sustitucion {
 struct Listado {
   std::uint8_t tipos;
   std::span<const Configuracion> configuraciones;
-  int precisionNominal, precisionNominalRespaldo, precisionEstacional;
   bool conRespaldo;                // lists the backup boiler of a heat pump with a boiler
   int parRespaldo;                 // TotalInstalacion pair of the backup boiler
   const char* sinEnergiaRespaldo;  // compliance text of a backup boiler that took no energy
@@ -125,14 +124,14 @@ struct Listado {
 
 const Listado& ListadoDe(ServicioEquipos s) {
   static const Listado kListados[] = {
-      {static_cast<std::uint8_t>(AC | C | CR | ACR), kCalefaccion, 5, 4, 4, true, TotalInstalacion::CalGen2, "",
+      {static_cast<std::uint8_t>(AC | C | CR | ACR), kCalefaccion, true, TotalInstalacion::CalGen2, "",
        Sustitucion{&BaseCalculo::RendimientoDefectoCalefaccion, &BaseCalculo::CombustibleDefectoCalefaccion},
        "TOTALPOTCAL", "POTNOMCALEF", true},
-      {static_cast<std::uint8_t>(CR | R | ACR), kRefrigeracion, 4, 4, 4, false, TotalInstalacion::CalGen2, "",
+      {static_cast<std::uint8_t>(CR | R | ACR), kRefrigeracion, false, TotalInstalacion::CalGen2, "",
        Sustitucion{&BaseCalculo::RendimientoDefectoRefrigeracion, &BaseCalculo::CombustibleDefectoRefrigeracion},
        "TOTALPOTREF", "POTNOMREF", true},
-      {static_cast<std::uint8_t>(A | AC | ACR), kACS, 5, 5, 5, true, TotalInstalacion::ACSGen2, "-", std::nullopt,
-       "TOTALPOTACS", "TOTALPOTACS", false},
+      {static_cast<std::uint8_t>(A | AC | ACR), kACS, true, TotalInstalacion::ACSGen2, "-", std::nullopt, "TOTALPOTACS",
+       "TOTALPOTACS", false},
   };
   return kListados[static_cast<int>(s)];
 }
@@ -207,17 +206,20 @@ ListadoEquipos FilasEquipos(const Edificio& e, ServicioEquipos servicio, Variant
   const Listado& l = ListadoDe(servicio);
   const bool he = v == Variante::Cumplimiento;
   const auto G = [separador](double x, int p) { return platform::listingGeneral(x, p, 2, separador); };
+  // Every efficiency of every listing, nominal or seasonal, the same way: a ratio in the
+  // compliance report, a percentage in the certificate, four significant digits, so that one
+  // generator listed under two services reads alike.
+  const auto rendimiento = [&](float r) { return G(he ? r : 100.0f * r, 4); };
   // The seasonal efficiency the run gave; `sinEnergia` when nothing was consumed.
   const auto texto = [&](std::optional<float> r, const char* sinEnergia) {
-    return r ? G(he ? *r : 100.0f * *r, l.precisionEstacional) : std::string(sinEnergia);
+    return r ? rendimiento(*r) : std::string(sinEnergia);
   };
   const auto estacional = [&](float suministro, float consumo, const char* sinEnergia) {
     return texto(consumo > 0.0f ? std::optional<float>(suministro / consumo) : std::nullopt, sinEnergia);
   };
-  const auto fila = [&](const std::string& tipo, const Generador& g, int precisionNominal, std::string temporada) {
+  const auto fila = [&](const std::string& tipo, const Generador& g, std::string temporada) {
     const std::string potencia = g.potencia > 0.0f ? G(g.potencia, 5) : std::string();
-    const std::string nominal =
-        g.eficiencia ? G(he ? *g.eficiencia : 100.0f * *g.eficiencia, he ? precisionNominal : 4) : std::string("-");
+    const std::string nominal = g.eficiencia ? rendimiento(*g.eficiencia) : std::string("-");
     if (he) return EQUIPO_GENERADOR{tipo, g.descripcion, potencia, nominal, std::move(temporada), g.combustible};
     // The certificate's column is the seasonal efficiency: the run's, for cooling too.
     return EQUIPO_GENERADOR{tipo, g.descripcion, potencia, std::move(temporada), g.combustible, "Definido por usuario"};
@@ -237,16 +239,14 @@ ListadoEquipos FilasEquipos(const Edificio& e, ServicioEquipos servicio, Variant
     const bool conocido = c && (c->eficiencia == E::EstCalor || c->eficiencia == E::EstFrio ||
                                 c->eficiencia == E::EstACS || c->eficiencia == E::SCOP);
     const std::optional<float> rendimiento = conocido ? g.eficiencia : RendimientoEstacionalAnual(i);
-    r.filas.push_back({fila(s.GetTipo(), g, l.precisionNominal, texto(rendimiento, he ? "-" : "")), k, false});
+    r.filas.push_back({fila(s.GetTipo(), g, texto(rendimiento, he ? "-" : "")), k, false});
     // A heat pump with a boiler lists its boiler too, also when the set is not one this service takes.
     const bool respaldo = c ? c->respaldo : l.conRespaldo && i.Seleccion == "1 BC aire-agua + 1 Caldera";
     if (!respaldo) continue;
     const Generador b = c ? Respaldo(i) : Generador{};
     total += b.potencia;
     const auto& par = i.TotalesAnuales[static_cast<std::size_t>(l.parRespaldo)];
-    r.filas.push_back(
-        {fila(s.GetTipo(), b, l.precisionNominalRespaldo, estacional(par[1], par[0], he ? l.sinEnergiaRespaldo : "")),
-         k, true});
+    r.filas.push_back({fila(s.GetTipo(), b, estacional(par[1], par[0], he ? l.sinEnergiaRespaldo : "")), k, true});
   }
 
   if (l.sustitucion && (!he || CorreConEquiposDefecto(e.GetDatosGenerales()))) {
@@ -254,7 +254,7 @@ ListadoEquipos FilasEquipos(const Edificio& e, ServicioEquipos servicio, Variant
     // Without a run there is no efficiency to give.
     const CalculoBase* calculo = e.GetCalculoBase();
     const float rend = calculo ? calculo->GetBaseCalculo().*s.rendimiento : 0.0f;
-    const std::string ef = rend > 0.0f ? G(he ? rend : 100.0f * rend, 4) : std::string("-");
+    const std::string ef = rend > 0.0f ? rendimiento(rend) : std::string("-");
     std::string combustible = calculo ? calculo->GetBaseCalculo().*s.combustible : std::string();
     if (combustible.empty()) combustible = "-";
     r.filas.push_back(

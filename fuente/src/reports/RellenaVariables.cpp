@@ -403,11 +403,14 @@ std::string LetraMejora(const EstudioModificaciones& est, int ranura, std::strin
 }
 
 // A saving as the measure pages print it, with its share of the base; no share of a base
-// that prints as 0,00 (it would read as a share of nothing).
+// that prints as 0,00 (it would read as a share of nothing), nor of a saving that prints
+// as 0,00 (a share beside it would read as a saving the page does not show).
 std::string Ahorro(double diferencia, double base) {
   if (!(base > 0)) return {};
   const std::string d = reportFixed(diferencia, 2);
-  if (reportFixed(base, 2) == reportFixed(0.0, 2)) return d;
+  const std::string cero = reportFixed(0.0, 2);
+  if (d == cero || d == "-" + cero) return cero;
+  if (reportFixed(base, 2) == cero) return d;
   return d + "<BR>(" + reportFixed(diferencia * 100.0 / base, 1) + "%)";
 }
 
@@ -465,7 +468,7 @@ void Mejoras(const Copias& c, TALVO_TO_MODELOCERTIFICADO& m) {
     // A payback left at 0 (or empty) was not given: the certificate says so, not "0,00 años".
     const float amortizacion = ValorMejora(est, i, "AmortMejora");
     texto("MEJORASCOSTE",
-          reportFixed(ValorMejora(est, i, "PrecioMejora"), 0) + " euros. " +
+          reportFixed(ValorMejora(est, i, "PrecioMejora"), 2) + " euros. " +
               (amortizacion > 0 ? "Se estima un periodo de amortización de " + reportFixed(amortizacion, 2) + " años   "
                                 : std::string("Periodo de amortización no indicado   ")));
     std::string nota;

@@ -28,6 +28,10 @@ CircuitoSolar DimensionaCircuito(float area, int tipoSistema) {
   return c;
 }
 
+float TotalPerdidasFV(float suciedad, float celula, float conversor) {
+  return std::round(suciedad) + std::round(celula * 10.0f) / 10.0f + std::round(conversor);
+}
+
 std::string EtiquetaIntercambiador(float potencia, char separador) {
   return "Pot (" + platform::formatFixed(potencia, 0, separador) + "W) Tcapta,e(60ºC) Tload,e(45º)";
 }

@@ -75,4 +75,8 @@ constexpr Rango kRangoAzimut{-180, 180};
 constexpr Rango kRangoInclinacion{0, 90};
 bool DentroDe(float v, Rango r);
 
+// The photovoltaic page's total loss, %: the sum of the three losses as it shows them
+// (soiling and inverter whole, the cell's to one decimal), so that the column adds up.
+float TotalPerdidasFV(float suciedad, float celula, float conversor);
+
 }  // namespace solar

@@ -422,6 +422,9 @@ void TTEquipos::CargaSolarFotovoltaica() {
   pon("EditPerdCalorTuberias", d.PerdCalor_Tub_ST, 2);
   pon("EditControlTmin", d.Control_Tmin_ST, 0);
   pon("EditAreaSerpentin", d.Area_Serp_ST, 2);
+  // The exchanger's power follows the collector area held, as the sizing writes it.
+  LabelIntercambiador->setText(Q(solar::EtiquetaIntercambiador(
+      solar::PotenciaIntercambiador(static_cast<float>(d.N_colec_term) * d.Sup_colec_term), Separador())));
   // A stored use that no item names is kept for the next store, not replaced by the combo's text.
   const int uso = CBFotovoltaica->findText(Q(d.Uso_fotovoltaico), Qt::MatchExactly | Qt::MatchCaseSensitive);
   if (uso >= 0) CBFotovoltaica->setCurrentIndex(uso);
@@ -541,7 +544,6 @@ void TTEquipos::CalculaFotovoltaica() {
     d.PConversor_FV = conversor;
     ed.SetDatosGenerales(d);
   }
-  EditSolar("EditPTotales")->setText(Numero(d.PSuciedad_FV + d.PTcelula_FV + d.PConversor_FV, 0));
   BaseCalculo::Mensual mes{};  // 1-12, 0 the year
   float celula = 0;
   if (calculo* c = ed.GetCalculo()) {
@@ -553,6 +555,9 @@ void TTEquipos::CalculaFotovoltaica() {
     celula = cb::PerdidaTemperaturaCelulaAnual(inst, clima);
   }
   EditSolar("EditPTcelulaFV")->setText(Numero(celula, 1));
+  // The total of the three losses the page shows, the cell's as just estimated (the one the
+  // production above ran with), not a figure stored by an earlier version.
+  EditSolar("EditPTotales")->setText(Numero(solar::TotalPerdidasFV(d.PSuciedad_FV, celula, d.PConversor_FV), 1));
   for (int m = 0; m < 12; ++m)
     EditSolar((std::string("EditFV") + kMeses[m]).c_str())->setText(Numero(mes[static_cast<std::size_t>(m + 1)], 0));
   EditSolar("EditFVANUAL")->setText(Numero(mes[0], 0));

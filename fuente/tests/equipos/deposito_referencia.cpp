@@ -155,9 +155,15 @@ Referencia PasoEscalar(const GeometriaDeposito& g, double cp, const EntradaDepos
       r.EGenDirecto + r.ESolarDirecto + r.EConsumo + r.ERetorno + r.ESerpGen + r.ESerpSolar + r.ELocal + r.EApoyo;
   double dU = 0;
   for (int i = 0; i < 5; ++i) dU += (fin[i] - t0[i]) * mcp;
-  // The integration's small imbalance spread over the layers by their change.
-  if (dU != 0 && std::fabs((dU - suma) / dU) < 0.5)
+  // The integration's small imbalance spread over the layers by their change; a large one
+  // taken off them by how far each moved (evenly when none did).
+  if (dU != 0 && std::fabs((dU - suma) / dU) < 0.5) {
     for (int i = 0; i < 5; ++i) fin[i] = t0[i] + (fin[i] - t0[i]) * suma / dU;
+  } else if (dU != suma) {
+    double total = 0;
+    for (int i = 0; i < 5; ++i) total += std::fabs(fin[i] - t0[i]);
+    for (int i = 0; i < 5; ++i) fin[i] -= (total > 0 ? std::fabs(fin[i] - t0[i]) / total : 0.2) * (dU - suma) / mcp;
+  }
   r.T = fin;
   const auto salida = [&](const CircuitoDeposito& s) {
     return s.X == 1.0f ? s.T : SalidaSerpentin(s.X, s.T, fin[2], fin[3], fin[4]);

@@ -9,8 +9,10 @@
 
 #include "FixturaACS.h"
 #include "Rutas.h"
+#include "engine/equipos/Deposito.h"
 #include "engine/equipos/EstadoEquipos.h"
 #include "engine/equipos/InstalacionACS.h"
+#include "funbas/Calendario.h"
 
 using namespace engine::equipos;
 using engine::kHorasAno;
@@ -169,6 +171,96 @@ TEST(InstalacionACS, CasaConCaldera) {
     if (r.columna(ColumnaACS::TD1)[h] < 45.0f || r.columna(ColumnaACS::CalorGenerador)[h] < 0.0f) break;
   }
   EXPECT_EQ(r.columna(ColumnaACS::TD5)[kHorasAno], r.TDFinal[4]);
+}
+
+// What one year takes in and gives out, kWh: the generators' and heaters' heat and the
+// collectors' net heat; the taps' heat, the tanks' and the loop's losses and what the two
+// tanks stored from the start of hour 1 to the end of hour 8760.
+struct BalanceAno {
+  double entra = 0, sale = 0;
+};
+BalanceAno Balance(const EntradasACS& en, const ResultadoACS& r) {
+  BalanceAno b;
+  for (int h = 1; h <= kHorasAno; ++h) {
+    const auto c = [&](ColumnaACS k) { return static_cast<double>(r.columna(k)[h]); };
+    const int mes = TFunBas::MesDeHora(static_cast<float>(h));
+    const double demanda = (*en.series.CCACh)[h] * 0.01 * en.litrosDia * (60.0 - en.aguaRed[mes]) * 4.184 / 3600;
+    b.entra += c(ColumnaACS::CalorGenerador) + c(ColumnaACS::CalorResistenciaApoyo) +
+               c(ColumnaACS::EnergiaCaptadores) / 3600 - c(ColumnaACS::PerdidasTuberiasCaptadores) / 60000;
+    b.sale += demanda - c(ColumnaACS::DemandaNoCubierta) - c(ColumnaACS::PerdidasDepositoACS) / 3.6e6 +
+              c(ColumnaACS::PerdidasRetorno) - c(ColumnaACS::PerdidasDepositoSolar) / 3.6e6;
+  }
+  const auto almacenado = [](float volumen, float ua, float ld, const std::array<float, 5>& a,
+                             const std::array<float, 5>& z) {
+    if (!(volumen > 0)) return 0.0;
+    const double masaCp = CalculaGeometriaDeposito(volumen, ua, ld, kCpAgua).masaCp;
+    double d = 0;
+    for (std::size_t k = 0; k < 5; ++k) d += z[k] - a[k];
+    return d * masaCp / 3.6e6;
+  };
+  if (r.configuracion.conDeposito)
+    b.sale += almacenado(en.inst.Volumen, en.inst.UA_deposito, en.inst.LD_deposito, r.TDInicial, r.TDFinal);
+  if (r.configuracion.conDepositoSolar)
+    b.sale += almacenado(en.solar.Volumen_Dep_ST, en.solar.UA_Dep_ST, en.solar.LD_Dep_ST, r.TSInicial, r.TSFinal);
+  return b;
+}
+
+// The house's year closes its balance whatever its tank, feed, loop and draw: heat in = heat
+// out + stored. Small tanks missed it by up to 1,6 % (the taps' water was sized on the top
+// layer as the minute began, and left at its mean over the minute; the solar tank's water
+// went round into the main tank at its top's start temperature and left it at its mean;
+// a step whose layers hardly moved under large flows kept the integration's imbalance).
+TEST(InstalacionACS, CadaAnoCierraSuBalance) {
+  ASSERT_TRUE(Clima().leido);
+  struct Conexion {
+    const char* disposicion;
+    std::string CamposInstalacion::*campo;
+    const char* alimentacion;
+    bool solar;
+  };
+  const Conexion conexiones[] = {
+      {"Interacumu+lado_generador", &CamposInstalacion::Alimentacion4, "Alimentación agua red", false},
+      {"Interacumu+lado_generador", &CamposInstalacion::Alimentacion4, "Recirculado solar interacumulador", true},
+      {"Intercamb+Depósito", &CamposInstalacion::Alimentacion4, "Recirculado solar intercambiador", true},
+      {"Interacumu+lado_solar", &CamposInstalacion::Alimentacion2, "Recirculado solar", true},
+  };
+  for (const Conexion& k : conexiones)
+    for (const float volumen : {20.0f, 40.0f, 150.0f})
+      for (const float litros : {100.0f, 800.0f})
+        for (const bool retorno : {false, true})
+          for (const bool colectores : {false, true}) {
+            if (!k.solar && colectores) continue;
+            EntradasACS en = fixtura_acs::Casa(Clima());
+            en.inst.Distribucion = k.disposicion;
+            en.inst.*k.campo = k.alimentacion;
+            en.inst.Volumen = volumen;
+            en.inst.AintermbD2 = 0.5f;
+            en.litrosDia = litros;
+            if (retorno) {
+              en.inst.Retorno = "Con retorno";
+              en.inst.NHretorno = 0;
+              en.inst.CaudalRET = 300;
+              en.inst.Long_tuberias = 30;
+              en.inst.Pot_perdida_m_tub = 0.2f;
+            }
+            // Two collectors of 2 m2 and a 150-litre solar tank; a solar tank stands without them too.
+            SolarACS& s = en.solar;
+            s.N_colec_term = colectores ? 2 : 0;
+            s.Sup_colec_term = 2, s.Incli_colec_term = 45, s.AA_colec_term = 0.78f, s.BB_colec_term = 3.5f;
+            s.CC_colec_term = 0.015f, s.Volumen_Dep_ST = 150, s.LD_Dep_ST = 2, s.UA_Dep_ST = 1.5f;
+            s.Caudal_Col_ST = s.Caudal_Dep_ST = s.Caudal_Rec_ST = 200;
+            s.PerdP_Col_ST = s.PerdP_Dep_ST = s.PerdP_Rec_ST = 3, s.Efi_Inter_ST = 75, s.Long_Tub_ST = 10;
+            s.PerdCalor_Tub_ST = 0.15f, s.Control_Tmin_ST = 3, s.Area_Serp_ST = 0.5f;
+            const std::string nombre = std::string(k.disposicion) + " " + k.alimentacion + " " +
+                                       std::to_string(static_cast<int>(volumen)) + " l " +
+                                       std::to_string(static_cast<int>(litros)) + " l/dia" +
+                                       (retorno ? " con retorno" : "") + (colectores ? " colectores" : "");
+            const ResultadoACS r = Simula(en);
+            ASSERT_FALSE(r.abortado) << nombre;
+            const BalanceAno b = Balance(en, r);
+            EXPECT_GT(b.sale, 100) << nombre;
+            EXPECT_NEAR(b.entra, b.sale, 1e-3 * b.sale) << nombre;
+          }
 }
 
 // The block with solar collectors: the collectors never give more than the

@@ -384,4 +384,57 @@ TEST(AguaCalienteBalance, LaBombaDeCalorMixtaEnParteDelSuelo) {
   }
 }
 
+// Small tanks, the return loop and a large draw close the year's own balance: a 20-40 l
+// coil tank with the loop (or fed by the collectors at 800 l a day) gave 1,1-1,6 % less
+// than the taps booked, or more. With collectors the rating's correction then booked the
+// difference to them; without, nobody bought it. Every tank size, feed, loop and draw,
+// with and without collectors.
+TEST(AguaCalienteBalance, LosDepositosPequenosCierranSuAno) {
+  const auto busca = [](const char* seleccion, const char* disposicion) {
+    for (const Conexion& k : Conexiones())
+      if (std::string(k.servicio) == "ACS" && std::string(k.seleccion) == seleccion &&
+          std::string(k.disposicion) == disposicion)
+        return &k;
+    return static_cast<const Conexion*>(nullptr);
+  };
+  const Conexion* serpentin = busca("1 Caldera", "Interacumu+lado_generador");
+  const Conexion* directo = busca("1 BC aire-agua", "Intercamb+Depósito");
+  const Conexion* solar = busca("1 BC aire-agua", "Interacumu+lado_solar");
+  ASSERT_TRUE(serpentin && directo && solar);
+  struct Alimentacion {
+    const Conexion* conexion;
+    const char* alimentacion;
+  };
+  const Alimentacion alimentaciones[] = {
+      {serpentin, kRed}, {serpentin, kRA}, {directo, kRed}, {directo, kRI}, {solar, kR}};
+  int conColectores = 0;
+  for (const Alimentacion& a : alimentaciones)
+    for (const float volumen : {20.0f, 40.0f, 150.0f})
+      for (const float litros : {100.0f, 800.0f})
+        for (const bool retorno : {false, true})
+          for (const bool colectores : {false, true}) {
+            // The mains feed has no collectors to take.
+            if (a.alimentacion == kRed && colectores) continue;
+            const Caso c{"casa_D3", a.conexion, kIndividual, a.alimentacion, volumen, colectores, litros, -1, retorno};
+            const std::string nombre = c.Nombre() + " " + std::to_string(static_cast<int>(litros)) + " l/dia";
+            const Figuras f = Corre(c, {1.0f})[0];
+            // The block's field on a house's small tank stagnates: its year says it may be wrong.
+            if (f.mensajes.find("estancamiento") != std::string::npos) continue;
+            CompruebaCierre(f, nombre);
+            if (f.refusada) continue;
+            // What the tanks stored over the year is not in these figures: the block's
+            // 3000-litre solar tank, without collectors, gives up to 0,4 % (the year's own
+            // balance with it is the hot-water tests').
+            EXPECT_NEAR(f.Cierre(), 1.0, colectores ? 0.002 : 0.005)
+                << nombre << ": taps " << f.grifos << " + losses " << f.perdidas << " against generators "
+                << f.generadores << " + collectors " << f.solar;
+            if (colectores) {
+              ++conColectores;
+              EXPECT_GT(f.solar, 0.05 * f.grifos) << nombre;
+              EXPECT_NEAR(f.ratioSolar, 1.0, 0.005) << nombre;
+            }
+          }
+  EXPECT_GT(conColectores, 0);
+}
+
 }  // namespace

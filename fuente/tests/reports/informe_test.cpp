@@ -634,6 +634,71 @@ TEST(InformeOficina, MedidaConSusLetrasEnElPdfYElRegistro) {
             platform::formatFixed(est.EnergiaPrimariaTotal[kRanura], 2));
 }
 
+// The office's measure pages with their lighting column and the widest figures they print:
+// each measure whole on its page, the first one on the page that opens the annex too (its
+// last row went alone onto a blank page).
+TEST(InformeOficina, CadaMedidaEnteraEnSuPagina) {
+  pruebas_informe::EdificioCertificado c("oficina_C2");
+  ASSERT_TRUE(c.lista);
+  EstudioModificaciones est = c.edificio().GetEstudioModificaciones();
+  using N = EstudioModificaciones::Numeros EstudioModificaciones::*;
+  const N indicadores[] = {&EstudioModificaciones::EnergiaFinalCal,    &EstudioModificaciones::EnergiaFinalRef,
+                           &EstudioModificaciones::EnergiaFinalACS,    &EstudioModificaciones::EnergiaFinalTotal,
+                           &EstudioModificaciones::EnergiaPrimariaCal, &EstudioModificaciones::EnergiaPrimariaRef,
+                           &EstudioModificaciones::EnergiaPrimariaACS, &EstudioModificaciones::EnergiaPrimariaTotal,
+                           &EstudioModificaciones::EmisionesCal,       &EstudioModificaciones::EmisionesRef,
+                           &EstudioModificaciones::EmisionesACS,       &EstudioModificaciones::EmisionesTotal,
+                           &EstudioModificaciones::DemandaCale,        &EstudioModificaciones::DemandaRef};
+  const int ranuras[] = {2, 11, 20};
+  for (const N n : indicadores) {
+    (est.*n)[1] = 1234.56f;
+    for (const int r : ranuras) (est.*n)[static_cast<std::size_t>(r)] = 2469.12f;  // -1234,56 (-100,0%)
+  }
+  for (const int r : ranuras) {
+    const auto i = static_cast<std::size_t>(r);
+    est.MejoraSeleccionada[i] = 1;
+    est.PrecioMejora[i] = 123456.78f;
+    est.AmortMejora[i] = 12.5f;
+    est.LetraEnergiaPrimariaTotal[i] = est.LetraEmisionesTotal[i] = est.LetraDemandaCale[i] = "G";
+  }
+  c.edificio().SetEstudioModificaciones(est);
+  for (int k = 0; k < 30; ++k) c.estado.NotasMejoras[static_cast<std::size_t>(k)] = "Nota de la medida";
+  TALVO_TO_MODELOCERTIFICADO m({}, c.estado.CarpetaPrograma);
+  informe::RellenaVariablesCertificado({c.estado, c.edificio(), "EXISTENTES", nullptr, "", "", nullptr}, m);
+  ASSERT_EQ(m.ListaMejoras.size(), 3u);
+  const fs::path db = c.estado.CarpetaPrograma / "database";
+  pruebas::TempDir dir;
+  informe::TrabajoInforme t{dir / "c.html", dir / "c.pdf",
+                            informe::ExpandePlantilla(m, pruebas::readFile(db / "PLANTILLA_CERTIFICADO_VIVIENDA.html"),
+                                                      pruebas::readFile(db / "PLANTILLA_MEJORAS.html"))};
+  const auto r = informe::EscribeInforme(t);
+  ASSERT_TRUE(r.escrito) << r.mensaje;
+  if (const char* d = std::getenv("TALVO_GUARDA_INFORMES"))
+    fs::copy_file(t.pdf, fs::path(d) / "medidas_oficina.pdf", fs::copy_options::overwrite_existing);
+  const int paginas = std::stoi(Ejecuta("pdfinfo '" + t.pdf.string() + "' | sed -n 's/^Pages: *//p'"));
+  const auto cuenta = [](const std::string& texto, const std::string& que) {
+    int n = 0;
+    for (std::size_t i = texto.find(que); i != std::string::npos; i = texto.find(que, i + 1)) ++n;
+    return n;
+  };
+  int medidas = 0;
+  for (int p = 1; p <= paginas; ++p) {
+    const std::string texto =
+        Ejecuta("pdftotext -f " + std::to_string(p) + " -l " + std::to_string(p) + " '" + t.pdf.string() + "' -");
+    const std::regex titulo("MEJORA [0-9]");
+    const int aqui = static_cast<int>(
+        std::distance(std::sregex_iterator(texto.begin(), texto.end(), titulo), std::sregex_iterator()));
+    medidas += aqui;
+    EXPECT_LE(aqui, 1) << "page " << p;
+    EXPECT_EQ(cuenta(texto, "Otros datos de interés"), aqui) << "page " << p;
+    EXPECT_EQ(cuenta(texto, "Análisis técnico"), aqui) << "page " << p;
+    if (aqui == 1 && medidas == 1) {
+      EXPECT_NE(texto.find("ANEXO III"), std::string::npos) << "page " << p;
+    }
+  }
+  EXPECT_EQ(medidas, 3);
+}
+
 TEST(InformeCasa, ConversorQueFallaNoDejaPdf) {
   CasaCertificada c;
   ASSERT_TRUE(c.lista);

@@ -1,13 +1,15 @@
 // The listings of the fixture buildings after their run: consumption rows add up,
-// by carrier, to what the run booked, and each installation has one generator row
+// by carrier and service, to what the run booked, and each installation has one generator row
 // in the listing of every use it serves.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <map>
 #include <memory>
+#include <utility>
 
 #include "../instalaciones/EdificioAbierto.h"
+#include "engine/contabilidad/Indicadores.h"
 #include "funbas/Codigos.h"
 #include "platform/Numbers.h"
 #include "reports/ListadoConsumos.h"
@@ -57,7 +59,10 @@ double Meses(const BaseCalculo& b, int n) {
   return t;
 }
 
+// Every carrier of every service the run booked is in the listing, pumps and fans included,
+// and nothing else is: the rows of one carrier and service add up to the run's.
 TEST(ListadosEdificios, LosConsumosCuadranConLaEnergiaReservada) {
+  using Clave = std::pair<std::string, std::string>;  // carrier, service
   for (const char* nombre : kEdificios) {
     Calculado& c = Corrido(nombre);
     const Edificio& e = c.edificio();
@@ -65,35 +70,67 @@ TEST(ListadosEdificios, LosConsumosCuadranConLaEnergiaReservada) {
     const double area = e.GetRecinto(0)->Suelo_habitable_m2;
     const DatosGenerales dg = e.GetDatosGenerales();
 
-    std::map<std::string, double> esperado;
-    for (const Portador& p : kPortadores)
-      esperado[TFunBas::EtiquetaCombustible(p.combustible)] += Meses(b, p.acs) + Meses(b, p.cal) + Meses(b, p.ref);
+    std::map<Clave, double> esperado;
+    for (const Portador& p : kPortadores) {
+      const std::string v = TFunBas::EtiquetaCombustible(p.combustible);
+      esperado[{v, "ACS"}] += Meses(b, p.acs);
+      esperado[{v, "CAL"}] += Meses(b, p.cal);
+      esperado[{v, "REF"}] += Meses(b, p.ref);
+    }
+    // The services' pumps and fans, electricity the certificate counts beside the generators'.
+    esperado[{"ELECTRICIDAD", "ACS"}] += Meses(b, M::ElecBombasACS);
+    esperado[{"ELECTRICIDAD", "CAL"}] += Meses(b, M::ElecBombasCalefaccion) + Meses(b, M::ElecVentiladoresCalefaccion);
+    esperado[{"ELECTRICIDAD", "REF"}] +=
+        Meses(b, M::ElecBombasRefrigeracion) + Meses(b, M::ElecVentiladoresRefrigeracion);
     if (dg.N_colec_term > 0)
-      esperado["MEDIOAMBIENTE"] +=
+      esperado[{"MEDIOAMBIENTE", "ACS"}] +=
           Meses(b, M::EnergiaCaptada) - Meses(b, M::PerdidasTuberiasCampo) - Meses(b, M::PerdidasDepositoSolar);
-    esperado["GASNATURAL"] += (b.Mes(M::DefectoACS)[0] + b.Mes(M::DefectoCalefaccion)[0]) * area;
-    esperado["ELECTRICIDAD"] += b.Mes(M::DefectoRefrigeracion)[0] * area;
-    if (dg.TipoVentilacion2 == "Mecanica") esperado["ELECTRICIDAD"] += b.Mes(M::ElecVentilacion)[0];
+    esperado[{"GASNATURAL", "ACS"}] += b.Mes(M::DefectoACS)[0] * area;
+    esperado[{"GASNATURAL", "CAL"}] += b.Mes(M::DefectoCalefaccion)[0] * area;
+    esperado[{"ELECTRICIDAD", "REF"}] += b.Mes(M::DefectoRefrigeracion)[0] * area;
+    if (dg.TipoVentilacion2 == "Mecanica") esperado[{"ELECTRICIDAD", "VEN"}] += b.Mes(M::ElecVentilacion)[0];
     // A tertiary building's lighting is electricity it buys too.
     if (dg.EsTerciario()) {
       EXPECT_GT(b.Mes(M::ElecIluminacion)[0], 0.0f) << nombre;
-      esperado["ELECTRICIDAD"] += b.Mes(M::ElecIluminacion)[0];
+      esperado[{"ELECTRICIDAD", "ILU"}] += b.Mes(M::ElecIluminacion)[0];
+    }
+    if (std::string(nombre) == "bloque_B4") {
+      EXPECT_GT(Meses(b, M::ElecBombasACS), 10.0) << nombre;  // its hot-water pumps
     }
 
-    std::map<std::string, double> listado, tolerancia;
+    std::map<Clave, double> listado, tolerancia;
     for (const CONSUMO& f : listados::FilasConsumos(e, b, '.')) {
       const std::optional<double> v = platform::parseDouble(f.Cantidad);
       ASSERT_TRUE(v) << nombre << " " << f.Sistema << " " << f.Cantidad;
-      listado[f.Vector] += *v;
-      tolerancia[f.Vector] += 0.5 + 1e-4 * std::fabs(*v);  // whole numbers, five digits at most
+      listado[{f.Vector, f.Servicio}] += *v;
+      tolerancia[{f.Vector, f.Servicio}] += 0.5 + 1e-4 * std::fabs(*v);  // whole numbers, five digits at most
     }
     double total = 0;
-    for (const auto& [vector, energia] : esperado) {
-      EXPECT_NEAR(listado[vector], energia, tolerancia[vector] + 1e-4 * std::fabs(energia)) << nombre << " " << vector;
+    for (const auto& [clave, energia] : esperado) {
+      EXPECT_NEAR(listado[clave], energia, tolerancia[clave] + 1e-4 * std::fabs(energia))
+          << nombre << " " << clave.first << " " << clave.second;
       total += energia;
     }
     EXPECT_GT(total, 0.0) << nombre;
-    for (const auto& [vector, energia] : listado) EXPECT_TRUE(esperado.count(vector)) << nombre << " " << vector;
+    for (const auto& [clave, energia] : listado)
+      EXPECT_TRUE(esperado.count(clave)) << nombre << " " << clave.first << " " << clave.second;
+
+    // The electricity listed for the services and the fans, less what the panels gave them, is
+    // what the certificate file says the building buys for them (the lighting row is the
+    // run's, above; the file rates it from the certification's own figures).
+    double electricidad = 0, margen = 0;
+    for (const auto& [clave, energia] : listado)
+      if (clave.first == "ELECTRICIDAD" && clave.second != "ILU") {
+        electricidad += energia;
+        margen += tolerancia[clave];
+      }
+    for (int n : {M::FVCompensaACS, M::FVCompensaCalefaccion, M::FVCompensaRefrigeracion, M::FVCompensaVentilacion})
+      electricidad -= Meses(b, n);
+    double fichero = 0;
+    for (const auto& v : engine::contabilidad::EnergiaFinalPorVector(b, static_cast<float>(area), dg.EsTerciario()))
+      if (v.vector == engine::contabilidad::Vector::Electricidad)
+        fichero = (v.final.calefaccion + v.final.refrigeracion + v.final.acs) * area;
+    EXPECT_NEAR(electricidad, fichero, margen + 1e-4 * fichero) << nombre;
   }
 }
 

@@ -381,4 +381,31 @@ TEST(ListadosEquipos, ElServicioDeLosTresUsosEstaEnLasTresListas) {
   EXPECT_EQ(nominal(ServicioEquipos::ACS), "0.8");
 }
 
+// A heat pump of hot water and heating is one generator: its efficiencies read alike in the
+// heating and the hot-water listing, in the certificate (per cent) and the compliance report
+// (ratio), with the same four digits.
+TEST(ListadosEquipos, UnGeneradorDeDosServiciosSeLeeIgualEnAmbasListas) {
+  Edificio e;
+  Instalaciones& i = Servicio(e, "ACS+Calefaccion", "1 BC aire-agua");
+  i.QcalorBC1 = 12, i.WeCalor1 = 4.911f;  // nominal 2,4435
+  Globales(i, 1000, 2207.8f);             // seasonal 2,2078
+  struct Caso {
+    Variante variante;
+    std::string nominal, estacional;
+    int columnaEstacional;
+  };
+  for (const Caso& c :
+       {Caso{Variante::Certificado, "", "220,8", 3}, Caso{Variante::Cumplimiento, "2,443", "2,208", 4}}) {
+    const std::vector<Fila> cal =
+        FilasServicios(listados::FilasEquipos(e, ServicioEquipos::Calefaccion, c.variante, ','));
+    const std::vector<Fila> acs = FilasServicios(listados::FilasEquipos(e, ServicioEquipos::ACS, c.variante, ','));
+    ASSERT_EQ(cal.size(), 1u);
+    EXPECT_EQ(acs, cal);
+    EXPECT_EQ(cal[0][static_cast<std::size_t>(c.columnaEstacional)], c.estacional);
+    if (c.variante == Variante::Cumplimiento) {
+      EXPECT_EQ(cal[0][3], c.nominal);
+    }
+  }
+}
+
 }  // namespace

@@ -367,7 +367,12 @@ TEST_F(Relleno, MedidasElegidas) {
   EstudioModificaciones est = e.GetEstudioModificaciones();
   est.EmisionesTotal[1] = 50;
   est.DemandaRef[1] = 0;
-  est.EnergiaFinalCal[1] = 0.004f;  // prints as 0,00: no share of it
+  est.EnergiaFinalCal[1] = 0.004f;   // prints as 0,00: no share of it
+  est.EnergiaFinalRef[1] = 0.0104f;  // a saving of 0,0007 prints as 0,00: no share beside it
+  est.EnergiaFinalRef[2] = 0.0097f;
+  est.EnergiaFinalACS[1] = 10;  // nor beside a rise that prints as -0,00
+  est.EnergiaFinalACS[2] = 10.004f;
+  est.PrecioMejora[2] = 3200.5f;  // printed as the registry file gives it, with its cents
   for (int i : {2, 5, 7, 9}) {
     est.MejoraSeleccionada[static_cast<std::size_t>(i)] = 1;
     est.EmisionesTotal[static_cast<std::size_t>(i)] = 60;
@@ -383,9 +388,12 @@ TEST_F(Relleno, MedidasElegidas) {
   EXPECT_EQ(Valor(v, "DIFCO2T"), "-10,00<BR>(-20,0%)");
   EXPECT_EQ(Valor(v, "DIFDEMR"), "");
   EXPECT_EQ(Valor(v, "DIFPRICF"), "0,00");
+  EXPECT_EQ(Valor(v, "DIFPRIRF"), "0,00");
+  EXPECT_EQ(Valor(v, "DIFPRIACSF"), "0,00");
   EXPECT_EQ(Valor(v, "PRICWF"), " ");
   // MENDED: a payback left at 0 is not given, not "0,00 años".
-  EXPECT_EQ(Valor(v, "MEJORASCOSTE"), "0 euros. Periodo de amortización no indicado   ");
+  EXPECT_EQ(Valor(v, "MEJORASCOSTE"), "3200,50 euros. Periodo de amortización no indicado   ");
+  EXPECT_EQ(Valor(m.ListaMejoras[1].Variables, "MEJORASCOSTE"), "0,00 euros. Periodo de amortización no indicado   ");
   EXPECT_EQ(Valor(m.ListaMejoras[1].Variables, "MEJORASDATOS").substr(0, 8), "segunda ");
   EXPECT_EQ(Valor(m.ListaMejoras[3].Variables, "MEJORASDATOS"), "");
   EXPECT_EQ(Valor(v, "DENOMINACION"), Valor(v, "MEJORAS"));

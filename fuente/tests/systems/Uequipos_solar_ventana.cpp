@@ -44,8 +44,11 @@ TEST(UequiposSolar, CargaYGuardaConservandoLoQueNoSeToca) {
   d.AA_colec_term = 0.6722f;
   d.Uso_fotovoltaico = "Calefaccion+Refrigeracion";
   d.N_colec_term = 4;
+  d.Sup_colec_term = 2;
   u.Pon(d);
   EXPECT_EQ(u.Texto("Editf"), "120,0");
+  // A reopened installation shows its exchanger's power, not the caption's 0.
+  EXPECT_EQ(u.w->LabelIntercambiador->text(), QString::fromUtf8("Pot (5858W) Tcapta,e(60ºC) Tload,e(45º)"));
   EXPECT_EQ(u.w->RBTipoInstalacionSTItems->checkedId(), 4);
   EXPECT_EQ(u.Texto("EditVolumenDS"), "150");
   EXPECT_EQ(u.Texto("EditPerdCalorTuberias"), "0,20");
@@ -132,7 +135,11 @@ TEST(UequiposSolar, FotovoltaicaAreaPerdidasYRangos) {
   u.w->EditSolar("EditPConversorFV")->setText("3");
   u.Escribe("EPotPico", "10");
   EXPECT_EQ(u.Texto("EditSupFV"), "58,82");
-  EXPECT_EQ(u.Texto("EditPTotales"), "16");
+  // The total adds the losses the page shows, the cell's as estimated, not the stored 9.
+  const double celula = QString(u.Texto("EditPTcelulaFV")).replace(',', '.').toDouble();
+  EXPECT_GT(celula, 0.0);
+  EXPECT_NE(celula, 9.0);
+  EXPECT_EQ(u.Texto("EditPTotales"), QString::number(7 + celula, 'f', 1).replace('.', ','));
   EXPECT_FLOAT_EQ(u.Datos().PotPico_FV, 10.0f);
   // Production is the sum of the hours and never negative.
   float meses = 0;

@@ -510,23 +510,36 @@ float Paso(const GeometriaDeposito& g, float cp, const EntradaDeposito& e, const
   // of the integration is spread over the layers in proportion to their change.
   const Capas cambio = fin - t0;
   const float dU = ((cambio.v[0] + cambio.v[1]) + cambio.v[2] + cambio.v[3] + cambio.q) * g.masaCp;
+  // The heats in a fixed order, the losses (ready last) last; one that is nothing by its
+  // circuit adds nothing.
+  float suma = eConsumo;
+  if constexpr (kGenD) suma += eGenDirecto;
+  if constexpr (kSolD) suma += eSolarDirecto;
+  if constexpr (kRet) suma += eRetorno;
+  if constexpr (kGenS) suma += eSerpGen;
+  if constexpr (kSolS) suma += eSerpSolar;
+  if constexpr (kApo) suma += eApoyo;
+  suma += eLocal;
+  const float d = dU - suma;
+  bool repartido = false;
   if (dU != 0.0f) {
-    // The heats in a fixed order, the losses (ready last) last; one that is nothing by its
-    // circuit adds nothing.
-    float suma = eConsumo;
-    if constexpr (kGenD) suma += eGenDirecto;
-    if constexpr (kSolD) suma += eSolarDirecto;
-    if constexpr (kRet) suma += eRetorno;
-    if constexpr (kGenS) suma += eSerpGen;
-    if constexpr (kSolS) suma += eSerpSolar;
-    if constexpr (kApo) suma += eApoyo;
-    suma += eLocal;
     // fin - cambio (dU - suma) / dU, written as t0 + cambio suma / dU: one operation fewer
     // in the chain. The imbalance r = (dU - suma) / dU decides whether it is spread; within
     // a quarter it is surely inside (-0.5, 0.5), and its own division is left for the rest.
-    const float d = dU - suma;
-    const bool reparte = std::fabs(d) <= 0.25f * std::fabs(dU) || (d / dU > -0.5f && d / dU < 0.5f);
-    if (reparte) fin = t0 + cambio * (suma / dU);
+    repartido = std::fabs(d) <= 0.25f * std::fabs(dU) || (d / dU > -0.5f && d / dU < 0.5f);
+    if (repartido) fin = t0 + cambio * (suma / dU);
+  }
+  if (!repartido && d != 0.0f) [[unlikely]] {
+    // An imbalance as large as the change itself (large heats through a tank whose layers
+    // hardly move: a small tank on a large flow) is taken off the layers in proportion to
+    // how far each moved, evenly when none did: the stored energy changes by the heats.
+    const Capas peso{V4{std::fabs(cambio.v[0]), std::fabs(cambio.v[1]), std::fabs(cambio.v[2]), std::fabs(cambio.v[3])},
+                     std::fabs(cambio.q)};
+    const float total = (peso.v[0] + peso.v[1]) + peso.v[2] + peso.v[3] + peso.q;
+    if (total > 0.0f)
+      fin = fin - peso * (d / (total * g.masaCp));
+    else
+      fin = fin - Capas{Todos(1.0f), 1.0f} * (d / (5.0f * g.masaCp));
   }
   Guarda(fin, s.T);
   s.EGenDirecto = eGenDirecto;

@@ -114,6 +114,9 @@ class SimuladorACS {
   // Returns the top layer at the end of the minute.
   float DepositoPrincipal(float g, float tRed, const float* TSprev, const float* TDprev, bool contada,
                           const MinutoGenerador& mg, float tseLlamada);
+  // The main tank's step with the taps' draw; returns the top layer at the end and books
+  // into dnc_ what the draw took short of the minute's demand.
+  float PasoConConsumo(EntradaDeposito& e, const float* TDprev, SalidaDeposito& s);
 
   const EntradasACS& en_;
   const CamposInstalacion& i_;
@@ -153,6 +156,7 @@ class SimuladorACS {
   // main tank's minute comes first, and the water back to the solar tank is what left it.
   bool solarDespues_ = false;
   float retornoSolar_ = 0;          // degC of that water in the minute
+  float calorRecirculado_ = 0;      // J that water gave the main tank in the minute, for the solar tank's flow
   float caudalRecirculaSolar_ = 0;  // kg/s
   float areaSerpSolarPrincipal_ = 0;
 
@@ -255,11 +259,18 @@ void SimuladorACS::Ano() {
   md_ = mc_ = pr_ = mp_ = 0.0f;
   deudaGen_ = deudaSolar_ = 0.0f;
   for (int h = kPrimeraHoraCalentamiento; h <= kHorasAno; ++h) Hora(h, true);
+  for (int k = 0; k < 5; ++k) {
+    r_.TDInicial[static_cast<std::size_t>(k)] = TD_[k];
+    r_.TSInicial[static_cast<std::size_t>(k)] = TS_[k];
+  }
   for (int h = 1; h <= kHorasAno; ++h) {
     Hora(h, false);
     if (avance_) avance_->Publica(h);
   }
-  for (int k = 0; k < 5; ++k) r_.TDFinal[static_cast<std::size_t>(k)] = TD_[k];
+  for (int k = 0; k < 5; ++k) {
+    r_.TDFinal[static_cast<std::size_t>(k)] = TD_[k];
+    r_.TSFinal[static_cast<std::size_t>(k)] = TS_[k];
+  }
   r_.estadoFinal = {md_, mc_, pr_, mp_};
   if (avisoMinima_) r_.mensajes.emplace_back(kMensajeTemperaturaMinima);
   if (avisoEstancamiento_) r_.mensajes.emplace_back(kMensajeEstancamiento);
@@ -373,6 +384,17 @@ void SimuladorACS::DepositoSolar(int k, float g, float tRed, const float* TSprev
   consumoSolar_ = e.caudalConsumo;
   SalidaDeposito s;
   SimulaDepositoACS(depSol_, kCp, e, TSprev, s, &memDepSol_);
+  // The water that went round gave the main tank its heat at the solar tank's top as the
+  // minute began; the solar tank lets it out at its top's mean over the minute. Its water
+  // comes back as much colder as gives the main tank's heat, so that no heat passes between
+  // the tanks that neither gave.
+  if (solarDespues_ && e.caudalConsumo > 0.0f && (EsRecirculado(f) || EsRecirculadoS(f))) {
+    const float x = (-s.EConsumo - calorRecirculado_) / (e.caudalConsumo * kCp * kPasoDeposito);
+    if (std::fabs(x) > 1e-4f) {
+      e.TRed += x;
+      SimulaDepositoACS(depSol_, kCp, e, TSprev, s, &memDepSol_);
+    }
+  }
   std::memcpy(TS_, s.T, sizeof TS_);
   salidaSerpSolarTanque_ = s.TSalidaSerpSolar;
   energiaSolarPaso_ = s.ESerpSolar + s.ESolarDirecto;
@@ -425,12 +447,10 @@ float SimuladorACS::DepositoPrincipal(float g, float tRed, const float* TSprev, 
         e.solar.T = TSprev[0];
       }
     }
-    arriba = SimulaDepositoACS(dep_, kCp, e, TDprev, s, &memDep_);
+    arriba = PasoConConsumo(e, TDprev, s);
     if (contada) perdDep_ += s.ELocal * fv_;
     calorGen_ += s.EApoyo * 0.001f / 3600.0f;
     if (contada && TDprev[0] + 2.0f < i_.TbajaD) avisoMinima_ = true;
-    // What the heater's element leaves short of the minimum is unmet, as with a generator.
-    if (i_.TbajaD > s.T[0]) dnc_ += consumo * kCp * (i_.TbajaD - s.T[0]) * 0.001f / 60.0f;
   } else {
     const float consumo = centralUso2 ? g : PorVivienda(g);
     e.caudalConsumo = consumo;
@@ -528,7 +548,7 @@ float SimuladorACS::DepositoPrincipal(float g, float tRed, const float* TSprev, 
         break;
       default: break;
     }
-    arriba = SimulaDepositoACS(dep_, kCp, e, TDprev, s, &memDep_);
+    arriba = PasoConConsumo(e, TDprev, s);
     const bool directo = c_.disposicion == DisposicionACS::Deposito ||
                          c_.disposicion == DisposicionACS::IntercambDeposito ||
                          c_.disposicion == DisposicionACS::InteracumuSolar;
@@ -546,7 +566,6 @@ float SimuladorACS::DepositoPrincipal(float g, float tRed, const float* TSprev, 
       calorRes_ += s.EApoyo * 0.001f / 3600.0f;
     }
     if (contada) perdDep_ += centralUso2 ? s.ELocal : s.ELocal * fv_;
-    if (i_.TbajaD > s.T[0]) dnc_ += consumo * kCp * (i_.TbajaD - s.T[0]) * 0.001f / 60.0f;
   }
   // The loop's loss is the heat the tank gave it in the step, its top layer as the step
   // saw it: the return's temperature, set from the layer at the start of the minute,
@@ -558,11 +577,58 @@ float SimuladorACS::DepositoPrincipal(float g, float tRed, const float* TSprev, 
   std::memcpy(TD_, s.T, sizeof TD_);
   salidaSerpSolarPrincipal_ = s.TSalidaSerpSolar;
   if (solarDespues_) {
+    const float circula = e.solar.caudalSerpentin != 0.0f ? e.solar.caudalSerpentin : e.solar.caudalDirecto;
+    calorRecirculado_ = circula > 0.0f ? (s.ESolarDirecto + s.ESerpSolar) * (mRec_ / circula) : 0.0f;
     const float m = e.solar.caudalDirecto;
     retornoSolar_ = e.solar.caudalSerpentin != 0.0f ? s.TSalidaSerpSolar
                     : m > 0.0f                      ? e.solar.T - s.ESolarDirecto / (m * kCp * kPasoDeposito)
                                                     : TDprev[4];
   }
+  return arriba;
+}
+
+float SimuladorACS::PasoConConsumo(EntradaDeposito& e, const float* TDprev, SalidaDeposito& s) {
+  float arriba = SimulaDepositoACS(dep_, kCp, e, TDprev, s, &memDep_);
+  const float consumo = e.caudalConsumo;
+  if (!(consumo > 0.0f)) return arriba;
+  // The draw was sized on the top layer at the start of the minute, at the minimum when it
+  // stood below it; the water leaves at the layer's mean over the minute. A small tank's top
+  // cools (or warms) within the minute, so that draw carried more or less than the taps'
+  // heat, and the difference was heat no one gave (or took): the year's balance missed it.
+  const float cpdt = kCp * kPasoDeposito;
+  const float tUso = std::max(TDprev[0], i_.TbajaD);
+  const auto salida = [&](const SalidaDeposito& x, float m) { return e.TRed - x.EConsumo / (m * cpdt); };
+  float tSalida = salida(s, consumo);
+  // Water from the mains: the taps draw as much as the demand takes at the temperature the
+  // water leaves at, from a tank above its minimum, and never more than it takes from one
+  // below it that warmed within the minute (mains water preheated by the solar tank is drawn
+  // at the flow the solar tank let out).
+  const bool ajusta = TDprev[0] >= i_.TbajaD || tSalida > tUso;
+  bool ajustado = false;
+  if (ajusta && !EsDirecto(c_.alimentacion) && tUso > e.TRed && tSalida > e.TRed &&
+      std::fabs(tSalida - tUso) > 1e-4f * (tUso - e.TRed)) {
+    const float caudal = consumo * (tUso - e.TRed) / (tSalida - e.TRed);
+    if (caudal < 2.0f * consumo) {
+      e.caudalConsumo = caudal;
+      SalidaDeposito otra;
+      const float a = SimulaDepositoACS(dep_, kCp, e, TDprev, otra, &memDep_);
+      const float t = salida(otra, caudal);
+      // Kept when it comes nearer the demand: the water drawn carries its heat.
+      if (std::fabs(caudal * (t - e.TRed) - consumo * (tUso - e.TRed)) < std::fabs(consumo * (tSalida - tUso))) {
+        s = otra;
+        arriba = a;
+        tSalida = t;
+        ajustado = true;
+      } else {
+        e.caudalConsumo = consumo;
+      }
+    }
+  }
+  // What the water drawn carried short of the demand is unmet: water below the minimum,
+  // whatever heats the tank. A draw sized again on a tank above its minimum meets the demand
+  // but for what its second step moved the outlet (a few parts in a hundred thousand).
+  const float falta = consumo * (tUso - e.TRed) - e.caudalConsumo * (tSalida - e.TRed);
+  if (falta > 0.0f && !(ajustado && TDprev[0] >= i_.TbajaD)) dnc_ += falta * kCp * 0.001f / 60.0f;
   return arriba;
 }
 
@@ -1033,7 +1099,7 @@ bool PreparaAno(const EntradasACS& en, ResultadoACS& r) {
   r.escritas = 0;
   r.abortado = false;
   r.mensajes.clear();
-  r.TDFinal = {};
+  r.TDFinal = r.TDInicial = r.TSInicial = r.TSFinal = {};
   r.estadoFinal = {};
   r.configuracion = ConfiguraACS(en.servicio, en.inst);
   r.conBombaGenerador1 = r.configuracion.acsCalefaccion && r.configuracion.conDeposito &&

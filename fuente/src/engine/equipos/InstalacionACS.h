@@ -194,7 +194,10 @@ struct ResultadoACS {
   bool conBombaGenerador1 = false;  // ConsumoBombaGenerador1 is this installation's
   bool abortado = false;            // not simulated: see mensajes
   std::vector<std::string> mensajes;
-  std::array<float, 5> TDFinal{};      // main tank after hour 8760
+  std::array<float, 5> TDFinal{};  // main tank after hour 8760
+  // Both tanks' layers as hour 1 starts (after the warm-up) and the solar tank's after hour
+  // 8760: what the year stored is the difference.
+  std::array<float, 5> TDInicial{}, TSInicial{}, TSFinal{};
   std::array<float, 4> estadoFinal{};  // EstadoDepositoACS after hour 8760
   ConfiguracionACS configuracion;
 
