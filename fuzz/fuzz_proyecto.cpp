@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "../fuente/tests/support/SinSello.h"
 #include "ApoyoFuzz.h"
 #include "model/EstadoPrograma.h"
 #include "project/EscritorProyecto.h"
@@ -80,13 +81,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                     "the improved building was lost on save");
     fuzz::Comprueba(Guarda(segunda, dir / "b.xml"), "the second save failed");
 
-    fuzz::Comprueba(fuzz::LeeFichero(dir / "a.xml") == fuzz::LeeFichero(dir / "b.xml"),
-                    "save -> reopen -> save changed the base file");
+    // Each save stamps its files anew: the rest is what must not change.
+    fuzz::Comprueba(
+        pruebas::SinSello(fuzz::LeeFichero(dir / "a.xml")) == pruebas::SinSello(fuzz::LeeFichero(dir / "b.xml")),
+        "save -> reopen -> save changed the base file");
     fuzz::Comprueba(fs::exists(dir / "a_M.xml") == fs::exists(dir / "b_M.xml"),
                     "save -> reopen -> save changed the improved file's presence");
     if (fs::exists(dir / "a_M.xml"))
-      fuzz::Comprueba(fuzz::LeeFichero(dir / "a_M.xml") == fuzz::LeeFichero(dir / "b_M.xml"),
-                      "save -> reopen -> save changed the improved file");
+      fuzz::Comprueba(
+          pruebas::SinSello(fuzz::LeeFichero(dir / "a_M.xml")) == pruebas::SinSello(fuzz::LeeFichero(dir / "b_M.xml")),
+          "save -> reopen -> save changed the improved file");
   } catch (const fuzz::FinPrograma&) {
     fuzz::Fallo("a project file ended the program");
   }

@@ -585,8 +585,9 @@ TEST(CambioDeEdificio, CadaVentanaYCadaOrdenDejanACadaEdificioSusDatos) {
       s.Abre(pareja);
       ASSERT_NE(s.estado().GestorEdificios->m_nuevo, nullptr);
       abre(s, orden);
-      EXPECT_EQ(pruebas::firstDifference(textoBase, Lee(pareja)), "") << "base";
-      EXPECT_EQ(pruebas::firstDifference(textoMejorado, Lee(companero)), "") << "mejorado";
+      EXPECT_EQ(pruebas::firstDifference(pruebas::SinSello(textoBase), pruebas::SinSello(Lee(pareja))), "") << "base";
+      EXPECT_EQ(pruebas::firstDifference(pruebas::SinSello(textoMejorado), pruebas::SinSello(Lee(companero))), "")
+          << "mejorado";
     }
   platform::qt::setModalHook(previo);
 }

@@ -60,6 +60,8 @@ Abierto Abre(const fs::path& fichero) {
   EstadoPrograma estado;
   lector::ServiciosApertura s;
   s.CreaCalculo = [](EstadoPrograma&, Edificio&) {};
+  // The pair is what is checked: no town table is read (the test runs in any folder).
+  s.AsignaZonaClimatica = [](EstadoPrograma&, const std::string&, const std::string&, bool) {};
   Abierto a;
   a.abierto = lector::AbreProyecto(estado, fichero, s).abierto;
   const GestorEdifActivo& g = *estado.GestorEdificios;
