@@ -338,7 +338,7 @@ TEST(Uform1Titulo, LaFechaDelCertificadoSeTecleaYSeGuardaComoSeTeclea) {
     QApplication::processEvents();
     auto* texto = f.DateTimePicker1->findChild<QLineEdit*>();
     ASSERT_NE(texto, nullptr);
-    texto->setText("28/12/2026");          // the text the keys leave in the picker
+    texto->setText("28/12/2026");  // the text the keys leave in the picker
     if (alSalir) {
       f.EEdifTitulo->setFocus();
       QApplication::processEvents();
