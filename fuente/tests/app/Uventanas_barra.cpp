@@ -163,22 +163,7 @@ const std::vector<Caso>& Casos() {
        [](const Edificio& e, const EstadoPrograma&) { return e.GetDatosGenerales().Nm2_p == 12.0f; }},
       {"instalaciones",
        [](VentanaPrueba& v, std::unique_ptr<QWidget>& propia) -> QWidget* {
-         Edificio& e = *v.form->Estado().EdificioActivo();
-         DatosGenerales g = e.GetDatosGenerales();
-         g.Modo_Vision = "Completo";  // a power entry recomputes nothing
-         e.SetDatosGenerales(g);
-         v.form->Estado().PaginaSiguiente = Pagina::Equipos;
-         auto w = std::make_unique<TTEquipos>(v.form->Estado(), *v.form);
-         w->FormActivate();
-         w->TSEquiposShow();
-         w->RGTipoServicioItems->button(2)->click();
-         w->CBRaiz->setCurrentIndex(w->CBRaiz->findText("1 Caldera"));
-         w->BitBtn3->click();
-         auto* potencia = w->findChild<QLineEdit*>("EditQcalorCale");
-         potencia->setFocus();
-         potencia->setText("30");
-         propia = std::move(w);
-         return propia.get();
+         return Teclea(Caldera(v, propia), "EditQcalorCale", "30");
        },
        [](const Edificio& e, const EstadoPrograma&) {
          const SistemaResidencial* s = e.NumSistemasResidenciales() > 0 ? e.GetSistemaResidencial(0) : nullptr;
