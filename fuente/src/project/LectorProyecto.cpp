@@ -54,10 +54,10 @@ void ReiniciaEstudio(EstadoPrograma& estado) {
 
 // The zone assignment of an opening brings the town table's latitude; the one the file holds
 // stays (only a town the user chooses brings the table's).
-void ConservaLatitud(Edificio& e, const LecturaProyecto& lectura) {
-  if (!lectura.latitud) return;
+void ConservaLatitud(Edificio& e, std::optional<float> latitud) {
+  if (!latitud) return;
   Localizacion loc = e.GetLocalizacion();
-  loc.latitud = *lectura.latitud;
+  loc.latitud = *latitud;
   e.SetLocalizacion(loc);
 }
 
@@ -180,7 +180,7 @@ ResultadoApertura AbreXmlProyecto(EstadoPrograma& estado, const std::filesystem:
   const Localizacion locBase = estado.EdificioActivo()->GetLocalizacion();
   AvisaLocalidadDesconocida(estado, locBase, avisos);
   s.AsignaZonaClimatica(estado, locBase.Provincia, locBase.Ciudad, lectura.modificarZona);
-  ConservaLatitud(*estado.EdificioActivo(), lectura);
+  ConservaLatitud(*estado.EdificioActivo(), lectura.latitud);
   // Created after the file and the zone, so it loads the climate of the location read.
   s.CreaCalculo(estado, *estado.EdificioActivo());
 
@@ -195,7 +195,7 @@ ResultadoApertura AbreXmlProyecto(EstadoPrograma& estado, const std::filesystem:
     const Localizacion loc = e.GetLocalizacion();
     AvisaLocalidadDesconocida(estado, loc, avisos);
     s.AsignaZonaClimatica(estado, loc.Provincia, loc.Ciudad, lectura.modificarZona);
-    ConservaLatitud(e, lectura);
+    ConservaLatitud(e, lectura.latitud);
   }
 
   res.abierto = true;
@@ -328,6 +328,7 @@ ResultadoApertura AbreTextoProyecto(EstadoPrograma& estado, const std::filesyste
     if (lectura.terciario) PonCondicionesTerciario(e, *lectura.terciario);
     const Localizacion loc = e.GetLocalizacion();
     s.AsignaZonaClimatica(estado, loc.Provincia, loc.Ciudad, false);
+    ConservaLatitud(e, lectura.latitud);
     s.CreaCalculo(estado, e);
   };
   completa(*gestor.m_viejo, base.lectura);
