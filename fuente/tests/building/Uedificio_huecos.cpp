@@ -349,6 +349,13 @@ TEST(UedificioHuecos, Capturas) {
   p.w->RGOrientaItems->button(3)->click();
   QApplication::processEvents();
   p.w->grab().save(QString::fromUtf8(carpeta) + "/huecos_grafico.png");
+  // A shop window with the fixed device it holds.
+  p.w->BBOcultarPorcSombra->click();
+  g.Tipo_de_hueco = huecos::kTipoEscaparate;
+  g.Indice_tipo_sombra_fija = 2;
+  p.w->CargaPaginaHuecos();
+  QApplication::processEvents();
+  p.w->grab().save(QString::fromUtf8(carpeta) + "/huecos_escaparate.png");
 }
 
 }  // namespace
