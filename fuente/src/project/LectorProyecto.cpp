@@ -58,6 +58,15 @@ void ReiniciaEstudio(EstadoPrograma& estado) {
   if (Edificio* e = estado.EdificioActivo()) e->SetEstudioModificaciones(EstudioModificaciones{});
 }
 
+// The zone assignment of an opening brings the town table's latitude; the one the file holds
+// stays (only a town the user chooses brings the table's).
+void ConservaLatitud(Edificio& e, std::optional<float> latitud) {
+  if (!latitud) return;
+  Localizacion loc = e.GetLocalizacion();
+  loc.latitud = *latitud;
+  e.SetLocalizacion(loc);
+}
+
 // Zone, latitude and solar zone from the town's row of the program's table; with the
 // zone check box ticked the stored zone stays.
 void AsignaZona(EstadoPrograma& estado, const std::string& provincia, const std::string& ciudad, bool modificar) {
@@ -224,6 +233,7 @@ ResultadoApertura AbreXmlProyecto(EstadoPrograma& estado, const std::filesystem:
   const Localizacion locBase = estado.EdificioActivo()->GetLocalizacion();
   AvisaLocalidadDesconocida(estado, locBase, avisos);
   s.AsignaZonaClimatica(estado, locBase.Provincia, locBase.Ciudad, lectura.modificarZona);
+  ConservaLatitud(*estado.EdificioActivo(), lectura.latitud);
   // Created after the file and the zone, so it loads the climate of the location read.
   s.CreaCalculo(estado, *estado.EdificioActivo());
 
@@ -238,6 +248,7 @@ ResultadoApertura AbreXmlProyecto(EstadoPrograma& estado, const std::filesystem:
     const Localizacion loc = e.GetLocalizacion();
     AvisaLocalidadDesconocida(estado, loc, avisos);
     s.AsignaZonaClimatica(estado, loc.Provincia, loc.Ciudad, lectura.modificarZona);
+    ConservaLatitud(e, lectura.latitud);
   }
 
   res.abierto = true;
@@ -370,6 +381,7 @@ ResultadoApertura AbreTextoProyecto(EstadoPrograma& estado, const std::filesyste
     if (lectura.terciario) PonCondicionesTerciario(e, *lectura.terciario);
     const Localizacion loc = e.GetLocalizacion();
     s.AsignaZonaClimatica(estado, loc.Provincia, loc.Ciudad, false);
+    ConservaLatitud(e, lectura.latitud);
     s.CreaCalculo(estado, e);
   };
   completa(*gestor.m_viejo, base.lectura);
@@ -470,6 +482,7 @@ LecturaProyecto LeeProyectoXML(EstadoPrograma& estado, const platform::XmlNode& 
   else
     LeeImagenes(talvo, estado, avisos);
   r.modificarZona = LeeDatosGeograficos(talvo, loc, avisos);
+  if (TieneValor(talvo.child("Datos_Geograficos").child("latitud"))) r.latitud = loc.latitud;
   estado.ModificarZonaClimatica = r.modificarZona;
   LeeObstaculosRemotos(talvo, obs);
   const SuperficieVolumen sv = LeeDatosGlobales(talvo, version, cons, vent, avisos);

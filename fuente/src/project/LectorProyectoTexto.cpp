@@ -623,6 +623,7 @@ LecturaTexto LeeProyectoTexto(std::string_view bytes, const VersionTexto& versio
   }
   for (std::string& a : l.avisos) Avisa(r.avisos, std::move(a));
   r.fecha = l.fecha;
+  r.latitud = l.latitud;
   return r;
 }
 

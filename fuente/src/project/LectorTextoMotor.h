@@ -108,6 +108,7 @@ struct Lectura {
   bool tipologiasAvisadas = false;
   int lineasAvisadas = 0;  // messages on single lines given so far
   std::optional<std::string> fecha;
+  std::optional<float> latitud;  // the file's own, which the zone assignment keeps
   Avisos avisos;
 
   // The pair at hand.

@@ -257,7 +257,7 @@ constexpr Etiqueta kGeograficos[] = {
     {"*[I] Indice Ciudad datos climáticos", [](L& l, int) { l.loc.IndiceCiudadClima = l.Entero(); }},
     {"*[S] Localidad datos climáticos", [](L& l, int) { l.loc.LocalidadClima = l.Texto(); }},
     {"*[I] Altura sobre nivel mar", [](L& l, int) { l.loc.asnm = l.Entero(); }},
-    {"*[F] Latitud", [](L& l, int) { l.loc.latitud = l.Real(kLatitud); }},
+    {"*[F] Latitud", [](L& l, int) { l.latitud = l.loc.latitud = l.Real(kLatitud); }},
     // The solar zone of the file is recognised and left: the town table gives it.
     {"*[S] Indice Zona climatica HE4:  I/II/III/IV/V", [](L&, int) {}},
     {"*[S] Ciudadxml", [](L& l, int) { l.loc.Ciudad = l.Texto(); }, 0, 0, V24},

@@ -56,7 +56,9 @@ TEST(LectorHostil, ATownSpelledOtherwiseFindsItsRow) {
   // The file says "València", the table "Valencia".
   Apertura a(Cambia(Residencial(), "<latitud name=\"39,47\" />", "<latitud name=\"12,5\" />"));
   ASSERT_TRUE(a.resultado.abierto);
-  EXPECT_FLOAT_EQ(a.Loc().latitud, 39.4753f);  // the table's row
+  // The row gives the zones; the latitude the file holds stays (MENDED: the opening put the
+  // row's in its place).
+  EXPECT_FLOAT_EQ(a.Loc().latitud, 12.5f);
   EXPECT_EQ(a.Loc().zona_radiante, "IV");
   EXPECT_EQ(a.Loc().zona_temperatura, "B3");
   EXPECT_EQ(a.Avisos().find("no está en la tabla"), std::string::npos) << a.Avisos();

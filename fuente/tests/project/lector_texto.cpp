@@ -1052,6 +1052,24 @@ TEST(LectorTexto, DwellingCertifiedRightAfterTheImportHasItsHotWater) {
   EXPECT_GT(anual, 0.0);
 }
 
+// An old project keeps the latitude it holds; its town gives only the zones (MENDED: the
+// town table's latitude took its place, as for the current files).
+TEST(LectorTexto, TheLatitudReadStays) {
+  pruebas_demanda::ProgramaCompleto programa;
+  pruebas::TempDir dir;
+  const std::string v24 = pruebas::readFile(Fixture("v24.txt"));
+  const std::string de = "*[F] Latitud.\r\n39,47\r\n";
+  ASSERT_NE(v24.find(de), std::string::npos);
+  std::string texto = v24;
+  texto.replace(texto.find(de), de.size(), "*[F] Latitud.\r\n39,51\r\n");
+  pruebas::writeFile(dir / "antiguo.txt", texto);
+  platform::RecordingDialog rec;
+  EstadoPrograma estado;
+  estado.CarpetaPrograma = programa.path();
+  ASSERT_TRUE(lector::AbreProyecto(estado, dir / "antiguo.txt").abierto);
+  EXPECT_FLOAT_EQ(estado.EdificioActivo()->GetLocalizacion().latitud, 39.51f);
+}
+
 // Opening an old project and saving it gives a current file that opens to the same building.
 // Control characters a project file cannot hold are told and dropped on reading, so two
 // names that differ only by one are one name from the start and the first save is stable.
