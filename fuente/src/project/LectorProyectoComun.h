@@ -46,6 +46,9 @@ std::int32_t NumeroTruncado(std::string_view campo, std::string_view texto);
 // default, and `aviso` tells it, naming the field, what is wrong and the value
 // taken (empty when the text was taken as it stands).
 float NumeroEnRango(std::string_view campo, std::string_view texto, const TFunBas::Parametro& p, std::string& aviso);
+// The quantity of the entry a field of the project file is typed in (its element's name),
+// which bounds the field when read; nullptr for a field no entry bounds (a code, a mark).
+const TFunBas::Parametro* EntradaDeCampo(std::string_view elemento);
 // The same, the message shown: how a field with the quantity of an entry is read.
 float NumeroDeEntrada(std::string_view campo, std::string_view texto, const TFunBas::Parametro& p);
 // How the imports write a quantity in a message: "1,5 W/m2K", "3" (no blank before an
