@@ -131,6 +131,12 @@ const TFunBas::Parametro* ClaveDeCampo(std::string_view nombre) {
       {"Espesor_forjado", "Forjado"},
       {"Anchura_pilar", "AnchuraPilar"},
       {"Ra_Resitencia_aislante_m2K_W", "Resist"},
+      // The lighting of the use data, as the tertiary page takes it.
+      {"Iluminacion VEII", "EVEII"},
+      {"Iluminacion VEIIMax", "EVEIIMax"},
+      {"Iluminacion EPotIluMax", "PotIlu"},
+      {"Iluminacion Qescaparates", "Escaparates"},
+      {"Valores_Maximos Nm2_p", "SuperficiePersona"},
   };
   for (const CampoConClave& c : kExactos)
     if (platform::equalsIgnoreCase(nombre, c.elemento)) return TFunBas::BuscaParametro(c.clave);

@@ -1312,35 +1312,42 @@ TEST(LectorTexto, WhatTheImportCertifiesIsWhatItSaves) {
 // 99 999, a window 1e30 m wide, a glass U of -1, a solar factor "nan") certify as the file that gives
 // the value the message states, before and after reopening.
 TEST(LectorTexto, AProjectFilesFigureBeyondItsEntryCertifiesAsTheStatedValue) {
-  const std::string residencial = pruebas::readFile(pruebas::fixtures() / "edificios" / "casa_D3.xml");
-  // `elemento` of the file given `valor` (its first one).
-  const auto con = [&](const std::string& elemento, const std::string& valor) {
-    const std::string de = "<" + elemento + " name=\"";
-    const std::size_t p = residencial.find(de);
+  // `elemento` (an element, or an element's attribute "elemento atributo") of `fichero` given `valor`.
+  const auto con = [](const std::string& fichero, const std::string& elemento, const std::string& valor) {
+    const std::string texto = pruebas::readFile(pruebas::fixtures() / "edificios" / fichero);
+    const std::size_t blanco = elemento.find(' ');
+    const std::string de =
+        blanco == std::string::npos ? "<" + elemento + " name=\"" : elemento.substr(blanco + 1) + "=\"";
+    const std::size_t p = blanco == std::string::npos
+                              ? texto.find(de)
+                              : texto.find(de, texto.find("<" + elemento.substr(0, blanco) + " "));
     EXPECT_NE(p, std::string::npos) << elemento;
     const std::size_t v = p + de.size();
-    return residencial.substr(0, v) + valor + residencial.substr(residencial.find('"', v));
+    return texto.substr(0, v) + valor + texto.substr(texto.find('"', v));
   };
   struct Caso {
-    const char *elemento, *valor, *tomado, *aviso;
+    const char *fichero, *elemento, *valor, *tomado, *aviso;
   };
   const Caso casos[] = {
-      {"Muro_ext_sur_m2", "1e30", "0", "se toma un valor de: 0 m2"},
-      {"Muro_ext_sur_m2", "-1", "0", "se toma un valor de: 0 m2"},
-      {"U_Muro_ext_W_m2K", "99999", "1", "se toma un valor de: 1 W/m2K"},
-      {"U_Muro_ext_W_m2K", "nan", "1", "que no es un número: El coeficiente de transferencia de calor"},
-      {"Ancho_m", "1e30", "0", "se toma un valor de: 0 m"},
-      {"U_cristal_W_m2K", "-1", "5", "se toma un valor de: 5 W/m2K"},
-      {"FS_cristal_tanto_por_uno", "nan", "0,8", "se toma un valor de: 0,8"},
+      {"casa_D3.xml", "Muro_ext_sur_m2", "1e30", "0", "se toma un valor de: 0 m2"},
+      {"casa_D3.xml", "Muro_ext_sur_m2", "-1", "0", "se toma un valor de: 0 m2"},
+      {"casa_D3.xml", "U_Muro_ext_W_m2K", "99999", "1", "se toma un valor de: 1 W/m2K"},
+      {"casa_D3.xml", "U_Muro_ext_W_m2K", "nan", "1", "que no es un número: El coeficiente de transferencia de calor"},
+      {"casa_D3.xml", "Ancho_m", "1e30", "0", "se toma un valor de: 0 m"},
+      {"casa_D3.xml", "U_cristal_W_m2K", "-1", "5", "se toma un valor de: 5 W/m2K"},
+      {"casa_D3.xml", "FS_cristal_tanto_por_uno", "nan", "0,8", "se toma un valor de: 0,8"},
+      // A tertiary building's lighting, which its rating rests on.
+      {"oficina_C2.xml", "Iluminacion EPotIluMax", "1e30", "5", "se toma un valor de: 5 W/m2"},
+      {"oficina_C2.xml", "Iluminacion VEII", "-1", "5", "se toma un valor de: 5 W/m2 por cada 100 lux"},
   };
   for (const Caso& c : casos) {
-    SCOPED_TRACE(std::string(c.elemento) + " = " + c.valor);
+    SCOPED_TRACE(std::string(c.fichero) + " " + c.elemento + " = " + c.valor);
     std::string avisos;
-    const auto [importado, reabierto] = CertificaYReabre(con(c.elemento, c.valor), &avisos, "proyecto.xml");
+    const auto [importado, reabierto] = CertificaYReabre(con(c.fichero, c.elemento, c.valor), &avisos, "proyecto.xml");
     EXPECT_TRUE(Contiene(avisos, "El campo '" + std::string(c.elemento) + "' tiene el valor " + c.valor)) << avisos;
     EXPECT_TRUE(Contiene(avisos, c.aviso)) << avisos;
     Iguales(importado, reabierto);
-    Iguales(importado, CertificaYReabre(con(c.elemento, c.tomado), nullptr, "proyecto.xml").first);
+    Iguales(importado, CertificaYReabre(con(c.fichero, c.elemento, c.tomado), nullptr, "proyecto.xml").first);
   }
 }
 
