@@ -470,6 +470,7 @@ LecturaProyecto LeeProyectoXML(EstadoPrograma& estado, const platform::XmlNode& 
   const platform::XmlNode talvo = NodoProyecto(raiz);
   const std::string version = Valor(talvo.child("Version"));
   LecturaProyecto r;
+  const AvisosDeCampos campos(avisos);
 
   LeeDatosGenerales(talvo, dg, avisos);
   r.fecha = platform::readDate(Valor(talvo.child("Datos_Generales").child("Fecha")));

@@ -166,15 +166,29 @@ std::string Defecto(const platform::NumberText& t) {
 
 bool SinValor(std::string_view texto) { return texto.empty() || texto == "0" || texto == "00"; }
 
+// While a project file is read, the messages of its fields go to its list, shown once in one
+// box: a damaged file is never a message box per field.
+thread_local Avisos* tAvisosCampos = nullptr;
+
+void DiCampo(const char* titulo, const std::string& texto) {
+  if (tAvisosCampos)
+    Avisa(*tAvisosCampos, texto);
+  else
+    platform::dialog().message(titulo, texto, platform::Icon::None);
+}
+
 float NumeroDeCampo(std::string_view nombre, std::string_view texto) {
   if (SinValor(texto)) return 0.0f;
-  if (const TFunBas::Parametro* p = ClaveDeCampo(nombre)) return NumeroDeEntrada(nombre, texto, *p);
+  if (const TFunBas::Parametro* p = ClaveDeCampo(nombre)) {
+    std::string aviso;
+    const float v = NumeroEnRango(nombre, texto, *p, aviso);
+    if (!aviso.empty()) DiCampo("Valor fuera de rango", aviso);
+    return v;
+  }
   const platform::NumberText t = platform::readFloat(texto);
   if (t.problem == platform::NumberProblem::None) return t.value == 0.0 ? 0.0f : static_cast<float>(t.value);
-  platform::dialog().message("Valor incorrecto",
-                             "El campo '" + std::string(nombre) + "' tiene el valor " + std::string(texto) +
-                                 Defecto(t) + ": se toma un valor de 0",
-                             platform::Icon::None);
+  DiCampo("Valor incorrecto", "El campo '" + std::string(nombre) + "' tiene el valor " + std::string(texto) +
+                                  Defecto(t) + ": se toma un valor de 0");
   return 0.0f;
 }
 
@@ -182,10 +196,8 @@ std::int32_t TruncadoDeCampo(std::string_view nombre, std::string_view texto) {
   const float v = NumeroDeCampo(nombre, texto);
   // No count of the model goes beyond a 32-bit integer: such a value is no count.
   if (std::fabs(static_cast<double>(v)) >= 2147483648.0) {
-    platform::dialog().message("Valor fuera de rango",
-                               "El campo '" + std::string(nombre) + "' tiene el valor " + std::string(texto) +
-                                   ", fuera del rango de un entero: se toma un valor de 0",
-                               platform::Icon::None);
+    DiCampo("Valor fuera de rango", "El campo '" + std::string(nombre) + "' tiene el valor " + std::string(texto) +
+                                        ", fuera del rango de un entero: se toma un valor de 0");
     return 0;
   }
   // Files write whole numbers with decimals ("2,00"); a fraction or an exponent is no
@@ -194,11 +206,9 @@ std::int32_t TruncadoDeCampo(std::string_view nombre, std::string_view texto) {
   const platform::NumberText t = platform::readNumber(texto);
   if (!SinValor(texto) && t.problem == platform::NumberProblem::None && v == static_cast<float>(t.value) &&
       (t.exponent || t.value != std::trunc(t.value)))
-    platform::dialog().message("Se espera un nº entero y no un real",
-                               "El campo '" + std::string(nombre) + "' tiene el valor " + std::string(texto) +
-                                   ", que no es un número entero: se toma un valor de " +
-                                   platform::formatInt(Truncado(v)),
-                               platform::Icon::None);
+    DiCampo("Se espera un nº entero y no un real",
+            "El campo '" + std::string(nombre) + "' tiene el valor " + std::string(texto) +
+                ", que no es un número entero: se toma un valor de " + platform::formatInt(Truncado(v)));
   return Truncado(v);
 }
 
@@ -207,6 +217,9 @@ std::int32_t TruncadoDeCampo(std::string_view nombre, std::string_view texto) {
 float NumeroDe(const platform::XmlNode& nodo) { return NumeroDeCampo(nodo.name(), Valor(nodo)); }
 
 const TFunBas::Parametro* EntradaDeCampo(std::string_view elemento) { return ClaveDeCampo(elemento); }
+
+AvisosDeCampos::AvisosDeCampos(Avisos& avisos) : anterior_(tAvisosCampos) { tAvisosCampos = &avisos; }
+AvisosDeCampos::~AvisosDeCampos() { tAvisosCampos = anterior_; }
 
 float Numero(std::string_view campo, std::string_view texto) { return NumeroDeCampo(campo, texto); }
 

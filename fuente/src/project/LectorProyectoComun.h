@@ -137,6 +137,19 @@ namespace lector {
 using Avisos = std::vector<std::string>;
 void Avisa(Avisos& avisos, std::string texto);  // once per text
 
+// While one lives, what the numbers of a file's fields have to say (Numero, NumeroDe,
+// TruncadoDe) goes to `avisos`, each text once, and no message box is shown for it.
+class AvisosDeCampos {
+ public:
+  explicit AvisosDeCampos(Avisos& avisos);
+  ~AvisosDeCampos();
+  AvisosDeCampos(const AvisosDeCampos&) = delete;
+  AvisosDeCampos& operator=(const AvisosDeCampos&) = delete;
+
+ private:
+  Avisos* anterior_;
+};
+
 // Elige on the value of a file's element: a text that is none of the options is
 // told, naming the field, and the field keeps its value (the default); a missing
 // or empty one keeps it silently.
