@@ -55,7 +55,12 @@ bool CompaneroALeer(const std::filesystem::path& companero, Avisos& avisos) {
                       ": se abre solo el edificio base.");
     return false;
   }
-  return SePuedeLeer(companero);
+  if (SePuedeLeer(companero)) return true;
+  std::error_code ec;
+  if (std::filesystem::exists(companero, ec))
+    Avisa(avisos, "El fichero del edificio mejorado '" + companero.filename().string() +
+                      "' no se puede leer (permisos): se abre solo el edificio base.");
+  return false;
 }
 
 // An improved building that names another town is placed in the base's: the improvements
