@@ -54,6 +54,7 @@ enum CampoRecinto : unsigned {
   CampoVEEI = 8,
   CampoVEEILimite = 16,
   CampoCarga = 32,
+  CampoNombre = 64,
 };
 
 // Values of the material block being read, kept from one block to the next.
