@@ -78,7 +78,8 @@ class Lector {
   // What the messages name: the report's element being read ("La fachada n.º 2 del informe").
   void Donde(std::string donde) { donde_ = std::move(donde); }
 
-  float Num(const XmlNode& n, std::string_view attr, const TFunBas::Parametro& p) {
+  // `sinNumero`: what a text that holds no number gives (0, or the default an empty value takes).
+  float Num(const XmlNode& n, std::string_view attr, const TFunBas::Parametro& p, float sinNumero = 0.0f) {
     const std::string_view texto = n.attributeView(attr);
     if (texto.empty()) return 0.0f;
     std::string motivo;
@@ -86,8 +87,9 @@ class Lector {
     const std::string que = (donde_.empty() ? std::string("El informe") : donde_) + ": '" + std::string(attr) +
                             "' de '" + n.name() + "' tiene el valor " + lector::Corta(texto);
     if (!v) {
-      Aviso(que + (motivo.empty() ? ", que no es un número" : ": " + motivo) + ": se toma 0.");
-      return 0.0f;
+      Aviso(que + (motivo.empty() ? ", que no es un número" : ": " + motivo) + ": se toma " +
+            (sinNumero == 0.0f ? std::string("0") : lector::ConUnidad(sinNumero, p)) + ".");
+      return sinNumero;
     }
     // Compared in the precision the field keeps: the page's 0,9 is its float.
     const float f = static_cast<float>(*v);
@@ -303,6 +305,7 @@ void LeeGenerales(Trabajo& t, const XmlNode& raiz, const std::filesystem::path& 
   // none is left with stale counts.
   const XmlNode tipos = edificio.child("tipos_vivienda");
   std::array<std::optional<TipologiaVivienda>, 6> porCodigo;
+  std::vector<TipologiaVivienda> otros;
   t.zona.Suelo_habitable_m2 = 0;
   float viviendas = 0;
   for (int i = 0, n = tipos.childCount(); i < n; ++i) {
@@ -324,20 +327,52 @@ void LeeGenerales(Trabajo& t, const XmlNode& raiz, const std::filesystem::path& 
       numero = 0;
     }
     t.zona.Suelo_habitable_m2 += numero * superficie;
+    // Every type keeps its dwellings, as it keeps its floor area: a code other than A to F
+    // is a typology of its own, and a code given twice adds to the first (all typologies
+    // have the same rooms), each told.
+    const int viviendasTipo = lector::Truncado(numero);
     if (codigo.size() == 1 && codigo[0] >= 'A' && codigo[0] <= 'F') {
-      porCodigo[static_cast<std::size_t>(codigo[0] - 'A')] = TipologiaVivienda{lector::Truncado(numero), 2, 1, 2};
-      viviendas = static_cast<float>(lector::Truncado(viviendas + numero));
+      std::optional<TipologiaVivienda>& t0 = porCodigo[static_cast<std::size_t>(codigo[0] - 'A')];
+      if (t0) {
+        t0->N_viviendas = lector::Truncado(static_cast<float>(t0->N_viviendas) + static_cast<float>(viviendasTipo));
+        lector::Avisa(t.r.Avisos, "El código de tipo de vivienda '" + codigo +
+                                      "' se repite en el informe: se suman sus viviendas a las del primero.");
+      } else {
+        t0 = TipologiaVivienda{viviendasTipo, 2, 1, 2};
+      }
+    } else {
+      otros.push_back(TipologiaVivienda{viviendasTipo, 2, 1, 2});
+      lector::Avisa(t.r.Avisos, cual + " tiene un código que no es ninguno de 'A' a 'F': se leen sus " +
+                                    std::to_string(viviendasTipo) +
+                                    " viviendas como una tipología más; revise las tipologías de vivienda.");
     }
+    viviendas = static_cast<float>(lector::Truncado(viviendas + numero));
   }
   int k = 0;
+  std::vector<TipologiaVivienda> todas;
   for (const auto& tipo : porCodigo)
-    if (tipo) t.vent.Tipologias[static_cast<std::size_t>(k++)] = *tipo;
+    if (tipo) todas.push_back(*tipo);
+  todas.insert(todas.end(), otros.begin(), otros.end());
+  for (const TipologiaVivienda& tipo : todas) {
+    // The record holds six typologies: those beyond go with the last, of the same rooms.
+    if (k == static_cast<int>(t.vent.Tipologias.size())) {
+      TipologiaVivienda& ultima = t.vent.Tipologias.back();
+      ultima.N_viviendas =
+          lector::Truncado(static_cast<float>(ultima.N_viviendas) + static_cast<float>(tipo.N_viviendas));
+      continue;
+    }
+    t.vent.Tipologias[static_cast<std::size_t>(k++)] = tipo;
+  }
+  if (todas.size() > t.vent.Tipologias.size())
+    lector::Avisa(t.r.Avisos, "El informe da " + std::to_string(todas.size()) +
+                                  " tipos de vivienda y el proyecto guarda 6 tipologías: las viviendas de los tipos "
+                                  "que siguen al sexto se suman a la sexta tipología.");
   t.vent.IndiceTipologias = std::max(k - 1, 0);
   t.dg.Tipologia_edificio = viviendas < 2 ? 0 : 1;
   t.dg.TipoVentilacion2 = "Hibrida";
 
   l.Donde("Los datos del edificio del informe");
-  float altura = l.Num(edificio, "altura_forjados", kAlturaPlanta);
+  float altura = l.Num(edificio, "altura_forjados", kAlturaPlanta, kAlturaPlanta.defecto);
   if (altura == 0) altura = kAlturaPlanta.defecto;
   t.zona.Volumen_total_m3 = t.zona.Suelo_habitable_m2 * altura;
 
@@ -926,6 +961,11 @@ void CompletaInformeIEE(Edificio& edificio, const TablasLocalidades& tablas, Res
     AsignaLocalidad(loc, tablas, provincia, fila->C, true, false);
     loc.Provincia = provincia;
     loc.Ciudad = fila->C;
+  } else if (const std::string sin = localidad.find_first_not_of(' ') == std::string::npos
+                                         ? CapitalSinLocalidad(loc, tablas, provincia, "El informe")
+                                         : std::string();
+             !sin.empty()) {
+    aviso = sin;
   } else {
     AsignaProvincia(loc, tablas, provincia);
     aviso = "La localidad '" + r.MunicipioInforme + "' del informe no está en la tabla de localidades de " + provincia +

@@ -24,6 +24,7 @@
 #include <QResizeEvent>
 #include <QScreen>
 #include <QScrollArea>
+#include <QSignalBlocker>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -170,6 +171,9 @@ QWidget* TForm1::ConstruyeTitulo() {
   DateTimePicker1->setDisplayFormat("dd/MM/yyyy");
   DateTimePicker1->setCalendarPopup(true);
   DateTimePicker1->setToolTip("Fecha");
+  // The date is the one typed once the entry is left (or a command takes it): a store per
+  // keystroke redrew the picker under the cursor and moved the section being typed.
+  DateTimePicker1->setKeyboardTracking(false);
   fEdif->addRow("Nombre edificio:", EEdifTitulo);
   fEdif->addRow(QString::fromUtf8("Dirección:"), EEdifDireccion);
   fEdif->addRow("CP:", EEdifCP);
@@ -546,4 +550,25 @@ std::string TForm1::Titulo() const { return windowTitle().toStdString(); }
 
 void TForm1::PonTitulo() { platform::qt::Retitula(); }
 
-std::string TForm1::TextoFecha() const { return DateTimePicker1->date().toString("dd/MM/yyyy").toStdString(); }
+bool TForm1::FechaTecleadaValida(const QString& texto) const {
+  if (texto.isEmpty() || QDate::fromString(texto, "dd/MM/yyyy").isValid()) return true;
+  platform::dialog().message("Fecha incorrecta", "La fecha del certificado \"" + texto.toStdString() +
+                                                     "\" no es una fecha (dd/mm/aaaa): se mantiene " +
+                                                     DateTimePicker1->date().toString("dd/MM/yyyy").toStdString());
+  return false;
+}
+
+std::string TForm1::TextoFecha() const {
+  {
+    // The text being typed is the date: taken without the picker's own store, as the caller stores.
+    const QSignalBlocker b(DateTimePicker1);
+    const QString texto = DateTimePicker1->text();
+    if (texto != DateTimePicker1->date().toString("dd/MM/yyyy")) {
+      if (FechaTecleadaValida(texto))
+        DateTimePicker1->setDate(QDate::fromString(texto, "dd/MM/yyyy"));
+      else
+        DateTimePicker1->setDate(DateTimePicker1->date());
+    }
+  }
+  return DateTimePicker1->date().toString("dd/MM/yyyy").toStdString();
+}

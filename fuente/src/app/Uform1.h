@@ -317,7 +317,11 @@ class TForm1 : public QMainWindow, public ServiciosVentanaPrincipal {
   std::string ProvinciaDeZona() const;
   void CalculaActivo();
   void AplicaObjetivo(ObjetivoCalculo objetivo);
+  // The certificate date: what is typed in the picker, taken now (a text that is no date is
+  // told and the date held stays).
   std::string TextoFecha() const;
+  // Tells the date typed when it was no date; true when it was one (or nothing was typed).
+  bool FechaTecleadaValida(const QString& texto) const;
 
   EstadoPrograma estado_;
   std::shared_ptr<const TablasLocalidades> tablas_;

@@ -33,6 +33,7 @@
 #include "funbas/FunBasEdificio.h"
 #include "model/Edificio.h"
 #include "platform/Dialog.h"
+#include "platform/Numbers.h"
 #include "platform/qt/Controles.h"
 #include "platform/qt/QtDialog.h"
 #include "project/EscritorCertificado.h"
@@ -413,6 +414,10 @@ void TForm1::MuestraApertura(const lector::ResultadoApertura& r) {
     DateTimePicker1->setDate(fecha);
   }
   PonZonaManual(estado_.ModificarZonaClimatica);
+  // The latitude the building holds, which the opening may have kept over the table's.
+  if (const Edificio* e = estado_.EdificioActivo())
+    Elatitudxml->setText(QString::fromStdString(
+        platform::formatFixed(e->GetLocalizacion().latitud, 2, platform::qt::SeparadorDecimal())));
 }
 
 ControlesVentanaPrincipal TForm1::ControlesProyecto() const {

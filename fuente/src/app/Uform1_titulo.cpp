@@ -24,6 +24,7 @@
 #include "dominio/ZonaClimatica.h"
 #include "model/Edificio.h"
 #include "platform/Dialog.h"
+#include "platform/Numbers.h"
 #include "platform/qt/Controles.h"
 
 using platform::qt::IndiceGrupo;
@@ -107,6 +108,14 @@ void TForm1::MuestraDatos() {
   CargaLocalidades(loc.Provincia, "Edificio");
   CBCiudadxml->setCurrentIndex(SeleccionaLocalidad(loc.Ciudad, "Edificio"));
   AsignaZonaClimatica(S(CBProvinciaxml->currentText()), S(CBCiudadxml->currentText()), "NO");
+  {
+    // A show replaces no figure held: the latitude stays the building's, shown as it is (only
+    // a town the user chooses brings the table's).
+    Localizacion l = e->GetLocalizacion();
+    l.latitud = loc.latitud;
+    e->SetLocalizacion(l);
+    Elatitudxml->setText(Q(platform::formatFixed(loc.latitud, 2, platform::qt::SeparadorDecimal())));
+  }
   EEdifCA->setText(Q(tablas_->ComunidadDeProvincia(S(CBProvinciaxml->currentText()))));
   // The refresh never changes the stored zone, whatever the derivation above gave.
   EZTxml->setText(Q(NombreZona(loc.zona_temperatura)));

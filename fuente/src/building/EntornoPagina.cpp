@@ -17,9 +17,9 @@ std::array<std::string, 10> TextosObstaculos(const ObstaculosRemotos& o, char se
 
 void GuardaObstaculos(std::array<std::string, 10>& textos, ObstaculosRemotos& o, char separador) {
   for (int i = 0; i < 10; ++i) {
-    const float v = TFunBas::ValidaConservando(textos[i], "Long", o[i]);
-    textos[i] = TextoCincoCifras(v, 1, separador);
-    o[i] = TFunBas::LeeNumero(textos[i]);
+    // Stored as typed; the entry shows it with one decimal.
+    o[i] = TFunBas::ValidaConservando(textos[i], "Long", o[i]);
+    textos[i] = TextoCincoCifras(o[i], 1, separador);
   }
 }
 

@@ -12,8 +12,8 @@ namespace edificio {
 
 // Texts of the ten entries in record order (west height first).
 std::array<std::string, 10> TextosObstaculos(const ObstaculosRemotos& o, char separador);
-// Validates the ten entries, writes them back with one decimal and stores them; a text
-// the validator refuses keeps the height or distance `o` holds.
+// Validates the ten entries, stores them as typed and writes them back with one decimal;
+// a text the validator refuses keeps the height or distance `o` holds.
 void GuardaObstaculos(std::array<std::string, 10>& textos, ObstaculosRemotos& o, char separador);
 
 struct PuntoSol {

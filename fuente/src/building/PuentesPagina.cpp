@@ -40,12 +40,12 @@ constexpr float Construccion::*kLongitud[kLongitudes] = {&Construccion::Long_pil
                                                          &Construccion::Perimetro_huecos,
                                                          &Construccion::Perimetro_suelo_terreno};
 
-// Validated under `clave` (a refused text keeps `anterior`), written back in the page's
-// form, read back from it.
+// Validated under `clave` (a refused text keeps `anterior`) and written back in the page's
+// form; the value is the one typed, whatever decimals the page shows.
 float Entrada(std::string& texto, const char* clave, int decimales, char separador, float anterior) {
   const float v = TFunBas::ValidaConservando(texto, clave, anterior);
   texto = TextoCincoCifras(v, decimales, separador);
-  return TFunBas::LeeNumero(texto);
+  return v;
 }
 
 // Five significant digits at most, no trailing zeros; scientific beyond five integer digits.
@@ -166,6 +166,15 @@ TextosPuentes TextosDe(const Construccion& c, char separador) {
   for (int i = 0; i < 7; ++i) {
     t.psi[i] = TextoGeneral(c.*kPsi[i], separador);
     t.fi[i] = TextoGeneral(c.*kFi[i], separador);
+  }
+  return t;
+}
+
+TextosPuentes TextosExactos(const Construccion& c, char separador) {
+  TextosPuentes t;
+  for (int i = 0; i < 7; ++i) {
+    t.psi[i] = platform::formatShortest(c.*kPsi[i], separador);
+    t.fi[i] = platform::formatShortest(c.*kFi[i], separador);
   }
   return t;
 }

@@ -56,9 +56,11 @@ struct TextosPuentes {
   std::array<std::string, 7> psi, fi;
 };
 TextosPuentes TextosDe(const Construccion& c, char separador);
+// The values held, every digit: what an entry left alone stands for.
+TextosPuentes TextosExactos(const Construccion& c, char separador);
 // Validates and stores the entries the user can change: only given values
-// (mode 4), never a hidden pillar pair. The accepted values are written back
-// with two decimals. Returns false when nothing was the user's to store.
+// (mode 4), never a hidden pillar pair. The accepted values are stored as typed
+// and written back with two decimals. Returns false when nothing was the user's to store.
 bool GuardaValoresPuentes(TextosPuentes& t, Construccion& c, char separador);
 
 // Length mode: only "Facilitados" is given by the user; any other text counts as "Estimados".
@@ -75,7 +77,7 @@ std::array<float, kLongitudes> CargaLongitudes(Edificio& e);
 // "Estimados" nothing is stored and false is returned.
 bool GuardaLongitudes(std::array<std::string, kLongitudes>& textos, Construccion& c, char separador);
 
-// Slab thickness and pillar width: validated, written back with 2 decimals, stored.
+// Slab thickness and pillar width: validated, stored as typed, written back with 2 decimals.
 void GuardaForjadoPilar(std::string& forjado, std::string& pilar, Construccion& c, char separador);
 
 // Number rounded to five significant digits, the figure an entry keeps.

@@ -372,10 +372,7 @@ void TDefEdificio::GuardaPaginaGlobal() {
   // The final renewals first: the typologies' reload rewrites their edit from the model.
   GuardaRenovaciones();
   GuardaTipologias();
-  const bool area = Cambiado(ESAcond);
-  GuardaVolumenArea();
-  // The services that take the building's area follow an area typed however it was committed.
-  if (area) edificio::ActualizaSuperficiesServidas(Activo(), Activo().GetRecinto(0)->Suelo_habitable_m2);
+  GuardaVolumenAreaYDerivados();
   GuardaRenovaciones();
   GuardaTerciario();
 }

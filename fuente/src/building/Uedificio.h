@@ -108,6 +108,8 @@ class TDefEdificio : public TVentanaPaginas {
   void GuardaVolumenArea();
   void ESAcondExit();
   void EVAcondExit();
+  // The volume and area typed, and what follows them; every path that commits them runs it.
+  void GuardaVolumenAreaYDerivados();
   void EVAcondChange();
   void RGClaseHigroClick();
   void GuardaTipologias();
@@ -449,6 +451,7 @@ class TDefEdificio : public TVentanaPaginas {
   void GuardaTipoJunta();
   void CBn50Change();
   void En50CTEExit();
+  void GuardaN50();
   void RGCajaPersianaClick();
   void RGUCajaPersianaChange();
   void RGInfCajaPersianaChange();

@@ -446,25 +446,38 @@ void TDefEdificio::GuardaVolumenArea() {
   e.SetDatosGenerales(g);
 }
 
-void TDefEdificio::ESAcondExit() {
-  const bool cambiada = Cambiado(ESAcond);
-  GuardaVolumenArea();
-  if (cambiada) edificio::ActualizaSuperficiesServidas(Activo(), Activo().GetRecinto(0)->Suelo_habitable_m2);
-}
+void TDefEdificio::ESAcondExit() { GuardaVolumenAreaYDerivados(); }
 
-void TDefEdificio::EVAcondExit() {
-  if (!Cambiado(EVAcond)) return;
-  const float antes = Activo().GetRecinto(0)->Volumen_total_m3;
-  GuardaVolumenArea();
-  if (Activo().GetRecinto(0)->Volumen_total_m3 == antes) return;  // refused: nothing follows
-  LabelRenov->setText(Numero(CaudalMinimoHS3(), 2));
-  MuestraCaudalesIDA();
+void TDefEdificio::EVAcondExit() { GuardaVolumenAreaYDerivados(); }
+
+void TDefEdificio::GuardaVolumenAreaYDerivados() {
+  const bool areaTecleada = Cambiado(ESAcond);
+  if (!areaTecleada && !Cambiado(EVAcond) && !Cambiado(ENVBloque)) return;
   Edificio& e = Activo();
-  DatosGenerales g = e.GetDatosGenerales();
-  if (g.EsTerciario()) {
-    g.Ventilacion = e.GetRecinto(0)->Volumen_total_m3 * e.GetVentilacion().nrenovventilacion;
-    e.SetDatosGenerales(g);
-    Label374->setText("Lo que supone " + Numero(g.Ventilacion, 0) + " m3/h");
+  const float volumen = e.GetRecinto(0)->Volumen_total_m3;
+  GuardaVolumenArea();
+  // What the figures typed give follows them, whether the entry was left or a command
+  // committed it.
+  const Recinto& z = *e.GetRecinto(0);
+  if (areaTecleada) {
+    edificio::ActualizaSuperficiesServidas(e, z.Suelo_habitable_m2);
+    DatosGenerales g = e.GetDatosGenerales();
+    // The shop windows' power is spread over the floor: the use's lighting maximum follows it.
+    if (g.EsTerciario() && g.Qescaparates != 0.0f)
+      if (const auto ilu = edificio::IluminacionMaxima(g.EPotIluMax, g.Qescaparates, z.Suelo_habitable_m2)) {
+        g.Iluminacion = *ilu;
+        e.SetDatosGenerales(g);
+      }
+  }
+  if (z.Volumen_total_m3 != volumen) {
+    LabelRenov->setText(Numero(CaudalMinimoHS3(), 2));
+    MuestraCaudalesIDA();
+    DatosGenerales g = e.GetDatosGenerales();
+    if (g.EsTerciario()) {
+      g.Ventilacion = z.Volumen_total_m3 * e.GetVentilacion().nrenovventilacion;
+      e.SetDatosGenerales(g);
+      Label374->setText("Lo que supone " + Numero(g.Ventilacion, 0) + " m3/h");
+    }
   }
 }
 

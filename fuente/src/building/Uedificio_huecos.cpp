@@ -650,6 +650,9 @@ int TDefEdificio::GrupoSeleccionado() {
 }
 
 void TDefEdificio::GuardaPaginaHuecos() {
+  // The obstacle pop-up open over the page: what is typed there is stored by every command too.
+  if (GBObstaculos->isVisible()) GuardaObstaculos();
+  GuardaN50();
   GuardaNumeroVentanas();
   GuardaSombraHueco();
   GuardaFactoresHueco();
@@ -844,9 +847,12 @@ void TDefEdificio::MuestraFilasTipoHueco(int tipo) {
   for (int i = 0; i < 6; ++i) LabelFila[i]->setText(QString::fromUtf8(fachada ? "Ventana " : "Inclinada ") + kOri[i]);
   ENHueco[6]->setVisible(!fachada);
   Label490->setVisible(!fachada);
-  for (QWidget* w : {static_cast<QWidget*>(EOB), static_cast<QWidget*>(ERetranqueo), static_cast<QWidget*>(Label308),
-                     static_cast<QWidget*>(Label36), static_cast<QWidget*>(CBSombrasFijas)})
+  for (QWidget* w : {static_cast<QWidget*>(EOB), static_cast<QWidget*>(ERetranqueo), static_cast<QWidget*>(Label308)})
     w->setVisible(fachada);
+  // A shop window is a facade opening too: the fixed device it holds is shown and certified.
+  const bool fijas = fachada || tipo == huecos::kTipoEscaparate;
+  Label36->setVisible(fijas);
+  CBSombrasFijas->setVisible(fijas);
   const bool terciario = dg.EsTerciario();
   for (QPushButton* b : BBOrientacion) {
     b->setText(fachada ? "Asignar/Sombra" : "Asignar");
@@ -855,7 +861,6 @@ void TDefEdificio::MuestraFilasTipoHueco(int tipo) {
   BB_Claraboya->setVisible(!fachada && terciario);
   const auto bmp = estado_.CarpetaPrograma / "bmp";
   platform::qt::MuestraImagen(Image25, bmp / (fachada ? "Ventana.bmp" : "Lucernario.bmp"));
-  if (!fachada) Activo().GetHuecos(GrupoSeleccionado() - 1)->Indice_tipo_sombra_fija = 0;
 }
 
 void TDefEdificio::AjustaCajaPersiana() {
@@ -968,6 +973,8 @@ void TDefEdificio::RGTipoHuecoClick() {
     ENHueco[6]->setText("0");
     h.GetColumna(7)->QuitaVentanas(h.GetColumna(7)->NumVentanas());
   }
+  // A skylight takes no fixed device: the user's change of kind drops it (a show never does).
+  if (tipo == huecos::kTipoLucernario) h.Indice_tipo_sombra_fija = 0;
   h.Tipo_de_hueco = tipo;
   CargaPaginaHuecos();
 }
@@ -1092,6 +1099,14 @@ void TDefEdificio::CBn50Change() {
 }
 
 void TDefEdificio::En50CTEExit() {
+  GuardaN50();
+  GuardaPropiedadesHueco();
+  CargaPaginaHuecos();
+}
+
+void TDefEdificio::GuardaN50() {
+  // Only a figure typed: the one held stays, whatever decimals the entry shows.
+  if (!Cambiado(En50CTE)) return;
   DatosGenerales g = Activo().GetDatosGenerales();
   if (g.Tipon50 == "Medido" && !En50CTE->isReadOnly()) {
     // A measured n50 is a positive figure; anything else keeps the stored one, with one message.
@@ -1106,8 +1121,7 @@ void TDefEdificio::En50CTEExit() {
     }
   }
   Activo().SetDatosGenerales(g);
-  GuardaPropiedadesHueco();
-  CargaPaginaHuecos();
+  PonNumero(En50CTE, g.Valorn50, 2);
 }
 
 // ---------------- shutter box, property stores ----------------

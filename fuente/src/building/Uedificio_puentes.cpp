@@ -275,10 +275,12 @@ void TDefEdificio::GuardaPuentes() {
       std::none_of(std::begin(EFi), std::end(EFi), Cambiado))
     return;
   Construccion c = Activo().GetConstruccion();
+  // An entry left alone keeps the value held, whatever decimals it shows.
+  const edificio::TextosPuentes held = edificio::TextosExactos(c, Separador());
   edificio::TextosPuentes t;
   for (int i = 0; i < 7; ++i) {
-    t.psi[i] = S(EPsi[i]->text());
-    t.fi[i] = S(EFi[i]->text());
+    t.psi[i] = Cambiado(EPsi[i]) ? S(EPsi[i]->text()) : held.psi[i];
+    t.fi[i] = Cambiado(EFi[i]) ? S(EFi[i]->text()) : held.fi[i];
   }
   if (!edificio::GuardaValoresPuentes(t, c, Separador())) return;
   for (int i = 0; i < 7; ++i) {

@@ -34,6 +34,7 @@ std::span<const std::string_view> ClasesVinfCaja();            // 0 ... 3 "Se fa
 inline constexpr int kFamiliaOtros = 5;
 inline constexpr int kMarcoOtros = 7;
 inline constexpr int kTipoLucernario = 2;
+inline constexpr int kTipoEscaparate = 3;
 
 struct Vidrio {
   float u;   // W/m2K

@@ -34,3 +34,13 @@ void AsignaProvincia(Localizacion& loc, const TablasLocalidades& tablas, std::st
   loc.Provincia = std::string(provincia);
   loc.Ciudad = localidad;
 }
+
+std::string CapitalSinLocalidad(Localizacion& loc, const TablasLocalidades& tablas, std::string_view provincia,
+                                std::string_view quien) {
+  // A copy: the name may be the record's own, which the assignment replaces.
+  const std::string nombre(provincia);
+  if (LocalidadDeProvincia(tablas, nombre).empty()) return {};
+  AsignaProvincia(loc, tablas, nombre);
+  return std::string(quien) + " da la provincia " + nombre + " y no la localidad: se toman los datos climáticos de " +
+         loc.Ciudad + ", su capital. Compruebe la localidad en la página de título.";
+}

@@ -26,3 +26,9 @@ std::string LocalidadDeProvincia(const TablasLocalidades& tablas, std::string_vi
 // A province picked: the province, its town (above) and that town's data from the table.
 void AsignaProvincia(Localizacion& loc, const TablasLocalidades& tablas, std::string_view provincia,
                      bool zonaManual = false);
+
+// One rule for every import that gives a province and no town: the province's capital, as
+// the title page picks it. Returns the message (`quien` names the source, "El fichero" or
+// "El informe"); "" with the record unchanged when the table lists no capital for it.
+std::string CapitalSinLocalidad(Localizacion& loc, const TablasLocalidades& tablas, std::string_view provincia,
+                                std::string_view quien);

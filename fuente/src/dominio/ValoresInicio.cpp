@@ -138,6 +138,14 @@ std::vector<std::string> DatosAdministrativosQueFaltan(const DatosGenerales& dg)
 
 bool DatosAdministrativosCompletos(const DatosGenerales& dg) { return DatosAdministrativosQueFaltan(dg).empty(); }
 
+std::vector<std::string> VisitasSinFecha(const DatosGenerales& dg) {
+  const int visitas = 1 + (dg.VisitasAdicionales > 0 ? 1 : 0) + (dg.VisitasAdicionales > 1 ? 1 : 0);
+  std::vector<std::string> sin;
+  for (int v = 0; v < visitas; ++v)
+    if (dg.FechaVisita[static_cast<std::size_t>(v)].empty()) sin.push_back("Visita " + std::to_string(v + 1));
+  return sin;
+}
+
 std::string MensajeDatosQueFaltan(const std::string& aviso, const DatosGenerales& dg) {
   std::string texto = aviso;
   const auto faltan = DatosAdministrativosQueFaltan(dg);

@@ -30,6 +30,9 @@ void AplicaDatosGeneralesNuevoProyecto(DatosGenerales& dg, const std::string& fe
 bool DatosAdministrativosCompletos(const DatosGenerales& dg);
 // Captions of the mandatory entries that are empty, in the title page's order.
 std::vector<std::string> DatosAdministrativosQueFaltan(const DatosGenerales& dg);
+// The visits the building holds (the first always, the others by `VisitasAdicionales`) that
+// have no date, as "Visita 2": the certificate file lists each visit with its date.
+std::vector<std::string> VisitasSinFecha(const DatosGenerales& dg);
 // `aviso` and, on a line of its own, the captions of the entries that are missing.
 std::string MensajeDatosQueFaltan(const std::string& aviso, const DatosGenerales& dg);
 

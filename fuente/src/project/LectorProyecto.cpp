@@ -41,6 +41,44 @@ bool SePuedeLeer(const std::filesystem::path& p) {
   return static_cast<bool>(in);
 }
 
+// Only a regular file is ever opened: a FIFO would hang the opening, a device or a folder
+// holds no project. Nullopt for a regular file (or a link to one) and for nothing at all;
+// otherwise what it is, for the message.
+std::optional<std::string> NoEsFichero(const std::filesystem::path& p) {
+  std::error_code ec;
+  const std::filesystem::file_status st = std::filesystem::status(p, ec);
+  if (ec || st.type() == std::filesystem::file_type::not_found || st.type() == std::filesystem::file_type::regular)
+    return std::nullopt;
+  if (st.type() == std::filesystem::file_type::directory) return std::string("es una carpeta");
+  return std::string("no es un fichero normal (es una tubería, un dispositivo o un socket)");
+}
+
+// Whether the improved building's file is there to be read; one that is there and is no
+// regular file is told and left out, the base opening alone.
+bool CompaneroALeer(const std::filesystem::path& companero, Avisos& avisos) {
+  if (const auto que = NoEsFichero(companero)) {
+    Avisa(avisos, "'" + companero.filename().string() + "', el nombre del fichero del edificio mejorado, " + *que +
+                      ": se abre solo el edificio base.");
+    return false;
+  }
+  if (SePuedeLeer(companero)) return true;
+  std::error_code ec;
+  if (std::filesystem::exists(companero, ec))
+    Avisa(avisos, "El fichero del edificio mejorado '" + companero.filename().string() +
+                      "' no se puede leer (permisos): se abre solo el edificio base.");
+  return false;
+}
+
+// An improved building that names another town is placed in the base's: the improvements
+// are compared on one climate.
+void ALugarDelBase(const Localizacion& base, Localizacion& mejorado, Avisos& avisos) {
+  if (mejorado.Provincia == base.Provincia && mejorado.Ciudad == base.Ciudad) return;
+  Avisa(avisos, "El edificio mejorado está en " + mejorado.Ciudad + " (" + mejorado.Provincia +
+                    ") y el edificio base en " + base.Ciudad + " (" + base.Provincia +
+                    "): se toma la localidad del edificio base, para que las mejoras se comparen en el mismo clima.");
+  mejorado = base;
+}
+
 std::string Minusculas(std::string s) {
   for (char& c : s)
     if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
@@ -56,6 +94,15 @@ void CreaCalculoEdificio(EstadoPrograma& estado, Edificio& e) {
 
 void ReiniciaEstudio(EstadoPrograma& estado) {
   if (Edificio* e = estado.EdificioActivo()) e->SetEstudioModificaciones(EstudioModificaciones{});
+}
+
+// The zone assignment of an opening brings the town table's latitude; the one the file holds
+// stays (only a town the user chooses brings the table's).
+void ConservaLatitud(Edificio& e, std::optional<float> latitud) {
+  if (!latitud) return;
+  Localizacion loc = e.GetLocalizacion();
+  loc.latitud = *latitud;
+  e.SetLocalizacion(loc);
 }
 
 // Zone, latitude and solar zone from the town's row of the program's table; with the
@@ -112,11 +159,15 @@ void MuestraAvisos(const Avisos& avisos, const std::filesystem::path& fichero,
   platform::dialog().message("AVISO", texto, platform::Icon::Warning);
 }
 
-// Parses a project file; shows the parse error and gives nothing when it is not one.
-std::optional<platform::XmlNode> AbreXml(const std::filesystem::path& p, Avisos& avisos) {
+// Parses a project file; shows the parse error and gives nothing when it is not one. With
+// `error`, the reason goes there instead of a message (the improved building's file).
+std::optional<platform::XmlNode> AbreXml(const std::filesystem::path& p, Avisos& avisos, std::string* error = nullptr) {
   platform::XmlOpenResult r = platform::openXml(p, kRaiz);
   if (!r.ok) {
-    platform::dialog().message("Error al leer el proyecto", r.mensaje, platform::Icon::Error);
+    if (error)
+      *error = r.mensaje;
+    else
+      platform::dialog().message("Error al leer el proyecto", r.mensaje, platform::Icon::Error);
     return std::nullopt;
   }
   // A file of older programs is Windows-1252 throughout; bytes of it inside UTF-8 text
@@ -132,8 +183,11 @@ std::optional<platform::XmlNode> AbreXml(const std::filesystem::path& p, Avisos&
     Avisa(avisos, "El fichero '" + p.filename().string() + "' tiene caracteres de control que XML no admite en " +
                       campos + ": los saltos de línea se han leído como tales y los demás se han quitado.");
   }
-  if (const auto error = ValidaProyecto(r.root)) {
-    Rechaza("No se abre el fichero '" + p.string() + "':\n" + *error);
+  if (const auto motivo = ValidaProyecto(r.root)) {
+    if (error)
+      *error = *motivo;
+    else
+      Rechaza("No se abre el fichero '" + p.string() + "':\n" + *motivo);
     return std::nullopt;
   }
   return r.root;
@@ -158,7 +212,6 @@ ResultadoApertura AbreXmlProyecto(EstadoPrograma& estado, const std::filesystem:
   // The improved building's file as the disk spells it (CASA_M.XML beside CASA.XML).
   std::vector<std::filesystem::path> variantes;
   const std::filesystem::path companero = NombreEnDisco(FicheroCompanero(fichero), &variantes);
-  std::error_code ec;
   std::optional<platform::XmlNode> mejorado;
   if (!variantes.empty()) {
     std::string nombres;
@@ -166,12 +219,13 @@ ResultadoApertura AbreXmlProyecto(EstadoPrograma& estado, const std::filesystem:
       nombres += (nombres.empty() ? "'" : "', '") + v.filename().string();
     Avisa(avisos, "Hay varios ficheros de edificio mejorado que solo se distinguen por mayúsculas y minúsculas (" +
                       nombres + "'): no se sabe cuál es el de este proyecto y se abre solo el edificio base.");
-  } else if (SePuedeLeer(companero)) {
-    mejorado = AbreXml(companero, avisos);
-    if (!mejorado) return res;
-  } else if (std::filesystem::exists(std::filesystem::symlink_status(companero, ec))) {
-    Avisa(avisos, "El fichero del edificio mejorado '" + companero.filename().string() +
-                      "' no es un fichero que se pueda leer: se abre solo el edificio base.");
+  } else if (CompaneroALeer(companero, avisos)) {
+    // An improved building's file that cannot be read leaves the base to open alone, told.
+    std::string error;
+    mejorado = AbreXml(companero, avisos, &error);
+    if (!mejorado)
+      Avisa(avisos, "No se ha podido leer el fichero del edificio mejorado '" + companero.filename().string() + "' (" +
+                        error + "): se abre solo el edificio base.");
   }
   // The two files of one save carry one stamp; two halves of different saves are mended
   // where the killed save left what it takes, and told otherwise.
@@ -184,10 +238,7 @@ ResultadoApertura AbreXmlProyecto(EstadoPrograma& estado, const std::filesystem:
       base = AbreXml(fichero, avisos);
       if (!base) return res;
       mejorado.reset();
-      if (SePuedeLeer(companero)) {
-        mejorado = AbreXml(companero, avisos);
-        if (!mejorado) return res;
-      }
+      if (SePuedeLeer(companero)) mejorado = AbreXml(companero, avisos);
     }
   }
   // A registry file opens alone, but its pair is checked as any: the two files handed in
@@ -224,6 +275,7 @@ ResultadoApertura AbreXmlProyecto(EstadoPrograma& estado, const std::filesystem:
   const Localizacion locBase = estado.EdificioActivo()->GetLocalizacion();
   AvisaLocalidadDesconocida(estado, locBase, avisos);
   s.AsignaZonaClimatica(estado, locBase.Provincia, locBase.Ciudad, lectura.modificarZona);
+  ConservaLatitud(*estado.EdificioActivo(), lectura.latitud);
   // Created after the file and the zone, so it loads the climate of the location read.
   s.CreaCalculo(estado, *estado.EdificioActivo());
 
@@ -235,9 +287,12 @@ ResultadoApertura AbreXmlProyecto(EstadoPrograma& estado, const std::filesystem:
     s.CreaCalculo(estado, e);
     EscribeDefectosPrevios(e, true);
     lectura = LeeProyectoXML(estado, *mejorado, s, avisos, &*imagenesMejorado);
-    const Localizacion loc = e.GetLocalizacion();
+    Localizacion loc = e.GetLocalizacion();
+    ALugarDelBase(locBase, loc, avisos);
+    e.SetLocalizacion(loc);
     AvisaLocalidadDesconocida(estado, loc, avisos);
     s.AsignaZonaClimatica(estado, loc.Provincia, loc.Ciudad, lectura.modificarZona);
+    ConservaLatitud(e, lectura.latitud);
   }
 
   res.abierto = true;
@@ -333,21 +388,38 @@ ResultadoApertura AbreTextoProyecto(EstadoPrograma& estado, const std::filesyste
   const VersionTexto* version = cabecera.etiqueta ? BuscaVersionTexto(*cabecera.etiqueta) : nullptr;
   const std::filesystem::path companero = NombreEnDisco(FicheroCompanero(fichero));
   std::optional<EdificioTexto> mejorado;
-  if (version != nullptr && version->buscaCompanero && SePuedeLeer(companero)) {
+  if (version != nullptr && version->buscaCompanero && CompaneroALeer(companero, avisos)) {
+    // An improved building's file that cannot be read leaves the base to open alone, and the
+    // user knows why.
+    const CabeceraTexto cabeceraM = LeeCabeceraTexto(companero);
+    const std::string nombreM = "El fichero del edificio mejorado '" + companero.filename().string() + "'";
     if (SinTexto(companero)) {
-      // An empty improved building's file: the base building alone opens, and the user knows why.
-      Avisa(avisos, "El fichero del edificio mejorado '" + companero.filename().string() +
-                        "' está vacío y no se ha podido leer: se abre solo el edificio base.");
+      Avisa(avisos, nombreM + " está vacío y no se ha podido leer: se abre solo el edificio base.");
+    } else if (cabeceraM.utf16) {
+      Avisa(avisos, nombreM +
+                        " está en UTF-16, una codificación que ninguna versión anterior escribía: se abre solo el "
+                        "edificio base. Guárdelo como texto de Windows (ANSI) o UTF-8 y ábralo de nuevo.");
+    } else if (!cabeceraM.valida) {
+      Avisa(avisos, nombreM + " no es un proyecto (su primera línea es \"" + cabeceraM.primeraLinea +
+                        "\"): se abre solo el edificio base.");
     } else {
-      // The improvements are measured on the base's use.
+      // The improvements are measured on the base's use and in the base's place.
       const std::optional<std::string> usoBase =
           base.lectura.terciario ? std::optional(base.lectura.terciario->codigo) : std::nullopt;
-      mejorado = LeeEdificioTexto(companero, LeeCabeceraTexto(companero), base.edificio->GetLocalizacion(), notas,
-                                  *tablas, usoBase);
-      if (mejorado->lectura.error) return refusa(companero, mejorado->lectura);
+      mejorado = LeeEdificioTexto(companero, cabeceraM, base.edificio->GetLocalizacion(), notas, *tablas, usoBase);
+      if (mejorado->lectura.error) {
+        Avisa(avisos, nombreM + " " + *mejorado->lectura.error + ": se abre solo el edificio base.");
+        mejorado.reset();
+      }
+    }
+    if (mejorado) {
+      Localizacion loc = mejorado->edificio->GetLocalizacion();
+      ALugarDelBase(base.edificio->GetLocalizacion(), loc, avisos);
+      mejorado->edificio->SetLocalizacion(loc);
       const int usoB = base.edificio->GetDatosGenerales().Tipologia_edificio;
       const int usoM = mejorado->edificio->GetDatosGenerales().Tipologia_edificio;
-      if (base.lectura.terciario.has_value() != mejorado->lectura.terciario.has_value() || (!usoBase && usoB != usoM))
+      if (base.lectura.terciario.has_value() != mejorado->lectura.terciario.has_value() ||
+          (!base.lectura.terciario && usoB != usoM))
         Avisa(avisos, "El edificio mejorado es de \"" + std::string(NombreUso(usoM)) + "\" y el edificio base de \"" +
                           std::string(NombreUso(usoB)) +
                           "\": las mejoras comparan dos usos distintos; revise los dos ficheros.");
@@ -370,6 +442,7 @@ ResultadoApertura AbreTextoProyecto(EstadoPrograma& estado, const std::filesyste
     if (lectura.terciario) PonCondicionesTerciario(e, *lectura.terciario);
     const Localizacion loc = e.GetLocalizacion();
     s.AsignaZonaClimatica(estado, loc.Provincia, loc.Ciudad, false);
+    ConservaLatitud(e, lectura.latitud);
     s.CreaCalculo(estado, e);
   };
   completa(*gestor.m_viejo, base.lectura);
@@ -460,6 +533,7 @@ LecturaProyecto LeeProyectoXML(EstadoPrograma& estado, const platform::XmlNode& 
   const platform::XmlNode talvo = NodoProyecto(raiz);
   const std::string version = Valor(talvo.child("Version"));
   LecturaProyecto r;
+  const AvisosDeCampos campos(avisos);
 
   LeeDatosGenerales(talvo, dg, avisos);
   r.fecha = platform::readDate(Valor(talvo.child("Datos_Generales").child("Fecha")));
@@ -470,6 +544,7 @@ LecturaProyecto LeeProyectoXML(EstadoPrograma& estado, const platform::XmlNode& 
   else
     LeeImagenes(talvo, estado, avisos);
   r.modificarZona = LeeDatosGeograficos(talvo, loc, avisos);
+  if (TieneValor(talvo.child("Datos_Geograficos").child("latitud"))) r.latitud = loc.latitud;
   estado.ModificarZonaClimatica = r.modificarZona;
   LeeObstaculosRemotos(talvo, obs);
   const SuperficieVolumen sv = LeeDatosGlobales(talvo, version, cons, vent, avisos);
@@ -508,7 +583,9 @@ ResultadoApertura AbreProyecto(EstadoPrograma& estado, const std::filesystem::pa
   ResultadoApertura res;
   // A project read without a date is dated today, as a new one: not on the previous one's date.
   const std::string fechaPrevia = std::exchange(estado.FechaProyecto, FechaDeHoy());
-  if (ext == ".xml")
+  if (const auto que = NoEsFichero(fichero))
+    Rechaza("'" + fichero.string() + "' " + *que + ": no se abre.");
+  else if (ext == ".xml")
     res = AbreXmlProyecto(estado, fichero, s);
   else if (ext == ".txt")
     res = AbreTextoProyecto(estado, fichero, s);

@@ -82,6 +82,8 @@ std::optional<std::string> ValidaProyecto(const platform::XmlNode& raiz);
 struct LecturaProyecto {
   std::optional<Fecha> fecha;
   bool modificarZona = false;
+  // The latitude the file holds, if it holds one: the zone assignment keeps it.
+  std::optional<float> latitud;
 };
 struct ImagenesLeidas;
 LecturaProyecto LeeProyectoXML(EstadoPrograma& estado, const platform::XmlNode& raiz,

@@ -104,6 +104,57 @@ constexpr CampoConClave kCamposConClave[] = {
     {"rendVent", "RendV"},
 };
 
+// The quantity of the entry a field is typed in, for the fields named by family: the envelope's
+// areas and U values, the bridges, the lengths of elements, windows and obstacles (a length
+// that cannot be taken is 0, as in the imports), the windows' and the materials' figures.
+// Exact names first, then the families by the shape of their names.
+const TFunBas::Parametro* ClaveDeCampo(std::string_view nombre) {
+  for (const CampoConClave& c : kCamposConClave)
+    if (platform::equalsIgnoreCase(nombre, c.elemento)) return TFunBas::BuscaParametro(c.clave);
+  static constexpr CampoConClave kExactos[] = {
+      {"U_cristal_W_m2K", "CoefUH"},
+      {"U_marco_W_m2K", "CoefUH"},
+      {"FS_cristal_tanto_por_uno", "FSCristal"},
+      {"Fraccion_marco_tanto_por_cien", "FMarco"},
+      {"Valor_multiplicativo_FS_verano", "Var"},
+      {"Valor_multiplicativo_FS_invierno", "Var"},
+      {"Valor_multiplicativo_U_verano", "Var"},
+      {"Valor_multiplicativo_U_invierno", "Var"},
+      {"Permeabilidad_Ventanas", "Permeabilidad"},
+      {"U_Caja_de_persiana_W_m2K", "CoefUCaja"},
+      {"Vinf_Caja_de_persiana_m3_h", "CoefVinfCaja"},
+      {"Espesor", "Espesor"},
+      {"Conductividad", "K"},
+      {"Densidad", "Den"},
+      {"CalorEspecifico", "CP"},
+      {"Resistencia_termica", "Resistcapa"},
+      {"Espesor_forjado", "Forjado"},
+      {"Anchura_pilar", "AnchuraPilar"},
+      {"Ra_Resitencia_aislante_m2K_W", "Resist"},
+      // The lighting of the use data, as the tertiary page takes it.
+      {"Iluminacion VEII", "EVEII"},
+      {"Iluminacion VEIIMax", "EVEIIMax"},
+      {"Iluminacion EPotIluMax", "PotIlu"},
+      {"Iluminacion Qescaparates", "Escaparates"},
+      {"Valores_Maximos Nm2_p", "SuperficiePersona"},
+  };
+  for (const CampoConClave& c : kExactos)
+    if (platform::equalsIgnoreCase(nombre, c.elemento)) return TFunBas::BuscaParametro(c.clave);
+  if (platform::equalsIgnoreCase(nombre, "Resisvidad_relativa_vapor")) return &FactorVapor();
+  const auto empieza = [&](std::string_view p) { return nombre.starts_with(p); };
+  const auto acaba = [&](std::string_view p) { return nombre.ends_with(p); };
+  if (empieza("U_L_Puentes_")) return TFunBas::BuscaParametro("Puente");
+  if (empieza("fi_Puentes_")) return TFunBas::BuscaParametro("FactorPuente");
+  if (empieza("U_") && acaba("_W_m2K")) return TFunBas::BuscaParametro("CoefU");
+  if (acaba("_m2")) return TFunBas::BuscaParametro("Area");
+  if (acaba("_m") || empieza("Perimetro_") || empieza("Long_pilares_") || empieza("Longitud_") ||
+      empieza("Separacion_ventanas_") ||
+      (empieza("Ventana_") && nombre.find("_obstaculo_") != std::string_view::npos) || acaba("_Altura") ||
+      acaba("_Distancia"))
+    return &LongitudImportada();
+  return nullptr;
+}
+
 // What is wrong with a field's text, after its value in a message ("', que no es un número").
 std::string Defecto(const platform::NumberText& t) {
   switch (t.problem) {
@@ -115,17 +166,29 @@ std::string Defecto(const platform::NumberText& t) {
 
 bool SinValor(std::string_view texto) { return texto.empty() || texto == "0" || texto == "00"; }
 
+// While a project file is read, the messages of its fields go to its list, shown once in one
+// box: a damaged file is never a message box per field.
+thread_local Avisos* tAvisosCampos = nullptr;
+
+void DiCampo(const char* titulo, const std::string& texto) {
+  if (tAvisosCampos)
+    Avisa(*tAvisosCampos, texto);
+  else
+    platform::dialog().message(titulo, texto, platform::Icon::None);
+}
+
 float NumeroDeCampo(std::string_view nombre, std::string_view texto) {
   if (SinValor(texto)) return 0.0f;
-  for (const CampoConClave& c : kCamposConClave)
-    if (platform::equalsIgnoreCase(nombre, c.elemento))
-      return NumeroDeEntrada(nombre, texto, *TFunBas::BuscaParametro(c.clave));
+  if (const TFunBas::Parametro* p = ClaveDeCampo(nombre)) {
+    std::string aviso;
+    const float v = NumeroEnRango(nombre, texto, *p, aviso);
+    if (!aviso.empty()) DiCampo("Valor fuera de rango", aviso);
+    return v;
+  }
   const platform::NumberText t = platform::readFloat(texto);
   if (t.problem == platform::NumberProblem::None) return t.value == 0.0 ? 0.0f : static_cast<float>(t.value);
-  platform::dialog().message("Valor incorrecto",
-                             "El campo '" + std::string(nombre) + "' tiene el valor " + std::string(texto) +
-                                 Defecto(t) + ": se toma un valor de 0",
-                             platform::Icon::None);
+  DiCampo("Valor incorrecto", "El campo '" + std::string(nombre) + "' tiene el valor " + std::string(texto) +
+                                  Defecto(t) + ": se toma un valor de 0");
   return 0.0f;
 }
 
@@ -133,10 +196,8 @@ std::int32_t TruncadoDeCampo(std::string_view nombre, std::string_view texto) {
   const float v = NumeroDeCampo(nombre, texto);
   // No count of the model goes beyond a 32-bit integer: such a value is no count.
   if (std::fabs(static_cast<double>(v)) >= 2147483648.0) {
-    platform::dialog().message("Valor fuera de rango",
-                               "El campo '" + std::string(nombre) + "' tiene el valor " + std::string(texto) +
-                                   ", fuera del rango de un entero: se toma un valor de 0",
-                               platform::Icon::None);
+    DiCampo("Valor fuera de rango", "El campo '" + std::string(nombre) + "' tiene el valor " + std::string(texto) +
+                                        ", fuera del rango de un entero: se toma un valor de 0");
     return 0;
   }
   // Files write whole numbers with decimals ("2,00"); a fraction or an exponent is no
@@ -145,17 +206,20 @@ std::int32_t TruncadoDeCampo(std::string_view nombre, std::string_view texto) {
   const platform::NumberText t = platform::readNumber(texto);
   if (!SinValor(texto) && t.problem == platform::NumberProblem::None && v == static_cast<float>(t.value) &&
       (t.exponent || t.value != std::trunc(t.value)))
-    platform::dialog().message("Se espera un nº entero y no un real",
-                               "El campo '" + std::string(nombre) + "' tiene el valor " + std::string(texto) +
-                                   ", que no es un número entero: se toma un valor de " +
-                                   platform::formatInt(Truncado(v)),
-                               platform::Icon::None);
+    DiCampo("Se espera un nº entero y no un real",
+            "El campo '" + std::string(nombre) + "' tiene el valor " + std::string(texto) +
+                ", que no es un número entero: se toma un valor de " + platform::formatInt(Truncado(v)));
   return Truncado(v);
 }
 
 }  // namespace
 
 float NumeroDe(const platform::XmlNode& nodo) { return NumeroDeCampo(nodo.name(), Valor(nodo)); }
+
+const TFunBas::Parametro* EntradaDeCampo(std::string_view elemento) { return ClaveDeCampo(elemento); }
+
+AvisosDeCampos::AvisosDeCampos(Avisos& avisos) : anterior_(tAvisosCampos) { tAvisosCampos = &avisos; }
+AvisosDeCampos::~AvisosDeCampos() { tAvisosCampos = anterior_; }
 
 float Numero(std::string_view campo, std::string_view texto) { return NumeroDeCampo(campo, texto); }
 
@@ -168,7 +232,11 @@ float NumeroEnRango(std::string_view campo, std::string_view texto, const TFunBa
   const bool numero = t.problem == platform::NumberProblem::None;
   // Only the range: files write whole numbers with decimals too.
   const float v = numero ? static_cast<float>(t.value) : 0.0f;
-  if (numero && (v == 0.0f || (v >= p.minimo && v <= p.maximo))) return v == 0.0f ? 0.0f : v;
+  // A count is compared exactly: as a float, 1 000 000 001 would be the end 1e9 and pass,
+  // and be cut on the next opening. A real is compared in the precision the field keeps.
+  const double exacto = numero ? platform::readNumber(texto).value : 0.0;
+  const bool dentro = p.tipo == "entero" ? exacto >= p.minimo && exacto <= p.maximo : v >= p.minimo && v <= p.maximo;
+  if (numero && (v == 0.0f || dentro)) return v == 0.0f ? 0.0f : v;
   std::string_view descripcion = p.descripcion;
   while (!descripcion.empty() && descripcion.back() == ' ') descripcion.remove_suffix(1);
   aviso = "El campo '" + std::string(campo) + "' tiene el valor " + std::string(texto) +
@@ -255,25 +323,49 @@ std::optional<double> NumeroInicial(std::string_view texto, std::string* motivo)
       f = g;
     }
   }
-  // "1 000" and "6x9" begin with a number that is only a part of the figure: refused as
-  // neither 1 nor 6, with how to write it.
-  std::size_t g = f;
-  while (g < texto.size() && (texto[g] == ' ' || texto[g] == '\t')) ++g;
-  const bool otraCifra = digito(g) || (separador(g) && digito(g + 1));
-  std::size_t h = g;
-  if (texto.substr(g).starts_with("\xC3\x97"))
-    h = g + 2;  // "×"
-  else if (g < texto.size() && (texto[g] == 'x' || texto[g] == 'X' || texto[g] == '*'))
-    h = g + 1;
-  if (h != g)
-    while (h < texto.size() && texto[h] == ' ') ++h;
-  const bool producto = h != g && digito(h);
-  if (otraCifra || producto) {
+  // "1 000", "6x9", "3 m x 4 m", "10/12", "10-12" and "2 1/2" begin with a number that is
+  // only a part of the figure: refused as none of its parts, with how to write it.
+  const auto blancos = [&texto](std::size_t k) {
+    while (k < texto.size() && (texto[k] == ' ' || texto[k] == '\t')) ++k;
+    return k;
+  };
+  const auto cifra = [&](std::size_t k) { return digito(k) || (separador(k) && digito(k + 1)); };
+  const auto finCifras = [&](std::size_t k) {
+    while (cifra(k)) ++k;
+    return k;
+  };
+  // A multiplication sign at k: the position after it, or k.
+  const auto por = [&texto](std::size_t k) -> std::size_t {
+    if (texto.substr(k).starts_with("\xC3\x97")) return k + 2;  // "×"
+    if (k < texto.size() && (texto[k] == 'x' || texto[k] == 'X' || texto[k] == '*')) return k + 1;
+    return k;
+  };
+  const std::size_t g = blancos(f);
+  // "2 1/2": a whole number and a fraction.
+  const std::size_t tras = finCifras(g);
+  const bool mixto = cifra(g) && tras < texto.size() && texto[tras] == '/' && digito(blancos(tras + 1));
+  const bool otraCifra = cifra(g) && !mixto;
+  // "10/12", "10-12": a fraction or a range.
+  const bool partes = g < texto.size() && (texto[g] == '/' || texto[g] == '-') && digito(blancos(g + 1));
+  // "6x9", or a product of lengths with their units: "3 m x 4 m".
+  std::size_t u = g;
+  if (por(u) == u)
+    while (u < texto.size() &&
+           (std::isalpha(static_cast<unsigned char>(texto[u])) || static_cast<unsigned char>(texto[u]) >= 0x80 ||
+            (u > g && digito(u))) &&
+           por(u) == u)
+      ++u;
+  u = blancos(u);
+  const std::size_t h = por(u);
+  const bool producto = h != u && digito(blancos(h));
+  if (otraCifra || producto || partes || mixto) {
     if (motivo) {
-      std::string_view cifra = texto.substr(i);
-      while (!cifra.empty() && (cifra.back() == ' ' || cifra.back() == '\t')) cifra.remove_suffix(1);
-      *motivo = "'" + Corta(cifra) + "' no es un solo número" +
+      std::string_view cifras = texto.substr(i);
+      while (!cifras.empty() && (cifras.back() == ' ' || cifras.back() == '\t')) cifras.remove_suffix(1);
+      *motivo = "'" + Corta(cifras) + "' no es un solo número" +
                 (producto ? " (escriba el resultado de la multiplicación)"
+                 : mixto  ? " (escriba la fracción con decimales)"
+                 : partes ? " (escriba un solo valor)"
                           : " (escriba " + Corta(CifrasJuntas(texto.substr(i))) + " si es uno solo)");
     }
     return std::nullopt;

@@ -46,6 +46,9 @@ std::int32_t NumeroTruncado(std::string_view campo, std::string_view texto);
 // default, and `aviso` tells it, naming the field, what is wrong and the value
 // taken (empty when the text was taken as it stands).
 float NumeroEnRango(std::string_view campo, std::string_view texto, const TFunBas::Parametro& p, std::string& aviso);
+// The quantity of the entry a field of the project file is typed in (its element's name),
+// which bounds the field when read; nullptr for a field no entry bounds (a code, a mark).
+const TFunBas::Parametro* EntradaDeCampo(std::string_view elemento);
 // The same, the message shown: how a field with the quantity of an entry is read.
 float NumeroDeEntrada(std::string_view campo, std::string_view texto, const TFunBas::Parametro& p);
 // How the imports write a quantity in a message: "1,5 W/m2K", "3" (no blank before an
@@ -134,6 +137,19 @@ namespace lector {
 // open routine shows them together in one message.
 using Avisos = std::vector<std::string>;
 void Avisa(Avisos& avisos, std::string texto);  // once per text
+
+// While one lives, what the numbers of a file's fields have to say (Numero, NumeroDe,
+// TruncadoDe) goes to `avisos`, each text once, and no message box is shown for it.
+class AvisosDeCampos {
+ public:
+  explicit AvisosDeCampos(Avisos& avisos);
+  ~AvisosDeCampos();
+  AvisosDeCampos(const AvisosDeCampos&) = delete;
+  AvisosDeCampos& operator=(const AvisosDeCampos&) = delete;
+
+ private:
+  Avisos* anterior_;
+};
 
 // Elige on the value of a file's element: a text that is none of the options is
 // told, naming the field, and the field keeps its value (the default); a missing

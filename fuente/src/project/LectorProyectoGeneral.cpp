@@ -283,7 +283,11 @@ void LeePuentesTermicos(const platform::XmlNode& talvo, Construccion& c, Avisos&
   // or impossible class keeps the building's value (class 3 after the defaults).
   if (const platform::XmlNode n = sec.child("Clase_de_higrometria"); TieneValor(n)) {
     const std::int32_t codigo = Truncado(NumeroDe(n) - 3.0f);
-    if (codigo >= 0 && codigo <= 2) c.Clase_de_higrometria = codigo;
+    if (codigo >= 0 && codigo <= 2)
+      c.Clase_de_higrometria = codigo;
+    else
+      Avisa(avisos, TextoOpcionDesconocida("Clase_de_higrometria", Corta(Valor(n)),
+                                           std::to_string(c.Clase_de_higrometria + 3)));
   }
   c.Longitud_puentes_termicos_modo = Valor(sec.child("Longitud_puentes_termicos_modo"));
   if (c.Longitud_puentes_termicos_modo == "Facilitados") LeeCampos(sec, kLongitudes, c);

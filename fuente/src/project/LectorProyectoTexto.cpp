@@ -266,7 +266,8 @@ bool NombresDeIndices(const Lectura& l) {
 // The use of a zone as the tertiary presets name it ("12hA"), from its use ("Baja", "Media",
 // "Alta") and control ("8 h" ... "24 h") texts; a text that is none, or a line the file does
 // not give, is told and takes a new zone's.
-std::string CodigoUso(const Recinto& r, unsigned dados, Avisos& avisos) {
+// `nombre`: the zone as the messages name it ("'Oficinas'", "n.º 2").
+std::string CodigoUso(const Recinto& r, const std::string& nombre, unsigned dados, Avisos& avisos) {
   const Recinto nueva;
   constexpr std::pair<std::string_view, char> kCargas[] = {{"Baja", 'B'}, {"Media", 'M'}, {"Alta", 'A'}};
   char carga = 'M';
@@ -274,21 +275,20 @@ std::string CodigoUso(const Recinto& r, unsigned dados, Avisos& avisos) {
   for (const auto& [texto, letra] : kCargas)
     if (r.Uso == texto) carga = letra, hallada = true;
   if (!(dados & CampoUso))
-    Avisa(avisos, "El fichero no da el uso (\"*[S] Uso\") del recinto '" + Corta(r.Nombre) + "': se toma \"" +
-                      nueva.Uso + "\".");
+    Avisa(avisos, "El fichero no da el uso (\"*[S] Uso\") del recinto " + nombre + ": se toma \"" + nueva.Uso + "\".");
   else if (!hallada)
-    Avisa(avisos, "El uso '" + Corta(r.Uso) + "' del recinto '" + Corta(r.Nombre) +
-                      "' no es \"Baja\", \"Media\" ni \"Alta\": se toma \"" + nueva.Uso + "\".");
+    Avisa(avisos, "El uso '" + Corta(r.Uso) + "' del recinto " + nombre +
+                      " no es \"Baja\", \"Media\" ni \"Alta\": se toma \"" + nueva.Uso + "\".");
   const std::optional<double> h = NumeroInicial(r.Control);
   int horas = 16;
   if (!(dados & CampoControl))
-    Avisa(avisos, "El fichero no da el control (\"*[S] Control\") del recinto '" + Corta(r.Nombre) + "': se toma \"" +
+    Avisa(avisos, "El fichero no da el control (\"*[S] Control\") del recinto " + nombre + ": se toma \"" +
                       nueva.Control + "\".");
   else if (h && (*h == 8 || *h == 12 || *h == 16 || *h == 24))
     horas = static_cast<int>(*h);
   else
-    Avisa(avisos, "El control '" + Corta(r.Control) + "' del recinto '" + Corta(r.Nombre) +
-                      "' no es de 8, 12, 16 ni 24 horas: se toma \"" + nueva.Control + "\".");
+    Avisa(avisos, "El control '" + Corta(r.Control) + "' del recinto " + nombre +
+                      " no es de 8, 12, 16 ni 24 horas: se toma \"" + nueva.Control + "\".");
   return std::to_string(horas) + "h" + carga;
 }
 
@@ -296,12 +296,12 @@ std::string CodigoUso(const Recinto& r, unsigned dados, Avisos& avisos) {
 // `sin` of the `n` a file has; past five names, how many more.
 std::string DeLosRecintos(const std::vector<std::string>& sin, int n) {
   if (static_cast<int>(sin.size()) == n && n > 1) return "de ningún recinto";
-  if (sin.size() == 1) return "del recinto '" + sin[0] + "'";
+  if (sin.size() == 1) return "del recinto " + sin[0];
   constexpr std::size_t kNombrados = 5;
   std::string t = "de los recintos ";
   const std::size_t nombrados = std::min(sin.size(), kNombrados);
   for (std::size_t i = 0; i < nombrados; ++i)
-    t += (i == 0 ? "" : i + 1 == nombrados && sin.size() <= kNombrados ? " y " : ", ") + ("'" + sin[i] + "'");
+    t += (i == 0 ? "" : i + 1 == nombrados && sin.size() <= kNombrados ? " y " : ", ") + sin[i];
   if (sin.size() > kNombrados) t += " y " + std::to_string(sin.size() - kNombrados) + " más";
   return t;
 }
@@ -320,18 +320,22 @@ CondicionesTerciario CondicionesDeRecintos(const Edificio& e, std::vector<unsign
     area += std::max(e.GetRecinto(i)->Suelo_habitable_m2, 0.0f);
     if (e.GetRecinto(i)->Suelo_habitable_m2 > e.GetRecinto(mayor)->Suelo_habitable_m2) mayor = i;
   }
+  // A zone the file names by its name, else by its number: never all a new zone's name.
+  const auto nombre = [&](int i) {
+    return (dados[static_cast<std::size_t>(i)] & CampoNombre) ? "'" + Corta(e.GetRecinto(i)->Nombre) + "'"
+                                                              : "n.º " + std::to_string(i + 1);
+  };
   CondicionesTerciario c;
   const Recinto& principal = *e.GetRecinto(mayor);
-  c.codigo = CodigoUso(principal, dados[static_cast<std::size_t>(mayor)], avisos);
+  c.codigo = CodigoUso(principal, nombre(mayor), dados[static_cast<std::size_t>(mayor)], avisos);
   auto uso = [](const std::string& codigo) {
     for (int u = 3; u < static_cast<int>(kNombresUso.size()); ++u)
       if (engine::ClaveUso(u) == codigo) return u;
     return 0;
   };
   if (usoBase && *usoBase != c.codigo) {
-    Avisa(avisos, "El recinto '" + Corta(principal.Nombre) + "' tiene el uso \"" +
-                      std::string(NombreUso(uso(c.codigo))) + "\" y el edificio base \"" +
-                      std::string(NombreUso(uso(*usoBase))) +
+    Avisa(avisos, "El recinto " + nombre(mayor) + " tiene el uso \"" + std::string(NombreUso(uso(c.codigo))) +
+                      "\" y el edificio base \"" + std::string(NombreUso(uso(*usoBase))) +
                       "\": se toman las condiciones de uso del edificio base, para que las mejoras se comparen "
                       "sobre el mismo uso.");
     c.codigo = *usoBase;
@@ -370,14 +374,14 @@ CondicionesTerciario CondicionesDeRecintos(const Edificio& e, std::vector<unsign
     const double peso = area > 0 ? std::max(r.Suelo_habitable_m2, 0.0f) : 1.0;
     for (Campo& f : campos) {
       f.suma += peso * ((d & f.bit) ? r.*f.valor : f.defecto);
-      if (!(d & f.bit)) f.sin.push_back(Corta(r.Nombre));
+      if (!(d & f.bit)) f.sin.push_back(nombre(i));
     }
     suma += peso;
     if (d & CampoCaudal) {
       caudal += r.CaudalAireExterior;
     } else {
       caudal += ventPreset.nrenovventilacion * std::max(r.Volumen_total_m3, 0.0f);
-      sinCaudal.push_back(Corta(r.Nombre));
+      sinCaudal.push_back(nombre(i));
     }
   }
   c.veei = static_cast<float>(campos[0].suma / suma);
@@ -395,9 +399,8 @@ CondicionesTerciario CondicionesDeRecintos(const Edificio& e, std::vector<unsign
     if (!f.sin.empty())
       Avisa(avisos, std::string("El fichero no da ") + f.que + " (\"" + f.linea + "\") " + DeLosRecintos(f.sin, n) +
                         ": " + deUso(f.articulo) + TFunBas::FormatoGeneral(f.defecto) + ".");
-  Avisa(avisos, "El edificio es terciario: se toman las condiciones de uso de \"" + nombreUso +
-                    "\", las del recinto '" + Corta(principal.Nombre) + "'" +
-                    (n > 1 ? ", el de mayor superficie de los " + std::to_string(n) : std::string()) +
+  Avisa(avisos, "El edificio es terciario: se toman las condiciones de uso de \"" + nombreUso + "\", las del recinto " +
+                    nombre(mayor) + (n > 1 ? ", el de mayor superficie de los " + std::to_string(n) : std::string()) +
                     ", con el caudal de aire exterior " + (n > 1 ? "de todos, " : "") +
                     platform::formatFixed(caudal, 0) + " m3/h, y su iluminación" +
                     (n > 1 ? " ponderada por superficie" : "") + ": VEEI " + platform::formatFixed(c.veei, 2, ',') +
@@ -604,6 +607,11 @@ LecturaTexto LeeProyectoTexto(std::string_view bytes, const VersionTexto& versio
             "El fichero no da el consumo diario de ACS y sus tipologías de vivienda no tienen ocupantes: el "
             "consumo queda en 0 litros/día; revíselo en la página de datos generales.");
   }
+  // A tertiary building's hot water is no figure of its zones: the user must give it.
+  if (l.dg.EsTerciario() && !(l.dg.ConsumoAgua_litros_dia > 0.0f))
+    Avisa(l.avisos,
+          "El fichero no da el consumo diario de ACS del edificio terciario: el consumo queda en 0 litros/día; "
+          "revíselo en la página de datos generales.");
   edificio.SetDatosGenerales(l.dg);
   edificio.SetConstruccion(l.con);
   edificio.SetVentilacion(l.vent);
@@ -623,6 +631,7 @@ LecturaTexto LeeProyectoTexto(std::string_view bytes, const VersionTexto& versio
   }
   for (std::string& a : l.avisos) Avisa(r.avisos, std::move(a));
   r.fecha = l.fecha;
+  r.latitud = l.latitud;
   return r;
 }
 

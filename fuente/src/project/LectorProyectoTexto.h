@@ -71,6 +71,7 @@ struct LecturaTexto {
   std::optional<std::string> error;
   Avisos avisos;                     // what the user should check
   std::optional<std::string> fecha;  // the date line, dd/mm/yyyy
+  std::optional<float> latitud;      // the latitude line, which the zone assignment keeps
   // A tertiary building's conditions, to put over its use's presets; none for a dwelling.
   std::optional<CondicionesTerciario> terciario;
 };

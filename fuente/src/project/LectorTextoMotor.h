@@ -54,6 +54,7 @@ enum CampoRecinto : unsigned {
   CampoVEEI = 8,
   CampoVEEILimite = 16,
   CampoCarga = 32,
+  CampoNombre = 64,
 };
 
 // Values of the material block being read, kept from one block to the next.
@@ -108,6 +109,7 @@ struct Lectura {
   bool tipologiasAvisadas = false;
   int lineasAvisadas = 0;  // messages on single lines given so far
   std::optional<std::string> fecha;
+  std::optional<float> latitud;  // the file's own, which the zone assignment keeps
   Avisos avisos;
 
   // The pair at hand.

@@ -56,6 +56,8 @@ const TFunBas::Parametro& kDobles = Clave("DormitoriosDobles");
 const TFunBas::Parametro& kSimples = Clave("DormitoriosSimples");
 const TFunBas::Parametro& kEstar = Clave("EstarComedor");
 const TFunBas::Parametro& kBanos = Clave("CuartoBano");
+
+bool EnBlanco(std::string_view valor) { return valor.find_first_not_of(" \t") == std::string_view::npos; }
 const TFunBas::Parametro& kLong = LongitudImportada();
 
 // Each option the value line contains, tried in order; the first found sets the code.
@@ -180,7 +182,14 @@ void Tipologia(L& l, int) {
     if (l.valor == kTipologias[i]) {
       l.dg.Tipologia_edificio = i;
       l.tipologia = i;
+      return;
     }
+  // Told: the lines of the type the file meant (a tertiary building's zones) go with it.
+  std::string tipos;
+  for (int i = 0; i < n; ++i)
+    tipos += std::string(i == 0 ? "" : i + 1 == n ? " ni " : ", ") + "\"" + std::string(kTipologias[i]) + "\"";
+  l.AvisaLinea("el tipo de edificio '" + Corta(l.valor) + "' no es " + tipos + ": se lee como \"" +
+               std::string(kTipologias[static_cast<std::size_t>(std::clamp(l.tipologia, 0, n - 1))]) + "\".");
 }
 
 void FechaDG(L& l, int) {
@@ -257,7 +266,7 @@ constexpr Etiqueta kGeograficos[] = {
     {"*[I] Indice Ciudad datos climáticos", [](L& l, int) { l.loc.IndiceCiudadClima = l.Entero(); }},
     {"*[S] Localidad datos climáticos", [](L& l, int) { l.loc.LocalidadClima = l.Texto(); }},
     {"*[I] Altura sobre nivel mar", [](L& l, int) { l.loc.asnm = l.Entero(); }},
-    {"*[F] Latitud", [](L& l, int) { l.loc.latitud = l.Real(kLatitud); }},
+    {"*[F] Latitud", [](L& l, int) { l.latitud = l.loc.latitud = l.Real(kLatitud); }},
     // The solar zone of the file is recognised and left: the town table gives it.
     {"*[S] Indice Zona climatica HE4:  I/II/III/IV/V", [](L&, int) {}},
     {"*[S] Ciudadxml", [](L& l, int) { l.loc.Ciudad = l.Texto(); }, 0, 0, V24},
@@ -289,6 +298,16 @@ TipologiaVivienda* TipologiaActual(L& l) {
 std::int32_t Suma(std::int32_t a, std::int32_t b) {
   const long long s = static_cast<long long>(a) + b;
   return static_cast<std::int32_t>(std::clamp<long long>(s, INT32_MIN, INT32_MAX));
+}
+// Dwelling rooms counted together: a sum beyond what the field holds takes its end, told, so
+// the import is the building its saved file reopens.
+std::int32_t SumaCuenta(L& l, std::int32_t a, std::int32_t b, const TFunBas::Parametro& p) {
+  const std::int32_t s = Suma(a, b);
+  if (static_cast<double>(s) <= p.maximo) return s;
+  const auto fin = static_cast<std::int32_t>(p.maximo);
+  l.AvisaLinea("la suma " + std::to_string(s) + " pasa de " + std::to_string(fin) + "; se toma " + std::to_string(fin) +
+               ".");
+  return fin;
 }
 #define TIPOLOGIA(clave, expr)                           \
   [](L& l, int) {                                        \
@@ -354,11 +373,13 @@ void TotalRecintos(L& l, int) {
     Recinto& r = l.ZonaIndice(l.tipo.value_or(-1)); \
     expr;                                           \
   }
-// The same, recording that the zone's file gave the field.
+// The same, recording that the zone's file gave the field. A line with an empty value
+// gives nothing: the field is a missing one (the use's preset, told), never 0.
 #define RECINTO_DADO(campo, expr)                                                             \
   [](L& l, int) {                                                                             \
     const long long i = l.tipo.value_or(-1);                                                  \
     Recinto& r = l.ZonaIndice(i);                                                             \
+    if (EnBlanco(l.valor)) return;                                                            \
     expr;                                                                                     \
     if (l.camposRecinto.size() <= static_cast<std::size_t>(i)) l.camposRecinto.resize(i + 1); \
     l.camposRecinto[static_cast<std::size_t>(i)] |= campo;                                    \
@@ -370,13 +391,14 @@ constexpr Etiqueta kGlobales[] = {
     {"*[I] Numero viviendas", TIPOLOGIA(kViviendas, t->N_viviendas = v), 0, 0, Todas, Punto::Variante, kResidencial},
     {"*[I] Numero dormitorios dobles", TIPOLOGIA(kDobles, t->N_dormitorios_dobles = v), 0, 0, Todas, Punto::Variante,
      kResidencial},
-    {"*[I] Numero dormitorios simples", TIPOLOGIA(kSimples, t->N_dormitorios_dobles = Suma(t->N_dormitorios_dobles, v)),
-     0, 0, Todas, Punto::Variante, kResidencial},
+    {"*[I] Numero dormitorios simples",
+     TIPOLOGIA(kSimples, t->N_dormitorios_dobles = SumaCuenta(l, t->N_dormitorios_dobles, v, kDobles)), 0, 0, Todas,
+     Punto::Variante, kResidencial},
     {"*[I] Numero salas estar comedor", TIPOLOGIA(kEstar, t->N_salas_estar_comedor = v), 0, 0, Todas, Punto::Variante,
      kResidencial},
     // The model counts the kitchen among the wet rooms.
-    {"*[I] Numero cuartos de banyo", TIPOLOGIA(kBanos, t->N_cuartos_de_banyo = Suma(v, 1)), 0, 0, Todas,
-     Punto::Variante, kResidencial},
+    {"*[I] Numero cuartos de banyo", TIPOLOGIA(kBanos, t->N_cuartos_de_banyo = SumaCuenta(l, v, 1, kBanos)), 0, 0,
+     Todas, Punto::Variante, kResidencial},
     {"*[S] Calcular Renov/h según HS3: Si/No", [](L& l, int) { l.vent.Calcular_Renov_h_segun_HS3 = l.Texto(); }, 0, 0,
      Todas, Punto::Variante, kResidencial},
     {"*[F] Suelo acondicionado con equipos de calefacción m2", [](L& l, int) { l.dg.Reservado_D1 = l.Real(kArea); }, 0,
@@ -392,7 +414,7 @@ constexpr Etiqueta kGlobales[] = {
 
     {"*[I] Numero total recintos", TotalRecintos, 0, 0, Todas, Punto::Variante, kTerciario},
     {"*[I] Numero del recinto", [](L& l, int) { l.tipo = l.Entero() - 1LL; }, 0, 0, Todas, Punto::Variante, kTerciario},
-    {"*[S] Nombre recinto", RECINTO(r.Nombre = l.Texto()), 0, 0, Todas, Punto::Variante, kTerciario},
+    {"*[S] Nombre recinto", RECINTO_DADO(CampoNombre, r.Nombre = l.Texto()), 0, 0, Todas, Punto::Variante, kTerciario},
     {"*[F] Volumen total m3", RECINTO(r.Volumen_total_m3 = l.Real(kVolumen)), 0, 0, Todas, Punto::Variante, kTerciario},
     // "m3" in the label; the value is an area.
     {"*[F] Suelo habitable m3", RECINTO(r.Suelo_habitable_m2 = l.Real(kArea)), 0, 0, Todas, Punto::Variante,

@@ -2,6 +2,7 @@
 
 #include <span>
 
+#include "dominio/LocalizacionDeTabla.h"
 #include "dominio/TablasLocalidades.h"
 #include "dominio/ValoresInicio.h"
 #include "dominio/ZonaClimatica.h"
@@ -267,6 +268,12 @@ std::string_view CiudadCorregida(std::string_view provincia, std::string_view ci
 }
 
 void ZonaClimaticaTexto(Localizacion& loc, const TablasLocalidades& tablas, Avisos& avisos) {
+  // A province without a town is in its capital, as a report in the same case.
+  if (!loc.Provincia.empty() && loc.Ciudad.empty())
+    if (const std::string aviso = CapitalSinLocalidad(loc, tablas, loc.Provincia, "El fichero"); !aviso.empty()) {
+      Avisa(avisos, aviso);
+      return;
+    }
   if (loc.Provincia.empty() || loc.Ciudad.empty()) {
     Avisa(avisos,
           "No se ha identificado la ciudad/provincia, por favor revise esos datos. Se pone provisionalmente el "

@@ -15,6 +15,7 @@
 #include <cmath>
 
 #include "app/ServiciosVentanaPrincipal.h"
+#include "dominio/ValoresInicio.h"
 #include "model/EstadoPrograma.h"
 #include "platform/Dates.h"
 #include "platform/Dialog.h"
@@ -68,7 +69,13 @@ resultados::NotaGuardada NotaDeMemo(QPlainTextEdit* m, const std::string* entrad
   return resultados::GuardaNota(intacto ? resultados::LineasNota(entradas) : FilasMemo(m));
 }
 
-std::string TextoDe(const QDate& d) { return platform::formatDateShort({d.year(), d.month(), d.day()}); }
+// The picker of a visit the building holds no date for shows no date: its minimum, drawn as
+// an empty text, which is stored as no date.
+const QDate kSinFecha(1900, 1, 1);
+
+std::string TextoDe(const QDate& d) {
+  return d == kSinFecha ? std::string() : platform::formatDateShort({d.year(), d.month(), d.day()});
+}
 
 QPlainTextEdit* Memo(const char* nombre, QWidget* duenio) {
   auto* m = Nombrado(new QPlainTextEdit(duenio), nombre);
@@ -111,6 +118,10 @@ QWidget* TResultadosT::ConstruyeVisitas() {
     fecha->setCalendarPopup(true);
     fecha->setDisplayFormat("dd/MM/yyyy");
     fecha->setToolTip("Fecha");
+    fecha->setMinimumDate(kSinFecha);
+    fecha->setSpecialValueText(" ");
+    // Only a whole date typed is one: no store of the half-typed ones.
+    fecha->setKeyboardTracking(false);
     connect(fecha, &QDateEdit::dateChanged, this, [this, k](const QDate&) {
       if (!llenandoVisitas_) FechaCambiada(k);
     });
@@ -155,11 +166,11 @@ void TResultadosT::TabSheet1Show() {
   const DatosGenerales dg = estado_.EdificioActivo()->GetDatosGenerales();
   llenandoVisitas_ = true;
   SeleccionaNumeroVisitas();
-  // A visit without a date, or with one that cannot be read, shows today's and keeps its
-  // text until the user sets a date: the show stores nothing, and no date is made up.
+  // A visit without a date shows none until the user sets one: the show stores nothing, and
+  // no date is made up.
   for (std::size_t k = 0; k < 3; ++k) {
     const auto f = platform::readDate(dg.FechaVisita[k]);
-    Fechas[k]->setDate(f ? QDate(f->year, f->month, f->day) : QDate::currentDate());
+    Fechas[k]->setDate(f ? QDate(f->year, f->month, f->day) : kSinFecha);
   }
   llenandoVisitas_ = false;
   BitBtn6->setText(QString::fromUtf8(kGeneraFicheroNombrado));
@@ -277,5 +288,11 @@ void TResultadosT::BitBtn6Click() {
   std::string texto = "Escrito en el subdirectorio y con el nombre indicado acabado en '_certi.xml':";
   for (const std::filesystem::path& f : FicherosCertificado(estado_)) texto += "\n" + f.string();
   texto += "\nEl proyecto está guardado en " + estado_.FicheroProyecto.string();
+  // A visit without a date goes out with its date empty: said, so the certifier sets it.
+  if (const Edificio* e = estado_.EdificioActivo()) {
+    const std::vector<std::string> sin = VisitasSinFecha(e->GetDatosGenerales());
+    for (std::size_t i = 0; i < sin.size(); ++i) texto += (i ? ", " : "\nATENCIÓN: sin fecha de visita: ") + sin[i];
+    if (!sin.empty()) texto += ". Póngala en la página de visitas y genere el fichero de nuevo.";
+  }
   platform::dialog().message("AVISO", texto, platform::Icon::Information);
 }

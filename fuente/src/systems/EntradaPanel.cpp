@@ -14,8 +14,9 @@ Entrada AlmacenaEntrada(std::string_view texto, const char* clave, int decimales
     r.texto = platform::formatFixed(r.valor, decimales, separador);
     return r;
   }
+  // Stored as typed: the decimals the edit shows are its picture of the value, not a rounding.
   r.texto = platform::formatFixed(*leido, decimales, separador);
-  r.valor = TFunBas::ValidaParametro(r.texto, clave);
+  r.valor = *leido;
   return r;
 }
 

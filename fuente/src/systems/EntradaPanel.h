@@ -1,7 +1,6 @@
 #pragma once
-// A numeric entry of the systems panels: validated under its key, written back
-// with the field's decimals and validated again, so the field holds the value
-// the edit shows.
+// A numeric entry of the systems panels: validated under its key and stored as
+// typed; the edit then shows it with the field's decimals.
 
 #include <string>
 #include <string_view>

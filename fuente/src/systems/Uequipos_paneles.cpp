@@ -93,6 +93,13 @@ struct Leyenda {
   bool editable;
 };
 
+// The units an installation holds for the count typed: one for a central installation (it
+// serves the whole block); as typed otherwise, also for a typology the file does not give,
+// since the calculation multiplies by the count held whatever the typology.
+int UnidadesDeTipologia(const std::string& tipologia, float unidades) {
+  return tipologia == sistemas::kCentralizada ? 1 : static_cast<int>(unidades);
+}
+
 Leyenda LeyendaTipologia(const std::string& tipologia, int uso, bool individualEditable) {
   if (tipologia == sistemas::kCentralizada) {
     if (uso == 1) return {"Centralizada: Datos de la instalación de todo el bloque", false};
@@ -306,7 +313,7 @@ void TTEquipos::GuardaInstalacion(const std::string& modo, int servicio) {
       unidades = TFunBas::ValidaConservando(S(eq->text()), "NEquipos", anterior);
       eq->setText(QString::number(static_cast<int>(unidades)));
     }
-    inst->NEquipos = tipologia == sistemas::kIndividual ? static_cast<int>(unidades) : 1;
+    inst->NEquipos = UnidadesDeTipologia(tipologia, unidades);
     tecleado = GuardaEnlaces(*inst, tipo);
     inst->Configuracion = inst->Seleccion;
   }
@@ -366,6 +373,10 @@ void TTEquipos::MuestraInstalacion(Instalaciones& inst, const std::string& tipo)
                 S(Numero(g.NVBloqueF, 0)) + ")";
       rotulo->setText(Q(texto));
       platform::qt::EditEditable(eq, l.editable);
+    } else {
+      // No caption for this typology and use: the count is editable exactly when the store
+      // keeps what is typed, never left as the installation shown before had it.
+      platform::qt::EditEditable(eq, individualEditable && inst.TipoInstalacionesG != sistemas::kCentralizada);
     }
     eq->setText(QString::number(inst.NEquipos));
     MuestraEnlaces(inst, tipo);
@@ -409,7 +420,7 @@ Instalaciones TTEquipos::CreaInstalacion(const std::string& tipo, const std::str
     // The typology rule applies from the start, for every panel.
     const float unidades =
         TFunBas::ValidaConservando(S(EquiposPanel(tipo)->text()), "NEquipos", static_cast<float>(r.NEquipos));
-    r.NEquipos = tipologia == sistemas::kIndividual ? static_cast<int>(unidades) : 1;
+    r.NEquipos = UnidadesDeTipologia(tipologia, unidades);
     CreaEnlaces(r, tipo);
     r.Configuracion = r.Seleccion;
   }

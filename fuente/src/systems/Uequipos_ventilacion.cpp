@@ -513,35 +513,29 @@ void GrupoVentilacion::CBCO2Change() {
 // ---------------------------------------------------------------- entries
 
 void GrupoVentilacion::Valida(bool todas) {
-  const DatosGenerales d = estado_.EdificioActivo()->GetDatosGenerales();
+  Edificio& ed = *estado_.EdificioActivo();
+  DatosGenerales d = ed.GetDatosGenerales();
   const bool terciario = d.EsTerciario();
+  bool tecleado = false;
   for (const auto& e : ventilacion::kEntradas) {
     if (!todas && DeTerciario(e)) break;
     if (DeTerciario(e) && !terciario) continue;
     QLineEdit* c = Entrada(e.control);
-    // Only a text changed since the load is checked.
+    // Only a text changed since the load is checked, and stored as typed: the text rewritten
+    // with the entry's decimals then reads as untouched, so no later commit rounds it.
     if (c->text() == c->property(sistemas::kTextoMostrado).toString()) continue;
-    c->setText(Q(ventilacion::ValidaEntrada(e, S(c->text()), Separador(), d.*e.campo).texto));
+    const ventilacion::EntradaValidada v = ventilacion::ValidaEntrada(e, S(c->text()), Separador(), d.*e.campo);
+    d.*e.campo = v.valor;
+    c->setText(Q(v.texto));
+    c->setProperty(sistemas::kTextoMostrado, c->text());
+    tecleado = true;
   }
+  if (tecleado) ed.SetDatosGenerales(d);
 }
 
 void GrupoVentilacion::ValidaVentilacion() { Valida(true); }
 
-void GrupoVentilacion::GuardaVentilacion() {
-  Edificio& ed = *estado_.EdificioActivo();
-  DatosGenerales d = ed.GetDatosGenerales();
-  Valida(true);
-  // The texts were just rewritten, so this second reading finds no fault. An entry the user
-  // did not type keeps the value held, whatever decimals it shows.
-  for (const auto& e : ventilacion::kEntradas) {
-    if (DeTerciario(e) && !d.EsTerciario()) continue;
-    QLineEdit* c = Entrada(e.control);
-    if (c->text() == c->property(sistemas::kTextoMostrado).toString()) continue;
-    d.*e.campo = ventilacion::ValidaEntrada(e, S(c->text()), Separador(), d.*e.campo).valor;
-    c->setProperty(sistemas::kTextoMostrado, c->text());
-  }
-  ed.SetDatosGenerales(d);
-}
+void GrupoVentilacion::GuardaVentilacion() { Valida(true); }
 
 void GrupoVentilacion::GuardaSiVisible() {
   if (isHidden()) return;

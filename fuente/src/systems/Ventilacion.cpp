@@ -54,8 +54,7 @@ bool EsUTAPrimario(std::string_view m) {
 
 EntradaValidada ValidaEntrada(const Entrada& e, const std::string& texto, char separador, float anterior) {
   const float v = TFunBas::ValidaConservando(texto, e.clave, anterior);
-  return {static_cast<float>(platform::roundToDecimals(v, e.decimales)),
-          platform::formatFixed(v, e.decimales, separador)};
+  return {v, platform::formatFixed(v, e.decimales, separador)};
 }
 
 float CaudalResidencial(float volumen, const Ventilacion& v) { return volumen * v.nrenovventilacion; }

@@ -60,8 +60,8 @@ inline constexpr std::array<Entrada, 12> kEntradas{{
 }};
 
 // Validates an entry's text under its key and returns the value with the text the
-// entry shows again, in fixed notation with its decimals; the value is the one that
-// text reads back as. A text the key refuses leaves `anterior` (one message says why).
+// entry shows again, in fixed notation with its decimals; the value is the one typed,
+// whatever decimals it shows. A text the key refuses leaves `anterior` (one message says why).
 struct EntradaValidada {
   float valor = 0;
   std::string texto;

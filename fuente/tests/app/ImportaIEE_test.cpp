@@ -25,6 +25,7 @@
 #include "project/EscritorProyecto.h"
 #include "project/LectorProyecto.h"
 #include "project/LectorProyectoSecciones.h"
+#include "project/LectorProyectoTexto.h"
 #include "results/Certificacion.h"
 
 namespace {
@@ -115,13 +116,14 @@ TEST(ImportaIEE, DatosGeneralesInspectorYViviendas) {
   EXPECT_EQ(r.LocalidadCertificador, "Alcoy/Alcoi");
   EXPECT_EQ(e.GetLocalizacion().Provincia, "Valencia/València");
   EXPECT_EQ(e.GetLocalizacion().Ciudad, "Alcàsser");
-  // 4 x 80 + 6 x 65 + 3 x 10 (a code outside A..F adds its area only).
+  // 4 x 80 + 6 x 65 + 3 x 10; a code outside A..F keeps its dwellings too, as a typology of its own.
   EXPECT_FLOAT_EQ(e.GetRecinto(0)->Suelo_habitable_m2, 740.0f);
   EXPECT_FLOAT_EQ(e.GetRecinto(0)->Volumen_total_m3, 740.0f * 2.7f);
   const Ventilacion v = e.GetVentilacion();
-  EXPECT_EQ(v.IndiceTipologias, 1);
+  EXPECT_EQ(v.IndiceTipologias, 2);
   EXPECT_EQ(v.Tipologias[0], (TipologiaVivienda{4, 2, 1, 2}));
   EXPECT_EQ(v.Tipologias[1], (TipologiaVivienda{6, 2, 1, 2}));
+  EXPECT_EQ(v.Tipologias[2], (TipologiaVivienda{3, 2, 1, 2}));
   EXPECT_FLOAT_EQ(v.nrenovventilacion, 0.63f);
   EXPECT_EQ(v.Calcular_Renov_h_segun_HS3, "No");
   const ObstaculosRemotos o = e.GetObstaculosRemotos();
@@ -131,8 +133,11 @@ TEST(ImportaIEE, DatosGeneralesInspectorYViviendas) {
   EXPECT_EQ(e.GetConstruccion().NPlantasSobreRasante, 5);
   EXPECT_EQ(e.GetConstruccion().NPlantasBajoRasante, 1);
   // 5,8 storeys are five, told as the pages tell a fraction in a count.
-  ASSERT_EQ(r.Avisos.size(), 1u) << r.Avisos[0];
+  ASSERT_EQ(r.Avisos.size(), 2u) << r.Avisos[0];
   EXPECT_EQ(r.Avisos[0],
+            "El tipo de vivienda 'a' del informe tiene un código que no es ninguno de 'A' a 'F': se leen sus 3 "
+            "viviendas como una tipología más; revise las tipologías de vivienda.");
+  EXPECT_EQ(r.Avisos[1],
             "La escalera del informe: 'plantas_sobre_rasante' de 'escalera' tiene el valor 5,8, que no es un número "
             "entero: se toma 5.");
 }
@@ -467,6 +472,117 @@ TEST(ImportaIEE, NumerosQueNoLoSonSeAvisanPorElemento) {
   const ResultadoIEE d = Importa(e, muchas + "</cubiertas>");
   EXPECT_EQ(std::count(d.Avisos.begin(), d.Avisos.end(), "Hay 20 valores más que no se han podido tomar como están."),
             1);
+}
+
+// Whatever its code, a dwelling type keeps its dwellings, as it keeps its floor area: the
+// building has the hot water of a report that gives the same dwellings under codes A to F,
+// and a code that is not one of them, or one given twice, is told.
+TEST(ImportaIEE, CadaCodigoDeTipoDeViviendaConservaSusViviendas) {
+  const auto tablas = TablasLocalidades::Lee(pruebas::programa());
+  ASSERT_TRUE(tablas);
+  const auto importa = [&](const std::string& tipos, ResultadoIEE* resultado = nullptr) {
+    auto e = std::make_unique<Edificio>();
+    ResultadoIEE r = Importa(*e, R"(<portada><infoadtva provincia="VALENCIA" municipio="VALENCIA"/></portada>
+        <datos_generales><datos_edificio><tipos_vivienda>)" +
+                                     tipos + "</tipos_vivienda></datos_edificio></datos_generales>");
+    iee::CompletaInformeIEE(*e, *tablas, r);
+    if (resultado) *resultado = r;
+    return e;
+  };
+  const auto tipo = [](const std::string& codigo, int numero) {
+    return "<t numero=\"" + std::to_string(numero) + "\" superficie=\"70\" codigo=\"" + codigo + "\"/>";
+  };
+  const auto viviendas = [](const Edificio& e) {
+    int n = 0;
+    const Ventilacion v = e.GetVentilacion();
+    for (int k = 0; k <= v.IndiceTipologias; ++k) n += v.Tipologias[static_cast<std::size_t>(k)].N_viviendas;
+    return n;
+  };
+  const std::unique_ptr<Edificio> gemelo = importa(tipo("A", 2) + tipo("B", 4));
+  const float litros = gemelo->GetDatosGenerales().ConsumoAgua_litros_dia;
+  ASSERT_GT(litros, 0.0f);
+  struct Caso {
+    std::string codigo;
+    const char* aviso;  // "" for none
+  };
+  const Caso casos[] = {{"C", ""},
+                        {"D", ""},
+                        {"E", ""},
+                        {"F", ""},
+                        {"a", "código que no es ninguno de 'A' a 'F'"},
+                        {"G", "código que no es ninguno de 'A' a 'F'"},
+                        {"", "código que no es ninguno de 'A' a 'F'"},
+                        {"AB", "código que no es ninguno de 'A' a 'F'"},
+                        {"A", "se repite en el informe: se suman sus viviendas"}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE("'" + c.codigo + "'");
+    ResultadoIEE r;
+    const std::unique_ptr<Edificio> e = importa(tipo("A", 2) + tipo(c.codigo, 4), &r);
+    EXPECT_EQ(viviendas(*e), 6);
+    EXPECT_FLOAT_EQ(e->GetRecinto(0)->Suelo_habitable_m2, gemelo->GetRecinto(0)->Suelo_habitable_m2);
+    EXPECT_FLOAT_EQ(e->GetDatosGenerales().ConsumoAgua_litros_dia, litros);
+    EXPECT_EQ(e->GetDatosGenerales().Tipologia_edificio, gemelo->GetDatosGenerales().Tipologia_edificio);
+    std::string avisos;
+    for (const std::string& a : r.Avisos) avisos += a + "\n";
+    if (*c.aviso)
+      EXPECT_NE(avisos.find(c.aviso), std::string::npos) << avisos;
+    else
+      EXPECT_EQ(avisos, "");
+  }
+  // Seven types: the record holds six typologies, and the seventh's dwellings go with the last.
+  ResultadoIEE r;
+  std::string siete;
+  for (const char* c : {"A", "B", "C", "D", "E", "F", "G"}) siete += tipo(c, 1);
+  const std::unique_ptr<Edificio> e = importa(siete, &r);
+  EXPECT_EQ(viviendas(*e), 7);
+  EXPECT_EQ(e->GetVentilacion().IndiceTipologias, 5);
+  EXPECT_NE(r.Avisos.back().find("se suman a la sexta tipología"), std::string::npos) << r.Avisos.back();
+}
+
+// A province without a town is one rule for the report and the old text project: the
+// province's capital, with its climate data, told.
+TEST(ImportaIEE, UnaProvinciaSinLocalidadEsSuCapitalEnLasDosImportaciones) {
+  const auto tablas = TablasLocalidades::Lee(pruebas::programa());
+  ASSERT_TRUE(tablas);
+  struct Caso {
+    const char *informe, *texto, *capital;
+  };
+  const Caso casos[] = {
+      {"MADRID", "Madrid", "Madrid"}, {"SEVILLA", "Sevilla", "Sevilla"}, {"VALENCIA", "Valencia/València", "Valencia"}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.texto);
+    Edificio informe;
+    ResultadoIEE r = Importa(
+        informe, std::string(R"(<portada><infoadtva provincia=")") + c.informe + R"(" municipio=""/></portada>)");
+    iee::CompletaInformeIEE(informe, *tablas, r);
+    ASSERT_FALSE(r.Avisos.empty());
+    EXPECT_NE(r.Avisos[0].find(c.capital), std::string::npos) << r.Avisos[0];
+
+    Edificio texto;
+    lector::EscribeDefectosPrevios(texto, true);
+    lector::NotasTexto notas;
+    const std::string fichero = std::string(
+                                    "*[S] Version\r\nTALVO v4.2\r\n** Seccion.\r\nDatos Geograficos/obstaculos "
+                                    "remotos.\r\n*[S] Ciudadxml.\r\n\r\n*[S] Provinciaxml.\r\n") +
+                                c.texto + "\r\n*[S] Final.\r\nfin\r\n";
+    const lector::LecturaTexto l =
+        lector::LeeProyectoTexto(fichero, *lector::BuscaVersionTexto("TALVO v4.2"), texto, notas, *tablas);
+    std::string avisos;
+    for (const std::string& a : l.avisos) avisos += a + "\n";
+    EXPECT_NE(avisos.find(std::string("El fichero da la provincia ") + c.texto +
+                          " y no la localidad: se toman los datos climáticos de " + c.capital + ", su capital."),
+              std::string::npos)
+        << avisos;
+    EXPECT_EQ(avisos.find("provisionalmente"), std::string::npos) << avisos;
+    const Localizacion a = informe.GetLocalizacion(), b = texto.GetLocalizacion();
+    EXPECT_EQ(a.Ciudad, c.capital);
+    EXPECT_EQ(b.Ciudad, a.Ciudad);
+    EXPECT_EQ(b.Provincia, a.Provincia);
+    EXPECT_EQ(b.zona_temperatura, a.zona_temperatura);
+    EXPECT_EQ(b.zona_radiante, a.zona_radiante);
+    EXPECT_EQ(b.asnm, a.asnm);
+    EXPECT_FLOAT_EQ(b.latitud, a.latitud);
+  }
 }
 
 TEST(ImportaIEE, CompletaConLaZonaDeLaLocalidad) {
@@ -838,6 +954,12 @@ TEST(ImportaIEE, LecturasMenores) {
       {R"(<portada><infoadtva provincia="ALICANTE"/><inspector provincia="VALENCIA" municipio="NINGUNO"/></portada>)",
        [](const Edificio& e) { return e.GetLocalizacion().Ciudad == "Alicante/Alacant"; },
        "El informe no da el municipio del edificio: se toma Alicante/Alacant"},
+      // A storey height that is only a part of a figure takes the 3 m an empty one takes, as told.
+      {R"(<datos_generales><datos_edificio altura_forjados="6x9"><tipos_vivienda>
+          <t numero="1" superficie="100" codigo="A"/></tipos_vivienda></datos_edificio></datos_generales>)",
+       [](const Edificio& e) { return e.GetRecinto(0)->Volumen_total_m3 == 300.0f; },
+       "'altura_forjados' de 'datos_edificio' tiene el valor 6x9: '6x9' no es un solo número (escriba el "
+       "resultado de la multiplicación): se toma 3 m."},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.aviso ? c.aviso : "none");

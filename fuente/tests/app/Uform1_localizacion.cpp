@@ -2,8 +2,12 @@
 // zones, the altitude rule, the manual zone and the reload of the climate data.
 #include <gtest/gtest.h>
 
+#include "Rutas.h"
 #include "Uform1_apoyo.h"
 #include "model/Edificio.h"
+#include "platform/Numbers.h"
+#include "platform/qt/Controles.h"
+#include "project/LectorProyecto.h"
 
 namespace {
 
@@ -249,6 +253,32 @@ TEST(Uform1Localizacion, LasTablasNoSeReleenAlCambiarElFoco) {
   EligeProvincia(f, "Albacete");
   EXPECT_EQ(Loc(f).zona_temperatura, "D3");
   EXPECT_TRUE(v.rec.messages.empty());
+}
+
+// The latitude a project holds is kept by its opening, shown, and so saved; only a town the
+// user chooses brings the table's (MENDED: the office in Barcelona, 41,39, became the table's
+// 41,3842).
+TEST(Uform1Localizacion, LaLatitudGuardadaSeConservaHastaElegirLocalidad) {
+  pruebas::VentanaPrueba v;
+  TForm1& f = *v.form;
+  std::string texto = pruebas::readFile(pruebas::fixtures() / "edificios" / "oficina_C2.xml");
+  for (const auto& [de, a] :
+       {std::pair<std::string, std::string>{"<Provincia name=\"Barcelona\" />", "<Provincia name=\"Albacete\" />"},
+        {"<Ciudad name=\"Barcelona\" />", "<Ciudad name=\"Almansa\" />"}}) {
+    ASSERT_NE(texto.find(de), std::string::npos) << de;
+    texto.replace(texto.find(de), de.size(), a);
+  }
+  const auto fichero = v.programa.carpeta() / "proyectos" / "almansa.xml";
+  pruebas::writeFile(fichero, texto);
+  f.SetAbridor(
+      [fichero](EstadoPrograma& e, lector::ServiciosApertura s) { return lector::AbreProyecto(e, fichero, s); });
+  v.rec.saveAnswers.push_back(platform::SaveAnswer::No);
+  f.SBAbrirClick();
+  ASSERT_EQ(Loc(f).Ciudad, "Almansa");
+  EXPECT_FLOAT_EQ(Loc(f).latitud, 41.39f);
+  EXPECT_EQ(f.Elatitudxml->text().toStdString(), platform::formatFixed(41.39, 2, platform::qt::SeparadorDecimal()));
+  EligeLocalidad(f, "Hellín");
+  EXPECT_FLOAT_EQ(Loc(f).latitud, 38.51f);
 }
 
 }  // namespace

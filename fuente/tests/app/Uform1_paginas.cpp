@@ -7,6 +7,7 @@
 
 #include "Uform1_apoyo.h"
 #include "building/Uedificio.h"
+#include "dominio/TablasLocalidades.h"
 #include "dominio/ValoresInicio.h"
 #include "model/Edificio.h"
 #include "project/EscritorProyecto.h"
@@ -327,9 +328,9 @@ TEST(Uform1Paginas, NuevoNoDejaNadaDelProyectoAnterior) {
   ASSERT_GE(f.Estado().EdificioActivo()->GetDatosGenerales().Tipologia_edificio, 3);  // an office
   f.DateTimePicker1->setDate(QDate(2026, 12, 16));
   f.Estado().NotasVisitas[0] = "Visita de la oficina";
-  // In the start-up place, which the new project keeps.
+  // In the start-up place, its latitude included, which the new project keeps.
   Localizacion lugar = f.Estado().EdificioActivo()->GetLocalizacion();
-  AplicaLocalizacionInicio(lugar);
+  AplicaLocalizacionInicio(lugar, TablasLocalidades::DePrograma(f.Estado().CarpetaPrograma).get());
   f.Estado().EdificioActivo()->SetLocalizacion(lugar);
   f.CGauge5->setValue(100);  // as its run left it
   v.rec.saveAnswers.push_back(platform::SaveAnswer::No);

@@ -2,6 +2,9 @@
 // the work-mode options, the use list and the certifier buttons.
 #include <gtest/gtest.h>
 
+#include <QDateEdit>
+#include <QLineEdit>
+
 #include "Uform1_apoyo.h"
 #include "dominio/Certificador.h"
 #include "model/Edificio.h"
@@ -318,6 +321,33 @@ TEST(Uform1Titulo, AlmacenarYRecuperarCertificador) {
   ASSERT_EQ(v.rec.messages.size(), 3u);
   EXPECT_EQ(v.rec.messages[1].caption, "XML Parsing error");
   EXPECT_EQ(v.rec.messages[2].caption, "Atención.");
+}
+
+// The certificate date typed is the date stored, on leaving it and on a command taken at
+// once, and the picker shows it as typed (MENDED: each key stored and redrew the picker, so
+// "28/12/2026" became 29/12/2026 or 28/12/2812 by where the cursor stood).
+TEST(Uform1Titulo, LaFechaDelCertificadoSeTecleaYSeGuardaComoSeTeclea) {
+  for (const bool alSalir : {true, false}) {
+    SCOPED_TRACE(alSalir ? "left" : "committed");
+    pruebas::VentanaPrueba v;
+    TForm1& f = *v.form;
+    f.show();
+    QApplication::setActiveWindow(&f);
+    f.DateTimePicker1->setDate(QDate(2025, 1, 31));
+    f.DateTimePicker1->setFocus();
+    QApplication::processEvents();
+    auto* texto = f.DateTimePicker1->findChild<QLineEdit*>();
+    ASSERT_NE(texto, nullptr);
+    texto->setText("28/12/2026");  // the text the keys leave in the picker
+    if (alSalir) {
+      f.EEdifTitulo->setFocus();
+      QApplication::processEvents();
+    } else {
+      f.SBGuardar->click();
+    }
+    EXPECT_EQ(DG(f).Fecha, "28/12/2026");
+    EXPECT_EQ(f.DateTimePicker1->text().toStdString(), "28/12/2026");
+  }
 }
 
 }  // namespace

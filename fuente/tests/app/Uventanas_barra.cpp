@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QtWidgets>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -45,6 +46,64 @@ void Terciaria(VentanaPrueba& v) {
   g.Equipos = 4.5f;
   e.SetDatosGenerales(g);
   v.form->Estado().PaginaSiguiente = Pagina::Global;
+}
+
+// The systems window with a heating service and its boiler made through it, the power entry
+// open to typing.
+TTEquipos* Caldera(VentanaPrueba& v, std::unique_ptr<QWidget>& propia) {
+  Edificio& e = *v.form->Estado().EdificioActivo();
+  DatosGenerales g = e.GetDatosGenerales();
+  g.Modo_Vision = "Completo";  // a power entry recomputes nothing
+  e.SetDatosGenerales(g);
+  v.form->Estado().PaginaSiguiente = Pagina::Equipos;
+  auto w = std::make_unique<TTEquipos>(v.form->Estado(), *v.form);
+  w->FormActivate();
+  w->TSEquiposShow();
+  w->RGTipoServicioItems->button(2)->click();
+  w->CBRaiz->setCurrentIndex(w->CBRaiz->findText("1 Caldera"));
+  w->BitBtn3->click();
+  TTEquipos* r = w.get();
+  propia = std::move(w);
+  return r;
+}
+
+// Types `texto` into the entry `nombre` of `w` and stays in it.
+QWidget* Teclea(QWidget* w, const char* nombre, const char* texto) {
+  auto* e = w->findChild<QLineEdit*>(nombre);
+  if (!e) return w;
+  e->setFocus();
+  e->setText(QString::fromUtf8(texto));
+  e->setModified(true);  // as the user's keys leave it
+  return w;
+}
+
+// The building window of the active building on one of its pages.
+TDefEdificio* VentanaEdificio(VentanaPrueba& v, std::unique_ptr<QWidget>& propia, bool global,
+                              QWidget* TDefEdificio::*hoja) {
+  v.form->Estado().PaginaSiguiente = Pagina::Global;
+  auto w = std::make_unique<TDefEdificio>(v.form->Estado(), *v.form);
+  w->PageControl1->setCurrentWidget(global ? w->TSGlobales : w->TSEdificio);
+  (global ? w->PageControl2 : w->PageControl4)->setCurrentWidget(w.get()->*hoja);
+  TDefEdificio* r = w.get();
+  propia = std::move(w);
+  return r;
+}
+
+// An office of 400 m2 with 4,5 W/m2 of lighting and 2 000 W of shop windows (9,50 W/m2 at
+// most), two air changes an hour.
+void OficinaConEscaparates(VentanaPrueba& v) {
+  Terciaria(v);
+  Edificio& e = *v.form->Estado().EdificioActivo();
+  DatosGenerales g = e.GetDatosGenerales();
+  g.EPotIluMax = 4.5f;
+  g.Qescaparates = 2000;
+  g.Iluminacion = 9.5f;
+  e.SetDatosGenerales(g);
+  e.GetRecinto(0)->Suelo_habitable_m2 = 400;
+  e.GetRecinto(0)->Volumen_total_m3 = 1200;
+  Ventilacion vent = e.GetVentilacion();
+  vent.nrenovventilacion = 2;
+  e.SetVentilacion(vent);
 }
 
 // One window with an entry typed into it: `teclea` types without leaving the entry and
@@ -104,26 +163,67 @@ const std::vector<Caso>& Casos() {
        [](const Edificio& e, const EstadoPrograma&) { return e.GetDatosGenerales().Nm2_p == 12.0f; }},
       {"instalaciones",
        [](VentanaPrueba& v, std::unique_ptr<QWidget>& propia) -> QWidget* {
-         Edificio& e = *v.form->Estado().EdificioActivo();
-         DatosGenerales g = e.GetDatosGenerales();
-         g.Modo_Vision = "Completo";  // a power entry recomputes nothing
-         e.SetDatosGenerales(g);
-         v.form->Estado().PaginaSiguiente = Pagina::Equipos;
-         auto w = std::make_unique<TTEquipos>(v.form->Estado(), *v.form);
-         w->FormActivate();
-         w->TSEquiposShow();
-         w->RGTipoServicioItems->button(2)->click();
-         w->CBRaiz->setCurrentIndex(w->CBRaiz->findText("1 Caldera"));
-         w->BitBtn3->click();
-         auto* potencia = w->findChild<QLineEdit*>("EditQcalorCale");
-         potencia->setFocus();
-         potencia->setText("30");
-         propia = std::move(w);
-         return propia.get();
+         return Teclea(Caldera(v, propia), "EditQcalorCale", "30");
        },
        [](const Edificio& e, const EstadoPrograma&) {
          const SistemaResidencial* s = e.NumSistemasResidenciales() > 0 ? e.GetSistemaResidencial(0) : nullptr;
          return s && s->GetInstalacion(0)->QcalorCaldera1 == 30.0f;
+       }},
+      // Typed with one decimal more than the entry shows: stored as typed (MENDED: the systems
+      // panels held the figure shown, 30,13).
+      {"instalaciones con decimales",
+       [](VentanaPrueba& v, std::unique_ptr<QWidget>& propia) -> QWidget* {
+         return Teclea(Caldera(v, propia), "EditQcalorCale", "30,125");
+       },
+       [](const Edificio& e, const EstadoPrograma&) {
+         const SistemaResidencial* s = e.NumSistemasResidenciales() > 0 ? e.GetSistemaResidencial(0) : nullptr;
+         return s && s->GetInstalacion(0)->QcalorCaldera1 == 30.125f;
+       }},
+      // MENDED: an installation whose typology the file does not give showed the 2 typed and held 1.
+      {"unidades sin tipologia",
+       [](VentanaPrueba& v, std::unique_ptr<QWidget>& propia) -> QWidget* {
+         TTEquipos* w = Caldera(v, propia);
+         v.form->Estado().EdificioActivo()->GetSistemaResidencial(0)->GetInstalacion(0)->TipoInstalacionesG.clear();
+         w->SeleccionaNodo(2);
+         w->LVSistemasClick();
+         return Teclea(w, "ENEquiposCale", "2");
+       },
+       [](const Edificio& e, const EstadoPrograma&) {
+         const SistemaResidencial* s = e.NumSistemasResidenciales() > 0 ? e.GetSistemaResidencial(0) : nullptr;
+         return s && s->GetInstalacion(0)->NEquipos == 2;
+       }},
+      // MENDED: "12,25" was held as 12,2, and the obstacle left alone rounded to the 3,3 shown.
+      {"obstaculos con decimales",
+       [](VentanaPrueba& v, std::unique_ptr<QWidget>& propia) -> QWidget* {
+         Edificio& e = *v.form->Estado().EdificioActivo();
+         ObstaculosRemotos o = e.GetObstaculosRemotos();
+         o[5] = 3.33f;
+         e.SetObstaculosRemotos(o);
+         TDefEdificio* w = VentanaEdificio(v, propia, false, &TDefEdificio::TSLocalidad);
+         return Teclea(w, w->EEnt[4]->objectName().toUtf8().constData(), "12,25");
+       },
+       [](const Edificio& e, const EstadoPrograma&) {
+         return e.GetObstaculosRemotos()[4] == 12.25f && e.GetObstaculosRemotos()[5] == 3.33f;
+       }},
+      // What a typed figure gives follows it on every command (MENDED: the office's outdoor-air
+      // maximum followed a volume left, not one saved at once; its lighting maximum stayed 9,50
+      // for the area doubled).
+      {"volumen terciario",
+       [](VentanaPrueba& v, std::unique_ptr<QWidget>& propia) -> QWidget* {
+         OficinaConEscaparates(v);
+         return Teclea(VentanaEdificio(v, propia, true, &TDefEdificio::TabSheet1), "EVAcond", "1500");
+       },
+       [](const Edificio& e, const EstadoPrograma&) {
+         return e.GetRecinto(0)->Volumen_total_m3 == 1500 && e.GetDatosGenerales().Ventilacion == 3000;
+       }},
+      {"area terciaria",
+       [](VentanaPrueba& v, std::unique_ptr<QWidget>& propia) -> QWidget* {
+         OficinaConEscaparates(v);
+         return Teclea(VentanaEdificio(v, propia, true, &TDefEdificio::TabSheet1), "ESAcond", "800");
+       },
+       [](const Edificio& e, const EstadoPrograma&) {
+         return e.GetRecinto(0)->Suelo_habitable_m2 == 800 &&
+                std::abs(e.GetDatosGenerales().Iluminacion - 7.0f) < 1e-4f;
        }},
       {"resultados",
        [](VentanaPrueba& v, std::unique_ptr<QWidget>& propia) -> QWidget* {

@@ -103,7 +103,7 @@ TEST(VentanaPuentes, LengthModeKeepsTheEstimatesAndStoresOnlyGivenLengths) {
   p.Teclea(terreno, "12,6");
   p.Foco(p.w->ELong[0]);
   EXPECT_EQ(T(terreno), "13");
-  EXPECT_FLOAT_EQ(p.C().Perimetro_suelo_terreno, 13);
+  EXPECT_FLOAT_EQ(p.C().Perimetro_suelo_terreno, 12.6f);  // as typed, shown in whole metres
 
   // Back to "Estimados": the estimates replace the given lengths.
   p.w->RBEstimados->click();
@@ -144,14 +144,14 @@ TEST(VentanaPuentes, ChoosingAJunctionKindAppliesItsDefaults) {
   EXPECT_TRUE(p.w->EFi[5]->isHidden());
   p.Teclea(p.w->EPsi[1], "0,456");
   p.Foco(p.w->EFi[1]);
-  EXPECT_FLOAT_EQ(p.C().U_L_Puentes_forjados, 0.46f);
+  EXPECT_FLOAT_EQ(p.C().U_L_Puentes_forjados, 0.456f);  // as typed, shown with two decimals
   EXPECT_EQ(T(p.w->EPsi[1]), "0,46");
 
   // The commit of the page in front stores the slab thickness too.
   p.w->EForjado->setText("0,257");
   p.w->EForjado->setModified(true);  // as the user's keys leave it
   p.w->GuardaTodo();
-  EXPECT_FLOAT_EQ(p.C().Espesor_forjado, 0.26f);
+  EXPECT_FLOAT_EQ(p.C().Espesor_forjado, 0.257f);
 }
 
 TEST(VentanaEntorno, ATypedObstacleRedrawsTheChartWithItsProfile) {

@@ -283,6 +283,32 @@ TEST(UedificioHuecos, UnUDeMuroMueveKYSuMarca) {
   EXPECT_TRUE(p.w->EKlimCTEEdificio->styleSheet().contains("red"));
 }
 
+// Showing a group stores nothing: its fixed shading device stays, shown wherever the group
+// takes one (MENDED: the show zeroed a shop window's, 182,58 certified as 168,88); only the
+// user's change of kind to a skylight, which takes none, drops it.
+TEST(UedificioHuecos, LaSombraFijaDeCadaTipoSeMuestraYSeGuarda) {
+  struct Caso {
+    int tipo;
+    bool lista;  // the fixed-device list shows
+  };
+  for (const Caso c : {Caso{0, true}, {1, true}, {huecos::kTipoLucernario, false}, {huecos::kTipoEscaparate, true}}) {
+    SCOPED_TRACE(c.tipo);
+    VentanaPrueba v;
+    Huecos& h = *v.form->Estado().EdificioActivo()->GetHuecos(0);
+    h.Tipo_de_hueco = c.tipo;
+    h.Indice_tipo_sombra_fija = 2;
+    Pagina p(v);
+    p.w->CargaPaginaHuecos();
+    p.w->GuardaTodo();
+    EXPECT_EQ(p.Grupo(0).Indice_tipo_sombra_fija, 2);
+    EXPECT_EQ(p.w->CBSombrasFijas->isVisible(), c.lista);
+    if (c.lista) EXPECT_EQ(p.w->CBSombrasFijas->currentIndex(), 2);
+    p.Pulsa(p.w->RGTipoHuecoItems->button(huecos::kTipoLucernario));
+    EXPECT_EQ(p.Grupo(0).Indice_tipo_sombra_fija, 0);
+    EXPECT_FALSE(p.w->CBSombrasFijas->isVisible());
+  }
+}
+
 TEST(UedificioHuecos, CambioDeEdificioRecargaLaPagina) {
   VentanaPrueba v;
   Pagina p(v);
@@ -323,6 +349,13 @@ TEST(UedificioHuecos, Capturas) {
   p.w->RGOrientaItems->button(3)->click();
   QApplication::processEvents();
   p.w->grab().save(QString::fromUtf8(carpeta) + "/huecos_grafico.png");
+  // A shop window with the fixed device it holds.
+  p.w->BBOcultarPorcSombra->click();
+  g.Tipo_de_hueco = huecos::kTipoEscaparate;
+  g.Indice_tipo_sombra_fija = 2;
+  p.w->CargaPaginaHuecos();
+  QApplication::processEvents();
+  p.w->grab().save(QString::fromUtf8(carpeta) + "/huecos_escaparate.png");
 }
 
 }  // namespace

@@ -10,7 +10,9 @@
 #include "../app/EntradasRechazadas_apoyo.h"
 #include "../app/Uform1_apoyo.h"
 #include "building/PerfilesPagina.h"
+#include "building/PuentesPagina.h"
 #include "building/Uedificio.h"
+#include "dominio/CatalogoHuecos.h"
 #include "funbas/Bmp.h"
 #include "model/Edificio.h"
 #include "platform/Numbers.h"
@@ -518,6 +520,90 @@ TEST(UedificioVentana, CadaPaginaDejaElValorQueRechaza) {
   EXPECT_TRUE(v.rec.messages.empty());
   EXPECT_FLOAT_EQ(h.Ancho_m, 1.2f);
   EXPECT_EQ(h.GetColumna(3)->NumVentanas(), 2);
+}
+
+// Every page stores what is typed, as typed, with one decimal more than it shows, and keeps
+// the neighbours left alone as held (MENDED: an obstacle's "12,25" was held as 12,2, a
+// bridge's 0,125 as 0,13, a length's 12,5 as 13, and typing one obstacle or bridge rounded
+// the others to what they showed); the obstacle pop-up of a window column likewise.
+TEST(UedificioVentana, CadaPaginaGuardaLoTecleadoConSusDecimales) {
+  VentanaPrueba v;
+  Edificio& e = *v.form->Estado().EdificioActivo();
+  Construccion k = e.GetConstruccion();
+  k.Longitud_puentes_termicos_modo = "Facilitados";
+  k.Def_Puentes_termicos = edificio::kDarValores;
+  k.U_L_Puentes_ventanas = 0.333f;  // shown "0,33"
+  e.SetConstruccion(k);
+  ObstaculosRemotos o = e.GetObstaculosRemotos();
+  o[5] = 3.33f;  // shown "3,3"
+  e.SetObstaculosRemotos(o);
+  DatosGenerales dg = e.GetDatosGenerales();
+  dg.Tipon50 = "Medido";
+  dg.Valorn50 = 4;
+  dg.Modo_trabajo = ModoTrabajo::Nuevo;
+  e.SetDatosGenerales(dg);
+  e.GetRecinto(0)->Suelo_habitable_m2 = 150;
+  Huecos& h = *e.GetHuecos(0);
+  h.GetColumna(3)->AnadeVentanas(2, e.GetRecinto(0));
+  Ventana g(v);
+  TDefEdificio& w = *g.w;
+  const auto obstaculo = [&h] { return *huecos::CampoObstaculo(*h.GetColumna(3), "S", "S", true); };
+  struct Caso {
+    QWidget* hoja;  // a tab of PageControl2 or of PageControl4
+    QLineEdit* edit;
+    const char* otro;  // typed and left first, so the case's text is a change either way
+    const char* texto;
+    std::function<float()> valor;
+    float tecleado;
+    std::function<float()> vecino;  // an entry of the page left alone, and what it holds
+    float vecinoGuardado;
+  };
+  const auto nada = [] { return 0.0f; };
+  const Caso casos[] = {
+      {w.TabSheet1, w.EVAcond, "200", "250,25", [&] { return e.GetRecinto(0)->Volumen_total_m3; }, 250.25f,
+       [&] { return e.GetRecinto(0)->Suelo_habitable_m2; }, 150},
+      {w.TabSheet1, w.Enrenov, "0,5", "0,825", [&] { return e.GetVentilacion().nrenovventilacion; }, 0.825f, nada, 0},
+      {w.TSPT, w.ELong[3], "20", "12,5", [&] { return e.GetConstruccion().Long_pilares_Sur; }, 12.5f, nada, 0},
+      {w.TSPT, w.EForjado, "0,2", "0,305", [&] { return e.GetConstruccion().Espesor_forjado; }, 0.305f, nada, 0},
+      {w.TSPT, w.EPsi[1], "0,5", "0,125", [&] { return e.GetConstruccion().U_L_Puentes_forjados; }, 0.125f,
+       [&] { return e.GetConstruccion().U_L_Puentes_ventanas; }, 0.333f},
+      {w.TSLocalidad, w.EEnt[4], "5", "12,25", [&] { return e.GetObstaculosRemotos()[4]; }, 12.25f,
+       [&] { return e.GetObstaculosRemotos()[5]; }, 3.33f},
+      {w.TSHuecos, w.EAncho, "2", "1,205", [&] { return h.Ancho_m; }, 1.205f, nada, 0},
+      {w.TSHuecos, w.En50CTE, "5", "4,125", [&] { return e.GetDatosGenerales().Valorn50; }, 4.125f, nada, 0},
+      {w.TSHuecos, w.EhObst[2], "3", "12,255", obstaculo, 12.255f, nada, 0},
+  };
+  for (const Caso& c : casos) {
+    for (const bool alSalir : {true, false}) {
+      SCOPED_TRACE(c.edit->objectName().toStdString() + " \"" + c.texto + (alSalir ? "\", left" : "\", committed"));
+      const bool global = c.hoja->parentWidget()->parentWidget() == w.PageControl2;
+      w.PageControl1->setCurrentWidget(global ? w.TSGlobales : w.TSEdificio);
+      (global ? w.PageControl2 : w.PageControl4)->setCurrentWidget(c.hoja);
+      QApplication::processEvents();
+      if (c.edit == w.EhObst[2]) {
+        w.BBOrientacion[2]->click();  // the pop-up of the south column
+        QApplication::processEvents();
+      }
+      ASSERT_TRUE(c.edit->isVisible());
+      v.rec.clear();
+      g.Teclea(c.edit, c.otro);
+      g.Foco(w.PageControl1);
+      if (c.edit == w.EhObst[2]) {
+        w.BBOrientacion[2]->click();
+        QApplication::processEvents();
+      }
+      g.Teclea(c.edit, c.texto);
+      // Left, or taken by the commit every command runs first.
+      if (alSalir)
+        g.Foco(w.PageControl1);
+      else
+        w.GuardaTodo();
+      EXPECT_FLOAT_EQ(c.valor(), c.tecleado);
+      EXPECT_FLOAT_EQ(c.vecino(), c.vecinoGuardado);
+      EXPECT_TRUE(v.rec.messages.empty()) << ::testing::PrintToString(v.rec.texts());
+      if (c.edit == w.EhObst[2]) w.BBObstaculos->click();
+    }
+  }
 }
 
 // Every typed number entry of every page, as the window opens for a house, a block and an

@@ -98,8 +98,9 @@ TEST(EntornoPagina, NoNaNAtAnyLatitude) {
   EXPECT_EQ(PuntosSol(123, {})[0].size(), PuntosSol(40, {})[0].size());
 }
 
-// A text the validator refuses keeps the figure held (7,5), with one message.
-TEST(EntornoPagina, EntriesKeepOneDecimalOfFiveDigits) {
+// An entry is stored as typed and shown with one decimal of five digits; a text the validator
+// refuses keeps the figure held (7,5), with one message.
+TEST(EntornoPagina, EntriesShowOneDecimalOfFiveDigits) {
   platform::RecordingDialog rec;
   struct Caso {
     const char* texto;
@@ -108,8 +109,8 @@ TEST(EntornoPagina, EntriesKeepOneDecimalOfFiveDigits) {
     bool mensaje;
   };
   const Caso casos[] = {
-      {"12,34", 12.3f, "12,3", false}, {"12.34", 12.3f, "12,3", false}, {"123456", 123460, "123460,0", false},
-      {"-5", 7.5f, "7,5", true},       {"casa", 7.5f, "7,5", true},     {"", 7.5f, "7,5", true},
+      {"12,34", 12.34f, "12,3", false}, {"12.34", 12.34f, "12,3", false}, {"123456", 123456, "123460,0", false},
+      {"-5", 7.5f, "7,5", true},        {"casa", 7.5f, "7,5", true},      {"", 7.5f, "7,5", true},
       {"1e39", 7.5f, "7,5", true}};
   for (const Caso& c : casos) {
     rec.messages.clear();

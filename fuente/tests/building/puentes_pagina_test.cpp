@@ -116,7 +116,7 @@ TEST(PuentesPagina, GivenValuesAreValidatedEachUnderItsKey) {
   t.psi[1] = "2,5";  // above the psi maximum: the value held stays
   t.psi[0] = "-1";   // the limits are accepted
   t.psi[2] = "2";
-  t.psi[3] = "0,456";  // two decimals
+  t.psi[3] = "0,456";  // stored as typed, shown with two decimals
   t.fi[1] = "0,826";
   t.fi[0] = "1,5";  // MENDED: a temperature factor lies between 0 and 1
   ASSERT_TRUE(GuardaValoresPuentes(t, k, ','));
@@ -124,8 +124,9 @@ TEST(PuentesPagina, GivenValuesAreValidatedEachUnderItsKey) {
   EXPECT_EQ(t.psi[1], "0,60");
   EXPECT_FLOAT_EQ(k.U_L_Puentes_ventanas, -1);
   EXPECT_FLOAT_EQ(k.U_L_Puentes_cubiertas, 2);
-  EXPECT_FLOAT_EQ(k.U_L_Puentes_suelo_exterior, 0.46f);
-  EXPECT_FLOAT_EQ(k.fi_Puentes_forjados, 0.83f);
+  EXPECT_FLOAT_EQ(k.U_L_Puentes_suelo_exterior, 0.456f);
+  EXPECT_EQ(t.psi[3], "0,46");
+  EXPECT_FLOAT_EQ(k.fi_Puentes_forjados, 0.826f);
   EXPECT_FLOAT_EQ(k.fi_Puentes_ventanas, 0.7f);
   EXPECT_EQ(t.fi[0], "0,70");
   ASSERT_EQ(rec.messages.size(), 2u);
@@ -157,7 +158,8 @@ TEST(PuentesPagina, DefaultsAndHiddenPillarsAreNotStoredAgain) {
   EXPECT_TRUE(rec.messages.empty());
 }
 
-TEST(PuentesPagina, GivenLengthsAreWholeMetresOfFiveDigits) {
+// A length is stored as typed and shown in whole metres of five digits.
+TEST(PuentesPagina, GivenLengthsShowWholeMetresOfFiveDigits) {
   platform::RecordingDialog rec;
   Construccion k;
   k.Longitud_puentes_termicos_modo = "Facilitados";
@@ -166,23 +168,24 @@ TEST(PuentesPagina, GivenLengthsAreWholeMetresOfFiveDigits) {
   struct Caso {
     const char* texto;
     float valor;
+    const char* mostrado;
     const char* mensaje;  // caption, "" none
   };
   // In order: a refused text keeps the length the previous case stored.
-  const Caso casos[] = {{"12,4", 12, ""},
-                        {"12,6", 13, ""},
-                        {"123456", 123460, ""},
-                        {"", 123460, "Se espera un nº real y no una letra"},
-                        {"abc", 123460, "Se espera un nº real y no una letra"},
-                        {"-3", 123460, "Se espera un mayor o igual al mínimo"},
-                        {"2000000", 123460, "Se espera un menor o igual al máximo"},
-                        {"0", 0, ""}};
+  const Caso casos[] = {{"12,4", 12.4f, "12", ""},
+                        {"12,6", 12.6f, "13", ""},
+                        {"123456", 123456, "123460", ""},
+                        {"", 123456, "123460", "Se espera un nº real y no una letra"},
+                        {"abc", 123456, "123460", "Se espera un nº real y no una letra"},
+                        {"-3", 123456, "123460", "Se espera un mayor o igual al mínimo"},
+                        {"2000000", 123456, "123460", "Se espera un menor o igual al máximo"},
+                        {"0", 0, "0", ""}};
   for (const Caso& c : casos) {
     rec.messages.clear();
     t[3] = c.texto;
     ASSERT_TRUE(GuardaLongitudes(t, k, ','));
     EXPECT_FLOAT_EQ(k.Long_pilares_Sur, c.valor) << c.texto;
-    EXPECT_EQ(TFunBas::LeeNumero(t[3]), c.valor) << c.texto;
+    EXPECT_EQ(t[3], c.mostrado) << c.texto;
     if (*c.mensaje) {
       ASSERT_EQ(rec.messages.size(), 1u) << c.texto;
       EXPECT_EQ(rec.messages[0].caption, c.mensaje);
@@ -232,7 +235,7 @@ TEST(PuentesPagina, SlabThicknessAndPillarWidth) {
     std::size_t mensajes;
   };
   const Caso casos[] = {{"0,05", "0,3", 0.2f, 0.3f, "0,20", "0,30", 1},
-                        {"0,257", "0,6", 0.26f, 0.3f, "0,26", "0,30", 1},
+                        {"0,257", "0,6", 0.257f, 0.3f, "0,26", "0,30", 1},
                         {"0,5", "0,1", 0.5f, 0.1f, "0,50", "0,10", 0},
                         {"0,1", "0,5", 0.1f, 0.5f, "0,10", "0,50", 0}};
   for (const Caso& c : casos) {

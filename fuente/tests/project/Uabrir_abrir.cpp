@@ -137,8 +137,9 @@ TEST(VentanaAbrirPrincipal, TheMainWindowShowsTheOpenedProject) {
   const GestorEdifActivo& g = *f.Estado().GestorEdificios;
   ASSERT_NE(g.m_nuevo, nullptr);
   EXPECT_EQ(g.Activo(), g.m_nuevo.get());
-  // The base building's zone data followed its town through the main window's assignment.
-  EXPECT_NEAR(g.m_viejo->GetLocalizacion().latitud, 39.15f, 1e-4);
+  // The base building's zone data followed its town through the main window's assignment;
+  // the latitude the file holds stays (MENDED: the town table's took its place).
+  EXPECT_NEAR(g.m_viejo->GetLocalizacion().latitud, 39.47f, 1e-4);
   EXPECT_EQ(g.m_viejo->GetLocalizacion().asnm, 15);  // the altitude read stays
 }
 

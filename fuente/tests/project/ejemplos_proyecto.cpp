@@ -257,7 +257,7 @@ void HuecosEjemplo(Edificio& e) {
   h.Tipo_de_U_Caja_persiana = 3;
   h.U_Caja_de_persiana_W_m2K = 1.85f;
   h.Tipo_de_Vinf_Caja_persiana = 3;
-  h.Vinf_Caja_de_persiana_m3_h = 12.5f;
+  h.Vinf_Caja_de_persiana_m3_h = 2.5f;  // within what the entry takes (0 to 5)
   h.Permeabilidad_Ventanas = 27;
   h.HuecoReh = 1;
   h.GetColumna(0)->AnadeVentanas(1, zona);

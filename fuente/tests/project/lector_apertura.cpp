@@ -171,7 +171,6 @@ TEST(LectorApertura, UnreadableFilesAreRefusedAndTheProjectKept) {
       {"raiz_incorrecta.xml", nullptr, "Error al leer el proyecto", "y debería ser <DatosEnergeticosDelEdificio>"},
       {"certificado_solo.xml", nullptr, "AVISO", "DatosPersonalizados"},
       {"no_existe.xml", nullptr, "Error al leer el proyecto", "no_existe.xml': no se encuentra"},
-      {"casa.xml", "malformado.xml", "Error al leer el proyecto", "casa_M.xml"},
       {"casa.xml.bak", nullptr, "AVISO", "no es un proyecto"},
   };
   for (const Caso& c : casos) {

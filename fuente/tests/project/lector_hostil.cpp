@@ -4,19 +4,25 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <functional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "Rutas.h"
 #include "dominio/ValoresInicio.h"
+#include "funbas/CamposFinitos.h"
+#include "funbas/Parametros.h"
 #include "model/Edificio.h"
 #include "model/EstadoPrograma.h"
+#include "platform/Numbers.h"
 #include "platform/RecordingDialog.h"
 #include "platform/Text.h"
 #include "platform/Xml.h"
 #include "project/Base64.h"
+#include "project/EscritorProyecto.h"
 #include "project/LectorProyecto.h"
 #include "project/LectorProyectoSecciones.h"
 
@@ -56,7 +62,9 @@ TEST(LectorHostil, ATownSpelledOtherwiseFindsItsRow) {
   // The file says "València", the table "Valencia".
   Apertura a(Cambia(Residencial(), "<latitud name=\"39,47\" />", "<latitud name=\"12,5\" />"));
   ASSERT_TRUE(a.resultado.abierto);
-  EXPECT_FLOAT_EQ(a.Loc().latitud, 39.4753f);  // the table's row
+  // The row gives the zones; the latitude the file holds stays (MENDED: the opening put the
+  // row's in its place).
+  EXPECT_FLOAT_EQ(a.Loc().latitud, 12.5f);
   EXPECT_EQ(a.Loc().zona_radiante, "IV");
   EXPECT_EQ(a.Loc().zona_temperatura, "B3");
   EXPECT_EQ(a.Avisos().find("no está en la tabla"), std::string::npos) << a.Avisos();
@@ -380,6 +388,8 @@ TEST(LectorHostil, NumbersOutOfTheirRangeAreToldAndKeepTheDefault) {
       {"<N_viviendas name=\"2\" />", "1e10", viviendas, 1,
        "El campo 'N_viviendas' tiene el valor 1e10: El nº de viviendas, debe estar entre 0"},
       {"<N_viviendas name=\"2\" />", "2147483648", viviendas, 1, "El nº de viviendas"},
+      // A count compared exactly: as a float it would be the end 1e9 and pass, cut.
+      {"<N_viviendas name=\"2\" />", "1000000001", viviendas, 1, "El nº de viviendas"},
       {"<N_viviendas name=\"2\" />", "-3", viviendas, 1, "El nº de viviendas"},
       {"<N_viviendas name=\"2\" />", "1.234,0", viviendas, 1234, ""},
       {"<QcalorCaldera1 name=\"24,00\" />", "1e6", caldera, 2, "El campo 'QcalorCaldera1' tiene el valor 1e6"},
@@ -416,6 +426,62 @@ TEST(LectorHostil, NumbersOutOfTheirRangeAreToldAndKeepTheDefault) {
   }
   Apertura fixture(Residencial());
   EXPECT_EQ(fixture.Avisos().find("debe estar entre"), std::string::npos) << fixture.Avisos();
+}
+
+// Every figure of the envelope, the windows, the materials, the bridges and the global data
+// is held to the range its entry holds when typed: 1e30, -1 and "nan" are told once, naming the
+// field, and give the entry's default, which a save writes and a reopening reads without a
+// word; a field no entry bounds (a code, a mark) is told when it holds no whole number.
+TEST(LectorHostil, EveryFigureOfTheFileIsHeldToItsEntry) {
+  const std::string base = Residencial();
+  const std::size_t desde = base.find("<Obstaculos_remotos>"), hasta = base.find("<Composiciones>");
+  ASSERT_LT(desde, hasta);
+  // The first element of each name holding a number, where it stands.
+  std::vector<std::pair<std::string, std::size_t>> campos;
+  std::set<std::string> vistos;
+  for (std::size_t p = base.find('<', desde); p < hasta; p = base.find('<', p + 1)) {
+    const std::size_t fin = base.find(" name=\"", p);
+    const std::size_t cierre = base.find('>', p);
+    if (fin == std::string::npos || fin > cierre) continue;
+    const std::string nombre = base.substr(p + 1, fin - p - 1);
+    const std::size_t v = fin + 7;
+    const std::size_t comillas = base.find('"', v);
+    if (platform::readNumber(base.substr(v, comillas - v)).problem != platform::NumberProblem::None) continue;
+    if (nombre.find(' ') != std::string::npos || !vistos.insert(nombre).second) continue;
+    if (nombre == "Indice_capa_material") continue;  // written for other readers; this one counts the layers
+    campos.emplace_back(nombre, v);
+  }
+  ASSERT_GT(campos.size(), 150u);
+  for (const auto& [nombre, v] : campos) {
+    const std::size_t comillas = base.find('"', v);
+    const TFunBas::Parametro* p = lector::EntradaDeCampo(nombre);
+    for (const std::string malo : {"1e30", "-1", "nan"}) {
+      SCOPED_TRACE(nombre + " = " + malo);
+      const std::string bytes = base.substr(0, v) + malo + base.substr(comillas);
+      Apertura a(bytes);
+      ASSERT_TRUE(a.resultado.abierto);
+      EXPECT_EQ(TFunBas::CampoNoNumerico(*a.estado.EdificioActivo()), "");
+      if (!p && malo == "-1") continue;  // a code or a mark, with rules of its own
+      const bool fuera = !p || malo == "nan" || (malo == "1e30" ? 1e30 > p->maximo : -1.0 < p->minimo);
+      // A code is told as a text that is none of its options.
+      const std::string dice = "El campo '" + nombre + "' tiene el ";
+      if (!fuera) {
+        EXPECT_EQ(a.Avisos().find(dice), std::string::npos) << a.Avisos();
+        continue;
+      }
+      EXPECT_NE(a.Avisos().find(dice), std::string::npos) << a.Avisos();
+      if (!p || malo != "1e30") continue;
+      EXPECT_NE(a.Avisos().find(", se toma un valor de: " + lector::ConUnidad(p->defecto, *p)), std::string::npos)
+          << a.Avisos();
+      // What was taken is saved, and read again without a word about the field.
+      ControlesVentanaPrincipal controles;
+      controles.Fecha = a.estado.FechaProyecto;
+      ASSERT_TRUE(GuardaProyecto(a.estado, a.dir / "guardado.xml", controles));
+      Apertura otra(pruebas::readFile(a.dir / "guardado.xml"));
+      ASSERT_TRUE(otra.resultado.abierto);
+      EXPECT_EQ(otra.Avisos().find("El campo '" + nombre + "'"), std::string::npos) << otra.Avisos();
+    }
+  }
 }
 
 }  // namespace

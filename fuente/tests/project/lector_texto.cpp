@@ -3,6 +3,7 @@
 // nothing) and the round trip through the current project file.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cmath>
@@ -22,6 +23,7 @@
 #include "dominio/TablasLocalidades.h"
 #include "engine/calculo.h"
 #include "model/EstadoPrograma.h"
+#include "model/Recinto.h"
 #include "platform/Numbers.h"
 #include "platform/RecordingDialog.h"
 #include "platform/Text.h"
@@ -865,12 +867,13 @@ void ProyectoAnterior(EstadoPrograma& estado) {
   estado.FechaProyecto = "01/01/2020";
 }
 
-// A file of no version this program reads, base or companion, is refused and
-// the open project stays; a bad line is told and the rest of the file opens.
+// A base file of no version this program reads is refused and the open project stays (an
+// improved building's one leaves the base to open alone: below); a bad line is told and the
+// rest of the file opens.
 TEST(LectorTexto, UnreadableVersionLeavesTheOpenProject) {
   const std::string bueno = Fichero("TALVO v4.2", {"** Seccion.", "Datos Generales.", "*[S] Edificio Titulo.", "T"});
   for (const char* cabecera : {"*Version\r\nTALVO v4.2\r\n", "*[S] Version\r\nTALVO_v2.1\r\n"})
-    for (const std::string roto : {"base", "companion"}) {
+    for (const std::string roto : {"base"}) {
       SCOPED_TRACE(std::string(cabecera) + roto);
       pruebas::TempDir dir;
       const std::string malo = std::string(cabecera) + "** Seccion.\r\nDatos Generales.\r\n";
@@ -910,6 +913,125 @@ TEST(LectorTexto, UnreadableVersionLeavesTheOpenProject) {
   EXPECT_EQ(estado.EdificioActivo()->GetDatosGenerales().Edificio_Titulo, "T");
   EXPECT_TRUE(Contiene(rec.texts().back(), "Línea 6 (\"*[S] Fecha.\"): 'hoy' no es una fecha válida"))
       << rec.texts().back();
+}
+
+// The improved building's file never refuses the base: one that is no regular file (a FIFO,
+// which would hang the opening, or a folder) is not opened, and one that cannot be read
+// (garbage, UTF-16, a version of no reader, a file that is no project) leaves the base to
+// open alone, each told with its reason, for a text project and a project file alike.
+TEST(LectorTexto, TheImprovedBuildingsFileNeverRefusesTheBase) {
+  const std::string txt = Fichero("TALVO v4.2", {"** Seccion.", "Datos Generales.", "*[S] Edificio Titulo.", "Base"});
+  const std::string xml = pruebas::readFile(pruebas::fixtures() / "project" / "lector" / "casa.xml");
+  using Pon = std::function<void(const std::filesystem::path&)>;
+  const auto escribe = [](std::string bytes) -> Pon {
+    return [bytes](const std::filesystem::path& p) { pruebas::writeFile(p, bytes); };
+  };
+  struct Caso {
+    const char* que;
+    Pon txt, xml;
+    const char *dice, *diceXml;
+  };
+  const Caso casos[] = {
+      {"a FIFO", [](const std::filesystem::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); },
+       [](const std::filesystem::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }, "no es un fichero normal",
+       "no es un fichero normal"},
+      {"a folder", [](const std::filesystem::path& p) { std::filesystem::create_directory(p); },
+       [](const std::filesystem::path& p) { std::filesystem::create_directory(p); }, "es una carpeta",
+       "es una carpeta"},
+      {"garbage",
+       escribe("\x01\x02\xFF"
+               "basura"),
+       escribe("\x01\x02\xFF"
+               "basura"),
+       "no es un proyecto", "No se ha podido leer el fichero del edificio mejorado"},
+      {"UTF-16", escribe(std::string("\xFF\xFE*\0[\0S\0]\0", 10)), escribe(std::string("\xFF\xFE<\0?\0x\0", 8)),
+       "está en UTF-16", "No se ha podido leer el fichero del edificio mejorado"},
+      {"another version", escribe(Fichero("TALVO_v2.1", {})),
+       escribe("<?xml version=\"1.0\"?><DatosEnergeticosDelEdificio/>"), "(\"TALVO_v2.1\")",
+       "No contiene los datos del proyecto"},
+      {"no version", escribe("*Version\r\nTALVO v4.2\r\n"), escribe("<otro/>"), "no da su versión",
+       "No se ha podido leer el fichero del edificio mejorado"},
+  };
+  for (const Caso& c : casos)
+    for (const std::string ext : {".txt", ".xml"}) {
+      SCOPED_TRACE(std::string(c.que) + " " + ext);
+      pruebas::TempDir dir;
+      pruebas::writeFile(dir / ("casa" + ext), ext == ".txt" ? txt : xml);
+      (ext == ".txt" ? c.txt : c.xml)(dir / ("casa_M" + ext));
+      platform::RecordingDialog rec;
+      EstadoPrograma estado;
+      ProyectoAnterior(estado);
+      const auto r = lector::AbreProyecto(estado, dir / ("casa" + ext), SinCalculo());
+      ASSERT_TRUE(r.abierto) << ::testing::PrintToString(rec.texts());
+      EXPECT_FALSE(r.dosEdificios);
+      EXPECT_EQ(estado.GestorEdificios->m_nuevo, nullptr);
+      EXPECT_NE(estado.EdificioActivo()->GetDatosGenerales().Edificio_Titulo, "anterior");
+      ASSERT_FALSE(rec.messages.empty());
+      const std::string& avisos = rec.messages.back().text;
+      EXPECT_TRUE(Contiene(avisos, "casa_M" + ext + "'")) << avisos;
+      EXPECT_TRUE(Contiene(avisos, ext == ".txt" ? c.dice : c.diceXml)) << avisos;
+      EXPECT_TRUE(Contiene(avisos, "se abre solo el edificio base")) << avisos;
+    }
+  // The base itself a FIFO: refused, never waited on.
+  pruebas::TempDir dir;
+  ASSERT_EQ(::mkfifo((dir / "casa.xml").c_str(), 0600), 0);
+  platform::RecordingDialog rec;
+  EstadoPrograma estado;
+  ProyectoAnterior(estado);
+  EXPECT_FALSE(lector::AbreProyecto(estado, dir / "casa.xml", SinCalculo()).abierto);
+  EXPECT_TRUE(Contiene(rec.texts().back(), "no es un fichero normal")) << rec.texts().back();
+  EXPECT_EQ(estado.EdificioActivo()->GetDatosGenerales().Edificio_Titulo, "anterior");
+}
+
+// An improved building that names another town is placed in the base's, told, for a text
+// project and a project file alike: the improvements compare one climate.
+TEST(LectorTexto, TheImprovedBuildingTakesTheBasesPlace) {
+  const std::string xml = pruebas::readFile(pruebas::fixtures() / "project" / "lector" / "casa.xml");
+  const std::string xmlM = pruebas::readFile(pruebas::fixtures() / "project" / "lector" / "casa_M.xml");
+  const auto lugar = [](const std::string& ciudad, const std::string& provincia) {
+    return std::vector<std::string>{"** Seccion.",        "Datos Geograficos/obstaculos remotos.",
+                                    "*[S] Ciudadxml.",    ciudad,
+                                    "*[S] Provinciaxml.", provincia};
+  };
+  const auto enBurgos = [](std::string s) {
+    s = s.replace(s.find("<Provincia name=\"Madrid\"/>"), 26, "<Provincia name=\"Burgos\"/>");
+    return s.replace(s.find("<Ciudad name=\"Getafe\"/>"), 23, "<Ciudad name=\"Burgos\"/>");
+  };
+  struct Caso {
+    std::string ext, base, mejorado;
+  };
+  const Caso casos[] = {
+      {".txt", Fichero("TALVO v4.2", lugar("Sevilla", "Sevilla")), Fichero("TALVO v4.2", lugar("Burgos", "Burgos"))},
+      {".xml", xml, enBurgos(xmlM)},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.ext);
+    pruebas::TempDir dir;
+    pruebas::writeFile(dir / ("casa" + c.ext), c.base);
+    pruebas::writeFile(dir / ("casa_M" + c.ext), c.mejorado);
+    platform::RecordingDialog rec;
+    EstadoPrograma estado;
+    ProyectoAnterior(estado);
+    ASSERT_TRUE(lector::AbreProyecto(estado, dir / ("casa" + c.ext), SinCalculo()).abierto);
+    const GestorEdifActivo& g = *estado.GestorEdificios;
+    ASSERT_NE(g.m_nuevo, nullptr);
+    EXPECT_EQ(g.m_nuevo->GetLocalizacion(), g.m_viejo->GetLocalizacion());
+    EXPECT_NE(g.m_viejo->GetLocalizacion().Ciudad, "Burgos");
+    EXPECT_TRUE(Contiene(rec.texts().back(), "El edificio mejorado está en Burgos (Burgos) y el edificio base en "))
+        << rec.texts().back();
+    // Saved and reopened, the pair stays in one place, without a word on it.
+    ControlesVentanaPrincipal controles;
+    controles.Fecha = estado.FechaProyecto;
+    std::filesystem::create_directories(dir / "g");
+    ASSERT_TRUE(GuardaProyecto(estado, dir / "g" / "par.xml", controles));
+    platform::RecordingDialog otroRec;
+    EstadoPrograma otro;
+    ProyectoAnterior(otro);
+    ASSERT_TRUE(lector::AbreProyecto(otro, dir / "g" / "par.xml", SinCalculo()).abierto);
+    ASSERT_NE(otro.GestorEdificios->m_nuevo, nullptr);
+    EXPECT_EQ(otro.GestorEdificios->m_nuevo->GetLocalizacion().Ciudad, g.m_viejo->GetLocalizacion().Ciudad);
+    for (const std::string& t : otroRec.texts()) EXPECT_FALSE(Contiene(t, "El edificio mejorado está en")) << t;
+  }
 }
 
 // A byte-order mark and the line ends of any system are read; a UTF-16 file is named as
@@ -1052,6 +1174,24 @@ TEST(LectorTexto, DwellingCertifiedRightAfterTheImportHasItsHotWater) {
   EXPECT_GT(anual, 0.0);
 }
 
+// An old project keeps the latitude it holds; its town gives only the zones (MENDED: the
+// town table's latitude took its place, as for the current files).
+TEST(LectorTexto, TheLatitudReadStays) {
+  pruebas_demanda::ProgramaCompleto programa;
+  pruebas::TempDir dir;
+  const std::string v24 = pruebas::readFile(Fixture("v24.txt"));
+  const std::string de = "*[F] Latitud.\r\n39,47\r\n";
+  ASSERT_NE(v24.find(de), std::string::npos);
+  std::string texto = v24;
+  texto.replace(texto.find(de), de.size(), "*[F] Latitud.\r\n39,51\r\n");
+  pruebas::writeFile(dir / "antiguo.txt", texto);
+  platform::RecordingDialog rec;
+  EstadoPrograma estado;
+  estado.CarpetaPrograma = programa.path();
+  ASSERT_TRUE(lector::AbreProyecto(estado, dir / "antiguo.txt").abierto);
+  EXPECT_FLOAT_EQ(estado.EdificioActivo()->GetLocalizacion().latitud, 39.51f);
+}
+
 // Opening an old project and saving it gives a current file that opens to the same building.
 // Control characters a project file cannot hold are told and dropped on reading, so two
 // names that differ only by one are one name from the start and the first save is stable.
@@ -1091,15 +1231,18 @@ void Iguales(const Cifras& a, const Cifras& b) {
   EXPECT_EQ(a.letras, b.letras);
 }
 // The old file `bytes` opened and certified, then saved, reopened and certified again.
-std::pair<Cifras, Cifras> CertificaYReabre(const std::string& bytes, std::string* avisos = nullptr) {
+// `nombre`: the name it is opened under ("antiguo.txt", or a project file's).
+std::pair<Cifras, Cifras> CertificaYReabre(const std::string& bytes, std::string* avisos = nullptr,
+                                           const std::string& nombre = "antiguo.txt") {
   pruebas_demanda::ProgramaCompleto programa;
   pruebas::TempDir dir;
-  pruebas::writeFile(dir / "antiguo.txt", bytes);
+  pruebas::writeFile(dir / nombre, bytes);
   platform::RecordingDialog rec;
   EstadoPrograma estado;
   estado.CarpetaPrograma = programa.path();
-  EXPECT_TRUE(lector::AbreProyecto(estado, dir / "antiguo.txt").abierto) << rec.texts().back();
-  if (avisos) *avisos = rec.texts().back();
+  EXPECT_TRUE(lector::AbreProyecto(estado, dir / nombre).abierto) << (rec.texts().empty() ? "" : rec.texts().back());
+  if (avisos)
+    for (const std::string& t : rec.texts()) *avisos += t + "\n";
   const Cifras antes = Certifica(estado);
   ControlesVentanaPrincipal controles;
   controles.Fecha = estado.FechaProyecto;
@@ -1159,8 +1302,17 @@ TEST(LectorTexto, WhatTheImportCertifiesIsWhatItSaves) {
        "'uno' no es un número entero válido; se descartan los datos de cubierta inclinada que le siguen"},
       {"a wall U of -5", Cambia(v24, u, "*[F] U Muro ext. W/m2K.\r\n-5\r\n"), "se toma 1 W/m2K"},
       {"a wall U of 1e30", Cambia(v24, u, "*[F] U Muro ext. W/m2K.\r\n1e30\r\n"), "se toma 1 W/m2K"},
+      // Only a part of a figure: told, and read as the 0 the message states.
+      {"a wall U of 3 m x 4 m", Cambia(v24, u, "*[F] U Muro ext. W/m2K.\r\n3 m x 4 m\r\n"),
+       "'3 m x 4 m' no es un solo número (escriba el resultado de la multiplicación); se lee 0."},
+      {"a wall U of 10/12", Cambia(v24, u, "*[F] U Muro ext. W/m2K.\r\n10/12\r\n"),
+       "'10/12' no es un solo número (escriba un solo valor); se lee 0."},
+      {"a wall U of 10-12", Cambia(v24, u, "*[F] U Muro ext. W/m2K.\r\n10-12\r\n"),
+       "'10-12' no es un solo número (escriba un solo valor); se lee 0."},
+      {"a wall U of 2 1/2", Cambia(v24, u, "*[F] U Muro ext. W/m2K.\r\n2 1/2\r\n"),
+       "'2 1/2' no es un solo número (escriba la fracción con decimales); se lee 0."},
   };
-  std::optional<Cifras> conUno;
+  std::optional<Cifras> conUno, conCero;
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.que);
     std::string avisos;
@@ -1172,6 +1324,53 @@ TEST(LectorTexto, WhatTheImportCertifiesIsWhatItSaves) {
       if (!conUno) conUno = CertificaYReabre(Cambia(v24, u, "*[F] U Muro ext. W/m2K.\r\n1\r\n")).first;
       Iguales(antes, *conUno);
     }
+    if (Contiene(c.aviso, "se lee 0")) {
+      if (!conCero) conCero = CertificaYReabre(Cambia(v24, u, "*[F] U Muro ext. W/m2K.\r\n0\r\n")).first;
+      Iguales(antes, *conCero);
+    }
+  }
+}
+
+// The project file's own figures beyond their entry's range (a wall of 1e30 m2, a U of
+// 99 999, a window 1e30 m wide, a glass U of -1, a solar factor "nan") certify as the file that gives
+// the value the message states, before and after reopening.
+TEST(LectorTexto, AProjectFilesFigureBeyondItsEntryCertifiesAsTheStatedValue) {
+  // `elemento` (an element, or an element's attribute "elemento atributo") of `fichero` given `valor`.
+  const auto con = [](const std::string& fichero, const std::string& elemento, const std::string& valor) {
+    const std::string texto = pruebas::readFile(pruebas::fixtures() / "edificios" / fichero);
+    const std::size_t blanco = elemento.find(' ');
+    const std::string de =
+        blanco == std::string::npos ? "<" + elemento + " name=\"" : elemento.substr(blanco + 1) + "=\"";
+    const std::size_t p = blanco == std::string::npos
+                              ? texto.find(de)
+                              : texto.find(de, texto.find("<" + elemento.substr(0, blanco) + " "));
+    EXPECT_NE(p, std::string::npos) << elemento;
+    const std::size_t v = p + de.size();
+    return texto.substr(0, v) + valor + texto.substr(texto.find('"', v));
+  };
+  struct Caso {
+    const char *fichero, *elemento, *valor, *tomado, *aviso;
+  };
+  const Caso casos[] = {
+      {"casa_D3.xml", "Muro_ext_sur_m2", "1e30", "0", "se toma un valor de: 0 m2"},
+      {"casa_D3.xml", "Muro_ext_sur_m2", "-1", "0", "se toma un valor de: 0 m2"},
+      {"casa_D3.xml", "U_Muro_ext_W_m2K", "99999", "1", "se toma un valor de: 1 W/m2K"},
+      {"casa_D3.xml", "U_Muro_ext_W_m2K", "nan", "1", "que no es un número: El coeficiente de transferencia de calor"},
+      {"casa_D3.xml", "Ancho_m", "1e30", "0", "se toma un valor de: 0 m"},
+      {"casa_D3.xml", "U_cristal_W_m2K", "-1", "5", "se toma un valor de: 5 W/m2K"},
+      {"casa_D3.xml", "FS_cristal_tanto_por_uno", "nan", "0,8", "se toma un valor de: 0,8"},
+      // A tertiary building's lighting, which its rating rests on.
+      {"oficina_C2.xml", "Iluminacion EPotIluMax", "1e30", "5", "se toma un valor de: 5 W/m2"},
+      {"oficina_C2.xml", "Iluminacion VEII", "-1", "5", "se toma un valor de: 5 W/m2 por cada 100 lux"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::string(c.fichero) + " " + c.elemento + " = " + c.valor);
+    std::string avisos;
+    const auto [importado, reabierto] = CertificaYReabre(con(c.fichero, c.elemento, c.valor), &avisos, "proyecto.xml");
+    EXPECT_TRUE(Contiene(avisos, "El campo '" + std::string(c.elemento) + "' tiene el valor " + c.valor)) << avisos;
+    EXPECT_TRUE(Contiene(avisos, c.aviso)) << avisos;
+    Iguales(importado, reabierto);
+    Iguales(importado, CertificaYReabre(con(c.fichero, c.elemento, c.tomado), nullptr, "proyecto.xml").first);
   }
 }
 
@@ -1234,7 +1433,8 @@ TEST(LectorTexto, SavedAsCurrentProjectOpensTheSame) {
 struct ZonaTexto {
   const char *nombre, *volumen, *suelo, *uso, *control, *caudal, *veei, *limite, *carga;
 };
-std::string Oficina(const std::vector<ZonaTexto>& zonas) {
+// `vacias`: a value "" is its line with an empty value, not a zone without that line.
+std::string Oficina(const std::vector<ZonaTexto>& zonas, bool vacias = false) {
   std::string globales = "Datos Globales.\r\n*[I] Numero total recintos.\r\n" + std::to_string(zonas.size()) + "\r\n";
   for (std::size_t i = 0; i < zonas.size(); ++i) {
     const ZonaTexto& z = zonas[i];
@@ -1250,7 +1450,7 @@ std::string Oficina(const std::vector<ZonaTexto>& zonas) {
                                                           {"*[F] Carga iluminacion W/m2.", z.carga}};
     // An empty value: a zone without that line.
     for (const auto& [etiqueta, valor] : lineas)
-      if (!valor || *valor)
+      if (!valor || *valor || vacias)
         globales += std::string(etiqueta) + "\r\n" + (valor ? valor : std::to_string(i + 1).c_str()) + "\r\n";
   }
   const std::string v20 = pruebas::readFile(Fixture("v20.txt"));
@@ -1341,60 +1541,77 @@ TEST(LectorTexto, WhatATertiaryFileDoesNotGiveIsItsUsesPresetsTold) {
   const ZonaTexto sala{"Sala", "600", "200", "Media", "16 h", "900", "3", "8", "12"};
   struct Caso {
     const char* que;
-    std::string fichero, igual;
+    std::vector<ZonaTexto> zonas, iguales;
     std::vector<const char*> avisos;
   };
   const Caso casos[] = {
       {"no use",
-       Oficina({sin(media, {&ZonaTexto::uso})}),
-       Oficina({media}),
+       {sin(media, {&ZonaTexto::uso})},
+       {media},
        {"El fichero no da el uso (\"*[S] Uso\") del recinto 'Oficinas': se toma \"Media\"."}},
       {"no control",
-       Oficina({sin(media, {&ZonaTexto::control})}),
-       Oficina({media}),
+       {sin(media, {&ZonaTexto::control})},
+       {media},
        {"El fichero no da el control (\"*[S] Control\") del recinto 'Oficinas': se toma \"16 h\"."}},
       {"no outdoor air",
-       Oficina({sin(alta, {&ZonaTexto::caudal})}),
-       Oficina({alta}),
+       {sin(alta, {&ZonaTexto::caudal})},
+       {alta},
        {"El fichero no da el caudal de aire exterior (\"*[F] Caudal Aire Exterior m3/h\") del recinto 'Oficinas': "
         "se toma el de las condiciones de uso de \"Terciario 12h Carga interna Alta\", 1 renovación por hora de su "
         "volumen."}},
       {"no lighting",
-       Oficina({sin(alta, {&ZonaTexto::veei, &ZonaTexto::limite, &ZonaTexto::carga})}),
-       Oficina({alta}),
+       {sin(alta, {&ZonaTexto::veei, &ZonaTexto::limite, &ZonaTexto::carga})},
+       {alta},
        {"El fichero no da el VEEI de la iluminación (\"*[F] Eficiencia energetica iluminacion proyecto\") del "
         "recinto 'Oficinas': se toma el de las condiciones de uso de \"Terciario 12h Carga interna Alta\", 7.",
         "El fichero no da el VEEI límite de la iluminación",
         "El fichero no da la potencia de iluminación (\"*[F] Carga iluminacion W/m2\") del recinto 'Oficinas': se "
         "toma la de las condiciones de uso de \"Terciario 12h Carga interna Alta\", 7,5."}},
       {"nothing but sizes",
-       Oficina({sin(media, {&ZonaTexto::uso, &ZonaTexto::control, &ZonaTexto::caudal, &ZonaTexto::veei,
-                            &ZonaTexto::limite, &ZonaTexto::carga})}),
-       Oficina({media}),
+       {sin(media, {&ZonaTexto::uso, &ZonaTexto::control, &ZonaTexto::caudal, &ZonaTexto::veei, &ZonaTexto::limite,
+                    &ZonaTexto::carga})},
+       {media},
        {"no da el uso", "no da el control", "no da el caudal", "no da la potencia"}},
       // A smaller zone without air or lighting weighs in with the presets of the building's use.
       {"a zone without air or lighting",
-       Oficina({media, sin(sala, {&ZonaTexto::caudal, &ZonaTexto::veei, &ZonaTexto::limite, &ZonaTexto::carga})}),
-       Oficina({media, {"Sala", "600", "200", "Media", "16 h", "600", "5", "10", "4,5"}}),
+       {media, sin(sala, {&ZonaTexto::caudal, &ZonaTexto::veei, &ZonaTexto::limite, &ZonaTexto::carga})},
+       {media, {"Sala", "600", "200", "Media", "16 h", "600", "5", "10", "4,5"}},
        {"El fichero no da el caudal de aire exterior (\"*[F] Caudal Aire Exterior m3/h\") del recinto 'Sala'",
         "con el caudal de aire exterior de todos, 2400 m3/h"}},
-      {"no place",
-       SinLugar(Oficina({media})),
-       SinLugar(Oficina({media}), "47", "18"),
-       {"No se ha identificado la ciudad/provincia"}},
   };
-  for (const Caso& c : casos) {
-    SCOPED_TRACE(c.que);
+  // Each zone line left out, and the same lines present with an empty value or blanks: an
+  // empty value is a missing one, never a 0.
+  for (const Caso& c : casos)
+    for (const char* forma : {"left out", "empty", "blank"}) {
+      SCOPED_TRACE(std::string(c.que) + ", " + forma);
+      std::vector<ZonaTexto> zonas = c.zonas;
+      const std::string f = forma;
+      if (f == "blank")
+        for (ZonaTexto& z : zonas)
+          for (auto campo : {&ZonaTexto::uso, &ZonaTexto::control, &ZonaTexto::caudal, &ZonaTexto::veei,
+                             &ZonaTexto::limite, &ZonaTexto::carga})
+            if (!*(z.*campo)) z.*campo = " ";
+      std::string avisos;
+      const auto [importado, reabierto] = CertificaYReabre(Oficina(zonas, f != "left out"), &avisos);
+      for (const char* a : c.avisos) EXPECT_TRUE(Contiene(avisos, a)) << a << "\n" << avisos;
+      EXPECT_FALSE(Contiene(avisos, "no es \"Baja\"")) << avisos;
+      EXPECT_FALSE(Contiene(avisos, "no es de 8, 12, 16 ni 24 horas")) << avisos;
+      Iguales(importado, reabierto);
+      Iguales(importado, CertificaYReabre(Oficina(c.iguales)).first);
+    }
+  // A file without its place is told and certifies as the one that names the start-up place.
+  const std::string sinLugar = SinLugar(Oficina({media}));
+  {
     std::string avisos;
-    const auto [importado, reabierto] = CertificaYReabre(c.fichero, &avisos);
-    for (const char* a : c.avisos) EXPECT_TRUE(Contiene(avisos, a)) << a << "\n" << avisos;
+    const auto [importado, reabierto] = CertificaYReabre(sinLugar, &avisos);
+    EXPECT_TRUE(Contiene(avisos, "No se ha identificado la ciudad/provincia")) << avisos;
     Iguales(importado, reabierto);
-    Iguales(importado, CertificaYReabre(c.igual).first);
+    Iguales(importado, CertificaYReabre(SinLugar(Oficina({media}), "47", "18")).first);
   }
   // Opened after a project in Burgos, the file without a place is in the start-up place.
   {
     pruebas::TempDir dir;
-    pruebas::writeFile(dir / "antiguo.txt", casos[6].fichero);
+    pruebas::writeFile(dir / "antiguo.txt", sinLugar);
     platform::RecordingDialog rec;
     EstadoPrograma estado;
     ProyectoAnterior(estado);
@@ -1408,7 +1625,7 @@ TEST(LectorTexto, WhatATertiaryFileDoesNotGiveIsItsUsesPresetsTold) {
     EXPECT_TRUE(Contiene(rec.texts().back(), "No se ha identificado la ciudad/provincia")) << rec.texts().back();
   }
   // The placeholders of a zone's record are no file's: 300 m3/h and 20 W/m2 never stand.
-  const Leido l = Lee(casos[4].fichero, "TALVO v2.3");
+  const Leido l = Lee(Oficina(casos[4].zonas), "TALVO v2.3");
   ASSERT_TRUE(l.r.terciario);
   EXPECT_EQ(l.r.terciario->codigo, "16hM");
   EXPECT_FLOAT_EQ(l.r.terciario->renovaciones, 1.0f);
@@ -1587,6 +1804,49 @@ TEST(LectorTexto, SmallerReadingsAreHeldAndTold) {
     EXPECT_FLOAT_EQ(l.e->GetMaterial(0)->Resisvidad_relativa_vapor, c.tomado);
     EXPECT_EQ(Contiene(Todos(l.r.avisos), c.aviso ? c.aviso : "Resisvidad"), c.aviso != nullptr) << Todos(l.r.avisos);
   }
+
+  // One line each: what the file gives that the program lacks or cannot hold is told.
+  const std::vector<std::string> dormitorios = {"** Seccion.",
+                                                "Datos Globales.",
+                                                "*[I] Numero tipologias totales.",
+                                                "1",
+                                                "*[I] Numero tipologia.",
+                                                "1",
+                                                "*[I] Numero dormitorios dobles.",
+                                                "600000000",
+                                                "*[I] Numero dormitorios simples.",
+                                                "600000000"};
+  const struct {
+    std::string fichero;
+    const char* aviso;
+  } lecturas[] = {
+      {Fichero("TALVO v2.3", {"** Seccion.", "Datos Generales.",
+                              "*[S] Tipologia edificio: Unifamiliar/Bloque/Terciario.", "Oficina"}),
+       "el tipo de edificio 'Oficina' no es \"Unifamiliar\", \"Bloque\", \"ViviendaBloque\" ni \"Terciario\": se "
+       "lee como \"Unifamiliar\"."},
+      {Fichero("TALVO v5.0", {"** Seccion.", "Datos Generales.",
+                              "*[S] Tipologia edificio: Unifamiliar/Bloque/Terciario.", "Terciario"}),
+       "el tipo de edificio 'Terciario' no es \"Unifamiliar\", \"Bloque\" ni \"ViviendaBloque\""},
+      {Fichero("TALVO v2.4", dormitorios), "la suma 1200000000 pasa de 1000000000; se toma 1000000000."},
+      {Oficina({{"Oficinas", "1800", "600", "Media", "16 h", "1800", "5", "10", "4,5"}}),
+       "El fichero no da el consumo diario de ACS del edificio terciario: el consumo queda en 0 litros/día"},
+      // Zones without a name are named by their number, not all by a new zone's name.
+      {Oficina({{"", "1800", "600", "", "16 h", "1800", "5", "10", "4,5"},
+                {"", "600", "200", "Media", "16 h", "", "5", "10", "4,5"}}),
+       "El fichero no da el uso (\"*[S] Uso\") del recinto n.º 1: se toma"},
+      {Oficina({{"", "1800", "600", "Media", "16 h", "1800", "5", "10", "4,5"},
+                {"", "600", "200", "Media", "16 h", "", "5", "10", "4,5"}}),
+       "(\"*[F] Caudal Aire Exterior m3/h\") del recinto n.º 2:"},
+  };
+  for (const auto& c : lecturas) {
+    SCOPED_TRACE(c.aviso);
+    const Leido l = Lee(c.fichero, c.fichero.substr(14, c.fichero.find("\r\n", 14) - 14));
+    EXPECT_TRUE(Contiene(Todos(l.r.avisos), c.aviso)) << Todos(l.r.avisos);
+    EXPECT_FALSE(Contiene(Todos(l.r.avisos), Recinto().Nombre)) << Todos(l.r.avisos);
+  }
+  EXPECT_EQ(
+      Lee(Fichero("TALVO v2.4", dormitorios), "TALVO v2.4").e->GetVentilacion().Tipologias[0].N_dormitorios_dobles,
+      1000000000);
 
   std::vector<std::string> capas = {"** Seccion.", "Capas materiales."};
   for (int i = 0; i < 10000; ++i)

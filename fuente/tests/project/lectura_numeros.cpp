@@ -270,6 +270,10 @@ TEST(LecturaNumeros, LosTextosDeUnCertificadorEnCadaEntrada) {
       {"1 000", no, no, no, no, no, false},
       {"3,5", 3.5f, no, no, no, 3.5f, false},
       {"6x9", no, no, no, no, no, false},
+      {"3 m x 4 m", no, no, no, no, no, false},
+      {"10/12", no, no, no, no, no, false},
+      {"10-12", no, no, no, no, no, false},
+      {"2 1/2", no, no, no, no, no, false},
       {"-100", no, no, no, no, no, false},
   };
   const char* const locales[] = {"C.UTF-8", "es_ES.UTF-8"};
@@ -315,9 +319,12 @@ TEST(LecturaNumeros, LosTextosDeUnCertificadorEnCadaEntrada) {
       ASSERT_NE(edificio.GetRecinto(0), nullptr);
       const float leido = edificio.GetRecinto(0)->Suelo_habitable_m2;
       // An import reads a text's leading number, as "20 m2" is 20; one that is only a part of
-      // the figure ("1 000", "6x9") is neither 1 nor 6: told, with how to write it.
+      // the figure ("1 000", "6x9", "3 m x 4 m", "10/12", "10-12", "2 1/2") is none of its
+      // parts: told, with how to write it, and never "escriba 21" for two and a half.
       const std::string_view t(c.texto);
-      const bool parcial = t == "1 000" || t == "6x9";
+      const bool parcial =
+          t == "1 000" || t == "6x9" || t == "3 m x 4 m" || t == "10/12" || t == "10-12" || t == "2 1/2";
+      EXPECT_EQ(avisos.find("escriba 21"), std::string::npos) << avisos;
       if (c.real)
         EXPECT_FLOAT_EQ(leido, *c.real) << avisos;
       else if (t != "-100")  // below the range: its default

@@ -208,6 +208,8 @@ TEST(UresultadostVentana, ElCertificadoSeEscribeYValida) {
   ASSERT_FALSE(r.v.rec.questions.empty());
   EXPECT_NE(r.v.rec.questions.back().find("_certi.xml"), std::string::npos) << r.v.rec.questions.back();
   EXPECT_NE(r.v.rec.texts().back().find(certificado.string()), std::string::npos) << r.v.rec.texts().back();
+  // MENDED: the visit the house holds without a date went out with an empty date and no word.
+  EXPECT_NE(r.v.rec.texts().back().find("sin fecha de visita: Visita 1."), std::string::npos) << r.v.rec.texts().back();
   EXPECT_TRUE(std::filesystem::exists(destino));
   EXPECT_EQ(r.estado().FicheroProyecto, destino);
   // Unchanged since: written beside the project again, without asking.
@@ -605,20 +607,23 @@ TEST(UresultadostVentana, ExportaVisitasYNotas) {
   ASSERT_EQ(r.v.rec.messages.size(), 1u);
   EXPECT_NE(r.v.rec.messages[0].text.find("No se pudo escribir"), std::string::npos);
 
-  // Showing the visits page shows today's date for a visit without one and stores nothing
-  // (MENDED: it stored today's, a date nobody entered); picking a number of visits stores the dates.
+  // Showing the visits page shows no date for a visit without one and stores nothing
+  // (MENDED: it stored today's, then showed today's, a date nobody entered); picking a number
+  // of visits stores the dates shown, none for the visit without one.
   DatosGenerales antes = r.estado().EdificioActivo()->GetDatosGenerales();
   antes.FechaVisita = {"", "03/02/2026", ""};
   r.estado().EdificioActivo()->SetDatosGenerales(antes);
   r.w->TabSheet1Show();
-  EXPECT_EQ(r.w->Fechas[0]->date(), QDate::currentDate());
+  EXPECT_EQ(r.w->Fechas[0]->text().trimmed(), "");
+  EXPECT_EQ(r.w->Fechas[1]->text(), "03/02/2026");
   EXPECT_EQ(r.estado().EdificioActivo()->GetDatosGenerales().FechaVisita,
             (std::array<std::string, 3>{"", "03/02/2026", ""}));
   r.w->CBVisitas->setCurrentIndex(1);
   r.w->CBVisitasChange();
   const DatosGenerales despues = r.estado().EdificioActivo()->GetDatosGenerales();
   EXPECT_FLOAT_EQ(despues.VisitasAdicionales, 1);
-  EXPECT_EQ(despues.FechaVisita[1].size(), 10u);
+  EXPECT_EQ(despues.FechaVisita[0], "");
+  EXPECT_EQ(despues.FechaVisita[1], "03/02/2026");
   EXPECT_EQ(despues.FechaVisita[2], "");
   // Eleven lines in a note: cut to ten with the message.
   QStringList once;

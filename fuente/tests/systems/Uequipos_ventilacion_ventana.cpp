@@ -144,7 +144,7 @@ TEST(GrupoVentilacion, MecanicaConByPassSeGuardaYSeVuelveACargar) {
     EXPECT_EQ(p.D().Temaxrec, temax);
     v.Teclea(v.g->EditTeminrec, "12,34");
     EXPECT_EQ(T(v.g->EditTeminrec), "12,3");
-    EXPECT_FLOAT_EQ(p.D().Teminrec, 12.3f);
+    EXPECT_FLOAT_EQ(p.D().Teminrec, 12.34f);  // as typed
 
     // The fan-power proposal: 60 %, 360 m3/h, one unit.
     v.g->SpeedButton1->click();

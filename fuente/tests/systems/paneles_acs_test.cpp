@@ -24,7 +24,7 @@ const sistemas::EnlaceNumero* Entrada(std::string_view tipo, std::string_view co
   return nullptr;
 }
 
-TEST(PanelesAguaCaliente, EntradasGuardanLoQueMuestran) {
+TEST(PanelesAguaCaliente, EntradasGuardanLoTecleado) {
   struct Caso {
     const char* tipo;
     const char* control;
@@ -38,15 +38,15 @@ TEST(PanelesAguaCaliente, EntradasGuardanLoQueMuestran) {
       {"ACS", "EditTaACS", "40", 55, "55", {kMinimo}},
       {"ACS", "EditTbACS", "40", 55, "55", {kMinimo}},
       {"ACS", "EPerdextintACS", "20", 7, "7,0", {kMaximo}},
-      // Tank and exchanger data keep the two decimals they are shown with.
+      // Stored as typed, shown with the entry's decimals.
       {"ACS", "EditUAACS", "1,27", 1.27f, "1,27", {}},
-      {"ACS", "EAintermbDACS", "0,691", 0.69f, "0,69", {}},
+      {"ACS", "EAintermbDACS", "0,691", 0.691f, "0,69", {}},
       {"ACS", "EditLDACS", "1,27", 1.27f, "1,27", {}},
       {"ACS", "EResistACSTermo", "2,46", 2.46f, "2,46", {}},
       {"ACS", "EditACSRApoyo", "0,5", 0.5f, "0,50", {}},
       {"ACS", "EditRendACS", "1,05", 1.05f, "1,05", {}},  // a condensing boiler
-      {"ACS", "EACSSCOP", "2,651", 2.65f, "2,65", {}},
-      {"ACS", "EControlTeACS", "-2,26", -2.3f, "-2,3", {}},
+      {"ACS", "EACSSCOP", "2,651", 2.651f, "2,65", {}},
+      {"ACS", "EControlTeACS", "-2,26", -2.26f, "-2,3", {}},
       {"ACS+Calefaccion", "EfiIntercambMixto", "150", 7, "7", {kMaximo}},
       {"ACS+Calefaccion", "EditUAMixto", "1,27", 1.27f, "1,27", {}},
       {"ACS+Calefaccion", "EditAintermbDMixto", "1,27", 1.27f, "1,27", {}},
@@ -57,8 +57,8 @@ TEST(PanelesAguaCaliente, EntradasGuardanLoQueMuestran) {
       {"ACS+Calefaccion+Refrigeracion", "EditUAT", "1,27", 1.27f, "1,27", {}},
       {"ACS+Calefaccion+Refrigeracion", "EResistTTermo", "2,46", 2.46f, "2,46", {}},
       {"ACS+Calefaccion+Refrigeracion", "EPerdextintT", "20", 7, "7,0", {kMaximo}},
-      {"ACS+Calefaccion+Refrigeracion", "ECaleRendT", "3,456", 3.46f, "3,46", {}},
-      {"ACS+Calefaccion+Refrigeracion", "EACSRendT", "3,456", 3.46f, "3,46", {}},
+      {"ACS+Calefaccion+Refrigeracion", "ECaleRendT", "3,456", 3.456f, "3,46", {}},
+      {"ACS+Calefaccion+Refrigeracion", "EACSRendT", "3,456", 3.456f, "3,46", {}},
       {"ACS+Calefaccion+Refrigeracion", "EEmiCaudalT", "500000", 500000, "500000", {}},
       {"ACS+Calefaccion+Refrigeracion", "NemisoresT", "2,7", 7, "7", {kRealEntero}},
       // Chilled water keeps its temperature, never a heating one.

@@ -262,11 +262,11 @@ TEST(TablaBombas, DiferenciasYCaudalesDerivados) {
   EXPECT_EQ(t, antes);
 }
 
-TEST(EntradaPanel, GuardaLoQueMuestra) {
+TEST(EntradaPanel, GuardaLoTecleado) {
   platform::RecordingDialog rec;
   const Entrada rend = AlmacenaEntrada("0,555", "RendB", 2, ',', 0.8f);
   EXPECT_EQ(rend.texto, "0,56");
-  EXPECT_FLOAT_EQ(rend.valor, 0.56f);
+  EXPECT_FLOAT_EQ(rend.valor, 0.555f);
   EXPECT_TRUE(rec.messages.empty());
   // A refused text leaves the field's value, whole, and the edit shows it; one message says why.
   struct Caso {

@@ -79,7 +79,7 @@ TEST(Ventilacion, EntradasValidadasYReescritas) {
       {"EEfiRecupe", "45x", 70, 70, "70", {"Se espera un nº entero y no una letra"}},
       {"EditWVentr", "", 80, 80, "80", {"Se espera un nº entero y no una letra"}},
       {"ERealMasa", "1,5", 0.5f, 0.5f, "0,50", {"Se espera un menor o igual al máximo"}},
-      {"EditTeminrec", "12,34", 0, 12.3f, "12,3", {}},
+      {"EditTeminrec", "12,34", 0, 12.34f, "12,3", {}},
       {"EditTemaxrec", "-40", 26, 26, "26,0", {"Se espera un mayor o igual al mínimo"}},
       {"ETminUTAP", "8", 16, 16, "16", {"Se espera un mayor o igual al mínimo"}},
       {"ECaudalUTA", "150000", 0, 150000, "150000", {}},
