@@ -40,7 +40,7 @@ using platform::qt::S;
 
 namespace {
 
-constexpr const char* kNombresDia[10] = {"Especial 0", "Laborable",  "Sabado",     "Domingo",    "Especial 1",
+constexpr const char* kNombresDia[10] = {"Especial 0", "Laborable",  "Sábado",     "Domingo",    "Especial 1",
                                          "Especial 2", "Especial 3", "Especial 4", "Especial 5", "Especial 6"};
 constexpr const char* kItemsTipoDia[10] = {"Laborable",  "Sábado",     "Domingo",    "Sin uso Esp 0", "Especial 1",
                                            "Especial 2", "Especial 3", "Especial 4", "Especial 5",    "Especial 6"};
@@ -166,7 +166,7 @@ void TDefEdificio::ConstruyePerfiles() {
     g->setContentsMargins(4, 2, 4, 2);
     g->setVerticalSpacing(1);
     RBCasilla = Nombrado(new QRadioButton("En cada casilla"), "RBCasilla");
-    RBClick = Nombrado(new QRadioButton("Con un \"clik\""), "RBClick");
+    RBClick = Nombrado(new QRadioButton("Con un \"clic\""), "RBClick");
     RBCasilla->setChecked(true);
     ENuevoValor = Edit("ENuevoValor", "-");
     ENuevoValor->setMaximumWidth(60);

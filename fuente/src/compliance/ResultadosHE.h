@@ -187,8 +187,18 @@ struct BombaCalorHE4 {
   std::string textoScop;                      // as the pages print it
   bool cuenta = false;
 };
+// One line of what the hot-water demand rests on: a dwelling's occupants, dwellings and
+// centralisation factor, or a tertiary use's persons, litres per person and area per person.
+struct BaseDemandaHE4 {
+  std::string rotulo;
+  double valor = 0;
+  int decimales = 0;
+  bool visible = true;
+};
+
 struct ResultadoHE4 {
-  double ocupantes = 0, viviendas = 0, centralizacion = 0, consumo = 0, temperaturaRed = 0, demandaAnual = 0;
+  std::array<BaseDemandaHE4, 3> base;
+  double consumo = 0, temperaturaRed = 0, demandaAnual = 0;
   double demandaDiaria = 0, minimo = 0, porcentaje = 0;
   int porcentajeEntero = 0;
   std::string zonaRadiante;

@@ -79,7 +79,7 @@ const CampoOpciones<DG> kOpcionesGenerales[] = {
 constexpr const char* kNombreModo = "Edificio: Nuevo o Existente";
 constexpr std::string_view kSiNoVentilacion[] = {"Si", "No"};
 const CampoOpciones<Ventilacion> kOpcionesVentilacion[] = {
-    {"Calcular_Renov_h_segun_HS3", &Ventilacion::Calcular_Renov_h_segun_HS3, kSiNoVentilacion},
+    {"Renovaciones según CTE-HS3 (Si/No)", &Ventilacion::Calcular_Renov_h_segun_HS3, kSiNoVentilacion},
 };
 
 using CO = Construccion;

@@ -199,7 +199,7 @@ QWidget* TTEquipos::ConstruyeColumna() {
   NombreSistema->hide();
   lay->addWidget(NombreSistema);
   GroupBox2 =
-      Nombrado(new QGroupBox(QString::fromUtf8("Superficie total acondicioanda por este sistema (m2)")), "GroupBox2");
+      Nombrado(new QGroupBox(QString::fromUtf8("Superficie total acondicionada por este sistema (m2)")), "GroupBox2");
   {
     auto* g = new QVBoxLayout(GroupBox2);
     const std::pair<QLineEdit**, QLabel**> filas[] = {{&EAcondSistemaACS, &LACS},

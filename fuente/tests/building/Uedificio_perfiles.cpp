@@ -156,11 +156,11 @@ TEST(UedificioPerfiles, EditarCopiarYAceptarCambiaSoloEsosValores) {
   EXPECT_FALSE(w.sEspesor[1]->isVisible());
   EXPECT_TRUE(w.sEspesor[3]->isVisible());
 
-  // "Copiar Laborable" beside "Sabado", then "Aceptar modificaciones".
+  // "Copiar Laborable" beside "Sábado", then "Aceptar modificaciones".
   QPushButton* copia = w.findChild<QPushButton*>("Button8");
   ASSERT_TRUE(copia);
   copia->click();
-  EXPECT_EQ(p.Celda(w.SGUso[2], 0, 8), "12,5");  // page row 1 is grid row 0 of "Sabado"
+  EXPECT_EQ(p.Celda(w.SGUso[2], 0, 8), "12,5");  // page row 1 is grid row 0 of "Sábado"
   w.BitBtn63->click();
   EXPECT_FALSE(w.sEspesor[3]->isVisible());
 

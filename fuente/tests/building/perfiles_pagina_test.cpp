@@ -175,7 +175,7 @@ TEST(PerfilesPagina, LosSetentaYDosBotonesDeCopia) {
     nombres.insert(b.nombre);
     EXPECT_NE(b.origen, b.destino);
     pares.insert({b.origen, b.destino});
-    const char* rotulos[] = {"",  "Copiar Laborable", "Copiar Sabado", "Copiar Domingo", "E1", "E2", "E3", "E4", "E5",
+    const char* rotulos[] = {"",  "Copiar Laborable", "Copiar Sábado", "Copiar Domingo", "E1", "E2", "E3", "E4", "E5",
                              "E6"};
     EXPECT_EQ(b.rotulo, rotulos[b.origen]) << b.nombre;
   }

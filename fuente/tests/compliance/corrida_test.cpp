@@ -54,7 +54,7 @@ TEST(HE3, OficinaContraSuLimite) {
   EXPECT_NEAR(r.iluminancia, 90, 1e-3);  // 100 x 4,5 W/m2 / VEII 5
   EXPECT_EQ(r.potenciaMaxima, 10);
   EXPECT_EQ(r.etiquetas[3], "Cumple");
-  EXPECT_EQ(r.etiquetas[4], "El VEIIlím es 10,00 (tabla 3.1-HE3)");
+  EXPECT_EQ(r.etiquetas[4], "El VEEIlím es 10,00 (tabla 3.1-HE3)");
   EXPECT_EQ(r.usosVEEI, std::vector<std::string_view>{"Habitaciones de hoteles, hostales, etc."});
   EXPECT_EQ(r.etiquetas[6], "Cumple");
   EXPECT_FALSE(r.resaltada);
@@ -65,7 +65,7 @@ TEST(HE3, OficinaContraSuLimite) {
   ASSERT_NE(oficina, limites.end());
   g.VEIIMax = oficina->limite;
   r = ComprobacionHE3(g, ',');
-  EXPECT_EQ(r.etiquetas[4], "El VEIIlím es 3,00 (tabla 3.1-HE3)");
+  EXPECT_EQ(r.etiquetas[4], "El VEEIlím es 3,00 (tabla 3.1-HE3)");
   EXPECT_EQ(r.usosVEEI.size(), 3u);  // with platforms of stations and exhibition halls
   EXPECT_EQ(r.etiquetas[6], "No cumple");
   EXPECT_TRUE(r.resaltada);
@@ -73,7 +73,7 @@ TEST(HE3, OficinaContraSuLimite) {
   // A limit no use of the table has is said so; the verdict still takes it.
   g.VEIIMax = 7;
   r = ComprobacionHE3(g, ',');
-  EXPECT_EQ(r.etiquetas[4], "El VEIIlím es 7,00, que no es un valor límite de la tabla 3.1-HE3");
+  EXPECT_EQ(r.etiquetas[4], "El VEEIlím es 7,00, que no es un valor límite de la tabla 3.1-HE3");
   EXPECT_TRUE(r.usosVEEI.empty());
   EXPECT_EQ(r.etiquetas[6], "Cumple");
 }
