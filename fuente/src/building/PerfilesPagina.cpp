@@ -125,9 +125,8 @@ bool GuardaPerfiles(DatosGenerales& g, TextosPerfiles& actuales, const TextosPer
 }
 
 std::array<std::string_view, 13> MesesControl() {
-  // "Ocubre" is the grid's own caption; the project file says "Octubre".
-  return {"",      "Enero",  "Febrero",    "Marzo",  "Abril",     "Mayo",     "Junio",
-          "Julio", "Agosto", "Septiembre", "Ocubre", "Noviembre", "Diciembre"};
+  return {"",      "Enero",  "Febrero",    "Marzo",   "Abril",     "Mayo",     "Junio",
+          "Julio", "Agosto", "Septiembre", "Octubre", "Noviembre", "Diciembre"};
 }
 
 std::array<std::string_view, 13> MesesCalendario() {

@@ -59,6 +59,7 @@ constexpr Falta kFaltas[] = {
     {"reonv", "renov"},
     {"'Borrar edificio'", "'Borrar', the button's caption"},
     {"acondicioanda", "acondicionada"},
+    {"Ocubre", "Octubre"},
 };
 
 // The folder whose literals are the project file's keys (a day type's "Sabado").

@@ -125,7 +125,7 @@ TEST(UedificioPerfiles, ResidencialEnCertificacionNoSeEdita) {
   EXPECT_EQ(p.Celda(p.w->SGUso[1], 1, 0), "Ocup.Sen.(W/m2)");
   EXPECT_EQ(p.Celda(p.w->SGUso[2], 0, 0), "Ocup.Sen.(W/m2)");
   EXPECT_EQ(p.Celda(p.w->SGUso[1], 1, 1), edificio::TextoPerfil(p.Datos().Perfil(PerfilC1, 1, 1), 2, ','));
-  EXPECT_EQ(p.Celda(p.w->SGControlMeses, 0, 10), "Ocubre");
+  EXPECT_EQ(p.Celda(p.w->SGControlMeses, 0, 10), "Octubre");
   EXPECT_EQ(p.Celda(p.w->SGControlMeses, 1, 1), p.Datos().AccionMes[1]);
 }
 

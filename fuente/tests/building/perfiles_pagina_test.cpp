@@ -64,7 +64,7 @@ TEST(PerfilesPagina, RotulosYFormatoPorUso) {
   EXPECT_EQ(RotulosFilas(false)[7], "Cons.ACS (%/dia)");
   EXPECT_EQ(RotulosFilas(true)[1], "Ocupación(%)");
   EXPECT_EQ(RotulosFilas(true)[2], "Ocup.Lat.(%)");  // MENDED: the row changes the latent occupancy
-  EXPECT_EQ(MesesControl()[10], "Ocubre");
+  EXPECT_EQ(MesesControl()[10], "Octubre");
   EXPECT_EQ(MesesCalendario()[10], "Octubre");
 }
 
