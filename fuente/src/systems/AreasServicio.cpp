@@ -22,10 +22,10 @@ std::string TextoAreasServicio(const SistemaResidencial& s) {
   const std::string servicios = calefaccion && refrigeracion ? "La calefacción y la refrigeración"
                                 : calefaccion                ? "La calefacción"
                                                              : "La refrigeración";
-  const std::string guardada = calefaccion && refrigeracion
-                                  ? "calefacción " + M2(s.GetSupCalefaccion()) + ", refrigeración " +
-                                        M2(s.GetSupRefrigeracion())
-                                  : M2(calefaccion ? s.GetSupCalefaccion() : s.GetSupRefrigeracion());
+  const std::string guardada =
+      calefaccion && refrigeracion
+          ? "calefacción " + M2(s.GetSupCalefaccion()) + ", refrigeración " + M2(s.GetSupRefrigeracion())
+          : M2(calefaccion ? s.GetSupCalefaccion() : s.GetSupRefrigeracion());
   if (!t.empty()) t += " ";
   t += servicios +
        " se reparten entre los servicios según su potencia instalada (un servicio de rendimiento estacional "
