@@ -203,7 +203,7 @@ struct ResultadoHE4 {
   int porcentajeEntero = 0;
   std::string zonaRadiante;
   std::array<std::array<double, 13>, 4> demanda{};    // Demanda ACS, Depósito, Recirculación, Total; 12 months + year
-  std::array<std::array<double, 13>, 5> renovable{};  // Medio Ambiente, Solar Térmica, Fotovoltáica, Biomasa, Total
+  std::array<std::array<double, 13>, 5> renovable{};  // Medio Ambiente, Solar Térmica, Fotovoltaica, Biomasa, Total
   FilaHE fila;                                        // the renewable share against the minimum
   std::vector<BombaCalorHE4> bombas;
   double demandaReferencia = 0;    // litres/day by the code's method

@@ -507,7 +507,7 @@ void THE1::LlenaHE4() {
   const char* meses[14] = {"",    "ENE", "FEB", "MAR", "ABR", "MAY", "JUN",
                            "JUL", "AGO", "SEP", "OCT", "NOV", "DIC", "ANUAL"};
   const char* filasD[5] = {"Demanda kWh", "Demanda ACS", "Depósito ACS", "Recirculación", "Total"};
-  const char* filasR[6] = {"Aportes kWh", "Medio Ambiente", "Solar Térmica", "Solar Fotovoltáica", "Biomasa", "Total"};
+  const char* filasR[6] = {"Aportes kWh", "Medio Ambiente", "Solar Térmica", "Solar Fotovoltaica", "Biomasa", "Total"};
   for (int k = 1; k < 14; ++k) {
     Celda(SGHE4Demanda, 0, k, meses[k], Qt::AlignHCenter);
     Celda(SGRenovACS, 0, k, meses[k], Qt::AlignHCenter);

@@ -27,8 +27,8 @@ std::string TextoAreasServicio(const SistemaResidencial& s) {
           ? "calefacción " + M2(s.GetSupCalefaccion()) + ", refrigeración " + M2(s.GetSupRefrigeracion())
           : M2(calefaccion ? s.GetSupCalefaccion() : s.GetSupRefrigeracion());
   if (!t.empty()) t += " ";
-  t += servicios +
-       " se reparten entre los servicios según su potencia instalada (un servicio de rendimiento estacional "
+  t += servicios + (calefaccion && refrigeracion ? " se reparten" : " se reparte") +
+       " entre los servicios según su potencia instalada (un servicio de rendimiento estacional "
        "abastece toda la superficie): la superficie guardada con el servicio (" +
        guardada + ") es informativa y no interviene en el cálculo.";
   return t;
