@@ -255,10 +255,14 @@ void LeePuentesTermicos(const platform::XmlNode& talvo, Construccion& c, Avisos&
   // A missing dimension keeps the building's value instead of becoming 0.
   if (const platform::XmlNode n = sec.child("Espesor_forjado"); TieneValor(n)) c.Espesor_forjado = NumeroDe(n);
   if (const platform::XmlNode n = sec.child("Anchura_pilar"); TieneValor(n)) c.Anchura_pilar = NumeroDe(n);
-  EligeCampo(kDefForjados, sec.child("Def_Puentes_termicos"), c.Def_Puentes_termicos, avisos);
-  EligeCampo(kDefPilares, sec.child("Def_Puentes_termicos_pilares"), c.Def_Puentes_termicos_pilares, avisos);
-  EligeCampo(kExistenciaPilares, sec.child("Existencia_pilares"), c.Existencia_pilares, avisos);
-  EligeCampo(kDefVentanas, sec.child("Def_Puentes_termicos_ventanas"), c.Def_Puentes_termicos_ventanas, avisos);
+  // Named by the thermal bridges page's captions.
+  EligeCampo(kDefForjados, sec.child("Def_Puentes_termicos"), c.Def_Puentes_termicos, avisos,
+             "Tipo de encuentro con frente de forjado");
+  EligeCampo(kDefPilares, sec.child("Def_Puentes_termicos_pilares"), c.Def_Puentes_termicos_pilares, avisos,
+             "Puentes térmicos pilares");
+  EligeCampo(kExistenciaPilares, sec.child("Existencia_pilares"), c.Existencia_pilares, avisos, "Existencia pilares");
+  EligeCampo(kDefVentanas, sec.child("Def_Puentes_termicos_ventanas"), c.Def_Puentes_termicos_ventanas, avisos,
+             "Tipo de encuentro con jambas de ventanas");
   LeeCampos(sec, kTransmitancias, c);
 
   // The file holds the class (3 to 5), the record the class minus 3. A missing
