@@ -155,7 +155,8 @@ void Orientaciones(QPainter& p, const QSize& s) {
 // Elevation: the building between two obstacles, with what H and D measure.
 void Direcciones(QPainter& p, const QSize& s) {
   p.fillRect(QRect(QPoint(), s), Qt::white);
-  const double suelo = s.height() - 24;
+  // Room under the ground line for the distance and its letter below it.
+  const double suelo = s.height() - 40;
   p.setPen(QPen(Qt::black, 2));
   p.drawLine(QPointF(0, suelo), QPointF(s.width(), suelo));
   p.setPen(QPen(kAzul, 2));

@@ -17,7 +17,7 @@ Instalaciones InstalacionDefectoExpress(const std::string& tipoServicio, const s
 struct ListaSistemas {
   std::vector<std::string> items;
   int seleccionado = -1;
-  bool muestraTipologia = true;  // "Individdual" / "Colectiva" shown
+  bool muestraTipologia = true;  // "Individual" / "Colectiva" shown
 };
 // Generator kinds of the panel's list for a building type text and the
 // individual choice.

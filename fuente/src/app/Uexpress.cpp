@@ -178,7 +178,7 @@ void TExpress::Construye() {
   CBInstalacion = Nombrado(new QComboBox, "CBInstalacion");
   CBInstalacion->setEditable(true);
   CBInstalacion->addItems({"1 BC aire-agua", "Rend. estacional conocido"});
-  RadioButton1 = Nombrado(new QRadioButton("Individdual"), "RadioButton1");
+  RadioButton1 = Nombrado(new QRadioButton("Individual"), "RadioButton1");
   RadioButton3 = Nombrado(new QRadioButton("Colectiva"), "RadioButton3");
   RadioButton1->setChecked(d.individual);
   p4->addWidget(Etiqueta("Label52", "Tipo"), 0, 0);

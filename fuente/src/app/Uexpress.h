@@ -63,7 +63,7 @@ class TExpress : public QDialog {
   QGroupBox* GroupBox5 = nullptr;
   QWidget* Panel4 = nullptr;
   QComboBox* CBInstalacion = nullptr;
-  QRadioButton* RadioButton1 = nullptr;  // "Individdual"
+  QRadioButton* RadioButton1 = nullptr;  // "Individual"
   QRadioButton* RadioButton3 = nullptr;  // "Colectiva"
   QWidget* Panel5 = nullptr;
   QRadioButton* RadioButton7 = nullptr;  // "ACS"

@@ -505,7 +505,7 @@ void TForm1::DuplicarEdificio() {
         "Se ha creado el edificio mejorado, copia del edificio actual, y se trabaja ahora sobre él (el selector "
         "de edificio vuelve al actual). Al guardar el proyecto se escribe también el fichero '" +
             NombreEnDisco(lector::FicheroCompanero(proyecto)).filename().string() +
-            "' con el edificio mejorado; 'Borrar edificio' descarta, tras preguntarlo, el edificio que se "
+            "' con el edificio mejorado; el botón 'Borrar' descarta, tras preguntarlo, el edificio que se "
             "muestra.");
   }
   MuestraDatos();

@@ -14,39 +14,39 @@ constexpr int kGrupos[kFilasPagina + 1] = {-1,        PerfilC1,   PerfilC2,   Pe
 // clang-format off
 constexpr BotonCopia kBotones[] = {
     // into "Laborable"
-    {"Button3", "Copiar Sabado", 2, 1}, {"Button4", "Copiar Domingo", 3, 1}, {"Button5", "E1", 4, 1},
+    {"Button3", "Copiar Sábado", 2, 1}, {"Button4", "Copiar Domingo", 3, 1}, {"Button5", "E1", 4, 1},
     {"Button6", "E2", 5, 1}, {"Button7", "E3", 6, 1}, {"Button42", "E4", 7, 1}, {"Button43", "E5", 8, 1},
     {"Button44", "E6", 9, 1},
-    // into "Sabado"
+    // into "Sábado"
     {"Button8", "Copiar Laborable", 1, 2}, {"Button9", "Copiar Domingo", 3, 2}, {"Button10", "E1", 4, 2},
     {"Button11", "E2", 5, 2}, {"Button12", "E3", 6, 2}, {"Button45", "E4", 7, 2}, {"Button46", "E5", 8, 2},
     {"Button47", "E6", 9, 2},
     // into "Domingo"
-    {"Button13", "Copiar Laborable", 1, 3}, {"Button14", "Copiar Sabado", 2, 3}, {"Button15", "E1", 4, 3},
+    {"Button13", "Copiar Laborable", 1, 3}, {"Button14", "Copiar Sábado", 2, 3}, {"Button15", "E1", 4, 3},
     {"Button16", "E2", 5, 3}, {"Button17", "E3", 6, 3}, {"Button48", "E4", 7, 3}, {"Button49", "E5", 8, 3},
     {"Button50", "E6", 9, 3},
     // into "Especial 1"
-    {"Button18", "Copiar Laborable", 1, 4}, {"Button19", "Copiar Sabado", 2, 4}, {"Button20", "Copiar Domingo", 3, 4},
+    {"Button18", "Copiar Laborable", 1, 4}, {"Button19", "Copiar Sábado", 2, 4}, {"Button20", "Copiar Domingo", 3, 4},
     {"Button21", "E2", 5, 4}, {"Button22", "E3", 6, 4}, {"Button33", "E4", 7, 4}, {"Button34", "E5", 8, 4},
     {"Button35", "E6", 9, 4},
     // into "Especial 2"
-    {"Button23", "Copiar Laborable", 1, 5}, {"Button24", "Copiar Sabado", 2, 5}, {"Button25", "Copiar Domingo", 3, 5},
+    {"Button23", "Copiar Laborable", 1, 5}, {"Button24", "Copiar Sábado", 2, 5}, {"Button25", "Copiar Domingo", 3, 5},
     {"Button26", "E1", 4, 5}, {"Button27", "E3", 6, 5}, {"Button36", "E4", 7, 5}, {"Button37", "E5", 8, 5},
     {"Button38", "E6", 9, 5},
     // into "Especial 3"
-    {"Button28", "Copiar Laborable", 1, 6}, {"Button29", "Copiar Sabado", 2, 6}, {"Button30", "Copiar Domingo", 3, 6},
+    {"Button28", "Copiar Laborable", 1, 6}, {"Button29", "Copiar Sábado", 2, 6}, {"Button30", "Copiar Domingo", 3, 6},
     {"Button31", "E1", 4, 6}, {"Button32", "E2", 5, 6}, {"Button39", "E4", 7, 6}, {"Button40", "E5", 8, 6},
     {"Button41", "E6", 9, 6},
     // into "Especial 4"
-    {"Button51", "Copiar Laborable", 1, 7}, {"Button52", "Copiar Sabado", 2, 7}, {"Button53", "Copiar Domingo", 3, 7},
+    {"Button51", "Copiar Laborable", 1, 7}, {"Button52", "Copiar Sábado", 2, 7}, {"Button53", "Copiar Domingo", 3, 7},
     {"Button56", "E1", 4, 7}, {"Button54", "E2", 5, 7}, {"Button55", "E3", 6, 7}, {"Button57", "E5", 8, 7},
     {"Button58", "E6", 9, 7},
     // into "Especial 5"
-    {"Button59", "Copiar Laborable", 1, 8}, {"Button60", "Copiar Sabado", 2, 8}, {"Button61", "Copiar Domingo", 3, 8},
+    {"Button59", "Copiar Laborable", 1, 8}, {"Button60", "Copiar Sábado", 2, 8}, {"Button61", "Copiar Domingo", 3, 8},
     {"Button75", "E1", 4, 8}, {"Button62", "E2", 5, 8}, {"Button63", "E3", 6, 8}, {"Button64", "E4", 7, 8},
     {"Button66", "E6", 9, 8},
     // into "Especial 6"
-    {"Button67", "Copiar Laborable", 1, 9}, {"Button68", "Copiar Sabado", 2, 9}, {"Button69", "Copiar Domingo", 3, 9},
+    {"Button67", "Copiar Laborable", 1, 9}, {"Button68", "Copiar Sábado", 2, 9}, {"Button69", "Copiar Domingo", 3, 9},
     {"Button65", "E1", 4, 9}, {"Button70", "E2", 5, 9}, {"Button71", "E3", 6, 9}, {"Button72", "E4", 7, 9},
     {"Button73", "E5", 8, 9},
 };
@@ -125,9 +125,8 @@ bool GuardaPerfiles(DatosGenerales& g, TextosPerfiles& actuales, const TextosPer
 }
 
 std::array<std::string_view, 13> MesesControl() {
-  // "Ocubre" is the grid's own caption; the project file says "Octubre".
-  return {"",      "Enero",  "Febrero",    "Marzo",  "Abril",     "Mayo",     "Junio",
-          "Julio", "Agosto", "Septiembre", "Ocubre", "Noviembre", "Diciembre"};
+  return {"",      "Enero",  "Febrero",    "Marzo",   "Abril",     "Mayo",     "Junio",
+          "Julio", "Agosto", "Septiembre", "Octubre", "Noviembre", "Diciembre"};
 }
 
 std::array<std::string_view, 13> MesesCalendario() {

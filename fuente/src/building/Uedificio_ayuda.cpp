@@ -22,6 +22,7 @@
 #include "model/EstadoPrograma.h"
 #include "platform/Dialog.h"
 #include "platform/qt/Controles.h"
+#include "platform/qt/Pantalla.h"
 
 using platform::qt::Nombrado;
 using platform::qt::Q;
@@ -273,6 +274,8 @@ void TDefEdificio::ConectaAyuda() {
     }
     fila->addStretch();
     l->insertLayout(l->count() - 1, fila);
+    // The limits' table is taller than the page leaves it on a laptop's screen: it scrolls.
+    platform::qt::DesplazaContenido(*TabSheetIlu, "DesplazaIluminacion");
   }
 
   // Every help button present is connected once, by its name.

@@ -41,6 +41,7 @@
 #include "model/Edificio.h"
 #include "model/EstadoPrograma.h"
 #include "platform/Dialog.h"
+#include "platform/Numbers.h"
 #include "platform/qt/Controles.h"
 #include "platform/qt/Grafico.h"
 #include "platform/qt/QtDialog.h"
@@ -1285,10 +1286,15 @@ void TDefEdificio::MuestraObstaculosGrupo(const std::string& codigo, int grupo) 
     if (codigo == x.codigo) d = &x;
   if (d) {
     ColumnaHuecos& c = *h.GetColumna(col);
-    // Windows of a column are never closer vertically than their own height.
-    if (c.SeparacionVentanas < h.Alto_m) c.SeparacionVentanas = h.Alto_m;
     ENVent->setText(QString::number(c.NumVentanas()));
+    // Shown as stored: a spacing below the windows' height is told, and changes only when typed.
     PonNumero(ESVent, c.SeparacionVentanas, 2);
+    if (c.NumVentanas() > 1 && c.SeparacionVentanas < h.Alto_m)
+      platform::dialog().message(
+          "Atención. Distancia entre ventanas menor que la altura de las mismas",
+          "La distancia entre ventanas (" + platform::formatFixed(c.SeparacionVentanas, 2, ',') +
+              " m) es menor que la altura de las ventanas (" + platform::formatFixed(h.Alto_m, 2, ',') +
+              " m). Se mantiene mientras no se teclee otra; al teclearla, la mínima es la altura de la ventana.");
     auto coloca = [&](const char* direccion, Lugar alto, Lugar lejos) {
       if (!direccion) return;
       const int i = IndiceDireccion(direccion);

@@ -19,6 +19,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "building/PerfilesPagina.h"
 #include "building/Terciario.h"
@@ -40,7 +41,7 @@ using platform::qt::S;
 
 namespace {
 
-constexpr const char* kNombresDia[10] = {"Especial 0", "Laborable",  "Sabado",     "Domingo",    "Especial 1",
+constexpr const char* kNombresDia[10] = {"Especial 0", "Laborable",  "Sábado",     "Domingo",    "Especial 1",
                                          "Especial 2", "Especial 3", "Especial 4", "Especial 5", "Especial 6"};
 constexpr const char* kItemsTipoDia[10] = {"Laborable",  "Sábado",     "Domingo",    "Sin uso Esp 0", "Especial 1",
                                            "Especial 2", "Especial 3", "Especial 4", "Especial 5",    "Especial 6"};
@@ -166,7 +167,7 @@ void TDefEdificio::ConstruyePerfiles() {
     g->setContentsMargins(4, 2, 4, 2);
     g->setVerticalSpacing(1);
     RBCasilla = Nombrado(new QRadioButton("En cada casilla"), "RBCasilla");
-    RBClick = Nombrado(new QRadioButton("Con un \"clik\""), "RBClick");
+    RBClick = Nombrado(new QRadioButton("Con un \"clic\""), "RBClick");
     RBCasilla->setChecked(true);
     ENuevoValor = Edit("ENuevoValor", "-");
     ENuevoValor->setMaximumWidth(60);
@@ -583,11 +584,18 @@ void TDefEdificio::MuestraProgramaAnual() {
   const auto meses = edificio::MesesCalendario();
   for (int m = 1; m <= 12; ++m) PonTexto(SGAno, m, 0, QString::fromUtf8(meses[m].data(), meses[m].size()));
   static const char* const kIniciales[] = {"L", "M", "X", "J", "V", "S", "D"};
-  SGAno->setColumnWidth(0, 100);
+  // A day's column holds its two digits, the first the longest month: the grid is as wide
+  // as its 38 columns, none past its edge.
+  const QFontMetrics letra = SGAno->fontMetrics();
+  const int dia = std::max(20, letra.horizontalAdvance("30") + 8);
+  const int mes = letra.horizontalAdvance(QString::fromUtf8("Septiembre")) + 12;
+  SGAno->horizontalHeader()->setMinimumSectionSize(dia);
+  SGAno->setColumnWidth(0, mes);
   for (int c = 1; c <= 37; ++c) {
-    SGAno->setColumnWidth(c, 20);
+    SGAno->setColumnWidth(c, dia);
     PonTexto(SGAno, 0, c, kIniciales[(c - 1) % 7]);
   }
+  SGAno->setFixedWidth(mes + 37 * dia + 2 * SGAno->frameWidth());
   for (int f = 1; f <= 12; ++f)
     for (int c = 1; c <= 37; ++c) PonTexto(SGAno, f, c, "");
   for (int d = 1; d <= 365; ++d)

@@ -291,7 +291,7 @@ QWidget* TDefEdificio::ConstruyeSuelos() {
     l->addWidget(Etiqueta("", "U (W/m2K)"), 1, 0, 1, 2);
     QButtonGroup* tipos = nullptr;
     auto* rg6 = platform::qt::GrupoRadio("RadioGroup6", "Tipología",
-                                         {"Suelo exterior", "Frojado interior", "Suelo a terreno"}, tipos, this);
+                                         {"Suelo exterior", "Forjado interior", "Suelo a terreno"}, tipos, this);
     platform::qt::SeleccionaGrupo(tipos, 0);
     if (auto* h = qobject_cast<QHBoxLayout*>(rg6->layout())) h->setDirection(QBoxLayout::TopToBottom);
     l->addWidget(rg6, 2, 0);

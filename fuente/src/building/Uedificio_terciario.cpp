@@ -103,8 +103,8 @@ QWidget* TDefEdificio::ConstruyeIluminacion() {
   };
   const Fila filas[] = {
       {"Potencia de iluminación", EPotIlu, "W/m2"},
-      {"VEII Instalación = 100*(W/m2) / Lux", EVEIIIlu, "W/m2 por cada 100lux"},
-      {"VEElim (valor utilizado en el edificio de referencia)", EVEIIMax, ""},
+      {"VEEI Instalación = 100*(W/m2) / Lux", EVEIIIlu, "W/m2 por cada 100lux"},
+      {"VEEIlím (valor utilizado en el edificio de referencia)", EVEIIMax, ""},
       {"Carga máxima (W/m2)", ECargaIluMax, ""},
       {"Iluminación media en plano horizontal", ELux, "lux"},
       {"Potencia de iluminación en escaparates o exponer productos al público", Eescaparates, "W"},
@@ -368,7 +368,7 @@ void TDefEdificio::NivelIluminacion() {
   if (!n) {
     ELux->setText("-");
     ECargaIluMax->setText("-");
-    Aviso("El VEII de la instalación es 0: no se calcula la iluminación media");
+    Aviso("El VEEI de la instalación es 0: no se calcula la iluminación media");
     return;
   }
   PonNumero(ELux, n->lux, 0);

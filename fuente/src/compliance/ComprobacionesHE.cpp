@@ -300,12 +300,12 @@ ResultadoHE3 ComprobacionHE3(const DatosGenerales& g, char sep) {
   r.veeiLimite = iluminacion::LimiteVEEIRecinto(g.VEIIMax, lux);
   const bool porLux = r.veeiLimite != g.VEIIMax;
   r.usosVEEI = iluminacion::UsosConLimiteVEEI(static_cast<float>(r.veeiLimite));
-  r.etiquetas[4] = "El VEIIlím es " + F(r.veeiLimite, 5, 2, sep) +
+  r.etiquetas[4] = "El VEEIlím es " + F(r.veeiLimite, 5, 2, sep) +
                    (porLux               ? " (tabla 3.1-HE3, locales con nivel de iluminación superior a 600 lux)"
                     : r.usosVEEI.empty() ? ", que no es un valor límite de la tabla 3.1-HE3"
                                          : " (tabla 3.1-HE3)");
-  r.etiquetas[5] = "El VEII de la instalación es = " + F(g.VEII, 5, 2, sep);
-  r.veei = Compara("VEII", g.VEII, r.veeiLimite, true);
+  r.etiquetas[5] = "El VEEI de la instalación es = " + F(g.VEII, 5, 2, sep);
+  r.veei = Compara("VEEI", g.VEII, r.veeiLimite, true);
   r.etiquetas[6] = r.veei.veredicto == Veredicto::NoCumple ? "No cumple" : "Cumple";
   r.potencia.textoVeredicto = r.etiquetas[3];
   r.potencia.textoValor = F(g.EPotIluMax, 5, 2, sep);
@@ -385,9 +385,22 @@ ResultadoHE4 ComprobacionHE4(const Edificio& e, const BaseCalculo& b, char sep) 
   const DatosAguaRed agua = e.GetDatosAguaRed();
   const Localizacion loc = e.GetLocalizacion();
   const float suelo = e.GetRecinto(0)->Suelo_habitable_m2;
-  r.ocupantes = eq::OcupantesViviendas(v);
-  for (const auto& t : v.Tipologias) r.viviendas += t.N_viviendas;
-  r.centralizacion = eq::FactorCentralizacionACS(v);
+  if (g.EsTerciario()) {
+    // A tertiary use's demand rests on its persons (floor area / area per person) and the
+    // litres per person of its criterion; "Otros" on the typed consumption alone.
+    const bool porPersonas = g.CriterioACS != "Otros" && g.Nm2_p > 0.0f;
+    r.base = {BaseDemandaHE4{"Nº de personas (superficie / m2 por persona)", porPersonas ? suelo / g.Nm2_p : 0.0, 1,
+                             porPersonas},
+              BaseDemandaHE4{"Litros/día por persona (criterio " + g.CriterioACS + ")",
+                             eq::LitrosCriterioACS(g.CriterioACS), 1, porPersonas},
+              BaseDemandaHE4{"Superficie por persona (m2/persona)", g.Nm2_p, 2, porPersonas}};
+  } else {
+    double viviendas = 0;
+    for (const auto& t : v.Tipologias) viviendas += t.N_viviendas;
+    r.base = {BaseDemandaHE4{"Nº de personas totales", eq::OcupantesViviendas(v), 1},
+              BaseDemandaHE4{"Nº de viviendas", viviendas, 0},
+              BaseDemandaHE4{"Factor de centralizacion", eq::FactorCentralizacionACS(v), 2}};
+  }
   r.demandaDiaria = DemandaReferenciaACS(e);
   r.demandaAnual = eq::DemandaEnergiaACSAnual(static_cast<float>(r.demandaDiaria), agua);
   r.consumo = g.ConsumoAgua_litros_dia;

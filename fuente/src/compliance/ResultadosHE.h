@@ -190,13 +190,23 @@ struct BombaCalorHE4 {
   std::string textoScop;                      // as the pages print it
   bool cuenta = false;
 };
+// One line of what the hot-water demand rests on: a dwelling's occupants, dwellings and
+// centralisation factor, or a tertiary use's persons, litres per person and area per person.
+struct BaseDemandaHE4 {
+  std::string rotulo;
+  double valor = 0;
+  int decimales = 0;
+  bool visible = true;
+};
+
 struct ResultadoHE4 {
-  double ocupantes = 0, viviendas = 0, centralizacion = 0, consumo = 0, temperaturaRed = 0, demandaAnual = 0;
+  std::array<BaseDemandaHE4, 3> base;
+  double consumo = 0, temperaturaRed = 0, demandaAnual = 0;
   double demandaDiaria = 0, minimo = 0, porcentaje = 0;
   int porcentajeEntero = 0;
   std::string zonaRadiante;
   std::array<std::array<double, 13>, 4> demanda{};    // Demanda ACS, Depósito, Recirculación, Total; 12 months + year
-  std::array<std::array<double, 13>, 5> renovable{};  // Medio Ambiente, Solar Térmica, Fotovoltáica, Biomasa, Total
+  std::array<std::array<double, 13>, 5> renovable{};  // Medio Ambiente, Solar Térmica, Fotovoltaica, Biomasa, Total
   FilaHE fila;                                        // the renewable share against the minimum
   std::vector<BombaCalorHE4> bombas;
   double demandaReferencia = 0;    // litres/day by the code's method

@@ -87,6 +87,7 @@ class THE1 : public TVentanaPaginas {
   std::array<QLabel*, 7> LabelHE3{};
   QLineEdit *EditNP = nullptr, *EditNVT = nullptr, *EditFcentra = nullptr, *EditConsumoACS = nullptr,
             *EditTred = nullptr, *EditZR = nullptr, *EditASolar = nullptr, *Editf = nullptr, *EditCEACS = nullptr;
+  std::array<QLabel*, 3> RotulosBaseHE4{};  // the captions of EditNP, EditNVT and EditFcentra
   QLabel* LabelCUMPEHE4 = nullptr;
   QLabel* LabelNotasHE4 = nullptr;  // heat pumps' SCOP, reference demand
   QLabel* LabelNotaACSHE0 = nullptr;

@@ -285,9 +285,16 @@ QWidget* THE1::ConstruyeHE4() {
     e = EditLectura(nombre, c);
     g->addWidget(e, f++, 1);
   };
-  fila("Nº de personas totales", EditNP, "EditNP");
-  fila("Nº de viviendas", EditNVT, "EditNVT");
-  fila("Factor de centralizacion", EditFcentra, "EditFcentra");
+  // The demand's basis: a dwelling's or a tertiary use's, captioned as filled.
+  const char* rotulosBase[] = {"LabelNP", "LabelNVT", "LabelFcentra"};
+  QLineEdit** editsBase[] = {&EditNP, &EditNVT, &EditFcentra};
+  const char* nombresBase[] = {"EditNP", "EditNVT", "EditFcentra"};
+  for (int i = 0; i < 3; ++i) {
+    RotulosBaseHE4[i] = Texto(rotulosBase[i], "", c, 9);
+    g->addWidget(RotulosBaseHE4[i], f, 0);
+    *editsBase[i] = EditLectura(nombresBase[i], c);
+    g->addWidget(*editsBase[i], f++, 1);
+  }
   fila("Consumo agua (litros/dia)", EditConsumoACS, "EditConsumoACS");
   fila("Temp. media agua red ºC", EditTred, "EditTred");
   fila("Zona climática en radiación            (en CTE-HE4 2019 no influye en los cálculos)", EditZR, "EditZR");
@@ -481,9 +488,13 @@ void THE1::LlenaHE4() {
   const cumplimiento::ResultadoHE4& r = resultados_->he4;
   const char sep = Separador();
   auto F = [&](double v, int d) { return Q(platform::complianceFixed(v, 5, d, sep)); };
-  EditNP->setText(F(r.ocupantes, 1));
-  EditNVT->setText(F(r.viviendas, 0));
-  EditFcentra->setText(F(r.centralizacion, 2));
+  QLineEdit* const editsBase[] = {EditNP, EditNVT, EditFcentra};
+  for (std::size_t i = 0; i < r.base.size(); ++i) {
+    RotulosBaseHE4[i]->setText(Q(r.base[i].rotulo));
+    editsBase[i]->setText(F(r.base[i].valor, r.base[i].decimales));
+    RotulosBaseHE4[i]->setVisible(r.base[i].visible);
+    editsBase[i]->setVisible(r.base[i].visible);
+  }
   EditCEACS->setText(F(r.demandaAnual, 1));
   EditConsumoACS->setText(F(r.consumo, 0));
   EditTred->setText(F(r.temperaturaRed, 1));
@@ -498,7 +509,7 @@ void THE1::LlenaHE4() {
   const char* meses[14] = {"",    "ENE", "FEB", "MAR", "ABR", "MAY", "JUN",
                            "JUL", "AGO", "SEP", "OCT", "NOV", "DIC", "ANUAL"};
   const char* filasD[5] = {"Demanda kWh", "Demanda ACS", "Depósito ACS", "Recirculación", "Total"};
-  const char* filasR[6] = {"Aportes kWh", "Medio Ambiente", "Solar Térmica", "Solar Fotovoltáica", "Biomasa", "Total"};
+  const char* filasR[6] = {"Aportes kWh", "Medio Ambiente", "Solar Térmica", "Solar Fotovoltaica", "Biomasa", "Total"};
   for (int k = 1; k < 14; ++k) {
     Celda(SGHE4Demanda, 0, k, meses[k], Qt::AlignHCenter);
     Celda(SGRenovACS, 0, k, meses[k], Qt::AlignHCenter);

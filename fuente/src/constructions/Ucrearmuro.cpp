@@ -206,7 +206,7 @@ TFCrearMuro::TFCrearMuro(EstadoPrograma& estado, TFMuros& elector, QWidget* pare
   LExt = Etiqueta("LExt", "Exterior");
   LInt = Etiqueta("LInt", "Interior");
   SG_CompoPro = Rejilla("SG_CompoPro", 6);
-  SG_CompoPro->setToolTip("Si se hace doble clik sobre el espesor se puede modificar");
+  SG_CompoPro->setToolTip("Si se hace doble clic sobre el espesor se puede modificar");
   SG_CompoPro->setColumnWidth(0, 375);
   for (int c = 1; c < 6; ++c) SG_CompoPro->setColumnWidth(c, 60);
   cl->addWidget(Etiqueta("DstLabel", "Composición"), 1, 0);

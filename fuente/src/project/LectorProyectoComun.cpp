@@ -447,7 +447,8 @@ std::string TextoOpcionDesconocida(std::string_view campo, std::string_view leid
          (queda.empty() ? std::string("su valor por defecto") : "'" + std::string(queda) + "'") + ".";
 }
 
-void EligeCampo(std::span<const Opcion> opciones, const platform::XmlNode& nodo, std::int32_t& codigo, Avisos& avisos) {
+void EligeCampo(std::span<const Opcion> opciones, const platform::XmlNode& nodo, std::int32_t& codigo, Avisos& avisos,
+                std::string_view nombre) {
   const std::string texto = Valor(nodo);
   if (Elige(opciones, texto, codigo) || texto.empty()) return;
   std::string queda;
@@ -456,7 +457,7 @@ void EligeCampo(std::span<const Opcion> opciones, const platform::XmlNode& nodo,
       queda = o.texto;
       break;
     }
-  Avisa(avisos, TextoOpcionDesconocida(nodo.name(), texto, queda));
+  Avisa(avisos, TextoOpcionDesconocida(nombre.empty() ? nodo.name() : std::string(nombre), texto, queda));
 }
 
 void EligeTexto(std::span<const std::string_view> opciones, std::string_view campo, const std::string& leido,

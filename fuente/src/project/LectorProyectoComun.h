@@ -152,9 +152,11 @@ class AvisosDeCampos {
 };
 
 // Elige on the value of a file's element: a text that is none of the options is
-// told, naming the field, and the field keeps its value (the default); a missing
-// or empty one keeps it silently.
-void EligeCampo(std::span<const Opcion> opciones, const platform::XmlNode& nodo, std::int32_t& codigo, Avisos& avisos);
+// told, naming the field by `nombre` (the page's caption; the element's name when
+// empty), and the field keeps its value (the default); a missing or empty one keeps
+// it silently.
+void EligeCampo(std::span<const Opcion> opciones, const platform::XmlNode& nodo, std::int32_t& codigo, Avisos& avisos,
+                std::string_view nombre = {});
 // The same for a field kept as its text: `texto` is one of `opciones` (compared
 // exactly) or keeps its value, with the message.
 void EligeTexto(std::span<const std::string_view> opciones, std::string_view campo, const std::string& leido,

@@ -79,7 +79,7 @@ const CampoOpciones<DG> kOpcionesGenerales[] = {
 constexpr const char* kNombreModo = "Edificio: Nuevo o Existente";
 constexpr std::string_view kSiNoVentilacion[] = {"Si", "No"};
 const CampoOpciones<Ventilacion> kOpcionesVentilacion[] = {
-    {"Calcular_Renov_h_segun_HS3", &Ventilacion::Calcular_Renov_h_segun_HS3, kSiNoVentilacion},
+    {"Renovaciones según CTE-HS3 (Si/No)", &Ventilacion::Calcular_Renov_h_segun_HS3, kSiNoVentilacion},
 };
 
 using CO = Construccion;
@@ -273,10 +273,14 @@ void LeePuentesTermicos(const platform::XmlNode& talvo, Construccion& c, Avisos&
   // A missing dimension keeps the building's value instead of becoming 0.
   if (const platform::XmlNode n = sec.child("Espesor_forjado"); TieneValor(n)) c.Espesor_forjado = NumeroDe(n);
   if (const platform::XmlNode n = sec.child("Anchura_pilar"); TieneValor(n)) c.Anchura_pilar = NumeroDe(n);
-  EligeCampo(kDefForjados, sec.child("Def_Puentes_termicos"), c.Def_Puentes_termicos, avisos);
-  EligeCampo(kDefPilares, sec.child("Def_Puentes_termicos_pilares"), c.Def_Puentes_termicos_pilares, avisos);
-  EligeCampo(kExistenciaPilares, sec.child("Existencia_pilares"), c.Existencia_pilares, avisos);
-  EligeCampo(kDefVentanas, sec.child("Def_Puentes_termicos_ventanas"), c.Def_Puentes_termicos_ventanas, avisos);
+  // Named by the thermal bridges page's captions.
+  EligeCampo(kDefForjados, sec.child("Def_Puentes_termicos"), c.Def_Puentes_termicos, avisos,
+             "Tipo de encuentro con frente de forjado");
+  EligeCampo(kDefPilares, sec.child("Def_Puentes_termicos_pilares"), c.Def_Puentes_termicos_pilares, avisos,
+             "Puentes térmicos pilares");
+  EligeCampo(kExistenciaPilares, sec.child("Existencia_pilares"), c.Existencia_pilares, avisos, "Existencia pilares");
+  EligeCampo(kDefVentanas, sec.child("Def_Puentes_termicos_ventanas"), c.Def_Puentes_termicos_ventanas, avisos,
+             "Tipo de encuentro con jambas de ventanas");
   LeeCampos(sec, kTransmitancias, c);
 
   // The file holds the class (3 to 5), the record the class minus 3. A missing

@@ -55,12 +55,14 @@ struct Coded {
   const char* elemento;
   std::span<const Opcion> opciones;
   std::int32_t H::*campo;
+  const char* rotulo;  // how the windows page names it
 };
 const Coded kCodificados[] = {
-    {"Existe_Caja_persiana", kCaja, &H::Existe_Caja_persiana},
-    {"Tipo_de_U_Caja_persiana", kTipoUCaja, &H::Tipo_de_U_Caja_persiana},
-    {"Tipo_de_Vinf_Caja_persiana", kTipoVinfCaja, &H::Tipo_de_Vinf_Caja_persiana},
-    {"Tipo_de_hueco", kTipoHueco, &H::Tipo_de_hueco},
+    {"Existe_Caja_persiana", kCaja, &H::Existe_Caja_persiana, "Caja persianas"},
+    {"Tipo_de_U_Caja_persiana", kTipoUCaja, &H::Tipo_de_U_Caja_persiana, "Caja persianas: U (W/m2K)"},
+    {"Tipo_de_Vinf_Caja_persiana", kTipoVinfCaja, &H::Tipo_de_Vinf_Caja_persiana,
+     "Caja persianas: Infiltración (m3/hm)"},
+    {"Tipo_de_hueco", kTipoHueco, &H::Tipo_de_hueco, "Tipo de hueco"},
 };
 
 // A column value: the number of windows (campo null) or a number of the column.
@@ -131,7 +133,7 @@ void LeeHuecos(const platform::XmlNode& talvo, Edificio& e, Avisos& avisos) {
     auto* h = new Huecos(&e);  // appends itself to the building
     const platform::XmlNode hijo = sec.child(i);
     LeeCampos(hijo, kGrupo, *h);
-    for (const Coded& c : kCodificados) EligeCampo(c.opciones, hijo.child(c.elemento), (*h).*c.campo, avisos);
+    for (const Coded& c : kCodificados) EligeCampo(c.opciones, hijo.child(c.elemento), (*h).*c.campo, avisos, c.rotulo);
     for (const CampoColumna& f : kColumnas) {
       ColumnaHuecos& col = h->Columnas[f.columna];
       const platform::XmlNode nodo = hijo.child(f.elemento);

@@ -129,35 +129,36 @@ const Curva kCurvas[] = {CURVA(aaQ), CURVA(abQ), CURVA(baQ), CURVA(bbQ), CURVA(c
 
 constexpr float kGCDefecto[4] = {1.0f, 0, 0, 0};
 
-// Every text field of an installation and the texts it may hold: another one would
-// silently mean none. The configuration is checked against its service kind apart.
+// Every text field of an installation, named as the systems window labels it, and the texts
+// it may hold: another one would silently mean none. The configuration is checked against
+// its service kind apart.
 const CampoOpciones<I> kOpcionesInstalacion[] = {
-    {"TipoInstalacionesG", &I::TipoInstalacionesG, opciones::kTipologias},
-    {"TipoGenerador1", &I::TipoGenerador1, opciones::kCalderas},
-    {"TipoBC1", &I::TipoBC1, opciones::kBombasCalor},
-    {"TipoGenerador2", &I::TipoGenerador2, opciones::kCalderas},
-    {"TipoBC12", &I::TipoBC12, opciones::kBombasCalor},
-    {"Distribucion", &I::Distribucion, opciones::TextosDistribucion()},
-    {"Distribucion2", &I::Distribucion2, opciones::TextosDistribucion2()},
+    {"Tipología instalación", &I::TipoInstalacionesG, opciones::kTipologias},
+    {"Tipo (Generador1)", &I::TipoGenerador1, opciones::kCalderas},
+    {"Bomba de calor (Generador1)", &I::TipoBC1, opciones::kBombasCalor},
+    {"Tipo (Generador2)", &I::TipoGenerador2, opciones::kCalderas},
+    {"Bomba de calor (Generador2)", &I::TipoBC12, opciones::kBombasCalor},
+    {"Distribución", &I::Distribucion, opciones::TextosDistribucion()},
+    {"Conexión", &I::Distribucion2, opciones::TextosDistribucion2()},
     {"Retorno", &I::Retorno, opciones::kRetorno},
-    {"Alimentacion", &I::Alimentacion, opciones::kAlimentacion},
-    {"Alimentacion2", &I::Alimentacion2, opciones::kAlimentacion2},
-    {"Alimentacion3", &I::Alimentacion3, opciones::kAlimentacion3},
-    {"Alimentacion4", &I::Alimentacion4, opciones::kAlimentacion4},
+    {"Alimentación", &I::Alimentacion, opciones::kAlimentacion},
+    {"Alimentación", &I::Alimentacion2, opciones::kAlimentacion2},
+    {"Alimentación", &I::Alimentacion3, opciones::kAlimentacion3},
+    {"Alimentación", &I::Alimentacion4, opciones::kAlimentacion4},
     {"Emisor", &I::Emisor, opciones::TextosEmisor()},
-    {"ConsumoEmisor", &I::ConsumoEmisor, opciones::kConsumoVentilador},
-    {"controlSBZ", &I::controlSBZ, opciones::kControlesBomba},
-    {"controlGEN1", &I::controlGEN1, opciones::kControlesBomba},
-    {"controlGEN2", &I::controlGEN2, opciones::kControlesBomba},
-    {"controlDEP", &I::controlDEP, opciones::kControlesBomba},
-    {"controlINT", &I::controlINT, opciones::kControlesBomba},
-    {"controlRET", &I::controlRET, opciones::kControlesBomba},
+    {"Ventilador", &I::ConsumoEmisor, opciones::kConsumoVentilador},
+    {"Control (bomba SBZ)", &I::controlSBZ, opciones::kControlesBomba},
+    {"Control (bomba GEN1)", &I::controlGEN1, opciones::kControlesBomba},
+    {"Control (bomba GEN2)", &I::controlGEN2, opciones::kControlesBomba},
+    {"Control (bomba DEP)", &I::controlDEP, opciones::kControlesBomba},
+    {"Control (bomba INT)", &I::controlINT, opciones::kControlesBomba},
+    {"Control (bomba RET)", &I::controlRET, opciones::kControlesBomba},
     // Boilers' fuels: the defaults put "Electricidad" in a heat pump's.
-    {"CombCalor1", &I::CombCalor1, opciones::kVectores},
-    {"CombCalorBio1", &I::CombCalorBio1, opciones::kBiomasa},
-    {"CombCalor2", &I::CombCalor2, opciones::kVectores},
-    {"CombCalorBio2", &I::CombCalorBio2, opciones::kBiomasa},
-    {"CombEst", &I::CombEst, opciones::kVectores},
+    {"Combustible (Generador1)", &I::CombCalor1, opciones::kVectores},
+    {"Biomasa (Generador1)", &I::CombCalorBio1, opciones::kBiomasa},
+    {"Combustible (Generador2)", &I::CombCalor2, opciones::kVectores},
+    {"Biomasa (Generador2)", &I::CombCalorBio2, opciones::kBiomasa},
+    {"Vector energético", &I::CombEst, opciones::kVectores},
 };
 
 // A configuration the window offers for the service kind, or one the calculation runs for it.
@@ -174,12 +175,12 @@ void ValidaInstalacion(const std::string& tipo, const Instalaciones& defecto, In
   // The recirculation hours are kept as the index of their option.
   const auto horas = static_cast<std::size_t>(inst.NHretorno);
   if (inst.NHretorno < 0 || horas >= opciones::kRecirculacion.size()) {
-    Avisa(avisos, TextoOpcionDesconocida("NHretorno", std::to_string(inst.NHretorno),
+    Avisa(avisos, TextoOpcionDesconocida("Funcionamiento (retorno)", std::to_string(inst.NHretorno),
                                          opciones::kRecirculacion[static_cast<std::size_t>(defecto.NHretorno)]));
     inst.NHretorno = defecto.NHretorno;
   }
   if (inst.Seleccion.empty() || ConfiguracionAdmitida(tipo, inst.Seleccion)) return;
-  Avisa(avisos, TextoOpcionDesconocida("Seleccion", inst.Seleccion, defecto.Seleccion));
+  Avisa(avisos, TextoOpcionDesconocida("Tipo Generador", inst.Seleccion, defecto.Seleccion));
   inst.Seleccion = inst.Configuracion = defecto.Seleccion;
 }
 
@@ -230,8 +231,8 @@ void LeeServicios(const platform::XmlNode& talvo, Edificio& e, CurvasDefecto cur
     const std::string tipo = Valor(s.child("Tipo_sistema"));
     // A service of a kind the program does not know serves nothing: it is left out, and told.
     if (!tipo.empty() && engine::instalaciones::ServicioDeTexto(tipo) == engine::instalaciones::Servicio::Otro) {
-      Avisa(avisos, "El campo 'Tipo_sistema' del servicio '" + Valor(s.child("Nombre_sistema")) + "' tiene el texto '" +
-                        tipo + "', que no es ningún tipo de servicio: el servicio no se lee.");
+      Avisa(avisos, "El servicio '" + Valor(s.child("Nombre_sistema")) + "' tiene el tipo de servicio '" + tipo +
+                        "', que no es ninguno de los tipos de servicio: el servicio no se lee.");
       continue;
     }
     auto servicio = std::make_unique<SistemaResidencial>(std::string(), 0.0f, 0.0f, 0.0f, std::string());

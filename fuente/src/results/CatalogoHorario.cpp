@@ -219,7 +219,7 @@ ArbolVariables RellenaArbolVariables(const Edificio& e, const engine::HorasCorri
         a.push_back({1, std::string(fijas[kPrimeraSolar + k])});
   }
   if (e.GetDatosGenerales().PotPico_FV > 0.0f) {
-    a.push_back({0, "Fotovoltáica"});
+    a.push_back({0, "Fotovoltaica"});
     for (std::size_t k = kPrimeraFotovoltaica; k < fijas.size(); ++k) a.push_back({1, std::string(fijas[k])});
   }
   return a;

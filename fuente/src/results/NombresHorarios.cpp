@@ -71,7 +71,7 @@ constexpr std::array<std::string_view, 54> kFijas{
     "Consumo bomba depósito solar BDEPS(Wh)",
     "Consumo bomba captadores solares BCS(Wh)",
     "Consumo bomba recirculación solar BRECS(Wh)",
-    // "Fotovoltáica"
+    // "Fotovoltaica"
     "Rad.total paneles RTP(kWh)",
     "Aporte solar fotovoltáico ASF(kWh)",
 };

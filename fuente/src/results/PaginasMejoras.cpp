@@ -134,7 +134,7 @@ constexpr TipoDatos kTipos[] = {
       "Calif.Energ.prim.No renov", nullptr, nullptr}, 6},
     {"RGTipoDatosMejoraDemandaSistemaCombi", 16, 21, 953, 5,
      {"Demanda (kWh/m2 año)", "Ahorros demanda %", "Energ.final (kWh/m2 año)", "Ahorros energ.final %",
-      "Energ.prim.No renov (kWh/m2 año)", "Ahorros energ.prim.No reonv %", "Emisiones (kgCO2/m2 año)",
+      "Energ.prim.No renov (kWh/m2 año)", "Ahorros energ.prim.No renov %", "Emisiones (kgCO2/m2 año)",
       "Ahorros emisiones CO2 %", "Calificación CO2", "Calif.Energ.prim.No renov"}, 8},
 };
 

@@ -75,7 +75,9 @@ class PanelCalificacion : public QWidget {
   explicit PanelCalificacion(QWidget* parent = nullptr);
   void PonEscalas(std::vector<EscalaDibujada> escalas);
   const std::vector<EscalaDibujada>& Escalas() const { return escalas_; }
+  // As wide as the scales it draws: a dwelling's four columns ask for no tertiary fifth.
   QSize sizeHint() const override;
+  QSize minimumSizeHint() const override { return sizeHint(); }
 
  protected:
   void paintEvent(QPaintEvent*) override;

@@ -1,5 +1,6 @@
 // The rating display: seven scales of seven coloured classes with the building's letter.
 #include <QButtonGroup>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -7,6 +8,7 @@
 #include <QPushButton>
 #include <QTime>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "engine/calculo.h"
 #include "engine/contabilidad/Indicadores.h"
@@ -89,13 +91,17 @@ PanelCalificacion::PanelCalificacion(QWidget* parent) : QWidget(parent) {
   QPalette p = palette();
   p.setColor(QPalette::Window, Qt::white);
   setPalette(p);
-  setMinimumSize(sizeHint());
 }
 
-QSize PanelCalificacion::sizeHint() const { return {5 * kAnchoBloque + 20, 2 * kAltoBloque + 20}; }
+QSize PanelCalificacion::sizeHint() const {
+  // Two demand scales on the first row, the services and the total on the second.
+  const int columnas = std::max<int>(2, static_cast<int>(escalas_.size()) - 2);
+  return {columnas * kAnchoBloque + 20, 2 * kAltoBloque + 20};
+}
 
 void PanelCalificacion::PonEscalas(std::vector<EscalaDibujada> escalas) {
   escalas_ = std::move(escalas);
+  updateGeometry();
   update();
 }
 
@@ -149,21 +155,23 @@ void PanelCalificacion::paintEvent(QPaintEvent*) {
 QWidget* TResultadosT::ConstruyeResultados() {
   QWidget* w = Nombrado(new QWidget(), "TabSheet3");
   auto* l = new QVBoxLayout(w);
-  auto* arriba = new QHBoxLayout();
+  // The certificate button stands under the ACS figure and the rerun button: beside them its
+  // long caption would make the page wider than a laptop's screen once it scrolls down.
+  auto* arriba = new QGridLayout();
   auto* titulo = Nombrado(new QLabel(QString::fromUtf8("Calificación Energética"), w), "Label113");
   QFont f = titulo->font();
   f.setPointSize(f.pointSize() + 4);
   f.setBold(true);
   titulo->setFont(f);
-  arriba->addWidget(titulo);
+  arriba->addWidget(titulo, 0, 0, 2, 1);
   auto* caja = platform::qt::GrupoRadio("RGCalificacion", "Calificación",
                                         {"Emisiones", "Energía primaria no renovable"}, RGCalificacion, w);
   platform::qt::SeleccionaGrupo(RGCalificacion, 0);
   connect(RGCalificacion, &QButtonGroup::idClicked, this, [this](int) { MuestraCalificacion(); });
-  arriba->addWidget(caja);
+  arriba->addWidget(caja, 0, 1, 2, 1);
   etiquetaAcs_ = Nombrado(new QLabel(w), "LabelDemACS");
-  arriba->addWidget(etiquetaAcs_);
-  arriba->addStretch(1);
+  arriba->addWidget(etiquetaAcs_, 0, 2);
+  arriba->setColumnStretch(3, 1);
   BitBtn15 = Nombrado(new QPushButton("Volver a certificar ", w), "BitBtn15");
   connect(BitBtn15, &QPushButton::clicked, this, [this] { BitBtn15Click(); });
   BitBtn6 = Nombrado(new QPushButton(QString::fromUtf8(kGeneraFichero), w), "BitBtn6");
@@ -173,10 +181,8 @@ QWidget* TResultadosT::ConstruyeResultados() {
   BitBtn6->setText(QString::fromUtf8(kGeneraFicheroNombrado));
   BitBtn6->setFixedWidth(BitBtn6->sizeHint().width());
   BitBtn6->setText(QString::fromUtf8(kGeneraFichero));
-  auto* botones = new QVBoxLayout();
-  botones->addWidget(BitBtn15, 0, Qt::AlignRight);
-  botones->addWidget(BitBtn6);
-  arriba->addLayout(botones);
+  arriba->addWidget(BitBtn15, 0, 4, Qt::AlignRight);
+  arriba->addWidget(BitBtn6, 1, 2, 1, 3, Qt::AlignRight);
   l->addLayout(arriba);
   panelCalificacion_ = new PanelCalificacion(w);
   l->addWidget(panelCalificacion_, 1);

@@ -261,7 +261,7 @@ QWidget* TbdEquipos::ConstruyeCalor(bool aa) {
   } else {
     EditTeCambio = cambio, Edit83 = c1, Edit3 = c2, Edit4 = c3;
     arriba->addWidget(Condiciones({"Temp.seca ext = Te = 7ºC", "Temp.húmeda ext = The = 6ºC",
-                                   "Temp.agua entrada Twi = 40ºC", "Temp.agua salidaa Tws = 45ºC"}));
+                                   "Temp.agua entrada Twi = 40ºC", "Temp.agua salida Tws = 45ºC"}));
   }
   v->addLayout(arriba);
   QPushButton* redibuja = Boton(aa ? "BitBtn76" : "BitBtn77", "Redibujar curvas");

@@ -69,9 +69,9 @@ constexpr N kNumerosACS[] = {
     {"EAintermbDACS", &C::AintermbD, nullptr, "Area", 5, 2, "PinterACS", "Area intercamb (m2)", "1", "", false, "Label105"},
     {"EAintermbDACS2", &C::AintermbD2, nullptr, "Area", 5, 2, "PinterACS2", "Area intercamb (m2)", "1", "", false},
     {"EfiIntercambACS", &C::EfiIntercamb, nullptr, "EfiRecuperador", 5, 0, "PinterACS", "Eficiencia intercambiador (%)", "75", "", false, "Label48"},
-    {"EditQcalorACS", &C::QcalorCaldera1, nullptr, "QTCal", 5, 2, "PanelCalderaACS", "Pot. calorífical (kW)", "24", kPistaCaldera, true},
+    {"EditQcalorACS", &C::QcalorCaldera1, nullptr, "QTCal", 5, 2, "PanelCalderaACS", "Pot. calorífica (kW)", "24", kPistaCaldera, true},
     {"EditRendACS", &C::RendCalor1, nullptr, "Rend1_2", 5, 2, "PanelCalderaACS", "Rend. sobre PCI", "0,9", kPistaRendACS, false},
-    {"EditQcalorACS2", &C::QcalorCaldera2, nullptr, "QTCal", 5, 2, "PanelCalderaACS2", "Pot. calorífical (kW)", "24", kPistaCaldera, true},
+    {"EditQcalorACS2", &C::QcalorCaldera2, nullptr, "QTCal", 5, 2, "PanelCalderaACS2", "Pot. calorífica (kW)", "24", kPistaCaldera, true},
     {"EditRendACS2", &C::RendCalor2, nullptr, "Rend1_2", 5, 2, "PanelCalderaACS2", "Rend. sobre PCI", "0,9", kPistaRendACS, false},
     {"EditCalorACS", &C::QcalorBC1, nullptr, "QTCal", 5, 2, "PACSBCPot", "Pot. calorífica (kW)", "6", kPistaBC, true},
     {"EditWeACS", &C::WeCalor1, nullptr, "CTCal", 5, 2, "PACSBCPot", "Pot. eléctrica (kW)", "2", kPistaWe, false},
@@ -118,8 +118,7 @@ constexpr std::pair<const char*, const char*> kGruposMixto[] = {
     {"PMixtoPot", "Datos nominales caldera"},
     {"PMixtoPotBC", "Datos nominales Bomba calor"},
     {"PDescMixto", "Datos equipo"},
-    // The second generator's group carries the first one's caption.
-    {"GBGenerador_2Mixto", "Generador1"},
+    {"GBGenerador_2Mixto", "Generador2"},
     {"PMixtoPot2", "Datos nominales caldera"},
     {"PMixtoPotBC2", "Datos nominales Bomba calor"},
 };

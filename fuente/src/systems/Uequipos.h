@@ -271,6 +271,7 @@ class TTEquipos : public TVentanaPaginas {
   QLabel *Label18 = nullptr, *Label251 = nullptr;
   QPushButton* BBEliminaServicio = nullptr;
   QGroupBox* GroupBox4 = nullptr;
+  QLabel* LAreasServicio = nullptr;  // what the chosen service's stored areas are for
   QToolButton *SBOjoAbierto = nullptr, *SBOjocerrado = nullptr, *SpeedButton16 = nullptr;
   QPushButton* BitBtn13 = nullptr;
   // Hidden carriers of a service's name and areas.

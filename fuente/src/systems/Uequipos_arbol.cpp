@@ -23,6 +23,7 @@
 #include "platform/Dialog.h"
 #include "platform/qt/Controles.h"
 #include "platform/qt/QtDialog.h"
+#include "systems/AreasServicio.h"
 #include "systems/ConfiguracionesGenerador.h"
 #include "systems/ReglasCoexistencia.h"
 #include "systems/Uequipos.h"
@@ -189,6 +190,11 @@ QWidget* TTEquipos::ConstruyeColumna() {
   }
   GroupBox4->hide();
   lay->addWidget(GroupBox4);
+  // What the areas stored with the chosen service are for.
+  LAreasServicio = platform::qt::Etiqueta("LAreasServicio", "");
+  LAreasServicio->setWordWrap(true);
+  LAreasServicio->hide();
+  lay->addWidget(LAreasServicio);
 
   BitBtn13 = platform::qt::BotonAyuda("BitBtn13", "Ayuda");
   BitBtn13->hide();
@@ -199,7 +205,7 @@ QWidget* TTEquipos::ConstruyeColumna() {
   NombreSistema->hide();
   lay->addWidget(NombreSistema);
   GroupBox2 =
-      Nombrado(new QGroupBox(QString::fromUtf8("Superficie total acondicioanda por este sistema (m2)")), "GroupBox2");
+      Nombrado(new QGroupBox(QString::fromUtf8("Superficie total acondicionada por este sistema (m2)")), "GroupBox2");
   {
     auto* g = new QVBoxLayout(GroupBox2);
     const std::pair<QLineEdit**, QLabel**> filas[] = {{&EAcondSistemaACS, &LACS},
@@ -357,6 +363,9 @@ void TTEquipos::MuestraSistemaResidencial(const SistemaResidencial& s) {
       {"Refrigeracion", {EAcondSistemaRefrig, LRefri}},
       {"Calefaccion+Refrigeracion", {EAcondSistemaCalefRefrig, LCalefRefrig}},
       {"ACS+Calefaccion+Refrigeracion", {EAcondSistemaT, LT}}};
+  const std::string areas = sistemas::TextoAreasServicio(s);
+  LAreasServicio->setText(Q(areas));
+  LAreasServicio->setVisible(!areas.empty());
   for (const auto& [tipo, controles] : portadores) {
     if (s.GetTipo() != tipo) continue;
     // Index 5 (the combined kind) selects the last item, as the group always did.
@@ -391,7 +400,7 @@ void TTEquipos::SeleccionaSistema() {
     for (QWidget* p : {static_cast<QWidget*>(GeneradorACS), static_cast<QWidget*>(GeneradorT),
                        static_cast<QWidget*>(GeneradorCaleRefri), static_cast<QWidget*>(GeneradorCale),
                        static_cast<QWidget*>(GeneradorRefri), static_cast<QWidget*>(GeneradorMixto),
-                       static_cast<QWidget*>(GroupBox4)})
+                       static_cast<QWidget*>(GroupBox4), static_cast<QWidget*>(LAreasServicio)})
       p->hide();
     BitBtn3->show();
     Label110->show();

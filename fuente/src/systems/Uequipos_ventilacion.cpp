@@ -596,6 +596,7 @@ void TTEquipos::ConstruyeVentilacion() {
   // would seem to do nothing.
   grupo->AlAbrir = [this] {
     GroupBox4->hide();
+    LAreasServicio->hide();
     TraeALaVista(GBVentilacion);
   };
   // The summary box stands under the service's data.

@@ -62,7 +62,7 @@ TEST(UexpressPanel, AperturaPorTipoDeEdificio) {
   EXPECT_EQ(Items(p.CBInstalacion), (std::vector<std::string>{"1 Caldera", "1 BC aire-agua"}));
   EXPECT_EQ(p.CBInstalacion->currentText(), "1 Caldera");
 
-  p.RadioButton7->click();  // "ACS" refills the list as "Individdual" does and stays selected
+  p.RadioButton7->click();  // "ACS" refills the list as "Individual" does and stays selected
   EXPECT_TRUE(p.RadioButton7->isChecked());
   EXPECT_TRUE(p.ENVBloque_2->isHidden());
   EXPECT_EQ(Items(p.CBInstalacion), (std::vector<std::string>{"1 Caldera", "1 BC aire-agua"}));

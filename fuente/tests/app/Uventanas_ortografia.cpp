@@ -1,5 +1,5 @@
-// The words a user reads: every text literal of the sources and of the report templates
-// against a list of misspellings and English words once seen on screen; window captions and
+// The words a user reads: every text literal of the sources, the report templates and the
+// databases against a list of misspellings and English words once seen on screen; window captions and
 // tab captions that are code names; and the file dialogs' own words in Spanish.
 #include <gtest/gtest.h>
 
@@ -20,6 +20,7 @@ fs::path Fuentes() { return pruebas::programa().parent_path() / "fuente" / "src"
 struct Falta {
   const char* mal;
   const char* bien;
+  bool entero = false;  // only a whole literal: the word inside a file's key ("C1Sabado") is no word on screen
 };
 
 // What was on screen, and what it should read.
@@ -45,7 +46,24 @@ constexpr Falta kFaltas[] = {
     {"=0,04W/m2K", "=0,04 W/mK (a conductivity)"},
     {"(coste €)amort", "(coste €)(amort"},
     {"ModoTrabajo", "Modo de trabajo"},
+    {"Frojado", "Forjado"},
+    {"calorífical", "calorífica"},
+    {"Individdual", "Individual"},
+    {"salidaa", "salida"},
+    {"clik", "clic"},
+    {"Copiar Sabado", "Copiar Sábado"},
+    {"Sabado", "Sábado", true},
+    {"VEII ", "VEEI, as the lighting pages name it"},
+    {"VEIIlím", "VEEIlím"},
+    {"VEElim", "VEEIlím"},
+    {"reonv", "renov"},
+    {"'Borrar edificio'", "'Borrar', the button's caption"},
+    {"acondicioanda", "acondicionada"},
+    {"Ocubre", "Octubre"},
 };
+
+// The folder whose literals are the project file's keys (a day type's "Sabado").
+bool DeClaves(const fs::path& f) { return f.parent_path().filename() == "model"; }
 
 // Words spelt out letter by letter ("E x t e r i o r") to fill a width.
 const QRegularExpression kLetrasSueltas(R"((?:\b\p{L} {1,4}){5}\p{L}\b)",
@@ -92,16 +110,19 @@ TEST(Ortografia, NingunTextoDelProgramaTieneUnaFaltaConocida) {
   for (const fs::path& f : fuentes)
     for (const auto& [linea, literal] : Literales(pruebas::readFile(f))) {
       for (const Falta& m : kFaltas)
-        EXPECT_EQ(literal.find(m.mal), std::string::npos)
+        EXPECT_FALSE(m.entero ? literal == m.mal && !DeClaves(f) : literal.find(m.mal) != std::string::npos)
             << f.filename().string() << ":" << linea << " \"" << m.mal << "\" should read " << m.bien;
       EXPECT_FALSE(kLetrasSueltas.match(QString::fromStdString(literal)).hasMatch())
           << f.filename().string() << ":" << linea << " \"" << literal << "\" is a word spelt out";
     }
-  // The reports' templates are read as they stand.
-  for (const fs::path& f : Ficheros(pruebas::programa() / "database", {".html"})) {
+  // The reports' templates and the databases the windows list are read as they stand.
+  const auto datos = Ficheros(pruebas::programa() / "database", {".html", ".xml"});
+  ASSERT_GT(datos.size(), 10u);
+  for (const fs::path& f : datos) {
+    if (f.string().find("fuentes") != std::string::npos) continue;  // the generators' inputs, as published
     const std::string texto = pruebas::readFile(f);
     for (const Falta& m : kFaltas)
-      EXPECT_EQ(texto.find(m.mal), std::string::npos) << f.filename().string() << " \"" << m.mal << "\"";
+      if (!m.entero) EXPECT_EQ(texto.find(m.mal), std::string::npos) << f.filename().string() << " \"" << m.mal << "\"";
   }
 }
 

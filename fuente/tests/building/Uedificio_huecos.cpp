@@ -194,16 +194,21 @@ TEST(UedificioHuecos, ObstaculosDelSurYSeparacionMinima) {
   g.GetColumna(3)->AnadeVentanas(2, p.Activo().GetRecinto(0));
   g.GetColumna(3)->SeparacionVentanas = 1.0f;
   p.w->CargaPaginaHuecos();
+  auto& dialogo = v.rec;
+  dialogo.messages.clear();
   p.Pulsa(p.w->BBOrientacion[2]);  // BB_S
   ASSERT_TRUE(p.w->GBObstaculos->isVisible());
   EXPECT_EQ(T(p.w->EOrientacion), "S");
-  EXPECT_EQ(T(p.w->ESVent), "1,50");
-  EXPECT_FLOAT_EQ(g.GetColumna(3)->SeparacionVentanas, 1.5f);
+  // MENDED: the stored spacing below the windows' height is shown and told, not raised.
+  EXPECT_EQ(T(p.w->ESVent), "1,00");
+  EXPECT_FLOAT_EQ(g.GetColumna(3)->SeparacionVentanas, 1.0f);
+  ASSERT_EQ(dialogo.messages.size(), 1u);
+  EXPECT_NE(dialogo.messages[0].text.find("(1,00 m) es menor que la altura de las ventanas (1,50 m)"),
+            std::string::npos);
   EXPECT_TRUE(p.w->EhObst[2]->isVisible());   // EhS
   EXPECT_TRUE(p.w->EhObst[1]->isVisible());   // EhSO
   EXPECT_TRUE(p.w->EhObst[3]->isVisible());   // EhSE
   EXPECT_FALSE(p.w->EhObst[0]->isVisible());  // EhO
-  auto& dialogo = v.rec;
   dialogo.messages.clear();
   p.Escribe(p.w->EdObst[2], "12,3456");
   EXPECT_EQ(T(p.w->EdObst[2]), "12,35");
@@ -230,6 +235,39 @@ TEST(UedificioHuecos, ObstaculosDelSurYSeparacionMinima) {
   // A column without windows opens nothing.
   p.Pulsa(p.w->BBOrientacion[0]);
   EXPECT_FALSE(p.w->GBObstaculos->isVisible());
+}
+
+// Opening the obstacles of each column and closing them, or committing the page, with nothing
+// typed leaves the column as it was: a spacing below the height, and every obstacle.
+TEST(UedificioHuecos, AbrirYCerrarObstaculosSinTeclearNoGuardaNada) {
+  const auto campos = [](const ColumnaHuecos& c) {
+    return std::array{c.SeparacionVentanas,      c.DistanciaObstaculoEste, c.DistanciaObstaculoFrente,
+                      c.DistanciaObstaculoOeste, c.AlturaObstaculoEste,    c.AlturaObstaculoFrente,
+                      c.AlturaObstaculoOeste};
+  };
+  for (int columna = 0; columna < 5; ++columna)
+    for (bool cierraConBoton : {true, false}) {
+      SCOPED_TRACE(::testing::Message() << "columna " << columna << (cierraConBoton ? " Aceptar" : " GuardaTodo"));
+      VentanaPrueba v;
+      Pagina p(v);
+      Huecos& g = p.Grupo(0);
+      g.Alto_m = 2.0f;
+      ColumnaHuecos& c = *g.GetColumna(columna + 1);
+      c.AnadeVentanas(3, p.Activo().GetRecinto(0));
+      c.SeparacionVentanas = 0.5f;
+      c.DistanciaObstaculoFrente = 7.25f;
+      c.AlturaObstaculoOeste = 3.5f;
+      const auto antes = campos(c);
+      p.w->CargaPaginaHuecos();
+      p.Pulsa(p.w->BBOrientacion[static_cast<std::size_t>(columna)]);
+      ASSERT_TRUE(p.w->GBObstaculos->isVisible());
+      EXPECT_EQ(T(p.w->ESVent), "0,50");
+      if (cierraConBoton)
+        p.Pulsa(p.w->BBObstaculos);
+      else
+        p.w->GuardaTodo();
+      EXPECT_EQ(campos(*g.GetColumna(columna + 1)), antes);
+    }
 }
 
 TEST(UedificioHuecos, GraficoDeSombraSieteSeriesDeVeinticuatroPuntos) {

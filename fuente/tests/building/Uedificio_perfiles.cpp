@@ -125,7 +125,7 @@ TEST(UedificioPerfiles, ResidencialEnCertificacionNoSeEdita) {
   EXPECT_EQ(p.Celda(p.w->SGUso[1], 1, 0), "Ocup.Sen.(W/m2)");
   EXPECT_EQ(p.Celda(p.w->SGUso[2], 0, 0), "Ocup.Sen.(W/m2)");
   EXPECT_EQ(p.Celda(p.w->SGUso[1], 1, 1), edificio::TextoPerfil(p.Datos().Perfil(PerfilC1, 1, 1), 2, ','));
-  EXPECT_EQ(p.Celda(p.w->SGControlMeses, 0, 10), "Ocubre");
+  EXPECT_EQ(p.Celda(p.w->SGControlMeses, 0, 10), "Octubre");
   EXPECT_EQ(p.Celda(p.w->SGControlMeses, 1, 1), p.Datos().AccionMes[1]);
 }
 
@@ -156,11 +156,11 @@ TEST(UedificioPerfiles, EditarCopiarYAceptarCambiaSoloEsosValores) {
   EXPECT_FALSE(w.sEspesor[1]->isVisible());
   EXPECT_TRUE(w.sEspesor[3]->isVisible());
 
-  // "Copiar Laborable" beside "Sabado", then "Aceptar modificaciones".
+  // "Copiar Laborable" beside "Sábado", then "Aceptar modificaciones".
   QPushButton* copia = w.findChild<QPushButton*>("Button8");
   ASSERT_TRUE(copia);
   copia->click();
-  EXPECT_EQ(p.Celda(w.SGUso[2], 0, 8), "12,5");  // page row 1 is grid row 0 of "Sabado"
+  EXPECT_EQ(p.Celda(w.SGUso[2], 0, 8), "12,5");  // page row 1 is grid row 0 of "Sábado"
   w.BitBtn63->click();
   EXPECT_FALSE(w.sEspesor[3]->isVisible());
 

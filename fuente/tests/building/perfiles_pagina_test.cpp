@@ -64,7 +64,7 @@ TEST(PerfilesPagina, RotulosYFormatoPorUso) {
   EXPECT_EQ(RotulosFilas(false)[7], "Cons.ACS (%/dia)");
   EXPECT_EQ(RotulosFilas(true)[1], "Ocupación(%)");
   EXPECT_EQ(RotulosFilas(true)[2], "Ocup.Lat.(%)");  // MENDED: the row changes the latent occupancy
-  EXPECT_EQ(MesesControl()[10], "Ocubre");
+  EXPECT_EQ(MesesControl()[10], "Octubre");
   EXPECT_EQ(MesesCalendario()[10], "Octubre");
 }
 
@@ -175,7 +175,7 @@ TEST(PerfilesPagina, LosSetentaYDosBotonesDeCopia) {
     nombres.insert(b.nombre);
     EXPECT_NE(b.origen, b.destino);
     pares.insert({b.origen, b.destino});
-    const char* rotulos[] = {"",  "Copiar Laborable", "Copiar Sabado", "Copiar Domingo", "E1", "E2", "E3", "E4", "E5",
+    const char* rotulos[] = {"",  "Copiar Laborable", "Copiar Sábado", "Copiar Domingo", "E1", "E2", "E3", "E4", "E5",
                              "E6"};
     EXPECT_EQ(b.rotulo, rotulos[b.origen]) << b.nombre;
   }

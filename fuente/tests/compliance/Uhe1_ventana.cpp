@@ -68,6 +68,21 @@ TEST(Uhe1Ventana, CadaEdificioMuestraSusVeredictos) {
     // The residential house is exempt from HE3; the office is not.
     EXPECT_EQ(T(w->LabelHE3[0]) == "No es de aplicación en edificios residenciales",
               std::string(nombre) != "oficina_C2");
+    // The HE4 page shows what the building's hot-water demand rests on: a dwelling's
+    // occupants and dwellings, an office's persons and litres per person.
+    const cumplimiento::ResultadoHE4& he4 = w->Resultados()->he4;
+    const bool oficina = std::string(nombre) == "oficina_C2";
+    QLineEdit* const edits[] = {w->EditNP, w->EditNVT, w->EditFcentra};
+    for (std::size_t i = 0; i < 3; ++i) {
+      EXPECT_EQ(T(w->RotulosBaseHE4[i]), he4.base[i].rotulo) << nombre;
+      EXPECT_FALSE(edits[i]->isHidden()) << nombre << " " << i;
+    }
+    EXPECT_EQ(T(w->RotulosBaseHE4[1]) == "Nº de viviendas", !oficina) << nombre;
+    if (oficina) {
+      EXPECT_EQ(T(w->RotulosBaseHE4[1]), "Litros/día por persona (criterio Oficinas)");
+      EXPECT_EQ(w->EditFcentra->text().toStdString(), "10,00");  // m2 per person
+      EXPECT_NEAR(he4.base[0].valor * he4.base[1].valor, he4.demandaDiaria, 1e-3 * he4.demandaDiaria);
+    }
     // The result tables describe this building.
     const auto vm = platform::openXml(engine::tabla_horaria::CarpetaTablas() / "ValorMaximo.xml", "VALORMAXIMO");
     ASSERT_TRUE(vm.ok);

@@ -45,7 +45,7 @@ struct Abierto {
 };
 
 // The office of the fixtures against the limits of the code's lighting tables: its stored VEEI limit is
-// that of hotel rooms; against the limit Tabla 3.1-HE3 gives offices its VEII fails.
+// that of hotel rooms; against the limit Tabla 3.1-HE3 gives offices its VEEI fails.
 TEST(HE3, OficinaContraSuLimite) {
   Abierto a("oficina_C2");
   DatosGenerales g = a.e().GetDatosGenerales();
@@ -58,7 +58,7 @@ TEST(HE3, OficinaContraSuLimite) {
   EXPECT_NEAR(r.iluminancia, 90, 1e-3);  // 100 x 4,5 W/m2 / VEII 5
   EXPECT_EQ(r.potenciaMaxima, 10);
   EXPECT_EQ(r.etiquetas[3], "Cumple");
-  EXPECT_EQ(r.etiquetas[4], "El VEIIlím es 10,00 (tabla 3.1-HE3)");
+  EXPECT_EQ(r.etiquetas[4], "El VEEIlím es 10,00 (tabla 3.1-HE3)");
   EXPECT_EQ(r.usosVEEI, std::vector<std::string_view>{"Habitaciones de hoteles, hostales, etc."});
   EXPECT_EQ(r.etiquetas[6], "Cumple");
   EXPECT_FALSE(r.resaltada);
@@ -69,7 +69,7 @@ TEST(HE3, OficinaContraSuLimite) {
   ASSERT_NE(oficina, limites.end());
   g.VEIIMax = oficina->limite;
   r = ComprobacionHE3(g, ',');
-  EXPECT_EQ(r.etiquetas[4], "El VEIIlím es 3,00 (tabla 3.1-HE3)");
+  EXPECT_EQ(r.etiquetas[4], "El VEEIlím es 3,00 (tabla 3.1-HE3)");
   EXPECT_EQ(r.usosVEEI.size(), 3u);  // with platforms of stations and exhibition halls
   EXPECT_EQ(r.etiquetas[6], "No cumple");
   EXPECT_TRUE(r.resaltada);
@@ -77,7 +77,7 @@ TEST(HE3, OficinaContraSuLimite) {
   // A limit no use of the table has is said so; the verdict still takes it.
   g.VEIIMax = 7;
   r = ComprobacionHE3(g, ',');
-  EXPECT_EQ(r.etiquetas[4], "El VEIIlím es 7,00, que no es un valor límite de la tabla 3.1-HE3");
+  EXPECT_EQ(r.etiquetas[4], "El VEEIlím es 7,00, que no es un valor límite de la tabla 3.1-HE3");
   EXPECT_TRUE(r.usosVEEI.empty());
   EXPECT_EQ(r.etiquetas[6], "Cumple");
 }
@@ -343,3 +343,45 @@ TEST(CorridaHE, TablasDeResultadosEnterasOSinCambio) {
 }
 
 }  // namespace
+
+// What the HE4 page shows the demand rests on, for each kind of building: a dwelling's
+// occupants, dwellings and centralisation; a tertiary use's persons and litres per person,
+// whose product is its demand; nothing of either when the demand is the typed consumption.
+TEST(HE4, LaBaseDeLaDemandaEsLaDelUso) {
+  const struct {
+    const char* edificio;
+    const char* criterio;  // nullptr: as the fixture has it
+    std::array<const char*, 3> rotulos;
+    bool visibles;
+  } casos[] = {
+      {"casa_D3", nullptr, {"Nº de personas totales", "Nº de viviendas", "Factor de centralizacion"}, true},
+      {"oficina_C2",
+       nullptr,
+       {"Nº de personas (superficie / m2 por persona)", "Litros/día por persona (criterio Oficinas)",
+        "Superficie por persona (m2/persona)"},
+       true},
+      {"oficina_C2",
+       "Otros",
+       {"Nº de personas (superficie / m2 por persona)", "Litros/día por persona (criterio Otros)",
+        "Superficie por persona (m2/persona)"},
+       false},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(std::string(c.edificio) + " " + (c.criterio ? c.criterio : ""));
+    Abierto a(c.edificio);
+    if (c.criterio) {
+      DatosGenerales g = a.e().GetDatosGenerales();
+      g.CriterioACS = c.criterio;
+      a.e().SetDatosGenerales(g);
+    }
+    const cumplimiento::ResultadoHE4 r = cumplimiento::ComprobacionHE4(a.e(), BaseCalculo{}, ',');
+    for (std::size_t i = 0; i < 3; ++i) {
+      EXPECT_EQ(r.base[i].rotulo, c.rotulos[i]);
+      EXPECT_EQ(r.base[i].visible, c.visibles) << i;
+    }
+    if (std::string(c.edificio) == "oficina_C2" && c.visibles) {
+      EXPECT_FLOAT_EQ(r.base[2].valor, a.e().GetDatosGenerales().Nm2_p);
+      EXPECT_NEAR(r.base[0].valor * r.base[1].valor, r.demandaDiaria, 1e-3 * r.demandaDiaria);
+    }
+  }
+}

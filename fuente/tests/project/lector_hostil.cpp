@@ -198,9 +198,9 @@ TEST(LectorHostil, AnUnknownOptionTextKeepsTheDefaultAndIsTold) {
       {"<TipoCalculoHE name=\"Reforma >25% envolvente + Clima + ACS\" />", "<TipoCalculoHE name=\"Reforma\" />",
        "El campo 'Condiciones cálculo CTE: tipo de obra' tiene el texto 'Reforma'", obra, nullptr},
       {"<CombCalor1 name=\"GasNatural\" />", "<CombCalor1 name=\"Gas natural\" />",
-       "El campo 'CombCalor1' tiene el texto 'Gas natural'", combustible, ""},
+       "El campo 'Combustible (Generador1)' tiene el texto 'Gas natural'", combustible, ""},
       {"<Calcular_Renov_h_segun_HS3 name=\"Si\"", "<Calcular_Renov_h_segun_HS3 name=\"Sí\"",
-       "El campo 'Calcular_Renov_h_segun_HS3' tiene el texto 'Sí'", hs3, nullptr},
+       "El campo 'Renovaciones según CTE-HS3 (Si/No)' tiene el texto 'Sí'", hs3, nullptr},
   };
   for (const auto& c : casos) {
     Apertura a(Cambia(base, c.antes, c.despues));
@@ -215,8 +215,9 @@ TEST(LectorHostil, AnUnknownOptionTextKeepsTheDefaultAndIsTold) {
   }
   Apertura servicio(Cambia(base, "<Tipo_sistema name=\"ACS\" />", "<Tipo_sistema name=\"Agua caliente\" />"));
   ASSERT_TRUE(servicio.resultado.abierto);
-  EXPECT_NE(servicio.Avisos().find("tiene el texto 'Agua caliente', que no es ningún tipo de servicio"),
-            std::string::npos)
+  EXPECT_NE(
+      servicio.Avisos().find("tiene el tipo de servicio 'Agua caliente', que no es ninguno de los tipos de servicio"),
+      std::string::npos)
       << servicio.Avisos();
   EXPECT_EQ(servicio.estado.EdificioActivo()->NumSistemasResidenciales(), e0.NumSistemasResidenciales() - 1);
 }
@@ -286,48 +287,59 @@ TEST(LectorHostil, AnUnknownInstallationTextKeepsTheDefaultAndIsTold) {
   const struct {
     const char *antes, *despues;
     Lee leido;
-    const char* queda;  // nullptr: the file's text is kept, with no message
+    const char* queda;   // nullptr: the file's text is kept, with no message
+    const char* rotulo;  // how the systems window labels the field
   } casos[] = {
-      {"<Seleccion name=\"1 Caldera\" />", "<Seleccion name=\"Caldera\" />", campo(0, &I::Seleccion), ""},
+      {"<Seleccion name=\"1 Caldera\" />", "<Seleccion name=\"Caldera\" />", campo(0, &I::Seleccion), "",
+       "Tipo Generador"},
       // A configuration of another service kind.
-      {"<Seleccion name=\"Equipo Split\" />", "<Seleccion name=\"1 Calentador\" />", campo(1, &I::Seleccion), ""},
+      {"<Seleccion name=\"Equipo Split\" />", "<Seleccion name=\"1 Calentador\" />", campo(1, &I::Seleccion), "",
+       "Tipo Generador"},
       {"<TipoGenerador1 name=\"Convencional\" />", "<TipoGenerador1 name=\"Estándar\" />", campo(0, &I::TipoGenerador1),
-       ""},
-      {"<TipoBC1 name=\"Partida\" />", "<TipoBC1 name=\"Split\" />", campo(1, &I::TipoBC1), ""},
-      {"<Emisor name=\"Fancoil\" />", "<Emisor name=\"Fan-coil\" />", campo(1, &I::Emisor), ""},
-      {"<Distribucion name=\"\" />", "<Distribucion name=\"Colector\" />", campo(0, &I::Distribucion), ""},
+       "", "Tipo (Generador1)"},
+      {"<TipoBC1 name=\"Partida\" />", "<TipoBC1 name=\"Split\" />", campo(1, &I::TipoBC1), "",
+       "Bomba de calor (Generador1)"},
+      {"<Emisor name=\"Fancoil\" />", "<Emisor name=\"Fan-coil\" />", campo(1, &I::Emisor), "", "Emisor"},
+      {"<Distribucion name=\"\" />", "<Distribucion name=\"Colector\" />", campo(0, &I::Distribucion), "",
+       "Distribución"},
       {"<Distribucion2 name=\"\" />", "<Distribucion2 name=\"Intercambiador solar\" />", campo(0, &I::Distribucion2),
-       ""},
-      {"<Alimentacion name=\"\" />", "<Alimentacion name=\"Agua de red\" />", campo(0, &I::Alimentacion), ""},
-      {"<Alimentacion4 name=\"\" />", "<Alimentacion4 name=\"Recirculado\" />", campo(0, &I::Alimentacion4), ""},
-      {"<ConsumoEmisor name=\"\" />", "<ConsumoEmisor name=\"Incluido\" />", campo(0, &I::ConsumoEmisor), ""},
-      {"<controlSBZ name=\"Cte\" />", "<controlSBZ name=\"Constante\" />", campo(0, &I::controlSBZ), "Cte"},
-      {"<controlRET name=\"Cte\" />", "<controlRET name=\"Vble\" />", campo(0, &I::controlRET), "Cte"},
+       "", "Conexión"},
+      {"<Alimentacion name=\"\" />", "<Alimentacion name=\"Agua de red\" />", campo(0, &I::Alimentacion), "",
+       "Alimentación"},
+      {"<Alimentacion4 name=\"\" />", "<Alimentacion4 name=\"Recirculado\" />", campo(0, &I::Alimentacion4), "",
+       "Alimentación"},
+      {"<ConsumoEmisor name=\"\" />", "<ConsumoEmisor name=\"Incluido\" />", campo(0, &I::ConsumoEmisor), "",
+       "Ventilador"},
+      {"<controlSBZ name=\"Cte\" />", "<controlSBZ name=\"Constante\" />", campo(0, &I::controlSBZ), "Cte",
+       "Control (bomba SBZ)"},
+      {"<controlRET name=\"Cte\" />", "<controlRET name=\"Vble\" />", campo(0, &I::controlRET), "Cte",
+       "Control (bomba RET)"},
       // Texts of other panels of the same field are kept: an installation keeps what its panel stored.
       {"<Distribucion name=\"\" />", "<Distribucion name=\"Interacumu+lado_solar\" />", campo(0, &I::Distribucion),
-       nullptr},
-      {"<Emisor name=\"Fancoil\" />", "<Emisor name=\"Unid.Interior\" />", campo(1, &I::Emisor), nullptr},
+       nullptr, ""},
+      {"<Emisor name=\"Fancoil\" />", "<Emisor name=\"Unid.Interior\" />", campo(1, &I::Emisor), nullptr, ""},
   };
   for (const auto& c : casos) {
     Apertura a(Cambia(Residencial(), c.antes, c.despues));
     ASSERT_TRUE(a.resultado.abierto) << c.despues;
     const std::string texto = std::string(c.despues).substr(std::string(c.despues).find('"') + 1);
     const std::string leido = texto.substr(0, texto.find('"'));
-    const std::string elemento = std::string(c.despues).substr(1, std::string(c.despues).find(' ') - 1);
     if (!c.queda) {
       EXPECT_EQ(a.Avisos().find("opciones"), std::string::npos) << c.despues << ": " << a.Avisos();
       EXPECT_EQ(c.leido(*a.estado.EdificioActivo()), leido) << c.despues;
       continue;
     }
-    EXPECT_NE(a.Avisos().find("El campo '" + elemento + "' tiene el texto '" + leido + "'"), std::string::npos)
+    EXPECT_NE(a.Avisos().find("El campo '" + std::string(c.rotulo) + "' tiene el texto '" + leido + "'"),
+              std::string::npos)
         << c.despues << ": " << a.Avisos();
     EXPECT_EQ(c.leido(*a.estado.EdificioActivo()), c.queda) << c.despues;
   }
   // The recirculation hours, kept as the index of "24 horas" or "Consumo".
   Apertura horas(Cambia(Residencial(), "<NHretorno name=\"1\" />", "<NHretorno name=\"7\" />"));
   ASSERT_TRUE(horas.resultado.abierto);
-  EXPECT_NE(horas.Avisos().find("El campo 'NHretorno' tiene el texto '7', que no es ninguna de sus opciones: se "
-                                "mantiene 'Consumo'"),
+  EXPECT_NE(horas.Avisos().find(
+                "El campo 'Funcionamiento (retorno)' tiene el texto '7', que no es ninguna de sus opciones: se "
+                "mantiene 'Consumo'"),
             std::string::npos)
       << horas.Avisos();
   EXPECT_EQ(horas.estado.EdificioActivo()->GetSistemaResidencial(0)->GetInstalacion(0)->NHretorno, 1);

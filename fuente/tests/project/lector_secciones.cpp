@@ -176,8 +176,7 @@ TEST(LectorPuentes, ChoicesHygrometryAndLengths) {
   EXPECT_EQ(c.Def_Puentes_termicos, 2);
   EXPECT_EQ(c.Def_Puentes_termicos_pilares, 0);  // case counts in choices: the default stays, and is told
   ASSERT_EQ(avisos.size(), 1u);
-  EXPECT_NE(avisos[0].find("'Def_Puentes_termicos_pilares' tiene el texto 'sin pilares'"), std::string::npos)
-      << avisos[0];
+  EXPECT_NE(avisos[0].find("'Puentes térmicos pilares' tiene el texto 'sin pilares'"), std::string::npos) << avisos[0];
   EXPECT_EQ(c.Clase_de_higrometria, 1);
   EXPECT_FLOAT_EQ(c.U_L_Puentes_pilares, 0.75f);
   EXPECT_FLOAT_EQ(c.Perimetro_forjados, 40);

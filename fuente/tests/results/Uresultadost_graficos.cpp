@@ -145,6 +145,13 @@ TEST(UresultadostGraficos, CadaBotonCopiaEImprimeSuGrafico) {
     EXPECT_EQ(imprimir->x(), copiar->x());
     EXPECT_GT(imprimir->y(), copiar->geometry().bottom());
     EXPECT_LT(imprimir->y(), copiar->geometry().bottom() + 6);
+    // The 3D graph is a native window drawn over whatever it lies on: what fills its area (the
+    // graph, or the note where no OpenGL is offered) stands beside the buttons, never under them.
+    if (std::string_view(c.grafico) == "Chart5D")
+      for (const QWidget* h : area->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (h != copiar && h != imprimir && h->isVisible())
+          for (const QPushButton* b : {copiar, imprimir})
+            EXPECT_FALSE(h->geometry().intersects(b->geometry())) << h->objectName().toStdString();
     if (c.grande) {
       EXPECT_LT(copiar->x(), 10);
       EXPECT_GT(imprimir->geometry().bottom(), area->height() - 12);

@@ -209,7 +209,7 @@ TEST(CatalogoHorario, GruposSolarYFotovoltaico) {
     EXPECT_EQ(tiene("Inst.Solar térmica"), c.solar);
     EXPECT_EQ(tiene("Temp.depósito solar TDS3(ºC)"), c.solar);
     EXPECT_FALSE(tiene("Consumo bomba depósito solar BDEPS(Wh)"));
-    EXPECT_EQ(tiene("Fotovoltáica"), c.fv);
+    EXPECT_EQ(tiene("Fotovoltaica"), c.fv);
     if (c.solar) {
       EXPECT_EQ(a.size(), kNodosFijos + 1 + 10 + 3);
     }

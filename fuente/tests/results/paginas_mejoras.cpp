@@ -78,7 +78,7 @@ TEST(PaginasMejoras, ElCatalogoDaCadaRanuraUnaCelda) {
   EXPECT_STREQ(mejoras::TiposDatos()[0].items[5], "Ahorros energ.prim.No renov%");
   EXPECT_STREQ(mejoras::TiposDatos()[1].items[5], "Ahorros energ.prim.No renov %");
   EXPECT_STREQ(mejoras::TiposDatos()[2].items[3], "Ahorros energ.prim.No renov %");
-  EXPECT_STREQ(mejoras::TiposDatos()[3].items[5], "Ahorros energ.prim.No reonv %");
+  EXPECT_STREQ(mejoras::TiposDatos()[3].items[5], "Ahorros energ.prim.No renov %");
   EXPECT_EQ(mejoras::TiposDatos()[2].items[8], nullptr);
   for (const mejoras::TextoCaja& t : mejoras::TextosCajas())
     if (std::string(t.nombre) == "Label123") {

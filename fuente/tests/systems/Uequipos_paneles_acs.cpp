@@ -71,7 +71,7 @@ TEST(UequiposPanelesAguaCaliente, CadaControlEnSuPanel) {
   EXPECT_EQ(u.w->findChild<QLineEdit*>("EACSSCOP")->text().toStdString(), "2,65");
   EXPECT_EQ(u.w->findChild<QLineEdit*>("EditQSRefT")->text().toStdString(), "7,5");
   EXPECT_EQ(u.w->findChild<QLineEdit*>("EControlTeMixto")->toolTip().toStdString(), "Potencia nominal de la caldera");
-  EXPECT_EQ(u.w->findChild<QGroupBox*>("GBGenerador_2Mixto")->title().toStdString(), "Generador1");
+  EXPECT_EQ(u.w->findChild<QGroupBox*>("GBGenerador_2Mixto")->title().toStdString(), "Generador2");
   EXPECT_EQ(u.w->findChild<QGroupBox*>("PACSBCSCOP")->title().toStdString(), "Datos Bomba calor dedicada  NORMA 16147");
   EXPECT_EQ(u.w->findChild<QComboBox*>("RGRetornoT")->itemText(2).toStdString(), "");
   EXPECT_EQ(u.w->findChild<QComboBox*>("RGAlimentacion4")->count(), 5);

@@ -13,8 +13,10 @@
 #include "../app/Uform1_apoyo.h"
 #include "Rutas.h"
 #include "Uequipos_apoyo.h"
+#include "engine/demanda/Reparto.h"
 #include "funbas/Parametros.h"
 #include "model/Edificio.h"
+#include "platform/Numbers.h"
 #include "project/LectorProyecto.h"
 #include "systems/Uequipos.h"
 
@@ -492,3 +494,49 @@ INSTANTIATE_TEST_SUITE_P(CasaBloqueOficina, EntradasRechazadas,
                          [](const auto& info) {
                            return std::string(std::get<0>(info.param)) + "_" + std::get<1>(info.param);
                          });
+
+// A service's stored heating area does not reach the calculation, which shares heating
+// among the services by their capacity; its hot-water area does. The window says so for
+// the service chosen: at 120, 60 and 12 m2 of the house's 120, the heating area the
+// calculation takes stays the whole floor while the hot-water share follows.
+TEST(UequiposVentana, CadaSuperficieDelServicioDiceSiCuenta) {
+  for (const float tecleada : {120.0f, 60.0f, 12.0f}) {
+    SCOPED_TRACE(tecleada);
+    VentanaPrueba v;
+    ASSERT_TRUE(lector::AbreProyecto(v.form->Estado(), pruebas::fixtures() / "edificios" / "casa_D3.xml").abierto);
+    Edificio& e = *v.form->Estado().EdificioActivo();
+    ASSERT_EQ(e.GetSistemaResidencial(0)->GetTipo(), "ACS+Calefaccion");
+    e.GetSistemaResidencial(0)->SetSupACS(tecleada);
+    e.GetSistemaResidencial(0)->SetSupCalefaccion(tecleada);
+    const float suelo = e.GetRecinto(0)->Suelo_habitable_m2;
+    ASSERT_FLOAT_EQ(suelo, 120.0f);
+    const auto areas = engine::demanda::AreasServidas(e, suelo);
+    EXPECT_FLOAT_EQ(areas[0].calefaccion, suelo);
+    EXPECT_FLOAT_EQ(engine::demanda::FraccionesACS(areas, suelo)[0], tecleada / suelo);
+    Ventana u(v);
+    u.Pulsa(1);
+    const std::string texto = u.w->LAreasServicio->text().toStdString();
+    EXPECT_TRUE(u.w->LAreasServicio->isVisible());
+    const std::string m2 = platform::formatFixed(tecleada, 2, ',') + " m2";
+    EXPECT_NE(texto.find("ACS: el servicio abastece " + m2), std::string::npos) << texto;
+    EXPECT_NE(texto.find("(" + m2 + ") es informativa y no interviene en el cálculo"), std::string::npos) << texto;
+    u.Pulsa(0);
+    EXPECT_FALSE(u.w->LAreasServicio->isVisible());
+  }
+  // Every kind created through the window says what its areas are for.
+  const struct {
+    int tipo;  // item of "Añadir tipo de servicio"
+    bool acs, informativa;
+  } casos[] = {{0, false, true}, {1, false, true}, {2, false, true}, {3, true, false}, {4, true, true}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.tipo);
+    VentanaPrueba v;
+    Ventana u(v);
+    Elige(u.w->RGTipoServicioItems, c.tipo);
+    u.w->BitBtn3->click();
+    ASSERT_EQ(u.Activo().NumSistemasResidenciales(), 1);
+    const std::string texto = u.w->LAreasServicio->text().toStdString();
+    EXPECT_EQ(texto.find("ACS: el servicio abastece") != std::string::npos, c.acs) << texto;
+    EXPECT_EQ(texto.find("es informativa y no interviene en el cálculo") != std::string::npos, c.informativa) << texto;
+  }
+}

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFontMetrics>
+#include <QHBoxLayout>
 #include <QLocale>
 #include <QPainter>
 #include <QPrintPreviewDialog>
@@ -126,35 +127,37 @@ VistaSuperficie::VistaSuperficie(const char* nombre, const char* nombreCopiar, c
                                  QWidget* parent)
     : QWidget(parent), GraficoConBotones(this, nombreCopiar, nombreImprimir, Botones::AbajoIzquierda) {
   setObjectName(QString::fromUtf8(nombre));
-  (new QVBoxLayout(this))->setContentsMargins(0, 0, 0, 0);
+  // The graph is a native window, drawn over any sibling it lies under whatever their stacking
+  // (some X servers): the buttons stand in a column of their own beside it, never on it.
+  auto* fila = new QHBoxLayout(this);
+  fila->setContentsMargins(0, 0, 0, 0);
+  fila->setSpacing(4);
+  auto* botones = new QVBoxLayout;
+  botones->setContentsMargins(4, 0, 0, 6);
+  botones->setSpacing(1);
+  botones->addStretch(1);
+  botones->addWidget(BotonCopiar());
+  botones->addWidget(BotonImprimir());
+  fila->addLayout(botones);
+  contenido_ = new QVBoxLayout;
+  contenido_->setContentsMargins(0, 0, 0, 0);
+  fila->addLayout(contenido_, 1);
 }
 
 void VistaSuperficie::PonSuperficie(Q3DSurface* g) {
   if (superficie_) return;
   superficie_ = g;
   LocalizaNumeros(g);
-  layout()->addWidget(QWidget::createWindowContainer(g, this));
-  // The graph's native window covers whatever is painted on the area: the buttons are
-  // windows of their own, above it.
-  for (QPushButton* b : {BotonCopiar(), BotonImprimir()}) {
-    b->setAttribute(Qt::WA_DontCreateNativeAncestors);
-    b->setAttribute(Qt::WA_NativeWindow);
-    b->raise();
-  }
+  QWidget* grafico = QWidget::createWindowContainer(g, this);
+  grafico->setObjectName("Grafico3D");
+  contenido_->addWidget(grafico);
 }
 
-void VistaSuperficie::PonAviso(QWidget* aviso) {
-  layout()->addWidget(aviso);
-  // The note keeps clear of the buttons' column, so neither covers the other.
-  QMargins m = layout()->contentsMargins();
-  m.setLeft(std::max(m.left(), BotonCopiar()->width() + 8));
-  layout()->setContentsMargins(m);
-  BotonCopiar()->raise();
-  BotonImprimir()->raise();
-}
+void VistaSuperficie::PonAviso(QWidget* aviso) { contenido_->addWidget(aviso); }
 
 QImage VistaSuperficie::Imagen() {
   if (superficie_) {
+    // Drawn again at the whole area's size: the copy and the page hold the graph alone.
     const qreal escala = devicePixelRatioF();
     QImage imagen = superficie_->renderToImage(0, size() * escala);
     if (!imagen.isNull()) {
@@ -163,11 +166,6 @@ QImage VistaSuperficie::Imagen() {
     }
   }
   return CapturaSinBotones();
-}
-
-void VistaSuperficie::resizeEvent(QResizeEvent* e) {
-  QWidget::resizeEvent(e);
-  ColocaBotones();
 }
 
 PrevisualizadorGrafico::PrevisualizadorGrafico(const char* nombre, QWidget* ventana) : QObject(ventana) {

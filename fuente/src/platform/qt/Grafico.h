@@ -13,6 +13,7 @@ class Q3DSurface;
 class QPaintDevice;
 class QPainter;
 class QPushButton;
+class QVBoxLayout;
 
 namespace platform::qt {
 
@@ -81,7 +82,7 @@ class VistaSuperficie : public QWidget, public GraficoConBotones {
  public:
   VistaSuperficie(const char* nombre, const char* nombreCopiar, const char* nombreImprimir, QWidget* parent = nullptr);
 
-  // The graph fills the area under the buttons; given once, as it needs OpenGL.
+  // The graph fills the area beside the buttons; given once, as it needs OpenGL.
   void PonSuperficie(Q3DSurface* g);
   Q3DSurface* Superficie() const { return superficie_; }
   // What fills the area where no graph can be drawn.
@@ -89,11 +90,9 @@ class VistaSuperficie : public QWidget, public GraficoConBotones {
 
   QImage Imagen() override;
 
- protected:
-  void resizeEvent(QResizeEvent* e) override;
-
  private:
   Q3DSurface* superficie_ = nullptr;
+  QVBoxLayout* contenido_ = nullptr;  // where the graph or the note goes
 };
 
 // The print previewer a window shares among its charts. It holds no chart until a print

@@ -25,6 +25,7 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStyleOption>
 #include <QTabBar>
 #include <QTabWidget>
@@ -383,6 +384,33 @@ void DefectosCeldas(const QTableView& t, const std::string& n, std::vector<std::
   }
 }
 
+// A picture shown at its own size in a label smaller than it: the label cuts it.
+void DefectosImagen(const QLabel& l, const std::string& n, std::vector<std::string>& d) {
+  if (l.pixmap().isNull() || l.hasScaledContents()) return;
+  const QSize imagen = l.pixmap().deviceIndependentSize().toSize();
+  const QSize sitio = l.contentsRect().size();
+  if (imagen.width() > sitio.width() + 1 || imagen.height() > sitio.height() + 1)
+    d.push_back(n + " imagen de " + std::to_string(imagen.width()) + "x" + std::to_string(imagen.height()) +
+                " px cortada en " + std::to_string(sitio.width()) + "x" + std::to_string(sitio.height()));
+}
+
+// A scrolled control (a grid, a list) whose content is larger than what it shows, with the
+// bar that would reach the rest switched off or hidden: what lies past the edge is cut.
+void DefectosSinBarra(const QAbstractScrollArea& a, const std::string& n, std::vector<std::string>& d) {
+  for (const auto& [barra, sentido] :
+       {std::pair{a.verticalScrollBar(), "alto"}, std::pair{a.horizontalScrollBar(), "ancho"}})
+    if (barra && barra->maximum() > barra->minimum() && !barra->isVisible())
+      d.push_back(n + " tiene más " + sentido + " que lo que muestra y no tiene barra para verlo");
+}
+
+// A page scrolled both ways: a screen's width holds every page, so a page wider than its
+// room only once it scrolls down is a page whose width was not fitted.
+void DefectosDosSentidos(const QScrollArea& s, const std::string& n, std::vector<std::string>& d) {
+  if (s.verticalScrollBar()->isVisible() && s.horizontalScrollBar()->isVisible())
+    d.push_back(n + " se desplaza en los dos sentidos: su contenido " +
+                (s.widget() ? Rect(s.widget()->geometry()) : std::string()) + " en " + Rect(s.viewport()->rect()));
+}
+
 // A window whose content does not fit it shows that content through scroll bars: what
 // lies past them is cut.
 void DefectosDesplazamiento(const QWidget& ventana, std::vector<std::string>& d) {
@@ -421,6 +449,10 @@ std::vector<std::string> DefectosVisibles(const QWidget& ventana) {
                   std::to_string(m.altoDisponible));
     if (const auto* g = qobject_cast<const QChartView*>(w)) DefectosGrafico(*g, n, d);
     if (const auto* t = qobject_cast<const QTableView*>(w)) DefectosCeldas(*t, n, d);
+    if (const auto* l = qobject_cast<const QLabel*>(w)) DefectosImagen(*l, n, d);
+    if (const auto* s = qobject_cast<const QScrollArea*>(w)) DefectosDosSentidos(*s, n, d);
+    if (const auto* a = qobject_cast<const QAbstractScrollArea*>(w); a && !qobject_cast<const QChartView*>(w))
+      DefectosSinBarra(*a, n, d);
     if (const auto* t = qobject_cast<const QTabWidget*>(w)) {
       const QTabBar* barra = t->tabBar();
       int ancho = 0;

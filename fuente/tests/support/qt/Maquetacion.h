@@ -2,8 +2,10 @@
 // What a person sees wrong in a window as it stands on the screen: a visible
 // control cut by its parent, a visible control over a visible sibling, a caption
 // or value wider or taller than its control, measured with the control's own font,
-// a window whose content does not fit it, and a chart's text (title, legend, axis,
-// value) cut short, cut off, under a button of the chart or over another text.
+// a picture larger than its label, a grid or list larger than it shows with no bar
+// to reach the rest, a window whose content does not fit it, and a chart's text
+// (title, legend, axis, value) cut short, cut off, under a button of the chart or
+// over another text.
 
 #include <QWidget>
 #include <functional>
