@@ -324,7 +324,10 @@ TEST(GuardadoPar, LoQueNoEsUnFicheroEnElParNoCuelga) {
   if (hijo == 0) {
     ::alarm(10);
     const Abierto a = Abre(dir / "casa.xml");
-    ::_exit(a.abierto && a.base == "uno" && Dice(a, "'casa_M.xml' no es un fichero") ? 0 : 1);
+    ::_exit(a.abierto && a.base == "uno" &&
+                    Dice(a, "'casa_M.xml', el nombre del fichero del edificio mejorado, no es un fichero normal")
+                ? 0
+                : 1);
   }
   int e = 0;
   ::waitpid(hijo, &e, 0);
