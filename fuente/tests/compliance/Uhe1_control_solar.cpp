@@ -10,6 +10,7 @@
 #include <QTableWidget>
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 
 #include "Uhe1_apoyo.h"
@@ -222,6 +223,13 @@ TEST(Uhe1ControlSolar, CadaHuecoEnPaginaEInforme) {
     ASSERT_TRUE(p.trabajo) << p.mensaje;
     EXPECT_EQ(Clase(VeredictoInforme(p.trabajo->contenido, "Control solar q")), c.clase);
     EXPECT_EQ(CeldaInforme(p.trabajo->contenido, "Control solar q", 0), cifra);
+    // TALVO_GUARDA_INFORMES=folder keeps the report of a diagonal facade to look at.
+    if (const char* d = std::getenv("TALVO_GUARDA_INFORMES"); d && c.fila) {
+      const informe::ResultadoInforme r = informe::EscribeInforme(*p.trabajo);
+      ASSERT_TRUE(r.escrito) << r.mensaje;
+      std::filesystem::copy_file(p.trabajo->pdf, std::filesystem::path(d) / (std::string("qsol_") + c.fila + ".pdf"),
+                                 std::filesystem::copy_options::overwrite_existing);
+    }
   }
 }
 
