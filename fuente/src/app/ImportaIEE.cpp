@@ -713,6 +713,8 @@ int ColumnaDeOrientacion(std::string_view o) {
   static constexpr std::string_view kTextos[] = {"N", "O", "SO", "S", "SE", "E"};
   for (int i = 0; i < 6; ++i)
     if (o == kTextos[i]) return i;
+  if (o == "NE") return kColumnaNorEste;
+  if (o == "NO") return kColumnaNorOeste;
   return o == "Hz" ? 7 : -1;
 }
 

@@ -54,6 +54,9 @@ using platform::qt::S;
 
 namespace {
 
+// Window column of each count edit (ENHueco): the facades N to E, the horizontal, NE and NO.
+constexpr int kColumnasEdits[9] = {0, 1, 2, 3, 4, 5, 7, kColumnaNorEste, kColumnaNorOeste};
+
 constexpr const char* kBlanco = "background-color: white;";
 constexpr const char* kPlata = "background-color: silver;";
 constexpr const char* kRojo = "background-color: red;";
@@ -309,19 +312,22 @@ void TDefEdificio::ConstruyeHuecos() {
   GBVentanasSombra = Nombrado(new QGroupBox("Nº de huecos por orientación"), "GBVentanasSombra");
   {
     auto* g = new QGridLayout(GBVentanasSombra);
-    static const char* const kEtiquetas[6] = {"Label488", "Label487", "Label486", "Label485", "Label484", "Label483"};
-    static const char* const kEdits[7] = {"ENHUECON",  "ENHUECOO", "ENHUECOSO", "ENHUECOS",
-                                          "ENHUECOSE", "ENHUECOE", "ENHUECOH"};
-    for (int i = 0; i < 6; ++i) {
+    static const char* const kEtiquetas[8] = {"Label488", "Label487", "Label486", "Label485",
+                                              "Label484", "Label483", "Label482", "Label481"};
+    static const char* const kEdits[9] = {"ENHUECON", "ENHUECOO", "ENHUECOSO", "ENHUECOS", "ENHUECOSE",
+                                          "ENHUECOE", "ENHUECOH", "ENHUECONE", "ENHUECONO"};
+    // Grid row of each edit: the facades N to E, then NE and NO, the horizontal last.
+    static constexpr int kFila[9] = {0, 1, 2, 3, 4, 5, 8, 6, 7};
+    for (int i = 0; i < 8; ++i) {
       LabelFila[i] = Etiqueta(kEtiquetas[i], "");
       g->addWidget(LabelFila[i], i, 0);
     }
     Label490 = Etiqueta("Label490", "Horizontal........");
-    g->addWidget(Label490, 6, 0);
-    for (int i = 0; i < 7; ++i) {
+    g->addWidget(Label490, 8, 0);
+    for (int i = 0; i < 9; ++i) {
       ENHueco[i] = Edit(kEdits[i], "0");
       ENHueco[i]->setMaximumWidth(50);
-      g->addWidget(ENHueco[i], i, 1);
+      g->addWidget(ENHueco[i], kFila[i], 1);
     }
     BB_N = Nombrado(new QPushButton("Asignar"), "BB_N");
     g->addWidget(BB_N, 0, 2);
@@ -330,7 +336,7 @@ void TDefEdificio::ConstruyeHuecos() {
       g->addWidget(BBOrientacion[i], i + 1, 2);
     }
     BB_Claraboya = Nombrado(new QPushButton("Asignar"), "BB_Claraboya");
-    g->addWidget(BB_Claraboya, 6, 2);
+    g->addWidget(BB_Claraboya, 8, 2);
   }
   Panel7 = Nombrado(new QWidget, "Panel7");
   {
@@ -765,8 +771,7 @@ void TDefEdificio::CargaPaginaHuecos() {
   PonNumero(EVARFSI, h.Valor_multiplicativo_FS_invierno, 2);
   PonNumero(EVARUV, h.Valor_multiplicativo_U_verano, 2);
   PonNumero(EVARUI, h.Valor_multiplicativo_U_invierno, 2);
-  constexpr int kColumnas[7] = {0, 1, 2, 3, 4, 5, 7};
-  for (int i = 0; i < 7; ++i) ENHueco[i]->setText(QString::number(h.GetColumna(kColumnas[i])->NumVentanas()));
+  for (int i = 0; i < 9; ++i) ENHueco[i]->setText(QString::number(h.GetColumna(kColumnasEdits[i])->NumVentanas()));
   PonNumero(EAncho, h.Ancho_m, 2);
   PonNumero(EAlto, h.Alto_m, 2);
   PonNumero(ERetranqueo, h.Retranqueo_m, 2);
@@ -843,9 +848,9 @@ void TDefEdificio::MuestraFactorSolarHueco() {
 void TDefEdificio::MuestraFilasTipoHueco(int tipo) {
   const DatosGenerales dg = Activo().GetDatosGenerales();
   const bool fachada = tipo == 0 || tipo == 1;
-  static const char* const kOri[6] = {"N", "O", "SO", "S", "SE", "E"};
+  static const char* const kOri[8] = {"N", "O", "SO", "S", "SE", "E", "NE", "NO"};
   // The orientation ends the caption: trailing dots read as a caption cut short.
-  for (int i = 0; i < 6; ++i) LabelFila[i]->setText(QString::fromUtf8(fachada ? "Ventana " : "Inclinada ") + kOri[i]);
+  for (int i = 0; i < 8; ++i) LabelFila[i]->setText(QString::fromUtf8(fachada ? "Ventana " : "Inclinada ") + kOri[i]);
   ENHueco[6]->setVisible(!fachada);
   Label490->setVisible(!fachada);
   for (QWidget* w : {static_cast<QWidget*>(EOB), static_cast<QWidget*>(ERetranqueo), static_cast<QWidget*>(Label308)})
@@ -988,9 +993,8 @@ void TDefEdificio::ENHUECONExit() {
 void TDefEdificio::GuardaNumeroVentanas() {
   Edificio& e = Activo();
   Huecos& h = *e.GetHuecos(GrupoSeleccionado() - 1);
-  constexpr int kColumnas[7] = {0, 1, 2, 3, 4, 5, 7};
-  for (int i = 0; i < 7; ++i) {
-    ColumnaHuecos& c = *h.GetColumna(kColumnas[i]);
+  for (int i = 0; i < 9; ++i) {
+    ColumnaHuecos& c = *h.GetColumna(kColumnasEdits[i]);
     if (!Cambiado(ENHueco[i])) continue;
     // A refused count keeps the windows the column has.
     const float v = Tecleado(ENHueco[i], "NVentanas", static_cast<float>(c.NumVentanas()));

@@ -363,9 +363,18 @@ ResultadoControlSolar ComprobacionControlSolar(const Edificio& e, const huecos::
   r.limite = ind.qLimite;
   r.aplica = EsSI(e, "HE1Kq");
   r.cumple = !(r.ratio > r.limite);
-  constexpr const char* kFilas[7] = {"Norte", "Oeste", "SurOeste", "Sur", "SurEste", "Este", "Hz."};
+  // The facades round the compass from north, the horizontal last; `k` is the row's place in
+  // the irradiation order (N, O, SO, S, SE, E, Horiz, NE, NO).
+  struct Fila {
+    const char* nombre;
+    std::size_t k;
+  };
+  constexpr Fila kFilas[huecos::kNumIrradiaciones] = {{"Norte", 0},   {"Oeste", 1},    {"SurOeste", 2},
+                                                      {"Sur", 3},     {"SurEste", 4},  {"Este", 5},
+                                                      {"NorEste", 7}, {"NorOeste", 8}, {"Hz.", 6}};
   r.rejilla[0] = {"", "Av*Hsol,julio", "qsol,julio"};
-  for (std::size_t i = 0; i < 7; ++i) r.rejilla[i + 1] = {kFilas[i], F(r.AvH[i], 5, 2, sep), F(r.q[i], 5, 2, sep)};
+  for (std::size_t i = 0; i < huecos::kNumIrradiaciones; ++i)
+    r.rejilla[i + 1] = {kFilas[i].nombre, F(r.AvH[kFilas[i].k], 5, 2, sep), F(r.q[kFilas[i].k], 5, 2, sep)};
   r.textoRatio = "Valor de suma (qsol,julio)/A = " + F(r.ratio, 4, 3, sep);
   r.textoLimite = "Valor limite " + platform::complianceFixed(r.limite, 4, 0, sep) + " [kWh/m2]";
   return r;

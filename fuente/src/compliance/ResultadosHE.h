@@ -24,6 +24,8 @@
 #include <string_view>
 #include <vector>
 
+#include "dominio/IrradiacionJulio.h"
+
 class Edificio;
 struct EstadoPrograma;
 
@@ -96,11 +98,11 @@ struct ResultadoN50 {
 };
 
 struct ResultadoControlSolar {
-  std::array<double, 7> AvH{}, q{};  // Norte, Oeste, SurOeste, Sur, SurEste, Este, Hz.
+  std::array<double, huecos::kNumIrradiaciones> AvH{}, q{};  // Norte, Oeste, SurOeste, Sur, SurEste, Este, Hz., NE, NO
   double suma = 0, ratio = 0, limite = 2.0;
   bool aplica = true;  // "HE1Kq"
   bool cumple = true;
-  std::array<std::array<std::string, 3>, 8> rejilla;  // SGqjulio_A
+  std::array<std::array<std::string, 3>, huecos::kNumIrradiaciones + 1> rejilla;  // SGqjulio_A
   std::string textoRatio, textoLimite;
 };
 

@@ -234,11 +234,11 @@ QWidget* THE1::ConstruyeHE1() {
     izq->addStretch(1);
     auto* der = new QVBoxLayout();
     der->addWidget(Texto("Label21", "Valor de qsol,julio/A (tabla 3.1.2)", c, 10, true));
-    SGqjulio_A = Rejilla("SGqjulio_A", 3, 8, c);
+    constexpr int kFilasQ = huecos::kNumIrradiaciones + 1;
+    SGqjulio_A = Rejilla("SGqjulio_A", 3, kFilasQ, c);
     Anchos(SGqjulio_A, {90, 100, 100});
-    SGqjulio_A->setFixedHeight(8 * 18 + 6);
+    SGqjulio_A->setFixedHeight(kFilasQ * 18 + 6);
     der->addWidget(SGqjulio_A);
-    der->addWidget(Texto("Label22", "Orientaciones NE y NO se toman como N", c, 8));
     der->addWidget(Texto("Label23", "Claraboyas se toman como horizontales", c, 8));
     Labelq_A1 = Texto("Labelq_A1", "Valor de q/A", c, 9, true);
     der->addWidget(Labelq_A1);
@@ -424,7 +424,7 @@ void THE1::LlenaHE1() {
   LabelVAlimite3->setText(Q(r.n50.textoObtencion));
   LabelVAlimite2->setText(Q(r.n50.textoLimite));
   Labelnv52->setText(Q(r.n50.textoComparacion));
-  for (int i = 0; i < 8; ++i)
+  for (int i = 0; i < static_cast<int>(r.solar.rejilla.size()); ++i)
     for (int k = 0; k < 3; ++k) Celda(SGqjulio_A, i, k, r.solar.rejilla[i][k], k ? Qt::AlignRight : Qt::AlignLeft);
   Labelq_A1->setText(Q(r.solar.textoRatio));
   Label25->setText(Q(r.solar.textoLimite));

@@ -131,8 +131,9 @@ constexpr std::string_view kClasesVinfCaja[] = {"Estanco", "0,2 mm rendija", "0,
 constexpr float kUCaja[3] = {3.5f, 1.3f, 0.8f};
 constexpr float kVinfCaja[3] = {0.0f, 1.0f, 2.0f};
 
-constexpr std::string_view kEtiquetasColumna[8] = {"Norte  (",   "Oeste  (", "SurOeste  (", "Sur  (",
-                                                   "SurEste  (", "Este  (",  "Sombra  (",   "Horizontal  ("};
+constexpr std::string_view kEtiquetasColumna[NumColumnasHuecos] = {"Norte  (",   "Oeste  (", "SurOeste  (", "Sur  (",
+                                                   "SurEste  (", "Este  (",  "Sombra  (",   "Horizontal  (",
+                                                   "NorEste  (", "NorOeste  ("};
 // clang-format on
 
 }  // namespace

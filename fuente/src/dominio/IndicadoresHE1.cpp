@@ -1,5 +1,7 @@
 #include "dominio/IndicadoresHE1.h"
 
+#include <utility>
+
 #include "dominio/CatalogoHuecos.h"
 #include "dominio/IrradiacionJulio.h"
 #include "dominio/TablasLimites.h"
@@ -26,8 +28,11 @@ constexpr int kSueloExt[2] = {34, 35};
 
 float UComposicion(const Edificio& e, int slot) { return ComoSeMuestra(e.GetComposicion(slot)->U, 2); }
 
-// Vertical orientations in the order of the window columns 0 to 5, as the shading functions name them.
-constexpr const char* kOrientaciones[6] = {"N", "O", "SO", "S", "SE", "E"};
+// Vertical orientations of the facade columns (0 to 5, then 8 NE and 9 NO), as the shading
+// functions name them: DA DB-HE/1 Tablas 16 to 18 have no NE/NO row and give north-facing
+// openings the simplified factor 1, which those functions return for "N", "NE" and "NO".
+constexpr std::array<std::pair<int, const char*>, 8> kFachadas{
+    {{0, "N"}, {1, "O"}, {2, "SO"}, {3, "S"}, {4, "SE"}, {5, "E"}, {kColumnaNorEste, "NE"}, {kColumnaNorOeste, "NO"}}};
 
 }  // namespace
 
@@ -66,10 +71,10 @@ LimitesIndicadores LimitesDeZona(const TablasLimites& tablas, std::string_view z
   l.radiacion = IrradiacionJulio(zona);
   // A zone they lack (alfa4c) keeps the program's figures for its climate file, and is told.
   if (const FilaLimites* f = l.radiacion ? nullptr : tablas.Fila(kFormaRadJulio, zona)) {
-    std::array<float, 7> rad{};
+    std::array<float, kNumIrradiaciones> rad{};
     bool completa = true;
-    constexpr const char* kAtributos[7] = {"N", "O", "SO", "S", "SE", "E", "Horiz"};
-    for (std::size_t i = 0; i < 7; ++i) {
+    constexpr const char* kAtributos[kNumIrradiaciones] = {"N", "O", "SO", "S", "SE", "E", "Horiz", "NE", "NO"};
+    for (std::size_t i = 0; i < kNumIrradiaciones; ++i) {
       const auto v = f->Valor(kAtributos[i]);
       completa = completa && v.has_value();
       rad[i] = v.value_or(0.0f);
@@ -149,7 +154,7 @@ double AreaGrupoHuecos(const Huecos& h) {
 double GananciasSolaresGrupo(const Huecos& g, const LimitesIndicadores& l, std::vector<std::string>* avisos,
                              GananciasPorFila* porFila) {
   if (!l.radiacion) return 0.0;
-  const std::array<float, 7>& rad = *l.radiacion;
+  const std::array<float, kNumIrradiaciones>& rad = *l.radiacion;
   const double a1 = static_cast<double>(g.Ancho_m) * g.Alto_m;
   // DB-HE 2019 Anejo A, q_sol,jul: the glass's g, or with a movable device drawn g_gl;sh;wi of
   // DA DB-HE/1 Tabla 12, which is the figure of glazing and device together (not a factor on g).
@@ -168,21 +173,21 @@ double GananciasSolaresGrupo(const Huecos& g, const LimitesIndicadores& l, std::
   }
   const double vidrio = gvidrio * (100.0 - g.Fraccion_marco_tanto_por_cien) * 0.01 * a1;
   double q = 0;
-  for (int o = 0; o < 6; ++o) {
+  for (const auto& [o, ori] : kFachadas) {
     const int n = g.GetColumna(o)->NumVentanas();
     if (n == 0) continue;
-    const char* ori = kOrientaciones[o];
+    const auto fila = static_cast<std::size_t>(IndiceIrradiacionColumna(o));
     // F_sh,obst: the fixed device and the overhang and setback of DA DB-HE/1 Tablas 16 and 17
     // (1 facing north). It reduces the irradiation of the opening's own orientation: the part in
     // shade receives nothing more (the code's method counts no north irradiation for it).
     const double f = static_cast<double>(TFunBas::FactorSombraFija(g.Indice_tipo_sombra_fija, ori)) *
                      TFunBas::FactorSombraVoladizo(g.Longitud_alero_m, g.Distancia_alero_m, g.Alto_m, ori) *
                      TFunBas::FactorSombraRetranqueo(g.Retranqueo_m, g.Ancho_m, g.Alto_m, ori);
-    const double qo = f * vidrio * n * rad[static_cast<std::size_t>(o)];
+    const double qo = f * vidrio * n * rad[fila];
     q += qo;
     if (porFila) {
-      porFila->AvH[static_cast<std::size_t>(o)] += a1 * n * rad[static_cast<std::size_t>(o)];
-      porFila->q[static_cast<std::size_t>(o)] += qo;
+      porFila->AvH[fila] += a1 * n * rad[fila];
+      porFila->q[fila] += qo;
     }
   }
   if (const int n = g.GetColumna(7)->NumVentanas(); n > 0) {

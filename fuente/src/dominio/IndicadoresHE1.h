@@ -13,6 +13,8 @@
 #include <string_view>
 #include <vector>
 
+#include "dominio/IrradiacionJulio.h"
+
 class Edificio;
 class Huecos;
 class TablasLimites;
@@ -25,8 +27,8 @@ struct LimitesIndicadores {
   std::string zona;
   std::optional<float> K1, K4;    // K limits at compactness 1 and 4 (new or renovation columns)
   std::optional<float> VA2, VA4;  // n50 limits at compactness 2 and 4
-  // July irradiation, kWh/m2 month: N, O, SO, S, SE, E, Horiz.
-  std::optional<std::array<float, 7>> radiacion;
+  // July irradiation, kWh/m2 month: N, O, SO, S, SE, E, Horiz, NE, NO.
+  std::optional<std::array<float, kNumIrradiaciones>> radiacion;
   // The zone is not in the code's tables of July irradiation: `radiacion` is the program's own.
   bool radiacionPropia = false;
   // Movable devices 1 to 13 (the windows page's positions): g_gl;sh;wi of DA DB-HE/1 Tabla 12
@@ -67,9 +69,9 @@ double AreaGrupoHuecos(const Huecos& h);
 // 2019 Anejo A gives q_sol,jul: F_sh,obst x g x (1 - FF) x A x H_sol,jul of the opening's own
 // orientation, g being the glass's own or, with a movable device, g_gl;sh;wi.
 // `avisos` gets a line for a device whose factors the table lacks. `porFila`, when given,
-// adds the group's area x irradiation and gains to its rows N, O, SO, S, SE, E, Horiz.
+// adds the group's area x irradiation and gains to its rows N, O, SO, S, SE, E, Horiz, NE, NO.
 struct GananciasPorFila {
-  std::array<double, 7> AvH{}, q{};
+  std::array<double, kNumIrradiaciones> AvH{}, q{};
 };
 double GananciasSolaresGrupo(const Huecos& g, const LimitesIndicadores& l, std::vector<std::string>* avisos = nullptr,
                              GananciasPorFila* porFila = nullptr);
@@ -78,7 +80,7 @@ struct IndicadoresHE1 {
   // July solar gains per m2 of useful floor area: of the group asked for and of the building.
   std::optional<double> qGrupo, qEdificio;
   double qLimite = 2.0;
-  // Per row N, O, SO, S, SE, E, Horiz, of the whole building.
+  // Per row N, O, SO, S, SE, E, Horiz, NE, NO, of the whole building.
   GananciasPorFila ganancias;
   double K = 0;                       // 0 without any envelope area
   std::optional<double> compacidad;   // V/A, only with an envelope area

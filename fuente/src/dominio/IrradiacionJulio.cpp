@@ -63,11 +63,11 @@ bool MismaZona(std::string_view a, std::string_view b) {
 
 }  // namespace
 
-std::optional<std::array<float, 7>> IrradiacionJulio(std::string_view zona) {
+std::optional<std::array<float, kNumIrradiaciones>> IrradiacionJulio(std::string_view zona) {
   for (const FilaIrradiacion& f : kTabla) {
     if (!MismaZona(f.zona, zona)) continue;
     const auto& h = f.h;
-    return std::array<float, 7>{h[8], h[6], h[5], h[4], h[3], h[2], h[0]};
+    return std::array<float, kNumIrradiaciones>{h[8], h[6], h[5], h[4], h[3], h[2], h[0], h[1], h[7]};
   }
   return std::nullopt;
 }

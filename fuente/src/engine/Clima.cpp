@@ -28,8 +28,10 @@ constexpr std::array<Orientacion, NumPlanos> kPlanos{{
     {30, 90},
 }};
 
-// The glazing planes are the walls and the horizontal, in the same order.
-static_assert(static_cast<int>(HuecoH) == static_cast<int>(Horizontal) && NumPlanosHueco == Horizontal + 1);
+// The first glazing planes are the walls and the horizontal, in the same order.
+static_assert(static_cast<int>(HuecoH) == static_cast<int>(Horizontal));
+// The planes only glazing has: vertical, 45 degrees east and west of north (azimuth 0 south, -90 east).
+constexpr std::array<Orientacion, NumPlanosHueco - HuecoNE> kPlanosDiagonales{{{90, -135}, {90, 135}}};
 
 // Physical bounds of the fields used: a value outside them (or not finite) is
 // no climate, and would overflow the hourly table's figures.
@@ -43,7 +45,7 @@ bool HoraEnRango(const HoraClima& h) {
 }  // namespace
 
 const Orientacion& OrientacionPlano(Plano p) { return kPlanos[p]; }
-const Orientacion& OrientacionHueco(PlanoHueco p) { return kPlanos[p]; }
+const Orientacion& OrientacionHueco(PlanoHueco p) { return p < HuecoNE ? kPlanos[p] : kPlanosDiagonales[p - HuecoNE]; }
 
 // A missing field reads 0; one that is no number reads NaN, so the hour is out of
 // range and the reading ends.
@@ -134,9 +136,10 @@ SolHora CalculaSolHora(float cenit, float azimut, float directaHorizontal, float
   for (int p = 0; p < NumPlanos; ++p)
     s.plano[p] =
         TFunBas::RadiacionSuperficie(kPlanos[p].inclinacion, kPlanos[p].azimut, azimut, cenit, s.directa, s.difusa);
-  for (int p = 0; p < NumPlanosHueco; ++p)
-    s.hueco[p] = TFunBas::RadiacionAcristalamiento(kPlanos[p].inclinacion, kPlanos[p].azimut, azimut, cenit, s.directa,
-                                                   s.difusa);
+  for (int p = 0; p < NumPlanosHueco; ++p) {
+    const Orientacion& o = OrientacionHueco(static_cast<PlanoHueco>(p));
+    s.hueco[p] = TFunBas::RadiacionAcristalamiento(o.inclinacion, o.azimut, azimut, cenit, s.directa, s.difusa);
+  }
   return s;
 }
 

@@ -81,8 +81,9 @@ struct Orientacion {
 };
 const Orientacion& OrientacionPlano(Plano p);
 
-// Glazing planes, in the order the solar step fills them.
-enum PlanoHueco : int { HuecoN, HuecoE, HuecoSE, HuecoS, HuecoSO, HuecoO, HuecoH, NumPlanosHueco };
+// Glazing planes, in the order the solar step fills them: the walls' planes and the
+// horizontal, then the diagonal facades NE and NO, which carry windows only.
+enum PlanoHueco : int { HuecoN, HuecoE, HuecoSE, HuecoS, HuecoSO, HuecoO, HuecoH, HuecoNE, HuecoNO, NumPlanosHueco };
 const Orientacion& OrientacionHueco(PlanoHueco p);
 
 // Solar values of one hour.

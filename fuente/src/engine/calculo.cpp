@@ -63,8 +63,8 @@ constexpr std::array<engine::SerieHoraria calculo::*, th::COND - th::MLIGEROS + 
 
 // Glazing members in PlanoHueco order.
 constexpr std::array<engine::SerieHoraria calculo::*, NumPlanosHueco> kIrad{
-    &calculo::m_IRADN,  &calculo::m_IRADE, &calculo::m_IRADSE, &calculo::m_IRADS,
-    &calculo::m_IRADSO, &calculo::m_IRADO, &calculo::m_IRADH};
+    &calculo::m_IRADN, &calculo::m_IRADE, &calculo::m_IRADSE, &calculo::m_IRADS, &calculo::m_IRADSO,
+    &calculo::m_IRADO, &calculo::m_IRADH, &calculo::m_IRADNE, &calculo::m_IRADNO};
 
 // The hourly table last written to each path by any calculation object: its content is
 // known by the climate it came from and a hash of its use columns, so a load that would

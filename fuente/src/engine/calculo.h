@@ -104,6 +104,7 @@ class calculo : public CalculoBase {
   float m_VentilacionHora1 = 0;
   float m_VentilacionHora3625 = 0;
   SerieHoraria m_IRADN{}, m_IRADO{}, m_IRADSO{}, m_IRADS{}, m_IRADSE{}, m_IRADE{}, m_IRADH{};
+  SerieHoraria m_IRADNE{}, m_IRADNO{};  // diagonal facades (windows only; no column of the hourly table)
   SerieHoraria m_IDIRECTA{};
   SerieHoraria m_IDIFUSA{};
   SerieHoraria m_CENITS{};

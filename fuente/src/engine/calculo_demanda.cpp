@@ -54,7 +54,8 @@ void Vincula(ContextoCalculo& ctx, const calculo& c) {
   so.cubiertaH = &c.m_CLIGEROH;
   so.sueloExt = &c.m_SUELOEXT;
   SeriesSol ss;
-  ss.iradVertical = {&c.m_IRADN, &c.m_IRADO, &c.m_IRADSO, &c.m_IRADS, &c.m_IRADSE, &c.m_IRADE};
+  ss.iradVertical = {&c.m_IRADN,  &c.m_IRADO, &c.m_IRADSO, &c.m_IRADS,
+                     &c.m_IRADSE, &c.m_IRADE, &c.m_IRADNE, &c.m_IRADNO};
   ss.iradH = &c.m_IRADH;
   ss.directa = &c.m_IDIRECTA;
   ss.difusa = &c.m_IDIFUSA;

@@ -12,10 +12,13 @@ class Edificio;
 class Recinto;
 
 // Column positions: 0 Norte, 1 Oeste, 2 SurOeste, 3 Sur, 4 SurEste, 5 Este,
-// 6 Sombra (no page fills it), 7 Horizontal (skylights).
-inline constexpr int NumColumnasHuecos = 8;
+// 6 Sombra (no page fills it), 7 Horizontal (skylights), 8 NorEste, 9 NorOeste
+// (appended last, so every earlier position keeps its meaning).
+inline constexpr int NumColumnasHuecos = 10;
+inline constexpr int kColumnaNorEste = 8;
+inline constexpr int kColumnaNorOeste = 9;
 inline constexpr std::array<const char*, NumColumnasHuecos> NombresOrientacionHuecos = {
-    "Norte", "Oeste", "SurOeste", "Sur", "SurEste", "Este", "Sombra", "Horizontal"};
+    "Norte", "Oeste", "SurOeste", "Sur", "SurEste", "Este", "Sombra", "Horizontal", "NorEste", "NorOeste"};
 
 class ColumnaHuecos {
  public:

@@ -207,7 +207,7 @@ void EscribeDatosEnvolventeTermica(XmlNode& raiz, const Contexto& c) {
   XmlNode huecos = s.addChild("HuecosyLucernarios");
   auto ventanas = [](const Huecos& h) {
     int n = 0;
-    for (int col = 0; col <= 5; ++col) n += h.GetColumna(col)->NumVentanas();
+    for (int col : {0, 1, 2, 3, 4, 5, kColumnaNorEste, kColumnaNorOeste}) n += h.GetColumna(col)->NumVentanas();
     if (h.Tipo_de_hueco == 2) n += h.GetColumna(7)->NumVentanas();
     return n;
   };

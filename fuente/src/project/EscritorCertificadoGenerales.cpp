@@ -85,6 +85,11 @@ std::string PorcentajeAcristalado(const Edificio& e, int columna) {
     if (h.Tipo_de_hueco == 2) continue;  // skylights are not in a facade
     const float hueco = h.Ancho_m * h.Alto_m;
     ventanas += static_cast<float>(h.GetColumna(columna)->NumVentanas()) * hueco;
+    // The walls have six orientations, a NE or NO window's wall is booked with the north
+    // ones: its share goes with theirs.
+    if (columna == 0)
+      for (int d : {kColumnaNorEste, kColumnaNorOeste})
+        ventanas += static_cast<float>(h.GetColumna(d)->NumVentanas()) * hueco;
   }
   float muro = 0;
   const Recinto& z = *e.GetRecinto(0);

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <utility>
 
 #include "model/Edificio.h"
 #include "project/EscritorProyectoFormato.h"
@@ -263,6 +264,11 @@ void EscribeHuecos(XmlNode& talvo, const ContextoProyecto& c) {
       if (*cf.siguiente) Obstaculo(b, nombre, cf.siguiente, col.AlturaObstaculoEste, col.DistanciaObstaculoEste);
     }
     HojaEntera(b, "Numero_lucernarios_Hz", h.GetColumna(7)->NumVentanas());
+    // The diagonal facades only where they hold openings: a file without them reads as none,
+    // and a project without them saves the same bytes as before they existed.
+    for (const auto& [columna, clave] : {std::pair{kColumnaNorEste, "Numero_ventanas_nor_este"},
+                                         std::pair{kColumnaNorOeste, "Numero_ventanas_nor_oeste"}})
+      if (const int n = h.GetColumna(columna)->NumVentanas(); n > 0) HojaEntera(b, clave, n);
   }
 }
 

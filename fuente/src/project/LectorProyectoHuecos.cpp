@@ -111,6 +111,9 @@ const CampoColumna kColumnas[] = {
     {"Ventana_este_altura_obstaculo_este", 5, &C::AlturaObstaculoFrente},
     {"Ventana_este_distancia_obstaculo_este", 5, &C::DistanciaObstaculoFrente},
     {"Numero_lucernarios_Hz", 7, nullptr},
+    // Absent from files written before the diagonal facades: no openings there.
+    {"Numero_ventanas_nor_este", kColumnaNorEste, nullptr},
+    {"Numero_ventanas_nor_oeste", kColumnaNorOeste, nullptr},
 };
 
 // Largest number of windows of one orientation the windows page accepts ("NVentanas").

@@ -55,8 +55,20 @@ float AreaColumna(const Huecos& h, int columna) {
   return h.Alto_m * (h.Ancho_m * static_cast<float>(h.GetColumna(columna)->NumVentanas()));
 }
 
-constexpr std::array<const char*, 6> kOrientaciones = {"N", "O", "SO", "S", "SE", "E"};
-constexpr std::array<const char*, 6> kOrientacionesLucernario = {"30ºN", "30ºO", "30ºSO", "30ºS", "30ºSE", "30ºE"};
+// The facade columns in the listing's order (Huecos.h: 0-5, then 8 NE and 9 NO) with their labels.
+struct ColumnaListado {
+  int columna;
+  const char* fachada;
+  const char* lucernario;
+};
+constexpr std::array<ColumnaListado, 8> kColumnasListado{{{0, "N", "30ºN"},
+                                                          {1, "O", "30ºO"},
+                                                          {2, "SO", "30ºSO"},
+                                                          {3, "S", "30ºS"},
+                                                          {4, "SE", "30ºSE"},
+                                                          {5, "E", "30ºE"},
+                                                          {kColumnaNorEste, "NE", "30ºNE"},
+                                                          {kColumnaNorOeste, "NO", "30ºNO"}}};
 
 }  // namespace
 
@@ -105,7 +117,7 @@ std::vector<HUECO> FilasHuecos(const Edificio& e, Variante v, char separador) {
     const bool lucernario = h.Tipo_de_hueco == 2;
     if (v == Variante::Certificado) {
       float area = 0.0f;
-      for (int col = 0; col < 6; ++col) area += AreaColumna(h, col);
+      for (const ColumnaListado& c : kColumnasListado) area += AreaColumna(h, c.columna);
       if (lucernario) area += AreaColumna(h, 7);
       filas.push_back({nombre, tipo, G(area, 5, 1, separador), u, g, huecos::ModoUHueco(h),
                        huecos::ModoFactorSolarHueco(h), permeabilidad});
@@ -118,17 +130,15 @@ std::vector<HUECO> FilasHuecos(const Edificio& e, Variante v, char separador) {
                        platform::listingFixed(ff * conProteccion, 4, 2, separador), permeabilidad});
     };
     if (!lucernario) {
-      for (int col = 0; col < 6; ++col)
-        if (const float a = AreaColumna(h, col); a > 0.0f)
-          fila(kOrientaciones[static_cast<std::size_t>(col)], a,
-               TFunBas::FactorSombraFija(h.Indice_tipo_sombra_fija, kOrientaciones[static_cast<std::size_t>(col)]));
+      for (const ColumnaListado& c : kColumnasListado)
+        if (const float a = AreaColumna(h, c.columna); a > 0.0f)
+          fila(c.fachada, a, TFunBas::FactorSombraFija(h.Indice_tipo_sombra_fija, c.fachada));
       continue;
     }
     // A skylight's own shading is the one its solar gains are computed with.
     const float ff = TFunBas::FactorSombraLucernario(h.Ancho_m, h.Alto_m, h.Longitud_alero_m);
-    for (int col = 0; col < 6; ++col)
-      if (const float a = AreaColumna(h, col); a > 0.0f)
-        fila(kOrientacionesLucernario[static_cast<std::size_t>(col)], a, ff);
+    for (const ColumnaListado& c : kColumnasListado)
+      if (const float a = AreaColumna(h, c.columna); a > 0.0f) fila(c.lucernario, a, ff);
     if (const float a = AreaColumna(h, 7); a > 0.0f) fila("H", a, ff);
   }
   return filas;

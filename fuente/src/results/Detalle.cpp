@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
+#include <utility>
 
 #include "funbas/Calendario.h"
 #include "funbas/Elementos.h"
@@ -223,6 +224,8 @@ std::string EtiquetaOpaco(const Valores& v) {
 
 std::string SufijoHueco(const std::string& orientacion) {
   static constexpr std::array<const char*, 8> kSufijos{".N", ".O", ".SO", ".S", ".SE", ".E", ".Cl.", ".So."};
+  if (orientacion == "NORESTE") return ".NE";
+  if (orientacion == "NOROESTE") return ".NO";
   const int i = TFunBas::IndiceOrientacion(orientacion);
   return i >= 0 && i < 8 ? kSufijos[static_cast<std::size_t>(i)] : "";
 }
@@ -333,14 +336,16 @@ ModeloDetalle LlenaDetalle(const std::vector<CuotaElemento>& cuotas, float TA, c
               o >= 0 ? std::string("Muros.") + kCodigos[static_cast<std::size_t>(o)] : "Muros.Sin orient.";
           r.Ambos(etiqueta, c.calefaccion, c.refrigeracion);
         }
-        constexpr std::array<std::pair<const char*, const char*>, 8> kHuecos{{{"NORTE", "Huecos.N"},
-                                                                              {"OESTE", "Huecos.O"},
-                                                                              {"SUROESTE", "Huecos.SO"},
-                                                                              {"SUR", "Huecos.S"},
-                                                                              {"SURESTE", "Huecos.SE"},
-                                                                              {"ESTE", "Huecos.E"},
-                                                                              {"HORIZONTAL", "Huecos.Cl"},
-                                                                              {"SOMBRA", "Huecos.So"}}};
+        constexpr std::array<std::pair<const char*, const char*>, 10> kHuecos{{{"NORTE", "Huecos.N"},
+                                                                               {"OESTE", "Huecos.O"},
+                                                                               {"SUROESTE", "Huecos.SO"},
+                                                                               {"SUR", "Huecos.S"},
+                                                                               {"SURESTE", "Huecos.SE"},
+                                                                               {"ESTE", "Huecos.E"},
+                                                                               {"NORESTE", "Huecos.NE"},
+                                                                               {"NOROESTE", "Huecos.NO"},
+                                                                               {"HORIZONTAL", "Huecos.Cl"},
+                                                                               {"SOMBRA", "Huecos.So"}}};
         for (const auto& [orientacion, etiqueta] : kHuecos) {
           Sumas x;
           for (const CuotaElemento& c : cuotas)

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <vector>
 
 #include "funbas/Elementos.h"
 #include "funbas/FunBasEdificio.h"
@@ -162,6 +163,13 @@ float FactorSolarReferencia(std::string_view zona, float fraccion, std::string_v
   return 1.0f;
 }
 
+// The window columns of face o of the walls (0-5): the walls have six orientations, and the
+// north face holds the NE and NO windows too (their walls are booked with its own).
+static std::vector<std::size_t> ColumnasCara(std::size_t o) {
+  if (o == 0) return {0, static_cast<std::size_t>(kColumnaNorEste), static_cast<std::size_t>(kColumnaNorOeste)};
+  return {o};
+}
+
 void VentanasReferencia(Edificio& e, std::string_view zona, int tipologia) {
   Recinto& z = *e.GetRecinto(0);
   std::array<float, 6> area{};
@@ -170,7 +178,8 @@ void VentanasReferencia(Edificio& e, std::string_view zona, int tipologia) {
     const Huecos& h = *e.GetHuecos(g);
     const float una = h.Alto_m * h.Ancho_m;
     for (std::size_t o = 0; o < 6; ++o) {
-      const float a = static_cast<float>(h.Columnas[o].NumVentanas()) * una;
+      float a = 0.0f;
+      for (std::size_t k : ColumnasCara(o)) a += static_cast<float>(h.Columnas[k].NumVentanas()) * una;
       if (h.Tipo_de_hueco == 0 || h.Tipo_de_hueco == 3) area[o] += a;
       if (h.Tipo_de_hueco == 2) lucernarios += a;
     }
@@ -202,20 +211,23 @@ void VentanasReferencia(Edificio& e, std::string_view zona, int tipologia) {
     // The group holds one glass factor: the first face's; every other face scales it to its own.
     bool primera = true;
     for (std::size_t o = 0; o < 6; ++o) {
-      ColumnaHuecos& c = h.Columnas[o];
-      if (!(f[o] > 0.0f) || c.NumVentanas() <= 0) continue;
-      const float uref = UHuecoReferencia(letra, f[o], kOrientaciones[o]);
-      // A window without a U keeps its own: the factor would not be a number.
-      if (u > 0.0f && std::isfinite(u)) c.FactorColumna1 = uref / u;
-      const float vidrio = FactorSolarVidrio(uref);
-      if (primera) h.FS_cristal_tanto_por_uno = vidrio;
-      primera = false;
-      c.FactorColumna4 = vidrio / h.FS_cristal_tanto_por_uno;
-      const float r = FactorSolarReferencia(zona, f[o], kOrientaciones[o], tipologia);
-      c.FactorColumna2 = r != 1.0f ? r / vidrio : 1.0f;
+      for (std::size_t k : ColumnasCara(o)) {
+        ColumnaHuecos& c = h.Columnas[k];
+        if (!(f[o] > 0.0f) || c.NumVentanas() <= 0) continue;
+        const float uref = UHuecoReferencia(letra, f[o], kOrientaciones[o]);
+        // A window without a U keeps its own: the factor would not be a number.
+        if (u > 0.0f && std::isfinite(u)) c.FactorColumna1 = uref / u;
+        const float vidrio = FactorSolarVidrio(uref);
+        if (primera) h.FS_cristal_tanto_por_uno = vidrio;
+        primera = false;
+        c.FactorColumna4 = vidrio / h.FS_cristal_tanto_por_uno;
+        const float r = FactorSolarReferencia(zona, f[o], kOrientaciones[o], tipologia);
+        c.FactorColumna2 = r != 1.0f ? r / vidrio : 1.0f;
+      }
     }
     for (std::size_t o = 0; o < 6; ++o)
-      if (limitada(o) && h.Columnas[o].NumVentanas() > 0) h.Columnas[o].FactorColumna3 = permitida[o] / area[o];
+      for (std::size_t k : ColumnasCara(o))
+        if (limitada(o) && h.Columnas[k].NumVentanas() > 0) h.Columnas[k].FactorColumna3 = permitida[o] / area[o];
   }
   for (std::size_t o = 0; o < 6; ++o)
     if (limitada(o)) muro[o] = 0.4f * (muro[o] + area[o]);

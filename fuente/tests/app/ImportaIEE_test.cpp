@@ -389,8 +389,10 @@ TEST(ImportaIEE, GruposDeHuecos) {
   const Huecos& l2 = *e.GetHuecos(4);
   EXPECT_EQ(l2.GetColumna(7)->NumVentanas(), 2);  // a flat roof's skylights are horizontal
   EXPECT_EQ(l2.Indice_tipo_cristal, 5);
+  // A north-east facade's windows go to their own column, not lost nor taken as north.
   const Huecos& ne = *e.GetHuecos(5);
-  for (int c = 0; c < NumColumnasHuecos; ++c) EXPECT_EQ(ne.GetColumna(c)->NumVentanas(), 0);
+  for (int c = 0; c < NumColumnasHuecos; ++c)
+    EXPECT_EQ(ne.GetColumna(c)->NumVentanas(), c == kColumnaNorEste ? 2 : 0) << c;
   EXPECT_EQ(ne.Indice_cristal_concreto, 0);
   // 2,7 windows are two, told.
   ASSERT_EQ(r.Avisos.size(), 1u) << r.Avisos[0];

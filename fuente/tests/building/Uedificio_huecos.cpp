@@ -141,6 +141,19 @@ TEST(UedificioHuecos, NumerosPorOrientacionAnadenYQuitanVentanas) {
   p.Escribe(p.w->ENHueco[0], "3");
   EXPECT_EQ(g.GetColumna(0)->NumVentanas(), 3);
   EXPECT_EQ(p.w->TreeView1->topLevelItem(0)->text(0).toStdString(), "Edificio  (5)");
+  // The diagonal facades have their own rows and columns, apart from the north one.
+  EXPECT_EQ(p.w->LabelFila[6]->text().toStdString(), "Ventana NE");
+  EXPECT_EQ(p.w->LabelFila[7]->text().toStdString(), "Ventana NO");
+  p.Escribe(p.w->ENHueco[7], "4");
+  p.Escribe(p.w->ENHueco[8], "1");
+  EXPECT_EQ(g.GetColumna(kColumnaNorEste)->NumVentanas(), 4);
+  EXPECT_EQ(g.GetColumna(kColumnaNorOeste)->NumVentanas(), 1);
+  EXPECT_EQ(g.GetColumna(0)->NumVentanas(), 3);
+  EXPECT_EQ(p.w->TreeView1->topLevelItem(0)->text(0).toStdString(), "Edificio  (10)");
+  if (const char* d = std::getenv("TALVO_CAPTURAS")) p.w->grab().save(QString::fromUtf8(d) + "/huecos_NE_NO.png");
+  p.Escribe(p.w->ENHueco[7], "0");
+  p.Escribe(p.w->ENHueco[8], "0");
+  EXPECT_EQ(g.GetColumna(kColumnaNorEste)->NumVentanas(), 0);
   // A skylight group changed to a door loses its horizontal windows only.
   p.w->RGTipoHuecoItems->button(2)->click();
   p.Escribe(p.w->ENHueco[6], "4");

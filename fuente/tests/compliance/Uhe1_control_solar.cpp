@@ -5,7 +5,12 @@
 // and 17 (overhang and setback by facade), Tabla 18 (slats) and Tabla 20 (H_sol,jul).
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QTabWidget>
+#include <QTableWidget>
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 #include <functional>
 
 #include "Uhe1_apoyo.h"
@@ -23,6 +28,11 @@ using pruebas_he::VeredictoInforme;
 // DA DB-HE/1 Tabla 20, zones D3 (the house) and C2 (the office): N, O, SO, S, SE, E.
 constexpr double kD3[6] = {58.91, 125.24, 115.91, 89.15, 116.03, 124.81};
 constexpr double kC2[6] = {58.23, 118.78, 111.22, 88.17, 117.89, 128.05};
+// D3's NE and NO, the window columns 8 and 9.
+constexpr double kD3NE = 94.22, kD3NO = 94.95;
+double D3(int columna) {
+  return columna == kColumnaNorEste ? kD3NE : columna == kColumnaNorOeste ? kD3NO : kD3[columna];
+}
 
 struct Caso {
   std::string nombre;
@@ -30,6 +40,9 @@ struct Caso {
   std::function<void(Edificio&)> cambia;
   double q;  // q_sol,jul by hand, kWh/m2 month
   const char* clase;
+  // A row of the page's table that holds every opening's q_sol,jul x A, when told.
+  const char* fila = nullptr;
+  double area = 0;
 };
 
 // The fixture's window group: "Ventanas", the second.
@@ -84,7 +97,7 @@ Caso Alero(int o, double f, const char* clase) {
             Ventanas(e).Distancia_alero_m = 0.13f;
             e.GetRecinto(0)->Suelo_habitable_m2 = 300;
           },
-          f * 0.75 * 1.248 * 11 * kD3[o] / 300, clase};
+          f * 0.75 * 1.248 * 11 * D3(o) / 300, clase};
 }
 Caso Retranqueo(int o, double f, const char* clase) {
   return {std::string("retranqueo ") + NombresOrientacionHuecos[static_cast<std::size_t>(o)], "casa_D3",
@@ -93,7 +106,7 @@ Caso Retranqueo(int o, double f, const char* clase) {
             Ventanas(e).Retranqueo_m = 0.4f;
             e.GetRecinto(0)->Suelo_habitable_m2 = 300;
           },
-          f * 0.75 * 1.248 * 11 * kD3[o] / 300, clase};
+          f * 0.75 * 1.248 * 11 * D3(o) / 300, clase};
 }
 
 TEST(Uhe1ControlSolar, CadaHuecoEnPaginaEInforme) {
@@ -143,6 +156,35 @@ TEST(Uhe1ControlSolar, CadaHuecoEnPaginaEInforme) {
       Retranqueo(3, 0.39, "cumple"),
       Retranqueo(4, 0.47, "cumple"),
       Retranqueo(5, 0.61, "no cumple"),
+      // The diagonal facades at their own H_sol,jul: on the north figure the house would pass
+      // (0,936 x 11 x 58,91 / 400 = 1,516).
+      {"fachada NE", "casa_D3",
+       [](Edificio& e) {
+         Todas(e, kColumnaNorEste);
+         e.GetRecinto(0)->Suelo_habitable_m2 = 400;
+       },
+       0.75 * 1.248 * 11 * kD3NE / 400, "no cumple", "NorEste", 400},
+      {"fachada NO", "casa_D3",
+       [](Edificio& e) {
+         Todas(e, kColumnaNorOeste);
+         e.GetRecinto(0)->Suelo_habitable_m2 = 400;
+       },
+       0.75 * 1.248 * 11 * kD3NO / 400, "no cumple", "NorOeste", 400},
+      // The house's own windows with the north ones on NE and the east ones on NO.
+      {"N y E pasadas a NE y NO", "casa_D3",
+       [](Edificio& e) {
+         Huecos& h = Ventanas(e);
+         h.GetColumna(0)->QuitaVentanas(2);
+         h.GetColumna(5)->QuitaVentanas(2);
+         h.GetColumna(kColumnaNorEste)->AnadeVentanas(2, e.GetRecinto(0));
+         h.GetColumna(kColumnaNorOeste)->AnadeVentanas(2, e.GetRecinto(0));
+       },
+       0.75 * 1.248 * (2 * kD3NE + 2 * kD3[1] + 5 * kD3[3] + 2 * kD3NO) / 120, "no cumple"},
+      // Tablas 16 and 17 have no NE/NO row: as facing north, the simplified 1.
+      Alero(kColumnaNorEste, 1, "no cumple"),
+      Alero(kColumnaNorOeste, 1, "no cumple"),
+      Retranqueo(kColumnaNorEste, 1, "no cumple"),
+      Retranqueo(kColumnaNorOeste, 1, "no cumple"),
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nombre);
@@ -154,6 +196,24 @@ TEST(Uhe1ControlSolar, CadaHuecoEnPaginaEInforme) {
     EXPECT_NEAR(s.ratio, c.q, 5e-4);
     const std::string pagina = T(w->Labelq_A3);
     EXPECT_EQ(Clase(pagina), c.clase) << pagina;
+    if (c.fila) {
+      // The facade's own row of the page's table holds the gains; the north row none.
+      for (int i = 1; i < w->SGqjulio_A->rowCount(); ++i) {
+        const std::string nombre = w->SGqjulio_A->item(i, 0)->text().toStdString();
+        QString q = w->SGqjulio_A->item(i, 2)->text().trimmed();
+        q.replace(',', '.');
+        const double esperado = nombre == c.fila ? c.q * c.area : 0.0;
+        EXPECT_NEAR(q.toDouble(), esperado, 0.01) << nombre;
+      }
+      // TALVO_CAPTURAS=folder keeps the page that shows the table.
+      if (const char* d = std::getenv("TALVO_CAPTURAS")) {
+        for (QTabWidget* t : {w->PageControl4, w->PageControl5})
+          for (int i = 0; i < t->count(); ++i)
+            if (t->widget(i)->isAncestorOf(w->SGqjulio_A)) t->setCurrentIndex(i);
+        for (int k = 0; k < 10; ++k) QApplication::processEvents();
+        w->grab().save(QString("%1/qsol_%2.png").arg(QString::fromUtf8(d), QString::fromUtf8(c.fila)));
+      }
+    }
     // The report gives the page's verdict and figure.
     const std::string texto = T(w->Labelq_A1);
     std::string cifra = texto.substr(texto.rfind("= ") + 2);
@@ -163,6 +223,13 @@ TEST(Uhe1ControlSolar, CadaHuecoEnPaginaEInforme) {
     ASSERT_TRUE(p.trabajo) << p.mensaje;
     EXPECT_EQ(Clase(VeredictoInforme(p.trabajo->contenido, "Control solar q")), c.clase);
     EXPECT_EQ(CeldaInforme(p.trabajo->contenido, "Control solar q", 0), cifra);
+    // TALVO_GUARDA_INFORMES=folder keeps the report of a diagonal facade to look at.
+    if (const char* d = std::getenv("TALVO_GUARDA_INFORMES"); d && c.fila) {
+      const informe::ResultadoInforme r = informe::EscribeInforme(*p.trabajo);
+      ASSERT_TRUE(r.escrito) << r.mensaje;
+      std::filesystem::copy_file(p.trabajo->pdf, std::filesystem::path(d) / (std::string("qsol_") + c.fila + ".pdf"),
+                                 std::filesystem::copy_options::overwrite_existing);
+    }
   }
 }
 

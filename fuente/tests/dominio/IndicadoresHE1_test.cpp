@@ -25,7 +25,7 @@ LimitesIndicadores Limites() {
   l.K4 = 0.67f;
   l.VA2 = 6;
   l.VA4 = 3;
-  l.radiacion = std::array<float, 7>{40, 90, 120, 110, 120, 90, 200};
+  l.radiacion = std::array<float, kNumIrradiaciones>{40, 90, 120, 110, 120, 90, 200, 60, 65};
   for (int d = 0; d < 13; ++d) l.accesorios[d] = std::array<float, 4>{0.01f * (d + 1), 0.2f, 0.3f, 0.4f};
   return l;
 }
@@ -341,18 +341,18 @@ TEST(IndicadoresHE1, N50TeoricoMedidoYLimite) {
 }
 
 // H_sol,jul of DA DB-HE/1 Tablas 20 and 21 (p. 21), in the program's order N, O, SO, S, SE, E,
-// horizontal; the Canary zones by their codes with "c", α as "alfa".
+// horizontal, NE, NO; the Canary zones by their codes with "c", α as "alfa".
 TEST(IndicadoresHE1, IrradiacionDeJulioDelDocumento) {
   struct Caso {
     const char* zona;
-    std::array<float, 7> h;
+    std::array<float, kNumIrradiaciones> h;
   };
   const Caso casos[] = {
-      {"D3", {58.91f, 125.24f, 115.91f, 89.15f, 116.03f, 124.81f, 220.32f}},
-      {"a3", {59.39f, 124.7f, 115.84f, 89.53f, 117.82f, 127.81f, 220.36f}},
-      {"E1", {56.67f, 106.71f, 101.16f, 82.09f, 106.34f, 114.88f, 195.79f}},
-      {"alfa3c", {63.76f, 119.73f, 95.45f, 56.3f, 96.44f, 121.5f, 220.11f}},
-      {"D3c", {63.79f, 118.9f, 94.87f, 55.79f, 95.77f, 121.33f, 220.1f}},
+      {"D3", {58.91f, 125.24f, 115.91f, 89.15f, 116.03f, 124.81f, 220.32f, 94.22f, 94.95f}},
+      {"a3", {59.39f, 124.7f, 115.84f, 89.53f, 117.82f, 127.81f, 220.36f, 96.73f, 94.3f}},
+      {"E1", {56.67f, 106.71f, 101.16f, 82.09f, 106.34f, 114.88f, 195.79f, 88.95f, 82.58f}},
+      {"alfa3c", {63.76f, 119.73f, 95.45f, 56.3f, 96.44f, 121.5f, 220.11f, 101.98f, 100.47f}},
+      {"D3c", {63.79f, 118.9f, 94.87f, 55.79f, 95.77f, 121.33f, 220.1f, 102.24f, 99.71f}},
   };
   for (const Caso& c : casos) {
     const auto h = IrradiacionJulio(c.zona);

@@ -107,6 +107,31 @@ TEST(SeriesSolares, CasosDelPasoSolar) {
   EXPECT_EQ(kFactoresRadiantes.size(), 11u);
 }
 
+// The glazing planes of the diagonal facades, 45 degrees east and west of north: over a day
+// mirrored about noon the two receive alike, between the north and the east plane; a sun
+// standing in the north-east lights its own plane most.
+TEST(SeriesSolares, PlanosDiagonalesDeLosHuecos) {
+  double n = 0, ne = 0, e = 0, no = 0;
+  for (int k = -7; k <= 7; ++k) {
+    const float az = 17.0f * static_cast<float>(k);  // 0 south, -90 east: the morning first
+    const float cenit = 25.0f + 8.0f * static_cast<float>(std::abs(k));
+    const SolHora h = CalculaSolHora(cenit, az, 600.0f, 120.0f);
+    n += h.hueco[HuecoN];
+    ne += h.hueco[HuecoNE];
+    e += h.hueco[HuecoE];
+    no += h.hueco[HuecoNO];
+  }
+  EXPECT_NEAR(no, ne, 1e-4 * ne);
+  EXPECT_GT(ne, n * 1.05);
+  EXPECT_LT(ne, e * 0.95);
+  const SolHora noreste = CalculaSolHora(70.0f, -135.0f, 200.0f, 50.0f);
+  EXPECT_GT(noreste.hueco[HuecoNE], noreste.hueco[HuecoN]);
+  EXPECT_GT(noreste.hueco[HuecoNE], noreste.hueco[HuecoE]);
+  EXPECT_GT(noreste.hueco[HuecoNE], noreste.hueco[HuecoNO]);
+  EXPECT_FLOAT_EQ(OrientacionHueco(HuecoNE).azimut, -135.0f);
+  EXPECT_FLOAT_EQ(OrientacionHueco(HuecoNO).azimut, 135.0f);
+}
+
 namespace {
 
 CoefTransf FilaUnica(int k, float valor) {

@@ -213,6 +213,51 @@ TEST(DemandaCalculo, SombrasMensualesDeHuecosYMuros) {
   EXPECT_LT(a.Anual(M::DemandaRefrigeracion), frio);
 }
 
+// A window on a diagonal facade gains what its own plane, 45 degrees off north, receives:
+// without a movable device (nor a dwelling's shutters by the hour) and with no conduction
+// (its U multiplied by 0) the entry's year over the plane's year is the same figure (area x
+// solar factor) as the north window's, and the gain lies between the north and the east one.
+TEST(DemandaCalculo, HuecosEnFachadasDiagonales) {
+  Abierto a("oficina_C2");
+  int g = 0;
+  while (a.edificio().GetHuecos(g)->Tipo_de_hueco != 0 || a.edificio().GetHuecos(g)->Columnas[3].NumVentanas() == 0)
+    ++g;
+  Huecos& h = *a.edificio().GetHuecos(g);
+  h.Indice_tipo_sombra_movil = 0;
+  h.Valor_multiplicativo_U_verano = h.Valor_multiplicativo_U_invierno = 0;
+  int n = 0;
+  for (ColumnaHuecos& c : h.Columnas) n += c.NumVentanas();
+  auto ganancia = [&](int columna, const char* sufijo) {
+    for (ColumnaHuecos& c : h.Columnas) c.QuitaVentanas(c.NumVentanas());
+    h.Columnas[static_cast<std::size_t>(columna)].AnadeVentanas(n, a.edificio().GetRecinto(0));
+    EXPECT_TRUE(a.Calcula());
+    const Valores* v = a.mapa.Busca(std::string("0") + sufijo + std::to_string(g + 1));
+    EXPECT_NE(v, nullptr) << sufijo;
+    double suma = 0;
+    if (v)
+      for (int k = 1; k <= 8760; ++k) suma += v->SerieHoraria[static_cast<std::size_t>(k)];
+    return suma;
+  };
+  auto ano = [](const calculo::SerieHoraria& s) {
+    double x = 0;
+    for (int k = 1; k <= 8760; ++k) x += s[static_cast<std::size_t>(k)];
+    return x;
+  };
+  const double norte = ganancia(0, "-N-G-"), ne = ganancia(kColumnaNorEste, "-NE-G-"), este = ganancia(5, "-E-G-"),
+               no = ganancia(kColumnaNorOeste, "-NO-G-");
+  const calculo& c = a.calc();
+  const double planoN = ano(c.m_IRADN), planoNE = ano(c.m_IRADNE), planoNO = ano(c.m_IRADNO);
+  // The planes: NE between N and E, and NE and NO about alike over the year.
+  EXPECT_GT(planoNE, planoN * 1.1);
+  EXPECT_LT(planoNE, ano(c.m_IRADE) * 0.95);
+  EXPECT_NEAR(planoNO, planoNE, 0.05 * planoNE);
+  ASSERT_GT(norte, 0);
+  EXPECT_NEAR(ne / planoNE, norte / planoN, 0.005 * norte / planoN);
+  EXPECT_NEAR(no / planoNO, norte / planoN, 0.005 * norte / planoN);
+  EXPECT_GT(ne, norte * 1.1);
+  EXPECT_LT(ne, este);
+}
+
 // The systems pass books the panels' production of every hour, the same as the year of
 // the accounting's own model.
 TEST(DemandaCalculo, ProduccionFotovoltaicaDeLaCorrida) {

@@ -183,6 +183,12 @@ TEST(DemandaEnvolvente, AreasPorOrientacion) {
   EXPECT_FLOAT_EQ(a.huecos[3], 6.0f);
   EXPECT_FLOAT_EQ(a.huecos[6], 2.0f);
   EXPECT_FLOAT_EQ(a.huecos[0], 0.0f);
+  // The walls have six orientations: NE and NO windows stand with the north ones.
+  v->Columnas[kColumnaNorEste].AnadeVentanas(2, z);
+  v->Columnas[kColumnaNorOeste].AnadeVentanas(1, z);
+  a = SumaAreasPorOrientacion(*e, e->GetConstruccion());
+  EXPECT_FLOAT_EQ(a.huecos[0], 6.0f);
+  EXPECT_FLOAT_EQ(a.cajas[0], 3 * 2 * 0.25f);
 }
 
 TEST(DemandaEnvolvente, LongitudesPuentes) {

@@ -143,6 +143,17 @@ TEST_F(Certificado, GeneralDataAndGeometry) {
   EXPECT_EQ(g.child("Imagen").cdata(0).rfind("data:image/png;base64,", 0), 0u);
   EXPECT_EQ(g.child("Plano").cdataCount(), 0);
 
+  // The walls have six faces: NE and NO windows stand on the north wall, and count with its
+  // own (4 + 4 of windows on 16 of wall); the registry's NE and NO stay at 0.
+  h->GetColumna(kColumnaNorEste)->AnadeVentanas(1, &z);
+  h->GetColumna(kColumnaNorOeste)->AnadeVentanas(1, &z);
+  const XmlNode d = Raiz().child("DatosGeneralesyGeometria").child("PorcentajeSuperficieAcristalada");
+  EXPECT_EQ(d.child("N").text(), "33");
+  EXPECT_EQ(d.child("NE").text(), "0");
+  EXPECT_EQ(d.child("NO").text(), "0");
+  EXPECT_EQ(Raiz().child("DatosEnvolventeTermica").child("HuecosyLucernarios").child(0).child("Superficie").text(),
+            "8.00");
+
   h->Tipo_de_hueco = 2;  // skylights are no facade glazing
   EXPECT_EQ(Raiz().child("DatosGeneralesyGeometria").child("PorcentajeSuperficieAcristalada").child("N").text(), "0");
 }

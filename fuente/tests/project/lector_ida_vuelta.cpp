@@ -240,6 +240,34 @@ TEST(LectorIdaVuelta, ResidentialHouse) { IdaYVuelta(&ejemplos::EjemploResidenci
 
 TEST(LectorIdaVuelta, HouseWithImprovedBuilding) { IdaYVuelta(&ejemplos::EjemploConMejorado, true); }
 
+// Windows on the diagonal facades (their own columns, after the rest) are read back as
+// written; a project without any writes no key of theirs, so its file is as before them.
+TEST(LectorIdaVuelta, DiagonalFacadeWindowsSurviveASaveAndReopen) {
+  const auto kConDiagonales = [](EstadoPrograma& s) {
+    ejemplos::EjemploResidencial(s);
+    Edificio& e = *s.GestorEdificios->m_viejo;
+    e.GetHuecos(0)->GetColumna(kColumnaNorEste)->AnadeVentanas(3, e.GetRecinto(0));
+    e.GetHuecos(0)->GetColumna(kColumnaNorOeste)->AnadeVentanas(1, e.GetRecinto(0));
+  };
+  IdaYVuelta(kConDiagonales, false);
+  for (const bool diagonales : {true, false}) {
+    EstadoPrograma estado;
+    if (diagonales)
+      kConDiagonales(estado);
+    else
+      ejemplos::EjemploResidencial(estado);
+    pruebas::TempDir dir;
+    const std::string texto = Guarda(estado, dir).base;
+    const bool ne = texto.find("<Numero_ventanas_nor_este name=\"3\"") != std::string::npos;
+    const bool no = texto.find("<Numero_ventanas_nor_oeste name=\"1\"") != std::string::npos;
+    EXPECT_EQ(ne, diagonales);
+    EXPECT_EQ(no, diagonales);
+    if (!diagonales) {
+      EXPECT_EQ(texto.find("_nor_"), std::string::npos);
+    }
+  }
+}
+
 TEST(LectorIdaVuelta, WritersGoldenFilesRead) {
   // The golden files of the writer open without a message.
   for (const auto& f : {ejemplos::FicheroEjemploResidencial(), ejemplos::FicheroEjemploMejoradoBase()}) {

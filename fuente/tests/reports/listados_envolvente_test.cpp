@@ -85,7 +85,7 @@ TEST(ListadoPuentesTermicos, CadaTipoDeUnionConSusDatos) {
 struct Grupo {
   int tipo = 0, cristal = 1;
   float ancho = 2, alto = 1, fsCristal = 0.75f;
-  std::array<int, 8> huecos{};
+  std::array<int, NumColumnasHuecos> huecos{};
   int sombraMovil = 0;
 };
 
@@ -101,7 +101,8 @@ Edificio ConGrupo(const Grupo& g) {
   h.UCalculado = 2.8f;
   h.FSCalculado = 0.6f;
   h.Permeabilidad_Ventanas = 27;
-  for (int c = 0; c < 8; ++c) h.GetColumna(c)->AnadeVentanas(g.huecos[static_cast<std::size_t>(c)], e.GetRecinto(0));
+  for (int c = 0; c < NumColumnasHuecos; ++c)
+    h.GetColumna(c)->AnadeVentanas(g.huecos[static_cast<std::size_t>(c)], e.GetRecinto(0));
   return e;
 }
 
@@ -129,6 +130,10 @@ TEST(ListadoHuecos, CertificadoUnaFilaPorGrupoConElOrigenDeSusValores) {
       {"ventana horizontal",
        {0, 1, 1, 1, 0.75f, {0, 0, 0, 0, 0, 0, 4, 3}},
        {"", "Ventanas (Dobles)", "0", "", "", kEst, kEst, "27"}},
+      // The diagonal facades' openings are the group's too.
+      {"NE y NO",
+       {0, 1, 2, 1, 0.75f, {0, 0, 0, 1, 0, 0, 0, 0, 2, 1}},
+       {"", "Ventanas (Dobles)", "8", "", "", kEst, kEst, "27"}},
   };
   for (const Caso& c : casos) {
     Edificio e = ConGrupo(c.g);
@@ -181,6 +186,19 @@ TEST(ListadoHuecos, CumplimientoUnaFilaPorOrientacionConHuecos) {
     ASSERT_EQ(f.size(), 2u);
     EXPECT_EQ(f[0].Dato3 + " " + f[0].Dato4, "30ºS 2");
     EXPECT_EQ(f[1].Dato3 + " " + f[1].Dato4, "H 3");
+  }
+  {
+    // The diagonal facades have rows of their own, after the six others.
+    const std::vector<HUECO> f = listados::FilasHuecos(ConGrupo({0, 1, 2, 1, 0.75f, {1, 0, 0, 0, 0, 0, 0, 0, 2, 1}}),
+                                                       Variante::Cumplimiento, ',');
+    ASSERT_EQ(f.size(), 3u);
+    EXPECT_EQ(f[0].Dato3 + " " + f[0].Dato4, "N 2");
+    EXPECT_EQ(f[1].Dato3 + " " + f[1].Dato4, "NE 4");
+    EXPECT_EQ(f[2].Dato3 + " " + f[2].Dato4, "NO 2");
+    const std::vector<HUECO> l = listados::FilasHuecos(ConGrupo({2, 1, 1, 1, 0.75f, {0, 0, 0, 0, 0, 0, 0, 0, 0, 3}}),
+                                                       Variante::Cumplimiento, '.');
+    ASSERT_EQ(l.size(), 1u);
+    EXPECT_EQ(l[0].Dato3 + " " + l[0].Dato4, "30ºNO 3");
   }
   // No openings with an area on the facades: no compliance row.
   EXPECT_TRUE(listados::FilasHuecos(ConGrupo({0, 1, 0, 1, 0.75f, {5}}), Variante::Cumplimiento, '.').empty());

@@ -240,6 +240,8 @@ TEST(DetalleGraficos, EtiquetasDeOpacos) {
     EXPECT_EQ(EtiquetaOpaco(v), c.etiqueta) << c.elemento;
   }
   EXPECT_EQ(SufijoHueco("SOMBRA"), ".So.");
+  EXPECT_EQ(SufijoHueco("NORESTE"), ".NE");
+  EXPECT_EQ(SufijoHueco("NOROESTE"), ".NO");
   EXPECT_EQ(SufijoHueco("norte"), "");
 }
 

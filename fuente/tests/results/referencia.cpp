@@ -262,6 +262,22 @@ TEST(Referencia, VentanasReferencia) {
   EXPECT_FLOAT_EQ(puerta.Columnas[AreaS].FactorColumna1, 1.0f);
   for (int g = 0; g < e.NumHuecos(); ++g) EXPECT_FLOAT_EQ(e.GetHuecos(g)->Permeabilidad_Ventanas, 27);
 
+  // The walls have six faces: the NE and NO windows stand on the north one with its own
+  // windows, 8 m2 on 4 m2 of wall (f 0,67), so the three columns are cut to 60 % alike.
+  {
+    Edificio d = EnZona("D3");
+    d.GetRecinto(0)->AreaMuroExt[0][AreaN] = 4;
+    Huecos& h = Grupo(d, 0, 2, 1, {{AreaN, 1}, {kColumnaNorEste, 2}, {kColumnaNorOeste, 1}});
+    VentanasReferencia(d, "D3", 7);
+    for (int c : {static_cast<int>(AreaN), kColumnaNorEste, kColumnaNorOeste}) {
+      EXPECT_FLOAT_EQ(h.Columnas[static_cast<std::size_t>(c)].FactorColumna3, 0.6f * 12 / 8) << c;
+      EXPECT_FLOAT_EQ(h.Columnas[static_cast<std::size_t>(c)].FactorColumna1, h.Columnas[AreaN].FactorColumna1) << c;
+      EXPECT_FLOAT_EQ(h.Columnas[static_cast<std::size_t>(c)].FactorColumna2, h.Columnas[AreaN].FactorColumna2) << c;
+    }
+    EXPECT_NE(h.Columnas[AreaN].FactorColumna1, 1.0f);
+    EXPECT_FLOAT_EQ(d.GetRecinto(0)->AreaMuroExt[0][AreaN], 0.4f * 12);
+  }
+
   // Permeability by winter letter; an unknown code keeps it.
   for (const auto& [zona, p] : {std::pair<const char*, float>{"alfa3c", 50}, {"D2c", 27}, {"X9", 33}}) {
     Edificio x = EnZona(zona);

@@ -20,9 +20,9 @@ struct DatosColumna {
   std::string_view orientacion;
   float azimut;
 };
-// Columns 0..5 and 7 in the order they are processed.
-constexpr std::array<int, 7> kColumnas = {0, 1, 2, 3, 4, 5, 7};
-constexpr std::array<DatosColumna, 8> kDatos = {{
+// Columns 0..5, 7, 8 and 9 in the order they are processed.
+constexpr std::array<int, 9> kColumnas = {0, 1, 2, 3, 4, 5, 7, kColumnaNorEste, kColumnaNorOeste};
+constexpr std::array<DatosColumna, NumColumnasHuecos> kDatos = {{
     {"-N-G-", "-LN-G-", "", 180.0f},
     {"-O-G-", "-LO-G-", "O", 90.0f},
     {"-SO-G-", "-LSO-G-", "SO", 45.0f},
@@ -31,7 +31,18 @@ constexpr std::array<DatosColumna, 8> kDatos = {{
     {"-E-G-", "-LE-G-", "E", -90.0f},
     {"", "", "", 0.0f},
     {"-LH-G-", "-LH-G-", "", 0.0f},
+    {"-NE-G-", "-LNE-G-", "NE", -135.0f},
+    {"-NO-G-", "-LNO-G-", "NO", 135.0f},
 }};
+
+// The facades facing north (N, NE, NO) are worked out without the sun's geometry on the
+// overhang and setback: their whole area takes their own plane's irradiation.
+bool DeCaraAlNorte(int columna) { return columna == 0 || columna == kColumnaNorEste || columna == kColumnaNorOeste; }
+
+// Position in SeriesSol::iradVertical of a facade column.
+std::size_t PlanoVertical(int columna) {
+  return static_cast<std::size_t>(columna == kColumnaNorEste ? 6 : columna == kColumnaNorOeste ? 7 : columna);
+}
 constexpr std::array<int, 13> kDiaRepresentativo = {0, 21, 51, 81, 110, 141, 172, 203, 236, 265, 296, 325, 356};
 
 }  // namespace
@@ -61,8 +72,10 @@ float GananciaColumna(ColumnaHora& c, int hora, bool verano, bool vivienda, cons
     if (c.columna == 7) return superficie * ft * (*s.iradH)[h];
     return superficie * ft * (0.3f * c.irad[h] + 0.7f * (*s.iradH)[h]);
   }
-  float soleada = 0.0f;
-  if (c.columna != 0) {
+  // A facade facing north takes its own plane's irradiation on all its area (for N that is
+  // the north one, as the shaded part of any other facade takes).
+  float soleada = superficie;
+  if (!DeCaraAlNorte(c.columna)) {
     const float p = TFunBas::FraccionSoleadaHueco((*s.azimut)[h], (*s.cenit)[h], c.orientacion, c.geometria.retranqueo,
                                                   c.geometria.longitudAlero, c.geometria.distanciaAlero,
                                                   c.geometria.ancho, c.geometria.alto);
@@ -114,14 +127,14 @@ std::vector<ColumnaHora> ColumnasHuecosZona(int zona, const std::vector<const Hu
       c.factorFSVerano = columna.FactorColumna2;
       c.factorVeranoMejora = mejoras.factorVerano;
       c.factorLucernario = TFunBas::FactorSombraLucernario(g.Ancho_m, g.Alto_m, g.Longitud_alero_m);
-      c.sombraFija = col == 0 ? 1.0f : TFunBas::FactorSombraFija(g.Indice_tipo_sombra_fija, d.orientacion);
+      c.sombraFija = DeCaraAlNorte(col) ? 1.0f : TFunBas::FactorSombraFija(g.Indice_tipo_sombra_fija, d.orientacion);
       c.movil = g.Indice_tipo_sombra_movil != 0;
       c.gProteccion =
           TFunBas::FactorSolarProteccionMovil(g.Indice_tipo_sombra_movil, g.Indice_tipo_cristal, g.U_cristal_W_m2K);
       c.controlVerano = g.Indice_tipo_control_Verano;
       c.controlInvierno = g.Indice_tipo_control_Invierno;
       c.geometria = {g.Ancho_m, g.Alto_m, g.Distancia_alero_m, g.Longitud_alero_m, g.Retranqueo_m};
-      c.irad = col == 7 ? s.iradH->data() : s.iradVertical[static_cast<std::size_t>(col)]->data();
+      c.irad = col == 7 ? s.iradH->data() : s.iradVertical[PlanoVertical(col)]->data();
       c.entrada = v;
       c.valor = v->SerieHoraria.data();
       // The balance sums the columns in the map's key order.

@@ -73,9 +73,11 @@ AreasOrientacion SumaAreasPorOrientacion(const Edificio& e, const Construccion& 
     const float area = h.Ancho_m * h.Alto_m;
     const float caja = h.Existe_Caja_persiana == 0 ? h.Ancho_m * h.Altura_Caja_de_persiana_m : 0.0f;
     const bool lucernario = h.Tipo_de_hueco == 2;
-    for (const int col : {0, 1, 2, 3, 4, 5, 7}) {
+    for (const int col : {0, 1, 2, 3, 4, 5, 7, kColumnaNorEste, kColumnaNorOeste}) {
       const auto n = static_cast<float>(h.Columnas[static_cast<std::size_t>(col)].NumVentanas());
-      const std::size_t k = (lucernario || col == 7) ? 6 : static_cast<std::size_t>(col);
+      // The walls have six orientations: a NE or NO window is booked with the north ones.
+      const bool norte = col == kColumnaNorEste || col == kColumnaNorOeste;
+      const std::size_t k = (lucernario || col == 7) ? 6 : norte ? 0 : static_cast<std::size_t>(col);
       a.huecos[k] += n * area;
       a.cajas[k] += n * caja;
     }

@@ -59,9 +59,11 @@ const std::array<DefOpaco, kNumOpacos>& DefinicionesOpacos() {
 std::string_view SufijoHueco(int columna, int tipoHueco) {
   // clang-format off
   static constexpr std::array<std::string_view, NumColumnasHuecos> kPlano{"-N-G-",  "-O-G-",  "-SO-G-",  "-S-G-",
-                                                                          "-SE-G-", "-E-G-",  "",        "-LH-G-"};
+                                                                          "-SE-G-", "-E-G-",  "",        "-LH-G-",
+                                                                          "-NE-G-", "-NO-G-"};
   static constexpr std::array<std::string_view, NumColumnasHuecos> kLucernario{"-LN-G-",  "-LO-G-", "-LSO-G-", "-LS-G-",
-                                                                               "-LSE-G-", "-LE-G-", "",        "-LH-G-"};
+                                                                               "-LSE-G-", "-LE-G-", "",        "-LH-G-",
+                                                                               "-LNE-G-", "-LNO-G-"};
   // clang-format on
   if (columna < 0 || columna >= NumColumnasHuecos) return {};
   return tipoHueco == 2 ? kLucernario[static_cast<std::size_t>(columna)] : kPlano[static_cast<std::size_t>(columna)];
@@ -69,6 +71,8 @@ std::string_view SufijoHueco(int columna, int tipoHueco) {
 
 std::string_view OrientacionHueco(int columna) {
   if (columna == 7) return "HORIZONTAL";
+  if (columna == kColumnaNorEste) return "NORESTE";
+  if (columna == kColumnaNorOeste) return "NOROESTE";
   if (columna >= 0 && columna < 6) return kTextosOrientacion[static_cast<std::size_t>(columna)];
   return {};
 }

@@ -68,7 +68,7 @@ inline constexpr std::array<std::string_view, 6> kLetrasOrientacion{"N", "O", "S
 inline constexpr std::array<std::string_view, 6> kTextosOrientacion{"NORTE", "OESTE",   "SUROESTE",
                                                                     "SUR",   "SURESTE", "ESTE"};
 
-// Glazing key suffix of column c (0-5, 7) of a group of kind `tipo`; empty for column 6.
+// Glazing key suffix of column c (0-5, 7, 8 NE, 9 NO) of a group of kind `tipo`; empty for column 6.
 std::string_view SufijoHueco(int columna, int tipoHueco);
 // Orientation text of glazing column c ("HORIZONTAL" for 7).
 std::string_view OrientacionHueco(int columna);
