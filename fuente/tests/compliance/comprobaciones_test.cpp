@@ -225,7 +225,9 @@ TEST(HE4, OficinaOtrosConLosLitrosIndicados) {
     for (const std::string& n : r.notas) notas += n;
     EXPECT_EQ(notas.find("con el consumo indicado") != std::string::npos, c.nota) << notas;
     // The typed litres are the reference: no run at another demand.
-    if (c.nota) EXPECT_FALSE(ConsumoBajoReferenciaACS(casa.e));
+    if (c.nota) {
+      EXPECT_FALSE(ConsumoBajoReferenciaACS(casa.e));
+    }
   }
 }
 
