@@ -153,7 +153,9 @@ TEST(DemandaCalculo, ContadoresYCargaNoAtendida) {
   EXPECT_GT(a.base().OtrosResultados[R::HorasBajoConsigna], 100.0f);
   EXPECT_EQ(a.edificio().GetRecinto(0)->HorasOcupacion, ocupadas);
   EXPECT_EQ(a.base().Mes(M::DefectoCalefaccion)[0], 0.0f);
-  EXPECT_NEAR(a.base().Mes(M::DefectoACS)[0], conEquipos.Mes(M::DefectoACS)[0], 1e-4);
+  // Nor does default gas heat its hot water: what the systems leave unmet stays unmet.
+  EXPECT_GT(conEquipos.Mes(M::DefectoACS)[0], 1.0f);
+  EXPECT_EQ(a.base().Mes(M::DefectoACS)[0], 0.0f);
   // The demand itself does not depend on who meets it.
   EXPECT_NEAR(a.Anual(M::DemandaCalefaccion), conEquipos.Mes(M::DemandaCalefaccion)[0], 1e-4);
 }

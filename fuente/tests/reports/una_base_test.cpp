@@ -6,15 +6,19 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
+#include <regex>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "Certificado.h"
+#include "engine/contabilidad/Conversion.h"
 #include "engine/contabilidad/Indicadores.h"
 #include "engine/demanda/Reparto.h"
 #include "platform/Numbers.h"
 #include "platform/Xml.h"
+#include "reports/Informe.h"
 #include "reports/RellenaVariables.h"
 #include "results/Comparacion.h"
 #include "results/Mejoras.h"
@@ -183,6 +187,34 @@ TEST(UnaBase, CadaPaginaDaLaCifraDelFicheroYCadaMedidaLasReglasDelEdificio) {
         EXPECT_NEAR(filas, archivo, 0.5 * static_cast<double>(informe.ListaProducciones.size()));
         EXPECT_EQ(informe.ListaProducciones.size(), terciario ? 4u : 3u);
         if (terciario) EXPECT_GT(fv.iluminacion, 0.0f);
+        // The compliance report's rows and total, the same booking.
+        const auto he = informe::PreparaInforme(c.estado, informe::Clase::InformeHE, "EXISTENTES");
+        ASSERT_TRUE(he.trabajo) << he.mensaje;
+        const std::string& html = he.trabajo->contenido;
+        const std::regex celda("ALIGN=CENTER>([^<]*)</P>");
+        std::map<std::string, double> filasHE;
+        for (std::size_t i = html.find(">Fotovoltaica insitu<"); i != std::string::npos;
+             i = html.find(">Fotovoltaica insitu<", i + 1)) {
+          std::vector<std::string> v;
+          for (auto it = std::sregex_iterator(html.begin() + static_cast<std::ptrdiff_t>(i), html.end(), celda);
+               it != std::sregex_iterator() && v.size() < 3; ++it)
+            v.push_back((*it)[1]);
+          ASSERT_EQ(v.size(), 3u);
+          filasHE[v[1]] = Celda(v[2]);
+        }
+        const std::map<std::string, double> esperadas = [&] {
+          std::map<std::string, double> r = {
+              {"ACS", std::round(fv.acs)}, {"CAL", std::round(fv.calefaccion)}, {"REF", std::round(fv.refrigeracion)}};
+          if (terciario) r["ILU"] = std::round(fv.iluminacion);
+          return r;
+        }();
+        EXPECT_EQ(filasHE, esperadas);
+        const std::size_t total = html.find("<b>TOTAL</b>", html.find("<th>Producción in situ</th>"));
+        ASSERT_NE(total, std::string::npos);
+        std::smatch cifra;
+        const std::string resto = html.substr(total, 200);
+        ASSERT_TRUE(std::regex_search(resto, cifra, std::regex("class=\"num\">\\s*([0-9.,]+)")));
+        EXPECT_NEAR(Celda(cifra[1]), archivo, 0.006);
         // Every consumer's share, as the monthly page's credits.
         float creditos = 0;
         for (std::size_t mes = 1; mes <= 12; ++mes)
@@ -226,3 +258,70 @@ TEST(UnaBase, CadaPaginaDaLaCifraDelFicheroYCadaMedidaLasReglasDelEdificio) {
 }
 
 }  // namespace
+
+namespace {
+
+// A table's row per m2 of the year, by its title.
+double FilaPorM2(const resultados::Rejilla& r, const std::string& titulo) {
+  for (const resultados::FilaMensual& f : r.filas)
+    if (f[0] == titulo) return Celda(f[14]);
+  ADD_FAILURE() << "sin fila " << titulo;
+  return -1e9;
+}
+
+}  // namespace
+
+// Hot water the building's own systems leave unmet is met by default gas only where the run
+// counts default systems: a dwelling's certification always, an office as its box says. The
+// monthly page's gas, the file's carrier and the certified figure follow the same run.
+TEST(UnaBase, ElGasPorDefectoDelACSSigueLaCorrida) {
+  for (const char* fixture : {"oficina_C2", "casa_D3"}) {
+    for (const char* casilla : {"SI", "NO"}) {
+      SCOPED_TRACE(std::string(fixture) + " " + casilla);
+      pruebas_informe::EdificioCertificado c(fixture, {{"Equipos_Defecto", casilla}});
+      ASSERT_TRUE(c.lista);
+      Edificio& e = c.edificio();
+      for (int s = 0; s < e.NumSistemasResidenciales(); ++s) e.GetSistemaResidencial(s)->Sup_ACS *= 0.5f;
+      ASSERT_FALSE(resultados::Certifica(c.estado).abortado);
+      const BaseCalculo& b = c.base();
+      const DatosGenerales dg = e.GetDatosGenerales();
+      const float area = e.GetRecinto(0)->Suelo_habitable_m2;
+      const bool conDefecto = std::string(casilla) == "SI" || dg.EsResidencial();
+      float defecto = 0;
+      for (std::size_t m = 1; m <= 12; ++m) defecto += b.Mes(MensualBC::DefectoACS)[m];
+      // Half the floor has no hot-water system: its water burns default gas, or none.
+      EXPECT_EQ(defecto > 1.0f, conDefecto) << defecto;
+
+      const auto leido = platform::parseXml(
+          DocumentoProyecto(c.estado, e, {"17/12/2026"}, ImagenesDe(c.estado), &EscritorCertificado()).toString(),
+          "DatosEnergeticosDelEdificio");
+      ASSERT_TRUE(leido.ok) << leido.message;
+      const platform::XmlNode consumo = leido.root.child("Consumo");
+      const platform::XmlNode vectores = consumo.child("EnergiaFinalVectores");
+      double gasArchivo = 0;
+      for (int i = 0; i < vectores.childCount(); ++i)
+        if (vectores.child(i).name() == "GasNatural") gasArchivo = Num(vectores.child(i).child("ACS"));
+      const double primariaArchivo = DeNodo(consumo.child("EnergiaPrimariaNoRenovable")).acs;
+
+      resultados::EntradaMensual en;
+      en.area = area;
+      en.provincia = e.GetLocalizacion().Provincia;
+      en.terciario = dg.EsTerciario();
+      en.servicio = resultados::ServicioMensual::ACS;
+      en.tipo = 0;
+      const double gasPagina = FilaPorM2(resultados::LlenaMensual(b, en).principal, "GasNatural");
+      EXPECT_TRUE(Cerca(gasPagina, gasArchivo)) << gasPagina << " " << gasArchivo;
+      if (conDefecto) EXPECT_GT(gasArchivo, 0.01);
+      en.tipo = 2;
+      const double primariaPagina = TotalPorM2(resultados::LlenaMensual(b, en).principal);
+      EXPECT_TRUE(Cerca(primariaPagina, primariaArchivo)) << primariaPagina << " " << primariaArchivo;
+      // The file's own carriers convert to its own primary energy.
+      const engine::contabilidad::TablaConversion conv(b, en.provincia);
+      double primariaVectores = 0;
+      for (const auto& v : engine::contabilidad::EnergiaFinalPorVector(b, area, en.terciario))
+        primariaVectores +=
+            conv.Convierte(v.vector, engine::contabilidad::TipoEnergia::PrimariaNoRenovable, v.final.acs);
+      EXPECT_TRUE(Cerca(primariaVectores, primariaArchivo)) << primariaVectores << " " << primariaArchivo;
+    }
+  }
+}

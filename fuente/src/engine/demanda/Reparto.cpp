@@ -182,8 +182,10 @@ void AnotaReparto(const SalidaReparto& s, const AjustesReparto& a, int mes, Base
   r[R::CargaNoAtendidaRefrigeracion] = s.defecto.refrigeracion;
   r[R::CargaNoAtendidaACS] = s.defecto.acs;
   const auto m = static_cast<std::size_t>(mes);
-  bc.Mes(MensualBC::DefectoACS)[m] += s.consumoDefecto.acs;
+  // A run without default systems burns no default gas: the hot water they would meet
+  // is left unmet, as the certified figures count it.
   if (a.equiposDefecto) {
+    bc.Mes(MensualBC::DefectoACS)[m] += s.consumoDefecto.acs;
     bc.Mes(MensualBC::DefectoCalefaccion)[m] += s.consumoDefecto.calefaccion;
     bc.Mes(MensualBC::DefectoRefrigeracion)[m] += s.consumoDefecto.refrigeracion;
   }
