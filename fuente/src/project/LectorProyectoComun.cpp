@@ -126,10 +126,14 @@ constexpr Rotulo kRotulos[] = {
     // Ventilation page.
     {"NEquiposVent", "Nº equipos (ventilación)"},
     {"Eficiencia_recuperador", "Eficiencia sensible según UNE EN 308"},
-    {"ERelaMasa", "Relación masas aire extraccion/exterior"},
+    {"ERelaMasa", "Relación masas aire extracción/exterior"},
     {"RendVentiladorRecuperador", "Rend.ventilador"},
     {"Teminrec", "Se by-pasea el recuperador si: ºC < Text (mínima)"},
     {"Temaxrec", "Se by-pasea el recuperador si: Text < ºC (máxima)"},
+    // Systems window: the areas a service serves, by row.
+    {"Sup_ACS", "Superficie total acondicionada por este sistema (m2): ACS"},
+    {"Sup_Calefaccion", "Superficie total acondicionada por este sistema (m2): en calefacción"},
+    {"Sup_Refrigeracion", "Superficie total acondicionada por este sistema (m2): en refrigeración"},
     // Systems window, the service's panels.
     {"NEquipos", "Nº equipos"},
     {"NEmisores", "Nº emisores/equipo"},

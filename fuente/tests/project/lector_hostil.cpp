@@ -523,6 +523,8 @@ TEST(LectorHostil, EveryMessageNamesTheFieldAsItsPageLabelsIt) {
   } casos[] = {
       {"<QcalorCaldera1 name=\"24,00\" />", "1e6", "Pot. calorífica (kW) (Generador1)", "valor 1e6: La potencia"},
       {"<Suelo_habitable_m2 name=\"120,5\" />", "abc", "Suelo habitable (m2)", "valor abc, que no es un número"},
+      {"<Sup_Calefaccion name=\"120,50\" />", "abc",
+       "Superficie total acondicionada por este sistema (m2): en calefacción", "valor abc, que no es un número"},
       {"<NEmisores name=\"4\" />", "2,5", "Nº emisores/equipo", "valor 2,5, que no es un número entero"},
       {"<Teminrec name=\"21,0\" />", "1e30", "Se by-pasea el recuperador si: ºC < Text (mínima)", "valor 1e30"},
       {"<Renovacion_Otro_Local name=\"renovh=10\" />", "renovh=3", "Nivel estanquidad (Otros muros Tipo 1)",
