@@ -104,6 +104,86 @@ constexpr CampoConClave kCamposConClave[] = {
     {"rendVent", "RendV"},
 };
 
+// How the messages name a field of the file: as its page labels it. Where the label alone is
+// ambiguous (one per generator, one per group) the group follows in brackets, as the readers'
+// choice messages do ("Combustible (Generador1)").
+struct Rotulo {
+  std::string_view elemento;
+  std::string_view rotulo;
+};
+constexpr Rotulo kRotulos[] = {
+    // General data page.
+    {"N_viviendas", "Nº de viviendas"},
+    {"N_dormitorios_dobles", "nº dormitorios"},
+    {"N_salas_estar_comedor", "nº de espacios estar-comedor"},
+    {"N_cuartos_de_banyo", "nº de cuartos de baño + cocina"},
+    {"Suelo_habitable_m2", "Suelo habitable (m2)"},
+    {"Volumen_total_m3", "Volumen total (m3)"},
+    {"nrenovventilacion", "nº renov/hora finales"},
+    {"ConsumoAgua_litros_dia", "Caudal litros/día finales"},
+    // Main window.
+    {"latitud", "latitud(º)"},
+    // Ventilation page.
+    {"NEquiposVent", "Nº equipos (ventilación)"},
+    {"Eficiencia_recuperador", "Eficiencia sensible según UNE EN 308"},
+    {"ERelaMasa", "Relación masas aire extracción/exterior"},
+    {"RendVentiladorRecuperador", "Rend.ventilador"},
+    {"Teminrec", "Se by-pasea el recuperador si: ºC < Text (mínima)"},
+    {"Temaxrec", "Se by-pasea el recuperador si: Text < ºC (máxima)"},
+    // Systems window: the areas a service serves, by row.
+    {"Sup_ACS", "Superficie total acondicionada por este sistema (m2): ACS"},
+    {"Sup_Calefaccion", "Superficie total acondicionada por este sistema (m2): en calefacción"},
+    {"Sup_Refrigeracion", "Superficie total acondicionada por este sistema (m2): en refrigeración"},
+    // Systems window, the service's panels.
+    {"NEquipos", "Nº equipos"},
+    {"NEmisores", "Nº emisores/equipo"},
+    {"Distanciaext_int", "Distancia unidad (m) exterior/interior"},
+    {"Perdida_m_tub_ext_int", "Pérdida eficiencia/m %"},
+    {"TimpCalor", "Calef(ºC) (Temp. Impulsión circuito agua)"},
+    {"TimpFrio", "Refrig(ºC) (Temp. Impulsión circuito agua)"},
+    {"TimpACS", "ACS(ºC) (Temp. Impulsión)"},
+    {"CaudalVent", "Caudal(*) m3/h (Datos ventilador)"},
+    {"SaltoPVent", "Salto P Pa (Datos ventilador)"},
+    {"rendVent", "Rend. (Datos ventilador)"},
+    {"QcalorCaldera1", "Pot. calorífica (kW) (Generador1)"},
+    {"QcalorCaldera2", "Pot. calorífica (kW) (Generador2)"},
+    {"QcalorBC1", "Pot. calorífica (kW) (Generador1)"},
+    {"QcalorBC2", "Pot. calorífica (kW) (Generador2)"},
+    {"RendCalor1", "Rend. sobre PCI (Generador1)"},
+    {"RendCalor2", "Rend. sobre PCI (Generador2)"},
+    {"WeCalor1", "Pot. eléctrica (kW) (Generador1)"},
+    {"WeCalor2", "Pot. eléctrica (kW) (Generador2)"},
+    {"RadiadorElectrico", "Pot. calorífica (kW) (Datos de cada radiador eléctrico)"},
+    {"RendCalorEst", "Rend. sobre PCI (Datos equipo)"},
+    {"RendFrioEst", "SEER"},
+    {"RendACSEst", "Rendimiento(%) sobre PCI"},
+    {"SCOP", "SCOP"},
+    {"EControlTe", "Funciona Bomba de calor si Text > ºC"},
+    {"QFrioSen1", "Sensible refrigeración (kW) (Generador1)"},
+    {"QFrioSen2", "Sensible refrigeración (kW) (Generador2)"},
+    {"QFrioTot1", "Total refrigeración (kW) (Generador1)"},
+    {"QFrioTot2", "Total refrigeración (kW) (Generador2)"},
+    {"WeFrio1", "Eléctrica consumida (kW) (Generador1)"},
+    {"WeFrio2", "Eléctrica consumida (kW) (Generador2)"},
+    {"Long_tuberias", "Long.tub. ida+ret(m)"},
+    {"Pot_perdida_m_tub", "Calor Perdido (W/mºC)"},
+    {"Volumen", "Volumen (litros)"},
+    {"UA_deposito", "UA (W/ºC)"},
+    {"TaltaD", "Temp. consigna alta (ºC)"},
+    {"TbajaD", "Temp. consigna baja (ºC)"},
+    {"LD_deposito", "L/D"},
+    {"AintermbD", "Area intercamb (m2)"},
+    {"AintermbD2", "Area intercamb (m2) (Generador2)"},
+    {"EfiIntercamb", "Eficiencia intercambiador (%)"},
+    {"QApoyoEquipo", "kW (Resist.apoyo)"},
+    {"QApoyoTermo", "kW (Resist. apoyo ACS)"},
+    // Envelope pages: the choices of each type of a space not conditioned (its type follows).
+    {"Renovacion_Buhardilla", "Nivel estanquidad"},
+    {"Renovacion_Otro_Local", "Nivel estanquidad"},
+    {"Renovacion_Otro_Local_suelo", "Nivel estanquidad"},
+    {"Orientacion_Otro_Local", "Orientación"},
+};
+
 // The quantity of the entry a field is typed in, for the fields named by family: the envelope's
 // areas and U values, the bridges, the lengths of elements, windows and obstacles (a length
 // that cannot be taken is 0, as in the imports), the windows' and the materials' figures.
@@ -187,7 +267,7 @@ float NumeroDeCampo(std::string_view nombre, std::string_view texto) {
   }
   const platform::NumberText t = platform::readFloat(texto);
   if (t.problem == platform::NumberProblem::None) return t.value == 0.0 ? 0.0f : static_cast<float>(t.value);
-  DiCampo("Valor incorrecto", "El campo '" + std::string(nombre) + "' tiene el valor " + std::string(texto) +
+  DiCampo("Valor incorrecto", "El campo '" + NombreDeCampo(nombre) + "' tiene el valor " + std::string(texto) +
                                   Defecto(t) + ": se toma un valor de 0");
   return 0.0f;
 }
@@ -196,7 +276,7 @@ std::int32_t TruncadoDeCampo(std::string_view nombre, std::string_view texto) {
   const float v = NumeroDeCampo(nombre, texto);
   // No count of the model goes beyond a 32-bit integer: such a value is no count.
   if (std::fabs(static_cast<double>(v)) >= 2147483648.0) {
-    DiCampo("Valor fuera de rango", "El campo '" + std::string(nombre) + "' tiene el valor " + std::string(texto) +
+    DiCampo("Valor fuera de rango", "El campo '" + NombreDeCampo(nombre) + "' tiene el valor " + std::string(texto) +
                                         ", fuera del rango de un entero: se toma un valor de 0");
     return 0;
   }
@@ -207,12 +287,24 @@ std::int32_t TruncadoDeCampo(std::string_view nombre, std::string_view texto) {
   if (!SinValor(texto) && t.problem == platform::NumberProblem::None && v == static_cast<float>(t.value) &&
       (t.exponent || t.value != std::trunc(t.value)))
     DiCampo("Se espera un nº entero y no un real",
-            "El campo '" + std::string(nombre) + "' tiene el valor " + std::string(texto) +
+            "El campo '" + NombreDeCampo(nombre) + "' tiene el valor " + std::string(texto) +
                 ", que no es un número entero: se toma un valor de " + platform::formatInt(Truncado(v)));
   return Truncado(v);
 }
 
 }  // namespace
+
+std::string NombreDeCampo(std::string_view elemento) {
+  for (const Rotulo& r : kRotulos)
+    if (platform::equalsIgnoreCase(elemento, r.elemento)) return std::string(r.rotulo);
+  return std::string(elemento);
+}
+
+std::vector<std::string_view> CamposConEntrada() {
+  std::vector<std::string_view> r;
+  for (const CampoConClave& c : kCamposConClave) r.push_back(c.elemento);
+  return r;
+}
 
 float NumeroDe(const platform::XmlNode& nodo) { return NumeroDeCampo(nodo.name(), Valor(nodo)); }
 
@@ -239,7 +331,7 @@ float NumeroEnRango(std::string_view campo, std::string_view texto, const TFunBa
   if (numero && (v == 0.0f || dentro)) return v == 0.0f ? 0.0f : v;
   std::string_view descripcion = p.descripcion;
   while (!descripcion.empty() && descripcion.back() == ' ') descripcion.remove_suffix(1);
-  aviso = "El campo '" + std::string(campo) + "' tiene el valor " + std::string(texto) +
+  aviso = "El campo '" + NombreDeCampo(campo) + "' tiene el valor " + std::string(texto) +
           (numero ? ": " : Defecto(t) + ": ") + std::string(descripcion) + ", " + TFunBas::TextoRango(p, &ConUnidad) +
           ", se toma un valor de: " + ConUnidad(p.defecto, p);
   return p.defecto;
@@ -457,7 +549,8 @@ void EligeCampo(std::span<const Opcion> opciones, const platform::XmlNode& nodo,
       queda = o.texto;
       break;
     }
-  Avisa(avisos, TextoOpcionDesconocida(nombre.empty() ? nodo.name() : std::string(nombre), texto, queda));
+  Avisa(avisos,
+        TextoOpcionDesconocida(nombre.empty() ? NombreDeCampo(nodo.name()) : std::string(nombre), texto, queda));
 }
 
 void EligeTexto(std::span<const std::string_view> opciones, std::string_view campo, const std::string& leido,

@@ -8,6 +8,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/Dates.h"
 #include "platform/Xml.h"
@@ -49,6 +50,11 @@ float NumeroEnRango(std::string_view campo, std::string_view texto, const TFunBa
 // The quantity of the entry a field of the project file is typed in (its element's name),
 // which bounds the field when read; nullptr for a field no entry bounds (a code, a mark).
 const TFunBas::Parametro* EntradaDeCampo(std::string_view elemento);
+// How every message of the reader names a field of the file: the caption its page shows it by
+// (with its group where the caption alone is ambiguous), else the element's name.
+std::string NombreDeCampo(std::string_view elemento);
+// The elements EntradaDeCampo bounds by name (not by family), in its order.
+std::vector<std::string_view> CamposConEntrada();
 // The same, the message shown: how a field with the quantity of an entry is read.
 float NumeroDeEntrada(std::string_view campo, std::string_view texto, const TFunBas::Parametro& p);
 // How the imports write a quantity in a message: "1,5 W/m2K", "3" (no blank before an

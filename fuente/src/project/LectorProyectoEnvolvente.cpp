@@ -195,6 +195,18 @@ const std::vector<Grupo>& GruposSuelos() {
 #undef CO_TEXTO
 #undef CO_CODIGO
 
+// A choice of a type as the page labels it: its caption, and the type's box ("Nivel estanquidad
+// (Otros muros Tipo 2)").
+std::string RotuloDeTipo(std::string_view elemento, std::string_view grupo, int k) {
+  static constexpr std::pair<std::string_view, std::string_view> kTitulos[] = {
+      {"CubiertasOtras", "Otras Cubiertas Tipo "},
+      {"MurosOtros", "Otros muros Tipo "},
+      {"SuelosOtros", "Otros Suelos Tipo "}};
+  for (const auto& [g, titulo] : kTitulos)
+    if (g == grupo) return NombreDeCampo(elemento) + " (" + std::string(titulo) + platform::formatInt(k + 1) + ")";
+  return NombreDeCampo(elemento);
+}
+
 void LeeTipo(const platform::XmlNode& hijo, const Grupo& g, int k, Edificio& e, Construccion& c, Avisos& avisos) {
   Recinto& zona = *e.GetRecinto(0);
   for (const Area& a : g.areas) a.campo(zona, k, a.orientacion) = NumeroDe(hijo.child(a.elemento));
@@ -207,8 +219,12 @@ void LeeTipo(const platform::XmlNode& hijo, const Grupo& g, int k, Edificio& e, 
     switch (f.tipo) {
       case CampoConstruccion::Real: f.real(c, k) = NumeroDe(n); break;
       case CampoConstruccion::Texto: f.texto(c, k) = Valor(n); break;
-      case CampoConstruccion::Estanquidad: EligeCampo(OpcionesEstanquidad(), n, f.codigo(c, k), avisos); break;
-      case CampoConstruccion::Orientacion: EligeCampo(OpcionesOrientacion(), n, f.codigo(c, k), avisos); break;
+      case CampoConstruccion::Estanquidad:
+        EligeCampo(OpcionesEstanquidad(), n, f.codigo(c, k), avisos, RotuloDeTipo(f.elemento, g.nombre, k));
+        break;
+      case CampoConstruccion::Orientacion:
+        EligeCampo(OpcionesOrientacion(), n, f.codigo(c, k), avisos, RotuloDeTipo(f.elemento, g.nombre, k));
+        break;
     }
   }
 }

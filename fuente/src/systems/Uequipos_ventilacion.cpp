@@ -183,7 +183,7 @@ void GrupoVentilacion::Construye() {
     Label147 = Etiqueta("Label147", "según UNE EN 308");
     EEfiRecupe = Edit("EEfiRecupe", "60");
     Label151 = Etiqueta("Label151", "Relación masas aire");
-    Label152 = Etiqueta("Label152", "extraccion/exterior");
+    Label152 = Etiqueta("Label152", "extracción/exterior");
     ERealMasa = Edit("ERealMasa", "1");
     Label122 = Etiqueta("Label122", "Consumo ventiladores (modo recuperación) W");
     EditWVent = Edit("EditWVent", "140");

@@ -60,6 +60,7 @@ constexpr Falta kFaltas[] = {
     {"'Borrar edificio'", "'Borrar', the button's caption"},
     {"acondicioanda", "acondicionada"},
     {"Ocubre", "Octubre"},
+    {"extraccion/", "extracción/"},
 };
 
 // The folder whose literals are the project file's keys (a day type's "Sabado").
@@ -122,7 +123,9 @@ TEST(Ortografia, NingunTextoDelProgramaTieneUnaFaltaConocida) {
     if (f.string().find("fuentes") != std::string::npos) continue;  // the generators' inputs, as published
     const std::string texto = pruebas::readFile(f);
     for (const Falta& m : kFaltas)
-      if (!m.entero) EXPECT_EQ(texto.find(m.mal), std::string::npos) << f.filename().string() << " \"" << m.mal << "\"";
+      if (!m.entero) {
+        EXPECT_EQ(texto.find(m.mal), std::string::npos) << f.filename().string() << " \"" << m.mal << "\"";
+      }
   }
 }
 

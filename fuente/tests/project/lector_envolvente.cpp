@@ -54,7 +54,8 @@ TEST(LectorEnvolvente, RoofsByPositionWithTheirSlotsAndMarks) {
   EXPECT_EQ(c.UltimoTipoCubiertaHz, 2);  // four children: three types
   // The count, and a choice whose case differs: it keeps its default and is told.
   ASSERT_EQ(av.size(), 2u);
-  EXPECT_NE(av[1].find("'Renovacion_Buhardilla' tiene el texto 'RENOVH=10'"), std::string::npos) << av[1];
+  EXPECT_NE(av[1].find("'Nivel estanquidad (Otras Cubiertas Tipo 2)' tiene el texto 'RENOVH=10'"), std::string::npos)
+      << av[1];
   EXPECT_FLOAT_EQ(z.AreaCubiertaHzSol[0], 12.5f);
   EXPECT_FLOAT_EQ(z.AreaCubiertaHzSombra[1], 12.5f);
   EXPECT_FLOAT_EQ(z.AreaCubiertaHzSol[2], 0);  // the third child is read, empty

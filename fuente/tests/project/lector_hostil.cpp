@@ -398,15 +398,16 @@ TEST(LectorHostil, NumbersOutOfTheirRangeAreToldAndKeepTheDefault) {
     const char* dice;
   } casos[] = {
       {"<N_viviendas name=\"2\" />", "1e10", viviendas, 1,
-       "El campo 'N_viviendas' tiene el valor 1e10: El nº de viviendas, debe estar entre 0"},
+       "El campo 'Nº de viviendas' tiene el valor 1e10: El nº de viviendas, debe estar entre 0"},
       {"<N_viviendas name=\"2\" />", "2147483648", viviendas, 1, "El nº de viviendas"},
       // A count compared exactly: as a float it would be the end 1e9 and pass, cut.
       {"<N_viviendas name=\"2\" />", "1000000001", viviendas, 1, "El nº de viviendas"},
       {"<N_viviendas name=\"2\" />", "-3", viviendas, 1, "El nº de viviendas"},
       {"<N_viviendas name=\"2\" />", "1.234,0", viviendas, 1234, ""},
-      {"<QcalorCaldera1 name=\"24,00\" />", "1e6", caldera, 2, "El campo 'QcalorCaldera1' tiene el valor 1e6"},
+      {"<QcalorCaldera1 name=\"24,00\" />", "1e6", caldera, 2,
+       "El campo 'Pot. calorífica (kW) (Generador1)' tiene el valor 1e6"},
       {"<QcalorCaldera1 name=\"24,00\" />", "-24", caldera, 2, "La potencia térmica total en calefacción"},
-      {"<RendCalor1 name=\"0,85\" />", "8,5", rendimiento, 0.95, "El campo 'RendCalor1'"},
+      {"<RendCalor1 name=\"0,85\" />", "8,5", rendimiento, 0.95, "El campo 'Rend. sobre PCI (Generador1)'"},
       {"<Volumen name=\"150,00\" />", "1.500,00", volumen, 1500, ""},
       {"<Volumen name=\"150,00\" />", "0,00", volumen, 0, ""},
       // A number is the whole text; any zero is zero.
@@ -476,7 +477,7 @@ TEST(LectorHostil, EveryFigureOfTheFileIsHeldToItsEntry) {
       if (!p && malo == "-1") continue;  // a code or a mark, with rules of its own
       const bool fuera = !p || malo == "nan" || (malo == "1e30" ? 1e30 > p->maximo : -1.0 < p->minimo);
       // A code is told as a text that is none of its options.
-      const std::string dice = "El campo '" + nombre + "' tiene el ";
+      const std::string dice = "El campo '" + lector::NombreDeCampo(nombre) + "' tiene el ";
       if (!fuera) {
         EXPECT_EQ(a.Avisos().find(dice), std::string::npos) << a.Avisos();
         continue;
@@ -491,7 +492,57 @@ TEST(LectorHostil, EveryFigureOfTheFileIsHeldToItsEntry) {
       ASSERT_TRUE(GuardaProyecto(a.estado, a.dir / "guardado.xml", controles));
       Apertura otra(pruebas::readFile(a.dir / "guardado.xml"));
       ASSERT_TRUE(otra.resultado.abierto);
-      EXPECT_EQ(otra.Avisos().find("El campo '" + nombre + "'"), std::string::npos) << otra.Avisos();
+      EXPECT_EQ(otra.Avisos().find("El campo '" + lector::NombreDeCampo(nombre) + "'"), std::string::npos)
+          << otra.Avisos();
+    }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// A user knows a field by its page's caption, never by the file's element: every message of the
+// reader names it so, an element no page shows by its name.
+TEST(LectorHostil, EveryMessageNamesTheFieldAsItsPageLabelsIt) {
+  // Fields no page shows (hidden or computed) keep their element's name; so does "SCOP",
+  // which its page labels by that name.
+  const std::set<std::string_view> sinRotulo = {"N_dormitorios_simples", "Aporte_solar_tanto_por_cien",
+                                                "Aporte_fotovoltaico_kwh_ano", "SCOP"};
+  for (const std::string_view e : lector::CamposConEntrada()) {
+    SCOPED_TRACE(std::string(e));
+    if (sinRotulo.contains(e))
+      EXPECT_EQ(lector::NombreDeCampo(e), e);
+    else
+      EXPECT_NE(lector::NombreDeCampo(e), e);
+  }
+  // One case per path a message is built on: out of range, no number, no whole number, an
+  // option of an envelope type (named with its type's box), and the fallback.
+  const struct {
+    const char *antes, *leido, *rotulo, *sigue;
+  } casos[] = {
+      {"<QcalorCaldera1 name=\"24,00\" />", "1e6", "Pot. calorífica (kW) (Generador1)", "valor 1e6: La potencia"},
+      {"<Suelo_habitable_m2 name=\"120,5\" />", "abc", "Suelo habitable (m2)", "valor abc, que no es un número"},
+      {"<Sup_Calefaccion name=\"120,50\" />", "abc",
+       "Superficie total acondicionada por este sistema (m2): en calefacción", "valor abc, que no es un número"},
+      {"<NEmisores name=\"4\" />", "2,5", "Nº emisores/equipo", "valor 2,5, que no es un número entero"},
+      {"<Teminrec name=\"21,0\" />", "1e30", "Se by-pasea el recuperador si: ºC < Text (mínima)", "valor 1e30"},
+      {"<Renovacion_Otro_Local name=\"renovh=10\" />", "renovh=3", "Nivel estanquidad (Otros muros Tipo 1)",
+       "texto 'renovh=3'"},
+      {"<Orientacion_Otro_Local name=\"Sur\" />", "Noreste", "Orientación (Otros muros Tipo 1)", "texto 'Noreste'"},
+      {"<Renovacion_Otro_Local_suelo name=\"renovh=1.\" />", "x", "Nivel estanquidad (Otros Suelos Tipo 1)",
+       "texto 'x'"},
+      {"<NPlantasSobreRasante name=\"2\" />", "6x9", "NPlantasSobreRasante", "valor 6x9"},
+  };
+  for (const auto& c : casos) {
+    const std::string elemento = std::string(c.antes).substr(1, std::string(c.antes).find(' ') - 1);
+    SCOPED_TRACE(elemento + " = " + c.leido);
+    Apertura a(Cambia(Residencial(), c.antes, "<" + elemento + " name=\"" + c.leido + "\" />"));
+    ASSERT_TRUE(a.resultado.abierto);
+    EXPECT_NE(a.Avisos().find("El campo '" + std::string(c.rotulo) + "' tiene el " + c.sigue), std::string::npos)
+        << a.Avisos();
+    if (elemento != c.rotulo) {
+      EXPECT_EQ(a.Avisos().find("'" + elemento + "'"), std::string::npos) << a.Avisos();
     }
   }
 }
