@@ -41,8 +41,20 @@ using platform::qt::S;
 
 namespace {
 
-// Property of the new-thickness entry: the text it showed when last taken.
+// Property of the new-thickness entry: the thickness last taken, with all its decimals.
 constexpr const char* kEspesorTomado = "espesorTomado";
+
+// A thickness in the library's three decimals, or with every decimal it holds beyond them:
+// what is typed is stored as typed and only shown rounded.
+std::string TextoEspesor(float v) {
+  const std::string tres = FormatoComa(v, 3);
+  return TFunBas::LeeNumero(tres) == v ? tres : TFunBas::FormatoCorto(v);
+}
+
+// The text of an edit the user typed into; otherwise the held one it shows rounded.
+std::string TecleadoOGuardado(const QLineEdit* e, const std::string& guardado) {
+  return e->isModified() ? S(e->text()) : guardado;
+}
 
 QTableWidget* Rejilla(const char* nombre, int columnas) {
   auto* t = Nombrado(new QTableWidget(0, columnas), nombre);
@@ -425,7 +437,7 @@ void TFCrearMuro::CargaComposicion(const std::string& grupo, const std::string& 
   const NodoXml* c = s ? s->HijoCon("Composicion", "name", nombre) : nullptr;
   EditNombreMuro->setText(Q((c ? c->Atributo("name") : std::string()) + "(D)"));
   Capas = c ? CapasDeNodo(*c) : std::vector<Capa>{};
-  for (Capa& capa : Capas) capa[espesor] = FormatoComa(TFunBas::LeeNumero(capa[espesor]), 3);
+  for (Capa& capa : Capas) capa[espesor] = TextoEspesor(TFunBas::LeeNumero(capa[espesor]));
   EdithExt->setText(Q(FormatoComa(CoeficienteSuperficial(grupo, "he"), 2)));
   EdithInt->setText(Q(FormatoComa(CoeficienteSuperficial(grupo, "hi"), 2)));
   CalculaPropiedades();
@@ -548,7 +560,7 @@ void TFCrearMuro::SpeedButton9Click() {
   }
   if (!SG_CompoPro->isVisible()) Capas.clear();
   Capa capa = TablaMateriales[static_cast<std::size_t>(f)];
-  capa[espesor] = FormatoComa(TFunBas::LeeNumero(capa[espesor]), 3);
+  capa[espesor] = TextoEspesor(TFunBas::LeeNumero(capa[espesor]));
   Capas.push_back(capa);
   MuestraLista(true);
   CalculaPropiedades();
@@ -599,10 +611,15 @@ void TFCrearMuro::SG_CompoProDblClick() {
 void TFCrearMuro::sEspesorExit() {
   if (FilaEditada < 0 || FilaEditada >= static_cast<int>(Capas.size())) return;
   Capa& c = Capas[static_cast<std::size_t>(FilaEditada)];
+  // Nothing typed leaves the layer as it was (the editor shows it rounded).
+  if (!sEspesor->isModified()) {
+    sEspesor->hide();
+    return;
+  }
   // A refused thickness leaves the layer's.
   const float v = TFunBas::ValidaConservando(S(sEspesor->text()), "EspesorNuevo", TFunBas::NumeroDeTexto(c[espesor]));
   ENuevoEspesor->setText(Q(FormatoComa(v, 3)));
-  c[espesor] = FormatoComa(v, 3);
+  c[espesor] = TextoEspesor(v);
   const float kv = TFunBas::LeeNumero(c[k]);
   if (kv > 0) c[rterm] = FormatoComa(v / kv, 3);
   sEspesor->hide();
@@ -662,7 +679,7 @@ void TFCrearMuro::BBCrearCapaClick() {
   EEspesificacion->setText(Q(m[especificacion]));
   EMespesor->setText(Q(FormatoComa(LeeNumero(m[espesor]), 3)));
   ENuevoEspesor->setText(EMespesor->text());
-  ENuevoEspesor->setProperty(kEspesorTomado, ENuevoEspesor->text());
+  ENuevoEspesor->setProperty(kEspesorTomado, Q(TextoEspesor(LeeNumero(m[espesor]))));
   EMk->setText(Q(FormatoComa(LeeNumero(m[k]), 3)));
   EMden->setText(Q(FormatoComa(LeeNumero(m[den]), 0)));
   EMcp->setText(Q(FormatoComa(LeeNumero(m[cp]), 0)));
@@ -673,20 +690,21 @@ void TFCrearMuro::BBCrearCapaClick() {
 
 void TFCrearMuro::ENuevoEspesorExit() {
   // A refused thickness leaves the one the entry showed before: the material's, or the last taken.
+  if (!ENuevoEspesor->isModified()) return;
   const float v =
       TFunBas::ValidaConservando(S(ENuevoEspesor->text()), "EspesorNuevo",
                                  TFunBas::NumeroDeTexto(S(ENuevoEspesor->property(kEspesorTomado).toString())));
   ENuevoEspesor->setText(Q(FormatoComa(v, 3)));
-  ENuevoEspesor->setProperty(kEspesorTomado, ENuevoEspesor->text());
+  ENuevoEspesor->setProperty(kEspesorTomado, Q(TextoEspesor(v)));
 }
 
 void TFCrearMuro::BBNuevoMaterialClick() {
   const int f = FilaMaterial();
   if (f >= 0) {
     const Capa m = TablaMateriales[static_cast<std::size_t>(f)];
+    const std::string tomado = S(ENuevoEspesor->property(kEspesorTomado).toString());
     const float d =
-        TFunBas::ValidaConservando(S(ENuevoEspesor->text()), "Espesor",
-                                   TFunBas::NumeroDeTexto(S(ENuevoEspesor->property(kEspesorTomado).toString())));
+        TFunBas::ValidaConservando(TecleadoOGuardado(ENuevoEspesor, tomado), "Espesor", TFunBas::NumeroDeTexto(tomado));
     const float kv = TFunBas::LeeNumero(m[k]);
     const bool camara = EsCamaraDeAire(m[grupo_name]);
     if (!camara && !(kv > 0)) {
@@ -715,14 +733,15 @@ void TFCrearMuro::BitBtn2NClick() {
   if (f >= 0) {
     const Capa m = TablaMateriales[static_cast<std::size_t>(f)];
     Capa nuevo{};
-    nuevo[especificacion] = S(EEspesificacion->text());
-    nuevo[espesor] = S(EMespesor->text());
-    nuevo[k] = S(EMk->text());
-    nuevo[den] = S(EMden->text());
-    nuevo[cp] = S(EMcp->text());
-    nuevo[rvapor] = S(EMnu->text());
-    nuevo[rterm] = S(EMResistT->text());
-    nuevo[ini] = S(EMini->text());
+    // An entry left as shown gives the starting material's own figure, not its rounding.
+    nuevo[especificacion] = TecleadoOGuardado(EEspesificacion, m[especificacion]);
+    nuevo[espesor] = TecleadoOGuardado(EMespesor, m[espesor]);
+    nuevo[k] = TecleadoOGuardado(EMk, m[k]);
+    nuevo[den] = TecleadoOGuardado(EMden, m[den]);
+    nuevo[cp] = TecleadoOGuardado(EMcp, m[cp]);
+    nuevo[rvapor] = TecleadoOGuardado(EMnu, m[rvapor]);
+    nuevo[rterm] = TecleadoOGuardado(EMResistT, m[rterm]);
+    nuevo[ini] = TecleadoOGuardado(EMini, m[ini]);
     NodoXml raiz = LeeBaseDatos(RutaMateriales(estado_.CarpetaPrograma), kRaizMateriales);
     if (!NuevoMaterialUsuario(raiz, estado_.GrupoElementoSeleccionado, m, nuevo)) {
       platform::dialog().message("Atención",

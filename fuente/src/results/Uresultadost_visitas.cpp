@@ -1,9 +1,11 @@
 // The certifier's visits, the notes on the chosen improvement measures and the certificate
 // file for the administration.
 #include <QAbstractTextDocumentLayout>
+#include <QCalendarWidget>
 #include <QComboBox>
 #include <QDate>
 #include <QDateEdit>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -77,6 +79,25 @@ std::string TextoDe(const QDate& d) {
   return d == kSinFecha ? std::string() : platform::formatDateShort({d.year(), d.month(), d.day()});
 }
 
+// The calendar of a picker without a date opens at today's month. Only its page turns: a
+// selected date would be taken as the user's pick, and nothing is stored until one is made.
+class CalendarioDeHoy : public QObject {
+ public:
+  CalendarioDeHoy(QDateEdit* fecha, QCalendarWidget* calendario) : QObject(calendario), fecha_(fecha) {}
+
+ protected:
+  bool eventFilter(QObject* o, QEvent* ev) override {
+    if (ev->type() == QEvent::Show && fecha_->date() == kSinFecha) {
+      const QDate hoy = QDate::currentDate();
+      static_cast<QCalendarWidget*>(o)->setCurrentPage(hoy.year(), hoy.month());
+    }
+    return false;
+  }
+
+ private:
+  QDateEdit* fecha_;
+};
+
 QPlainTextEdit* Memo(const char* nombre, QWidget* duenio) {
   auto* m = Nombrado(new QPlainTextEdit(duenio), nombre);
   platform::qt::FiltraCaracteresXml(m);
@@ -120,6 +141,9 @@ QWidget* TResultadosT::ConstruyeVisitas() {
     fecha->setToolTip("Fecha");
     fecha->setMinimumDate(kSinFecha);
     fecha->setSpecialValueText(" ");
+    auto* calendario = new QCalendarWidget(fecha);
+    fecha->setCalendarWidget(calendario);
+    calendario->installEventFilter(new CalendarioDeHoy(fecha, calendario));
     // Only a whole date typed is one: no store of the half-typed ones.
     fecha->setKeyboardTracking(false);
     connect(fecha, &QDateEdit::dateChanged, this, [this, k](const QDate&) {

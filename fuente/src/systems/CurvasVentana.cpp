@@ -318,10 +318,12 @@ std::string TextoCoeficiente(float valor, bool cambio) {
 }
 
 void GuardaCurvasInstalacion(CamposInstalacion& inst, PaginaCurvas pagina,
-                             const std::function<std::string(const std::string&)>& textoDe,
+                             const std::function<std::optional<std::string>(const std::string&)>& textoDe,
                              const std::function<void(const std::string&, const std::string&)>& muestra) {
   for (auto& [nombre, campo] : CamposPagina(inst, pagina)) {
-    const std::string t = textoDe(nombre);
+    const std::optional<std::string> tecleado = textoDe(nombre);
+    if (!tecleado) continue;
+    const std::string& t = *tecleado;
     const char* clave = campo == &inst.TeCambio ? "Cualquiera" : "CoefCurva";
     if (t.empty() || t == "0" || t == "00") {
       *campo = 0.0f;

@@ -147,10 +147,12 @@ std::vector<std::pair<std::string, float*>> CamposPagina(CamposInstalacion& inst
 // decimal comma; the change-over temperature (`cambio`) always with 1 decimal.
 std::string TextoCoeficiente(float valor, bool cambio);
 // Writes the visible page's block only: each field is the number of its edit's
-// text, 0 for an empty one. A text that is no number leaves the field's value (one
-// message each, in the order of the block) and `muestra` gets the text to show.
+// text as typed, 0 for an empty one; an edit the user left as shown (no text) keeps the
+// field's held value, whatever decimals it shows. A text that is no number leaves the
+// field's value (one message each, in the order of the block) and `muestra` gets the
+// text to show.
 void GuardaCurvasInstalacion(CamposInstalacion& inst, PaginaCurvas pagina,
-                             const std::function<std::string(const std::string&)>& textoDe,
+                             const std::function<std::optional<std::string>(const std::string&)>& textoDe,
                              const std::function<void(const std::string&, const std::string&)>& muestra = {});
 
 }  // namespace curvas

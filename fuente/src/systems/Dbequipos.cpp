@@ -21,6 +21,7 @@
 #include <QtCharts/QValueAxis>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "app/ExpressEdificio.h"
 #include "funbas/Parametros.h"
@@ -579,7 +580,13 @@ std::array<float, N> TbdEquipos::Lee(const std::array<QLineEdit*, N>& fila) cons
 void TbdEquipos::GuardaCurvasInstalacion() {
   Instalaciones* inst = Instalacion();
   if (!inst) return;
-  const auto texto = [this](const std::string& n) { return S(edits_.at(n)->text()); };
+  // An edit the user has not typed into since it was filled keeps the held value: its text
+  // shows fewer decimals than the record may hold.
+  const auto texto = [this](const std::string& n) -> std::optional<std::string> {
+    const QLineEdit* e = edits_.at(n);
+    if (!e->isModified()) return std::nullopt;
+    return S(e->text());
+  };
   const auto muestra = [this](const std::string& n, const std::string& t) { edits_.at(n)->setText(Q(t)); };
   if (PageControl1->isTabVisible(0))
     curvas::GuardaCurvasInstalacion(*inst, curvas::PaginaCurvas::Generadores, texto, muestra);

@@ -6,14 +6,22 @@
 #include <cstdlib>
 
 #include "../app/Uform1_apoyo.h"
+#include "app/AyudasVentana.h"
 #include "constructions/BaseDatosMuros.h"
 #include "constructions/Ucrearmuro.h"
 #include "constructions/Umuros.h"
+#include "funbas/Parametros.h"
 #include "model/EstadoPrograma.h"
 
 namespace {
 
 using pruebas::VentanaPrueba;
+
+// Text as the user's keys leave it (a text the program writes is no typing).
+void Teclea(QLineEdit* e, const char* texto) {
+  e->setText(QString::fromUtf8(texto));
+  e->setModified(true);
+}
 
 struct Editor {
   explicit Editor(VentanaPrueba& v) : estado(v.form->Estado()) {
@@ -116,7 +124,7 @@ TEST(UcrearMuro, UnEspesorRechazadoDejaElAnterior) {
     w.SG_CompoProDblClick();
     ASSERT_TRUE(w.sEspesor->isVisible());
     v.rec.clear();
-    w.sEspesor->setText(QString::fromUtf8(texto));
+    Teclea(w.sEspesor, texto);
     w.sEspesorExit();
     EXPECT_EQ(w.Capas[static_cast<std::size_t>(fila)][espesor], antes[espesor]);
     EXPECT_EQ(w.Capas[static_cast<std::size_t>(fila)][rterm], antes[rterm]);
@@ -131,16 +139,56 @@ TEST(UcrearMuro, UnEspesorRechazadoDejaElAnterior) {
   for (const char* texto : {"12a", "1,5"}) {
     SCOPED_TRACE(texto);
     v.rec.clear();
-    w.ENuevoEspesor->setText(QString::fromUtf8(texto));
+    Teclea(w.ENuevoEspesor, texto);
     w.ENuevoEspesorExit();
     EXPECT_EQ(w.ENuevoEspesor->text(), delMaterial);
     EXPECT_EQ(v.rec.messages.size(), 1u);
   }
-  w.ENuevoEspesor->setText("0,25");
+  Teclea(w.ENuevoEspesor, "0,25");
   w.ENuevoEspesorExit();
-  w.ENuevoEspesor->setText("x");
+  Teclea(w.ENuevoEspesor, "x");
   w.ENuevoEspesorExit();
   EXPECT_EQ(w.ENuevoEspesor->text(), "0,250");
+}
+
+// A thickness typed with one decimal more than the grid shows is stored as typed; opening the
+// cell's editor and leaving it with nothing typed changes nothing, and the derived resistance
+// follows the typed thickness.
+TEST(UcrearMuro, ElEspesorTecleadoSeGuardaComoSeTeclea) {
+  VentanaPrueba v;
+  Editor e(v);
+  TFCrearMuro& w = *e.editor;
+  w.DGCTEItems->button(0)->click();
+  e.Grupo("Hormigones");
+  w.SpeedButton9->click();
+  const std::size_t fila = w.Capas.size() - 1;
+  const float kv = TFunBas::LeeNumero(w.Capas[fila][k]);
+  ASSERT_GT(kv, 0.0f);
+  struct Caso {
+    const char* tecleado;  // nullptr: the editor opened and left
+    const char* guardado;
+    const char* mostrado;
+  };
+  const Caso casos[] = {{"0,0125", "0,0125", "0,013"},
+                        {nullptr, "0,0125", "0,013"},
+                        {"0,25", "0,250", "0,250"},
+                        {"0,1234", "0,1234", "0,123"},
+                        {nullptr, "0,1234", "0,123"}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.tecleado ? c.tecleado : "nothing typed");
+    const Capa antes = w.Capas[fila];
+    w.SG_CompoPro->setCurrentCell(static_cast<int>(fila), 1);
+    w.SG_CompoProDblClick();
+    ASSERT_TRUE(w.sEspesor->isVisible());
+    if (c.tecleado) Teclea(w.sEspesor, c.tecleado);
+    w.sEspesorExit();
+    EXPECT_EQ(w.Capas[fila][espesor], c.guardado);
+    EXPECT_EQ(w.SG_CompoPro->item(static_cast<int>(fila), 1)->text().toStdString(), c.mostrado);
+    if (c.tecleado)
+      EXPECT_EQ(w.Capas[fila][rterm], FormatoComa(TFunBas::LeeNumero(c.tecleado) / kv, 3));
+    else
+      EXPECT_EQ(w.Capas[fila], antes);
+  }
 }
 
 }  // namespace

@@ -618,6 +618,29 @@ TEST(UresultadostVentana, ExportaVisitasYNotas) {
   EXPECT_EQ(r.w->Fechas[1]->text(), "03/02/2026");
   EXPECT_EQ(r.estado().EdificioActivo()->GetDatosGenerales().FechaVisita,
             (std::array<std::string, 3>{"", "03/02/2026", ""}));
+  // The calendar of the visit without a date opens at today's month (it opened at 1900),
+  // the dated one at its date; closing it with nothing picked stores nothing.
+  const QDate hoy = QDate::currentDate();
+  struct Calendario {
+    int visita, anio, mes;
+  };
+  for (const Calendario& c : {Calendario{0, hoy.year(), hoy.month()}, Calendario{1, 2026, 2}}) {
+    SCOPED_TRACE(c.visita);
+    QDateEdit* f = r.w->Fechas[static_cast<std::size_t>(c.visita)];
+    const QPoint flecha(f->width() - 4, f->height() / 2);
+    QMouseEvent pulsa(QEvent::MouseButtonPress, flecha, f->mapToGlobal(flecha), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(f, &pulsa);
+    QCalendarWidget* cal = f->calendarWidget();
+    ASSERT_TRUE(cal->isVisible());
+    EXPECT_EQ(cal->yearShown(), c.anio);
+    EXPECT_EQ(cal->monthShown(), c.mes);
+    cal->window()->close();
+    QApplication::processEvents();
+    EXPECT_EQ(r.estado().EdificioActivo()->GetDatosGenerales().FechaVisita,
+              (std::array<std::string, 3>{"", "03/02/2026", ""}));
+    EXPECT_EQ(r.w->Fechas[0]->text().trimmed(), "");
+  }
   r.w->CBVisitas->setCurrentIndex(1);
   r.w->CBVisitasChange();
   const DatosGenerales despues = r.estado().EdificioActivo()->GetDatosGenerales();

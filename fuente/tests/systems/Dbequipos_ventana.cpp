@@ -6,6 +6,7 @@
 #include <QtCharts/QChartView>
 #include <QtCharts/QLineSeries>
 #include <QtWidgets>
+#include <functional>
 
 #include "engine/equipos/CurvasDefecto.h"
 #include "funbas/Parametros.h"
@@ -57,6 +58,7 @@ void Escribe(QLineEdit* e, const char* texto) {
   e->setFocus();
   e->selectAll();
   e->setText(QString::fromUtf8(texto));
+  e->setModified(true);  // as the user's keys leave it
 }
 
 TEST(TbdEquipos, AbreSoloLaPaginaDelTipoYRellenaTodo) {
@@ -119,12 +121,63 @@ TEST(TbdEquipos, AceptarGuardaYCerrarNoDeshace) {
   AbreCurvasEquipo(p.estado, 1, 1, 1);
   platform::qt::setModalHook(anterior);
   EXPECT_EQ(abiertas, 2);
-  // The air-to-air block goes back as its edits show it (8 decimals), nothing else changes.
+  // MENDED: only the typed coefficient changes; the others keep their held values (the
+  // whole block went back as its edits show it, 8 decimals).
   Instalaciones esperado = antes;
-  for (auto& [nombre, campo] : curvas::CamposPagina(esperado, curvas::PaginaCurvas::EquiposAA))
-    *campo = TFunBas::LeeNumero(curvas::TextoCoeficiente(*campo, campo == &esperado.TeCambio));
   esperado.aR[2] = 0.125f;
   EXPECT_EQ(p.Inst(), esperado);
+}
+
+// What is typed is stored as typed, with one decimal more than the edit shows; an edit left
+// as filled keeps its held value, whatever button stores the page.
+TEST(TbdEquipos, LoTecleadoSeGuardaComoSeTecleaYLoDemasNoCambia) {
+  using Edit = std::function<QLineEdit*(TbdEquipos&)>;
+  using Campo = std::function<float&(Instalaciones&)>;
+  struct Caso {
+    const char* seleccion;
+    const char* tipo;
+    int generador;
+    Edit edit;
+    const char* tecleado;  // nullptr: nothing typed
+    Campo campo;
+    std::function<QPushButton*(TbdEquipos&)> boton;  // "Redibujar curvas" of the page
+  };
+  const auto redibujaAA = [](TbdEquipos& w) { return w.BitBtn76; };
+  const auto redibujaCaldera = [](TbdEquipos& w) { return w.BitBtn83; };
+  const Caso casos[] = {
+      {"Equipo Split", "Refrigeracion", 1, [](TbdEquipos& w) { return w.EditTeCambioAA; }, "7,25",
+       [](Instalaciones& i) -> float& { return i.TeCambio; }, redibujaAA},
+      {"Equipo Split", "Refrigeracion", 1, [](TbdEquipos& w) { return w.EaaRAA[3]; }, "-0,000123456",
+       [](Instalaciones& i) -> float& { return i.aR[3]; }, [](TbdEquipos& w) { return w.BitBtn75; }},
+      {"1 BC aire-agua", "Calefaccion", 1, [](TbdEquipos& w) { return w.EditTeCambio; }, "-3,75",
+       [](Instalaciones& i) -> float& { return i.TeCambio; }, [](TbdEquipos& w) { return w.BitBtn77; }},
+      {"1 BC aire-agua + 1 Caldera", "Calefaccion", 2, [](TbdEquipos& w) { return w.EcC[2]; }, "0,000012345",
+       [](Instalaciones& i) -> float& { return i.cC[2]; }, redibujaCaldera},
+      {"Equipo Split", "Refrigeracion", 1, {}, nullptr, {}, redibujaAA},
+      {"1 BC aire-agua + 1 Caldera", "Calefaccion", 2, {}, nullptr, {}, redibujaCaldera},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::string(c.seleccion) + " " + (c.tecleado ? c.tecleado : "nothing typed"));
+    Proyecto p(c.seleccion, c.tipo);
+    // Held values with more decimals than shown: the change-over temperature shows one.
+    p.Inst().TeCambio = 6.25f;
+    p.Inst().aR[4] = 0.000234567f;
+    p.Inst().cC[3] = -0.0000654321f;
+    const Instalaciones antes = p.Inst();
+    auto anterior = platform::qt::setModalHook([&](QDialog& d) {
+      auto& w = dynamic_cast<TbdEquipos&>(d);
+      if (c.tecleado) Escribe(c.edit(w), c.tecleado);
+      c.boton(w)->click();  // stores the page and draws it
+      w.BitBtn74->click();  // "Aceptar cambios", a second store
+      w.BitBtn21->click();
+      return static_cast<int>(QDialog::Rejected);
+    });
+    AbreCurvasEquipo(p.estado, 1, 1, c.generador);
+    platform::qt::setModalHook(anterior);
+    Instalaciones esperado = antes;
+    if (c.tecleado) c.campo(esperado) = TFunBas::LeeNumero(c.tecleado);
+    EXPECT_EQ(p.Inst(), esperado);
+  }
 }
 
 TEST(TbdEquipos, DibujaAlActivarseYRedibujaTrasGuardar) {
@@ -150,8 +203,8 @@ TEST(TbdEquipos, DibujaAlActivarseYRedibujaTrasGuardar) {
   // shown again and drawn.
   platform::RecordingDialog d;
   const float cq = p.Inst().cQ[0];
-  w.EcQ[0]->setText("abc");
-  w.EditTeCambio->setText("30");
+  Escribe(w.EcQ[0], "abc");
+  Escribe(w.EditTeCambio, "30");
   w.BitBtn77->click();
   EXPECT_EQ(d.messages.size(), 1u);
   EXPECT_EQ(p.Inst().cQ[0], cq);

@@ -39,6 +39,7 @@ TEST(UequiposCurvas, ElBotonAbreLasCurvasDeLaInstalacionElegida) {
     auto& c = dynamic_cast<TbdEquipos&>(d);
     for (int k = 0; k < 4; ++k) visibles.push_back(c.PageControl1->isTabVisible(k));
     c.EcRAA[0]->setText("0,5");
+    c.EcRAA[0]->setModified(true);  // as the user's keys leave it
     c.BitBtn74->click();
     return 0;
   });
