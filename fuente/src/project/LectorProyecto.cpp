@@ -1,5 +1,6 @@
 #include "project/LectorProyecto.h"
 
+#include <cmath>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -13,6 +14,7 @@
 #include "engine/PerfilesUso.h"
 #include "engine/calculo.h"
 #include "funbas/FunBasEdificio.h"
+#include "funbas/Parametros.h"
 #include "model/Edificio.h"
 #include "model/EstadoPrograma.h"
 #include "platform/Dialog.h"
@@ -77,6 +79,57 @@ void ALugarDelBase(const Localizacion& base, Localizacion& mejorado, Avisos& avi
                     ") y el edificio base en " + base.Ciudad + " (" + base.Provincia +
                     "): se toma la localidad del edificio base, para que las mejoras se comparen en el mismo clima.");
   mejorado = base;
+}
+
+// An improved building is the base with its measures: it is compared on the base's climate
+// zone, use and objective, and a file that says another is told.
+void AlZonaDelBase(const Localizacion& base, Edificio& mejorado, Avisos& avisos) {
+  Localizacion loc = mejorado.GetLocalizacion();
+  if (loc.zona_temperatura == base.zona_temperatura) return;
+  Avisa(avisos, "El edificio mejorado está en la zona climática " + loc.zona_temperatura + " y el edificio base en " +
+                    base.zona_temperatura +
+                    ": se toma la zona del edificio base, para que las mejoras se comparen en el mismo clima.");
+  loc.zona_temperatura = base.zona_temperatura;
+  mejorado.SetLocalizacion(loc);
+}
+
+void AlUsoDelBase(const DatosGenerales& base, Edificio& mejorado, Avisos& avisos) {
+  DatosGenerales dg = mejorado.GetDatosGenerales();
+  if (dg.Tipologia_edificio != base.Tipologia_edificio) {
+    Avisa(avisos, "El edificio mejorado es de \"" + std::string(NombreUso(dg.Tipologia_edificio)) +
+                      "\" y el edificio base de \"" + std::string(NombreUso(base.Tipologia_edificio)) +
+                      "\": se toman el uso y las condiciones de uso del edificio base, para que las mejoras se "
+                      "comparen sobre el mismo uso.");
+    dg.Tipologia_edificio = base.Tipologia_edificio;
+    dg.Tipo = base.Tipo;
+    dg.Sensibleocupantes = base.Sensibleocupantes;
+    dg.Latenteocupantes = base.Latenteocupantes;
+    dg.Ventilacion = base.Ventilacion;
+    dg.Iluminacion = base.Iluminacion;
+    dg.Equipos = base.Equipos;
+    dg.VEII = base.VEII;
+    dg.VEIIMax = base.VEIIMax;
+    dg.EPotIluMax = base.EPotIluMax;
+    dg.Qescaparates = base.Qescaparates;
+    dg.QOCUPSSimple = base.QOCUPSSimple;
+    dg.QOCUPLSimple = base.QOCUPLSimple;
+    dg.Nm2_p = base.Nm2_p;
+    dg.Actividad = base.Actividad;
+    dg.PerfilesUso = base.PerfilesUso;
+    dg.CalendarioAnual = base.CalendarioAnual;
+    dg.AccionMes = base.AccionMes;
+  }
+  if (dg.Tiposimulacion != base.Tiposimulacion) {
+    const auto nombre = [](ObjetivoCalculo o) {
+      const std::string_view t = TextoObjetivo(o);
+      return t.empty() ? std::string("ninguno") : std::string(t);
+    };
+    Avisa(avisos, "El objetivo del edificio mejorado es \"" + nombre(dg.Tiposimulacion) +
+                      "\" y el del edificio base \"" + nombre(base.Tiposimulacion) +
+                      "\": se toma el del edificio base.");
+    dg.Tiposimulacion = base.Tiposimulacion;
+  }
+  mejorado.SetDatosGenerales(dg);
 }
 
 std::string Minusculas(std::string s) {
@@ -154,8 +207,12 @@ void Rechaza(const std::string& texto) { platform::dialog().message("AVISO", tex
 void MuestraAvisos(const Avisos& avisos, const std::filesystem::path& fichero,
                    const char* que = " se han completado o corregido estos datos:") {
   if (avisos.empty()) return;
+  // A damaged file could give a line per number: the first ones say enough, as in the imports.
+  constexpr std::size_t kMaxLineas = 30;
   std::string texto = "Al leer el fichero '" + fichero.string() + "'" + que;
-  for (const std::string& a : avisos) texto += "\n- " + a;
+  for (std::size_t i = 0; i < avisos.size() && i < kMaxLineas; ++i) texto += "\n- " + avisos[i];
+  if (avisos.size() > kMaxLineas)
+    texto += "\n- Hay " + std::to_string(avisos.size() - kMaxLineas) + " avisos más sobre otros valores del fichero.";
   platform::dialog().message("AVISO", texto, platform::Icon::Warning);
 }
 
@@ -276,6 +333,10 @@ ResultadoApertura AbreXmlProyecto(EstadoPrograma& estado, const std::filesystem:
   AvisaLocalidadDesconocida(estado, locBase, avisos);
   s.AsignaZonaClimatica(estado, locBase.Provincia, locBase.Ciudad, lectura.modificarZona);
   ConservaLatitud(*estado.EdificioActivo(), lectura.latitud);
+  // The project's zone check box is the base's: the improved building follows its zone.
+  const bool zonaManual = lectura.modificarZona;
+  const Localizacion zonaBase = estado.EdificioActivo()->GetLocalizacion();
+  const DatosGenerales usoBase = estado.EdificioActivo()->GetDatosGenerales();
   // Created after the file and the zone, so it loads the climate of the location read.
   s.CreaCalculo(estado, *estado.EdificioActivo());
 
@@ -293,6 +354,10 @@ ResultadoApertura AbreXmlProyecto(EstadoPrograma& estado, const std::filesystem:
     AvisaLocalidadDesconocida(estado, loc, avisos);
     s.AsignaZonaClimatica(estado, loc.Provincia, loc.Ciudad, lectura.modificarZona);
     ConservaLatitud(e, lectura.latitud);
+    AlZonaDelBase(zonaBase, e, avisos);
+    AlUsoDelBase(usoBase, e, avisos);
+    estado.ModificarZonaClimatica = zonaManual;
+    lectura.modificarZona = zonaManual;
   }
 
   res.abierto = true;
@@ -442,7 +507,15 @@ ResultadoApertura AbreTextoProyecto(EstadoPrograma& estado, const std::filesyste
     if (lectura.terciario) PonCondicionesTerciario(e, *lectura.terciario);
     const Localizacion loc = e.GetLocalizacion();
     s.AsignaZonaClimatica(estado, loc.Provincia, loc.Ciudad, false);
-    ConservaLatitud(e, lectura.latitud);
+    // A latitude a degree or more from its town's (a sign or a digit lost) is no latitude of
+    // that town: the table's stays, told.
+    const float deTabla = e.GetLocalizacion().latitud;
+    if (lectura.latitud && std::isfinite(deTabla) && std::fabs(*lectura.latitud - deTabla) >= 1.0f)
+      Avisa(avisos, "La latitud del fichero, " + TFunBas::FormatoCorto(*lectura.latitud) + "º, no es la de " +
+                        loc.Ciudad + " (" + loc.Provincia + "), " + TFunBas::FormatoCorto(deTabla) +
+                        "º: se toma la de la localidad.");
+    else
+      ConservaLatitud(e, lectura.latitud);
     s.CreaCalculo(estado, e);
   };
   completa(*gestor.m_viejo, base.lectura);
@@ -503,7 +576,8 @@ std::optional<std::string> ValidaProyecto(const platform::XmlNode& raiz) {
   const std::string fecha = Valor(talvo.child("Datos_Generales").child("Fecha"));
   if (!platform::readDate(fecha)) return TextoFechaNoValida(fecha);
   const std::string asnm = Valor(talvo.child("Datos_Geograficos").child("asnm"));
-  if (!CotaDeTexto(asnm)) return TextoEnteroNoValido(asnm);
+  // The altitude chooses the climate: a project without one is refused, naming the field.
+  if (!CotaDeTexto(asnm)) return "El campo 'a.s.n.m.' (altitud, m): " + TextoEnteroNoValido(Corta(asnm));
   return std::nullopt;
 }
 
