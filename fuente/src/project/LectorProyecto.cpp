@@ -120,9 +120,14 @@ void AlUsoDelBase(const DatosGenerales& base, Edificio& mejorado, Avisos& avisos
     dg.AccionMes = base.AccionMes;
   }
   if (dg.Tiposimulacion != base.Tiposimulacion) {
+    // Named as the title page's choices.
     const auto nombre = [](ObjetivoCalculo o) {
-      const std::string_view t = TextoObjetivo(o);
-      return t.empty() ? std::string("ninguno") : std::string(t);
+      switch (o) {
+        case ObjetivoCalculo::Certificacion: return std::string("Certificación Energética y Cumplimiento CTE 2019");
+        case ObjetivoCalculo::CertificacionSolo: return std::string("Certificación Energética");
+        case ObjetivoCalculo::Simulacion: return std::string("Simulación Energética Libre");
+        default: return std::string("ninguno");
+      }
     };
     Avisa(avisos, "El objetivo del edificio mejorado es \"" + nombre(dg.Tiposimulacion) +
                       "\" y el del edificio base \"" + nombre(base.Tiposimulacion) +
@@ -483,11 +488,18 @@ ResultadoApertura AbreTextoProyecto(EstadoPrograma& estado, const std::filesyste
       mejorado->edificio->SetLocalizacion(loc);
       const int usoB = base.edificio->GetDatosGenerales().Tipologia_edificio;
       const int usoM = mejorado->edificio->GetDatosGenerales().Tipologia_edificio;
+      // The improvements are measured on the base's use, as the project files' pair.
       if (base.lectura.terciario.has_value() != mejorado->lectura.terciario.has_value() ||
-          (!base.lectura.terciario && usoB != usoM))
+          (!base.lectura.terciario && usoB != usoM)) {
         Avisa(avisos, "El edificio mejorado es de \"" + std::string(NombreUso(usoM)) + "\" y el edificio base de \"" +
                           std::string(NombreUso(usoB)) +
-                          "\": las mejoras comparan dos usos distintos; revise los dos ficheros.");
+                          "\": se toma el uso del edificio base, para que las mejoras se comparen sobre el mismo uso.");
+        mejorado->lectura.terciario = base.lectura.terciario;
+        DatosGenerales dg = mejorado->edificio->GetDatosGenerales();
+        dg.Tipologia_edificio = usoB;
+        dg.Tipo = base.edificio->GetDatosGenerales().Tipo;
+        mejorado->edificio->SetDatosGenerales(dg);
+      }
     }
   }
 

@@ -1693,6 +1693,10 @@ TEST(LectorTexto, TheImprovedBuildingTakesTheBasesUse) {
                        "condiciones de uso del edificio base"))
       << avisos;
   Iguales(cifras, abre(igual, nullptr).second);
+  // A house as an office's companion is certified on the office's use too.
+  const auto [usoCasa, cifrasCasa] = abre(pruebas::readFile(Fixture("v24.txt")), &avisos);
+  EXPECT_EQ(usoCasa, 14);
+  EXPECT_TRUE(Contiene(avisos, "se toma el uso del edificio base")) << avisos;
 }
 
 // What the file's figures add up to, each within its range, is held to the range the

@@ -272,7 +272,10 @@ TEST(RangoCampos, ElMejoradoTomaZonaUsoYObjetivoDelBase) {
   const std::string dichos = a.Avisos();
   EXPECT_NE(dichos.find("zona climática E1 y el edificio base en " + lb.zona_temperatura), std::string::npos) << dichos;
   EXPECT_NE(dichos.find("se toman el uso y las condiciones de uso del edificio base"), std::string::npos) << dichos;
-  EXPECT_NE(dichos.find("\"Simulacion\" y el del edificio base \"Certificacion\""), std::string::npos) << dichos;
+  EXPECT_NE(dichos.find("\"Simulación Energética Libre\" y el del edificio base \"Certificación Energética y "
+                        "Cumplimiento CTE 2019\""),
+            std::string::npos)
+      << dichos;
   // The same pair opens without a word when the companion agrees.
   Apertura par(base, Fixture("project/mejorado_M.xml"));
   EXPECT_EQ(par.Avisos().find("edificio base"), std::string::npos) << par.Avisos();
