@@ -68,18 +68,9 @@ bool TieneCabecera(int codigo) { return codigo == 1 || codigo == 4 || codigo == 
 int FilaRejilla(int codigo, int fila) { return TieneCabecera(codigo) ? fila : fila - 1; }
 
 std::array<std::string_view, 8> RotulosFilas(bool terciario) {
-  if (terciario)
-    // Row 2 changes the latent occupancy load, so it is captioned as such.
-    return {"",           "Ocupación(%)",   "Ocup.Lat.(%)",    "Iluminación(%)",
-            "Equipos(%)", "Ter.Calef.(ºC)", "Ter.Refrig.(ºC)", "Cons.ACS (%/dia)"};
-  return {"",
-          "Ocup.Sen.(W/m2)",
-          "Ocup.Lat.(W/m2)",
-          "Iluminación(W/m2)",
-          "Equipos(W/m2)",
-          "Ter.Calef.(ºC)",
-          "Ter.Refrig.(ºC)",
-          "Cons.ACS (%/dia)"};
+  std::array<std::string_view, 8> r{};
+  for (int k = 1; k <= kFilasPagina; ++k) r[static_cast<std::size_t>(k)] = TFunBas::RotuloPerfil(kGrupos[k], terciario);
+  return r;
 }
 
 int DecimalesPerfil(bool terciario) { return terciario ? 0 : 2; }
@@ -98,9 +89,11 @@ TextosPerfiles TextosDePerfiles(const DatosGenerales& g, char separador) {
   return t;
 }
 
-float ValorDeCelda(const std::string& texto, float anterior) {
-  if (texto == "-" || texto.empty()) return 0.0f;
-  return TFunBas::ValidaConservando(texto, "Cualquiera", anterior);
+float ValorDeCelda(const std::string& texto, float anterior, int grupo, bool terciario) {
+  if (texto == "-" || texto.empty() || texto == "0") return 0.0f;
+  // An hour at 0 holds no load or set point: a refused text keeps it, as any value held.
+  return TFunBas::ValidaConservando(texto, std::string(TFunBas::ParametroPerfil(grupo, terciario).clave), anterior, -1,
+                                    true);
 }
 
 bool GuardaPerfiles(DatosGenerales& g, TextosPerfiles& actuales, const TextosPerfiles& mostrados, char separador) {
@@ -114,8 +107,9 @@ bool GuardaPerfiles(DatosGenerales& g, TextosPerfiles& actuales, const TextosPer
         std::string& texto = actuales[c][k][h];
         if (texto == mostrados[c][k][h]) continue;
         float& valor = g.Perfil(kGrupos[k], c, h);
-        const bool tomado = texto == "-" || texto.empty() || TFunBas::ParametroAceptado(texto, "Cualquiera");
-        valor = ValorDeCelda(texto, valor);
+        const std::string clave(TFunBas::ParametroPerfil(kGrupos[k], g.EsTerciario()).clave);
+        const bool tomado = texto == "-" || texto.empty() || texto == "0" || TFunBas::ParametroAceptado(texto, clave);
+        valor = ValorDeCelda(texto, valor, kGrupos[k], g.EsTerciario());
         if (!tomado) {
           texto = TextoPerfil(valor, dec, separador);
           reescrita = true;

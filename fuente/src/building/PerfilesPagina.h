@@ -37,9 +37,10 @@ using TextosPerfiles = std::array<TextosDia, 10>;
 std::string TextoPerfil(float valor, int decimales, char separador);
 TextosPerfiles TextosDePerfiles(const DatosGenerales& g, char separador);
 
-// The value a cell stores: "-" and an empty cell are 0, a number is taken; a text the
-// validator refuses keeps `anterior`, the value the cell held, with one message.
-float ValorDeCelda(const std::string& texto, float anterior);
+// The value a cell of quantity `grupo` stores: "-", "0" and an empty cell are 0 (no load, no
+// set point that hour), a number within the quantity's entry (TFunBas::ParametroPerfil) is
+// taken; a text the entry refuses keeps `anterior`, the value the cell held, with one message.
+float ValorDeCelda(const std::string& texto, float anterior, int grupo, bool terciario);
 
 // Writes the grids into the record's 63 shown records, hours 1..24. A cell
 // whose text is still the one the page showed keeps the stored value, so

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "funbas/Elementos.h"
+#include "funbas/Parametros.h"
 #include "model/Edificio.h"
 
 namespace TFunBas {
@@ -15,6 +16,12 @@ namespace {
 
 // The first number of the model a calculation reads that is no finite number,
 // named as the project file names it, with its place.
+std::string Extremo(double valor, const Parametro& p) {
+  std::string_view u = p.unidad;
+  while (!u.empty() && u.front() == ' ') u.remove_prefix(1);
+  return FormatoCorto(static_cast<float>(valor)) + (u.empty() ? "" : " " + std::string(u));
+}
+
 class Revision {
  public:
   void Donde(std::string donde) { donde_ = std::move(donde); }
@@ -40,11 +47,66 @@ class Revision {
   void Campo(std::string_view nombre, const std::array<std::array<float, M>, N>& a) {
     for (const auto& b : a) Campo(nombre, b);
   }
+  // A figure held to its page's entry: past its ends it is no building's (0 is a field not used).
+  void EnRango(const std::string& rotulo, float v, const Parametro& p) {
+    Campo(rotulo, v);
+    if (!fallo_.empty() || v == 0.0f || (v >= p.minimo && v <= p.maximo)) return;
+    fallo_ = "El campo '" + rotulo + "'" + donde_ + " tiene el valor " + FormatoCorto(v) + ": " +
+             TextoRango(p, &Extremo) + ", corríjalo antes de calcular";
+  }
+  void EnRango(const std::string& rotulo, float v, std::string_view clave) {
+    EnRango(rotulo, v, *BuscaParametro(clave));
+  }
   const std::string& Fallo() const { return fallo_; }
 
  private:
   std::string donde_, fallo_;
 };
+
+// The use's loads and profiles, the photovoltaic panels, as their pages take them.
+void RevisaUso(Revision& r, const DatosGenerales& dg) {
+  r.EnRango("Ocupantes (W/m2) sensible", dg.Sensibleocupantes, "RatioQS");
+  r.EnRango("Ocupantes (W/m2) latente", dg.Latenteocupantes, "RatioQL");
+  r.EnRango("Ventilación (m3/h)", dg.Ventilacion, "CaudalUso");
+  r.EnRango("Iluminación (W/m2)", dg.Iluminacion, "RatioQIlu");
+  r.EnRango("Equipos (W/m2) sensible", dg.Equipos, "RatioQEqu");
+  r.EnRango("Calor sensible (W/persona)", dg.QOCUPSSimple, "CalorPersona");
+  r.EnRango("Calor latente (W/persona)", dg.QOCUPLSimple, "CalorPersona");
+  r.EnRango("Potencia nominal pico instalada (kWp)", dg.PotPico_FV, "PotPicoFV");
+  const bool terciario = dg.EsTerciario();
+  for (int q = 0; q < 8; ++q)
+    for (int d = 0; d < NumDiasPerfil; ++d)
+      for (int h = 1; h <= 24; ++h)
+        r.EnRango(std::string(RotuloPerfil(q, terciario)) + " (" + SufijosDiaPerfil[static_cast<std::size_t>(d)] +
+                      ", hora " + std::to_string(h) + ")",
+                  dg.PerfilesUso[static_cast<std::size_t>(q * NumDiasPerfil + d)][static_cast<std::size_t>(h)],
+                  ParametroPerfil(q, terciario));
+}
+
+// An installation's pumps and curves, as the pump table and the curves page take them.
+void RevisaInstalacion(Revision& r, const Instalaciones& i) {
+  const std::pair<const char*, const float*> alturas[] = {{"SBZ", &i.PSBZ}, {"GEN1", &i.PGEN1}, {"GEN2", &i.PGEN2},
+                                                          {"DEP", &i.PDEP}, {"INT", &i.PINT},   {"RET", &i.PRET}};
+  const float* rendimientos[] = {&i.RendSBZ, &i.RendGEN1, &i.RendGEN2, &i.RendDEP, &i.RendINT, &i.RendRET};
+  for (std::size_t b = 0; b < 6; ++b) {
+    r.EnRango(std::string("m.c.a. (bomba ") + alturas[b].first + ")", *alturas[b].second, "DP");
+    r.EnRango(std::string("Rend (bomba ") + alturas[b].first + ")", *rendimientos[b], "RendB");
+  }
+  const auto curva = [&r](const char* grupo, const auto& c) {
+    for (std::size_t k = 0; k < c.size(); ++k) r.EnRango(grupo + std::to_string(k), c[k], "CoefCurva");
+  };
+  curva("aaQ", i.aaQ);
+  curva("abQ", i.abQ);
+  curva("baQ", i.baQ);
+  curva("bbQ", i.bbQ);
+  curva("cQ", i.cQ);
+  curva("aR", i.aR);
+  curva("eR", i.eR);
+  curva("bR", i.bR);
+  curva("cR", i.cR);
+  curva("cC", i.cC);
+  curva("gC", i.gC);
+}
 
 void Revisa(Revision& r, const Recinto& z) {
   r.Campo("Volumen_total_m3", z.Volumen_total_m3);
@@ -130,6 +192,7 @@ std::string CampoNoNumerico(const Edificio& edificio) {
   r.Campo("Aporte_fotovoltaico_kwh_ano", dg.Aporte_fotovoltaico_kwh_ano);
   r.Campo("nrenovventilacion", edificio.GetVentilacion().nrenovventilacion);
   r.Campo("Obstaculos_remotos", edificio.GetObstaculosRemotos().Valores);
+  RevisaUso(r, dg);
   Revisa(r, edificio.GetConstruccion());
   for (int i = 0; i < TFunBas::kNumElementos; ++i)
     if (const composicion* c = edificio.GetComposicion(i)) r.U(i, c->U);
@@ -143,6 +206,13 @@ std::string CampoNoNumerico(const Edificio& edificio) {
       r.Donde(" del grupo de huecos '" + h->Nombre_hueco + "'");
       Revisa(r, *h);
     }
+  for (int s = 0; s < edificio.NumSistemasResidenciales(); ++s)
+    if (const SistemaResidencial* sis = edificio.GetSistemaResidencial(s))
+      for (int k = 0; k < sis->NumInstalaciones(); ++k)
+        if (const Instalaciones* i = sis->GetInstalacion(k)) {
+          r.Donde(" del sistema '" + sis->Nombre_sistema + "'");
+          RevisaInstalacion(r, *i);
+        }
   return r.Fallo();
 }
 

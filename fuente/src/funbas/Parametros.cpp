@@ -20,7 +20,7 @@ constexpr float kInf = std::numeric_limits<float>::infinity();
 
 // Defaults of "Salto" and "TRefri" are in-range replacement values (the former
 // default 80 lay above the range of "Salto" and was a heating temperature for "TRefri").
-constexpr std::array<Parametro, 120> kCatalogo{{
+constexpr std::array<Parametro, 131> kCatalogo{{
     {"Cualquiera", "El valor", "float", -kInf, kInf, 0.0f, " "},
     {"RatioQS", "Ratio calor sensible ocupantes", "float", 0.0f, 40.0f, 0.0f, " W/m2"},
     {"RatioQL", "Ratio calor latente ocupantes", "float", 0.0f, 40.0f, 0.0f, " W/m2"},
@@ -131,7 +131,9 @@ constexpr std::array<Parametro, 120> kCatalogo{{
     {"CaudalBomba", "El caudal de la bomba", "entero", 0.0f, 500000.0f, 600.0f, " L/h"},
     {"SuperficiePersona", "La superficie por persona", "float", 0.0f, kInf, 10.0f, " m2/persona"},
     {"Escaparates", "La potencia de iluminación en escaparates", "float", 0.0f, kInf, 0.0f, " W"},
-    {"CoefCurva", "El coeficiente de la curva", "float", -kInf, kInf, 0.0f, " "},
+    // The built-in and catalogue curves keep every coefficient within +-2 (temperatures in ºC,
+    // load fractions 0 to 1); beyond 10 a curve gives no machine's output over its range.
+    {"CoefCurva", "El coeficiente de la curva", "float", -10.0f, 10.0f, 0.0f, " "},
     {"CosteMedida", "El coste de la medida", "float", 0.0f, kInf, 0.0f, " €"},
     {"AmortMedida", "El periodo de amortización", "float", 0.0f, kInf, 0.0f, " años"},
     {"FSVerano", "El factor multiplicativo FS verano", "float", 0.0f, 1.0f, 1.0f, " "},
@@ -146,6 +148,28 @@ constexpr std::array<Parametro, 120> kCatalogo{{
     {"TempHumedaInt", "La temperatura húmeda interior", "float", -kInf, kInf, 0.0f, " ºC"},
     {"TempSecaExt", "La temperatura seca exterior", "float", -kInf, kInf, 0.0f, " ºC"},
     {"FactorSensible", "El factor de calor sensible", "float", -kInf, kInf, 0.0f, " "},
+    // Heat given off by one person: the highest metabolic class (very hard work, 290 W per m2 of
+    // a body's 1,8 m2) stays below 600 W, sensible and latent alike.
+    {"CalorPersona", "El calor por persona", "float", 0.0f, 600.0f, 70.0f, " W/persona"},
+    // A use's ventilation is its renewals times its volume: both entries' ends bound it.
+    {"CaudalUso", "El caudal de ventilación", "float", 0.0f, 90000000.0f, 0.0f, " m3/h"},
+    // The hourly profiles: a dwelling's loads are W/m2, held as the use's maxima (0 to 40); a
+    // tertiary use's are shares of its maxima, and hot water a share of the day, 0 to 100 %.
+    {"PerfilCarga", "La carga horaria", "float", 0.0f, 40.0f, 0.0f, " W/m2"},
+    {"PerfilPorcentaje", "El porcentaje horario", "float", 0.0f, 100.0f, 0.0f, " %"},
+    // Set points a room can hold: heating from frost protection (5) to a warm pool hall (30),
+    // cooling from a cold room's 15 to 40, above which no machine is needed to keep it. An
+    // hour at 0 has no set point (the grid's "-").
+    {"ConsignaCalef", "La temperatura de consigna de calefacción", "float", 5.0f, 30.0f, 20.0f, " ºC"},
+    {"ConsignaRefri", "La temperatura de consigna de refrigeración", "float", 15.0f, 40.0f, 25.0f, " ºC"},
+    // Panels of 0,17 kWp per m2 over the largest area a project holds ("Area", 900 000 m2).
+    {"PotPicoFV", "La potencia pico instalada", "float", 0.0f, 153000.0f, 0.0f, " kWp"},
+    {"SuperficieFV", "La superficie de paneles", "float", 0.0f, 900000.0f, 0.0f, " m2"},
+    // A panel's orientation from the south (-180 to 180) and tilt (flat to vertical); each loss
+    // a share of what the panels give.
+    {"AzimutPanel", "El azimut de los paneles", "float", -180.0f, 180.0f, 0.0f, " º"},
+    {"InclinacionPanel", "La inclinación de los paneles", "float", 0.0f, 90.0f, 30.0f, " º"},
+    {"PerdidasFV", "Las pérdidas de los paneles", "float", 0.0f, 100.0f, 0.0f, " %"},
 }};
 
 bool EsBlanco(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
@@ -181,6 +205,26 @@ void Avisa(const std::string& titulo, const Parametro& p, float tomado, const st
 }  // namespace
 
 std::span<const Parametro> Catalogo() { return kCatalogo; }
+
+const Parametro& ParametroPerfil(int cantidad, bool terciario) {
+  const char* clave = cantidad == 4                 ? "ConsignaCalef"
+                      : cantidad == 5               ? "ConsignaRefri"
+                      : cantidad <= 3 && !terciario ? "PerfilCarga"
+                                                    : "PerfilPorcentaje";
+  return *BuscaParametro(clave);
+}
+
+std::string_view RotuloPerfil(int cantidad, bool terciario) {
+  // The tertiary row 2 changes the latent occupancy load, so it is captioned as such.
+  static constexpr std::string_view kTerciario[8] = {"Ocupación(%)",   "Ocup.Lat.(%)",    "Iluminación(%)",
+                                                     "Equipos(%)",     "Ter.Calef.(ºC)",  "Ter.Refrig.(ºC)",
+                                                     "Ventilación(%)", "Cons.ACS (%/dia)"};
+  static constexpr std::string_view kResidencial[8] = {"Ocup.Sen.(W/m2)", "Ocup.Lat.(W/m2)", "Iluminación(W/m2)",
+                                                       "Equipos(W/m2)",   "Ter.Calef.(ºC)",  "Ter.Refrig.(ºC)",
+                                                       "Ventilación(%)",  "Cons.ACS (%/dia)"};
+  if (cantidad < 0 || cantidad > 7) return {};
+  return (terciario ? kTerciario : kResidencial)[cantidad];
+}
 
 std::string TextoRango(const Parametro& p, std::string (*numero)(double valor, const Parametro& p)) {
   const bool desde = std::isfinite(p.minimo), hasta = std::isfinite(p.maximo);
@@ -328,12 +372,13 @@ std::optional<float> ParametroLeido(std::string texto, std::string clave) {
   return r.numAvisos == 0 ? std::optional<float>(r.valor) : std::nullopt;
 }
 
-float ValidaConservando(std::string texto, std::string clave, float anterior, int decimales) {
+float ValidaConservando(std::string texto, std::string clave, float anterior, int decimales, bool ceroEsNinguno) {
   const Parametro& p = ParametroDe(clave);
   // A held value outside the key's range (an old file's, a record's zero below the minimum)
   // is no value to keep: the validator's own replacement applies, so the next check is silent.
   // A fraction under a whole-number key is kept: the program derived it (a pump's flow).
-  const bool admitido = std::isfinite(anterior) && anterior >= p.minimo && anterior <= p.maximo;
+  const bool admitido =
+      (ceroEsNinguno && anterior == 0.0f) || (std::isfinite(anterior) && anterior >= p.minimo && anterior <= p.maximo);
   if (!admitido) return ValidaParametro(std::move(texto), std::move(clave));
   const Evaluacion r = Evalua(std::move(texto), p);
   if (r.numAvisos == 0) return r.valor;

@@ -24,6 +24,14 @@ std::span<const Parametro> Catalogo();
 // Exact, case-sensitive lookup; nullptr for a key outside the catalogue.
 const Parametro* BuscaParametro(std::string_view clave);
 
+// The entry an hour of a use's profile is held to, for the quantity `cantidad` in the order
+// of the profile records (0 sensible occupancy ... 4 heating and 5 cooling set points, 6
+// ventilation, 7 hot water): the page's grid and every reader of a file take this one.
+const Parametro& ParametroPerfil(int cantidad, bool terciario);
+// The caption of that quantity's row on the profiles page ("Ocupación(%)"), by which every
+// message names it.
+std::string_view RotuloPerfil(int cantidad, bool terciario);
+
 // Converts `texto` and checks it against `clave`; a text that does not fit is
 // replaced and the user is told in a message box (up to three in a row).
 // A key outside the catalogue is validated as "Cualquiera". The text is read as typed
@@ -45,7 +53,9 @@ std::optional<float> ParametroLeido(std::string texto, std::string clave);
 // itself refuses (beyond its range, no number) is not kept: then this is ValidaParametro,
 // its replacement and its messages. A held fraction under a whole-number key is kept (a
 // flow the program worked out, 688,99524 l/h).
-float ValidaConservando(std::string texto, std::string clave, float anterior, int decimales = -1);
+// With `ceroEsNinguno`, a held 0 is a value too (an hour without a set point), kept as any.
+float ValidaConservando(std::string texto, std::string clave, float anterior, int decimales = -1,
+                        bool ceroEsNinguno = false);
 // 0 without a check for "", "0" and "00"; otherwise ValidaParametro(texto, "Cualquiera").
 float LeeNumero(std::string_view texto);
 // The number a whole text holds, read by platform::readNumber: beyond the double's

@@ -1,5 +1,6 @@
 #include "project/LectorProyecto.h"
 
+#include <cmath>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -13,6 +14,7 @@
 #include "engine/PerfilesUso.h"
 #include "engine/calculo.h"
 #include "funbas/FunBasEdificio.h"
+#include "funbas/Parametros.h"
 #include "model/Edificio.h"
 #include "model/EstadoPrograma.h"
 #include "platform/Dialog.h"
@@ -77,6 +79,62 @@ void ALugarDelBase(const Localizacion& base, Localizacion& mejorado, Avisos& avi
                     ") y el edificio base en " + base.Ciudad + " (" + base.Provincia +
                     "): se toma la localidad del edificio base, para que las mejoras se comparen en el mismo clima.");
   mejorado = base;
+}
+
+// An improved building is the base with its measures: it is compared on the base's climate
+// zone, use and objective, and a file that says another is told.
+void AlZonaDelBase(const Localizacion& base, Edificio& mejorado, Avisos& avisos) {
+  Localizacion loc = mejorado.GetLocalizacion();
+  if (loc.zona_temperatura == base.zona_temperatura) return;
+  Avisa(avisos, "El edificio mejorado está en la zona climática " + loc.zona_temperatura + " y el edificio base en " +
+                    base.zona_temperatura +
+                    ": se toma la zona del edificio base, para que las mejoras se comparen en el mismo clima.");
+  loc.zona_temperatura = base.zona_temperatura;
+  mejorado.SetLocalizacion(loc);
+}
+
+void AlUsoDelBase(const DatosGenerales& base, Edificio& mejorado, Avisos& avisos) {
+  DatosGenerales dg = mejorado.GetDatosGenerales();
+  if (dg.Tipologia_edificio != base.Tipologia_edificio) {
+    Avisa(avisos, "El edificio mejorado es de \"" + std::string(NombreUso(dg.Tipologia_edificio)) +
+                      "\" y el edificio base de \"" + std::string(NombreUso(base.Tipologia_edificio)) +
+                      "\": se toman el uso y las condiciones de uso del edificio base, para que las mejoras se "
+                      "comparen sobre el mismo uso.");
+    dg.Tipologia_edificio = base.Tipologia_edificio;
+    dg.Tipo = base.Tipo;
+    dg.Sensibleocupantes = base.Sensibleocupantes;
+    dg.Latenteocupantes = base.Latenteocupantes;
+    dg.Ventilacion = base.Ventilacion;
+    dg.Iluminacion = base.Iluminacion;
+    dg.Equipos = base.Equipos;
+    dg.VEII = base.VEII;
+    dg.VEIIMax = base.VEIIMax;
+    dg.EPotIluMax = base.EPotIluMax;
+    dg.Qescaparates = base.Qescaparates;
+    dg.QOCUPSSimple = base.QOCUPSSimple;
+    dg.QOCUPLSimple = base.QOCUPLSimple;
+    dg.Nm2_p = base.Nm2_p;
+    dg.Actividad = base.Actividad;
+    dg.PerfilesUso = base.PerfilesUso;
+    dg.CalendarioAnual = base.CalendarioAnual;
+    dg.AccionMes = base.AccionMes;
+  }
+  if (dg.Tiposimulacion != base.Tiposimulacion) {
+    // Named as the title page's choices.
+    const auto nombre = [](ObjetivoCalculo o) {
+      switch (o) {
+        case ObjetivoCalculo::Certificacion: return std::string("Certificación Energética y Cumplimiento CTE 2019");
+        case ObjetivoCalculo::CertificacionSolo: return std::string("Certificación Energética");
+        case ObjetivoCalculo::Simulacion: return std::string("Simulación Energética Libre");
+        default: return std::string("ninguno");
+      }
+    };
+    Avisa(avisos, "El objetivo del edificio mejorado es \"" + nombre(dg.Tiposimulacion) +
+                      "\" y el del edificio base \"" + nombre(base.Tiposimulacion) +
+                      "\": se toma el del edificio base.");
+    dg.Tiposimulacion = base.Tiposimulacion;
+  }
+  mejorado.SetDatosGenerales(dg);
 }
 
 std::string Minusculas(std::string s) {
@@ -154,8 +212,12 @@ void Rechaza(const std::string& texto) { platform::dialog().message("AVISO", tex
 void MuestraAvisos(const Avisos& avisos, const std::filesystem::path& fichero,
                    const char* que = " se han completado o corregido estos datos:") {
   if (avisos.empty()) return;
+  // A damaged file could give a line per number: the first ones say enough, as in the imports.
+  constexpr std::size_t kMaxLineas = 30;
   std::string texto = "Al leer el fichero '" + fichero.string() + "'" + que;
-  for (const std::string& a : avisos) texto += "\n- " + a;
+  for (std::size_t i = 0; i < avisos.size() && i < kMaxLineas; ++i) texto += "\n- " + avisos[i];
+  if (avisos.size() > kMaxLineas)
+    texto += "\n- Hay " + std::to_string(avisos.size() - kMaxLineas) + " avisos más sobre otros valores del fichero.";
   platform::dialog().message("AVISO", texto, platform::Icon::Warning);
 }
 
@@ -276,6 +338,10 @@ ResultadoApertura AbreXmlProyecto(EstadoPrograma& estado, const std::filesystem:
   AvisaLocalidadDesconocida(estado, locBase, avisos);
   s.AsignaZonaClimatica(estado, locBase.Provincia, locBase.Ciudad, lectura.modificarZona);
   ConservaLatitud(*estado.EdificioActivo(), lectura.latitud);
+  // The project's zone check box is the base's: the improved building follows its zone.
+  const bool zonaManual = lectura.modificarZona;
+  const Localizacion zonaBase = estado.EdificioActivo()->GetLocalizacion();
+  const DatosGenerales usoBase = estado.EdificioActivo()->GetDatosGenerales();
   // Created after the file and the zone, so it loads the climate of the location read.
   s.CreaCalculo(estado, *estado.EdificioActivo());
 
@@ -293,6 +359,10 @@ ResultadoApertura AbreXmlProyecto(EstadoPrograma& estado, const std::filesystem:
     AvisaLocalidadDesconocida(estado, loc, avisos);
     s.AsignaZonaClimatica(estado, loc.Provincia, loc.Ciudad, lectura.modificarZona);
     ConservaLatitud(e, lectura.latitud);
+    AlZonaDelBase(zonaBase, e, avisos);
+    AlUsoDelBase(usoBase, e, avisos);
+    estado.ModificarZonaClimatica = zonaManual;
+    lectura.modificarZona = zonaManual;
   }
 
   res.abierto = true;
@@ -418,11 +488,18 @@ ResultadoApertura AbreTextoProyecto(EstadoPrograma& estado, const std::filesyste
       mejorado->edificio->SetLocalizacion(loc);
       const int usoB = base.edificio->GetDatosGenerales().Tipologia_edificio;
       const int usoM = mejorado->edificio->GetDatosGenerales().Tipologia_edificio;
+      // The improvements are measured on the base's use, as the project files' pair.
       if (base.lectura.terciario.has_value() != mejorado->lectura.terciario.has_value() ||
-          (!base.lectura.terciario && usoB != usoM))
+          (!base.lectura.terciario && usoB != usoM)) {
         Avisa(avisos, "El edificio mejorado es de \"" + std::string(NombreUso(usoM)) + "\" y el edificio base de \"" +
                           std::string(NombreUso(usoB)) +
-                          "\": las mejoras comparan dos usos distintos; revise los dos ficheros.");
+                          "\": se toma el uso del edificio base, para que las mejoras se comparen sobre el mismo uso.");
+        mejorado->lectura.terciario = base.lectura.terciario;
+        DatosGenerales dg = mejorado->edificio->GetDatosGenerales();
+        dg.Tipologia_edificio = usoB;
+        dg.Tipo = base.edificio->GetDatosGenerales().Tipo;
+        mejorado->edificio->SetDatosGenerales(dg);
+      }
     }
   }
 
@@ -442,7 +519,15 @@ ResultadoApertura AbreTextoProyecto(EstadoPrograma& estado, const std::filesyste
     if (lectura.terciario) PonCondicionesTerciario(e, *lectura.terciario);
     const Localizacion loc = e.GetLocalizacion();
     s.AsignaZonaClimatica(estado, loc.Provincia, loc.Ciudad, false);
-    ConservaLatitud(e, lectura.latitud);
+    // A latitude a degree or more from its town's (a sign or a digit lost) is no latitude of
+    // that town: the table's stays, told.
+    const float deTabla = e.GetLocalizacion().latitud;
+    if (lectura.latitud && std::isfinite(deTabla) && std::fabs(*lectura.latitud - deTabla) >= 1.0f)
+      Avisa(avisos, "La latitud del fichero, " + TFunBas::FormatoCorto(*lectura.latitud) + "º, no es la de " +
+                        loc.Ciudad + " (" + loc.Provincia + "), " + TFunBas::FormatoCorto(deTabla) +
+                        "º: se toma la de la localidad.");
+    else
+      ConservaLatitud(e, lectura.latitud);
     s.CreaCalculo(estado, e);
   };
   completa(*gestor.m_viejo, base.lectura);
@@ -503,7 +588,8 @@ std::optional<std::string> ValidaProyecto(const platform::XmlNode& raiz) {
   const std::string fecha = Valor(talvo.child("Datos_Generales").child("Fecha"));
   if (!platform::readDate(fecha)) return TextoFechaNoValida(fecha);
   const std::string asnm = Valor(talvo.child("Datos_Geograficos").child("asnm"));
-  if (!CotaDeTexto(asnm)) return TextoEnteroNoValido(asnm);
+  // The altitude chooses the climate: a project without one is refused, naming the field.
+  if (!CotaDeTexto(asnm)) return "El campo 'a.s.n.m.' (altitud, m): " + TextoEnteroNoValido(Corta(asnm));
   return std::nullopt;
 }
 

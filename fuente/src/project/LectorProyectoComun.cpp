@@ -102,6 +102,40 @@ constexpr CampoConClave kCamposConClave[] = {
     {"WeFrio1", "CSRef"},
     {"WeFrio2", "CSRef"},
     {"rendVent", "RendV"},
+    // The pumps' heads and efficiencies, as the pump table takes them (their flows and
+    // temperature rises follow from the generator's power).
+    {"PSBZ", "DP"},
+    {"PGEN1", "DP"},
+    {"PGEN2", "DP"},
+    {"PDEP", "DP"},
+    {"PINT", "DP"},
+    {"PRET", "DP"},
+    {"RendSBZ", "RendB"},
+    {"RendGEN1", "RendB"},
+    {"RendGEN2", "RendB"},
+    {"RendDEP", "RendB"},
+    {"RendINT", "RendB"},
+    {"RendRET", "RendB"},
+    // The ventilation page's fans, primary unit and free cooling.
+    {"WRecuperador", "DWVent"},
+    {"WRecuperadorr", "DWVent"},
+    {"TminUTAP", "TminUTAP"},
+    {"TmaxUTAP", "TmaxUTAP"},
+    {"TminFreeCooling", "TminFreeCooling"},
+    {"CaudalUTA", "CaudalV"},
+    // The photovoltaic panels.
+    {"PotPico_FV", "PotPicoFV"},
+    {"Super_FV", "SuperficieFV"},
+    {"Az_FV", "AzimutPanel"},
+    {"Incli_FV", "InclinacionPanel"},
+    {"PSuciedad_FV", "PerdidasFV"},
+    {"PTcelula_FV", "PerdidasFV"},
+    {"PConversor_FV", "PerdidasFV"},
+    // The areas a service serves, the dwellings of a block's unit.
+    {"Sup_ACS", "Area"},
+    {"Sup_Calefaccion", "Area"},
+    {"Sup_Refrigeracion", "Area"},
+    {"NVBloqueF", "Entero1"},
 };
 
 // How the messages name a field of the file: as its page labels it. Where the label alone is
@@ -177,12 +211,72 @@ constexpr Rotulo kRotulos[] = {
     {"EfiIntercamb", "Eficiencia intercambiador (%)"},
     {"QApoyoEquipo", "kW (Resist.apoyo)"},
     {"QApoyoTermo", "kW (Resist. apoyo ACS)"},
+    // Systems window: the pump table, by row.
+    {"PSBZ", "m.c.a. (bomba SBZ)"},
+    {"PGEN1", "m.c.a. (bomba GEN1)"},
+    {"PGEN2", "m.c.a. (bomba GEN2)"},
+    {"PDEP", "m.c.a. (bomba DEP)"},
+    {"PINT", "m.c.a. (bomba INT)"},
+    {"PRET", "m.c.a. (bomba RET)"},
+    {"RendSBZ", "Rend (bomba SBZ)"},
+    {"RendGEN1", "Rend (bomba GEN1)"},
+    {"RendGEN2", "Rend (bomba GEN2)"},
+    {"RendDEP", "Rend (bomba DEP)"},
+    {"RendINT", "Rend (bomba INT)"},
+    {"RendRET", "Rend (bomba RET)"},
+    // Systems window: ventilation and photovoltaics.
+    {"WRecuperador", "Consumo ventiladores (modo recuperación) W"},
+    {"WRecuperadorr", "Consumo ventiladores (modo by-pass) W"},
+    {"Varios WRecuperadorr", "Consumo ventiladores (modo by-pass) W"},
+    {"Varios Teminrec", "Se by-pasea el recuperador si: ºC < Text (mínima)"},
+    {"Varios Temaxrec", "Se by-pasea el recuperador si: Text < ºC (máxima)"},
+    {"Varios NEquiposVent", "Nº equipos (ventilación)"},
+    {"TminUTAP", "Min.(ºC) (Temp. salida UTAPrimario)"},
+    {"Varios TminUTAP", "Min.(ºC) (Temp. salida UTAPrimario)"},
+    {"TmaxUTAP", "Max(ºC) (Temp. salida UTAPrimario)"},
+    {"Varios TmaxUTAP", "Max(ºC) (Temp. salida UTAPrimario)"},
+    {"TminFreeCooling", "Temp.impulsión mínima ºC (Freecooling)"},
+    {"Varios TminFreeCooling", "Temp.impulsión mínima ºC (Freecooling)"},
+    {"CaudalUTA", "Caudal de aire ventilador m3/h"},
+    {"Varios CaudalUTA", "Caudal de aire ventilador m3/h"},
+    {"PotPico_FV", "Potencia nominal pico instalada (kWp)"},
+    {"Az_FV", "Orientación (-180<Az(º)<180)"},
+    {"Incli_FV", "Inclinación (0<Incli(º)<90)"},
+    {"PSuciedad_FV", "Suciedad, polvo, cableado,.. (%)"},
+    {"PTcelula_FV", "Temp. operación célula (%)"},
+    {"PConversor_FV", "Conversión DC/AC (inversor) (%)"},
+    {"Super_FV", "Superficie paneles (aproximada) (m2)"},
+    {"NVBloqueF", "Número viviendas del bloque"},
+    // Building window: the use's maxima on the profiles page, the tertiary page's lighting.
+    {"Valores_Maximos Sensibleocupantes", "Ocupantes (W/m2) sensible"},
+    {"Valores_Maximos Latenteocupantes", "Ocupantes (W/m2) latente"},
+    {"Valores_Maximos Ventilacion", "Ventilación (m3/h)"},
+    {"Valores_Maximos Iluminacion", "Iluminación (W/m2)"},
+    {"Valores_Maximos Equipos", "Equipos (W/m2) sensible"},
+    {"Valores_Maximos QOCUPSSimple", "Calor sensible (W/persona)"},
+    {"Valores_Maximos QOCUPLSimple", "Calor latente (W/persona)"},
+    {"Valores_Maximos Nm2_p", "m2/persona"},
+    {"Iluminacion VEII", "VEEI Instalación = 100*(W/m2) / Lux"},
+    {"Iluminacion VEIIMax", "VEEIlím (valor utilizado en el edificio de referencia)"},
+    {"Iluminacion EPotIluMax", "Potencia de iluminación"},
+    {"Iluminacion Qescaparates", "Potencia de iluminación en escaparates o exponer productos al público"},
     // Envelope pages: the choices of each type of a space not conditioned (its type follows).
     {"Renovacion_Buhardilla", "Nivel estanquidad"},
     {"Renovacion_Otro_Local", "Nivel estanquidad"},
     {"Renovacion_Otro_Local_suelo", "Nivel estanquidad"},
     {"Orientacion_Otro_Local", "Orientación"},
 };
+
+// A coefficient of an equipment's curves: "aaQ0" ... "gC3", a group and its digits.
+bool EsCoeficienteCurva(std::string_view nombre) {
+  static constexpr std::string_view kGrupos[] = {"aaQ", "abQ", "baQ", "bbQ", "cQ", "aR", "eR", "bR", "cR", "cC", "gC"};
+  for (std::string_view g : kGrupos)
+    if (nombre.size() > g.size() && nombre.starts_with(g) &&
+        std::all_of(nombre.begin() + static_cast<std::ptrdiff_t>(g.size()), nombre.end(),
+                    [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }))
+      return true;
+  return false;
+}
 
 // The quantity of the entry a field is typed in, for the fields named by family: the envelope's
 // areas and U values, the bridges, the lengths of elements, windows and obstacles (a length
@@ -217,12 +311,31 @@ const TFunBas::Parametro* ClaveDeCampo(std::string_view nombre) {
       {"Iluminacion EPotIluMax", "PotIlu"},
       {"Iluminacion Qescaparates", "Escaparates"},
       {"Valores_Maximos Nm2_p", "SuperficiePersona"},
+      {"Medida precio", "CosteMedida"},
+      {"Medida amortizacion", "AmortMedida"},
+      // The use's maxima, held as the text import holds a zone's loads.
+      {"Valores_Maximos Sensibleocupantes", "RatioQS"},
+      {"Valores_Maximos Latenteocupantes", "RatioQL"},
+      {"Valores_Maximos Ventilacion", "CaudalUso"},
+      {"Valores_Maximos Iluminacion", "RatioQIlu"},
+      {"Valores_Maximos Equipos", "RatioQEqu"},
+      {"Valores_Maximos QOCUPSSimple", "CalorPersona"},
+      {"Valores_Maximos QOCUPLSimple", "CalorPersona"},
+      {"Varios WRecuperadorr", "DWVent"},
+      {"Varios Teminrec", "Teminrec"},
+      {"Varios Temaxrec", "Temaxrec"},
+      {"Varios NEquiposVent", "NEquiposVent"},
+      {"Varios TminUTAP", "TminUTAP"},
+      {"Varios TmaxUTAP", "TmaxUTAP"},
+      {"Varios TminFreeCooling", "TminFreeCooling"},
+      {"Varios CaudalUTA", "CaudalV"},
   };
   for (const CampoConClave& c : kExactos)
     if (platform::equalsIgnoreCase(nombre, c.elemento)) return TFunBas::BuscaParametro(c.clave);
   if (platform::equalsIgnoreCase(nombre, "Resisvidad_relativa_vapor")) return &FactorVapor();
   const auto empieza = [&](std::string_view p) { return nombre.starts_with(p); };
   const auto acaba = [&](std::string_view p) { return nombre.ends_with(p); };
+  if (EsCoeficienteCurva(nombre)) return TFunBas::BuscaParametro("CoefCurva");
   if (empieza("U_L_Puentes_")) return TFunBas::BuscaParametro("Puente");
   if (empieza("fi_Puentes_")) return TFunBas::BuscaParametro("FactorPuente");
   if (empieza("U_") && acaba("_W_m2K")) return TFunBas::BuscaParametro("CoefU");

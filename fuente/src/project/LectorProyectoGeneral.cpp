@@ -158,7 +158,8 @@ void ValidaOpcionesGenerales(const DatosGenerales& defecto, DatosGenerales& dg, 
 }
 
 void ValidaObjetivo(std::string_view leido, DatosGenerales& dg, Avisos& avisos) {
-  constexpr std::string_view kCampo = "Tiposimulacion";
+  // Named as the title page shows the choice.
+  constexpr std::string_view kCampo = "Objetivo de aplicación del programa";
   const ObjetivoCalculo o = ObjetivoDeTexto(leido);
   if (CertificacionElegida(o) || o == ObjetivoCalculo::Simulacion) {
     dg.Tiposimulacion = o;

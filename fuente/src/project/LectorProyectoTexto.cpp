@@ -448,10 +448,11 @@ void ComoRecintoNuevo(Recinto& z) {
   z.CargaIluminacion = inicial.CargaIluminacion;
 }
 
-// A figure of the file held to a page's entry: outside it, told and its nearest end.
+// A figure of the file held to a page's entry: outside it, told and the entry's default, as
+// the page and the project reader take it.
 float EnEntrada(float v, std::string_view clave, const std::string& que, Avisos& avisos) {
   const TFunBas::Parametro& p = *TFunBas::BuscaParametro(clave);
-  const float r = std::clamp(v, p.minimo, p.maximo);
+  const float r = v >= p.minimo && v <= p.maximo ? v : p.defecto;
   if (r != v)
     Avisa(avisos,
           que + " es " + ConUnidad(v, p) + " y debe estar " + TextoRango(p) + ": se toma " + ConUnidad(r, p) + ".");

@@ -3,6 +3,7 @@
 
 #include <optional>
 
+#include "funbas/Parametros.h"
 #include "platform/Numbers.h"
 #include "project/LectorProyectoComun.h"
 #include "project/LectorProyectoSecciones.h"
@@ -87,12 +88,23 @@ LecturaUso LeeDatosUso(const platform::XmlNode& talvo, DatosGenerales& dg, Aviso
   LeeAtributos(varios, kVarios, dg);
   if (varios.hasAttribute("NEquiposVent")) r.nEquiposVentVarios = dg.NEquiposVent;
 
+  // Each hour held to its row's entry on the profiles page, and named as the page shows it.
+  static constexpr const char* kDias[NumDiasPerfil] = {"Laborable",  "Sábado",     "Domingo",
+                                                       "Especial 1", "Especial 2", "Especial 3",
+                                                       "Especial 4", "Especial 5", "Especial 6"};
+  const bool terciario = dg.EsTerciario();
   for (int q = 0; q < 8; ++q)
     for (int d = 0; d < NumDiasPerfil; ++d) {
       const std::string nombre = std::string(PrefijosPerfil[q]) + SufijosDiaPerfil[d];
       const platform::XmlNode e = sec.child(nombre);
       auto& registro = dg.PerfilesUso[q * NumDiasPerfil + d];
-      for (int h = 1; h <= 24; ++h) registro[h] = Numero(e.name() + " C" + platform::formatInt(h), Numerado(e, h).value_or(""));
+      const TFunBas::Parametro& p = TFunBas::ParametroPerfil(q, terciario);
+      const std::string rotulo = std::string(TFunBas::RotuloPerfil(q, terciario)) + " (" + kDias[d] + ", hora ";
+      for (int h = 1; h <= 24; ++h) {
+        std::string aviso;
+        registro[h] = NumeroEnRango(rotulo + platform::formatInt(h) + ")", Numerado(e, h).value_or(""), p, aviso);
+        if (!aviso.empty()) Avisa(avisos, std::move(aviso));
+      }
     }
 
   for (const Mes& m : kMeses) {

@@ -385,6 +385,15 @@ void TotalRecintos(L& l, int) {
     l.camposRecinto[static_cast<std::size_t>(i)] |= campo;                                    \
   }
 
+// A zone's figure written as a placeholder ("-", "—", "N/D", a non-breaking space) holds no
+// number: the field is a missing one, as an empty line, and takes the use's preset.
+#define RECINTO_NUMERO(campo, expr)                                                       \
+  [](L& l, int) {                                                                         \
+    std::string motivo;                                                                   \
+    if (!EnBlanco(l.valor) && !NumeroInicial(l.valor, &motivo) && motivo.empty()) return; \
+    RECINTO_DADO(campo, expr)(l, 0);                                                      \
+  }
+
 constexpr Etiqueta kGlobales[] = {
     {"*[I] Numero tipologias totales", TotalTipologias, 0, 0, Todas, Punto::Variante, kResidencial},
     {"*[I] Numero tipologia", NumeroTipologia, 0, 0, Todas, Punto::Variante, kResidencial},
@@ -421,15 +430,15 @@ constexpr Etiqueta kGlobales[] = {
      kTerciario},
     {"*[S] Uso", RECINTO_DADO(CampoUso, r.Uso = l.Texto()), 0, 0, Todas, Punto::Variante, kTerciario},
     {"*[S] Control", RECINTO_DADO(CampoControl, r.Control = l.Texto()), 0, 0, Todas, Punto::Variante, kTerciario},
-    {"*[F] Caudal Aire Exterior m3/h", RECINTO_DADO(CampoCaudal, r.CaudalAireExterior = l.Real(kCaudal)), 0, 0, Todas,
+    {"*[F] Caudal Aire Exterior m3/h", RECINTO_NUMERO(CampoCaudal, r.CaudalAireExterior = l.Real(kCaudal)), 0, 0, Todas,
      Punto::Variante, kTerciario},
     {"*[F] Eficiencia energetica iluminacion proyecto",
-     RECINTO_DADO(CampoVEEI, r.EficienciaIluminacionProyecto = l.Real(kVEEI)), 0, 0, Todas, Punto::Variante,
+     RECINTO_NUMERO(CampoVEEI, r.EficienciaIluminacionProyecto = l.Real(kVEEI)), 0, 0, Todas, Punto::Variante,
      kTerciario},
     {"*[F] Eficiencia energetica iluminacion HE3",
-     RECINTO_DADO(CampoVEEILimite, r.EficienciaIluminacionLimite = l.Real(kVEEI)), 0, 0, Todas, Punto::Variante,
+     RECINTO_NUMERO(CampoVEEILimite, r.EficienciaIluminacionLimite = l.Real(kVEEI)), 0, 0, Todas, Punto::Variante,
      kTerciario},
-    {"*[F] Carga iluminacion W/m2", RECINTO_DADO(CampoCarga, r.CargaIluminacion = l.Real(kIluminacion)), 0, 0, Todas,
+    {"*[F] Carga iluminacion W/m2", RECINTO_NUMERO(CampoCarga, r.CargaIluminacion = l.Real(kIluminacion)), 0, 0, Todas,
      Punto::Variante, kTerciario},
 };
 

@@ -21,7 +21,9 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <string_view>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "engine/calculo.h"
@@ -448,8 +450,15 @@ float TTEquipos::EntradaSolar(const char* nombre, float anterior, int decimales)
   if (SinTocar(e)) return anterior;
   const std::string t = S(e->text());
   if (t.empty() || t == "0" || t == "00") return 0.0f;
-  if (const std::optional<float> v = TFunBas::ParametroLeido(t, "Cualquiera")) return *v;
-  const float r = TFunBas::ValidaConservando(t, "Cualquiera", anterior);
+  // The panels' entries are held to their quantities, as a project file's figures are.
+  static constexpr std::pair<std::string_view, const char*> kClaves[] = {
+      {"EPotPico", "PotPicoFV"},           {"EditSupFV", "SuperficieFV"},     {"EditAzFV", "AzimutPanel"},
+      {"EditIncliFV", "InclinacionPanel"}, {"EditPSuciedadFV", "PerdidasFV"}, {"EditPConversorFV", "PerdidasFV"}};
+  const char* clave = "Cualquiera";
+  for (const auto& [edit, k] : kClaves)
+    if (edit == nombre) clave = k;
+  if (const std::optional<float> v = TFunBas::ParametroLeido(t, clave)) return *v;
+  const float r = TFunBas::ValidaConservando(t, clave, anterior);
   e->setText(Numero(r, decimales));
   return r;
 }

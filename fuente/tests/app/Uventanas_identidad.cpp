@@ -337,14 +337,16 @@ TEST(ObjetivoMostrado, UnObjetivoDesconocidoSeGuardaComoElQueSeMuestra) {
   ASSERT_FALSE(s.rec.messages.empty());
   std::string dichos;
   for (const auto& m : s.rec.messages) dichos += m.text + "\n";
-  EXPECT_NE(dichos.find("'Tiposimulacion' tiene el texto 'Auditoria'"), std::string::npos) << dichos;
+  EXPECT_NE(dichos.find("'Objetivo de aplicación del programa' tiene el texto 'Auditoria'"), std::string::npos)
+      << dichos;
   EXPECT_TRUE(s.f.RBCertificacion->isChecked());
   EXPECT_EQ(s.estado().EdificioActivo()->GetDatosGenerales().Tiposimulacion, ObjetivoCalculo::Certificacion);
   const std::string guardado = s.GuardaComo(s.f.SBGuardar, "reguardado.xml");
   EXPECT_NE(guardado.find("<Tiposimulacion name=\"Certificacion\" />"), std::string::npos);
   s.rec.messages.clear();
   s.Abre(programa.path() / "proyectos" / "reguardado.xml");
-  for (const auto& m : s.rec.messages) EXPECT_EQ(m.text.find("Tiposimulacion"), std::string::npos) << m.text;
+  for (const auto& m : s.rec.messages)
+    EXPECT_EQ(m.text.find("Objetivo de aplicación del programa"), std::string::npos) << m.text;
   platform::qt::setModalHook(previo);
 }
 
@@ -479,8 +481,8 @@ TEST(ObjetivoMostrado, UnFicheroSinObjetivoSeCertificaYSeGuardaComoCertificacion
   const auto sobreObjetivo = [](const platform::RecordingDialog& rec) {
     int n = 0;
     for (const auto& m : rec.messages)
-      for (std::size_t p = m.text.find("Tiposimulacion"); p != std::string::npos;
-           p = m.text.find("Tiposimulacion", p + 1))
+      for (std::size_t p = m.text.find("Objetivo de aplicación del programa"); p != std::string::npos;
+           p = m.text.find("Objetivo de aplicación del programa", p + 1))
         ++n;
     return n;
   };

@@ -169,7 +169,7 @@ TEST(UedificioPerfiles, EditarCopiarYAceptarCambiaSoloEsosValores) {
   for (int k = 1; k <= 7; ++k)
     for (int h = 1; h <= 24; ++h) {
       const int g = edificio::GrupoDeFila(k);
-      esperado.Perfil(g, 2, h) = edificio::ValorDeCelda(p.Celda(w.SGUso[1], k, h), 0.0f);
+      esperado.Perfil(g, 2, h) = edificio::ValorDeCelda(p.Celda(w.SGUso[1], k, h), 0.0f, g, antes.EsTerciario());
     }
   const DatosGenerales despues = p.Datos();
   EXPECT_EQ(despues, esperado);

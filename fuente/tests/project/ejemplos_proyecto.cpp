@@ -68,9 +68,16 @@ void DatosGeneralesEjemplo(Edificio& e) {
   d.TminFreeCooling = 14;
   d.CaudalUTA = 0;
 
+  // Loads as fractions; set points a room holds (20/17 ºC heating, 25/27 ºC cooling).
   for (int r = 0; r < NumPerfilesUso; ++r)
-    for (int h = 1; h <= 24; ++h)
-      d.PerfilesUso[r][h] = (h >= 8 && h <= 23) ? 0.25f * static_cast<float>(r % 4 + 1) : 0.5f;
+    for (int h = 1; h <= 24; ++h) {
+      const bool dia = h >= 8 && h <= 23;
+      const int cantidad = r / NumDiasPerfil;
+      d.PerfilesUso[r][h] = cantidad == PerfilCTCh   ? (dia ? 20.0f : 17.0f)
+                            : cantidad == PerfilCTRh ? (dia ? 25.0f : 27.0f)
+                            : dia                    ? 0.25f * static_cast<float>(r % 4 + 1)
+                                                     : 0.5f;
+    }
   for (int dia = 1; dia <= 365; ++dia) d.CalendarioAnual[dia] = (dia % 7 == 6) ? 2 : (dia % 7 == 0) ? 3 : 1;
   const char* acciones[] = {"Cale+Refri", "Sólo Cale", "Sólo Refri", "Nada"};
   for (int m = 1; m <= 12; ++m) d.AccionMes[m] = (m == 8) ? "" : acciones[m % 4];

@@ -252,10 +252,10 @@ TEST(LectorUso, WithoutTypeNameNothingElseIsRead) {
     const char* dicho;
   };
   const SinObjetivo sinObjetivo[] = {
-      {"<Tipo/>", "no da el campo 'Tiposimulacion'"},
-      {Hoja("Tipo", ""), "no da el campo 'Tiposimulacion'"},
-      {Hoja("Tipo", "") + Hoja("Tiposimulacion", ""), "no da el campo 'Tiposimulacion'"},
-      {Hoja("Tipo", "") + Hoja("Tiposimulacion", "No_Existe"), "'Tiposimulacion' 'No_Existe'"}};
+      {"<Tipo/>", "no da el campo 'Objetivo de aplicación del programa'"},
+      {Hoja("Tipo", ""), "no da el campo 'Objetivo de aplicación del programa'"},
+      {Hoja("Tipo", "") + Hoja("Tiposimulacion", ""), "no da el campo 'Objetivo de aplicación del programa'"},
+      {Hoja("Tipo", "") + Hoja("Tiposimulacion", "No_Existe"), "'Objetivo de aplicación del programa' 'No_Existe'"}};
   for (const SinObjetivo& c : sinObjetivo) {
     av.clear();
     dg.Tiposimulacion = ObjetivoCalculo::Simulacion;
@@ -283,7 +283,7 @@ TEST(LectorUso, WithoutTypeNameNothingElseIsRead) {
                       dg, av);
   EXPECT_EQ(dg.Tiposimulacion, ObjetivoCalculo::Certificacion);
   ASSERT_EQ(av.size(), 1u);
-  EXPECT_NE(av[0].find("'Tiposimulacion' tiene el texto 'Auditoria'"), std::string::npos) << av[0];
+  EXPECT_NE(av[0].find("'Objetivo de aplicación del programa' tiene el texto 'Auditoria'"), std::string::npos) << av[0];
   EXPECT_NE(av[0].find("se mantiene 'Certificacion'"), std::string::npos) << av[0];
 }
 

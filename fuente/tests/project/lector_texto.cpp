@@ -29,6 +29,7 @@
 #include "platform/Text.h"
 #include "project/EscritorProyecto.h"
 #include "project/LectorProyecto.h"
+#include "project/LectorProyectoComun.h"
 #include "project/LectorProyectoSecciones.h"
 #include "project/LugaresAntiguos.h"
 #include "results/Certificacion.h"
@@ -205,7 +206,8 @@ TEST(LectorTexto, NewestFormatFixture) {
   // start-up ones taken, and the objective, which no format has, as the certification. The tertiary
   // zone's line of a house's file is told as dropped.
   ASSERT_EQ(l.r.avisos.size(), 11u) << Todos(l.r.avisos);
-  EXPECT_TRUE(Contiene(Todos(l.r.avisos), "no da el campo 'Tiposimulacion': se toma 'Certificacion'"))
+  EXPECT_TRUE(
+      Contiene(Todos(l.r.avisos), "no da el campo 'Objetivo de aplicación del programa': se toma 'Certificacion'"))
       << Todos(l.r.avisos);
   EXPECT_EQ(e.GetDatosGenerales().Tiposimulacion, ObjetivoCalculo::Certificacion);
   EXPECT_TRUE(
@@ -1190,6 +1192,19 @@ TEST(LectorTexto, TheLatitudReadStays) {
   estado.CarpetaPrograma = programa.path();
   ASSERT_TRUE(lector::AbreProyecto(estado, dir / "antiguo.txt").abierto);
   EXPECT_FLOAT_EQ(estado.EdificioActivo()->GetLocalizacion().latitud, 39.51f);
+  // A degree or more from its town's (a lost sign, a lost digit) is no latitude of that town:
+  // the table's stays, told.
+  for (const char* lejana : {"-39,47", "3,947", "41,0"}) {
+    SCOPED_TRACE(lejana);
+    texto = v24;
+    texto.replace(texto.find(de), de.size(), std::string("*[F] Latitud.\r\n") + lejana + "\r\n");
+    pruebas::writeFile(dir / "antiguo.txt", texto);
+    rec.messages.clear();
+    ASSERT_TRUE(lector::AbreProyecto(estado, dir / "antiguo.txt").abierto);
+    const float latitud = estado.EdificioActivo()->GetLocalizacion().latitud;
+    EXPECT_NEAR(latitud, 39.47f, 0.05f);
+    EXPECT_TRUE(Contiene(rec.texts().back(), "no es la de Valencia")) << rec.texts().back();
+  }
 }
 
 // Opening an old project and saving it gives a current file that opens to the same building.
@@ -1362,12 +1377,18 @@ TEST(LectorTexto, AProjectFilesFigureBeyondItsEntryCertifiesAsTheStatedValue) {
       // A tertiary building's lighting, which its rating rests on.
       {"oficina_C2.xml", "Iluminacion EPotIluMax", "1e30", "5", "se toma un valor de: 5 W/m2"},
       {"oficina_C2.xml", "Iluminacion VEII", "-1", "5", "se toma un valor de: 5 W/m2 por cada 100 lux"},
+      // The use's maxima and the panels' peak, which the reader once took whole.
+      {"oficina_C2.xml", "Valores_Maximos Iluminacion", "45", "0", "se toma un valor de: 0 W/m2"},
+      {"oficina_C2.xml", "Valores_Maximos Equipos", "1e30", "0", "se toma un valor de: 0 W/m2"},
+      {"oficina_C2.xml", "PotPico_FV", "1e30", "0", "se toma un valor de: 0 kWp"},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(std::string(c.fichero) + " " + c.elemento + " = " + c.valor);
     std::string avisos;
     const auto [importado, reabierto] = CertificaYReabre(con(c.fichero, c.elemento, c.valor), &avisos, "proyecto.xml");
-    EXPECT_TRUE(Contiene(avisos, "El campo '" + std::string(c.elemento) + "' tiene el valor " + c.valor)) << avisos;
+    // Named as its page shows it, never by the file's element.
+    EXPECT_TRUE(Contiene(avisos, "El campo '" + lector::NombreDeCampo(c.elemento) + "' tiene el valor " + c.valor))
+        << avisos;
     EXPECT_TRUE(Contiene(avisos, c.aviso)) << avisos;
     Iguales(importado, reabierto);
     Iguales(importado, CertificaYReabre(con(c.fichero, c.elemento, c.tomado), nullptr, "proyecto.xml").first);
@@ -1579,23 +1600,33 @@ TEST(LectorTexto, WhatATertiaryFileDoesNotGiveIsItsUsesPresetsTold) {
        {"El fichero no da el caudal de aire exterior (\"*[F] Caudal Aire Exterior m3/h\") del recinto 'Sala'",
         "con el caudal de aire exterior de todos, 2400 m3/h"}},
   };
-  // Each zone line left out, and the same lines present with an empty value or blanks: an
-  // empty value is a missing one, never a 0.
+  // Each zone line left out, and the same lines present with an empty value or blanks, or a
+  // figure's line with a placeholder that holds no number: a missing value, never a 0.
   for (const Caso& c : casos)
-    for (const char* forma : {"left out", "empty", "blank"}) {
+    for (const char* forma : {"left out", "empty", "blank", "placeholder"}) {
       SCOPED_TRACE(std::string(c.que) + ", " + forma);
       std::vector<ZonaTexto> zonas = c.zonas;
       const std::string f = forma;
-      if (f == "blank")
+      if (f == "blank" || f == "placeholder")
         for (ZonaTexto& z : zonas)
           for (auto campo : {&ZonaTexto::uso, &ZonaTexto::control, &ZonaTexto::caudal, &ZonaTexto::veei,
                              &ZonaTexto::limite, &ZonaTexto::carga})
             if (!*(z.*campo)) z.*campo = " ";
+      if (f == "placeholder")
+        for (ZonaTexto& z : zonas) {
+          const std::pair<const char * ZonaTexto::*, const char*> marcas[] = {{&ZonaTexto::caudal, "-"},
+                                                                              {&ZonaTexto::veei, "\xE2\x80\x94"},
+                                                                              {&ZonaTexto::limite, "N/D"},
+                                                                              {&ZonaTexto::carga, "\xC2\xA0"}};
+          for (const auto& [campo, marca] : marcas)
+            if (std::string(z.*campo) == " ") z.*campo = marca;
+        }
       std::string avisos;
       const auto [importado, reabierto] = CertificaYReabre(Oficina(zonas, f != "left out"), &avisos);
       for (const char* a : c.avisos) EXPECT_TRUE(Contiene(avisos, a)) << a << "\n" << avisos;
       EXPECT_FALSE(Contiene(avisos, "no es \"Baja\"")) << avisos;
       EXPECT_FALSE(Contiene(avisos, "no es de 8, 12, 16 ni 24 horas")) << avisos;
+      EXPECT_FALSE(Contiene(avisos, "se lee 0")) << avisos;
       Iguales(importado, reabierto);
       Iguales(importado, CertificaYReabre(Oficina(c.iguales)).first);
     }
@@ -1662,6 +1693,10 @@ TEST(LectorTexto, TheImprovedBuildingTakesTheBasesUse) {
                        "condiciones de uso del edificio base"))
       << avisos;
   Iguales(cifras, abre(igual, nullptr).second);
+  // A house as an office's companion is certified on the office's use too.
+  const auto [usoCasa, cifrasCasa] = abre(pruebas::readFile(Fixture("v24.txt")), &avisos);
+  EXPECT_EQ(usoCasa, 14);
+  EXPECT_TRUE(Contiene(avisos, "se toma el uso del edificio base")) << avisos;
 }
 
 // What the file's figures add up to, each within its range, is held to the range the

@@ -1,0 +1,332 @@
+// One range for each field: every number a project file gives is held to the entry its page
+// types it in, and the page, the reader and the data check say the same of each value.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "Rutas.h"
+#include "funbas/CamposFinitos.h"
+#include "funbas/Parametros.h"
+#include "model/DatosGenerales.h"
+#include "model/Edificio.h"
+#include "model/EstadoPrograma.h"
+#include "platform/RecordingDialog.h"
+#include "platform/Xml.h"
+#include "project/EscritorProyecto.h"
+#include "project/LectorProyecto.h"
+#include "project/LectorProyectoComun.h"
+
+namespace {
+
+// Fields that hold a code, a count of rows or a mark, not a quantity typed in an entry.
+const std::set<std::string> kCodigos = {
+#include "rango_campos_codigos.inc"
+};
+
+bool EsPerfil(const std::string& nombre) {
+  for (const char* p : PrefijosPerfil)
+    for (const char* d : SufijosDiaPerfil)
+      if (nombre == std::string(p) + d) return true;
+  return false;
+}
+
+void Recorre(const platform::XmlNode& n, std::set<std::string>& sinEntrada) {
+  for (platform::XmlNode c = n.child(0); !c.isEmpty(); c = c.nextSibling()) {
+    const std::string nombre = c.name();
+    if (EsPerfil(nombre)) continue;  // held to TFunBas::ParametroPerfil, walked below
+    if (c.hasAttribute("name") && TFunBas::LeeNumeroCompleto(c.attribute("name")) && !kCodigos.contains(nombre) &&
+        !lector::EntradaDeCampo(nombre))
+      sinEntrada.insert(nombre);
+    // The use data keep their figures in named attributes.
+    for (int a = 0; a < c.attributeCount(); ++a) {
+      const std::string atributo = c.attributeName(a);
+      if (atributo == "name") continue;
+      const std::string campo = nombre + " " + atributo;
+      if (TFunBas::LeeNumeroCompleto(c.attributeValue(a)) && !kCodigos.contains(campo) && !kCodigos.contains(nombre) &&
+          !lector::EntradaDeCampo(campo))
+        sinEntrada.insert(campo);
+    }
+    Recorre(c, sinEntrada);
+  }
+}
+
+}  // namespace
+
+// Every number of the fixture projects (a house, a block, an office, with every section
+// written) is bounded by an entry: a field added to the files without one fails here.
+TEST(RangoCampos, CadaCampoLeidoTieneSuEntrada) {
+  std::set<std::string> sinEntrada;
+  for (const char* f : {"project/residencial.xml", "project/mejorado_M.xml", "edificios/casa_D3.xml",
+                        "edificios/bloque_B4.xml", "edificios/oficina_C2.xml"}) {
+    const platform::XmlOpenResult x = platform::openXml(pruebas::fixtures() / f, "DatosEnergeticosDelEdificio");
+    ASSERT_TRUE(x.ok) << f << x.message;
+    Recorre(x.root, sinEntrada);
+  }
+  std::string lista;
+  for (const std::string& s : sinEntrada) lista += "\"" + s + "\",\n";
+  EXPECT_TRUE(sinEntrada.empty()) << lista;
+  // Every row of the profiles has its entry and its caption, for either kind of use.
+  for (int q = 0; q < 8; ++q)
+    for (bool terciario : {false, true}) {
+      const TFunBas::Parametro& p = TFunBas::ParametroPerfil(q, terciario);
+      EXPECT_TRUE(std::isfinite(p.minimo) && std::isfinite(p.maximo)) << q;
+      EXPECT_FALSE(TFunBas::RotuloPerfil(q, terciario).empty()) << q;
+    }
+}
+
+// Every entry of the catalogue a page or reader holds a building's figure to is bounded at both
+// ends, but the few that take any number by design (a tool's working figures).
+TEST(RangoCampos, CadaEntradaTieneSusDosExtremos) {
+  const std::set<std::string_view> abiertas = {
+      "Cualquiera",    "Valor",        "SuperficiePersona", "Escaparates",         "CosteMedida",
+      "AmortMedida",   "PotFrigTotal", "PotFrigSensible",   "PotFrigSensibleReal", "TempSecaInt",
+      "TempHumedaInt", "TempSecaExt",  "FactorSensible"};
+  for (const TFunBas::Parametro& p : TFunBas::Catalogo()) {
+    if (abiertas.contains(p.clave)) continue;
+    EXPECT_TRUE(std::isfinite(p.minimo) && std::isfinite(p.maximo)) << p.clave;
+    EXPECT_TRUE(p.defecto >= p.minimo && p.defecto <= p.maximo) << p.clave;
+  }
+}
+
+namespace {
+
+std::string Fixture(const char* f) { return pruebas::readFile(pruebas::fixtures() / f); }
+
+std::string Cambia(std::string s, const std::string& antes, const std::string& despues) {
+  const std::size_t p = s.find(antes);
+  EXPECT_NE(p, std::string::npos) << antes;
+  return p == std::string::npos ? s : s.replace(p, antes.size(), despues);
+}
+
+// Opens a project (and its improved building's file, when given) with the program's tables
+// and zone assignment; no calculation object.
+struct Apertura {
+  explicit Apertura(const std::string& base, const std::string& mejorado = {}) {
+    pruebas::writeFile(dir / "p.xml", base);
+    if (!mejorado.empty()) pruebas::writeFile(dir / "p_M.xml", mejorado);
+    Abre();
+  }
+  void Abre() {
+    rec.messages.clear();
+    estado.CarpetaPrograma = pruebas::programa();
+    lector::ServiciosApertura s;
+    s.CreaCalculo = [](EstadoPrograma&, Edificio&) {};
+    resultado = lector::AbreProyecto(estado, dir / "p.xml", s);
+  }
+  std::string Avisos() const {
+    std::string t;
+    for (const auto& m : rec.messages) t += m.text + "\n";
+    return t;
+  }
+  const Edificio& Base() const { return *estado.GestorEdificios->m_viejo; }
+  const Edificio& Mejorado() const { return *estado.GestorEdificios->m_nuevo; }
+  pruebas::TempDir dir;
+  platform::RecordingDialog rec;
+  EstadoPrograma estado;
+  lector::ResultadoApertura resultado;
+};
+
+}  // namespace
+
+// Each field the reader took whole (the use's loads, the pumps, the panels' peak, the curves, an
+// hour of a profile) is held to its page's entry: a value past either end, NaN, an infinity or a
+// word is told by the page's caption and gives the entry's default; a value within it is taken as
+// typed, as the page takes it; and the data check refuses what neither would take.
+TEST(RangoCampos, CadaCampoSeLeeComoSeTecleaEnSuPagina) {
+  using Campo = std::function<float(const Edificio&)>;
+  const auto dg = [](float DatosGenerales::*f) -> Campo {
+    return [f](const Edificio& e) { return e.GetDatosGenerales().*f; };
+  };
+  const auto inst = [](float Instalaciones::*f) -> Campo {
+    return [f](const Edificio& e) { return e.GetSistemaResidencial(0)->GetInstalacion(0)->*f; };
+  };
+  const struct {
+    const char* fichero;
+    const char* antes;   // the text of the fixture that holds the value
+    const char* molde;   // the same with %s where the value goes
+    const char* clave;   // the entry of its page
+    const char* rotulo;  // its caption, which the message names
+    Campo campo;
+  } campos[] = {
+      {"edificios/oficina_C2.xml", "Iluminacion=\"4,50\" Equipos", "Iluminacion=\"%s\" Equipos", "RatioQIlu",
+       "Iluminación (W/m2)", dg(&DatosGenerales::Iluminacion)},
+      {"edificios/oficina_C2.xml", "Equipos=\"4,50\"", "Equipos=\"%s\"", "RatioQEqu", "Equipos (W/m2) sensible",
+       dg(&DatosGenerales::Equipos)},
+      {"edificios/oficina_C2.xml", "Sensibleocupantes=\"6,00\"", "Sensibleocupantes=\"%s\"", "RatioQS",
+       "Ocupantes (W/m2) sensible", dg(&DatosGenerales::Sensibleocupantes)},
+      {"project/residencial.xml", "QOCUPSSimple=\"70,00\"", "QOCUPSSimple=\"%s\"", "CalorPersona",
+       "Calor sensible (W/persona)", dg(&DatosGenerales::QOCUPSSimple)},
+      {"project/residencial.xml", "<PotPico_FV name=\"0,00\" />", "<PotPico_FV name=\"%s\" />", "PotPicoFV",
+       "Potencia nominal pico instalada (kWp)", dg(&DatosGenerales::PotPico_FV)},
+      {"project/residencial.xml", "<RendGEN1 name=\"0,55\" />", "<RendGEN1 name=\"%s\" />", "RendB",
+       "Rend (bomba GEN1)", inst(&Instalaciones::RendGEN1)},
+      {"project/residencial.xml", "<PGEN1 name=\"0,00\" />", "<PGEN1 name=\"%s\" />", "DP", "m.c.a. (bomba GEN1)",
+       inst(&Instalaciones::PGEN1)},
+      {"edificios/oficina_C2.xml", "<C1Laborable C1=\"0,00\"", "<C1Laborable C1=\"%s\"", "PerfilPorcentaje",
+       "Ocupación(%) (Laborable, hora 1)",
+       [](const Edificio& e) { return e.GetDatosGenerales().Perfil(PerfilC1, 1, 1); }},
+  };
+  const struct {
+    const char* texto;
+    bool tomado;  // within the entry: taken as typed
+  } valores[] = {{"-1", false},  {"1e30", false}, {"-1e30", false}, {"nan", false},
+                 {"inf", false}, {"abc", false},  {"N/D", false},   {"1", true}};
+  for (const auto& c : campos)
+    for (const auto& v : valores) {
+      SCOPED_TRACE(std::string(c.rotulo) + " = " + v.texto);
+      std::string molde = c.molde;
+      molde.replace(molde.find("%s"), 2, v.texto);
+      Apertura a(Cambia(Fixture(c.fichero), c.antes, molde));
+      ASSERT_TRUE(a.resultado.abierto) << a.Avisos();
+      const TFunBas::Parametro& p = *TFunBas::BuscaParametro(c.clave);
+      const std::optional<float> tecleado = TFunBas::ParametroLeido(v.texto, c.clave);
+      const float leido = c.campo(*a.estado.EdificioActivo());
+      // The page and the reader agree on what is taken.
+      EXPECT_EQ(tecleado.has_value(), v.tomado);
+      if (tecleado) {
+        EXPECT_FLOAT_EQ(leido, *tecleado);
+        EXPECT_EQ(a.Avisos().find(std::string("'") + c.rotulo + "'"), std::string::npos) << a.Avisos();
+      } else {
+        EXPECT_FLOAT_EQ(leido, p.defecto);
+        EXPECT_NE(a.Avisos().find(std::string("'") + c.rotulo + "'"), std::string::npos) << a.Avisos();
+      }
+      EXPECT_TRUE(leido == 0.0f || (leido >= p.minimo && leido <= p.maximo));
+      EXPECT_EQ(TFunBas::CampoNoNumerico(*a.estado.EdificioActivo()), "");
+    }
+}
+
+// What no entry takes, put in the model by any other road, is refused by the data check, named
+// by its caption: an impossible building is never certified.
+TEST(RangoCampos, LaComprobacionRechazaLoQueNingunaEntradaToma) {
+  Apertura a(Fixture("edificios/oficina_C2.xml"));
+  ASSERT_TRUE(a.resultado.abierto);
+  ASSERT_EQ(TFunBas::CampoNoNumerico(a.Base()), "");
+  const struct {
+    std::function<void(Edificio&)> cambia;
+    const char* dice;
+  } casos[] = {
+      {[](Edificio& e) {
+         DatosGenerales d = e.GetDatosGenerales();
+         d.Iluminacion = 45;
+         e.SetDatosGenerales(d);
+       },
+       "'Iluminación (W/m2)'"},
+      {[](Edificio& e) {
+         DatosGenerales d = e.GetDatosGenerales();
+         d.PotPico_FV = 1e30f;
+         e.SetDatosGenerales(d);
+       },
+       "'Potencia nominal pico instalada (kWp)'"},
+      {[](Edificio& e) {
+         DatosGenerales d = e.GetDatosGenerales();
+         d.Perfil(PerfilCTCh, 1, 9) = 1e30f;
+         e.SetDatosGenerales(d);
+       },
+       "'Ter.Calef.(ºC) (Laborable, hora 9)'"},
+      {[](Edificio& e) {
+         DatosGenerales d = e.GetDatosGenerales();
+         d.Perfil(PerfilC1, 1, 9) = 1e30f;
+         e.SetDatosGenerales(d);
+       },
+       "'Ocupación(%) (Laborable, hora 9)'"},
+      {[](Edificio& e) { e.GetSistemaResidencial(0)->GetInstalacion(0)->cC[0] = 1e30f; }, "'cC0'"},
+      {[](Edificio& e) { e.GetSistemaResidencial(0)->GetInstalacion(0)->PGEN1 = 1e30f; }, "'m.c.a. (bomba GEN1)'"},
+  };
+  for (const auto& c : casos) {
+    Edificio& e = *a.estado.GestorEdificios->m_viejo;
+    const DatosGenerales antes = e.GetDatosGenerales();
+    const Instalaciones instAntes = *e.GetSistemaResidencial(0)->GetInstalacion(0);
+    c.cambia(e);
+    const std::string fallo = TFunBas::CampoNoNumerico(e);
+    EXPECT_NE(fallo.find(c.dice), std::string::npos) << c.dice << ": " << fallo;
+    e.SetDatosGenerales(antes);
+    *e.GetSistemaResidencial(0)->GetInstalacion(0) = instAntes;
+  }
+}
+
+// The improved building is the base with its measures: a companion that names another manual
+// zone, another use or another objective takes the base's, told; and a base with its own manual
+// zone keeps it through save and reopen.
+TEST(RangoCampos, ElMejoradoTomaZonaUsoYObjetivoDelBase) {
+  const std::string base = Fixture("project/mejorado.xml");
+  std::string otro = Fixture("project/mejorado_M.xml");
+  otro = Cambia(otro, "<zona_temperatura name=\"B3\" />", "<zona_temperatura name=\"E1\" />");
+  otro = Cambia(otro, "<Cambio_zona_temperatura name=\"NO\" />", "<Cambio_zona_temperatura name=\"SI\" />");
+  otro = Cambia(otro, "<Tipologia_edificio name=\"0\" />", "<Tipologia_edificio name=\"1\" />");
+  otro = Cambia(otro, "<Tiposimulacion name=\"Certificacion\" />", "<Tiposimulacion name=\"Simulacion\" />");
+  Apertura a(base, otro);
+  ASSERT_TRUE(a.resultado.abierto);
+  ASSERT_TRUE(a.resultado.dosEdificios);
+  const Localizacion lb = a.Base().GetLocalizacion(), lm = a.Mejorado().GetLocalizacion();
+  EXPECT_EQ(lm.zona_temperatura, lb.zona_temperatura);
+  EXPECT_EQ(a.Mejorado().GetDatosGenerales().Tipologia_edificio, a.Base().GetDatosGenerales().Tipologia_edificio);
+  EXPECT_EQ(a.Mejorado().GetDatosGenerales().Tiposimulacion, a.Base().GetDatosGenerales().Tiposimulacion);
+  EXPECT_FALSE(a.resultado.modificarZona);
+  EXPECT_FALSE(a.estado.ModificarZonaClimatica);
+  const std::string dichos = a.Avisos();
+  EXPECT_NE(dichos.find("zona climática E1 y el edificio base en " + lb.zona_temperatura), std::string::npos) << dichos;
+  EXPECT_NE(dichos.find("se toman el uso y las condiciones de uso del edificio base"), std::string::npos) << dichos;
+  EXPECT_NE(dichos.find("\"Simulación Energética Libre\" y el del edificio base \"Certificación Energética y "
+                        "Cumplimiento CTE 2019\""),
+            std::string::npos)
+      << dichos;
+  // The same pair opens without a word when the companion agrees.
+  Apertura par(base, Fixture("project/mejorado_M.xml"));
+  EXPECT_EQ(par.Avisos().find("edificio base"), std::string::npos) << par.Avisos();
+}
+
+TEST(RangoCampos, LaZonaManualDelBaseSeGuardaYSeReabre) {
+  std::string base = Fixture("project/mejorado.xml");
+  base = Cambia(base, "<zona_temperatura name=\"B3\" />", "<zona_temperatura name=\"A3\" />");
+  base = Cambia(base, "<Cambio_zona_temperatura name=\"NO\" />", "<Cambio_zona_temperatura name=\"SI\" />");
+  Apertura a(base, Fixture("project/mejorado_M.xml"));
+  ASSERT_TRUE(a.resultado.abierto);
+  ASSERT_TRUE(a.resultado.dosEdificios);
+  EXPECT_EQ(a.Base().GetLocalizacion().zona_temperatura, "A3");
+  EXPECT_EQ(a.Mejorado().GetLocalizacion().zona_temperatura, "A3");
+  EXPECT_TRUE(a.resultado.modificarZona);
+  EXPECT_TRUE(a.estado.ModificarZonaClimatica);
+  // Saved as the window saves it: its zone box shows the project's flag.
+  ControlesVentanaPrincipal c;
+  c.Fecha = "16/12/2026";
+  c.RGEdificioVisible = true;
+  c.CBZonaclimatica = a.estado.ModificarZonaClimatica;
+  ASSERT_TRUE(GuardaProyecto(a.estado, a.dir / "p.xml", c));
+  a.Abre();
+  ASSERT_TRUE(a.resultado.abierto);
+  EXPECT_EQ(a.Base().GetLocalizacion().zona_temperatura, "A3");
+  EXPECT_EQ(a.Mejorado().GetLocalizacion().zona_temperatura, "A3");
+  EXPECT_TRUE(a.resultado.modificarZona);
+}
+
+// A damaged file is one box of a readable length, as the imports give: its first lines and
+// how many more there were.
+TEST(RangoCampos, LaCajaDeAvisosTieneUnTope) {
+  std::string xml = Fixture("edificios/oficina_C2.xml");
+  const std::string de = "<C1Laborable C1=\"0,00\" C2=\"0,00\" C3=\"0,00\" C4=\"0,00\" C5=\"0,00\" C6=\"0,00\"";
+  std::string a = "<C1Laborable";
+  for (int h = 1; h <= 6; ++h) a += " C" + std::to_string(h) + "=\"1e30\"";
+  for (const char* dia : {"Sabado", "Domingo", "E1", "E2", "E3", "E4"}) {
+    const std::string antes = std::string("<C1") + dia + " C1=\"";
+    const std::size_t p = xml.find(antes);
+    ASSERT_NE(p, std::string::npos) << dia;
+    const std::size_t fin = xml.find("/>", p);
+    std::string nuevo = std::string("<C1") + dia;
+    for (int h = 1; h <= 24; ++h) nuevo += " C" + std::to_string(h) + "=\"-5\"";
+    xml.replace(p, fin - p, nuevo + " ");
+  }
+  xml = Cambia(xml, de, a);
+  Apertura ap(xml);
+  ASSERT_TRUE(ap.resultado.abierto);
+  ASSERT_EQ(ap.rec.messages.size(), 1u);
+  const std::string& caja = ap.rec.messages[0].text;
+  EXPECT_LE(std::count(caja.begin(), caja.end(), '\n'), 31) << caja;
+  EXPECT_NE(caja.find(" avisos más sobre otros valores del fichero."), std::string::npos) << caja;
+  EXPECT_NE(caja.find("'Ocupación(%) (Laborable, hora 1)' tiene el valor 1e30"), std::string::npos) << caja;
+}
