@@ -1,7 +1,7 @@
 // Writes two tables of programa/database/ from the program's own functions, so
 // that the July solar check and the calculation cannot disagree:
 // - RadJulio.xml: the July solar irradiation (kWh/m2 month) of each climate zone on
-//   a horizontal surface and on vertical ones of eight orientations, summed hour by
+//   a horizontal surface and on vertical and 30-degree ones of eight orientations, summed hour by
 //   hour over the zone's climate file with the irradiance the engine uses;
 // - Accesorios.xml: the factors of the 13 movable shading devices by kind of
 //   glazing, from the engine's table.
@@ -36,9 +36,11 @@ struct Superficie {
   const char* atributo;
   float inclinacion, azimut;
 };
-constexpr Superficie kSuperficies[] = {{"Horiz", 0, 0}, {"N", 90, 180},  {"NE", 90, -135},
-                                       {"E", 90, -90},  {"SE", 90, -45}, {"S", 90, 0},
-                                       {"SO", 90, 45},  {"O", 90, 90},   {"NO", 90, 135}};
+// The planes 30 degrees from the horizontal are the skylights the windows page calls "Inclinada".
+constexpr Superficie kSuperficies[] = {
+    {"Horiz", 0, 0},   {"N", 90, 180}, {"NE", 90, -135}, {"E", 90, -90},   {"SE", 90, -45},    {"S", 90, 0},
+    {"SO", 90, 45},    {"O", 90, 90},  {"NO", 90, 135},  {"N30", 30, 180}, {"NE30", 30, -135}, {"E30", 30, -90},
+    {"SE30", 30, -45}, {"S30", 30, 0}, {"SO30", 30, 45}, {"O30", 30, 90},  {"NO30", 30, 135}};
 
 // Names of the compliance window's list (the file's key) and the devices of the windows page at the same position.
 const char* const kTipos[13] = {"Persiana exterior blanca",
@@ -112,12 +114,12 @@ std::string Accesorios() {
   const auto dispositivos = huecos::SombrasMoviles();
   for (int k = 1; k <= 13; ++k) {
     o << "\t<L Tipo=\"" << kTipos[k - 1] << "\" Dispositivo=\"" << dispositivos[static_cast<std::size_t>(k)] << "\""
-      << " Sencillo=\"" << Numero(TFunBas::FactorSolarProteccionMovil(k, 0, 5.7f), 2) << "\""
-      << " Doble=\"" << Numero(TFunBas::FactorSolarProteccionMovil(k, 1, 3.3f), 2) << "\""
-      << " Doblebajoemisivo=\"" << Numero(TFunBas::FactorSolarProteccionMovil(k, 2, 2.7f), 2)
+      << " Sencillo=\"" << Numero(TFunBas::FactorSolarProteccionMovil(k, 0, 5.7f, 0.85f), 2) << "\""
+      << " Doble=\"" << Numero(TFunBas::FactorSolarProteccionMovil(k, 1, 3.3f, 0.75f), 2) << "\""
+      << " Doblebajoemisivo=\"" << Numero(TFunBas::FactorSolarProteccionMovil(k, 2, 2.7f, 0.7f), 2)
       << "\""
-      // The engine's column of glass U below 1.6 W/m2K stands for triple glazing.
-      << " Triplebajoemisivo=\"" << Numero(TFunBas::FactorSolarProteccionMovil(k, 5, 1.0f), 2) << "\"/>\n";
+      // The user's glass nearest the triple low-e glazing stands for it.
+      << " Triplebajoemisivo=\"" << Numero(TFunBas::FactorSolarProteccionMovil(k, 5, 1.0f, 0.5f), 2) << "\"/>\n";
   }
   o << "</Accesorios>\n";
   return o.str();

@@ -407,7 +407,13 @@ void SegundaFase(Edificio& e, const E& en, const DatosExpress& d, const ValoresU
     Huecos& h = *e.GetHuecos(k);
     h.Ancho_m = d.ancho[k];
     h.Alto_m = d.alto[k];
-    if (k == 0) h.Tipo_de_hueco = 0;
+    if (k == 0) {
+      // The group kept from the old envelope is a facade window group of the express's six
+      // orientations only: its skylights and NE and NO windows go with the envelope replaced.
+      h.Tipo_de_hueco = 0;
+      for (int o = NumOrientacionesExpress; o < NumColumnasHuecos; ++o)
+        h.GetColumna(o)->QuitaVentanas(h.GetColumna(o)->NumVentanas());
+    }
     PonVidrio(h, en.vidrio[k]);
     PonSombra(h, en.sombra[k]);
     PonComunes(h);

@@ -847,7 +847,9 @@ void TDefEdificio::MuestraFactorSolarHueco() {
 
 void TDefEdificio::MuestraFilasTipoHueco(int tipo) {
   const DatosGenerales dg = Activo().GetDatosGenerales();
-  const bool fachada = tipo == 0 || tipo == 1;
+  // A shop window stands in a facade as windows and doors do (the solar control and the hourly
+  // run take it so); only skylights lie on the roof.
+  const bool fachada = tipo != huecos::kTipoLucernario;
   static const char* const kOri[8] = {"N", "O", "SO", "S", "SE", "E", "NE", "NO"};
   // The orientation ends the caption: trailing dots read as a caption cut short.
   for (int i = 0; i < 8; ++i) LabelFila[i]->setText(QString::fromUtf8(fachada ? "Ventana " : "Inclinada ") + kOri[i]);
@@ -855,10 +857,9 @@ void TDefEdificio::MuestraFilasTipoHueco(int tipo) {
   Label490->setVisible(!fachada);
   for (QWidget* w : {static_cast<QWidget*>(EOB), static_cast<QWidget*>(ERetranqueo), static_cast<QWidget*>(Label308)})
     w->setVisible(fachada);
-  // A shop window is a facade opening too: the fixed device it holds is shown and certified.
-  const bool fijas = fachada || tipo == huecos::kTipoEscaparate;
-  Label36->setVisible(fijas);
-  CBSombrasFijas->setVisible(fijas);
+  // The fixed device a facade opening holds is shown and certified.
+  Label36->setVisible(fachada);
+  CBSombrasFijas->setVisible(fachada);
   const bool terciario = dg.EsTerciario();
   for (QPushButton* b : BBOrientacion) {
     b->setText(fachada ? "Asignar/Sombra" : "Asignar");

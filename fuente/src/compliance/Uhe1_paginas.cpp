@@ -239,7 +239,7 @@ QWidget* THE1::ConstruyeHE1() {
     Anchos(SGqjulio_A, {90, 100, 100});
     SGqjulio_A->setFixedHeight(kFilasQ * 18 + 6);
     der->addWidget(SGqjulio_A);
-    der->addWidget(Texto("Label23", "Claraboyas se toman como horizontales", c, 8));
+    der->addWidget(Texto("Label23", "Hz.: lucernarios; los inclinados, con la irradiación de su plano a 30º", c, 8));
     Labelq_A1 = Texto("Labelq_A1", "Valor de q/A", c, 9, true);
     der->addWidget(Labelq_A1);
     Label25 = Texto("Label25", "Valor limite 2 [kWh/m2]", c, 9, true);

@@ -190,8 +190,8 @@ double FactorSolarHueco(const Huecos& g) { return FactorSolarConVidrio(g, g.FS_c
 
 double FactorSolarHuecoConProteccion(const Huecos& g) {
   if (g.Indice_tipo_sombra_movil < 1 || g.Indice_tipo_sombra_movil > 13) return FactorSolarHueco(g);
-  return FactorSolarConVidrio(
-      g, TFunBas::FactorSolarProteccionMovil(g.Indice_tipo_sombra_movil, g.Indice_tipo_cristal, g.U_cristal_W_m2K));
+  return FactorSolarConVidrio(g, TFunBas::FactorSolarProteccionMovil(g.Indice_tipo_sombra_movil, g.Indice_tipo_cristal,
+                                                                     g.U_cristal_W_m2K, g.FS_cristal_tanto_por_uno));
 }
 
 namespace {

@@ -1,5 +1,6 @@
 #include "dominio/IndicadoresHE1.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "dominio/CatalogoHuecos.h"
@@ -84,6 +85,22 @@ LimitesIndicadores LimitesDeZona(const TablasLimites& tablas, std::string_view z
       l.radiacionPropia = true;
     }
   }
+  // DA DB-HE/1 gives H_sol,jul for vertical and horizontal planes only. For a 30-degree plane
+  // the code's horizontal figure is carried over by the reference climate's own ratio of the
+  // plane to the horizontal (July of the zone's climate file, RadJulio.xml).
+  if (const FilaLimites* f = l.radiacion ? tablas.Fila(kFormaRadJulio, zona) : nullptr) {
+    constexpr const char* kPlanos[kNumIrradiaciones] = {"N30", "O30",   "SO30", "S30", "SE30",
+                                                        "E30", "Horiz", "NE30", "NO30"};
+    const auto horiz = f->Valor("Horiz");
+    std::array<float, kNumIrradiaciones> rad{};
+    bool completa = horiz && *horiz > 0;
+    for (std::size_t i = 0; completa && i < kNumIrradiaciones; ++i) {
+      const auto v = f->Valor(kPlanos[i]);
+      completa = v.has_value();
+      rad[i] = completa ? (*l.radiacion)[6] * *v / *horiz : 0.0f;
+    }
+    if (completa) l.radiacion30 = rad;
+  }
   // Row k of the devices' table is the device at position k of the windows page; the
   // compliance list's name of that kind is the row's key.
   for (int k = 1; k <= 13; ++k) {
@@ -156,14 +173,17 @@ double GananciasSolaresGrupo(const Huecos& g, const LimitesIndicadores& l, std::
   if (!l.radiacion) return 0.0;
   const std::array<float, kNumIrradiaciones>& rad = *l.radiacion;
   const double a1 = static_cast<double>(g.Ancho_m) * g.Alto_m;
-  // DB-HE 2019 Anejo A, q_sol,jul: the glass's g, or with a movable device drawn g_gl;sh;wi of
-  // DA DB-HE/1 Tabla 12, which is the figure of glazing and device together (not a factor on g).
-  double gvidrio = g.FS_cristal_tanto_por_uno;
+  // DB-HE 2019 Anejo A, q_sol,jul: without a device g_gl;wi = F_w g_gl;n, F_w = 0,90 (DA DB-HE/1
+  // 2.2.1, note to Tabla 11); with a movable device drawn g_gl;sh;wi of Tabla 12, the figure of
+  // glazing and device together (not a factor on g).
+  constexpr double kFw = 0.90;
+  double gvidrio = kFw * g.FS_cristal_tanto_por_uno;
   const int d = g.Indice_tipo_sombra_movil;
   if (d >= 1 && d <= 13) {
     const auto& fila = l.accesorios[static_cast<std::size_t>(d - 1)];
     // The glazing column as the hourly calculation takes it.
-    const int col = TFunBas::ColumnaVidrioProteccionMovil(g.Indice_tipo_cristal, g.U_cristal_W_m2K);
+    const int col =
+        TFunBas::ColumnaVidrioProteccionMovil(g.Indice_tipo_cristal, g.U_cristal_W_m2K, g.FS_cristal_tanto_por_uno);
     if (fila) {
       gvidrio = (*fila)[static_cast<std::size_t>(col)];
     } else if (avisos) {
@@ -172,11 +192,32 @@ double GananciasSolaresGrupo(const Huecos& g, const LimitesIndicadores& l, std::
     }
   }
   const double vidrio = gvidrio * (100.0 - g.Fraccion_marco_tanto_por_cien) * 0.01 * a1;
+  // DA DB-HE/1 Tabla 19: the recess of a skylight (the depth in the overhang's field), flat or
+  // inclined; Tablas 16 to 18 are the facades'.
+  const double fs = TFunBas::FactorSombraLucernario(g.Ancho_m, g.Alto_m, g.Longitud_alero_m);
+  const bool inclinada = g.Tipo_de_hueco == kTipoLucernario;
   double q = 0;
   for (const auto& [o, ori] : kFachadas) {
     const int n = g.GetColumna(o)->NumVentanas();
     if (n == 0) continue;
     const auto fila = static_cast<std::size_t>(IndiceIrradiacionColumna(o));
+    if (inclinada) {
+      // A skylight at 30 degrees: its plane's H_sol,jul and the skylights' recess factor.
+      // Without the plane's ratio, the horizontal figure, which no July plane at 30 degrees exceeds.
+      static const std::string kSinPlanos =
+          "RadJulio.xml no tiene la irradiación de julio de los planos a 30º: los lucernarios inclinados se calculan "
+          "con la horizontal";
+      if (!l.radiacion30 && avisos && std::find(avisos->begin(), avisos->end(), kSinPlanos) == avisos->end())
+        avisos->push_back(kSinPlanos);
+      const double h30 = l.radiacion30 ? (*l.radiacion30)[fila] : rad[6];
+      const double qi = fs * vidrio * n * h30;
+      q += qi;
+      if (porFila) {
+        porFila->AvH[6] += a1 * n * h30;
+        porFila->q[6] += qi;
+      }
+      continue;
+    }
     // F_sh,obst: the fixed device and the overhang and setback of DA DB-HE/1 Tablas 16 and 17
     // (1 facing north). It reduces the irradiation of the opening's own orientation: the part in
     // shade receives nothing more (the code's method counts no north irradiation for it).
@@ -191,8 +232,6 @@ double GananciasSolaresGrupo(const Huecos& g, const LimitesIndicadores& l, std::
     }
   }
   if (const int n = g.GetColumna(7)->NumVentanas(); n > 0) {
-    // A skylight's recess, DA DB-HE/1 Tabla 19, on the horizontal irradiation.
-    const double fs = TFunBas::FactorSombraLucernario(g.Ancho_m, g.Alto_m, g.Longitud_alero_m);
     const double qh = fs * vidrio * n * rad[6];
     q += qh;
     if (porFila) {

@@ -31,6 +31,11 @@ struct LimitesIndicadores {
   std::optional<std::array<float, kNumIrradiaciones>> radiacion;
   // The zone is not in the code's tables of July irradiation: `radiacion` is the program's own.
   bool radiacionPropia = false;
+  // July irradiation of the planes 30 degrees from the horizontal (the skylights of a group of
+  // kind "Lucernario" on the facade columns), same order (Horiz stands for itself): the code's
+  // horizontal figure times the ratio of the plane's irradiation to the horizontal one in the
+  // zone's reference climate (RadJulio.xml); none without both.
+  std::optional<std::array<float, kNumIrradiaciones>> radiacion30;
   // Movable devices 1 to 13 (the windows page's positions): g_gl;sh;wi of DA DB-HE/1 Tabla 12
   // by glazing, Sencillo, Doble, Doblebajoemisivo, Triplebajoemisivo.
   std::array<std::optional<std::array<float, 4>>, 13> accesorios;
@@ -67,7 +72,9 @@ double AreaGrupoHuecos(const Huecos& h);
 
 // July solar gains of one group, kWh per month (before dividing by the floor area), as DB-HE
 // 2019 Anejo A gives q_sol,jul: F_sh,obst x g x (1 - FF) x A x H_sol,jul of the opening's own
-// orientation, g being the glass's own or, with a movable device, g_gl;sh;wi.
+// inclination and orientation, g being g_gl;wi = 0,90 g_gl;n of the glass or, with a movable
+// device, g_gl;sh;wi. A skylight group's facade columns are planes at 30 degrees (booked in the
+// row Horiz with the flat ones) and take the skylights' shade, Tabla 19.
 // `avisos` gets a line for a device whose factors the table lacks. `porFila`, when given,
 // adds the group's area x irradiation and gains to its rows N, O, SO, S, SE, E, Horiz, NE, NO.
 struct GananciasPorFila {

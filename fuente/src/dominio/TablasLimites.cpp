@@ -17,7 +17,8 @@ constexpr std::string_view kAtributosValorMaximoU[] = {
     "PermeabilidadMax"};
 constexpr std::string_view kAtributosKlimite[] = {"Compacidad1",  "Compacidad4", "Compacidad1R",
                                                   "Compacidad4R", "VA2",         "VA4"};
-constexpr std::string_view kAtributosRadJulio[] = {"Horiz", "N", "NE", "E", "SE", "S", "SO", "O", "NO"};
+constexpr std::string_view kAtributosRadJulio[] = {"Horiz", "N",    "NE",  "E",    "SE",  "S",    "SO",  "O",   "NO",
+                                                   "N30",   "NE30", "E30", "SE30", "S30", "SO30", "O30", "NO30"};
 constexpr std::string_view kAtributosAccesorios[] = {"Sencillo", "Doble", "Doblebajoemisivo", "Triplebajoemisivo"};
 
 // U limits in W/m2K, then the windows' air permeability in m3/hm2.

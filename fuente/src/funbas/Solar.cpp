@@ -71,8 +71,8 @@ struct AzimutOrientacion {
   float azimut;
 };
 // Any other orientation ("N" included) faces north, 180.
-constexpr std::array<AzimutOrientacion, 5> kAzimutOrientacion{
-    {{"E", -90.0f}, {"SE", -45.0f}, {"S", 0.0f}, {"SO", 45.0f}, {"O", 90.0f}}};
+constexpr std::array<AzimutOrientacion, 7> kAzimutOrientacion{
+    {{"E", -90.0f}, {"SE", -45.0f}, {"S", 0.0f}, {"SO", 45.0f}, {"O", 90.0f}, {"NE", -135.0f}, {"NO", 135.0f}}};
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 
 namespace TFunBas {
 
@@ -155,21 +156,30 @@ float FactorSombraFija(int tipo, std::string_view o) {
   return kSombraFija[tipo - 1][col];
 }
 
-int ColumnaVidrioProteccionMovil(int tipoCristal, float u) {
+int ColumnaVidrioProteccionMovil(int tipoCristal, float u, float g) {
   if (tipoCristal == 0) return 0;
   if (tipoCristal == 1) return 1;
   if (tipoCristal >= 2 && tipoCristal <= 4) return 2;
-  // The user's glass by its U, as the table's glazings: 5,7, 3,0, 1,6 and 1,25 W/m2K.
-  if (u > 5.0f) return 0;
-  if (u >= 3.0f) return 1;
-  if (u >= 1.6f) return 2;
-  return 3;
+  // The user's glass takes the column of the nearest of the table's glazings, which the note
+  // under DA DB-HE/1 Tabla 12 gives (UNE-EN ISO 52022-3): U 5,7 / 3,0 / 1,6 / 1,25 W/m2K with
+  // g_gl;n 0,85 / 0,75 / 0,67 / 0,50; U and g each measured over the table's span of it, since
+  // the device's figure depends on both. A tie keeps the column of higher U.
+  constexpr float kU[4] = {5.7f, 3.0f, 1.6f, 1.25f}, kG[4] = {0.85f, 0.75f, 0.67f, 0.50f};
+  constexpr float kSpanU = 5.7f - 1.25f, kSpanG = 0.85f - 0.50f;
+  int mejor = 0;
+  float dMejor = std::numeric_limits<float>::max();
+  for (int c = 0; c < 4; ++c) {
+    const float du = (u - kU[c]) / kSpanU, dg = (g - kG[c]) / kSpanG;
+    const float d = du * du + dg * dg;
+    if (d < dMejor) dMejor = d, mejor = c;
+  }
+  return mejor;
 }
 
-float FactorSolarProteccionMovil(int tipo, int tipoCristal, float u) {
+float FactorSolarProteccionMovil(int tipo, int tipoCristal, float u, float g) {
   if (tipo <= 0) return 1.0f;
   if (tipo >= 14) return 0.0f;
-  return kProteccionMovil[tipo - 1][ColumnaVidrioProteccionMovil(tipoCristal, u)];
+  return kProteccionMovil[tipo - 1][ColumnaVidrioProteccionMovil(tipoCristal, u, g)];
 }
 
 float CierreProteccionPorRadiacion(int n, std::string_view estacion, int s, int w, float radiacion) {

@@ -13,12 +13,12 @@ float FactorSombraRetranqueo(float retranqueo, float ancho, float alto, std::str
 float FactorSombraLucernario(float x, float y, float z);
 float FactorSombraFija(int tipo, std::string_view orientacion);
 // The glazing column of DA DB-HE/1 Tabla 12 for a glass family (0 monolithic, 1 double, 2 to 4
-// double low-e, any other the user's, placed by its U): 0 single, 1 double, 2 double low-e,
-// 3 triple low-e (the columns Sencillo .. Triplebajoemisivo of Accesorios.xml).
-int ColumnaVidrioProteccionMovil(int tipoCristal, float uCristal);
+// double low-e, any other the user's, placed by its U and g_gl;n): 0 single, 1 double, 2 double
+// low-e, 3 triple low-e (the columns Sencillo .. Triplebajoemisivo of Accesorios.xml).
+int ColumnaVidrioProteccionMovil(int tipoCristal, float uCristal, float gCristal);
 // g_gl;sh;wi of DA DB-HE/1 Tabla 12: the glazing with its mobile protection drawn, the figure
 // for glass and device together (1 without a device).
-float FactorSolarProteccionMovil(int tipo, int tipoCristal, float uCristal);
+float FactorSolarProteccionMovil(int tipo, int tipoCristal, float uCristal, float gCristal);
 
 // Fraction of the protection drawn in hour `n` of the year (season "Verano" or
 // "Invierno"; summer control 0 to 9, winter control 0 to 3; irradiance in W/m2).

@@ -78,24 +78,30 @@ void SuperficiesAcondicionadas(const Edificio& e, float& calefactada, float& ref
   }
 }
 
-std::string PorcentajeAcristalado(const Edificio& e, int columna) {
+float AreaVentanas(const Edificio& e, int columna) {
   float ventanas = 0;
   for (int g = 0; g < e.NumHuecos(); ++g) {
     const Huecos& h = *e.GetHuecos(g);
     if (h.Tipo_de_hueco == 2) continue;  // skylights are not in a facade
-    const float hueco = h.Ancho_m * h.Alto_m;
-    ventanas += static_cast<float>(h.GetColumna(columna)->NumVentanas()) * hueco;
-    // The walls have six orientations, a NE or NO window's wall is booked with the north
-    // ones: its share goes with theirs.
-    if (columna == 0)
-      for (int d : {kColumnaNorEste, kColumnaNorOeste})
-        ventanas += static_cast<float>(h.GetColumna(d)->NumVentanas()) * hueco;
+    ventanas += static_cast<float>(h.GetColumna(columna)->NumVentanas()) * h.Ancho_m * h.Alto_m;
   }
+  return ventanas;
+}
+
+// Window share of orientation `columna` (window columns 0-5, 8 NE, 9 NO). The walls have six
+// orientations: the north wall holds the NE and NO windows too, so N, NE and NO, each where it
+// has windows, read the share of that wall's windows in it.
+std::string PorcentajeAcristalado(const Edificio& e, int columna) {
+  const bool norte = columna == 0 || columna == kColumnaNorEste || columna == kColumnaNorOeste;
+  const float propias = AreaVentanas(e, columna);
+  if (!(propias > 0)) return "0";
+  const float ventanas =
+      norte ? AreaVentanas(e, 0) + AreaVentanas(e, kColumnaNorEste) + AreaVentanas(e, kColumnaNorOeste) : propias;
   float muro = 0;
   const Recinto& z = *e.GetRecinto(0);
-  for (const auto& instancia : z.AreaMuroExt) muro += instancia[static_cast<std::size_t>(columna)];
-  if (ventanas + muro > 0) return NumeroCertificado(100.0 * ventanas / (ventanas + muro), 0);
-  return "0";
+  const int pared = norte ? 0 : columna;
+  for (const auto& instancia : z.AreaMuroExt) muro += instancia[static_cast<std::size_t>(pared)];
+  return NumeroCertificado(100.0 * ventanas / (ventanas + muro), 0);
 }
 
 void Imagen(XmlNode& padre, std::string_view nombre, const std::string& uri) {
@@ -126,13 +132,13 @@ void EscribeDatosGeneralesyGeometria(XmlNode& raiz, const Contexto& c) {
 
   XmlNode p = s.addChild("PorcentajeSuperficieAcristalada");
   Texto(p, "N", PorcentajeAcristalado(e, 0));
-  Texto(p, "NE", "0");
+  Texto(p, "NE", PorcentajeAcristalado(e, kColumnaNorEste));
   Texto(p, "E", PorcentajeAcristalado(e, 5));
   Texto(p, "SE", PorcentajeAcristalado(e, 4));
   Texto(p, "S", PorcentajeAcristalado(e, 3));
   Texto(p, "SO", PorcentajeAcristalado(e, 2));
   Texto(p, "O", PorcentajeAcristalado(e, 1));
-  Texto(p, "NO", "0");
+  Texto(p, "NO", PorcentajeAcristalado(e, kColumnaNorOeste));
 
   Imagen(s, "Imagen", c.imagenes->Edificio);
   Imagen(s, "Plano", c.imagenes->Plano);

@@ -446,6 +446,37 @@ TEST(ExpressEdificio, SegundaVezAjustaElPrimerGrupo) {
   }
 }
 
+// The express definition replaces the envelope: a first group holding openings on every column
+// (skylights, NE and NO windows among them), with a setback of its own, keeps only the express's
+// windows on its six facades, at the express's setback; the other groups go.
+TEST(ExpressEdificio, ReemplazaCadaHuecoDelPrimerGrupo) {
+  for (const int tipo : {0, 2}) {
+    SCOPED_TRACE(tipo);
+    platform::RecordingDialog rec;
+    auto e = NuevoEdificio();
+    Recinto* z = e->GetRecinto(0);
+    Huecos* primero = e->NumHuecos() > 0 ? e->GetHuecos(0) : new Huecos(e.get());
+    primero->Tipo_de_hueco = tipo;
+    primero->Retranqueo_m = 0.3f;
+    for (int o = 0; o < NumColumnasHuecos; ++o) primero->GetColumna(o)->AnadeVentanas(4, z);
+    Huecos* segundo = new Huecos(e.get());
+    for (int o = 0; o < NumColumnasHuecos; ++o) segundo->GetColumna(o)->AnadeVentanas(2, z);
+    E en;
+    en.fachada = {"50", "50", "50", "50", "50", "50"};
+    for (int o = 0; o < NumOrientacionesExpress; ++o) en.ventanas[o][0] = std::to_string(o + 1);
+    en.puerta = E::Puerta::Ninguna;
+    rec.saveAnswers.push_back(platform::SaveAnswer::Ok);  // replace what the building holds
+    ASSERT_EQ(Crea(*e, en), ResultadoExpress::Hecho);
+    ASSERT_EQ(e->NumHuecos(), 1);
+    const Huecos& h = *e->GetHuecos(0);
+    EXPECT_EQ(h.Tipo_de_hueco, 0);
+    EXPECT_FLOAT_EQ(h.Retranqueo_m, 0.1f);  // the express's own setback
+    for (int o = 0; o < NumColumnasHuecos; ++o)
+      EXPECT_EQ(h.GetColumna(o)->NumVentanas(), o < NumOrientacionesExpress ? o + 1 : 0)
+          << NombresOrientacionHuecos[static_cast<std::size_t>(o)];
+  }
+}
+
 TEST(ExpressEdificio, RechazosSinTocarElEdificio) {
   struct Caso {
     const char* nombre;

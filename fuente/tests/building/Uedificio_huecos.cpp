@@ -354,6 +354,11 @@ TEST(UedificioHuecos, LaSombraFijaDeCadaTipoSeMuestraYSeGuarda) {
     EXPECT_EQ(p.Grupo(0).Indice_tipo_sombra_fija, 2);
     EXPECT_EQ(p.w->CBSombrasFijas->isVisible(), c.lista);
     if (c.lista) EXPECT_EQ(p.w->CBSombrasFijas->currentIndex(), 2);
+    // Facade openings (a shop window among them) have facade rows and their setback and
+    // overhang, as the solar control takes them; skylights have sloping rows and a recess.
+    EXPECT_EQ(p.w->LabelFila[0]->text().toStdString(), c.lista ? "Ventana N" : "Inclinada N");
+    EXPECT_EQ(p.w->ERetranqueo->isVisible(), c.lista);
+    EXPECT_EQ(p.w->EOB->isVisible(), c.lista);
     p.Pulsa(p.w->RGTipoHuecoItems->button(huecos::kTipoLucernario));
     EXPECT_EQ(p.Grupo(0).Indice_tipo_sombra_fija, 0);
     EXPECT_FALSE(p.w->CBSombrasFijas->isVisible());

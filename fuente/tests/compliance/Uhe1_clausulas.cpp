@@ -223,14 +223,14 @@ TEST(Uhe1Clausulas, CadaClausulaEnPaginaInformeYTablas) {
                                                          : cumplimiento::Veredicto::Cumple);
        }},
       // HE1 3.1.2 with H_sol,jul of DA DB-HE/1 Tabla 20, zone D3: the house's eleven windows of
-      // 1,2 x 1,3 m (g 0,75, frame 20 %, no shading), 2 north, 2 west, 5 south and 2 east, over
-      // 495 m2: 0,936 x (2 x 58,91 + 2 x 125,24 + 5 x 89,15 + 2 x 124,81) / 495 = 2,011 > 2; the
-      // program's own July figures (RadJulio.xml) gave 1,987, "Cumple".
-      {"q_sol,jul", "casa_D3", [](Edificio& e) { e.GetRecinto(0)->Suelo_habitable_m2 = 495; },
+      // 1,2 x 1,3 m (g_gl;wi = 0,90 x 0,75, frame 20 %, no shading), 2 north, 2 west, 5 south and
+      // 2 east, over 445 m2: 0,8424 x (2 x 58,91 + 2 x 125,24 + 5 x 89,15 + 2 x 124,81) / 445 =
+      // 2,014 > 2.
+      {"q_sol,jul", "casa_D3", [](Edificio& e) { e.GetRecinto(0)->Suelo_habitable_m2 = 445; },
        [](const THE1& w) { return T(w.Labelq_A3); }, "no cumple", "Control solar q", 0,
        [](const cumplimiento::ResultadosHE& r) {
-         const double vidrio = 0.75 * 0.8 * 1.2 * 1.3;
-         EXPECT_NEAR(r.he1.solar.ratio, vidrio * (2 * 58.91 + 2 * 125.24 + 5 * 89.15 + 2 * 124.81) / 495, 1e-4);
+         const double vidrio = 0.90 * 0.75 * 0.8 * 1.2 * 1.3;
+         EXPECT_NEAR(r.he1.solar.ratio, vidrio * (2 * 58.91 + 2 * 125.24 + 5 * 89.15 + 2 * 124.81) / 445, 1e-4);
          EXPECT_EQ(r.he1.solar.limite, 2.0);
        }},
   };

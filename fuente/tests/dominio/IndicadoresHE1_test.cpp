@@ -215,50 +215,98 @@ TEST(IndicadoresHE1, KCreceConCualquierU) {
   EXPECT_GT(c.Calcula().K, base);
 }
 
-// DB-HE 2019 Anejo A: q_sol,jul = F_sh,obst g (1 - FF) A H_sol,jul, g the glass's own or, with a
-// device, g_gl;sh;wi (the figure of glazing and device together).
+// DB-HE 2019 Anejo A: q_sol,jul = F_sh,obst g (1 - FF) A H_sol,jul, g being g_gl;wi = 0,90 g_gl;n
+// of the glass (DA DB-HE/1, note to Tabla 11) or, with a device, g_gl;sh;wi (the figure of glazing
+// and device together).
 TEST(IndicadoresHE1, GananciasSolaresDeJulio) {
   const LimitesIndicadores l = Limites();
   Edificio e;
   Huecos& g = *e.GetHuecos(0);  // 2 x 1 m, FS 0.85, frame 10 %
   Recinto* z = e.GetRecinto(0);
   const double marco = 0.9 * 2;
+  constexpr double kFw = 0.90;
   EXPECT_EQ(GananciasSolaresGrupo(g, l), 0.0);  // no windows
   // North: full gains whatever the overhang.
   g.GetColumna(0)->AnadeVentanas(2, z);
   g.Longitud_alero_m = 1;
-  EXPECT_NEAR(GananciasSolaresGrupo(g, l), 0.85 * marco * 2 * 40, 1e-4);
+  EXPECT_NEAR(GananciasSolaresGrupo(g, l), kFw * 0.85 * marco * 2 * 40, 1e-4);
   // South under an overhang (L/H 1, D/H 0: Tabla 16, S, 0,50): the shade takes its share of
   // the south irradiation and gives nothing of the north one.
   g.GetColumna(0)->QuitaVentanas(2);
   g.GetColumna(3)->AnadeVentanas(1, z);
-  EXPECT_NEAR(GananciasSolaresGrupo(g, l), 0.50 * 0.85 * marco * 110, 1e-4);
+  EXPECT_NEAR(GananciasSolaresGrupo(g, l), 0.50 * kFw * 0.85 * marco * 110, 1e-4);
   // The device's g_gl;sh;wi takes the place of the glass's, by glazing column.
   g.Longitud_alero_m = 0;
   struct Caso {
     int dispositivo, familia;
-    float u;
+    float u, gn;
     double g;
   };
-  const Caso casos[] = {{0, 0, 5.7f, 0.85}, {4, 0, 5.7f, 0.04}, {13, 0, 5.7f, 0.13}, {4, 1, 5.7f, 0.2},
-                        {4, 2, 5.7f, 0.3},  {4, 5, 5.7f, 0.04}, {4, 5, 1.2f, 0.4},   {14, 0, 5.7f, 0.85}};
+  // A user's glass ("Otros", 5) by its U and g_gl;n: U 1,2 with g 0,50 is the triple; with
+  // g 0,85 it is nearer the double (in g) than the low-e double or the triple.
+  const Caso casos[] = {{0, 0, 5.7f, 0.85f, kFw * 0.85}, {4, 0, 5.7f, 0.85f, 0.04}, {13, 0, 5.7f, 0.85f, 0.13},
+                        {4, 1, 5.7f, 0.85f, 0.2},        {4, 2, 5.7f, 0.85f, 0.3},  {4, 5, 5.7f, 0.85f, 0.04},
+                        {4, 5, 1.2f, 0.5f, 0.4},         {4, 5, 1.2f, 0.85f, 0.2},  {14, 0, 5.7f, 0.85f, kFw * 0.85}};
   for (const Caso& c : casos) {
     g.Indice_tipo_sombra_movil = c.dispositivo;
     g.Indice_tipo_cristal = c.familia;
     g.U_cristal_W_m2K = c.u;
+    g.FS_cristal_tanto_por_uno = c.gn;
     EXPECT_NEAR(GananciasSolaresGrupo(g, l), c.g * marco * 110, 1e-4) << c.dispositivo << " " << c.familia;
   }
   // Skylight without a recess: its full horizontal gains; in a recess (Tabla 19, X/Z = 2,
   // Y/Z = 1: 0,55) that share of the horizontal irradiation alone.
   g.Indice_tipo_sombra_movil = 0;
   g.Indice_tipo_cristal = 0;
+  g.FS_cristal_tanto_por_uno = 0.85f;
   g.GetColumna(3)->QuitaVentanas(1);
   g.GetColumna(7)->AnadeVentanas(1, z);
-  EXPECT_NEAR(GananciasSolaresGrupo(g, l), 0.85 * marco * 200, 1e-4);
+  EXPECT_NEAR(GananciasSolaresGrupo(g, l), kFw * 0.85 * marco * 200, 1e-4);
   g.Longitud_alero_m = 1;
-  EXPECT_NEAR(GananciasSolaresGrupo(g, l), 0.55 * 0.85 * marco * 200, 1e-4);
+  EXPECT_NEAR(GananciasSolaresGrupo(g, l), 0.55 * kFw * 0.85 * marco * 200, 1e-4);
   g.Fraccion_marco_tanto_por_cien = 100;
   EXPECT_EQ(GananciasSolaresGrupo(g, l), 0.0);
+}
+
+// A skylight group's facade columns are planes at 30 degrees: each takes its plane's July
+// irradiation and the skylights' recess (Tabla 19), never the facade's overhang or setback,
+// and is booked in the skylights' row. Without the planes' figures, the horizontal one.
+TEST(IndicadoresHE1, LucernariosInclinados) {
+  LimitesIndicadores l = Limites();
+  l.radiacion30 = std::array<float, kNumIrradiaciones>{150, 170, 185, 190, 185, 170, 200, 160, 160};
+  Edificio e;
+  Huecos& g = *e.GetHuecos(0);  // 2 x 1 m, FS 0.85, frame 10 %
+  g.Tipo_de_hueco = 2;
+  g.Retranqueo_m = 0.5f;
+  g.Distancia_alero_m = 0.1f;
+  const double vidrio = 0.90 * 0.85 * 0.9 * 2;
+  for (const int o : {0, 1, 2, 3, 4, 5, 7, kColumnaNorEste, kColumnaNorOeste}) {
+    SCOPED_TRACE(o);
+    for (ColumnaHuecos& c : g.Columnas) c.QuitaVentanas(c.NumVentanas());
+    g.GetColumna(o)->AnadeVentanas(2, e.GetRecinto(0));
+    const double h = (*l.radiacion30)[static_cast<std::size_t>(IndiceIrradiacionColumna(o))];
+    g.Longitud_alero_m = 0;
+    GananciasPorFila filas;
+    EXPECT_NEAR(GananciasSolaresGrupo(g, l, nullptr, &filas), vidrio * 2 * h, 1e-3);
+    EXPECT_NEAR(filas.q[6], vidrio * 2 * h, 1e-3);
+    EXPECT_NEAR(filas.AvH[6], 2 * 2 * h, 1e-3);
+    g.Longitud_alero_m = 1;  // Tabla 19, X/Z 2, Y/Z 1: 0,55
+    EXPECT_NEAR(GananciasSolaresGrupo(g, l), 0.55 * vidrio * 2 * h, 1e-3);
+  }
+  std::vector<std::string> avisos;
+  l.radiacion30.reset();
+  g.Longitud_alero_m = 0;
+  EXPECT_NEAR(GananciasSolaresGrupo(g, l, &avisos), vidrio * 2 * 200, 1e-3);
+  EXPECT_FALSE(avisos.empty());
+  // The program's tables: the code's horizontal figure carried by the reference climate's ratio.
+  std::string error;
+  const auto tablas = TablasLimites::Lee(pruebas::programa(), &error);
+  ASSERT_TRUE(tablas) << error;
+  const LimitesIndicadores d3 = LimitesDeZona(*tablas, "D3", DatosGenerales{});
+  ASSERT_TRUE(d3.radiacion30);
+  EXPECT_NEAR((*d3.radiacion30)[0], 220.32 * 183.9 / 219.9, 1e-3);
+  EXPECT_NEAR((*d3.radiacion30)[3], 220.32 * 211.6 / 219.9, 1e-3);
+  EXPECT_NEAR((*d3.radiacion30)[6], 220.32, 1e-3);
 }
 
 TEST(IndicadoresHE1, GananciasDelEdificioYSuLimitePorUso) {
@@ -392,10 +440,10 @@ TEST(IndicadoresHE1, TablasDelProgramaPorZona) {
   for (int k = 1; k <= 13; ++k) {
     const auto& f = d3.accesorios[static_cast<std::size_t>(k - 1)];
     ASSERT_TRUE(f) << k;
-    EXPECT_FLOAT_EQ((*f)[0], TFunBas::FactorSolarProteccionMovil(k, 0, 5.7f)) << k;
-    EXPECT_FLOAT_EQ((*f)[1], TFunBas::FactorSolarProteccionMovil(k, 1, 3.3f)) << k;
-    EXPECT_FLOAT_EQ((*f)[2], TFunBas::FactorSolarProteccionMovil(k, 2, 2.7f)) << k;
-    EXPECT_FLOAT_EQ((*f)[3], TFunBas::FactorSolarProteccionMovil(k, 5, 1.2f)) << k;
+    EXPECT_FLOAT_EQ((*f)[0], TFunBas::FactorSolarProteccionMovil(k, 0, 5.7f, 0.85f)) << k;
+    EXPECT_FLOAT_EQ((*f)[1], TFunBas::FactorSolarProteccionMovil(k, 1, 3.3f, 0.75f)) << k;
+    EXPECT_FLOAT_EQ((*f)[2], TFunBas::FactorSolarProteccionMovil(k, 2, 2.7f, 0.7f)) << k;
+    EXPECT_FLOAT_EQ((*f)[3], TFunBas::FactorSolarProteccionMovil(k, 5, 1.2f, 0.5f)) << k;
   }
   // Every zone of a climate file has its rows.
   for (const char* z : {"A3", "B4", "C1", "E1", "alfa3c", "D3c", "A1c"}) {

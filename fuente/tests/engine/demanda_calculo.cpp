@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <sstream>
 
 #include "Rutas.h"
@@ -217,21 +218,24 @@ TEST(DemandaCalculo, SombrasMensualesDeHuecosYMuros) {
 
 // A window on a diagonal facade gains what its own plane, 45 degrees off north, receives:
 // without a movable device (nor a dwelling's shutters by the hour) and with no conduction
-// (its U multiplied by 0) the entry's year over the plane's year is the same figure (area x
-// solar factor) as the north window's, and the gain lies between the north and the east one.
-TEST(DemandaCalculo, HuecosEnFachadasDiagonales) {
-  Abierto a("oficina_C2");
-  int g = 0;
-  while (a.edificio().GetHuecos(g)->Tipo_de_hueco != 0 || a.edificio().GetHuecos(g)->Columnas[3].NumVentanas() == 0)
-    ++g;
-  Huecos& h = *a.edificio().GetHuecos(g);
-  h.Indice_tipo_sombra_movil = 0;
-  h.Valor_multiplicativo_U_verano = h.Valor_multiplicativo_U_invierno = 0;
-  int n = 0;
-  for (ColumnaHuecos& c : h.Columnas) n += c.NumVentanas();
-  auto ganancia = [&](int columna, const char* sufijo) {
-    for (ColumnaHuecos& c : h.Columnas) c.QuitaVentanas(c.NumVentanas());
-    h.Columnas[static_cast<std::size_t>(columna)].AnadeVentanas(n, a.edificio().GetRecinto(0));
+// (its U multiplied by 0) the entry's year over the plane's year is about the same figure (area
+// x solar factor) as the north window's, and the gain lies between the north and the east one.
+// The office's south window group, every opening of it moved to one column by `EnColumna`.
+struct VentanasOficina {
+  Abierto a{"oficina_C2"};
+  int g = 0, n = 0;
+  Huecos* h = nullptr;
+  VentanasOficina() {
+    while (a.edificio().GetHuecos(g)->Tipo_de_hueco != 0 || a.edificio().GetHuecos(g)->Columnas[3].NumVentanas() == 0)
+      ++g;
+    h = a.edificio().GetHuecos(g);
+    h->Indice_tipo_sombra_movil = 0;
+    for (ColumnaHuecos& c : h->Columnas) n += c.NumVentanas();
+  }
+  // Runs the year with the openings on `columna` and gives the gains of its entry (key `sufijo`).
+  double EnColumna(int columna, const char* sufijo) {
+    for (ColumnaHuecos& c : h->Columnas) c.QuitaVentanas(c.NumVentanas());
+    h->Columnas[static_cast<std::size_t>(columna)].AnadeVentanas(n, a.edificio().GetRecinto(0));
     EXPECT_TRUE(a.Calcula());
     const Valores* v = a.mapa.Busca(std::string("0") + sufijo + std::to_string(g + 1));
     EXPECT_NE(v, nullptr) << sufijo;
@@ -239,7 +243,14 @@ TEST(DemandaCalculo, HuecosEnFachadasDiagonales) {
     if (v)
       for (int k = 1; k <= 8760; ++k) suma += v->SerieHoraria[static_cast<std::size_t>(k)];
     return suma;
-  };
+  }
+};
+
+TEST(DemandaCalculo, HuecosEnFachadasDiagonales) {
+  VentanasOficina o;
+  Abierto& a = o.a;
+  o.h->Valor_multiplicativo_U_verano = o.h->Valor_multiplicativo_U_invierno = 0;
+  auto ganancia = [&](int columna, const char* sufijo) { return o.EnColumna(columna, sufijo); };
   auto ano = [](const calculo::SerieHoraria& s) {
     double x = 0;
     for (int k = 1; k <= 8760; ++k) x += s[static_cast<std::size_t>(k)];
@@ -254,10 +265,69 @@ TEST(DemandaCalculo, HuecosEnFachadasDiagonales) {
   EXPECT_LT(planoNE, ano(c.m_IRADE) * 0.95);
   EXPECT_NEAR(planoNO, planoNE, 0.05 * planoNE);
   ASSERT_GT(norte, 0);
-  EXPECT_NEAR(ne / planoNE, norte / planoN, 0.005 * norte / planoN);
-  EXPECT_NEAR(no / planoNO, norte / planoN, 0.005 * norte / planoN);
+  // Within 3 %: in the hours the sun is behind it a NE or NO window takes the north plane, as
+  // the part in shade of every facade but the north one does.
+  EXPECT_NEAR(ne / planoNE, norte / planoN, 0.03 * norte / planoN);
+  EXPECT_NEAR(no / planoNO, norte / planoN, 0.03 * norte / planoN);
   EXPECT_GT(ne, norte * 1.1);
   EXPECT_LT(ne, este);
+}
+
+// A NE or NO window takes its shade as the other facades do: under an overhang, a setback,
+// fixed louvres or an obstacle in front, its gains and the building's cooling fall as those
+// of the same windows on the neighbouring facade (E for NE, O for NO) do, and by no more than
+// those facing the sun squarely. The NE and NO windows used to take none of them.
+TEST(DemandaCalculo, SombrasDeFachadasDiagonales) {
+  VentanasOficina o;
+  Huecos& h = *o.h;
+  struct Corrida {
+    double ganancia, frio;
+  };
+  auto corre = [&](int columna, const char* sufijo) {
+    const double ganancia = o.EnColumna(columna, sufijo);
+    return Corrida{ganancia, o.a.Anual(M::DemandaRefrigeracion)};
+  };
+  struct Sombra {
+    const char* nombre;
+    std::function<void(Huecos&, bool)> pon;  // on or off
+  };
+  const Sombra sombras[] = {
+      {"alero",
+       [](Huecos& x, bool si) {
+         x.Longitud_alero_m = si ? 2.0f : 0.0f;
+         x.Distancia_alero_m = si ? 0.1f : 0.0f;
+       }},
+      {"retranqueo", [](Huecos& x, bool si) { x.Retranqueo_m = si ? 0.6f : 0.0f; }},
+      {"lamas", [](Huecos& x, bool si) { x.Indice_tipo_sombra_fija = si ? 1 : 0; }},
+      {"obstaculo enfrente",
+       [](Huecos& x, bool si) {
+         for (ColumnaHuecos& c : x.Columnas) {
+           c.AlturaObstaculoFrente = si ? 30.0f : 0.0f;
+           c.DistanciaObstaculoFrente = si ? 5.0f : 0.0f;
+         }
+       }},
+  };
+  struct Par {
+    int diagonal, vecina;
+    const char *sufijoDiagonal, *sufijoVecina;
+  };
+  for (const Sombra& s : sombras) {
+    for (const Par& p : {Par{kColumnaNorEste, 5, "-NE-G-", "-E-G-"}, Par{kColumnaNorOeste, 1, "-NO-G-", "-O-G-"}}) {
+      SCOPED_TRACE(std::string(s.nombre) + " " + p.sufijoDiagonal);
+      s.pon(h, false);
+      const Corrida diagonal = corre(p.diagonal, p.sufijoDiagonal), vecina = corre(p.vecina, p.sufijoVecina);
+      s.pon(h, true);
+      const Corrida diagonalS = corre(p.diagonal, p.sufijoDiagonal), vecinaS = corre(p.vecina, p.sufijoVecina);
+      s.pon(h, false);
+      ASSERT_GT(diagonal.ganancia, 0);
+      const double rd = diagonalS.ganancia / diagonal.ganancia, rv = vecinaS.ganancia / vecina.ganancia;
+      EXPECT_LT(rv, 0.97);  // the shade bites on the neighbour
+      EXPECT_LT(rd, 0.97);  // and on the diagonal facade
+      EXPECT_GT(rd, 0.2);
+      EXPECT_LT(diagonalS.frio, diagonal.frio);
+      EXPECT_LT(vecinaS.frio, vecina.frio);
+    }
+  }
 }
 
 // The systems pass books the panels' production of every hour, the same as the year of

@@ -77,28 +77,39 @@ TEST(Sombras, RetranqueoLucernarioYFijas) {
 }
 
 TEST(Sombras, ProteccionMovil) {
-  EXPECT_EQ(FactorSolarProteccionMovil(0, 1, 3), 1.0f);
-  EXPECT_EQ(FactorSolarProteccionMovil(14, 1, 3), 0.0f);
-  EXPECT_FLOAT_EQ(FactorSolarProteccionMovil(9, 5, 1.0f), 0.38f);
-  EXPECT_FLOAT_EQ(FactorSolarProteccionMovil(9, 1, 1.0f), 0.53f);
-  EXPECT_FLOAT_EQ(FactorSolarProteccionMovil(9, 3, 1.0f), 0.51f);
-  EXPECT_FLOAT_EQ(FactorSolarProteccionMovil(3, 5, 5.0f), 0.11f);
-  EXPECT_FLOAT_EQ(FactorSolarProteccionMovil(3, 5, 5.1f), 0.15f);
-  EXPECT_FLOAT_EQ(FactorSolarProteccionMovil(3, 5, 3.0f), 0.11f);
-  EXPECT_FLOAT_EQ(FactorSolarProteccionMovil(3, 5, 1.6f), 0.08f);
-  EXPECT_FLOAT_EQ(FactorSolarProteccionMovil(3, 7, 1.5f), 0.06f);
-  EXPECT_FLOAT_EQ(FactorSolarProteccionMovil(13, 0, 1), 0.06f);
-  // The glazing columns: the families, and the user's glass by its U.
-  for (const auto& [familia, u, col] : {std::tuple{0, 1.0f, 0},
-                                        {1, 6.0f, 1},
-                                        {2, 5.7f, 2},
-                                        {4, 1.0f, 2},
-                                        {5, 5.7f, 0},
-                                        {5, 3.0f, 1},
-                                        {5, 1.6f, 2},
-                                        {5, 1.2f, 3},
-                                        {7, 1.2f, 3}})
-    EXPECT_EQ(ColumnaVidrioProteccionMovil(familia, u), col) << familia << " " << u;
+  EXPECT_EQ(FactorSolarProteccionMovil(0, 1, 3, 0.75f), 1.0f);
+  EXPECT_EQ(FactorSolarProteccionMovil(14, 1, 3, 0.75f), 0.0f);
+  EXPECT_FLOAT_EQ(FactorSolarProteccionMovil(9, 5, 1.0f, 0.5f), 0.38f);
+  EXPECT_FLOAT_EQ(FactorSolarProteccionMovil(9, 1, 1.0f, 0.5f), 0.53f);
+  EXPECT_FLOAT_EQ(FactorSolarProteccionMovil(9, 3, 1.0f, 0.5f), 0.51f);
+  EXPECT_FLOAT_EQ(FactorSolarProteccionMovil(13, 0, 1, 0.85f), 0.06f);
+  // The glazing columns: the families, and the user's glass ("Otros") at the table's glazing
+  // nearest in U and g (5,7/0,85, 3,0/0,75, 1,6/0,67, 1,25/0,50). The old bands took every U
+  // from 1,6 up to 3 as low-e and any U below 1,6 as triple, whatever the glass's g.
+  struct Caso {
+    int familia;
+    float u, g;
+    int columna;
+    float persianaOscura;  // Tabla 12, exterior dark blind (row 3)
+  };
+  for (const Caso& c : {Caso{0, 1.0f, 0.5f, 0, 0.15f},
+                        {1, 6.0f, 0.85f, 1, 0.11f},
+                        {2, 5.7f, 0.85f, 2, 0.08f},
+                        {4, 1.0f, 0.5f, 2, 0.08f},
+                        {5, 5.7f, 0.85f, 0, 0.15f},
+                        {5, 5.0f, 0.80f, 0, 0.15f},
+                        {5, 3.0f, 0.75f, 1, 0.11f},
+                        {5, 2.8f, 0.75f, 1, 0.11f},  // plain double glass
+                        {5, 2.5f, 0.73f, 1, 0.11f},  // between double and low-e, nearer double
+                        {5, 1.9f, 0.68f, 2, 0.08f},  // between them, nearer low-e
+                        {5, 1.6f, 0.67f, 2, 0.08f},
+                        {5, 1.4f, 0.62f, 2, 0.08f},  // U below 1,6, g of a low-e double
+                        {5, 1.4f, 0.45f, 3, 0.06f},  // solar-control low-e: the triple's g
+                        {5, 1.2f, 0.50f, 3, 0.06f},
+                        {7, 1.5f, 0.50f, 3, 0.06f}}) {
+    EXPECT_EQ(ColumnaVidrioProteccionMovil(c.familia, c.u, c.g), c.columna) << c.familia << " " << c.u << " " << c.g;
+    EXPECT_FLOAT_EQ(FactorSolarProteccionMovil(3, c.familia, c.u, c.g), c.persianaOscura) << c.u << " " << c.g;
+  }
 }
 
 TEST(Sombras, CierreDeProtecciones) {

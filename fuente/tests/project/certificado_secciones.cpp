@@ -143,14 +143,21 @@ TEST_F(Certificado, GeneralDataAndGeometry) {
   EXPECT_EQ(g.child("Imagen").cdata(0).rfind("data:image/png;base64,", 0), 0u);
   EXPECT_EQ(g.child("Plano").cdataCount(), 0);
 
-  // The walls have six faces: NE and NO windows stand on the north wall, and count with its
-  // own (4 + 4 of windows on 16 of wall); the registry's NE and NO stay at 0.
+  // The walls have six faces: NE and NO windows stand on the north wall, whose share (4 + 4 of
+  // windows on 16 of wall) each of the three orientations with windows reads on its own line.
   h->GetColumna(kColumnaNorEste)->AnadeVentanas(1, &z);
   h->GetColumna(kColumnaNorOeste)->AnadeVentanas(1, &z);
   const XmlNode d = Raiz().child("DatosGeneralesyGeometria").child("PorcentajeSuperficieAcristalada");
   EXPECT_EQ(d.child("N").text(), "33");
-  EXPECT_EQ(d.child("NE").text(), "0");
-  EXPECT_EQ(d.child("NO").text(), "0");
+  EXPECT_EQ(d.child("NE").text(), "33");
+  EXPECT_EQ(d.child("NO").text(), "33");
+  // Without north windows: N has none, NE and NO their 4 on the same wall.
+  h->GetColumna(0)->QuitaVentanas(2);
+  const XmlNode sinN = Raiz().child("DatosGeneralesyGeometria").child("PorcentajeSuperficieAcristalada");
+  EXPECT_EQ(sinN.child("N").text(), "0");
+  EXPECT_EQ(sinN.child("NE").text(), "20");
+  EXPECT_EQ(sinN.child("NO").text(), "20");
+  h->GetColumna(0)->AnadeVentanas(2, &z);
   EXPECT_EQ(Raiz().child("DatosEnvolventeTermica").child("HuecosyLucernarios").child(0).child("Superficie").text(),
             "8.00");
 

@@ -35,9 +35,15 @@ constexpr std::array<DatosColumna, NumColumnasHuecos> kDatos = {{
     {"-NO-G-", "-LNO-G-", "NO", 135.0f},
 }};
 
-// The facades facing north (N, NE, NO) are worked out without the sun's geometry on the
-// overhang and setback: their whole area takes their own plane's irradiation.
-bool DeCaraAlNorte(int columna) { return columna == 0 || columna == kColumnaNorEste || columna == kColumnaNorOeste; }
+// The north facade is worked out without the sun's geometry on the overhang and setback: its
+// whole area takes its own plane's irradiation. NE and NO, which the July sun reaches morning
+// and evening, take their shade as the other facades do.
+bool DeCaraAlNorte(int columna) { return columna == 0; }
+
+// Fixed devices have factors for S, SE/SO and E/O only: NE and NO take their neighbour's.
+std::string_view OrientacionSombraFija(int columna, std::string_view orientacion) {
+  return columna == kColumnaNorEste ? "E" : columna == kColumnaNorOeste ? "O" : orientacion;
+}
 
 // Position in SeriesSol::iradVertical of a facade column.
 std::size_t PlanoVertical(int columna) {
@@ -127,10 +133,12 @@ std::vector<ColumnaHora> ColumnasHuecosZona(int zona, const std::vector<const Hu
       c.factorFSVerano = columna.FactorColumna2;
       c.factorVeranoMejora = mejoras.factorVerano;
       c.factorLucernario = TFunBas::FactorSombraLucernario(g.Ancho_m, g.Alto_m, g.Longitud_alero_m);
-      c.sombraFija = DeCaraAlNorte(col) ? 1.0f : TFunBas::FactorSombraFija(g.Indice_tipo_sombra_fija, d.orientacion);
+      c.sombraFija = DeCaraAlNorte(col) ? 1.0f
+                                        : TFunBas::FactorSombraFija(g.Indice_tipo_sombra_fija,
+                                                                    OrientacionSombraFija(col, d.orientacion));
       c.movil = g.Indice_tipo_sombra_movil != 0;
-      c.gProteccion =
-          TFunBas::FactorSolarProteccionMovil(g.Indice_tipo_sombra_movil, g.Indice_tipo_cristal, g.U_cristal_W_m2K);
+      c.gProteccion = TFunBas::FactorSolarProteccionMovil(g.Indice_tipo_sombra_movil, g.Indice_tipo_cristal,
+                                                          g.U_cristal_W_m2K, g.FS_cristal_tanto_por_uno);
       c.controlVerano = g.Indice_tipo_control_Verano;
       c.controlInvierno = g.Indice_tipo_control_Invierno;
       c.geometria = {g.Ancho_m, g.Alto_m, g.Distancia_alero_m, g.Longitud_alero_m, g.Retranqueo_m};

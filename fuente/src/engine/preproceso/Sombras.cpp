@@ -68,7 +68,12 @@ int FactorSombraFachada(const ColumnaHuecos& col, int columna, DireccionSol dir,
   if (sol.estado != AlturaSolDireccion::Estado::Altura) return 0;
   const int propia = columna - 1;  // the column's own direction
   float h, d;
-  if (dir == propia) {
+  if (columna == kColumnaNorEste || columna == kColumnaNorOeste) {
+    // Of the five directions the NE facade sees the sun from E only, NO from O: the obstacle in
+    // front of it stands in that sun's way.
+    if (dir != (columna == kColumnaNorEste ? SolE : SolO)) return 0;
+    h = col.AlturaObstaculoFrente, d = col.DistanciaObstaculoFrente;
+  } else if (dir == propia) {
     h = col.AlturaObstaculoFrente, d = col.DistanciaObstaculoFrente;
   } else if (dir == propia + 1) {  // toward the east
     h = col.AlturaObstaculoEste, d = col.DistanciaObstaculoEste;
@@ -92,7 +97,10 @@ SombraGrupo SombraGrupoDe(const ContextoCalculo& ctx) {
     const Huecos& h = *c->registros.huecos[static_cast<std::size_t>(g)];
     if (h.Retranqueo_m == 0 && h.Distancia_alero_m == 0 && h.Longitud_alero_m == 0) return 1.0f;
     const Localizacion& l = c->registros.localizacion;
-    return demanda::SombraMensualGrupoHueco(kTextoDireccion[columna - 1], mes, TFunBas::GeometriaDe(h),
+    const char* orientacion = columna == kColumnaNorEste    ? "NE"
+                              : columna == kColumnaNorOeste ? "NO"
+                                                            : kTextoDireccion[columna - 1];
+    return demanda::SombraMensualGrupoHueco(orientacion, mes, TFunBas::GeometriaDe(h),
                                             c->base.ParametrosMedida[ParametroBC::ReduccionHuecos], l.latitud,
                                             static_cast<float>(l.asnm));
   };
@@ -105,13 +113,17 @@ void SombrasMensualesHuecos(ContextoCalculo& ctx, int mes, const SombraGrupo& so
     bool invierno[3];  // in the winter set
   };
   // clang-format off
-  static constexpr Conjuntos kColumnas[6] = {
+  static constexpr Conjuntos kColumnas[NumColumnasHuecos] = {
       {}, 
       {{SolO, SolSO, 0}, 2, {false, true, false}},
       {{SolO, SolSO, SolS}, 3, {false, true, true}},
       {{SolSO, SolS, SolSE}, 3, {true, true, true}},
       {{SolS, SolSE, SolE}, 3, {true, true, false}},
       {{SolSE, SolE, 0}, 2, {true, false, false}},
+      {}, {},
+      // NE and NO: the lateral sun only, which no winter month has.
+      {{SolE, 0, 0}, 1, {false, false, false}},
+      {{SolO, 0, 0}, 1, {false, false, false}},
   };
   // clang-format on
   const InstantaneaEdificio& reg = ctx.registros;
@@ -121,7 +133,7 @@ void SombrasMensualesHuecos(ContextoCalculo& ctx, int mes, const SombraGrupo& so
   for (int g = 0; g < reg.NumHuecos(); ++g) {
     const Huecos& h = *reg.huecos[static_cast<std::size_t>(g)];
     if (h.Tipo_de_hueco == 2) continue;  // skylight entries keep no shaded part
-    for (int c = 1; c <= 5; ++c) {
+    for (const int c : {1, 2, 3, 4, 5, kColumnaNorEste, kColumnaNorOeste}) {
       const ColumnaHuecos& col = *h.GetColumna(c);
       if (!(col.AreaAcristalada > 0)) continue;
       const Conjuntos& cj = kColumnas[c];
@@ -148,7 +160,7 @@ void SombrasMensualesHuecos(ContextoCalculo& ctx, int mes, const SombraGrupo& so
           if (cj.invierno[d]) ki += k[d], ++ni;
         }
         const float uv = 1 - static_cast<float>(kv) / (static_cast<float>(cj.n) * n);
-        const float ui = 1 - static_cast<float>(ki) / (static_cast<float>(ni) * n);
+        const float ui = ni > 0 ? 1 - static_cast<float>(ki) / (static_cast<float>(ni) * n) : 1.0f;
         const float u = terciario ? (ui + uv) / 2 : (verano ? uv : ui);
         if (gPropia < 0) gPropia = sombraGrupo ? sombraGrupo(g, c, mes) : 1.0f;
         const float c1 = v->Coeficiente1;
