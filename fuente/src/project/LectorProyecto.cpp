@@ -262,8 +262,8 @@ ResultadoApertura AbreXmlProyecto(EstadoPrograma& estado, const std::filesystem:
         Avisa(leidos, "No se ha podido leer el fichero del edificio mejorado '" + companero.filename().string() +
                           "' (" + error + "): se abre solo el edificio base.");
     }
-    const bool cambiado = HuellaDelPar(fichero, companero) != antes || platform::saveRunning(fichero) ||
-                          platform::saveRunning(companero);
+    const bool cambiado =
+        HuellaDelPar(fichero, companero) != antes || platform::saveRunning(fichero) || platform::saveRunning(companero);
     if (cambiado && vez < 50 && (!base || !ParEntero(*base, mejorado))) continue;
     if (!base) {
       // Told as the reading tells it.

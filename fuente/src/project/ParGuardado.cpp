@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <ctime>
 #include <cstdlib>
+#include <ctime>
 #include <random>
 #include <system_error>
 
@@ -262,7 +262,9 @@ ArregloPar ArreglaPar(const std::filesystem::path& base, const platform::XmlNode
   const auto abreLosDos = [&](int orden) {
     return registro ? std::string(". Guarde de nuevo el certificado antes de presentarlo.")
                     : std::string(". Se abren los dos: revise ") +
-                          (orden == 0 ? "los dos edificios" : orden > 0 ? "el edificio mejorado" : "el edificio base") +
+                          (orden == 0  ? "los dos edificios"
+                           : orden > 0 ? "el edificio mejorado"
+                                       : "el edificio base") +
                           " antes de guardar.";
   };
   // A save still running is no cut save: nothing of it is touched.
@@ -324,11 +326,11 @@ ArregloPar ArreglaPar(const std::filesystem::path& base, const platform::XmlNode
       std::filesystem::remove(*copia, ec);
     }
   }
-  r.avisos.push_back(
-      distintos(motivo.empty() ? "; el último es el del " + FechaDelSello(sNuevo) +
-                                     ", que no terminó y no dejó escrito su otro fichero: no se ha cambiado ningún "
-                                     "fichero"
-                               : " (no se ha podido arreglar: " + motivo + ")") +
-      abreLosDos(orden));
+  r.avisos.push_back(distintos(motivo.empty()
+                                   ? "; el último es el del " + FechaDelSello(sNuevo) +
+                                         ", que no terminó y no dejó escrito su otro fichero: no se ha cambiado ningún "
+                                         "fichero"
+                                   : " (no se ha podido arreglar: " + motivo + ")") +
+                     abreLosDos(orden));
   return r;
 }

@@ -290,10 +290,13 @@ TEST(GuardadoPar, UnGuardadoCortadoSeCompletaSinMirarElReloj) {
           EXPECT_EQ(a.mejorado, completa ? (c.ahora ? "dos" : "") : (sinMejorado ? "" : "uno"))
               << ::testing::PrintToString(a.textos);
           if (completa) {
-            EXPECT_TRUE(Dice(a, "El guardado del " + fechaCortado + " no terminó")) << ::testing::PrintToString(a.textos);
+            EXPECT_TRUE(Dice(a, "El guardado del " + fechaCortado + " no terminó"))
+                << ::testing::PrintToString(a.textos);
           } else if (!sinMejorado) {
-            EXPECT_TRUE(Dice(a, "Los dos ficheros del proyecto son de guardados distintos: 'casa.xml' es del guardado "
-                                "del " + fechaCortado))
+            EXPECT_TRUE(Dice(a,
+                             "Los dos ficheros del proyecto son de guardados distintos: 'casa.xml' es del guardado "
+                             "del " +
+                                 fechaCortado))
                 << ::testing::PrintToString(a.textos);
             EXPECT_TRUE(Dice(a, "no se ha cambiado ningún fichero")) << ::testing::PrintToString(a.textos);
           }
@@ -444,9 +447,8 @@ TEST(GuardadoPar, ElParComoLoEscribeElDisco) {
       EXPECT_EQ(Abre(dir / "CASA.XML").mejorado, "dos");
       Proyecto(estado, false, "tres");
       ASSERT_TRUE(GuardaProyecto(estado, dir / "CASA.XML", ejemplos::ControlesEjemplo()));
-      EXPECT_EQ(Nombres(dir.path()),
-                pliega ? (std::set<std::string>{"CASA.XML", std::string(nombreMejorado) + ".bak"})
-                       : (std::set<std::string>{"CASA.XML", "CASA_M.xml.bak", nombreMejorado}));
+      EXPECT_EQ(Nombres(dir.path()), pliega ? (std::set<std::string>{"CASA.XML", std::string(nombreMejorado) + ".bak"})
+                                            : (std::set<std::string>{"CASA.XML", "CASA_M.xml.bak", nombreMejorado}));
       if (!pliega) {
         EXPECT_EQ(pruebas::readFile(dir / nombreMejorado), ajeno);
       }
