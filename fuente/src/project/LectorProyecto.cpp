@@ -269,7 +269,6 @@ ResultadoApertura AbreXmlProyecto(EstadoPrograma& estado, const std::filesystem:
       // Told as the reading tells it.
       base = AbreXml(fichero, avisos);
       if (!base) return res;
-      continue;
     }
     avisos.insert(avisos.end(), leidos.begin(), leidos.end());
     break;
