@@ -444,7 +444,8 @@ void TForm1::LeeCertificador() {
       std::string errorCrear;
       CreaFicheroCertificador(ruta, &errorCrear);
     } else {
-      platform::dialog().message("XML Parsing error", error, platform::Icon::Error);
+      platform::dialog().message("Datos del certificador",
+                                 "No se han podido leer los datos del certificador.\n" + error, platform::Icon::Error);
     }
     MuestraDatos();
     return;

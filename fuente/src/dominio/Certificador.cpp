@@ -91,7 +91,7 @@ std::filesystem::path RutaCertificador(const std::filesystem::path& carpetaProgr
 bool LeeFicheroCertificador(const std::filesystem::path& ruta, DatosCertificador& datos, std::string* error) {
   auto r = platform::openXml(ruta, kRaiz);
   if (!r.ok) {
-    if (error) *error = r.message;
+    if (error) *error = r.mensaje;
     return false;
   }
   DatosCertificador d;
@@ -108,7 +108,7 @@ bool AlmacenaFicheroCertificador(const std::filesystem::path& ruta, const DatosC
   }
   auto r = platform::openXml(ruta, kRaiz);
   if (!r.ok) {
-    if (error) *error = r.message;
+    if (error) *error = r.mensaje;
     return false;
   }
   platform::XmlDocument doc(r.root.name());

@@ -14,6 +14,7 @@
 #include <mutex>
 #include <optional>
 #include <system_error>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -100,6 +101,10 @@ FileSystemCalls systemsOwn() {
   c.link = [](const char* from, const char* to) { return ::link(from, to); };
   c.renameNoReplace = [](const char* from, const char* to) {
     return ::renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE);
+  };
+  c.findsName = [](const char* name) {
+    struct stat st {};
+    return ::lstat(name, &st) == 0;
   };
   return c;
 }
@@ -210,6 +215,60 @@ bool stale(const std::string& middle, const std::filesystem::path& path) {
   const int pid = std::stoi(std::string(id));
   return pid != ::getpid() && !processRunning(pid);
 }
+
+// A temporary whose writer runs now on this machine (this process included): a save
+// still under way.
+bool live(const std::string& middle) {
+  const std::size_t a = middle.find('-'), b = a == std::string::npos ? a : middle.find('-', a + 1);
+  if (b == std::string::npos || b - a != 5 || a == 0 || a > 9) return false;
+  if (middle.compare(a + 1, 4, machineTag()) != 0) return false;
+  const std::string id = middle.substr(0, a);
+  if (!std::all_of(id.begin(), id.end(), [](char c) { return c >= '0' && c <= '9'; })) return false;
+  const int pid = std::stoi(id);
+  return pid == ::getpid() || processRunning(pid);
+}
+
+// The middle part of a temporary's name beside `file` ("<pid>-<machine>-<signs>"), empty
+// for a name that is none.
+std::string temporaryMiddle(const std::filesystem::path& file, const std::string& name) {
+  const std::string prefix = temporaryPrefix(file) + ".";
+  if (name.size() <= prefix.size() + 4 || !name.starts_with(prefix) || !name.ends_with(".tmp")) return {};
+  return name.substr(prefix.size(), name.size() - prefix.size() - 4);
+}
+
+}  // namespace
+
+bool temporaryOfRunningSave(const std::filesystem::path& file, const std::filesystem::path& temporary) {
+  const std::string middle = temporaryMiddle(file, temporary.filename().string());
+  return !middle.empty() && live(middle);
+}
+
+bool saveRunning(const std::filesystem::path& file) {
+  std::filesystem::path folder = file.parent_path();
+  if (folder.empty()) folder = ".";
+  std::error_code ec;
+  for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
+    if (temporaryOfRunningSave(file, it->path())) return true;
+  return false;
+}
+
+bool waitForSaves(std::span<const std::filesystem::path> files, std::chrono::milliseconds bound) {
+  const auto end = std::chrono::steady_clock::now() + bound;
+  for (;;) {
+    const bool running = std::any_of(files.begin(), files.end(), [](const auto& f) { return saveRunning(f); });
+    if (!running) return true;
+    if (std::chrono::steady_clock::now() >= end) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+}
+
+std::string whatIsThere(const std::filesystem::path& name) {
+  struct stat st {};
+  if (::stat(name.c_str(), &st) != 0) return {};
+  return notAFile(st.st_mode);
+}
+
+namespace {
 
 // Removes the temporaries that killed saves of `file` left beside it.
 void removeStaleTemporaries(const std::filesystem::path& file) {

@@ -16,6 +16,7 @@
 // Disks without modes (FAT), hard links or an exclusive rename (exFAT) still take
 // every save: what they lack is done another way.
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <span>
@@ -80,10 +81,13 @@ void injectWriteFailure(std::function<int(const std::filesystem::path& target)> 
 // exclusive rename for a new name (RENAME_NOREPLACE: EINVAL). Each returns 0, or
 // -1 with errno set, as the system call does. Tests replace them to fail as
 // those disks do; restoreFileSystemCalls puts the system's back.
+// `findsName` says whether the disk finds a name (lstat): one that folds letter case
+// (FAT, exFAT, a case-folding folder) finds it under any spelling of its entry.
 struct FileSystemCalls {
   std::function<int(int fd, unsigned mode)> fchmod;
   std::function<int(const char* from, const char* to)> link;
   std::function<int(const char* from, const char* to)> renameNoReplace;
+  std::function<bool(const char* name)> findsName;
 };
 FileSystemCalls& fileSystemCalls();
 void restoreFileSystemCalls();
@@ -92,6 +96,18 @@ void restoreFileSystemCalls();
 // gives a name, then drawn again ("<file>.<pid>-<machine>-<random>.tmp"). Empty
 // function: drawn.
 void injectTemporaryNames(std::function<std::string()> names);
+
+// Whether a save of `file` is running now, in this program or another on this machine:
+// one of its temporaries is held by a writer still alive.
+bool saveRunning(const std::filesystem::path& file);
+// Whether `temporary`, beside `file`, is one of a save still running.
+bool temporaryOfRunningSave(const std::filesystem::path& file, const std::filesystem::path& temporary);
+// Waits until no save of `files` runs, `bound` at most; false when one still runs.
+bool waitForSaves(std::span<const std::filesystem::path> files, std::chrono::milliseconds bound);
+// What stands at `name` (through its links) when it is no plain file ("hay una carpeta con
+// ese nombre", "hay una tubería (FIFO) con ese nombre, no un fichero" ...); empty for a
+// plain file or nothing.
+std::string whatIsThere(const std::filesystem::path& name);
 
 // The system's reason for `errorNumber`, in the user's words ("no queda espacio
 // en el disco").

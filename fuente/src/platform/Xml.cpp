@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/Dialog.h"
+#include "platform/Durable.h"
 #include "platform/Text.h"
 
 namespace platform {
@@ -77,7 +78,7 @@ std::string Descripcion(pugi::xml_parse_status status) {
     case pugi::status_bad_end_element: return "hay una etiqueta de cierre mal escrita";
     case pugi::status_end_element_mismatch: return "una etiqueta de cierre no corresponde a la que abre";
     case pugi::status_append_invalid_root: return "el documento no tiene un único elemento raíz";
-    case pugi::status_no_document_element: return "no tiene ningún elemento";
+    case pugi::status_no_document_element: return "no es un fichero XML: no tiene ningún elemento";
     default: return "no es un XML válido";
   }
 }
@@ -405,7 +406,8 @@ XmlOpenResult openXml(const std::filesystem::path& path, std::string_view expect
   struct stat st {};
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
     ::close(fd);
-    return notFound("no es un fichero");
+    const std::string que = whatIsThere(path);
+    return notFound(que.empty() ? "no es un fichero" : que.c_str());
   }
   std::string bytes;
   bytes.reserve(static_cast<std::size_t>(st.st_size));

@@ -264,9 +264,12 @@ bool GuardaProyecto(EstadoPrograma& estado, const std::filesystem::path& elegido
   const std::filesystem::path principal = FicheroGuardado(elegido, false, esCertificado);
   ficheros.push_back({principal, {}, principal == elegido ? platform::Links::Follow : platform::Links::Replace});
   // The improved building's file as the disk spells it, so that the pair stays one.
-  if (g.m_nuevo) ficheros.push_back({NombreEnDisco(FicheroGuardado(elegido, true, esCertificado)), {}});
-  // One stamp for every file of the save: an opening tells a pair from two halves.
+  const std::filesystem::path mejorado = NombreEnDisco(FicheroGuardado(elegido, true, esCertificado));
+  if (g.m_nuevo) ficheros.push_back({mejorado, {}});
+  // One stamp for every file of the save: an opening tells a pair from two halves, and
+  // which is the later save from the stamps' chain.
   SelloGuardado sello = NuevoSello(static_cast<int>(ficheros.size()));
+  EncadenaSello(sello, principal, mejorado);
   std::string motivo;
   for (std::size_t i = 0; i < ficheros.size() && ok; ++i) {
     if (i == 0)
@@ -287,12 +290,18 @@ bool GuardaProyecto(EstadoPrograma& estado, const std::filesystem::path& elegido
     }
     if (!ok) AvisaFalloEscritura(ficheros[i].target, motivo);
   }
+  // A save of the base alone holds a temporary of its own beside the older improved
+  // building until it is moved aside: an opening meanwhile sees a save running (and what
+  // a killed one left there goes).
+  platform::PendingFile enCurso{mejorado, {}, platform::Links::Replace, platform::Keep::ThisRun};
+  if (ok && !g.m_nuevo && !esCertificado) (void)platform::writePending(enCurso, {});
   if (ok) {
     ok = platform::replaceTargets(ficheros, &motivo);
     if (!ok) AvisaFalloEscritura(ficheros.front().target, motivo);
   }
   if (!ok) platform::discardPending(ficheros);
-  if (ok && !g.m_nuevo && !esCertificado) ApartaMejoradoAntiguo(NombreEnDisco(FicheroGuardado(elegido, true, false)));
+  if (ok && !g.m_nuevo && !esCertificado) ApartaMejoradoAntiguo(mejorado);
+  platform::discardPending(std::span<platform::PendingFile>(&enCurso, 1));
   if (ok && !imagenes.Fallos.empty()) {
     std::string texto = "El proyecto se ha guardado sin estas imágenes:";
     for (const std::string& f : imagenes.Fallos) texto += "\n- " + f + ".";

@@ -1,5 +1,7 @@
 #include "project/LectorProyecto.h"
 
+#include <sys/stat.h>
+
 #include <cmath>
 #include <fstream>
 #include <iterator>
@@ -18,6 +20,7 @@
 #include "model/Edificio.h"
 #include "model/EstadoPrograma.h"
 #include "platform/Dialog.h"
+#include "platform/Durable.h"
 #include "platform/Numbers.h"
 #include "platform/Text.h"
 #include "project/EscritorProyectoFormato.h"
@@ -264,30 +267,73 @@ bool EsFicheroDelRegistro(const std::filesystem::path& fichero, const platform::
   return false;
 }
 
+// What the two names of a pair stand for now: a file replaced meanwhile is another.
+std::string HuellaDelPar(const std::filesystem::path& base, const std::filesystem::path& mejorado) {
+  std::string h;
+  for (const std::filesystem::path* p : {&base, &mejorado}) {
+    struct stat st {};
+    if (::stat(p->c_str(), &st) != 0) {
+      h += "-;";
+      continue;
+    }
+    h += std::to_string(st.st_dev) + ":" + std::to_string(st.st_ino) + ":" + std::to_string(st.st_size) + ":" +
+         std::to_string(st.st_mtim.tv_sec) + "." + std::to_string(st.st_mtim.tv_nsec) + ";";
+  }
+  return h;
+}
+
+// The two files read are of one save (or the base's save wrote no improved building).
+bool ParEntero(const platform::XmlNode& base, const std::optional<platform::XmlNode>& mejorado) {
+  const std::optional<SelloGuardado> sb = SelloDe(base);
+  const std::optional<SelloGuardado> sm = mejorado ? SelloDe(*mejorado) : std::nullopt;
+  if (sb && sb->fichero == 2) return true;
+  if (!mejorado) return !sb || sb->ficheros == 1;
+  return sb && sm ? sb->id == sm->id : !sb && !sm;
+}
+
 ResultadoApertura AbreXmlProyecto(EstadoPrograma& estado, const std::filesystem::path& fichero,
                                   const ServiciosApertura& s) {
   ResultadoApertura res;
   Avisos avisos;
   // Both files are parsed and checked before the current project is touched.
-  auto base = AbreXml(fichero, avisos);
-  if (!base) return res;
-  // The improved building's file as the disk spells it (CASA_M.XML beside CASA.XML).
+  // The improved building's file as the disk spells it (CASA_M.XML beside CASA.XML on a
+  // disk that folds letter case).
   std::vector<std::filesystem::path> variantes;
   const std::filesystem::path companero = NombreEnDisco(FicheroCompanero(fichero), &variantes);
-  std::optional<platform::XmlNode> mejorado;
-  if (!variantes.empty()) {
-    std::string nombres;
-    for (const std::filesystem::path& v : variantes)
-      nombres += (nombres.empty() ? "'" : "', '") + v.filename().string();
-    Avisa(avisos, "Hay varios ficheros de edificio mejorado que solo se distinguen por mayúsculas y minúsculas (" +
-                      nombres + "'): no se sabe cuál es el de este proyecto y se abre solo el edificio base.");
-  } else if (CompaneroALeer(companero, avisos)) {
-    // An improved building's file that cannot be read leaves the base to open alone, told.
-    std::string error;
-    mejorado = AbreXml(companero, avisos, &error);
-    if (!mejorado)
-      Avisa(avisos, "No se ha podido leer el fichero del edificio mejorado '" + companero.filename().string() + "' (" +
-                        error + "): se abre solo el edificio base.");
+  std::optional<platform::XmlNode> base, mejorado;
+  for (int vez = 0;; ++vez) {
+    // A save of this pair that another program runs now is waited for, and two files read
+    // while it replaced them are read again: a whole pair is never taken for two saves.
+    EsperaGuardadoEnCurso(fichero, companero);
+    const auto antes = HuellaDelPar(fichero, companero);
+    Avisos leidos;
+    std::string errorBase;
+    base = AbreXml(fichero, leidos, &errorBase);
+    mejorado.reset();
+    if (base && !variantes.empty()) {
+      std::string nombres;
+      for (const std::filesystem::path& v : variantes)
+        nombres += (nombres.empty() ? "'" : "', '") + v.filename().string();
+      Avisa(leidos, "Hay varios ficheros de edificio mejorado que solo se distinguen por mayúsculas y minúsculas (" +
+                        nombres + "'): no se sabe cuál es el de este proyecto y se abre solo el edificio base.");
+    } else if (base && CompaneroALeer(companero, leidos)) {
+      // An improved building's file that cannot be read leaves the base to open alone, told.
+      std::string error;
+      mejorado = AbreXml(companero, leidos, &error);
+      if (!mejorado)
+        Avisa(leidos, "No se ha podido leer el fichero del edificio mejorado '" + companero.filename().string() +
+                          "' (" + error + "): se abre solo el edificio base.");
+    }
+    const bool cambiado =
+        HuellaDelPar(fichero, companero) != antes || platform::saveRunning(fichero) || platform::saveRunning(companero);
+    if (cambiado && vez < 50 && (!base || !ParEntero(*base, mejorado))) continue;
+    if (!base) {
+      // Told as the reading tells it.
+      base = AbreXml(fichero, avisos);
+      if (!base) return res;
+    }
+    avisos.insert(avisos.end(), leidos.begin(), leidos.end());
+    break;
   }
   // The two files of one save carry one stamp; two halves of different saves are mended
   // where the killed save left what it takes, and told otherwise.

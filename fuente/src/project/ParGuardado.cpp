@@ -3,8 +3,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <random>
 #include <system_error>
@@ -25,9 +27,15 @@ std::string DelGuardado(const std::optional<SelloGuardado>& s) {
   return s ? "del guardado del " + FechaDelSello(*s) : "de un guardado anterior sin sello";
 }
 
-// A file the killed save left beside `fichero` (its new file not yet renamed, or the
-// previous one it kept aside), whole and of the save `id`.
-std::optional<std::filesystem::path> MitadDe(const std::filesystem::path& fichero, const std::string& id) {
+// The files killed saves left beside `fichero` (a new file not yet renamed, or the
+// previous one kept aside), whole, with their stamps. Those of a save still running are
+// not a killed save's.
+struct Temporal {
+  std::filesystem::path ruta;
+  SelloGuardado sello;
+};
+std::vector<Temporal> Temporales(const std::filesystem::path& fichero) {
+  std::vector<Temporal> v;
   const std::string prefijo = fichero.filename().string() + ".";
   std::filesystem::path carpeta = fichero.parent_path();
   if (carpeta.empty()) carpeta = ".";
@@ -35,15 +43,40 @@ std::optional<std::filesystem::path> MitadDe(const std::filesystem::path& ficher
   for (std::filesystem::directory_iterator it(carpeta, ec), fin; !ec && it != fin; it.increment(ec)) {
     const std::string n = it->path().filename().string();
     if (!n.starts_with(prefijo) || !n.ends_with(".tmp")) continue;
+    if (platform::temporaryOfRunningSave(fichero, it->path())) continue;
     std::string bytes;
     // A plain file only; one cut short by the kill does not parse.
     if (!platform::readPlainFile(it->path(), bytes)) continue;
     const platform::XmlOpenResult r = platform::parseXml(bytes, "DatosEnergeticosDelEdificio", it->path().string());
     if (!r.ok) continue;
-    const std::optional<SelloGuardado> s = SelloDe(r.root);
-    if (s && s->id == id) return it->path();
+    if (const std::optional<SelloGuardado> s = SelloDe(r.root)) v.push_back({it->path(), *s});
   }
+  return v;
+}
+
+std::optional<std::filesystem::path> De(const std::vector<Temporal>& v, const std::string& id) {
+  for (const Temporal& t : v)
+    if (t.sello.id == id) return t.ruta;
   return std::nullopt;
+}
+
+std::optional<std::filesystem::path> MitadDe(const std::filesystem::path& fichero, const std::string& id) {
+  return De(Temporales(fichero), id);
+}
+
+SelloGuardado SelloDeNodo(const platform::XmlNode& n) {
+  SelloGuardado s;
+  s.id = n.attribute("Sello");
+  s.fecha = n.attribute("Fecha");
+  s.ficheros = n.attribute("Ficheros") == "2" ? 2 : 1;
+  s.fichero = n.attribute("Fichero") == "2" ? 2 : 1;
+  s.encadenado = n.hasAttribute("Numero");
+  if (s.encadenado) {
+    s.numero = std::strtoll(n.attribute("Numero").c_str(), nullptr, 10);
+    if (s.numero < 0) s.numero = 0;
+    s.anterior = n.attribute("Anterior");
+  }
+  return s;
 }
 
 // `mitad` in place of `fichero`, as a save puts a file: complete or not at all.
@@ -54,6 +87,19 @@ bool PonEnSuSitio(const std::filesystem::path& mitad, const std::filesystem::pat
   if (!platform::writeFileDurably(fichero, bytes, &motivo, enlaces)) return false;
   ::unlink(mitad.c_str());
   return true;
+}
+
+// `fichero` kept under a backup name of its own before it is written over.
+std::optional<std::filesystem::path> GuardaCopia(const std::filesystem::path& fichero, std::string& motivo) {
+  const auto copia = NombreCopia(fichero);
+  std::string bytes;
+  if (!copia) {
+    motivo = "no queda ningún nombre libre para la copia";
+    return std::nullopt;
+  }
+  if (!platform::readPlainFile(fichero, bytes, &motivo) || !platform::writeFileDurably(*copia, bytes, &motivo))
+    return std::nullopt;
+  return copia;
 }
 
 }  // namespace
@@ -86,17 +132,63 @@ void PonSello(const platform::XmlNode& raiz, const SelloGuardado& s) {
   n.addAttribute("Fecha", s.fecha);
   n.addAttribute("Ficheros", std::to_string(s.ficheros));
   n.addAttribute("Fichero", std::to_string(s.fichero));
+  if (s.encadenado) {
+    n.addAttribute("Numero", std::to_string(s.numero));
+    n.addAttribute("Anterior", s.anterior);
+  }
 }
 
 std::optional<SelloGuardado> SelloDe(const platform::XmlNode& raiz) {
   const platform::XmlNode n = Talvo(raiz).child(kElemento);
   if (n.isEmpty() || n.attribute("Sello").empty()) return std::nullopt;
-  SelloGuardado s;
-  s.id = n.attribute("Sello");
-  s.fecha = n.attribute("Fecha");
-  s.ficheros = n.attribute("Ficheros") == "2" ? 2 : 1;
-  s.fichero = n.attribute("Fichero") == "2" ? 2 : 1;
-  return s;
+  return SelloDeNodo(n);
+}
+
+std::optional<SelloGuardado> SelloEnDisco(const std::filesystem::path& fichero) {
+  // Through a link (the user's file may be one), never waiting on what is no plain file.
+  std::error_code ec;
+  const std::filesystem::path real = std::filesystem::canonical(fichero, ec);
+  std::string bytes;
+  if (ec || !platform::readPlainFile(real, bytes)) return std::nullopt;
+  // The stamp is the program's last element; markup never stands raw in a text.
+  const std::size_t i = bytes.rfind(std::string("<") + kElemento + " ");
+  if (i == std::string::npos) return std::nullopt;
+  const std::size_t j = bytes.find('>', i);
+  if (j == std::string::npos) return std::nullopt;
+  std::string elemento = bytes.substr(i, j + 1 - i);
+  if (!elemento.ends_with("/>")) elemento.insert(elemento.size() - 1, "/");
+  const platform::XmlOpenResult r = platform::parseXml(elemento, kElemento);
+  if (!r.ok || r.root.attribute("Sello").empty()) return std::nullopt;
+  return SelloDeNodo(r.root);
+}
+
+void EncadenaSello(SelloGuardado& s, const std::filesystem::path& base, const std::filesystem::path& mejorado) {
+  const std::optional<SelloGuardado> sb = SelloEnDisco(base);
+  const std::optional<SelloGuardado> sm = SelloEnDisco(mejorado);
+  s.encadenado = true;
+  s.numero = std::max(sb ? sb->numero : 0, sm ? sm->numero : 0) + 1;
+  s.anterior = sb ? sb->id : std::string();
+}
+
+int OrdenDeGuardados(const std::optional<SelloGuardado>& a, const std::optional<SelloGuardado>& b) {
+  if (!a && !b) return 0;
+  if (a && b) {
+    if (a->id == b->id) return 0;
+    if (a->encadenado && a->anterior == b->id) return 1;
+    if (b->encadenado && b->anterior == a->id) return -1;
+    if (a->encadenado && b->encadenado && a->numero != b->numero) return a->numero > b->numero ? 1 : -1;
+    return 0;
+  }
+  // A file without a stamp is of a version before stamps, unless the stamped save replaced
+  // a stamped file (the one without came later from elsewhere).
+  const SelloGuardado& s = a ? *a : *b;
+  if (s.encadenado && !s.anterior.empty()) return 0;
+  return a ? 1 : -1;
+}
+
+bool EsperaGuardadoEnCurso(const std::filesystem::path& base, const std::filesystem::path& mejorado) {
+  const std::filesystem::path ficheros[] = {base, mejorado};
+  return platform::waitForSaves(ficheros, std::chrono::seconds(5));
 }
 
 std::string FechaDelSello(const SelloGuardado& s) {
@@ -106,16 +198,19 @@ std::string FechaDelSello(const SelloGuardado& s) {
 }
 
 std::filesystem::path NombreEnDisco(const std::filesystem::path& nombre, std::vector<std::filesystem::path>* otros) {
-  struct stat st {};
-  if (::lstat(nombre.c_str(), &st) == 0) return nombre;
   std::filesystem::path carpeta = nombre.parent_path();
   if (carpeta.empty()) carpeta = ".";
   const std::string buscado = nombre.filename().string();
   std::vector<std::filesystem::path> vistos;
   std::error_code ec;
-  for (std::filesystem::directory_iterator it(carpeta, ec), fin; !ec && it != fin; it.increment(ec))
-    if (platform::equalsIgnoreCase(it->path().filename().string(), buscado))
-      vistos.push_back(nombre.parent_path() / it->path().filename());
+  for (std::filesystem::directory_iterator it(carpeta, ec), fin; !ec && it != fin; it.increment(ec)) {
+    const std::string n = it->path().filename().string();
+    if (n == buscado) return nombre;
+    if (platform::equalsIgnoreCase(n, buscado)) vistos.push_back(nombre.parent_path() / it->path().filename());
+  }
+  // Only a disk that finds the name though no entry is spelled so folds letter case; on one
+  // that tells it apart, those entries are another project's.
+  if (vistos.empty() || !platform::fileSystemCalls().findsName(nombre.c_str())) return nombre;
   if (vistos.size() == 1) return vistos.front();
   if (otros) *otros = vistos;
   return nombre;
@@ -159,8 +254,47 @@ ArregloPar ArreglaPar(const std::filesystem::path& base, const platform::XmlNode
     return r;
   }
   if ((!sb && !sm) || (sb && sm && sb->id == sm->id)) return r;
-  // Two saves. A file without a stamp is of an older one.
-  const bool baseNueva = sb && (!sm || sm->fecha < sb->fecha || (sm->fecha == sb->fecha && sm->id < sb->id));
+  const std::string ficherosDe = registro ? "Los dos ficheros del certificado" : "Los dos ficheros del proyecto";
+  const auto distintos = [&](const std::string& porQue) {
+    return ficherosDe + " son de guardados distintos: " + Nombre(base) + " es " + DelGuardado(sb) + " y " +
+           Nombre(mejorado) + " " + DelGuardado(sm) + porQue;
+  };
+  const auto abreLosDos = [&](int orden) {
+    return registro ? std::string(". Guarde de nuevo el certificado antes de presentarlo.")
+                    : std::string(". Se abren los dos: revise ") +
+                          (orden == 0  ? "los dos edificios"
+                           : orden > 0 ? "el edificio mejorado"
+                                       : "el edificio base") +
+                          " antes de guardar.";
+  };
+  // A save still running is no cut save: nothing of it is touched.
+  if (platform::saveRunning(base) || platform::saveRunning(mejorado)) {
+    r.avisos.push_back(ficherosDe + " se están guardando desde otro programa en este momento: se abren como están (" +
+                       Nombre(base) + " " + DelGuardado(sb) + ", " + Nombre(mejorado) + " " + DelGuardado(sm) +
+                       "). Ábralo de nuevo cuando termine ese guardado.");
+    return r;
+  }
+  // Which save was cut: what it left beside the files tells it (the other file it had not
+  // yet put in place, and the previous one it kept aside before renaming either), and so
+  // does the order of the stamps; where they disagree, nothing is guessed.
+  const std::vector<Temporal> tb = Temporales(base), tm = Temporales(mejorado);
+  int porTemporales = 0;
+  if (sb && sm) {
+    const bool nuevaM = De(tm, sb->id).has_value(), propiaM = De(tm, sm->id).has_value();
+    const bool nuevaB = De(tb, sm->id).has_value(), propiaB = De(tb, sb->id).has_value();
+    if (nuevaM && propiaM && !propiaB) porTemporales = 1;
+    if (nuevaB && propiaB && !propiaM) porTemporales = -1;
+  }
+  const int porSellos = OrdenDeGuardados(sb, sm);
+  const int orden = porTemporales != 0 && porSellos != 0 && porTemporales != porSellos
+                        ? 0
+                        : (porTemporales != 0 ? porTemporales : porSellos);
+  if (orden == 0) {
+    r.avisos.push_back(distintos(", y no se puede saber cuál es el último: no se ha cambiado ningún fichero") +
+                       abreLosDos(0));
+    return r;
+  }
+  const bool baseNueva = orden > 0;
   if (baseNueva && sb->ficheros == 1) {
     // The save of the base building alone did not get to move the older improved building aside.
     const auto copia = NombreCopia(mejorado);
@@ -172,43 +306,31 @@ ArregloPar ArreglaPar(const std::filesystem::path& base, const platform::XmlNode
       return r;
     }
   }
-  const std::filesystem::path& nueva = baseNueva ? base : mejorado;
   const std::filesystem::path& vieja = baseNueva ? mejorado : base;
   const SelloGuardado& sNuevo = baseNueva ? *sb : *sm;
   const std::optional<SelloGuardado>& sViejo = baseNueva ? sm : sb;
   const platform::Links enlacesVieja = baseNueva ? platform::Links::Replace : platform::Links::Follow;
-  const platform::Links enlacesNueva = baseNueva ? platform::Links::Follow : platform::Links::Replace;
-  // The last save, whole: its other file, written complete before the first rename.
-  if (const auto mitad = MitadDe(vieja, sNuevo.id)) {
-    if (PonEnSuSitio(*mitad, vieja, enlacesVieja, motivo)) {
-      r.releer = true;
-      r.avisos.push_back("El guardado del " + FechaDelSello(sNuevo) + " no terminó: se ha completado con el fichero " +
-                         Nombre(vieja) + " que dejó escrito.");
-      return r;
-    }
-  }
-  // Else the save before it, whole: the previous file the killed save kept aside. The
-  // interrupted save's own file is kept as a backup.
-  if (sViejo && motivo.empty()) {
-    if (const auto apartado = MitadDe(nueva, sViejo->id)) {
-      const auto copia = NombreCopia(nueva);
-      std::string bytes;
-      if (copia && platform::readPlainFile(nueva, bytes, &motivo) &&
-          platform::writeFileDurably(*copia, bytes, &motivo) && PonEnSuSitio(*apartado, nueva, enlacesNueva, motivo)) {
+  // The cut save, completed with its other file, written whole before its first rename;
+  // the file that file replaces is kept.
+  if (const auto mitad = De(baseNueva ? tm : tb, sNuevo.id); mitad && motivo.empty()) {
+    if (const auto copia = GuardaCopia(vieja, motivo)) {
+      if (PonEnSuSitio(*mitad, vieja, enlacesVieja, motivo)) {
         r.releer = true;
-        r.avisos.push_back("El guardado del " + FechaDelSello(sNuevo) + " no terminó: se ha vuelto al guardado del " +
-                           FechaDelSello(*sViejo) + ", el último completo; el fichero " + Nombre(nueva) +
-                           " del guardado interrumpido se conserva como " + Nombre(*copia) + ".");
+        r.avisos.push_back("El guardado del " + FechaDelSello(sNuevo) +
+                           " no terminó: se ha completado con el fichero " + Nombre(vieja) +
+                           " que dejó escrito; el que había, " + DelGuardado(sViejo) + ", se conserva como " +
+                           Nombre(*copia) + ".");
         return r;
       }
+      std::error_code ec;
+      std::filesystem::remove(*copia, ec);
     }
   }
-  r.avisos.push_back(std::string(registro ? "Los dos ficheros del certificado" : "Los dos ficheros del proyecto") +
-                     " son de guardados distintos: " + Nombre(base) + " es " + DelGuardado(sb) + " y " +
-                     Nombre(mejorado) + " " + DelGuardado(sm) +
-                     (motivo.empty() ? "" : " (no se ha podido arreglar: " + motivo + ")") +
-                     (registro ? ". Guarde de nuevo el certificado antes de presentarlo."
-                               : std::string(". Se abren los dos: revise el edificio ") +
-                                     (baseNueva ? "mejorado" : "base") + " antes de guardar."));
+  r.avisos.push_back(distintos(motivo.empty()
+                                   ? "; el último es el del " + FechaDelSello(sNuevo) +
+                                         ", que no terminó y no dejó escrito su otro fichero: no se ha cambiado ningún "
+                                         "fichero"
+                                   : " (no se ha podido arreglar: " + motivo + ")") +
+                     abreLosDos(orden));
   return r;
 }

@@ -15,13 +15,28 @@
 
 struct SelloGuardado {
   std::string id;     // drawn for the save: no two saves share it
-  std::string fecha;  // local time of the save, "2026-12-29 21:30:12.123456" (sorts as it reads)
+  std::string fecha;  // local time of the save, "2026-12-29 21:30:12.123456", told to the user only:
+                      // a clock behind, another zone or the repeated hour of autumn put no order in it
   int ficheros = 1;   // the files of the save: 2 with the improved building
   int fichero = 1;    // which of them this is: 2 the improved building's
+  // The order of the saves, which no clock can reverse: the count of the project's saves
+  // (one more than the files it replaced; 0 in the stamps of older versions) and the
+  // stamp of the base file it replaced (empty: none, or one without a stamp).
+  long long numero = 0;
+  std::string anterior;
+  bool encadenado = false;  // the stamp has the two above (older versions' stamps do not)
 };
 
 // A stamp for a save of `ficheros` files.
 SelloGuardado NuevoSello(int ficheros);
+// Chains `s` to the files the save replaces (the base's name, the improved building's):
+// its count follows theirs and it names the base's stamp as the one before it.
+void EncadenaSello(SelloGuardado& s, const std::filesystem::path& base, const std::filesystem::path& mejorado);
+// The stamp of a file on the disk, read without parsing the whole file; nothing for a
+// file that is missing, no plain file or has none.
+std::optional<SelloGuardado> SelloEnDisco(const std::filesystem::path& fichero);
+// 1: `a` is the later save, -1: `b` is, 0: the stamps do not tell.
+int OrdenDeGuardados(const std::optional<SelloGuardado>& a, const std::optional<SelloGuardado>& b);
 // Adds the stamp as the last element of the project part (DatosPersonalizados > Talvo):
 // the program's own data, which every reader of older versions skips by name and the
 // registry's schema does not look into.
@@ -30,12 +45,18 @@ std::optional<SelloGuardado> SelloDe(const platform::XmlNode& raiz);
 // "29/12/2026 21:30:12".
 std::string FechaDelSello(const SelloGuardado& s);
 
-// The name a file of the pair has on its disk: `nombre` itself when it is there, else
-// the one entry of its folder that differs from it in letter case alone (CASA_M.XML for
-// CASA_M.xml on a disk that tells them apart; a disk that does not finds it as it is).
-// Several such entries and none exact: `nombre`, with the others in `otros`.
+// The name a file of the pair has on its disk: `nombre` itself when its folder has an
+// entry so spelled or none that the disk finds under it; on a disk that folds letter case
+// (seen on the folder: it finds `nombre` though no entry is spelled so), the entry it
+// finds (CASA_M.XML for CASA_M.xml). A disk that tells letter case apart holds CASA_M.XML
+// as another project's file, never this one's. Several such entries and none exact:
+// `nombre`, with the others in `otros`.
 std::filesystem::path NombreEnDisco(const std::filesystem::path& nombre,
                                     std::vector<std::filesystem::path>* otros = nullptr);
+
+// Opening a pair while another program saves it: waits for that save (a few seconds at
+// most), so that its two files are read as one save left them. False when it still runs.
+bool EsperaGuardadoEnCurso(const std::filesystem::path& base, const std::filesystem::path& mejorado);
 
 // What the opening of a pair did about the stamps of its files.
 struct ArregloPar {
@@ -45,7 +66,11 @@ struct ArregloPar {
 };
 // Looks at the stamps of the base file and of its improved building's (absent:
 // `raizMejorado` empty) and mends the pair on the disk where what a killed save left
-// allows it. `registro`: the two registry files (<base>_certi.xml, <base>_M_certi.xml),
+// allows it: the save that was cut is told by what it left beside the files (the file it
+// had not yet put in place, the previous one it kept aside) and by the order of the
+// stamps, never by their clocks; it is completed, the file it replaces kept as a backup.
+// Where that does not tell, or a save still runs, nothing is written and the user is told
+// which file is from which save. `registro`: the two registry files (<base>_certi.xml, <base>_M_certi.xml),
 // whose improved building is not opened and whose save of a base alone keeps an older
 // improved file.
 ArregloPar ArreglaPar(const std::filesystem::path& base, const platform::XmlNode& raizBase,

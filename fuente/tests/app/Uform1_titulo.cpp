@@ -319,8 +319,14 @@ TEST(Uform1Titulo, AlmacenarYRecuperarCertificador) {
   f.SpeedButton2Click();
   f.SpeedButton1Click();
   ASSERT_EQ(v.rec.messages.size(), 3u);
-  EXPECT_EQ(v.rec.messages[1].caption, "XML Parsing error");
+  EXPECT_EQ(v.rec.messages[1].caption, "Datos del certificador");
   EXPECT_EQ(v.rec.messages[2].caption, "Atención.");
+  // Told in Spanish, naming the file and what is wrong with it.
+  for (const std::size_t i : {1u, 2u}) {
+    EXPECT_NE(v.rec.messages[i].text.find("No se puede leer el fichero '" + ruta.string() + "'"), std::string::npos)
+        << v.rec.messages[i].text;
+    EXPECT_EQ(v.rec.messages[i].text.find("Parsing"), std::string::npos) << v.rec.messages[i].text;
+  }
 }
 
 // The certificate date typed is the date stored, on leaving it and on a command taken at

@@ -2,8 +2,10 @@
 #include "dominio/Certificador.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "Rutas.h"
 
@@ -71,7 +73,7 @@ TEST(Certificador, ErroresSeInformanYNoTocanElFichero) {
   DatosCertificador d;
   std::string error;
   EXPECT_FALSE(LeeFicheroCertificador(ruta, d, &error));
-  EXPECT_NE(error.find("XML Parsing error inside file"), std::string::npos);
+  EXPECT_NE(error.find("No se puede leer el fichero '" + ruta.string() + "'"), std::string::npos) << error;
   error.clear();
   EXPECT_FALSE(AlmacenaFicheroCertificador(ruta, d, &error));
   EXPECT_FALSE(error.empty());
@@ -81,6 +83,37 @@ TEST(Certificador, ErroresSeInformanYNoTocanElFichero) {
   EXPECT_FALSE(LeeFicheroCertificador(tmp / "no.xml", d, &error));
   // A folder that does not exist cannot take the file: reported, not claimed.
   EXPECT_FALSE(AlmacenaFicheroCertificador(tmp / "no" / "existe" / "C.xml", d, &error));
+}
+
+// What stands at the certifier's name and is no file of it is named, in Spanish, on
+// reading and on storing, and left as it is.
+TEST(Certificador, LoQueNoEsElFicheroSeNombra) {
+  struct Caso {
+    const char* que;
+    std::function<void(const std::filesystem::path&)> pon;
+    const char* dice;
+  };
+  const Caso casos[] = {
+      {"FIFO", [](const auto& r) { ASSERT_EQ(::mkfifo(r.c_str(), 0600), 0); },
+       "hay una tubería (FIFO) con ese nombre, no un fichero"},
+      {"folder", [](const auto& r) { std::filesystem::create_directory(r); }, "hay una carpeta con ese nombre"},
+      {"no XML", [](const auto& r) { pruebas::writeFile(r, "Nombre;CIF\nAna;B1\n"); }, "no es un fichero XML"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    pruebas::TempDir tmp;
+    const auto ruta = tmp / "Certificador.xml";
+    c.pon(ruta);
+    DatosCertificador d;
+    d.Nombre = "Ana";
+    for (const bool almacena : {false, true}) {
+      std::string error;
+      EXPECT_FALSE(almacena ? AlmacenaFicheroCertificador(ruta, d, &error) : LeeFicheroCertificador(ruta, d, &error));
+      EXPECT_NE(error.find("No se puede leer el fichero '" + ruta.string() + "': "), std::string::npos) << error;
+      EXPECT_NE(error.find(c.dice), std::string::npos) << error;
+      EXPECT_EQ(error.find("Parsing"), std::string::npos) << error;
+    }
+  }
 }
 
 }  // namespace

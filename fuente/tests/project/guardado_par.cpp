@@ -8,8 +8,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <ctime>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -20,6 +22,7 @@
 #include "model/EstadoPrograma.h"
 #include "platform/Durable.h"
 #include "platform/RecordingDialog.h"
+#include "platform/Text.h"
 #include "project/EscritorProyecto.h"
 #include "project/LectorProyecto.h"
 #include "project/ParGuardado.h"
@@ -32,6 +35,12 @@ using platform::WriteStep;
 std::set<std::string> Nombres(const fs::path& carpeta) {
   std::set<std::string> v;
   for (const auto& e : fs::directory_iterator(carpeta)) v.insert(e.path().filename().string());
+  return v;
+}
+
+std::map<std::string, std::string> Contenidos(const fs::path& carpeta) {
+  std::map<std::string, std::string> v;
+  for (const auto& e : fs::directory_iterator(carpeta)) v[e.path().filename().string()] = pruebas::readFile(e.path());
   return v;
 }
 
@@ -77,13 +86,15 @@ bool Dice(const Abierto& a, const std::string& que) {
   return false;
 }
 
-// Saves `estado` to `elegido` in a child killed where `mata` says, on `disco`.
-void GuardaYMuere(EstadoPrograma& estado, const fs::path& elegido, pruebas::Disco disco,
+// Saves `estado` to `elegido` in a child killed where `mata` says, on `disco` (none: the
+// test's own disk).
+void GuardaYMuere(EstadoPrograma& estado, const fs::path& elegido, std::optional<pruebas::Disco> disco,
                   const std::function<void()>& mata) {
   const pid_t hijo = ::fork();
   ASSERT_GE(hijo, 0);
   if (hijo == 0) {
-    pruebas::DiscoSimulado simulado(disco);
+    std::optional<pruebas::DiscoSimulado> simulado;
+    if (disco) simulado.emplace(*disco);
     mata();
     platform::RecordingDialog rec;
     GuardaProyecto(estado, elegido, ejemplos::ControlesEjemplo());
@@ -169,6 +180,144 @@ TEST(GuardadoPar, TrasMatarUnGuardadoSeAbreUnParEntero) {
     }
 }
 
+// "2026-12-29 21:30:12.123456" moved by `segundos`.
+std::string FechaMovida(const std::string& fecha, long segundos) {
+  std::tm tm{};
+  ::strptime(fecha.substr(0, 19).c_str(), "%Y-%m-%d %H:%M:%S", &tm);
+  const std::time_t t = ::timegm(&tm) + segundos;
+  ::gmtime_r(&t, &tm);
+  char texto[32];
+  std::strftime(texto, sizeof texto, "%Y-%m-%d %H:%M:%S", &tm);
+  return texto + fecha.substr(19);
+}
+
+// Rewrites, in every file of `carpeta` that carries the save `id`, what `cambia` does to
+// its stamp's text.
+void CambiaSello(const fs::path& carpeta, const std::string& id, const std::function<void(std::string&)>& cambia) {
+  for (const auto& e : fs::directory_iterator(carpeta)) {
+    std::string bytes = pruebas::readFile(e.path());
+    const std::size_t i = bytes.find("<Guardado Sello=\"" + id + "\"");
+    if (i == std::string::npos) continue;
+    const std::size_t fin = bytes.find("/>", i);
+    std::string sello = bytes.substr(i, fin - i);
+    cambia(sello);
+    bytes.replace(i, fin - i, sello);
+    pruebas::writeFile(e.path(), bytes);
+  }
+}
+
+void PonAtributo(std::string& sello, const std::string& nombre, const std::string& valor) {
+  const std::size_t i = sello.find(" " + nombre + "=\"");
+  if (i == std::string::npos) return;
+  const std::size_t j = sello.find('"', i + nombre.size() + 3);
+  sello.replace(i, j + 1 - i, valor.empty() ? "" : " " + nombre + "=\"" + valor + "\"");
+}
+
+// The states a save cut between its renames leaves (the kill loop's), replayed on ext4, a
+// FAT and an exFAT layer, with the stamps' clocks in order, the cut save's an hour behind
+// (a clock behind, the hour repeated when summer time ends) and the save before it in a zone
+// an hour ahead: the opening completes the cut save from what it left, keeps every file it
+// replaces, and loses nothing. Stamps of an older version (no count, no chain) are told by
+// the temporaries alone; where nothing on the disk tells, nothing is changed and the user
+// is told which file is from which save.
+TEST(GuardadoPar, UnGuardadoCortadoSeCompletaSinMirarElReloj) {
+  enum class Reloj { EnOrden, UnaHoraAtras, OtraZona };
+  enum class Queda { Todo, SellosAntiguos, SinTemporales };
+  struct Corte {
+    const char* que;
+    bool antes, ahora;  // the pair's buildings before the cut save and in it
+  };
+  const Corte cortes[] = {{"a pair over a pair", true, true},
+                          {"a pair over a lone base", false, true},
+                          {"a lone base over a pair", true, false}};
+  static fs::path muere;
+  for (const std::optional<pruebas::Disco> disco :
+       {std::optional<pruebas::Disco>(), std::optional(pruebas::Disco::Fat), std::optional(pruebas::Disco::ExFat)})
+    for (const Corte& c : cortes)
+      for (const Queda queda : {Queda::Todo, Queda::SellosAntiguos, Queda::SinTemporales})
+        for (const Reloj reloj : {Reloj::EnOrden, Reloj::UnaHoraAtras, Reloj::OtraZona}) {
+          SCOPED_TRACE(std::string(disco ? pruebas::NombreDisco(*disco) : "ext4") + ", " + c.que +
+                       (queda == Queda::SellosAntiguos  ? ", older version's stamps"
+                        : queda == Queda::SinTemporales ? ", temporaries tidied away"
+                                                        : "") +
+                       (reloj == Reloj::UnaHoraAtras ? ", cut save's clock an hour behind"
+                        : reloj == Reloj::OtraZona   ? ", first save in a zone an hour ahead"
+                                                     : ""));
+          pruebas::TempDir dir;
+          const fs::path b = dir / "casa.xml", m = dir / "casa_M.xml";
+          EstadoPrograma estado;
+          {
+            platform::RecordingDialog rec;
+            Proyecto(estado, c.antes, "uno");
+            ASSERT_TRUE(GuardaProyecto(estado, b, ejemplos::ControlesEjemplo()));
+          }
+          const SelloGuardado s1 = *SelloEnDisco(b);
+          Proyecto(estado, c.ahora, "dos");
+          // Cut after the base's rename: before the improved building's, or before the older
+          // one moves aside.
+          muere = c.ahora ? m : fs::path(m.string() + ".bak");
+          GuardaYMuere(estado, b, disco, [] {
+            platform::injectWriteFailure(WriteStep::Rename,
+                                         [](const fs::path& p) { return p == muere ? (::raise(SIGKILL), 0) : 0; });
+          });
+          const SelloGuardado s2 = *SelloEnDisco(b);
+          ASSERT_NE(s1.id, s2.id);
+          if (reloj == Reloj::UnaHoraAtras)
+            CambiaSello(dir.path(), s2.id,
+                        [&](std::string& t) { PonAtributo(t, "Fecha", FechaMovida(s1.fecha, -3600)); });
+          if (reloj == Reloj::OtraZona)
+            CambiaSello(dir.path(), s1.id,
+                        [&](std::string& t) { PonAtributo(t, "Fecha", FechaMovida(s2.fecha, 3600)); });
+          if (queda == Queda::SellosAntiguos)
+            for (const std::string& id : {s1.id, s2.id})
+              CambiaSello(dir.path(), id, [](std::string& t) {
+                PonAtributo(t, "Numero", "");
+                PonAtributo(t, "Anterior", "");
+              });
+          if (queda == Queda::SinTemporales)
+            for (const std::string& n : Nombres(dir.path()))
+              if (n.ends_with(".tmp")) fs::remove(dir / n);
+          const std::string fechaCortado = FechaDelSello(*SelloEnDisco(b));
+          const std::map<std::string, std::string> antes = Contenidos(dir.path());
+
+          // What the disk tells: the cut save completed, or two halves told and left.
+          bool completa = queda != Queda::SinTemporales || !c.ahora;
+          if (queda == Queda::SellosAntiguos && !c.ahora) completa = false;
+          const bool sinMejorado = queda == Queda::SinTemporales && !c.antes;  // its file never written
+          const Abierto a = Abre(b);
+          ASSERT_TRUE(a.abierto);
+          EXPECT_EQ(a.base, "dos");
+          EXPECT_EQ(a.mejorado, completa ? (c.ahora ? "dos" : "") : (sinMejorado ? "" : "uno"))
+              << ::testing::PrintToString(a.textos);
+          if (completa) {
+            EXPECT_TRUE(Dice(a, "El guardado del " + fechaCortado + " no terminó"))
+                << ::testing::PrintToString(a.textos);
+          } else if (!sinMejorado) {
+            EXPECT_TRUE(Dice(a,
+                             "Los dos ficheros del proyecto son de guardados distintos: 'casa.xml' es del guardado "
+                             "del " +
+                                 fechaCortado))
+                << ::testing::PrintToString(a.textos);
+            EXPECT_TRUE(Dice(a, "no se ha cambiado ningún fichero")) << ::testing::PrintToString(a.textos);
+          }
+          const std::map<std::string, std::string> despues = Contenidos(dir.path());
+          if (!completa) {
+            EXPECT_EQ(despues, antes);
+          }
+          // Nothing is lost: every file there was, temporaries too, is still there under some name.
+          std::set<std::string> hay;
+          for (const auto& [n, bytes] : despues) hay.insert(bytes);
+          for (const auto& [n, bytes] : antes) EXPECT_TRUE(hay.count(bytes)) << n << " is lost";
+          // Mended on the disk: the next opening finds a whole pair and says nothing.
+          if (completa) {
+            const Abierto otra = Abre(b);
+            EXPECT_EQ(otra.base, "dos");
+            EXPECT_EQ(otra.mejorado, c.ahora ? "dos" : "");
+            EXPECT_TRUE(otra.textos.empty()) << ::testing::PrintToString(otra.textos);
+          }
+        }
+}
+
 // What a killed save left is gone (a file manager tidied up): the opening says which file
 // is from which save and opens both.
 TEST(GuardadoPar, DosMitadesSinArregloSeDicenYSeAbren) {
@@ -249,34 +398,68 @@ TEST(GuardadoPar, ElSelloEstaEnLaParteDelProyecto) {
   EXPECT_EQ(SelloDe(b.root)->ficheros, 2);
 }
 
-// On a disk that tells letter case apart, the pair as another system spelled it.
-TEST(GuardadoPar, ElParComoLoEscribeElDisco) {
-  for (const char* nombreMejorado : {"CASA_M.XML", "casa_m.xml", "Casa_M.Xml"}) {
-    SCOPED_TRACE(nombreMejorado);
-    pruebas::TempDir dir;
-    EstadoPrograma estado;
-    platform::RecordingDialog rec;
-    Proyecto(estado, true, "uno");
-    ASSERT_TRUE(GuardaProyecto(estado, dir / "CASA.XML", ejemplos::ControlesEjemplo()));
-    fs::rename(dir / "CASA_M.xml", dir / nombreMejorado);
-    Abierto a = Abre(dir / "CASA.XML");
-    EXPECT_EQ(a.mejorado, "uno") << ::testing::PrintToString(a.textos);
-    EXPECT_TRUE(a.textos.empty()) << ::testing::PrintToString(a.textos);
-    // Saved over, the pair stays two files; saved alone, its improved building goes aside.
-    Proyecto(estado, true, "dos");
-    ASSERT_TRUE(GuardaProyecto(estado, dir / "CASA.XML", ejemplos::ControlesEjemplo()));
-    EXPECT_EQ(Nombres(dir.path()), (std::set<std::string>{"CASA.XML", nombreMejorado}));
-    EXPECT_EQ(Abre(dir / "CASA.XML").mejorado, "dos");
-    Proyecto(estado, false, "tres");
-    ASSERT_TRUE(GuardaProyecto(estado, dir / "CASA.XML", ejemplos::ControlesEjemplo()));
-    EXPECT_EQ(Nombres(dir.path()), (std::set<std::string>{"CASA.XML", std::string(nombreMejorado) + ".bak"}));
-    a = Abre(dir / "CASA.XML");
-    EXPECT_EQ(a.base, "tres");
-    EXPECT_EQ(a.mejorado, "");
-    EXPECT_TRUE(rec.messages.empty()) << ::testing::PrintToString(rec.texts());
+// A disk that folds letter case, as the pair's names are looked up: it finds a name under
+// any spelling of an entry (the renames stay ext4's).
+class CarpetaSinMayusculas {
+ public:
+  CarpetaSinMayusculas() {
+    platform::fileSystemCalls().findsName = [](const char* nombre) {
+      const fs::path p(nombre);
+      std::error_code ec;
+      for (const auto& e : fs::directory_iterator(p.parent_path().empty() ? "." : p.parent_path(), ec))
+        if (platform::equalsIgnoreCase(e.path().filename().string(), p.filename().string())) return true;
+      return false;
+    };
   }
-  // Two spellings and none exact: which is the project's is not guessed.
+  ~CarpetaSinMayusculas() { platform::restoreFileSystemCalls(); }
+  CarpetaSinMayusculas(const CarpetaSinMayusculas&) = delete;
+  CarpetaSinMayusculas& operator=(const CarpetaSinMayusculas&) = delete;
+};
+
+// On a disk that folds letter case, the pair as another system spelled it opens, saves and
+// moves aside as one; on one that tells letter case apart, a name spelled otherwise is
+// another project's and nothing of it is read, written or moved.
+TEST(GuardadoPar, ElParComoLoEscribeElDisco) {
+  for (const bool pliega : {true, false})
+    for (const char* nombreMejorado : {"CASA_M.XML", "casa_m.xml", "Casa_M.Xml"}) {
+      SCOPED_TRACE(std::string(pliega ? "case-folding disk, " : "case-keeping disk, ") + nombreMejorado);
+      pruebas::TempDir dir;
+      std::optional<CarpetaSinMayusculas> disco;
+      if (pliega) disco.emplace();
+      EstadoPrograma estado;
+      platform::RecordingDialog rec;
+      Proyecto(estado, true, "uno");
+      ASSERT_TRUE(GuardaProyecto(estado, dir / "CASA.XML", ejemplos::ControlesEjemplo()));
+      fs::rename(dir / "CASA_M.xml", dir / nombreMejorado);
+      const std::string ajeno = pruebas::readFile(dir / nombreMejorado);
+      Abierto a = Abre(dir / "CASA.XML");
+      EXPECT_EQ(a.mejorado, pliega ? "uno" : "") << ::testing::PrintToString(a.textos);
+      // Where letter case counts, the pair's improved building is missing, and told.
+      EXPECT_EQ(a.textos.empty(), pliega) << ::testing::PrintToString(a.textos);
+      if (!pliega) {
+        EXPECT_TRUE(Dice(a, "su fichero 'CASA_M.xml' no está")) << ::testing::PrintToString(a.textos);
+      }
+      // Saved over, the pair stays two files; saved alone, its improved building goes aside.
+      Proyecto(estado, true, "dos");
+      ASSERT_TRUE(GuardaProyecto(estado, dir / "CASA.XML", ejemplos::ControlesEjemplo()));
+      EXPECT_EQ(Nombres(dir.path()), pliega ? (std::set<std::string>{"CASA.XML", nombreMejorado})
+                                            : (std::set<std::string>{"CASA.XML", "CASA_M.xml", nombreMejorado}));
+      EXPECT_EQ(Abre(dir / "CASA.XML").mejorado, "dos");
+      Proyecto(estado, false, "tres");
+      ASSERT_TRUE(GuardaProyecto(estado, dir / "CASA.XML", ejemplos::ControlesEjemplo()));
+      EXPECT_EQ(Nombres(dir.path()), pliega ? (std::set<std::string>{"CASA.XML", std::string(nombreMejorado) + ".bak"})
+                                            : (std::set<std::string>{"CASA.XML", "CASA_M.xml.bak", nombreMejorado}));
+      if (!pliega) {
+        EXPECT_EQ(pruebas::readFile(dir / nombreMejorado), ajeno);
+      }
+      a = Abre(dir / "CASA.XML");
+      EXPECT_EQ(a.base, "tres");
+      EXPECT_EQ(a.mejorado, "");
+      EXPECT_TRUE(rec.messages.empty()) << ::testing::PrintToString(rec.texts());
+    }
+  // Two spellings and none exact on a disk that folds: which is the project's is not guessed.
   pruebas::TempDir dir;
+  CarpetaSinMayusculas disco;
   EstadoPrograma estado;
   platform::RecordingDialog rec;
   Proyecto(estado, true, "uno");
@@ -286,6 +469,98 @@ TEST(GuardadoPar, ElParComoLoEscribeElDisco) {
   const Abierto a = Abre(dir / "CASA.XML");
   EXPECT_EQ(a.mejorado, "");
   EXPECT_TRUE(Dice(a, "mayúsculas y minúsculas")) << ::testing::PrintToString(a.textos);
+}
+
+// Two projects that differ in letter case in one folder of a disk that tells it apart:
+// saving and opening one, with one building or two, leaves the other's files byte for byte.
+// (A disk that folds letter case cannot hold both; there the other spelling is this
+// project's, as above.)
+TEST(GuardadoPar, OtroProyectoEnOtrasMayusculasNoSeToca) {
+  for (const bool otroConMejorado : {true, false}) {
+    SCOPED_TRACE(otroConMejorado ? "the other project has an improved building" : "the other has none");
+    pruebas::TempDir dir;
+    EstadoPrograma estado;
+    platform::RecordingDialog rec;
+    Proyecto(estado, otroConMejorado, "otro");
+    ASSERT_TRUE(GuardaProyecto(estado, dir / "CASA.XML", ejemplos::ControlesEjemplo()));
+    // Without an improved building, a stray file of another spelling stands there.
+    if (!otroConMejorado) pruebas::writeFile(dir / "Casa_M.xml", "<otro/>");
+    const std::map<std::string, std::string> ajenos = Contenidos(dir.path());
+    const auto intactos = [&] {
+      std::map<std::string, std::string> ahora = Contenidos(dir.path());
+      for (const auto& [nombre, bytes] : ajenos) EXPECT_EQ(ahora[nombre], bytes) << nombre;
+      // The one backup is this project's improved building, moved aside by a save of one.
+      for (const auto& [nombre, bytes] : ahora)
+        EXPECT_FALSE(nombre.ends_with(".bak") && nombre != "casa_M.xml.bak") << nombre;
+    };
+    for (const bool dos : {true, false, true}) {
+      SCOPED_TRACE(dos ? "saved with two buildings" : "saved with one");
+      Proyecto(estado, dos, dos ? "dos" : "uno");
+      ASSERT_TRUE(GuardaProyecto(estado, dir / "casa.xml", ejemplos::ControlesEjemplo()));
+      intactos();
+      const Abierto a = Abre(dir / "casa.xml");
+      EXPECT_EQ(a.mejorado, dos ? "dos" : "");
+      EXPECT_TRUE(a.textos.empty()) << ::testing::PrintToString(a.textos);
+      intactos();
+      if (!dos) fs::remove(dir / "casa_M.xml.bak");
+    }
+    const Abierto otro = Abre(dir / "CASA.XML");
+    EXPECT_EQ(otro.base, "otro");
+    EXPECT_EQ(otro.mejorado, otroConMejorado ? "otro" : "");
+    intactos();
+    EXPECT_TRUE(rec.messages.empty()) << ::testing::PrintToString(rec.texts());
+  }
+}
+
+// An opening while another program saves the pair, on ext4 and the FAT and exFAT layers:
+// each opening reads one whole save, never calls the pair two saves, and writes nothing.
+TEST(GuardadoPar, AbrirMientrasOtroProgramaGuarda) {
+  for (const std::optional<pruebas::Disco> disco :
+       {std::optional<pruebas::Disco>(), std::optional(pruebas::Disco::Fat), std::optional(pruebas::Disco::ExFat)}) {
+    SCOPED_TRACE(disco ? pruebas::NombreDisco(*disco) : "ext4");
+    pruebas::TempDir dir;
+    const fs::path b = dir / "casa.xml";
+    EstadoPrograma estado;
+    {
+      platform::RecordingDialog rec;
+      Proyecto(estado, true, "guardado 0");
+      ASSERT_TRUE(GuardaProyecto(estado, b, ejemplos::ControlesEjemplo()));
+    }
+    int tubo[2];
+    ASSERT_EQ(::pipe(tubo), 0);
+    const pid_t hijo = ::fork();
+    ASSERT_GE(hijo, 0);
+    if (hijo == 0) {
+      ::close(tubo[0]);
+      std::optional<pruebas::DiscoSimulado> simulado;
+      if (disco) simulado.emplace(*disco);
+      platform::RecordingDialog rec;
+      bool ok = true;
+      for (int i = 1; i <= 80 && ok; ++i) {
+        Proyecto(estado, true, "guardado " + std::to_string(i));
+        ok = GuardaProyecto(estado, b, ejemplos::ControlesEjemplo());
+        if (i == 1) (void)!::write(tubo[1], "x", 1);
+      }
+      ::_exit(ok ? 0 : 1);
+    }
+    ::close(tubo[1]);
+    char c = 0;
+    ASSERT_EQ(::read(tubo[0], &c, 1), 1);
+    ::close(tubo[0]);
+    int vueltas = 0, estadoHijo = 0;
+    while (::waitpid(hijo, &estadoHijo, WNOHANG) == 0) {
+      const Abierto a = Abre(b);
+      ++vueltas;
+      ASSERT_TRUE(a.abierto);
+      EXPECT_EQ(a.base, a.mejorado) << ::testing::PrintToString(a.textos);
+      EXPECT_TRUE(a.textos.empty()) << ::testing::PrintToString(a.textos);
+      for (const std::string& n : Nombres(dir.path())) ASSERT_FALSE(n.ends_with(".bak")) << n;
+    }
+    EXPECT_TRUE(WIFEXITED(estadoHijo) && WEXITSTATUS(estadoHijo) == 0) << "the saves failed";
+    EXPECT_GT(vueltas, 5);
+    EXPECT_EQ(Nombres(dir.path()), (std::set<std::string>{"casa.xml", "casa_M.xml"}));
+    EXPECT_EQ(Abre(b).base, "guardado 80");
+  }
 }
 
 // A FIFO, a socket or a folder at either file of the pair, at the save and at the
