@@ -18,6 +18,7 @@
 #include "engine/instalaciones/TablaBombas.h"
 #include "platform/Numbers.h"
 #include "platform/qt/Controles.h"
+#include "project/EscritorProyecto.h"
 #include "project/LectorProyecto.h"
 
 namespace fs = std::filesystem;
@@ -357,6 +358,23 @@ TEST(Derivados, LosMaximosDeLaOficinaSiguenCadaOrden) {
           << renov;
     }
   }
+}
+
+// The start-up project and "Nuevo"'s are built by the same steps: they hold the same, and
+// what they derive is derived.
+TEST(Derivados, ElArranqueYNuevoHacenElMismoProyecto) {
+  VentanaPrueba v;
+  EstadoPrograma& estado = v.form->Estado();
+  const ControlesVentanaPrincipal controles{};
+  const auto documento = [&] {
+    return DocumentoProyecto(estado, *estado.EdificioActivo(), controles, ImagenesDe(estado)).toString();
+  };
+  const std::string inicio = documento();
+  EXPECT_EQ(SinDerivar(*estado.EdificioActivo()), std::vector<std::string>{});
+  v.rec.saveAnswers.push_back(platform::SaveAnswer::No);
+  v.form->SBNuevoClick();
+  EXPECT_EQ(SinDerivar(*estado.EdificioActivo()), std::vector<std::string>{});
+  EXPECT_EQ(documento(), inicio);
 }
 
 // Each derivation has its case here: a new derived value comes with its derivation and
