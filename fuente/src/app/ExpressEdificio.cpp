@@ -5,8 +5,8 @@
 
 #include "app/ExpressSistemas.h"
 #include "app/ListasTitulo.h"
+#include "engine/Derivados.h"
 #include "engine/demanda/Envolvente.h"
-#include "engine/equipos/DemandaACS.h"
 #include "funbas/FunBasEdificio.h"
 #include "funbas/Parametros.h"
 #include "model/Edificio.h"
@@ -486,11 +486,9 @@ void SegundaFase(Edificio& e, const E& en, const DatosExpress& d, const ValoresU
   e.SetVentilacion(t.vent);
   e.SetConstruccion(t.c);
 
-  // The daily hot-water demand of the records just written.
+  // The daily hot-water demand of the records just written, held as a new house holds it.
+  edificio::TomaDemandaACS(e);
   t.dg = e.GetDatosGenerales();
-  t.dg.ConsumoAgua_litros_dia =
-      engine::equipos::DemandaACSDiaria(t.dg, e.GetVentilacion(), e.GetRecinto(0)->Suelo_habitable_m2);
-  e.SetDatosGenerales(t.dg);
 
   TFunBas::PuentesTermicosDefecto(e);
 

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/Derivados.h"
 #include "engine/equipos/CurvasDefecto.h"
 #include "funbas/Parametros.h"
 #include "model/Edificio.h"
 #include "platform/Dialog.h"
-#include "systems/TablaBombas.h"
 
 namespace {
 
@@ -200,12 +200,11 @@ bool CreaSistemasExpress(Edificio& e, const EntradasSistemas& entradas) {
   r.CaudalINT = r.CaudalGEN1;
 
   engine::equipos::AsignaCurvasDefecto(r);
-  // The circuits' temperature differences the systems window would show; a hot-water
-  // service sizes them from its own generator, not from the building's loads.
-  sistemas::DerivaBombas(r, 0.0f, 0.0f);
 
   auto* servicio = new SistemaResidencial("zobu", area, 0.0f, 0.0f, "ACS");
   servicio->AnadeInstalacion(r);
   e.AnadeSistemaResidencial(servicio);
+  // The circuits' temperature differences, by the building's one derivation.
+  edificio::DerivaBombas(e);
   return true;
 }

@@ -11,7 +11,7 @@
 #include "dominio/LocalizacionDeTabla.h"
 #include "dominio/Provincias.h"
 #include "dominio/TablasLocalidades.h"
-#include "engine/equipos/DemandaACS.h"
+#include "engine/Derivados.h"
 #include "funbas/Codigos.h"
 #include "funbas/Elementos.h"
 #include "funbas/FunBasEdificio.h"
@@ -988,10 +988,8 @@ void CompletaInformeIEE(Edificio& edificio, const TablasLocalidades& tablas, Res
     if (const LocalidadTabla* fila = tablas.BuscaLocalidad(p, municipio)) r.LocalidadCertificador = fila->C;
   }
   TFunBas::PuentesTermicosDefecto(edificio);
-  DatosGenerales dg = edificio.GetDatosGenerales();
-  dg.ConsumoAgua_litros_dia =
-      engine::equipos::DemandaACSDiaria(dg, edificio.GetVentilacion(), edificio.GetRecinto(0)->Suelo_habitable_m2);
-  edificio.SetDatosGenerales(dg);
+  // The report gives no daily litres: the dwelling's are its demand, as a new house holds them.
+  edificio::TomaDemandaACS(edificio);
   // What the report's figures add up to is held as the project file holds each figure.
   lector::DescartaTiposSobrantes(edificio, edificio.GetConstruccion(), r.Avisos);
   lector::AcotaImportado(edificio, r.Avisos);

@@ -418,33 +418,16 @@ void TForm1::FormCreate() {
   // So are the code-limit tables the building pages read.
   TablasLimites::DePrograma(estado_.CarpetaPrograma);
 
-  auto& gestor = *estado_.GestorEdificios;
-  gestor.NuevoProyecto();
-  Edificio& base = *gestor.m_viejo;
-  DatosGenerales dg = base.GetDatosGenerales();
+  CargaProvincias();
+  // The start-up project is built as "Nuevo" builds one, in the start-up town.
+  EmpiezaProyecto(false, true);
   {
     QSignalBlocker b(RGCertificacionItems);
     RGCertificacionItems->button(1)->setChecked(true);
   }
-  RGCertificacionClick();
-  AplicaDatosGeneralesInicio(dg);
-  dg.Fecha = TextoFecha();
-  base.SetDatosGenerales(dg);
-  CargaProvincias();
-  LeeCertificador();
-  Localizacion loc = base.GetLocalizacion();
-  AplicaLocalizacionInicio(loc, tablas_.get());
-  base.SetLocalizacion(loc);
-  Construccion c = base.GetConstruccion();
-  AplicaConstruccionInicio(c);
-  base.SetConstruccion(c);
-  lector::CompletaEdificio(base);
-  // The certification the title page shows, with the use's conditions it takes.
-  ::AplicaCondicionesUso(base, "Residencial");
-  // The hot water its rooms give, held as the general data page shows it.
-  edificio::TomaDemandaACS(base);
+  RotulaEdificios();
+  Edificio& base = *estado_.GestorEdificios->m_activo;
   CreaCalculo(base);
-  PonTitulo();
   MuestraDatos();
   estado_.VariablesGraficaMultiple.fill(0);
   estado_.AcumuladorSimulacion = 0;

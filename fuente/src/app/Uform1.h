@@ -307,7 +307,9 @@ class TForm1 : public QMainWindow, public ServiciosVentanaPrincipal {
   void EstadoUnEdificio();
   // Replaces the project by one new base building, still without its
   // calculation object (no question asked); the old location stays when asked.
-  void EmpiezaProyecto(bool conservaLocalizacion);
+  // A new project, built in this one place: at start-up (`lugarDeInicio`: in the start-up town),
+  // on "Nuevo" (`conservaLocalizacion`) and before an import.
+  void EmpiezaProyecto(bool conservaLocalizacion, bool lugarDeInicio = false);
   // Calculation object of a building: created right after the building, reloaded on location changes.
   void CreaCalculo(Edificio& edificio);
   void RecargaCalculo();

@@ -281,7 +281,7 @@ void TForm1::NuevoProyecto() {
   AnotaProyectoGuardado();
 }
 
-void TForm1::EmpiezaProyecto(bool conservaLocalizacion) {
+void TForm1::EmpiezaProyecto(bool conservaLocalizacion, bool lugarDeInicio) {
   auto& gestor = *estado_.GestorEdificios;
   if (conservaLocalizacion)
     gestor.NuevoConservandoLocalizacion();
@@ -303,6 +303,11 @@ void TForm1::EmpiezaProyecto(bool conservaLocalizacion) {
     Construccion c = base.GetConstruccion();
     AplicaConstruccionInicio(c);
     base.SetConstruccion(c);
+  }
+  if (lugarDeInicio) {
+    Localizacion loc = base.GetLocalizacion();
+    AplicaLocalizacionInicio(loc, tablas_.get());
+    base.SetLocalizacion(loc);
   }
   lector::CompletaEdificio(base);
   // The certification the title page shows, with the use's conditions it takes.

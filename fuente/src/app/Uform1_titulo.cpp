@@ -293,8 +293,8 @@ void TForm1::CBUsoChange() {
   }
   e->SetDatosGenerales(dg);
   AplicaCondicionesUso(CodigoCondicionesUso(nuevo));
-  // The hot water derived from the use follows it.
-  edificio::SigueDemandaACS(*e);
+  // What derives from the use follows it (the hot water, the pumps' default powers).
+  edificio::Deriva(*e);
 }
 
 void TForm1::AplicaCondicionesUso(const std::string& codigo) {

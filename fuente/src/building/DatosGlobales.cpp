@@ -1,75 +1,11 @@
 #include "building/DatosGlobales.h"
 
-#include <array>
-#include <string_view>
-
-#include "engine/equipos/DemandaACS.h"
 #include "funbas/Bmp.h"
 #include "funbas/Parametros.h"
 #include "model/Edificio.h"
 #include "platform/Numbers.h"
 
 namespace edificio {
-
-namespace {
-
-using namespace std::string_view_literals;
-constexpr std::array kConfiguracionesSuperficie{"Rend. estacional"sv, "Rend. estacional (agua)"sv,
-                                                "1 BC aire-agua dedicada"sv};
-
-bool ConfiguracionDeSuperficie(std::string_view seleccion) {
-  for (std::string_view c : kConfiguracionesSuperficie)
-    if (c == seleccion) return true;
-  return false;
-}
-
-}  // namespace
-
-void ActualizaSuperficiesServidas(Edificio& e, float a) {
-  for (int i = 0; i < e.NumSistemasResidenciales(); ++i) {
-    SistemaResidencial* s = e.GetSistemaResidencial(i);
-    if (s->NumInstalaciones() == 0 || !ConfiguracionDeSuperficie(s->GetInstalacion(0)->Seleccion)) continue;
-    const std::string tipo = s->GetTipo();
-    if (tipo == "ACS") {
-      s->SetSupACS(a);
-    } else if (tipo == "Calefaccion") {
-      s->SetSupCalefaccion(a);
-    } else if (tipo == "Refrigeracion") {
-      s->SetSupRefrigeracion(a);
-    } else if (tipo == "Calefaccion+Refrigeracion") {
-      s->SetSupCalefaccion(a);
-      s->SetSupRefrigeracion(a);
-    }
-  }
-}
-
-FigurasACS CalculaFigurasACS(const Edificio& e) {
-  const DatosGenerales g = e.GetDatosGenerales();
-  const Ventilacion v = e.GetVentilacion();
-  return {engine::equipos::OcupantesViviendas(v), engine::equipos::FactorCentralizacionACS(v),
-          engine::equipos::DemandaACSDiaria(g, v, e.GetRecinto(0)->Suelo_habitable_m2)};
-}
-
-bool SigueDemandaACS(DatosGenerales& g, float demanda) {
-  if (!g.ConsumoACSSegunCTE && !(demanda > g.ConsumoAgua_litros_dia)) return false;
-  const bool cambia = !g.ConsumoACSSegunCTE || g.ConsumoAgua_litros_dia != demanda;
-  g.ConsumoAgua_litros_dia = demanda;
-  g.ConsumoACSSegunCTE = true;
-  return cambia;
-}
-
-void SigueDemandaACS(Edificio& e) {
-  DatosGenerales g = e.GetDatosGenerales();
-  if (g.EsTerciario() && !g.ConsumoACSSegunCTE) return;
-  if (SigueDemandaACS(g, CalculaFigurasACS(e).demanda)) e.SetDatosGenerales(g);
-}
-
-void TomaDemandaACS(Edificio& e) {
-  DatosGenerales g = e.GetDatosGenerales();
-  g.ConsumoAgua_litros_dia = CalculaFigurasACS(e).demanda;
-  g.ConsumoACSSegunCTE = true;
-  e.SetDatosGenerales(g);
-}
 
 LecturaConsumo LeeConsumoACS(const std::string& texto, float anterior) {
   const std::string limites =

@@ -1,40 +1,19 @@
 #pragma once
-// Rules of the general data page that need no widget: the served areas that
-// follow the habitable area, the hot-water figures, the final daily litres and
-// the reduction of a project picture to its frame.
+// Rules of the general data page that need no widget: the reading of the final
+// daily litres and the reduction of a project picture to its frame (the values
+// derived from others are in engine/Derivados.h).
 
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/Derivados.h"
+
 class Edificio;
 struct DatosGenerales;
 
 namespace edificio {
-
-// Services whose first installation is a seasonal-efficiency or dedicated
-// heat-pump configuration serve the whole habitable area: their served areas
-// of the kinds they cover become `area`. Other services, and a service
-// without installation, are left as they are.
-void ActualizaSuperficiesServidas(Edificio& e, float area);
-
-// Hot-water figures of the active building (litres/day at 60 degC).
-struct FigurasACS {
-  float personas;
-  float factor;
-  float demanda;
-};
-FigurasACS CalculaFigurasACS(const Edificio& e);
-// The final daily litres after a typed change of what the demand derives from (the rooms,
-// the typologies): litres taken from the demand follow it either way, others are raised to
-// it when below. True when `g` changed.
-bool SigueDemandaACS(DatosGenerales& g, float demanda);
-// The same on the building after a change of its use: a tertiary building's litres are the
-// user's ("Aceptar" takes the demand) unless they still are the derived ones.
-void SigueDemandaACS(Edificio& e);
-// A new project's litres: the demand of its typologies, held from the first moment.
-void TomaDemandaACS(Edificio& e);
 
 // Highest final daily hot-water consumption accepted, litres/day.
 inline constexpr float kConsumoACSMaximo = 10000000.0f;

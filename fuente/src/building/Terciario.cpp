@@ -109,12 +109,6 @@ std::string_view TextoIluminancia(float lux) {
                                            : "Iluminacion media sobre plano horizontal <= 600 lux";
 }
 
-std::optional<float> IluminacionMaxima(float potencia, float qEscaparates, float suelo) {
-  if (qEscaparates == 0.0f) return potencia;
-  if (!(suelo > 0.0f)) return std::nullopt;
-  return potencia + qEscaparates / suelo;
-}
-
 std::string_view NivelCFI(float cfi) {
   if (cfi < 6.0f) return "Nivel baja <6";
   if (cfi < 9.0f) return "Nivel media 6<=CFI<9";

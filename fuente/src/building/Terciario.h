@@ -7,6 +7,8 @@
 #include <span>
 #include <string_view>
 
+#include "engine/Derivados.h"
+
 class calculo;
 
 namespace edificio {
@@ -46,10 +48,6 @@ struct Iluminancia {
 std::optional<Iluminancia> NivelIluminacion(float potenciaInstalada, float veii, float veiiMax);
 // Caption under the allowed power.
 std::string_view TextoIluminancia(float lux);
-// Maximum lighting load of the use, W/m2: installed power plus the shop-window
-// power spread over the floor; nullopt for a floor area that is not positive
-// while there is shop-window power.
-std::optional<float> IluminacionMaxima(float potenciaInstalada, float qEscaparates, float sueloHabitable);
 // Internal-load level of a CFI (W/m2).
 std::string_view NivelCFI(float cfi);
 // CFI: mean of the occupancy-sensible, lighting and equipment loads over the

@@ -366,6 +366,7 @@ void TDefEdificio::GuardaTodo() {
   // shown commits only what was typed on it (Tecleado, Cambiado).
   for (const PaginaEdificio& p : Paginas())
     if (p.guarda && Delante(this->*p.hoja) && mostradas_.contains(this->*p.hoja)) (this->*p.guarda)();
+  edificio::Deriva(Activo());
 }
 
 void TDefEdificio::GuardaPaginaGlobal() {

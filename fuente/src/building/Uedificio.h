@@ -127,7 +127,6 @@ class TDefEdificio : public TVentanaPaginas {
   // demand is raised to it (not while a count is being typed: a key may be no count).
   void CalculaConsumoACS(bool sube = true);
   void BBConsumoACSClick();
-  void EditConsumoCTEACS3Click();
   void EditConsumoCTEACS3Exit();
   void CBCriterioACSChange();
 

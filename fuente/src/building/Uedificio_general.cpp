@@ -251,7 +251,6 @@ void TDefEdificio::ConectaGeneral() {
   AlHacerClic(Enrenov, [this] { EnrenovClick(); });
   EnlazaAlSalir(Enrenov, &TDefEdificio::EnrenovExit);
   connect(BBConsumoACS, &QPushButton::clicked, this, &TDefEdificio::BBConsumoACSClick);
-  AlHacerClic(EditConsumoCTEACS3, [this] { EditConsumoCTEACS3Click(); });
   EnlazaAlSalir(EditConsumoCTEACS3, &TDefEdificio::EditConsumoCTEACS3Exit);
   connect(CBCriterioACS, &QComboBox::activated, this, &TDefEdificio::CBCriterioACSChange);
   connect(CBCriterioACS->lineEdit(), &QLineEdit::editingFinished, this, [this] {
@@ -410,7 +409,7 @@ void TDefEdificio::CBUsoChange() {
   DatosGenerales g = e.GetDatosGenerales();
   g.Tipologia_edificio = CBUso->currentIndex();
   e.SetDatosGenerales(g);
-  edificio::SigueDemandaACS(e);
+  edificio::Deriva(e);
   CargaPaginaGlobal();
   PResidencial->show();
   if (calculo* c = Activo().GetCalculo()) c->RecargaDatos();
@@ -460,25 +459,20 @@ void TDefEdificio::GuardaVolumenAreaYDerivados() {
   // committed it.
   const Recinto& z = *e.GetRecinto(0);
   if (areaTecleada) {
-    edificio::ActualizaSuperficiesServidas(e, z.Suelo_habitable_m2);
-    DatosGenerales g = e.GetDatosGenerales();
+    edificio::ActualizaSuperficiesServidas(e);
     // The shop windows' power is spread over the floor: the use's lighting maximum follows it.
-    if (g.EsTerciario() && g.Qescaparates != 0.0f)
-      if (const auto ilu = edificio::IluminacionMaxima(g.EPotIluMax, g.Qescaparates, z.Suelo_habitable_m2)) {
-        g.Iluminacion = *ilu;
-        e.SetDatosGenerales(g);
-      }
+    if (e.GetDatosGenerales().Qescaparates != 0.0f) edificio::DerivaIluminacionMaxima(e);
   }
   if (z.Volumen_total_m3 != volumen) {
     LabelRenov->setText(Numero(CaudalMinimoHS3(), 2));
     MuestraCaudalesIDA();
-    DatosGenerales g = e.GetDatosGenerales();
-    if (g.EsTerciario()) {
-      g.Ventilacion = z.Volumen_total_m3 * e.GetVentilacion().nrenovventilacion;
-      e.SetDatosGenerales(g);
-      Label374->setText("Lo que supone " + Numero(g.Ventilacion, 0) + " m3/h");
+    if (e.GetDatosGenerales().EsTerciario()) {
+      edificio::DerivaAireExterior(e);
+      Label374->setText("Lo que supone " + Numero(e.GetDatosGenerales().Ventilacion, 0) + " m3/h");
     }
   }
+  // The pumps' default powers and a tertiary building's demand follow the floor.
+  edificio::Deriva(e);
 }
 
 // Return in the volume: the entry is stored as on leaving it, never per keystroke.
@@ -600,27 +594,22 @@ void TDefEdificio::EnrenovClick() {
   Activo().SetVentilacion(v);
 }
 
-// The renewals typed, or those held when the text is refused, as shown with 2 decimals.
+// The renewals typed, or those held when the text is refused, as shown with 2 decimals; the
+// outdoor-air maximum follows them whether the entry is left or a command commits it.
 void TDefEdificio::GuardaEnrenov() {
   if (!Cambiado(Enrenov)) return;
   Edificio& e = Activo();
   Ventilacion v = e.GetVentilacion();
+  const float antes = v.nrenovventilacion;
   v.nrenovventilacion = Tecleado(Enrenov, "Renov", v.nrenovventilacion);
   PonNumero(Enrenov, v.nrenovventilacion, 2);
   e.SetVentilacion(v);
+  if (v.nrenovventilacion == antes) return;  // refused: nothing follows
+  edificio::DerivaAireExterior(e);
+  Label374->setText("Lo que supone " + Numero(e.GetDatosGenerales().Ventilacion, 0) + " m3/h");
 }
 
-void TDefEdificio::EnrenovExit() {
-  if (!Cambiado(Enrenov)) return;
-  Edificio& e = Activo();
-  const float antes = e.GetVentilacion().nrenovventilacion;
-  GuardaEnrenov();
-  if (e.GetVentilacion().nrenovventilacion == antes) return;  // refused: nothing follows
-  DatosGenerales g = e.GetDatosGenerales();
-  g.Ventilacion = e.GetVentilacion().nrenovventilacion * e.GetRecinto(0)->Volumen_total_m3;
-  e.SetDatosGenerales(g);
-  Label374->setText("Lo que supone " + Numero(g.Ventilacion, 0) + " m3/h");
-}
+void TDefEdificio::EnrenovExit() { GuardaEnrenov(); }
 
 void TDefEdificio::GuardaRenovaciones() {
   GuardaEnrenov();
@@ -641,8 +630,9 @@ void TDefEdificio::CalculaConsumoACS(bool sube) {
   PonNumero(EditNper2, f.personas, 1);
   PonNumero(EditFcentra2, f.factor, 2);
   LabelConsumoACS->setText(Numero(f.demanda, 0));
-  if (sube && edificio::SigueDemandaACS(g, f.demanda)) e.SetDatosGenerales(g);
-  PonNumero(EditConsumoCTEACS3, g.ConsumoAgua_litros_dia, 0);
+  // What the rooms typed give follows them (the litres, the pumps' default powers).
+  if (sube) edificio::Deriva(e);
+  PonNumero(EditConsumoCTEACS3, e.GetDatosGenerales().ConsumoAgua_litros_dia, 0);
 }
 
 void TDefEdificio::BBConsumoACSClick() {
@@ -651,12 +641,6 @@ void TDefEdificio::BBConsumoACSClick() {
   g.ConsumoACSSegunCTE = true;
   const QSignalBlocker b(EditConsumoCTEACS3);
   PonNumero(EditConsumoCTEACS3, g.ConsumoAgua_litros_dia, 0);
-  Activo().SetDatosGenerales(g);
-}
-
-void TDefEdificio::EditConsumoCTEACS3Click() {
-  DatosGenerales g = Activo().GetDatosGenerales();
-  g.ConsumoACSSegunCTE = false;
   Activo().SetDatosGenerales(g);
 }
 
@@ -671,9 +655,15 @@ void TDefEdificio::EditConsumoCTEACS3Exit() {
     PonNumero(EditConsumoCTEACS3, g.ConsumoAgua_litros_dia, 0);
     return;
   }
+  // Only a typed figure turns the derived litres into the user's.
   g.ConsumoAgua_litros_dia = *l.litros;
   g.ConsumoACSSegunCTE = false;
   Activo().SetDatosGenerales(g);
+  if (const auto aviso = edificio::ElevaLitrosADemanda(Activo(), {})) {
+    Aviso(*aviso);
+    const QSignalBlocker b(EditConsumoCTEACS3);
+    PonNumero(EditConsumoCTEACS3, Activo().GetDatosGenerales().ConsumoAgua_litros_dia, 0);
+  }
 }
 
 void TDefEdificio::CBCriterioACSChange() {

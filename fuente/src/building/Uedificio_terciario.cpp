@@ -267,10 +267,8 @@ void TDefEdificio::AdoptaClaseIDA(const char* clase) {
   v.nrenovventilacion = TFunBas::LeeNumero(S(Enrenov->text()));
   v.Calcular_Renov_h_segun_HS3 = "Si";
   e.SetVentilacion(v);
-  DatosGenerales g = e.GetDatosGenerales();
-  g.Ventilacion = v.nrenovventilacion * volumen;
-  e.SetDatosGenerales(g);
-  Label374->setText("Lo que supone " + Numero(g.Ventilacion, 0) + " m3/h");
+  edificio::DerivaAireExterior(e);
+  Label374->setText("Lo que supone " + Numero(e.GetDatosGenerales().Ventilacion, 0) + " m3/h");
 }
 
 void TDefEdificio::GuardaTerciario() {
@@ -308,13 +306,11 @@ void TDefEdificio::EPotIluChange() {
   Edificio& e = Activo();
   DatosGenerales g = e.GetDatosGenerales();
   g.EPotIluMax = Tecleado(EPotIlu, "PotIlu", g.EPotIluMax);
-  if (const auto ilu = edificio::IluminacionMaxima(g.EPotIluMax, g.Qescaparates, e.GetRecinto(0)->Suelo_habitable_m2))
-    g.Iluminacion = *ilu;
-  else
+  e.SetDatosGenerales(g);
+  if (!edificio::DerivaIluminacionMaxima(e))
     Aviso(
         "El suelo habitable es 0 m2: no se reparte la potencia de los escaparates y la carga máxima de "
         "iluminación no cambia");
-  e.SetDatosGenerales(g);
   PonNumero(EPotIlu, g.EPotIluMax, 2);
   MuestraCFI();
   NivelIluminacion();
@@ -352,14 +348,12 @@ void TDefEdificio::EescaparatesChange() {
   DatosGenerales g = e.GetDatosGenerales();
   g.Qescaparates = Tecleado(Eescaparates, "Escaparates", g.Qescaparates);
   PonNumero(Eescaparates, g.Qescaparates, 0);
+  e.SetDatosGenerales(g);
   // The maximum lighting load follows the shop-window power as it follows the installed power.
-  if (const auto ilu = edificio::IluminacionMaxima(g.EPotIluMax, g.Qescaparates, e.GetRecinto(0)->Suelo_habitable_m2))
-    g.Iluminacion = *ilu;
-  else
+  if (!edificio::DerivaIluminacionMaxima(e))
     Aviso(
         "El suelo habitable es 0 m2: no se reparte la potencia de los escaparates y la carga máxima de "
         "iluminación no cambia");
-  e.SetDatosGenerales(g);
 }
 
 void TDefEdificio::NivelIluminacion() {

@@ -30,7 +30,7 @@ void AsignaComposicion(Edificio& e, int slot, std::string_view grupo, const std:
       e.AnadeMaterial(m, c, MaterialesIguales);
     }
   const float hi = CoeficienteSuperficial(grupo, "hi"), he = CoeficienteSuperficial(grupo, "he");
-  c->U = 1.0f / ((1.0f / hi + R) + 1.0f / he);
+  c->U = UDeResistencia(R, he, hi);
 }
 
 std::vector<Capa> CapasDeComposicion(const composicion& c) {

@@ -46,14 +46,16 @@ ResumenCapas ResumeCapas(const std::vector<Capa>& capas, float he, float hi) {
     r.resistenciaVapor += mu * t;
     R += ResistenciaDeCapa(c);
   }
-  r.U = 1.0f / ((1.0f / he + R) + 1.0f / hi);
+  r.U = UDeResistencia(R, he, hi);
   return r;
 }
+
+float UDeResistencia(float R, float he, float hi) { return 1.0f / ((1.0f / hi + R) + 1.0f / he); }
 
 float UComposicionAlmacenada(const std::vector<Capa>& capas, float he, float hi) {
   float R = 0;
   for (const Capa& c : capas) R += ResistenciaDeCapa(c);
-  return 1.0f / ((1.0f / hi + R) + 1.0f / he);
+  return UDeResistencia(R, he, hi);
 }
 
 std::array<std::string, 6> FilaVisibleCapa(const Capa& c) {

@@ -34,11 +34,14 @@ struct ResumenCapas {
   float espesor = 0;           // m
   float resistenciaVapor = 0;  // sum of factor times thickness
 };
+// U of layers of total resistance `R`: 1 / ((1/hi + R) + 1/he), adding in that order. The
+// one formula of a composition's U: the creator's summary, the chooser's list and the
+// slot assigned all give exactly the same figure.
+float UDeResistencia(float R, float he, float hi);
 // Every field goes through TFunBas::LeeNumero (a text that is no number is
-// told and counts as 0). U = 1 / ((1/he + R) + 1/hi), R the sum of `rterm`.
+// told and counts as 0). U by UDeResistencia, R the sum of `rterm`.
 ResumenCapas ResumeCapas(const std::vector<Capa>& capas, float he, float hi);
-// U of a stored composition: 1 / ((1/hi + R) + 1/he), adding in that order, so
-// a slot gets exactly the value the chooser listed.
+// U of a stored composition, by UDeResistencia.
 float UComposicionAlmacenada(const std::vector<Capa>& capas, float he, float hi);
 
 // The six columns of the visible layer list.

@@ -13,6 +13,7 @@
 #include "dominio/CondicionesUso.h"
 #include "dominio/TablasLocalidades.h"
 #include "dominio/ZonaClimatica.h"
+#include "engine/Derivados.h"
 #include "engine/PerfilesUso.h"
 #include "engine/calculo.h"
 #include "funbas/FunBasEdificio.h"
@@ -651,7 +652,10 @@ void EscribeDefectosPrevios(Edificio& e, bool ficheroXml) {
   e.SetDatosGenerales(dg);
 }
 
-void CompletaEdificio(Edificio& e) { TFunBas::PuentesTermicosDefecto(e); }
+void CompletaEdificio(Edificio& e) {
+  TFunBas::PuentesTermicosDefecto(e);
+  edificio::Deriva(e);
+}
 
 LecturaProyecto LeeProyectoXML(EstadoPrograma& estado, const platform::XmlNode& raiz, const ServiciosApertura& s,
                                Avisos& avisos, ImagenesLeidas* imagenes) {
@@ -705,6 +709,8 @@ LecturaProyecto LeeProyectoXML(EstadoPrograma& estado, const platform::XmlNode& 
     const std::string clave = engine::ClaveUso(dg.Tipologia_edificio);
     s.AplicaCondicionesUso(estado, clave.empty() ? "Residencial" : clave);
   }
+  // A dwelling's litres never stand below its demand, on any way in.
+  if (const auto aviso = edificio::ElevaLitrosADemanda(e, "el fichero")) Avisa(avisos, *aviso);
   return r;
 }
 

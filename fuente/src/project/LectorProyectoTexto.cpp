@@ -7,8 +7,8 @@
 #include <utility>
 
 #include "dominio/CondicionesUso.h"
+#include "engine/Derivados.h"
 #include "engine/PerfilesUso.h"
-#include "engine/equipos/DemandaACS.h"
 #include "funbas/Parametros.h"
 #include "model/Edificio.h"
 #include "model/Huecos.h"
@@ -594,20 +594,9 @@ LecturaTexto LeeProyectoTexto(std::string_view bytes, const VersionTexto& versio
   ValidaOpcionesVentilacion(edificio.GetVentilacion(), l.vent, l.avisos);
   // The text formats hold no objective.
   ValidaObjetivo("", l.dg, l.avisos);
-  // The files hold no daily hot-water litres: a dwelling gets what the general
-  // data page computes from its typologies, and the user is told.
-  if (!l.dg.EsTerciario() && !(l.dg.ConsumoAgua_litros_dia > 0.0f)) {
-    l.dg.ConsumoAgua_litros_dia =
-        engine::equipos::DemandaACSDiaria(l.dg, l.vent, edificio.GetRecinto(0)->Suelo_habitable_m2);
-    if (l.dg.ConsumoAgua_litros_dia > 0.0f)
-      Avisa(l.avisos, "El fichero no da el consumo diario de ACS: se toma el de sus tipologías de vivienda, " +
-                          platform::formatFixed(l.dg.ConsumoAgua_litros_dia, 0) +
-                          " litros/día; revíselo en la página de datos generales.");
-    else
-      Avisa(l.avisos,
-            "El fichero no da el consumo diario de ACS y sus tipologías de vivienda no tienen ocupantes: el "
-            "consumo queda en 0 litros/día; revíselo en la página de datos generales.");
-  }
+  // A dwelling's litres never stand below the demand of its typologies (the files hold
+  // none): raised as every way in raises them, and the user is told.
+  const bool sinLitros = !l.dg.EsTerciario() && !(l.dg.ConsumoAgua_litros_dia > 0.0f);
   // A tertiary building's hot water is no figure of its zones: the user must give it.
   if (l.dg.EsTerciario() && !(l.dg.ConsumoAgua_litros_dia > 0.0f))
     Avisa(l.avisos,
@@ -616,6 +605,13 @@ LecturaTexto LeeProyectoTexto(std::string_view bytes, const VersionTexto& versio
   edificio.SetDatosGenerales(l.dg);
   edificio.SetConstruccion(l.con);
   edificio.SetVentilacion(l.vent);
+  if (const auto aviso = edificio::ElevaLitrosADemanda(edificio, "el fichero"))
+    Avisa(l.avisos, *aviso);
+  else if (sinLitros)
+    Avisa(l.avisos,
+          "El fichero no da el consumo diario de ACS y sus tipologías de vivienda no tienen ocupantes: el "
+          "consumo queda en 0 litros/día; revíselo en la página de datos generales.");
+  l.dg = edificio.GetDatosGenerales();
   edificio.SetLocalizacion(l.loc);
   edificio.SetObstaculosRemotos(l.obs);
   // What the file's figures add up to is held as the project file holds each figure.

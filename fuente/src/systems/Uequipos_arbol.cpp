@@ -17,6 +17,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "engine/Derivados.h"
 #include "funbas/Parametros.h"
 #include "model/Edificio.h"
 #include "model/EstadoPrograma.h"
@@ -611,6 +612,7 @@ void TTEquipos::BitBtn3Click() {
   if (Instalaciones* i = InstalacionElegida()) {
     const std::string tipo = Activo().GetSistemaResidencial(ServicioSeleccionado - 1)->GetTipo();
     RellenaValoresDefecto(*i, "Crear");
+    edificio::Deriva(Activo());
     MuestraInstalacion(*i, tipo);
   }
   SeleccionaSistema();

@@ -12,6 +12,7 @@
 #include <QTreeWidget>
 #include <QVariant>
 
+#include "engine/Derivados.h"
 #include "engine/equipos/CurvasDefecto.h"
 #include "funbas/Parametros.h"
 #include "model/Edificio.h"
@@ -234,6 +235,7 @@ void TTEquipos::CambiaOpcionSistema(const std::string& combo) {
       }
       // A boiler of another type runs that type's curves, whatever curve the old type had.
       if (engine::equipos::TipoCalderaCurvas(*inst) != caldera) engine::equipos::AsignaCurvasCaldera(*inst);
+      edificio::Deriva(Activo());
       MuestraInstalacion(*inst, tipo);
     }
   }
@@ -276,6 +278,7 @@ void TTEquipos::EditQcalorMixtoExit() {
   if (!inst || sistemas::NivelNodo(NodoSeleccionado(), Activo().NumSistemasResidenciales()) <= 0) return;
   if (simplificado) {
     RellenaValoresDefecto(*inst, "Rellenar", {}, false);
+    edificio::Deriva(Activo());
     MuestraInstalacion(*inst, Activo().GetSistemaResidencial(ServicioSeleccionado - 1)->GetTipo());
   }
   SeleccionaSistema();

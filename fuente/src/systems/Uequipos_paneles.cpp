@@ -14,6 +14,8 @@
 #include <QVBoxLayout>
 
 #include "dominio/OpcionesInstalacion.h"
+#include "engine/Derivados.h"
+#include "engine/instalaciones/TablaBombas.h"
 #include "funbas/Parametros.h"
 #include "model/Edificio.h"
 #include "model/EstadoPrograma.h"
@@ -21,7 +23,6 @@
 #include "platform/qt/QtDialog.h"
 #include "systems/ConfiguracionesGenerador.h"
 #include "systems/EntradaPanel.h"
-#include "systems/TablaBombas.h"
 #include "systems/Uequipos.h"
 #include "systems/ValoresDefecto.h"
 
@@ -300,7 +301,6 @@ void TTEquipos::GuardaInstalacion(const std::string& modo, int servicio) {
   Instalaciones* inst = InstalacionElegida();
   if (!inst) return;
   const std::string tipo = Activo().GetSistemaResidencial(ServicioSeleccionado - 1)->GetTipo();
-  bool tecleado = false;
   if (QLineEdit* eq = EquiposPanel(tipo)) {
     const std::string tipologia = inst->TipoInstalacionesG;
     const float anterior = static_cast<float>(inst->NEquipos);
@@ -314,14 +314,12 @@ void TTEquipos::GuardaInstalacion(const std::string& modo, int servicio) {
       eq->setText(QString::number(static_cast<int>(unidades)));
     }
     inst->NEquipos = UnidadesDeTipologia(tipologia, unidades);
-    tecleado = GuardaEnlaces(*inst, tipo);
+    GuardaEnlaces(*inst, tipo);
     inst->Configuracion = inst->Seleccion;
   }
-  if (modo == "Todo") tecleado = GuardaBombas(*inst, false) || tecleado;
-  // The pumps follow a power or a flow typed (the show only shows them so).
-  if (tecleado)
-    sistemas::DerivaBombas(*inst, sistemas::PotenciaDefectoCalefaccion(Activo(), *inst),
-                           sistemas::PotenciaDefectoRefrigeracion(Activo(), *inst));
+  if (modo == "Todo") GuardaBombas(*inst, false);
+  // The pumps follow the installation's values and the building's (the show shows them as held).
+  edificio::Deriva(Activo());
 }
 
 // The decimals of the pump table's columns (name, flow, head, efficiency, temperature rise).
@@ -382,12 +380,8 @@ void TTEquipos::MuestraInstalacion(Instalaciones& inst, const std::string& tipo)
     MuestraEnlaces(inst, tipo);
     MuestraMarcaEquipo(inst, tipo);
   }
-  // The pumps as the powers give them, shown; the show stores nothing (the commit of a value
-  // typed derives them into the installation).
-  Instalaciones vista = inst;
-  sistemas::DerivaBombas(vista, sistemas::PotenciaDefectoCalefaccion(Activo(), vista),
-                         sistemas::PotenciaDefectoRefrigeracion(Activo(), vista));
-  MuestraBombas(vista);
+  // The pumps as the building holds them: every store derives them (edificio::Deriva).
+  MuestraBombas(inst);
 }
 
 void TTEquipos::MuestraBombas(Instalaciones& inst) {
@@ -459,9 +453,8 @@ void TTEquipos::E_11Exit() {
   Instalaciones* inst = InstalacionElegida();
   if (!inst) return;
   // The pumps follow a flow typed.
-  if (GuardaBombas(*inst, true))
-    sistemas::DerivaBombas(*inst, sistemas::PotenciaDefectoCalefaccion(Activo(), *inst),
-                           sistemas::PotenciaDefectoRefrigeracion(Activo(), *inst));
+  GuardaBombas(*inst, true);
+  edificio::Deriva(Activo());
   MuestraInstalacion(*inst, Activo().GetSistemaResidencial(ServicioSeleccionado - 1)->GetTipo());
 }
 

@@ -115,7 +115,8 @@ TEST(SuperficiesServidas, FollowTheAreaBySeasonalEfficiencyServices) {
     s->AnadeInstalacion(i);
     e.AnadeSistemaResidencial(s);
     e.AnadeSistemaResidencial(new SistemaResidencial("sin instalacion", 7, 7, 7, "Calefaccion"));
-    ActualizaSuperficiesServidas(e, 1500.0f);
+    e.GetRecinto(0)->Suelo_habitable_m2 = 1500.0f;
+    ActualizaSuperficiesServidas(e);
     EXPECT_EQ(s->GetSupACS(), c.acs) << c.tipo << " " << c.seleccion;
     EXPECT_EQ(s->GetSupCalefaccion(), c.calefaccion) << c.tipo << " " << c.seleccion;
     EXPECT_EQ(s->GetSupRefrigeracion(), c.refrigeracion) << c.tipo << " " << c.seleccion;

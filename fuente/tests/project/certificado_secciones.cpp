@@ -139,7 +139,7 @@ TEST_F(Certificado, GeneralDataAndGeometry) {
   EXPECT_EQ(p.child("NE").text(), "0");
   EXPECT_EQ(p.child("S").text(), "0");  // neither wall nor window
   EXPECT_EQ(g.child("DensidadFuentesInternas").text(), "0.00");
-  EXPECT_EQ(g.child("DemandaDiariaACS").text(), "112.00");
+  EXPECT_EQ(g.child("DemandaDiariaACS").text(), "280.00");
   EXPECT_EQ(g.child("Imagen").cdata(0).rfind("data:image/png;base64,", 0), 0u);
   EXPECT_EQ(g.child("Plano").cdataCount(), 0);
 

@@ -112,7 +112,7 @@ void DatosGeneralesEjemplo(Edificio& e) {
   d.WRecuperador = 100;
   d.RendVentiladorRecuperador = 0.6f;
   d.Eficiencia_recuperador = 0;
-  d.ConsumoAgua_litros_dia = 112;
+  d.ConsumoAgua_litros_dia = 280;  // the demand of its rooms: a dwelling holds no less
 
   d.FechaVisita = {"12/03/2025", "", ""};  // the second visit has no date yet
   d.VisitasAdicionales = 1;

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "Uequipos_paneles_apoyo.h"
-#include "systems/TablaBombas.h"
+#include "engine/instalaciones/TablaBombas.h"
 #include "systems/ValoresDefecto.h"
 
 namespace pruebas {

@@ -2,11 +2,11 @@
 // differences and flows, and the store of a panel entry.
 #include <gtest/gtest.h>
 
+#include "engine/instalaciones/TablaBombas.h"
 #include "model/Edificio.h"
 #include "platform/RecordingDialog.h"
 #include "systems/EntradaPanel.h"
 #include "systems/PanelesServicio.h"
-#include "systems/TablaBombas.h"
 #include "systems/ValoresDefecto.h"
 
 using namespace sistemas;

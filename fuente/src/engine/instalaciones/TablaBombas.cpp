@@ -1,4 +1,4 @@
-#include "systems/TablaBombas.h"
+#include "engine/instalaciones/TablaBombas.h"
 
 #include <array>
 
@@ -20,12 +20,12 @@ void ReglaA(const CamposBomba& b, double p) {
   if (*b.caudal > 0.01f) *b.salto = static_cast<float>(p * 3600.0 / (kAgua * *b.caudal));
 }
 void ReglaB(const CamposBomba& b, double p) {
-  if (*b.caudal > 0.01f) {
-    ReglaA(b, p);
-  } else {
+  if (!(*b.caudal > 0.01f)) {
     *b.salto = 5.0f;
     *b.caudal = static_cast<float>(Caudal(p, 5.0));
   }
+  // The difference of the flow as held, so a second derivation gives the same.
+  ReglaA(b, p);
 }
 
 }  // namespace
