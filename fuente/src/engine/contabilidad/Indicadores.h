@@ -53,6 +53,11 @@ PorServicio EnergiaFinalDe(const BaseCalculo& bc, float area, bool terciario);
 // `global` is their sum, the energy generated and self-consumed.
 PorServicio FotovoltaicaPorServicio(const BaseCalculo& bc, bool terciario);
 
+// Total (or renewable) primary energy per m2 and year by service, as the rated figures book
+// it: the fans within heating and cooling, a tertiary building's lighting converted on its
+// province's factors. `global` is their sum, what HE0 compares as Cep,tot.
+PorServicio PrimariaDe(const BaseCalculo& bc, bool terciario, const TablaConversion& t, TipoEnergia tipo);
+
 // The building's own hot-water demand of the year per m2 of its floor area.
 float DemandaACSAnual(const BaseCalculo& bc);
 
