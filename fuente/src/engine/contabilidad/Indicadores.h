@@ -23,8 +23,8 @@ struct IndicadoresCertificado {
   PorServicio emisiones, primaria;                                         // kg CO2/m2, kWh/m2 non-renewable
   PorServicio emisionesReferencia, primariaReferencia;                     // 0 where there is none
   float demandaCalefaccion = 0, demandaRefrigeracion = 0, demandaACS = 0;  // kWh/m2
-  // The global emissions split: those of the grid electricity (a tertiary building's
-  // lighting among them) and those of the other carriers, kg CO2/m2.
+  // The global emissions split: those of the grid electricity (the ventilation fans' and a
+  // tertiary building's lighting among them) and those of the other carriers, kg CO2/m2.
   float emisionesElectricidad = 0, emisionesOtros = 0;
   // Lighting is rated for tertiary uses only, by its index; "" when it is not.
   std::string letraEmisionesIluminacion, letraPrimariaIluminacion;
