@@ -51,7 +51,8 @@ std::vector<std::string> LoImpreso(EstadoPrograma& estado) {
   for (const char* i : {"EnergiaPrimariaNoRenovable", "EmisionesCO2"})
     for (const char* s : {"Global", "Calefaccion", "Refrigeracion", "ACS", "Iluminacion"})
       r.push_back(std::string("registro ") + i + "/" + s + " " + c.child(i).child(s).text());
-  r.push_back("registro global " + leido.root.child("Consumo").child("EnergiaPrimariaNoRenovable").child("Global").text());
+  r.push_back("registro global " +
+              leido.root.child("Consumo").child("EnergiaPrimariaNoRenovable").child("Global").text());
   return r;
 }
 

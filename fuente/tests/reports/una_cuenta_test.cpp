@@ -18,8 +18,8 @@
 #include "platform/Numbers.h"
 #include "platform/Xml.h"
 #include "reports/RellenaVariables.h"
-#include "results/Comparacion.h"
 #include "results/Certificacion.h"
+#include "results/Comparacion.h"
 #include "results/Mensual.h"
 #include "results/TablaReferencia.h"
 
@@ -194,8 +194,8 @@ TEST(UnaCuenta, CadaCifraLeeLaMismaContabilidadConVentiladoresEquiposPorDefectoY
         double meses = 0;
         for (const double x : he2.vistas[v].barras[s]) meses += x;
         const double ano = b.Mes(campos[v - 1][s])[0];
-        EXPECT_TRUE(Cerca(meses / area, ano, 0.005)) << "vista " << v << " servicio " << s << ": " << meses / area
-                                                      << " " << ano;
+        EXPECT_TRUE(Cerca(meses / area, ano, 0.005))
+            << "vista " << v << " servicio " << s << ": " << meses / area << " " << ano;
       }
 
     // The table of the building against its reference: its rows add up to its total.

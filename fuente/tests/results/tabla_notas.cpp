@@ -42,7 +42,7 @@ BaseCalculo Registro() {
   bc.EmisionesVentilacionm2 = 0.5f;  // not in the emissions total
   bc.Mes(M::EPNoRCalefaccion)[0] = 20;
   bc.Mes(M::Reservado16)[0] = 4;  // a ventilation term of no service: in no total
-  bc.EPNoRenVentilacionm2 = 4;     // the fans, within heating already
+  bc.EPNoRenVentilacionm2 = 4;    // the fans, within heating already
   bc.Mes(M::ElecVentilacion)[0] = 250;
   auto& r = bc.ValoresReferencia;
   r[R::DemandaCalefaccionRef] = 20;
