@@ -12,6 +12,8 @@
 
 #include "Certificado.h"
 #include "compliance/Comprobaciones.h"
+#include "compliance/CorridaHE.h"
+#include "dominio/TablasLimites.h"
 #include "engine/contabilidad/Ayudas.h"
 #include "engine/contabilidad/Conversion.h"
 #include "engine/contabilidad/Indicadores.h"
@@ -84,7 +86,7 @@ TEST(UnaCuenta, CadaCifraLeeLaMismaContabilidadConVentiladoresEquiposPorDefectoY
     for (const int w : {0, 80, 400})
       for (const bool defecto : {true, false})
         for (const bool paneles : {false, true}) casos.push_back({f, w, defecto, paneles});
-  bool algunVentilador = false;
+  bool algunVentilador = false, algunaComprobacion = false;
   for (const Caso& caso : casos) {
     SCOPED_TRACE(caso.Nombre());
     pruebas_informe::EdificioCertificado c(caso.fixture, CambiosDe(caso));
@@ -125,6 +127,20 @@ TEST(UnaCuenta, CadaCifraLeeLaMismaContabilidadConVentiladoresEquiposPorDefectoY
     const cumplimiento::ResultadoHE0 he0 = cumplimiento::ComprobacionHE0(e, b, ',');
     EXPECT_NEAR(he0.epNoRenovable, globalArchivo, 0.006);
     EXPECT_NEAR(Numero(he0.textoEPNoRenovable), globalArchivo, 0.006);
+    // The compliance window's run and its report, at the building's own hot-water demand.
+    if (caso.vatios == 80 && !cumplimiento::ConsumoBajoReferenciaACS(e)) {
+      const auto tablas = TablasLimites::DePrograma(c.estado.CarpetaPrograma);
+      const auto r = cumplimiento::CompruebaEdificio(c.estado, c.edificio(), *tablas, ',');
+      algunaComprobacion = true;
+      EXPECT_NEAR(r->he0.epNoRenovable, globalArchivo, 0.006);
+      EXPECT_NEAR(r->he0.epTotal, he0.epTotal, 0.006);
+      TALVO_TO_MODELOCERTIFICADO informeHE({}, c.estado.CarpetaPrograma);
+      informe::RellenaVariablesCertificado({c.estado, e, "EXISTENTES", nullptr, "", "", r.get()}, informeHE);
+      EXPECT_NEAR(Numero(Variable(informeHE, "CEPNREN")), globalArchivo, 0.006);
+      EXPECT_NEAR(Numero(Variable(informeHE, "CEPTOT")), he0.epTotal, 0.006);
+      EXPECT_NEAR(Numero(Variable(informeHE, "CEP")),
+                  ind.primaria.calefaccion + ind.primaria.refrigeracion + ind.primaria.acs, 0.006);
+    }
     // Total primary energy is the non-renewable and the renewable of the same booking.
     const C::PorServicio renovable = C::PrimariaDe(b, terciario, conv, C::TipoEnergia::PrimariaRenovable);
     EXPECT_NEAR(he0.epTotal, ind.primaria.global + renovable.global, 0.01);
@@ -215,6 +231,7 @@ TEST(UnaCuenta, CadaCifraLeeLaMismaContabilidadConVentiladoresEquiposPorDefectoY
     }
   }
   EXPECT_TRUE(algunVentilador);
+  EXPECT_TRUE(algunaComprobacion);
 }
 
 }  // namespace
