@@ -25,6 +25,7 @@
 #include "app/Uform1.h"
 #include "app/Umarcopaginas.h"
 #include "building/DatosGlobales.h"
+#include "compliance/CorridaHE.h"
 #include "compliance/ResultadosHE.h"
 #include "dominio/CatalogoHuecos.h"
 #include "dominio/CondicionesUso.h"
@@ -245,9 +246,12 @@ void TForm1::CalculaActivo() {
   if (!e) return;
   if (calculador_) {
     calculador_(*e);
-  } else if (calculo* c = e->GetCalculo()) {
-    c->Calcula(estado_.MapaElementos, "Todo");
-    MuestraMensajes(c->UltimoResultado());
+  } else if (e->GetCalculo()) {
+    // The building's certification, as the results window and the compliance pages run it:
+    // a tertiary use is rated against its reference building, so a print or a file made
+    // from here carries the same letters. A run of the building as it is stays.
+    const cumplimiento::ResultadoCorridaHE r = cumplimiento::CalculaEdificioActivo(estado_);
+    for (const engine::Mensaje& m : r.mensajes) platform::dialog().message(m.titulo, m.texto);
   }
   // The print and the compliance pages tell from it whether the results are the building's as it is.
   cumplimiento::AnotaCorrida(estado_, *e);

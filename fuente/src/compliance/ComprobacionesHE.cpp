@@ -128,17 +128,14 @@ ResultadoHE0 ComprobacionHE0(const Edificio& e, const BaseCalculo& b, char sep) 
   r.limiteRefrigeracion = o[ResultadoBC::LimiteRefrigeracionVivienda];
   r.limiteEPNoRenovable = o[ResultadoBC::LimiteViviendaGlobalEPNR];
   r.limiteEPTotal = o[ResultadoBC::LimiteEPTotal];
-  // The services the code counts in HE0: heating, cooling, hot water and the ventilation fans.
-  r.epNoRenovable = Anual(b, MensualBC::EPNoRCalefaccion) + Anual(b, MensualBC::EPNoRRefrigeracion) +
-                    Anual(b, MensualBC::EPNoRACS) + b.EPNoRenVentilacionm2;
-  r.epTotal = Anual(b, MensualBC::EPTotalCalefaccion) + Anual(b, MensualBC::EPTotalRefrigeracion) +
-              Anual(b, MensualBC::EPTotalACS) + b.EPTotalVentilacionm2;
-  if (e.GetDatosGenerales().EsTerciario()) {
-    // A tertiary use counts its lighting too: the global its certificate shows.
-    r.epNoRenovable = engine::contabilidad::IndicadoresDe(b, true).primaria.global;
-    const engine::contabilidad::TablaConversion t(b, e.GetLocalizacion().Provincia);
-    r.epTotal += engine::contabilidad::IluminacionAnualEn(b, t, engine::contabilidad::TipoEnergia::PrimariaTotal);
-  }
+  // The rated figures, read where the certificate reads them: heating (the fans' share from
+  // October to May), cooling (theirs from June to September), hot water and a tertiary
+  // building's lighting. Adding the fans here again would count them twice.
+  namespace C = engine::contabilidad;
+  const bool terciario = e.GetDatosGenerales().EsTerciario();
+  r.epNoRenovable = C::IndicadoresDe(b, terciario).primaria.global;
+  const C::TablaConversion t(b, e.GetLocalizacion().Provincia);
+  r.epTotal = C::PrimariaDe(b, terciario, t, C::TipoEnergia::PrimariaTotal).global;
   r.horasOcupacion = e.GetRecinto(0)->HorasOcupacion;
   r.total = Compara("Consumo de energía primaria total", r.epTotal, r.limiteEPTotal, r.aplica);
   r.noRenovable = Compara("Consumo de energía primaria no renovable", r.epNoRenovable, r.limiteEPNoRenovable, r.aplica);

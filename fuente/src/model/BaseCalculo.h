@@ -374,7 +374,9 @@ struct BaseCalculo {
   std::string LetraEmiCalef;   // CalificacionEmisionesCalefaccion
   std::string LetraEmiRefrig;  // CalificacionEmisionesRefrigeracion
   std::string LetraEmiACS;     // CalificacionEmisionesACS
-  // 14: ventilation per m2 of zone 0 (aliases EmisionesVentilacion(M2),
+  // 14: ventilation per m2 of zone 0, for display only: the fans are booked within heating
+  // (October to May) and cooling (June to September) in every monthly indicator, so no
+  // total adds these (aliases EmisionesVentilacion(M2),
   // EPNoRVentilacion(M2), EPRVentilacion(M2), EPTotalVentilacion(M2),
   // EFinalVentilacion / ElectricidadVentilacionM2).
   float EmisionesVentilacionm2 = 0;

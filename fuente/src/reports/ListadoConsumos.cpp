@@ -185,7 +185,9 @@ std::vector<CONSUMO> FilasConsumos(const Edificio& e, const BaseCalculo& corrida
   // A tertiary building's lighting is final energy it buys, as its certificate counts it.
   if (dg.EsTerciario())
     filas.push_back({"ILUMINACION", "ELECTRICIDAD", "ILU", texto(corrida.Mes(MensualBC::ElecIluminacion)[0])});
-  if (dg.TipoVentilacion2 == "Mecanica")
+  // Whatever fans the run booked: a tertiary building's count without mechanical ventilation.
+  const float ventiladores = corrida.Mes(MensualBC::ElecVentilacion)[0];
+  if (dg.TipoVentilacion2 == "Mecanica" || ventiladores > 0.0f || ventiladores < 0.0f)
     filas.push_back(
         {"EQUIPO EXCLUSIVO VENTILACION", "ELECTRICIDAD", "VEN", texto(corrida.Mes(MensualBC::ElecVentilacion)[0])});
   return filas;

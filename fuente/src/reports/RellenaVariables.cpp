@@ -552,7 +552,8 @@ void RenovablesYLimites(const Copias& c, TALVO_TO_MODELOCERTIFICADO& m) {
   const float P = engine::contabilidad::FotovoltaicaPorServicio(b, c.dg.EsTerciario()).global;
   const auto ind = engine::contabilidad::IndicadoresDe(b, c.dg.EsTerciario());
   const float co2Elec = ind.emisionesElectricidad, co2Otros = ind.emisionesOtros;
-  const float epnr = Anual(b, M::EPNoRCalefaccion) + Anual(b, M::EPNoRRefrigeracion) + Anual(b, M::EPNoRACS);
+  // The services as rated, the fans within heating and cooling.
+  const float epnr = ind.primaria.calefaccion + ind.primaria.refrigeracion + ind.primaria.acs;
   const float dcal = Anual(b, M::DemandaCalefaccion), dref = Anual(b, M::DemandaRefrigeracion);
   const std::string cero = reportFixed(0, 2);
   const std::pair<const char*, std::string> v[] = {

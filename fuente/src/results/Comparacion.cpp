@@ -23,15 +23,13 @@ struct Valores5 {
 Valores5 ValoresDe(const Comparado& c, TipoComparacion t, bool terciario, std::string_view provincia) {
   namespace C = engine::contabilidad;
   const BaseCalculo& b = *c.registro;
-  const auto anual = [&](int n) { return b.Mes(n)[0]; };
   const C::IndicadoresCertificado ind = C::IndicadoresDe(b, terciario);
   // The services' years hold the fans' share already (heating October to May, cooling June
-  // to September), as the certificate books them: the ventilation figure is shown beside
-  // them, never added to the total.
-  const auto conLuz = [&](C::TipoEnergia tipo) {
-    return terciario ? C::IluminacionAnualEn(b, C::TablaConversion(b, provincia), tipo) : 0.0f;
+  // to September), in every kind, as the certificate books them: the ventilation figure is
+  // shown beside them, never added to the total.
+  const auto primaria = [&](C::TipoEnergia tipo) {
+    return C::PrimariaDe(b, terciario, C::TablaConversion(b, provincia), tipo);
   };
-  Valores5 v;
   switch (t) {
     case TipoComparacion::Emisiones:
       return {ind.emisiones.calefaccion, ind.emisiones.refrigeracion, ind.emisiones.acs, b.EmisionesVentilacionm2,
@@ -39,15 +37,14 @@ Valores5 ValoresDe(const Comparado& c, TipoComparacion t, bool terciario, std::s
     case TipoComparacion::PrimariaNoRenovable:
       return {ind.primaria.calefaccion, ind.primaria.refrigeracion, ind.primaria.acs, b.EPNoRenVentilacionm2,
               ind.primaria.global};
-    case TipoComparacion::PrimariaRenovable:
-      // The renewable years leave the fans out: theirs is added here.
-      v = {anual(M::EPRCalefaccion), anual(M::EPRRefrigeracion), anual(M::EPRACS), b.EPRenVentilacionm2, 0};
-      v.total = v.cal + v.ref + v.acs + *v.vent + conLuz(C::TipoEnergia::PrimariaRenovable);
-      return v;
-    case TipoComparacion::PrimariaTotal:
-      v = {anual(M::EPTotalCalefaccion), anual(M::EPTotalRefrigeracion), anual(M::EPTotalACS), std::nullopt, 0};
-      v.total = v.cal + v.ref + v.acs + conLuz(C::TipoEnergia::PrimariaTotal);
-      return v;
+    case TipoComparacion::PrimariaRenovable: {
+      const C::PorServicio p = primaria(C::TipoEnergia::PrimariaRenovable);
+      return {p.calefaccion, p.refrigeracion, p.acs, b.EPRenVentilacionm2, p.global};
+    }
+    case TipoComparacion::PrimariaTotal: {
+      const C::PorServicio p = primaria(C::TipoEnergia::PrimariaTotal);
+      return {p.calefaccion, p.refrigeracion, p.acs, std::nullopt, p.global};
+    }
     case TipoComparacion::EnergiaFinal: break;
   }
   // What the building buys, as the registry file gives it.

@@ -76,7 +76,12 @@ TablaObjetoReferencia LlenaTabla(const BaseCalculo& bc, const DatosGenerales& dg
   pon(8, "Emisiones Refrigeración", "kgCO2", ano(M::EmisionesRefrigeracion), ref_(R::EmisionesRefrigeracionRef));
   pon(9, "Emisiones ACS", "kgCO2", ano(M::EmisionesACS), ref_(R::EmisionesACSRef));
   pon(10, "Emisiones Iluminación", "kgCO2", ano(M::EmisionesIluminacion), ref_(R::EmisionesIluminacionRef));
-  pon(11, "Emisiones Ventilación", "kgCO2", bc.EmisionesVentilacionm2, ref_(R::EmisionesVentilacionRef));
+  // The fans are booked within heating (October to May) and cooling (June to September):
+  // their rows give no figure of their own, so the rows add up to the total.
+  const auto ventiladores = [&](int fila, const std::string& base, const char* unidad) {
+    t[static_cast<std::size_t>(fila)] = {titulo(base.c_str(), unidad), "-", "-", "-", "-"};
+  };
+  ventiladores(11, "Emisiones Ventilación", "kgCO2");
   pon(12, "Emisiones Totales", "kgCO2", s1, ref_(R::EmisionesTotalesRef));
   const char* ep = "Energia primaria no renovable ";
   const std::string n[6] = {std::string(ep) + "Calefacción", std::string(ep) + "Refrigeración",
@@ -86,7 +91,7 @@ TablaObjetoReferencia LlenaTabla(const BaseCalculo& bc, const DatosGenerales& dg
   pon(15, n[1].c_str(), "kWh", ano(M::EPNoRRefrigeracion), ref_(R::EPNoRenRefrigeracionRef));
   pon(16, n[2].c_str(), "kWh", ano(M::EPNoRACS), ref_(R::EPNoRenACSRef));
   pon(17, n[3].c_str(), "kWh", ano(M::EPNoRIluminacion), ref_(R::EPNoRenIluminacionRef));
-  pon(18, n[4].c_str(), "kWh", bc.EPNoRenVentilacionm2, ref_(R::EPNoRenVentilacionRef));
+  ventiladores(18, n[4], "kWh");
   pon(19, n[5].c_str(), "kWh", s2, ref_(R::EPNoRenTotalRef));
   return t;
 }

@@ -51,15 +51,31 @@ TEST(DemandaResultadosAnuales, FotovoltaicaVentiladoresYMedidas) {
                          bc.Mes(M::FVCompensaIluminacion)[m];
     EXPECT_NEAR(cuotas, std::min(bc.Mes(M::ProduccionFV)[m], e), 1e-4) << m;
   }
-  // Months: building totals; year: per m2. Fans count in the yearly CO2 of heating
-  // (Oct-May) and cooling (Jun-Sep), not in the months nor in final energy.
-  float meses = 0;
-  for (std::size_t m = 1; m <= 12; ++m) meses += bc.Mes(M::EmisionesCalefaccion)[m];
+  // Months: building totals; year: per m2, their sum. The fans count in heating (Oct-May)
+  // and cooling (Jun-Sep), in the months and the year of every kind.
+  for (const int serie : {M::EmisionesCalefaccion, M::EmisionesRefrigeracion, M::EFinalCalefaccion,
+                          M::EFinalRefrigeracion, M::EPRCalefaccion, M::EPNoRRefrigeracion}) {
+    float meses = 0;
+    for (std::size_t m = 1; m <= 12; ++m) meses += bc.Mes(serie)[m];
+    EXPECT_NEAR(bc.Mes(serie)[0] * 10, meses, 1e-3) << serie;
+  }
+  // Final energy: January's heating is its equipment, its fans and its gas; its cooling has
+  // no fans, July's has them.
+  EXPECT_NEAR(bc.Mes(M::EFinalCalefaccion)[1], 10 + 2 + 7, 1e-4);
+  EXPECT_NEAR(bc.Mes(M::EFinalRefrigeracion)[1], 5, 1e-4);
+  EXPECT_NEAR(bc.Mes(M::EFinalRefrigeracion)[7], 5 + 2, 1e-4);
+  EXPECT_NEAR(bc.Mes(M::EFinalCalefaccion)[7], 10 + 7, 1e-4);
+  // The fans' grid electricity (their production share left out) is the electricity's CO2.
   const float pw = 8 * (4 * 2 / e);  // the fans' share of the production, October to May
-  EXPECT_NEAR(bc.Mes(M::EmisionesCalefaccion)[0] * 10, meses + (8 * 2 - pw) * 0.2f, 1e-3);
-  float finales = 0;
-  for (std::size_t m = 1; m <= 12; ++m) finales += bc.Mes(M::EFinalCalefaccion)[m];
-  EXPECT_NEAR(bc.Mes(M::EFinalCalefaccion)[0] * 10, finales, 1e-3);
+  float co2Red = 0;
+  for (std::size_t m = 1; m <= 12; ++m)
+    co2Red += (bc.Mes(M::ElecCalefaccion)[m] - bc.Mes(M::FVCompensaCalefaccion)[m] + bc.Mes(M::ElecRefrigeracion)[m] -
+               bc.Mes(M::FVCompensaRefrigeracion)[m] + bc.Mes(M::ElecACS)[m] - bc.Mes(M::FVCompensaACS)[m]) *
+              0.2f;
+  const float fansVerano = 4 * 2 - (bc.Mes(M::FVCompensaVentilacion)[6] + bc.Mes(M::FVCompensaVentilacion)[7] +
+                                    bc.Mes(M::FVCompensaVentilacion)[8] + bc.Mes(M::FVCompensaVentilacion)[9]);
+  co2Red += (8 * 2 - pw + fansVerano) * 0.2f;
+  EXPECT_NEAR(bc.OtrosResultados[ResultadoBC::EmisionesElectricidadM2] * 10, co2Red, 1e-3);
 
   // An electric heating measure replaces the generator: its own electricity is converted.
   BaseCalculo medida = Factores();

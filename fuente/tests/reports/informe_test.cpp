@@ -518,8 +518,7 @@ TEST(InformeOficina, PdfDeUnEdificioTerciario) {
   };
   for (const auto& [que, patron] : filas) EXPECT_TRUE(std::regex_search(texto, std::regex(patron))) << que;
   const float epGlobal = b.Mes(MensualBC::EPNoRCalefaccion)[0] + b.Mes(MensualBC::EPNoRRefrigeracion)[0] +
-                         b.Mes(MensualBC::EPNoRACS)[0] + b.Mes(MensualBC::EPNoRIluminacion)[0] +
-                         b.Mes(MensualBC::Reservado16)[0];
+                         b.Mes(MensualBC::EPNoRACS)[0] + b.Mes(MensualBC::EPNoRIluminacion)[0];
   EXPECT_NE(texto.find(platform::reportFixed(epGlobal, 2)), std::string::npos);
   EXPECT_EQ(texto.find(platform::reportFixed(b.SumaEPNoRenovable, 2)), std::string::npos);  // not without its lighting
   // Its own box ticked, none of a dwelling's.

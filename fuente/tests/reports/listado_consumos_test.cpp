@@ -228,6 +228,13 @@ TEST(ListadoConsumos, SistemasDeSustitucionYVentilacionAlFinal) {
   ASSERT_EQ(terciario.size(), 5u);
   EXPECT_EQ(terciario[3], (Fila{"ILUMINACION", "ELECTRICIDAD", "ILU", "6388"}));
   EXPECT_EQ(terciario[4][2], "VEN");
+  // A tertiary building's fans run whatever its ventilation type: the fans the run booked are listed.
+  b.Mes(MensualBC::ElecVentilacion)[0] = 700;
+  dg.TipoVentilacion2 = "Hibrida";
+  e.SetDatosGenerales(dg);
+  const std::vector<Fila> hibrida = Filas(e, b);
+  ASSERT_EQ(hibrida.size(), 5u);
+  EXPECT_EQ(hibrida[4], (Fila{"EQUIPO EXCLUSIVO VENTILACION", "ELECTRICIDAD", "VEN", "700"}));
 }
 
 }  // namespace

@@ -133,7 +133,8 @@ TEST_F(Relleno, HorasConEquiposPorDefectoSoloDeLaComprobacion) {
 }
 
 TEST_F(Relleno, ExigenciasSegunObra) {
-  // E = heating + cooling + hot water + fans, against the HE0 limit; a value at its limit complies.
+  // E = heating + cooling + hot water against the HE0 limit, the fans within heating and
+  // cooling (their own figure is never added again); a value at its limit complies.
   base().Mes(M::EPNoRCalefaccion)[0] = 50;
   base().Mes(M::EPNoRACS)[0] = 20;
   base().OtrosResultados[R::LimiteViviendaGlobalEPNR] = 70;
@@ -146,6 +147,7 @@ TEST_F(Relleno, ExigenciasSegunObra) {
   const Caso casos[] = {
       {"Nuevo", "", 0, "Si cumple", "70,00", "No cumple"},
       {"Nuevo", "", 0.01f, "No cumple", "70,00", "No cumple"},
+      {"Nuevo", "", -5, "Si cumple", "70,00", "No cumple"},
       {"Existente", "Reforma <25% envolvente", 0, "No aplicable", "-", "No aplicable"},
       {"Existente", "Ampliación", 0, "Si cumple", "70,00", "No aplicable"},
       {"Existente", "Cambio de uso", 0, "Si cumple", "70,00", "No cumple"},
@@ -155,7 +157,9 @@ TEST_F(Relleno, ExigenciasSegunObra) {
       d.Modo_trabajo = ModoTrabajoDeTexto(c.modo).value();
       d.TipoCalculoHE = c.obra;
     });
-    base().EPNoRenVentilacionm2 = c.ventiladores;
+    // Fans of 5 kWh/m2 that heating holds, plus what the case adds (or not) above the limit.
+    base().EPNoRenVentilacionm2 = 5;
+    base().Mes(M::EPNoRCalefaccion)[0] = 50 + std::max(c.ventiladores, 0.0f);
     const auto m = Rellena();
     EXPECT_EQ(Valor(m, "CEPNRENCUMPLE"), c.cep) << c.modo << " " << c.obra << " " << c.ventiladores;
     EXPECT_EQ(Valor(m, "CEPNRENLIM"), c.cepLim) << c.obra;

@@ -53,11 +53,11 @@ TEST(Comparacion, TotalesYLimitePorTipo) {
     float limite;     // 0: no HE0 bar
     const char* titulo;
   };
-  // The totals are the certificate's: the fans sit inside heating and cooling already, so
-  // only the renewable primary energy, whose services leave them out, adds them.
+  // The totals are the certificate's: the fans sit inside heating and cooling already, in
+  // every kind, so no total adds them again.
   const Caso casos[] = {
       {TipoComparacion::Emisiones, 1 + 2 + 3, true, 0, "Emisiones Totales"},
-      {TipoComparacion::PrimariaRenovable, 4 + 5 + 6 + 0.25f, true, 0, "E.primaria renov. Total"},
+      {TipoComparacion::PrimariaRenovable, 4 + 5 + 6, true, 0, "E.primaria renov. Total"},
       {TipoComparacion::PrimariaNoRenovable, 7 + 8 + 9, true, 55.0f, "E.primaria no renov.Total"},
       {TipoComparacion::PrimariaTotal, 10 + 11 + 12, false, 99.0f, "E.primaria total"},
       {TipoComparacion::EnergiaFinal, 13.125f + 14 + 15, true, 0, "Energía final Total"},

@@ -41,7 +41,8 @@ BaseCalculo Registro() {
   bc.Mes(M::EmisionesIluminacion)[0] = 3;
   bc.EmisionesVentilacionm2 = 0.5f;  // not in the emissions total
   bc.Mes(M::EPNoRCalefaccion)[0] = 20;
-  bc.Mes(M::Reservado16)[0] = 4;  // ventilation: in the primary-energy total
+  bc.Mes(M::Reservado16)[0] = 4;  // a ventilation term of no service: in no total
+  bc.EPNoRenVentilacionm2 = 4;    // the fans, within heating already
   bc.Mes(M::ElecVentilacion)[0] = 250;
   auto& r = bc.ValoresReferencia;
   r[R::DemandaCalefaccionRef] = 20;
@@ -77,10 +78,14 @@ TEST(TablaReferencia, FilasUnidadesYGuiones) {
   EXPECT_EQ(m2[4][2], "6,0");     // lighting 8 x 3 / 4
   EXPECT_EQ(m2[5][1], "2,5");     // ventilation per m2 in both modes
   EXPECT_EQ(tot[5][1], "2,5");
-  EXPECT_EQ(m2[11][3], "-");     // ventilation has no reference
-  EXPECT_EQ(m2[12][1], "12,0");  // 6 + 2 + 1 + 3, no ventilation
-  EXPECT_EQ(m2[19][1], "24,0");  // 20 + 4 with ventilation
-  EXPECT_EQ(m2[19][3], "0,50");
+  // The fans' rows give no figure: heating and cooling hold them, so the rows add up to the total.
+  for (const std::size_t fila : {11u, 18u})
+    for (std::size_t c = 1; c < 5; ++c) EXPECT_EQ(m2[fila][c], "-") << fila << " " << c;
+  EXPECT_EQ(m2[11][0], "Emisiones Ventilación (kgCO2/m2)");
+  EXPECT_EQ(tot[18][0], "Energia primaria no renovable Ventilación (kWh)");
+  EXPECT_EQ(m2[12][1], "12,0");  // 6 + 2 + 1 + 3
+  EXPECT_EQ(m2[19][1], "20,0");  // 20: the fans are in it once, through heating
+  EXPECT_EQ(m2[19][3], "0,42");
   EXPECT_TRUE(m2[6][0].empty() && m2[13][1].empty());  // separators
   dg.VEII = 0;
   EXPECT_EQ(LlenaTabla(bc, dg, {false, 100, 8})[4][2], "-");

@@ -126,8 +126,9 @@ float EmisionesGlobalesTerciario(const BaseCalculo& bc) {
 }
 
 float EPGlobalTerciario(const BaseCalculo& bc) {
+  // The fans are within heating and cooling: no ventilation term of its own.
   return Ano(bc, MensualBC::EPNoRCalefaccion) + Ano(bc, MensualBC::EPNoRRefrigeracion) + Ano(bc, MensualBC::EPNoRACS) +
-         Ano(bc, MensualBC::EPNoRIluminacion) + Ano(bc, MensualBC::Reservado16);
+         Ano(bc, MensualBC::EPNoRIluminacion);
 }
 
 void CalificaPorIndices(BaseCalculo& bc) {

@@ -45,7 +45,7 @@ std::vector<std::string> CalculaCalificacion(BaseCalculo& bc, const TablaConvers
 // above 0 gets no letter.
 void CalificaPorIndices(BaseCalculo& bc);
 // The global emissions and non-renewable primary energy a tertiary building is rated on
-// (per m2): its services with the lighting, the primary energy also with the ventilation.
+// (per m2): its services (the fans within heating and cooling) with the lighting.
 float EmisionesGlobalesTerciario(const BaseCalculo& bc);
 float EPGlobalTerciario(const BaseCalculo& bc);
 

@@ -20,7 +20,7 @@ PorServicio Servicios(const BaseCalculo& bc, int cal, int ref, int acs, int ilu)
   s.calefaccion = Ano(bc, cal);
   s.refrigeracion = Ano(bc, ref);
   s.acs = Ano(bc, acs);
-  s.iluminacion = Ano(bc, ilu);
+  s.iluminacion = ilu < 0 ? 0.0f : Ano(bc, ilu);
   return s;
 }
 
@@ -64,6 +64,15 @@ IndicadoresCertificado IndicadoresDe(const BaseCalculo& bc, bool terciario) {
 }
 
 float DemandaACSAnual(const BaseCalculo& bc) { return Ano(bc, M::DemandaACS); }
+
+PorServicio PrimariaDe(const BaseCalculo& bc, bool terciario, const TablaConversion& t, TipoEnergia tipo) {
+  PorServicio s = tipo == TipoEnergia::PrimariaRenovable
+                      ? Servicios(bc, M::EPRCalefaccion, M::EPRRefrigeracion, M::EPRACS, -1)
+                      : Servicios(bc, M::EPTotalCalefaccion, M::EPTotalRefrigeracion, M::EPTotalACS, -1);
+  s.iluminacion = terciario ? IluminacionAnualEn(bc, t, tipo) : 0.0f;
+  s.global = s.calefaccion + s.refrigeracion + s.acs + s.iluminacion;
+  return s;
+}
 
 namespace {
 

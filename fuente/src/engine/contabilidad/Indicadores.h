@@ -23,8 +23,8 @@ struct IndicadoresCertificado {
   PorServicio emisiones, primaria;                                         // kg CO2/m2, kWh/m2 non-renewable
   PorServicio emisionesReferencia, primariaReferencia;                     // 0 where there is none
   float demandaCalefaccion = 0, demandaRefrigeracion = 0, demandaACS = 0;  // kWh/m2
-  // The global emissions split: those of the grid electricity (a tertiary building's
-  // lighting among them) and those of the other carriers, kg CO2/m2.
+  // The global emissions split: those of the grid electricity (the ventilation fans' and a
+  // tertiary building's lighting among them) and those of the other carriers, kg CO2/m2.
   float emisionesElectricidad = 0, emisionesOtros = 0;
   // Lighting is rated for tertiary uses only, by its index; "" when it is not.
   std::string letraEmisionesIluminacion, letraPrimariaIluminacion;
@@ -52,6 +52,11 @@ PorServicio EnergiaFinalDe(const BaseCalculo& bc, float area, bool terciario);
 // from June to September, as their final energy is booked; a tertiary building's lighting.
 // `global` is their sum, the energy generated and self-consumed.
 PorServicio FotovoltaicaPorServicio(const BaseCalculo& bc, bool terciario);
+
+// Total (or renewable) primary energy per m2 and year by service, as the rated figures book
+// it: the fans within heating and cooling, a tertiary building's lighting converted on its
+// province's factors. `global` is their sum, what HE0 compares as Cep,tot.
+PorServicio PrimariaDe(const BaseCalculo& bc, bool terciario, const TablaConversion& t, TipoEnergia tipo);
 
 // The building's own hot-water demand of the year per m2 of its floor area.
 float DemandaACSAnual(const BaseCalculo& bc);

@@ -213,6 +213,15 @@ void CalculaResultadosAnuales(BaseCalculo& bc, const AjustesResultados& a, const
               bc.Mes(kSolarTermica1 + 4)[m] - bc.Mes(kSolarTermica1 + 3)[m] - bc.Mes(kSolarTermica1 + 1)[m]);
         v += c.Convierte(Vector::MedioAmbiente, t, bc.Mes(s.medioAmbiente)[m]);
         v += c.Convierte(Vector::Energiasolarfotovoltaica, t, fv);
+        // The ventilation fans belong to heating from October to May and to cooling from
+        // June to September, in every kind and month, their grid part with the electricity.
+        const bool verano = m >= 6 && m <= 9;
+        if ((k == 1 && !verano) || (k == 2 && verano)) {
+          const float fvVentilacion = bc.Mes(M::FVCompensaVentilacion)[m];
+          const float red = c.Convierte(Vector::Electricidad, t, bc.Mes(M::ElecVentilacion)[m] - fvVentilacion);
+          v += red + c.Convierte(Vector::Energiasolarfotovoltaica, t, fvVentilacion);
+          if (tipo == 4) co2Electricidad[k] += red;
+        }
         if (a.equiposDefecto) {
           const float d = bc.Mes(s.defecto)[m];
           const float cd = c.Convierte(k == 2 ? Vector::Electricidad : Vector::GasNatural, t, d);
@@ -224,18 +233,6 @@ void CalculaResultadosAnuales(BaseCalculo& bc, const AjustesResultados& a, const
         anual[k][static_cast<std::size_t>(tipo)] += v;
       }
     }
-  }
-
-  float fw = 0, fs = 0, pw = 0, ps = 0;
-  for (std::size_t m = 1; m <= 12; ++m) {
-    const bool verano = m >= 6 && m <= 9;
-    (verano ? fs : fw) += bc.Mes(M::ElecVentilacion)[m];
-    (verano ? ps : pw) += bc.Mes(M::FVCompensaVentilacion)[m];
-  }
-  for (const TipoEnergia t : {TipoEnergia::Emisiones, TipoEnergia::PrimariaNoRenovable, TipoEnergia::PrimariaTotal}) {
-    const auto i = static_cast<std::size_t>(t);
-    anual[1][i] += c.Convierte(Vector::Electricidad, t, fw - pw) + c.Convierte(Vector::Energiasolarfotovoltaica, t, pw);
-    anual[2][i] += c.Convierte(Vector::Electricidad, t, fs - ps) + c.Convierte(Vector::Energiasolarfotovoltaica, t, ps);
   }
 
   for (std::size_t k = 0; k < 3; ++k) {
