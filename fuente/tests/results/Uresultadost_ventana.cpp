@@ -14,6 +14,7 @@
 #include "platform/ValidaEsquema.h"
 #include "platform/Xml.h"
 #include "platform/qt/Controles.h"
+#include "platform/qt/EntradaFecha.h"
 #include "project/EscritorCertificado.h"
 #include "project/EscritorProyecto.h"
 #include "project/LectorProyecto.h"
@@ -626,11 +627,8 @@ TEST(UresultadostVentana, ExportaVisitasYNotas) {
   };
   for (const Calendario& c : {Calendario{0, hoy.year(), hoy.month()}, Calendario{1, 2026, 2}}) {
     SCOPED_TRACE(c.visita);
-    QDateEdit* f = r.w->Fechas[static_cast<std::size_t>(c.visita)];
-    const QPoint flecha(f->width() - 4, f->height() / 2);
-    QMouseEvent pulsa(QEvent::MouseButtonPress, flecha, f->mapToGlobal(flecha), Qt::LeftButton, Qt::LeftButton,
-                      Qt::NoModifier);
-    QApplication::sendEvent(f, &pulsa);
+    platform::qt::EntradaFecha* f = r.w->Fechas[static_cast<std::size_t>(c.visita)];
+    f->Boton()->click();
     QCalendarWidget* cal = f->calendarWidget();
     ASSERT_TRUE(cal->isVisible());
     EXPECT_EQ(cal->yearShown(), c.anio);
