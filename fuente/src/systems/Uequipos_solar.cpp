@@ -403,6 +403,11 @@ void TTEquipos::CargaSolarFotovoltaica() {
   pon("EditAAColector", d.AA_colec_term, 4);
   pon("EditBBColector", d.BB_colec_term, 4);
   pon("EditCCColector", d.CC_colec_term, 4);
+  // The kind shown is the one of the curve held; none for a curve of no kind.
+  if (const int tipo = solar::TipoDeCurva(d.AA_colec_term, d.BB_colec_term, d.CC_colec_term); tipo < 0)
+    SinSeleccion(RGTipoColectorItems);
+  else
+    SeleccionaGrupo(RGTipoColectorItems, tipo);
   const int item = solar::ItemSistema(d.Tipo_Inst_ST);
   if (item < 0)
     SinSeleccion(RBTipoInstalacionSTItems);

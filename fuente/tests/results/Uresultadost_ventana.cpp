@@ -62,7 +62,9 @@ TEST(UresultadostVentana, CadaEdificioMuestraSusLetras) {
     EXPECT_EQ(std::vector<std::string>(letras.begin() + 2, letras.end()), (std::vector<std::string>{"", "", "", "C"}));
     EXPECT_EQ(r.w->Calificacion()->Escalas().back().clase, 2);
     EXPECT_EQ(r.w->Label35->text().toStdString(), "Si se vuelve a certificar tarda unos segundos");
-    r.w->resize(1044, 700);
+    // The certification took the screen; 1044 x 700 with its frame.
+    r.w->setWindowState(Qt::WindowNoState);
+    r.w->resize(QSize(1044, 700) - (r.w->frameGeometry().size() - r.w->size()));
     r.w->FormResize();
     EXPECT_EQ(std::make_pair(r.w->AnchoUtil, r.w->AltoUtil), std::make_pair(1024, 660));
     EXPECT_FALSE(r.w->TabSheet7->isVisibleTo(r.w.get()) && r.w->PageControl4->isTabVisible(3));
