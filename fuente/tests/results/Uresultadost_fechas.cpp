@@ -45,8 +45,7 @@ const Teclas kCasos[] = {
        QTest::keyClicks(e, "15/12/2026");
      },
      "15/12/2026", "15/12/2026", false},
-    {"sobre todo seleccionado", [](QLineEdit* e) { TodoYTeclea(e, "28/12/2026"); }, "28/12/2026", "28/12/2026",
-     false},
+    {"sobre todo seleccionado", [](QLineEdit* e) { TodoYTeclea(e, "28/12/2026"); }, "28/12/2026", "28/12/2026", false},
     {"sin barras", [](QLineEdit* e) { TodoYTeclea(e, "15122026"); }, "15/12/2026", "15/12/2026", false},
     {"sin ceros", [](QLineEdit* e) { TodoYTeclea(e, "5/3/2027"); }, "05/03/2027", "05/03/2027", false},
     {"sobre el día (doble clic)",
