@@ -103,7 +103,7 @@ void TExpress::Construye() {
   Label61->setFont(negrita);
   Label66 = Etiqueta("Label66",
                      "Se construye el edificio con valores  en función del año de construcción y zona climática con "
-                     "valores estandard que el certificador debe verificar");
+                     "valores estándar que el certificador debe verificar");
   Label67 = Etiqueta("Label67", "Si el edificio tiene sistemas de calefacción o refrigeración deben añadirse");
   Label68 = Etiqueta("Label68",
                      "El certificador es responsable de comprobar todos los valores de forma que se ajuste lo mas "
@@ -166,7 +166,7 @@ void TExpress::Construye() {
   auto* vent = new QVBoxLayout(GroupBox4);
   Enrenov2 = Edit("Enrenov2", d.renovaciones, kPistaVolumen);
   vent->addWidget(Enrenov2);
-  vent->addWidget(Etiqueta("Label63", "(sino se conocen utilizar 0,63 renov./h)"));
+  vent->addWidget(Etiqueta("Label63", "(si no se conocen utilizar 0,63 renov./h)"));
   fila1->addWidget(GroupBox4);
 
   // Instalación
@@ -237,7 +237,7 @@ void TExpress::Construye() {
   QBoxLayout* l1 = nullptr;
   Panel1 = PanelRadios("Panel1", l1);
   RBST = Radio("RBST", "Al terreno", l1, true);
-  RBSVS = Radio("RBSVS", "Vacio sanitario", l1);
+  RBSVS = Radio("RBSVS", "Vacío sanitario", l1);
   RBSaLA = Radio("RBSaLA", "A local acondicionado", l1);
   RadioButton4 = Radio("RadioButton4", "A local no acond.", l1);
   h->addWidget(Etiqueta("Label73", "Cubierta"), 0, 0);
@@ -301,7 +301,7 @@ void TExpress::Construye() {
   GroupBox15 = Nombrado(new QGroupBox("Puerta"), "GroupBox15");
   auto* pu = new QHBoxLayout(GroupBox15);
   RBPuertaMadera = Radio("RBPuertaMadera", "Madera", pu, true);
-  RBPuertaMetalica = Radio("RBPuertaMetalica", "Metalica 50% cristal", pu);
+  RBPuertaMetalica = Radio("RBPuertaMetalica", "Metálica 50% cristal", pu);
   pu->addWidget(Etiqueta("Label83", "ancho x alto (m)"));
   EAncho_P = Edit("EAncho_P", d.anchoPuerta);
   EAlto_P = Edit("EAlto_P", d.altoPuerta);

@@ -7,7 +7,6 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDate>
-#include <QDateEdit>
 #include <QFormLayout>
 #include <QFrame>
 #include <QGridLayout>
@@ -41,6 +40,7 @@
 #include "model/Edificio.h"
 #include "platform/Dialog.h"
 #include "platform/qt/Controles.h"
+#include "platform/qt/EntradaFecha.h"
 #include "platform/qt/Pantalla.h"
 #include "platform/qt/Tapa.h"
 #include "platform/qt/Titulo.h"
@@ -167,13 +167,8 @@ QWidget* TForm1::ConstruyeTitulo() {
   EditVersion = Edit("EditVersion", "TALVO v5.11");
   EditVersion->setToolTip(QString::fromUtf8("Versión del programa, no modificable"));
   SoloLectura(EditVersion);
-  DateTimePicker1 = Nombrado(new QDateEdit, "DateTimePicker1");
-  DateTimePicker1->setDisplayFormat("dd/MM/yyyy");
-  DateTimePicker1->setCalendarPopup(true);
+  DateTimePicker1 = Nombrado(new platform::qt::EntradaFecha("La fecha del certificado", false), "DateTimePicker1");
   DateTimePicker1->setToolTip("Fecha");
-  // The date is the one typed once the entry is left (or a command takes it): a store per
-  // keystroke redrew the picker under the cursor and moved the section being typed.
-  DateTimePicker1->setKeyboardTracking(false);
   fEdif->addRow("Nombre edificio:", EEdifTitulo);
   fEdif->addRow(QString::fromUtf8("Dirección:"), EEdifDireccion);
   fEdif->addRow("CP:", EEdifCP);
@@ -533,25 +528,11 @@ std::string TForm1::Titulo() const { return windowTitle().toStdString(); }
 
 void TForm1::PonTitulo() { platform::qt::Retitula(); }
 
-bool TForm1::FechaTecleadaValida(const QString& texto) const {
-  if (texto.isEmpty() || QDate::fromString(texto, "dd/MM/yyyy").isValid()) return true;
-  platform::dialog().message("Fecha incorrecta", "La fecha del certificado \"" + texto.toStdString() +
-                                                     "\" no es una fecha (dd/mm/aaaa): se mantiene " +
-                                                     DateTimePicker1->date().toString("dd/MM/yyyy").toStdString());
-  return false;
-}
-
 std::string TForm1::TextoFecha() const {
   {
-    // The text being typed is the date: taken without the picker's own store, as the caller stores.
+    // The text being typed is the date: taken without the entry's own store, as the caller stores.
     const QSignalBlocker b(DateTimePicker1);
-    const QString texto = DateTimePicker1->text();
-    if (texto != DateTimePicker1->date().toString("dd/MM/yyyy")) {
-      if (FechaTecleadaValida(texto))
-        DateTimePicker1->setDate(QDate::fromString(texto, "dd/MM/yyyy"));
-      else
-        DateTimePicker1->setDate(DateTimePicker1->date());
-    }
+    DateTimePicker1->Confirma();
   }
-  return DateTimePicker1->date().toString("dd/MM/yyyy").toStdString();
+  return DateTimePicker1->Texto();
 }

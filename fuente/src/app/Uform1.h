@@ -14,10 +14,12 @@
 #include "project/EscritorProyecto.h"
 #include "project/LectorProyecto.h"
 
+namespace platform::qt {
+class EntradaFecha;
+}
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
-class QDateEdit;
 class QDialog;
 class QFrame;
 class QGroupBox;
@@ -216,7 +218,7 @@ class TForm1 : public QMainWindow, public ServiciosVentanaPrincipal {
   QLineEdit* ERefCatastral = nullptr;
   QLineEdit* ELegislacion = nullptr;
   QLineEdit* EditVersion = nullptr;
-  QDateEdit* DateTimePicker1 = nullptr;
+  platform::qt::EntradaFecha* DateTimePicker1 = nullptr;
   // location
   QComboBox* CBProvinciaxml = nullptr;
   QComboBox* CBCiudadxml = nullptr;
@@ -323,7 +325,6 @@ class TForm1 : public QMainWindow, public ServiciosVentanaPrincipal {
   // told and the date held stays).
   std::string TextoFecha() const;
   // Tells the date typed when it was no date; true when it was one (or nothing was typed).
-  bool FechaTecleadaValida(const QString& texto) const;
 
   EstadoPrograma estado_;
   std::shared_ptr<const TablasLocalidades> tablas_;

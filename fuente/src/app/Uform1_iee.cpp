@@ -1,7 +1,7 @@
 // The main window's import of a regional inspection report as a new project.
 
 #include <QComboBox>
-#include <QDateEdit>
+#include <QDate>
 
 #include "app/CompruebaEdificio.h"
 #include "app/ImportaIEE.h"
@@ -9,6 +9,7 @@
 #include "dominio/TablasLocalidades.h"
 #include "model/GestorEdifActivo.h"
 #include "platform/Dialog.h"
+#include "platform/qt/EntradaFecha.h"
 #include "project/LectorProyectoSecciones.h"
 
 void TForm1::SBABrirICEClick() {

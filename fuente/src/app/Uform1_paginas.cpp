@@ -4,7 +4,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDate>
-#include <QDateEdit>
 #include <QDialog>
 #include <QEvent>
 #include <QFrame>
@@ -36,6 +35,7 @@
 #include "platform/Dialog.h"
 #include "platform/Numbers.h"
 #include "platform/qt/Controles.h"
+#include "platform/qt/EntradaFecha.h"
 #include "platform/qt/QtDialog.h"
 #include "project/EscritorCertificado.h"
 #include "project/LectorProyecto.h"
@@ -66,7 +66,7 @@ void TForm1::Conecta() {
         ECertificadorEmpresa, ECIFCertificador, ECertificadorNIF, ECertificadorDireccion, ECertificadorCP,
         ECertificadoremail, ECertificadorNombre, ECertificadorMovil})
     onFocusIn(e, [this] { TSTituloAutorExit(); });
-  connect(DateTimePicker1, &QDateEdit::dateChanged, this, [this] { TSTituloAutorExit(); });
+  connect(DateTimePicker1, &platform::qt::EntradaFecha::dateChanged, this, [this] { TSTituloAutorExit(); });
 
   connect(CBProvinciaxml, &QComboBox::activated, this, [this] { CBProvinciaxmlChange(); });
   connect(CBCiudadxml, &QComboBox::activated, this, [this] { CBCiudadxmlChange(); });

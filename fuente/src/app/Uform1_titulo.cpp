@@ -385,7 +385,7 @@ void TForm1::SBAcercaClick() {
       " ",
       "Programado por su equipo de desarrollo.",
       " ",
-      "Es la versión 5.11 de Junio de 2022",
+      "Es la versión 5.11 de junio de 2022",
       " ",
   };
   for (const char* l : lineas) Memo1->appendPlainText(QString::fromUtf8(l));

@@ -88,7 +88,9 @@ void TVentanaPaginas::ColocaPanelAcerca() {
 }
 
 void TVentanaPaginas::OcupaPantalla() {
-  resize(screen()->availableGeometry().size());
+  // Placed at the free area's corner too: a window already shown is not moved by its maximizing
+  // without a window manager.
+  setGeometry(screen()->availableGeometry());
   setWindowState(windowState() | Qt::WindowMaximized);
   FormResize();
 }

@@ -10,7 +10,7 @@ namespace edificio {
 LecturaConsumo LeeConsumoACS(const std::string& texto, float anterior) {
   const std::string limites =
       "El consumo diario de ACS debe estar entre 0 y " + TFunBas::FormatoGeneral(kConsumoACSMaximo) +
-      " litros/dia. Se mantiene el valor anterior: " + platform::formatFixed(anterior, 0, ',') + " litros/dia";
+      " litros/día. Se mantiene el valor anterior: " + platform::formatFixed(anterior, 0, ',') + " litros/día";
   const platform::NumberText t = platform::readFloat(texto, ',', platform::Points::Typed);
   if (t.problem == platform::NumberProblem::Empty) return {0.0f, {}};
   if (t.problem != platform::NumberProblem::None)

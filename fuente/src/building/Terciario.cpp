@@ -105,8 +105,8 @@ std::optional<Iluminancia> NivelIluminacion(float potencia, float veii, float ve
 }
 
 std::string_view TextoIluminancia(float lux) {
-  return iluminacion::IluminanciaAlta(lux) ? "Iluminacion media sobre plano horizontal > 600 lux"
-                                           : "Iluminacion media sobre plano horizontal <= 600 lux";
+  return iluminacion::IluminanciaAlta(lux) ? "Iluminación media sobre plano horizontal > 600 lux"
+                                           : "Iluminación media sobre plano horizontal <= 600 lux";
 }
 
 std::string_view NivelCFI(float cfi) {

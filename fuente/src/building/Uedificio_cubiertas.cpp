@@ -246,7 +246,8 @@ QWidget* TDefEdificio::ConstruyeCubiertas() {
   ImageTecho = ImagenClasePagina[static_cast<int>(PaginaOpaca::Cubiertas)];
   ImageBaseDatosCubiertas = ImagenCapasPagina[static_cast<int>(PaginaOpaca::Cubiertas)];
   DatosCubiertas = DatosCapasPagina[static_cast<int>(PaginaOpaca::Cubiertas)];
-  derecha->addWidget(Raya("Shape16"));
+  // No line below the layers: the help's own frame parts them, and a line left under an
+  // empty picture was a stray one.
   PUDefectoCubiertasExistentes = Nombrado(new QGroupBox, "PUDefectoCubiertasExistentes");
   {
     auto* l = new QGridLayout(PUDefectoCubiertasExistentes);

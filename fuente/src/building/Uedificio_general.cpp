@@ -116,7 +116,7 @@ QWidget* TDefEdificio::ConstruyeGeneral() {
     auto* p = new QVBoxLayout(Prenovh);
     p->addWidget(Etiqueta("Label180", "nº renov/hora finales"));
     p->addWidget(Etiqueta("Label181", "(utilizado por el programa)"));
-    Label179 = Etiqueta("Label179", "(sino se conocen utilizar 0,63 renov./h)");
+    Label179 = Etiqueta("Label179", "(si no se conocen utilizar 0,63 renov./h)");
     p->addWidget(Label179);
   }
   Enrenov = Edit("Enrenov", "0,63");
@@ -189,11 +189,11 @@ QWidget* TDefEdificio::ConstruyeACS() {
   auto* g = new QGridLayout(GroupBox1);
   Label53 = Etiqueta("Label53", "Nº personas");
   EditNper2 = Edit("EditNper2", "300");
-  Label77 = Etiqueta("Label77", "Factor centralizacion");
+  Label77 = Etiqueta("Label77", "Factor de centralización");
   EditFcentra2 = Edit("EditFcentra2", "100");
   platform::qt::SoloLectura(EditNper2);
   platform::qt::SoloLectura(EditFcentra2);
-  Label199 = Etiqueta("Label199", "demanda               litros/dia");
+  Label199 = Etiqueta("Label199", "demanda               litros/día");
   LabelConsumoACS = Etiqueta("LabelConsumoACS", "-");
   BBConsumoACS = Nombrado(new QPushButton("Aceptar"), "BBConsumoACS");
   Label198 = Etiqueta("Label198", "Caudal litros/día finales");
@@ -363,7 +363,7 @@ void TDefEdificio::CargaPaginaGlobal() {
     platform::qt::SeleccionaGrupo(RGClaseHigroItems, c.Clase_de_higrometria);
   }
   Label179->setText(EsNuevo(g.Modo_trabajo) ? "(debe cumplir como mínimo CTE-HS3)"
-                                            : "(sino se conocen utilizar 0,63 renov./h)");
+                                            : "(si no se conocen utilizar 0,63 renov./h)");
   Label205->hide();
   ENVBloque->hide();
   if (!g.EsTerciario()) {

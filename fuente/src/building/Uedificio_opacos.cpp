@@ -2,6 +2,7 @@
 // right column with the layers of the slot shown, the airtightness groups, the
 // colours of their edits and the computed U values of their elements.
 #include <QButtonGroup>
+#include <QEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -123,6 +124,30 @@ QGroupBox* TDefEdificio::GrupoLimites(const char* nombre, std::span<const Limite
   return grupo;
 }
 
+namespace {
+
+// A line that shows only while `caja` is shown: with the layers hidden, it is a stray line
+// under an empty picture.
+class ConLaCaja : public QObject {
+ public:
+  ConLaCaja(QWidget* caja, QWidget* raya) : QObject(raya), raya_(raya) {
+    raya->setVisible(caja->isVisibleTo(caja->parentWidget()));
+    caja->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::ShowToParent) raya_->show();
+    if (e->type() == QEvent::HideToParent) raya_->hide();
+    return false;
+  }
+
+ private:
+  QWidget* raya_;
+};
+
+}  // namespace
+
 QVBoxLayout* TDefEdificio::ColumnaCapas(QBoxLayout* raiz, PaginaOpaca pagina, const NombresColumnaCapas& n) {
   auto* columna = Nombrado(new QWidget, n.columna);
   columna->setFixedWidth(330);
@@ -133,7 +158,8 @@ QVBoxLayout* TDefEdificio::ColumnaCapas(QBoxLayout* raiz, PaginaOpaca pagina, co
   clase->setFixedSize(320, 210);
   clase->setScaledContents(true);
   derecha->addWidget(clase);
-  derecha->addWidget(Raya(n.separador));
+  QFrame* raya = Raya(n.separador);
+  derecha->addWidget(raya);
   QLabel* capas = Etiqueta(n.capas, "");
   capas->setAlignment(Qt::AlignCenter);
   capas->hide();
@@ -147,6 +173,7 @@ QVBoxLayout* TDefEdificio::ColumnaCapas(QBoxLayout* raiz, PaginaOpaca pagina, co
   datos->setPalette(p);
   datos->hide();
   derecha->addWidget(datos);
+  new ConLaCaja(datos, raya);
   const auto i = static_cast<int>(pagina);
   ImagenClasePagina[i] = clase;
   ImagenCapasPagina[i] = capas;

@@ -75,7 +75,7 @@ QWidget* TDefEdificio::ConstruyePuentes() {
   }
   RGForjados = platform::qt::GrupoRadio(
       "RGForjados", "Tipo de encuentro con frente de forjado",
-      {"Frente de forjado no aislado", "Frente de forjado aislado", "Aislamiento contínuo "}, RGForjadosItems, this);
+      {"Frente de forjado no aislado", "Frente de forjado aislado", "Aislamiento continuo "}, RGForjadosItems, this);
   RGPuentesPilar = platform::qt::GrupoRadio(
       "RGPuentesPilar", "Puentes térmicos pilares",
       {"Pilar no aislado", "Pilar aislado por el exterior", "Pilar aislado por el interior", "Sin pilares"},
@@ -107,7 +107,7 @@ QWidget* TDefEdificio::ConstruyePuentes() {
   dims->addWidget(Label84, 1, 0);
   dims->addWidget(EAnchuraPilar, 1, 1);
   izq->addLayout(dims);
-  izq->addWidget(new QLabel(QString::fromUtf8("Puede consultar la pérdida lineal de un puentes térmicos en:")));
+  izq->addWidget(new QLabel(QString::fromUtf8("Puede consultar la pérdida lineal de los puentes térmicos en:")));
   izq->addWidget(new QLabel(QString::fromUtf8("Documento de apoyo al DB HE: DA DB-HE / 3 Puentes térmicos")));
   izq->addStretch();
   fila->addWidget(GBPuentesTermicos);

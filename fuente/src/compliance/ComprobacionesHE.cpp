@@ -49,23 +49,23 @@ constexpr VistaDef kVistas[6] = {
      "Demanda sensible por servicio (kWh/año):   Calef. ",
      ""},
     {{MensualBC::EFinalCalefaccion, MensualBC::EFinalRefrigeracion, MensualBC::EFinalACS},
-     "Energia Final por servicio (kWh/m2 año):  Calefaccion ",
-     "Energia Final Total: ",
+     "Energía Final por servicio (kWh/m2 año):  Calefacción ",
+     "Energía Final Total: ",
      " (kWh/año)"},
     {{MensualBC::EPTotalCalefaccion, MensualBC::EPTotalRefrigeracion, MensualBC::EPTotalACS},
-     "Energia primaria total por servicio (kWh/m2 año):  Calefaccion ",
-     "Energia primaria total Total: ",
+     "Energía primaria total por servicio (kWh/m2 año):  Calefacción ",
+     "Energía primaria total Total: ",
      " (kWh/año)"},
     {{MensualBC::EPNoRCalefaccion, MensualBC::EPNoRRefrigeracion, MensualBC::EPNoRACS},
-     "Energia primaria no renov. por servicio (kWh/m2 año):  Calefaccion ",
-     "Energia primaria no renov. Total: ",
+     "Energía primaria no renov. por servicio (kWh/m2 año):  Calefacción ",
+     "Energía primaria no renov. Total: ",
      " (kWh/año)"},
     {{MensualBC::EPRCalefaccion, MensualBC::EPRRefrigeracion, MensualBC::EPRACS},
-     "Energia primaria renov. por servicio (kWh/m2 año):  Calefaccion ",
-     "Energia primaria renov. Total: ",
+     "Energía primaria renov. por servicio (kWh/m2 año):  Calefacción ",
+     "Energía primaria renov. Total: ",
      " (kWh/año)"},
     {{MensualBC::EmisionesCalefaccion, MensualBC::EmisionesRefrigeracion, MensualBC::EmisionesACS},
-     "Emisiones CO2 por servicio (kg/m2 año):  Calefaccion ",
+     "Emisiones CO2 por servicio (kg/m2 año):  Calefacción ",
      "Emisiones Totales de CO2: ",
      " (kg/año)"},
 };
@@ -246,8 +246,8 @@ ResultadoHE2 ResumenHE2(const Edificio& e, const BaseCalculo& b, char sep) {
     ef.subtitulo = "Eficiencia ACS = " + F(ef.anual[2], 5, 1, sep) +
                    " (%)      Eficiencia Calefacción = " + F(ef.anual[0], 5, 1, sep) +
                    " (%)     Eficiencia Refrigeración = " + F(ef.anual[1], 5, 1, sep) + " (%)";
-    ef.titulo = std::string(t == 0 ? "Eficiencia total = Demanda total / Energia final total = "
-                                   : "Eficiencia total = Demanda total / Energia primaria total = ") +
+    ef.titulo = std::string(t == 0 ? "Eficiencia total = Demanda total / Energía final total = "
+                                   : "Eficiencia total = Demanda total / Energía primaria total = ") +
                 F(ef.total, 5, 1, sep) + " (%)";
   }
 
@@ -396,7 +396,7 @@ ResultadoHE4 ComprobacionHE4(const Edificio& e, const BaseCalculo& b, char sep) 
     for (const auto& t : v.Tipologias) viviendas += t.N_viviendas;
     r.base = {BaseDemandaHE4{"Nº de personas totales", eq::OcupantesViviendas(v), 1},
               BaseDemandaHE4{"Nº de viviendas", viviendas, 0},
-              BaseDemandaHE4{"Factor de centralizacion", eq::FactorCentralizacionACS(v), 2}};
+              BaseDemandaHE4{"Factor de centralización", eq::FactorCentralizacionACS(v), 2}};
   }
   r.demandaDiaria = DemandaReferenciaACS(e);
   r.demandaAnual = eq::DemandaEnergiaACSAnual(static_cast<float>(r.demandaDiaria), agua);

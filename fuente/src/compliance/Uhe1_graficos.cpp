@@ -149,7 +149,7 @@ QWidget* THE1::ConstruyeHE2() {
     auto* lado = new QHBoxLayout();
     lado->addWidget(
         platform::qt::GrupoRadio("RGTipoResultado", "Tipo resultado",
-                                 {"Demanda", "Energia Final", "Energía primaria", "Energia primaria no renovable",
+                                 {"Demanda", "Energía Final", "Energía primaria", "Energía primaria no renovable",
                                   "Energía primaria renovable", "Emisiones CO2"},
                                  RGTipoResultado, demanda));
     platform::qt::SeleccionaGrupo(RGTipoResultado, 0);

@@ -295,7 +295,7 @@ QWidget* THE1::ConstruyeHE4() {
     *editsBase[i] = EditLectura(nombresBase[i], c);
     g->addWidget(*editsBase[i], f++, 1);
   }
-  fila("Consumo agua (litros/dia)", EditConsumoACS, "EditConsumoACS");
+  fila("Consumo agua (litros/día)", EditConsumoACS, "EditConsumoACS");
   fila("Temp. media agua red ºC", EditTred, "EditTred");
   fila("Zona climática en radiación            (en CTE-HE4 2019 no influye en los cálculos)", EditZR, "EditZR");
   fila("Aporte renovable mínimo en ACS              CTE-HE4 (2019)%", EditASolar, "EditASolar");

@@ -1,8 +1,33 @@
 #include "dominio/OpcionesInstalacion.h"
 
 #include <algorithm>
+#include <cctype>
+#include <utility>
 
 namespace opciones {
+
+std::string TextoMostrado(std::string_view guardado) {
+  static constexpr std::pair<std::string_view, std::string_view> kPalabras[] = {
+      {"Calefaccion", "Calefacción"},   {"Refrigeracion", "Refrigeración"}, {"Ventilacion", "Ventilación"},
+      {"Condensacion", "Condensación"}, {"electrico", "eléctrico"},         {"Hibrida", "Híbrida"},
+      {"Mecanica", "Mecánica"}};
+  const auto letra = [](char c) { return std::isalpha(static_cast<unsigned char>(c)) || (c & 0x80); };
+  std::string r(guardado);
+  for (const auto& [mal, bien] : kPalabras) {
+    std::size_t p = r.find(mal);
+    while (p != std::string::npos) {
+      // Whole words only: "Calefaccion" in "ACS+Calefaccion", never inside another word.
+      const std::size_t fin = p + mal.size();
+      if ((p > 0 && letra(r[p - 1])) || (fin < r.size() && letra(r[fin]))) {
+        p = r.find(mal, fin);
+        continue;
+      }
+      r.replace(p, mal.size(), bien);
+      p = r.find(mal, p + bien.size());
+    }
+  }
+  return r;
+}
 
 namespace {
 

@@ -7,9 +7,15 @@
 #include <array>
 #include <cstddef>
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace opciones {
+
+// How a stored kind or choice reads on screen and in the reports. Files and comparisons keep
+// the stored spelling ("Calefaccion", "ACS+Calefaccion", "Condensacion", "1 Termo electrico");
+// only what is shown is accented ("Calefacción", "1 Termo eléctrico"). Other texts unchanged.
+std::string TextoMostrado(std::string_view guardado);
 
 using Lista = std::span<const std::string_view>;
 

@@ -45,7 +45,7 @@ constexpr std::array<Parametro, 131> kCatalogo{{
     {"FMarco", "La fracción de marco", "float", 0.0f, 100.0f, 10.0f, " %"},
     {"NVentanas", "El nº de ventanas", "entero", 0.0f, 999.0f, 0.0f, " "},
     {"TCalef", "La temperatura de impulsion del sistema de calefacción", "entero", 1.0f, 95.0f, 80.0f, " ºC"},
-    {"Salto", "El salto de temperatura debe estar entre 1 y 20", "entero", 1.0f, 20.0f, 5.0f, " ºC"},
+    {"Salto", "El salto de temperatura", "entero", 1.0f, 20.0f, 5.0f, " ºC"},
     {"TACS", "La temperatura de impulsion del sistema de ACS", "entero", 45.0f, 60.0f, 50.0f, " ºC"},
     {"TRefri", "La temperatura de impulsion del sistema de refrigeración", "entero", 1.0f, 95.0f, 7.0f, " ºC"},
     {"SaltoP", "El salto de presiones", "entero", 0.0f, 10000.0f, 80.0f, " Pa"},
@@ -195,7 +195,7 @@ std::string ExtremoCorto(double valor, const Parametro& p) {
 
 void Avisa(const std::string& titulo, const Parametro& p, float tomado, const std::string& motivo) {
   // A number no field can hold is told as it is: it lies in every range.
-  const std::string texto = motivo.empty() ? Recortado(p.descripcion) + ", " + TextoRango(p, &ExtremoCorto) +
+  const std::string texto = motivo.empty() ? Recortado(p.descripcion) + " " + TextoRango(p, &ExtremoCorto) +
                                                  ", se toma un valor de: " + ConUnidadCorto(tomado, p.unidad)
                                            : Recortado(p.descripcion) + ": " + motivo +
                                                  ", se toma un valor de: " + ConUnidadCorto(tomado, p.unidad);
@@ -392,7 +392,7 @@ float ValidaConservando(std::string texto, std::string clave, float anterior, in
   if (!a.motivo.empty())
     mensaje = nombre + ": " + a.motivo;
   else if (desde || hasta)
-    mensaje = nombre + ", " + TextoRango(p, &ExtremoCorto);
+    mensaje = nombre + " " + TextoRango(p, &ExtremoCorto);
   else
     mensaje = nombre + ": no es un número";
   const std::string u = Recortado(p.unidad);

@@ -58,6 +58,19 @@ std::optional<Date> readDate(std::string_view text) {
   return f;
 }
 
+std::optional<Date> readTypedDate(std::string_view text) {
+  text = Trimmed(text);
+  std::optional<Date> f;
+  if (text.size() == 8 && text.find_first_not_of("0123456789") == std::string_view::npos) {
+    const std::string t(text);
+    f = readDate(t.substr(0, 2) + "/" + t.substr(2, 2) + "/" + t.substr(4));
+  } else {
+    f = readDate(text);
+  }
+  if (!f || f->year < 1900 || f->year > 2100) return std::nullopt;
+  return f;
+}
+
 std::string formatDateIso(const Date& d) {
   char b[32];
   std::snprintf(b, sizeof b, "%04d-%02d-%02d", d.year, d.month, d.day);

@@ -25,6 +25,11 @@ struct Date {
 // "29/02/2023", "00/01/2024", "5/13/2024"), a year 0 or a three-digit year.
 std::optional<Date> readDate(std::string_view text);
 
+// A date typed into an entry: any form readDate takes, and the eight digits "ddmmaaaa"
+// typed without their slashes. nullopt for any other text and for a year outside
+// 1900..2100 (a slip of the keys, never a certificate's or a visit's year).
+std::optional<Date> readTypedDate(std::string_view text);
+
 // "2024-03-05".
 std::string formatDateIso(const Date& d);
 // "05/03/2024": the form the program stores and shows.

@@ -147,7 +147,7 @@ std::vector<CONSUMO> FilasConsumos(const Edificio& e, const BaseCalculo& corrida
       for (std::size_t m = 1; m <= 12; ++m)
         solar = solar + corrida.Mes(MensualBC::EnergiaCaptada)[m] - corrida.Mes(MensualBC::PerdidasTuberiasCampo)[m] -
                 corrida.Mes(MensualBC::PerdidasDepositoSolar)[m];
-      filas.push_back({"Inst.solar termica", kMedioAmbiente, "ACS", texto(solar)});
+      filas.push_back({"Inst. solar térmica", kMedioAmbiente, "ACS", texto(solar)});
       solarListada = true;
     }
   }

@@ -6,6 +6,7 @@
 #include <optional>
 #include <span>
 
+#include "dominio/OpcionesInstalacion.h"
 #include "model/EquiposCorrida.h"
 #include "model/RendimientoEstacional.h"
 #include "platform/Numbers.h"
@@ -220,9 +221,12 @@ ListadoEquipos FilasEquipos(const Edificio& e, ServicioEquipos servicio, Variant
   const auto fila = [&](const std::string& tipo, const Generador& g, std::string temporada) {
     const std::string potencia = g.potencia > 0.0f ? G(g.potencia, 5) : std::string();
     const std::string nominal = g.eficiencia ? rendimiento(*g.eficiencia) : std::string("-");
-    if (he) return EQUIPO_GENERADOR{tipo, g.descripcion, potencia, nominal, std::move(temporada), g.combustible};
+    const std::string servicio = opciones::TextoMostrado(tipo);
+    const std::string descripcion = opciones::TextoMostrado(g.descripcion);
+    if (he) return EQUIPO_GENERADOR{servicio, descripcion, potencia, nominal, std::move(temporada), g.combustible};
     // The certificate's column is the seasonal efficiency: the run's, for cooling too.
-    return EQUIPO_GENERADOR{tipo, g.descripcion, potencia, std::move(temporada), g.combustible, "Definido por usuario"};
+    return EQUIPO_GENERADOR{servicio,      descripcion,           potencia, std::move(temporada),
+                            g.combustible, "Definido por usuario"};
   };
 
   ListadoEquipos r;

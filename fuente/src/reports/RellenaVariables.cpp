@@ -26,7 +26,7 @@ namespace R = ResultadoBC;
 namespace Ref = ReferenciaBC;
 namespace L = LimiteBC;
 
-constexpr std::string_view kSiCumple = "Si cumple";
+constexpr std::string_view kSiCumple = "Sí cumple";
 constexpr std::string_view kNoCumple = "No cumple";
 constexpr std::string_view kNoAplicable = "No aplicable";
 

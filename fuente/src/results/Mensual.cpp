@@ -156,6 +156,21 @@ void PorServicio(ModeloMensual& mo, const BaseCalculo& bc, const EntradaMensual&
   mo.opcionesServicio = true;
   const auto s = static_cast<std::size_t>(e.servicio);
 
+  if (e.servicio == ServicioMensual::Iluminacion) {
+    // Grid electricity and the panels' share, as the tertiary total counts them.
+    Tabla t(mo.principal, A, "Ilum " + unidad, 4);
+    std::array<float, 13> red{}, fv{}, total{};
+    for (std::size_t m = 1; m <= 12; ++m) {
+      red[m] = conv.Convierte(Vector::Electricidad, tipo,
+                              bc.Mes(M::ElecIluminacion)[m] - bc.Mes(M::FVCompensaIluminacion)[m]);
+      fv[m] = conv.Convierte(Vector::Energiasolarfotovoltaica, tipo, bc.Mes(M::FVCompensaIluminacion)[m]);
+      total[m] = red[m] + fv[m];
+    }
+    t.Fila(1, "Electricidad_Red", red);
+    t.Fila(2, "Fotovoltaica", fv);
+    t.Fila(3, "TOTAL", total);
+    return;
+  }
   if (e.servicio == ServicioMensual::Ventilacion) {
     Tabla t(mo.principal, A, "Vent " + unidad, 7);
     std::array<float, 13> red{}, fv{}, total{}, invierno{}, verano{};
@@ -218,7 +233,7 @@ void PorServicio(ModeloMensual& mo, const BaseCalculo& bc, const EntradaMensual&
          {"Biomasa_Otros",
           Vector::Biomasa_Otros,
           {{M::BiomasaOtrosRefrigeracion}, {M::BiomasaOtrosCalefaccion}, {M::BiomasaOtrosACS}}},
-         {"Solar Termica",
+         {"Solar Térmica",
           Vector::Energiasolartermica,
           {{M::EnergiaCaptada}, {M::PerdidasTuberiasCampo, -1}, {M::PerdidasDepositoSolar, -1}}},
          {"Fotovoltaica",
@@ -276,7 +291,7 @@ void PorServicio(ModeloMensual& mo, const BaseCalculo& bc, const EntradaMensual&
   if (acs)
     TablaPorVector(t, bc, conv, tipo,
                    {electricidad, gasNatural, gasoleo, glp, carbon, pellet, otros,
-                    FilaCarrier{"Solar Termica", Vector::Energiasolartermica, solar}, ambiente, fotovoltaica});
+                    FilaCarrier{"Solar Térmica", Vector::Energiasolartermica, solar}, ambiente, fotovoltaica});
   else
     TablaPorVector(t, bc, conv, tipo,
                    {electricidad, gasNatural, gasoleo, glp, carbon, pellet, otros, ambiente, fotovoltaica});
@@ -382,7 +397,7 @@ void DemandaSolar(ModeloMensual& mo, const BaseCalculo& bc, float A) {
     std::array<float, 13> aporte{};
     for (std::size_t m = 1; m <= 12; ++m)
       aporte[m] = serie(M::EnergiaCaptada)[m] - serie(M::PerdidasTuberiasCampo)[m] - serie(M::PerdidasDepositoSolar)[m];
-    t.Fila(5, "Total Energia aportada", aporte);
+    t.Fila(5, "Total Energía aportada", aporte);
   }
   std::array<float, 13> demandaACS{};
   for (std::size_t m = 1; m <= 12; ++m) demandaACS[m] = A * serie(M::DemandaACS)[m];
@@ -413,9 +428,9 @@ void DemandaSolar(ModeloMensual& mo, const BaseCalculo& bc, float A) {
       ref[m] = A * serie(M::DemandaRefrigeracion)[m];
       sumaRef += ref[m];
     }
-    t.Celdas(2, "Calefaccion", cal, 0);
+    t.Celdas(2, "Calefacción", cal, 0);
     t.Anual(2, -sumaCal);
-    t.Celdas(3, "Refrigeracion", ref, 0);
+    t.Celdas(3, "Refrigeración", ref, 0);
     t.Anual(3, sumaRef);
   }
   mo.tituloDemanda = "Demanda";
@@ -427,7 +442,7 @@ void Fotovoltaica(ModeloMensual& mo, const BaseCalculo& bc, float A) {
                                      M::ElecIluminacion};
   constexpr std::array<int, 5> kFV{M::FVCompensaACS, M::FVCompensaCalefaccion, M::FVCompensaRefrigeracion,
                                    M::FVCompensaVentilacion, M::FVCompensaIluminacion};
-  constexpr std::array<const char*, 5> kTitulos{"ACS", "Calefaccion", "Refrigeracion", "Ventilacion", ""};
+  constexpr std::array<const char*, 5> kTitulos{"ACS", "Calefacción", "Refrigeración", "Ventilación", ""};
   constexpr std::array<const char*, 5> kCompensa{"Compens.ACS", "Compens.Calef", "Compens.Refrig", "Compens.Ventil",
                                                  "Compens.Ilumin"};
   Tabla t(mo.principal, A, "Electricidad (kWh)", 10);
@@ -453,7 +468,7 @@ void Fotovoltaica(ModeloMensual& mo, const BaseCalculo& bc, float A) {
     (void)anual;
   }
   mo.tituloDemanda =
-      "Energía electrica (kWh) a compensar en cada servicio debido a la instalación fotovoltaica para EPBD";
+      "Energía eléctrica (kWh) a compensar en cada servicio debido a la instalación fotovoltaica para EPBD";
   mo.tituloDemandaVisible = true;
 }
 
@@ -496,14 +511,16 @@ std::string TextoMensual(const BaseCalculo& bc, const EntradaMensual& actual, bo
     Separa(texto);
   }
   if (todas || actual.seleccion == SeleccionMensual::PorServicio) {
-    static constexpr std::array<const char*, 5> kTipos{"Energia final", "Energia primaria",
-                                                       "Energia primaria no renovable", "Energia primaria renovable",
+    static constexpr std::array<const char*, 5> kTipos{"Energía final", "Energía primaria",
+                                                       "Energía primaria no renovable", "Energía primaria renovable",
                                                        "Emisiones CO2"};
-    static constexpr std::array<const char*, 5> kServicios{
-        " servicio ACS", " servicio Calefaccion", " servicio Refrigeracion", " servicio Ventilacion", " TOTAL"};
+    static constexpr std::array<const char*, 6> kServicios{
+        " servicio ACS", " servicio Calefacción", " servicio Refrigeración", " servicio Ventilación",
+        " TOTAL",        " servicio Iluminación"};
     e.seleccion = SeleccionMensual::PorServicio;
+    const int servicios = actual.terciario ? 6 : 5;
     for (int k = 0; k < 5; ++k)
-      for (int s = 0; s < 5; ++s) {
+      for (int s = 0; s < servicios; ++s) {
         if (!todas && (k != actual.tipo || s != static_cast<int>(actual.servicio))) continue;
         e.tipo = k;
         e.servicio = static_cast<ServicioMensual>(s);
@@ -512,7 +529,7 @@ std::string TextoMensual(const BaseCalculo& bc, const EntradaMensual& actual, bo
         Bloque(texto, std::string(kTipos[ks]) + kServicios[ss] + ";", mo.principal);
         Separa(texto);
         if (mo.defecto.visible) {
-          Bloque(texto, std::string("Energia Inst. Defecto") + (s < 2 ? kServicios[ss] : ""), mo.defecto);
+          Bloque(texto, std::string("Energía Inst. Defecto") + (s < 2 ? kServicios[ss] : ""), mo.defecto);
           Separa(texto);
         }
         if (mo.demanda.visible) {
@@ -524,9 +541,9 @@ std::string TextoMensual(const BaseCalculo& bc, const EntradaMensual& actual, bo
   if (todas || actual.seleccion == SeleccionMensual::Fotovoltaica) {
     e.seleccion = SeleccionMensual::Fotovoltaica;
     const ModeloMensual mo = LlenaMensual(bc, e);
-    Bloque(texto, "Calculo Energia electrica (kW) total compensada debido a FV para EPBD;", mo.principal);
+    Bloque(texto, "Cálculo Energía eléctrica (kW) total compensada debido a FV para EPBD;", mo.principal);
     Separa(texto);
-    Bloque(texto, "Energia eléctrica (kWh) a compensar en cada servicio debido a FV para EPBD;", mo.demanda);
+    Bloque(texto, "Energía eléctrica (kWh) a compensar en cada servicio debido a FV para EPBD;", mo.demanda);
   }
   return texto;
 }

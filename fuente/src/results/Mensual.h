@@ -22,7 +22,8 @@ struct Rejilla {
 };
 
 enum class SeleccionMensual { PorServicio = 0, DemandaSolar = 1, Fotovoltaica = 2 };
-enum class ServicioMensual { ACS = 0, Calefaccion = 1, Refrigeracion = 2, Ventilacion = 3, Total = 4 };
+// Lighting is a tertiary building's service only: a dwelling's page offers no such row.
+enum class ServicioMensual { ACS = 0, Calefaccion = 1, Refrigeracion = 2, Ventilacion = 3, Total = 4, Iluminacion = 5 };
 
 struct EntradaMensual {
   SeleccionMensual seleccion = SeleccionMensual::PorServicio;

@@ -95,7 +95,7 @@ constexpr TextoCaja kTextos[] = {
     {6, "Label94", "KwPico         +1kW              (coste €)(amort.años)    +3 kW           (coste €)(amort.años)   +5 kW         (coste €)(amort.años)  + 10kW       (coste €)(amort.años)     ", 10, 15, C},
     {7, "Label16", "Eficiencia térmica  75%                                            84%                (coste €)(amort.años)     93%           (coste €)(amort.años)  ", 18, 15, C},
     {0, "Label123", "      (   =0,04 W/mK)    +20mm aislamiento (coste €) (amort.años)  +40mm aislamiento (coste €)(amort.años)  +60mm aislamiento (coste €)(amort.años)", 76, 8, C},
-    {0, "Label42", "Aislamiento contínuo (coste €)(amort.años)    Pilares aislados (coste €)(amort.años)   Pilares aisl+aisl hasta el marco (coste €)(amort.años)", 200, 129, C},
+    {0, "Label42", "Aislamiento continuo (coste €)(amort.años)    Pilares aislados (coste €)(amort.años)   Pilares aisl+aisl hasta el marco (coste €)(amort.años)", 200, 129, C},
     // Lambda: the symbol font the caption was drawn in is not at hand, so the letter itself.
     {0, "Label48", "λ", 108, 8, C},
     {0, "", "Cubiertas", 40, 32, F}, {0, "", "Muros", 40, 56, F}, {0, "", "Suelos", 40, 80, F},
@@ -110,7 +110,7 @@ constexpr TextoCaja kTextos[] = {
     {2, "", "Cub-Muros +60mm aislamiento**", 8, 293, F}, {2, "", "Cub-Muros +20mm aislamiento*", 8, 333, F},
     {2, "", "Cub-Muros +40mm aislamiento*", 8, 357, F}, {2, "", "Cub-Muros +60mm aislamiento*", 8, 381, F},
     {2, "Label69", "** P.T.Pilares aisl+aisl hasta el marco", 48, 309, N},
-    {2, "Label184", "* P.T. aislamiento contínuo", 48, 397, N},
+    {2, "Label184", "* P.T. aislamiento continuo", 48, 397, N},
     {3, "", "Caldera", 120, 32, F}, {3, "", "Biomasa_Pellet", 216, 32, F},
     {3, "", "Bomba calor ", 24, 80, F}, {3, "", "Electricidad", 216, 80, F},
     {4, "", "Equipo frío", 32, 33, F}, {4, "", "Electricidad", 216, 33, F},

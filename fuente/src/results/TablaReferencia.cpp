@@ -42,7 +42,7 @@ TablaObjetoReferencia LlenaTabla(const BaseCalculo& bc, const DatosGenerales& dg
   auto titulo = [&](const char* base, const char* unidad) {
     return std::string(base) + " (" + unidad + (e.totales ? "" : "/m2") + ")";
   };
-  t[0] = {"Indicador Energético", "Edif. Objeto", "Edif. Referencia", "Indice", "Calificación"};
+  t[0] = {"Indicador Energético", "Edif. Objeto", "Edif. Referencia", "Índice", "Calificación"};
   auto pon = [&](int fila, const char* base, const char* unidad, float objeto, float referencia) {
     auto& c = t[static_cast<std::size_t>(fila)];
     c[0] = titulo(base, unidad);
@@ -83,7 +83,7 @@ TablaObjetoReferencia LlenaTabla(const BaseCalculo& bc, const DatosGenerales& dg
   };
   ventiladores(11, "Emisiones Ventilación", "kgCO2");
   pon(12, "Emisiones Totales", "kgCO2", s1, ref_(R::EmisionesTotalesRef));
-  const char* ep = "Energia primaria no renovable ";
+  const char* ep = "Energía primaria no renovable ";
   const std::string n[6] = {std::string(ep) + "Calefacción", std::string(ep) + "Refrigeración",
                             std::string(ep) + "ACS",         std::string(ep) + "Iluminación",
                             std::string(ep) + "Ventilación", std::string(ep) + "Totales"};

@@ -138,7 +138,9 @@ void TResultadosT::FormCreate() {
   if (iniciado_) return;
   iniciado_ = true;
   creado_ = true;
-  FormResize();
+  // The screen's size as well as maximized: opened at the size of its empty pages, the
+  // results it then shows scrolled sideways.
+  OcupaPantalla();
   estado_.SalirPrograma = true;
   marco::SincronizaFila(*this, estado_, servicios_);
   const DatosGenerales dg = estado_.EdificioActivo()->GetDatosGenerales();

@@ -28,7 +28,6 @@ struct EstadoPrograma;
 class ServiciosVentanaPrincipal;
 class QButtonGroup;
 class QComboBox;
-class QDateEdit;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -40,6 +39,7 @@ class QToolButton;
 struct PaginasMejoras;
 class PaginaHoraria;
 namespace platform::qt {
+class EntradaFecha;
 class GraficoConBotones;
 class PrevisualizadorGrafico;
 class VistaGrafico;
@@ -235,7 +235,7 @@ class TResultadosT : public TVentanaPaginas {
   QButtonGroup* RGUnidades = nullptr;
   QButtonGroup* RGCalificacion = nullptr;
   QComboBox* CBVisitas = nullptr;
-  std::array<QDateEdit*, 3> Fechas{};
+  std::array<platform::qt::EntradaFecha*, 3> Fechas{};
   std::array<QPlainTextEdit*, 3> MemosVisitas{};
   std::array<QLabel*, 3> EtiquetasMejora{};
   std::array<QPlainTextEdit*, 3> MemosMejora{};

@@ -72,7 +72,7 @@ void TResultadosT::ConstruyeComparacion(QWidget* pagina) {
     if (d.g == resultados::EmisionesVent) caja->setVisible(false);
   }
   auto* tipo = platform::qt::GrupoRadio("RGTipoResul", "Tipo resultado",
-                                        {"Energia Final", "Energía primaria", "Energia primaria no renovable",
+                                        {"Energía Final", "Energía primaria", "Energía primaria no renovable",
                                          "Energía primaria renovable", "Emisiones CO2"},
                                         RGTipoResul, panel);
   if (auto* b = qobject_cast<QBoxLayout*>(tipo->layout())) b->setDirection(QBoxLayout::TopToBottom);

@@ -427,7 +427,7 @@ void PaginaHoraria::TabSheet9Show() {
   if (!e) return;
   if (CertificacionElegida(e->GetDatosGenerales().Tiposimulacion))
     platform::dialog().message("AVISO",
-                               "Los resultados mostrados son de la certificación energética, por tanto SI que actúan "
+                               "Los resultados mostrados son de la certificación energética, por tanto sí actúan "
                                "los equipos por defecto. En caso de querer estudiar otras situaciones utilice la "
                                "opción de Simulación",
                                platform::Icon::Warning);

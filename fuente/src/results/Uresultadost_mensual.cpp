@@ -1,5 +1,6 @@
 // The "Mensuales" page: the monthly tables of the active building's last run and their
 // text export.
+#include <QAbstractButton>
 #include <QButtonGroup>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -7,6 +8,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QSignalBlocker>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <span>
@@ -102,13 +104,13 @@ QWidget* TResultadosT::ConstruyeMensuales() {
       "RGSeleccion", "Tipo resultados",
       {"Por tipo servicio y Energía/Emisiones", "Demanda y E. Solar Térmica", "Reparto E. Fotovoltaica servicio EPBD"},
       RGSeleccion, panel)));
-  GrupoServicioMes = vertical(platform::qt::GrupoRadio("RGServicioMes", "Servicios",
-                                                       {"ACS", "Calefacción", "Refrigeración", "Ventilación", "Total"},
-                                                       RGServicioMes, panel));
+  GrupoServicioMes = vertical(platform::qt::GrupoRadio(
+      "RGServicioMes", "Servicios", {"ACS", "Calefacción", "Refrigeración", "Ventilación", "Total", "Iluminación"},
+      RGServicioMes, panel));
   arriba->addWidget(GrupoServicioMes);
   GrupoTipoResultado =
       vertical(platform::qt::GrupoRadio("RGTipoResultado", "Tipo resultado",
-                                        {"Energia Final", "Energía primaria", "Energia primaria no renovable",
+                                        {"Energía Final", "Energía primaria", "Energía primaria no renovable",
                                          "Energía primaria renovable", "Emisiones CO2"},
                                         RGTipoResultado, panel));
   arriba->addWidget(GrupoTipoResultado);
@@ -116,6 +118,7 @@ QWidget* TResultadosT::ConstruyeMensuales() {
   for (QWidget* g : {GrupoServicioMes, GrupoTipoResultado}) platform::qt::GuardaSitioOculto(g);
   platform::qt::SeleccionaGrupo(RGSeleccion, 0);
   platform::qt::SeleccionaGrupo(RGServicioMes, 4);
+  platform::qt::GuardaSitioOculto(RGServicioMes->button(5));
   platform::qt::SeleccionaGrupo(RGTipoResultado, 0);
   auto* botones = new QVBoxLayout();
   auto* todas = Nombrado(new QPushButton("Guardar todas las tablas", panel), "SpeedButton1");
@@ -160,6 +163,14 @@ void TResultadosT::MuestraMensuales() {
   const Edificio* e = estado_.EdificioActivo();
   const calculo* c = e ? e->GetCalculo() : nullptr;
   if (!c) return;
+  // Lighting is a tertiary building's own service: a dwelling's page shows its total.
+  QAbstractButton* luz = RGServicioMes->button(static_cast<int>(resultados::ServicioMensual::Iluminacion));
+  const bool terciario = e->GetDatosGenerales().EsTerciario();
+  luz->setVisible(terciario);
+  if (!terciario && luz->isChecked()) {
+    const QSignalBlocker b(RGServicioMes);
+    platform::qt::SeleccionaGrupo(RGServicioMes, static_cast<int>(resultados::ServicioMensual::Total));
+  }
   const resultados::EntradaMensual en = Eleccion(*e, RGSeleccion, RGServicioMes, RGTipoResultado);
   const resultados::ModeloMensual m = resultados::LlenaMensual(c->GetBaseCalculo(), en);
   GrupoServicioMes->setVisible(m.opcionesServicio);

@@ -1,10 +1,8 @@
 // The certifier's visits, the notes on the chosen improvement measures and the certificate
 // file for the administration.
 #include <QAbstractTextDocumentLayout>
-#include <QCalendarWidget>
 #include <QComboBox>
 #include <QDate>
-#include <QDateEdit>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -22,6 +20,7 @@
 #include "platform/Dates.h"
 #include "platform/Dialog.h"
 #include "platform/qt/Controles.h"
+#include "platform/qt/EntradaFecha.h"
 #include "platform/qt/TextoXml.h"
 #include "project/EscritorCertificado.h"
 #include "project/EscritorProyecto.h"
@@ -71,33 +70,6 @@ resultados::NotaGuardada NotaDeMemo(QPlainTextEdit* m, const std::string* entrad
   return resultados::GuardaNota(intacto ? resultados::LineasNota(entradas) : FilasMemo(m));
 }
 
-// The picker of a visit the building holds no date for shows no date: its minimum, drawn as
-// an empty text, which is stored as no date.
-const QDate kSinFecha(1900, 1, 1);
-
-std::string TextoDe(const QDate& d) {
-  return d == kSinFecha ? std::string() : platform::formatDateShort({d.year(), d.month(), d.day()});
-}
-
-// The calendar of a picker without a date opens at today's month. Only its page turns: a
-// selected date would be taken as the user's pick, and nothing is stored until one is made.
-class CalendarioDeHoy : public QObject {
- public:
-  CalendarioDeHoy(QDateEdit* fecha, QCalendarWidget* calendario) : QObject(calendario), fecha_(fecha) {}
-
- protected:
-  bool eventFilter(QObject* o, QEvent* ev) override {
-    if (ev->type() == QEvent::Show && fecha_->date() == kSinFecha) {
-      const QDate hoy = QDate::currentDate();
-      static_cast<QCalendarWidget*>(o)->setCurrentPage(hoy.year(), hoy.month());
-    }
-    return false;
-  }
-
- private:
-  QDateEdit* fecha_;
-};
-
 QPlainTextEdit* Memo(const char* nombre, QWidget* duenio) {
   auto* m = Nombrado(new QPlainTextEdit(duenio), nombre);
   platform::qt::FiltraCaracteresXml(m);
@@ -135,18 +107,11 @@ QWidget* TResultadosT::ConstruyeVisitas() {
   for (int k = 0; k < 3; ++k) {
     const std::string n = std::to_string(k + 1);
     auto* etiqueta = Nombrado(new QLabel(Q("Visita " + n), w), ("Label1" + std::to_string(k)).c_str());
-    auto* fecha = Nombrado(new QDateEdit(w), ("DateTimePicker" + n).c_str());
-    fecha->setCalendarPopup(true);
-    fecha->setDisplayFormat("dd/MM/yyyy");
+    // A visit without a date shows none, and an emptied entry stores none.
+    auto* fecha = Nombrado(new platform::qt::EntradaFecha(("La fecha de la visita " + n).c_str(), true, w),
+                           ("DateTimePicker" + n).c_str());
     fecha->setToolTip("Fecha");
-    fecha->setMinimumDate(kSinFecha);
-    fecha->setSpecialValueText(" ");
-    auto* calendario = new QCalendarWidget(fecha);
-    fecha->setCalendarWidget(calendario);
-    calendario->installEventFilter(new CalendarioDeHoy(fecha, calendario));
-    // Only a whole date typed is one: no store of the half-typed ones.
-    fecha->setKeyboardTracking(false);
-    connect(fecha, &QDateEdit::dateChanged, this, [this, k](const QDate&) {
+    connect(fecha, &platform::qt::EntradaFecha::dateChanged, this, [this, k](const QDate&) {
       if (!llenandoVisitas_) FechaCambiada(k);
     });
     Fechas[static_cast<std::size_t>(k)] = fecha;
@@ -194,7 +159,7 @@ void TResultadosT::TabSheet1Show() {
   // no date is made up.
   for (std::size_t k = 0; k < 3; ++k) {
     const auto f = platform::readDate(dg.FechaVisita[k]);
-    Fechas[k]->setDate(f ? QDate(f->year, f->month, f->day) : kSinFecha);
+    Fechas[k]->setDate(f ? QDate(f->year, f->month, f->day) : QDate());
   }
   llenandoVisitas_ = false;
   BitBtn6->setText(QString::fromUtf8(kGeneraFicheroNombrado));
@@ -218,7 +183,7 @@ void TResultadosT::CBVisitasChange() {
   const int n = CBVisitas->currentIndex();
   dg.VisitasAdicionales = static_cast<float>(std::max(n, 0));
   for (int k = 0; k < 3; ++k)
-    dg.FechaVisita[static_cast<std::size_t>(k)] = n >= k ? TextoDe(Fechas[static_cast<std::size_t>(k)]->date()) : "";
+    dg.FechaVisita[static_cast<std::size_t>(k)] = n >= k ? Fechas[static_cast<std::size_t>(k)]->Texto() : "";
   MuestraBloquesVisitas();
   e.SetDatosGenerales(dg);
 }
@@ -226,7 +191,7 @@ void TResultadosT::CBVisitasChange() {
 void TResultadosT::FechaCambiada(int visita) {
   Edificio& e = *estado_.EdificioActivo();
   DatosGenerales dg = e.GetDatosGenerales();
-  dg.FechaVisita[static_cast<std::size_t>(visita)] = TextoDe(Fechas[static_cast<std::size_t>(visita)]->date());
+  dg.FechaVisita[static_cast<std::size_t>(visita)] = Fechas[static_cast<std::size_t>(visita)]->Texto();
   e.SetDatosGenerales(dg);
 }
 
@@ -268,6 +233,8 @@ void TResultadosT::SeleccionaNumeroVisitas() {
 }
 
 void TResultadosT::CopiaTextosVisitas() {
+  // A date being typed is taken too: its entry stores it (or tells it is no date).
+  for (platform::qt::EntradaFecha* f : Fechas) f->Confirma();
   const int n = CBVisitas->currentIndex();
   for (std::size_t k = 0; k < 3; ++k) {
     std::string* destino = &estado_.NotasVisitas[10 * k];

@@ -83,7 +83,7 @@ void TbdEquipos::Construye() {
     TabSheet11 = ConstruyeCalor(true);
     TabSheet9 = ConstruyeFrio(true);
     PageControlAA->addTab(TabSheet11, QString::fromUtf8("Datos máquina trabajando en calor"));
-    PageControlAA->addTab(TabSheet9, QString::fromUtf8("Datos máquina trabajando en frio"));
+    PageControlAA->addTab(TabSheet9, QString::fromUtf8("Datos máquina trabajando en frío"));
     v->addWidget(PageControlAA, 1);
     auto* abajo = new QHBoxLayout;
     CBMarca = Nombrado(new QComboBox, "CBMarca");
@@ -109,7 +109,7 @@ void TbdEquipos::Construye() {
     TabSheet4 = ConstruyeCalor(false);
     TabSheet5 = ConstruyeFrio(false);
     PageControlAW->addTab(TabSheet4, QString::fromUtf8("Datos máquina trabajando en calor"));
-    PageControlAW->addTab(TabSheet5, QString::fromUtf8("Datos máquina trabajando en frio"));
+    PageControlAW->addTab(TabSheet5, QString::fromUtf8("Datos máquina trabajando en frío"));
     v->addWidget(PageControlAW, 1);
     auto* abajo = new QHBoxLayout;
     abajo->addStretch();
@@ -284,7 +284,7 @@ QWidget* TbdEquipos::ConstruyeFrio(bool aa) {
   auto* w = Nombrado(new QWidget, aa ? "TabSheet9" : "TabSheet5");
   auto* v = new QVBoxLayout(w);
   v->addWidget(new QLabel(
-      QString::fromUtf8(aa ? "Equipo aire-aire trabajando en frio" : "Bomba de calor aire-agua trabajando en frio")));
+      QString::fromUtf8(aa ? "Equipo aire-aire trabajando en frío" : "Bomba de calor aire-agua trabajando en frío")));
   auto* arriba = new QHBoxLayout;
   auto* g = new QGridLayout;
   const char* u = aa ? "Thi" : "Tws";

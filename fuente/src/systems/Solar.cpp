@@ -51,6 +51,15 @@ std::optional<CurvaCaptador> CurvaTipoCaptador(int item) {
   }
 }
 
+int TipoDeCurva(float aa, float bb, float cc) {
+  const auto igual = [](float a, float b) { return std::fabs(a - b) < 5e-5f; };
+  for (int item = 0;; ++item) {
+    const auto c = CurvaTipoCaptador(item);
+    if (!c) return -1;
+    if (igual(c->aa, aa) && igual(c->bb, bb) && igual(c->cc, cc)) return item;
+  }
+}
+
 std::optional<FluidoColector> FluidoDeItem(int item) {
   if (item == 0) return FluidoColector{0, 4184, 984};
   if (item < 1 || item > 5) return std::nullopt;

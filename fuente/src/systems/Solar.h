@@ -51,6 +51,9 @@ struct CurvaCaptador {
   float aa, bb, cc;
 };
 std::optional<CurvaCaptador> CurvaTipoCaptador(int item);
+// The kind whose curve the coefficients are (as the page shows them, to four decimals);
+// -1 for a curve of no kind (typed from a collector's sheet).
+int TipoDeCurva(float aa, float bb, float cc);
 
 // Collector-loop fluid: water (item 0) or water with 10 % to 50 % ethylene glycol.
 struct FluidoColector {

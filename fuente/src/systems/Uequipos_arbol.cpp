@@ -17,6 +17,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "dominio/OpcionesInstalacion.h"
 #include "engine/Derivados.h"
 #include "funbas/Parametros.h"
 #include "model/Edificio.h"
@@ -296,9 +297,10 @@ void TTEquipos::ConstruyeArbolSistemas() {
   QTreeWidgetItem* ultimo = raiz;
   for (int i = 0; i < e.NumSistemasResidenciales(); ++i) {
     const SistemaResidencial& s = *e.GetSistemaResidencial(i);
-    auto* nodo = new QTreeWidgetItem(raiz, QStringList{Q(s.GetTipo())});
+    auto* nodo = new QTreeWidgetItem(raiz, QStringList{Q(opciones::TextoMostrado(s.GetTipo()))});
     // A service read from a file may hold no installation: its node stays empty.
-    ultimo = new QTreeWidgetItem(nodo, QStringList{s.NumInstalaciones() > 0 ? Q(s.GetInstalacion(0)->Seleccion) : ""});
+    ultimo = new QTreeWidgetItem(
+        nodo, QStringList{s.NumInstalaciones() > 0 ? Q(opciones::TextoMostrado(s.GetInstalacion(0)->Seleccion)) : ""});
   }
   LVSistemas->expandAll();
   LVSistemas->setCurrentItem(ultimo);

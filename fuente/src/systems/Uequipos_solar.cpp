@@ -149,7 +149,7 @@ void TTEquipos::ConstruyeSolar() {
     arriba->addWidget(GroupBox6);
     auto* ojos = Caja("PanelOjosFV", Panel1);
     auto* lo = new QVBoxLayout(ojos);
-    SpeedButton4 = Nombrado(new QPushButton(QString::fromUtf8("Rehacer calculos")), "SpeedButton4");
+    SpeedButton4 = Nombrado(new QPushButton(QString::fromUtf8("Rehacer cálculos")), "SpeedButton4");
     SpeedButton4->setToolTip("Guardar");
     lo->addWidget(SpeedButton4);
     SBOjoAbierto3 = Ojo("SBOjoAbierto3", "Mostrar detalles", QStyle::SP_FileDialogContentsView, ojos);
@@ -199,7 +199,7 @@ void TTEquipos::ConstruyeSolar() {
     fila(l9, 1, "Superficie captador (m2)", "LabelSupColector", "EditSupColector", "2");
     fila(l9, 2, "Inclinación (º)", "LabelIncliColector", "EditIncliColector", "0");
     fila(l9, 3, "Azimut (º)", "LabelAzimutColector", "EditAzimutColector", "0");
-    RGTipoColector = GrupoRadio("RGTipoColector", "Tipo captador plano", {"Plano", "Selectivo", "De vacio"},
+    RGTipoColector = GrupoRadio("RGTipoColector", "Tipo captador plano", {"Plano", "Selectivo", "De vacío"},
                                 RGTipoColectorItems, this);
     SeleccionaGrupo(RGTipoColectorItems, 0);
     l9->addWidget(RGTipoColector, 4, 0, 1, 2);
@@ -285,7 +285,7 @@ void TTEquipos::ConstruyeSolar() {
         {"Caudal real captador (l/h)", "Label95", "EditCaudalColectorST", 7, 0},
         {"Salto presiones bomba (m.c.a)", "Label99", "EditPerdidaPColectorST", 7, 2},
         {"Arranque Tcaptador>Ttanque         ºC", "Label196", "EditControlTmin", 8, 0},
-        {"Perdidas W/mºC", "Label142", "EditPerdCalorTuberias", 8, 2},
+        {"Pérdidas W/mºC", "Label142", "EditPerdCalorTuberias", 8, 2},
         {"Long. tuberías (m)", "Label97", "EditLongitudTuberias", 9, 0},
     };
     for (const auto& f : filas) {
@@ -405,6 +405,11 @@ void TTEquipos::CargaSolarFotovoltaica() {
   pon("EditAAColector", d.AA_colec_term, 4);
   pon("EditBBColector", d.BB_colec_term, 4);
   pon("EditCCColector", d.CC_colec_term, 4);
+  // The kind shown is the one of the curve held; none for a curve of no kind.
+  if (const int tipo = solar::TipoDeCurva(d.AA_colec_term, d.BB_colec_term, d.CC_colec_term); tipo < 0)
+    SinSeleccion(RGTipoColectorItems);
+  else
+    SeleccionaGrupo(RGTipoColectorItems, tipo);
   const int item = solar::ItemSistema(d.Tipo_Inst_ST);
   if (item < 0)
     SinSeleccion(RBTipoInstalacionSTItems);
@@ -414,11 +419,11 @@ void TTEquipos::CargaSolarFotovoltaica() {
   pon("EditLDDS", d.LD_Dep_ST, 1);
   pon("EditUADS", d.UA_Dep_ST, 2);
   pon("EditCaudalColectorST", d.Caudal_Col_ST, 0);
-  pon("EditPerdidaPColectorST", d.PerdP_Col_ST, 1);
+  pon("EditPerdidaPColectorST", d.PerdP_Col_ST, 2);
   pon("EditCaudalDepositoST", d.Caudal_Dep_ST, 0);
-  pon("EditPerdidaPDepositoST", d.PerdP_Dep_ST, 1);
+  pon("EditPerdidaPDepositoST", d.PerdP_Dep_ST, 2);
   pon("EditCaudalRecirST", d.Caudal_Rec_ST, 0);
-  pon("EditPerdidaPRecirST", d.PerdP_Rec_ST, 1);
+  pon("EditPerdidaPRecirST", d.PerdP_Rec_ST, 2);
   pon("EditEfiInterST", d.Efi_Inter_ST, 0);
   pon("EditLongitudTuberias", d.Long_Tub_ST, 0);
   pon("EditPerdCalorTuberias", d.PerdCalor_Tub_ST, 2);
@@ -489,11 +494,11 @@ void TTEquipos::GuardaSolarFotovoltaica() {
   d.LD_Dep_ST = EntradaSolar("EditLDDS", d.LD_Dep_ST, 1);
   d.UA_Dep_ST = EntradaSolar("EditUADS", d.UA_Dep_ST, 2);
   d.Caudal_Col_ST = EntradaSolar("EditCaudalColectorST", d.Caudal_Col_ST, 0);
-  d.PerdP_Col_ST = EntradaSolar("EditPerdidaPColectorST", d.PerdP_Col_ST, 1);
+  d.PerdP_Col_ST = EntradaSolar("EditPerdidaPColectorST", d.PerdP_Col_ST, 2);
   d.Caudal_Dep_ST = EntradaSolar("EditCaudalDepositoST", d.Caudal_Dep_ST, 0);
-  d.PerdP_Dep_ST = EntradaSolar("EditPerdidaPDepositoST", d.PerdP_Dep_ST, 1);
+  d.PerdP_Dep_ST = EntradaSolar("EditPerdidaPDepositoST", d.PerdP_Dep_ST, 2);
   d.Caudal_Rec_ST = EntradaSolar("EditCaudalRecirST", d.Caudal_Rec_ST, 0);
-  d.PerdP_Rec_ST = EntradaSolar("EditPerdidaPRecirST", d.PerdP_Rec_ST, 1);
+  d.PerdP_Rec_ST = EntradaSolar("EditPerdidaPRecirST", d.PerdP_Rec_ST, 2);
   d.Efi_Inter_ST = EntradaSolar("EditEfiInterST", d.Efi_Inter_ST, 0);
   d.Long_Tub_ST = EntradaSolar("EditLongitudTuberias", d.Long_Tub_ST, 0);
   d.PerdCalor_Tub_ST = EntradaSolar("EditPerdCalorTuberias", d.PerdCalor_Tub_ST, 2);
@@ -733,7 +738,7 @@ void TTEquipos::CalculaIntercambiadorSolar(bool pedido) {
   if (!pedido && !PedidoSolar && d.N_colec_term > 0) return;
   const int n = solar::ColectoresPorDemanda(d.Tipologia_edificio, d.ConsumoAgua_litros_dia, d.NVBloqueF);
   EditSolar("EditNcolectores")->setText(Numero(n, 0));
-  EditSolar("EditSupColector")->setText(Numero(2, 0));
+  EditSolar("EditSupColector")->setText(Numero(2, 2));
   EditSolar("EditAzimutColector")->setText(Numero(0, 0));
   EditSolar("EditIncliColector")->setText(Numero(50, 0));
   const int tipo = IndiceGrupo(RBTipoInstalacionSTItems);

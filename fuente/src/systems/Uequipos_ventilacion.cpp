@@ -75,7 +75,7 @@ void GrupoVentilacion::Construye() {
   // Left column: the options.
   auto* opciones = new QVBoxLayout;
   RGTipoVentilacion2 =
-      Radio("RGTipoVentilacion2", "Ventilación", {"Hibrida constante año", "Mecánica "}, RGTipoVentilacion2Items, this);
+      Radio("RGTipoVentilacion2", "Ventilación", {"Híbrida constante año", "Mecánica "}, RGTipoVentilacion2Items, this);
   RGManejoVentanas = Radio("RGManejoVentanas", "Ventanas noche verano", {"Abiertas (4renov/h)", "Cerradas"},
                            RGManejoVentanasItems, this);
   RGCaudalMovido =

@@ -100,7 +100,7 @@ TextosVentilacion Textos(const DatosGenerales& d) {
   const std::string& r = d.Recuperador;
   if (d.EsResidencial()) {
     const std::string vent =
-        d.TipoVentilacion2 == "Hibrida" ? "Hibrida" : (d.TipoVentilacion2 == "Mecanica" ? "Mecánica" : "");
+        d.TipoVentilacion2 == "Hibrida" ? "Híbrida" : (d.TipoVentilacion2 == "Mecanica" ? "Mecánica" : "");
     const std::string ventanas = d.ManejoVentanas2 == "Cerradas" ? "Cerradas" : "Abiertas";
     t.inferior = vent + "  Ventanas " + ventanas + " noche verano";
     t.muestraControlByPass = false;

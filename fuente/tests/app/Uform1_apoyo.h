@@ -9,6 +9,7 @@
 #include "Rutas.h"
 #include "app/Uform1.h"
 #include "platform/RecordingDialog.h"
+#include "platform/qt/EntradaFecha.h"
 #include "platform/qt/QtDialog.h"
 
 namespace pruebas {

@@ -172,7 +172,7 @@ TEST(Uform1Arranque, PanelDeInicioYAcercaDe) {
   const QStringList lineas = f.Memo1->toPlainText().split('\n');
   ASSERT_EQ(lineas.size(), 26);
   EXPECT_EQ(lineas[1].toStdString(), "\t- Campo de aplicación de Talvo 5.11");
-  EXPECT_EQ(lineas[24].toStdString(), "Es la versión 5.11 de Junio de 2022");
+  EXPECT_EQ(lineas[24].toStdString(), "Es la versión 5.11 de junio de 2022");
   f.BBZonaClimaticaClick();
   EXPECT_FALSE(f.Panel44->isVisible());
 }

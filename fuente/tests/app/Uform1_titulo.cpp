@@ -2,7 +2,7 @@
 // the work-mode options, the use list and the certifier buttons.
 #include <gtest/gtest.h>
 
-#include <QDateEdit>
+#include <QDate>
 #include <QLineEdit>
 
 #include "Uform1_apoyo.h"

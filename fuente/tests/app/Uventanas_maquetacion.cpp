@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -76,12 +78,10 @@ const std::vector<Caso>& Ventanas() {
        }},
       {"bdequipos",
        [](TForm1& f) -> std::unique_ptr<QWidget> { return std::make_unique<TbdEquipos>(f.Estado(), 1, 1); }},
+      // Certified at its first showing, as the program opens it: the window is sized before
+      // its results fill it.
       {"resultados",
-       [](TForm1& f) -> std::unique_ptr<QWidget> {
-         auto w = std::make_unique<TResultadosT>(f.Estado(), f);
-         w->FormCreate();
-         return w;
-       }},
+       [](TForm1& f) -> std::unique_ptr<QWidget> { return std::make_unique<TResultadosT>(f.Estado(), f); }},
       {"cumplimiento",
        [](TForm1& f) -> std::unique_ptr<QWidget> {
          auto w = std::make_unique<THE1>(f.Estado(), f);
@@ -175,6 +175,12 @@ TEST_P(Maquetacion, NadaCortadoNiSolapado) {
           Captura(w, nombreCaso, pagina);
           for (const std::string& d : pruebas::DefectosVisibles(w))
             defectos.push_back((pagina.empty() ? "" : "[" + pagina + "] ") + d);
+          // A page is whole across: nothing of it only reached by scrolling sideways.
+          for (const QScrollArea* a : w.findChildren<QScrollArea*>())
+            if (a->isVisible() && a->horizontalScrollBar()->maximum() > 0)
+              defectos.push_back((pagina.empty() ? "" : "[" + pagina + "] ") + a->objectName().toStdString() +
+                                 " scrolls sideways " + std::to_string(a->horizontalScrollBar()->maximum()) +
+                                 " px in " + std::to_string(w.width()));
         },
         FilaDeVentanas(w));
   };

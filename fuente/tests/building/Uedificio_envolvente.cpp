@@ -115,7 +115,7 @@ TEST(VentanaPuentes, ChoosingAJunctionKindAppliesItsDefaults) {
   VentanaPrueba v;
   Pagina p(v, HojaPuentes, ConGeometria);
   p.w->RBPuentesTipicos->click();
-  p.w->RGForjadosItems->button(2)->click();  // "Aislamiento contínuo "
+  p.w->RGForjadosItems->button(2)->click();  // "Aislamiento continuo "
   Construccion c = p.C();
   EXPECT_EQ(c.Def_Puentes_termicos, 2);
   EXPECT_EQ(c.Def_Puentes_termicos_pilares, 1);

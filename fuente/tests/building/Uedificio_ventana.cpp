@@ -819,7 +819,7 @@ TEST(UedificioVentana, TerciarioActividadAireExteriorEIluminacion) {
   g.Foco(g.w->Eescaparates);
   EXPECT_EQ(T(g.w->ELux), "600");
   EXPECT_EQ(T(g.w->ECargaIluMax), "10");  // 600 lux itself takes the lower limit of Tabla 3.2-HE3
-  EXPECT_EQ(T(g.w->Label383), "Iluminacion media sobre plano horizontal <= 600 lux");
+  EXPECT_EQ(T(g.w->Label383), "Iluminación media sobre plano horizontal <= 600 lux");
   EXPECT_FLOAT_EQ(e.GetDatosGenerales().Iluminacion, 12.0f);
   g.Teclea(g.w->Eescaparates, "1000");
   g.Foco(g.w->EPotIlu);

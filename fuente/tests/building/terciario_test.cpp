@@ -93,8 +93,8 @@ TEST(NivelIluminacion, IlluminanceAllowedPowerAndMarks) {
     EXPECT_EQ(n->potenciaExcedida, c.rojoPotencia);
     EXPECT_EQ(n->eficienciaExcedida, c.rojoVeii);
   }
-  EXPECT_EQ(TextoIluminancia(600.1f), "Iluminacion media sobre plano horizontal > 600 lux");
-  EXPECT_EQ(TextoIluminancia(600), "Iluminacion media sobre plano horizontal <= 600 lux");
+  EXPECT_EQ(TextoIluminancia(600.1f), "Iluminación media sobre plano horizontal > 600 lux");
+  EXPECT_EQ(TextoIluminancia(600), "Iluminación media sobre plano horizontal <= 600 lux");
   EXPECT_FALSE(NivelIluminacion(12, 0, 10));  // MENDED: no division by a zero VEII
 }
 

@@ -429,7 +429,7 @@ TEST(HE2, TextosAreasYEficiencias) {
   const ResultadoHE2 r = ResumenHE2(casa.e, b, ',');
   EXPECT_EQ(r.vistas[0].subtitulo.substr(0, 58), "Demanda sensible por servicio (kWh/m2 año):   Calef. 40,0");
   EXPECT_NE(r.vistas[0].titulo.find("Calef. 4800,0"), std::string::npos) << r.vistas[0].titulo;
-  EXPECT_EQ(r.vistas[1].titulo, "Energia Final Total: 60,00 (kWh/m2 año) que supone un total de 7200,0 (kWh/año)");
+  EXPECT_EQ(r.vistas[1].titulo, "Energía Final Total: 60,00 (kWh/m2 año) que supone un total de 7200,0 (kWh/año)");
   // Emissions of 120000 kg: precision 5 goes to exponent notation.
   EXPECT_NE(r.vistas[5].titulo.find("E+05"), std::string::npos) << r.vistas[5].titulo;
   EXPECT_DOUBLE_EQ(r.vistas[0].barras[0][0], -120);  // heating bars below the axis

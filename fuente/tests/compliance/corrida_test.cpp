@@ -354,7 +354,7 @@ TEST(HE4, LaBaseDeLaDemandaEsLaDelUso) {
     std::array<const char*, 3> rotulos;
     bool visibles;
   } casos[] = {
-      {"casa_D3", nullptr, {"Nº de personas totales", "Nº de viviendas", "Factor de centralizacion"}, true},
+      {"casa_D3", nullptr, {"Nº de personas totales", "Nº de viviendas", "Factor de centralización"}, true},
       {"oficina_C2",
        nullptr,
        {"Nº de personas (superficie / m2 por persona)", "Litros/día por persona (criterio Oficinas)",

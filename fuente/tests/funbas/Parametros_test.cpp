@@ -119,13 +119,13 @@ TEST(ValidaParametro, TextoDelMensaje) {
     std::vector<std::string> textos;
   };
   const std::vector<Texto> casos = {
-      {"-1", "Area", {"El área, debe estar entre 0 m2 y 900000 m2, se toma un valor de: 0 m2"}},
+      {"-1", "Area", {"El área debe estar entre 0 m2 y 900000 m2, se toma un valor de: 0 m2"}},
       // MENDED: an open end of a range is no figure ("INF"): only the finite ends are said.
-      {"abc", "Cualquiera", {"El valor, debe ser un número, se toma un valor de: 0"}},
-      {"-100", "CosteMedida", {"El coste de la medida, debe ser mayor o igual que 0 €, se toma un valor de: 0 €"}},
+      {"abc", "Cualquiera", {"El valor debe ser un número, se toma un valor de: 0"}},
+      {"-100", "CosteMedida", {"El coste de la medida debe ser mayor o igual que 0 €, se toma un valor de: 0 €"}},
       // MENDED: the limits and the value taken as typed, not their widened floats.
-      {"0,95", "FSCristal", {"El factor solar del cristal, debe estar entre 0 y 0,9, se toma un valor de: 0,8"}},
-      {"2,5", "RendVent", {"El rendimiento, debe estar entre 0,3 y 1, se toma un valor de: 0,6"}},
+      {"0,95", "FSCristal", {"El factor solar del cristal debe estar entre 0 y 0,9, se toma un valor de: 0,8"}},
+      {"2,5", "RendVent", {"El rendimiento debe estar entre 0,3 y 1, se toma un valor de: 0,6"}},
       {"1.200", "Area", {"El área: '1.200' puede ser 1200 o 1,2 (escriba 1200 o 1,2), se toma un valor de: 0 m2"}},
       // The sign typed stays on both readings.
       {"+1.200",
@@ -136,11 +136,11 @@ TEST(ValidaParametro, TextoDelMensaje) {
        {"El valor: '-1.200' puede ser -1200 o -1,2 (escriba -1200 o -1,2), se toma un valor de: 0"}},
       {"0,5",
        "TCalef",
-       {"La temperatura de impulsion del sistema de calefacción, debe estar entre 1 ºC y 95 ºC, se toma un valor de: 0 "
+       {"La temperatura de impulsion del sistema de calefacción debe estar entre 1 ºC y 95 ºC, se toma un valor de: 0 "
         "ºC",
-        "La temperatura de impulsion del sistema de calefacción, debe estar entre 1 ºC y 95 ºC, se toma un valor de: "
+        "La temperatura de impulsion del sistema de calefacción debe estar entre 1 ºC y 95 ºC, se toma un valor de: "
         "80 ºC"}},
-      {"x", "PerDeposito", {"La pérdida de calor, debe estar entre 0 W y 1000 W, se toma un valor de: 1 W"}},
+      {"x", "PerDeposito", {"La pérdida de calor debe estar entre 0 W y 1000 W, se toma un valor de: 1 W"}},
       // A number no float holds lies in every range: what is wrong with it is said instead.
       {"1e39", "Cualquiera", {"El valor: '1e39' es demasiado grande para guardarse, se toma un valor de: 0"}},
       {"1e-50", "Area", {"El área: '1e-50' es demasiado próximo a cero para guardarse, se toma un valor de: 0 m2"}},

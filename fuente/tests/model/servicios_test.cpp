@@ -125,7 +125,7 @@ TEST(EstudioModificaciones, TextosDeLasMedidasEstandar) {
                "(m3/hm2 100Pa)"},
       {95,
        "Añadir 6 cm de aislamiento conductividad 0,04 W/mK a los muros y cubiertas  +   Puentes térmicos. Aislamiento "
-       "contínuo en fachada  +   Vidrio doble bajo emisivo < 0,03  U=1,8 W/m2K y Marco PVC 3 cámaras U=1,8 W/m2K  +   "
+       "continuo en fachada  +   Vidrio doble bajo emisivo < 0,03  U=1,8 W/m2K y Marco PVC 3 cámaras U=1,8 W/m2K  +   "
        "Permebilidad huecos 3 (m3/hm2 100Pa)"},
       {165, "Instalación Fotovoltáica extra de 5 kW pico"},
       // The solar shares evaluated, 0.6 and 0.7.

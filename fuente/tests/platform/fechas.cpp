@@ -55,4 +55,28 @@ TEST(Fechas, UnLectorParaCadaFecha) {
   EXPECT_EQ(platform::daysInMonth(2024, 13), 0);
 }
 
+// A date typed into an entry: the reader's forms, the eight digits typed without slashes,
+// and only a year a certificate or a visit can have.
+TEST(Fechas, LaFechaTecleada) {
+  const std::pair<const char*, const char*> casos[] = {
+      {"28/12/2026", "28/12/2026"},
+      {"28122026", "28/12/2026"},
+      {" 5/3/2027", "05/03/2027"},
+      {"28/12/26", "28/12/2026"},
+      {"2026-12-28", "28/12/2026"},
+      {"28/12/2812", ""},
+      {"27/11/2026/12/2026", ""},
+      {"30/12/202628/12/2026", ""},
+      {"31022026", ""},
+      {"2812026", ""},
+      {"28/12/1899", ""},
+      {"", ""},
+      {"mañana", ""},
+  };
+  for (const auto& [texto, leida] : casos) {
+    const auto f = platform::readTypedDate(texto);
+    EXPECT_EQ(f ? platform::formatDateShort(*f) : std::string(), leida) << texto;
+  }
+}
+
 }  // namespace

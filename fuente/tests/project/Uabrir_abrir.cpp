@@ -96,7 +96,7 @@ TEST_F(VentanaAbrir, AMalformedFileIsShownAndRefused) {
 
 }  // namespace
 
-#include <QDateEdit>
+#include <QDate>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QTabWidget>

@@ -180,7 +180,7 @@ void Colectores(Edificio& e, int n) {
 }
 
 TEST(ListadoConsumos, LaInstalacionSolarUnaVezPorEdificio) {
-  const Fila solar = {"Inst.solar termica", "MEDIOAMBIENTE", "ACS", "1140"};
+  const Fila solar = {"Inst. solar térmica", "MEDIOAMBIENTE", "ACS", "1140"};
   Edificio e;
   Servicio(e, "ACS+Calefaccion", "1 Caldera").CombCalor1 = "GasNatural";
   Servicio(e, "ACS", "1 Termo electrico");
@@ -194,7 +194,7 @@ TEST(ListadoConsumos, LaInstalacionSolarUnaVezPorEdificio) {
   Edificio sinEnergia;
   Servicio(sinEnergia, "ACS", "1 Termo electrico");
   Colectores(sinEnergia, 1);
-  EXPECT_EQ(Filas(sinEnergia).back(), (Fila{"Inst.solar termica", "MEDIOAMBIENTE", "ACS", "0"}));
+  EXPECT_EQ(Filas(sinEnergia).back(), (Fila{"Inst. solar térmica", "MEDIOAMBIENTE", "ACS", "0"}));
 }
 
 TEST(ListadoConsumos, SistemasDeSustitucionYVentilacionAlFinal) {

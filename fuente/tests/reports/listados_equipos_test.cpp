@@ -52,7 +52,7 @@ TEST(ListadosEquipos, FilasDeCadaConfiguracion) {
        },
        ServicioEquipos::Calefaccion,
        Variante::Cumplimiento,
-       {{"Calefaccion", "(3x) Caldera", "72", "0,9", "-", "GasNatural"}},
+       {{"Calefacción", "(3x) Caldera", "72", "0,9", "-", "GasNatural"}},
        "72"},
       {"caldera de biomasa",
        "Calefaccion",
@@ -65,7 +65,7 @@ TEST(ListadosEquipos, FilasDeCadaConfiguracion) {
        },
        ServicioEquipos::Calefaccion,
        Variante::Certificado,
-       {{"Calefaccion", "(1x) Caldera", "20", "85", "Biomasa_Pellet", kUsuario}},
+       {{"Calefacción", "(1x) Caldera", "20", "85", "Biomasa_Pellet", kUsuario}},
        "20"},
       {"bomba de calor con caldera",
        "ACS+Calefaccion",
@@ -78,8 +78,8 @@ TEST(ListadosEquipos, FilasDeCadaConfiguracion) {
        },
        ServicioEquipos::Calefaccion,
        Variante::Certificado,
-       {{"ACS+Calefaccion", "(1x) BC aire-agua", "10", "300", "Electricidad", kUsuario},
-        {"ACS+Calefaccion", "(1x) Caldera", "24", "90", "Gasoleo_C", kUsuario}},
+       {{"ACS+Calefacción", "(1x) BC aire-agua", "10", "300", "Electricidad", kUsuario},
+        {"ACS+Calefacción", "(1x) Caldera", "24", "90", "Gasoleo_C", kUsuario}},
        "34"},
       {"bomba de calor con caldera, HE",
        "Calefaccion",
@@ -88,8 +88,8 @@ TEST(ListadosEquipos, FilasDeCadaConfiguracion) {
        [](Instalaciones& i) { i.QcalorBC1 = 10, i.WeCalor1 = 4, i.QcalorCaldera2 = 24, i.RendCalor2 = 0.92f; },
        ServicioEquipos::Calefaccion,
        Variante::Cumplimiento,
-       {{"Calefaccion", "(2x) BC aire-agua", "20", "2,5", "-", "Electricidad"},
-        {"Calefaccion", "(2x) Caldera", "48", "0,92", "", ""}},
+       {{"Calefacción", "(2x) BC aire-agua", "20", "2,5", "-", "Electricidad"},
+        {"Calefacción", "(2x) Caldera", "48", "0,92", "", ""}},
        "68"},
       // A generator given by its seasonal efficiency runs at it: both columns, as the registry file.
       {"rendimiento estacional",
@@ -99,7 +99,7 @@ TEST(ListadosEquipos, FilasDeCadaConfiguracion) {
        [](Instalaciones& i) { i.RendCalorEst = 0.92f, i.CombEst = "GLP"; },
        ServicioEquipos::Calefaccion,
        Variante::Cumplimiento,
-       {{"Calefaccion", "(1x) Rend. estacional (agua)", "", "0,92", "0,92", "GLP"}},
+       {{"Calefacción", "(1x) Rend. estacional (agua)", "", "0,92", "0,92", "GLP"}},
        "-"},
       {"radiadores de 0,11 kW",
        "Calefaccion",
@@ -108,7 +108,7 @@ TEST(ListadosEquipos, FilasDeCadaConfiguracion) {
        [](Instalaciones& i) { i.RadiadorElectrico = 0.11f; },
        ServicioEquipos::Calefaccion,
        Variante::Certificado,
-       {{"Calefaccion", "(1x) Radiadores eléctricos", "0,11", "", "Electricidad", kUsuario}},
+       {{"Calefacción", "(1x) Radiadores eléctricos", "0,11", "", "Electricidad", kUsuario}},
        "0,11"},
       {"radiadores de 0,05 kW",
        "Calefaccion",
@@ -117,7 +117,7 @@ TEST(ListadosEquipos, FilasDeCadaConfiguracion) {
        [](Instalaciones& i) { i.RadiadorElectrico = 0.05f; },
        ServicioEquipos::Calefaccion,
        Variante::Certificado,
-       {{"Calefaccion", "(1x) Radiadores eléctricos", "0,05", "", "Electricidad", kUsuario}},
+       {{"Calefacción", "(1x) Radiadores eléctricos", "0,05", "", "Electricidad", kUsuario}},
        "-"},
       // No electric input given: the heat pump has no efficiency to show.
       {"bomba de calor sin potencia electrica",
@@ -127,7 +127,7 @@ TEST(ListadosEquipos, FilasDeCadaConfiguracion) {
        [](Instalaciones& i) { i.QcalorBC1 = 8; },
        ServicioEquipos::Calefaccion,
        Variante::Cumplimiento,
-       {{"Calefaccion", "(1x) BC aire-agua", "8", "-", "-", "Electricidad"}},
+       {{"Calefacción", "(1x) BC aire-agua", "8", "-", "-", "Electricidad"}},
        "8"},
       // A configuration the kind does not take shows nothing of another generator.
       {"configuracion desconocida",
@@ -137,7 +137,7 @@ TEST(ListadosEquipos, FilasDeCadaConfiguracion) {
        [](Instalaciones& i) { i.QcalorBC1 = 8, i.WeCalor1 = 2; },
        ServicioEquipos::Calefaccion,
        Variante::Cumplimiento,
-       {{"Calefaccion", "-", "", "-", "-", "-"}},
+       {{"Calefacción", "-", "", "-", "-", "-"}},
        "-"},
       // The certificate's "Rendimiento estacional" is the run's (280 %), as the compliance
       // report and the certificate file give it, never the rated EER (318 %).
@@ -151,7 +151,7 @@ TEST(ListadosEquipos, FilasDeCadaConfiguracion) {
        },
        ServicioEquipos::Refrigeracion,
        Variante::Certificado,
-       {{"Calefaccion+Refrigeracion", "(2x) Equipo Split", "7", "280", "Electricidad", kUsuario}},
+       {{"Calefacción+Refrigeración", "(2x) Equipo Split", "7", "280", "Electricidad", kUsuario}},
        "7"},
       {"split en frio sin calcular",
        "Refrigeracion",
@@ -160,7 +160,7 @@ TEST(ListadosEquipos, FilasDeCadaConfiguracion) {
        [](Instalaciones& i) { i.QFrioTot1 = 3.5f, i.WeFrio1 = 1.1f; },
        ServicioEquipos::Refrigeracion,
        Variante::Certificado,
-       {{"Refrigeracion", "(1x) Equipo Split", "3,5", "", "Electricidad", kUsuario}},
+       {{"Refrigeración", "(1x) Equipo Split", "3,5", "", "Electricidad", kUsuario}},
        "3,5"},
       {"split en frio, HE",
        "Refrigeracion",
@@ -172,7 +172,7 @@ TEST(ListadosEquipos, FilasDeCadaConfiguracion) {
        },
        ServicioEquipos::Refrigeracion,
        Variante::Cumplimiento,
-       {{"Refrigeracion", "(2x) Equipo Split", "7", "3,182", "2,8", "Electricidad"}},
+       {{"Refrigeración", "(2x) Equipo Split", "7", "3,182", "2,8", "Electricidad"}},
        "7"},
       {"rendimiento estacional en frio",
        "Refrigeracion",
@@ -181,7 +181,7 @@ TEST(ListadosEquipos, FilasDeCadaConfiguracion) {
        [](Instalaciones& i) { i.RendFrioEst = 2.5f, i.CombEst = "Electricidad"; },
        ServicioEquipos::Refrigeracion,
        Variante::Certificado,
-       {{"Refrigeracion", "(1x) Rend. estacional (refrigerante)", "", "250", "Electricidad", kUsuario}},
+       {{"Refrigeración", "(1x) Rend. estacional (refrigerante)", "", "250", "Electricidad", kUsuario}},
        "-"},
       {"termo",
        "ACS",
@@ -190,7 +190,7 @@ TEST(ListadosEquipos, FilasDeCadaConfiguracion) {
        [](Instalaciones& i) { i.QApoyoEquipo = 2; },
        ServicioEquipos::ACS,
        Variante::Cumplimiento,
-       {{"ACS", "(1x) Termo electrico", "2", "1", "-", "Electricidad"}},
+       {{"ACS", "(1x) Termo eléctrico", "2", "1", "-", "Electricidad"}},
        "2"},
       {"bomba de calor dedicada",
        "ACS",
@@ -366,8 +366,9 @@ TEST(ListadosEquipos, ElServicioDeLosTresUsosEstaEnLasTresListas) {
   const std::vector<Fila> acs =
       FilasServicios(listados::FilasEquipos(e, ServicioEquipos::ACS, Variante::Cumplimiento, '.'));
   const std::string t = "ACS+Calefaccion+Refrigeracion";
-  EXPECT_EQ(cal, (std::vector<Fila>{{t, "(2x) BC aire-agua", "18", "3", "-", "Electricidad"}}));
-  EXPECT_EQ(ref, (std::vector<Fila>{{t, "(2x) BC aire-agua", "16", "2", "-", "Electricidad"}}));
+  const std::string visto = "ACS+Calefacción+Refrigeración";  // as the listing shows the kind
+  EXPECT_EQ(cal, (std::vector<Fila>{{visto, "(2x) BC aire-agua", "18", "3", "-", "Electricidad"}}));
+  EXPECT_EQ(ref, (std::vector<Fila>{{visto, "(2x) BC aire-agua", "16", "2", "-", "Electricidad"}}));
   EXPECT_EQ(acs, cal);
 
   Edificio k;

@@ -32,7 +32,7 @@ TEST(ListadosModelo, HuecosEquiposYConsumosReemplazanSuLista) {
   EXPECT_EQ(listados::ListadoHuecos(e, m, "Certi"), 0);
   EXPECT_EQ(listados::ListadoEquiposACS(e, m, "Certi"), 1);
   EXPECT_EQ(listados::ListadoConsumos(e, m, "HE"), 1);  // a building without a run lists zeros
-  EXPECT_EQ(m.ListaEquiposACS[0].Generador, "(1x) Termo electrico");
+  EXPECT_EQ(m.ListaEquiposACS[0].Generador, "(1x) Termo eléctrico");
   EXPECT_EQ(m.ListaConsumos[0].Cantidad, "0");
 }
 

@@ -96,7 +96,7 @@ TEST_F(Relleno, HorasFueraDeConsigna) {
     const char *texto, *veredicto;
   };
   const Caso casos[] = {
-      {100, 20, 4000, "3,0", "Si cumple"}, {140, 30, 4000, "4,3", "No cumple"}, {100, 20, 0, "0", "No aplicable"}};
+      {100, 20, 4000, "3,0", "Sí cumple"}, {140, 30, 4000, "4,3", "No cumple"}, {100, 20, 0, "0", "No aplicable"}};
   Generales([](DatosGenerales& d) { d.Modo_trabajo = ModoTrabajo::Nuevo; });
   for (const auto& c : casos) {
     base().OtrosResultados[R::HorasBajoConsigna] = c.bajo;
@@ -128,7 +128,7 @@ TEST_F(Relleno, HorasConEquiposPorDefectoSoloDeLaComprobacion) {
     base().Mes(M::DefectoCalefaccion)[1] = defecto;
     const auto m = Rellena();
     EXPECT_EQ(Valor(m, "HORASFUERACONSIGNA"), defecto > 0 ? "-" : "0,0") << defecto;
-    EXPECT_EQ(Valor(m, "HORASFUERACONSIGNACUMPLE"), defecto > 0 ? informe::kNoComprobado : "Si cumple") << defecto;
+    EXPECT_EQ(Valor(m, "HORASFUERACONSIGNACUMPLE"), defecto > 0 ? informe::kNoComprobado : "Sí cumple") << defecto;
   }
 }
 
@@ -145,12 +145,12 @@ TEST_F(Relleno, ExigenciasSegunObra) {
     const char *cep, *cepLim, *he4;
   };
   const Caso casos[] = {
-      {"Nuevo", "", 0, "Si cumple", "70,00", "No cumple"},
+      {"Nuevo", "", 0, "Sí cumple", "70,00", "No cumple"},
       {"Nuevo", "", 0.01f, "No cumple", "70,00", "No cumple"},
       {"Nuevo", "", -5, "Si cumple", "70,00", "No cumple"},
       {"Existente", "Reforma <25% envolvente", 0, "No aplicable", "-", "No aplicable"},
-      {"Existente", "Ampliación", 0, "Si cumple", "70,00", "No aplicable"},
-      {"Existente", "Cambio de uso", 0, "Si cumple", "70,00", "No cumple"},
+      {"Existente", "Ampliación", 0, "Sí cumple", "70,00", "No aplicable"},
+      {"Existente", "Cambio de uso", 0, "Sí cumple", "70,00", "No cumple"},
   };
   for (const auto& c : casos) {
     Generales([&](DatosGenerales& d) {
@@ -195,11 +195,11 @@ TEST_F(Relleno, IndicadoresHE1SoloConComprobacion) {
   Generales([](DatosGenerales& d) { d.Modo_trabajo = ModoTrabajo::Nuevo; });
   m = Rellena();
   EXPECT_EQ(Valor(m, "K"), "0,550");
-  EXPECT_EQ(Valor(m, "KCUMPLE"), "Si cumple");
+  EXPECT_EQ(Valor(m, "KCUMPLE"), "Sí cumple");
   EXPECT_EQ(Valor(m, "KLIM"), "0,600");
   EXPECT_EQ(Valor(m, "N50"), "0,00");
   EXPECT_EQ(Valor(m, "N50LIM"), "6,00");
-  EXPECT_EQ(Valor(m, "N50CUMPLE"), "Si cumple");
+  EXPECT_EQ(Valor(m, "N50CUMPLE"), "Sí cumple");
   EXPECT_EQ(Valor(m, "UMAXME"), "0,62");
   EXPECT_EQ(Valor(m, "ULIMME"), "0,70");
   EXPECT_EQ(Valor(m, "UMAXVEPER"), "---");
@@ -344,7 +344,7 @@ TEST_F(Relleno, PotenciaFotovoltaicaMinima) {
   EXPECT_EQ(Valor(m, "HE5CUMPLE"), "No cumple");
   EXPECT_NE(Valor(m, "HE5NOTA").find("superficie construida"), std::string::npos);
   Generales([](DatosGenerales& d) { d.PotPico_FV = 12; });
-  EXPECT_EQ(Valor(Rellena(), "HE5CUMPLE"), "Si cumple");
+  EXPECT_EQ(Valor(Rellena(), "HE5CUMPLE"), "Sí cumple");
 }
 
 TEST(LetraIndicador, Limites) {

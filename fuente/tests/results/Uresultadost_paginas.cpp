@@ -134,7 +134,9 @@ TEST(UresultadostPaginas, MensualesYSuExportacion) {
   p.v.rec.messages.clear();
   p.w->GuardaTablasMensuales("Visible");
   const std::string texto = pruebas::readFile(fichero);
-  EXPECT_EQ(texto.substr(0, texto.find("\r\n")), "Energia final servicio Calefaccion;");
+  EXPECT_EQ(texto.substr(0, texto.find("\r\n")),
+            "Energ\xed"
+            "a final servicio Calefacci\xf3n;");
   EXPECT_NE(texto.find("C\xe1"
                        "lculo de la energ\xed"
                        "a el\xe9"

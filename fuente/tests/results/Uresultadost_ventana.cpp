@@ -14,6 +14,7 @@
 #include "platform/ValidaEsquema.h"
 #include "platform/Xml.h"
 #include "platform/qt/Controles.h"
+#include "platform/qt/EntradaFecha.h"
 #include "project/EscritorCertificado.h"
 #include "project/EscritorProyecto.h"
 #include "project/LectorProyecto.h"
@@ -61,7 +62,9 @@ TEST(UresultadostVentana, CadaEdificioMuestraSusLetras) {
     EXPECT_EQ(std::vector<std::string>(letras.begin() + 2, letras.end()), (std::vector<std::string>{"", "", "", "C"}));
     EXPECT_EQ(r.w->Calificacion()->Escalas().back().clase, 2);
     EXPECT_EQ(r.w->Label35->text().toStdString(), "Si se vuelve a certificar tarda unos segundos");
-    r.w->resize(1044, 700);
+    // The certification took the screen; 1044 x 700 with its frame.
+    r.w->setWindowState(Qt::WindowNoState);
+    r.w->resize(QSize(1044, 700) - (r.w->frameGeometry().size() - r.w->size()));
     r.w->FormResize();
     EXPECT_EQ(std::make_pair(r.w->AnchoUtil, r.w->AltoUtil), std::make_pair(1024, 660));
     EXPECT_FALSE(r.w->TabSheet7->isVisibleTo(r.w.get()) && r.w->PageControl4->isTabVisible(3));
@@ -626,11 +629,8 @@ TEST(UresultadostVentana, ExportaVisitasYNotas) {
   };
   for (const Calendario& c : {Calendario{0, hoy.year(), hoy.month()}, Calendario{1, 2026, 2}}) {
     SCOPED_TRACE(c.visita);
-    QDateEdit* f = r.w->Fechas[static_cast<std::size_t>(c.visita)];
-    const QPoint flecha(f->width() - 4, f->height() / 2);
-    QMouseEvent pulsa(QEvent::MouseButtonPress, flecha, f->mapToGlobal(flecha), Qt::LeftButton, Qt::LeftButton,
-                      Qt::NoModifier);
-    QApplication::sendEvent(f, &pulsa);
+    platform::qt::EntradaFecha* f = r.w->Fechas[static_cast<std::size_t>(c.visita)];
+    f->Boton()->click();
     QCalendarWidget* cal = f->calendarWidget();
     ASSERT_TRUE(cal->isVisible());
     EXPECT_EQ(cal->yearShown(), c.anio);

@@ -83,7 +83,7 @@ TEST(MensualPorServicio, FilasDeCadaServicio) {
   // Final energy's TOTAL is what the building buys: the energy taken on site follows it.
   EXPECT_EQ(Titulos(acs.principal),
             (std::vector<std::string>{"ACS (kWh)", "Electricidad_Red", "GasNatural", "Gasoleo_C", "GLP", "Carbon",
-                                      "Biomasa_Pellet", "Biomasa_Otros", "TOTAL", "Solar Termica", "Medio_Ambiente",
+                                      "Biomasa_Pellet", "Biomasa_Otros", "TOTAL", "Solar Térmica", "Medio_Ambiente",
                                       "Fotovoltaica"}));
   EXPECT_EQ(Titulos(LlenaMensual(b, Eleccion(ServicioMensual::ACS, 1)).principal).back(), "TOTAL");
   EXPECT_EQ(acs.principal.filas[0][1], "ENE");
@@ -181,6 +181,36 @@ TEST(MensualPorServicio, VentilacionPorTemporadas) {
   EXPECT_FALSE(v.tituloDemandaVisible);
 }
 
+// An office's lighting has a service of its own (MENDED: it was inside the total only): grid
+// electricity and the panels' share, which add up to the lighting consumed; the export
+// writes its tables for an office only.
+TEST(MensualPorServicio, LaIluminacionDeUnTerciario) {
+  const BaseCalculo b = Registro();
+  EntradaMensual e = Eleccion(ServicioMensual::Iluminacion, 0);
+  e.terciario = true;
+  const ModeloMensual l = LlenaMensual(b, e);
+  EXPECT_EQ(Titulos(l.principal),
+            (std::vector<std::string>{"Ilum (kWh)", "Electricidad_Red", "Fotovoltaica", "TOTAL"}));
+  for (std::size_t m = 1; m <= 12; ++m) {
+    EXPECT_NEAR(Num(Fila(l.principal, "Electricidad_Red")[m]),
+                b.Mes(M::ElecIluminacion)[m] - b.Mes(M::FVCompensaIluminacion)[m], 0.06f)
+        << m;
+    EXPECT_NEAR(Num(Fila(l.principal, "TOTAL")[m]), b.Mes(M::ElecIluminacion)[m], 0.06f) << m;
+  }
+  const auto bloquesDeLuz = [&](bool terciario) {
+    EntradaMensual t = Eleccion(ServicioMensual::Total, 0);
+    t.terciario = terciario;
+    const std::string texto = TextoMensual(b, t, true);
+    int n = 0;
+    for (std::size_t p = texto.find(" servicio Iluminación;"); p != std::string::npos;
+         p = texto.find(" servicio Iluminación;", p + 1))
+      ++n;
+    return n;
+  };
+  EXPECT_EQ(bloquesDeLuz(true), 5);
+  EXPECT_EQ(bloquesDeLuz(false), 0);
+}
+
 TEST(MensualPorServicio, TablaDeDefectoDeACSSegunSuAno) {
   struct Caso {
     float enero;
@@ -203,7 +233,7 @@ TEST(MensualDemanda, DemandaYSolar) {
   const ModeloMensual mo = LlenaMensual(b, Eleccion(ServicioMensual::Total, 0, SeleccionMensual::DemandaSolar));
   EXPECT_FALSE(mo.opcionesServicio);
   EXPECT_EQ(mo.solar.filas[0][0], "Inst.term.solar  kWh  ");
-  const FilaMensual& aporte = Fila(mo.solar, "Total Energia aportada");
+  const FilaMensual& aporte = Fila(mo.solar, "Total Energía aportada");
   EXPECT_EQ(aporte[3], platform::formatFixed(b.Mes(M::EnergiaCaptada)[3] - b.Mes(M::PerdidasTuberiasCampo)[3] -
                                                  b.Mes(M::PerdidasDepositoSolar)[3],
                                              1, ','));
@@ -214,7 +244,7 @@ TEST(MensualDemanda, DemandaYSolar) {
   acs[0] = "ACS";
   EXPECT_EQ(Fila(mo.demanda, "ACS"), acs);
   // Heating shown positive without decimals, a summer month "0"; the year keeps one decimal.
-  const FilaMensual& cal = Fila(mo.demanda, "Calefaccion");
+  const FilaMensual& cal = Fila(mo.demanda, "Calefacción");
   EXPECT_EQ(cal[1], "100");
   EXPECT_EQ(cal[7], "0");
   EXPECT_EQ(cal[13], "800,0");
@@ -227,7 +257,7 @@ TEST(MensualFotovoltaica, CreditosSoloConConsumoYProduccion) {
   b.Mes(M::ProduccionFV)[2] = 0.0f;  // February produces nothing
   const ModeloMensual mo = LlenaMensual(b, Eleccion(ServicioMensual::Total, 0, SeleccionMensual::Fotovoltaica));
   EXPECT_EQ(Titulos(mo.principal),
-            (std::vector<std::string>{"Electricidad (kWh)", "ACS", "Calefaccion", "Refrigeracion", "Ventilacion", "",
+            (std::vector<std::string>{"Electricidad (kWh)", "ACS", "Calefacción", "Refrigeración", "Ventilación", "",
                                       "Total", "", "FV paneles EPBD", "FV a compensar"}));
   for (const std::string& c : mo.principal.filas[7]) EXPECT_EQ(c, "");
   EXPECT_EQ(Fila(mo.demanda, "Compens.ACS")[2], "0,0");
@@ -286,10 +316,10 @@ TEST(MensualExportacion, NombresYBloques) {
   EXPECT_EQ(lineas.front(), "Detalle demanda de ACS;");
 
   const std::string visible = TextoMensual(b, Eleccion(ServicioMensual::Calefaccion, 1), false);
-  EXPECT_EQ(visible.substr(0, visible.find("\r\n")), "Energia primaria servicio Calefaccion;");
-  EXPECT_NE(visible.find("\r\nEnergia Inst. Defecto servicio Calefaccion\r\n"), std::string::npos);
+  EXPECT_EQ(visible.substr(0, visible.find("\r\n")), "Energía primaria servicio Calefacción;");
+  EXPECT_NE(visible.find("\r\nEnergía Inst. Defecto servicio Calefacción\r\n"), std::string::npos);
   EXPECT_NE(visible.find("\r\nCálculo de la energía primaria consumida por la electricidad de la red servicio "
-                         "Calefaccion\r\n"),
+                         "Calefacción\r\n"),
             std::string::npos);
 }
 

@@ -62,7 +62,7 @@ TEST(TablaReferencia, FilasUnidadesYGuiones) {
   dg.VEIIMax = 3;
   const TablaObjetoReferencia m2 = LlenaTabla(bc, dg, {false, 100, 8});
   const TablaObjetoReferencia tot = LlenaTabla(bc, dg, {true, 100, 8});
-  EXPECT_EQ(m2[0][3], "Indice");
+  EXPECT_EQ(m2[0][3], "Índice");
   EXPECT_EQ(m2[1][0], "Demanda calefacción (kWh/m2)");
   EXPECT_EQ(tot[1][0], "Demanda calefacción (kWh)");
   EXPECT_EQ(m2[1][1], "30,0");

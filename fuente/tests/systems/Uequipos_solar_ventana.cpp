@@ -9,6 +9,7 @@
 #include "Rutas.h"
 #include "Uequipos_apoyo.h"
 #include "model/Edificio.h"
+#include "project/EscritorProyecto.h"
 #include "project/LectorProyecto.h"
 #include "systems/Uequipos.h"
 
@@ -198,6 +199,33 @@ TEST(UequiposSolar, CircuitoSimplificadoYInstalacionPorDefecto) {
   EXPECT_FALSE(u.w->EditSolar("EditAreaSerpentin")->isHidden());
   EXPECT_TRUE(u.w->EditSolar("EditCaudalDepositoST")->isHidden());
   EXPECT_FALSE(u.w->ImageSistemasEST->pixmap().isNull());
+}
+
+// The collector kind shown is the one of the curve held, after a save and reopening too
+// (MENDED: a house saved with selective collectors reopened with "Plano" ticked beside the
+// selective curve it certifies); a curve of no kind ticks none.
+TEST(UequiposSolar, ElTipoDeCaptadorEsElDeLaCurvaGuardada) {
+  VentanaPrueba v;
+  const std::filesystem::path fichero = v.programa.carpeta() / "proyectos" / "selectivo.xml";
+  {
+    Ventana u(v, "Simplificado");
+    u.w->RGTipoColectorItems->button(1)->click();
+    EXPECT_EQ(u.Texto("EditBBColector"), "3,3900");
+    u.w->GuardaSolarFotovoltaica();
+    std::string error;
+    ControlesVentanaPrincipal controles;
+    controles.Fecha = "28/12/2026";
+    ASSERT_TRUE(GuardaXML(fichero, u.estado, controles, {}, nullptr, &error)) << error;
+  }
+  ASSERT_TRUE(lector::AbreProyecto(v.form->Estado(), fichero).abierto);
+  Ventana u(v);
+  u.w->CargaSolarFotovoltaica();
+  ASSERT_NE(u.w->RGTipoColectorItems->checkedButton(), nullptr);
+  EXPECT_EQ(u.w->RGTipoColectorItems->checkedButton()->text().toStdString(), "Selectivo");
+  DatosGenerales d = u.Datos();
+  d.BB_colec_term = 3.5f;  // a collector's own sheet
+  u.Pon(d);
+  EXPECT_EQ(u.w->RGTipoColectorItems->checkedButton(), nullptr);
 }
 
 // The block's solar pages: loaded, an entry changed, the page left, and the change there

@@ -13,6 +13,7 @@
 #include "../app/Uform1_apoyo.h"
 #include "Rutas.h"
 #include "Uequipos_apoyo.h"
+#include "dominio/OpcionesInstalacion.h"
 #include "engine/demanda/Reparto.h"
 #include "funbas/Parametros.h"
 #include "model/Edificio.h"
@@ -97,8 +98,13 @@ TEST(UequiposVentana, LaCasaDeEjemploMuestraSusServicios) {
   const SistemaResidencial& ultimo = *e.GetSistemaResidencial(e.NumSistemasResidenciales() - 1);
   QTreeWidgetItem* raiz = u.w->LVSistemas->topLevelItem(0);
   EXPECT_EQ(raiz->text(0).toStdString(), "Edificio");
-  EXPECT_EQ(raiz->child(raiz->childCount() - 1)->text(0).toStdString(), ultimo.GetTipo());
-  EXPECT_EQ(u.w->LVSistemas->currentItem()->text(0).toStdString(), ultimo.GetInstalacion(0)->Seleccion);
+  // The tree shows each stored kind spelt (MENDED: "Calefaccion", "1 Termo electrico" as stored).
+  EXPECT_EQ(raiz->child(raiz->childCount() - 1)->text(0).toStdString(), opciones::TextoMostrado(ultimo.GetTipo()));
+  EXPECT_EQ(u.w->LVSistemas->currentItem()->text(0).toStdString(),
+            opciones::TextoMostrado(ultimo.GetInstalacion(0)->Seleccion));
+  for (QTreeWidgetItemIterator it(u.w->LVSistemas); *it; ++it)
+    for (const char* mal : {"Calefaccion", "Refrigeracion", "electrico", "Condensacion"})
+      EXPECT_FALSE((*it)->text(0).contains(mal)) << (*it)->text(0).toStdString();
   EXPECT_EQ(u.w->ServicioSeleccionado, e.NumSistemasResidenciales());
   EXPECT_EQ(u.w->InstalacionSeleccionada, 1);
   // The panel of the service's kind shows its configuration.

@@ -88,7 +88,7 @@ TEST(GrupoVentilacion, CasaYBloqueDeViviendas) {
   EXPECT_EQ(T(v.g->ENEquiposVent), "1");
   EXPECT_FALSE(v.g->ENEquiposVent->isVisible());
   EXPECT_EQ(T(v.g->Edit6), "83,3");
-  EXPECT_EQ(T(v.g->Label120), "Hibrida  Ventanas Abiertas noche verano");
+  EXPECT_EQ(T(v.g->Label120), "Híbrida  Ventanas Abiertas noche verano");
 
   Proyecto b;
   b.Vivienda(3600, 1);

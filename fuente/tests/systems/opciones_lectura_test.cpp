@@ -96,3 +96,25 @@ TEST(OpcionesInstalacion, TheExpressServiceReadsWithoutAMessage) {
 }
 
 }  // namespace
+
+namespace {
+
+// The stored kinds keep their spelling in files and comparisons; what shows them is spelt.
+TEST(OpcionesInstalacion, CadaTipoGuardadoSeMuestraConSusTildes) {
+  const std::pair<const char*, const char*> casos[] = {
+      {"Calefaccion", "Calefacción"},
+      {"ACS+Calefaccion+Refrigeracion", "ACS+Calefacción+Refrigeración"},
+      {"Calefac+Refrigeracion", "Calefac+Refrigeración"},
+      {"1 Termo electrico", "1 Termo eléctrico"},
+      {"1 Interacumulador electrico", "1 Interacumulador eléctrico"},
+      {"(1x) Condensacion", "(1x) Condensación"},
+      {"Hibrida", "Híbrida"},
+      {"ACS", "ACS"},
+      {"Calefacción", "Calefacción"},
+      {"electricos", "electricos"},
+      {"", ""},
+  };
+  for (const auto& [guardado, mostrado] : casos) EXPECT_EQ(opciones::TextoMostrado(guardado), mostrado) << guardado;
+}
+
+}  // namespace

@@ -100,7 +100,7 @@ TEST(Ventilacion, EntradasValidadasYReescritas) {
   platform::RecordingDialog d;
   ValidaEntrada(E("EEfiRecupe"), "60,4", ',', 70);
   EXPECT_EQ(d.messages.at(0).text,
-            "La eficiencia del recuperador, debe estar entre 0 % y 100 %, se mantiene el valor anterior: 70 %");
+            "La eficiencia del recuperador debe estar entre 0 % y 100 %, se mantiene el valor anterior: 70 %");
 }
 
 TEST(Ventilacion, EntradasGuardanLosCamposDeLaUTA) {
@@ -145,7 +145,7 @@ TEST(Ventilacion, TextosDelResumen) {
   d.TipoVentilacion2 = "Hibrida";
   d.ManejoVentanas2 = "Abiertas";
   auto t = Textos(d);
-  EXPECT_EQ(t.inferior, "Hibrida  Ventanas Abiertas noche verano");
+  EXPECT_EQ(t.inferior, "Híbrida  Ventanas Abiertas noche verano");
   EXPECT_EQ(t.superior, "");
   EXPECT_EQ(t.muestra122, false);
   d.TipoVentilacion2 = "Mecanica";
