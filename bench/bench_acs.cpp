@@ -6,6 +6,7 @@
 #include "../fuente/tests/equipos/FixturaACS.h"
 #include "EdificioFijo.h"
 #include "engine/equipos/Deposito.h"
+#include "engine/instalaciones/Configuracion.h"
 #include "engine/instalaciones/Instalaciones.h"
 
 namespace {
@@ -33,10 +34,11 @@ void Ano(benchmark::State& state, engine::equipos::EntradasACS (*fixtura)(const 
 void BM_ACSCasa(benchmark::State& state) { Ano(state, fixtura_acs::Casa); }
 void BM_ACSBloqueSolar(benchmark::State& state) { Ano(state, fixtura_acs::Bloque); }
 
-// The hot-water year of the fixture house file (its boiler heating the 150 l tank through
-// a coil), with the series of its own calculation.
-void BM_ACSCasaFijo(benchmark::State& state) {
-  EdificioFijo p("casa_D3", "acs");
+// The hot-water years of a fixture building file (the house's boiler heating its 150 l
+// tank through a coil; the block's and the office's own installations), with the series of
+// its own calculation: what its certification runs of hot water, each year in turn.
+void AnosFijo(benchmark::State& state, const char* nombre) {
+  EdificioFijo p(nombre, "acs");
   if (!p.abierto) {
     state.SkipWithError("the fixture did not open");
     return;
@@ -45,16 +47,38 @@ void BM_ACSCasaFijo(benchmark::State& state) {
   const calculo& c = p.calc();
   Edificio& e = *p.estado.EdificioActivo();
   const engine::equipos::SeriesACS series = engine::instalaciones::SeriesACSDe(c);
-  const engine::equipos::EntradasACS en =
-      engine::equipos::ConstruyeEntradasACS(*e.GetSistemaResidencial(0)->GetInstalacion(0), "ACS+Calefaccion",
-                                            e.GetDatosGenerales(), e.GetVentilacion(), e.GetDatosAguaRed(), series);
-  engine::equipos::ResultadoACS r;
-  for (auto _ : state) {
-    engine::equipos::SimulaAnoACS(en, r);
-    benchmark::DoNotOptimize(r.columnas.data());
+  const DatosGenerales& dg = e.GetDatosGenerales();
+  std::vector<engine::equipos::EntradasACS> anos;
+  for (int k = 0; k < e.NumSistemasResidenciales(); ++k) {
+    SistemaResidencial& s = *e.GetSistemaResidencial(k);
+    for (int n = 0; n < s.NumInstalaciones(); ++n) {
+      Instalaciones copia = *s.GetInstalacion(n);
+      const auto prep =
+          engine::instalaciones::PreparaInstalacion(copia, s.Tipo_sistema, k, dg.Tipologia_edificio, dg.NVBloqueF);
+      if (!engine::instalaciones::ConAguaCaliente(prep.servicio)) continue;
+      anos.push_back(engine::equipos::ConstruyeEntradasACS(
+          *s.GetInstalacion(n), prep.servicio == engine::instalaciones::Servicio::ACS ? "ACS" : "ACS+Calefaccion", dg,
+          e.GetVentilacion(), e.GetDatosAguaRed(), series));
+    }
   }
-  if (r.abortado) state.SkipWithError("the year was refused");
+  if (anos.empty()) {
+    state.SkipWithError("no hot-water year");
+    return;
+  }
+  engine::equipos::ResultadoACS r;
+  for (auto _ : state)
+    for (const engine::equipos::EntradasACS& en : anos) {
+      engine::equipos::SimulaAnoACS(en, r);
+      benchmark::DoNotOptimize(r.columnas.data());
+      if (r.abortado) {
+        state.SkipWithError("the year was refused");
+        return;
+      }
+    }
 }
+void BM_ACSCasaFijo(benchmark::State& state) { AnosFijo(state, "casa_D3"); }
+void BM_ACSBloqueFijo(benchmark::State& state) { AnosFijo(state, "bloque_B4"); }
+void BM_ACSOficinaFijo(benchmark::State& state) { AnosFijo(state, "oficina_C2"); }
 
 void BM_ACSCasaDesdeCache(benchmark::State& state) {
   if (!Clima().leido) {
@@ -73,6 +97,8 @@ void BM_ACSCasaDesdeCache(benchmark::State& state) {
 BENCHMARK(BM_ACSCasa)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ACSBloqueSolar)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ACSCasaFijo)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ACSBloqueFijo)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ACSOficinaFijo)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ACSCasaDesdeCache)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,7 +1,7 @@
 // A whole certification from the click of the certification tab: the reload of the inputs,
 // the reference building of a tertiary use, the building run with its letters, and the
 // object/reference table filled. The house alternates its daily hot water between two
-// figures, so no run finds its hot-water year already computed.
+// figures, so no run finds its hot-water year already computed; the block likewise.
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -46,9 +46,11 @@ void Certifica(benchmark::State& state, const char* nombre, bool alternaACS) {
 }
 
 void BM_CertificacionCasa(benchmark::State& s) { Certifica(s, "casa_D3", true); }
+void BM_CertificacionBloque(benchmark::State& s) { Certifica(s, "bloque_B4", true); }
 void BM_CertificacionOficinaConReferencia(benchmark::State& s) { Certifica(s, "oficina_C2", false); }
 
 }  // namespace
 
 BENCHMARK(BM_CertificacionCasa)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK(BM_CertificacionBloque)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 BENCHMARK(BM_CertificacionOficinaConReferencia)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numeric>
 #include <stdexcept>
@@ -205,6 +206,42 @@ BalanceAno Balance(const EntradasACS& en, const ResultadoACS& r) {
   return b;
 }
 
+// Where the sweep's tank is charged and fed from.
+struct ConexionACS {
+  const char* disposicion;
+  std::string CamposInstalacion::*campo;
+  const char* alimentacion;
+  bool solar;  // the feed runs through the solar tank
+};
+
+// An installation as the systems window makes it: the house's boiler on a tank of `volumen`
+// litres, charged and fed as `k` says, with a return loop and two collectors of 2 m2 on a
+// 150-litre solar tank when asked.
+// `retorno`: 0 none, 1 always running, 2 while water is drawn.
+EntradasACS InstalacionBarrido(const ConexionACS& k, float volumen, float litros, int retorno, bool colectores) {
+  EntradasACS en = fixtura_acs::Casa(Clima());
+  en.inst.Distribucion = k.disposicion;
+  en.inst.*k.campo = k.alimentacion;
+  en.inst.Volumen = volumen;
+  en.inst.AintermbD2 = 0.5f;
+  en.litrosDia = litros;
+  if (retorno) {
+    en.inst.Retorno = "Con retorno";
+    en.inst.NHretorno = retorno == 1 ? 0 : 1;
+    en.inst.CaudalRET = 300;
+    en.inst.Long_tuberias = 30;
+    en.inst.Pot_perdida_m_tub = 0.2f;
+  }
+  SolarACS& s = en.solar;
+  s.N_colec_term = colectores ? 2 : 0;
+  s.Sup_colec_term = 2, s.Incli_colec_term = 45, s.AA_colec_term = 0.78f, s.BB_colec_term = 3.5f;
+  s.CC_colec_term = 0.015f, s.Volumen_Dep_ST = 150, s.LD_Dep_ST = 2, s.UA_Dep_ST = 1.5f;
+  s.Caudal_Col_ST = s.Caudal_Dep_ST = s.Caudal_Rec_ST = 200;
+  s.PerdP_Col_ST = s.PerdP_Dep_ST = s.PerdP_Rec_ST = 3, s.Efi_Inter_ST = 75, s.Long_Tub_ST = 10;
+  s.PerdCalor_Tub_ST = 0.15f, s.Control_Tmin_ST = 3, s.Area_Serp_ST = 0.5f;
+  return en;
+}
+
 // The house's year closes its balance whatever its tank, feed, loop and draw: heat in = heat
 // out + stored. Small tanks missed it by up to 1,6 % (the taps' water was sized on the top
 // layer as the minute began, and left at its mean over the minute; the solar tank's water
@@ -212,45 +249,20 @@ BalanceAno Balance(const EntradasACS& en, const ResultadoACS& r) {
 // a step whose layers hardly moved under large flows kept the integration's imbalance).
 TEST(InstalacionACS, CadaAnoCierraSuBalance) {
   ASSERT_TRUE(Clima().leido);
-  struct Conexion {
-    const char* disposicion;
-    std::string CamposInstalacion::*campo;
-    const char* alimentacion;
-    bool solar;
-  };
-  const Conexion conexiones[] = {
+  const ConexionACS conexiones[] = {
       {"Interacumu+lado_generador", &CamposInstalacion::Alimentacion4, "Alimentación agua red", false},
       {"Interacumu+lado_generador", &CamposInstalacion::Alimentacion4, "Recirculado solar interacumulador", true},
       {"Intercamb+Depósito", &CamposInstalacion::Alimentacion4, "Recirculado solar intercambiador", true},
       {"Interacumu+lado_solar", &CamposInstalacion::Alimentacion2, "Recirculado solar", true},
   };
-  for (const Conexion& k : conexiones)
+  for (const ConexionACS& k : conexiones)
     for (const float volumen : {20.0f, 40.0f, 150.0f})
       for (const float litros : {100.0f, 800.0f})
         for (const bool retorno : {false, true})
           for (const bool colectores : {false, true}) {
             if (!k.solar && colectores) continue;
-            EntradasACS en = fixtura_acs::Casa(Clima());
-            en.inst.Distribucion = k.disposicion;
-            en.inst.*k.campo = k.alimentacion;
-            en.inst.Volumen = volumen;
-            en.inst.AintermbD2 = 0.5f;
-            en.litrosDia = litros;
-            if (retorno) {
-              en.inst.Retorno = "Con retorno";
-              en.inst.NHretorno = 0;
-              en.inst.CaudalRET = 300;
-              en.inst.Long_tuberias = 30;
-              en.inst.Pot_perdida_m_tub = 0.2f;
-            }
-            // Two collectors of 2 m2 and a 150-litre solar tank; a solar tank stands without them too.
-            SolarACS& s = en.solar;
-            s.N_colec_term = colectores ? 2 : 0;
-            s.Sup_colec_term = 2, s.Incli_colec_term = 45, s.AA_colec_term = 0.78f, s.BB_colec_term = 3.5f;
-            s.CC_colec_term = 0.015f, s.Volumen_Dep_ST = 150, s.LD_Dep_ST = 2, s.UA_Dep_ST = 1.5f;
-            s.Caudal_Col_ST = s.Caudal_Dep_ST = s.Caudal_Rec_ST = 200;
-            s.PerdP_Col_ST = s.PerdP_Dep_ST = s.PerdP_Rec_ST = 3, s.Efi_Inter_ST = 75, s.Long_Tub_ST = 10;
-            s.PerdCalor_Tub_ST = 0.15f, s.Control_Tmin_ST = 3, s.Area_Serp_ST = 0.5f;
+            // A solar tank stands without collectors too.
+            const EntradasACS en = InstalacionBarrido(k, volumen, litros, retorno ? 1 : 0, colectores);
             const std::string nombre = std::string(k.disposicion) + " " + k.alimentacion + " " +
                                        std::to_string(static_cast<int>(volumen)) + " l " +
                                        std::to_string(static_cast<int>(litros)) + " l/dia" +
@@ -261,6 +273,100 @@ TEST(InstalacionACS, CadaAnoCierraSuBalance) {
             EXPECT_GT(b.sale, 100) << nombre;
             EXPECT_NEAR(b.entra, b.sale, 1e-3 * b.sale) << nombre;
           }
+}
+
+// Every connection the systems window offers for a generator's tank, directly charged and
+// through its coil, with and without the solar tank's feed, collectors and a return loop,
+// on tanks from 20 to 3 000 litres (each option's values meet every other's; the volumes
+// and the daily draws are spread over the combinations): the year closes its balance, the
+// hot water the tank delivered is never booked as unmet, and the year stepped by events
+// gives the minute-stepped year's figures.
+TEST(InstalacionACS, BarridoDeDepositosPorEventosComoMinutoAMinuto) {
+  ASSERT_TRUE(Clima().leido);
+  using C = CamposInstalacion;
+  const ConexionACS conexiones[] = {
+      {"Depósito", &C::Alimentacion4, "Alimentación agua red", false},
+      {"Depósito", &C::Alimentacion4, "Directo solar intercambiador", true},
+      {"Depósito", &C::Alimentacion4, "Directo solar interacumulador", true},
+      {"Depósito", &C::Alimentacion4, "Recirculado solar intercambiador", true},
+      {"Intercamb+Depósito", &C::Alimentacion4, "Alimentación agua red", false},
+      {"Intercamb+Depósito", &C::Alimentacion4, "Directo solar intercambiador", true},
+      {"Intercamb+Depósito", &C::Alimentacion4, "Directo solar interacumulador", true},
+      {"Intercamb+Depósito", &C::Alimentacion4, "Recirculado solar interacumulador", true},
+      {"Interacumu+lado_generador", &C::Alimentacion4, "Alimentación agua red", false},
+      {"Interacumu+lado_generador", &C::Alimentacion4, "Directo solar intercambiador", true},
+      {"Interacumu+lado_generador", &C::Alimentacion4, "Recirculado solar interacumulador", true},
+      {"Interacumu+lado_solar", &C::Alimentacion2, "Recirculado solar", true},
+      {"Interacumu+lado_solar", &C::Alimentacion2, "Recirculado solar intercambiadorS", true},
+  };
+  const float volumenes[] = {20, 40, 60, 150, 500, 3000};
+  const float litros[] = {100, 400, 200};
+  int n = 0;
+  for (const ConexionACS& k : conexiones)
+    for (const bool retorno : {false, true})
+      for (const bool colectores : {false, true}) {
+        if (!k.solar && colectores) continue;
+        const float volumen = volumenes[n % std::size(volumenes)];
+        const float l = litros[n % std::size(litros)];
+        // The loop always on (the tank never rests) or only while water is drawn.
+        const int bucle = retorno ? 1 + n % 2 : 0;
+        ++n;
+        const EntradasACS en = InstalacionBarrido(k, volumen, l, bucle, colectores);
+        const std::string nombre = std::string(k.disposicion) + " " + k.alimentacion + " " +
+                                   std::to_string(static_cast<int>(volumen)) + " l " +
+                                   std::to_string(static_cast<int>(l)) + " l/dia" + (bucle == 1 ? " con retorno" : "") +
+                                   (bucle == 2 ? " con retorno al consumir" : "") + (colectores ? " colectores" : "");
+        const ResultadoACS r = Simula(en);
+        ResultadoACS ref;
+        SimulaAnoACSMinutoAMinuto(en, ref);
+        ASSERT_FALSE(r.abortado) << nombre;
+        const BalanceAno b = Balance(en, r);
+        EXPECT_NEAR(b.entra, b.sale, 1e-3 * b.sale) << nombre;
+        // The year's figures: within a hundredth of a kWh, or half a percent where the
+        // generator's cycles run otherwise after a stretch at rest ended a minute apart (the
+        // minute-stepped year itself moves as much when an input changes by one part in 1e5).
+        for (const ColumnaACS c :
+             {ColumnaACS::DemandaNoCubierta, ColumnaACS::CalorGenerador, ColumnaACS::ConsumoGenerador,
+              ColumnaACS::CalorResistenciaApoyo, ColumnaACS::PerdidasRetorno, ColumnaACS::ConsumoBombasHora,
+              ColumnaACS::PerdidasDepositoACS, ColumnaACS::PerdidasDepositoSolar, ColumnaACS::EnergiaCaptadores}) {
+          // Tank losses in J, collected heat in kJ, pumps in Wh: each in kWh.
+          const double kwh = c == ColumnaACS::PerdidasDepositoACS || c == ColumnaACS::PerdidasDepositoSolar ? 3.6e6
+                             : c == ColumnaACS::EnergiaCaptadores                                           ? 3600
+                             : c == ColumnaACS::ConsumoBombasHora                                           ? 1000
+                                                                                                            : 1;
+          const double a = Anual(r, c) / kwh, z = Anual(ref, c) / kwh;
+          EXPECT_NEAR(a, z, std::max(0.01, 5e-3 * std::fabs(z))) << nombre << " columna " << static_cast<int>(c);
+        }
+        EXPECT_EQ(r.mensajes, ref.mensajes) << nombre;
+      }
+}
+
+// A directly charged tank fed straight from the solar tank: its draw is sized again on the
+// water it lets out, like any other's. Left out, a small tank booked the hot water it gave
+// as unmet (bought again as default fuel) and its year's heat in stood up to 1,5 % above the
+// heat out.
+TEST(InstalacionACS, DepositoDirectoTrasElSolarNoDejaSinCubrirLoQueDa) {
+  ASSERT_TRUE(Clima().leido);
+  using C = CamposInstalacion;
+  for (const char* disposicion : {"Depósito", "Intercamb+Depósito"})
+    for (const char* alimentacion : {"Directo solar intercambiador", "Directo solar interacumulador"})
+      for (const float volumen : {20.0f, 40.0f, 60.0f})
+        for (const float litros : {100.0f, 800.0f}) {
+          const ConexionACS k{disposicion, &C::Alimentacion4, alimentacion, true};
+          const EntradasACS en = InstalacionBarrido(k, volumen, litros, 0, true);
+          const std::string nombre = std::string(disposicion) + " " + alimentacion + " " +
+                                     std::to_string(static_cast<int>(volumen)) + " l " +
+                                     std::to_string(static_cast<int>(litros)) + " l/dia";
+          const ResultadoACS r = Simula(en);
+          ASSERT_FALSE(r.abortado) << nombre;
+          const BalanceAno b = Balance(en, r);
+          EXPECT_NEAR(b.entra, b.sale, 1e-3 * b.sale) << nombre;
+          // A house's draw the generator keeps up with is met; a few tenths of a kWh are the
+          // minutes its top stands below the minimum.
+          if (litros == 100.0f) {
+            EXPECT_LT(Anual(r, ColumnaACS::DemandaNoCubierta), 5e-4 * b.sale) << nombre;
+          }
+        }
 }
 
 // The block with solar collectors: the collectors never give more than the

@@ -131,8 +131,9 @@ inline float MasaMovida(const EntradaDeposito& e, float cp) {
   };
   const float entra = std::fabs(e.caudalConsumo) + std::fabs(e.caudalRetorno) + std::fabs(e.gen.caudalDirecto) +
                       std::fabs(e.solar.caudalDirecto);
-  const float s = std::fmax(serpentin(e.gen), serpentin(e.solar));
-  return kPasoDeposito * std::fmax(entra, s);
+  // Flows are never NaN: a plain maximum, not std::fmax, which the compiler leaves a call.
+  const auto mayor = [](float a, float b) { return a > b ? a : b; };
+  return kPasoDeposito * mayor(entra, mayor(serpentin(e.gen), serpentin(e.solar)));
 }
 // The step in `n` equal parts, each one a step of every flow, power and conductance
 // divided by `n`; the heats add up, the layers carry on.

@@ -10,6 +10,7 @@
 #include "engine/equipos/DemandaACS.h"
 #include "engine/equipos/Deposito.h"
 #include "engine/equipos/GeneradorACS.h"
+#include "engine/equipos/ReposoDeposito.h"
 #include "funbas/Calendario.h"
 #include "funbas/Solar.h"
 #include "funbas/SolarTermica.h"
@@ -102,8 +103,8 @@ enum Bomba : int { GEN1, GEN2, DEP, INT, RET, REC, CAP, DEPS, NumBombas };
 
 class SimuladorACS {
  public:
-  SimuladorACS(const EntradasACS& en, ResultadoACS& r, AvanceACS* avance)
-      : en_(en), i_(en.inst), r_(r), avance_(avance) {}
+  SimuladorACS(const EntradasACS& en, ResultadoACS& r, AvanceACS* avance, bool porEventos)
+      : en_(en), i_(en.inst), r_(r), avance_(avance), porEventos_(porEventos) {}
   void Ano();
 
  private:
@@ -117,6 +118,12 @@ class SimuladorACS {
   // The main tank's step with the taps' draw; returns the top layer at the end and books
   // into dnc_ what the draw took short of the minute's demand.
   float PasoConConsumo(EntradaDeposito& e, const float* TDprev, SalidaDeposito& s);
+  // Minutes from `k` on of an hour without draw or sun in which every tank stays at rest,
+  // stepped in one go; returns how many (0: minute k is stepped as usual).
+  int Reposo(int k, bool contada);
+  // Whether the main tank is at rest in the coming minute, and the layer and temperature
+  // below which its thermostat would start a generator or heater (none: capa < 0).
+  bool PrincipalEnReposo(bool contada, int& capa, float& umbral) const;
 
   const EntradasACS& en_;
   const CamposInstalacion& i_;
@@ -181,6 +188,10 @@ class SimuladorACS {
         calorRes_ = 0, consumoGen_ = 0;
   bool avisoMinima_ = false, avisoEstancamiento_ = false;
   AvanceACS* avance_;  // told of every hour written; may be null
+  // Stretches at rest are stepped in one go; the minute-by-minute year is the tests' reference.
+  bool porEventos_ = true;
+  ReposoDeposito reposoDep_, reposoSol_;
+  int reintento_ = 0;  // the minute of the hour before which no stretch at rest is tried again
 };
 
 void SimuladorACS::Prepara() {
@@ -202,6 +213,8 @@ void SimuladorACS::Prepara() {
   if (c_.conDeposito) dep_ = CalculaGeometriaDeposito(i_.Volumen, i_.UA_deposito, i_.LD_deposito, kCp);
   const SolarACS& s = en_.solar;
   if (c_.conDepositoSolar) depSol_ = CalculaGeometriaDeposito(s.Volumen_Dep_ST, s.UA_Dep_ST, s.LD_Dep_ST, kCp);
+  if (porEventos_ && c_.conDeposito) PreparaReposo(dep_, reposoDep_);
+  if (porEventos_ && c_.conDepositoSolar) PreparaReposo(depSol_, reposoSol_);
   gen_ = PreparaGeneradorACS(i_, kCp);
 
   pot_[GEN1] = PotenciaW(i_.CaudalGEN1, i_.PGEN1, i_.RendGEN1, i_.controlGEN1);
@@ -599,14 +612,12 @@ float SimuladorACS::PasoConConsumo(EntradaDeposito& e, const float* TDprev, Sali
   const float tUso = std::max(TDprev[0], i_.TbajaD);
   const auto salida = [&](const SalidaDeposito& x, float m) { return e.TRed - x.EConsumo / (m * cpdt); };
   float tSalida = salida(s, consumo);
-  // Water from the mains: the taps draw as much as the demand takes at the temperature the
-  // water leaves at, from a tank above its minimum, and never more than it takes from one
-  // below it that warmed within the minute (mains water preheated by the solar tank is drawn
-  // at the flow the solar tank let out).
+  // The taps draw as much as the demand takes at the temperature the water leaves at, from a
+  // tank above its minimum, and never more than it takes from one below it that warmed within
+  // the minute; water preheated by the solar tank the same (the heat above it is the tank's).
   const bool ajusta = TDprev[0] >= i_.TbajaD || tSalida > tUso;
   bool ajustado = false;
-  if (ajusta && !EsDirecto(c_.alimentacion) && tUso > e.TRed && tSalida > e.TRed &&
-      std::fabs(tSalida - tUso) > 1e-4f * (tUso - e.TRed)) {
+  if (ajusta && tUso > e.TRed && tSalida > e.TRed && std::fabs(tSalida - tUso) > 1e-4f * (tUso - e.TRed)) {
     const float caudal = consumo * (tUso - e.TRed) / (tSalida - e.TRed);
     if (caudal < 2.0f * consumo) {
       e.caudalConsumo = caudal;
@@ -630,6 +641,115 @@ float SimuladorACS::PasoConConsumo(EntradaDeposito& e, const float* TDprev, Sali
   const float falta = consumo * (tUso - e.TRed) - e.caudalConsumo * (tSalida - e.TRed);
   if (falta > 0.0f && !(ajustado && TDprev[0] >= i_.TbajaD)) dnc_ += falta * kCp * 0.001f / 60.0f;
   return arriba;
+}
+
+bool SimuladorACS::PrincipalEnReposo(bool contada, int& capa, float& umbral) const {
+  capa = -1;
+  umbral = 0.0f;
+  if (retorno_ && contada && retornoSiempre_) return false;
+  if (c_.conTermo) {
+    if (pr_ != 0.0f) return false;
+    if (i_.QApoyoEquipo != 0.0f) {
+      capa = c_.seleccion == SeleccionACS::Termo ? 4 : 1;
+      umbral = i_.TbajaD;
+    }
+    return true;
+  }
+  switch (c_.disposicion) {
+    case DisposicionACS::Deposito:
+      if (md_ != 0.0f || (c_.acsCalefaccion && mp_ != 0.0f)) return false;
+      break;
+    case DisposicionACS::Interacumulador:
+      if (mc_ != 0.0f) return false;
+      break;
+    case DisposicionACS::InteracumuSolar:
+      if (md_ != 0.0f) return false;
+      break;
+    case DisposicionACS::InteracumuGenerador:
+    case DisposicionACS::IntercambDeposito: {
+      const float caudal = c_.disposicion == DisposicionACS::InteracumuGenerador ? mc_ : md_;
+      if (caudal != 0.0f || mp_ != 0.0f) return false;
+      // The generator's pumps (and a heat pump's back-up heater) start below this.
+      if (gen_.distribucion != DistribucionGenerador::Otra) {
+        capa = 1;
+        umbral = gen_.TbajaD + 2.0f;
+      }
+      return true;
+    }
+    default: return true;
+  }
+  capa = 1;
+  umbral = i_.TbajaD;
+  return true;
+}
+
+int SimuladorACS::Reposo(int k, bool contada) {
+  const int maximo = kMinutosReposo + 1 - k;  // minutes k..60
+  if (maximo < 2 || k < reintento_) return 0;
+  int capa = -1;
+  float umbral = 0.0f;
+  if (c_.conDeposito && (!PrincipalEnReposo(contada, capa, umbral) || (capa >= 0 && !(TD_[capa] >= umbral)))) return 0;
+  // A solar tank this hot warns of stagnation minute by minute.
+  if (c_.conDepositoSolar && TS_[0] > 95.0f) return 0;
+  const float tl = tLocalMes_[0];
+  // A stretch ends this far from a set point, so that the minutes that cross it are stepped
+  // as they always were; and layers that invert within it are mixed at its end, as long as
+  // they stay within a small fraction of a degree.
+  constexpr double kMargen = 0.01, kInversionMaxima = 0.2;
+  double finDep[5] = {}, finSol[5] = {};
+  const auto valida = [&](int n) {
+    if (c_.conDeposito) {
+      if (capa >= 0 || c_.conTermo) {
+        double ultimo[5];  // the layers as the last minute of the stretch starts
+        AvanzaReposo(reposoDep_, n - 1, tl, TD_, ultimo);
+        OrdenaCapas(ultimo);
+        if (capa >= 0 && ultimo[capa] < umbral + kMargen) return false;
+        if (c_.conTermo && ultimo[0] + 2.0 < i_.TbajaD + kMargen) return false;
+      }
+      AvanzaReposo(reposoDep_, n, tl, TD_, finDep);
+      if (OrdenaCapas(finDep) > kInversionMaxima) return false;
+    }
+    if (c_.conDepositoSolar) {
+      AvanzaReposo(reposoSol_, n, tl, TS_, finSol);
+      if (OrdenaCapas(finSol) > kInversionMaxima) return false;
+    }
+    return true;
+  };
+  int n = maximo;
+  if (!valida(n)) {
+    int valido = 1, no = maximo;
+    while (no - valido > 1) {
+      const int m = (valido + no) / 2;
+      (valida(m) ? valido : no) = m;
+    }
+    if (valido < 2) {
+      reintento_ = k + 10;
+      return 0;
+    }
+    n = valido;
+    valida(n);
+  }
+  // What the layers lost is the room's: the stored energy changes by it alone.
+  const auto perdida = [](const ReposoDeposito& r, const float* T0, const double* T) {
+    double d = 0;
+    for (int j = 0; j < 5; ++j) d += T[j] - T0[j];
+    return static_cast<float>(d * r.masaCp);
+  };
+  if (c_.conDeposito) {
+    const float p = perdida(reposoDep_, TD_, finDep);
+    if (contada) perdDep_ += c_.conTermo || !(uso2_ && central_) ? p * fv_ : p;
+    for (int j = 0; j < 5; ++j) TD_[j] = static_cast<float>(finDep[j]);
+    salidaSerpSolarPrincipal_ = 0.0f;  // a coil without flow lets out its inlet, 0 without sun
+  }
+  if (c_.conDepositoSolar) {
+    const float p = perdida(reposoSol_, TS_, finSol);
+    if (contada) perdDepSol_ += p;
+    for (int j = 0; j < 5; ++j) TS_[j] = static_cast<float>(finSol[j]);
+    salidaSerpSolarTanque_ = 0.0f;
+    consumoSolar_ = 0.0f;
+  }
+  energiaSolarPaso_ = 0.0f;
+  return n;
 }
 
 void SimuladorACS::Hora(int h, bool calentamiento) {
@@ -661,8 +781,18 @@ void SimuladorACS::Hora(int h, bool calentamiento) {
   const float td1Inicio = TD_[0];
   // TD_[0] kept in a register from one minute to the next: the draw depends on it.
   float td1 = td1Inicio;
+  // Without draw or sun the tanks may rest for stretches of the hour, stepped in one go.
+  const bool reposo = porEventos_ && q60 == 0.0f && !solHora_ && !solarDespues_ && !recirculaSolar_ &&
+                      (c_.conDeposito || c_.conDepositoSolar);
+  reintento_ = 0;
 
   for (int k = 1; k <= 60; ++k) {
+    if (reposo)
+      if (const int n = Reposo(k, contada)) {
+        k += n - 1;
+        td1 = TD_[0];
+        continue;
+      }
     // The main tank's layers change only at the end of DepositoPrincipal, so until then TD_
     // holds the last minute's: no copy to wait for in the chain from one minute to the next.
     const float* TDprev = TD_;
@@ -1113,8 +1243,8 @@ bool PreparaAno(const EntradasACS& en, ResultadoACS& r) {
   return true;
 }
 
-void SimulaPreparado(const EntradasACS& en, ResultadoACS& r, AvanceACS* avance) {
-  SimuladorACS sim(en, r, avance);
+void SimulaPreparado(const EntradasACS& en, ResultadoACS& r, AvanceACS* avance, bool porEventos = true) {
+  SimuladorACS sim(en, r, avance, porEventos);
   sim.Ano();
 }
 
@@ -1122,6 +1252,10 @@ void SimulaPreparado(const EntradasACS& en, ResultadoACS& r, AvanceACS* avance) 
 
 void SimulaAnoACS(const EntradasACS& en, ResultadoACS& r, AvanceACS* avance) {
   if (PreparaAno(en, r)) SimulaPreparado(en, r, avance);
+}
+
+void SimulaAnoACSMinutoAMinuto(const EntradasACS& en, ResultadoACS& r) {
+  if (PreparaAno(en, r)) SimulaPreparado(en, r, nullptr, false);
 }
 
 void AvanceACS::Publica(int h) {

@@ -238,6 +238,9 @@ class AvanceACS {
 // Simulates the year into `r` (whose columns are reused when already allocated); with
 // `avance`, every hour is published as soon as its columns are written.
 void SimulaAnoACS(const EntradasACS& en, ResultadoACS& r, AvanceACS* avance = nullptr);
+// The same year with every minute stepped, stretches at rest too: the reference the tests
+// hold the year above to. The program does not run it.
+void SimulaAnoACSMinutoAMinuto(const EntradasACS& en, ResultadoACS& r);
 
 // Attributes of hour `hora` (pumps, solar losses and energy, draw and temperature).
 void EscribeHoraACS(const ResultadoACS& r, int hora, int indiceSistema, SalidaHora& salida);
