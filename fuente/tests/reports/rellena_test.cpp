@@ -147,7 +147,7 @@ TEST_F(Relleno, ExigenciasSegunObra) {
   const Caso casos[] = {
       {"Nuevo", "", 0, "Sí cumple", "70,00", "No cumple"},
       {"Nuevo", "", 0.01f, "No cumple", "70,00", "No cumple"},
-      {"Nuevo", "", -5, "Si cumple", "70,00", "No cumple"},
+      {"Nuevo", "", -5, "Sí cumple", "70,00", "No cumple"},
       {"Existente", "Reforma <25% envolvente", 0, "No aplicable", "-", "No aplicable"},
       {"Existente", "Ampliación", 0, "Sí cumple", "70,00", "No aplicable"},
       {"Existente", "Cambio de uso", 0, "Sí cumple", "70,00", "No cumple"},

@@ -82,7 +82,7 @@ TEST(TablaReferencia, FilasUnidadesYGuiones) {
   for (const std::size_t fila : {11u, 18u})
     for (std::size_t c = 1; c < 5; ++c) EXPECT_EQ(m2[fila][c], "-") << fila << " " << c;
   EXPECT_EQ(m2[11][0], "Emisiones Ventilación (kgCO2/m2)");
-  EXPECT_EQ(tot[18][0], "Energia primaria no renovable Ventilación (kWh)");
+  EXPECT_EQ(tot[18][0], "Energía primaria no renovable Ventilación (kWh)");
   EXPECT_EQ(m2[12][1], "12,0");  // 6 + 2 + 1 + 3
   EXPECT_EQ(m2[19][1], "20,0");  // 20: the fans are in it once, through heating
   EXPECT_EQ(m2[19][3], "0,42");
