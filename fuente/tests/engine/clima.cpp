@@ -145,12 +145,12 @@ TEST(SeriesSolares, PlanosInclinadosDeLosLucernarios) {
     PlanoHueco plano;
     float hueco;  // W/m2, by hand
   } casos[] = {
-      {30, 0, 600, 100, HuecoInclinadoS, 784.206f},     // sun normal to the plane
-      {30, 0, 600, 100, HuecoInclinadoN, 389.081f},     // 60 degrees: the glass cuts the beam
-      {60, -90, 300, 80, HuecoInclinadoE, 590.579f},    // morning, 30 degrees
-      {60, -90, 300, 80, HuecoInclinadoO, 70.962f},     // sun in the plane: sky and ground only
-      {60, -90, 300, 80, HuecoInclinadoNE, 511.921f},   // 42 degrees
-      {50, 60, 400, 90, HuecoInclinadoNO, 475.419f},    // afternoon, 49 degrees
+      {30, 0, 600, 100, HuecoInclinadoS, 784.206f},    // sun normal to the plane
+      {30, 0, 600, 100, HuecoInclinadoN, 389.081f},    // 60 degrees: the glass cuts the beam
+      {60, -90, 300, 80, HuecoInclinadoE, 590.579f},   // morning, 30 degrees
+      {60, -90, 300, 80, HuecoInclinadoO, 70.962f},    // sun in the plane: sky and ground only
+      {60, -90, 300, 80, HuecoInclinadoNE, 511.921f},  // 42 degrees
+      {50, 60, 400, 90, HuecoInclinadoNO, 475.419f},   // afternoon, 49 degrees
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.plano);

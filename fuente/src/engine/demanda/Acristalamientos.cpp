@@ -142,7 +142,7 @@ std::vector<ColumnaHora> ColumnasHuecosZona(int zona, const std::vector<const Hu
       c.geometria = {g.Ancho_m, g.Alto_m, g.Distancia_alero_m, g.Longitud_alero_m, g.Retranqueo_m};
       // A skylight group's rows "Inclinada N" ... lie 30 degrees from the horizontal: the plane's
       // irradiance is made as any other's, beam on the plane and isotropic sky (Liu-Jordan).
-      c.irad = col == 7 ? s.iradH->data()
+      c.irad = col == 7          ? s.iradH->data()
                : grupoLucernario ? s.iradInclinada[PlanoVertical(col)]->data()
                                  : s.iradVertical[PlanoVertical(col)]->data();
       c.entrada = v;

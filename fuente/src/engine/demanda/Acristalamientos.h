@@ -27,7 +27,7 @@ inline constexpr std::array<float, 11> kSerieRadianteSolar = {0.3f,  0.17f, 0.11
 
 // Sun and irradiance series of the year (index = hour).
 struct SeriesSol {
-  std::array<const SerieHoraria*, 8> iradVertical{};  // IRADN, IRADO, IRADSO, IRADS, IRADSE, IRADE, IRADNE, IRADNO
+  std::array<const SerieHoraria*, 8> iradVertical{};   // IRADN, IRADO, IRADSO, IRADS, IRADSE, IRADE, IRADNE, IRADNO
   std::array<const SerieHoraria*, 8> iradInclinada{};  // the same orientations, 30 degrees from the horizontal
   const SerieHoraria* iradH = nullptr;
   const SerieHoraria* directa = nullptr;  // IDIRECTA
