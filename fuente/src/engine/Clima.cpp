@@ -30,8 +30,18 @@ constexpr std::array<Orientacion, NumPlanos> kPlanos{{
 
 // The first glazing planes are the walls and the horizontal, in the same order.
 static_assert(static_cast<int>(HuecoH) == static_cast<int>(Horizontal));
-// The planes only glazing has: vertical, 45 degrees east and west of north (azimuth 0 south, -90 east).
-constexpr std::array<Orientacion, NumPlanosHueco - HuecoNE> kPlanosDiagonales{{{90, -135}, {90, 135}}};
+// The planes only glazing has (azimuth 0 south, -90 east): vertical, 45 degrees east and west
+// of north; then the sloped skylights' planes, each at the azimuth of its vertical namesake.
+constexpr std::array<Orientacion, NumPlanosHueco - HuecoNE> kPlanosDiagonales{{{90, -135},
+                                                                               {90, 135},
+                                                                               {kInclinacionLucernario, 180},
+                                                                               {kInclinacionLucernario, -90},
+                                                                               {kInclinacionLucernario, -45},
+                                                                               {kInclinacionLucernario, 0},
+                                                                               {kInclinacionLucernario, 45},
+                                                                               {kInclinacionLucernario, 90},
+                                                                               {kInclinacionLucernario, -135},
+                                                                               {kInclinacionLucernario, 135}}};
 
 // Physical bounds of the fields used: a value outside them (or not finite) is
 // no climate, and would overflow the hourly table's figures.

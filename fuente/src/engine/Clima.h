@@ -82,8 +82,29 @@ struct Orientacion {
 const Orientacion& OrientacionPlano(Plano p);
 
 // Glazing planes, in the order the solar step fills them: the walls' planes and the
-// horizontal, then the diagonal facades NE and NO, which carry windows only.
-enum PlanoHueco : int { HuecoN, HuecoE, HuecoSE, HuecoS, HuecoSO, HuecoO, HuecoH, HuecoNE, HuecoNO, NumPlanosHueco };
+// horizontal, then the diagonal facades NE and NO, which carry windows only, then the
+// skylights on a slope, 30 degrees from the horizontal facing the eight orientations.
+enum PlanoHueco : int {
+  HuecoN,
+  HuecoE,
+  HuecoSE,
+  HuecoS,
+  HuecoSO,
+  HuecoO,
+  HuecoH,
+  HuecoNE,
+  HuecoNO,
+  HuecoInclinadoN,
+  HuecoInclinadoE,
+  HuecoInclinadoSE,
+  HuecoInclinadoS,
+  HuecoInclinadoSO,
+  HuecoInclinadoO,
+  HuecoInclinadoNE,
+  HuecoInclinadoNO,
+  NumPlanosHueco
+};
+inline constexpr float kInclinacionLucernario = 30.0f;  // degrees from the horizontal
 const Orientacion& OrientacionHueco(PlanoHueco p);
 
 // Solar values of one hour.

@@ -61,8 +61,8 @@ constexpr std::array<engine::SerieHoraria calculo::*, th::COND - th::MLIGEROS + 
     &calculo::m_CLIGEROSE, &calculo::m_CLIGEROE,  &calculo::m_CLIGERON, &calculo::m_CLIGEROO,
     &calculo::m_CLIGEROSO, &calculo::m_CLIGEROSS, &calculo::m_SUELOEXT, &calculo::m_COND};
 
-// Glazing members in PlanoHueco order.
-constexpr std::array<engine::SerieHoraria calculo::*, NumPlanosHueco> kIrad{
+// Glazing members in PlanoHueco order, up to the sloped skylights' planes.
+constexpr std::array<engine::SerieHoraria calculo::*, HuecoInclinadoN> kIrad{
     &calculo::m_IRADN, &calculo::m_IRADE, &calculo::m_IRADSE, &calculo::m_IRADS, &calculo::m_IRADSO,
     &calculo::m_IRADO, &calculo::m_IRADH, &calculo::m_IRADNE, &calculo::m_IRADNO};
 
@@ -190,6 +190,7 @@ void calculo::LeeClima() {
   m_AZIMUTS = s.AZIMUTS;
   m_CENITS = s.CENITS;
   for (std::size_t k = 0; k < kIrad.size(); ++k) this->*kIrad[k] = s.IRAD[k];
+  for (std::size_t k = 0; k < m_IRADInclinada.size(); ++k) m_IRADInclinada[k] = s.IRAD[HuecoInclinadoN + k];
   for (std::size_t k = 0; k < kEnvolvente.size(); ++k) this->*kEnvolvente[k] = s.envolvente[k];
 }
 

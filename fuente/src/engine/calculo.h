@@ -105,6 +105,8 @@ class calculo : public CalculoBase {
   float m_VentilacionHora3625 = 0;
   SerieHoraria m_IRADN{}, m_IRADO{}, m_IRADSO{}, m_IRADS{}, m_IRADSE{}, m_IRADE{}, m_IRADH{};
   SerieHoraria m_IRADNE{}, m_IRADNO{};  // diagonal facades (windows only; no column of the hourly table)
+  // Skylights 30 degrees from the horizontal, index PlanoHueco - HuecoInclinadoN (no column of the hourly table).
+  std::array<SerieHoraria, engine::NumPlanosHueco - engine::HuecoInclinadoN> m_IRADInclinada{};
   SerieHoraria m_IDIRECTA{};
   SerieHoraria m_IDIFUSA{};
   SerieHoraria m_CENITS{};

@@ -56,6 +56,12 @@ void Vincula(ContextoCalculo& ctx, const calculo& c) {
   SeriesSol ss;
   ss.iradVertical = {&c.m_IRADN,  &c.m_IRADO, &c.m_IRADSO, &c.m_IRADS,
                      &c.m_IRADSE, &c.m_IRADE, &c.m_IRADNE, &c.m_IRADNO};
+  const auto inclinada = [&c](PlanoHueco p) {
+    return &c.m_IRADInclinada[static_cast<std::size_t>(p - HuecoInclinadoN)];
+  };
+  ss.iradInclinada = {inclinada(HuecoInclinadoN),  inclinada(HuecoInclinadoO),  inclinada(HuecoInclinadoSO),
+                      inclinada(HuecoInclinadoS),  inclinada(HuecoInclinadoSE), inclinada(HuecoInclinadoE),
+                      inclinada(HuecoInclinadoNE), inclinada(HuecoInclinadoNO)};
   ss.iradH = &c.m_IRADH;
   ss.directa = &c.m_IDIRECTA;
   ss.difusa = &c.m_IDIFUSA;

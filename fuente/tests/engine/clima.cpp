@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "Rutas.h"
 #include "engine/Conduccion.h"
+#include "funbas/Solar.h"
 #include "platform/RecordingDialog.h"
 
 using namespace engine;
@@ -130,6 +133,78 @@ TEST(SeriesSolares, PlanosDiagonalesDeLosHuecos) {
   EXPECT_GT(noreste.hueco[HuecoNE], noreste.hueco[HuecoNO]);
   EXPECT_FLOAT_EQ(OrientacionHueco(HuecoNE).azimut, -135.0f);
   EXPECT_FLOAT_EQ(OrientacionHueco(HuecoNO).azimut, 135.0f);
+}
+
+// The sloped skylights' glazing planes, 30 degrees from the horizontal, against the hand:
+// cos(theta) = cos z cos 30 + sin z sin 30 cos(sun's azimuth - plane's); beam Ib cos(theta),
+// cut by the glass beyond 40 degrees by 2.5 c (1 - 0.625 c); sky and ground isotropic,
+// Id (1 + cos 30) / 2 + 0.2 (Id + Ib cos z) (1 - cos 30) / 2, times 0.89 through the glass.
+TEST(SeriesSolares, PlanosInclinadosDeLosLucernarios) {
+  const struct {
+    float cenit, azimut, directaH, difusa;
+    PlanoHueco plano;
+    float hueco;  // W/m2, by hand
+  } casos[] = {
+      {30, 0, 600, 100, HuecoInclinadoS, 784.206f},    // sun normal to the plane
+      {30, 0, 600, 100, HuecoInclinadoN, 389.081f},    // 60 degrees: the glass cuts the beam
+      {60, -90, 300, 80, HuecoInclinadoE, 590.579f},   // morning, 30 degrees
+      {60, -90, 300, 80, HuecoInclinadoO, 70.962f},    // sun in the plane: sky and ground only
+      {60, -90, 300, 80, HuecoInclinadoNE, 511.921f},  // 42 degrees
+      {50, 60, 400, 90, HuecoInclinadoNO, 475.419f},   // afternoon, 49 degrees
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.plano);
+    const SolHora s = CalculaSolHora(c.cenit, c.azimut, c.directaH, c.difusa);
+    EXPECT_NEAR(s.hueco[c.plano], c.hueco, 0.05f);
+    EXPECT_FLOAT_EQ(OrientacionHueco(c.plano).inclinacion, 30.0f);
+  }
+  // Each sloped plane faces its vertical namesake's azimuth, and the roofs' planes are the same.
+  for (int k = 0; k < 8; ++k) {
+    const auto vertical = static_cast<PlanoHueco>(k < 6 ? k : HuecoNE + (k - 6));
+    EXPECT_FLOAT_EQ(OrientacionHueco(static_cast<PlanoHueco>(HuecoInclinadoN + k)).azimut,
+                    OrientacionHueco(vertical).azimut);
+  }
+  const SolHora s = CalculaSolHora(30, 0, 600, 100);
+  EXPECT_NEAR(s.plano[CubiertaS], 795.500f, 0.05f);
+}
+
+// Over July the 30-degree planes of the D3 climate file receive what RadJulio.xml holds for
+// them, which the July solar check reads: that table is summed from the same file with the
+// same irradiance on a plane, and rounded to 0.1 kWh/m2, so the two agree within 0.05 plus
+// the float sums' drift (0.01 over 744 hours). Through the glass a plane takes less: 0.89 of
+// the sky, the beam cut at grazing incidence, so 80 to 95 % of the plane's.
+TEST(SeriesSolares, JulioEnLosPlanosInclinadosComoLaTabla) {
+  const LecturaClima l = LeeFicheroClima(RutaClima(pruebas::programa(), "D3"));
+  ASSERT_EQ(l.estado, EstadoClima::Leido);
+  const std::string tabla = pruebas::readFile(pruebas::programa() / "database" / "RadJulio.xml");
+  const std::size_t fila = tabla.find("HE1=\"D3\"");
+  ASSERT_NE(fila, std::string::npos);
+  const std::string d3 = tabla.substr(fila, tabla.find('\n', fila) - fila);
+  auto figura = [&](const std::string& nombre) {
+    const std::size_t p = d3.find(" " + nombre + "=\"");
+    EXPECT_NE(p, std::string::npos) << nombre;
+    std::string v = d3.substr(p + nombre.size() + 3);
+    v = v.substr(0, v.find('"'));
+    std::replace(v.begin(), v.end(), ',', '.');
+    return std::stod(v);
+  };
+  const char* nombres[] = {"N30", "E30", "SE30", "S30", "SO30", "O30", "NE30", "NO30"};
+  for (int k = 0; k < 8; ++k) {
+    SCOPED_TRACE(nombres[k]);
+    const Orientacion& o = OrientacionHueco(static_cast<PlanoHueco>(HuecoInclinadoN + k));
+    double plano = 0, hueco = 0;
+    for (int h = 181 * 24 + 1; h <= 212 * 24; ++h) {
+      const HoraClima& c = l.clima->horas[static_cast<std::size_t>(h)];
+      const SolHora s = CalculaSolHora(c.cenit, c.azimut, c.directaHorizontal, c.difusaHorizontal);
+      plano += TFunBas::RadiacionSuperficie(o.inclinacion, o.azimut, c.azimut, c.cenit, s.directa, s.difusa);
+      hueco += s.hueco[HuecoInclinadoN + k];
+    }
+    plano /= 1000.0;
+    hueco /= 1000.0;
+    EXPECT_NEAR(plano, figura(nombres[k]), 0.06);
+    EXPECT_GT(hueco, 0.80 * plano);
+    EXPECT_LT(hueco, 0.95 * plano);
+  }
 }
 
 namespace {

@@ -273,6 +273,69 @@ TEST(DemandaCalculo, HuecosEnFachadasDiagonales) {
   EXPECT_LT(ne, este);
 }
 
+// A skylight on a slope gains what its plane, 30 degrees from the horizontal facing its
+// orientation, receives: over July, between the vertical window of its orientation and the
+// horizontal skylight (as the planes' July figures lie in every zone), and the building's
+// cooling well above the vertical window's. Same openings, no shade, no conduction; the rows
+// used to take 0.3 of the facade and 0.7 of the horizontal.
+TEST(DemandaCalculo, LucernariosInclinadosEntreFachadaYHorizontal) {
+  VentanasOficina o;
+  Huecos& h = *o.h;
+  h.Valor_multiplicativo_U_verano = h.Valor_multiplicativo_U_invierno = 0;
+  h.Longitud_alero_m = h.Distancia_alero_m = h.Retranqueo_m = 0;
+  h.Indice_tipo_sombra_fija = 0;
+  struct Corrida {
+    double julio, frio;
+  };
+  auto corre = [&](int tipo, int columna, const std::string& sufijo) {
+    h.Tipo_de_hueco = tipo;
+    o.EnColumna(columna, sufijo.c_str());
+    const Valores* v = o.a.mapa.Busca("0" + sufijo + std::to_string(o.g + 1));
+    double julio = 0;
+    if (v)
+      for (int k = 181 * 24 + 1; k <= 212 * 24; ++k) julio += v->SerieHoraria[static_cast<std::size_t>(k)];
+    return Corrida{julio, o.a.Anual(M::DemandaRefrigeracion)};
+  };
+  auto julio = [](const calculo::SerieHoraria& x) {
+    double j = 0;
+    for (int k = 181 * 24 + 1; k <= 212 * 24; ++k) j += x[static_cast<std::size_t>(k)];
+    return j;
+  };
+  const Corrida horizontal = corre(2, 7, "-LH-G-");
+  const struct {
+    int columna;
+    const char* letras;
+    engine::PlanoHueco plano;
+  } columnas[] = {{0, "N", engine::HuecoInclinadoN},
+                  {1, "O", engine::HuecoInclinadoO},
+                  {2, "SO", engine::HuecoInclinadoSO},
+                  {3, "S", engine::HuecoInclinadoS},
+                  {4, "SE", engine::HuecoInclinadoSE},
+                  {5, "E", engine::HuecoInclinadoE},
+                  {kColumnaNorEste, "NE", engine::HuecoInclinadoNE},
+                  {kColumnaNorOeste, "NO", engine::HuecoInclinadoNO}};
+  for (const auto& c : columnas) {
+    SCOPED_TRACE(c.letras);
+    const Corrida vertical = corre(0, c.columna, std::string("-") + c.letras + "-G-");
+    const Corrida inclinado = corre(2, c.columna, std::string("-L") + c.letras + "-G-");
+    ASSERT_GT(vertical.julio, 0);
+    EXPECT_GT(inclinado.julio, vertical.julio * 1.3);
+    EXPECT_LT(inclinado.julio, horizontal.julio);
+    // In the same ratio as their planes' July irradiance through the glass (the radiant
+    // spreading moves a little of June's last hours into July, hence 1 %).
+    const calculo& k = o.a.calc();
+    const double plano = julio(k.m_IRADInclinada[static_cast<std::size_t>(c.plano - engine::HuecoInclinadoN)]);
+    EXPECT_NEAR(inclinado.julio / horizontal.julio, plano / julio(k.m_IRADH), 0.01 * plano / julio(k.m_IRADH));
+    EXPECT_GT(inclinado.frio, vertical.frio * 1.3);
+    // Over the cooling season a slope facing S, SE or SO takes the lower sun of spring and
+    // autumn better than the horizontal; the others stay below it.
+    if (c.columna >= 2 && c.columna <= 4)
+      EXPECT_LT(inclinado.frio, horizontal.frio * 1.2);
+    else
+      EXPECT_LT(inclinado.frio, horizontal.frio);
+  }
+}
+
 // A NE or NO window takes its shade as the other facades do: under an overhang, a setback,
 // fixed louvres or an obstacle in front, its gains and the building's cooling fall as those
 // of the same windows on the neighbouring facade (E for NE, O for NO) do, and by no more than

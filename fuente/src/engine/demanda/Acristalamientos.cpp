@@ -45,7 +45,7 @@ std::string_view OrientacionSombraFija(int columna, std::string_view orientacion
   return columna == kColumnaNorEste ? "E" : columna == kColumnaNorOeste ? "O" : orientacion;
 }
 
-// Position in SeriesSol::iradVertical of a facade column.
+// Position in SeriesSol::iradVertical (and iradInclinada) of a facade column.
 std::size_t PlanoVertical(int columna) {
   return static_cast<std::size_t>(columna == kColumnaNorEste ? 6 : columna == kColumnaNorOeste ? 7 : columna);
 }
@@ -73,11 +73,9 @@ float GananciaColumna(ColumnaHora& c, int hora, bool verano, bool vivienda, cons
   float ft = FactorSolarTotal(gc, c.fraccionMarco, c.uMarco);
   if (verano && c.factorVeranoMejora > 0.0f) ft *= c.factorVeranoMejora;
   const float superficie = c.entrada->Coeficiente1;
-  if (c.lucernario) {
-    ft *= c.factorLucernario;
-    if (c.columna == 7) return superficie * ft * (*s.iradH)[h];
-    return superficie * ft * (0.3f * c.irad[h] + 0.7f * (*s.iradH)[h]);
-  }
+  // A skylight, horizontal or on a slope, takes its own plane's irradiance (the glass's
+  // incidence on that plane included) and the shade of its recess (DA DB-HE/1 Tabla 19).
+  if (c.lucernario) return superficie * ft * c.factorLucernario * c.irad[h];
   // A facade facing north takes its own plane's irradiation on all its area (for N that is
   // the north one, as the shaded part of any other facade takes).
   float soleada = superficie;
@@ -142,7 +140,11 @@ std::vector<ColumnaHora> ColumnasHuecosZona(int zona, const std::vector<const Hu
       c.controlVerano = g.Indice_tipo_control_Verano;
       c.controlInvierno = g.Indice_tipo_control_Invierno;
       c.geometria = {g.Ancho_m, g.Alto_m, g.Distancia_alero_m, g.Longitud_alero_m, g.Retranqueo_m};
-      c.irad = col == 7 ? s.iradH->data() : s.iradVertical[PlanoVertical(col)]->data();
+      // A skylight group's rows "Inclinada N" ... lie 30 degrees from the horizontal: the plane's
+      // irradiance is made as any other's, beam on the plane and isotropic sky (Liu-Jordan).
+      c.irad = col == 7          ? s.iradH->data()
+               : grupoLucernario ? s.iradInclinada[PlanoVertical(col)]->data()
+                                 : s.iradVertical[PlanoVertical(col)]->data();
       c.entrada = v;
       c.valor = v->SerieHoraria.data();
       // The balance sums the columns in the map's key order.

@@ -27,7 +27,8 @@ inline constexpr std::array<float, 11> kSerieRadianteSolar = {0.3f,  0.17f, 0.11
 
 // Sun and irradiance series of the year (index = hour).
 struct SeriesSol {
-  std::array<const SerieHoraria*, 8> iradVertical{};  // IRADN, IRADO, IRADSO, IRADS, IRADSE, IRADE, IRADNE, IRADNO
+  std::array<const SerieHoraria*, 8> iradVertical{};   // IRADN, IRADO, IRADSO, IRADS, IRADSE, IRADE, IRADNE, IRADNO
+  std::array<const SerieHoraria*, 8> iradInclinada{};  // the same orientations, 30 degrees from the horizontal
   const SerieHoraria* iradH = nullptr;
   const SerieHoraria* directa = nullptr;  // IDIRECTA
   const SerieHoraria* difusa = nullptr;   // IDIFUSA
@@ -60,7 +61,7 @@ struct ColumnaHora {
   float gProteccion = 0;  // solar factor with the movable protection drawn
   int controlVerano = 0, controlInvierno = 0;
   TFunBas::GeometriaHueco geometria;
-  const float* irad = nullptr;  // the column's series
+  const float* irad = nullptr;  // the column's series (its plane's, a sloped skylight's at 30 degrees)
   std::array<float, 11> historia{};
   const Valores* entrada = nullptr;
   float* valor = nullptr;
