@@ -96,9 +96,9 @@ void BM_ACSCasaDesdeCache(benchmark::State& state) {
 
 BENCHMARK(BM_ACSCasa)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ACSBloqueSolar)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ACSCasaFijo)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ACSBloqueFijo)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ACSOficinaFijo)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ACSCasaFijo)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ACSBloqueFijo)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ACSOficinaFijo)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ACSCasaDesdeCache)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

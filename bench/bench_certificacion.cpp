@@ -21,6 +21,13 @@ namespace fs = std::filesystem;
 namespace {
 
 void Certifica(benchmark::State& state, const char* nombre, bool alternaACS) {
+  // Argument 1: the hot-water years beside the hourly passes (the program's path); 0: each
+  // year before them (every object of the run, the reference building's too).
+  const bool solapa = state.range(0) != 0;
+  calculo::PonSolapaACSPorDefecto(solapa);
+  struct Restaura {
+    ~Restaura() { calculo::PonSolapaACSPorDefecto(true); }
+  } restaura;
   EdificioFijo p(nombre, "certificacion");
   if (!p.abierto) {
     state.SkipWithError("the fixture did not open");
@@ -48,9 +55,27 @@ void Certifica(benchmark::State& state, const char* nombre, bool alternaACS) {
 void BM_CertificacionCasa(benchmark::State& s) { Certifica(s, "casa_D3", true); }
 void BM_CertificacionBloque(benchmark::State& s) { Certifica(s, "bloque_B4", true); }
 void BM_CertificacionOficinaConReferencia(benchmark::State& s) { Certifica(s, "oficina_C2", false); }
+// The same with its hot-water year simulated in every run.
+void BM_CertificacionOficinaConReferenciaACS(benchmark::State& s) { Certifica(s, "oficina_C2", true); }
 
 }  // namespace
 
-BENCHMARK(BM_CertificacionCasa)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
-BENCHMARK(BM_CertificacionBloque)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
-BENCHMARK(BM_CertificacionOficinaConReferencia)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK(BM_CertificacionCasa)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK(BM_CertificacionBloque)
+    ->Arg(1)
+    ->Arg(0)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
+BENCHMARK(BM_CertificacionOficinaConReferencia)
+    ->Arg(1)
+    ->Arg(0)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
+BENCHMARK(BM_CertificacionOficinaConReferenciaACS)
+    ->Arg(1)
+    ->Arg(0)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();

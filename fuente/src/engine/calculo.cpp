@@ -1,6 +1,7 @@
 #include "engine/calculo.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -36,6 +37,8 @@ namespace {
 
 constexpr std::string_view kTituloAviso = "AVISO";
 constexpr std::string_view kNoSeRealizan = "Los calculos no se realizan";
+
+std::atomic<bool> g_solapaACS{true};  // of the objects to come
 
 // Use columns of the hourly table and the members they are written from.
 struct SerieUso {
@@ -101,8 +104,10 @@ bool MismoUso(const DatosGenerales& cargado, DatosGenerales dg) {
 
 }  // namespace
 
+void calculo::PonSolapaACSPorDefecto(bool solapa) { g_solapaACS.store(solapa); }
+
 calculo::calculo(Edificio* edificio, EstadoPrograma& estado, bool escribeTablaHoraria)
-    : m_estado(estado), m_escribeTablaHoraria(escribeTablaHoraria) {
+    : m_estado(estado), m_escribeTablaHoraria(escribeTablaHoraria), m_solapaACS(g_solapaACS.load()) {
   m_ptredificio = edificio;
   edificio->SetCalculo(this);
   CargaCompleta(true);
@@ -387,6 +392,7 @@ void calculo::Calcula(Registrador& mapaElementos, const std::string& modo) {
   }
   ContextoCalculo& ctx = ContextoPropio();
   ctx.modo = *m;
+  ctx.equipos.solapa = m_solapaACS;
   ctx.mapa = &mapaElementos;
   ctx.resultado = &m_resultado;
   PreparaContexto(ctx, *m_ptredificio, m_BaseCalculo);

@@ -73,6 +73,13 @@ class calculo : public CalculoBase {
   // Later runs count the default systems as the building's box says, not as a residential
   // certification does (a code check's run without them).
   void PonEquiposDefectoDeCasilla(bool deCasilla) { m_equiposDeCasilla = deCasilla; }
+  // Whether later runs simulate their hot-water years beside the hourly passes (on a second
+  // thread) or before them; the figures are the same bits. Off for runs that already share
+  // the machine's cores (the improvement study's workers).
+  void PonSolapaACS(bool solapa) { m_solapaACS = solapa; }
+  // The same for every object created from then on, the reference buildings' among them
+  // (the tests' and benchmarks' serial path).
+  static void PonSolapaACSPorDefecto(bool solapa);
   // The hot-water years this object's runs keep, lent to the object of a copy of its
   // building with the same installations (the reference building) and taken back, so
   // neither simulates a year the other already holds. The caches compare every input.
@@ -160,6 +167,7 @@ class calculo : public CalculoBase {
   std::string m_avisoCalificacion;
   bool m_escribeTablaHoraria = true;
   bool m_equiposDeCasilla = false;
+  bool m_solapaACS = true;
   bool m_guardaPrevioAnual = false;
   std::unique_ptr<engine::ContextoCalculo> m_contexto;
   std::unique_ptr<Registrador> m_mapaCorrida;

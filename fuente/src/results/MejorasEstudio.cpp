@@ -204,6 +204,8 @@ ResultadoEstudio EstudioMejoras::CalculaRanuras(const std::vector<int>& ranuras,
     BaseCalculo medida;
     const bool conMedidas = std::any_of(c.ranuras.begin(), c.ranuras.end(), [&](int s) { return medidas(s, medida); });
     t->calc->PonGuardaPrevioAnual(!c.fotovoltaica.empty() || conMedidas);
+    // Beside the other workers a hot-water year on a thread of its own would oversubscribe.
+    t->calc->PonSolapaACS(hilos == 1);
     t->calc->Calcula(t->estado.MapaElementos, c.desdeBucle ? "TodoDesdeBucle" : "Todo");
     const engine::ResultadoCalculo& rc = t->calc->UltimoResultado();
     // Only a run that went to its end gives results.

@@ -13,6 +13,7 @@
 #include "engine/calculo.h"
 #include "model/EstadoPrograma.h"
 #include "project/LectorProyecto.h"
+#include "results/Certificacion.h"
 
 namespace {
 
@@ -117,6 +118,34 @@ TEST(CalificacionEdificios, ZonaSinEscalaAvisaYNoDaLetra) {
   EXPECT_NE(aviso.find("no se le asigna letra"), std::string::npos);
   // The run's own messages are those of the calculation, not of the rating.
   for (const auto& m : a.calc().UltimoResultado().mensajes) EXPECT_EQ(m.texto.find("escala"), std::string::npos);
+}
+
+// A certification whose hot-water years run beside the hourly passes books the same bits
+// as one that simulates them first: each fixture on fresh objects (no year from a cache),
+// the office with its reference building.
+TEST(CalificacionEdificios, AnoACSSolapadoDaLosMismosBits) {
+  struct Certificado {
+    BaseCalculo base;
+    std::vector<engine::Mensaje> mensajes;
+    bool conReferencia = false;
+  };
+  const auto certifica = [](const char* nombre, bool solapa) {
+    calculo::PonSolapaACSPorDefecto(solapa);  // the reference building's object too
+    Abierto a(nombre);
+    const resultados::ResultadoCertificacion r = resultados::Certifica(a.estado);
+    calculo::PonSolapaACSPorDefecto(true);
+    EXPECT_FALSE(r.abortado) << nombre;
+    return Certificado{a.base(), r.mensajes, r.conReferencia};
+  };
+  for (const char* nombre : {"casa_D3", "bloque_B4", "oficina_C2"}) {
+    const Certificado serie = certifica(nombre, false);
+    const Certificado solapado = certifica(nombre, true);
+    EXPECT_TRUE(serie.base.CalculoCompleto) << nombre;
+    EXPECT_TRUE(serie.base == solapado.base) << nombre;
+    EXPECT_EQ(serie.mensajes, solapado.mensajes) << nombre;
+    EXPECT_EQ(serie.conReferencia, solapado.conReferencia) << nombre;
+    EXPECT_EQ(serie.conReferencia, std::string(nombre) == "oficina_C2") << nombre;
+  }
 }
 
 }  // namespace

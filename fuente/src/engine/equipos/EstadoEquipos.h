@@ -30,6 +30,9 @@ struct EstadoEquipos {
   // One cache per hot-water installation position, kept across runs.
   std::vector<std::unique_ptr<CacheACS>> caches;
   int usadas = 0;  // hot-water installations taken in this run
+  // Whether the years run beside the hourly passes; without, each is whole before the
+  // passes start (the same bits: the passes only read hours already written).
+  bool solapa = true;
 
   // Called once per run before hour 1, without releasing memory (the caches stay).
   void Reinicia() {
@@ -51,6 +54,10 @@ struct EstadoEquipos {
   // others and `pasadas` on threads of their own. The year is the run's longest chain, so it
   // stays on the thread the caller chose, beside the series this thread has just made.
   bool CorreConAnos(const std::function<bool()>& pasadas) {
+    if (!solapa) {
+      for (int k = 0; k < usadas; ++k) caches[static_cast<std::size_t>(k)]->SimulaAqui();
+      return pasadas();
+    }
     CacheACS* aqui = nullptr;
     for (int k = 0; k < usadas; ++k) {
       CacheACS& c = *caches[static_cast<std::size_t>(k)];
