@@ -262,6 +262,19 @@ TEST(UresultadostGraficos, CadaCifraConLosDecimalesDeSuPagina) {
         << r.w->ChartsDetalle[0]->chart()->title().toStdString();
     EXPECT_TRUE(r.w->ChartsDetalle[1]->chart()->title().contains(" " + barras[1] + " "))
         << r.w->ChartsDetalle[1]->chart()->title().toStdString();
+    // Each mark stays over its bar when the chart is resized.
+    QChartView* v = r.w->ChartsDetalle[3];
+    v->resize(v->width() + 150, v->height() + 60);
+    QApplication::processEvents();
+    std::vector<const QGraphicsSimpleTextItem*> textos;
+    for (const QGraphicsItem* g : v->chart()->childItems())
+      for (const QGraphicsItem* i : g->childItems())
+        if (auto* t = dynamic_cast<const QGraphicsSimpleTextItem*>(i)) textos.push_back(t);
+    ASSERT_EQ(textos.size(), static_cast<std::size_t>(barras.size()));
+    for (std::size_t k = 0; k < textos.size(); ++k) {
+      const double x = v->chart()->mapToPosition(QPointF(static_cast<double>(k), 0), v->chart()->series().at(0)).x();
+      EXPECT_NEAR(textos[k]->mapToItem(v->chart(), textos[k]->boundingRect().center()).x(), x, 1.0) << k;
+    }
     const QStringList totales = leyenda(r.w->ChartsDetalle[2]);
     EXPECT_TRUE(totales.contains("ACS: " + barras[2])) << totales.join(" / ").toStdString();
     if (barras.size() > 3) EXPECT_TRUE(totales.contains(QString::fromUtf8("Iluminación: ") + barras[3]));
