@@ -122,8 +122,9 @@ class THE1 : public TVentanaPaginas {
   QChartView* GraficoConBotones(const char* nombre, const char* copia, const char* imprime);
   // Bars "Limite" (red, when given) and "Real" (lime, when given: a figure not checked has none)
   // of one figure. `cumple` false draws the real bar as failing (not green).
-  void GraficoLimiteReal(QChartView* v, const char* titulo, std::optional<double> limite, std::optional<double> real,
-                         bool cumple = true);
+  // Limit and real bars, marked with `decimales` decimals as the page writes the figures.
+  void GraficoLimiteReal(QChartView* v, const char* titulo, int decimales, std::optional<double> limite,
+                         std::optional<double> real, bool cumple = true);
   char Separador() const;
 
   std::shared_ptr<const cumplimiento::ResultadosHE> resultados_;

@@ -24,6 +24,7 @@
 #include <QValueAxis>
 #include <cmath>
 
+#include "app/AyudasVentana.h"
 #include "compliance/Uhe1.h"
 #include "platform/qt/Apariencia.h"
 #include "platform/qt/Controles.h"
@@ -103,34 +104,36 @@ QChartView* THE1::GraficoConBotones(const char* nombre, const char* copia, const
   return v;
 }
 
-void THE1::GraficoLimiteReal(QChartView* v, const char* titulo, std::optional<double> limite,
+void THE1::GraficoLimiteReal(QChartView* v, const char* titulo, int decimales, std::optional<double> limite,
                              std::optional<double> real, bool cumple) {
   QChart* ch = v->chart();
   v->setUpdatesEnabled(false);
-  // The marks give the figures of the page beside them, two decimals at most.
-  const auto comoEnLaPagina = [](double x) { return std::round(x * 100.0) / 100.0; };
   auto* serie = new QBarSeries();
+  // The marks give the figures as the page beside them writes them.
+  QList<QStringList> textos;
+  const auto marca = [&textos, decimales](double x) {
+    textos << QStringList{Q(FormatoComa(static_cast<float>(x), decimales))};
+  };
   if (limite) {
     auto* l = new QBarSet(QString::fromUtf8("Límite"));
-    l->append(comoEnLaPagina(*limite));
+    l->append(*limite);
+    marca(*limite);
     l->setColor(Qt::red);
     l->setLabelColor(Qt::black);
     serie->append(l);
   }
   if (real) {
     auto* r = new QBarSet("Real");
-    r->append(comoEnLaPagina(*real));
+    r->append(*real);
+    marca(*real);
     // Green only for a figure that meets its limit: a failing one stands out in orange.
     r->setColor(cumple ? QColor(0, 255, 0) : QColor(255, 140, 0));
     r->setLabelColor(Qt::black);
     serie->append(r);
   }
-  serie->setLabelsVisible(true);
-  serie->setLabelsFormat("@value");
-  serie->setLabelsPrecision(5);
-  serie->setLabelsPosition(QAbstractBarSeries::LabelsOutsideEnd);
   ch->setTitle(QString::fromUtf8(titulo));
   PonBarras(ch, serie, {""}, "", "");
+  platform::qt::MarcaBarras(serie, textos, platform::qt::SitioMarca::Fuera);
   v->setUpdatesEnabled(true);
 }
 
@@ -209,32 +212,35 @@ void THE1::MuestraHE2() {
   const cumplimiento::VistaHE2& v = r.vistas[static_cast<std::size_t>(vista)];
   const cumplimiento::EficienciaHE2& ef = r.eficiencias[static_cast<std::size_t>(tipoEf)];
 
-  // Both charts mark their bars in whole units ("-2120", "93"): the marks' format only
-  // counts significant digits, so each bar stands at its rounded value (half a unit, below
-  // a pixel at the charts' scales) and the precision leaves every whole number whole.
+  // Both charts mark their bars in whole units ("-2120", "93").
   auto barras = [](QChartView* cv, const std::array<std::array<double, 12>, 3>& datos, bool marcas,
                    const QString& tituloY, const std::string& titulo, const std::string& subtitulo) {
     cv->setUpdatesEnabled(false);
     auto* serie = new QBarSeries();
     const char* nombres[3] = {"Calefacción", "Refrigeración", "ACS"};
     const QColor colores[3] = {kCalefaccion, kRefrigeracion, kACS};
+    QList<QStringList> textos;
     for (std::size_t s = 0; s < 3; ++s) {
       auto* set = new QBarSet(QString::fromUtf8(nombres[s]));
-      for (double d : datos[s]) set->append(std::round(d));
+      QStringList t;
+      for (double d : datos[s]) {
+        set->append(d);
+        t << Q(FormatoComa(static_cast<float>(d), 0));
+      }
       set->setColor(colores[s]);
       set->setLabelColor(Qt::black);
       serie->append(set);
+      textos << t;
     }
-    serie->setLabelsVisible(marcas);
-    serie->setLabelsFormat("@value");
-    serie->setLabelsPrecision(15);
-    serie->setLabelsPosition(QAbstractBarSeries::LabelsOutsideEnd);
     // Upright, each figure as narrow as its bar: side by side the 36 figures of a year
-    // are wider than their bars and lie over one another.
+    // are wider than their bars and lie over one another. The series says so, for the room
+    // left above the bars.
+    serie->setLabelsVisible(marcas);
     serie->setLabelsAngle(-90);
     QChart* ch = cv->chart();
     ch->setTitle("<b>" + Q(titulo).toHtmlEscaped() + "</b><br><b>" + Q(subtitulo).toHtmlEscaped() + "</b>");
     PonBarras(ch, serie, Meses(), "mes", tituloY);
+    if (marcas) platform::qt::MarcaBarras(serie, textos, platform::qt::SitioMarca::FueraVertical);
     // Above the plot, a title of two lines; below it, the months and the legend.
     platform::qt::AltoParaTituloVertical(*cv, 260, 200);
     cv->setUpdatesEnabled(true);

@@ -388,12 +388,12 @@ void THE1::LlenaHE0() {
   // The bars take their verdict from the rows the page shows, so bar and text never disagree.
   // A figure not checked has no bar, as it has no text beside it.
   const auto real = [&r](double v) { return r.energiaComprobada ? std::optional<double>(v) : std::nullopt; };
-  GraficoLimiteReal(ChartHE0, "Energía primaria no renovable (kWh/m2 año)", r.limiteEPNoRenovable,
+  GraficoLimiteReal(ChartHE0, "Energía primaria no renovable (kWh/m2 año)", 2, r.limiteEPNoRenovable,
                     real(r.epNoRenovable), r.noRenovable.veredicto != cumplimiento::Veredicto::NoCumple);
-  GraficoLimiteReal(ChartHE01, "Energía primaria total (kWh/m2 año)", r.limiteEPTotal, real(r.epTotal),
+  GraficoLimiteReal(ChartHE01, "Energía primaria total (kWh/m2 año)", 2, r.limiteEPTotal, real(r.epTotal),
                     r.total.veredicto != cumplimiento::Veredicto::NoCumple);
-  GraficoLimiteReal(ChartHE1Cale, "Demanda calefacción", std::nullopt, r.demandaCalefaccion);
-  GraficoLimiteReal(ChartHE1Refri, "Demanda refrigeración", r.limiteRefrigeracion, r.demandaRefrigeracion);
+  GraficoLimiteReal(ChartHE1Cale, "Demanda calefacción", 1, std::nullopt, r.demandaCalefaccion);
+  GraficoLimiteReal(ChartHE1Refri, "Demanda refrigeración", 1, r.limiteRefrigeracion, r.demandaRefrigeracion);
   Resalta(PageControl4, TSimplificado, r.resaltada);
 }
 

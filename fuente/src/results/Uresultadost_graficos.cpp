@@ -12,6 +12,7 @@
 #include <QValueAxis>
 #include <cmath>
 
+#include "app/AyudasVentana.h"
 #include "platform/Dialog.h"
 #include "platform/Durable.h"
 #include "platform/qt/Controles.h"
@@ -22,16 +23,11 @@ namespace resultados::ventana {
 
 namespace {
 
-// At most two decimals, trailing zeros dropped, with the separator every window writes.
-QString Marca(double v) {
-  QString t = QLocale().toString(v, 'f', 2);
-  const QChar p = QChar::fromLatin1(platform::qt::SeparadorDecimal());
-  if (t.contains(p)) {
-    while (t.endsWith('0')) t.chop(1);
-    if (t.endsWith(p)) t.chop(1);
-  }
-  return t;
-}
+// The decimals of the figures in the titles of the detail and comparison pages: the
+// legends and the bars write theirs alike.
+constexpr int kDecimalesMarca = 1;
+
+QString Marca(double v) { return platform::qt::Q(FormatoComa(static_cast<float>(v), kDecimalesMarca)); }
 
 QChart* Nuevo(platform::qt::VistaGrafico* v, const ModeloGrafico& g) {
   auto* c = new QChart();
@@ -99,11 +95,6 @@ void DibujaBarras(platform::qt::VistaGrafico* v, const ModeloGrafico& g) {
     maximo = std::max(maximo, static_cast<double>(p.valor));
     minimo = std::min(minimo, static_cast<double>(p.valor));
   }
-  // Each bar marked with its value; the kit writes significant digits, not decimals.
-  serie->setLabelsVisible(true);
-  serie->setLabelsFormat("@value");
-  serie->setLabelsPrecision(4);
-  serie->setLabelsPosition(QAbstractBarSeries::LabelsInsideEnd);
   c->addSeries(serie);
   auto* x = new QBarCategoryAxis();
   x->append(categorias);
@@ -116,6 +107,15 @@ void DibujaBarras(platform::qt::VistaGrafico* v, const ModeloGrafico& g) {
   c->addAxis(y, Qt::AlignLeft);
   serie->attachAxis(y);
   c->legend()->setVisible(false);
+  // Each bar marked with its value, as the titles and legends write it.
+  QList<QStringList> textos;
+  for (std::size_t k = 0; k < g.puntos.size(); ++k) {
+    QStringList t;
+    for (std::size_t j = 0; j < g.puntos.size(); ++j)
+      t << (j == k ? Marca(static_cast<double>(g.puntos[k].valor)) : QString());
+    textos << t;
+  }
+  platform::qt::MarcaBarras(serie, textos, platform::qt::SitioMarca::Dentro);
 }
 
 void EscribeExportacion(const std::filesystem::path& elegido, const std::filesystem::path& fichero,

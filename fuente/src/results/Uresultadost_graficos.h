@@ -14,7 +14,8 @@ namespace resultados::ventana {
 // A pie: slices in the order of the points, each marked with its percentage, the legend
 // (names and values) under it; the chart's own colour sequence.
 void DibujaTarta(platform::qt::VistaGrafico* v, const ModeloGrafico& g);
-// Bars: one per point, in its own colour, marked with its value.
+// Bars: one per point, in its own colour, marked with its value with one decimal, as the
+// page's titles write it.
 void DibujaBarras(platform::qt::VistaGrafico* v, const ModeloGrafico& g);
 
 // A page's text export to `fichero`, the name made from the one the user chose (`elegido`),

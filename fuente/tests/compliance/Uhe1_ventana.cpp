@@ -18,6 +18,7 @@
 #include "engine/calculo.h"
 #include "model/Edificio.h"
 #include "platform/Xml.h"
+#include "platform/qt/Grafico.h"
 #include "project/LectorProyecto.h"
 #include "reports/Informe.h"
 
@@ -47,14 +48,16 @@ void PaginasDe(const THE1& w, const cumplimiento::ResultadosHE& r) {
   EXPECT_EQ(w.SGCoefPaso->item(1, 0)->text().toStdString(), "Electricidad Penisular");
   EXPECT_EQ(THE1::TabResaltada(w.PageControl4, w.TGeneral), r.he1.resumen.resaltaHE1);
   EXPECT_EQ(THE1::TabResaltada(w.PageControl4, w.TSimplificado), r.he0.resaltada);
-  // The HE0 bars mark the figures with the page's two decimals, not the run's digits.
-  const auto barra = [](const QChartView* v, int k) {
-    const auto* serie = qobject_cast<const QBarSeries*>(v->chart()->series().at(0));
-    return serie->barSets().at(k)->at(0);
+  // The HE0 bars mark the figures as the page's rows write them (two decimals), not the
+  // kit's significant digits ("43" beside "122,5").
+  const auto marcas = [](const QChartView* v) {
+    std::vector<std::string> r;
+    for (const QString& t : platform::qt::MarcasDeBarras(v->chart())) r.push_back(t.toStdString());
+    return r;
   };
-  EXPECT_EQ(barra(w.ChartHE0, 0), std::round(r.he0.limiteEPNoRenovable * 100.0) / 100.0);
-  EXPECT_EQ(barra(w.ChartHE0, 1), std::round(r.he0.epNoRenovable * 100.0) / 100.0);
-  EXPECT_EQ(barra(w.ChartHE01, 1), std::round(r.he0.epTotal * 100.0) / 100.0);
+  EXPECT_EQ(marcas(w.ChartHE0), (std::vector<std::string>{r.he0.textoLimiteEPNoRenovable, r.he0.textoEPNoRenovable}));
+  EXPECT_EQ(marcas(w.ChartHE01), (std::vector<std::string>{r.he0.textoLimiteEPTotal, r.he0.textoEPTotal}));
+  EXPECT_EQ(marcas(w.ChartHE1Cale), (std::vector<std::string>{r.he0.textoDemandaCalefaccion}));
 }
 
 TEST(Uhe1Ventana, CadaEdificioMuestraSusVeredictos) {

@@ -5,6 +5,7 @@
 // marks write the decimal comma.
 #include <gtest/gtest.h>
 
+#include <QLegendMarker>
 #include <QPrintPreviewDialog>
 #include <QRegularExpression>
 #include <QValueAxis>
@@ -26,8 +27,9 @@ using platform::qt::GraficoConBotones;
 using pruebas::VentanaPrueba;
 
 struct Resultados {
-  Resultados() {
-    EXPECT_TRUE(lector::AbreProyecto(estado(), pruebas::fixtures() / "edificios" / "casa_D3.xml").abierto);
+  explicit Resultados(const char* edificio = "casa_D3") {
+    EXPECT_TRUE(
+        lector::AbreProyecto(estado(), pruebas::fixtures() / "edificios" / (std::string(edificio) + ".xml")).abierto);
     w = std::make_unique<TResultadosT>(estado(), *v.form);
     w->resize(1366, 768);
     w->show();
@@ -190,9 +192,13 @@ TEST(UresultadostGraficos, CadaBotonCopiaEImprimeSuGrafico) {
 QStringList Cifras(QChartView* v) {
   static const QRegularExpression cifra("^[-−]?\\d[\\d.,]*$");
   QStringList t;
-  for (QGraphicsItem* i : v->scene()->items())
-    if (auto* texto = dynamic_cast<QGraphicsTextItem*>(i); texto && i->isVisible())
-      if (cifra.match(texto->toPlainText()).hasMatch()) t << texto->toPlainText();
+  for (QGraphicsItem* i : v->scene()->items()) {
+    if (!i->isVisible()) continue;
+    QString s;
+    if (auto* texto = dynamic_cast<QGraphicsTextItem*>(i)) s = texto->toPlainText();
+    if (auto* texto = dynamic_cast<QGraphicsSimpleTextItem*>(i)) s = texto->text();
+    if (cifra.match(s).hasMatch()) t << s;
+  }
   return t;
 }
 
@@ -229,6 +235,61 @@ TEST(UresultadostGraficos, EjesYMarcasConComaDecimal) {
     s->axisY()->setRange(0.0f, 725.04f);
     s->axisY()->setSegmentCount(2);
     EXPECT_TRUE(s->axisY()->labels().contains("362,52")) << s->axisY()->labels().join(" ").toStdString();
+  }
+}
+
+// One set of decimals a figure on the detail and comparison pages, as their titles write it:
+// the bars' marks (the kit's own write significant digits: "3,54" beside "3,805") and the
+// pies' legends alike, the same figure equal on bar and pie.
+TEST(UresultadostGraficos, CadaCifraConLosDecimalesDeSuPagina) {
+  static const QRegularExpression undecimal("^-?\\d+,\\d$");
+  const auto leyenda = [](QChartView* v) {
+    QStringList t;
+    for (const QLegendMarker* m : v->chart()->legend()->markers()) t << m->label();
+    return t;
+  };
+  for (const char* edificio : {"casa_D3", "oficina_C2"}) {
+    SCOPED_TRACE(edificio);
+    Resultados r(edificio);
+    ASSERT_TRUE(r.w->Certificado());
+    r.Detalle(1);
+    QApplication::processEvents();
+    const QStringList barras = platform::qt::MarcasDeBarras(r.w->ChartsDetalle[3]->chart());
+    ASSERT_EQ(barras.size(), static_cast<qsizetype>(r.w->Detalle().graficos[3].puntos.size()));
+    for (const QString& b : barras) EXPECT_TRUE(undecimal.match(b).hasMatch()) << b.toStdString();
+    // Heating and cooling: the pies' titles; hot water and lighting: the totals pie's legend.
+    EXPECT_TRUE(r.w->ChartsDetalle[0]->chart()->title().contains(" " + barras[0] + " "))
+        << r.w->ChartsDetalle[0]->chart()->title().toStdString();
+    EXPECT_TRUE(r.w->ChartsDetalle[1]->chart()->title().contains(" " + barras[1] + " "))
+        << r.w->ChartsDetalle[1]->chart()->title().toStdString();
+    // Each mark stays over its bar when the chart is resized.
+    QChartView* v = r.w->ChartsDetalle[3];
+    v->resize(v->width() + 150, v->height() + 60);
+    QApplication::processEvents();
+    std::vector<const QGraphicsSimpleTextItem*> textos;
+    for (const QGraphicsItem* g : v->chart()->childItems())
+      for (const QGraphicsItem* i : g->childItems())
+        if (auto* t = dynamic_cast<const QGraphicsSimpleTextItem*>(i)) textos.push_back(t);
+    ASSERT_EQ(textos.size(), static_cast<std::size_t>(barras.size()));
+    for (std::size_t k = 0; k < textos.size(); ++k) {
+      const double x = v->chart()->mapToPosition(QPointF(static_cast<double>(k), 0), v->chart()->series().at(0)).x();
+      EXPECT_NEAR(textos[k]->mapToItem(v->chart(), textos[k]->boundingRect().center()).x(), x, 1.0) << k;
+    }
+    const QStringList totales = leyenda(r.w->ChartsDetalle[2]);
+    EXPECT_TRUE(totales.contains("ACS: " + barras[2])) << totales.join(" / ").toStdString();
+    if (barras.size() > 3) EXPECT_TRUE(totales.contains(QString::fromUtf8("Iluminación: ") + barras[3]));
+    for (std::size_t k = 0; k < 3; ++k)
+      for (const QString& l : leyenda(r.w->ChartsDetalle[k]))
+        EXPECT_TRUE(undecimal.match(l.section(": ", -1)).hasMatch()) << l.toStdString();
+    // The comparison's bars: the base and the improved building.
+    r.Comparacion();
+    QApplication::processEvents();
+    for (std::size_t k = 0; k < r.w->ChartsComparacion.size(); ++k) {
+      if (r.w->ChartsComparacion[k]->isHidden()) continue;
+      const QStringList marcas = platform::qt::MarcasDeBarras(r.w->ChartsComparacion[k]->chart());
+      EXPECT_GE(marcas.size(), 2) << k;
+      for (const QString& m : marcas) EXPECT_TRUE(undecimal.match(m).hasMatch()) << k << " " << m.toStdString();
+    }
   }
 }
 

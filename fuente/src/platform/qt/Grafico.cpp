@@ -1,9 +1,13 @@
 #include "platform/qt/Grafico.h"
 
 #include <QAbstractAxis>
+#include <QAbstractBarSeries>
 #include <QApplication>
+#include <QBarSet>
 #include <QClipboard>
 #include <QFontMetrics>
+#include <QGraphicsObject>
+#include <QGraphicsSimpleTextItem>
 #include <QHBoxLayout>
 #include <QLocale>
 #include <QPainter>
@@ -11,7 +15,9 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QStackedBarSeries>
 #include <QVBoxLayout>
+#include <QValueAxis>
 #include <QtDataVisualization/Q3DSurface>
 #include <algorithm>
 
@@ -54,7 +60,95 @@ QPushButton* Boton(const char* nombre, bool impresora, QWidget* duenio) {
   return b;
 }
 
+// The marks of one bar series: a graphics child of the chart, so they move with it.
+class MarcasBarras : public QGraphicsObject {
+ public:
+  MarcasBarras(QChart* c, QAbstractBarSeries* serie, const QList<QStringList>& textos, SitioMarca sitio)
+      : QGraphicsObject(c), chart_(c), serie_(serie), sitio_(sitio) {
+    setZValue(c->zValue() + 10);
+    const QList<QBarSet*> sets = serie->barSets();
+    for (qsizetype s = 0; s < sets.size() && s < textos.size(); ++s)
+      for (qsizetype i = 0; i < sets[s]->count() && i < textos[s].size(); ++i) {
+        if (textos[s][i].isEmpty()) continue;
+        auto* t = new QGraphicsSimpleTextItem(textos[s][i], this);
+        t->setBrush(sets[s]->labelColor());
+        t->setFont(sets[s]->labelFont());
+        if (sitio == SitioMarca::FueraVertical) t->setRotation(-90);
+        marcas_.push_back({t, static_cast<int>(s), static_cast<int>(i)});
+      }
+    connect(c, &QChart::plotAreaChanged, this, [this] { Coloca(); });
+    for (QAbstractAxis* a : serie->attachedAxes())
+      if (auto* v = qobject_cast<QValueAxis*>(a)) connect(v, &QValueAxis::rangeChanged, this, [this] { Coloca(); });
+    Coloca();
+  }
+  QRectF boundingRect() const override { return {}; }
+  void paint(QPainter*, const QStyleOptionGraphicsItem*, QWidget*) override {}
+  QStringList Textos() const {
+    QStringList r;
+    for (const Marca& m : marcas_) r << m.texto->text();
+    return r;
+  }
+
+ private:
+  struct Marca {
+    QGraphicsSimpleTextItem* texto;
+    int set, bar;
+  };
+  // Each mark at the end of its bar: the top of a rising bar, the foot of a falling one.
+  void Coloca() {
+    const QList<QBarSet*> sets = serie_->barSets();
+    const bool apilada = qobject_cast<QStackedBarSeries*>(serie_) != nullptr;
+    const int n = static_cast<int>(sets.size());
+    for (const Marca& m : marcas_) {
+      if (m.set >= n || m.bar >= sets[m.set]->count()) continue;
+      const double v = sets[m.set]->at(m.bar);
+      double x = m.bar, base = 0;
+      if (apilada) {
+        for (int s = 0; s < m.set; ++s)
+          if ((sets[s]->at(m.bar) < 0) == (v < 0)) base += sets[s]->at(m.bar);
+      } else {
+        x += serie_->barWidth() * ((m.set + 0.5) / n - 0.5);
+      }
+      const QPointF fin = chart_->mapToPosition(QPointF(x, base + v), serie_);
+      const QPointF pie = chart_->mapToPosition(QPointF(x, base), serie_);
+      const bool baja = fin.y() > pie.y();
+      const QRectF r = m.texto->boundingRect();
+      constexpr double kHueco = 2;
+      if (sitio_ == SitioMarca::FueraVertical) {
+        // Turned a quarter left about its origin: it rises from there, its height to the right.
+        const double y = baja ? fin.y() + kHueco + r.width() : fin.y() - kHueco;
+        m.texto->setPos(fin.x() - r.height() / 2, y);
+      } else {
+        const bool encima = (sitio_ == SitioMarca::Fuera) != baja;
+        const double y = encima ? fin.y() - kHueco - r.height() : fin.y() + kHueco;
+        m.texto->setPos(fin.x() - r.width() / 2, y);
+      }
+    }
+  }
+
+  QChart* chart_;
+  QAbstractBarSeries* serie_;
+  SitioMarca sitio_;
+  std::vector<Marca> marcas_;
+};
+
 }  // namespace
+
+void MarcaBarras(QAbstractBarSeries* serie, const QList<QStringList>& textos, SitioMarca sitio) {
+  QChart* c = serie->chart();
+  if (!c) return;
+  // The kit's own marks stay off: ours say the figure with the page's decimals.
+  serie->setLabelsVisible(false);
+  auto* m = new MarcasBarras(c, serie, textos, sitio);
+  QObject::connect(serie, &QObject::destroyed, m, [m] { delete m; });
+}
+
+QStringList MarcasDeBarras(const QChart* c) {
+  QStringList r;
+  for (QGraphicsItem* i : c->childItems())
+    if (auto* m = dynamic_cast<MarcasBarras*>(i)) r << m->Textos();
+  return r;
+}
 
 void LocalizaNumeros(QChart* c) {
   c->setLocale(QLocale());

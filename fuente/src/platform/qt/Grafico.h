@@ -9,6 +9,7 @@
 #include <QObject>
 
 class QAbstract3DGraph;
+class QAbstractBarSeries;
 class Q3DSurface;
 class QPaintDevice;
 class QPainter;
@@ -28,6 +29,15 @@ void LocalizaNumeros(QAbstract3DGraph* g);
 // horizontal axis): squeezed, the chart elides it ("CapSenRef_..."). Called once the axis
 // is in the chart, which gives it its font.
 void AltoParaTituloVertical(QChartView& vista, int alto, int resto);
+
+// Marks each bar of `serie`, already in its chart and on its axes, with a text of ours:
+// the kit writes its marks by significant digits only ("@value": "3,54" beside "3,805"),
+// so a figure with a fixed count of decimals needs them. textos[set][bar], "" for no mark;
+// kept over their bars when the plot moves or resizes, gone with the series.
+enum class SitioMarca { Fuera, Dentro, FueraVertical };
+void MarcaBarras(QAbstractBarSeries* serie, const QList<QStringList>& textos, SitioMarca sitio);
+// The marks a chart's bars show, set by set, for the tests.
+QStringList MarcasDeBarras(const QChart* c);
 
 // A chart with its copy and print buttons: 33 x 25 pictures without caption, the print
 // button just below the copy button.
