@@ -168,6 +168,17 @@ TEST(RangoCampos, CadaCampoSeLeeComoSeTecleaEnSuPagina) {
        "Rend (bomba GEN1)", inst(&Instalaciones::RendGEN1)},
       {"project/residencial.xml", "<PGEN1 name=\"0,00\" />", "<PGEN1 name=\"%s\" />", "DP", "m.c.a. (bomba GEN1)",
        inst(&Instalaciones::PGEN1)},
+      // Fields that took any number: the solar collectors' curve, the measured n50, the storeys,
+      // the temperature step the zone's pump flow is worked out with.
+      {"project/residencial.xml", "<AA_colec_term name=\"0,6722\" />", "<AA_colec_term name=\"%s\" />",
+       "RendOptico", "AA (Curva ensayo según NORMA UNE 12975)", dg(&DatosGenerales::AA_colec_term)},
+      {"project/residencial.xml", "<Valorn50 name=\"6,19\" />", "<Valorn50 name=\"%s\" />", "N50", "n50 (h-1)",
+       dg(&DatosGenerales::Valorn50)},
+      {"project/residencial.xml", "<NPlantasSobreRasante name=\"2\" />", "<NPlantasSobreRasante name=\"%s\" />",
+       "PlantasSobreRasante", "Número de plantas sobre rasante",
+       [](const Edificio& e) { return static_cast<float>(e.GetConstruccion().NPlantasSobreRasante); }},
+      {"project/residencial.xml", "<saltoZona name=\"5\" />", "<saltoZona name=\"%s\" />", "Salto",
+       "Salto de temperatura de la zona (K)", inst(&Instalaciones::saltoZona)},
       {"edificios/oficina_C2.xml", "<C1Laborable C1=\"0,00\"", "<C1Laborable C1=\"%s\"", "PerfilPorcentaje",
        "Ocupación(%) (Laborable, hora 1)",
        [](const Edificio& e) { return e.GetDatosGenerales().Perfil(PerfilC1, 1, 1); }},
@@ -235,7 +246,7 @@ TEST(RangoCampos, LaComprobacionRechazaLoQueNingunaEntradaToma) {
          e.SetDatosGenerales(d);
        },
        "'Ocupación(%) (Laborable, hora 9)'"},
-      {[](Edificio& e) { e.GetSistemaResidencial(0)->GetInstalacion(0)->cC[0] = 1e30f; }, "'cC0'"},
+      {[](Edificio& e) { e.GetSistemaResidencial(0)->GetInstalacion(0)->cC[0] = 1e30f; }, "'c0 (Rend_F)'"},
       {[](Edificio& e) { e.GetSistemaResidencial(0)->GetInstalacion(0)->PGEN1 = 1e30f; }, "'m.c.a. (bomba GEN1)'"},
   };
   for (const auto& c : casos) {
