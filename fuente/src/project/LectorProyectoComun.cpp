@@ -493,9 +493,26 @@ std::vector<std::string_view> CamposConEntrada() {
   return r;
 }
 
-float NumeroDe(const platform::XmlNode& nodo) { return NumeroDeCampo(nodo.name(), Valor(nodo)); }
+namespace {
+// A figure the file writes blank ("name=\"\""): no save leaves a number blank (none is written
+// 0), so it is told and taken as 0, or as the entry's default where its range has no 0. An
+// element the file lacks is an older version's and stays silent.
+bool EnBlanco(const platform::XmlNode& nodo) { return TieneValor(nodo) && Valor(nodo).empty(); }
+
+float Vacio(const platform::XmlNode& nodo, std::string_view rotulo) {
+  const TFunBas::Parametro* p = ClaveDeCampo(nodo.name());
+  const float v = p && !(p->minimo <= 0.0f && p->maximo >= 0.0f) ? p->defecto : 0.0f;
+  DiCampo("Valor incorrecto", "El campo '" + (rotulo.empty() ? NombreDeCampo(nodo.name()) : std::string(rotulo)) +
+                                  "' está vacío: se toma un valor de " +
+                                  (p ? ConUnidad(v, *p) : std::string("0")));
+  return v;
+}
+}  // namespace
+
+float NumeroDe(const platform::XmlNode& nodo) { return NumeroDe(nodo, {}); }
 
 float NumeroDe(const platform::XmlNode& nodo, std::string_view rotulo) {
+  if (EnBlanco(nodo)) return Vacio(nodo, rotulo);
   return NumeroDeCampo(nodo.name(), Valor(nodo), rotulo);
 }
 
@@ -577,7 +594,10 @@ const TFunBas::Parametro& FactorVapor() {
   return p;
 }
 
-std::int32_t TruncadoDe(const platform::XmlNode& nodo) { return TruncadoDeCampo(nodo.name(), Valor(nodo)); }
+std::int32_t TruncadoDe(const platform::XmlNode& nodo) {
+  if (EnBlanco(nodo)) return Truncado(Vacio(nodo, {}));
+  return TruncadoDeCampo(nodo.name(), Valor(nodo));
+}
 
 namespace {
 // The leading figures of a text without the blanks between them: how "1 000 m2" is

@@ -178,7 +178,12 @@ TEST(LecturaNumeros, CadaCampoDelProyectoLeeIgualCadaTexto) {
     Apertura plantas(Cambia(base, "<NColorMurosExt name=\"1\" />", "<NColorMurosExt name=\"" + c.texto + "\" />"));
     ASSERT_TRUE(plantas.resultado.abierto);
     EXPECT_EQ(plantas.estado.EdificioActivo()->GetConstruccion().NColorMurosExt, c.plantas.valor);
-    CompruebaAviso(plantas, "Color (Muros)", c.texto, c.plantas.dice);
+    // No save writes a figure blank: a blank one is told, as 0.
+    if (c.texto.empty())
+      EXPECT_NE(plantas.Avisos().find("El campo 'Color (Muros)' está vacío: se toma un valor de 0"), std::string::npos)
+          << plantas.Avisos();
+    else
+      CompruebaAviso(plantas, "Color (Muros)", c.texto, c.plantas.dice);
   }
 }
 

@@ -341,3 +341,38 @@ TEST(RangoCampos, LaCajaDeAvisosTieneUnTope) {
   EXPECT_NE(caja.find(" avisos más sobre otros valores del fichero."), std::string::npos) << caja;
   EXPECT_NE(caja.find("'Ocupación(%) (Laborable, hora 1)' tiene el valor 1e30"), std::string::npos) << caja;
 }
+
+// No save writes a figure blank (a field not used is written 0): a blank one in a file is told by
+// its caption and taken as 0, or as its entry's default where the entry has no 0; what the
+// program saves reopens without a word.
+TEST(RangoCampos, UnaCifraEnBlancoSeDiceYTomaLaDeSuEntrada) {
+  const struct {
+    const char* antes;
+    const char* despues;
+    const char* rotulo;
+    std::function<float(const Edificio&)> campo;
+    float tomado;
+  } casos[] = {
+      {"<Muro_ext_sur_m2 name=\"38,0\" />", "<Muro_ext_sur_m2 name=\"\" />", "Area total (m2) S (Muros, Ext. Tipo 1)",
+       [](const Edificio& e) { return e.GetRecinto(0)->AreaMuroExt[0][3]; }, 0.0f},
+      {"<RendGEN1 name=\"0,55\" />", "<RendGEN1 name=\"\" />", "Rend (bomba GEN1)",
+       [](const Edificio& e) { return e.GetSistemaResidencial(0)->GetInstalacion(0)->RendGEN1; },
+       TFunBas::BuscaParametro("RendB")->defecto},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.rotulo);
+    Apertura a(Cambia(Fixture("project/residencial.xml"), c.antes, c.despues));
+    ASSERT_TRUE(a.resultado.abierto);
+    EXPECT_FLOAT_EQ(c.campo(a.Base()), c.tomado);
+    EXPECT_NE(a.Avisos().find(std::string("'") + c.rotulo + "' está vacío"), std::string::npos) << a.Avisos();
+  }
+  Apertura a(Fixture("project/residencial.xml"));
+  ASSERT_TRUE(a.resultado.abierto);
+  ControlesVentanaPrincipal c;
+  c.Fecha = "16/12/2026";
+  c.RGEdificioVisible = true;
+  ASSERT_TRUE(GuardaProyecto(a.estado, a.dir / "p.xml", c));
+  a.Abre();
+  ASSERT_TRUE(a.resultado.abierto);
+  EXPECT_EQ(a.Avisos().find("está vacío"), std::string::npos) << a.Avisos();
+}
