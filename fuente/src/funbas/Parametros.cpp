@@ -255,11 +255,16 @@ std::string RotuloCoeficiente(std::string_view nombre) {
   // Group of the file, symbol of the window's formula, the curve it is a term of.
   static constexpr struct {
     std::string_view grupo, simbolo, curva;
-  } kCurvas[] = {{"aaQ", "a", "CapCal_T, The >= TeCambio"}, {"abQ", "a", "CapCal_T, The < TeCambio"},
-                 {"baQ", "b", "ConCal_T, The >= TeCambio"}, {"bbQ", "b", "ConCal_T, The < TeCambio"},
-                 {"cQ", "c", "ConCal_F"},                   {"aR", "a", "CapRef_T"},
-                 {"eR", "e", "CapSenRef_T"},                {"bR", "b", "ConRef_T"},
-                 {"cR", "c", "ConRef_F"},                   {"cC", "c", "Rend_F"},
+  } kCurvas[] = {{"aaQ", "a", "CapCal_T, The >= TeCambio"},
+                 {"abQ", "a", "CapCal_T, The < TeCambio"},
+                 {"baQ", "b", "ConCal_T, The >= TeCambio"},
+                 {"bbQ", "b", "ConCal_T, The < TeCambio"},
+                 {"cQ", "c", "ConCal_F"},
+                 {"aR", "a", "CapRef_T"},
+                 {"eR", "e", "CapSenRef_T"},
+                 {"bR", "b", "ConRef_T"},
+                 {"cR", "c", "ConRef_F"},
+                 {"cC", "c", "Rend_F"},
                  {"gC", "g", "Rend_T"}};
   for (const auto& c : kCurvas) {
     if (nombre.size() <= c.grupo.size() || !nombre.starts_with(c.grupo)) continue;

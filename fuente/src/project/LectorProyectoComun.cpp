@@ -436,8 +436,7 @@ void DiCampo(const char* titulo, const std::string& texto) {
     platform::dialog().message(titulo, texto, platform::Icon::None);
 }
 
-float EnRangoComo(const std::string& rotulo, std::string_view texto, const TFunBas::Parametro& p,
-                  std::string& aviso);
+float EnRangoComo(const std::string& rotulo, std::string_view texto, const TFunBas::Parametro& p, std::string& aviso);
 
 // `rotulo` names the field where its element alone does not say which entry it is (a wall's
 // area by type and orientation); empty, the element's own caption.
@@ -503,8 +502,7 @@ float Vacio(const platform::XmlNode& nodo, std::string_view rotulo) {
   const TFunBas::Parametro* p = ClaveDeCampo(nodo.name());
   const float v = p && !(p->minimo <= 0.0f && p->maximo >= 0.0f) ? p->defecto : 0.0f;
   DiCampo("Valor incorrecto", "El campo '" + (rotulo.empty() ? NombreDeCampo(nodo.name()) : std::string(rotulo)) +
-                                  "' está vacío: se toma un valor de " +
-                                  (p ? ConUnidad(v, *p) : std::string("0")));
+                                  "' está vacío: se toma un valor de " + (p ? ConUnidad(v, *p) : std::string("0")));
   return v;
 }
 }  // namespace
@@ -530,8 +528,7 @@ float NumeroEnRango(std::string_view campo, std::string_view texto, const TFunBa
 }
 
 namespace {
-float EnRangoComo(const std::string& rotulo, std::string_view texto, const TFunBas::Parametro& p,
-                  std::string& aviso) {
+float EnRangoComo(const std::string& rotulo, std::string_view texto, const TFunBas::Parametro& p, std::string& aviso) {
   aviso.clear();
   if (SinValor(texto)) return 0.0f;
   const platform::NumberText t = platform::readFloat(texto);

@@ -239,8 +239,8 @@ std::string RotuloEnvolvente(const Grupo& g, std::string_view elemento, int k, i
     return {};
   };
   for (const Cantidad& c : kCantidades) {
-    const bool es = c.sufijo.empty() ? elemento == c.prefijo
-                                     : elemento.starts_with(c.prefijo) && elemento.ends_with(c.sufijo);
+    const bool es =
+        c.sufijo.empty() ? elemento == c.prefijo : elemento.starts_with(c.prefijo) && elemento.ends_with(c.sufijo);
     if (!es) continue;
     std::string r(c.cantidad);
     if (orientacion >= 0 && orientacion < 6) r += std::string(" ") + kColumnas[orientacion];

@@ -541,8 +541,7 @@ TEST(LectorHostil, EveryMessageNamesTheFieldAsItsPageLabelsIt) {
       // coefficient as the curves window writes its formula.
       {"<Muro_ext_sur_m2 name=\"38,0\" />", "abc", "Area total (m2) S (Muros, Ext. Tipo 1)", "valor abc"},
       {"<U_Muro_ext_W_m2K name=\"1,456\" />", "1e30", "U (W/m2K) (Muros, Ext. Tipo 1)", "valor 1e30"},
-      {"<Cubierta_horiz_sol_m2 name=\"60,0\" />", "abc", "Area m2 total (Cubiertas, Ext. Horiz Tipo 1)",
-       "valor abc"},
+      {"<Cubierta_horiz_sol_m2 name=\"60,0\" />", "abc", "Area m2 total (Cubiertas, Ext. Horiz Tipo 1)", "valor abc"},
       {"<aaQ0 name=\"0,00000000\" />", "1e30", "a0 (CapCal_T, The >= TeCambio)", "valor 1e30"},
   };
   for (const auto& c : casos) {

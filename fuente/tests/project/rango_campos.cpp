@@ -170,8 +170,8 @@ TEST(RangoCampos, CadaCampoSeLeeComoSeTecleaEnSuPagina) {
        inst(&Instalaciones::PGEN1)},
       // Fields that took any number: the solar collectors' curve, the measured n50, the storeys,
       // the temperature step the zone's pump flow is worked out with.
-      {"project/residencial.xml", "<AA_colec_term name=\"0,6722\" />", "<AA_colec_term name=\"%s\" />",
-       "RendOptico", "AA (Curva ensayo según NORMA UNE 12975)", dg(&DatosGenerales::AA_colec_term)},
+      {"project/residencial.xml", "<AA_colec_term name=\"0,6722\" />", "<AA_colec_term name=\"%s\" />", "RendOptico",
+       "AA (Curva ensayo según NORMA UNE 12975)", dg(&DatosGenerales::AA_colec_term)},
       {"project/residencial.xml", "<Valorn50 name=\"6,19\" />", "<Valorn50 name=\"%s\" />", "N50", "n50 (h-1)",
        dg(&DatosGenerales::Valorn50)},
       {"project/residencial.xml", "<NPlantasSobreRasante name=\"2\" />", "<NPlantasSobreRasante name=\"%s\" />",
