@@ -46,7 +46,6 @@ const TFunBas::Parametro& kFraccionMarco = Clave("FMarco");
 // and exact in the single precision the project file writes them in.
 constexpr TFunBas::Parametro kCodigo{"", "El código", "float", 0.0f, 9998.0f, 0.0f, " "};
 constexpr TFunBas::Parametro kAlturaPlanta{"", "La altura entre forjados", "float", 0.0f, 100.0f, 3.0f, " m"};
-constexpr TFunBas::Parametro kPlantas{"", "El nº de plantas", "entero", 0.0f, 500.0f, 0.0f, " "};
 // A report never holds more equal groups per entry than these.
 constexpr TFunBas::Parametro kGrupos{"", "El nº de grupos iguales", "entero", 0.0f, 100.0f, 1.0f, " "};
 
@@ -383,8 +382,8 @@ void LeeGenerales(Trabajo& t, const XmlNode& raiz, const std::filesystem::path& 
 
   const XmlNode escalera = raiz.child("escaleras").child("escalera");
   l.Donde("La escalera del informe");
-  t.con.NPlantasSobreRasante = l.Entero(escalera, "plantas_sobre_rasante", kPlantas);
-  t.con.NPlantasBajoRasante = l.Entero(escalera, "plantas_bajo_rasante", kPlantas);
+  t.con.NPlantasSobreRasante = l.Entero(escalera, "plantas_sobre_rasante", Clave("PlantasSobreRasante"));
+  t.con.NPlantasBajoRasante = l.Entero(escalera, "plantas_bajo_rasante", Clave("PlantasBajoRasante"));
 
   t.vent.nrenovventilacion = 0.63f;
   t.vent.Calcular_Renov_h_segun_HS3 = "No";

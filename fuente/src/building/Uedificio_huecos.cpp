@@ -1117,14 +1117,13 @@ void TDefEdificio::GuardaN50() {
   if (g.Tipon50 == "Medido" && !En50CTE->isReadOnly()) {
     // A measured n50 is a positive figure; anything else keeps the stored one, with one message.
     const std::string texto = S(En50CTE->text());
-    if (const std::optional<float> v = TFunBas::ParametroLeido(texto, "Cualquiera")) {
-      if (*v > 0)
-        g.Valorn50 = *v;
-      else
-        platform::dialog().message("Valor incorrecto", "El n50 medido debe ser mayor que cero");
-    } else {
-      TFunBas::ValidaConservando(texto, "Cualquiera", g.Valorn50);
-    }
+    // Held to the n50 a building can have, as a project file's; below it, the one message.
+    if (const std::optional<float> v = TFunBas::ParametroLeido(texto, "N50"))
+      g.Valorn50 = *v;
+    else if (const std::optional<float> n = TFunBas::ParametroLeido(texto, "Cualquiera"); n && *n <= 0)
+      platform::dialog().message("Valor incorrecto", "El n50 medido debe ser mayor que cero");
+    else
+      g.Valorn50 = TFunBas::ValidaConservando(texto, "N50", g.Valorn50);
   }
   Activo().SetDatosGenerales(g);
   PonNumero(En50CTE, g.Valorn50, 2);

@@ -93,7 +93,8 @@ void RevisaInstalacion(Revision& r, const Instalaciones& i) {
     r.EnRango(std::string("Rend (bomba ") + alturas[b].first + ")", *rendimientos[b], "RendB");
   }
   const auto curva = [&r](const char* grupo, const auto& c) {
-    for (std::size_t k = 0; k < c.size(); ++k) r.EnRango(grupo + std::to_string(k), c[k], "CoefCurva");
+    for (std::size_t k = 0; k < c.size(); ++k)
+      r.EnRango(RotuloCoeficiente(grupo + std::to_string(k)), c[k], "CoefCurva");
   };
   curva("aaQ", i.aaQ);
   curva("abQ", i.abQ);

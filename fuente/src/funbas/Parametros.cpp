@@ -1,5 +1,6 @@
 #include "funbas/Parametros.h"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <charconv>
@@ -20,7 +21,7 @@ constexpr float kInf = std::numeric_limits<float>::infinity();
 
 // Defaults of "Salto" and "TRefri" are in-range replacement values (the former
 // default 80 lay above the range of "Salto" and was a heating temperature for "TRefri").
-constexpr std::array<Parametro, 131> kCatalogo{{
+constexpr std::array<Parametro, 142> kCatalogo{{
     {"Cualquiera", "El valor", "float", -kInf, kInf, 0.0f, " "},
     {"RatioQS", "Ratio calor sensible ocupantes", "float", 0.0f, 40.0f, 0.0f, " W/m2"},
     {"RatioQL", "Ratio calor latente ocupantes", "float", 0.0f, 40.0f, 0.0f, " W/m2"},
@@ -170,6 +171,30 @@ constexpr std::array<Parametro, 131> kCatalogo{{
     {"AzimutPanel", "El azimut de los paneles", "float", -180.0f, 180.0f, 0.0f, " º"},
     {"InclinacionPanel", "La inclinación de los paneles", "float", 0.0f, 90.0f, 30.0f, " º"},
     {"PerdidasFV", "Las pérdidas de los paneles", "float", 0.0f, 100.0f, 0.0f, " %"},
+    // Solar thermal collectors: modules of 2 m2 over the largest area a project holds; one
+    // module is at most 20 m2 (the largest flat-plate modules are about 15). The test curve
+    // of EN 12975: an optical efficiency is a share of 1; loss coefficients of glazed and
+    // evacuated collectors stay below 20 W/m2K (a1) and 1 W/m2K2 (a2). The defaults are the
+    // page's own.
+    {"NCaptadores", "El nº de captadores", "entero", 0.0f, 450000.0f, 0.0f, " "},
+    {"SupCaptador", "La superficie del captador", "float", 0.0f, 20.0f, 2.0f, " m2"},
+    {"RendOptico", "El rendimiento óptico del captador", "float", 0.0f, 1.0f, 0.6722f, " "},
+    {"PerdidasCaptador1", "El coeficiente de pérdidas del captador", "float", 0.0f, 20.0f, 3.8074f, " W/m2K"},
+    {"PerdidasCaptador2", "El coeficiente de pérdidas cuadrático del captador", "float", 0.0f, 1.0f, 0.0098f,
+     " W/m2K2"},
+    // A differential thermostat starts the collector pump a few degrees above the tank (2 to 8
+    // usually); beyond 30 the pump would never start.
+    {"ArranqueST", "El salto de arranque del captador sobre el tanque", "float", 0.0f, 30.0f, 0.0f, " ºC"},
+    {"EfiIntercambiador", "La eficiencia del intercambiador", "float", 0.0f, 100.0f, 0.0f, " %"},
+    // The storeys as the general data page lists them (0 to 50 above ground, 0 to 9 below).
+    {"PlantasSobreRasante", "El nº de plantas sobre rasante", "entero", 0.0f, 50.0f, 1.0f, " "},
+    {"PlantasBajoRasante", "El nº de plantas bajo rasante", "entero", 0.0f, 9.0f, 0.0f, " "},
+    // A measured n50: the tightest envelopes reach 0,1 renewals an hour at 50 Pa, an old leaky
+    // one some 30; the default is the code's limit for a compact building, 6.
+    {"N50", "El n50 medido", "float", 0.1f, 100.0f, 6.0f, " h-1"},
+    // The outdoor wet-bulb temperature where a heat pump's heating curves change: within the
+    // outdoor temperatures its curves are drawn for, -30 to 30; the window's default 4.
+    {"TeCambio", "La temperatura de cambio de curvas", "float", -30.0f, 30.0f, 4.0f, " ºC"},
 }};
 
 bool EsBlanco(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
@@ -224,6 +249,30 @@ std::string_view RotuloPerfil(int cantidad, bool terciario) {
                                                        "Ventilación(%)",  "Cons.ACS (%/dia)"};
   if (cantidad < 0 || cantidad > 7) return {};
   return (terciario ? kTerciario : kResidencial)[cantidad];
+}
+
+std::string RotuloCoeficiente(std::string_view nombre) {
+  // Group of the file, symbol of the window's formula, the curve it is a term of.
+  static constexpr struct {
+    std::string_view grupo, simbolo, curva;
+  } kCurvas[] = {{"aaQ", "a", "CapCal_T, The >= TeCambio"},
+                 {"abQ", "a", "CapCal_T, The < TeCambio"},
+                 {"baQ", "b", "ConCal_T, The >= TeCambio"},
+                 {"bbQ", "b", "ConCal_T, The < TeCambio"},
+                 {"cQ", "c", "ConCal_F"},
+                 {"aR", "a", "CapRef_T"},
+                 {"eR", "e", "CapSenRef_T"},
+                 {"bR", "b", "ConRef_T"},
+                 {"cR", "c", "ConRef_F"},
+                 {"cC", "c", "Rend_F"},
+                 {"gC", "g", "Rend_T"}};
+  for (const auto& c : kCurvas) {
+    if (nombre.size() <= c.grupo.size() || !nombre.starts_with(c.grupo)) continue;
+    const std::string_view cifras = nombre.substr(c.grupo.size());
+    if (!std::all_of(cifras.begin(), cifras.end(), [](char d) { return d >= '0' && d <= '9'; })) continue;
+    return std::string(c.simbolo) + std::string(cifras) + " (" + std::string(c.curva) + ")";
+  }
+  return {};
 }
 
 std::string TextoRango(const Parametro& p, std::string (*numero)(double valor, const Parametro& p)) {

@@ -31,6 +31,9 @@ const Parametro& ParametroPerfil(int cantidad, bool terciario);
 // The caption of that quantity's row on the profiles page ("Ocupación(%)"), by which every
 // message names it.
 std::string_view RotuloPerfil(int cantidad, bool terciario);
+// A coefficient of an equipment's curves as the curves window captions it: the formula's
+// symbol and the curve ("a0 (CapCal_T, The >= TeCambio)" for "aaQ0"); "" for no coefficient.
+std::string RotuloCoeficiente(std::string_view nombre);
 
 // Converts `texto` and checks it against `clave`; a text that does not fit is
 // replaced and the user is told in a message box (up to three in a row).

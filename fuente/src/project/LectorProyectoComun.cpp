@@ -10,6 +10,7 @@
 #include "platform/Dialog.h"
 #include "platform/Numbers.h"
 #include "platform/Text.h"
+#include "project/LimitesImportacion.h"
 
 namespace lector {
 
@@ -132,6 +133,37 @@ constexpr CampoConClave kCamposConClave[] = {
     {"PTcelula_FV", "PerdidasFV"},
     {"PConversor_FV", "PerdidasFV"},
     // The areas a service serves, the dwellings of a block's unit.
+    // The solar thermal installation, as its page takes it.
+    {"N_colec_term", "NCaptadores"},
+    {"Sup_colec_term", "SupCaptador"},
+    {"Incli_colec_term", "InclinacionPanel"},
+    {"Azimut_colec_term", "AzimutPanel"},
+    {"AA_colec_term", "RendOptico"},
+    {"BB_colec_term", "PerdidasCaptador1"},
+    {"CC_colec_term", "PerdidasCaptador2"},
+    {"Volumen_Dep_ST", "VolumenAcu"},
+    {"LD_Dep_ST", "LD"},
+    {"UA_Dep_ST", "UA"},
+    {"Caudal_Col_ST", "CaudalBomba"},
+    {"Caudal_Dep_ST", "CaudalBomba"},
+    {"Caudal_Rec_ST", "CaudalBomba"},
+    {"PerdP_Col_ST", "DP"},
+    {"PerdP_Dep_ST", "DP"},
+    {"PerdP_Rec_ST", "DP"},
+    {"Efi_Inter_ST", "EfiIntercambiador"},
+    {"Long_Tub_ST", "Long"},
+    {"PerdCalor_Tub_ST", "PerCalor_m"},
+    {"Control_Tmin_ST", "ArranqueST"},
+    {"Area_Serp_ST", "Area"},
+    // Storeys, the measured n50, the curves' change temperature, the radiators and the
+    // temperature steps the pumps' flows are worked out with.
+    {"NPlantasSobreRasante", "PlantasSobreRasante"},
+    {"NPlantasBajoRasante", "PlantasBajoRasante"},
+    {"Valorn50", "N50"},
+    {"TeCambio", "TeCambio"},
+    {"Nradiadores", "NEmisores"},
+    {"saltoGenerador", "Salto"},
+    {"saltoZona", "Salto"},
     {"Sup_ACS", "Area"},
     {"Sup_Calefaccion", "Area"},
     {"Sup_Refrigeracion", "Area"},
@@ -247,6 +279,37 @@ constexpr Rotulo kRotulos[] = {
     {"PConversor_FV", "Conversión DC/AC (inversor) (%)"},
     {"Super_FV", "Superficie paneles (aproximada) (m2)"},
     {"NVBloqueF", "Número viviendas del bloque"},
+    // Systems window: the solar thermal page.
+    {"N_colec_term", "Nº captadores"},
+    {"Sup_colec_term", "Superficie captador (m2)"},
+    {"Incli_colec_term", "Inclinación (º) (captador)"},
+    {"Azimut_colec_term", "Azimut (º) (captador)"},
+    {"AA_colec_term", "AA (Curva ensayo según NORMA UNE 12975)"},
+    {"BB_colec_term", "BB (Curva ensayo según NORMA UNE 12975)"},
+    {"CC_colec_term", "CC (Curva ensayo según NORMA UNE 12975)"},
+    {"Volumen_Dep_ST", "Volumen tanque (l)"},
+    {"LD_Dep_ST", "L/D (tanque)"},
+    {"UA_Dep_ST", "UA (W/ºC) (tanque)"},
+    {"Caudal_Col_ST", "Caudal real captador (l/h)"},
+    {"Caudal_Dep_ST", "Caudal real interc-depósito (l/h)"},
+    {"Caudal_Rec_ST", "Caudal real recirculación (l/h)"},
+    {"PerdP_Col_ST", "Salto presiones bomba (m.c.a) (captador)"},
+    {"PerdP_Dep_ST", "Salto presiones bomba (m.c.a.) (interc-depósito)"},
+    {"PerdP_Rec_ST", "Salto presiones bomba (m.c.a.) (recirculación)"},
+    {"Efi_Inter_ST", "Eficiencia (%) Intercambiador"},
+    {"Long_Tub_ST", "Long. tuberías (m) (solar)"},
+    {"PerdCalor_Tub_ST", "Perdidas W/mºC (tuberías solar)"},
+    {"Control_Tmin_ST", "Arranque Tcaptador>Ttanque ºC"},
+    {"Area_Serp_ST", "Area (m2) Intercambiador"},
+    // Building window: the storeys; the HE1 page's n50; the curves window's change temperature.
+    {"NPlantasSobreRasante", "Número de plantas sobre rasante"},
+    {"NPlantasBajoRasante", "Número de plantas bajo rasante"},
+    {"Valorn50", "n50 (h-1)"},
+    {"TeCambio", "The de cambio (CapCal_T, ConCal_T)"},
+    // No page shows these; named by what they are.
+    {"Nradiadores", "Nº de radiadores"},
+    {"saltoGenerador", "Salto de temperatura del generador (K)"},
+    {"saltoZona", "Salto de temperatura de la zona (K)"},
     // Building window: the use's maxima on the profiles page, the tertiary page's lighting.
     {"Valores_Maximos Sensibleocupantes", "Ocupantes (W/m2) sensible"},
     {"Valores_Maximos Latenteocupantes", "Ocupantes (W/m2) latente"},
@@ -260,6 +323,9 @@ constexpr Rotulo kRotulos[] = {
     {"Iluminacion VEIIMax", "VEEIlím (valor utilizado en el edificio de referencia)"},
     {"Iluminacion EPotIluMax", "Potencia de iluminación"},
     {"Iluminacion Qescaparates", "Potencia de iluminación en escaparates o exponer productos al público"},
+    // Envelope pages: the colour of the outer walls and roofs, a choice by its index.
+    {"NColorMurosExt", "Color (Muros)"},
+    {"NColorCubiertasExt", "Color exterior (Cubiertas)"},
     // Envelope pages: the choices of each type of a space not conditioned (its type follows).
     {"Renovacion_Buhardilla", "Nivel estanquidad"},
     {"Renovacion_Otro_Local", "Nivel estanquidad"},
@@ -370,18 +436,23 @@ void DiCampo(const char* titulo, const std::string& texto) {
     platform::dialog().message(titulo, texto, platform::Icon::None);
 }
 
-float NumeroDeCampo(std::string_view nombre, std::string_view texto) {
+float EnRangoComo(const std::string& rotulo, std::string_view texto, const TFunBas::Parametro& p, std::string& aviso);
+
+// `rotulo` names the field where its element alone does not say which entry it is (a wall's
+// area by type and orientation); empty, the element's own caption.
+float NumeroDeCampo(std::string_view nombre, std::string_view texto, std::string_view rotulo = {}) {
   if (SinValor(texto)) return 0.0f;
+  const std::string como = rotulo.empty() ? NombreDeCampo(nombre) : std::string(rotulo);
   if (const TFunBas::Parametro* p = ClaveDeCampo(nombre)) {
     std::string aviso;
-    const float v = NumeroEnRango(nombre, texto, *p, aviso);
+    const float v = EnRangoComo(como, texto, *p, aviso);
     if (!aviso.empty()) DiCampo("Valor fuera de rango", aviso);
     return v;
   }
   const platform::NumberText t = platform::readFloat(texto);
   if (t.problem == platform::NumberProblem::None) return t.value == 0.0 ? 0.0f : static_cast<float>(t.value);
-  DiCampo("Valor incorrecto", "El campo '" + NombreDeCampo(nombre) + "' tiene el valor " + std::string(texto) +
-                                  Defecto(t) + ": se toma un valor de 0");
+  DiCampo("Valor incorrecto",
+          "El campo '" + como + "' tiene el valor " + std::string(texto) + Defecto(t) + ": se toma un valor de 0");
   return 0.0f;
 }
 
@@ -410,6 +481,8 @@ std::int32_t TruncadoDeCampo(std::string_view nombre, std::string_view texto) {
 std::string NombreDeCampo(std::string_view elemento) {
   for (const Rotulo& r : kRotulos)
     if (platform::equalsIgnoreCase(elemento, r.elemento)) return std::string(r.rotulo);
+  if (std::string curva = TFunBas::RotuloCoeficiente(elemento); !curva.empty()) return curva;
+  if (std::string envolvente = RotuloDeEnvolvente(elemento); !envolvente.empty()) return envolvente;
   return std::string(elemento);
 }
 
@@ -419,7 +492,27 @@ std::vector<std::string_view> CamposConEntrada() {
   return r;
 }
 
-float NumeroDe(const platform::XmlNode& nodo) { return NumeroDeCampo(nodo.name(), Valor(nodo)); }
+namespace {
+// A figure the file writes blank ("name=\"\""): no save leaves a number blank (none is written
+// 0), so it is told and taken as 0, or as the entry's default where its range has no 0. An
+// element the file lacks is an older version's and stays silent.
+bool EnBlanco(const platform::XmlNode& nodo) { return TieneValor(nodo) && Valor(nodo).empty(); }
+
+float Vacio(const platform::XmlNode& nodo, std::string_view rotulo) {
+  const TFunBas::Parametro* p = ClaveDeCampo(nodo.name());
+  const float v = p && !(p->minimo <= 0.0f && p->maximo >= 0.0f) ? p->defecto : 0.0f;
+  DiCampo("Valor incorrecto", "El campo '" + (rotulo.empty() ? NombreDeCampo(nodo.name()) : std::string(rotulo)) +
+                                  "' está vacío: se toma un valor de " + (p ? ConUnidad(v, *p) : std::string("0")));
+  return v;
+}
+}  // namespace
+
+float NumeroDe(const platform::XmlNode& nodo) { return NumeroDe(nodo, {}); }
+
+float NumeroDe(const platform::XmlNode& nodo, std::string_view rotulo) {
+  if (EnBlanco(nodo)) return Vacio(nodo, rotulo);
+  return NumeroDeCampo(nodo.name(), Valor(nodo), rotulo);
+}
 
 const TFunBas::Parametro* EntradaDeCampo(std::string_view elemento) { return ClaveDeCampo(elemento); }
 
@@ -431,6 +524,11 @@ float Numero(std::string_view campo, std::string_view texto) { return NumeroDeCa
 std::int32_t NumeroTruncado(std::string_view campo, std::string_view texto) { return TruncadoDeCampo(campo, texto); }
 
 float NumeroEnRango(std::string_view campo, std::string_view texto, const TFunBas::Parametro& p, std::string& aviso) {
+  return EnRangoComo(NombreDeCampo(campo), texto, p, aviso);
+}
+
+namespace {
+float EnRangoComo(const std::string& rotulo, std::string_view texto, const TFunBas::Parametro& p, std::string& aviso) {
   aviso.clear();
   if (SinValor(texto)) return 0.0f;
   const platform::NumberText t = platform::readFloat(texto);
@@ -444,11 +542,12 @@ float NumeroEnRango(std::string_view campo, std::string_view texto, const TFunBa
   if (numero && (v == 0.0f || dentro)) return v == 0.0f ? 0.0f : v;
   std::string_view descripcion = p.descripcion;
   while (!descripcion.empty() && descripcion.back() == ' ') descripcion.remove_suffix(1);
-  aviso = "El campo '" + NombreDeCampo(campo) + "' tiene el valor " + std::string(texto) +
-          (numero ? ": " : Defecto(t) + ": ") + std::string(descripcion) + ", " + TFunBas::TextoRango(p, &ConUnidad) +
+  aviso = "El campo '" + rotulo + "' tiene el valor " + std::string(texto) + (numero ? ": " : Defecto(t) + ": ") +
+          std::string(descripcion) + ", " + TFunBas::TextoRango(p, &ConUnidad) +
           ", se toma un valor de: " + ConUnidad(p.defecto, p);
   return p.defecto;
 }
+}  // namespace
 
 float NumeroDeEntrada(std::string_view campo, std::string_view texto, const TFunBas::Parametro& p) {
   std::string aviso;
@@ -492,7 +591,10 @@ const TFunBas::Parametro& FactorVapor() {
   return p;
 }
 
-std::int32_t TruncadoDe(const platform::XmlNode& nodo) { return TruncadoDeCampo(nodo.name(), Valor(nodo)); }
+std::int32_t TruncadoDe(const platform::XmlNode& nodo) {
+  if (EnBlanco(nodo)) return Truncado(Vacio(nodo, {}));
+  return TruncadoDeCampo(nodo.name(), Valor(nodo));
+}
 
 namespace {
 // The leading figures of a text without the blanks between them: how "1 000 m2" is

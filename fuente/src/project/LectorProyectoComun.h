@@ -33,6 +33,8 @@ std::int32_t Truncado(float valor);
 std::int32_t NumeroTruncado(std::string_view texto);
 
 float NumeroDe(const platform::XmlNode& nodo);  // Numero(nombre del nodo, Valor(nodo))
+// The same, its messages naming the field `rotulo`, as its page captions it.
+float NumeroDe(const platform::XmlNode& nodo, std::string_view rotulo);
 // The number of a file's field: "", "0" and "00" give 0; a text that is no number
 // (or beyond a float, or too near zero for one) gives 0 and a message naming the
 // field and what is wrong with its value.

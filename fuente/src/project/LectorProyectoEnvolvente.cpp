@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <span>
 
+#include "funbas/Elementos.h"
 #include "model/Edificio.h"
 #include "platform/Numbers.h"
 #include "project/LectorProyectoComun.h"
@@ -195,6 +196,61 @@ const std::vector<Grupo>& GruposSuelos() {
 #undef CO_TEXTO
 #undef CO_CODIGO
 
+// How the envelope pages caption a figure of type k: its quantity, its column's orientation,
+// then the slot of its row ("Area total (m2) S (Muros, Ext. Tipo 1)"). Each names the U of the
+// row it is typed in, whose slots give the row; the first match decides.
+struct Cantidad {
+  std::string_view prefijo, sufijo, cantidad, u;
+};
+constexpr Cantidad kCantidades[] = {
+    {"Muro_ext_Var_", "_m2", "Area fuera 1ºplano (m2)", "U_Muro_ext_W_m2K"},
+    {"Muro_ext_", "_m2", "Area total (m2)", "U_Muro_ext_W_m2K"},
+    {"Muro_otro_local_m2", "", "Area (m2)", "U_Muro_otro_local_W_m2K"},
+    {"Muro_otro_local_ext_m2", "", "Area (m2)", "U_Muro_otro_local_ext_W_m2K"},
+    {"Muro_al_terreno_m2", "", "Area (m2)", "U_Muro_terreno_W_m2K"},
+    {"Muro_adiabatico_m2", "", "Area (m2)", "U_Muro_adiabatico_W_m2K"},
+    {"Profundidad_muro_enterrado_m", "", "Prof. (m)", "U_Muro_terreno_W_m2K"},
+    {"Cubierta_horiz_sol_m2", "", "Area m2 total", "U_Cubierta_horiz_sol_W_m2K"},
+    {"Cubierta_horiz_sombra_m2", "", "Area m2 Sombra", "U_Cubierta_horiz_sol_W_m2K"},
+    {"Cubierta_incl_", "_Sombra_m2", "Area m2 Sombra", "U_Cubierta_incl_W_m2K"},
+    {"Cubierta_incl_", "_m2", "Area m2 total", "U_Cubierta_incl_W_m2K"},
+    {"Cubierta_techo_ventilado_m2", "", "Area (m2)", "U_Cubierta_techo_ventilado_W_m2K"},
+    {"Cubierta_buhardilla_ext_m2", "", "Area (m2)", "U_Cubierta_buhardilla_ext_W_m2K"},
+    {"Cubierta_adiabatico_m2", "", "Area (m2)", "U_Cubierta_adiabatico_W_m2K"},
+    {"Cubierta_terreno_m2", "", "Area (m2)", "U_Cubierta_terreno_W_m2K"},
+    {"Suelo_al_terreno_m2", "", "Area (m2)", "U_Suelo_terreno_W_m2K"},
+    {"Perimetro_Ext_Suelo_Terreno_m", "", "Perímetro (m)", "U_Suelo_terreno_W_m2K"},
+    {"Profundidad_suelo_enterrado_m", "", "Profundidad (m)", "U_Suelo_terreno_W_m2K"},
+    {"D_Longitud_aislamiento_m", "", "Long. D (m)", "U_Suelo_terreno_W_m2K"},
+    {"Ra_Resitencia_aislante_m2K_W", "", "Res.térm. Ra m2K/W", "U_Suelo_terreno_W_m2K"},
+    {"Suelo_ext_m2", "", "Area (m2)", "U_Suelo_ext_W_m2K"},
+    {"Suelo_otro_local_m2", "", "Area (m2)", "U_Suelo_otro_local_W_m2K"},
+    {"Suelo_otro_local_ext_m2", "", "Area (m2)", "U_Suelo_otro_local_ext_W_m2K"},
+    {"Suelo_vacio_sanitario_m2", "", "Area (m2)", "U_Suelo_vacio_sanitario_W_m2K"},
+    {"Suelo_adiabatico_m2", "", "Area (m2)", "U_Suelo_adiabatico_W_m2K"},
+    {"Perimetro_Ext_Vacio_Sanitario_m", "", "Perímetro (m)", "U_Suelo_vacio_sanitario_W_m2K"},
+};
+
+std::string RotuloEnvolvente(const Grupo& g, std::string_view elemento, int k, int orientacion) {
+  static constexpr const char* kColumnas[6] = {"N", "O", "SO", "S", "SE", "E"};
+  const auto fila = [&](std::string_view u) -> std::string {
+    for (const UTipo& t : g.us)
+      if (u == t.elemento) return " (" + TFunBas::RotuloElemento(t.slots[k]) + ")";
+    return {};
+  };
+  for (const Cantidad& c : kCantidades) {
+    const bool es =
+        c.sufijo.empty() ? elemento == c.prefijo : elemento.starts_with(c.prefijo) && elemento.ends_with(c.sufijo);
+    if (!es) continue;
+    std::string r(c.cantidad);
+    if (orientacion >= 0 && orientacion < 6) r += std::string(" ") + kColumnas[orientacion];
+    return r + fila(c.u);
+  }
+  for (const UTipo& t : g.us)
+    if (elemento == t.elemento) return "U (W/m2K)" + fila(t.elemento);
+  return NombreDeCampo(elemento);
+}
+
 // A choice of a type as the page labels it: its caption, and the type's box ("Nivel estanquidad
 // (Otros muros Tipo 2)").
 std::string RotuloDeTipo(std::string_view elemento, std::string_view grupo, int k) {
@@ -209,15 +265,18 @@ std::string RotuloDeTipo(std::string_view elemento, std::string_view grupo, int 
 
 void LeeTipo(const platform::XmlNode& hijo, const Grupo& g, int k, Edificio& e, Construccion& c, Avisos& avisos) {
   Recinto& zona = *e.GetRecinto(0);
-  for (const Area& a : g.areas) a.campo(zona, k, a.orientacion) = NumeroDe(hijo.child(a.elemento));
-  for (const UTipo& u : g.us) e.GetComposicion(u.slots[k])->U = NumeroDe(hijo.child(u.elemento));
+  for (const Area& a : g.areas)
+    a.campo(zona, k, a.orientacion) =
+        NumeroDe(hijo.child(a.elemento), RotuloEnvolvente(g, a.elemento, k, a.orientacion));
+  for (const UTipo& u : g.us)
+    e.GetComposicion(u.slots[k])->U = NumeroDe(hijo.child(u.elemento), RotuloEnvolvente(g, u.elemento, k, -1));
   for (const Marca& m : g.marcas)
     zona.MarcasRehabilitacion[m.base + k] =
         TruncadoDe(hijo.child(std::string(m.prefijo) + platform::formatInt(k + 1) + "Reh"));
   for (const CampoConstruccion& f : g.construccion) {
     const platform::XmlNode n = hijo.child(f.elemento);
     switch (f.tipo) {
-      case CampoConstruccion::Real: f.real(c, k) = NumeroDe(n); break;
+      case CampoConstruccion::Real: f.real(c, k) = NumeroDe(n, RotuloEnvolvente(g, f.elemento, k, -1)); break;
       case CampoConstruccion::Texto: f.texto(c, k) = Valor(n); break;
       case CampoConstruccion::Estanquidad:
         EligeCampo(OpcionesEstanquidad(), n, f.codigo(c, k), avisos, RotuloDeTipo(f.elemento, g.nombre, k));
@@ -264,6 +323,19 @@ void LeeSuelos(const platform::XmlNode& talvo, Edificio& e, Construccion& c, Avi
 
 namespace lector {
 
+std::string RotuloDeEnvolvente(std::string_view elemento) {
+  for (const std::vector<Grupo>* grupos : {&GruposCubiertas(), &GruposMuros(), &GruposSuelos()})
+    for (const Grupo& g : *grupos) {
+      for (const Area& a : g.areas)
+        if (a.elemento == elemento) return RotuloEnvolvente(g, elemento, 0, a.orientacion);
+      for (const UTipo& u : g.us)
+        if (elemento == u.elemento) return RotuloEnvolvente(g, elemento, 0, -1);
+      for (const CampoConstruccion& f : g.construccion)
+        if (f.tipo == CampoConstruccion::Real && elemento == f.elemento) return RotuloEnvolvente(g, elemento, 0, -1);
+    }
+  return {};
+}
+
 std::vector<MedidaZona> MedidasZona(Recinto& zona) {
   std::vector<MedidaZona> r;
   for (const std::vector<Grupo>* grupos : {&GruposCubiertas(), &GruposMuros(), &GruposSuelos()})
@@ -271,7 +343,8 @@ std::vector<MedidaZona> MedidasZona(Recinto& zona) {
       for (int k = 0; k < g.numTipos; ++k)
         for (const Area& a : g.areas)
           r.push_back({a.elemento, g.nombre, k, g.ultimoTipo, a.elemento.starts_with("Perimetro"),
-                       &a.campo(zona, k, a.orientacion < 0 ? 0 : a.orientacion)});
+                       &a.campo(zona, k, a.orientacion < 0 ? 0 : a.orientacion),
+                       RotuloEnvolvente(g, a.elemento, k, a.orientacion)});
   return r;
 }
 

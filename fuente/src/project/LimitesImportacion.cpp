@@ -76,9 +76,7 @@ void AcotaImportado(Edificio& e, Avisos& avisos) {
   Recinto& z = *e.GetRecinto(0);
   for (const MedidaZona& m : MedidasZona(z))
     Acota(*m.valor, m.perimetro ? longitud : area,
-          std::string(m.perimetro ? "El perímetro '" : "El área '") + m.elemento + "' del tipo " +
-              std::to_string(m.tipo + 1) + " de " + std::string(NombreGrupo(m.grupo)),
-          avisos);
+          std::string(m.perimetro ? "El perímetro '" : "El área '") + m.rotulo + "'", avisos);
   Acota(z.Suelo_habitable_m2, area, "La superficie habitable", avisos);
   Acota(z.Volumen_total_m3, Clave("Volumen"), "El volumen", avisos);
   DatosGenerales dg = e.GetDatosGenerales();

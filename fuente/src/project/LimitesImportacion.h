@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "model/RegistrosEdificio.h"
@@ -25,7 +26,11 @@ struct MedidaZona {
   std::int32_t Construccion::*ultimoTipo;
   bool perimetro;
   float* valor;
+  std::string rotulo;  // as its page captions it, type and orientation included
 };
+// How the envelope pages caption an element's figure of the first type ("Area total (m2) S
+// (Muros, Ext. Tipo 1)"); "" for an element of no envelope page.
+std::string RotuloDeEnvolvente(std::string_view elemento);
 // Every area and perimeter of `zona`, in the project file's order.
 std::vector<MedidaZona> MedidasZona(Recinto& zona);
 

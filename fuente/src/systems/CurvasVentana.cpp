@@ -324,7 +324,7 @@ void GuardaCurvasInstalacion(CamposInstalacion& inst, PaginaCurvas pagina,
     const std::optional<std::string> tecleado = textoDe(nombre);
     if (!tecleado) continue;
     const std::string& t = *tecleado;
-    const char* clave = campo == &inst.TeCambio ? "Cualquiera" : "CoefCurva";
+    const char* clave = campo == &inst.TeCambio ? "TeCambio" : "CoefCurva";
     if (t.empty() || t == "0" || t == "00") {
       *campo = 0.0f;
     } else if (const std::optional<float> v = TFunBas::ParametroLeido(t, clave)) {

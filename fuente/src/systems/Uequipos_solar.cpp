@@ -456,9 +456,33 @@ float TTEquipos::EntradaSolar(const char* nombre, float anterior, int decimales)
   const std::string t = S(e->text());
   if (t.empty() || t == "0" || t == "00") return 0.0f;
   // The panels' entries are held to their quantities, as a project file's figures are.
-  static constexpr std::pair<std::string_view, const char*> kClaves[] = {
-      {"EPotPico", "PotPicoFV"},           {"EditSupFV", "SuperficieFV"},     {"EditAzFV", "AzimutPanel"},
-      {"EditIncliFV", "InclinacionPanel"}, {"EditPSuciedadFV", "PerdidasFV"}, {"EditPConversorFV", "PerdidasFV"}};
+  static constexpr std::pair<std::string_view, const char*> kClaves[] = {{"EPotPico", "PotPicoFV"},
+                                                                         {"EditSupFV", "SuperficieFV"},
+                                                                         {"EditAzFV", "AzimutPanel"},
+                                                                         {"EditIncliFV", "InclinacionPanel"},
+                                                                         {"EditPSuciedadFV", "PerdidasFV"},
+                                                                         {"EditPConversorFV", "PerdidasFV"},
+                                                                         {"EditNcolectores", "NCaptadores"},
+                                                                         {"EditSupColector", "SupCaptador"},
+                                                                         {"EditIncliColector", "InclinacionPanel"},
+                                                                         {"EditAzimutColector", "AzimutPanel"},
+                                                                         {"EditAAColector", "RendOptico"},
+                                                                         {"EditBBColector", "PerdidasCaptador1"},
+                                                                         {"EditCCColector", "PerdidasCaptador2"},
+                                                                         {"EditVolumenDS", "VolumenAcu"},
+                                                                         {"EditLDDS", "LD"},
+                                                                         {"EditUADS", "UA"},
+                                                                         {"EditCaudalColectorST", "CaudalBomba"},
+                                                                         {"EditCaudalDepositoST", "CaudalBomba"},
+                                                                         {"EditCaudalRecirST", "CaudalBomba"},
+                                                                         {"EditPerdidaPColectorST", "DP"},
+                                                                         {"EditPerdidaPDepositoST", "DP"},
+                                                                         {"EditPerdidaPRecirST", "DP"},
+                                                                         {"EditEfiInterST", "EfiIntercambiador"},
+                                                                         {"EditLongitudTuberias", "Long"},
+                                                                         {"EditPerdCalorTuberias", "PerCalor_m"},
+                                                                         {"EditControlTmin", "ArranqueST"},
+                                                                         {"EditAreaSerpentin", "Area"}};
   const char* clave = "Cualquiera";
   for (const auto& [edit, k] : kClaves)
     if (edit == nombre) clave = k;

@@ -154,7 +154,7 @@ TEST(ValidaParametro, TextoDelMensaje) {
 
 TEST(ValidaParametro, CatalogoCompletoYCoherente) {
   const auto cat = TFunBas::Catalogo();
-  ASSERT_EQ(cat.size(), 131u);
+  ASSERT_EQ(cat.size(), 142u);
   std::set<std::string_view> claves;
   for (const auto& p : cat) {
     EXPECT_TRUE(claves.insert(p.clave).second) << p.clave;

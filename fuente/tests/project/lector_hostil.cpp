@@ -502,6 +502,10 @@ TEST(LectorHostil, EveryFigureOfTheFileIsHeldToItsEntry) {
 
 namespace {
 
+const std::set<std::string> kPorSuElemento = {
+#include "lector_hostil_sin_rotulo.inc"
+};
+
 // A user knows a field by its page's caption, never by the file's element: every message of the
 // reader names it so, an element no page shows by its name.
 TEST(LectorHostil, EveryMessageNamesTheFieldAsItsPageLabelsIt) {
@@ -532,7 +536,13 @@ TEST(LectorHostil, EveryMessageNamesTheFieldAsItsPageLabelsIt) {
       {"<Orientacion_Otro_Local name=\"Sur\" />", "Noreste", "Orientación (Otros muros Tipo 1)", "texto 'Noreste'"},
       {"<Renovacion_Otro_Local_suelo name=\"renovh=1.\" />", "x", "Nivel estanquidad (Otros Suelos Tipo 1)",
        "texto 'x'"},
-      {"<NPlantasSobreRasante name=\"2\" />", "6x9", "NPlantasSobreRasante", "valor 6x9"},
+      {"<NPlantasSobreRasante name=\"2\" />", "6x9", "Número de plantas sobre rasante", "valor 6x9"},
+      // The envelope's figures by their page's slot, orientation and quantity; a curve's
+      // coefficient as the curves window writes its formula.
+      {"<Muro_ext_sur_m2 name=\"38,0\" />", "abc", "Area total (m2) S (Muros, Ext. Tipo 1)", "valor abc"},
+      {"<U_Muro_ext_W_m2K name=\"1,456\" />", "1e30", "U (W/m2K) (Muros, Ext. Tipo 1)", "valor 1e30"},
+      {"<Cubierta_horiz_sol_m2 name=\"60,0\" />", "abc", "Area m2 total (Cubiertas, Ext. Horiz Tipo 1)", "valor abc"},
+      {"<aaQ0 name=\"0,00000000\" />", "1e30", "a0 (CapCal_T, The >= TeCambio)", "valor 1e30"},
   };
   for (const auto& c : casos) {
     const std::string elemento = std::string(c.antes).substr(1, std::string(c.antes).find(' ') - 1);
@@ -545,6 +555,27 @@ TEST(LectorHostil, EveryMessageNamesTheFieldAsItsPageLabelsIt) {
       EXPECT_EQ(a.Avisos().find("'" + elemento + "'"), std::string::npos) << a.Avisos();
     }
   }
+  // Every number of the house's file in turn made a word: the message that tells it never names
+  // the file's element (a message naming one fails here), but for the fields no page shows.
+  const std::string casa = Residencial();
+  std::set<std::string> vistos, nombrados;
+  for (std::size_t p = casa.find('<'); p != std::string::npos; p = casa.find('<', p + 1)) {
+    const std::size_t fin = casa.find_first_of(" />", p + 1);
+    const std::string elemento = casa.substr(p + 1, fin - p - 1);
+    const std::string marca = " name=\"";
+    if (casa.compare(fin, marca.size(), marca) != 0 || sinRotulo.contains(elemento) ||
+        kPorSuElemento.contains(elemento) || !vistos.insert(elemento).second)
+      continue;
+    const std::size_t desde = fin + marca.size(), hasta = casa.find('"', desde);
+    if (!TFunBas::LeeNumeroCompleto(casa.substr(desde, hasta - desde))) continue;
+    std::string hostil = casa;
+    hostil.replace(desde, hasta - desde, "abc");
+    Apertura a(hostil);
+    if (a.Avisos().find("'" + elemento + "'") != std::string::npos) nombrados.insert(elemento);
+  }
+  std::string lista;
+  for (const std::string& n : nombrados) lista += n + " ";
+  EXPECT_TRUE(nombrados.empty()) << lista;
 }
 
 }  // namespace

@@ -299,10 +299,15 @@ TEST(LectorInstalaciones, DefaultsAndReplacementsOfTheFixedPart) {
   EXPECT_EQ(dg.Tipon50, "Teorico");
   EXPECT_FLOAT_EQ(dg.NVBloqueF, 1);
   EXPECT_FLOAT_EQ(dg.WRecuperador, 100);
-  EXPECT_FLOAT_EQ(dg.WRecuperadorr, 0);  // present but empty
+  EXPECT_FLOAT_EQ(dg.WRecuperadorr, 0);  // present but empty: told, as no save writes a figure blank
   EXPECT_FLOAT_EQ(dg.Teminrec, 15);
   EXPECT_FLOAT_EQ(dg.Temaxrec, 30);
   EXPECT_FLOAT_EQ(dg.NEquiposVent, 1);
+  ASSERT_EQ(rec.messages.size(), 1u);
+  EXPECT_NE(rec.messages[0].text.find("'Consumo ventiladores (modo by-pass) W' está vacío: se toma un valor de 0"),
+            std::string::npos)
+      << rec.messages[0].text;
+  rec.messages.clear();
 
   uso.nEquiposVentVarios = 4;  // kept by the writer in "Varios" only
   lector::LeeInstalacionesGenerales(

@@ -174,11 +174,16 @@ TEST(LecturaNumeros, CadaCampoDelProyectoLeeIgualCadaTexto) {
     ASSERT_TRUE(precio.resultado.abierto);
     EXPECT_EQ(precio.estado.EdificioActivo()->GetEstudioModificaciones().PrecioMejora[12], c.precio.valor);
     CompruebaAviso(precio, "Medida precio", c.texto, c.precio.dice);
-    Apertura plantas(
-        Cambia(base, "<NPlantasSobreRasante name=\"2\" />", "<NPlantasSobreRasante name=\"" + c.texto + "\" />"));
+    // A whole number read without an entry's range: the walls' colour, a code.
+    Apertura plantas(Cambia(base, "<NColorMurosExt name=\"1\" />", "<NColorMurosExt name=\"" + c.texto + "\" />"));
     ASSERT_TRUE(plantas.resultado.abierto);
-    EXPECT_EQ(plantas.estado.EdificioActivo()->GetConstruccion().NPlantasSobreRasante, c.plantas.valor);
-    CompruebaAviso(plantas, "NPlantasSobreRasante", c.texto, c.plantas.dice);
+    EXPECT_EQ(plantas.estado.EdificioActivo()->GetConstruccion().NColorMurosExt, c.plantas.valor);
+    // No save writes a figure blank: a blank one is told, as 0.
+    if (c.texto.empty())
+      EXPECT_NE(plantas.Avisos().find("El campo 'Color (Muros)' está vacío: se toma un valor de 0"), std::string::npos)
+          << plantas.Avisos();
+    else
+      CompruebaAviso(plantas, "Color (Muros)", c.texto, c.plantas.dice);
   }
 }
 
@@ -195,8 +200,9 @@ TEST(LecturaNumeros, LoQueUnaEntradaRechazaSeDiceAlAbrir) {
       {"amortizacion=\"7,25\"", "amortizacion=\"-5\"", "Medida amortizacion"},
       // Only part of a figure, as in the imports: told, never 1 or 6.
       {"precio=\"1500,00\"", "precio=\"1 000\"", "Medida precio"},
-      {"<NPlantasSobreRasante name=\"2\" />", "<NPlantasSobreRasante name=\"6x9\" />", "NPlantasSobreRasante"},
-      {"<NPlantasSobreRasante name=\"2\" />", "<NPlantasSobreRasante name=\"12.345.678,9\" />", "NPlantasSobreRasante"},
+      {"<NPlantasSobreRasante name=\"2\" />", "<NPlantasSobreRasante name=\"6x9\" />",
+       "Número de plantas sobre rasante"},
+      {"<NColorMurosExt name=\"1\" />", "<NColorMurosExt name=\"12.345.678,9\" />", "Color (Muros)"},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.a);

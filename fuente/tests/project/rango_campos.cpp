@@ -168,6 +168,17 @@ TEST(RangoCampos, CadaCampoSeLeeComoSeTecleaEnSuPagina) {
        "Rend (bomba GEN1)", inst(&Instalaciones::RendGEN1)},
       {"project/residencial.xml", "<PGEN1 name=\"0,00\" />", "<PGEN1 name=\"%s\" />", "DP", "m.c.a. (bomba GEN1)",
        inst(&Instalaciones::PGEN1)},
+      // Fields that took any number: the solar collectors' curve, the measured n50, the storeys,
+      // the temperature step the zone's pump flow is worked out with.
+      {"project/residencial.xml", "<AA_colec_term name=\"0,6722\" />", "<AA_colec_term name=\"%s\" />", "RendOptico",
+       "AA (Curva ensayo según NORMA UNE 12975)", dg(&DatosGenerales::AA_colec_term)},
+      {"project/residencial.xml", "<Valorn50 name=\"6,19\" />", "<Valorn50 name=\"%s\" />", "N50", "n50 (h-1)",
+       dg(&DatosGenerales::Valorn50)},
+      {"project/residencial.xml", "<NPlantasSobreRasante name=\"2\" />", "<NPlantasSobreRasante name=\"%s\" />",
+       "PlantasSobreRasante", "Número de plantas sobre rasante",
+       [](const Edificio& e) { return static_cast<float>(e.GetConstruccion().NPlantasSobreRasante); }},
+      {"project/residencial.xml", "<saltoZona name=\"5\" />", "<saltoZona name=\"%s\" />", "Salto",
+       "Salto de temperatura de la zona (K)", inst(&Instalaciones::saltoZona)},
       {"edificios/oficina_C2.xml", "<C1Laborable C1=\"0,00\"", "<C1Laborable C1=\"%s\"", "PerfilPorcentaje",
        "Ocupación(%) (Laborable, hora 1)",
        [](const Edificio& e) { return e.GetDatosGenerales().Perfil(PerfilC1, 1, 1); }},
@@ -235,7 +246,7 @@ TEST(RangoCampos, LaComprobacionRechazaLoQueNingunaEntradaToma) {
          e.SetDatosGenerales(d);
        },
        "'Ocupación(%) (Laborable, hora 9)'"},
-      {[](Edificio& e) { e.GetSistemaResidencial(0)->GetInstalacion(0)->cC[0] = 1e30f; }, "'cC0'"},
+      {[](Edificio& e) { e.GetSistemaResidencial(0)->GetInstalacion(0)->cC[0] = 1e30f; }, "'c0 (Rend_F)'"},
       {[](Edificio& e) { e.GetSistemaResidencial(0)->GetInstalacion(0)->PGEN1 = 1e30f; }, "'m.c.a. (bomba GEN1)'"},
   };
   for (const auto& c : casos) {
@@ -329,4 +340,39 @@ TEST(RangoCampos, LaCajaDeAvisosTieneUnTope) {
   EXPECT_LE(std::count(caja.begin(), caja.end(), '\n'), 31) << caja;
   EXPECT_NE(caja.find(" avisos más sobre otros valores del fichero."), std::string::npos) << caja;
   EXPECT_NE(caja.find("'Ocupación(%) (Laborable, hora 1)' tiene el valor 1e30"), std::string::npos) << caja;
+}
+
+// No save writes a figure blank (a field not used is written 0): a blank one in a file is told by
+// its caption and taken as 0, or as its entry's default where the entry has no 0; what the
+// program saves reopens without a word.
+TEST(RangoCampos, UnaCifraEnBlancoSeDiceYTomaLaDeSuEntrada) {
+  const struct {
+    const char* antes;
+    const char* despues;
+    const char* rotulo;
+    std::function<float(const Edificio&)> campo;
+    float tomado;
+  } casos[] = {
+      {"<Muro_ext_sur_m2 name=\"38,0\" />", "<Muro_ext_sur_m2 name=\"\" />", "Area total (m2) S (Muros, Ext. Tipo 1)",
+       [](const Edificio& e) { return e.GetRecinto(0)->AreaMuroExt[0][3]; }, 0.0f},
+      {"<RendGEN1 name=\"0,55\" />", "<RendGEN1 name=\"\" />", "Rend (bomba GEN1)",
+       [](const Edificio& e) { return e.GetSistemaResidencial(0)->GetInstalacion(0)->RendGEN1; },
+       TFunBas::BuscaParametro("RendB")->defecto},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.rotulo);
+    Apertura a(Cambia(Fixture("project/residencial.xml"), c.antes, c.despues));
+    ASSERT_TRUE(a.resultado.abierto);
+    EXPECT_FLOAT_EQ(c.campo(a.Base()), c.tomado);
+    EXPECT_NE(a.Avisos().find(std::string("'") + c.rotulo + "' está vacío"), std::string::npos) << a.Avisos();
+  }
+  Apertura a(Fixture("project/residencial.xml"));
+  ASSERT_TRUE(a.resultado.abierto);
+  ControlesVentanaPrincipal c;
+  c.Fecha = "16/12/2026";
+  c.RGEdificioVisible = true;
+  ASSERT_TRUE(GuardaProyecto(a.estado, a.dir / "p.xml", c));
+  a.Abre();
+  ASSERT_TRUE(a.resultado.abierto);
+  EXPECT_EQ(a.Avisos().find("está vacío"), std::string::npos) << a.Avisos();
 }
