@@ -298,7 +298,7 @@ constexpr Rotulo kRotulos[] = {
     {"PerdP_Rec_ST", "Salto presiones bomba (m.c.a.) (recirculación)"},
     {"Efi_Inter_ST", "Eficiencia (%) Intercambiador"},
     {"Long_Tub_ST", "Long. tuberías (m) (solar)"},
-    {"PerdCalor_Tub_ST", "Perdidas W/mºC (tuberías solar)"},
+    {"PerdCalor_Tub_ST", "Pérdidas W/mºC (tuberías solar)"},
     {"Control_Tmin_ST", "Arranque Tcaptador>Ttanque ºC"},
     {"Area_Serp_ST", "Area (m2) Intercambiador"},
     // Building window: the storeys; the HE1 page's n50; the curves window's change temperature.
