@@ -12,6 +12,7 @@
 #include <QTreeWidget>
 #include <QVariant>
 
+#include "dominio/OpcionesInstalacion.h"
 #include "engine/Derivados.h"
 #include "engine/equipos/CurvasDefecto.h"
 #include "funbas/Parametros.h"
@@ -84,7 +85,7 @@ void TTEquipos::ConstruyeEnlaces(const std::string& tipo, QFrame* panel) {
   }
   for (const sistemas::EnlaceLista& l : p->listas) {
     if (panel->findChild<QComboBox*>(QString::fromUtf8(l.control))) continue;
-    QComboBox* c = platform::qt::Lista(l.control);
+    QComboBox* c = platform::qt::ListaMostrada(l.control, &opciones::TextoMostrado);
     c->addItems(platform::qt::Textos(l.items));
     coloca(grupo(l.grupo), l.etiqueta, l.rotulo, c);
   }

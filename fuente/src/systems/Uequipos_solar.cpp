@@ -26,6 +26,7 @@
 #include <utility>
 #include <vector>
 
+#include "dominio/OpcionesInstalacion.h"
 #include "engine/calculo.h"
 #include "engine/contabilidad/Fotovoltaica.h"
 #include "funbas/Calendario.h"
@@ -179,7 +180,7 @@ void TTEquipos::ConstruyeSolar() {
     auto* ocultos = Caja("PanelOcultoFV", Panel1);
     auto* lh = new QHBoxLayout(ocultos);
     lh->addWidget(Edit("Editfotovoltaico", "0"));
-    CBFotovoltaica = Lista("CBFotovoltaica");
+    CBFotovoltaica = ListaMostrada("CBFotovoltaica", &opciones::TextoMostrado);
     CBFotovoltaica->addItems({"ACS", "Calefaccion", "ACS+Calefaccion", "Refrigeracion", "Calefac+Refrigeracion"});
     CBFotovoltaica->setCurrentIndex(3);
     lh->addWidget(CBFotovoltaica);

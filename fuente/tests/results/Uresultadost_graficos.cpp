@@ -277,7 +277,9 @@ TEST(UresultadostGraficos, CadaCifraConLosDecimalesDeSuPagina) {
     }
     const QStringList totales = leyenda(r.w->ChartsDetalle[2]);
     EXPECT_TRUE(totales.contains("ACS: " + barras[2])) << totales.join(" / ").toStdString();
-    if (barras.size() > 3) EXPECT_TRUE(totales.contains(QString::fromUtf8("Iluminación: ") + barras[3]));
+    if (barras.size() > 3) {
+      EXPECT_TRUE(totales.contains(QString::fromUtf8("Iluminación: ") + barras[3]));
+    }
     for (std::size_t k = 0; k < 3; ++k)
       for (const QString& l : leyenda(r.w->ChartsDetalle[k]))
         EXPECT_TRUE(undecimal.match(l.section(": ", -1)).hasMatch()) << l.toStdString();

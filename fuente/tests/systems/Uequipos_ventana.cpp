@@ -18,6 +18,7 @@
 #include "funbas/Parametros.h"
 #include "model/Edificio.h"
 #include "platform/Numbers.h"
+#include "platform/qt/Controles.h"
 #include "project/LectorProyecto.h"
 #include "systems/Uequipos.h"
 
@@ -113,6 +114,17 @@ TEST(UequiposVentana, LaCasaDeEjemploMuestraSusServicios) {
     EXPECT_TRUE(u.w->GeneradorMixto->isVisibleTo(u.w.get()));
     EXPECT_EQ(u.w->CBRaizMixto->currentText().toStdString(), ultimo.GetInstalacion(0)->Seleccion);
   }
+  // The panels' lists show each stored kind spelt, and keep the stored text the rules read.
+  int mostradas = 0;
+  for (const QComboBox* c : u.w->findChildren<QComboBox*>())
+    for (int i = 0; i < c->count(); ++i) {
+      const QString visto = platform::qt::TextoVisible(c, i);
+      if (visto != c->itemText(i)) ++mostradas;
+      for (const char* mal : {"Calefaccion", "Refrigeracion", "electrico", "Condensacion", "Hibrida"})
+        EXPECT_FALSE(visto.contains(QRegularExpression(QString("\\b") + mal + "\\b")))
+            << c->objectName().toStdString() << ": " << visto.toStdString();
+    }
+  EXPECT_GT(mostradas, 0);
 }
 
 TEST(UequiposVentana, ElCambioDeEdificioVuelveALaRaizSiElNodoNoExiste) {

@@ -18,6 +18,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyleOption>
+#include <QStylePainter>
+#include <QStyledItemDelegate>
 #include <QTextCursor>
 #include <QTime>
 #include <QTimer>
@@ -169,6 +171,51 @@ QComboBox* Lista(const char* nombre) {
   auto* c = Nombrado(new QComboBox, nombre);
   c->setEditable(false);
   return c;
+}
+
+namespace {
+using Muestra = std::function<std::string(std::string_view)>;
+
+QString Mostrado(const Muestra& m, const QString& t) { return Q(m(S(t))); }
+
+class DelegadoMostrado : public QStyledItemDelegate {
+ public:
+  DelegadoMostrado(QObject* duenio, Muestra m) : QStyledItemDelegate(duenio), m_(std::move(m)) {}
+  QString displayText(const QVariant& v, const QLocale&) const override { return Mostrado(m_, v.toString()); }
+
+ private:
+  Muestra m_;
+};
+
+class ListaConMuestra : public QComboBox {
+ public:
+  explicit ListaConMuestra(Muestra m) : m_(std::move(m)) { setItemDelegate(new DelegadoMostrado(this, m_)); }
+  QString Visible(int i) const { return Mostrado(m_, itemText(i)); }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QStylePainter p(this);
+    QStyleOptionComboBox o;
+    initStyleOption(&o);
+    o.currentText = Mostrado(m_, o.currentText);
+    p.drawComplexControl(QStyle::CC_ComboBox, o);
+    p.drawControl(QStyle::CE_ComboBoxLabel, o);
+  }
+
+ private:
+  Muestra m_;
+};
+}  // namespace
+
+QComboBox* ListaMostrada(const char* nombre, std::function<std::string(std::string_view)> muestra) {
+  auto* c = Nombrado(static_cast<QComboBox*>(new ListaConMuestra(std::move(muestra))), nombre);
+  c->setEditable(false);
+  return c;
+}
+
+QString TextoVisible(const QComboBox* lista, int i) {
+  if (const auto* m = dynamic_cast<const ListaConMuestra*>(lista)) return m->Visible(i);
+  return lista ? lista->itemText(i) : QString();
 }
 
 int BuscaEnLista(const QComboBox* lista, const std::string& nombre) {

@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QStyle>
 #include <filesystem>
+#include <functional>
 #include <initializer_list>
 #include <span>
 #include <string>
@@ -59,6 +60,11 @@ inline void SoloLectura(QLineEdit* e) { EditEditable(e, false); }
 
 // A drop-down list that accepts only its items.
 QComboBox* Lista(const char* nombre);
+// A list whose items are stored kinds compared as texts: it shows each through `muestra`
+// (with its accents) while the item texts, and so currentText(), stay the stored ones.
+QComboBox* ListaMostrada(const char* nombre, std::function<std::string(std::string_view)> muestra);
+// What the list shows for item i: the item text as a ListaMostrada shows it.
+QString TextoVisible(const QComboBox* lista, int i);
 // Index of the last item whose text is `nombre`; -1 when none is (or `nombre` is empty).
 int BuscaEnLista(const QComboBox* lista, const std::string& nombre);
 
