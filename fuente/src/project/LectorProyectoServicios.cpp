@@ -235,7 +235,7 @@ void AcotaCurvas(Instalaciones& inst, CurvasDefecto curvasDefecto, Avisos& aviso
       float* leida = TFunBas::CoeficientesDeGrupo(inst, f.grupo, n);
       const float* propia = TFunBas::CoeficientesDeGrupo(defecto, f.grupo, m);
       std::copy(propia, propia + m, leida);
-      Avisa(avisos, f.mensaje + ": se toma la curva por defecto del equipo.");
+      Avisa(avisos, f.mensaje + "; se toma la curva por defecto del equipo.");
     }
     fuera = TFunBas::CurvasFueraDeLimites(inst);
   }

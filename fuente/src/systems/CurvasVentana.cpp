@@ -347,7 +347,7 @@ void GuardaCurvasInstalacion(CamposInstalacion& inst, PaginaCurvas pagina,
     const bool calor = f.grupo == "aaQ" || f.grupo == "abQ" || f.grupo == "baQ" || f.grupo == "bbQ";
     const bool cambio = calor && !(inst.TeCambio == antes.TeCambio);
     if (!cambio && std::equal(c, c + n, a)) continue;  // not what was typed
-    platform::dialog().message("Valor fuera de rango", f.mensaje + ": se mantiene la curva anterior.",
+    platform::dialog().message("Valor fuera de rango", f.mensaje + "; se mantiene la curva anterior.",
                                platform::Icon::None);
     std::copy(a, a + n, c);
     if (cambio) inst.TeCambio = antes.TeCambio;
