@@ -147,9 +147,9 @@ std::vector<EntradaNumericaExpress> EntradasNumericasExpress(const EntradasExpre
 
 bool EntradaAceptadaExpress(const EntradaNumericaExpress& e) {
   if (e.clave == std::string_view("Fotovoltaica")) {
-    // Empty or zero: no panels; otherwise a figure that is not negative.
+    // Empty or zero: no panels; otherwise a peak the systems page's entry takes.
     if (e.texto.empty() || e.texto == "0" || e.texto == "00") return true;
-    return TFunBas::ParametroAceptado(e.texto, "Cualquiera") && TFunBas::NumeroDeTexto(e.texto) >= 0.0f;
+    return TFunBas::ParametroAceptado(e.texto, "PotPicoFV");
   }
   if (e.texto.empty() && e.clave == std::string_view("NVentanas")) return true;  // no window
   if (!TFunBas::ParametroAceptado(e.texto, e.clave)) return false;

@@ -341,7 +341,7 @@ void TExpress::Conecta() {
     platform::qt::RecuerdaTextoMostrado(e);
     platform::qt::onFocusOut(e, [this, e, clave, netas] {
       // A blank photovoltaic power or window count means none.
-      const bool vacioValido = std::string_view(clave) == "Cualquiera" || std::string_view(clave) == "NVentanas";
+      const bool vacioValido = std::string_view(clave) == "PotPicoFV" || std::string_view(clave) == "NVentanas";
       platform::qt::TomaConservandoTexto(e, clave, vacioValido);
       if (netas) AMURON1_2Exit();
     });
@@ -352,7 +352,7 @@ void TExpress::Conecta() {
   valida(EditDD_2, "DormitoriosDobles", false);
   valida(EditCB_2, "CuartoBano", false);
   valida(Enrenov2, "Renov", false);
-  valida(EditFV, "Cualquiera", false);
+  valida(EditFV, "PotPicoFV", false);
   for (QLineEdit* e : {AMUROADI_2, AMUROOL1_2, ACUBIERTAH1_2, ASUELOTE1_2}) valida(e, "Area", false);
   for (QLineEdit* e : {EAncho_P, EAlto_P}) valida(e, "Long", false);
   for (QLineEdit* e : Brutas()) valida(e, "Area", true);

@@ -148,7 +148,7 @@ float TDefEdificio::CalorSensibleActividad(const std::string& actividad) {
   if (const auto c = edificio::CalorActividad(actividad)) return c->sensible;
   // Under "Otro" the heat is the one typed; a refused text is told by the entry, which keeps the value held.
   const float held = Activo().GetDatosGenerales().QOCUPSSimple;
-  const float v = Cambiado(EQS_P) ? TFunBas::ParametroLeido(S(EQS_P->text()), "Cualquiera").value_or(held) : held;
+  const float v = Cambiado(EQS_P) ? TFunBas::ParametroLeido(S(EQS_P->text()), "CalorPersona").value_or(held) : held;
   platform::qt::EditEditable(EQS_P, true);
   return v;
 }
@@ -157,7 +157,7 @@ float TDefEdificio::CalorLatenteActividad(const std::string& actividad) {
   platform::qt::SoloLectura(EQL_P);
   if (const auto c = edificio::CalorActividad(actividad)) return c->latente;
   const float held = Activo().GetDatosGenerales().QOCUPLSimple;
-  const float v = Cambiado(EQL_P) ? TFunBas::ParametroLeido(S(EQL_P->text()), "Cualquiera").value_or(held) : held;
+  const float v = Cambiado(EQL_P) ? TFunBas::ParametroLeido(S(EQL_P->text()), "CalorPersona").value_or(held) : held;
   platform::qt::EditEditable(EQL_P, true);
   return v;
 }
@@ -213,7 +213,7 @@ void TDefEdificio::ENpT_m2Change() {
 void TDefEdificio::EQS_PChange() {
   if (S(CBActividad->currentText()) != "Otro" || !Cambiado(EQS_P)) return;
   DatosGenerales g = Activo().GetDatosGenerales();
-  g.QOCUPSSimple = Tecleado(EQS_P, "Cualquiera", g.QOCUPSSimple);
+  g.QOCUPSSimple = Tecleado(EQS_P, "CalorPersona", g.QOCUPSSimple);
   Activo().SetDatosGenerales(g);
   PonNumero(EQS_P, g.QOCUPSSimple, 2);
   AplicaActividad();
@@ -222,7 +222,7 @@ void TDefEdificio::EQS_PChange() {
 void TDefEdificio::EQL_PChange() {
   if (S(CBActividad->currentText()) != "Otro" || !Cambiado(EQL_P)) return;
   DatosGenerales g = Activo().GetDatosGenerales();
-  g.QOCUPLSimple = Tecleado(EQL_P, "Cualquiera", g.QOCUPLSimple);
+  g.QOCUPLSimple = Tecleado(EQL_P, "CalorPersona", g.QOCUPLSimple);
   Activo().SetDatosGenerales(g);
   PonNumero(EQL_P, g.QOCUPLSimple, 2);
   AplicaActividad();

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "funbas/Elementos.h"
+#include "funbas/LimitesCurvas.h"
 #include "funbas/Parametros.h"
 #include "model/Edificio.h"
 
@@ -56,6 +57,10 @@ class Revision {
   }
   void EnRango(const std::string& rotulo, float v, std::string_view clave) {
     EnRango(rotulo, v, *BuscaParametro(clave));
+  }
+  // A curve that leaves what a machine gives over its working range, with its place.
+  void Curva(const std::string& mensaje) {
+    if (fallo_.empty()) fallo_ = mensaje + " (curvas" + donde_ + "): corríjala antes de calcular";
   }
   const std::string& Fallo() const { return fallo_; }
 
@@ -107,6 +112,9 @@ void RevisaInstalacion(Revision& r, const Instalaciones& i) {
   curva("cR", i.cR);
   curva("cC", i.cC);
   curva("gC", i.gC);
+  // Each coefficient within its entry still makes no machine unless the curve's values stay
+  // within their bounds where the run evaluates it.
+  if (const auto fuera = CurvasFueraDeLimites(i); !fuera.empty()) r.Curva(fuera.front().mensaje);
 }
 
 void Revisa(Revision& r, const Recinto& z) {

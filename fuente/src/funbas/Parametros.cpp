@@ -133,7 +133,8 @@ constexpr std::array<Parametro, 142> kCatalogo{{
     {"SuperficiePersona", "La superficie por persona", "float", 0.0f, kInf, 10.0f, " m2/persona"},
     {"Escaparates", "La potencia de iluminación en escaparates", "float", 0.0f, kInf, 0.0f, " W"},
     // The built-in and catalogue curves keep every coefficient within +-2 (temperatures in ºC,
-    // load fractions 0 to 1); beyond 10 a curve gives no machine's output over its range.
+    // load fractions 0 to 1); beyond 10 a curve gives no machine's output over its range. The
+    // entry's range only: the curve's values are held by CurvasFueraDeLimites.
     {"CoefCurva", "El coeficiente de la curva", "float", -10.0f, 10.0f, 0.0f, " "},
     {"CosteMedida", "El coste de la medida", "float", 0.0f, kInf, 0.0f, " €"},
     {"AmortMedida", "El periodo de amortización", "float", 0.0f, kInf, 0.0f, " años"},
@@ -251,27 +252,37 @@ std::string_view RotuloPerfil(int cantidad, bool terciario) {
   return (terciario ? kTerciario : kResidencial)[cantidad];
 }
 
+namespace {
+// Group of the file, symbol of the window's formula, the curve it is a term of.
+struct CurvaCaptada {
+  std::string_view grupo, simbolo, curva;
+};
+constexpr CurvaCaptada kCurvas[] = {{"aaQ", "a", "CapCal_T, The >= TeCambio"},
+                                    {"abQ", "a", "CapCal_T, The < TeCambio"},
+                                    {"baQ", "b", "ConCal_T, The >= TeCambio"},
+                                    {"bbQ", "b", "ConCal_T, The < TeCambio"},
+                                    {"cQ", "c", "ConCal_F"},
+                                    {"aR", "a", "CapRef_T"},
+                                    {"eR", "e", "CapSenRef_T"},
+                                    {"bR", "b", "ConRef_T"},
+                                    {"cR", "c", "ConRef_F"},
+                                    {"cC", "c", "Rend_F"},
+                                    {"gC", "g", "Rend_T"}};
+}  // namespace
+
 std::string RotuloCoeficiente(std::string_view nombre) {
-  // Group of the file, symbol of the window's formula, the curve it is a term of.
-  static constexpr struct {
-    std::string_view grupo, simbolo, curva;
-  } kCurvas[] = {{"aaQ", "a", "CapCal_T, The >= TeCambio"},
-                 {"abQ", "a", "CapCal_T, The < TeCambio"},
-                 {"baQ", "b", "ConCal_T, The >= TeCambio"},
-                 {"bbQ", "b", "ConCal_T, The < TeCambio"},
-                 {"cQ", "c", "ConCal_F"},
-                 {"aR", "a", "CapRef_T"},
-                 {"eR", "e", "CapSenRef_T"},
-                 {"bR", "b", "ConRef_T"},
-                 {"cR", "c", "ConRef_F"},
-                 {"cC", "c", "Rend_F"},
-                 {"gC", "g", "Rend_T"}};
   for (const auto& c : kCurvas) {
     if (nombre.size() <= c.grupo.size() || !nombre.starts_with(c.grupo)) continue;
     const std::string_view cifras = nombre.substr(c.grupo.size());
     if (!std::all_of(cifras.begin(), cifras.end(), [](char d) { return d >= '0' && d <= '9'; })) continue;
     return std::string(c.simbolo) + std::string(cifras) + " (" + std::string(c.curva) + ")";
   }
+  return {};
+}
+
+std::string_view CurvaDeGrupo(std::string_view grupo) {
+  for (const auto& c : kCurvas)
+    if (c.grupo == grupo) return c.curva;
   return {};
 }
 

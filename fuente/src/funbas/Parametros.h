@@ -34,6 +34,9 @@ std::string_view RotuloPerfil(int cantidad, bool terciario);
 // A coefficient of an equipment's curves as the curves window captions it: the formula's
 // symbol and the curve ("a0 (CapCal_T, The >= TeCambio)" for "aaQ0"); "" for no coefficient.
 std::string RotuloCoeficiente(std::string_view nombre);
+// The curve a group of coefficients makes, as the curves window captions it ("CapCal_T, The >=
+// TeCambio" for "aaQ"); "" for no group.
+std::string_view CurvaDeGrupo(std::string_view grupo);
 
 // Converts `texto` and checks it against `clave`; a text that does not fit is
 // replaced and the user is told in a message box (up to three in a row).

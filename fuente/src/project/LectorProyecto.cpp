@@ -75,6 +75,50 @@ bool CompaneroALeer(const std::filesystem::path& companero, Avisos& avisos) {
   return false;
 }
 
+// The improved building's file of a project as the disk spells it (NombreEnDisco, the save's
+// rule), and why it is not read, told alike for both pairs: several spellings and none exact on
+// a disk that folds letter case (which is the project's is not guessed); for a text pair, which
+// has no stamp to say whether it has an improved building, one spelt only otherwise on a disk
+// that tells letter case apart (an XML pair's stamp tells that one missing).
+struct Companero {
+  std::filesystem::path ruta;
+  std::vector<std::filesystem::path> variantes;
+  std::string aviso;  // empty: looked for as `ruta`
+};
+
+Companero CompaneroEnDisco(const std::filesystem::path& fichero, bool sinSello) {
+  Companero c;
+  const std::filesystem::path nombre = FicheroCompanero(fichero);
+  c.ruta = NombreEnDisco(nombre, &c.variantes);
+  const auto lista = [](const std::vector<std::filesystem::path>& v) {
+    std::string r;
+    for (const std::filesystem::path& p : v) r += (r.empty() ? "'" : "', '") + p.filename().string();
+    return r + "'";
+  };
+  if (!c.variantes.empty()) {
+    c.aviso = "Hay varios ficheros de edificio mejorado que solo se distinguen por mayúsculas y minúsculas (" +
+              lista(c.variantes) + "): no se sabe cuál es el de este proyecto y se abre solo el edificio base.";
+    return c;
+  }
+  std::error_code ec;
+  if (!sinSello || c.ruta != nombre ||
+      std::filesystem::symlink_status(nombre, ec).type() != std::filesystem::file_type::not_found)
+    return c;
+  std::vector<std::filesystem::path> otros;
+  const std::filesystem::path carpeta = nombre.parent_path().empty() ? "." : nombre.parent_path();
+  for (std::filesystem::directory_iterator it(carpeta, ec), fin; !ec && it != fin; it.increment(ec))
+    if (platform::equalsIgnoreCase(it->path().filename().string(), nombre.filename().string()))
+      otros.push_back(it->path());
+  if (!otros.empty())
+    c.aviso = "El fichero del edificio mejorado de este proyecto se llama '" + nombre.filename().string() +
+              "', y hay " + (otros.size() == 1 ? "uno que solo se distingue" : "otros que solo se distinguen") +
+              " por mayúsculas y minúsculas (" + lista(otros) +
+              ") en un disco que las distingue: se abre solo el edificio base. Si es el de este proyecto, "
+              "renómbrelo '" +
+              nombre.filename().string() + "'.";
+  return c;
+}
+
 // An improved building that names another town is placed in the base's: the improvements
 // are compared on one climate.
 void ALugarDelBase(const Localizacion& base, Localizacion& mejorado, Avisos& avisos) {
@@ -299,8 +343,9 @@ ResultadoApertura AbreXmlProyecto(EstadoPrograma& estado, const std::filesystem:
   // Both files are parsed and checked before the current project is touched.
   // The improved building's file as the disk spells it (CASA_M.XML beside CASA.XML on a
   // disk that folds letter case).
-  std::vector<std::filesystem::path> variantes;
-  const std::filesystem::path companero = NombreEnDisco(FicheroCompanero(fichero), &variantes);
+  const Companero buscado = CompaneroEnDisco(fichero, false);
+  const std::filesystem::path& companero = buscado.ruta;
+  const std::vector<std::filesystem::path>& variantes = buscado.variantes;
   std::optional<platform::XmlNode> base, mejorado;
   for (int vez = 0;; ++vez) {
     // A save of this pair that another program runs now is waited for, and two files read
@@ -311,12 +356,8 @@ ResultadoApertura AbreXmlProyecto(EstadoPrograma& estado, const std::filesystem:
     std::string errorBase;
     base = AbreXml(fichero, leidos, &errorBase);
     mejorado.reset();
-    if (base && !variantes.empty()) {
-      std::string nombres;
-      for (const std::filesystem::path& v : variantes)
-        nombres += (nombres.empty() ? "'" : "', '") + v.filename().string();
-      Avisa(leidos, "Hay varios ficheros de edificio mejorado que solo se distinguen por mayúsculas y minúsculas (" +
-                        nombres + "'): no se sabe cuál es el de este proyecto y se abre solo el edificio base.");
+    if (base && !buscado.aviso.empty()) {
+      Avisa(leidos, buscado.aviso);
     } else if (base && CompaneroALeer(companero, leidos)) {
       // An improved building's file that cannot be read leaves the base to open alone, told.
       std::string error;
@@ -503,9 +544,12 @@ ResultadoApertura AbreTextoProyecto(EstadoPrograma& estado, const std::filesyste
   EdificioTexto base = LeeEdificioTexto(fichero, cabecera, Localizacion{}, notas, *tablas);
   if (base.lectura.error) return refusa(fichero, base.lectura);
   const VersionTexto* version = cabecera.etiqueta ? BuscaVersionTexto(*cabecera.etiqueta) : nullptr;
-  const std::filesystem::path companero = NombreEnDisco(FicheroCompanero(fichero));
+  const Companero buscado = CompaneroEnDisco(fichero, true);
+  const std::filesystem::path& companero = buscado.ruta;
   std::optional<EdificioTexto> mejorado;
-  if (version != nullptr && version->buscaCompanero && CompaneroALeer(companero, avisos)) {
+  const bool conCompanero = version != nullptr && version->buscaCompanero;
+  if (conCompanero && !buscado.aviso.empty()) Avisa(avisos, buscado.aviso);
+  if (conCompanero && buscado.aviso.empty() && CompaneroALeer(companero, avisos)) {
     // An improved building's file that cannot be read leaves the base to open alone, and the
     // user knows why.
     const CabeceraTexto cabeceraM = LeeCabeceraTexto(companero);

@@ -499,13 +499,19 @@ namespace {
 bool EnBlanco(const platform::XmlNode& nodo) { return TieneValor(nodo) && Valor(nodo).empty(); }
 
 float Vacio(const platform::XmlNode& nodo, std::string_view rotulo) {
-  const TFunBas::Parametro* p = ClaveDeCampo(nodo.name());
-  const float v = p && !(p->minimo <= 0.0f && p->maximo >= 0.0f) ? p->defecto : 0.0f;
-  DiCampo("Valor incorrecto", "El campo '" + (rotulo.empty() ? NombreDeCampo(nodo.name()) : std::string(rotulo)) +
-                                  "' está vacío: se toma un valor de " + (p ? ConUnidad(v, *p) : std::string("0")));
-  return v;
+  return NumeroVacio(rotulo.empty() ? NombreDeCampo(nodo.name()) : std::string(rotulo), ClaveDeCampo(nodo.name()));
 }
 }  // namespace
+
+float NumeroVacio(const std::string& rotulo, const TFunBas::Parametro* p, std::optional<float> preset) {
+  const bool conCero = !p || (p->minimo <= 0.0f && p->maximo >= 0.0f);
+  const bool presetValido =
+      preset && (*preset == 0.0f ? conCero : !p || (*preset >= p->minimo && *preset <= p->maximo));
+  const float v = presetValido ? *preset : conCero ? 0.0f : p->defecto;
+  DiCampo("Valor incorrecto", "El campo '" + rotulo + "' está vacío: se toma un valor de " +
+                                  (p ? ConUnidad(v, *p) : TFunBas::FormatoCorto(v)));
+  return v;
+}
 
 float NumeroDe(const platform::XmlNode& nodo) { return NumeroDe(nodo, {}); }
 

@@ -55,6 +55,10 @@ const TFunBas::Parametro* EntradaDeCampo(std::string_view elemento);
 // How every message of the reader names a field of the file: the caption its page shows it by
 // (with its group where the caption alone is ambiguous), else the element's name.
 std::string NombreDeCampo(std::string_view elemento);
+// A figure a file leaves blank (present, "name=\"\""): no save writes one, so it is told, naming
+// the field `rotulo`, and taken as `preset` (the use's, where the field has one) when its entry `p`
+// takes it, else as 0, or the entry's default where the entry has no 0.
+float NumeroVacio(const std::string& rotulo, const TFunBas::Parametro* p, std::optional<float> preset = {});
 // The elements EntradaDeCampo bounds by name (not by family), in its order.
 std::vector<std::string_view> CamposConEntrada();
 // The same, the message shown: how a field with the quantity of an entry is read.

@@ -1,10 +1,13 @@
 // The services of "Instalaciones", each with its one installation.
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 #include "dominio/OpcionesInstalacion.h"
 #include "engine/equipos/CurvasDefecto.h"
 #include "engine/instalaciones/Configuracion.h"
+#include "funbas/LimitesCurvas.h"
 #include "model/Edificio.h"
 #include "platform/Numbers.h"
 #include "project/LectorProyectoComun.h"
@@ -217,6 +220,28 @@ void LeeInstalacion(const platform::XmlNode& servicio, const std::string& tipoSe
   inst.TeCambio = NumeroDe(servicio.child("TeCambio"));
 }
 
+namespace {
+// A curve the file gives that leaves what a machine gives over its working range is told and
+// taken as the machine's built-in one; until none is left (a built-in curve beside a file's
+// may still make their efficiency too high).
+void AcotaCurvas(Instalaciones& inst, CurvasDefecto curvasDefecto, Avisos& avisos) {
+  std::vector<TFunBas::CurvaFuera> fuera = TFunBas::CurvasFueraDeLimites(inst);
+  if (fuera.empty()) return;
+  Instalaciones defecto = inst;
+  (curvasDefecto ? curvasDefecto : &CurvasDefectoBasicas)(defecto);
+  for (int vuelta = 0; !fuera.empty() && vuelta < 11; ++vuelta) {
+    for (const TFunBas::CurvaFuera& f : fuera) {
+      std::size_t n = 0, m = 0;
+      float* leida = TFunBas::CoeficientesDeGrupo(inst, f.grupo, n);
+      const float* propia = TFunBas::CoeficientesDeGrupo(defecto, f.grupo, m);
+      std::copy(propia, propia + m, leida);
+      Avisa(avisos, f.mensaje + "; se toma la curva por defecto del equipo.");
+    }
+    fuera = TFunBas::CurvasFueraDeLimites(inst);
+  }
+}
+}  // namespace
+
 void LeeServicios(const platform::XmlNode& talvo, Edificio& e, CurvasDefecto curvasDefecto, Avisos& avisos) {
   const platform::XmlNode sec = talvo.child("Instalaciones");
   int servicios = 0;
@@ -245,6 +270,7 @@ void LeeServicios(const platform::XmlNode& talvo, Edificio& e, CurvasDefecto cur
     Instalaciones inst;
     LeeInstalacion(s, tipo, inst, curvasDefecto);
     ValidaInstalacion(tipo, defecto, inst, avisos);
+    AcotaCurvas(inst, curvasDefecto, avisos);
     servicio->AnadeInstalacion(inst);
     // Further installations of the service, which the writer keeps in containers of their own.
     int extras = s.childCount("InstalacionAdicional");
@@ -257,6 +283,7 @@ void LeeServicios(const platform::XmlNode& talvo, Edificio& e, CurvasDefecto cur
       Instalaciones otra;
       LeeInstalacion(s.child("InstalacionAdicional", k), tipo, otra, curvasDefecto);
       ValidaInstalacion(tipo, defecto, otra, avisos);
+      AcotaCurvas(otra, curvasDefecto, avisos);
       servicio->AnadeInstalacion(otra);
     }
     e.AnadeSistemaResidencial(servicio.release());

@@ -3,7 +3,10 @@
 
 #include <optional>
 
+#include "dominio/CondicionesUso.h"
+#include "engine/PerfilesUso.h"
 #include "funbas/Parametros.h"
+#include "model/RegistrosEdificio.h"
 #include "platform/Numbers.h"
 #include "project/LectorProyectoComun.h"
 #include "project/LectorProyectoSecciones.h"
@@ -61,14 +64,18 @@ std::optional<std::string> Numerado(const platform::XmlNode& e, int n) {
   return std::nullopt;
 }
 
+// A figure left blank takes the use's preset (`preset`), told, as a blank element does.
 template <std::size_t N>
-void LeeAtributos(const platform::XmlNode& e, const Atributo (&tabla)[N], DG& dg) {
+void LeeAtributos(const platform::XmlNode& e, const Atributo (&tabla)[N], DG& dg, const DG& preset) {
   for (const Atributo& a : tabla) {
     const std::string texto = e.attribute(a.nombre);
+    const std::string campo = e.name() + " " + std::string(a.nombre);
     if (auto* t = std::get_if<std::string DG::*>(&a.destino))
       dg.*(*t) = texto;
+    else if (const auto f = std::get<float DG::*>(a.destino); texto.empty() && e.hasAttribute(a.nombre))
+      dg.*f = NumeroVacio(NombreDeCampo(campo), EntradaDeCampo(campo), preset.*f);
     else
-      dg.*(std::get<float DG::*>(a.destino)) = Numero(e.name() + " " + std::string(a.nombre), texto);
+      dg.*f = Numero(campo, texto);
   }
 }
 }  // namespace
@@ -82,10 +89,17 @@ LecturaUso LeeDatosUso(const platform::XmlNode& talvo, DatosGenerales& dg, Aviso
   // Held as the title page shows it from the opening: without use data there is none either.
   ValidaObjetivo(r.hayDatosUso ? Valor(sec.child("Tiposimulacion")) : std::string(), dg, avisos);
   if (!r.hayDatosUso) return r;
-  LeeAtributos(sec.child("Valores_Maximos"), kValoresMaximos, dg);
-  LeeAtributos(sec.child("Iluminacion"), kIluminacion, dg);
+  // What a figure left blank takes: its use's preset.
+  DatosGenerales preset = dg;
+  {
+    Ventilacion v;
+    const std::string clave = engine::ClaveUso(dg.Tipologia_edificio);
+    AplicaCondicionesUso(preset, v, 0.0f, clave.empty() ? "Residencial" : clave);
+  }
+  LeeAtributos(sec.child("Valores_Maximos"), kValoresMaximos, dg, preset);
+  LeeAtributos(sec.child("Iluminacion"), kIluminacion, dg, preset);
   const platform::XmlNode varios = sec.child("Varios");
-  LeeAtributos(varios, kVarios, dg);
+  LeeAtributos(varios, kVarios, dg, preset);
   if (varios.hasAttribute("NEquiposVent")) r.nEquiposVentVarios = dg.NEquiposVent;
 
   // Each hour held to its row's entry on the profiles page, and named as the page shows it.
@@ -101,8 +115,14 @@ LecturaUso LeeDatosUso(const platform::XmlNode& talvo, DatosGenerales& dg, Aviso
       const TFunBas::Parametro& p = TFunBas::ParametroPerfil(q, terciario);
       const std::string rotulo = std::string(TFunBas::RotuloPerfil(q, terciario)) + " (" + kDias[d] + ", hora ";
       for (int h = 1; h <= 24; ++h) {
+        const std::optional<std::string> texto = Numerado(e, h);
+        const std::string hora = rotulo + platform::formatInt(h) + ")";
+        if (texto && texto->empty()) {
+          registro[h] = NumeroVacio(hora, &p, preset.PerfilesUso[q * NumDiasPerfil + d][h]);
+          continue;
+        }
         std::string aviso;
-        registro[h] = NumeroEnRango(rotulo + platform::formatInt(h) + ")", Numerado(e, h).value_or(""), p, aviso);
+        registro[h] = NumeroEnRango(hora, texto.value_or(""), p, aviso);
         if (!aviso.empty()) Avisa(avisos, std::move(aviso));
       }
     }

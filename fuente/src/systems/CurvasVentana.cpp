@@ -5,8 +5,10 @@
 #include <cmath>
 
 #include "app/AyudasVentana.h"
+#include "funbas/LimitesCurvas.h"
 #include "funbas/Parametros.h"
 #include "funbas/Psicrometria.h"
+#include "platform/Dialog.h"
 #include "platform/Numbers.h"
 
 namespace curvas {
@@ -320,6 +322,7 @@ std::string TextoCoeficiente(float valor, bool cambio) {
 void GuardaCurvasInstalacion(CamposInstalacion& inst, PaginaCurvas pagina,
                              const std::function<std::optional<std::string>(const std::string&)>& textoDe,
                              const std::function<void(const std::string&, const std::string&)>& muestra) {
+  CamposInstalacion antes = inst;
   for (auto& [nombre, campo] : CamposPagina(inst, pagina)) {
     const std::optional<std::string> tecleado = textoDe(nombre);
     if (!tecleado) continue;
@@ -333,6 +336,25 @@ void GuardaCurvasInstalacion(CamposInstalacion& inst, PaginaCurvas pagina,
       *campo = TFunBas::ValidaConservando(t, clave, *campo);
       if (muestra) muestra(nombre, TextoCoeficiente(*campo, campo == &inst.TeCambio));
     }
+  }
+  // A typed coefficient (or change-over) that makes its curve leave what a machine gives over
+  // its working range is told, and the curve keeps what it held.
+  const auto campos = CamposPagina(inst, pagina);
+  for (const TFunBas::CurvaFuera& f : TFunBas::CurvasFueraDeLimites(inst)) {
+    std::size_t n = 0;
+    float* c = TFunBas::CoeficientesDeGrupo(inst, f.grupo, n);
+    float* a = TFunBas::CoeficientesDeGrupo(antes, f.grupo, n);
+    const bool calor = f.grupo == "aaQ" || f.grupo == "abQ" || f.grupo == "baQ" || f.grupo == "bbQ";
+    const bool cambio = calor && !(inst.TeCambio == antes.TeCambio);
+    if (!cambio && std::equal(c, c + n, a)) continue;  // not what was typed
+    platform::dialog().message("Valor fuera de rango", f.mensaje + "; se mantiene la curva anterior.",
+                               platform::Icon::None);
+    std::copy(a, a + n, c);
+    if (cambio) inst.TeCambio = antes.TeCambio;
+    if (!muestra) continue;
+    for (const auto& [nombre, campo] : campos)
+      if ((campo >= c && campo < c + n) || (cambio && campo == &inst.TeCambio))
+        muestra(nombre, TextoCoeficiente(*campo, campo == &inst.TeCambio));
   }
 }
 

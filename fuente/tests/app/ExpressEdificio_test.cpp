@@ -522,6 +522,7 @@ TEST(ExpressEdificio, RechazosSinTocarElEdificio) {
       {"sin volumen", "D3", [](E& en) { en.volumen = "0"; }, nullptr, "\nVolumen total (m3)"},
       {"ventanas en letras", "D3", [](E& en) { en.ventanas[3][0] = "dos"; }, nullptr, "\nNº de huecos S tipo 1"},
       {"fotovoltaica negativa", "D3", [](E& en) { en.fotovoltaica = "-3"; }, nullptr, "\nPot. pico"},
+      {"fotovoltaica imposible", "D3", [](E& en) { en.fotovoltaica = "1e30"; }, nullptr, "\nPot. pico"},
   };
   for (const Caso& c : casos) {
     platform::RecordingDialog rec;

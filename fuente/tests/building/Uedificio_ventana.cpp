@@ -771,6 +771,33 @@ TEST(UedificioVentana, LasViviendasAvisanUnaVezAlSalir) {
   EXPECT_TRUE(v.rec.messages.empty());
 }
 
+// The heat of a person under "Otro" is held to the entry a project file's is read with (it took
+// any number, so 1e30 W stood until the data check refused the building).
+TEST(UedificioVentana, ElCalorPorPersonaTecleadoSeAcotaComoAlLeerlo) {
+  VentanaPrueba v;
+  Edificio& e = *v.form->Estado().EdificioActivo();
+  Terciario(e, 10);
+  Ventana g(v);
+  const int otro = g.w->CBActividad->findText("Otro");
+  ASSERT_GE(otro, 0);
+  g.w->CBActividad->setCurrentIndex(otro);
+  emit g.w->CBActividad->activated(otro);
+  ASSERT_FALSE(g.w->EQS_P->isReadOnly());
+  const float antes = e.GetDatosGenerales().QOCUPSSimple;
+  for (QLineEdit* q : {g.w->EQS_P, g.w->EQL_P}) {
+    v.rec.messages.clear();
+    g.Teclea(q, "1e30");
+    g.Foco(g.w->ENpT_m2);
+    ASSERT_EQ(v.rec.messages.size(), 1u);
+    EXPECT_NE(v.rec.messages[0].text.find("600"), std::string::npos) << v.rec.messages[0].text;
+  }
+  EXPECT_FLOAT_EQ(e.GetDatosGenerales().QOCUPSSimple, antes);
+  EXPECT_LE(e.GetDatosGenerales().QOCUPLSimple, 600.0f);
+  g.Teclea(g.w->EQS_P, "150");
+  g.Foco(g.w->ENpT_m2);
+  EXPECT_FLOAT_EQ(e.GetDatosGenerales().QOCUPSSimple, 150.0f);
+}
+
 TEST(UedificioVentana, TerciarioActividadAireExteriorEIluminacion) {
   VentanaPrueba v;
   Edificio& e = *v.form->Estado().EdificioActivo();

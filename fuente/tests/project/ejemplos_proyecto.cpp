@@ -340,7 +340,7 @@ void SistemasEjemplo(Edificio& e) {
   b.CombCalor1 = "Electricidad";
   b.Fabricante = "Equipos del Turia";
   b.Modelo = "BC-8 «plus»";
-  b.aaQ = {1.0914f, -0.0914f, 0.000012345f, 0, 0, 0};
+  b.aaQ = {1.0914f, -0.00914f, 0.000012345f, 0, 0, 0};
   b.eR = {0.5f, 0.25f, -0.125f, 0, 0, 0, 1};
   b.TeCambio = -5.5f;
   cal->AnadeInstalacion(b);

@@ -24,6 +24,7 @@
 #include "engine/calculo.h"
 #include "model/EstadoPrograma.h"
 #include "model/Recinto.h"
+#include "platform/Durable.h"
 #include "platform/Numbers.h"
 #include "platform/RecordingDialog.h"
 #include "platform/Text.h"
@@ -1153,6 +1154,57 @@ TEST(LectorTexto, ProjectWithCompanionOpensBothBuildings) {
 
 // A dwelling of an old file certified as soon as it is opened, through the core,
 // has the hot water the general data page gives it from its typologies.
+// The text pair's improved building follows the XML pair's rule on letter case: on a disk that
+// folds it, the file as the disk spells it opens, and two spellings with none exact are told
+// (which is the project's is not guessed); on a disk that tells it apart, a file spelt only
+// otherwise is told, and the base opens alone. It was dropped without a word.
+TEST(LectorTexto, TheCompanionSpeltInOtherLetterCaseFollowsThePairsRule) {
+  const std::string base = Fichero("TALVO v4.2", {"** Seccion.", "Datos Generales.", "*[S] Edificio Titulo.", "Base"});
+  const std::string mejorado =
+      Fichero("TALVO v4.2", {"** Seccion.", "Datos Generales.", "*[S] Edificio Titulo.", "Mejorado"});
+  const struct {
+    bool pliega;  // the disk folds letter case
+    std::vector<const char*> nombres;
+    bool abreMejorado;
+    const char* dice;  // "" for no word on letter case
+  } casos[] = {
+      {true, {"CASA_M.TXT"}, true, ""},
+      {true, {"casa_m.txt"}, true, ""},
+      {true, {"CASA_M.TXT", "casa_m.txt"}, false, "solo se distinguen por mayúsculas y minúsculas"},
+      {false, {"CASA_M.TXT"}, false, "hay uno que solo se distingue por mayúsculas y minúsculas ('CASA_M.TXT')"},
+      {false, {"casa_M.txt"}, true, ""},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(std::string(c.pliega ? "folding, " : "keeping, ") + c.nombres.front());
+    pruebas::TempDir dir;
+    pruebas::writeFile(dir / "casa.txt", base);
+    for (const char* n : c.nombres) pruebas::writeFile(dir / n, mejorado);
+    if (c.pliega)
+      platform::fileSystemCalls().findsName = [](const char* nombre) {
+        const std::filesystem::path p(nombre);
+        std::error_code ec;
+        for (const auto& e : std::filesystem::directory_iterator(p.parent_path(), ec))
+          if (platform::equalsIgnoreCase(e.path().filename().string(), p.filename().string())) return true;
+        return false;
+      };
+    platform::RecordingDialog rec;
+    EstadoPrograma estado;
+    ProyectoAnterior(estado);
+    const auto r = lector::AbreProyecto(estado, dir / "casa.txt", SinCalculo());
+    platform::restoreFileSystemCalls();
+    ASSERT_TRUE(r.abierto);
+    EXPECT_EQ(r.dosEdificios, c.abreMejorado);
+    std::string todo;
+    for (const std::string& t : rec.texts()) todo += t + "\n";
+    if (*c.dice) {
+      EXPECT_TRUE(Contiene(todo, c.dice)) << todo;
+      EXPECT_TRUE(Contiene(todo, "se abre solo el edificio base")) << todo;
+    } else {
+      EXPECT_FALSE(Contiene(todo, "mayúsculas")) << todo;
+    }
+  }
+}
+
 TEST(LectorTexto, DwellingCertifiedRightAfterTheImportHasItsHotWater) {
   pruebas_demanda::ProgramaCompleto programa;
   pruebas::TempDir dir;

@@ -343,8 +343,8 @@ TEST(RangoCampos, LaCajaDeAvisosTieneUnTope) {
 }
 
 // No save writes a figure blank (a field not used is written 0): a blank one in a file is told by
-// its caption and taken as 0, or as its entry's default where the entry has no 0; what the
-// program saves reopens without a word.
+// its caption and taken as 0, or as its entry's default where the entry has no 0, or (the use
+// data's loads and hours) as the use's preset; what the program saves reopens without a word.
 TEST(RangoCampos, UnaCifraEnBlancoSeDiceYTomaLaDeSuEntrada) {
   const struct {
     const char* antes;
@@ -352,7 +352,16 @@ TEST(RangoCampos, UnaCifraEnBlancoSeDiceYTomaLaDeSuEntrada) {
     const char* rotulo;
     std::function<float(const Edificio&)> campo;
     float tomado;
+    const char* fichero = "project/residencial.xml";
   } casos[] = {
+      // The use data's figures are attributes: a blank one took 0, silently.
+      {"Iluminacion=\"4,50\" Equipos", "Iluminacion=\"\" Equipos", "Iluminación (W/m2)",
+       [](const Edificio& e) { return e.GetDatosGenerales().Iluminacion; }, 4.5f, "edificios/oficina_C2.xml"},
+      {"<CTChLaborable C1=\"17,00\"", "<CTChLaborable C1=\"\"", "Ter.Calef.(ºC) (Laborable, hora 1)",
+       [](const Edificio& e) { return e.GetDatosGenerales().Perfil(PerfilCTCh, 1, 1); }, 17.0f},
+      {"<C1Laborable C1=\"0,00\"", "<C1Laborable C1=\"\"", "Ocupación(%) (Laborable, hora 1)",
+       [](const Edificio& e) { return e.GetDatosGenerales().Perfil(PerfilC1, 1, 1); }, 0.0f,
+       "edificios/oficina_C2.xml"},
       {"<Muro_ext_sur_m2 name=\"38,0\" />", "<Muro_ext_sur_m2 name=\"\" />", "Area total (m2) S (Muros, Ext. Tipo 1)",
        [](const Edificio& e) { return e.GetRecinto(0)->AreaMuroExt[0][3]; }, 0.0f},
       {"<RendGEN1 name=\"0,55\" />", "<RendGEN1 name=\"\" />", "Rend (bomba GEN1)",
@@ -361,7 +370,7 @@ TEST(RangoCampos, UnaCifraEnBlancoSeDiceYTomaLaDeSuEntrada) {
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.rotulo);
-    Apertura a(Cambia(Fixture("project/residencial.xml"), c.antes, c.despues));
+    Apertura a(Cambia(Fixture(c.fichero), c.antes, c.despues));
     ASSERT_TRUE(a.resultado.abierto);
     EXPECT_FLOAT_EQ(c.campo(a.Base()), c.tomado);
     EXPECT_NE(a.Avisos().find(std::string("'") + c.rotulo + "' está vacío"), std::string::npos) << a.Avisos();

@@ -105,7 +105,7 @@ TEST(TbdEquipos, AceptarGuardaYCerrarNoDeshace) {
     auto& w = dynamic_cast<TbdEquipos&>(d);
     ++abiertas;
     if (abiertas == 1) {
-      Escribe(w.EaaRAA[2], "0,125");
+      Escribe(w.EaaRAA[2], "0,000625");
       w.BitBtn74->click();  // "Aceptar cambios"
       Escribe(w.EaaRAA[2], "9");
       w.EditTeCambio->setText("1");  // the hidden air-to-water page is not written
@@ -113,7 +113,7 @@ TEST(TbdEquipos, AceptarGuardaYCerrarNoDeshace) {
       EXPECT_FALSE(w.isVisible());
     } else {
       // A second opening shows the record as stored, not what was typed.
-      EXPECT_EQ(T(w.EaaRAA[2]), "0,12500000");
+      EXPECT_EQ(T(w.EaaRAA[2]), "0,00062500");
     }
     return static_cast<int>(QDialog::Rejected);
   });
@@ -124,7 +124,7 @@ TEST(TbdEquipos, AceptarGuardaYCerrarNoDeshace) {
   // MENDED: only the typed coefficient changes; the others keep their held values (the
   // whole block went back as its edits show it, 8 decimals).
   Instalaciones esperado = antes;
-  esperado.aR[2] = 0.125f;
+  esperado.aR[2] = 0.000625f;
   EXPECT_EQ(p.Inst(), esperado);
 }
 

@@ -1,0 +1,230 @@
+#include "funbas/LimitesCurvas.h"
+
+#include <array>
+#include <cmath>
+
+#include "funbas/Parametros.h"
+#include "platform/Numbers.h"
+
+namespace TFunBas {
+
+namespace {
+
+// The working range of each input, as the run evaluates the curves (engine/instalaciones/
+// Generador.cpp), in ºC. Outdoor: the heating curves take the wet bulb, from the charts' -15 to
+// 30 (a hot-water heat pump runs through the summer); the cooling curves the dry bulb of the
+// hours that need cooling, 10 to 45 (the reference climates peak at 38,5). Indoor: the set
+// points a profile may hold (their entries); a cooled room's wet bulb 12 to 24 (the run starts
+// at 15; 25 ºC and 50 % is 18). Water: a heat pump's supply for floors, radiators and hot
+// water (the tank's top plus 5) 25 to 70, for cooling 5 to 20; a boiler's 30 to 90.
+struct Tramo {
+  float desde, hasta, paso;
+};
+constexpr Tramo kHumedaExterior{-15, 30, 1};
+constexpr Tramo kSecaExterior{10, 45, 1};
+constexpr Tramo kHumedaInterior{12, 24, 1};
+constexpr Tramo kAguaCalor{25, 70, 1};
+constexpr Tramo kAguaFrio{5, 20, 1};
+constexpr Tramo kAguaCaldera{30, 90, 1};
+// The load fractions the run gives a part-load curve: above 0, up to 1.
+constexpr Tramo kCarga{0.01f, 1, 0.01f};
+
+Tramo Consigna(const char* clave) {
+  const Parametro& p = *BuscaParametro(clave);
+  return {p.minimo, p.maximo, 1};
+}
+
+// The bounds. The built-in and catalogue curves give, over these ranges: capacity factors 0,36
+// to 1,80, consumption factors 0,54 to 2,05, sensible 0,36 to 2,63, their efficiency 0,18 to
+// 2,27; part-load curves 0,10 to 1 and their efficiency up to 1,00; boilers 0,72 to 1,09 and
+// 1. A machine keeps its output and input within a few times its rating (3), a temperature
+// does not make it more than 4 times as efficient as rated nor part load twice (variable-speed
+// units gain some 30 %), and no boiler loses or gains a third of its rated efficiency by
+// load or water temperature alone.
+constexpr float kFactorMin = 0.1f, kFactorMax = 3.0f, kEficienciaTMax = 4.0f;
+constexpr float kParcialMax = 3.0f, kEficienciaParcialMax = 2.0f;
+constexpr float kCalderaMin = 0.3f, kCalderaMax = 1.3f;
+
+template <std::size_t N>
+bool Nula(const std::array<float, N>& c) {
+  for (float x : c)
+    if (x != 0.0f) return false;
+  return true;
+}
+
+double Bicuadratica(const std::array<float, 6>& c, double x, double y) {
+  return c[0] + c[1] * x + c[2] * x * x + c[3] * y + c[4] * y * y + c[5] * x * y;
+}
+double Cubica(const std::array<float, 4>& c, double x) { return c[0] + c[1] * x + c[2] * x * x + c[3] * x * x * x; }
+
+template <class F>
+void Recorre(const Tramo& t, F f) {
+  const int n = static_cast<int>(std::lround((t.hasta - t.desde) / t.paso));
+  for (int k = 0; k <= n; ++k) f(t.desde + static_cast<float>(k) * t.paso);
+}
+
+std::string Cifra(double v) {
+  if (!std::isfinite(v)) return v > 0 ? "infinito" : v < 0 ? "-infinito" : "NaN";
+  return platform::formatFixed(v, std::fabs(v) >= 100.0 ? 0 : 2, ',');
+}
+std::string Grados(float v) { return platform::formatFixed(v, 0, ',') + " ºC"; }
+
+std::string Entre(float minimo, float maximo) { return "entre " + FormatoCorto(minimo) + " y " + FormatoCorto(maximo); }
+
+class Revision {
+ public:
+  explicit Revision(std::vector<CurvaFuera>& fuera) : fuera_(fuera) {}
+
+  // The first point of the group's curve whose value `que` (a factor, an efficiency) leaves
+  // [minimo, maximo] (`abierto`: above minimo).
+  void Valor(std::string_view grupo, std::string_view que, double v, const std::string& punto, float minimo,
+             float maximo, bool abierto = false) {
+    Valor(grupo, "La curva '" + std::string(CurvaDeGrupo(grupo)) + "' da ", que, v, punto, minimo, maximo, abierto);
+  }
+  // The same, the value said of `sujeto` ("Las curvas 'A' y 'B' dan ").
+  void Valor(std::string_view grupo, const std::string& sujeto, std::string_view que, double v,
+             const std::string& punto, float minimo, float maximo, bool abierto = false) {
+    if (Hay(grupo)) return;
+    const bool dentro = std::isfinite(v) && (abierto ? v > minimo : v >= minimo) && v <= maximo;
+    if (dentro) return;
+    const std::string rango = abierto
+                                  ? "ser mayor que " + FormatoCorto(minimo) + " y como mucho " + FormatoCorto(maximo)
+                              : minimo <= 0.0f ? "ser como mucho " + FormatoCorto(maximo)
+                                               : "estar " + Entre(minimo, maximo);
+    fuera_.push_back({grupo, sujeto + std::string(que) + " de " + Cifra(v) + " con " + punto + ": debe " + rango +
+                                 " en todo su rango de funcionamiento"});
+  }
+
+ private:
+  bool Hay(std::string_view grupo) const {
+    for (const CurvaFuera& f : fuera_)
+      if (f.grupo == grupo) return true;
+    return false;
+  }
+  std::vector<CurvaFuera>& fuera_;
+};
+
+// A capacity and a consumption over two temperatures (x the machine's side, y outdoors), and
+// the efficiency of the two.
+struct ParTemperaturas {
+  std::string_view capacidad, consumo;
+  const std::array<float, 6>& cap;
+  const std::array<float, 6>& con;
+};
+
+// With a change-over temperature `cambio`, only the side of it the set is run at (`alto`: above).
+void Temperaturas(Revision& r, const ParTemperaturas& p, const Tramo& x, const char* nx, const Tramo& y, const char* ny,
+                  float cambio = NAN, bool alto = true) {
+  const bool conCap = !Nula(p.cap), conCon = !Nula(p.con);
+  if (!conCap && !conCon) return;
+  Recorre(x, [&](float a) {
+    Recorre(y, [&](float b) {
+      // The run takes the upper set above the change-over, the lower one at or below it.
+      if (!std::isnan(cambio) && (alto ? !(b > cambio) : b > cambio)) return;
+      const std::string punto = std::string(nx) + " = " + Grados(a) + " y " + ny + " = " + Grados(b);
+      const double cap = Bicuadratica(p.cap, a, b), con = Bicuadratica(p.con, a, b);
+      if (conCap) r.Valor(p.capacidad, "un factor de capacidad", cap, punto, kFactorMin, kFactorMax);
+      if (conCon) r.Valor(p.consumo, "un factor de consumo", con, punto, kFactorMin, kFactorMax);
+      if (conCap && conCon && con > 0.0 && cap > 0.0) {
+        const std::string ambas = "Las curvas '" + std::string(CurvaDeGrupo(p.capacidad)) + "' y '" +
+                                  std::string(CurvaDeGrupo(p.consumo)) + "' dan ";
+        for (std::string_view g : {p.capacidad, p.consumo})
+          r.Valor(g, ambas, "un factor de eficiencia (capacidad entre consumo)", cap / con, punto, 0.0f,
+                  kEficienciaTMax);
+      }
+    });
+  });
+}
+
+void CargaParcial(Revision& r, std::string_view grupo, const std::array<float, 4>& c) {
+  if (Nula(c)) return;
+  Recorre(kCarga, [&](float x) {
+    const std::string punto = "una carga del " + platform::formatFixed(100.0f * x, 0, ',') + " %";
+    const double v = Cubica(c, x);
+    r.Valor(grupo, "un factor de carga parcial", v, punto, 0.0f, kParcialMax, true);
+    if (v > 0.0)
+      r.Valor(grupo, "un factor de eficiencia (carga entre curva)", x / v, punto, 0.0f, kEficienciaParcialMax);
+  });
+}
+
+void Caldera(Revision& r, const CamposInstalacion& i) {
+  if (!Nula(i.cC))
+    Recorre(kCarga, [&](float x) {
+      r.Valor("cC", "un factor de rendimiento", Cubica(i.cC, x),
+              "una carga del " + platform::formatFixed(100.0f * x, 0, ',') + " %", kCalderaMin, kCalderaMax);
+    });
+  if (!Nula(i.gC))
+    Recorre(kAguaCaldera, [&](float t) {
+      r.Valor("gC", "un factor de rendimiento", Cubica(i.gC, t), "T = " + Grados(t), kCalderaMin, kCalderaMax);
+    });
+}
+
+bool Es(std::string_view s, std::initializer_list<std::string_view> lista) {
+  for (std::string_view t : lista)
+    if (s == t) return true;
+  return false;
+}
+
+}  // namespace
+
+std::vector<CurvaFuera> CurvasFueraDeLimites(const CamposInstalacion& i) {
+  std::vector<CurvaFuera> fuera;
+  Revision r(fuera);
+  const std::string_view sel = i.Seleccion;
+  const bool aa = Es(sel, {"Equipo de Ventana", "Equipo Split", "Equipo Conductos", "Equipo MultiSplit",
+                           "Caudal refrigerante variable"});
+  const bool aw = Es(sel, {"1 BC aire-agua", "1 BC aire-agua + 1 Caldera"});
+  if (aa || aw) {
+    // Heating: the indoor set point (air-to-air) or the supply water (air-to-water) and the
+    // outdoor wet bulb, each set on its side of the change-over.
+    const Tramo x = aa ? Consigna("ConsignaCalef") : kAguaCalor;
+    const char* nx = aa ? "Ti" : "Tws";
+    Temperaturas(r, {"aaQ", "baQ", i.aaQ, i.baQ}, x, nx, kHumedaExterior, "The", i.TeCambio, true);
+    Temperaturas(r, {"abQ", "bbQ", i.abQ, i.bbQ}, x, nx, kHumedaExterior, "The", i.TeCambio, false);
+    CargaParcial(r, "cQ", i.cQ);
+    // Cooling: the room's wet bulb (air-to-air) or the supply water, and the outdoor dry bulb.
+    Temperaturas(r, {"aR", "bR", i.aR, i.bR}, aa ? kHumedaInterior : kAguaFrio, aa ? "Thi" : "Tws", kSecaExterior,
+                 "Te");
+    CargaParcial(r, "cR", i.cR);
+  }
+  // The sensible capacity of a built-in air-to-air unit (not a variable-flow one): the room's
+  // wet and dry bulb (its cooling set point) and the outdoor dry bulb.
+  if (aa && (i.Fabricante.empty() || i.Fabricante == "Defecto") && sel != "Caudal refrigerante variable" &&
+      !Nula(i.eR)) {
+    const auto& e = i.eR;
+    Recorre(kHumedaInterior, [&](float h) {
+      Recorre(Consigna("ConsignaRefri"), [&](float s) {
+        if (h > s) return;  // no wet bulb above its dry bulb
+        Recorre(kSecaExterior, [&](float z) {
+          const double v = e[0] + e[1] * h + e[2] * h * h + e[3] * s + e[4] * s * s + e[5] * z + e[6] * z * z;
+          r.Valor("eR", "un factor de capacidad", v,
+                  "Thi = " + Grados(h) + ", Ti = " + Grados(s) + " y Te = " + Grados(z), kFactorMin, kFactorMax);
+        });
+      });
+    });
+  }
+  if (sel == "1 BC aire-agua + 1 Caldera" || Es(sel, {"1 Calentador", "1 Caldera", "1 Caldera Mixta"})) Caldera(r, i);
+  return fuera;
+}
+
+float* CoeficientesDeGrupo(CamposInstalacion& i, std::string_view grupo, std::size_t& n) {
+  const auto de = [&n](auto& a) {
+    n = a.size();
+    return a.data();
+  };
+  if (grupo == "aaQ") return de(i.aaQ);
+  if (grupo == "abQ") return de(i.abQ);
+  if (grupo == "baQ") return de(i.baQ);
+  if (grupo == "bbQ") return de(i.bbQ);
+  if (grupo == "cQ") return de(i.cQ);
+  if (grupo == "aR") return de(i.aR);
+  if (grupo == "eR") return de(i.eR);
+  if (grupo == "bR") return de(i.bR);
+  if (grupo == "cR") return de(i.cR);
+  if (grupo == "cC") return de(i.cC);
+  if (grupo == "gC") return de(i.gC);
+  n = 0;
+  return nullptr;
+}
+
+}  // namespace TFunBas
