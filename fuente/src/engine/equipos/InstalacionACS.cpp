@@ -101,6 +101,33 @@ std::uint32_t Bit(ColumnaACS c) { return 1u << (static_cast<int>(c) - static_cas
 // Pump sums of an hour (W summed over the minutes).
 enum Bomba : int { GEN1, GEN2, DEP, INT, RET, REC, CAP, DEPS, NumBombas };
 
+// The top layer's mean over the coming minute to first order, with the draw at `consumo`.
+[[gnu::always_inline]] inline float TopeAlInicio(const GeometriaDeposito& g, const EntradaDeposito& e, const float* T,
+                                                 float consumo) {
+  // Every heat of the top layer at the start temperatures: the room, the layer below, what
+  // flows in at layer 1, and what rises from layer 2 (the draw and a loop entering lower,
+  // less what enters at the top and leaves at the bottom).
+  const float t0 = T[0], t1 = T[1];
+  float w = g.uaCapa[0] * (e.TLocal - t0) + g.K * (t1 - t0);
+  float sube = consumo;
+  if (e.caudalRetorno != 0.0f) {
+    if (e.nodoRetorno == 1) w += e.caudalRetorno * kCp * (e.TRetorno - t0);
+    if (e.nodoRetorno > 1) sube += e.caudalRetorno;
+  }
+  const auto entra = [&](const CircuitoDeposito& k) {
+    if (k.caudalDirecto != 0.0f && k.nodo == 1) [[unlikely]] {
+      w += k.caudalDirecto * kCp * (k.T - t0);
+      sube -= k.caudalDirecto;
+    }
+  };
+  entra(e.gen);
+  entra(e.solar);
+  if (e.QApoyo != 0.0f && e.nodoApoyo == 1) [[unlikely]]
+    w += e.QApoyo;
+  if (sube > 0.0f) w += sube * kCp * (t1 - t0);
+  return t0 + 0.5f * kPasoDeposito * g.inversaMasaCp * w;
+}
+
 class SimuladorACS {
  public:
   SimuladorACS(const EntradasACS& en, ResultadoACS& r, AvanceACS* avance, bool porEventos)
@@ -118,8 +145,6 @@ class SimuladorACS {
   // The main tank's step with the taps' draw; returns the top layer at the end and books
   // into dnc_ what the draw took short of the minute's demand.
   float PasoConConsumo(EntradaDeposito& e, const float* TDprev, SalidaDeposito& s);
-  // The top layer's mean over the coming minute to first order, with the draw at `consumo`.
-  float TopeAlInicio(const EntradaDeposito& e, const float* T, float consumo) const;
   // Minutes from `k` on of an hour without draw or sun in which every tank stays at rest,
   // stepped in one go; returns how many (0: minute k is stepped as usual).
   int Reposo(int k, bool contada);
@@ -608,27 +633,6 @@ float SimuladorACS::DepositoPrincipal(float g, float tRed, const float* TSprev, 
   return arriba;
 }
 
-float SimuladorACS::TopeAlInicio(const EntradaDeposito& e, const float* T, float consumo) const {
-  // Every heat of the top layer at the start temperatures: the room, the layer below, what
-  // flows in at layer 1, and what rises from layer 2 (the draw and a loop entering lower,
-  // less what enters at the top and leaves at the bottom).
-  const float t0 = T[0], t1 = T[1];
-  float w = dep_.uaCapa[0] * (e.TLocal - t0) + dep_.K * (t1 - t0);
-  float sube = consumo;
-  if (e.caudalRetorno != 0.0f) {
-    if (e.nodoRetorno == 1) w += e.caudalRetorno * kCp * (e.TRetorno - t0);
-    if (e.nodoRetorno > 1) sube += e.caudalRetorno;
-  }
-  for (const CircuitoDeposito* k : {&e.gen, &e.solar})
-    if (k->caudalDirecto != 0.0f && k->nodo == 1) {
-      w += k->caudalDirecto * kCp * (k->T - t0);
-      sube -= k->caudalDirecto;
-    }
-  if (e.QApoyo != 0.0f && e.nodoApoyo == 1) w += e.QApoyo;
-  if (sube > 0.0f) w += sube * kCp * (t1 - t0);
-  return t0 + 0.5f * kPasoDeposito * dep_.inversaMasaCp * w;
-}
-
 float SimuladorACS::PasoConConsumo(EntradaDeposito& e, const float* TDprev, SalidaDeposito& s) {
   const float consumo = e.caudalConsumo;
   if (!(consumo > 0.0f)) {
@@ -648,7 +652,7 @@ float SimuladorACS::PasoConConsumo(EntradaDeposito& e, const float* TDprev, Sali
   float tMedida = tUso;  // what the draw is sized on
   bool previsto = false;
   if (prevision_.valida && TDprev[0] >= i_.TbajaD && tUso > e.TRed) {
-    const float t = TopeAlInicio(e, TDprev, consumo * prevision_.razon) + prevision_.correccion;
+    const float t = TopeAlInicio(dep_, e, TDprev, consumo * prevision_.razon) + prevision_.correccion;
     if (t > e.TRed) {
       const float razon = (tUso - e.TRed) / (t - e.TRed);
       if (razon > 0.5f && razon < 2.0f) {
@@ -695,7 +699,7 @@ float SimuladorACS::PasoConConsumo(EntradaDeposito& e, const float* TDprev, Sali
   // large tank's draw meets it in its first step as it stands.
   prevision_.valida = TDprev[0] >= i_.TbajaD && std::fabs(tSalida - tUso) > tolerancia;
   prevision_.razon = e.caudalConsumo / consumo;
-  prevision_.correccion = tSalida - TopeAlInicio(e, TDprev, e.caudalConsumo);
+  prevision_.correccion = tSalida - TopeAlInicio(dep_, e, TDprev, e.caudalConsumo);
   return arriba;
 }
 
