@@ -94,6 +94,12 @@ struct MemoriaDeposito {
   alignas(16) float paso[5] = {};       // (1 - ex) / a
   alignas(16) float media[5] = {};      // (ex - 1) / (A dt)
   alignas(16) float pasoMedia[5] = {};  // (1 - media) / a
+  // e^(A dt) = e^(xAncla) e^(A dt - xAncla), xAncla the multiple of 1/512 nearest A dt (none
+  // yet: NaN): a draw that changes a little each minute keeps its anchors and their
+  // exponentials, and every step's exponentials are a function of its coefficients alone.
+  alignas(16) float xAncla[5] = {__builtin_nanf(""), __builtin_nanf(""), __builtin_nanf(""), __builtin_nanf(""),
+                                 __builtin_nanf("")};
+  alignas(16) float exAncla[5] = {};
 };
 
 namespace deposito {
