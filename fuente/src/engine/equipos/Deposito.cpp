@@ -298,6 +298,15 @@ inline void GuardaExponenciales(const Capas& a, const Exponenciales& x, MemoriaD
   GuardaMemoria(x.pasoMedia, mem.pasoMedia);
 }
 
+// Each lane to its nearest integer, ties to even.
+inline V4 RedondeaV4(V4 v) {
+#if defined(__SSE4_1__)
+  return reinterpret_cast<V4>(_mm_round_ps(reinterpret_cast<__m128>(v), _MM_FROUND_TO_NEAREST_INT | _MM_FROUND_NO_EXC));
+#else
+  return V4{std::nearbyint(v[0]), std::nearbyint(v[1]), std::nearbyint(v[2]), std::nearbyint(v[3])};
+#endif
+}
+
 // Anchors 1/512 apart: within half of that of its anchor, e^d to second order leaves out
 // less than 1.5e-10 of e^x, a fortieth of its rounding to float.
 constexpr float kPasosAncla = 512.0f;
@@ -310,18 +319,20 @@ constexpr float kMitadAncla = 0.5f / kPasosAncla;
   const Capas x = a * k;
   const Capas uno = {Todos(1.0f), 1.0f};
   Capas d = x - CargaMemoria(mem.xAncla);
+  Capas ea;  // the anchors' exponentials, in registers when just worked out
   const V4 mitad = Todos(kMitadAncla);
   // A NaN anchor (none yet) is never near.
   if (Mascara((d.v < mitad) & (d.v > -mitad)) != 15 || !(d.q < kMitadAncla && d.q > -kMitadAncla)) [[unlikely]] {
-    float xa[5];
-    Guarda(x, xa);
-    for (float& v : xa) v = std::nearbyint(v * kPasosAncla) / kPasosAncla;
-    const Capas ancla = Carga(xa);
+    const Capas ancla = {RedondeaV4(x.v * kPasosAncla) * (1.0f / kPasosAncla),
+                         std::nearbyint(x.q * kPasosAncla) * (1.0f / kPasosAncla)};
+    ea = {ExpF4(ancla.v), ExpF(ancla.q)};
     GuardaMemoria(ancla, mem.xAncla);
-    GuardaMemoria({ExpF4(ancla.v), ExpF(ancla.q)}, mem.exAncla);
+    GuardaMemoria(ea, mem.exAncla);
     d = x - ancla;
+  } else {
+    ea = CargaMemoria(mem.exAncla);
   }
-  const Capas e = CargaMemoria(mem.exAncla) * (uno + d * (uno + d * 0.5f));
+  const Capas e = ea * (uno + d * (uno + d * 0.5f));
   const Capas inversaA = {uno.v / a.v, 1.0f / a.q};
   const Capas media = {(e.v - uno.v) / x.v, (e.q - 1.0f) / x.q};
   return {e, (uno - e) * inversaA, media, (uno - media) * inversaA};
