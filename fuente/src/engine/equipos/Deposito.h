@@ -6,8 +6,8 @@
 //
 // The hot-water year runs this 0.5 million times per tank: what depends only
 // on the tank (geometry, masses, conductances) and on the coil flows is
-// computed once (GeometriaDeposito, FactorSerpentin); a step allocates nothing
-// and evaluates one exponential per layer.
+// computed once (GeometriaDeposito, FactorSerpentin); a step allocates nothing,
+// and its exponentials (one per layer) scale those of a nearby anchor.
 
 #include <array>
 #include <cmath>
