@@ -283,4 +283,35 @@ TEST(DepositoReferencia, PasoVectorialComoElEscalarEnEntradasAlAzar) {
   for (unsigned m = 0; m < deposito::kCircuitos; ++m) EXPECT_GT(vistos[m], 0) << "circuitos " << m;
 }
 
+// A step's result is a function of its inputs alone, whatever the tank's memory saw before
+// (another minute's flows, or nearly the same draw): the year stepped by events skips minutes
+// the minute-stepped one runs, and both must give the same numbers on the minutes they share.
+TEST(DepositoReferencia, ElPasoNoDependeDeLoQueLaMemoriaVio) {
+  Sorteo s;
+  const auto iguales = [](const SalidaDeposito& x, const SalidaDeposito& y) {
+    return std::equal(x.T, x.T + 5, y.T) && x.EConsumo == y.EConsumo && x.ELocal == y.ELocal &&
+           x.EGenDirecto == y.EGenDirecto && x.ESerpGen == y.ESerpGen && x.EApoyo == y.EApoyo &&
+           x.ERetorno == y.ERetorno && x.ESolarDirecto == y.ESolarDirecto && x.ESerpSolar == y.ESerpSolar;
+  };
+  for (int n = 0; n < 2000; ++n) {
+    const Prueba p = Sortea(s);
+    Prueba antes = Sortea(s);
+    antes.g = p.g;
+    if (deposito::MasaMovida(antes.e, kCpAgua) > p.g.masa) continue;
+    // The same draw a little larger or smaller: its coefficients stand next to p's.
+    Prueba vecina = p;
+    vecina.e.caudalConsumo *= n % 2 ? 1.0002f : 0.9998f;
+    SalidaDeposito limpia, vista;
+    MemoriaDeposito nueva;
+    SimulaDepositoACS(p.g, kCpAgua, p.e, p.t0.data(), limpia, &nueva);
+    for (const Prueba* previa : {&antes, &vecina}) {
+      MemoriaDeposito memoria;
+      SalidaDeposito x;
+      SimulaDepositoACS(p.g, kCpAgua, previa->e, previa->t0.data(), x, &memoria);
+      SimulaDepositoACS(p.g, kCpAgua, p.e, p.t0.data(), vista, &memoria);
+      ASSERT_TRUE(iguales(limpia, vista)) << Describe(p) << (previa == &antes ? " tras otro paso" : " tras su vecino");
+    }
+  }
+}
+
 }  // namespace

@@ -270,10 +270,6 @@ inline __m128 ExpF2Desde(__m128d z) {
 inline __m128 ExpF2(__m128d xd) { return ExpF2Desde(_mm_mul_pd(_mm_set1_pd(kInvLn2N), xd)); }
 // The arguments as ExpF clamps them.
 inline __m128 AcotaExp(__m128 x) { return _mm_min_ps(_mm_max_ps(x, _mm_set1_ps(-150.0f)), _mm_set1_ps(100.0f)); }
-// A bit per lane whose argument the clamp leaves as it is.
-inline int DentroExp(__m128 x) {
-  return _mm_movemask_ps(_mm_and_ps(_mm_cmpge_ps(x, _mm_set1_ps(-150.0f)), _mm_cmple_ps(x, _mm_set1_ps(100.0f))));
-}
 #endif
 
 // ExpF of four lanes, two at a time.
@@ -283,49 +279,6 @@ inline V4 ExpF4(V4 x) {
   return reinterpret_cast<V4>(_mm_movelh_ps(ExpF2(_mm_cvtps_pd(xs)), ExpF2(_mm_cvtps_pd(_mm_movehl_ps(xs, xs)))));
 #else
   return V4{ExpF(x[0]), ExpF(x[1]), ExpF(x[2]), ExpF(x[3])};
-#endif
-}
-
-// ExpF of the two low lanes (the others 0).
-inline V4 ExpF2Bajos(V4 x) {
-#if defined(__SSE2__)
-  __m128 xs = reinterpret_cast<__m128>(x);
-  // Within the bounds the clamp changes nothing: a predicted branch keeps it off the chain.
-  if ((DentroExp(xs) & 3) != 3) xs = AcotaExp(xs);
-  return reinterpret_cast<V4>(ExpF2(_mm_cvtps_pd(xs)));
-#else
-  return V4{ExpF(x[0]), ExpF(x[1]), 0.0f, 0.0f};
-#endif
-}
-
-// e^(a k) of four lanes, a k taken in double from a: exact, without its rounding to float, which
-// would stand in the chain of the minutes. `x` is a k in float, to check the bounds.
-inline V4 ExpProducto4(V4 a, float k, V4 x) {
-#if defined(__SSE2__)
-  const __m128 xs = reinterpret_cast<__m128>(x);
-  if (DentroExp(xs) != 15) return ExpF4(x);
-  const __m128d kz = _mm_set1_pd(kInvLn2N * k);
-  const __m128 as = reinterpret_cast<__m128>(a);
-  return reinterpret_cast<V4>(_mm_movelh_ps(ExpF2Desde(_mm_mul_pd(_mm_cvtps_pd(as), kz)),
-                                            ExpF2Desde(_mm_mul_pd(_mm_cvtps_pd(_mm_movehl_ps(as, as)), kz))));
-#else
-  (void)a, (void)k;
-  return ExpF4(x);
-#endif
-}
-inline float ExpProducto(float a, float k, float x) {
-  return x >= -150.0f && x <= 100.0f ? ExpFDesde(static_cast<double>(a) * (kInvLn2N * k)) : ExpF(x);
-}
-// The same of the two low lanes (the others 0).
-inline V4 ExpProducto2Bajos(V4 a, float k, V4 x) {
-#if defined(__SSE2__)
-  const __m128 xs = reinterpret_cast<__m128>(x);
-  if ((DentroExp(xs) & 3) != 3) return ExpF2Bajos(x);
-  return reinterpret_cast<V4>(
-      ExpF2Desde(_mm_mul_pd(_mm_cvtps_pd(reinterpret_cast<__m128>(a)), _mm_set1_pd(kInvLn2N * k))));
-#else
-  (void)a, (void)k;
-  return ExpF2Bajos(x);
 #endif
 }
 
@@ -345,31 +298,45 @@ inline void GuardaExponenciales(const Capas& a, const Exponenciales& x, MemoriaD
   GuardaMemoria(x.pasoMedia, mem.pasoMedia);
 }
 
-[[gnu::always_inline]] inline Exponenciales Rellena(const Capas& a, float inversaMasaCp) {
+// Each lane to its nearest integer, ties to even.
+inline V4 RedondeaV4(V4 v) {
+#if defined(__SSE4_1__)
+  return reinterpret_cast<V4>(_mm_round_ps(reinterpret_cast<__m128>(v), _MM_FROUND_TO_NEAREST_INT | _MM_FROUND_NO_EXC));
+#else
+  return V4{std::nearbyint(v[0]), std::nearbyint(v[1]), std::nearbyint(v[2]), std::nearbyint(v[3])};
+#endif
+}
+
+// Anchors 1/512 apart: within half of that of its anchor, e^d to second order leaves out
+// less than 1.5e-10 of e^x, a fortieth of its rounding to float.
+constexpr float kPasosAncla = 512.0f;
+constexpr float kMitadAncla = 0.5f / kPasosAncla;
+
+// The exponentials of a new set of coefficients from their anchors, new anchors (the grid
+// points nearest) worked out in full only when some coefficient left its own.
+[[gnu::always_inline]] inline Exponenciales Rellena(const Capas& a, float inversaMasaCp, MemoriaDeposito& mem) {
   const float k = -inversaMasaCp * kPasoDeposito;
   const Capas x = a * k;
-  const Capas e = {ExpProducto4(a.v, k, x.v), ExpProducto(a.q, k, x.q)};
   const Capas uno = {Todos(1.0f), 1.0f};
+  Capas d = x - CargaMemoria(mem.xAncla);
+  Capas ea;  // the anchors' exponentials, in registers when just worked out
+  const V4 mitad = Todos(kMitadAncla);
+  // A NaN anchor (none yet) is never near.
+  if (Mascara((d.v < mitad) & (d.v > -mitad)) != 15 || !(d.q < kMitadAncla && d.q > -kMitadAncla)) [[unlikely]] {
+    const Capas ancla = {RedondeaV4(x.v * kPasosAncla) * (1.0f / kPasosAncla),
+                         std::nearbyint(x.q * kPasosAncla) * (1.0f / kPasosAncla)};
+    ea = {ExpF4(ancla.v), ExpF(ancla.q)};
+    GuardaMemoria(ancla, mem.xAncla);
+    GuardaMemoria(ea, mem.exAncla);
+    d = x - ancla;
+  } else {
+    ea = CargaMemoria(mem.exAncla);
+  }
+  const Capas e = ea * (uno + d * (uno + d * 0.5f));
   const Capas inversaA = {uno.v / a.v, 1.0f / a.q};
   const Capas media = {(e.v - uno.v) / x.v, (e.q - 1.0f) / x.q};
   return {e, (uno - e) * inversaA, media, (uno - media) * inversaA};
 }
-
-// The same when the top and bottom layers share one coefficient and the three middle ones
-// another (a tank crossed by the draw alone): each lane's operations are those of Rellena,
-// done once per distinct coefficient. `a` holds the two in lanes 0-1 and again in 2-3
-// (not used).
-[[gnu::always_inline]] inline Exponenciales RellenaDos(V4 a, float inversaMasaCp) {
-  const V4 inversaA = Todos(1.0f) / a;  // apart from the exponentials, so it is ready before them
-  const float k = -inversaMasaCp * kPasoDeposito;
-  const V4 x = a * k;
-  const V4 e = ExpProducto2Bajos(a, k, x);
-  const V4 media = (e - Todos(1.0f)) / x;
-  const auto capas = [](V4 v) { return Capas{__builtin_shufflevector(v, v, 0, 1, 1, 1), v[0]}; };
-  return {capas(e), capas((Todos(1.0f) - e) * inversaA), capas(media), capas((Todos(1.0f) - media) * inversaA)};
-}
-
-inline std::uint32_t Bits(float x) { return std::bit_cast<std::uint32_t>(x); }
 
 // The step for the circuits that carry something in it (`M`, bits of Circuito): a
 // circuit without flow or heat adds exactly nothing, so its terms are left out.
@@ -466,9 +433,7 @@ float Paso(const GeometriaDeposito& g, float cp, const EntradaDeposito& e, const
   // once per set of coefficients, and most minutes reuse the last one.
   Exponenciales xp;
   if (Mascara(a.v != CargaAlineada(mem.a)) != 0 || a.q != mem.a[4]) {
-    const I4 bits = reinterpret_cast<I4>(a.v);
-    const bool dos = Bits(a.q) == static_cast<std::uint32_t>(bits[0]) && bits[1] == bits[2] && bits[1] == bits[3];
-    xp = dos ? RellenaDos(__builtin_shufflevector(a.v, a.v, 0, 1, 0, 1), g.inversaMasaCp) : Rellena(a, g.inversaMasaCp);
+    xp = Rellena(a, g.inversaMasaCp, mem);
     GuardaExponenciales(a, xp, mem);
   } else {
     xp = CargaExponenciales(mem);

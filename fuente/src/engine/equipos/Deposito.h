@@ -6,8 +6,8 @@
 //
 // The hot-water year runs this 0.5 million times per tank: what depends only
 // on the tank (geometry, masses, conductances) and on the coil flows is
-// computed once (GeometriaDeposito, FactorSerpentin); a step allocates nothing
-// and evaluates one exponential per layer.
+// computed once (GeometriaDeposito, FactorSerpentin); a step allocates nothing,
+// and its exponentials (one per layer) scale those of a nearby anchor.
 
 #include <array>
 #include <cmath>
@@ -94,6 +94,12 @@ struct MemoriaDeposito {
   alignas(16) float paso[5] = {};       // (1 - ex) / a
   alignas(16) float media[5] = {};      // (ex - 1) / (A dt)
   alignas(16) float pasoMedia[5] = {};  // (1 - media) / a
+  // e^(A dt) = e^(xAncla) e^(A dt - xAncla), xAncla the multiple of 1/512 nearest A dt (none
+  // yet: NaN): a draw that changes a little each minute keeps its anchors and their
+  // exponentials, and every step's exponentials are a function of its coefficients alone.
+  alignas(16) float xAncla[5] = {__builtin_nanf(""), __builtin_nanf(""), __builtin_nanf(""), __builtin_nanf(""),
+                                 __builtin_nanf("")};
+  alignas(16) float exAncla[5] = {};
 };
 
 namespace deposito {
@@ -135,6 +141,18 @@ inline float MasaMovida(const EntradaDeposito& e, float cp) {
   const auto mayor = [](float a, float b) { return a > b ? a : b; };
   return kPasoDeposito * mayor(entra, mayor(serpentin(e.gen), serpentin(e.solar)));
 }
+// MasaMovida(e, cp) > masa, without its divisions: every step asks it.
+inline bool MueveMasQue(const EntradaDeposito& e, float cp, float masa) {
+  const float entra = std::fabs(e.caudalConsumo) + std::fabs(e.caudalRetorno) + std::fabs(e.gen.caudalDirecto) +
+                      std::fabs(e.solar.caudalDirecto);
+  if (kPasoDeposito * entra > masa) return true;
+  if (!(cp > 0.0f)) return false;
+  const float limite = masa * cp;
+  const auto serpentin = [](const CircuitoDeposito& k) {
+    return kPasoDeposito * ((1.0f - k.X) * std::fabs(k.caudalSerpentin) * k.cp);
+  };
+  return serpentin(e.gen) > limite || serpentin(e.solar) > limite;
+}
 // The step in `n` equal parts, each one a step of every flow, power and conductance
 // divided by `n`; the heats add up, the layers carry on.
 float PasoPartido(const GeometriaDeposito& g, float cp, const EntradaDeposito& e, const float T0[5], SalidaDeposito& s,
@@ -149,8 +167,9 @@ float PasoPartido(const GeometriaDeposito& g, float cp, const EntradaDeposito& e
 // tank's heat balance holds whatever the volume and the power.
 inline float SimulaDepositoACS(const GeometriaDeposito& g, float cp, const EntradaDeposito& e, const float T0[5],
                                SalidaDeposito& s, MemoriaDeposito* memoria = nullptr) {
-  if (const float movida = deposito::MasaMovida(e, cp); movida > g.masa && g.masa > 0.0f) [[unlikely]]
-    return deposito::PasoPartido(g, cp, e, T0, s, memoria, static_cast<int>(std::ceil(movida / g.masa)));
+  if (g.masa > 0.0f && deposito::MueveMasQue(e, cp, g.masa)) [[unlikely]]
+    return deposito::PasoPartido(g, cp, e, T0, s, memoria,
+                                 static_cast<int>(std::ceil(deposito::MasaMovida(e, cp) / g.masa)));
   if (!memoria) return deposito::PasoSinMemoria(g, cp, e, T0, s);
   return deposito::kPasos[deposito::Circuitos(e)](g, cp, e, T0, s, *memoria, e.caudalConsumo);
 }

@@ -101,6 +101,33 @@ std::uint32_t Bit(ColumnaACS c) { return 1u << (static_cast<int>(c) - static_cas
 // Pump sums of an hour (W summed over the minutes).
 enum Bomba : int { GEN1, GEN2, DEP, INT, RET, REC, CAP, DEPS, NumBombas };
 
+// The top layer's mean over the coming minute to first order, with the draw at `consumo`.
+[[gnu::always_inline]] inline float TopeAlInicio(const GeometriaDeposito& g, const EntradaDeposito& e, const float* T,
+                                                 float consumo) {
+  // Every heat of the top layer at the start temperatures: the room, the layer below, what
+  // flows in at layer 1, and what rises from layer 2 (the draw and a loop entering lower,
+  // less what enters at the top and leaves at the bottom).
+  const float t0 = T[0], t1 = T[1];
+  float w = g.uaCapa[0] * (e.TLocal - t0) + g.K * (t1 - t0);
+  float sube = consumo;
+  if (e.caudalRetorno != 0.0f) {
+    if (e.nodoRetorno == 1) w += e.caudalRetorno * kCp * (e.TRetorno - t0);
+    if (e.nodoRetorno > 1) sube += e.caudalRetorno;
+  }
+  const auto entra = [&](const CircuitoDeposito& k) {
+    if (k.caudalDirecto != 0.0f && k.nodo == 1) [[unlikely]] {
+      w += k.caudalDirecto * kCp * (k.T - t0);
+      sube -= k.caudalDirecto;
+    }
+  };
+  entra(e.gen);
+  entra(e.solar);
+  if (e.QApoyo != 0.0f && e.nodoApoyo == 1) [[unlikely]]
+    w += e.QApoyo;
+  if (sube > 0.0f) w += sube * kCp * (t1 - t0);
+  return t0 + 0.5f * kPasoDeposito * g.inversaMasaCp * w;
+}
+
 class SimuladorACS {
  public:
   SimuladorACS(const EntradasACS& en, ResultadoACS& r, AvanceACS* avance, bool porEventos)
@@ -192,6 +219,12 @@ class SimuladorACS {
   bool porEventos_ = true;
   ReposoDeposito reposoDep_, reposoSol_;
   int reintento_ = 0;  // the minute of the hour before which no stretch at rest is tried again
+  // What the last draw minute says of the next: its flow over the one sized on the top layer,
+  // and how far its outlet stood from TopeAlInicio's.
+  struct Prevision {
+    bool valida = false;
+    float razon = 1, correccion = 0;
+  } prevision_;
 };
 
 void SimuladorACS::Prepara() {
@@ -601,45 +634,72 @@ float SimuladorACS::DepositoPrincipal(float g, float tRed, const float* TSprev, 
 }
 
 float SimuladorACS::PasoConConsumo(EntradaDeposito& e, const float* TDprev, SalidaDeposito& s) {
-  float arriba = SimulaDepositoACS(dep_, kCp, e, TDprev, s, &memDep_);
   const float consumo = e.caudalConsumo;
-  if (!(consumo > 0.0f)) return arriba;
+  if (!(consumo > 0.0f)) {
+    prevision_.valida = false;
+    return SimulaDepositoACS(dep_, kCp, e, TDprev, s, &memDep_);
+  }
   // The draw was sized on the top layer at the start of the minute, at the minimum when it
   // stood below it; the water leaves at the layer's mean over the minute. A small tank's top
   // cools (or warms) within the minute, so that draw carried more or less than the taps'
   // heat, and the difference was heat no one gave (or took): the year's balance missed it.
   const float cpdt = kCp * kPasoDeposito;
   const float tUso = std::max(TDprev[0], i_.TbajaD);
+  const float demanda = consumo * (tUso - e.TRed);
+  // A draw that goes on is sized at once on the outlet the last minute foretells: the top's
+  // first-order mean over the minute, corrected by what that missed the minute before. When
+  // the step bears it out the draw meets the demand in one step, not two.
+  float tMedida = tUso;  // what the draw is sized on
+  bool previsto = false;
+  if (prevision_.valida && TDprev[0] >= i_.TbajaD && tUso > e.TRed) {
+    const float t = TopeAlInicio(dep_, e, TDprev, consumo * prevision_.razon) + prevision_.correccion;
+    if (t > e.TRed) {
+      const float razon = (tUso - e.TRed) / (t - e.TRed);
+      if (razon > 0.5f && razon < 2.0f) {
+        e.caudalConsumo = consumo * razon;
+        tMedida = t;
+        previsto = true;
+      }
+    }
+  }
+  float arriba = SimulaDepositoACS(dep_, kCp, e, TDprev, s, &memDep_);
   const auto salida = [&](const SalidaDeposito& x, float m) { return e.TRed - x.EConsumo / (m * cpdt); };
-  float tSalida = salida(s, consumo);
+  float tSalida = salida(s, e.caudalConsumo);
+  const float tolerancia = 1e-4f * (tUso - e.TRed);
+  bool ajustado = previsto && std::fabs(tSalida - tMedida) <= tolerancia;
   // The taps draw as much as the demand takes at the temperature the water leaves at, from a
   // tank above its minimum, and never more than it takes from one below it that warmed within
   // the minute; water preheated by the solar tank the same (the heat above it is the tank's).
   const bool ajusta = TDprev[0] >= i_.TbajaD || tSalida > tUso;
-  bool ajustado = false;
-  if (ajusta && tUso > e.TRed && tSalida > e.TRed && std::fabs(tSalida - tUso) > 1e-4f * (tUso - e.TRed)) {
-    const float caudal = consumo * (tUso - e.TRed) / (tSalida - e.TRed);
+  if (!ajustado && ajusta && tUso > e.TRed && tSalida > e.TRed && std::fabs(tSalida - tMedida) > tolerancia) {
+    const float caudal = demanda / (tSalida - e.TRed);
     if (caudal < 2.0f * consumo) {
+      const float antes = e.caudalConsumo;
       e.caudalConsumo = caudal;
       SalidaDeposito otra;
       const float a = SimulaDepositoACS(dep_, kCp, e, TDprev, otra, &memDep_);
       const float t = salida(otra, caudal);
       // Kept when it comes nearer the demand: the water drawn carries its heat.
-      if (std::fabs(caudal * (t - e.TRed) - consumo * (tUso - e.TRed)) < std::fabs(consumo * (tSalida - tUso))) {
+      if (std::fabs(caudal * (t - e.TRed) - demanda) < std::fabs(antes * (tSalida - tMedida))) {
         s = otra;
         arriba = a;
         tSalida = t;
         ajustado = true;
       } else {
-        e.caudalConsumo = consumo;
+        e.caudalConsumo = antes;
       }
     }
   }
   // What the water drawn carried short of the demand is unmet: water below the minimum,
-  // whatever heats the tank. A draw sized again on a tank above its minimum meets the demand
-  // but for what its second step moved the outlet (a few parts in a hundred thousand).
-  const float falta = consumo * (tUso - e.TRed) - e.caudalConsumo * (tSalida - e.TRed);
+  // whatever heats the tank. A draw sized on its outlet from a tank above its minimum meets
+  // the demand but for what its step moved the outlet (a few parts in a hundred thousand).
+  const float falta = demanda - e.caudalConsumo * (tSalida - e.TRed);
   if (falta > 0.0f && !(ajustado && TDprev[0] >= i_.TbajaD)) dnc_ += falta * kCp * 0.001f / 60.0f;
+  // Foretold only where the outlet leaves the top layer's start by more than the tolerance: a
+  // large tank's draw meets it in its first step as it stands.
+  prevision_.valida = TDprev[0] >= i_.TbajaD && std::fabs(tSalida - tUso) > tolerancia;
+  prevision_.razon = e.caudalConsumo / consumo;
+  prevision_.correccion = tSalida - TopeAlInicio(dep_, e, TDprev, e.caudalConsumo);
   return arriba;
 }
 
@@ -749,6 +809,7 @@ int SimuladorACS::Reposo(int k, bool contada) {
     consumoSolar_ = 0.0f;
   }
   energiaSolarPaso_ = 0.0f;
+  prevision_.valida = false;  // as a minute without draw leaves it
   return n;
 }
 
