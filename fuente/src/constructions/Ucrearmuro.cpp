@@ -28,6 +28,7 @@
 #include "funbas/DibujoComposicion.h"
 #include "funbas/Elementos.h"
 #include "funbas/Parametros.h"
+#include "funbas/Rotulos.h"
 #include "model/EstadoPrograma.h"
 #include "platform/Dialog.h"
 #include "platform/qt/Controles.h"
@@ -148,14 +149,10 @@ TFCrearMuro::TFCrearMuro(EstadoPrograma& estado, TFMuros& elector, QWidget* pare
       const char* titulo;
       QLineEdit* edit;
     };
-    const Campo campos[] = {{"Material", EEspesificacion},
-                            {"Espesor (m)", EMespesor},
-                            {"Conductividad (W/mK) ", EMk},
-                            {"Densidad (Kg/m3)", EMden},
-                            {"Calor Específico (J/KgK)", EMcp},
-                            {"adimensional (rv mat/rv aire)", EMnu},
-                            {"Iniciales", EMini},
-                            {"Resist. Térmica (m2K/W)", EMResistT}};
+    const Campo campos[] = {{rotulos::kMaterial, EEspesificacion}, {rotulos::kEspesorMaterial, EMespesor},
+                            {rotulos::kConductividad, EMk},        {rotulos::kDensidad, EMden},
+                            {rotulos::kCalorEspecifico, EMcp},     {rotulos::kFactorVapor, EMnu},
+                            {rotulos::kIniciales, EMini},          {rotulos::kResistenciaMaterial, EMResistT}};
     l->addWidget(Etiqueta("", "Grupo :"), 0, 0);
     l->addWidget(LGrupo, 0, 1);
     int i = 1;

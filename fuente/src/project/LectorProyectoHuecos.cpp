@@ -8,6 +8,7 @@
 #include "platform/Numbers.h"
 #include "project/LectorProyectoComun.h"
 #include "project/LectorProyectoSecciones.h"
+#include "project/LimitesImportacion.h"
 
 namespace lector {
 
@@ -135,16 +136,20 @@ void LeeHuecos(const platform::XmlNode& talvo, Edificio& e, Avisos& avisos) {
   for (int i = 0; i < n; ++i) {
     auto* h = new Huecos(&e);  // appends itself to the building
     const platform::XmlNode hijo = sec.child(i);
-    LeeCampos(hijo, kGrupo, *h);
+    // Each message names the group its field belongs to, as the page's list shows it.
+    const std::string nombre = Valor(hijo.child("Nombre_hueco"));
+    const std::string grupo = nombre.empty() ? "grupo " + std::to_string(i + 1) : "grupo '" + Corta(nombre) + "'";
+    const auto rotulo = [&](std::string_view elemento) { return RotuloDeHueco(elemento, grupo); };
+    LeeCampos(hijo, kGrupo, *h, rotulo);
     for (const Coded& c : kCodificados) EligeCampo(c.opciones, hijo.child(c.elemento), (*h).*c.campo, avisos, c.rotulo);
     for (const CampoColumna& f : kColumnas) {
       ColumnaHuecos& col = h->Columnas[f.columna];
       const platform::XmlNode nodo = hijo.child(f.elemento);
       if (f.campo) {
-        col.*f.campo = NumeroDe(nodo);
+        col.*f.campo = NumeroDe(nodo, rotulo(f.elemento));
         continue;
       }
-      std::int32_t ventanas = TruncadoDe(nodo);
+      std::int32_t ventanas = TruncadoDe(nodo, rotulo(f.elemento));
       if (ventanas > kMaxVentanas) {
         ventanas = kMaxVentanas;
         Avisa(avisos, "Un número de ventanas mayor que 999 se limita a 999.");
@@ -174,16 +179,20 @@ void LeeMaterialesYComposiciones(const platform::XmlNode& talvo, Edificio& e, Av
   porPosicion.reserve(static_cast<std::size_t>(nm));
   for (int i = 0; i < nm; ++i) {
     const platform::XmlNode c = capas.child(i);
+    // A material's field by the library's caption and the material's name.
+    const std::string cual = "material '" + Corta(Valor(c.child("Nombre_material"))) + "'";
+    const auto rotulo = [&](std::string_view elemento) { return NombreDeCampo(elemento) + " (" + cual + ")"; };
     // The condensation check multiplies it by the thickness: held to what a material can have.
     std::string aviso;
     const float vapor =
         NumeroEnRango("Resisvidad_relativa_vapor", Valor(c.child("Resisvidad_relativa_vapor")), FactorVapor(), aviso);
     if (!aviso.empty()) Avisa(avisos, "Material '" + Corta(Valor(c.child("Nombre_material"))) + "': " + aviso);
     auto m = std::make_unique<material>(
-        Valor(c.child("Nombre_material")), NumeroDe(c.child("Espesor")), NumeroDe(c.child("Conductividad")),
-        NumeroDe(c.child("Densidad")), NumeroDe(c.child("CalorEspecifico")), Valor(c.child("Iniciales")),
-        NumeroDe(c.child("Resistencia_termica")), vapor, Valor(c.child("Material")), Valor(c.child("Grupo")),
-        Valor(c.child("Pertenece_a_base_de_datos_CTE")), Valor(c.child("Aplicacion")));
+        Valor(c.child("Nombre_material")), NumeroDe(c.child("Espesor"), rotulo("Espesor")),
+        NumeroDe(c.child("Conductividad"), rotulo("Conductividad")), NumeroDe(c.child("Densidad"), rotulo("Densidad")),
+        NumeroDe(c.child("CalorEspecifico"), rotulo("CalorEspecifico")), Valor(c.child("Iniciales")),
+        NumeroDe(c.child("Resistencia_termica"), rotulo("Resistencia_termica")), vapor, Valor(c.child("Material")),
+        Valor(c.child("Grupo")), Valor(c.child("Pertenece_a_base_de_datos_CTE")), Valor(c.child("Aplicacion")));
     porPosicion.push_back(e.AnadeMaterial(m.release(), nullptr, MaterialesIguales));
   }
 

@@ -168,6 +168,9 @@ TEST(RangoCampos, CadaCampoSeLeeComoSeTecleaEnSuPagina) {
        "Rend (bomba GEN1)", inst(&Instalaciones::RendGEN1)},
       {"project/residencial.xml", "<PGEN1 name=\"0,00\" />", "<PGEN1 name=\"%s\" />", "DP", "m.c.a. (bomba GEN1)",
        inst(&Instalaciones::PGEN1)},
+      // A flow the user gave is kept as given (a pump with one keeps it through the derivation).
+      {"project/residencial.xml", "<CaudalGEN1 name=\"1000,00\" />", "<CaudalGEN1 name=\"%s\" />", "CaudalBomba",
+       "L/h (bomba GEN1)", inst(&Instalaciones::CaudalGEN1)},
       // Fields that took any number: the solar collectors' curve, the measured n50, the storeys,
       // the temperature step the zone's pump flow is worked out with.
       {"project/residencial.xml", "<AA_colec_term name=\"0,6722\" />", "<AA_colec_term name=\"%s\" />", "RendOptico",
