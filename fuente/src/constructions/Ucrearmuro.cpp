@@ -218,7 +218,7 @@ TFCrearMuro::TFCrearMuro(EstadoPrograma& estado, TFMuros& elector, QWidget* pare
   SG_CompoPro->setToolTip("Si se hace doble clic sobre el espesor se puede modificar");
   SG_CompoPro->setColumnWidth(0, 375);
   for (int c = 1; c < 6; ++c) SG_CompoPro->setColumnWidth(c, 60);
-  cl->addWidget(Etiqueta("DstLabel", "Composición"), 1, 0);
+  cl->addWidget(Etiqueta("DstLabel", rotulos::kComposicion), 1, 0);
   cl->addWidget(Etiqueta("Label24", "esp  l  rtem  rvapor  masa   —   m  W/mK  m2K/W  kg/m2"), 1, 1, 1, 3);
   cl->addWidget(LExt, 2, 0);
   cl->addWidget(SG_CompoPro, 3, 0, 1, 4);

@@ -72,6 +72,14 @@ inline constexpr char kFactorVapor[] = "adimensional (rv mat/rv aire)";
 inline constexpr char kIniciales[] = "Iniciales";
 inline constexpr char kResistenciaMaterial[] = "Resist. Térmica (m2K/W)";
 
+// The general data page, the title page, the hot-water and solar panels, the library's
+// composition: choices a file keeps as their index.
+inline constexpr char kClaseHigrometria[] = "Clase de higrometría";
+inline constexpr char kTipoEdificio[] = "Tipo edificio";
+inline constexpr char kFuncionamiento[] = "Funcionamiento";
+inline constexpr char kSistemaSolar[] = "Sistema";
+inline constexpr char kComposicion[] = "Composición";
+
 // The systems window's pump table: its columns' heads.
 inline constexpr char kBombas[] = "Bombas";
 inline constexpr char kCaudalBomba[] = "L/h";

@@ -11,6 +11,7 @@
 #include "platform/Numbers.h"
 #include "project/LectorProyectoComun.h"
 #include "project/LectorProyectoSecciones.h"
+#include "project/LimitesImportacion.h"
 
 namespace lector {
 
@@ -291,7 +292,7 @@ void LeePuentesTermicos(const platform::XmlNode& talvo, Construccion& c, Avisos&
     if (codigo >= 0 && codigo <= 2)
       c.Clase_de_higrometria = codigo;
     else
-      Avisa(avisos, TextoOpcionDesconocida("Clase_de_higrometria", Corta(Valor(n)),
+      Avisa(avisos, TextoOpcionDesconocida(NombreDeCampo("Clase_de_higrometria"), Corta(Valor(n)),
                                            std::to_string(c.Clase_de_higrometria + 3)));
   }
   c.Longitud_puentes_termicos_modo = Valor(sec.child("Longitud_puentes_termicos_modo"));
@@ -321,9 +322,10 @@ bool LeeMedidasMejora(const platform::XmlNode& talvo, EstudioModificaciones& est
     estudio.MejoraSeleccionada[numero] = 1.0f;
     // The price keeps its cents: truncating it lost them on every reopen.
     // Held to the ranges the results page holds them to when typed: a negative price is none.
-    estudio.PrecioMejora[numero] =
-        NumeroDeEntrada(m.name() + " precio", m.attribute("precio"), *TFunBas::BuscaParametro("CosteMedida"));
-    estudio.AmortMejora[numero] = NumeroDeEntrada(m.name() + " amortizacion", m.attribute("amortizacion"),
+    // Named by caption: a name no element has is its own caption.
+    estudio.PrecioMejora[numero] = NumeroDeEntrada(RotuloDeMedida("precio", numero), m.attribute("precio"),
+                                                   *TFunBas::BuscaParametro("CosteMedida"));
+    estudio.AmortMejora[numero] = NumeroDeEntrada(RotuloDeMedida("amortizacion", numero), m.attribute("amortizacion"),
                                                   *TFunBas::BuscaParametro("AmortMedida"));
   }
   return true;

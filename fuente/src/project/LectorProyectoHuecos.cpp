@@ -220,7 +220,7 @@ void LeeMaterialesYComposiciones(const platform::XmlNode& talvo, Edificio& e, Av
       Avisa(avisos, "Se leen solo las " + std::to_string(kMaxCapas) + " primeras capas de cada composición.");
     }
     for (int j = 1; j < hijos; ++j) {
-      const std::int32_t posicion = TruncadoDe(c.child(j));
+      const std::int32_t posicion = TruncadoDe(c.child(j), RotuloDeCapa(j, TFunBas::RotuloElemento(slot)));
       if (posicion < 1 || posicion > static_cast<std::int32_t>(porPosicion.size())) {
         Avisa(avisos, "Se ignoran capas que señalan materiales que no existen.");
         continue;

@@ -143,12 +143,35 @@ std::string RotuloDePuente(string_view e) {
   return {};
 }
 
+// Choices a file keeps as their index, told when it holds no whole number.
+std::string RotuloDeCodigo(string_view e) {
+  if (e == "Clase_de_higrometria") return rotulos::kClaseHigrometria;
+  if (e == "Tipologia_edificio") return rotulos::kTipoEdificio;
+  if (e == "NHretorno") return Con(rotulos::kFuncionamiento, "retorno");
+  if (e == "Tipo_Inst_ST") return Con(rotulos::kSistemaSolar, "solar térmica");
+  if (e == "IndiceMaterial") return Con(rotulos::kComposicion, "capa");
+  // The measures page writes no caption for a measure's number of its own.
+  if (e == "Medida") return "Medida (Mejoras)";
+  return {};
+}
+
 }  // namespace
 
 std::string RotuloDeHueco(std::string_view elemento, std::string_view grupo) { return Hueco(elemento, grupo); }
 
+std::string RotuloDeCapa(int capa, std::string_view elemento) {
+  return std::string(rotulos::kComposicion) + " (" + std::string(elemento) + ", capa " + std::to_string(capa) + ")";
+}
+
+std::string RotuloDeMedida(std::string_view atributo, int medida) {
+  // The measures page shows "(coste €)" and "(amort.años)" within each measure's line.
+  const std::string contexto = " (Mejoras, medida " + std::to_string(medida) + ")";
+  return (atributo == "precio" ? "Coste (€)" : "Amortización (años)") + contexto;
+}
+
 std::string RotuloDePagina(std::string_view e) {
   if (std::string r = Hueco(e, {}); !r.empty()) return r;
+  if (std::string r = RotuloDeCodigo(e); !r.empty()) return r;
   if (std::string r = RotuloDePuente(e); !r.empty()) return r;
   for (const auto& [fichero, pagina] : kEntorno) {
     if (e == std::string(fichero) + "_Altura")

@@ -562,6 +562,9 @@ TEST(LectorHostil, EveryMessageNamesTheFieldAsItsPageLabelsIt) {
        "Conductividad (W/mK) (material '1/2 pie LP métrico o catalán 40 mm< G < 60 mm')", "valor 1e30"},
       {"<CaudalGEN1 name=\"1000,00\" />", "1e30", "L/h (bomba GEN1)", "valor 1e30"},
       {"<RMuroExt1Reh name=\"1\" />", "1,5", "Reh. (Muros, Ext. Tipo 1)", "valor 1,5, que no es un número entero"},
+      {"<IndiceMaterial name=\"1\" />", "1,5", "Composición (Muros, Ext. Tipo 1, capa 1)",
+       "valor 1,5, que no es un número entero"},
+      {"<Clase_de_higrometria name=\"3\" />", "abc", "Clase de higrometría", "valor abc, que no es un número"},
   };
   for (const auto& c : casos) {
     const std::string elemento = std::string(c.antes).substr(1, std::string(c.antes).find(' ') - 1);
