@@ -913,7 +913,7 @@ TEST(ImportaIEE, LasSumasSeAcotanYSeAvisan) {
   };
   const Caso casos[] = {
       {fachadas, [](const Edificio& e) { return e.GetRecinto(0)->AreaMuroExt[0][AreaS]; }, 900000.0,
-       "El área 'Area total (m2) S (Muros, Ext. Tipo 1)' suma 5400000 m2, más de 900000 m2"},
+       "El campo 'Area total (m2) S (Muros, Ext. Tipo 1)' suma 5400000 m2, más de 900000 m2"},
       {huecos,
        [](const Edificio& e) {
          double a = 0;

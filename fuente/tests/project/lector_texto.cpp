@@ -1719,8 +1719,9 @@ TEST(LectorTexto, SummedExtremesAreHeldAndReopenTheSame) {
   const Caso casos[] = {
       {"a thousand million dwellings",
        Cambia(v24, "*[I] Numero viviendas.\r\n4\r\n", "*[I] Numero viviendas.\r\n1000000000\r\n"),
-       "El consumo diario de ACS suma "},
-      {"a hundred zones at their edges", Oficina(bordes), "La superficie habitable suma 90000000 m2, más de 900000 m2"},
+       "El campo 'Caudal litros/día finales' suma "},
+      {"a hundred zones at their edges", Oficina(bordes),
+       "El campo 'Suelo habitable (m2)' suma 90000000 m2, más de 900000 m2"},
       {"a thousand groups of 999 windows",
        Cambia(Cambia(v24, "*[I] Numero total grupos huecos definidos.\r\n2\r\n",
                      "*[I] Numero total grupos huecos definidos.\r\n1000\r\n"),
