@@ -162,7 +162,7 @@ void TDefEdificio::ConstruyeHuecos() {
     n->addWidget(CBHueco);
     c1->addLayout(n);
   }
-  RGTipoHueco = platform::qt::GrupoRadio("RGTipoHueco", "Tipo de hueco",
+  RGTipoHueco = platform::qt::GrupoRadio("RGTipoHueco", rotulos::kTipoHueco,
                                          {"Ventana", "Puerta", "Lucernario", "Escaparate"}, RGTipoHuecoItems, this);
   {
     // Two by two, so the column stays narrow enough for the other two.

@@ -7,6 +7,7 @@
 namespace rotulos {
 
 // Windows page: the group's properties.
+inline constexpr char kTipoHueco[] = "Tipo de hueco";
 inline constexpr char kAncho[] = "Ancho (m)";
 inline constexpr char kAlto[] = "Alto (m)";
 inline constexpr char kRetranqueo[] = "Retranqueo (m)";

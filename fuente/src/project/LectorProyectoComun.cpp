@@ -116,20 +116,14 @@ constexpr CampoConClave kCamposConClave[] = {
     {"RendDEP", "RendB"},
     {"RendINT", "RendB"},
     {"RendRET", "RendB"},
-    // A flow the user gave is kept (only a pump without one gets the flow of its power); the
-    // temperature rise follows from the flow where there is one, else stays as held.
+    // A flow the user gave is kept (only a pump without one gets the flow of its power). The
+    // temperature rises are the program's, worked out from power and flow, never typed.
     {"CaudalSBZ", "CaudalBomba"},
     {"CaudalGEN1", "CaudalBomba"},
     {"CaudalGEN2", "CaudalBomba"},
     {"CaudalDEP", "CaudalBomba"},
     {"CaudalINT", "CaudalBomba"},
     {"CaudalRET", "CaudalBomba"},
-    {"DTSBZ", "DT"},
-    {"DTGEN1", "DT"},
-    {"DTGEN2", "DT"},
-    {"DTDEP", "DT"},
-    {"DTINT", "DT"},
-    {"DTRET", "DT"},
     // The ventilation page's fans, primary unit and free cooling.
     {"WRecuperador", "DWVent"},
     {"WRecuperadorr", "DWVent"},

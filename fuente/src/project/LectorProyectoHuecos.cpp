@@ -56,14 +56,12 @@ struct Coded {
   const char* elemento;
   std::span<const Opcion> opciones;
   std::int32_t H::*campo;
-  const char* rotulo;  // how the windows page names it
 };
 const Coded kCodificados[] = {
-    {"Existe_Caja_persiana", kCaja, &H::Existe_Caja_persiana, "Caja persianas"},
-    {"Tipo_de_U_Caja_persiana", kTipoUCaja, &H::Tipo_de_U_Caja_persiana, "Caja persianas: U (W/m2K)"},
-    {"Tipo_de_Vinf_Caja_persiana", kTipoVinfCaja, &H::Tipo_de_Vinf_Caja_persiana,
-     "Caja persianas: Infiltración (m3/hm)"},
-    {"Tipo_de_hueco", kTipoHueco, &H::Tipo_de_hueco, "Tipo de hueco"},
+    {"Existe_Caja_persiana", kCaja, &H::Existe_Caja_persiana},
+    {"Tipo_de_U_Caja_persiana", kTipoUCaja, &H::Tipo_de_U_Caja_persiana},
+    {"Tipo_de_Vinf_Caja_persiana", kTipoVinfCaja, &H::Tipo_de_Vinf_Caja_persiana},
+    {"Tipo_de_hueco", kTipoHueco, &H::Tipo_de_hueco},
 };
 
 // A column value: the number of windows (campo null) or a number of the column.
@@ -141,7 +139,8 @@ void LeeHuecos(const platform::XmlNode& talvo, Edificio& e, Avisos& avisos) {
     const std::string grupo = nombre.empty() ? "grupo " + std::to_string(i + 1) : "grupo '" + Corta(nombre) + "'";
     const auto rotulo = [&](std::string_view elemento) { return RotuloDeHueco(elemento, grupo); };
     LeeCampos(hijo, kGrupo, *h, rotulo);
-    for (const Coded& c : kCodificados) EligeCampo(c.opciones, hijo.child(c.elemento), (*h).*c.campo, avisos, c.rotulo);
+    for (const Coded& c : kCodificados)
+      EligeCampo(c.opciones, hijo.child(c.elemento), (*h).*c.campo, avisos, rotulo(c.elemento));
     for (const CampoColumna& f : kColumnas) {
       ColumnaHuecos& col = h->Columnas[f.columna];
       const platform::XmlNode nodo = hijo.child(f.elemento);

@@ -28,6 +28,8 @@ string_view Orientacion(string_view o) {
 
 // A window group's own fields.
 constexpr std::pair<string_view, string_view> kGrupoHuecos[] = {
+    {"Tipo_de_hueco", rotulos::kTipoHueco},
+    {"Existe_Caja_persiana", rotulos::kCajaPersianas},
     {"Ancho_m", rotulos::kAncho},
     {"Alto_m", rotulos::kAlto},
     {"Retranqueo_m", rotulos::kRetranqueo},
@@ -54,7 +56,9 @@ struct EnCaja {
 };
 constexpr EnCaja kEnCaja[] = {
     {"Permeabilidad_Ventanas", rotulos::kPermeabilidadValor, rotulos::kPermeabilidad},
+    {"Tipo_de_U_Caja_persiana", rotulos::kUCaja, rotulos::kCajaPersianas},
     {"U_Caja_de_persiana_W_m2K", rotulos::kUCaja, rotulos::kCajaPersianas},
+    {"Tipo_de_Vinf_Caja_persiana", rotulos::kInfiltracionCaja, rotulos::kCajaPersianas},
     {"Vinf_Caja_de_persiana_m3_h", rotulos::kInfiltracionCaja, rotulos::kCajaPersianas},
     {"Valor_multiplicativo_FS_verano", rotulos::kFSVerano, rotulos::kFactoresMultiplicativos},
     {"Valor_multiplicativo_FS_invierno", rotulos::kFSInvierno, rotulos::kFactoresMultiplicativos},
