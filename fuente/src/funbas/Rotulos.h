@@ -81,6 +81,10 @@ inline constexpr char kFuncionamiento[] = "Funcionamiento";
 inline constexpr char kSistemaSolar[] = "Sistema";
 inline constexpr char kComposicion[] = "Composición";
 
+// The measures page: each measure's cost and payback, under these words in its line.
+inline constexpr char kCosteMedida[] = "coste €";
+inline constexpr char kAmortizacionMedida[] = "amort.años";
+
 // The systems window's pump table: its columns' heads.
 inline constexpr char kBombas[] = "Bombas";
 inline constexpr char kCaudalBomba[] = "L/h";

@@ -168,9 +168,8 @@ std::string RotuloDeCapa(int capa, std::string_view elemento) {
 }
 
 std::string RotuloDeMedida(std::string_view atributo, int medida) {
-  // The measures page shows "(coste €)" and "(amort.años)" within each measure's line.
-  const std::string contexto = " (Mejoras, medida " + std::to_string(medida) + ")";
-  return (atributo == "precio" ? "Coste (€)" : "Amortización (años)") + contexto;
+  return Con(atributo == "precio" ? rotulos::kCosteMedida : rotulos::kAmortizacionMedida,
+             "Mejoras, medida " + std::to_string(medida));
 }
 
 std::string RotuloDePagina(std::string_view e) {
