@@ -3,6 +3,8 @@
 // readers' messages name a file's field by them, so a message names the entry the user sees.
 
 #include <array>
+#include <string>
+#include <string_view>
 
 namespace rotulos {
 
@@ -94,3 +96,19 @@ inline constexpr char kControlBomba[] = "Control";
 inline constexpr char kSaltoBomba[] = "DT";
 
 }  // namespace rotulos
+
+namespace TFunBas {
+
+// How the windows, bridges, surroundings, materials, codes and pump pages caption a field of the
+// project file by its element ("Ancho (m)", "Ψ (W/mK) (Ventanas)", "L/h (bomba GEN1)"); "" for
+// another element.
+std::string RotuloDePagina(std::string_view elemento);
+// A window group's field as the windows page captions it, the group named ("Ancho (m) (grupo
+// 'V1')", "Altura del obstáculo (m) SO (huecos S, grupo 'V1')"); "" for another element.
+std::string RotuloDeHueco(std::string_view elemento, std::string_view grupo);
+// A composition's layer `capa` (1-based) of the element captioned `elemento` ("Composición
+// (Muros, Ext. Tipo 1, capa 2)"); a measure's price or payback ("precio", "amortizacion").
+std::string RotuloDeCapa(int capa, std::string_view elemento);
+std::string RotuloDeMedida(std::string_view atributo, int medida);
+
+}  // namespace TFunBas

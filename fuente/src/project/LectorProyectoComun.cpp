@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "funbas/Parametros.h"
+#include "funbas/Rotulos.h"
 #include "platform/Dialog.h"
 #include "platform/Numbers.h"
 #include "platform/Text.h"
@@ -478,7 +479,7 @@ std::string NombreDeCampo(std::string_view elemento) {
     if (platform::equalsIgnoreCase(elemento, r.elemento)) return std::string(r.rotulo);
   if (std::string curva = TFunBas::RotuloCoeficiente(elemento); !curva.empty()) return curva;
   if (std::string envolvente = RotuloDeEnvolvente(elemento); !envolvente.empty()) return envolvente;
-  if (std::string pagina = RotuloDePagina(elemento); !pagina.empty()) return pagina;
+  if (std::string pagina = TFunBas::RotuloDePagina(elemento); !pagina.empty()) return pagina;
   return std::string(elemento);
 }
 

@@ -8,10 +8,10 @@
 #include "dominio/ZonaClimatica.h"
 #include "funbas/Exigencias.h"
 #include "funbas/Parametros.h"
+#include "funbas/Rotulos.h"
 #include "platform/Numbers.h"
 #include "project/LectorProyectoComun.h"
 #include "project/LectorProyectoSecciones.h"
-#include "project/LimitesImportacion.h"
 
 namespace lector {
 
@@ -323,10 +323,10 @@ bool LeeMedidasMejora(const platform::XmlNode& talvo, EstudioModificaciones& est
     // The price keeps its cents: truncating it lost them on every reopen.
     // Held to the ranges the results page holds them to when typed: a negative price is none.
     // Named by caption: a name no element has is its own caption.
-    estudio.PrecioMejora[numero] = NumeroDeEntrada(RotuloDeMedida("precio", numero), m.attribute("precio"),
+    estudio.PrecioMejora[numero] = NumeroDeEntrada(TFunBas::RotuloDeMedida("precio", numero), m.attribute("precio"),
                                                    *TFunBas::BuscaParametro("CosteMedida"));
-    estudio.AmortMejora[numero] = NumeroDeEntrada(RotuloDeMedida("amortizacion", numero), m.attribute("amortizacion"),
-                                                  *TFunBas::BuscaParametro("AmortMedida"));
+    estudio.AmortMejora[numero] = NumeroDeEntrada(TFunBas::RotuloDeMedida("amortizacion", numero),
+                                                  m.attribute("amortizacion"), *TFunBas::BuscaParametro("AmortMedida"));
   }
   return true;
 }

@@ -4,11 +4,11 @@
 #include <memory>
 
 #include "funbas/Elementos.h"
+#include "funbas/Rotulos.h"
 #include "model/Edificio.h"
 #include "platform/Numbers.h"
 #include "project/LectorProyectoComun.h"
 #include "project/LectorProyectoSecciones.h"
-#include "project/LimitesImportacion.h"
 
 namespace lector {
 
@@ -137,7 +137,7 @@ void LeeHuecos(const platform::XmlNode& talvo, Edificio& e, Avisos& avisos) {
     // Each message names the group its field belongs to, as the page's list shows it.
     const std::string nombre = Valor(hijo.child("Nombre_hueco"));
     const std::string grupo = nombre.empty() ? "grupo " + std::to_string(i + 1) : "grupo '" + Corta(nombre) + "'";
-    const auto rotulo = [&](std::string_view elemento) { return RotuloDeHueco(elemento, grupo); };
+    const auto rotulo = [&](std::string_view elemento) { return TFunBas::RotuloDeHueco(elemento, grupo); };
     LeeCampos(hijo, kGrupo, *h, rotulo);
     for (const Coded& c : kCodificados)
       EligeCampo(c.opciones, hijo.child(c.elemento), (*h).*c.campo, avisos, rotulo(c.elemento));
@@ -219,7 +219,7 @@ void LeeMaterialesYComposiciones(const platform::XmlNode& talvo, Edificio& e, Av
       Avisa(avisos, "Se leen solo las " + std::to_string(kMaxCapas) + " primeras capas de cada composición.");
     }
     for (int j = 1; j < hijos; ++j) {
-      const std::int32_t posicion = TruncadoDe(c.child(j), RotuloDeCapa(j, TFunBas::RotuloElemento(slot)));
+      const std::int32_t posicion = TruncadoDe(c.child(j), TFunBas::RotuloDeCapa(j, TFunBas::RotuloElemento(slot)));
       if (posicion < 1 || posicion > static_cast<std::int32_t>(porPosicion.size())) {
         Avisa(avisos, "Se ignoran capas que señalan materiales que no existen.");
         continue;

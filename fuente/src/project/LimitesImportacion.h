@@ -31,16 +31,6 @@ struct MedidaZona {
 // How the envelope pages caption an element's figure of the first type ("Area total (m2) S
 // (Muros, Ext. Tipo 1)"); "" for an element of no envelope page.
 std::string RotuloDeEnvolvente(std::string_view elemento);
-// How the windows, bridges, surroundings, materials and pump pages caption a field by its
-// element ("Ancho (m)", "Ψ (W/mK) (Ventanas)", "L/h (bomba GEN1)"); "" for another element.
-std::string RotuloDePagina(std::string_view elemento);
-// A window group's field as the windows page captions it, the group named ("Ancho (m) (grupo
-// 'V1')", "Altura del obstáculo (m) SO (huecos S, grupo 'V1')"); "" for another element.
-std::string RotuloDeHueco(std::string_view elemento, std::string_view grupo);
-// A composition's layer `capa` (1-based) of the element captioned `elemento` ("Composición
-// (Muros, Ext. Tipo 1, capa 2)"); a measure's price or payback ("precio", "amortizacion").
-std::string RotuloDeCapa(int capa, std::string_view elemento);
-std::string RotuloDeMedida(std::string_view atributo, int medida);
 // Every area and perimeter of `zona`, in the project file's order.
 std::vector<MedidaZona> MedidasZona(Recinto& zona);
 

@@ -887,7 +887,7 @@ TEST(ImportaIEE, LaComprobacionRechazaUnNumeroQueNoLoEs) {
             "de calcular");
   e.GetRecinto(0)->AreaSueloTerreno[1] = 0.0f;
   e.GetHuecos(0)->Alto_m = -std::numeric_limits<float>::infinity();
-  EXPECT_NE(CampoNoNumerico(e).find("'Alto_m' del grupo de huecos 'Grupo_1'"), std::string::npos);
+  EXPECT_NE(CampoNoNumerico(e).find("'Alto (m)' del grupo de huecos 'Grupo_1'"), std::string::npos);
 }
 
 // What a report's figures add up to, each within its range, is held as the project file holds

@@ -1,15 +1,13 @@
-// How the messages of the project reader name the fields of the windows, bridges, surroundings,
-// materials and pump pages: by the captions those pages build their labels from.
+// How the project reader's messages and the data check name the fields of the windows, bridges,
+// surroundings, materials, codes and pump pages: by the captions those pages build their labels from.
+#include "funbas/Rotulos.h"
 
 #include <array>
 #include <string>
 #include <string_view>
 #include <utility>
 
-#include "funbas/Rotulos.h"
-#include "project/LimitesImportacion.h"
-
-namespace lector {
+namespace TFunBas {
 
 namespace {
 
@@ -190,4 +188,4 @@ std::string RotuloDePagina(std::string_view e) {
   return {};
 }
 
-}  // namespace lector
+}  // namespace TFunBas
