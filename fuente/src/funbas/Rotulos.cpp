@@ -95,7 +95,7 @@ std::string Con(string_view rotulo, string_view contexto) {
   return std::string(rotulo) + " (" + std::string(contexto) + ")";
 }
 
-// `grupo` names the window group ("grupo 'V1'"), or is empty.
+// `grupo` names the window group ("grupo \"V1\""), or is empty.
 std::string Hueco(string_view e, string_view grupo) {
   const auto en = [&](std::string rotulo, std::string contexto = {}) {
     if (!grupo.empty()) contexto += (contexto.empty() ? "" : ", ") + std::string(grupo);

@@ -104,7 +104,7 @@ namespace TFunBas {
 // another element.
 std::string RotuloDePagina(std::string_view elemento);
 // A window group's field as the windows page captions it, the group named ("Ancho (m) (grupo
-// 'V1')", "Altura del obstáculo (m) SO (huecos S, grupo 'V1')"); "" for another element.
+// "V1")", "Altura del obstáculo (m) SO (huecos S, grupo "V1")"); "" for another element.
 std::string RotuloDeHueco(std::string_view elemento, std::string_view grupo);
 // A composition's layer `capa` (1-based) of the element captioned `elemento` ("Composición
 // (Muros, Ext. Tipo 1, capa 2)"); a measure's price or payback ("precio", "amortizacion").

@@ -136,7 +136,7 @@ void LeeHuecos(const platform::XmlNode& talvo, Edificio& e, Avisos& avisos) {
     const platform::XmlNode hijo = sec.child(i);
     // Each message names the group its field belongs to, as the page's list shows it.
     const std::string nombre = Valor(hijo.child("Nombre_hueco"));
-    const std::string grupo = nombre.empty() ? "grupo " + std::to_string(i + 1) : "grupo '" + Corta(nombre) + "'";
+    const std::string grupo = nombre.empty() ? "grupo " + std::to_string(i + 1) : "grupo \"" + Corta(nombre) + "\"";
     const auto rotulo = [&](std::string_view elemento) { return TFunBas::RotuloDeHueco(elemento, grupo); };
     LeeCampos(hijo, kGrupo, *h, rotulo);
     for (const Coded& c : kCodificados)
@@ -179,13 +179,14 @@ void LeeMaterialesYComposiciones(const platform::XmlNode& talvo, Edificio& e, Av
   for (int i = 0; i < nm; ++i) {
     const platform::XmlNode c = capas.child(i);
     // A material's field by the library's caption and the material's name.
-    const std::string cual = "material '" + Corta(Valor(c.child("Nombre_material"))) + "'";
+    const std::string cual = "material \"" + Corta(Valor(c.child("Nombre_material"))) + "\"";
     const auto rotulo = [&](std::string_view elemento) { return NombreDeCampo(elemento) + " (" + cual + ")"; };
     // The condensation check multiplies it by the thickness: held to what a material can have.
     std::string aviso;
-    const float vapor =
-        NumeroEnRango("Resisvidad_relativa_vapor", Valor(c.child("Resisvidad_relativa_vapor")), FactorVapor(), aviso);
-    if (!aviso.empty()) Avisa(avisos, "Material '" + Corta(Valor(c.child("Nombre_material"))) + "': " + aviso);
+    // (A caption no element has names itself.)
+    const float vapor = NumeroEnRango(rotulo("Resisvidad_relativa_vapor"), Valor(c.child("Resisvidad_relativa_vapor")),
+                                      FactorVapor(), aviso);
+    if (!aviso.empty()) Avisa(avisos, aviso);
     auto m = std::make_unique<material>(
         Valor(c.child("Nombre_material")), NumeroDe(c.child("Espesor"), rotulo("Espesor")),
         NumeroDe(c.child("Conductividad"), rotulo("Conductividad")), NumeroDe(c.child("Densidad"), rotulo("Densidad")),

@@ -548,18 +548,18 @@ TEST(LectorHostil, EveryMessageNamesTheFieldAsItsPageLabelsIt) {
       // A window group's fields with the group, its columns' with their orientation; the bridges'
       // by their junction or row; the surroundings', the materials' (with the material), the
       // pump table's by its row, the rehabilitation marks by their type's row.
-      {"<Alto_m name=\"1,30\" />", "abc", "Alto (m) (grupo 'Ventana salón')", "valor abc"},
-      {"<HuecoReh name=\"1\" />", "1,5", "Reh. (grupo 'Ventana salón')", "valor 1,5, que no es un número entero"},
-      {"<Numero_ventanas_sur name=\"2\" />", "2,5", "Nº de huecos por orientación S (grupo 'Ventana salón')",
+      {"<Alto_m name=\"1,30\" />", "abc", "Alto (m) (grupo \"Ventana salón\")", "valor abc"},
+      {"<HuecoReh name=\"1\" />", "1,5", "Reh. (grupo \"Ventana salón\")", "valor 1,5, que no es un número entero"},
+      {"<Numero_ventanas_sur name=\"2\" />", "2,5", "Nº de huecos por orientación S (grupo \"Ventana salón\")",
        "valor 2,5, que no es un número entero"},
       {"<Ventana_sur_altura_obstaculo_sur_oeste name=\"3,00\" />", "1e30",
-       "Altura del obstáculo (m) SO (huecos S, grupo 'Ventana salón')", "valor 1e30"},
+       "Altura del obstáculo (m) SO (huecos S, grupo \"Ventana salón\")", "valor 1e30"},
       {"<U_L_Puentes_ventanas name=\"0,35\" />", "1e30", "Ψ (W/mK) (Ventanas)", "valor 1e30"},
       {"<Long_pilares_Sur name=\"12,00\" />", "abc",
        "Pilares (no en esquinas) S (Longitud de los puentes térmicos (m lineales))", "valor abc"},
       {"<Sur_Distancia name=\"30,00\" />", "abc", "D (m) S (Sombras por entorno)", "valor abc"},
       {"<Conductividad name=\"0,667\" />", "1e30",
-       "Conductividad (W/mK) (material '1/2 pie LP métrico o catalán 40 mm< G < 60 mm')", "valor 1e30"},
+       "Conductividad (W/mK) (material \"1/2 pie LP métrico o catalán 40 mm< G < 60 mm\")", "valor 1e30"},
       {"<CaudalGEN1 name=\"1000,00\" />", "1e30", "L/h (bomba GEN1)", "valor 1e30"},
       {"<RMuroExt1Reh name=\"1\" />", "1,5", "Reh. (Muros, Ext. Tipo 1)", "valor 1,5, que no es un número entero"},
       {"<IndiceMaterial name=\"1\" />", "1,5", "Composición (Muros, Ext. Tipo 1, capa 1)",
