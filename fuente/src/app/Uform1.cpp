@@ -37,6 +37,7 @@
 #include "dominio/TablasLocalidades.h"
 #include "dominio/ValoresInicio.h"
 #include "funbas/FunBasEdificio.h"
+#include "funbas/Rotulos.h"
 #include "model/Edificio.h"
 #include "platform/Dialog.h"
 #include "platform/qt/Controles.h"
@@ -271,7 +272,7 @@ QWidget* TForm1::ConstruyeTitulo() {
       Nombrado(new QRadioButton(QString::fromUtf8("Certificación Energética")), "RBCertificacionSolo");
   RBSimulacion = Nombrado(new QRadioButton(QString::fromUtf8("Simulación Energética Libre")), "RBSimulacion");
   RBCertificacion->setChecked(true);
-  Label1 = Nombrado(new QLabel("Tipo edificio"), "Label1");
+  Label1 = Nombrado(new QLabel(rotulos::kTipoEdificio), "Label1");
   CBUso = Nombrado(new QComboBox, "CBUso");
   for (int i = 0; i < 3; ++i)
     CBUso->addItem(QString::fromUtf8(kUsos[i].item.data(), static_cast<int>(kUsos[i].item.size())));

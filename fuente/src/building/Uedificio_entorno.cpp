@@ -18,6 +18,7 @@
 
 #include "building/EntornoPagina.h"
 #include "building/Uedificio.h"
+#include "funbas/Rotulos.h"
 #include "model/Edificio.h"
 #include "model/EstadoPrograma.h"
 #include "platform/Numbers.h"
@@ -65,7 +66,7 @@ QWidget* TDefEdificio::ConstruyeEntorno() {
   auto* fila = new QHBoxLayout(Panel15);
   auto* izq = new QVBoxLayout;
 
-  GBEntorno = Nombrado(new QGroupBox("Sombras por entorno"), "GBEntorno");
+  GBEntorno = Nombrado(new QGroupBox(rotulos::kSombrasEntorno), "GBEntorno");
   GBEntorno->setFixedSize(380, 330);
   Image14 = Nombrado(new QLabel(GBEntorno), "Image14");
   Image14->setGeometry(10, 22, 360, 300);
@@ -74,7 +75,7 @@ QWidget* TDefEdificio::ConstruyeEntorno() {
     const bool altura = i % 2 == 0;
     EEnt[i] = platform::qt::Edit(kNombresEnt[i], "0");
     EEnt[i]->setParent(GBEntorno);
-    EEnt[i]->setToolTip(altura ? "H (m)" : "D (m)");
+    EEnt[i]->setToolTip(altura ? rotulos::kAlturaEntorno : rotulos::kDistanciaEntorno);
     EEnt[i]->setGeometry(10 + kObstaculoX[o] + (altura ? -46 : 2), 22 + kObstaculoY[o] + 8, 44, 20);
     platform::qt::onFocusOut(EEnt[i], [this] { EEnthOExit(); });
   }

@@ -23,6 +23,7 @@
 #include "dominio/CondicionesUso.h"
 #include "engine/calculo.h"
 #include "funbas/Parametros.h"
+#include "funbas/Rotulos.h"
 #include "model/EstadoPrograma.h"
 #include "platform/Numbers.h"
 #include "platform/qt/Controles.h"
@@ -98,7 +99,7 @@ QWidget* TDefEdificio::ConstruyeGeneral() {
     g->addWidget(Etiqueta("Label7", "Suelo habitable (m2)"), 1, 0);
     g->addWidget(ESAcond, 1, 1);
   }
-  RGClaseHigro = platform::qt::GrupoRadio("RGClaseHigro", "Clase de higrometría", {"3 (55%)", "4 (62%)", "5 (70%)"},
+  RGClaseHigro = platform::qt::GrupoRadio("RGClaseHigro", rotulos::kClaseHigrometria, {"3 (55%)", "4 (62%)", "5 (70%)"},
                                           RGClaseHigroItems, this);
   banda->addWidget(GBTipoEdificio);
   banda->addWidget(BDGeneralesVA);

@@ -38,6 +38,7 @@
 #include "dominio/TablasLimites.h"
 #include "funbas/FunBasEdificio.h"
 #include "funbas/Parametros.h"
+#include "funbas/Rotulos.h"
 #include "model/Edificio.h"
 #include "model/EstadoPrograma.h"
 #include "platform/Dialog.h"
@@ -157,11 +158,11 @@ void TDefEdificio::ConstruyeHuecos() {
     n->addWidget(Etiqueta("Label187", "Nombre"));
     ENombreGrupo = Edit("ENombreGrupo", "");
     n->addWidget(ENombreGrupo);
-    CBHueco = Nombrado(new QCheckBox("Reh."), "CBHueco");
+    CBHueco = Nombrado(new QCheckBox(rotulos::kRehabilitacion), "CBHueco");
     n->addWidget(CBHueco);
     c1->addLayout(n);
   }
-  RGTipoHueco = platform::qt::GrupoRadio("RGTipoHueco", "Tipo de hueco",
+  RGTipoHueco = platform::qt::GrupoRadio("RGTipoHueco", rotulos::kTipoHueco,
                                          {"Ventana", "Puerta", "Lucernario", "Escaparate"}, RGTipoHuecoItems, this);
   {
     // Two by two, so the column stays narrow enough for the other two.
@@ -201,30 +202,30 @@ void TDefEdificio::ConstruyeHuecos() {
     EUCRISTAL->setToolTip("Coef. global de transmisión de calor del cristal");
     EFSCRISTAL = Edit("EFSCRISTAL", "0,85");
     EFSCRISTAL->setToolTip("Factor solar del cristal");
-    g->addWidget(Etiqueta("Label190", "Vidrio"), 0, 0);
+    g->addWidget(Etiqueta("Label190", rotulos::kVidrio), 0, 0);
     g->addLayout(composiciones, 0, 1, 1, 3);
-    g->addWidget(Etiqueta("Label191", "U vidrio (W/m2K)  "), 1, 0);
+    g->addWidget(Etiqueta("Label191", rotulos::kUVidrio), 1, 0);
     g->addWidget(EUCRISTAL, 1, 1);
-    g->addWidget(Etiqueta("Label192", "Factor solar (tanto por uno)"), 1, 2);
+    g->addWidget(Etiqueta("Label192", rotulos::kFactorSolarVidrio), 1, 2);
     g->addWidget(EFSCRISTAL, 1, 3);
     CBMarco = platform::qt::Lista("CBMarco");
     Items(CBMarco, huecos::Marcos());
     EUMARCO = Edit("EUMARCO", "5,70");
     EFMARCO = Edit("EFMARCO", "10");
-    g->addWidget(Etiqueta("Label196", "Marco"), 2, 0);
+    g->addWidget(Etiqueta("Label196", rotulos::kMarco), 2, 0);
     g->addWidget(CBMarco, 2, 1, 1, 3);
-    g->addWidget(Etiqueta("Label200", "U marco"), 3, 0);
+    g->addWidget(Etiqueta("Label200", rotulos::kUMarco), 3, 0);
     g->addWidget(EUMARCO, 3, 1);
-    g->addWidget(Etiqueta("Label201", "Fracc.marco"), 3, 2);
+    g->addWidget(Etiqueta("Label201", rotulos::kFraccionMarco), 3, 2);
     g->addWidget(EFMARCO, 3, 3);
     CBTipoJuntasVentana = platform::qt::Lista("CBTipoJuntasVentana");
     Items(CBTipoJuntasVentana, huecos::Juntas());
     EPermeabilidad = Edit("EPermeabilidad", "50");
     EPermemaxCTEHueco = Edit("EPermemaxCTEHueco", "");
     platform::qt::SoloLectura(EPermemaxCTEHueco);
-    g->addWidget(Etiqueta("Label202", "Permeabilidad"), 4, 0);
+    g->addWidget(Etiqueta("Label202", rotulos::kPermeabilidad), 4, 0);
     g->addWidget(CBTipoJuntasVentana, 4, 1, 1, 3);
-    g->addWidget(Etiqueta("Label203", "(m3/hm2)     con   P=100Pa"), 5, 0);
+    g->addWidget(Etiqueta("Label203", rotulos::kPermeabilidadValor), 5, 0);
     g->addWidget(EPermeabilidad, 5, 1);
     g->addWidget(Etiqueta("Label204", "Permeabilidad max CTE"), 5, 2);
     g->addWidget(EPermemaxCTEHueco, 5, 3);
@@ -237,13 +238,13 @@ void TDefEdificio::ConstruyeHuecos() {
     CBTipoControlInvierno = platform::qt::Lista("CBTipoControlInvierno");
     Items(CBTipoControlInvierno, huecos::ControlesInvierno());
     for (QComboBox* c : {CBTipoControlVerano, CBTipoControlInvierno}) c->setMinimumContentsLength(20);
-    Label36 = Etiqueta("Label36", "Sombras elementos fijos");
+    Label36 = Etiqueta("Label36", rotulos::kSombrasFijas);
     Label193 = Etiqueta("Label193", "Control elementos moviles");
-    Label194 = Etiqueta("Label194", "Con demanda de frio (verano)");
-    Label195 = Etiqueta("Label195", "Con demanda de calor (invierno)");
+    Label194 = Etiqueta("Label194", rotulos::kControlVerano);
+    Label195 = Etiqueta("Label195", rotulos::kControlInvierno);
     g->addWidget(Label36, 6, 0);
     g->addWidget(CBSombrasFijas, 6, 1, 1, 3);
-    g->addWidget(Etiqueta("Label206", "Sombras elementos moviles"), 7, 0);
+    g->addWidget(Etiqueta("Label206", rotulos::kSombrasMoviles), 7, 0);
     g->addWidget(CBSombraMoviles, 7, 1, 1, 3);
     // The control texts are long ("Automático: Dia (Activo un 90% si le da el sol) Noche(NO Activo)"):
     // each list takes the group's whole width, under its caption.
@@ -259,7 +260,7 @@ void TDefEdificio::ConstruyeHuecos() {
   c2->addWidget(GBHUecos);
   {
     auto* caja = new QHBoxLayout;
-    RGCajaPersiana = platform::qt::GrupoRadio("RGCajaPersiana", "Caja persianas", {"Existe", "No existe"},
+    RGCajaPersiana = platform::qt::GrupoRadio("RGCajaPersiana", rotulos::kCajaPersianas, {"Existe", "No existe"},
                                               RGCajaPersianaItems, this);
     caja->addWidget(RGCajaPersiana);
     // The box's figures go below: beside the choice and the height they would not fit the column.
@@ -271,15 +272,15 @@ void TDefEdificio::ConstruyeHuecos() {
     Items(RGInfCajaPersiana, huecos::ClasesVinfCaja());
     EUCajaPersiana = Edit("EUCajaPersiana", "0,00");
     EVinfCajaPersiana = Edit("EVinfCajaPersiana", "0,00");
-    g->addWidget(Etiqueta("Label207", "U (W/m2K)"), 0, 0);
+    g->addWidget(Etiqueta("Label207", rotulos::kUCaja), 0, 0);
     g->addWidget(RGUCajaPersiana, 0, 1);
     g->addWidget(EUCajaPersiana, 0, 2);
-    g->addWidget(Etiqueta("Label208", "Infiltración (m3/hm)"), 1, 0);
+    g->addWidget(Etiqueta("Label208", rotulos::kInfiltracionCaja), 1, 0);
     g->addWidget(RGInfCajaPersiana, 1, 1);
     g->addWidget(EVinfCajaPersiana, 1, 2);
     g->addWidget(Etiqueta("Label209", "P=10Pa"), 1, 3);
     auto* alto = new QVBoxLayout;
-    alto->addWidget(Etiqueta("Label210", "Altura caja persianas (m)"));
+    alto->addWidget(Etiqueta("Label210", rotulos::kAlturaCaja));
     EUAlturaPersiana = Edit("EUAlturaPersiana", "0,25");
     alto->addWidget(EUAlturaPersiana);
     alto->addStretch();
@@ -287,20 +288,20 @@ void TDefEdificio::ConstruyeHuecos() {
     c2->addLayout(caja);
     c2->addWidget(GBCajaPersianas);
   }
-  GBVentanasFMulti = Nombrado(new QGroupBox("Factores multiplicativos"), "GBVentanasFMulti");
+  GBVentanasFMulti = Nombrado(new QGroupBox(rotulos::kFactoresMultiplicativos), "GBVentanasFMulti");
   {
     auto* g = new QGridLayout(GBVentanasFMulti);
     EVARFSV = Edit("EVARFSV", "1,00");
     EVARFSI = Edit("EVARFSI", "1,00");
     EVARUV = Edit("EVARUV", "1,00");
     EVARUI = Edit("EVARUI", "1,00");
-    g->addWidget(Etiqueta("Label211", "FS verano"), 0, 0);
+    g->addWidget(Etiqueta("Label211", rotulos::kFSVerano), 0, 0);
     g->addWidget(EVARFSV, 0, 1);
-    g->addWidget(Etiqueta("Label212", "FS invierno"), 0, 2);
+    g->addWidget(Etiqueta("Label212", rotulos::kFSInvierno), 0, 2);
     g->addWidget(EVARFSI, 0, 3);
-    g->addWidget(Etiqueta("Label213", "U verano"), 1, 0);
+    g->addWidget(Etiqueta("Label213", rotulos::kUVerano), 1, 0);
     g->addWidget(EVARUV, 1, 1);
-    g->addWidget(Etiqueta("Label214", "U invierno"), 1, 2);
+    g->addWidget(Etiqueta("Label214", rotulos::kUInvierno), 1, 2);
     g->addWidget(EVARUI, 1, 3);
   }
   c2->addWidget(GBVentanasFMulti);
@@ -309,7 +310,7 @@ void TDefEdificio::ConstruyeHuecos() {
 
   // Column 3: windows by orientation, sizes, the group's figures and the building's indicators.
   auto* c3 = new QVBoxLayout;
-  GBVentanasSombra = Nombrado(new QGroupBox("Nº de huecos por orientación"), "GBVentanasSombra");
+  GBVentanasSombra = Nombrado(new QGroupBox(QString::fromUtf8(rotulos::kHuecosPorOrientacion)), "GBVentanasSombra");
   {
     auto* g = new QGridLayout(GBVentanasSombra);
     static const char* const kEtiquetas[8] = {"Label488", "Label487", "Label486", "Label485",
@@ -322,7 +323,7 @@ void TDefEdificio::ConstruyeHuecos() {
       LabelFila[i] = Etiqueta(kEtiquetas[i], "");
       g->addWidget(LabelFila[i], i, 0);
     }
-    Label490 = Etiqueta("Label490", "Horizontal........");
+    Label490 = Etiqueta("Label490", rotulos::kHorizontal);
     g->addWidget(Label490, 8, 0);
     for (int i = 0; i < 9; ++i) {
       ENHueco[i] = Edit(kEdits[i], "0");
@@ -347,16 +348,16 @@ void TDefEdificio::ConstruyeHuecos() {
     ERetranqueo = Edit("ERetranqueo", "0,00");
     EOB = Edit("EOB", "0,00");
     EOD = Edit("EOD", "0,00");
-    Label308 = Etiqueta("Label308", "Retranqueo (m)");
-    g->addWidget(Etiqueta("Label300", "Ancho (m)"), 0, 0);
+    Label308 = Etiqueta("Label308", rotulos::kRetranqueo);
+    g->addWidget(Etiqueta("Label300", rotulos::kAncho), 0, 0);
     g->addWidget(EAncho, 0, 1);
-    g->addWidget(Etiqueta("Label301", "Alto (m)"), 1, 0);
+    g->addWidget(Etiqueta("Label301", rotulos::kAlto), 1, 0);
     g->addWidget(EAlto, 1, 1);
     g->addWidget(Label308, 2, 0);
     g->addWidget(ERetranqueo, 2, 1);
-    g->addWidget(Etiqueta("Label302", "Distancia alero (m)"), 3, 0);
+    g->addWidget(Etiqueta("Label302", rotulos::kDistanciaAlero), 3, 0);
     g->addWidget(EOB, 3, 1);
-    g->addWidget(Etiqueta("Label303", "Longitud alero (m)"), 4, 0);
+    g->addWidget(Etiqueta("Label303", rotulos::kLongitudAlero), 4, 0);
     g->addWidget(EOD, 4, 1);
     BBCalcularPorcSombra = Nombrado(new QPushButton("% sombra"), "BBCalcularPorcSombra");
     BBCalcularPorcSombra->setToolTip("Acceso a estudio fracción sombreada");
@@ -528,14 +529,14 @@ void TDefEdificio::ConstruyeObstaculos() {
   ENVent->setReadOnly(true);
   ESVent = Nombrado(new QLineEdit("0", p), "ESVent");
   ESVent->resize(56, 22);
-  ESVent->setToolTip("Separación vertical entre ventanas (m)");
+  ESVent->setToolTip(QString::fromUtf8(rotulos::kSeparacionVentanas));
   static const char* const kH[5] = {"EhO", "EhSO", "EhS", "EhSE", "EhE"};
   static const char* const kD[5] = {"EdO", "EdSO", "EdS", "EdSE", "EdE"};
   for (int i = 0; i < 5; ++i) {
     EhObst[i] = Nombrado(new QLineEdit("0", p), kH[i]);
     EdObst[i] = Nombrado(new QLineEdit("0", p), kD[i]);
-    EhObst[i]->setToolTip("Altura del obstáculo (m)");
-    EdObst[i]->setToolTip("Distancia al obstáculo (m)");
+    EhObst[i]->setToolTip(QString::fromUtf8(rotulos::kAlturaObstaculo));
+    EdObst[i]->setToolTip(QString::fromUtf8(rotulos::kDistanciaObstaculo));
     for (QLineEdit* e : {EhObst[i], EdObst[i]}) {
       e->resize(56, 22);
       e->hide();

@@ -16,6 +16,7 @@
 
 #include "building/PuentesPagina.h"
 #include "building/Uedificio.h"
+#include "funbas/Rotulos.h"
 #include "model/Edificio.h"
 #include "model/EstadoPrograma.h"
 #include "platform/Numbers.h"
@@ -29,8 +30,7 @@ using platform::qt::S;
 namespace {
 
 constexpr const char* kNombresPsi[7] = {"EFIV", "EFIF", "EFIC", "EFISE", "EFIES", "EFIP", "EFIT"};
-constexpr const char* kRotulosPsi[7] = {
-    "Ventanas", "Frentes de forjado", "Cubiertas", "Suelo exterior", "Esq. saliente", "Pilares", "Suelo terreno"};
+constexpr const auto& kRotulosPsi = rotulos::kJuntas;
 constexpr const char* kNombresLong[12] = {"ELPN",
                                           "ELPO",
                                           "ELPSO",
@@ -98,8 +98,8 @@ QWidget* TDefEdificio::ConstruyePuentes() {
   izq->addLayout(jambas);
   izq->addWidget(RGPuentesExistenciaPilares);
   auto* dims = new QGridLayout;
-  Label83 = platform::qt::Etiqueta("Label83", "Espesor de cada forjado (entre 0,1 m y 0,5 m)");
-  Label84 = platform::qt::Etiqueta("Label84", "Anchura pilar            (m)");
+  Label83 = platform::qt::Etiqueta("Label83", rotulos::kEspesorForjado);
+  Label84 = platform::qt::Etiqueta("Label84", rotulos::kAnchuraPilar);
   EForjado = platform::qt::Edit("EForjado", "0,2");
   EAnchuraPilar = platform::qt::Edit("EAnchuraPilar", "0,3");
   dims->addWidget(Label83, 0, 0);
@@ -123,8 +123,8 @@ QWidget* TDefEdificio::ConstruyePuentes() {
   }
   rejilla->addWidget(new QLabel("Junta"), 1, 0);
   auto* cab = new QGridLayout;
-  cab->addWidget(new QLabel(QString::fromUtf8("Ψ (W/mK)")), 0, 1);
-  cab->addWidget(new QLabel("f (fRsi)"), 0, 2);
+  cab->addWidget(new QLabel(QString::fromUtf8(rotulos::kPsi)), 0, 1);
+  cab->addWidget(new QLabel(rotulos::kFRsi), 0, 2);
   for (int i = 0; i < 7; ++i) {
     EPsi[i] = platform::qt::Edit(kNombresPsi[i], "0");
     EFi[i] = platform::qt::Edit((std::string("fi") + kNombresPsi[i]).c_str(), "0");
@@ -139,17 +139,16 @@ QWidget* TDefEdificio::ConstruyePuentes() {
   der->addWidget(new QLabel(QString::fromUtf8("f = (Tpi - Te)/(20-Te)  = 1- 0,25 U")));
 
   // Lengths.
-  GroupBox3 = Nombrado(new QGroupBox(QString::fromUtf8("Longitud de los puentes térmicos (m lineales)")), "GroupBox3");
+  GroupBox3 = Nombrado(new QGroupBox(QString::fromUtf8(rotulos::kLongitudPuentes)), "GroupBox3");
   auto* lg = new QGridLayout(GroupBox3);
-  constexpr const char* kRotulosPer[6] = {"Forjados",   "Cubiertas", "Esq salientes - entrantes",
-                                          "Suelo ext.", "Ventanas",  "Suelo terreno"};
+  constexpr const auto& kRotulosPer = rotulos::kPerimetros;
   for (int i = 0; i < 12; ++i) ELong[i] = platform::qt::Edit(kNombresLong[i], "0");
   for (int i = 0; i < 6; ++i) {
     lg->addWidget(new QLabel(kRotulosPer[i]), 0, i);
     lg->addWidget(ELong[6 + i], 1, i);
   }
-  lg->addWidget(new QLabel("Pilares (no en esquinas)"), 2, 0, 1, 6);
-  constexpr const char* kFachadas[6] = {"N", "O", "SO", "S", "SE", "E"};
+  lg->addWidget(new QLabel(rotulos::kPilares), 2, 0, 1, 6);
+  constexpr const auto& kFachadas = rotulos::kFachadas;
   for (int i = 0; i < 6; ++i) {
     lg->addWidget(new QLabel(kFachadas[i]), 3, i);
     lg->addWidget(ELong[i], 4, i);

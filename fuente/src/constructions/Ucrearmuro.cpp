@@ -28,6 +28,7 @@
 #include "funbas/DibujoComposicion.h"
 #include "funbas/Elementos.h"
 #include "funbas/Parametros.h"
+#include "funbas/Rotulos.h"
 #include "model/EstadoPrograma.h"
 #include "platform/Dialog.h"
 #include "platform/qt/Controles.h"
@@ -148,14 +149,10 @@ TFCrearMuro::TFCrearMuro(EstadoPrograma& estado, TFMuros& elector, QWidget* pare
       const char* titulo;
       QLineEdit* edit;
     };
-    const Campo campos[] = {{"Material", EEspesificacion},
-                            {"Espesor (m)", EMespesor},
-                            {"Conductividad (W/mK) ", EMk},
-                            {"Densidad (Kg/m3)", EMden},
-                            {"Calor Específico (J/KgK)", EMcp},
-                            {"adimensional (rv mat/rv aire)", EMnu},
-                            {"Iniciales", EMini},
-                            {"Resist. Térmica (m2K/W)", EMResistT}};
+    const Campo campos[] = {{rotulos::kMaterial, EEspesificacion}, {rotulos::kEspesorMaterial, EMespesor},
+                            {rotulos::kConductividad, EMk},        {rotulos::kDensidad, EMden},
+                            {rotulos::kCalorEspecifico, EMcp},     {rotulos::kFactorVapor, EMnu},
+                            {rotulos::kIniciales, EMini},          {rotulos::kResistenciaMaterial, EMResistT}};
     l->addWidget(Etiqueta("", "Grupo :"), 0, 0);
     l->addWidget(LGrupo, 0, 1);
     int i = 1;
@@ -221,7 +218,7 @@ TFCrearMuro::TFCrearMuro(EstadoPrograma& estado, TFMuros& elector, QWidget* pare
   SG_CompoPro->setToolTip("Si se hace doble clic sobre el espesor se puede modificar");
   SG_CompoPro->setColumnWidth(0, 375);
   for (int c = 1; c < 6; ++c) SG_CompoPro->setColumnWidth(c, 60);
-  cl->addWidget(Etiqueta("DstLabel", "Composición"), 1, 0);
+  cl->addWidget(Etiqueta("DstLabel", rotulos::kComposicion), 1, 0);
   cl->addWidget(Etiqueta("Label24", "esp  l  rtem  rvapor  masa   —   m  W/mK  m2K/W  kg/m2"), 1, 1, 1, 3);
   cl->addWidget(LExt, 2, 0);
   cl->addWidget(SG_CompoPro, 3, 0, 1, 4);

@@ -9,6 +9,7 @@
 #include "funbas/Elementos.h"
 #include "funbas/LimitesCurvas.h"
 #include "funbas/Parametros.h"
+#include "funbas/Rotulos.h"
 #include "model/Edificio.h"
 
 namespace TFunBas {
@@ -39,6 +40,10 @@ class Revision {
   }
   void Campos(std::initializer_list<std::pair<const char*, float>> campos) {
     for (const auto& [nombre, v] : campos) Campo(nombre, v);
+  }
+  // Fields of the project file named by their page's caption.
+  void PorRotulo(std::initializer_list<std::pair<const char*, float>> campos) {
+    for (const auto& [elemento, v] : campos) Campo(RotuloDePagina(elemento), v);
   }
   template <std::size_t N>
   void Campo(std::string_view nombre, const std::array<float, N>& a) {
@@ -93,9 +98,12 @@ void RevisaInstalacion(Revision& r, const Instalaciones& i) {
   const std::pair<const char*, const float*> alturas[] = {{"SBZ", &i.PSBZ}, {"GEN1", &i.PGEN1}, {"GEN2", &i.PGEN2},
                                                           {"DEP", &i.PDEP}, {"INT", &i.PINT},   {"RET", &i.PRET}};
   const float* rendimientos[] = {&i.RendSBZ, &i.RendGEN1, &i.RendGEN2, &i.RendDEP, &i.RendINT, &i.RendRET};
+  const float* caudales[] = {&i.CaudalSBZ, &i.CaudalGEN1, &i.CaudalGEN2, &i.CaudalDEP, &i.CaudalINT, &i.CaudalRET};
   for (std::size_t b = 0; b < 6; ++b) {
-    r.EnRango(std::string("m.c.a. (bomba ") + alturas[b].first + ")", *alturas[b].second, "DP");
-    r.EnRango(std::string("Rend (bomba ") + alturas[b].first + ")", *rendimientos[b], "RendB");
+    const std::string bomba = alturas[b].first;
+    r.EnRango(RotuloDePagina("P" + bomba), *alturas[b].second, "DP");
+    r.EnRango(RotuloDePagina("Rend" + bomba), *rendimientos[b], "RendB");
+    r.EnRango(RotuloDePagina("Caudal" + bomba), *caudales[b], "CaudalBomba");
   }
   const auto curva = [&r](const char* grupo, const auto& c) {
     for (std::size_t k = 0; k < c.size(); ++k)
@@ -145,44 +153,68 @@ void Revisa(Revision& r, const Recinto& z) {
 }
 
 void Revisa(Revision& r, const Huecos& h) {
-  r.Campos({{"Ancho_m", h.Ancho_m},
-            {"Alto_m", h.Alto_m},
-            {"Distancia_alero_m", h.Distancia_alero_m},
-            {"Longitud_alero_m", h.Longitud_alero_m},
-            {"Retranqueo_m", h.Retranqueo_m},
-            {"U_cristal_W_m2K", h.U_cristal_W_m2K},
-            {"FS_cristal_tanto_por_uno", h.FS_cristal_tanto_por_uno},
-            {"U_marco_W_m2K", h.U_marco_W_m2K},
-            {"Fraccion_marco_tanto_por_cien", h.Fraccion_marco_tanto_por_cien},
-            {"Permeabilidad_Ventanas", h.Permeabilidad_Ventanas},
-            {"U_Caja_de_persiana_W_m2K", h.U_Caja_de_persiana_W_m2K},
-            {"Altura_Caja_de_persiana_m", h.Altura_Caja_de_persiana_m}});
-  for (const ColumnaHuecos& c : h.Columnas)
-    r.Campos({{"SeparacionVentanas", c.SeparacionVentanas},
-              {"DistanciaObstaculoEste", c.DistanciaObstaculoEste},
-              {"DistanciaObstaculoFrente", c.DistanciaObstaculoFrente},
-              {"DistanciaObstaculoOeste", c.DistanciaObstaculoOeste},
-              {"AlturaObstaculoEste", c.AlturaObstaculoEste},
-              {"AlturaObstaculoFrente", c.AlturaObstaculoFrente},
-              {"AlturaObstaculoOeste", c.AlturaObstaculoOeste}});
+  r.PorRotulo({{"Ancho_m", h.Ancho_m},
+               {"Alto_m", h.Alto_m},
+               {"Distancia_alero_m", h.Distancia_alero_m},
+               {"Longitud_alero_m", h.Longitud_alero_m},
+               {"Retranqueo_m", h.Retranqueo_m},
+               {"U_cristal_W_m2K", h.U_cristal_W_m2K},
+               {"FS_cristal_tanto_por_uno", h.FS_cristal_tanto_por_uno},
+               {"U_marco_W_m2K", h.U_marco_W_m2K},
+               {"Fraccion_marco_tanto_por_cien", h.Fraccion_marco_tanto_por_cien},
+               {"Permeabilidad_Ventanas", h.Permeabilidad_Ventanas},
+               {"U_Caja_de_persiana_W_m2K", h.U_Caja_de_persiana_W_m2K},
+               {"Altura_Caja_de_persiana_m", h.Altura_Caja_de_persiana_m}});
+  // A column's obstacles as the file names them: the facades O to E, each with its own obstacle
+  // and those of the facades beside it (a facade outside that row has none).
+  static constexpr std::array<const char*, 5> kFachadas = {"oeste", "sur_oeste", "sur", "sur_este", "este"};
+  for (std::size_t k = 0; k < h.Columnas.size(); ++k) {
+    const ColumnaHuecos& c = h.Columnas[k];
+    const std::size_t f = k - 1;  // the column's place in kFachadas, for columns 1 to 5
+    if (k < 1 || f >= kFachadas.size()) {
+      r.Campos({{rotulos::kSeparacionVentanas, c.SeparacionVentanas},
+                {rotulos::kDistanciaObstaculo, c.DistanciaObstaculoEste},
+                {rotulos::kDistanciaObstaculo, c.DistanciaObstaculoFrente},
+                {rotulos::kDistanciaObstaculo, c.DistanciaObstaculoOeste},
+                {rotulos::kAlturaObstaculo, c.AlturaObstaculoEste},
+                {rotulos::kAlturaObstaculo, c.AlturaObstaculoFrente},
+                {rotulos::kAlturaObstaculo, c.AlturaObstaculoOeste}});
+      continue;
+    }
+    const std::string propia = kFachadas[f];
+    const auto obstaculo = [&](const char* que, std::size_t hacia) {
+      return RotuloDePagina("Ventana_" + propia + "_" + que + "_obstaculo_" + kFachadas[hacia]);
+    };
+    r.Campo(RotuloDePagina("Separacion_ventanas_vertical_" + propia), c.SeparacionVentanas);
+    r.Campo(obstaculo("altura", f), c.AlturaObstaculoFrente);
+    r.Campo(obstaculo("distancia", f), c.DistanciaObstaculoFrente);
+    // West of the column the previous facade, east of it the next; the row's ends have none.
+    const auto lado = [&](std::size_t hacia, float altura, float distancia) {
+      const bool hay = hacia < kFachadas.size();
+      r.Campo(hay ? obstaculo("altura", hacia) : std::string(rotulos::kAlturaObstaculo), altura);
+      r.Campo(hay ? obstaculo("distancia", hacia) : std::string(rotulos::kDistanciaObstaculo), distancia);
+    };
+    lado(f - 1, c.AlturaObstaculoOeste, c.DistanciaObstaculoOeste);  // f - 1 wraps past the end for f = 0
+    lado(f + 1, c.AlturaObstaculoEste, c.DistanciaObstaculoEste);
+  }
 }
 
 void Revisa(Revision& r, const Construccion& k) {
-  r.Campos({{"Espesor_forjado", k.Espesor_forjado},
-            {"Anchura_pilar", k.Anchura_pilar},
-            {"U_L_Puentes_ventanas", k.U_L_Puentes_ventanas},
-            {"U_L_Puentes_forjados", k.U_L_Puentes_forjados},
-            {"U_L_Puentes_cubiertas", k.U_L_Puentes_cubiertas},
-            {"U_L_Puentes_suelo_exterior", k.U_L_Puentes_suelo_exterior},
-            {"U_L_Puentes_esquina_saliente", k.U_L_Puentes_esquina_saliente},
-            {"U_L_Puentes_pilares", k.U_L_Puentes_pilares},
-            {"U_L_Puentes_suelo_terreno", k.U_L_Puentes_suelo_terreno},
-            {"Perimetro_forjados", k.Perimetro_forjados},
-            {"Perimetro_cubiertas", k.Perimetro_cubiertas},
-            {"Longitud_esquinas_sal_menos_ent", k.Longitud_esquinas_sal_menos_ent},
-            {"Perimetro_suelo_ext", k.Perimetro_suelo_ext},
-            {"Perimetro_huecos", k.Perimetro_huecos},
-            {"Perimetro_suelo_terreno", k.Perimetro_suelo_terreno}});
+  r.PorRotulo({{"Espesor_forjado", k.Espesor_forjado},
+               {"Anchura_pilar", k.Anchura_pilar},
+               {"U_L_Puentes_ventanas", k.U_L_Puentes_ventanas},
+               {"U_L_Puentes_forjados", k.U_L_Puentes_forjados},
+               {"U_L_Puentes_cubiertas", k.U_L_Puentes_cubiertas},
+               {"U_L_Puentes_suelo_exterior", k.U_L_Puentes_suelo_exterior},
+               {"U_L_Puentes_esquina_saliente", k.U_L_Puentes_esquina_saliente},
+               {"U_L_Puentes_pilares", k.U_L_Puentes_pilares},
+               {"U_L_Puentes_suelo_terreno", k.U_L_Puentes_suelo_terreno},
+               {"Perimetro_forjados", k.Perimetro_forjados},
+               {"Perimetro_cubiertas", k.Perimetro_cubiertas},
+               {"Longitud_esquinas_sal_menos_ent", k.Longitud_esquinas_sal_menos_ent},
+               {"Perimetro_suelo_ext", k.Perimetro_suelo_ext},
+               {"Perimetro_huecos", k.Perimetro_huecos},
+               {"Perimetro_suelo_terreno", k.Perimetro_suelo_terreno}});
   r.Campo("Profundidad_suelo_enterrado_m", k.Profundidad_suelo_enterrado_m);
   r.Campo("Profundidad_muro_enterrado_m", k.Profundidad_muro_enterrado_m);
   r.Campo("D_Longitud_aislamiento_m", k.D_Longitud_aislamiento_m);
@@ -200,7 +232,9 @@ std::string CampoNoNumerico(const Edificio& edificio) {
   r.Campo("Aporte_solar_tanto_por_cien", dg.Aporte_solar_tanto_por_cien);
   r.Campo("Aporte_fotovoltaico_kwh_ano", dg.Aporte_fotovoltaico_kwh_ano);
   r.Campo("nrenovventilacion", edificio.GetVentilacion().nrenovventilacion);
-  r.Campo("Obstaculos_remotos", edificio.GetObstaculosRemotos().Valores);
+  const ObstaculosRemotos obstaculos = edificio.GetObstaculosRemotos();
+  for (std::size_t i = 0; i < obstaculos.Valores.size(); ++i)
+    r.Campo(RotuloDePagina(ObstaculosRemotos::NombresElementos[i]), obstaculos.Valores[i]);
   RevisaUso(r, dg);
   Revisa(r, edificio.GetConstruccion());
   for (int i = 0; i < TFunBas::kNumElementos; ++i)

@@ -129,7 +129,9 @@ constexpr std::array<Parametro, 142> kCatalogo{{
     {"TminFreeCooling", "La temperatura mínima FreeCooling", "entero", 10.0f, 20.0f, 15.0f, " ºC"},
     // Fields that "Cualquiera", "Var" or another field's key named wrongly in their messages:
     // each is named, and has the unit, its page gives it.
-    {"CaudalBomba", "El caudal de la bomba", "entero", 0.0f, 500000.0f, 600.0f, " L/h"},
+    // Up to the flow the pump table gives the largest generator (99 999 kW, a cooling power
+    // / 0,7) at its 5 K: a flow the program derived reopens as it was saved.
+    {"CaudalBomba", "El caudal de la bomba", "entero", 0.0f, 25000000.0f, 600.0f, " L/h"},
     {"SuperficiePersona", "La superficie por persona", "float", 0.0f, kInf, 10.0f, " m2/persona"},
     {"Escaparates", "La potencia de iluminación en escaparates", "float", 0.0f, kInf, 0.0f, " W"},
     // The built-in and catalogue curves keep every coefficient within +-2 (temperatures in ºC,

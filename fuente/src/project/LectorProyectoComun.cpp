@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "funbas/Parametros.h"
+#include "funbas/Rotulos.h"
 #include "platform/Dialog.h"
 #include "platform/Numbers.h"
 #include "platform/Text.h"
@@ -103,8 +104,7 @@ constexpr CampoConClave kCamposConClave[] = {
     {"WeFrio1", "CSRef"},
     {"WeFrio2", "CSRef"},
     {"rendVent", "RendV"},
-    // The pumps' heads and efficiencies, as the pump table takes them (their flows and
-    // temperature rises follow from the generator's power).
+    // The pumps' heads and efficiencies, as the pump table takes them.
     {"PSBZ", "DP"},
     {"PGEN1", "DP"},
     {"PGEN2", "DP"},
@@ -117,6 +117,14 @@ constexpr CampoConClave kCamposConClave[] = {
     {"RendDEP", "RendB"},
     {"RendINT", "RendB"},
     {"RendRET", "RendB"},
+    // A flow the user gave is kept (only a pump without one gets the flow of its power). The
+    // temperature rises are the program's, worked out from power and flow, never typed.
+    {"CaudalSBZ", "CaudalBomba"},
+    {"CaudalGEN1", "CaudalBomba"},
+    {"CaudalGEN2", "CaudalBomba"},
+    {"CaudalDEP", "CaudalBomba"},
+    {"CaudalINT", "CaudalBomba"},
+    {"CaudalRET", "CaudalBomba"},
     // The ventilation page's fans, primary unit and free cooling.
     {"WRecuperador", "DWVent"},
     {"WRecuperadorr", "DWVent"},
@@ -243,19 +251,6 @@ constexpr Rotulo kRotulos[] = {
     {"EfiIntercamb", "Eficiencia intercambiador (%)"},
     {"QApoyoEquipo", "kW (Resist.apoyo)"},
     {"QApoyoTermo", "kW (Resist. apoyo ACS)"},
-    // Systems window: the pump table, by row.
-    {"PSBZ", "m.c.a. (bomba SBZ)"},
-    {"PGEN1", "m.c.a. (bomba GEN1)"},
-    {"PGEN2", "m.c.a. (bomba GEN2)"},
-    {"PDEP", "m.c.a. (bomba DEP)"},
-    {"PINT", "m.c.a. (bomba INT)"},
-    {"PRET", "m.c.a. (bomba RET)"},
-    {"RendSBZ", "Rend (bomba SBZ)"},
-    {"RendGEN1", "Rend (bomba GEN1)"},
-    {"RendGEN2", "Rend (bomba GEN2)"},
-    {"RendDEP", "Rend (bomba DEP)"},
-    {"RendINT", "Rend (bomba INT)"},
-    {"RendRET", "Rend (bomba RET)"},
     // Systems window: ventilation and photovoltaics.
     {"WRecuperador", "Consumo ventiladores (modo recuperación) W"},
     {"WRecuperadorr", "Consumo ventiladores (modo by-pass) W"},
@@ -456,11 +451,12 @@ float NumeroDeCampo(std::string_view nombre, std::string_view texto, std::string
   return 0.0f;
 }
 
-std::int32_t TruncadoDeCampo(std::string_view nombre, std::string_view texto) {
-  const float v = NumeroDeCampo(nombre, texto);
+std::int32_t TruncadoDeCampo(std::string_view nombre, std::string_view texto, std::string_view rotulo = {}) {
+  const std::string como = rotulo.empty() ? NombreDeCampo(nombre) : std::string(rotulo);
+  const float v = NumeroDeCampo(nombre, texto, como);
   // No count of the model goes beyond a 32-bit integer: such a value is no count.
   if (std::fabs(static_cast<double>(v)) >= 2147483648.0) {
-    DiCampo("Valor fuera de rango", "El campo '" + NombreDeCampo(nombre) + "' tiene el valor " + std::string(texto) +
+    DiCampo("Valor fuera de rango", "El campo '" + como + "' tiene el valor " + std::string(texto) +
                                         ", fuera del rango de un entero: se toma un valor de 0");
     return 0;
   }
@@ -470,9 +466,9 @@ std::int32_t TruncadoDeCampo(std::string_view nombre, std::string_view texto) {
   const platform::NumberText t = platform::readNumber(texto);
   if (!SinValor(texto) && t.problem == platform::NumberProblem::None && v == static_cast<float>(t.value) &&
       (t.exponent || t.value != std::trunc(t.value)))
-    DiCampo("Se espera un nº entero y no un real",
-            "El campo '" + NombreDeCampo(nombre) + "' tiene el valor " + std::string(texto) +
-                ", que no es un número entero: se toma un valor de " + platform::formatInt(Truncado(v)));
+    DiCampo("Se espera un nº entero y no un real", "El campo '" + como + "' tiene el valor " + std::string(texto) +
+                                                       ", que no es un número entero: se toma un valor de " +
+                                                       platform::formatInt(Truncado(v)));
   return Truncado(v);
 }
 
@@ -483,6 +479,7 @@ std::string NombreDeCampo(std::string_view elemento) {
     if (platform::equalsIgnoreCase(elemento, r.elemento)) return std::string(r.rotulo);
   if (std::string curva = TFunBas::RotuloCoeficiente(elemento); !curva.empty()) return curva;
   if (std::string envolvente = RotuloDeEnvolvente(elemento); !envolvente.empty()) return envolvente;
+  if (std::string pagina = TFunBas::RotuloDePagina(elemento); !pagina.empty()) return pagina;
   return std::string(elemento);
 }
 
@@ -597,9 +594,11 @@ const TFunBas::Parametro& FactorVapor() {
   return p;
 }
 
-std::int32_t TruncadoDe(const platform::XmlNode& nodo) {
-  if (EnBlanco(nodo)) return Truncado(Vacio(nodo, {}));
-  return TruncadoDeCampo(nodo.name(), Valor(nodo));
+std::int32_t TruncadoDe(const platform::XmlNode& nodo) { return TruncadoDe(nodo, {}); }
+
+std::int32_t TruncadoDe(const platform::XmlNode& nodo, std::string_view rotulo) {
+  if (EnBlanco(nodo)) return Truncado(Vacio(nodo, rotulo));
+  return TruncadoDeCampo(nodo.name(), Valor(nodo), rotulo);
 }
 
 namespace {

@@ -74,6 +74,8 @@ const TFunBas::Parametro& LongitudImportada();
 // A material's vapour resistance factor (mu), which the condensation check multiplies by its thickness.
 const TFunBas::Parametro& FactorVapor();
 std::int32_t TruncadoDe(const platform::XmlNode& nodo);  // NumeroTruncado(Valor(nodo))
+// The same, its messages naming the field `rotulo`, as its page captions it.
+std::int32_t TruncadoDe(const platform::XmlNode& nodo, std::string_view rotulo);
 
 // The number an imported text begins with, as the importers read their numbers: "20 m2"
 // is 20, "3,5" is 3.5, one beyond a double is infinite; nullopt when it begins with no
@@ -125,18 +127,23 @@ struct Campo {
   std::variant<std::string R::*, float R::*, std::int32_t R::*> destino;
 };
 
-// Reads every row of `tabla` from the children of `padre`, in table order.
-template <class R, class Tabla>
-void LeeCampos(const platform::XmlNode& padre, const Tabla& tabla, R& registro) {
+// Reads every row of `tabla` from the children of `padre`, in table order; `rotulo`, given an
+// element, names its field in the messages (empty: the element's own caption).
+template <class R, class Tabla, class Rotulo>
+void LeeCampos(const platform::XmlNode& padre, const Tabla& tabla, R& registro, const Rotulo& rotulo) {
   for (const Campo<R>& c : tabla) {
     const platform::XmlNode n = padre.child(c.elemento);
     if (auto* t = std::get_if<std::string R::*>(&c.destino))
       registro.*(*t) = Valor(n);
     else if (auto* f = std::get_if<float R::*>(&c.destino))
-      registro.*(*f) = NumeroDe(n);
+      registro.*(*f) = NumeroDe(n, rotulo(c.elemento));
     else
-      registro.*(std::get<std::int32_t R::*>(c.destino)) = TruncadoDe(n);
+      registro.*(std::get<std::int32_t R::*>(c.destino)) = TruncadoDe(n, rotulo(c.elemento));
   }
+}
+template <class R, class Tabla>
+void LeeCampos(const platform::XmlNode& padre, const Tabla& tabla, R& registro) {
+  LeeCampos(padre, tabla, registro, [](const char*) { return std::string(); });
 }
 
 }  // namespace lector

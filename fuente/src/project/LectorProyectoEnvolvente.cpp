@@ -5,6 +5,7 @@
 #include <span>
 
 #include "funbas/Elementos.h"
+#include "funbas/Rotulos.h"
 #include "model/Edificio.h"
 #include "platform/Numbers.h"
 #include "project/LectorProyectoComun.h"
@@ -29,10 +30,12 @@ struct UTipo {
   const char* elemento;
   int slots[5];
 };
-// Renovation mark: element prefix + type number + "Reh"; flag = base + k.
+// Renovation mark: element prefix + type number + "Reh"; flag = base + k. Its box stands in
+// the row of the type's U value `u`.
 struct Marca {
   const char* prefijo;
   int base;
+  const char* u;
 };
 // A field of the construction record of type k.
 struct CampoConstruccion {
@@ -80,7 +83,7 @@ const std::vector<Grupo>& GruposCubiertas() {
        {{"Cubierta_horiz_sol_m2", -1, ZONA(AreaCubiertaHzSol)},
         {"Cubierta_horiz_sombra_m2", -1, ZONA(AreaCubiertaHzSombra)}},
        {{"U_Cubierta_horiz_sol_W_m2K", {15, 16, 17}}},
-       {{"RCubiertaExt", RCubiertaExt1Reh}},
+       {{"RCubiertaExt", RCubiertaExt1Reh, "U_Cubierta_horiz_sol_W_m2K"}},
        {}},
       {"CubiertasIncl",
        3,
@@ -88,7 +91,7 @@ const std::vector<Grupo>& GruposCubiertas() {
        Une(PorOrientacion("Cubierta_incl_", "_m2", 0, ZONA_OR(AreaCubiertaIncl)),
            PorOrientacion("Cubierta_incl_", "_Sombra_m2", 0, ZONA_OR(AreaCubiertaInclSombra))),
        {{"U_Cubierta_incl_W_m2K", {18, 19, 20}}},
-       {{"RCubiertaExtInc", RCubiertaExtInc1Reh}},
+       {{"RCubiertaExtInc", RCubiertaExtInc1Reh, "U_Cubierta_incl_W_m2K"}},
        {}},
       {"CubiertasOtras",
        2,
@@ -103,11 +106,11 @@ const std::vector<Grupo>& GruposCubiertas() {
         {"U_Cubierta_terreno_W_m2K", {21, 22}},
         {"U_Cubierta_Particion_Interna_W_m2K", {25, 26}},
         {"U_Cubierta_Particion_InternaD_W_m2K", {48, 49}}},
-       {{"RCubiertaOLocal", RCubiertaOLocal1Reh},
-        {"RCubiertaTerreno", RCubiertaTerreno1Reh},
-        {"RCubiertaDUsoMedianera", RCubiertaDUsoMedianera1Reh},
-        {"RCubiertaInteriorMUso", RCubiertaInteriorMUso1Reh},
-        {"RCubiertaInteriorDUso", RCubiertaInteriorDUso1Reh}},
+       {{"RCubiertaOLocal", RCubiertaOLocal1Reh, "U_Cubierta_techo_ventilado_W_m2K"},
+        {"RCubiertaTerreno", RCubiertaTerreno1Reh, "U_Cubierta_terreno_W_m2K"},
+        {"RCubiertaDUsoMedianera", RCubiertaDUsoMedianera1Reh, "U_Cubierta_adiabatico_W_m2K"},
+        {"RCubiertaInteriorMUso", RCubiertaInteriorMUso1Reh, "U_Cubierta_Particion_Interna_W_m2K"},
+        {"RCubiertaInteriorDUso", RCubiertaInteriorDUso1Reh, "U_Cubierta_Particion_InternaD_W_m2K"}},
        {{"Renovacion_Buhardilla", CampoConstruccion::Estanquidad, CO_CODIGO(Renovacion_Buhardilla)}}},
   };
   return g;
@@ -123,7 +126,7 @@ const std::vector<Grupo>& GruposMuros() {
            PorOrientacion("Muro_ext_Var_", "_m2", 1,
                           [](Recinto& r, int k, int o) -> float& { return r.AreaMuroExtVar[k][o - 1]; })),
        {{"U_Muro_ext_W_m2K", {0, 1, 2, 3, 4}}},
-       {{"RMuroExt", RMuroExt1Reh}},
+       {{"RMuroExt", RMuroExt1Reh, "U_Muro_ext_W_m2K"}},
        {}},
       {"MurosOtros",
        2,
@@ -138,11 +141,11 @@ const std::vector<Grupo>& GruposMuros() {
         {"U_Muro_adiabatico_W_m2K", {7, 8}},
         {"U_Muro_interior_W_m2K", {9, 10}},
         {"U_Muro_interiorD_W_m2K", {46, 47}}},
-       {{"RMuroOLocal", RMuroOLocal1Reh},
-        {"RMuroTerreno", RMuroTerreno1Reh},
-        {"RMuroDusoMedianera", RMuroDusoMedianera1Reh},
-        {"RMuroInteriorDUso", RMuroInteriorDUso1Reh},
-        {"RMuroInteriorMUso", RMuroInteriorMUso1Reh}},
+       {{"RMuroOLocal", RMuroOLocal1Reh, "U_Muro_otro_local_W_m2K"},
+        {"RMuroTerreno", RMuroTerreno1Reh, "U_Muro_terreno_W_m2K"},
+        {"RMuroDusoMedianera", RMuroDusoMedianera1Reh, "U_Muro_adiabatico_W_m2K"},
+        {"RMuroInteriorDUso", RMuroInteriorDUso1Reh, "U_Muro_interiorD_W_m2K"},
+        {"RMuroInteriorMUso", RMuroInteriorMUso1Reh, "U_Muro_interior_W_m2K"}},
        {{"Renovacion_Otro_Local", CampoConstruccion::Estanquidad, CO_CODIGO(Renovacion_Otro_Local)},
         {"Orientacion_Otro_Local", CampoConstruccion::Orientacion, CO_CODIGO(Orientacion_Otro_Local)},
         {"Profundidad_muro_enterrado_m", CampoConstruccion::Real, CO_REAL(Profundidad_muro_enterrado_m)}}},
@@ -158,7 +161,7 @@ const std::vector<Grupo>& GruposSuelos() {
        {{"Suelo_al_terreno_m2", -1, ZONA(AreaSueloTerreno)},
         {"Perimetro_Ext_Suelo_Terreno_m", -1, ZONA(PerimetroSueloTerreno)}},
        {{"U_Suelo_terreno_W_m2K", {31, 32, 33}}},
-       {{"RSueloTerreno", RSueloTerreno1Reh}},
+       {{"RSueloTerreno", RSueloTerreno1Reh, "U_Suelo_terreno_W_m2K"}},
        {{"Profundidad_suelo_enterrado_m", CampoConstruccion::Real, CO_REAL(Profundidad_suelo_enterrado_m)},
         {"Tipo_aislamiento_suelo", CampoConstruccion::Texto, CO_TEXTO(Tipo_aislamiento_suelo)},
         {"D_Longitud_aislamiento_m", CampoConstruccion::Real, CO_REAL(D_Longitud_aislamiento_m)},
@@ -179,12 +182,12 @@ const std::vector<Grupo>& GruposSuelos() {
         {"U_Suelo_adiabatico_W_m2K", {42, 43}},
         {"U_Suelo_particion_interior_W_m2K", {44, 45}},
         {"U_Suelo_particion_interiorD_W_m2K", {50, 51}}},
-       {{"RSueloOLocal", RSueloOLocal1Reh},
-        {"RSueloVacio", RSueloVacio1Reh},
-        {"RSueloExterior", RSueloExterior1Reh},
-        {"RSueloDUsoMedianera", RSueloDUsoMedianera1Reh},
-        {"RSueloInteriorMUso", RSueloInteriorMUso1Reh},
-        {"RSueloInteriorDUso", RSueloInteriorDUso1Reh}},
+       {{"RSueloOLocal", RSueloOLocal1Reh, "U_Suelo_otro_local_W_m2K"},
+        {"RSueloVacio", RSueloVacio1Reh, "U_Suelo_vacio_sanitario_W_m2K"},
+        {"RSueloExterior", RSueloExterior1Reh, "U_Suelo_ext_W_m2K"},
+        {"RSueloDUsoMedianera", RSueloDUsoMedianera1Reh, "U_Suelo_adiabatico_W_m2K"},
+        {"RSueloInteriorMUso", RSueloInteriorMUso1Reh, "U_Suelo_particion_interior_W_m2K"},
+        {"RSueloInteriorDUso", RSueloInteriorDUso1Reh, "U_Suelo_particion_interiorD_W_m2K"}},
        {{"Renovacion_Otro_Local_suelo", CampoConstruccion::Estanquidad, CO_CODIGO(Renovacion_Otro_Local_suelo)}}},
   };
   return g;
@@ -231,13 +234,18 @@ constexpr Cantidad kCantidades[] = {
     {"Perimetro_Ext_Vacio_Sanitario_m", "", "Perímetro (m)", "U_Suelo_vacio_sanitario_W_m2K"},
 };
 
+// The slot of the row of the U value `u`, type k: " (Muros, Ext. Tipo 1)".
+std::string Fila(const Grupo& g, std::string_view u, int k) {
+  for (const UTipo& t : g.us)
+    if (u == t.elemento) return " (" + TFunBas::RotuloElemento(t.slots[k]) + ")";
+  return {};
+}
+
+std::string RotuloMarca(const Grupo& g, const Marca& m, int k) { return rotulos::kRehabilitacion + Fila(g, m.u, k); }
+
 std::string RotuloEnvolvente(const Grupo& g, std::string_view elemento, int k, int orientacion) {
   static constexpr const char* kColumnas[6] = {"N", "O", "SO", "S", "SE", "E"};
-  const auto fila = [&](std::string_view u) -> std::string {
-    for (const UTipo& t : g.us)
-      if (u == t.elemento) return " (" + TFunBas::RotuloElemento(t.slots[k]) + ")";
-    return {};
-  };
+  const auto fila = [&](std::string_view u) { return Fila(g, u, k); };
   for (const Cantidad& c : kCantidades) {
     const bool es =
         c.sufijo.empty() ? elemento == c.prefijo : elemento.starts_with(c.prefijo) && elemento.ends_with(c.sufijo);
@@ -272,7 +280,7 @@ void LeeTipo(const platform::XmlNode& hijo, const Grupo& g, int k, Edificio& e, 
     e.GetComposicion(u.slots[k])->U = NumeroDe(hijo.child(u.elemento), RotuloEnvolvente(g, u.elemento, k, -1));
   for (const Marca& m : g.marcas)
     zona.MarcasRehabilitacion[m.base + k] =
-        TruncadoDe(hijo.child(std::string(m.prefijo) + platform::formatInt(k + 1) + "Reh"));
+        TruncadoDe(hijo.child(std::string(m.prefijo) + platform::formatInt(k + 1) + "Reh"), RotuloMarca(g, m, k));
   for (const CampoConstruccion& f : g.construccion) {
     const platform::XmlNode n = hijo.child(f.elemento);
     switch (f.tipo) {
@@ -332,6 +340,9 @@ std::string RotuloDeEnvolvente(std::string_view elemento) {
         if (elemento == u.elemento) return RotuloEnvolvente(g, elemento, 0, -1);
       for (const CampoConstruccion& f : g.construccion)
         if (f.tipo == CampoConstruccion::Real && elemento == f.elemento) return RotuloEnvolvente(g, elemento, 0, -1);
+      for (const Marca& m : g.marcas)
+        for (int k = 0; k < g.numTipos; ++k)
+          if (elemento == std::string(m.prefijo) + platform::formatInt(k + 1) + "Reh") return RotuloMarca(g, m, k);
     }
   return {};
 }

@@ -8,6 +8,7 @@
 #include "dominio/ZonaClimatica.h"
 #include "funbas/Exigencias.h"
 #include "funbas/Parametros.h"
+#include "funbas/Rotulos.h"
 #include "platform/Numbers.h"
 #include "project/LectorProyectoComun.h"
 #include "project/LectorProyectoSecciones.h"
@@ -291,7 +292,7 @@ void LeePuentesTermicos(const platform::XmlNode& talvo, Construccion& c, Avisos&
     if (codigo >= 0 && codigo <= 2)
       c.Clase_de_higrometria = codigo;
     else
-      Avisa(avisos, TextoOpcionDesconocida("Clase_de_higrometria", Corta(Valor(n)),
+      Avisa(avisos, TextoOpcionDesconocida(NombreDeCampo("Clase_de_higrometria"), Corta(Valor(n)),
                                            std::to_string(c.Clase_de_higrometria + 3)));
   }
   c.Longitud_puentes_termicos_modo = Valor(sec.child("Longitud_puentes_termicos_modo"));
@@ -321,10 +322,11 @@ bool LeeMedidasMejora(const platform::XmlNode& talvo, EstudioModificaciones& est
     estudio.MejoraSeleccionada[numero] = 1.0f;
     // The price keeps its cents: truncating it lost them on every reopen.
     // Held to the ranges the results page holds them to when typed: a negative price is none.
-    estudio.PrecioMejora[numero] =
-        NumeroDeEntrada(m.name() + " precio", m.attribute("precio"), *TFunBas::BuscaParametro("CosteMedida"));
-    estudio.AmortMejora[numero] = NumeroDeEntrada(m.name() + " amortizacion", m.attribute("amortizacion"),
-                                                  *TFunBas::BuscaParametro("AmortMedida"));
+    // Named by caption: a name no element has is its own caption.
+    estudio.PrecioMejora[numero] = NumeroDeEntrada(TFunBas::RotuloDeMedida("precio", numero), m.attribute("precio"),
+                                                   *TFunBas::BuscaParametro("CosteMedida"));
+    estudio.AmortMejora[numero] = NumeroDeEntrada(TFunBas::RotuloDeMedida("amortizacion", numero),
+                                                  m.attribute("amortizacion"), *TFunBas::BuscaParametro("AmortMedida"));
   }
   return true;
 }

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "funbas/Elementos.h"
+#include "funbas/Rotulos.h"
 #include "model/Edificio.h"
 #include "platform/Numbers.h"
 #include "project/LectorProyectoComun.h"
@@ -55,14 +56,12 @@ struct Coded {
   const char* elemento;
   std::span<const Opcion> opciones;
   std::int32_t H::*campo;
-  const char* rotulo;  // how the windows page names it
 };
 const Coded kCodificados[] = {
-    {"Existe_Caja_persiana", kCaja, &H::Existe_Caja_persiana, "Caja persianas"},
-    {"Tipo_de_U_Caja_persiana", kTipoUCaja, &H::Tipo_de_U_Caja_persiana, "Caja persianas: U (W/m2K)"},
-    {"Tipo_de_Vinf_Caja_persiana", kTipoVinfCaja, &H::Tipo_de_Vinf_Caja_persiana,
-     "Caja persianas: Infiltración (m3/hm)"},
-    {"Tipo_de_hueco", kTipoHueco, &H::Tipo_de_hueco, "Tipo de hueco"},
+    {"Existe_Caja_persiana", kCaja, &H::Existe_Caja_persiana},
+    {"Tipo_de_U_Caja_persiana", kTipoUCaja, &H::Tipo_de_U_Caja_persiana},
+    {"Tipo_de_Vinf_Caja_persiana", kTipoVinfCaja, &H::Tipo_de_Vinf_Caja_persiana},
+    {"Tipo_de_hueco", kTipoHueco, &H::Tipo_de_hueco},
 };
 
 // A column value: the number of windows (campo null) or a number of the column.
@@ -135,16 +134,21 @@ void LeeHuecos(const platform::XmlNode& talvo, Edificio& e, Avisos& avisos) {
   for (int i = 0; i < n; ++i) {
     auto* h = new Huecos(&e);  // appends itself to the building
     const platform::XmlNode hijo = sec.child(i);
-    LeeCampos(hijo, kGrupo, *h);
-    for (const Coded& c : kCodificados) EligeCampo(c.opciones, hijo.child(c.elemento), (*h).*c.campo, avisos, c.rotulo);
+    // Each message names the group its field belongs to, as the page's list shows it.
+    const std::string nombre = Valor(hijo.child("Nombre_hueco"));
+    const std::string grupo = nombre.empty() ? "grupo " + std::to_string(i + 1) : "grupo \"" + Corta(nombre) + "\"";
+    const auto rotulo = [&](std::string_view elemento) { return TFunBas::RotuloDeHueco(elemento, grupo); };
+    LeeCampos(hijo, kGrupo, *h, rotulo);
+    for (const Coded& c : kCodificados)
+      EligeCampo(c.opciones, hijo.child(c.elemento), (*h).*c.campo, avisos, rotulo(c.elemento));
     for (const CampoColumna& f : kColumnas) {
       ColumnaHuecos& col = h->Columnas[f.columna];
       const platform::XmlNode nodo = hijo.child(f.elemento);
       if (f.campo) {
-        col.*f.campo = NumeroDe(nodo);
+        col.*f.campo = NumeroDe(nodo, rotulo(f.elemento));
         continue;
       }
-      std::int32_t ventanas = TruncadoDe(nodo);
+      std::int32_t ventanas = TruncadoDe(nodo, rotulo(f.elemento));
       if (ventanas > kMaxVentanas) {
         ventanas = kMaxVentanas;
         Avisa(avisos, "Un número de ventanas mayor que 999 se limita a 999.");
@@ -174,16 +178,21 @@ void LeeMaterialesYComposiciones(const platform::XmlNode& talvo, Edificio& e, Av
   porPosicion.reserve(static_cast<std::size_t>(nm));
   for (int i = 0; i < nm; ++i) {
     const platform::XmlNode c = capas.child(i);
+    // A material's field by the library's caption and the material's name.
+    const std::string cual = "material \"" + Corta(Valor(c.child("Nombre_material"))) + "\"";
+    const auto rotulo = [&](std::string_view elemento) { return NombreDeCampo(elemento) + " (" + cual + ")"; };
     // The condensation check multiplies it by the thickness: held to what a material can have.
     std::string aviso;
-    const float vapor =
-        NumeroEnRango("Resisvidad_relativa_vapor", Valor(c.child("Resisvidad_relativa_vapor")), FactorVapor(), aviso);
-    if (!aviso.empty()) Avisa(avisos, "Material '" + Corta(Valor(c.child("Nombre_material"))) + "': " + aviso);
+    // (A caption no element has names itself.)
+    const float vapor = NumeroEnRango(rotulo("Resisvidad_relativa_vapor"), Valor(c.child("Resisvidad_relativa_vapor")),
+                                      FactorVapor(), aviso);
+    if (!aviso.empty()) Avisa(avisos, aviso);
     auto m = std::make_unique<material>(
-        Valor(c.child("Nombre_material")), NumeroDe(c.child("Espesor")), NumeroDe(c.child("Conductividad")),
-        NumeroDe(c.child("Densidad")), NumeroDe(c.child("CalorEspecifico")), Valor(c.child("Iniciales")),
-        NumeroDe(c.child("Resistencia_termica")), vapor, Valor(c.child("Material")), Valor(c.child("Grupo")),
-        Valor(c.child("Pertenece_a_base_de_datos_CTE")), Valor(c.child("Aplicacion")));
+        Valor(c.child("Nombre_material")), NumeroDe(c.child("Espesor"), rotulo("Espesor")),
+        NumeroDe(c.child("Conductividad"), rotulo("Conductividad")), NumeroDe(c.child("Densidad"), rotulo("Densidad")),
+        NumeroDe(c.child("CalorEspecifico"), rotulo("CalorEspecifico")), Valor(c.child("Iniciales")),
+        NumeroDe(c.child("Resistencia_termica"), rotulo("Resistencia_termica")), vapor, Valor(c.child("Material")),
+        Valor(c.child("Grupo")), Valor(c.child("Pertenece_a_base_de_datos_CTE")), Valor(c.child("Aplicacion")));
     porPosicion.push_back(e.AnadeMaterial(m.release(), nullptr, MaterialesIguales));
   }
 
@@ -211,7 +220,7 @@ void LeeMaterialesYComposiciones(const platform::XmlNode& talvo, Edificio& e, Av
       Avisa(avisos, "Se leen solo las " + std::to_string(kMaxCapas) + " primeras capas de cada composición.");
     }
     for (int j = 1; j < hijos; ++j) {
-      const std::int32_t posicion = TruncadoDe(c.child(j));
+      const std::int32_t posicion = TruncadoDe(c.child(j), TFunBas::RotuloDeCapa(j, TFunBas::RotuloElemento(slot)));
       if (posicion < 1 || posicion > static_cast<std::int32_t>(porPosicion.size())) {
         Avisa(avisos, "Se ignoran capas que señalan materiales que no existen.");
         continue;

@@ -178,7 +178,7 @@ void ValidaInstalacion(const std::string& tipo, const Instalaciones& defecto, In
   // The recirculation hours are kept as the index of their option.
   const auto horas = static_cast<std::size_t>(inst.NHretorno);
   if (inst.NHretorno < 0 || horas >= opciones::kRecirculacion.size()) {
-    Avisa(avisos, TextoOpcionDesconocida("Funcionamiento (retorno)", std::to_string(inst.NHretorno),
+    Avisa(avisos, TextoOpcionDesconocida(NombreDeCampo("NHretorno"), std::to_string(inst.NHretorno),
                                          opciones::kRecirculacion[static_cast<std::size_t>(defecto.NHretorno)]));
     inst.NHretorno = defecto.NHretorno;
   }

@@ -622,9 +622,11 @@ LecturaTexto LeeProyectoTexto(std::string_view bytes, const VersionTexto& versio
     c.renovaciones = volumen > 0 ? EnEntrada(static_cast<float>(caudal / volumen), "Renov",
                                              "El caudal de aire exterior sobre el volumen del edificio", l.avisos)
                                  : TFunBas::BuscaParametro("Renov")->defecto;
-    c.veei = EnEntrada(c.veei, "EVEII", "El VEEI de la iluminación", l.avisos);
-    c.veeiLimite = EnEntrada(c.veeiLimite, "EVEIIMax", "El VEEI límite de la iluminación", l.avisos);
-    c.potencia = EnEntrada(c.potencia, "PotIlu", "La potencia de iluminación", l.avisos);
+    // The tertiary page's entries these go to, named as the project reader names them.
+    const auto campo = [](std::string_view e) { return "El campo '" + NombreDeCampo(e) + "'"; };
+    c.veei = EnEntrada(c.veei, "EVEII", campo("Iluminacion VEII"), l.avisos);
+    c.veeiLimite = EnEntrada(c.veeiLimite, "EVEIIMax", campo("Iluminacion VEIIMax"), l.avisos);
+    c.potencia = EnEntrada(c.potencia, "PotIlu", campo("Iluminacion EPotIluMax"), l.avisos);
   }
   for (std::string& a : l.avisos) Avisa(r.avisos, std::move(a));
   r.fecha = l.fecha;

@@ -74,13 +74,14 @@ void AcotaImportado(Edificio& e, Avisos& avisos) {
   const TFunBas::Parametro& area = Clave("Area");
   const TFunBas::Parametro& longitud = Clave("Long");
   Recinto& z = *e.GetRecinto(0);
-  for (const MedidaZona& m : MedidasZona(z))
-    Acota(*m.valor, m.perimetro ? longitud : area,
-          std::string(m.perimetro ? "El perímetro '" : "El área '") + m.rotulo + "'", avisos);
-  Acota(z.Suelo_habitable_m2, area, "La superficie habitable", avisos);
-  Acota(z.Volumen_total_m3, Clave("Volumen"), "El volumen", avisos);
+  // Each named as the project reader names it: by its page's caption.
+  const auto campo = [](const std::string& rotulo) { return "El campo '" + rotulo + "'"; };
+  for (const MedidaZona& m : MedidasZona(z)) Acota(*m.valor, m.perimetro ? longitud : area, campo(m.rotulo), avisos);
+  Acota(z.Suelo_habitable_m2, area, campo(NombreDeCampo("Suelo_habitable_m2")), avisos);
+  Acota(z.Volumen_total_m3, Clave("Volumen"), campo(NombreDeCampo("Volumen_total_m3")), avisos);
   DatosGenerales dg = e.GetDatosGenerales();
-  Acota(dg.ConsumoAgua_litros_dia, Clave("Consumo_agua_litros_dias"), "El consumo diario de ACS", avisos);
+  Acota(dg.ConsumoAgua_litros_dia, Clave("Consumo_agua_litros_dias"), campo(NombreDeCampo("ConsumoAgua_litros_dia")),
+        avisos);
   e.SetDatosGenerales(dg);
 
   // The windows: the last ones go until the rest fit.

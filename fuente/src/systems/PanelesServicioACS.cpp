@@ -5,6 +5,7 @@
 // Each number entry is stored with the decimals it is shown with, so a value
 // typed in keeps what the edit shows (tank UA, exchanger areas, L/D and back-up
 // resistances included).
+#include "funbas/Rotulos.h"
 #include "systems/PanelesServicio.h"
 
 namespace sistemas {
@@ -23,7 +24,7 @@ constexpr std::string_view kRetornoT[] = {"Sin retorno", "Con retorno", ""};
 
 // The recirculation hours, stored as the item index.
 constexpr L Indice(const char* control, const char* grupo) {
-  return {control, nullptr, &C::NHretorno, false, kNinguno, false, grupo, "Funcionamiento", kRecirculacion};
+  return {control, nullptr, &C::NHretorno, false, kNinguno, false, grupo, rotulos::kFuncionamiento, kRecirculacion};
 }
 
 constexpr const char* kPistaVolumen = "Volumen del acumulador";

@@ -17,6 +17,7 @@
 #include "engine/Derivados.h"
 #include "engine/instalaciones/TablaBombas.h"
 #include "funbas/Parametros.h"
+#include "funbas/Rotulos.h"
 #include "model/Edificio.h"
 #include "model/EstadoPrograma.h"
 #include "platform/qt/Controles.h"
@@ -193,8 +194,9 @@ QWidget* TTEquipos::ConstruyeBombas() {
   PBombas->setFrameShape(QFrame::StyledPanel);
   auto* g = new QGridLayout(PBombas);
   g->setSpacing(1);
-  const char* cabeceras[][2] = {{"Edit8", " Bombas"}, {"E_00", "L/h"},       {"Edit10", "m.c.a."},
-                                {"Edit11", "Rend"},   {"Edit45", "Control"}, {"Edit4", "  DT"}};
+  const char* cabeceras[][2] = {{"Edit8", rotulos::kBombas},        {"E_00", rotulos::kCaudalBomba},
+                                {"Edit10", rotulos::kAlturaBomba},  {"Edit11", rotulos::kRendimientoBomba},
+                                {"Edit45", rotulos::kControlBomba}, {"Edit4", rotulos::kSaltoBomba}};
   for (int c = 0; c < 6; ++c) {
     auto* e = platform::qt::Edit(cabeceras[c][0], cabeceras[c][1]);
     platform::qt::SoloLectura(e);

@@ -31,6 +31,7 @@
 #include "engine/contabilidad/Fotovoltaica.h"
 #include "funbas/Calendario.h"
 #include "funbas/Parametros.h"
+#include "funbas/Rotulos.h"
 #include "model/Edificio.h"
 #include "model/EstadoPrograma.h"
 #include "platform/Dialog.h"
@@ -247,7 +248,7 @@ void TTEquipos::ConstruyeSolar() {
     auto* ocultos = Caja("PanelOcultoST", Panel2);
     auto* lh = new QVBoxLayout(ocultos);
     lh->addWidget(Edit("Editf", "0"));
-    lh->addWidget(GrupoRadio("RBTipoInstalacionST", "Sistema",
+    lh->addWidget(GrupoRadio("RBTipoInstalacionST", rotulos::kSistemaSolar,
                              {"Intercambiador independiente y depósito solar", "Intercambiador dentro del depósito",
                               "Intercambiador independiente y depósito ACS", "Intercambiador dentro del depósito ACS",
                               "Intercambiador directo"},

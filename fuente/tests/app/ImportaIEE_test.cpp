@@ -887,7 +887,7 @@ TEST(ImportaIEE, LaComprobacionRechazaUnNumeroQueNoLoEs) {
             "de calcular");
   e.GetRecinto(0)->AreaSueloTerreno[1] = 0.0f;
   e.GetHuecos(0)->Alto_m = -std::numeric_limits<float>::infinity();
-  EXPECT_NE(CampoNoNumerico(e).find("'Alto_m' del grupo de huecos 'Grupo_1'"), std::string::npos);
+  EXPECT_NE(CampoNoNumerico(e).find("'Alto (m)' del grupo de huecos 'Grupo_1'"), std::string::npos);
 }
 
 // What a report's figures add up to, each within its range, is held as the project file holds
@@ -913,7 +913,7 @@ TEST(ImportaIEE, LasSumasSeAcotanYSeAvisan) {
   };
   const Caso casos[] = {
       {fachadas, [](const Edificio& e) { return e.GetRecinto(0)->AreaMuroExt[0][AreaS]; }, 900000.0,
-       "El área 'Area total (m2) S (Muros, Ext. Tipo 1)' suma 5400000 m2, más de 900000 m2"},
+       "El campo 'Area total (m2) S (Muros, Ext. Tipo 1)' suma 5400000 m2, más de 900000 m2"},
       {huecos,
        [](const Edificio& e) {
          double a = 0;

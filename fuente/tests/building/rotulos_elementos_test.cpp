@@ -10,6 +10,7 @@
 #include "funbas/CamposFinitos.h"
 #include "funbas/Elementos.h"
 #include "model/Edificio.h"
+#include "project/LectorProyectoComun.h"
 
 namespace {
 
@@ -61,6 +62,21 @@ TEST(RotulosElementos, UnaUQueNoEsNumeroSeNombraComoLaPagina) {
     EXPECT_EQ(m, c.esperado) << c.slot;
     EXPECT_EQ(m.find(c.slot), std::string::npos) << m;
   }
+}
+
+// A project file's rehabilitation mark is named by the page's box, in its type's row: the row
+// the page puts that mark's box in.
+TEST(RotulosElementos, CadaMarcaDeRehabilitacionSeNombraPorLaFilaDeSuCasilla) {
+  int vistas = 0;
+  for (const FilaOpaca& f : FilasOpacas()) {
+    if (f.marca < 0 || f.casillaReh.empty()) continue;
+    const std::string elemento = NombresMarcasRehabilitacion[static_cast<std::size_t>(f.marca)];
+    EXPECT_EQ(lector::NombreDeCampo(elemento),
+              "Reh. (" + TFunBas::RotuloElemento(TFunBas::IndiceElemento(f.slot)) + ")")
+        << f.slot << " " << elemento;
+    ++vistas;
+  }
+  EXPECT_EQ(vistas, NumMarcasRehabilitacion);
 }
 
 }  // namespace

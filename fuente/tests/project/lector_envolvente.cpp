@@ -173,8 +173,9 @@ TEST(LectorHuecos, GroupsReplacedByTheFilesOnes) {
   // "puerta" is no kind (case counts), and the window page's "Se facilita U" is not the
   // file's text: each keeps its default, and the user is told which field.
   ASSERT_EQ(av.size(), 2u);
-  EXPECT_NE(av[0].find("'Tipo de hueco' tiene el texto 'puerta'"), std::string::npos) << av[0];
-  EXPECT_NE(av[1].find("'Caja persianas: U (W/m2K)' tiene el texto 'Se facilita U'"), std::string::npos) << av[1];
+  EXPECT_NE(av[0].find("'Tipo de hueco (grupo \"G1\")' tiene el texto 'puerta'"), std::string::npos) << av[0];
+  EXPECT_NE(av[1].find("'Caja persianas: U (W/m2K) (grupo 2)' tiene el texto 'Se facilita U'"), std::string::npos)
+      << av[1];
   av.clear();
 
   lector::LeeHuecos(Talvo(""), e, av);

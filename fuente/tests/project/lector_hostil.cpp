@@ -476,8 +476,11 @@ TEST(LectorHostil, EveryFigureOfTheFileIsHeldToItsEntry) {
       EXPECT_EQ(TFunBas::CampoNoNumerico(*a.estado.EdificioActivo()), "");
       if (!p && malo == "-1") continue;  // a code or a mark, with rules of its own
       const bool fuera = !p || malo == "nan" || (malo == "1e30" ? 1e30 > p->maximo : -1.0 < p->minimo);
-      // A code is told as a text that is none of its options.
-      const std::string dice = "El campo '" + lector::NombreDeCampo(nombre) + "' tiene el ";
+      // A code is told as a text that is none of its options. The caption may go on with the
+      // field's owner (a window group, a material) inside its last bracket or after it.
+      std::string rotulo = lector::NombreDeCampo(nombre);
+      if (rotulo.ends_with(')')) rotulo.pop_back();
+      const std::string dice = "El campo '" + rotulo;
       if (!fuera) {
         EXPECT_EQ(a.Avisos().find(dice), std::string::npos) << a.Avisos();
         continue;
@@ -492,8 +495,7 @@ TEST(LectorHostil, EveryFigureOfTheFileIsHeldToItsEntry) {
       ASSERT_TRUE(GuardaProyecto(a.estado, a.dir / "guardado.xml", controles));
       Apertura otra(pruebas::readFile(a.dir / "guardado.xml"));
       ASSERT_TRUE(otra.resultado.abierto);
-      EXPECT_EQ(otra.Avisos().find("El campo '" + lector::NombreDeCampo(nombre) + "'"), std::string::npos)
-          << otra.Avisos();
+      EXPECT_EQ(otra.Avisos().find(dice), std::string::npos) << otra.Avisos();
     }
   }
 }
@@ -543,6 +545,26 @@ TEST(LectorHostil, EveryMessageNamesTheFieldAsItsPageLabelsIt) {
       {"<U_Muro_ext_W_m2K name=\"1,456\" />", "1e30", "U (W/m2K) (Muros, Ext. Tipo 1)", "valor 1e30"},
       {"<Cubierta_horiz_sol_m2 name=\"60,0\" />", "abc", "Area m2 total (Cubiertas, Ext. Horiz Tipo 1)", "valor abc"},
       {"<aaQ0 name=\"0,00000000\" />", "1e30", "a0 (CapCal_T, The >= TeCambio)", "valor 1e30"},
+      // A window group's fields with the group, its columns' with their orientation; the bridges'
+      // by their junction or row; the surroundings', the materials' (with the material), the
+      // pump table's by its row, the rehabilitation marks by their type's row.
+      {"<Alto_m name=\"1,30\" />", "abc", "Alto (m) (grupo \"Ventana salón\")", "valor abc"},
+      {"<HuecoReh name=\"1\" />", "1,5", "Reh. (grupo \"Ventana salón\")", "valor 1,5, que no es un número entero"},
+      {"<Numero_ventanas_sur name=\"2\" />", "2,5", "Nº de huecos por orientación S (grupo \"Ventana salón\")",
+       "valor 2,5, que no es un número entero"},
+      {"<Ventana_sur_altura_obstaculo_sur_oeste name=\"3,00\" />", "1e30",
+       "Altura del obstáculo (m) SO (huecos S, grupo \"Ventana salón\")", "valor 1e30"},
+      {"<U_L_Puentes_ventanas name=\"0,35\" />", "1e30", "Ψ (W/mK) (Ventanas)", "valor 1e30"},
+      {"<Long_pilares_Sur name=\"12,00\" />", "abc",
+       "Pilares (no en esquinas) S (Longitud de los puentes térmicos (m lineales))", "valor abc"},
+      {"<Sur_Distancia name=\"30,00\" />", "abc", "D (m) S (Sombras por entorno)", "valor abc"},
+      {"<Conductividad name=\"0,667\" />", "1e30",
+       "Conductividad (W/mK) (material \"1/2 pie LP métrico o catalán 40 mm< G < 60 mm\")", "valor 1e30"},
+      {"<CaudalGEN1 name=\"1000,00\" />", "1e30", "L/h (bomba GEN1)", "valor 1e30"},
+      {"<RMuroExt1Reh name=\"1\" />", "1,5", "Reh. (Muros, Ext. Tipo 1)", "valor 1,5, que no es un número entero"},
+      {"<IndiceMaterial name=\"1\" />", "1,5", "Composición (Muros, Ext. Tipo 1, capa 1)",
+       "valor 1,5, que no es un número entero"},
+      {"<Clase_de_higrometria name=\"3\" />", "abc", "Clase de higrometría", "valor abc, que no es un número"},
   };
   for (const auto& c : casos) {
     const std::string elemento = std::string(c.antes).substr(1, std::string(c.antes).find(' ') - 1);

@@ -1417,15 +1417,18 @@ TEST(LectorTexto, AProjectFilesFigureBeyondItsEntryCertifiesAsTheStatedValue) {
   };
   struct Caso {
     const char *fichero, *elemento, *valor, *tomado, *aviso;
+    const char* rotulo = nullptr;  // how the message names it, where not the element's own caption
   };
   const Caso casos[] = {
       {"casa_D3.xml", "Muro_ext_sur_m2", "1e30", "0", "se toma un valor de: 0 m2"},
       {"casa_D3.xml", "Muro_ext_sur_m2", "-1", "0", "se toma un valor de: 0 m2"},
       {"casa_D3.xml", "U_Muro_ext_W_m2K", "99999", "1", "se toma un valor de: 1 W/m2K"},
       {"casa_D3.xml", "U_Muro_ext_W_m2K", "nan", "1", "que no es un número: El coeficiente de transferencia de calor"},
-      {"casa_D3.xml", "Ancho_m", "1e30", "0", "se toma un valor de: 0 m"},
-      {"casa_D3.xml", "U_cristal_W_m2K", "-1", "5", "se toma un valor de: 5 W/m2K"},
-      {"casa_D3.xml", "FS_cristal_tanto_por_uno", "nan", "0,8", "se toma un valor de: 0,8"},
+      {"casa_D3.xml", "Ancho_m", "1e30", "0", "se toma un valor de: 0 m", "Ancho (m) (grupo \"Grupo_1\")"},
+      {"casa_D3.xml", "U_cristal_W_m2K", "-1", "5", "se toma un valor de: 5 W/m2K",
+       "U vidrio (W/m2K) (grupo \"Grupo_1\")"},
+      {"casa_D3.xml", "FS_cristal_tanto_por_uno", "nan", "0,8", "se toma un valor de: 0,8",
+       "Factor solar (tanto por uno) (grupo \"Grupo_1\")"},
       // A tertiary building's lighting, which its rating rests on.
       {"oficina_C2.xml", "Iluminacion EPotIluMax", "1e30", "5", "se toma un valor de: 5 W/m2"},
       {"oficina_C2.xml", "Iluminacion VEII", "-1", "5", "se toma un valor de: 5 W/m2 por cada 100 lux"},
@@ -1439,8 +1442,8 @@ TEST(LectorTexto, AProjectFilesFigureBeyondItsEntryCertifiesAsTheStatedValue) {
     std::string avisos;
     const auto [importado, reabierto] = CertificaYReabre(con(c.fichero, c.elemento, c.valor), &avisos, "proyecto.xml");
     // Named as its page shows it, never by the file's element.
-    EXPECT_TRUE(Contiene(avisos, "El campo '" + lector::NombreDeCampo(c.elemento) + "' tiene el valor " + c.valor))
-        << avisos;
+    const std::string rotulo = c.rotulo ? c.rotulo : lector::NombreDeCampo(c.elemento);
+    EXPECT_TRUE(Contiene(avisos, "El campo '" + rotulo + "' tiene el valor " + c.valor)) << avisos;
     EXPECT_TRUE(Contiene(avisos, c.aviso)) << avisos;
     Iguales(importado, reabierto);
     Iguales(importado, CertificaYReabre(con(c.fichero, c.elemento, c.tomado), nullptr, "proyecto.xml").first);
@@ -1768,8 +1771,9 @@ TEST(LectorTexto, SummedExtremesAreHeldAndReopenTheSame) {
   const Caso casos[] = {
       {"a thousand million dwellings",
        Cambia(v24, "*[I] Numero viviendas.\r\n4\r\n", "*[I] Numero viviendas.\r\n1000000000\r\n"),
-       "El consumo diario de ACS suma "},
-      {"a hundred zones at their edges", Oficina(bordes), "La superficie habitable suma 90000000 m2, más de 900000 m2"},
+       "El campo 'Caudal litros/día finales' suma "},
+      {"a hundred zones at their edges", Oficina(bordes),
+       "El campo 'Suelo habitable (m2)' suma 90000000 m2, más de 900000 m2"},
       {"a thousand groups of 999 windows",
        Cambia(Cambia(v24, "*[I] Numero total grupos huecos definidos.\r\n2\r\n",
                      "*[I] Numero total grupos huecos definidos.\r\n1000\r\n"),

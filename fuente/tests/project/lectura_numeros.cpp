@@ -173,7 +173,7 @@ TEST(LecturaNumeros, CadaCampoDelProyectoLeeIgualCadaTexto) {
     Apertura precio(Cambia(base, "precio=\"1500,00\"", "precio=\"" + c.texto + "\""));
     ASSERT_TRUE(precio.resultado.abierto);
     EXPECT_EQ(precio.estado.EdificioActivo()->GetEstudioModificaciones().PrecioMejora[12], c.precio.valor);
-    CompruebaAviso(precio, "Medida precio", c.texto, c.precio.dice);
+    CompruebaAviso(precio, "coste € (Mejoras, medida 12)", c.texto, c.precio.dice);
     // A whole number read without an entry's range: the walls' colour, a code.
     Apertura plantas(Cambia(base, "<NColorMurosExt name=\"1\" />", "<NColorMurosExt name=\"" + c.texto + "\" />"));
     ASSERT_TRUE(plantas.resultado.abierto);
@@ -196,10 +196,10 @@ TEST(LecturaNumeros, LoQueUnaEntradaRechazaSeDiceAlAbrir) {
     std::string de, a, campo;
   };
   const Caso casos[] = {
-      {"precio=\"1500,00\"", "precio=\"-100\"", "Medida precio"},
-      {"amortizacion=\"7,25\"", "amortizacion=\"-5\"", "Medida amortizacion"},
+      {"precio=\"1500,00\"", "precio=\"-100\"", "coste € (Mejoras, medida 12)"},
+      {"amortizacion=\"7,25\"", "amortizacion=\"-5\"", "amort.años (Mejoras, medida 12)"},
       // Only part of a figure, as in the imports: told, never 1 or 6.
-      {"precio=\"1500,00\"", "precio=\"1 000\"", "Medida precio"},
+      {"precio=\"1500,00\"", "precio=\"1 000\"", "coste € (Mejoras, medida 12)"},
       {"<NPlantasSobreRasante name=\"2\" />", "<NPlantasSobreRasante name=\"6x9\" />",
        "Número de plantas sobre rasante"},
       {"<NColorMurosExt name=\"1\" />", "<NColorMurosExt name=\"12.345.678,9\" />", "Color (Muros)"},

@@ -168,6 +168,9 @@ TEST(RangoCampos, CadaCampoSeLeeComoSeTecleaEnSuPagina) {
        "Rend (bomba GEN1)", inst(&Instalaciones::RendGEN1)},
       {"project/residencial.xml", "<PGEN1 name=\"0,00\" />", "<PGEN1 name=\"%s\" />", "DP", "m.c.a. (bomba GEN1)",
        inst(&Instalaciones::PGEN1)},
+      // A flow the user gave is kept as given (a pump with one keeps it through the derivation).
+      {"project/residencial.xml", "<CaudalGEN1 name=\"1000,00\" />", "<CaudalGEN1 name=\"%s\" />", "CaudalBomba",
+       "L/h (bomba GEN1)", inst(&Instalaciones::CaudalGEN1)},
       // Fields that took any number: the solar collectors' curve, the measured n50, the storeys,
       // the temperature step the zone's pump flow is worked out with.
       {"project/residencial.xml", "<AA_colec_term name=\"0,6722\" />", "<AA_colec_term name=\"%s\" />", "RendOptico",
@@ -248,17 +251,42 @@ TEST(RangoCampos, LaComprobacionRechazaLoQueNingunaEntradaToma) {
        "'Ocupación(%) (Laborable, hora 9)'"},
       {[](Edificio& e) { e.GetSistemaResidencial(0)->GetInstalacion(0)->cC[0] = 1e30f; }, "'c0 (Rend_F)'"},
       {[](Edificio& e) { e.GetSistemaResidencial(0)->GetInstalacion(0)->PGEN1 = 1e30f; }, "'m.c.a. (bomba GEN1)'"},
+      {[](Edificio& e) { e.GetSistemaResidencial(0)->GetInstalacion(0)->CaudalDEP = 1e30f; }, "'L/h (bomba DEP)'"},
+      // A number that is none, by the caption the reader names it by.
+      {[](Edificio& e) { e.GetHuecos(0)->GetColumna(3)->AlturaObstaculoOeste = std::nanf(""); },
+       "'Altura del obstáculo (m) SO (huecos S)' del grupo de huecos"},
+      {[](Edificio& e) {
+         ObstaculosRemotos o = e.GetObstaculosRemotos();
+         o.Valores[ObstaculosRemotos::SurEste_Distancia] = std::nanf("");
+         e.SetObstaculosRemotos(o);
+       },
+       "'D (m) SE (Sombras por entorno)'"},
+      {[](Edificio& e) {
+         Construccion k = e.GetConstruccion();
+         k.U_L_Puentes_pilares = std::nanf("");
+         e.SetConstruccion(k);
+       },
+       "'Ψ (W/mK) (Pilares)'"},
   };
   for (const auto& c : casos) {
     Edificio& e = *a.estado.GestorEdificios->m_viejo;
     const DatosGenerales antes = e.GetDatosGenerales();
     const Instalaciones instAntes = *e.GetSistemaResidencial(0)->GetInstalacion(0);
+    const ObstaculosRemotos obstaculosAntes = e.GetObstaculosRemotos();
+    const Construccion construccionAntes = e.GetConstruccion();
+    const float obstaculoAntes = e.GetHuecos(0)->GetColumna(3)->AlturaObstaculoOeste;
     c.cambia(e);
     const std::string fallo = TFunBas::CampoNoNumerico(e);
     EXPECT_NE(fallo.find(c.dice), std::string::npos) << c.dice << ": " << fallo;
     e.SetDatosGenerales(antes);
     *e.GetSistemaResidencial(0)->GetInstalacion(0) = instAntes;
+    e.SetObstaculosRemotos(obstaculosAntes);
+    e.SetConstruccion(construccionAntes);
+    e.GetHuecos(0)->GetColumna(3)->AlturaObstaculoOeste = obstaculoAntes;
   }
+  // The reader and the data check name a field alike.
+  EXPECT_EQ(lector::NombreDeCampo("Ventana_sur_altura_obstaculo_sur_oeste"), "Altura del obstáculo (m) SO (huecos S)");
+  EXPECT_EQ(lector::NombreDeCampo("CaudalDEP"), "L/h (bomba DEP)");
 }
 
 // The improved building is the base with its measures: a companion that names another manual

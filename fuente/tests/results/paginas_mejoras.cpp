@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <set>
 
+#include "funbas/Rotulos.h"
 #include "project/EscritorProyecto.h"
 #include "results/PaginasMejoras.h"
 
@@ -208,6 +209,25 @@ TEST(PaginasMejoras, TextoDeUnCosteYCuentaDeElegidas) {
   EXPECT_EQ(mejoras::CuentaSeleccionadas(e.MejoraSeleccionada), 4);
   e.MejoraSeleccionada[5] = 2.0f, e.MejoraSeleccionada[6] = 0.5f;  // no selection
   EXPECT_EQ(mejoras::CuentaSeleccionadas(e.MejoraSeleccionada), 4);
+}
+
+// A project file's cost or payback is named by the words its edit stands under: every caption
+// over the cost edits writes them so.
+TEST(PaginasMejoras, LosCostesYLasAmortizacionesSeRotulanComoLosNombraElLector) {
+  int costes = 0, amortizaciones = 0;
+  for (const mejoras::TextoCaja& t : mejoras::TextosCajas()) {
+    const std::string texto(t.texto);
+    if (texto.find("(coste") != std::string::npos) {
+      EXPECT_NE(texto.find(std::string("(") + rotulos::kCosteMedida + ")"), std::string::npos) << texto;
+      ++costes;
+    }
+    if (texto.find("(amort") != std::string::npos) {
+      EXPECT_NE(texto.find(std::string("(") + rotulos::kAmortizacionMedida + ")"), std::string::npos) << texto;
+      ++amortizaciones;
+    }
+  }
+  EXPECT_GT(costes, 10);
+  EXPECT_GT(amortizaciones, 10);
 }
 
 }  // namespace

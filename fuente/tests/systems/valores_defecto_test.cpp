@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/instalaciones/TablaBombas.h"
+#include "funbas/Parametros.h"
 #include "model/Edificio.h"
+#include "platform/Numbers.h"
 #include "platform/RecordingDialog.h"
 #include "systems/EntradaPanel.h"
 #include "systems/PanelesServicio.h"
@@ -260,6 +262,24 @@ TEST(TablaBombas, DiferenciasYCaudalesDerivados) {
   const Instalaciones antes = t;
   DerivaBombas(t, 10, 10);
   EXPECT_EQ(t, antes);
+}
+
+// The flow the pump rule gives the largest generator a page takes is within the pump table's
+// range: a project saved with it reopens with it, untold.
+TEST(ValoresDefecto, ElCaudalDerivadoDelMayorGeneradorCabeEnLaTablaDeBombas) {
+  const TFunBas::Parametro& caudal = *TFunBas::BuscaParametro("CaudalBomba");
+  const float mayor = TFunBas::BuscaParametro("QTCal")->maximo;
+  ASSERT_EQ(TFunBas::BuscaParametro("QTRef")->maximo, mayor);
+  for (const char* tipo : {"Calefaccion", "Refrigeracion", "Calefaccion+Refrigeracion"}) {
+    SCOPED_TRACE(tipo);
+    Instalaciones i;
+    i.TipoServicio = tipo;
+    i.Seleccion = "Rend. estacional (agua)";
+    DerivaBombas(i, mayor, mayor);
+    EXPECT_GT(i.CaudalSBZ, 500000.0f);  // beyond the table's old end
+    EXPECT_LE(i.CaudalSBZ, caudal.maximo);
+    EXPECT_TRUE(TFunBas::ParametroLeido(platform::formatFixed(i.CaudalSBZ, 0), "CaudalBomba").has_value());
+  }
 }
 
 TEST(EntradaPanel, GuardaLoTecleado) {
