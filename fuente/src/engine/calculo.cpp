@@ -369,7 +369,21 @@ void calculo::TomaCachesACS(std::vector<std::unique_ptr<equipos::CacheACS>> cach
   ContextoPropio().equipos.caches = std::move(caches);
 }
 
+void calculo::LeeAnosACSDe(calculo* de) {
+  ContextoPropio().equipos.Presta(de ? &de->ContextoPropio().equipos : nullptr);
+}
+
+void calculo::AbreAnosACS() { ContextoPropio().equipos.AbreLanzadas(); }
+
 void calculo::Calcula(Registrador& mapaElementos, const std::string& modo) {
+  // A run beside that reads this one's hot-water years waits until they are launched, or
+  // until this run ends without them.
+  struct Lanzadas {
+    calculo& c;
+    ~Lanzadas() {
+      if (c.m_contexto) c.m_contexto->equipos.MarcaLanzadas();
+    }
+  } lanzadas{*this};
   m_resultado.Reinicia();
   m_avisoCalificacion.clear();
   // Results of an earlier run stop counting as complete the moment a new one starts.
@@ -421,6 +435,7 @@ void calculo::Calcula(Registrador& mapaElementos, const std::string& modo) {
     ctx.demanda.instalaciones.reset();
   }
 
+  ctx.equipos.MarcaLanzadas();
   // The hourly passes, the results table and the yearly results; then the record goes
   // back once.
   const bool hecho =
