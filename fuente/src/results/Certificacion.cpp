@@ -123,8 +123,7 @@ bool ResultadosFinitos(calculo& c, ResultadoCertificacion& r) {
 // building's stay in its object. Returns the reference's object (owned by `copia`), with
 // `hecho` whether its run was done.
 calculo* CorreConReferenciaAlLado(EstadoPrograma& estado, calculo& c, Edificio& copia,
-                                  const std::function<void(float)>& progreso, ResultadoCertificacion& r,
-                                  bool& hecho) {
+                                  const std::function<void(float)>& progreso, ResultadoCertificacion& r, bool& hecho) {
   // Each run's share of the gauge, reported from whichever thread moves it.
   std::mutex mProgreso;
   float fracciones[2] = {0.0f, 0.0f};

@@ -626,7 +626,8 @@ TEST(EstadoEquipos, AnosLeidosDeLaCorridaDeAlLado) {
   EXPECT_FALSE(ajenas[1]);
   EXPECT_NE(leidas[1], propias[1]);
   EXPECT_EQ(horaAHora[1], Anual(Simula(propia), ColumnaACS::CalorGenerador));
-  EXPECT_EQ(Anual(propias[1]->Resultado(), ColumnaACS::CalorGenerador), Anual(Simula(otra), ColumnaACS::CalorGenerador));
+  EXPECT_EQ(Anual(propias[1]->Resultado(), ColumnaACS::CalorGenerador),
+            Anual(Simula(otra), ColumnaACS::CalorGenerador));
 }
 
 }  // namespace

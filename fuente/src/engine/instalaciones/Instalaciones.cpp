@@ -185,10 +185,10 @@ std::string PreparaInstalaciones(ContextoCalculo& ctx, const calculo& c) {
     equipos::CacheACS* enCurso = nullptr;
     bool ajeno = false;
     if (AnoACS(p)) {
-      equipos::CacheACS& ano = ctx.equipos.LanzaACS(
-          equipos::ConstruyeEntradasACS(*p.inst, ServicioACS(p), dg, ctx.registros.ventilacion,
-                                        ctx.registros.aguaRed, series),
-          &ajeno);
+      equipos::CacheACS& ano =
+          ctx.equipos.LanzaACS(equipos::ConstruyeEntradasACS(*p.inst, ServicioACS(p), dg, ctx.registros.ventilacion,
+                                                             ctx.registros.aguaRed, series),
+                               &ajeno);
       r = &ano.Resultado();
       // Another run's year is waited for as one in course, whole or not: its messages come
       // where they would have.
