@@ -1278,11 +1278,11 @@ void AvanceACS::EsperaMas(int h, Lector& lector) {
   // Woken ten days at a time, not hour by hour: each wake costs the simulating thread a
   // call into the system, and the reader's hours are much quicker than the year's. The
   // last days a day at a time, so little of the reader's work is left when the year ends.
-  const int hasta = std::min(h + (h < kHorasAno - 480 ? 240 : 24), kHorasAno);
+  const int hasta = std::min(h + (h < kHorasAno - 480 ? 240 : 24), std::max(h, kHorasAno));
   std::unique_lock<std::mutex> l(m_);
   lector.objetivo.store(hasta);
   cv_.wait(l, [&] { return (lector.vistas = horas_.load(std::memory_order_acquire)) >= hasta; });
-  lector.objetivo.store(kHorasAno + 1);
+  lector.objetivo.store(kEntero + 1);
 }
 
 void EscribeHoraACS(const ResultadoACS& r, int h, int indiceSistema, SalidaHora& salida) {
