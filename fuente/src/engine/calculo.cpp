@@ -369,7 +369,21 @@ void calculo::TomaCachesACS(std::vector<std::unique_ptr<equipos::CacheACS>> cach
   ContextoPropio().equipos.caches = std::move(caches);
 }
 
+void calculo::LeeAnosACSDe(calculo* de) {
+  ContextoPropio().equipos.Presta(de ? &de->ContextoPropio().equipos : nullptr);
+}
+
+void calculo::AbreAnosACS() { ContextoPropio().equipos.AbreLanzadas(); }
+
 void calculo::Calcula(Registrador& mapaElementos, const std::string& modo) {
+  // A run beside that reads this one's hot-water years waits until they are launched, or
+  // until this run ends without them.
+  struct Lanzadas {
+    calculo& c;
+    ~Lanzadas() {
+      if (c.m_contexto) c.m_contexto->equipos.MarcaLanzadas();
+    }
+  } lanzadas{*this};
   m_resultado.Reinicia();
   m_avisoCalificacion.clear();
   // Results of an earlier run stop counting as complete the moment a new one starts.
@@ -404,27 +418,38 @@ void calculo::Calcula(Registrador& mapaElementos, const std::string& modo) {
   if (const std::string motivo = preproceso::CompruebaDatosCalculo(ctx.registros); !motivo.empty())
     return rechaza(motivo + ".");
 
-  preproceso::PasosIntermedios pasos;
-  pasos.longitudesPuentesEstimadas = &demanda::LongitudesPuentesContexto;
-  pasos.sumaAreasPorOrientacion = &demanda::AreasOrientacionContexto;
-  preproceso::Preprocesa(ctx, pasos);
-  // The building's renewals per hour, reported by the certificate.
-  DatosGenerales dg = m_ptredificio->GetDatosGenerales();
-  dg.VentilacionTotal = ctx.registros.datosGenerales.VentilacionTotal;
-  m_ptredificio->SetDatosGenerales(dg);
-
   // The building's installations serve the hours; one the models cannot simulate stops the run.
-  if (ctx.instalaciones.simula) {
-    if (const std::string motivo = instalaciones::PreparaInstalaciones(ctx, *this); !motivo.empty())
-      return rechaza(motivo);
-  } else {
+  std::string motivoInstalaciones;
+  if (ctx.instalaciones.simula)
+    motivoInstalaciones = instalaciones::PreparaInstalaciones(ctx, *this);
+  else
     ctx.demanda.instalaciones.reset();
-  }
+  ctx.equipos.MarcaLanzadas();
 
-  // The hourly passes, the results table and the yearly results; then the record goes
-  // back once.
-  const bool hecho =
-      ctx.equipos.CorreConAnos([&] { return demanda::CalculaEdificio(ctx, *this, demanda::RutaResultadosHorarios()); });
+  // The pre-processing goes beside the hot-water years, with the passes: it writes none of
+  // their inputs (copies of the installation, of the use data's hot-water and solar fields,
+  // of the dwellings and the mains water, and the climate and use series, which it does not
+  // write), nor anything the installations were prepared from, and it says nothing.
+  const auto preprocesa = [&] {
+    preproceso::PasosIntermedios pasos;
+    pasos.longitudesPuentesEstimadas = &demanda::LongitudesPuentesContexto;
+    pasos.sumaAreasPorOrientacion = &demanda::AreasOrientacionContexto;
+    preproceso::Preprocesa(ctx, pasos);
+    // The building's renewals per hour, reported by the certificate.
+    DatosGenerales dg = m_ptredificio->GetDatosGenerales();
+    dg.VentilacionTotal = ctx.registros.datosGenerales.VentilacionTotal;
+    m_ptredificio->SetDatosGenerales(dg);
+  };
+  if (!motivoInstalaciones.empty()) {
+    preprocesa();
+    return rechaza(motivoInstalaciones);
+  }
+  // The pre-processing, the hourly passes, the results table and the yearly results; then
+  // the record goes back once.
+  const bool hecho = ctx.equipos.CorreConAnos([&] {
+    preprocesa();
+    return demanda::CalculaEdificio(ctx, *this, demanda::RutaResultadosHorarios());
+  });
   instalaciones::AvisosInstalaciones(ctx);
   if (hecho && ctx.registros.construccion.Longitud_puentes_termicos_modo == "Estimados")
     m_ptredificio->SetConstruccion(ctx.registros.construccion);  // the estimated bridge lengths

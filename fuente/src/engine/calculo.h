@@ -95,6 +95,14 @@ class calculo : public CalculoBase {
   // the building's own: the record and letters a run with those words gives.
   bool RecalculaConMedidas(const BaseCalculo& medidas);
   void TomaCachesACS(std::vector<std::unique_ptr<engine::equipos::CacheACS>> caches);
+  // Whether this object's runs simulate their hot-water years beside the hourly passes.
+  bool SolapaACS() const { return m_solapaACS; }
+  // For a run of this object beside the next run of `de` (the reference building's beside
+  // its building's, on two threads): a year whose inputs are those of the same position
+  // there is read from that run as it is simulated, not simulated again. `de` calls
+  // AbreAnosACS before its run starts; null ends it.
+  void LeeAnosACSDe(calculo* de);
+  void AbreAnosACS();
   // The context of the last run (created by the first run, reused by later ones).
   engine::ContextoCalculo* Contexto() { return m_contexto.get(); }
 

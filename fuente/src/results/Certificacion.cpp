@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <utility>
 
 #include "compliance/ResultadosHE.h"
@@ -10,8 +13,10 @@
 #include "engine/contabilidad/Ayudas.h"
 #include "engine/contabilidad/Calificacion.h"
 #include "engine/contabilidad/Conversion.h"
+#include "engine/equipos/EstadoEquipos.h"
 #include "funbas/CamposFinitos.h"
 #include "model/EstadoPrograma.h"
+#include "platform/Threads.h"
 #include "results/EdificioReferencia.h"
 
 namespace resultados {
@@ -111,6 +116,70 @@ bool ResultadosFinitos(calculo& c, ResultadoCertificacion& r) {
   return false;
 }
 
+// The building's and the reference building's runs on two threads, the reference reading
+// the building's hot-water years as they are simulated: the same bits as one run after the
+// other (neither run reads what the other writes; the reference's element map is its
+// own), in about the time of the longest year. Adds the reference's messages to `r`; the
+// building's stay in its object. Returns the reference's object (owned by `copia`), with
+// `hecho` whether its run was done.
+calculo* CorreConReferenciaAlLado(EstadoPrograma& estado, calculo& c, Edificio& copia,
+                                  const std::function<void(float)>& progreso, ResultadoCertificacion& r, bool& hecho) {
+  // Each run's share of the gauge, reported from whichever thread moves it.
+  std::mutex mProgreso;
+  float fracciones[2] = {0.0f, 0.0f};
+  const auto avance = [&](int k) {
+    return [&, k](float f) {
+      if (!progreso) return;
+      const std::lock_guard<std::mutex> l(mProgreso);
+      fracciones[k] = f;
+      progreso(0.5f * (fracciones[0] + fracciones[1]));
+    };
+  };
+  c.AbreAnosACS();
+  c.PonProgreso(avance(1));
+  std::exception_ptr falloReferencia;
+  calculo* cr = nullptr;
+  bool valida = false;
+  Registrador mapaReferencia;  // the building's run writes the program's
+  std::thread referencia([&] {
+    platform::giveWayOnWake();  // the building's year is the longer chain
+    try {
+      cr = new calculo(&copia, estado, false);
+      cr->LeeAnosACSDe(&c);
+      cr->PonProgreso(avance(0));
+      valida = cr->DatosValidos();
+      if (valida) cr->Calcula(mapaReferencia, "Todo");
+    } catch (...) {
+      falloReferencia = std::current_exception();
+    }
+  });
+  struct Une {
+    std::thread& t;
+    ~Une() {
+      if (t.joinable()) t.join();
+    }
+  } une{referencia};
+  try {
+    c.Calcula(estado.MapaElementos, "Todo");
+  } catch (...) {
+    // A year launched and not taken would hold the reference's run for ever.
+    try {
+      if (engine::ContextoCalculo* x = c.Contexto()) x->equipos.Espera();
+    } catch (...) {
+    }
+    throw;
+  }
+  referencia.join();
+  c.PonProgreso({});
+  if (falloReferencia) std::rethrow_exception(falloReferencia);
+  cr->LeeAnosACSDe(nullptr);
+  cr->PonProgreso({});
+  Anota(r, cr->UltimaCarga());
+  if (valida) Anota(r, cr->UltimoResultado());
+  hecho = valida && !cr->UltimoResultado().abortado;
+  return cr;
+}
+
 }  // namespace
 
 std::array<float, 3> DemandasReferencia(const BaseCalculo& b) {
@@ -157,6 +226,7 @@ ResultadoCertificacion Certifica(EstadoPrograma& estado, const std::function<voi
   }
 
   const bool referencia = ConReferencia(dg);
+  bool corrido = false;  // the building's run, done beside its reference's
   if (referencia) {
     const float e = IluminacionAnual(estado);
     const bool conVEII = dg.VEII > 0.0f && std::isfinite(dg.VEII);
@@ -169,12 +239,19 @@ ResultadoCertificacion Certifica(EstadoPrograma& estado, const std::function<voi
     CreaEdificioReferencia(copia);
     // Owned by the copy. It writes no hourly table: the files keep the building's, whose
     // inputs stay loaded, and its run writes the results the user sees.
-    calculo* cr = new calculo(&copia, estado, false);
-    Anota(r, cr->UltimaCarga());
-    // Same installations: the hot-water years go from one object to the other.
-    cr->TomaCachesACS(c.SueltaCachesACS());
-    const bool hecho = cr->DatosValidos() && Corre(*cr, estado, progreso, 0.0f, 0.5f, r);
-    c.TomaCachesACS(cr->SueltaCachesACS());
+    calculo* cr = nullptr;
+    bool hecho = false;
+    if (c.SolapaACS()) {
+      cr = CorreConReferenciaAlLado(estado, c, copia, progreso, r, hecho);
+      corrido = true;
+    } else {
+      cr = new calculo(&copia, estado, false);
+      Anota(r, cr->UltimaCarga());
+      // Same installations: the hot-water years go from one object to the other.
+      cr->TomaCachesACS(c.SueltaCachesACS());
+      hecho = cr->DatosValidos() && Corre(*cr, estado, progreso, 0.0f, 0.5f, r);
+      c.TomaCachesACS(cr->SueltaCachesACS());
+    }
     if (hecho) {
       const std::array<float, 3> d = DemandasReferencia(cr->GetBaseCalculo());
       std::copy(d.begin(), d.end(), ref.begin());
@@ -190,7 +267,8 @@ ResultadoCertificacion Certifica(EstadoPrograma& estado, const std::function<voi
     r.conReferencia = true;
   }
 
-  if (!Corre(c, estado, progreso, referencia ? 0.5f : 0.0f, 1.0f, r)) {
+  if (corrido) Anota(r, c.UltimoResultado());
+  if (corrido ? c.UltimoResultado().abortado : !Corre(c, estado, progreso, referencia ? 0.5f : 0.0f, 1.0f, r)) {
     cumplimiento::AnotaCorrida(estado, *activo);
     r.abortado = true;
     return r;

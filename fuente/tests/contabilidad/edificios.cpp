@@ -2,11 +2,14 @@
 // letters, and a zone the rating table holds no scale for.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <sstream>
+#include <tuple>
 
 #include "../engine/demanda_programa.h"
 #include "Rutas.h"
@@ -124,10 +127,13 @@ TEST(CalificacionEdificios, ZonaSinEscalaAvisaYNoDaLetra) {
 // as one that simulates them first: each fixture on fresh objects (no year from a cache),
 // the office with its reference building.
 TEST(CalificacionEdificios, AnoACSSolapadoDaLosMismosBits) {
+  // Overlapped, the office's reference building runs beside it, reading its year.
   struct Certificado {
     BaseCalculo base;
     std::vector<engine::Mensaje> mensajes;
     bool conReferencia = false;
+    std::array<float, 4> referencia{};
+    std::vector<std::tuple<std::string, std::vector<float>, std::array<float, 13>, float, float, float>> mapa;
   };
   const auto certifica = [](const char* nombre, bool solapa) {
     calculo::PonSolapaACSPorDefecto(solapa);  // the reference building's object too
@@ -135,7 +141,10 @@ TEST(CalificacionEdificios, AnoACSSolapadoDaLosMismosBits) {
     const resultados::ResultadoCertificacion r = resultados::Certifica(a.estado);
     calculo::PonSolapaACSPorDefecto(true);
     EXPECT_FALSE(r.abortado) << nombre;
-    return Certificado{a.base(), r.mensajes, r.conReferencia};
+    Certificado c{a.base(), r.mensajes, r.conReferencia, a.estado.ResultadosReferencia, {}};
+    for (const auto& [clave, v] : a.estado.MapaElementos.valores_type)
+      c.mapa.emplace_back(clave, v.SerieHoraria, v.SerieMensual, v.Coeficiente1, v.Coeficiente2, v.Coeficiente3);
+    return c;
   };
   for (const char* nombre : {"casa_D3", "bloque_B4", "oficina_C2"}) {
     const Certificado serie = certifica(nombre, false);
@@ -144,6 +153,9 @@ TEST(CalificacionEdificios, AnoACSSolapadoDaLosMismosBits) {
     EXPECT_TRUE(serie.base == solapado.base) << nombre;
     EXPECT_EQ(serie.mensajes, solapado.mensajes) << nombre;
     EXPECT_EQ(serie.conReferencia, solapado.conReferencia) << nombre;
+    EXPECT_EQ(serie.referencia, solapado.referencia) << nombre;
+    EXPECT_FALSE(serie.mapa.empty()) << nombre;
+    EXPECT_TRUE(serie.mapa == solapado.mapa) << nombre;
     EXPECT_EQ(serie.conReferencia, std::string(nombre) == "oficina_C2") << nombre;
   }
 }

@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <numeric>
 #include <stdexcept>
+#include <thread>
 
 #include "FixturaACS.h"
 #include "Rutas.h"
@@ -566,6 +568,66 @@ TEST(EstadoEquipos, AnosPreparadosJuntoALasPasadas) {
   EXPECT_THROW(estado.CorreConAnos([]() -> bool { throw std::runtime_error("pasada"); }), std::runtime_error);
   estado.Espera();
   EXPECT_EQ(Anual(fallida.Resultado(), ColumnaACS::CalorGenerador), Anual(Simula(otra), ColumnaACS::CalorGenerador));
+}
+
+// A run beside another (the reference building's beside its building's) reads the years of
+// the same inputs at the same position from there as they are simulated, and simulates the
+// others itself.
+TEST(EstadoEquipos, AnosLeidosDeLaCorridaDeAlLado) {
+  ASSERT_TRUE(Clima().leido);
+  const EntradasACS casa = fixtura_acs::Casa(Clima());
+  EntradasACS otra = casa;
+  otra.litrosDia = 300;
+  EntradasACS propia = casa;
+  propia.litrosDia = 250;
+
+  EstadoEquipos edificio, referencia;
+  edificio.AbreLanzadas();
+  referencia.Presta(&edificio);
+  // The reader asks for its years before the building has launched its own: it waits for
+  // them rather than simulating them again.
+  bool ajenas[2] = {false, false};
+  CacheACS* leidas[2] = {};
+  double horaAHora[2] = {};
+  std::thread lector([&] {
+    referencia.Reinicia();
+    leidas[0] = &referencia.LanzaACS(casa, &ajenas[0]);
+    leidas[1] = &referencia.LanzaACS(propia, &ajenas[1]);
+    for (int h = 1; h <= kHorasAno; ++h) {
+      if (ajenas[0]) leidas[0]->EsperaHoraAjena(h);
+      leidas[1]->EsperaHora(h);
+      for (int k = 0; k < 2; ++k)
+        horaAHora[k] += leidas[k]->Resultado().columna(ColumnaACS::CalorGenerador)[static_cast<std::size_t>(h)];
+    }
+    if (ajenas[0]) leidas[0]->EsperaAjena();
+    referencia.Espera();
+  });
+  std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  edificio.Reinicia();
+  CacheACS* propias[] = {&edificio.LanzaACS(casa), &edificio.LanzaACS(otra)};
+  edificio.MarcaLanzadas();
+  double delEdificio = 0;
+  EXPECT_TRUE(edificio.CorreConAnos([&] {
+    for (int h = 1; h <= kHorasAno; ++h) {
+      propias[0]->EsperaHora(h);
+      delEdificio += propias[0]->Resultado().columna(ColumnaACS::CalorGenerador)[static_cast<std::size_t>(h)];
+    }
+    return true;
+  }));
+  lector.join();
+  edificio.Espera();
+
+  // The same inputs at the same position: the building's year, read as it came.
+  EXPECT_TRUE(ajenas[0]);
+  EXPECT_EQ(leidas[0], propias[0]);
+  EXPECT_EQ(horaAHora[0], delEdificio);
+  EXPECT_EQ(horaAHora[0], Anual(Simula(casa), ColumnaACS::CalorGenerador));
+  // Other inputs there: the reader's own year, not the building's.
+  EXPECT_FALSE(ajenas[1]);
+  EXPECT_NE(leidas[1], propias[1]);
+  EXPECT_EQ(horaAHora[1], Anual(Simula(propia), ColumnaACS::CalorGenerador));
+  EXPECT_EQ(Anual(propias[1]->Resultado(), ColumnaACS::CalorGenerador),
+            Anual(Simula(otra), ColumnaACS::CalorGenerador));
 }
 
 }  // namespace

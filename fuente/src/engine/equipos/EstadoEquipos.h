@@ -15,14 +15,17 @@
 // r.mensajes into the run's messages. LanzaACS only prepares the year: CorreConAnos runs the
 // hourly passes beside it, and the passes wait for each hour before booking it.
 
+#include <condition_variable>
 #include <exception>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <system_error>
 #include <thread>
 #include <vector>
 
 #include "engine/equipos/InstalacionACS.h"
+#include "platform/Threads.h"
 
 namespace engine::equipos {
 
@@ -44,12 +47,42 @@ struct EstadoEquipos {
   // those of the same position in the last run.
   const ResultadoACS& AnoACS(const EntradasACS& entradas) { return Siguiente().Calcula(entradas); }
   // The same, a year to simulate only prepared (CacheACS::Lanza): the cache says when its
-  // hours are ready.
-  CacheACS& LanzaACS(const EntradasACS& entradas) {
+  // hours are ready. With `ajena`, the year was found in the run beside (Presta) and is
+  // read from there (CacheACS::EsperaHoraAjena), never relaunched by this run.
+  CacheACS& LanzaACS(const EntradasACS& entradas, bool* ajena = nullptr) {
+    const int k = usadas;
     CacheACS& c = Siguiente();
+    if (ajena) *ajena = false;
+    if (prestadas) {
+      prestadas->EsperaLanzadas();
+      if (k < prestadas->usadas) {
+        CacheACS& otra = *prestadas->caches[static_cast<std::size_t>(k)];
+        if (ajena && otra.Tiene(entradas)) {
+          *ajena = true;
+          return otra;
+        }
+      }
+    }
     c.Lanza(entradas);
     return c;
   }
+
+  // A run beside this one (the reference building's beside its building's) reads the years
+  // of the same inputs from this run as they are simulated: it waits, in LanzaACS, until
+  // this run has launched its own. AbreLanzadas before this run starts; MarcaLanzadas once
+  // its years are launched or it ends without them.
+  void AbreLanzadas() {
+    const std::lock_guard<std::mutex> l(mLanzadas_);
+    lanzadas_ = false;
+  }
+  void MarcaLanzadas() {
+    const std::lock_guard<std::mutex> l(mLanzadas_);
+    if (lanzadas_) return;
+    lanzadas_ = true;
+    cvLanzadas_.notify_all();
+  }
+  // This run reads from `otras` (null: no longer) the years whose inputs are the same.
+  void Presta(EstadoEquipos* otras) { prestadas = otras; }
   // Runs `pasadas` beside the years prepared in this run: the first year on this thread, the
   // others and `pasadas` on threads of their own. The year is the run's longest chain, so it
   // stays on the thread the caller chose, beside the series this thread has just made.
@@ -73,6 +106,7 @@ struct EstadoEquipos {
     std::thread hilo;
     try {
       hilo = std::thread([&] {
+        platform::giveWayOnWake();  // the year, on this thread, is the longer chain
         try {
           hecho = pasadas();
         } catch (...) {
@@ -93,10 +127,19 @@ struct EstadoEquipos {
   }
 
  private:
+  void EsperaLanzadas() {
+    std::unique_lock<std::mutex> l(mLanzadas_);
+    cvLanzadas_.wait(l, [&] { return lanzadas_; });
+  }
   CacheACS& Siguiente() {
     if (usadas >= static_cast<int>(caches.size())) caches.push_back(std::make_unique<CacheACS>());
     return *caches[static_cast<std::size_t>(usadas++)];
   }
+
+  EstadoEquipos* prestadas = nullptr;
+  std::mutex mLanzadas_;
+  std::condition_variable cvLanzadas_;
+  bool lanzadas_ = true;
 };
 
 }  // namespace engine::equipos

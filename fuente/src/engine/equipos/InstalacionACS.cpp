@@ -1324,25 +1324,26 @@ void AvanceACS::Publica(int h) {
   // year whenever the reader holds the line. A reader that sets its target as this store
   // goes out can be missed for an hour, never at the last one, which always wakes it.
   horas_.store(h, std::memory_order_release);
-  if (h >= objetivo_.load(std::memory_order_relaxed) || h >= kHorasAno) {
+  if (h >= lectores_[0].objetivo.load(std::memory_order_relaxed) ||
+      h >= lectores_[1].objetivo.load(std::memory_order_relaxed) || h >= kHorasAno) {
     const std::lock_guard<std::mutex> l(m_);
     cv_.notify_all();
   }
 }
 
-void AvanceACS::EsperaMas(int h) {
+void AvanceACS::EsperaMas(int h, Lector& lector) {
   // The hours are read again only past those already seen, so the reader does not take the
   // simulating thread's line from it every hour.
-  vistas_ = horas_.load(std::memory_order_acquire);
-  if (vistas_ >= h) return;
+  lector.vistas = horas_.load(std::memory_order_acquire);
+  if (lector.vistas >= h) return;
   // Woken ten days at a time, not hour by hour: each wake costs the simulating thread a
   // call into the system, and the reader's hours are much quicker than the year's. The
   // last days a day at a time, so little of the reader's work is left when the year ends.
-  const int hasta = std::min(h + (h < kHorasAno - 480 ? 240 : 24), kHorasAno);
+  const int hasta = std::min(h + (h < kHorasAno - 480 ? 240 : 24), std::max(h, kHorasAno));
   std::unique_lock<std::mutex> l(m_);
-  objetivo_.store(hasta);
-  cv_.wait(l, [&] { return (vistas_ = horas_.load(std::memory_order_acquire)) >= hasta; });
-  objetivo_.store(kHorasAno + 1);
+  lector.objetivo.store(hasta);
+  cv_.wait(l, [&] { return (lector.vistas = horas_.load(std::memory_order_acquire)) >= hasta; });
+  lector.objetivo.store(kEntero + 1);
 }
 
 void EscribeHoraACS(const ResultadoACS& r, int h, int indiceSistema, SalidaHora& salida) {

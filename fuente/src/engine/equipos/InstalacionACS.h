@@ -208,29 +208,36 @@ struct ResultadoACS {
   }
 };
 
-// The hours of a year written so far, for a reader on another thread: hour h's columns
+// The hours of a year written so far, for readers on other threads: hour h's columns
 // may be read once Espera(h) returns.
 class AvanceACS {
  public:
   void Empieza() {
     horas_.store(0);
-    vistas_ = 0;
+    for (Lector& l : lectores_) l.vistas = 0;
   }
+  // Past the last hour: the year whole, what follows its hours (its messages) written too.
+  static constexpr int kEntero = kHorasAno + 1;
   void Publica(int h);  // the simulating thread, after hour h
-  // Blocks until hour h is written; one reader thread.
-  void Espera(int h) {
-    if (h > vistas_) EsperaMas(h);
+  // Blocks until hour h (or kEntero) is written; one thread for each reader: 0 the run's own
+  // passes, 1 those of another run reading the same year.
+  void Espera(int h, int lector = 0) {
+    Lector& l = lectores_[static_cast<std::size_t>(lector)];
+    if (h > l.vistas) EsperaMas(h, l);
   }
-  void Termina() { Publica(kHorasAno); }
+  void Termina() { Publica(kEntero); }
 
  private:
-  void EsperaMas(int h);
-  // Each on a line of its own: the simulating thread stores the hours, the reader stores
-  // its target and keeps what it has seen, and neither takes the other's line from it.
-  alignas(64) std::atomic<int> horas_{kHorasAno};
-  // The hour a blocked reader waits for; none when above the year.
-  alignas(64) std::atomic<int> objetivo_{kHorasAno + 1};
-  int vistas_ = kHorasAno;  // hours the reader knows are written
+  // Each on a line of its own: the simulating thread stores the hours, each reader stores
+  // its target and keeps what it has seen, and none takes another's line from it.
+  struct alignas(64) Lector {
+    // The hour the reader, blocked, waits for; none when above the year.
+    std::atomic<int> objetivo{kEntero + 1};
+    int vistas = kEntero;  // hours the reader knows are written
+  };
+  void EsperaMas(int h, Lector& l);
+  alignas(64) std::atomic<int> horas_{kEntero};
+  std::array<Lector, 2> lectores_;
   std::mutex m_;
   std::condition_variable cv_;
 };
@@ -272,6 +279,13 @@ class CacheACS {
     SimulaAqui();
     m_avance.Espera(h);
   }
+  // For the passes of another run reading this year as the thread that called Lanza has it
+  // simulated (a year launched, or whole): hour h, or every hour and the messages. That
+  // thread must not relaunch it before they return.
+  void EsperaHoraAjena(int h) { m_avance.Espera(h, 1); }
+  void EsperaAjena() { m_avance.Espera(AvanceACS::kEntero, 1); }
+  // The result of these inputs is this one, launched or whole.
+  bool Tiene(const EntradasACS& en) const { return m_valida && Iguales(en); }
   // Until the year is whole (a no-op when nothing runs); by the thread that called Lanza,
   // after any other thread that waits for hours has ended.
   void Espera();

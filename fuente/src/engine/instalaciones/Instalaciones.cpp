@@ -82,7 +82,12 @@ demanda::Cargas InstalacionesEdificio::Simula(const demanda::HoraInstalacion& ho
   if (perfilACS) c.caudalACS60 = equipos::CaudalACS60((*perfilACS)[static_cast<std::size_t>(hora.hora)], litrosDia);
   c.tAguaRed = aguaRed[TFunBas::MesDeHora(static_cast<float>(hora.hora))];
   if (tabla) tabla->hora = hora.hora;
-  if (enCurso[k]) enCurso[k]->EsperaHora(hora.hora);
+  if (enCurso[k]) {
+    if (ajeno[k])
+      enCurso[k]->EsperaHoraAjena(hora.hora);
+    else
+      enCurso[k]->EsperaHora(hora.hora);
+  }
   const NoCubiertas no = SimulaInstalacionHora(destino, c, preparadas[k], aguaCaliente[k], cargas.acs,
                                                cargas.calefaccion, cargas.refrigeracion, valores);
   return {no.acs, no.calefaccion, no.refrigeracion};
@@ -109,8 +114,14 @@ void AvisosACS(ContextoCalculo& ctx, const std::string& nombre, const equipos::R
 // each year been simulated before the run went on: the last first, so the earlier places
 // stay where they were.
 void TerminaAnosACS(ContextoCalculo& ctx, InstalacionesEdificio& inst) {
-  for (equipos::CacheACS*& a : inst.enCurso)
-    if (a) std::exchange(a, nullptr)->Espera();
+  for (std::size_t k = 0; k < inst.enCurso.size(); ++k) {
+    equipos::CacheACS* a = std::exchange(inst.enCurso[k], nullptr);
+    if (!a) continue;
+    if (inst.ajeno[k])
+      a->EsperaAjena();
+    else
+      a->Espera();
+  }
   std::vector<Mensaje>& mensajes = ctx.resultado->mensajes;
   for (auto it = inst.avisosPendientes.rbegin(); it != inst.avisosPendientes.rend(); ++it) {
     auto donde = mensajes.begin() + static_cast<std::ptrdiff_t>(std::min(it->posicion, mensajes.size()));
@@ -172,11 +183,16 @@ std::string PreparaInstalaciones(ContextoCalculo& ctx, const calculo& c) {
     const InstalacionPreparada& p = inst->preparadas[k];
     const equipos::ResultadoACS* r = nullptr;
     equipos::CacheACS* enCurso = nullptr;
+    bool ajeno = false;
     if (AnoACS(p)) {
-      equipos::CacheACS& ano = ctx.equipos.LanzaACS(equipos::ConstruyeEntradasACS(
-          *p.inst, ServicioACS(p), dg, ctx.registros.ventilacion, ctx.registros.aguaRed, series));
+      equipos::CacheACS& ano =
+          ctx.equipos.LanzaACS(equipos::ConstruyeEntradasACS(*p.inst, ServicioACS(p), dg, ctx.registros.ventilacion,
+                                                             ctx.registros.aguaRed, series),
+                               &ajeno);
       r = &ano.Resultado();
-      if (ano.EnCurso()) {
+      // Another run's year is waited for as one in course, whole or not: its messages come
+      // where they would have.
+      if (ajeno ? !r->abortado : ano.EnCurso()) {
         enCurso = &ano;
         inst->avisosPendientes.push_back({k, ctx.resultado->mensajes.size(), nombres[k]});
       } else {
@@ -189,6 +205,7 @@ std::string PreparaInstalaciones(ContextoCalculo& ctx, const calculo& c) {
     }
     inst->aguaCaliente.push_back(r);
     inst->enCurso.push_back(enCurso);
+    inst->ajeno.push_back(ajeno);
   }
   inst->destino.base = &ctx.base;
   inst->destino.zona = ctx.registros.zonas.empty() ? nullptr : ctx.registros.zonas[0];

@@ -46,6 +46,7 @@ class InstalacionesEdificio final : public demanda::InstalacionHora {
   std::vector<const equipos::ResultadoACS*> aguaCaliente;  // by position in `preparadas`
   // A year prepared and not yet waited for, by position; null when whole.
   std::vector<equipos::CacheACS*> enCurso;
+  std::vector<char> ajeno;  // by position: the year is another run's (EstadoEquipos::Presta)
   // Where the messages of each year in course go among the run's: where they would have
   // come had the year been simulated before the run went on.
   struct AvisosPendientes {
