@@ -5,6 +5,7 @@
 // reference to whoever needs it.
 
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -44,7 +45,8 @@ struct EstadoPrograma {
   // Annual accumulator of the hourly simulation of installations.
   float AcumuladorSimulacion = 0;
   // The last calculation was not done (a hot-water tank without volume).
-  bool CalculoAbortado = false;
+  // Atomic: a certification runs the reference building beside its own, and either may raise it.
+  std::atomic<bool> CalculoAbortado{false};
   // The solar stagnation warning was already shown for the current calculation object.
   bool AvisoEstancamientoMostrado = false;
   Pagina PaginaActual = Pagina::TituloAutor;     // page of the tab chosen in the main window
