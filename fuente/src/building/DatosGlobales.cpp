@@ -8,14 +8,16 @@
 namespace edificio {
 
 LecturaConsumo LeeConsumoACS(const std::string& texto, float anterior) {
-  const std::string limites =
-      "El consumo diario de ACS debe estar entre 0 y " + TFunBas::FormatoGeneral(kConsumoACSMaximo) +
-      " litros/día. Se mantiene el valor anterior: " + platform::formatFixed(anterior, 0, ',') + " litros/día";
+  const TFunBas::Parametro& p = *TFunBas::BuscaParametro("Consumo_agua_litros_dias");
+  const std::string limites = std::string(p.descripcion) + " debe estar entre " + TFunBas::FormatoGeneral(p.minimo) +
+                              " y " + TFunBas::FormatoGeneral(p.maximo) + std::string(p.unidad) +
+                              ". Se mantiene el valor anterior: " + platform::formatFixed(anterior, 0, ',') +
+                              std::string(p.unidad);
   const platform::NumberText t = platform::readFloat(texto, ',', platform::Points::Typed);
   if (t.problem == platform::NumberProblem::Empty) return {0.0f, {}};
   if (t.problem != platform::NumberProblem::None)
     return {std::nullopt, platform::numberProblemText(t, texto) + ". " + limites};
-  if (t.value < 0.0 || t.value > kConsumoACSMaximo) return {std::nullopt, limites};
+  if (t.value < p.minimo || t.value > p.maximo) return {std::nullopt, limites};
   return {t.value == 0.0 ? 0.0f : static_cast<float>(t.value), {}};
 }
 

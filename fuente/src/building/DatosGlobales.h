@@ -15,13 +15,12 @@ struct DatosGenerales;
 
 namespace edificio {
 
-// Highest final daily hot-water consumption accepted, litres/day.
-inline constexpr float kConsumoACSMaximo = 10000000.0f;
 // The final daily litres typed by the user, read as every entry is (an empty
 // text is 0), or a refusal message (caption "Valor incorrecto") when the text is
-// no number a float holds (what is wrong with it said first), is negative or is
-// above the maximum. The refusal ends with the litres `anterior` kept, as the page
-// shows them ("Se mantiene el valor anterior: 120 litros/dia").
+// no number a float holds (what is wrong with it said first) or lies outside the
+// range of its entry ("Consumo_agua_litros_dias"), the one a project file's is held to.
+// The refusal ends with the litres `anterior` kept, as the page shows them ("Se mantiene
+// el valor anterior: 120 litros/día").
 struct LecturaConsumo {
   std::optional<float> litros;
   std::string mensaje;

@@ -112,7 +112,7 @@ constexpr std::array<Parametro, 142> kCatalogo{{
     {"VEEI", "El VEEI", "float", 0.0f, 20.0f, 6.0f, " "},
     {"Forjado", "El espesor del forjado", "float", 0.1f, 0.5f, 0.2f, " m"},
     {"AnchuraPilar", "La anchura del pilar", "float", 0.1f, 0.5f, 0.3f, " m"},
-    {"Consumo_agua_litros_dias", "El consumo de agua al día", "entero", 0.0f, 10000000.0f, 100.0f, " l/dia"},
+    {"Consumo_agua_litros_dias", "El consumo diario de ACS", "float", 0.0f, 10000000.0f, 100.0f, " litros/día"},
     {"Porcentaje_solar", "El porcentaje solar", "float", 0.0f, 100.0f, 50.0f, " %"},
     {"kWh_ano_Fotovoltaico", "La aportación fotovoltaica", "entero", 0.0f, 10000000.0f, 0.0f, " kWh/ano"},
     {"EfiRecuperador", "La eficiencia del recuperador", "entero", 0.0f, 100.0f, 0.0f, " %"},
@@ -132,8 +132,10 @@ constexpr std::array<Parametro, 142> kCatalogo{{
     // Up to the flow the pump table gives the largest generator (99 999 kW, a cooling power
     // / 0,7) at its 5 K: a flow the program derived reopens as it was saved.
     {"CaudalBomba", "El caudal de la bomba", "entero", 0.0f, 25000000.0f, 600.0f, " L/h"},
-    {"SuperficiePersona", "La superficie por persona", "float", 0.0f, kInf, 10.0f, " m2/persona"},
-    {"Escaparates", "La potencia de iluminación en escaparates", "float", 0.0f, kInf, 0.0f, " W"},
+    // At most one occupant on the largest floor an area takes ("Area"); the shop windows' lamps
+    // at most that floor at the highest lighting load a zone takes ("RatioQIlu", 40 W/m2).
+    {"SuperficiePersona", "La superficie por persona", "float", 0.0f, 900000.0f, 10.0f, " m2/persona"},
+    {"Escaparates", "La potencia de iluminación en escaparates", "float", 0.0f, 36000000.0f, 0.0f, " W"},
     // The built-in and catalogue curves keep every coefficient within +-2 (temperatures in ºC,
     // load fractions 0 to 1); beyond 10 a curve gives no machine's output over its range. The
     // entry's range only: the curve's values are held by CurvasFueraDeLimites.

@@ -53,13 +53,10 @@ inline std::string DondeDifieren(const std::string& a, const std::string& b) {
   return "\n  held: ..." + a.substr(desde, 240) + "\n  now:  ..." + b.substr(desde, 240);
 }
 
-class RecorridoRechazos {
+// Walks the typed number entries on screen: each tab of a row of tabs, each entry once.
+class RecorridoEntradas {
  public:
-  // `fuera` takes the focus when an entry is left; `registro` writes out what the window
-  // edits (the building, its installations).
-  RecorridoRechazos(platform::RecordingDialog& rec, QWidget* fuera, std::function<std::string()> registro,
-                    std::vector<QString> rechazados = {"6x9", "1.200"})
-      : rec_(rec), fuera_(fuera), registro_(std::move(registro)), rechazados_(std::move(rechazados)) {}
+  virtual ~RecorridoEntradas() = default;
 
   // Entries that hold a text, not a number (names, references): left out of the walk.
   std::set<QString> textos;
@@ -89,8 +86,10 @@ class RecorridoRechazos {
   }
 
   const std::vector<std::string>& Fallos() const { return fallos_; }
-  // The entries walked, by name, for a check that the walk reached what it should.
-  const std::set<std::string>& Nombres() const { return nombres_; }
+
+ protected:
+  virtual void Entrada(QLineEdit* e, const std::string& donde) = 0;
+  std::vector<std::string> fallos_;
 
  private:
   bool TomaNumero(const QLineEdit* e) const {
@@ -100,7 +99,23 @@ class RecorridoRechazos {
     return !t.empty() && platform::readFloat(t, ',', platform::Points::Typed).problem == platform::NumberProblem::None;
   }
 
-  void Entrada(QLineEdit* e, const std::string& donde) {
+  std::set<const QLineEdit*> vistas_;
+  std::set<const QTabWidget*> recorridas_;
+};
+
+class RecorridoRechazos : public RecorridoEntradas {
+ public:
+  // `fuera` takes the focus when an entry is left; `registro` writes out what the window
+  // edits (the building, its installations).
+  RecorridoRechazos(platform::RecordingDialog& rec, QWidget* fuera, std::function<std::string()> registro,
+                    std::vector<QString> rechazados = {"6x9", "1.200"})
+      : rec_(rec), fuera_(fuera), registro_(std::move(registro)), rechazados_(std::move(rechazados)) {}
+
+  // The entries walked, by name, for a check that the walk reached what it should.
+  const std::set<std::string>& Nombres() const { return nombres_; }
+
+ private:
+  void Entrada(QLineEdit* e, const std::string& donde) override {
     const std::string nombre = donde + " " + e->objectName().toStdString();
     nombres_.insert(e->objectName().toStdString());
     // Entered and left untouched first: what leaving alone stores is the record held.
@@ -143,10 +158,7 @@ class RecorridoRechazos {
   QWidget* fuera_;
   std::function<std::string()> registro_;
   std::vector<QString> rechazados_;
-  std::set<const QLineEdit*> vistas_;
-  std::set<const QTabWidget*> recorridas_;
   std::set<std::string> nombres_;
-  std::vector<std::string> fallos_;
 };
 
 }  // namespace pruebas

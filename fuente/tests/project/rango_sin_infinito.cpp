@@ -20,7 +20,6 @@ TEST(RangoSinInfinito, UnExtremoAbiertoNoSeNombra) {
   const Caso casos[] = {
       {"CosteMedida", "-100", "debe ser mayor o igual que 0 €"},
       {"AmortMedida", "-5", "debe ser mayor o igual que 0 años"},
-      {"SuperficiePersona", "-1", "debe ser mayor o igual que 0 m2/persona"},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.clave);
