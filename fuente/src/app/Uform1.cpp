@@ -209,7 +209,7 @@ QWidget* TForm1::ConstruyeTitulo() {
   fLoc->addWidget(EEdifCA, f, 1, 1, 3);
   fLoc->addWidget(new QLabel("a.s.n.m."), ++f, 0);
   fLoc->addWidget(Easnmxml, f, 1);
-  fLoc->addWidget(new QLabel(QString::fromUtf8("latitud(º)")), f, 2);
+  fLoc->addWidget(new QLabel(QString::fromUtf8(rotulos::kLatitud)), f, 2);
   fLoc->addWidget(Elatitudxml, f, 3);
   fLoc->addWidget(new QLabel("Temperatura (HE1)"), ++f, 0);
   fLoc->addWidget(EZTxml, f, 1);

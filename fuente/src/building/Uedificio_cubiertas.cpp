@@ -25,6 +25,7 @@
 #include "dominio/TablasLimites.h"
 #include "funbas/Elementos.h"
 #include "funbas/Parametros.h"
+#include "funbas/Rotulos.h"
 #include "funbas/Terreno.h"
 #include "model/Edificio.h"
 #include "model/EstadoPrograma.h"
@@ -200,7 +201,7 @@ QWidget* TDefEdificio::ConstruyeCubiertas() {
     GBTechosOtrosTipo[t] = g;
     auto* lay = new QGridLayout(g);
     lay->setVerticalSpacing(1);
-    lay->addWidget(Etiqueta("", "Area (m2)"), 0, 1);
+    lay->addWidget(Etiqueta("", rotulos::kArea), 0, 1);
     lay->addWidget(Etiqueta("", "U (W/m2K)"), 0, 2);
     lay->addWidget(Etiqueta("", "U_CTE"), 0, 6);
     lay->addWidget(Etiqueta("", "(W/m2K)"), 0, 7);

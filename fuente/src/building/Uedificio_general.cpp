@@ -94,9 +94,9 @@ QWidget* TDefEdificio::ConstruyeGeneral() {
     auto* g = new QGridLayout(BDGeneralesVA);
     EVAcond = Edit("EVAcond", "300");
     ESAcond = Edit("ESAcond", "100");
-    g->addWidget(Etiqueta("Label6", "Volumen total (m3)"), 0, 0);
+    g->addWidget(Etiqueta("Label6", rotulos::kVolumenTotal), 0, 0);
     g->addWidget(EVAcond, 0, 1);
-    g->addWidget(Etiqueta("Label7", "Suelo habitable (m2)"), 1, 0);
+    g->addWidget(Etiqueta("Label7", rotulos::kSueloHabitable), 1, 0);
     g->addWidget(ESAcond, 1, 1);
   }
   RGClaseHigro = platform::qt::GrupoRadio("RGClaseHigro", rotulos::kClaseHigrometria, {"3 (55%)", "4 (62%)", "5 (70%)"},
@@ -115,7 +115,7 @@ QWidget* TDefEdificio::ConstruyeGeneral() {
   Prenovh = Nombrado(new QWidget, "Prenovh");
   {
     auto* p = new QVBoxLayout(Prenovh);
-    p->addWidget(Etiqueta("Label180", "nº renov/hora finales"));
+    p->addWidget(Etiqueta("Label180", rotulos::kRenovacionesFinales));
     p->addWidget(Etiqueta("Label181", "(utilizado por el programa)"));
     Label179 = Etiqueta("Label179", "(si no se conocen utilizar 0,63 renov./h)");
     p->addWidget(Label179);
@@ -142,11 +142,11 @@ QWidget* TDefEdificio::ConstruyeResidencial() {
   for (int i = 1; i <= 6; ++i) CBTipologia->addItem(QString::number(i));
   g->addWidget(Label108, 0, 0);
   g->addWidget(CBTipologia, 0, 1);
-  Label155 = Etiqueta("Label155", "Nº de viviendas....................................");
+  Label155 = Etiqueta("Label155", (std::string(rotulos::kViviendas) + "....................................").c_str());
   g->addWidget(Label155, 2, 0);
-  g->addWidget(Etiqueta("Label156", "espacios secos: nº dormitorios "), 3, 0);
-  g->addWidget(Etiqueta("Label157", "nº de espacios estar-comedor"), 4, 0);
-  g->addWidget(Etiqueta("Label158", "espacios húmedos: nº de cuartos de baño + cocina"), 5, 0);
+  g->addWidget(Etiqueta("Label156", ("espacios secos: " + std::string(rotulos::kDormitorios) + " ").c_str()), 3, 0);
+  g->addWidget(Etiqueta("Label157", rotulos::kEstarComedor), 4, 0);
+  g->addWidget(Etiqueta("Label158", ("espacios húmedos: " + std::string(rotulos::kBanosCocina)).c_str()), 5, 0);
   static const char* const kLetra[] = {"A", "B", "C", "D", "E", "F"};
   for (int k = 0; k < 6; ++k) {
     const std::string l = kLetra[k];
@@ -197,7 +197,7 @@ QWidget* TDefEdificio::ConstruyeACS() {
   Label199 = Etiqueta("Label199", "demanda               litros/día");
   LabelConsumoACS = Etiqueta("LabelConsumoACS", "-");
   BBConsumoACS = Nombrado(new QPushButton("Aceptar"), "BBConsumoACS");
-  Label198 = Etiqueta("Label198", "Caudal litros/día finales");
+  Label198 = Etiqueta("Label198", rotulos::kLitrosFinales);
   Label197 = Etiqueta("Label197", "(utilizado por el programa)");
   EditConsumoCTEACS3 = Edit("EditConsumoCTEACS3", "0");
   PanelT35 = Nombrado(new QWidget, "PanelT35");

@@ -419,7 +419,7 @@ void TDefEdificio::ConstruyeHuecos() {
     for (QLineEdit* x :
          {EqEdificio, EKlimCTEEdificio, En50CTE, EKlimmaxCTEEdificio, EqmaxCTEEdificio, En50maxCTE, ECompacidad})
       platform::qt::AnchoPara(x, "000,000");
-    Label267 = Etiqueta("Label267", "n50 (h-1)");
+    Label267 = Etiqueta("Label267", rotulos::kN50);
     Label268 = Etiqueta("Label268", "n50max (h-1)  CTE");
     Label311 = Etiqueta("Label311", "n50");
     CBKlim = Nombrado(new QCheckBox("Comp.."), "CBKlim");

@@ -27,6 +27,7 @@
 #include "funbas/Elementos.h"
 #include "funbas/FunBasEdificio.h"
 #include "funbas/Parametros.h"
+#include "funbas/Rotulos.h"
 #include "funbas/Terreno.h"
 #include "model/Edificio.h"
 #include "model/EstadoPrograma.h"
@@ -146,7 +147,7 @@ QWidget* TDefEdificio::ConstruyeMuros() {
     lay->addWidget(Etiqueta("", "U (W/m2K)"), 0, 0);
     lay->addWidget(c.U, 1, 0);
     for (int o = 0; o < 6; ++o) lay->addWidget(Etiqueta("", kOrientaciones[o]), 0, 2 + o, Qt::AlignCenter);
-    lay->addWidget(Etiqueta("", "Area total (m2)"), 1, 1);
+    lay->addWidget(Etiqueta("", rotulos::kAreaTotal), 1, 1);
     lay->addWidget(Etiqueta("", "Area  fuera 1ºplano (m2)"), 2, 1);
     for (int col = 0; col < 11; ++col) {
       auto* e = Edit(NombreArea(k, col).toUtf8().constData(), "0");
@@ -175,7 +176,7 @@ QWidget* TDefEdificio::ConstruyeMuros() {
     GBMurosOtrosTipo[t] = g;
     auto* lay = new QGridLayout(g);
     lay->setVerticalSpacing(1);
-    lay->addWidget(Etiqueta("", "Area (m2)"), 0, 1);
+    lay->addWidget(Etiqueta("", rotulos::kArea), 0, 1);
     lay->addWidget(Etiqueta("", "U (W/m2K)"), 0, 2);
     lay->addWidget(Etiqueta("", "U_CTE"), 0, 5);
     for (int r = 0; r < 6; ++r) {
@@ -206,7 +207,7 @@ QWidget* TDefEdificio::ConstruyeMuros() {
     QLineEdit*& prof = t == 0 ? ProfundidadMuro1 : ProfundidadMuro12;
     prof = Edit(t == 0 ? "ProfundidadMuro1" : "ProfundidadMuro12", "1");
     prof->setFixedWidth(50);
-    lay->addWidget(Etiqueta("", "Prof. (m)"), 0, 6);
+    lay->addWidget(Etiqueta("", rotulos::kProfundidadMuro), 0, 6);
     lay->addWidget(prof, 3, 6);
     QComboBox*& ori = t == 0 ? CBOriMuroL_N : CBOriMuroL_N2;
     ori = platform::qt::Lista(t == 0 ? "CBOriMuroL_N" : "CBOriMuroL_N2");

@@ -28,6 +28,7 @@
 #include "engine/contabilidad/Ayudas.h"
 #include "funbas/Calendario.h"
 #include "funbas/Parametros.h"
+#include "funbas/Rotulos.h"
 #include "model/Edificio.h"
 #include "model/EstadoPrograma.h"
 #include "platform/qt/Controles.h"
@@ -145,15 +146,15 @@ void TDefEdificio::ConstruyePerfiles() {
     EQEQhL = Edit("EQEQhL", "1");
     for (QLineEdit* e : {EQOCUPShL, EQOCUPLhL, EQVent, EQILUhL}) platform::qt::SoloLectura(e);
     for (QLineEdit* e : {EQOCUPShL, EQOCUPLhL, EQVent, EQILUhL, EQEQhL}) e->setMaximumWidth(60);
-    g->addWidget(Etiqueta("Label390", "sensible latente"), 0, 1, 1, 2);
-    g->addWidget(Etiqueta("Label391", "Ocupantes (W/m2)"), 1, 0);
+    g->addWidget(Etiqueta("Label390", (std::string(rotulos::kSensible) + " " + rotulos::kLatente).c_str()), 0, 1, 1, 2);
+    g->addWidget(Etiqueta("Label391", rotulos::kOcupantesCarga), 1, 0);
     g->addWidget(EQOCUPShL, 1, 1);
     g->addWidget(EQOCUPLhL, 1, 2);
-    g->addWidget(Etiqueta("Label392", "Ventilación (m3/h)"), 0, 3);
+    g->addWidget(Etiqueta("Label392", rotulos::kVentilacionUso), 0, 3);
     g->addWidget(EQVent, 1, 3);
-    g->addWidget(Etiqueta("Label393", "Iluminación (W/m2)"), 0, 4);
+    g->addWidget(Etiqueta("Label393", rotulos::kIluminacionUso), 0, 4);
     g->addWidget(EQILUhL, 1, 4);
-    g->addWidget(Etiqueta("Label394", "Equipos (W/m2) sensible"), 0, 5);
+    g->addWidget(Etiqueta("Label394", rotulos::kEquiposUso), 0, 5);
     g->addWidget(EQEQhL, 1, 5);
     LCFI1 = Etiqueta("LCFI1", "CFI (W/m2)");
     LCFI2 = Etiqueta("LCFI2", "Nivel alta 9<=CFI<12");

@@ -25,6 +25,7 @@
 #include "dominio/TablasLimites.h"
 #include "funbas/Elementos.h"
 #include "funbas/Parametros.h"
+#include "funbas/Rotulos.h"
 #include "funbas/Terreno.h"
 #include "model/Edificio.h"
 #include "model/EstadoPrograma.h"
@@ -160,7 +161,7 @@ QWidget* TDefEdificio::ConstruyeSuelos() {
         editNumero("Profundidad" + SufijoUno(k), "0",
                    "Profundidad del suelo, distancia entre la cota 0 y la cota donde está el suelo (valor final "
                    "positivo)");
-    dimLay->addWidget(Etiqueta("", "Area (m2)"), 0, 0);
+    dimLay->addWidget(Etiqueta("", rotulos::kArea), 0, 0);
     dimLay->addWidget(Etiqueta("", "Perímetro (m)"), 0, 1);
     dimLay->addWidget(Etiqueta("", "Profundidad (m)"), 0, 2);
     dimLay->addWidget(AreaSueloTerreno[k][0], 1, 0);
@@ -180,7 +181,7 @@ QWidget* TDefEdificio::ConstruyeSuelos() {
     ais->addWidget(RBSinAislamiento[k], 0, 0);
     ais->addWidget(RBPeriferico[k], 1, 0);
     ais->addWidget(RBContinuo[k], 2, 0);
-    LD[k] = Etiqueta(("LD" + SufijoUno(k)).toUtf8().constData(), "Long. D (m)");
+    LD[k] = Etiqueta(("LD" + SufijoUno(k)).toUtf8().constData(), rotulos::kLongitudAislamiento);
     LRa[k] = Etiqueta(("LRa" + SufijoUno(k)).toUtf8().constData(), "Res.térm. Ra       m2K/W");
     DAislamiento[k] = editNumero("D" + SufijoUno(k), "1", "Anchura del aislamiento perimetral");
     RaAislamiento[k] = editNumero("Ra" + SufijoUno(k), "1", "Resistencia térmica del aislamiento perimetral");
@@ -235,7 +236,7 @@ QWidget* TDefEdificio::ConstruyeSuelos() {
       cuenta->addStretch();
       lay->addLayout(cuenta, 0, 0, 1, 3);
     }
-    lay->addWidget(Etiqueta("", "Area (m2)"), 1, 1);
+    lay->addWidget(Etiqueta("", rotulos::kArea), 1, 1);
     lay->addWidget(Etiqueta("", "U (W/m2K)"), 1, 2);
     lay->addWidget(Etiqueta("", "Perímetro (m)"), 1, 6);
     lay->addWidget(Etiqueta("", "U_CTE"), 1, 7);

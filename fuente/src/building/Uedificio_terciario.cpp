@@ -14,6 +14,7 @@
 #include "building/Uedificio.h"
 #include "engine/calculo.h"
 #include "funbas/Parametros.h"
+#include "funbas/Rotulos.h"
 #include "model/Edificio.h"
 #include "model/EstadoPrograma.h"
 #include "platform/Dialog.h"
@@ -44,13 +45,13 @@ QWidget* TDefEdificio::ConstruyeTerciario() {
   for (std::string_view a : edificio::ItemsActividad()) CBActividad->addItem(Q(std::string(a)));
   EQS_P = Edit("EQS_P", "");
   EQL_P = Edit("EQL_P", "");
-  g->addWidget(Etiqueta("Label370", "m2/persona"), 0, 0);
+  g->addWidget(Etiqueta("Label370", rotulos::kSuperficiePersona), 0, 0);
   g->addWidget(ENpT_m2, 1, 0);
   g->addWidget(Etiqueta("Label371", "Actividad "), 0, 1);
   g->addWidget(CBActividad, 1, 1);
-  g->addWidget(Etiqueta("Label372", "Calor sensible (W/persona)"), 0, 2);
+  g->addWidget(Etiqueta("Label372", rotulos::kCalorSensible), 0, 2);
   g->addWidget(EQS_P, 1, 2);
-  g->addWidget(Etiqueta("Label373", "Calor latente (W/persona)"), 0, 3);
+  g->addWidget(Etiqueta("Label373", rotulos::kCalorLatente), 0, 3);
   g->addWidget(EQL_P, 1, 3);
   g->addWidget(Etiqueta("Label375", "Ventilación"), 2, 0);
   BitBtn67 = platform::qt::BotonAyuda("BitBtn67", "Ayuda");
@@ -70,7 +71,7 @@ QWidget* TDefEdificio::ConstruyeTerciario() {
   Panel34 = Nombrado(new QWidget, "Panel34");
   {
     auto* p = new QVBoxLayout(Panel34);
-    Label378 = Etiqueta("Label378", "nº renov/hora finales");
+    Label378 = Etiqueta("Label378", rotulos::kRenovacionesFinales);
     Label377 = Etiqueta("Label377", "(utilizado por el programa)");
     Label374 = Etiqueta("Label374", "(utilizado por el programa)");
     p->addWidget(Label378);

@@ -5,8 +5,10 @@
 #include <initializer_list>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "funbas/Elementos.h"
+#include "funbas/Envolvente.h"
 #include "funbas/LimitesCurvas.h"
 #include "funbas/Parametros.h"
 #include "funbas/Rotulos.h"
@@ -31,12 +33,6 @@ class Revision {
     if (fallo_.empty() && !std::isfinite(v))
       fallo_ = "El campo '" + std::string(nombre) + "'" + donde_ + " tiene el valor " +
                (std::isnan(v) ? "NaN" : "infinito") + ", que no es un número: corríjalo antes de calcular";
-  }
-  // The U of an element, named as its page shows it.
-  void U(int ranura, float v) {
-    if (fallo_.empty() && !std::isfinite(v))
-      fallo_ = "La U del elemento '" + RotuloElemento(ranura) + "' tiene el valor " +
-               (std::isnan(v) ? "NaN" : "infinito") + ", que no es un número: corríjala antes de calcular";
   }
   void Campos(std::initializer_list<std::pair<const char*, float>> campos) {
     for (const auto& [nombre, v] : campos) Campo(nombre, v);
@@ -75,14 +71,14 @@ class Revision {
 
 // The use's loads and profiles, the photovoltaic panels, as their pages take them.
 void RevisaUso(Revision& r, const DatosGenerales& dg) {
-  r.EnRango("Ocupantes (W/m2) sensible", dg.Sensibleocupantes, "RatioQS");
-  r.EnRango("Ocupantes (W/m2) latente", dg.Latenteocupantes, "RatioQL");
-  r.EnRango("Ventilación (m3/h)", dg.Ventilacion, "CaudalUso");
-  r.EnRango("Iluminación (W/m2)", dg.Iluminacion, "RatioQIlu");
-  r.EnRango("Equipos (W/m2) sensible", dg.Equipos, "RatioQEqu");
-  r.EnRango("Calor sensible (W/persona)", dg.QOCUPSSimple, "CalorPersona");
-  r.EnRango("Calor latente (W/persona)", dg.QOCUPLSimple, "CalorPersona");
-  r.EnRango("Potencia nominal pico instalada (kWp)", dg.PotPico_FV, "PotPicoFV");
+  r.EnRango(RotuloDeCampo("Valores_Maximos Sensibleocupantes"), dg.Sensibleocupantes, "RatioQS");
+  r.EnRango(RotuloDeCampo("Valores_Maximos Latenteocupantes"), dg.Latenteocupantes, "RatioQL");
+  r.EnRango(rotulos::kVentilacionUso, dg.Ventilacion, "CaudalUso");
+  r.EnRango(rotulos::kIluminacionUso, dg.Iluminacion, "RatioQIlu");
+  r.EnRango(rotulos::kEquiposUso, dg.Equipos, "RatioQEqu");
+  r.EnRango(rotulos::kCalorSensible, dg.QOCUPSSimple, "CalorPersona");
+  r.EnRango(rotulos::kCalorLatente, dg.QOCUPLSimple, "CalorPersona");
+  r.EnRango(RotuloDeCampo("PotPico_FV"), dg.PotPico_FV, "PotPicoFV");
   const bool terciario = dg.EsTerciario();
   for (int q = 0; q < 8; ++q)
     for (int d = 0; d < NumDiasPerfil; ++d)
@@ -125,31 +121,33 @@ void RevisaInstalacion(Revision& r, const Instalaciones& i) {
   if (const auto fuera = CurvasFueraDeLimites(i); !fuera.empty()) r.Curva(fuera.front().mensaje);
 }
 
-void Revisa(Revision& r, const Recinto& z) {
-  r.Campo("Volumen_total_m3", z.Volumen_total_m3);
-  r.Campo("Suelo_habitable_m2", z.Suelo_habitable_m2);
-  r.Campo("Cubierta_horiz_sol_m2", z.AreaCubiertaHzSol);
-  r.Campo("Cubierta_horiz_sombra_m2", z.AreaCubiertaHzSombra);
-  r.Campo("Cubierta_incl_m2", z.AreaCubiertaIncl);
-  r.Campo("Cubierta_incl_Sombra_m2", z.AreaCubiertaInclSombra);
-  r.Campo("Cubierta_techo_ventilado_m2", z.AreaCubiertaVentilada);
-  r.Campo("Cubierta_buhardilla_ext_m2", z.AreaCubiertaBuhardillaExt);
-  r.Campo("Cubierta_adiabatico_m2", z.AreaCubiertaAdiabatica);
-  r.Campo("Cubierta_terreno_m2", z.AreaCubiertaTerreno);
-  r.Campo("Suelo_ext_m2", z.AreaSueloExt);
-  r.Campo("Suelo_otro_local_m2", z.AreaSueloOtroLocal);
-  r.Campo("Suelo_otro_local_ext_m2", z.AreaSueloOtroLocalExt);
-  r.Campo("Suelo_vacio_sanitario_m2", z.AreaSueloVacioSanitario);
-  r.Campo("Suelo_al_terreno_m2", z.AreaSueloTerreno);
-  r.Campo("Suelo_adiabatico_m2", z.AreaSueloAdiabatico);
-  r.Campo("Muro_ext_m2", z.AreaMuroExt);
-  r.Campo("Muro_ext_m2", z.AreaMuroExtVar);
-  r.Campo("Muro_otro_local_m2", z.AreaMuroOtroLocal);
-  r.Campo("Muro_otro_local_ext_m2", z.AreaMuroOtroLocalExt);
-  r.Campo("Muro_al_terreno_m2", z.AreaMuroTerreno);
-  r.Campo("Muro_adiabatico_m2", z.AreaMuroAdiabatico);
-  r.Campo("Perimetro_Ext_Vacio_Sanitario_m", z.PerimetroVacioSanitario);
-  r.Campo("Perimetro_Ext_Suelo_Terreno_m", z.PerimetroSueloTerreno);
+// The three groups of envelope types: their areas, U values and figures, as the pages caption them.
+constexpr const std::vector<GrupoEnvolvente>& (*kGrupos[])() = {&GruposCubiertas, &GruposMuros, &GruposSuelos};
+
+void Revisa(Revision& r, const Recinto& zona) {
+  r.Campo(RotuloDeCampo("Volumen_total_m3"), zona.Volumen_total_m3);
+  r.Campo(RotuloDeCampo("Suelo_habitable_m2"), zona.Suelo_habitable_m2);
+  Recinto z = zona;  // the tables reach a field through a zone they may write
+  for (const auto grupos : kGrupos)
+    for (const GrupoEnvolvente& g : grupos())
+      for (int k = 0; k < g.numTipos; ++k)
+        for (const AreaEnvolvente& a : g.areas)
+          r.Campo(RotuloEnvolvente(g, a.elemento, k, a.orientacion),
+                  a.campo(z, k, a.orientacion < 0 ? 0 : a.orientacion));
+}
+
+// The envelope's U values and its construction figures of every type.
+void RevisaEnvolvente(Revision& r, const Edificio& edificio) {
+  Construccion c = edificio.GetConstruccion();
+  for (const auto grupos : kGrupos)
+    for (const GrupoEnvolvente& g : grupos())
+      for (int k = 0; k < g.numTipos; ++k) {
+        for (const UTipo& u : g.us)
+          if (const composicion* comp = edificio.GetComposicion(u.slots[k]))
+            r.Campo(RotuloEnvolvente(g, u.elemento, k, -1), comp->U);
+        for (const CampoConstruccion& f : g.construccion)
+          if (f.tipo == CampoConstruccion::Real) r.Campo(RotuloEnvolvente(g, f.elemento, k, -1), f.real(c, k));
+      }
 }
 
 void Revisa(Revision& r, const Huecos& h) {
@@ -215,30 +213,26 @@ void Revisa(Revision& r, const Construccion& k) {
                {"Perimetro_suelo_ext", k.Perimetro_suelo_ext},
                {"Perimetro_huecos", k.Perimetro_huecos},
                {"Perimetro_suelo_terreno", k.Perimetro_suelo_terreno}});
-  r.Campo("Profundidad_suelo_enterrado_m", k.Profundidad_suelo_enterrado_m);
-  r.Campo("Profundidad_muro_enterrado_m", k.Profundidad_muro_enterrado_m);
-  r.Campo("D_Longitud_aislamiento_m", k.D_Longitud_aislamiento_m);
-  r.Campo("Ra_Resitencia_aislante_m2K_W", k.Ra_Resitencia_aislante_m2K_W);
 }
 
 }  // namespace
 
 std::string CampoNoNumerico(const Edificio& edificio) {
   Revision r;
-  r.Campo("latitud", edificio.GetLocalizacion().latitud);
   const DatosGenerales dg = edificio.GetDatosGenerales();
-  r.Campo("ConsumoAgua_litros_dia", dg.ConsumoAgua_litros_dia);
-  r.Campo("Valorn50", dg.Valorn50);
-  r.Campo("Aporte_solar_tanto_por_cien", dg.Aporte_solar_tanto_por_cien);
-  r.Campo("Aporte_fotovoltaico_kwh_ano", dg.Aporte_fotovoltaico_kwh_ano);
-  r.Campo("nrenovventilacion", edificio.GetVentilacion().nrenovventilacion);
+  for (const auto& [elemento, v] : {std::pair<const char*, float>{"latitud", edificio.GetLocalizacion().latitud},
+                                    {"ConsumoAgua_litros_dia", dg.ConsumoAgua_litros_dia},
+                                    {"Valorn50", dg.Valorn50},
+                                    {"Aporte_solar_tanto_por_cien", dg.Aporte_solar_tanto_por_cien},
+                                    {"Aporte_fotovoltaico_kwh_ano", dg.Aporte_fotovoltaico_kwh_ano},
+                                    {"nrenovventilacion", edificio.GetVentilacion().nrenovventilacion}})
+    r.Campo(RotuloDeCampo(elemento).empty() ? std::string(elemento) : RotuloDeCampo(elemento), v);
   const ObstaculosRemotos obstaculos = edificio.GetObstaculosRemotos();
   for (std::size_t i = 0; i < obstaculos.Valores.size(); ++i)
     r.Campo(RotuloDePagina(ObstaculosRemotos::NombresElementos[i]), obstaculos.Valores[i]);
   RevisaUso(r, dg);
   Revisa(r, edificio.GetConstruccion());
-  for (int i = 0; i < TFunBas::kNumElementos; ++i)
-    if (const composicion* c = edificio.GetComposicion(i)) r.U(i, c->U);
+  RevisaEnvolvente(r, edificio);
   for (int i = 0; i < edificio.NumRecintos(); ++i)
     if (const Recinto* z = edificio.GetRecinto(i)) {
       r.Donde(" de la zona " + std::to_string(i + 1));

@@ -6,6 +6,9 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
+
+#include "platform/Text.h"
 
 namespace TFunBas {
 
@@ -157,6 +160,159 @@ std::string RotuloDeCodigo(string_view e) {
   return {};
 }
 
+// How the messages name a field of the file: as its page labels it. Where the label alone is
+// ambiguous (one per generator, one per group) the group follows in brackets, as the readers'
+// choice messages do ("Combustible (Generador1)").
+// The profiles page's occupants' row, under its columns "sensible" and "latente".
+std::string OcupantesSensible() { return std::string(rotulos::kOcupantesCarga) + " " + rotulos::kSensible; }
+std::string OcupantesLatente() { return std::string(rotulos::kOcupantesCarga) + " " + rotulos::kLatente; }
+
+const std::vector<std::pair<string_view, std::string>>& Rotulos() {
+  static const std::vector<std::pair<string_view, std::string>> kRotulos = {
+      // General data page.
+      {"N_viviendas", rotulos::kViviendas},
+      {"N_dormitorios_dobles", rotulos::kDormitorios},
+      {"N_salas_estar_comedor", rotulos::kEstarComedor},
+      {"N_cuartos_de_banyo", rotulos::kBanosCocina},
+      {"Suelo_habitable_m2", rotulos::kSueloHabitable},
+      {"Volumen_total_m3", rotulos::kVolumenTotal},
+      {"nrenovventilacion", rotulos::kRenovacionesFinales},
+      {"ConsumoAgua_litros_dia", rotulos::kLitrosFinales},
+      // Main window.
+      {"latitud", rotulos::kLatitud},
+      // Ventilation page.
+      {"NEquiposVent", "Nº equipos (ventilación)"},
+      {"Eficiencia_recuperador", "Eficiencia sensible según UNE EN 308"},
+      {"ERelaMasa", "Relación masas aire extracción/exterior"},
+      {"RendVentiladorRecuperador", "Rend.ventilador"},
+      {"Teminrec", "Se by-pasea el recuperador si: ºC < Text (mínima)"},
+      {"Temaxrec", "Se by-pasea el recuperador si: Text < ºC (máxima)"},
+      // Systems window: the areas a service serves, by row.
+      {"Sup_ACS", "Superficie total acondicionada por este sistema (m2): ACS"},
+      {"Sup_Calefaccion", "Superficie total acondicionada por este sistema (m2): en calefacción"},
+      {"Sup_Refrigeracion", "Superficie total acondicionada por este sistema (m2): en refrigeración"},
+      // Systems window, the service's panels.
+      {"NEquipos", "Nº equipos"},
+      {"NEmisores", "Nº emisores/equipo"},
+      {"Distanciaext_int", "Distancia unidad (m) exterior/interior"},
+      {"Perdida_m_tub_ext_int", "Pérdida eficiencia/m %"},
+      {"TimpCalor", "Calef(ºC) (Temp. Impulsión circuito agua)"},
+      {"TimpFrio", "Refrig(ºC) (Temp. Impulsión circuito agua)"},
+      {"TimpACS", "ACS(ºC) (Temp. Impulsión)"},
+      {"CaudalVent", "Caudal(*) m3/h (Datos ventilador)"},
+      {"SaltoPVent", "Salto P Pa (Datos ventilador)"},
+      {"rendVent", "Rend. (Datos ventilador)"},
+      {"QcalorCaldera1", "Pot. calorífica (kW) (Generador1)"},
+      {"QcalorCaldera2", "Pot. calorífica (kW) (Generador2)"},
+      {"QcalorBC1", "Pot. calorífica (kW) (Generador1)"},
+      {"QcalorBC2", "Pot. calorífica (kW) (Generador2)"},
+      {"RendCalor1", "Rend. sobre PCI (Generador1)"},
+      {"RendCalor2", "Rend. sobre PCI (Generador2)"},
+      {"WeCalor1", "Pot. eléctrica (kW) (Generador1)"},
+      {"WeCalor2", "Pot. eléctrica (kW) (Generador2)"},
+      {"RadiadorElectrico", "Pot. calorífica (kW) (Datos de cada radiador eléctrico)"},
+      {"RendCalorEst", "Rend. sobre PCI (Datos equipo)"},
+      {"RendFrioEst", "SEER"},
+      {"RendACSEst", "Rendimiento(%) sobre PCI"},
+      {"SCOP", "SCOP"},
+      {"EControlTe", "Funciona Bomba de calor si Text > ºC"},
+      {"QFrioSen1", "Sensible refrigeración (kW) (Generador1)"},
+      {"QFrioSen2", "Sensible refrigeración (kW) (Generador2)"},
+      {"QFrioTot1", "Total refrigeración (kW) (Generador1)"},
+      {"QFrioTot2", "Total refrigeración (kW) (Generador2)"},
+      {"WeFrio1", "Eléctrica consumida (kW) (Generador1)"},
+      {"WeFrio2", "Eléctrica consumida (kW) (Generador2)"},
+      {"Long_tuberias", "Long.tub. ida+ret(m)"},
+      {"Pot_perdida_m_tub", "Calor Perdido (W/mºC)"},
+      {"Volumen", "Volumen (litros)"},
+      {"UA_deposito", "UA (W/ºC)"},
+      {"TaltaD", "Temp. consigna alta (ºC)"},
+      {"TbajaD", "Temp. consigna baja (ºC)"},
+      {"LD_deposito", "L/D"},
+      {"AintermbD", "Area intercamb (m2)"},
+      {"AintermbD2", "Area intercamb (m2) (Generador2)"},
+      {"EfiIntercamb", "Eficiencia intercambiador (%)"},
+      {"QApoyoEquipo", "kW (Resist.apoyo)"},
+      {"QApoyoTermo", "kW (Resist. apoyo ACS)"},
+      // Systems window: ventilation and photovoltaics.
+      {"WRecuperador", "Consumo ventiladores (modo recuperación) W"},
+      {"WRecuperadorr", "Consumo ventiladores (modo by-pass) W"},
+      {"Varios WRecuperadorr", "Consumo ventiladores (modo by-pass) W"},
+      {"Varios Teminrec", "Se by-pasea el recuperador si: ºC < Text (mínima)"},
+      {"Varios Temaxrec", "Se by-pasea el recuperador si: Text < ºC (máxima)"},
+      {"Varios NEquiposVent", "Nº equipos (ventilación)"},
+      {"TminUTAP", "Min.(ºC) (Temp. salida UTAPrimario)"},
+      {"Varios TminUTAP", "Min.(ºC) (Temp. salida UTAPrimario)"},
+      {"TmaxUTAP", "Max(ºC) (Temp. salida UTAPrimario)"},
+      {"Varios TmaxUTAP", "Max(ºC) (Temp. salida UTAPrimario)"},
+      {"TminFreeCooling", "Temp.impulsión mínima ºC (Freecooling)"},
+      {"Varios TminFreeCooling", "Temp.impulsión mínima ºC (Freecooling)"},
+      {"CaudalUTA", "Caudal de aire ventilador m3/h"},
+      {"Varios CaudalUTA", "Caudal de aire ventilador m3/h"},
+      {"PotPico_FV", "Potencia nominal pico instalada (kWp)"},
+      {"Az_FV", "Orientación (-180<Az(º)<180)"},
+      {"Incli_FV", "Inclinación (0<Incli(º)<90)"},
+      {"PSuciedad_FV", "Suciedad, polvo, cableado,.. (%)"},
+      {"PTcelula_FV", "Temp. operación célula (%)"},
+      {"PConversor_FV", "Conversión DC/AC (inversor) (%)"},
+      {"Super_FV", "Superficie paneles (aproximada) (m2)"},
+      {"NVBloqueF", "Número viviendas del bloque"},
+      // Systems window: the solar thermal page.
+      {"N_colec_term", "Nº captadores"},
+      {"Sup_colec_term", "Superficie captador (m2)"},
+      {"Incli_colec_term", "Inclinación (º) (captador)"},
+      {"Azimut_colec_term", "Azimut (º) (captador)"},
+      {"AA_colec_term", "AA (Curva ensayo según NORMA UNE 12975)"},
+      {"BB_colec_term", "BB (Curva ensayo según NORMA UNE 12975)"},
+      {"CC_colec_term", "CC (Curva ensayo según NORMA UNE 12975)"},
+      {"Volumen_Dep_ST", "Volumen tanque (l)"},
+      {"LD_Dep_ST", "L/D (tanque)"},
+      {"UA_Dep_ST", "UA (W/ºC) (tanque)"},
+      {"Caudal_Col_ST", "Caudal real captador (l/h)"},
+      {"Caudal_Dep_ST", "Caudal real interc-depósito (l/h)"},
+      {"Caudal_Rec_ST", "Caudal real recirculación (l/h)"},
+      {"PerdP_Col_ST", "Salto presiones bomba (m.c.a) (captador)"},
+      {"PerdP_Dep_ST", "Salto presiones bomba (m.c.a.) (interc-depósito)"},
+      {"PerdP_Rec_ST", "Salto presiones bomba (m.c.a.) (recirculación)"},
+      {"Efi_Inter_ST", "Eficiencia (%) Intercambiador"},
+      {"Long_Tub_ST", "Long. tuberías (m) (solar)"},
+      {"PerdCalor_Tub_ST", "Pérdidas W/mºC (tuberías solar)"},
+      {"Control_Tmin_ST", "Arranque Tcaptador>Ttanque ºC"},
+      {"Area_Serp_ST", "Area (m2) Intercambiador"},
+      // Building window: the storeys; the HE1 page's n50; the curves window's change temperature.
+      {"NPlantasSobreRasante", "Número de plantas sobre rasante"},
+      {"NPlantasBajoRasante", "Número de plantas bajo rasante"},
+      {"Valorn50", rotulos::kN50},
+      {"TeCambio", "The de cambio (CapCal_T, ConCal_T)"},
+      // No page shows these; named by what they are.
+      {"Nradiadores", "Nº de radiadores"},
+      {"saltoGenerador", "Salto de temperatura del generador (K)"},
+      {"saltoZona", "Salto de temperatura de la zona (K)"},
+      // Building window: the use's maxima on the profiles page, the tertiary page's lighting.
+      {"Valores_Maximos Sensibleocupantes", OcupantesSensible()},
+      {"Valores_Maximos Latenteocupantes", OcupantesLatente()},
+      {"Valores_Maximos Ventilacion", rotulos::kVentilacionUso},
+      {"Valores_Maximos Iluminacion", rotulos::kIluminacionUso},
+      {"Valores_Maximos Equipos", rotulos::kEquiposUso},
+      {"Valores_Maximos QOCUPSSimple", rotulos::kCalorSensible},
+      {"Valores_Maximos QOCUPLSimple", rotulos::kCalorLatente},
+      {"Valores_Maximos Nm2_p", rotulos::kSuperficiePersona},
+      {"Iluminacion VEII", "VEEI Instalación = 100*(W/m2) / Lux"},
+      {"Iluminacion VEIIMax", "VEEIlím (valor utilizado en el edificio de referencia)"},
+      {"Iluminacion EPotIluMax", "Potencia de iluminación"},
+      {"Iluminacion Qescaparates", "Potencia de iluminación en escaparates o exponer productos al público"},
+      // Envelope pages: the colour of the outer walls and roofs, a choice by its index.
+      {"NColorMurosExt", "Color (Muros)"},
+      {"NColorCubiertasExt", "Color exterior (Cubiertas)"},
+      // Envelope pages: the choices of each type of a space not conditioned (its type follows).
+      {"Renovacion_Buhardilla", "Nivel estanquidad"},
+      {"Renovacion_Otro_Local", "Nivel estanquidad"},
+      {"Renovacion_Otro_Local_suelo", "Nivel estanquidad"},
+      {"Orientacion_Otro_Local", "Orientación"},
+  };
+  return kRotulos;
+}
+
 }  // namespace
 
 std::string RotuloDeHueco(std::string_view elemento, std::string_view grupo) { return Hueco(elemento, grupo); }
@@ -168,6 +324,12 @@ std::string RotuloDeCapa(int capa, std::string_view elemento) {
 std::string RotuloDeMedida(std::string_view atributo, int medida) {
   return Con(atributo == "precio" ? rotulos::kCosteMedida : rotulos::kAmortizacionMedida,
              "Mejoras, medida " + std::to_string(medida));
+}
+
+std::string RotuloDeCampo(std::string_view elemento) {
+  for (const auto& [e, rotulo] : Rotulos())
+    if (platform::equalsIgnoreCase(elemento, e)) return std::string(rotulo);
+  return {};
 }
 
 std::string RotuloDePagina(std::string_view e) {

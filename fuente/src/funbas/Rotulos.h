@@ -75,6 +75,35 @@ inline constexpr char kFactorVapor[] = "adimensional (rv mat/rv aire)";
 inline constexpr char kIniciales[] = "Iniciales";
 inline constexpr char kResistenciaMaterial[] = "Resist. Térmica (m2K/W)";
 
+// The envelope pages' figures of a type, the head of their column.
+inline constexpr char kAreaTotal[] = "Area total (m2)";
+inline constexpr char kArea[] = "Area (m2)";
+inline constexpr char kProfundidadMuro[] = "Prof. (m)";
+inline constexpr char kLongitudAislamiento[] = "Long. D (m)";
+
+// The general data page, the main window's site, the HE1 page: the building's figures.
+inline constexpr char kVolumenTotal[] = "Volumen total (m3)";
+inline constexpr char kSueloHabitable[] = "Suelo habitable (m2)";
+inline constexpr char kRenovacionesFinales[] = "nº renov/hora finales";
+inline constexpr char kLitrosFinales[] = "Caudal litros/día finales";
+inline constexpr char kViviendas[] = "Nº de viviendas";
+inline constexpr char kDormitorios[] = "nº dormitorios";
+inline constexpr char kEstarComedor[] = "nº de espacios estar-comedor";
+inline constexpr char kBanosCocina[] = "nº de cuartos de baño + cocina";
+inline constexpr char kLatitud[] = "latitud(º)";
+inline constexpr char kN50[] = "n50 (h-1)";
+// The profiles page's maxima (the occupants' row under its two columns) and the tertiary page's
+// people.
+inline constexpr char kOcupantesCarga[] = "Ocupantes (W/m2)";
+inline constexpr char kSensible[] = "sensible";
+inline constexpr char kLatente[] = "latente";
+inline constexpr char kVentilacionUso[] = "Ventilación (m3/h)";
+inline constexpr char kIluminacionUso[] = "Iluminación (W/m2)";
+inline constexpr char kEquiposUso[] = "Equipos (W/m2) sensible";
+inline constexpr char kCalorSensible[] = "Calor sensible (W/persona)";
+inline constexpr char kCalorLatente[] = "Calor latente (W/persona)";
+inline constexpr char kSuperficiePersona[] = "m2/persona";
+
 // The general data page, the title page, the hot-water and solar panels, the library's
 // composition: choices a file keeps as their index.
 inline constexpr char kClaseHigrometria[] = "Clase de higrometría";
@@ -103,6 +132,10 @@ namespace TFunBas {
 // project file by its element ("Ancho (m)", "Ψ (W/mK) (Ventanas)", "L/h (bomba GEN1)"); "" for
 // another element.
 std::string RotuloDePagina(std::string_view elemento);
+// How the general data, main, ventilation, systems, solar, storeys and profiles pages caption a
+// field of the project file ("Suelo habitable (m2)" for "Suelo_habitable_m2", "Ocupantes (W/m2)
+// sensible" for "Valores_Maximos Sensibleocupantes"); "" for another element.
+std::string RotuloDeCampo(std::string_view elemento);
 // A window group's field as the windows page captions it, the group named ("Ancho (m) (grupo
 // "V1")", "Altura del obstáculo (m) SO (huecos S, grupo "V1")"); "" for another element.
 std::string RotuloDeHueco(std::string_view elemento, std::string_view grupo);

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 
+#include "funbas/Envolvente.h"
 #include "funbas/Parametros.h"
 #include "funbas/Rotulos.h"
 #include "platform/Dialog.h"
@@ -178,156 +179,6 @@ constexpr CampoConClave kCamposConClave[] = {
     {"NVBloqueF", "Entero1"},
 };
 
-// How the messages name a field of the file: as its page labels it. Where the label alone is
-// ambiguous (one per generator, one per group) the group follows in brackets, as the readers'
-// choice messages do ("Combustible (Generador1)").
-struct Rotulo {
-  std::string_view elemento;
-  std::string_view rotulo;
-};
-constexpr Rotulo kRotulos[] = {
-    // General data page.
-    {"N_viviendas", "Nº de viviendas"},
-    {"N_dormitorios_dobles", "nº dormitorios"},
-    {"N_salas_estar_comedor", "nº de espacios estar-comedor"},
-    {"N_cuartos_de_banyo", "nº de cuartos de baño + cocina"},
-    {"Suelo_habitable_m2", "Suelo habitable (m2)"},
-    {"Volumen_total_m3", "Volumen total (m3)"},
-    {"nrenovventilacion", "nº renov/hora finales"},
-    {"ConsumoAgua_litros_dia", "Caudal litros/día finales"},
-    // Main window.
-    {"latitud", "latitud(º)"},
-    // Ventilation page.
-    {"NEquiposVent", "Nº equipos (ventilación)"},
-    {"Eficiencia_recuperador", "Eficiencia sensible según UNE EN 308"},
-    {"ERelaMasa", "Relación masas aire extracción/exterior"},
-    {"RendVentiladorRecuperador", "Rend.ventilador"},
-    {"Teminrec", "Se by-pasea el recuperador si: ºC < Text (mínima)"},
-    {"Temaxrec", "Se by-pasea el recuperador si: Text < ºC (máxima)"},
-    // Systems window: the areas a service serves, by row.
-    {"Sup_ACS", "Superficie total acondicionada por este sistema (m2): ACS"},
-    {"Sup_Calefaccion", "Superficie total acondicionada por este sistema (m2): en calefacción"},
-    {"Sup_Refrigeracion", "Superficie total acondicionada por este sistema (m2): en refrigeración"},
-    // Systems window, the service's panels.
-    {"NEquipos", "Nº equipos"},
-    {"NEmisores", "Nº emisores/equipo"},
-    {"Distanciaext_int", "Distancia unidad (m) exterior/interior"},
-    {"Perdida_m_tub_ext_int", "Pérdida eficiencia/m %"},
-    {"TimpCalor", "Calef(ºC) (Temp. Impulsión circuito agua)"},
-    {"TimpFrio", "Refrig(ºC) (Temp. Impulsión circuito agua)"},
-    {"TimpACS", "ACS(ºC) (Temp. Impulsión)"},
-    {"CaudalVent", "Caudal(*) m3/h (Datos ventilador)"},
-    {"SaltoPVent", "Salto P Pa (Datos ventilador)"},
-    {"rendVent", "Rend. (Datos ventilador)"},
-    {"QcalorCaldera1", "Pot. calorífica (kW) (Generador1)"},
-    {"QcalorCaldera2", "Pot. calorífica (kW) (Generador2)"},
-    {"QcalorBC1", "Pot. calorífica (kW) (Generador1)"},
-    {"QcalorBC2", "Pot. calorífica (kW) (Generador2)"},
-    {"RendCalor1", "Rend. sobre PCI (Generador1)"},
-    {"RendCalor2", "Rend. sobre PCI (Generador2)"},
-    {"WeCalor1", "Pot. eléctrica (kW) (Generador1)"},
-    {"WeCalor2", "Pot. eléctrica (kW) (Generador2)"},
-    {"RadiadorElectrico", "Pot. calorífica (kW) (Datos de cada radiador eléctrico)"},
-    {"RendCalorEst", "Rend. sobre PCI (Datos equipo)"},
-    {"RendFrioEst", "SEER"},
-    {"RendACSEst", "Rendimiento(%) sobre PCI"},
-    {"SCOP", "SCOP"},
-    {"EControlTe", "Funciona Bomba de calor si Text > ºC"},
-    {"QFrioSen1", "Sensible refrigeración (kW) (Generador1)"},
-    {"QFrioSen2", "Sensible refrigeración (kW) (Generador2)"},
-    {"QFrioTot1", "Total refrigeración (kW) (Generador1)"},
-    {"QFrioTot2", "Total refrigeración (kW) (Generador2)"},
-    {"WeFrio1", "Eléctrica consumida (kW) (Generador1)"},
-    {"WeFrio2", "Eléctrica consumida (kW) (Generador2)"},
-    {"Long_tuberias", "Long.tub. ida+ret(m)"},
-    {"Pot_perdida_m_tub", "Calor Perdido (W/mºC)"},
-    {"Volumen", "Volumen (litros)"},
-    {"UA_deposito", "UA (W/ºC)"},
-    {"TaltaD", "Temp. consigna alta (ºC)"},
-    {"TbajaD", "Temp. consigna baja (ºC)"},
-    {"LD_deposito", "L/D"},
-    {"AintermbD", "Area intercamb (m2)"},
-    {"AintermbD2", "Area intercamb (m2) (Generador2)"},
-    {"EfiIntercamb", "Eficiencia intercambiador (%)"},
-    {"QApoyoEquipo", "kW (Resist.apoyo)"},
-    {"QApoyoTermo", "kW (Resist. apoyo ACS)"},
-    // Systems window: ventilation and photovoltaics.
-    {"WRecuperador", "Consumo ventiladores (modo recuperación) W"},
-    {"WRecuperadorr", "Consumo ventiladores (modo by-pass) W"},
-    {"Varios WRecuperadorr", "Consumo ventiladores (modo by-pass) W"},
-    {"Varios Teminrec", "Se by-pasea el recuperador si: ºC < Text (mínima)"},
-    {"Varios Temaxrec", "Se by-pasea el recuperador si: Text < ºC (máxima)"},
-    {"Varios NEquiposVent", "Nº equipos (ventilación)"},
-    {"TminUTAP", "Min.(ºC) (Temp. salida UTAPrimario)"},
-    {"Varios TminUTAP", "Min.(ºC) (Temp. salida UTAPrimario)"},
-    {"TmaxUTAP", "Max(ºC) (Temp. salida UTAPrimario)"},
-    {"Varios TmaxUTAP", "Max(ºC) (Temp. salida UTAPrimario)"},
-    {"TminFreeCooling", "Temp.impulsión mínima ºC (Freecooling)"},
-    {"Varios TminFreeCooling", "Temp.impulsión mínima ºC (Freecooling)"},
-    {"CaudalUTA", "Caudal de aire ventilador m3/h"},
-    {"Varios CaudalUTA", "Caudal de aire ventilador m3/h"},
-    {"PotPico_FV", "Potencia nominal pico instalada (kWp)"},
-    {"Az_FV", "Orientación (-180<Az(º)<180)"},
-    {"Incli_FV", "Inclinación (0<Incli(º)<90)"},
-    {"PSuciedad_FV", "Suciedad, polvo, cableado,.. (%)"},
-    {"PTcelula_FV", "Temp. operación célula (%)"},
-    {"PConversor_FV", "Conversión DC/AC (inversor) (%)"},
-    {"Super_FV", "Superficie paneles (aproximada) (m2)"},
-    {"NVBloqueF", "Número viviendas del bloque"},
-    // Systems window: the solar thermal page.
-    {"N_colec_term", "Nº captadores"},
-    {"Sup_colec_term", "Superficie captador (m2)"},
-    {"Incli_colec_term", "Inclinación (º) (captador)"},
-    {"Azimut_colec_term", "Azimut (º) (captador)"},
-    {"AA_colec_term", "AA (Curva ensayo según NORMA UNE 12975)"},
-    {"BB_colec_term", "BB (Curva ensayo según NORMA UNE 12975)"},
-    {"CC_colec_term", "CC (Curva ensayo según NORMA UNE 12975)"},
-    {"Volumen_Dep_ST", "Volumen tanque (l)"},
-    {"LD_Dep_ST", "L/D (tanque)"},
-    {"UA_Dep_ST", "UA (W/ºC) (tanque)"},
-    {"Caudal_Col_ST", "Caudal real captador (l/h)"},
-    {"Caudal_Dep_ST", "Caudal real interc-depósito (l/h)"},
-    {"Caudal_Rec_ST", "Caudal real recirculación (l/h)"},
-    {"PerdP_Col_ST", "Salto presiones bomba (m.c.a) (captador)"},
-    {"PerdP_Dep_ST", "Salto presiones bomba (m.c.a.) (interc-depósito)"},
-    {"PerdP_Rec_ST", "Salto presiones bomba (m.c.a.) (recirculación)"},
-    {"Efi_Inter_ST", "Eficiencia (%) Intercambiador"},
-    {"Long_Tub_ST", "Long. tuberías (m) (solar)"},
-    {"PerdCalor_Tub_ST", "Pérdidas W/mºC (tuberías solar)"},
-    {"Control_Tmin_ST", "Arranque Tcaptador>Ttanque ºC"},
-    {"Area_Serp_ST", "Area (m2) Intercambiador"},
-    // Building window: the storeys; the HE1 page's n50; the curves window's change temperature.
-    {"NPlantasSobreRasante", "Número de plantas sobre rasante"},
-    {"NPlantasBajoRasante", "Número de plantas bajo rasante"},
-    {"Valorn50", "n50 (h-1)"},
-    {"TeCambio", "The de cambio (CapCal_T, ConCal_T)"},
-    // No page shows these; named by what they are.
-    {"Nradiadores", "Nº de radiadores"},
-    {"saltoGenerador", "Salto de temperatura del generador (K)"},
-    {"saltoZona", "Salto de temperatura de la zona (K)"},
-    // Building window: the use's maxima on the profiles page, the tertiary page's lighting.
-    {"Valores_Maximos Sensibleocupantes", "Ocupantes (W/m2) sensible"},
-    {"Valores_Maximos Latenteocupantes", "Ocupantes (W/m2) latente"},
-    {"Valores_Maximos Ventilacion", "Ventilación (m3/h)"},
-    {"Valores_Maximos Iluminacion", "Iluminación (W/m2)"},
-    {"Valores_Maximos Equipos", "Equipos (W/m2) sensible"},
-    {"Valores_Maximos QOCUPSSimple", "Calor sensible (W/persona)"},
-    {"Valores_Maximos QOCUPLSimple", "Calor latente (W/persona)"},
-    {"Valores_Maximos Nm2_p", "m2/persona"},
-    {"Iluminacion VEII", "VEEI Instalación = 100*(W/m2) / Lux"},
-    {"Iluminacion VEIIMax", "VEEIlím (valor utilizado en el edificio de referencia)"},
-    {"Iluminacion EPotIluMax", "Potencia de iluminación"},
-    {"Iluminacion Qescaparates", "Potencia de iluminación en escaparates o exponer productos al público"},
-    // Envelope pages: the colour of the outer walls and roofs, a choice by its index.
-    {"NColorMurosExt", "Color (Muros)"},
-    {"NColorCubiertasExt", "Color exterior (Cubiertas)"},
-    // Envelope pages: the choices of each type of a space not conditioned (its type follows).
-    {"Renovacion_Buhardilla", "Nivel estanquidad"},
-    {"Renovacion_Otro_Local", "Nivel estanquidad"},
-    {"Renovacion_Otro_Local_suelo", "Nivel estanquidad"},
-    {"Orientacion_Otro_Local", "Orientación"},
-};
-
 // A coefficient of an equipment's curves: "aaQ0" ... "gC3", a group and its digits.
 bool EsCoeficienteCurva(std::string_view nombre) {
   static constexpr std::string_view kGrupos[] = {"aaQ", "abQ", "baQ", "bbQ", "cQ", "aR", "eR", "bR", "cR", "cC", "gC"};
@@ -476,10 +327,9 @@ std::int32_t TruncadoDeCampo(std::string_view nombre, std::string_view texto, st
 }  // namespace
 
 std::string NombreDeCampo(std::string_view elemento) {
-  for (const Rotulo& r : kRotulos)
-    if (platform::equalsIgnoreCase(elemento, r.elemento)) return std::string(r.rotulo);
+  if (std::string campo = TFunBas::RotuloDeCampo(elemento); !campo.empty()) return campo;
   if (std::string curva = TFunBas::RotuloCoeficiente(elemento); !curva.empty()) return curva;
-  if (std::string envolvente = RotuloDeEnvolvente(elemento); !envolvente.empty()) return envolvente;
+  if (std::string envolvente = TFunBas::RotuloDeEnvolvente(elemento); !envolvente.empty()) return envolvente;
   if (std::string pagina = TFunBas::RotuloDePagina(elemento); !pagina.empty()) return pagina;
   return std::string(elemento);
 }

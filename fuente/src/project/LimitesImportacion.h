@@ -28,9 +28,6 @@ struct MedidaZona {
   float* valor;
   std::string rotulo;  // as its page captions it, type and orientation included
 };
-// How the envelope pages caption an element's figure of the first type ("Area total (m2) S
-// (Muros, Ext. Tipo 1)"); "" for an element of no envelope page.
-std::string RotuloDeEnvolvente(std::string_view elemento);
 // Every area and perimeter of `zona`, in the project file's order.
 std::vector<MedidaZona> MedidasZona(Recinto& zona);
 

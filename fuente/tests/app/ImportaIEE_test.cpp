@@ -876,14 +876,16 @@ TEST(ImportaIEE, LaComprobacionRechazaUnNumeroQueNoLoEs) {
   Edificio e;
   EXPECT_EQ(CampoNoNumerico(e), "");
   e.GetComposicion(TFunBas::IndiceElemento("TechoExt1"))->U = std::numeric_limits<float>::quiet_NaN();
-  EXPECT_EQ(CampoNoNumerico(e),
-            "La U del elemento 'Cubiertas, Ext. Horiz Tipo 1' tiene el valor NaN, que no es un número: corríjala antes "
-            "de calcular");
+  EXPECT_EQ(
+      CampoNoNumerico(e),
+      "El campo 'U (W/m2K) (Cubiertas, Ext. Horiz Tipo 1)' tiene el valor NaN, que no es un número: corríjalo antes "
+      "de calcular");
   EXPECT_EQ(CompruebaDatos(e), CampoNoNumerico(e));
   e.GetComposicion(TFunBas::IndiceElemento("TechoExt1"))->U = 1.0f;
   e.GetRecinto(0)->AreaSueloTerreno[1] = std::numeric_limits<float>::infinity();
   EXPECT_EQ(CampoNoNumerico(e),
-            "El campo 'Suelo_al_terreno_m2' de la zona 1 tiene el valor infinito, que no es un número: corríjalo antes "
+            "El campo 'Area (m2) (Suelos, Suelos Terreno Tipo 2)' de la zona 1 tiene el valor infinito, que no es un "
+            "número: corríjalo antes "
             "de calcular");
   e.GetRecinto(0)->AreaSueloTerreno[1] = 0.0f;
   e.GetHuecos(0)->Alto_m = -std::numeric_limits<float>::infinity();

@@ -40,20 +40,20 @@ TEST(RotulosElementos, UnaUQueNoEsNumeroSeNombraComoLaPagina) {
   constexpr float kInf = std::numeric_limits<float>::infinity();
   const Caso casos[] = {
       {"TechoExt1", kNaN,
-       "La U del elemento 'Cubiertas, Ext. Horiz Tipo 1' tiene el valor NaN, que no es un número: corríjala antes "
+       "El campo 'U (W/m2K) (Cubiertas, Ext. Horiz Tipo 1)' tiene el valor NaN, que no es un número: corríjalo antes "
        "de calcular"},
       {"TechoOtro1", kInf,
-       "La U del elemento 'Cubiertas, Otras Cubiertas Tipo 1: Medianeras' tiene el valor infinito, que no es un "
-       "número: corríjala antes de calcular"},
+       "El campo 'U (W/m2K) (Cubiertas, Otras Cubiertas Tipo 1: Medianeras)' tiene el valor infinito, que no es un "
+       "número: corríjalo antes de calcular"},
       {"MuroExt6", -kInf,
-       "La U del elemento 'Muros, Otros muros Tipo 1: Local no hab./Ext.' tiene el valor infinito, que no es un "
-       "número: corríjala antes de calcular"},
+       "El campo 'U (W/m2K) (Muros, Otros muros Tipo 1: Local no hab./Ext.)' tiene el valor infinito, que no es un "
+       "número: corríjalo antes de calcular"},
       {"MuroExt9", kNaN,
-       "La U del elemento 'Suelos, Otros Suelos Tipo 2: Local no hab./Exterior' tiene el valor NaN, que no es un "
-       "número: corríjala antes de calcular"},
+       "El campo 'U (W/m2K) (Suelos, Otros Suelos Tipo 2: Local no hab./Exterior)' tiene el valor NaN, que no es un "
+       "número: corríjalo antes de calcular"},
       {"SueloInt4", kNaN,
-       "La U del elemento 'Suelos, Otros Suelos Tipo 2: Particiones de distinto uso' tiene el valor NaN, que no es "
-       "un número: corríjala antes de calcular"},
+       "El campo 'U (W/m2K) (Suelos, Otros Suelos Tipo 2: Particiones de distinto uso)' tiene el valor NaN, que no es "
+       "un número: corríjalo antes de calcular"},
   };
   for (const Caso& c : casos) {
     Edificio e;

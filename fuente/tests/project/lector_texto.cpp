@@ -1464,9 +1464,10 @@ TEST(LectorTexto, CertificationRefusesANumberThatIsNone) {
   const resultados::ResultadoCertificacion r = resultados::Certifica(estado);
   EXPECT_TRUE(r.abortado);
   ASSERT_FALSE(r.mensajes.empty());
-  EXPECT_EQ(r.mensajes[0].texto,
-            "La U del elemento 'Muros, Ext. Tipo 1' tiene el valor infinito, que no es un número: corríjala antes de "
-            "calcular");
+  EXPECT_EQ(
+      r.mensajes[0].texto,
+      "El campo 'U (W/m2K) (Muros, Ext. Tipo 1)' tiene el valor infinito, que no es un número: corríjalo antes de "
+      "calcular");
   EXPECT_FALSE(estado.EdificioActivo()->GetCalculo()->GetBaseCalculo().CalculoCompleto);
 }
 

@@ -6,12 +6,14 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "Rutas.h"
 #include "funbas/CamposFinitos.h"
+#include "funbas/Elementos.h"
 #include "funbas/Parametros.h"
 #include "model/DatosGenerales.h"
 #include "model/Edificio.h"
@@ -267,22 +269,45 @@ TEST(RangoCampos, LaComprobacionRechazaLoQueNingunaEntradaToma) {
          e.SetConstruccion(k);
        },
        "'Ψ (W/mK) (Pilares)'"},
+      // The envelope's figures by the row and column they are typed in.
+      {[](Edificio& e) { e.GetRecinto(0)->AreaMuroExt[0][3] = std::nanf(""); },
+       "'Area total (m2) S (Muros, Ext. Tipo 1)' de la zona 1"},
+      {[](Edificio& e) { e.GetRecinto(0)->AreaCubiertaInclSombra[1][2] = std::numeric_limits<float>::infinity(); },
+       "'Area m2 Sombra SO (Cubiertas, Ext. Incl. Tipo 2)' de la zona 1"},
+      {[](Edificio& e) { e.GetComposicion(TFunBas::IndiceElemento("MuroExt1"))->U = std::nanf(""); },
+       "'U (W/m2K) (Muros, Ext. Tipo 1)'"},
+      {[](Edificio& e) {
+         Construccion k = e.GetConstruccion();
+         k.Profundidad_suelo_enterrado_m[0] = std::nanf("");
+         e.SetConstruccion(k);
+       },
+       "'Profundidad (m) (Suelos, Suelos Terreno Tipo 1)'"},
+      // General data and the main window's latitude, by their pages' labels.
+      {[](Edificio& e) {
+         Localizacion l = e.GetLocalizacion();
+         l.latitud = std::nanf("");
+         e.SetLocalizacion(l);
+       },
+       "'latitud(º)'"},
+      {[](Edificio& e) {
+         DatosGenerales d = e.GetDatosGenerales();
+         d.ConsumoAgua_litros_dia = std::numeric_limits<float>::infinity();
+         e.SetDatosGenerales(d);
+       },
+       "'Caudal litros/día finales'"},
+      {[](Edificio& e) {
+         DatosGenerales d = e.GetDatosGenerales();
+         d.Valorn50 = std::nanf("");
+         e.SetDatosGenerales(d);
+       },
+       "'n50 (h-1)'"},
+      {[](Edificio& e) { e.GetRecinto(0)->Volumen_total_m3 = std::nanf(""); }, "'Volumen total (m3)' de la zona 1"},
   };
   for (const auto& c : casos) {
-    Edificio& e = *a.estado.GestorEdificios->m_viejo;
-    const DatosGenerales antes = e.GetDatosGenerales();
-    const Instalaciones instAntes = *e.GetSistemaResidencial(0)->GetInstalacion(0);
-    const ObstaculosRemotos obstaculosAntes = e.GetObstaculosRemotos();
-    const Construccion construccionAntes = e.GetConstruccion();
-    const float obstaculoAntes = e.GetHuecos(0)->GetColumna(3)->AlturaObstaculoOeste;
+    Edificio e(*a.estado.GestorEdificios->m_viejo);
     c.cambia(e);
     const std::string fallo = TFunBas::CampoNoNumerico(e);
     EXPECT_NE(fallo.find(c.dice), std::string::npos) << c.dice << ": " << fallo;
-    e.SetDatosGenerales(antes);
-    *e.GetSistemaResidencial(0)->GetInstalacion(0) = instAntes;
-    e.SetObstaculosRemotos(obstaculosAntes);
-    e.SetConstruccion(construccionAntes);
-    e.GetHuecos(0)->GetColumna(3)->AlturaObstaculoOeste = obstaculoAntes;
   }
   // The reader and the data check name a field alike.
   EXPECT_EQ(lector::NombreDeCampo("Ventana_sur_altura_obstaculo_sur_oeste"), "Altura del obstáculo (m) SO (huecos S)");
