@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cfloat>
 #include <cmath>
 #include <random>
 #include <string>
@@ -155,15 +154,11 @@ Referencia PasoEscalar(const GeometriaDeposito& g, double cp, const EntradaDepos
       r.EGenDirecto + r.ESolarDirecto + r.EConsumo + r.ERetorno + r.ESerpGen + r.ESerpSolar + r.ELocal + r.EApoyo;
   double dU = 0;
   for (int i = 0; i < 5; ++i) dU += (fin[i] - t0[i]) * mcp;
-  // The integration's small imbalance spread over the layers by their change; a large one
-  // taken off them by how far each moved (evenly when none did).
-  if (dU != 0 && std::fabs((dU - suma) / dU) < 0.5) {
-    for (int i = 0; i < 5; ++i) fin[i] = t0[i] + (fin[i] - t0[i]) * suma / dU;
-  } else if (dU != suma) {
-    double total = 0;
-    for (int i = 0; i < 5; ++i) total += std::fabs(fin[i] - t0[i]);
-    for (int i = 0; i < 5; ++i) fin[i] -= (total > 0 ? std::fabs(fin[i] - t0[i]) / total : 0.2) * (dU - suma) / mcp;
-  }
+  // The integration's imbalance taken off the layers by how far each moved (evenly when
+  // none did).
+  double total = 0;
+  for (int i = 0; i < 5; ++i) total += std::fabs(fin[i] - t0[i]);
+  for (int i = 0; i < 5; ++i) fin[i] -= (total > 0 ? std::fabs(fin[i] - t0[i]) / total : 0.2) * (dU - suma) / mcp;
   r.T = fin;
   const auto salida = [&](const CircuitoDeposito& s) {
     return s.X == 1.0f ? s.T : SalidaSerpentin(s.X, s.T, fin[2], fin[3], fin[4]);
@@ -204,7 +199,9 @@ struct Prueba {
 Prueba Sortea(Sorteo& s) {
   for (;;) {
     Prueba p;
-    p.g = CalculaGeometriaDeposito(s.F(80, 1500), s.F(0, 6), s.F(1, 3), kCpAgua);
+    // One draw after another: the order of a call's arguments is the compiler's.
+    const float volumen = s.F(80, 1500), ua = s.F(0, 6), relacionHD = s.F(1, 3);
+    p.g = CalculaGeometriaDeposito(volumen, ua, relacionHD, kCpAgua);
     for (float& t : p.t0) t = s.F(10, 80);
     // Mostly stratified, sometimes not, so that the mixing runs too.
     if (s.U(0, 1) < 0.7) std::sort(p.t0.begin(), p.t0.end(), std::greater<>());
@@ -240,8 +237,8 @@ std::string Describe(const Prueba& p) {
 
 // The vectorised step, with a memory of its own and again with that memory reused (the
 // path of most minutes), against the plain one. Single against double precision: the
-// layers within a few thousandths of a kelvin, the heats within the same share of the
-// layer's heat capacity.
+// layers within a thousandth of a kelvin, mixed or not, the heats within the same share of
+// the layer's heat capacity.
 TEST(DepositoReferencia, PasoVectorialComoElEscalarEnEntradasAlAzar) {
   Sorteo s;
   std::array<int, deposito::kCircuitos> vistos{};
@@ -256,18 +253,8 @@ TEST(DepositoReferencia, PasoVectorialComoElEscalarEnEntradasAlAzar) {
       const float arriba = SimulaDepositoACS(p.g, kCpAgua, p.e, p.t0.data(), v, &memoria);
       SCOPED_TRACE(Describe(p) + (vez ? " (memoria reusada)" : ""));
       ASSERT_EQ(arriba, v.T[0]);
-      const double tolT = 5e-3, tolE = tolT * p.g.masaCp;
-      // The imbalance is spread by the net change of the stored energy: where layers mix
-      // with little net heat, that sum of opposite changes, in single precision, decides.
-      double cambios = 0, neto = 0;
-      for (std::size_t i = 0; i < 5; ++i) cambios += std::fabs(r.T[i] - t0[i]), neto += r.T[i] - t0[i];
-      const double condicion = cambios / std::max(std::fabs(neto), 1e-30);
-      double tolCapas = tolT;
-      for (std::size_t i = 0; i < 5; ++i) {
-        const double tol = tolT + std::fabs(r.T[i] - t0[i]) * 4 * FLT_EPSILON * condicion;
-        ASSERT_NEAR(v.T[i], r.T[i], tol) << "capa " << i + 1;
-        tolCapas = std::max(tolCapas, tol);
-      }
+      const double tolT = 1e-3, tolE = tolT * p.g.masaCp;
+      for (std::size_t i = 0; i < 5; ++i) ASSERT_NEAR(v.T[i], r.T[i], tolT) << "capa " << i + 1;
       const std::pair<float, double> calores[] = {{v.EGenDirecto, r.EGenDirecto}, {v.ESolarDirecto, r.ESolarDirecto},
                                                   {v.EConsumo, r.EConsumo},       {v.ERetorno, r.ERetorno},
                                                   {v.ESerpGen, r.ESerpGen},       {v.ESerpSolar, r.ESerpSolar},
@@ -275,8 +262,8 @@ TEST(DepositoReferencia, PasoVectorialComoElEscalarEnEntradasAlAzar) {
       for (std::size_t k = 0; k < std::size(calores); ++k)
         ASSERT_NEAR(calores[k].first, calores[k].second, tolE) << "calor " << k;
       // The coils leave at the layers' end temperatures.
-      ASSERT_NEAR(v.TSalidaSerpGen, r.TSalidaSerpGen, tolCapas);
-      ASSERT_NEAR(v.TSalidaSerpSolar, r.TSalidaSerpSolar, tolCapas);
+      ASSERT_NEAR(v.TSalidaSerpGen, r.TSalidaSerpGen, tolT);
+      ASSERT_NEAR(v.TSalidaSerpSolar, r.TSalidaSerpSolar, tolT);
     }
   }
   // Every set of circuits the step specialises on was drawn.

@@ -471,10 +471,16 @@ float Paso(const GeometriaDeposito& g, float cp, const EntradaDeposito& e, const
                                 (((tl - tm1) + (tl - tm2)) + (tl - tm3)) * g.areaLateral);
   const float eApoyo = kApo ? e.QApoyo * dt : 0.0f;
 
-  // The stored energy must change by the heats of the step: a small imbalance
-  // of the integration is spread over the layers in proportion to their change.
+  // The stored energy must change by the heats of the step: the integration's imbalance is
+  // taken off the layers in proportion to how far each moved (evenly when none did). Where
+  // every layer moves one way that is each change scaled by suma / dU; where they move both
+  // ways (mixing, a coil below and a draw above) their changes cancel in dU, and a scaling
+  // by it would blow the imbalance and its rounding up by as much.
   const Capas cambio = fin - t0;
+  const I4 sinSigno = {0x7fffffff, 0x7fffffff, 0x7fffffff, 0x7fffffff};
+  const Capas peso{reinterpret_cast<V4>(reinterpret_cast<I4>(cambio.v) & sinSigno), std::fabs(cambio.q)};
   const float dU = ((cambio.v[0] + cambio.v[1]) + cambio.v[2] + cambio.v[3] + cambio.q) * g.masaCp;
+  const float total = (peso.v[0] + peso.v[1]) + peso.v[2] + peso.v[3] + peso.q;
   // The heats in a fixed order, the losses (ready last) last; one that is nothing by its
   // circuit adds nothing.
   float suma = eConsumo;
@@ -486,26 +492,10 @@ float Paso(const GeometriaDeposito& g, float cp, const EntradaDeposito& e, const
   if constexpr (kApo) suma += eApoyo;
   suma += eLocal;
   const float d = dU - suma;
-  bool repartido = false;
-  if (dU != 0.0f) {
-    // fin - cambio (dU - suma) / dU, written as t0 + cambio suma / dU: one operation fewer
-    // in the chain. The imbalance r = (dU - suma) / dU decides whether it is spread; within
-    // a quarter it is surely inside (-0.5, 0.5), and its own division is left for the rest.
-    repartido = std::fabs(d) <= 0.25f * std::fabs(dU) || (d / dU > -0.5f && d / dU < 0.5f);
-    if (repartido) fin = t0 + cambio * (suma / dU);
-  }
-  if (!repartido && d != 0.0f) [[unlikely]] {
-    // An imbalance as large as the change itself (large heats through a tank whose layers
-    // hardly move: a small tank on a large flow) is taken off the layers in proportion to
-    // how far each moved, evenly when none did: the stored energy changes by the heats.
-    const Capas peso{V4{std::fabs(cambio.v[0]), std::fabs(cambio.v[1]), std::fabs(cambio.v[2]), std::fabs(cambio.v[3])},
-                     std::fabs(cambio.q)};
-    const float total = (peso.v[0] + peso.v[1]) + peso.v[2] + peso.v[3] + peso.q;
-    if (total > 0.0f)
-      fin = fin - peso * (d / (total * g.masaCp));
-    else
-      fin = fin - Capas{Todos(1.0f), 1.0f} * (d / (5.0f * g.masaCp));
-  }
+  if (total > 0.0f) [[likely]]
+    fin = fin - peso * (d / (total * g.masaCp));
+  else if (d != 0.0f)
+    fin = fin - Capas{Todos(1.0f), 1.0f} * (d / (5.0f * g.masaCp));
   Guarda(fin, s.T);
   s.EGenDirecto = eGenDirecto;
   s.ESolarDirecto = eSolarDirecto;
