@@ -4,6 +4,7 @@
 #include <cmath>
 #include <initializer_list>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -26,20 +27,32 @@ std::string Extremo(double valor, const Parametro& p) {
   return FormatoCorto(static_cast<float>(valor)) + (u.empty() ? "" : " " + std::string(u));
 }
 
+// A field's caption as given, or as worked out by a call: a check finds no fault in most
+// buildings, so the thousands of captions of a block's zones, profiles and pumps are worked
+// out only for the field that fails.
+template <class R>
+std::string Texto(const R& rotulo) {
+  if constexpr (std::is_invocable_v<const R&>)
+    return std::string(rotulo());
+  else
+    return std::string(rotulo);
+}
+
 class Revision {
  public:
   void Donde(std::string donde) { donde_ = std::move(donde); }
-  void Campo(std::string_view nombre, float v) {
+  template <class R>
+  void Campo(const R& nombre, float v) {
     if (fallo_.empty() && !std::isfinite(v))
-      fallo_ = "El campo '" + std::string(nombre) + "'" + donde_ + " tiene el valor " +
-               (std::isnan(v) ? "NaN" : "infinito") + ", que no es un número: corríjalo antes de calcular";
+      fallo_ = "El campo '" + Texto(nombre) + "'" + donde_ + " tiene el valor " + (std::isnan(v) ? "NaN" : "infinito") +
+               ", que no es un número: corríjalo antes de calcular";
   }
   void Campos(std::initializer_list<std::pair<const char*, float>> campos) {
     for (const auto& [nombre, v] : campos) Campo(nombre, v);
   }
   // Fields of the project file named by their page's caption.
   void PorRotulo(std::initializer_list<std::pair<const char*, float>> campos) {
-    for (const auto& [elemento, v] : campos) Campo(RotuloDePagina(elemento), v);
+    for (const auto& [elemento, v] : campos) Campo([e = elemento] { return RotuloDePagina(e); }, v);
   }
   template <std::size_t N>
   void Campo(std::string_view nombre, const std::array<float, N>& a) {
@@ -50,13 +63,15 @@ class Revision {
     for (const auto& b : a) Campo(nombre, b);
   }
   // A figure held to its page's entry: past its ends it is no building's (0 is a field not used).
-  void EnRango(const std::string& rotulo, float v, const Parametro& p) {
+  template <class R>
+  void EnRango(const R& rotulo, float v, const Parametro& p) {
     Campo(rotulo, v);
     if (!fallo_.empty() || v == 0.0f || (v >= p.minimo && v <= p.maximo)) return;
-    fallo_ = "El campo '" + rotulo + "'" + donde_ + " tiene el valor " + FormatoCorto(v) + ": " +
+    fallo_ = "El campo '" + Texto(rotulo) + "'" + donde_ + " tiene el valor " + FormatoCorto(v) + ": " +
              TextoRango(p, &Extremo) + ", corríjalo antes de calcular";
   }
-  void EnRango(const std::string& rotulo, float v, std::string_view clave) {
+  template <class R>
+  void EnRango(const R& rotulo, float v, std::string_view clave) {
     EnRango(rotulo, v, *BuscaParametro(clave));
   }
   // A curve that leaves what a machine gives over its working range, with its place.
@@ -83,10 +98,13 @@ void RevisaUso(Revision& r, const DatosGenerales& dg) {
   for (int q = 0; q < 8; ++q)
     for (int d = 0; d < NumDiasPerfil; ++d)
       for (int h = 1; h <= 24; ++h)
-        r.EnRango(std::string(RotuloPerfil(q, terciario)) + " (" + SufijosDiaPerfil[static_cast<std::size_t>(d)] +
-                      ", hora " + std::to_string(h) + ")",
-                  dg.PerfilesUso[static_cast<std::size_t>(q * NumDiasPerfil + d)][static_cast<std::size_t>(h)],
-                  ParametroPerfil(q, terciario));
+        r.EnRango(
+            [&] {
+              return std::string(RotuloPerfil(q, terciario)) + " (" + SufijosDiaPerfil[static_cast<std::size_t>(d)] +
+                     ", hora " + std::to_string(h) + ")";
+            },
+            dg.PerfilesUso[static_cast<std::size_t>(q * NumDiasPerfil + d)][static_cast<std::size_t>(h)],
+            ParametroPerfil(q, terciario));
 }
 
 // An installation's pumps and curves, as the pump table and the curves page take them.
@@ -96,14 +114,15 @@ void RevisaInstalacion(Revision& r, const Instalaciones& i) {
   const float* rendimientos[] = {&i.RendSBZ, &i.RendGEN1, &i.RendGEN2, &i.RendDEP, &i.RendINT, &i.RendRET};
   const float* caudales[] = {&i.CaudalSBZ, &i.CaudalGEN1, &i.CaudalGEN2, &i.CaudalDEP, &i.CaudalINT, &i.CaudalRET};
   for (std::size_t b = 0; b < 6; ++b) {
-    const std::string bomba = alturas[b].first;
-    r.EnRango(RotuloDePagina("P" + bomba), *alturas[b].second, "DP");
-    r.EnRango(RotuloDePagina("Rend" + bomba), *rendimientos[b], "RendB");
-    r.EnRango(RotuloDePagina("Caudal" + bomba), *caudales[b], "CaudalBomba");
+    const std::string_view bomba = alturas[b].first;
+    const auto rotulo = [bomba](const char* que) { return [=] { return RotuloDePagina(que + std::string(bomba)); }; };
+    r.EnRango(rotulo("P"), *alturas[b].second, "DP");
+    r.EnRango(rotulo("Rend"), *rendimientos[b], "RendB");
+    r.EnRango(rotulo("Caudal"), *caudales[b], "CaudalBomba");
   }
   const auto curva = [&r](const char* grupo, const auto& c) {
     for (std::size_t k = 0; k < c.size(); ++k)
-      r.EnRango(RotuloCoeficiente(grupo + std::to_string(k)), c[k], "CoefCurva");
+      r.EnRango([&] { return RotuloCoeficiente(grupo + std::to_string(k)); }, c[k], "CoefCurva");
   };
   curva("aaQ", i.aaQ);
   curva("abQ", i.abQ);
@@ -125,14 +144,14 @@ void RevisaInstalacion(Revision& r, const Instalaciones& i) {
 constexpr const std::vector<GrupoEnvolvente>& (*kGrupos[])() = {&GruposCubiertas, &GruposMuros, &GruposSuelos};
 
 void Revisa(Revision& r, const Recinto& zona) {
-  r.Campo(RotuloDeCampo("Volumen_total_m3"), zona.Volumen_total_m3);
-  r.Campo(RotuloDeCampo("Suelo_habitable_m2"), zona.Suelo_habitable_m2);
+  r.Campo([] { return RotuloDeCampo("Volumen_total_m3"); }, zona.Volumen_total_m3);
+  r.Campo([] { return RotuloDeCampo("Suelo_habitable_m2"); }, zona.Suelo_habitable_m2);
   Recinto z = zona;  // the tables reach a field through a zone they may write
   for (const auto grupos : kGrupos)
     for (const GrupoEnvolvente& g : grupos())
       for (int k = 0; k < g.numTipos; ++k)
         for (const AreaEnvolvente& a : g.areas)
-          r.Campo(RotuloEnvolvente(g, a.elemento, k, a.orientacion),
+          r.Campo([&] { return RotuloEnvolvente(g, a.elemento, k, a.orientacion); },
                   a.campo(z, k, a.orientacion < 0 ? 0 : a.orientacion));
 }
 
@@ -144,9 +163,10 @@ void RevisaEnvolvente(Revision& r, const Edificio& edificio) {
       for (int k = 0; k < g.numTipos; ++k) {
         for (const UTipo& u : g.us)
           if (const composicion* comp = edificio.GetComposicion(u.slots[k]))
-            r.Campo(RotuloEnvolvente(g, u.elemento, k, -1), comp->U);
+            r.Campo([&] { return RotuloEnvolvente(g, u.elemento, k, -1); }, comp->U);
         for (const CampoConstruccion& f : g.construccion)
-          if (f.tipo == CampoConstruccion::Real) r.Campo(RotuloEnvolvente(g, f.elemento, k, -1), f.real(c, k));
+          if (f.tipo == CampoConstruccion::Real)
+            r.Campo([&] { return RotuloEnvolvente(g, f.elemento, k, -1); }, f.real(c, k));
       }
 }
 
@@ -179,18 +199,22 @@ void Revisa(Revision& r, const Huecos& h) {
                 {rotulos::kAlturaObstaculo, c.AlturaObstaculoOeste}});
       continue;
     }
-    const std::string propia = kFachadas[f];
-    const auto obstaculo = [&](const char* que, std::size_t hacia) {
-      return RotuloDePagina("Ventana_" + propia + "_" + que + "_obstaculo_" + kFachadas[hacia]);
+    const std::string_view propia = kFachadas[f];
+    const auto obstaculo = [propia](const char* que, std::size_t hacia) {
+      return [=] {
+        if (hacia >= kFachadas.size())
+          return std::string(que[0] == 'a' ? rotulos::kAlturaObstaculo : rotulos::kDistanciaObstaculo);
+        return RotuloDePagina("Ventana_" + std::string(propia) + "_" + que + "_obstaculo_" + kFachadas[hacia]);
+      };
     };
-    r.Campo(RotuloDePagina("Separacion_ventanas_vertical_" + propia), c.SeparacionVentanas);
+    r.Campo([propia] { return RotuloDePagina("Separacion_ventanas_vertical_" + std::string(propia)); },
+            c.SeparacionVentanas);
     r.Campo(obstaculo("altura", f), c.AlturaObstaculoFrente);
     r.Campo(obstaculo("distancia", f), c.DistanciaObstaculoFrente);
     // West of the column the previous facade, east of it the next; the row's ends have none.
     const auto lado = [&](std::size_t hacia, float altura, float distancia) {
-      const bool hay = hacia < kFachadas.size();
-      r.Campo(hay ? obstaculo("altura", hacia) : std::string(rotulos::kAlturaObstaculo), altura);
-      r.Campo(hay ? obstaculo("distancia", hacia) : std::string(rotulos::kDistanciaObstaculo), distancia);
+      r.Campo(obstaculo("altura", hacia), altura);
+      r.Campo(obstaculo("distancia", hacia), distancia);
     };
     lado(f - 1, c.AlturaObstaculoOeste, c.DistanciaObstaculoOeste);  // f - 1 wraps past the end for f = 0
     lado(f + 1, c.AlturaObstaculoEste, c.DistanciaObstaculoEste);
@@ -226,10 +250,15 @@ std::string CampoNoNumerico(const Edificio& edificio) {
                                     {"Aporte_solar_tanto_por_cien", dg.Aporte_solar_tanto_por_cien},
                                     {"Aporte_fotovoltaico_kwh_ano", dg.Aporte_fotovoltaico_kwh_ano},
                                     {"nrenovventilacion", edificio.GetVentilacion().nrenovventilacion}})
-    r.Campo(RotuloDeCampo(elemento).empty() ? std::string(elemento) : RotuloDeCampo(elemento), v);
+    r.Campo(
+        [e = elemento] {
+          const std::string rotulo = RotuloDeCampo(e);
+          return rotulo.empty() ? std::string(e) : rotulo;
+        },
+        v);
   const ObstaculosRemotos obstaculos = edificio.GetObstaculosRemotos();
   for (std::size_t i = 0; i < obstaculos.Valores.size(); ++i)
-    r.Campo(RotuloDePagina(ObstaculosRemotos::NombresElementos[i]), obstaculos.Valores[i]);
+    r.Campo([i] { return RotuloDePagina(ObstaculosRemotos::NombresElementos[i]); }, obstaculos.Valores[i]);
   RevisaUso(r, dg);
   Revisa(r, edificio.GetConstruccion());
   RevisaEnvolvente(r, edificio);
