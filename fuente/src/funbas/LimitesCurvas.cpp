@@ -71,22 +71,34 @@ std::string Grados(float v) { return platform::formatFixed(v, 0, ',') + " ºC"; 
 
 std::string Entre(float minimo, float maximo) { return "entre " + FormatoCorto(minimo) + " y " + FormatoCorto(maximo); }
 
+// Most points of most curves are within their bounds: the words of a point and of the curve
+// it belongs to are worked out only for the one that leaves them.
 class Revision {
  public:
   explicit Revision(std::vector<CurvaFuera>& fuera) : fuera_(fuera) {}
 
   // The first point of the group's curve whose value `que` (a factor, an efficiency) leaves
-  // [minimo, maximo] (`abierto`: above minimo).
-  void Valor(std::string_view grupo, std::string_view que, double v, const std::string& punto, float minimo,
-             float maximo, bool abierto = false) {
-    Valor(grupo, "La curva '" + std::string(CurvaDeGrupo(grupo)) + "' da ", que, v, punto, minimo, maximo, abierto);
+  // [minimo, maximo] (`abierto`: above minimo); `punto()` says where.
+  template <class Punto>
+  void Valor(std::string_view grupo, std::string_view que, double v, const Punto& punto, float minimo, float maximo,
+             bool abierto = false) {
+    if (Dentro(v, minimo, maximo, abierto) || Hay(grupo)) return;
+    Fuera(grupo, "La curva '" + std::string(CurvaDeGrupo(grupo)) + "' da ", que, v, punto(), minimo, maximo, abierto);
   }
-  // The same, the value said of `sujeto` ("Las curvas 'A' y 'B' dan ").
-  void Valor(std::string_view grupo, const std::string& sujeto, std::string_view que, double v,
-             const std::string& punto, float minimo, float maximo, bool abierto = false) {
-    if (Hay(grupo)) return;
-    const bool dentro = std::isfinite(v) && (abierto ? v > minimo : v >= minimo) && v <= maximo;
-    if (dentro) return;
+  // The same, the value said of `sujeto()` ("Las curvas 'A' y 'B' dan ").
+  template <class Sujeto, class Punto>
+  void ValorDe(std::string_view grupo, const Sujeto& sujeto, std::string_view que, double v, const Punto& punto,
+               float minimo, float maximo, bool abierto = false) {
+    if (Dentro(v, minimo, maximo, abierto) || Hay(grupo)) return;
+    Fuera(grupo, sujeto(), que, v, punto(), minimo, maximo, abierto);
+  }
+
+ private:
+  static bool Dentro(double v, float minimo, float maximo, bool abierto) {
+    return std::isfinite(v) && (abierto ? v > minimo : v >= minimo) && v <= maximo;
+  }
+  void Fuera(std::string_view grupo, const std::string& sujeto, std::string_view que, double v,
+             const std::string& punto, float minimo, float maximo, bool abierto) {
     const std::string rango = abierto
                                   ? "ser mayor que " + FormatoCorto(minimo) + " y como mucho " + FormatoCorto(maximo)
                               : minimo <= 0.0f ? "ser como mucho " + FormatoCorto(maximo)
@@ -94,8 +106,6 @@ class Revision {
     fuera_.push_back({grupo, sujeto + std::string(que) + " de " + Cifra(v) + " con " + punto + ": debe " + rango +
                                  " en todo su rango de funcionamiento"});
   }
-
- private:
   bool Hay(std::string_view grupo) const {
     for (const CurvaFuera& f : fuera_)
       if (f.grupo == grupo) return true;
@@ -121,16 +131,18 @@ void Temperaturas(Revision& r, const ParTemperaturas& p, const Tramo& x, const c
     Recorre(y, [&](float b) {
       // The run takes the upper set above the change-over, the lower one at or below it.
       if (!std::isnan(cambio) && (alto ? !(b > cambio) : b > cambio)) return;
-      const std::string punto = std::string(nx) + " = " + Grados(a) + " y " + ny + " = " + Grados(b);
+      const auto punto = [&] { return std::string(nx) + " = " + Grados(a) + " y " + ny + " = " + Grados(b); };
       const double cap = Bicuadratica(p.cap, a, b), con = Bicuadratica(p.con, a, b);
       if (conCap) r.Valor(p.capacidad, "un factor de capacidad", cap, punto, kFactorMin, kFactorMax);
       if (conCon) r.Valor(p.consumo, "un factor de consumo", con, punto, kFactorMin, kFactorMax);
       if (conCap && conCon && con > 0.0 && cap > 0.0) {
-        const std::string ambas = "Las curvas '" + std::string(CurvaDeGrupo(p.capacidad)) + "' y '" +
-                                  std::string(CurvaDeGrupo(p.consumo)) + "' dan ";
+        const auto ambas = [&] {
+          return "Las curvas '" + std::string(CurvaDeGrupo(p.capacidad)) + "' y '" +
+                 std::string(CurvaDeGrupo(p.consumo)) + "' dan ";
+        };
         for (std::string_view g : {p.capacidad, p.consumo})
-          r.Valor(g, ambas, "un factor de eficiencia (capacidad entre consumo)", cap / con, punto, 0.0f,
-                  kEficienciaTMax);
+          r.ValorDe(g, ambas, "un factor de eficiencia (capacidad entre consumo)", cap / con, punto, 0.0f,
+                    kEficienciaTMax);
       }
     });
   });
@@ -139,7 +151,7 @@ void Temperaturas(Revision& r, const ParTemperaturas& p, const Tramo& x, const c
 void CargaParcial(Revision& r, std::string_view grupo, const std::array<float, 4>& c) {
   if (Nula(c)) return;
   Recorre(kCarga, [&](float x) {
-    const std::string punto = "una carga del " + platform::formatFixed(100.0f * x, 0, ',') + " %";
+    const auto punto = [x] { return "una carga del " + platform::formatFixed(100.0f * x, 0, ',') + " %"; };
     const double v = Cubica(c, x);
     r.Valor(grupo, "un factor de carga parcial", v, punto, 0.0f, kParcialMax, true);
     if (v > 0.0)
@@ -150,12 +162,16 @@ void CargaParcial(Revision& r, std::string_view grupo, const std::array<float, 4
 void Caldera(Revision& r, const CamposInstalacion& i) {
   if (!Nula(i.cC))
     Recorre(kCarga, [&](float x) {
-      r.Valor("cC", "un factor de rendimiento", Cubica(i.cC, x),
-              "una carga del " + platform::formatFixed(100.0f * x, 0, ',') + " %", kCalderaMin, kCalderaMax);
+      r.Valor(
+          "cC", "un factor de rendimiento", Cubica(i.cC, x),
+          [x] { return "una carga del " + platform::formatFixed(100.0f * x, 0, ',') + " %"; }, kCalderaMin,
+          kCalderaMax);
     });
   if (!Nula(i.gC))
     Recorre(kAguaCaldera, [&](float t) {
-      r.Valor("gC", "un factor de rendimiento", Cubica(i.gC, t), "T = " + Grados(t), kCalderaMin, kCalderaMax);
+      r.Valor(
+          "gC", "un factor de rendimiento", Cubica(i.gC, t), [t] { return "T = " + Grados(t); }, kCalderaMin,
+          kCalderaMax);
     });
 }
 
@@ -197,8 +213,10 @@ std::vector<CurvaFuera> CurvasFueraDeLimites(const CamposInstalacion& i) {
         if (h > s) return;  // no wet bulb above its dry bulb
         Recorre(kSecaExterior, [&](float z) {
           const double v = e[0] + e[1] * h + e[2] * h * h + e[3] * s + e[4] * s * s + e[5] * z + e[6] * z * z;
-          r.Valor("eR", "un factor de capacidad", v,
-                  "Thi = " + Grados(h) + ", Ti = " + Grados(s) + " y Te = " + Grados(z), kFactorMin, kFactorMax);
+          r.Valor(
+              "eR", "un factor de capacidad", v,
+              [&] { return "Thi = " + Grados(h) + ", Ti = " + Grados(s) + " y Te = " + Grados(z); }, kFactorMin,
+              kFactorMax);
         });
       });
     });
