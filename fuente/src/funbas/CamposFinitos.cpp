@@ -95,7 +95,8 @@ void RevisaUso(Revision& r, const DatosGenerales& dg) {
   r.EnRango(rotulos::kCalorLatente, dg.QOCUPLSimple, "CalorPersona");
   r.EnRango(RotuloDeCampo("PotPico_FV"), dg.PotPico_FV, "PotPicoFV");
   const bool terciario = dg.EsTerciario();
-  for (int q = 0; q < 8; ++q)
+  for (int q = 0; q < 8; ++q) {
+    const Parametro& entrada = ParametroPerfil(q, terciario);
     for (int d = 0; d < NumDiasPerfil; ++d)
       for (int h = 1; h <= 24; ++h)
         r.EnRango(
@@ -103,8 +104,8 @@ void RevisaUso(Revision& r, const DatosGenerales& dg) {
               return std::string(RotuloPerfil(q, terciario)) + " (" + SufijosDiaPerfil[static_cast<std::size_t>(d)] +
                      ", hora " + std::to_string(h) + ")";
             },
-            dg.PerfilesUso[static_cast<std::size_t>(q * NumDiasPerfil + d)][static_cast<std::size_t>(h)],
-            ParametroPerfil(q, terciario));
+            dg.PerfilesUso[static_cast<std::size_t>(q * NumDiasPerfil + d)][static_cast<std::size_t>(h)], entrada);
+  }
 }
 
 // An installation's pumps and curves, as the pump table and the curves page take them.
@@ -146,7 +147,8 @@ constexpr const std::vector<GrupoEnvolvente>& (*kGrupos[])() = {&GruposCubiertas
 void Revisa(Revision& r, const Recinto& zona) {
   r.Campo([] { return RotuloDeCampo("Volumen_total_m3"); }, zona.Volumen_total_m3);
   r.Campo([] { return RotuloDeCampo("Suelo_habitable_m2"); }, zona.Suelo_habitable_m2);
-  Recinto z = zona;  // the tables reach a field through a zone they may write
+  // The tables reach a field through a zone they may write; here they only read it.
+  Recinto& z = const_cast<Recinto&>(zona);
   for (const auto grupos : kGrupos)
     for (const GrupoEnvolvente& g : grupos())
       for (int k = 0; k < g.numTipos; ++k)
