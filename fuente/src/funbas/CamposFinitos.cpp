@@ -121,21 +121,12 @@ void RevisaInstalacion(Revision& r, const Instalaciones& i) {
     r.EnRango(rotulo("Rend"), *rendimientos[b], "RendB");
     r.EnRango(rotulo("Caudal"), *caudales[b], "CaudalBomba");
   }
-  const auto curva = [&r](const char* grupo, const auto& c) {
-    for (std::size_t k = 0; k < c.size(); ++k)
-      r.EnRango([&] { return RotuloCoeficiente(grupo + std::to_string(k)); }, c[k], "CoefCurva");
-  };
-  curva("aaQ", i.aaQ);
-  curva("abQ", i.abQ);
-  curva("baQ", i.baQ);
-  curva("bbQ", i.bbQ);
-  curva("cQ", i.cQ);
-  curva("aR", i.aR);
-  curva("eR", i.eR);
-  curva("bR", i.bR);
-  curva("cR", i.cR);
-  curva("cC", i.cC);
-  curva("gC", i.gC);
+  for (const std::string_view grupo : kGruposCurvas) {
+    std::size_t n = 0;
+    const float* c = CoeficientesDeGrupo(i, grupo, n);
+    for (std::size_t k = 0; k < n; ++k)
+      r.EnRango([&] { return RotuloCoeficiente(std::string(grupo) + std::to_string(k)); }, c[k], "CoefCurva");
+  }
   // Each coefficient within its entry still makes no machine unless the curve's values stay
   // within their bounds where the run evaluates it.
   if (const auto fuera = CurvasFueraDeLimites(i); !fuera.empty()) r.Curva(fuera.front().mensaje);

@@ -245,4 +245,8 @@ float* CoeficientesDeGrupo(CamposInstalacion& i, std::string_view grupo, std::si
   return nullptr;
 }
 
+const float* CoeficientesDeGrupo(const CamposInstalacion& i, std::string_view grupo, std::size_t& n) {
+  return CoeficientesDeGrupo(const_cast<CamposInstalacion&>(i), grupo, n);  // only read
+}
+
 }  // namespace TFunBas

@@ -27,7 +27,13 @@ struct CurvaFuera {
 // within 0,3 to 1,3.
 std::vector<CurvaFuera> CurvasFueraDeLimites(const CamposInstalacion& inst);
 
+// The groups of an installation's curve coefficients, as the project file names them
+// ("aaQ0" ... "gC3"), in the order of the curves page.
+inline constexpr std::string_view kGruposCurvas[] = {"aaQ", "abQ", "baQ", "bbQ", "cQ", "aR",
+                                                     "eR",  "bR",  "cR",  "cC",  "gC"};
+
 // The coefficients of the group `grupo` of `inst` (nullptr for no group), and how many.
 float* CoeficientesDeGrupo(CamposInstalacion& inst, std::string_view grupo, std::size_t& n);
+const float* CoeficientesDeGrupo(const CamposInstalacion& inst, std::string_view grupo, std::size_t& n);
 
 }  // namespace TFunBas

@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "funbas/Envolvente.h"
+#include "funbas/LimitesCurvas.h"
 #include "funbas/Parametros.h"
 #include "funbas/Rotulos.h"
 #include "platform/Dialog.h"
@@ -181,8 +182,7 @@ constexpr CampoConClave kCamposConClave[] = {
 
 // A coefficient of an equipment's curves: "aaQ0" ... "gC3", a group and its digits.
 bool EsCoeficienteCurva(std::string_view nombre) {
-  static constexpr std::string_view kGrupos[] = {"aaQ", "abQ", "baQ", "bbQ", "cQ", "aR", "eR", "bR", "cR", "cC", "gC"};
-  for (std::string_view g : kGrupos)
+  for (std::string_view g : TFunBas::kGruposCurvas)
     if (nombre.size() > g.size() && nombre.starts_with(g) &&
         std::all_of(nombre.begin() + static_cast<std::ptrdiff_t>(g.size()), nombre.end(),
                     [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }))
