@@ -52,10 +52,12 @@ std::uint64_t HuellaCalculo(const Edificio& e) {
   return f.h;
 }
 
-void AnotaCorrida(const EstadoPrograma& estado, Edificio& e) {
+void AnotaCorrida(const EstadoPrograma& estado, Edificio& e) { AnotaCorrida(estado, e, std::nullopt); }
+
+void AnotaCorrida(const EstadoPrograma& estado, Edificio& e, std::optional<std::uint64_t> huella) {
   CalculoBase* cb = e.GetCalculoBase();
   if (!cb) return;
-  cb->HuellaDatosCorrida = cb->GetBaseCalculo().CalculoCompleto ? HuellaEdificio(estado, e) : 0;
+  cb->HuellaDatosCorrida = !cb->GetBaseCalculo().CalculoCompleto ? 0 : huella ? *huella : HuellaEdificio(estado, e);
 }
 
 bool CorridaVigente(const EstadoPrograma& estado, const Edificio& e) {

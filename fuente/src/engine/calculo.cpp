@@ -389,7 +389,12 @@ void calculo::Calcula(Registrador& mapaElementos, const std::string& modo) {
   // Results of an earlier run stop counting as complete the moment a new one starts.
   m_BaseCalculo.CalculoCompleto = false;
   m_mapaCorrida.reset();
-  m_horasCorrida.reset();
+  {
+    const std::lock_guard<std::mutex> l(m_mutexHoras);
+    m_entradaCorrida.reset();
+    m_horasCorrida.reset();
+  }
+  const std::function<void()> trasPreproceso = std::exchange(m_trasPreproceso, {});
   const auto rechaza = [&](const std::string& motivo) {
     m_resultado.Avisa(std::string(kTituloAviso), motivo + " " + std::string(kNoSeRealizan) + ".");
     m_resultado.abortado = true;
@@ -439,6 +444,7 @@ void calculo::Calcula(Registrador& mapaElementos, const std::string& modo) {
     DatosGenerales dg = m_ptredificio->GetDatosGenerales();
     dg.VentilacionTotal = ctx.registros.datosGenerales.VentilacionTotal;
     m_ptredificio->SetDatosGenerales(dg);
+    if (trasPreproceso) trasPreproceso();
   };
   if (!motivoInstalaciones.empty()) {
     preprocesa();
@@ -465,6 +471,16 @@ void calculo::Calcula(Registrador& mapaElementos, const std::string& modo) {
   if (m_BaseCalculo.CalculoCompleto && *m == ModoCalculo::Todo)
     m_mapaCorrida = std::make_unique<Registrador>(mapaElementos);
   // The hours of a run the user sees, for the hourly viewer; the study's runs keep none.
-  if (m_BaseCalculo.CalculoCompleto && *m == ModoCalculo::Todo && ctx.demanda.escribeTablaHoraria && m_clima)
-    m_horasCorrida = engine::HorasDeCorrida(*TablaEntrada(HashUso(*this)), ctx.demanda.tabla);
+  if (m_BaseCalculo.CalculoCompleto && *m == ModoCalculo::Todo && ctx.demanda.escribeTablaHoraria && m_clima) {
+    std::shared_ptr<const TablaHoraria> entrada = TablaEntrada(HashUso(*this));
+    const std::lock_guard<std::mutex> l(m_mutexHoras);
+    m_entradaCorrida = std::move(entrada);
+  }
+}
+
+std::shared_ptr<const engine::HorasCorrida> calculo::HorasUltimaCorrida() const {
+  const std::lock_guard<std::mutex> l(m_mutexHoras);
+  if (!m_horasCorrida && m_entradaCorrida && m_contexto)
+    m_horasCorrida = engine::HorasDeCorrida(*m_entradaCorrida, m_contexto->demanda.tabla);
+  return m_horasCorrida;
 }

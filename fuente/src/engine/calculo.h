@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 
 #include "engine/CacheCarga.h"
@@ -57,8 +58,10 @@ class calculo : public CalculoBase {
   // results, so the breakdown never mixes this building's totals with another's flows.
   const Registrador* MapaUltimaCorrida() const { return m_mapaCorrida.get(); }
   // The hourly tables of the same run, held for the hourly viewer (null likewise, and for
-  // runs that write no hourly tables). A new run drops them.
-  std::shared_ptr<const engine::HorasCorrida> HorasUltimaCorrida() const { return m_horasCorrida; }
+  // runs that write no hourly tables). A new run drops them. Built when first asked for,
+  // from the run's input table and its context's results table, which only a new run
+  // changes: few runs are ever viewed, and the copy would lengthen every one.
+  std::shared_ptr<const engine::HorasCorrida> HorasUltimaCorrida() const;
   // Why the last run gave no letter to some indicators (no rating scale for its zone, type
   // and indicator), one line each; empty when every letter was given. Shown by the results
   // window, where the letters are.
@@ -103,6 +106,11 @@ class calculo : public CalculoBase {
   // AbreAnosACS before its run starts; null ends it.
   void LeeAnosACSDe(calculo* de);
   void AbreAnosACS();
+  // Work for the next run alone, done once its pre-processing has written what it writes to
+  // the building's records (the renewals per hour), on the passes' thread beside the
+  // hot-water year: what reads the records as the run leaves them, but for the estimated
+  // bridge lengths it writes as it ends. An exception of it ends the run, out of Calcula.
+  void PonTrasPreproceso(std::function<void()> tarea) { m_trasPreproceso = std::move(tarea); }
   // The context of the last run (created by the first run, reused by later ones).
   engine::ContextoCalculo* Contexto() { return m_contexto.get(); }
 
@@ -179,7 +187,12 @@ class calculo : public CalculoBase {
   bool m_guardaPrevioAnual = false;
   std::unique_ptr<engine::ContextoCalculo> m_contexto;
   std::unique_ptr<Registrador> m_mapaCorrida;
-  std::shared_ptr<const engine::HorasCorrida> m_horasCorrida;
+  // The hours of the last run: its input table (null when it kept none) and, once asked
+  // for, the tables built from it.
+  std::shared_ptr<const engine::TablaHoraria> m_entradaCorrida;
+  mutable std::mutex m_mutexHoras;
+  mutable std::shared_ptr<const engine::HorasCorrida> m_horasCorrida;
+  std::function<void()> m_trasPreproceso;
   // The last input table built, and what it was built from.
   std::shared_ptr<const engine::TablaHoraria> m_tablaEntrada;
   std::shared_ptr<const engine::SeriesClimaticas> m_tablaEntradaClima;

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <exception>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <utility>
@@ -17,6 +19,7 @@
 #include "funbas/CamposFinitos.h"
 #include "model/EstadoPrograma.h"
 #include "platform/Threads.h"
+#include "project/EscritorProyecto.h"
 #include "results/EdificioReferencia.h"
 
 namespace resultados {
@@ -115,6 +118,24 @@ bool ResultadosFinitos(calculo& c, ResultadoCertificacion& r) {
                                                 "imposible. Revíselo; no se certifica."});
   return false;
 }
+
+// The fingerprint of the building's data (HuellaEdificio) for the note of its next run,
+// taken by that run beside its hot-water year rather than after it. The run is asked no
+// longer once this is gone.
+class HuellaDeCorrida {
+ public:
+  HuellaDeCorrida(calculo& c, const EstadoPrograma& estado, const Edificio& e) : c_(c) {
+    c_.PonTrasPreproceso([this, &estado, &e] { valor_ = HuellaEdificio(estado, e); });
+  }
+  HuellaDeCorrida(const HuellaDeCorrida&) = delete;
+  HuellaDeCorrida& operator=(const HuellaDeCorrida&) = delete;
+  ~HuellaDeCorrida() { c_.PonTrasPreproceso({}); }
+  std::optional<std::uint64_t> valor() const { return valor_; }
+
+ private:
+  calculo& c_;
+  std::optional<std::uint64_t> valor_;
+};
 
 // The building's and the reference building's runs on two threads, the reference reading
 // the building's hot-water years as they are simulated: the same bits as one run after the
@@ -225,6 +246,7 @@ ResultadoCertificacion Certifica(EstadoPrograma& estado, const std::function<voi
     return r;
   }
 
+  const HuellaDeCorrida huella(c, estado, *activo);
   const bool referencia = ConReferencia(dg);
   bool corrido = false;  // the building's run, done beside its reference's
   if (referencia) {
@@ -269,12 +291,12 @@ ResultadoCertificacion Certifica(EstadoPrograma& estado, const std::function<voi
 
   if (corrido) Anota(r, c.UltimoResultado());
   if (corrido ? c.UltimoResultado().abortado : !Corre(c, estado, progreso, referencia ? 0.5f : 0.0f, 1.0f, r)) {
-    cumplimiento::AnotaCorrida(estado, *activo);
+    cumplimiento::AnotaCorrida(estado, *activo, huella.valor());
     r.abortado = true;
     return r;
   }
   Cierra(estado, c, referencia);
-  cumplimiento::AnotaCorrida(estado, *activo);
+  cumplimiento::AnotaCorrida(estado, *activo, huella.valor());
   if (!ResultadosFinitos(c, r)) r.abortado = true;
   return r;
 }
@@ -292,15 +314,16 @@ ResultadoCertificacion Recertifica(EstadoPrograma& estado, const std::function<v
     return r;
   }
   calculo& c = *activo->GetCalculo();
+  const HuellaDeCorrida huella(c, estado, *activo);
   const bool hecho = Corre(c, estado, progreso, 0.0f, 1.0f, r);
-  cumplimiento::AnotaCorrida(estado, *activo);
+  cumplimiento::AnotaCorrida(estado, *activo, huella.valor());
   if (!hecho) {
     r.abortado = true;
     return r;
   }
   const DatosGenerales dg = activo->GetDatosGenerales();
   Cierra(estado, c, ConReferencia(dg));
-  cumplimiento::AnotaCorrida(estado, *activo);
+  cumplimiento::AnotaCorrida(estado, *activo, huella.valor());
   r.conReferencia = ConReferencia(dg);
   if (!ResultadosFinitos(c, r)) r.abortado = true;
   return r;

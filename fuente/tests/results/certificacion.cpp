@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "../engine/demanda_programa.h"
+#include "compliance/ResultadosHE.h"
 #include "Rutas.h"
 #include "engine/TablaHoraria.h"
 #include "engine/calculo.h"
@@ -15,6 +16,7 @@
 #include "engine/contabilidad/Indicadores.h"
 #include "engine/demanda/ResultadosHorarios.h"
 #include "model/EstadoPrograma.h"
+#include "project/EscritorProyecto.h"
 #include "project/LectorProyecto.h"
 #include "results/Comparacion.h"
 #include "results/Graficos.h"
@@ -236,6 +238,37 @@ TEST(Certificacion, LaReferenciaNoCambiaLoDelEdificio) {
     for (std::size_t m = 0; m <= 12; ++m) EXPECT_EQ(a.base().Mes(k)[m], solo.base().Mes(k)[m]) << k << " " << m;
   std::size_t i = 0;
   for (const auto& ruta : rutas) EXPECT_TRUE(pruebas::readFile(ruta) == tablas[i++]) << ruta;
+}
+
+// The fingerprint a run takes of its data beside its hot-water year is the one its data
+// have once it ended: in a house, a block and an office (its reference beside it or not),
+// years beside the passes or before them, bridge lengths estimated or given, certified or
+// certified again. A datum changed afterwards makes the run stale.
+TEST(Certificacion, LaHuellaDeLaCorridaEsLaDeSusDatosAlAcabar) {
+  struct Restaura {
+    ~Restaura() { calculo::PonSolapaACSPorDefecto(true); }
+  } restaura;
+  for (const char* nombre : {"casa_D3", "bloque_B4", "oficina_C2"})
+    for (const bool solapa : {true, false})
+      for (const char* puentes : {"Estimados", "Facilitados"}) {
+        calculo::PonSolapaACSPorDefecto(solapa);
+        Abierto a(nombre);
+        Edificio& e = *a.estado.EdificioActivo();
+        Construccion k = e.GetConstruccion();
+        k.Longitud_puentes_termicos_modo = puentes;
+        e.SetConstruccion(k);
+        const std::string caso = std::string(nombre) + (solapa ? " beside " : " before ") + puentes;
+        for (const bool otraVez : {false, true}) {
+          const auto r = otraVez ? resultados::Recertifica(a.estado) : resultados::Certifica(a.estado);
+          ASSERT_FALSE(r.abortado) << caso;
+          ASSERT_TRUE(cumplimiento::CorridaVigente(a.estado, e)) << caso << (otraVez ? " again" : "");
+          EXPECT_EQ(e.GetCalculoBase()->HuellaDatosCorrida, HuellaEdificio(a.estado, e)) << caso;
+        }
+        DatosGenerales dg = e.GetDatosGenerales();
+        dg.ConsumoAgua_litros_dia += 1.0f;
+        e.SetDatosGenerales(dg);
+        EXPECT_FALSE(cumplimiento::CorridaVigente(a.estado, e)) << caso;
+      }
 }
 
 TEST(Certificacion, SimulacionNoUsaReferenciaAjena) {

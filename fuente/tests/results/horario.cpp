@@ -688,6 +688,20 @@ TEST_F(HorasBloque, LaTablaDeEntradaSigueLasSeriesDeUso) {
         << th::Definicion(static_cast<th::Columna>(k)).nombre;
 }
 
+// The tables, built when first asked for, are those of the run even when its use series
+// changed after it and nobody asked before.
+TEST_F(HorasBloque, LasHorasPedidasDespuesSonLasDeLaCorrida) {
+  calculo& c = *E().GetCalculo();
+  c.Calcula(estado_->MapaElementos, "Todo");
+  const float tcr = c.m_TCR[5];
+  c.m_TCR[5] = tcr + 1.5f;
+  const std::shared_ptr<const engine::HorasCorrida> h = c.HorasUltimaCorrida();
+  c.m_TCR[5] = tcr;
+  ASSERT_TRUE(h);
+  EXPECT_EQ(h->entrada[th::TCR][5], th::Redondea(tcr, 2));
+  EXPECT_EQ(c.HorasUltimaCorrida(), h);
+}
+
 // A reload makes the use series again when a use datum changed, and keeps them when only
 // the day's hot water did.
 TEST_F(HorasBloque, LaRecargaRehaceLasSeriesDeUsoSiCambiaElUso) {
