@@ -7,8 +7,13 @@
 #include <filesystem>
 #include <string>
 
+#include <vector>
+
 #include "engine/ContextoCalculo.h"
 #include "engine/calculo.h"
+#include "engine/equipos/InstalacionACS.h"
+#include "engine/instalaciones/Configuracion.h"
+#include "engine/instalaciones/Instalaciones.h"
 #include "model/EstadoPrograma.h"
 #include "project/LectorProyecto.h"
 
@@ -45,6 +50,28 @@ class EdificioFijo {
     if (!abierto) return;
     calc().Calcula(mapa, "Todo");
     calc().Contexto()->demanda.escribeTablaHoraria = false;
+  }
+
+  // The hot-water years a run of the building simulates, with the series of its last run:
+  // what its certification runs of hot water, each year in turn.
+  std::vector<engine::equipos::EntradasACS> AnosACS() {
+    std::vector<engine::equipos::EntradasACS> anos;
+    Edificio& e = *estado.EdificioActivo();
+    const engine::equipos::SeriesACS series = engine::instalaciones::SeriesACSDe(calc());
+    const DatosGenerales& dg = e.GetDatosGenerales();
+    for (int k = 0; k < e.NumSistemasResidenciales(); ++k) {
+      SistemaResidencial& s = *e.GetSistemaResidencial(k);
+      for (int n = 0; n < s.NumInstalaciones(); ++n) {
+        Instalaciones copia = *s.GetInstalacion(n);
+        const auto prep =
+            engine::instalaciones::PreparaInstalacion(copia, s.Tipo_sistema, k, dg.Tipologia_edificio, dg.NVBloqueF);
+        if (!engine::instalaciones::ConAguaCaliente(prep.servicio)) continue;
+        anos.push_back(engine::equipos::ConstruyeEntradasACS(
+            *s.GetInstalacion(n), prep.servicio == engine::instalaciones::Servicio::ACS ? "ACS" : "ACS+Calefaccion", dg,
+            e.GetVentilacion(), e.GetDatosAguaRed(), series));
+      }
+    }
+    return anos;
   }
 
   EstadoPrograma estado;

@@ -44,23 +44,7 @@ void AnosFijo(benchmark::State& state, const char* nombre) {
     return;
   }
   p.CalculaPrimeraVez();
-  const calculo& c = p.calc();
-  Edificio& e = *p.estado.EdificioActivo();
-  const engine::equipos::SeriesACS series = engine::instalaciones::SeriesACSDe(c);
-  const DatosGenerales& dg = e.GetDatosGenerales();
-  std::vector<engine::equipos::EntradasACS> anos;
-  for (int k = 0; k < e.NumSistemasResidenciales(); ++k) {
-    SistemaResidencial& s = *e.GetSistemaResidencial(k);
-    for (int n = 0; n < s.NumInstalaciones(); ++n) {
-      Instalaciones copia = *s.GetInstalacion(n);
-      const auto prep =
-          engine::instalaciones::PreparaInstalacion(copia, s.Tipo_sistema, k, dg.Tipologia_edificio, dg.NVBloqueF);
-      if (!engine::instalaciones::ConAguaCaliente(prep.servicio)) continue;
-      anos.push_back(engine::equipos::ConstruyeEntradasACS(
-          *s.GetInstalacion(n), prep.servicio == engine::instalaciones::Servicio::ACS ? "ACS" : "ACS+Calefaccion", dg,
-          e.GetVentilacion(), e.GetDatosAguaRed(), series));
-    }
-  }
+  const std::vector<engine::equipos::EntradasACS> anos = p.AnosACS();
   if (anos.empty()) {
     state.SkipWithError("no hot-water year");
     return;

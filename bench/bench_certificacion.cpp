@@ -6,8 +6,11 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "EdificioFijo.h"
 #include "engine/calculo.h"
@@ -58,8 +61,65 @@ void BM_CertificacionOficinaConReferencia(benchmark::State& s) { Certifica(s, "o
 // The same with its hot-water year simulated in every run.
 void BM_CertificacionOficinaConReferenciaACS(benchmark::State& s) { Certifica(s, "oficina_C2", true); }
 
+// A certification against its hot-water years, timed one after the other in every
+// iteration, so the machine's drift weighs on both alike (the two benchmarks above, run
+// apart, differ by more than the margin between them): the iteration's time is the
+// certification's, counter "ano" the median year, "sobreAno" the median of the
+// iterations' ratios of certification to year.
+void CertificaSobreAno(benchmark::State& state, const char* nombre) {
+  EdificioFijo p(nombre, "sobreano");
+  if (!p.abierto || resultados::Certifica(p.estado).abortado) {
+    state.SkipWithError("the certification was not done");
+    return;
+  }
+  const std::vector<engine::equipos::EntradasACS> anos = p.AnosACS();
+  Edificio& e = *p.estado.EdificioActivo();
+  const float litros = e.GetDatosGenerales().ConsumoAgua_litros_dia;
+  engine::equipos::ResultadoACS r;
+  std::vector<double> tAno, razon;
+  int n = 0;
+  using Reloj = std::chrono::steady_clock;
+  for (auto _ : state) {
+    const Reloj::time_point t0 = Reloj::now();
+    for (const engine::equipos::EntradasACS& en : anos) {
+      engine::equipos::SimulaAnoACS(en, r);
+      benchmark::DoNotOptimize(r.columnas.data());
+    }
+    const Reloj::time_point t1 = Reloj::now();
+    DatosGenerales dg = e.GetDatosGenerales();
+    dg.ConsumoAgua_litros_dia = litros + static_cast<float>(n++ % 2);
+    e.SetDatosGenerales(dg);
+    const Reloj::time_point t2 = Reloj::now();
+    if (resultados::Certifica(p.estado).abortado) {
+      state.SkipWithError("the certification was not done");
+      return;
+    }
+    resultados::EntradaTabla t{false, e.GetRecinto(0)->Suelo_habitable_m2, resultados::IluminacionAnual(p.estado)};
+    benchmark::DoNotOptimize(resultados::LlenaTabla(e.GetCalculo()->GetBaseCalculo(), e.GetDatosGenerales(), t));
+    const Reloj::time_point t3 = Reloj::now();
+    const double ano = std::chrono::duration<double>(t1 - t0).count();
+    const double cert = std::chrono::duration<double>(t3 - t2).count();
+    state.SetIterationTime(cert);
+    tAno.push_back(ano);
+    razon.push_back(cert / ano);
+  }
+  const auto mediana = [](std::vector<double> v) {
+    std::nth_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(v.size() / 2), v.end());
+    return v.empty() ? 0.0 : v[v.size() / 2];
+  };
+  state.counters["ano"] = benchmark::Counter(mediana(tAno) * 1e3);
+  state.counters["sobreAno"] = benchmark::Counter(mediana(razon));
+}
+
+void BM_CertificacionSobreAnoCasa(benchmark::State& s) { CertificaSobreAno(s, "casa_D3"); }
+void BM_CertificacionSobreAnoBloque(benchmark::State& s) { CertificaSobreAno(s, "bloque_B4"); }
+void BM_CertificacionSobreAnoOficina(benchmark::State& s) { CertificaSobreAno(s, "oficina_C2"); }
+
 }  // namespace
 
+BENCHMARK(BM_CertificacionSobreAnoCasa)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(BM_CertificacionSobreAnoBloque)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(BM_CertificacionSobreAnoOficina)->Unit(benchmark::kMillisecond)->UseManualTime();
 BENCHMARK(BM_CertificacionCasa)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 BENCHMARK(BM_CertificacionBloque)
     ->Arg(1)

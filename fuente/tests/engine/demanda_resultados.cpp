@@ -302,12 +302,18 @@ TEST(DemandaTablaHoraria, ElementosHechosEnLaPasadaIgualesAlTextoFinal) {
     EXPECT_TRUE(std::filesystem::is_directory(dir / "carpeta" / "pruebaBis.xml" / "dentro"));
     EXPECT_FALSE(std::filesystem::exists(dir / "carpeta" / "pruebaBis.xml.old"));
   }
-  // A run dropped before its end leaves no temporary file.
+  // A run dropped before its end leaves no temporary file, nor the last run's table.
+  {
+    ResultadosHorarios t;
+    llena(t, true, 0, false);
+    ASSERT_TRUE(t.Escribe(ruta, nullptr));
+  }
   {
     ResultadosHorarios t;
     llena(t, true, 0, true);
   }
   EXPECT_FALSE(std::filesystem::exists(dir / "pruebaBis.xml.tmp"));
+  EXPECT_FALSE(std::filesystem::exists(ruta));
 }
 
 }  // namespace

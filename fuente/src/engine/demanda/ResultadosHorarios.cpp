@@ -69,7 +69,6 @@ int ResultadosHorarios::Columna(std::string_view nombre, int decimales) {
   s.nombre = n;
   s.decimales = decimales;
   s.valor.assign(static_cast<std::size_t>(kHorasAno) + 1, 0.0f);
-  s.leido.assign(static_cast<std::size_t>(kHorasAno) + 1, 0.0f);
   s.puesto.assign(static_cast<std::size_t>(kHorasAno) + 1, 0);
   return numColumnas_++;
 }
@@ -102,11 +101,6 @@ void ResultadosHorarios::CierraHora(int hora) {
   const std::size_t cota = CotaFila();
   if (fila_.size() < cota) fila_.resize(cota);
   filas_.append(fila_.data(), static_cast<std::size_t>(Fila(hora, fila_.data()) - fila_.data()));
-  const auto i = static_cast<std::size_t>(hora);
-  for (int k = 0; k < numColumnas_; ++k) {
-    Serie& s = columnas_[static_cast<std::size_t>(k)];
-    if (s.puesto[i]) s.leido[i] = tabla_horaria::Redondea(s.valor[i], s.decimales);
-  }
   cerradas_ = hora;
   if (salida_ && filas_.size() >= kBloqueSalida) {
     errno = 0;
@@ -123,6 +117,12 @@ void ResultadosHorarios::EscribeDurante(const std::filesystem::path& ruta) {
   if (cerradas_ != 0 || rehacer_ || ruta.empty()) return;
   auto f = AbreTemporal(ruta);
   if (!*f) return;
+  // The last run's table goes now, while the pass waits on the hot-water year: freeing a
+  // file of megabytes takes the file system a while, which at the end would hold the run.
+  // A run that ends early leaves no table, as it leaves no hours in memory.
+  std::error_code ec;
+  for (const std::filesystem::path& p : {ruta, std::filesystem::path(ruta).concat(".old")})
+    if (std::filesystem::is_regular_file(p, ec)) std::filesystem::remove(p, ec);
   f->write(kCabecera.data(), static_cast<std::streamsize>(kCabecera.size()));
   salida_ = std::move(f);
   rutaSalida_ = ruta;
@@ -132,10 +132,10 @@ void ResultadosHorarios::EscribeDurante(const std::filesystem::path& ruta) {
 void ResultadosHorarios::CopiaLeida(int c, std::vector<float>& valor, std::vector<unsigned char>& puesto) const {
   const Serie& s = columnas_[static_cast<std::size_t>(c)];
   puesto = s.puesto;
-  const int hechas = rehacer_ ? 0 : cerradas_;
-  valor.assign(s.leido.begin(), s.leido.begin() + hechas + 1);
-  valor.resize(static_cast<std::size_t>(kHorasAno) + 1, 0.0f);
-  for (int h = hechas + 1; h <= kHorasAno; ++h) {
+  // A closed hour whose value changed makes the whole text again, so every value reads back
+  // as it stands now.
+  valor.assign(static_cast<std::size_t>(kHorasAno) + 1, 0.0f);
+  for (int h = 1; h <= kHorasAno; ++h) {
     const auto i = static_cast<std::size_t>(h);
     if (s.puesto[i]) valor[i] = tabla_horaria::Redondea(s.valor[i], s.decimales);
   }

@@ -44,8 +44,8 @@ class ResultadosHorarios {
   bool Puesto(int c, int hora) const {
     return columnas_[static_cast<std::size_t>(c)].puesto[static_cast<std::size_t>(hora)] != 0;
   }
-  // Column `c` as its text reads back (hours 0..8760, 0 where not set) and the hours set:
-  // made as the hours close, rounded now for the rest.
+  // Column `c` as its text reads back (hours 0..8760, 0 where not set) and the hours set,
+  // rounded when asked for: only the hourly viewer asks.
   void CopiaLeida(int c, std::vector<float>& valor, std::vector<unsigned char>& puesto) const;
 
   // The whole document: declaration, root "DatosTALVO5.11" and 8760 "Item" elements whose
@@ -65,7 +65,6 @@ class ResultadosHorarios {
     std::string nombre;
     int decimales = 0;
     std::vector<float> valor;
-    std::vector<float> leido;  // as the text reads back, for hours 1..cerradas_
     std::vector<unsigned char> puesto;
   };
   // The elements of hours `desde`..8760, then the end of the document.
