@@ -15,6 +15,7 @@
 #include "EdificioFijo.h"
 #include "engine/calculo.h"
 #include "model/EstadoPrograma.h"
+#include "project/EscritorProyecto.h"
 #include "project/LectorProyecto.h"
 #include "results/Certificacion.h"
 #include "results/TablaReferencia.h"
@@ -115,8 +116,19 @@ void BM_CertificacionSobreAnoCasa(benchmark::State& s) { CertificaSobreAno(s, "c
 void BM_CertificacionSobreAnoBloque(benchmark::State& s) { CertificaSobreAno(s, "bloque_B4"); }
 void BM_CertificacionSobreAnoOficina(benchmark::State& s) { CertificaSobreAno(s, "oficina_C2"); }
 
+// The fingerprint of a building's data that every certification notes with its run.
+void BM_HuellaEdificioOficina(benchmark::State& state) {
+  EdificioFijo p("oficina_C2", "huella");
+  if (!p.abierto) {
+    state.SkipWithError("the fixture did not open");
+    return;
+  }
+  for (auto _ : state) benchmark::DoNotOptimize(HuellaEdificio(p.estado, *p.estado.EdificioActivo()));
+}
+
 }  // namespace
 
+BENCHMARK(BM_HuellaEdificioOficina)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CertificacionSobreAnoCasa)->Unit(benchmark::kMillisecond)->UseManualTime();
 BENCHMARK(BM_CertificacionSobreAnoBloque)->Unit(benchmark::kMillisecond)->UseManualTime();
 BENCHMARK(BM_CertificacionSobreAnoOficina)->Unit(benchmark::kMillisecond)->UseManualTime();

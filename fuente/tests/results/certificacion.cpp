@@ -8,8 +8,8 @@
 #include <algorithm>
 
 #include "../engine/demanda_programa.h"
-#include "compliance/ResultadosHE.h"
 #include "Rutas.h"
+#include "compliance/ResultadosHE.h"
 #include "engine/TablaHoraria.h"
 #include "engine/calculo.h"
 #include "engine/contabilidad/Conversion.h"
