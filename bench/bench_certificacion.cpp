@@ -24,6 +24,19 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// One certification with the day's hot water `litros`, and the table its tab fills;
+// false when it was not done.
+bool CertificaConLitros(EdificioFijo& p, float litros) {
+  Edificio& e = *p.estado.EdificioActivo();
+  DatosGenerales dg = e.GetDatosGenerales();
+  dg.ConsumoAgua_litros_dia = litros;
+  e.SetDatosGenerales(dg);
+  if (resultados::Certifica(p.estado).abortado) return false;
+  resultados::EntradaTabla t{false, e.GetRecinto(0)->Suelo_habitable_m2, resultados::IluminacionAnual(p.estado)};
+  benchmark::DoNotOptimize(resultados::LlenaTabla(e.GetCalculo()->GetBaseCalculo(), e.GetDatosGenerales(), t));
+  return true;
+}
+
 void Certifica(benchmark::State& state, const char* nombre, bool alternaACS) {
   // Argument 1: the hot-water years beside the hourly passes (the program's path); 0: each
   // year before them (every object of the run, the reference building's too).
@@ -37,23 +50,13 @@ void Certifica(benchmark::State& state, const char* nombre, bool alternaACS) {
     state.SkipWithError("the fixture did not open");
     return;
   }
-  Edificio& e = *p.estado.EdificioActivo();
-  const float litros = e.GetDatosGenerales().ConsumoAgua_litros_dia;
+  const float litros = p.estado.EdificioActivo()->GetDatosGenerales().ConsumoAgua_litros_dia;
   int n = 0;
-  for (auto _ : state) {
-    if (alternaACS) {
-      DatosGenerales dg = e.GetDatosGenerales();
-      dg.ConsumoAgua_litros_dia = litros + static_cast<float>(n++ % 2);
-      e.SetDatosGenerales(dg);
-    }
-    const resultados::ResultadoCertificacion r = resultados::Certifica(p.estado);
-    if (r.abortado) {
+  for (auto _ : state)
+    if (!CertificaConLitros(p, alternaACS ? litros + static_cast<float>(n++ % 2) : litros)) {
       state.SkipWithError("the certification was not done");
       return;
     }
-    resultados::EntradaTabla t{false, e.GetRecinto(0)->Suelo_habitable_m2, resultados::IluminacionAnual(p.estado)};
-    benchmark::DoNotOptimize(resultados::LlenaTabla(e.GetCalculo()->GetBaseCalculo(), e.GetDatosGenerales(), t));
-  }
 }
 
 void BM_CertificacionCasa(benchmark::State& s) { Certifica(s, "casa_D3", true); }
@@ -74,8 +77,7 @@ void CertificaSobreAno(benchmark::State& state, const char* nombre) {
     return;
   }
   const std::vector<engine::equipos::EntradasACS> anos = p.AnosACS();
-  Edificio& e = *p.estado.EdificioActivo();
-  const float litros = e.GetDatosGenerales().ConsumoAgua_litros_dia;
+  const float litros = p.estado.EdificioActivo()->GetDatosGenerales().ConsumoAgua_litros_dia;
   engine::equipos::ResultadoACS r;
   std::vector<double> tAno, razon;
   int n = 0;
@@ -87,19 +89,13 @@ void CertificaSobreAno(benchmark::State& state, const char* nombre) {
       benchmark::DoNotOptimize(r.columnas.data());
     }
     const Reloj::time_point t1 = Reloj::now();
-    DatosGenerales dg = e.GetDatosGenerales();
-    dg.ConsumoAgua_litros_dia = litros + static_cast<float>(n++ % 2);
-    e.SetDatosGenerales(dg);
-    const Reloj::time_point t2 = Reloj::now();
-    if (resultados::Certifica(p.estado).abortado) {
+    if (!CertificaConLitros(p, litros + static_cast<float>(n++ % 2))) {
       state.SkipWithError("the certification was not done");
       return;
     }
-    resultados::EntradaTabla t{false, e.GetRecinto(0)->Suelo_habitable_m2, resultados::IluminacionAnual(p.estado)};
-    benchmark::DoNotOptimize(resultados::LlenaTabla(e.GetCalculo()->GetBaseCalculo(), e.GetDatosGenerales(), t));
-    const Reloj::time_point t3 = Reloj::now();
+    const Reloj::time_point t2 = Reloj::now();
     const double ano = std::chrono::duration<double>(t1 - t0).count();
-    const double cert = std::chrono::duration<double>(t3 - t2).count();
+    const double cert = std::chrono::duration<double>(t2 - t1).count();
     state.SetIterationTime(cert);
     tAno.push_back(ano);
     razon.push_back(cert / ano);

@@ -52,8 +52,6 @@ std::uint64_t HuellaCalculo(const Edificio& e) {
   return f.h;
 }
 
-void AnotaCorrida(const EstadoPrograma& estado, Edificio& e) { AnotaCorrida(estado, e, std::nullopt); }
-
 void AnotaCorrida(const EstadoPrograma& estado, Edificio& e, std::optional<std::uint64_t> huella) {
   CalculoBase* cb = e.GetCalculoBase();
   if (!cb) return;

@@ -254,9 +254,8 @@ std::uint64_t HuellaCalculo(const Edificio& e);
 
 // Notes, after a run of `e`, whether its record now holds a complete run of its data
 // as they are; a run that did not end clears the note.
-void AnotaCorrida(const EstadoPrograma& estado, Edificio& e);
-// The same with the fingerprint of its data (HuellaEdificio) that the run took, when it took one.
-void AnotaCorrida(const EstadoPrograma& estado, Edificio& e, std::optional<std::uint64_t> huella);
+// `huella`: the fingerprint of its data (HuellaEdificio) the run took, when it took one.
+void AnotaCorrida(const EstadoPrograma& estado, Edificio& e, std::optional<std::uint64_t> huella = std::nullopt);
 // The record of `e` holds a complete run of its data as they are now.
 bool CorridaVigente(const EstadoPrograma& estado, const Edificio& e);
 

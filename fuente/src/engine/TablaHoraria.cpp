@@ -196,9 +196,22 @@ float Redondea(float valor, int decimales) {
   return static_cast<float>(platform::parseDouble(texto).value_or(0.0));
 }
 
-void Reemplaza(const std::filesystem::path& temporal, const std::filesystem::path& ruta, std::error_code& ec) {
+namespace {
+std::filesystem::path Apartado(const std::filesystem::path& ruta) {
   std::filesystem::path apartado = ruta;
   apartado += ".old";
+  return apartado;
+}
+}  // namespace
+
+void Retira(const std::filesystem::path& ruta) {
+  std::error_code ec;
+  for (const std::filesystem::path& p : {ruta, Apartado(ruta)})
+    if (std::filesystem::is_regular_file(p, ec)) std::filesystem::remove(p, ec);
+}
+
+void Reemplaza(const std::filesystem::path& temporal, const std::filesystem::path& ruta, std::error_code& ec) {
+  const std::filesystem::path apartado = Apartado(ruta);
   std::error_code e;
   std::filesystem::remove(apartado, e);
   // Anything else in the way (a folder) is refused by the rename itself.

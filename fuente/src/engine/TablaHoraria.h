@@ -112,6 +112,8 @@ float Redondea(float valor, int decimales);
 // removed only once the new one is in place (a failure puts it back): replacing a file by
 // a rename makes the file system write the new data out at once, which would stall the run.
 void Reemplaza(const std::filesystem::path& temporal, const std::filesystem::path& ruta, std::error_code& ec);
+// Removes the file at `ruta` and the one Reemplaza moved aside from it, when they are files.
+void Retira(const std::filesystem::path& ruta);
 
 }  // namespace tabla_horaria
 

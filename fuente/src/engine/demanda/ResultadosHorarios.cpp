@@ -120,9 +120,7 @@ void ResultadosHorarios::EscribeDurante(const std::filesystem::path& ruta) {
   // The last run's table goes now, while the pass waits on the hot-water year: freeing a
   // file of megabytes takes the file system a while, which at the end would hold the run.
   // A run that ends early leaves no table, as it leaves no hours in memory.
-  std::error_code ec;
-  for (const std::filesystem::path& p : {ruta, std::filesystem::path(ruta).concat(".old")})
-    if (std::filesystem::is_regular_file(p, ec)) std::filesystem::remove(p, ec);
+  tabla_horaria::Retira(ruta);
   f->write(kCabecera.data(), static_cast<std::streamsize>(kCabecera.size()));
   salida_ = std::move(f);
   rutaSalida_ = ruta;

@@ -51,8 +51,9 @@ class ResultadosHorarios {
   // The whole document: declaration, root "DatosTALVO5.11" and 8760 "Item" elements whose
   // attributes are the values set in that hour, in fixed notation with the table's decimals.
   std::string Texto() const;
-  // Writes the document to `ruta` through a temporary file, so a failed write leaves the
-  // previous table; false with the reason when it could not be written.
+  // Writes the document to `ruta` through a temporary file, so the table there is whole or
+  // none: a failed write leaves the previous table, unless EscribeDurante already removed
+  // it; false with the reason when it could not be written.
   bool Escribe(const std::filesystem::path& ruta, std::string* error);
 
   ResultadosHorarios();
