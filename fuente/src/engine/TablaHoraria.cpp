@@ -123,6 +123,18 @@ constexpr char kDosCifras[201] =
 int Formatea(float valor, int decimales, char* buf, char separador) {
   if (decimales < 0) decimales = 0;
   if (decimales > kMaxDecimales) decimales = kMaxDecimales;
+  // A third of a run's values are zeros (what rests that hour): their text without the rounding.
+  if (valor == 0.0f) {
+    int len = 0;
+    buf[len++] = '0';
+    if (decimales > 0) {
+      buf[len++] = separador;
+      std::memcpy(buf + len, "0000000000000000", 16);
+      len += decimales;
+    }
+    buf[len] = '\0';
+    return len;
+  }
   const Redondeo r = RedondeaDigitos(valor, decimales);
   // The kept digits end at `fin` and start at `p`; the 16 chars past `fin` let every piece
   // be copied 16 at a time (a copy of variable length would be a library call).
@@ -166,6 +178,7 @@ int Formatea(float valor, int decimales, char* buf, char separador) {
 }
 
 float ValorEscrito(float valor, int decimales) {
+  if (valor == 0.0f) return 0.0f;  // -0 too: its text is that of 0
   if (decimales < 0) decimales = 0;
   if (decimales > kMaxDecimales) decimales = kMaxDecimales;
   const Redondeo r = RedondeaDigitos(valor, decimales);

@@ -28,6 +28,13 @@ TEST(TablaHoraria, FormatoDeLosNumeros) {
       {9.99996f, 2, "10,00"}, {0.00001f, 5, "0,00001"},   {400.0f, 2, "400,00"},      {1.0f, 0, "1"},
   };
   for (const Caso& c : casos) EXPECT_EQ(th::Formatea(c.valor, c.decimales), c.texto) << c.valor;
+  // Zero of either sign, with no decimals and beyond the most a table keeps.
+  for (const float cero : {0.0f, -0.0f}) {
+    EXPECT_EQ(th::Formatea(cero, 0), "0");
+    EXPECT_EQ(th::Formatea(cero, 4), "0,0000");
+    EXPECT_EQ(th::Formatea(cero, 12), "0,0000000000");
+    EXPECT_EQ(th::Formatea(cero, -1), "0");
+  }
 }
 
 // Every finite float has its text: five significant digits, then zeros, never an overflow.
