@@ -47,12 +47,29 @@ int Trunca(float x) { return static_cast<int>(std::clamp(x, -2.0e9f, 2.0e9f)); }
 
 int UltimoDiaMesAnterior(int mes) { return mes <= 1 ? 0 : kUltimoDiaMes[mes - 2]; }
 
-}  // namespace
-
-int MesDeHora(float hora) {
+constexpr int MesDeLimites(float hora) {
   for (int m = 0; m < 11; ++m)
     if ((m == 0 || hora > kLimitesMes[m].desde) && hora <= kLimitesMes[m].hasta) return m + 1;
   return 12;
+}
+
+// The runs ask for the month of every whole hour of the year, several times an hour.
+constexpr int kUltimaHora = 8760;
+constexpr std::array<unsigned char, kUltimaHora + 1> kMesDeHoraEntera = [] {
+  std::array<unsigned char, kUltimaHora + 1> t{};
+  for (int h = 0; h <= kUltimaHora; ++h)
+    t[static_cast<std::size_t>(h)] = static_cast<unsigned char>(MesDeLimites(static_cast<float>(h)));
+  return t;
+}();
+
+}  // namespace
+
+int MesDeHora(float hora) {
+  if (hora >= 0.0f && hora <= static_cast<float>(kUltimaHora)) {
+    const int h = static_cast<int>(hora);
+    if (static_cast<float>(h) == hora) return kMesDeHoraEntera[static_cast<std::size_t>(h)];
+  }
+  return MesDeLimites(hora);
 }
 
 int DiaDelMesDeHora(float hora) {
