@@ -85,16 +85,17 @@ void ExpandePerfiles(const DatosGenerales& dg, const SeriesUso& s) {
 void AplicaSerieRadiante(SerieHoraria& x, float f) {
   const auto x0 = std::make_unique<SerieHoraria>(x);
   const float radiante = (1.0f - f) * 0.01f;
-  for (int h = 1; h <= kHorasAno; ++h) {
-    float suma = 0.0f;
-    for (int i = 1; i <= 22; ++i) {
-      int j = h - i;
-      if (j < 1) j += kHorasAno;
-      suma += kSerieRadiante[static_cast<std::size_t>(i)] * (*x0)[j];
-    }
-    suma += kSerieRadiante[0] * (*x0)[h];
-    x[h] = f * (*x0)[h] + radiante * suma;
+  // Each hour sums the 22 hours before it (the year wraps), then its own; summed a lag at a
+  // time over every hour, each hour's terms still come in that order, so the loops vectorise
+  // and give the same bits.
+  const auto suma = std::make_unique<SerieHoraria>();
+  suma->fill(0.0f);
+  for (int i = 1; i <= 22; ++i) {
+    const float k = kSerieRadiante[static_cast<std::size_t>(i)];
+    for (int h = 1; h <= i; ++h) (*suma)[h] += k * (*x0)[h - i + kHorasAno];
+    for (int h = i + 1; h <= kHorasAno; ++h) (*suma)[h] += k * (*x0)[h - i];
   }
+  for (int h = 1; h <= kHorasAno; ++h) x[h] = f * (*x0)[h] + radiante * ((*suma)[h] + kSerieRadiante[0] * (*x0)[h]);
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <random>
 
 #include "engine/PerfilesUso.h"
 
@@ -119,4 +120,26 @@ TEST(PerfilesUso, SerieRadiante) {
   EXPECT_FLOAT_EQ((*x)[10], 0.5f * 0.01f * 1 * 100);  // lag 20, the last non-zero weight
   EXPECT_EQ((*x)[11], 0.0f);
   EXPECT_EQ((*x)[14], 0.0f);
+}
+
+// Bit for bit the hour-by-hour sum that defines the series: the 22 hours before, the year
+// wrapping, then the hour itself.
+TEST(PerfilesUso, SerieRadianteComoLaSumaHoraAHora) {
+  std::mt19937 gen(7);
+  std::uniform_real_distribution<float> valor(-50.0f, 400.0f);
+  auto x = std::make_unique<SerieHoraria>();
+  for (const float f : {0.0f, 0.4f, 0.5f, 0.7f, 1.0f}) {
+    for (float& v : *x) v = valor(gen);
+    SerieHoraria esperada = *x;
+    const float radiante = (1.0f - f) * 0.01f;
+    for (int h = 1; h <= kHorasAno; ++h) {
+      float suma = 0.0f;
+      for (int i = 1; i <= 22; ++i)
+        suma += kSerieRadiante[static_cast<std::size_t>(i)] * (*x)[h - i < 1 ? h - i + kHorasAno : h - i];
+      suma += kSerieRadiante[0] * (*x)[h];
+      esperada[h] = f * (*x)[h] + radiante * suma;
+    }
+    AplicaSerieRadiante(*x, f);
+    for (int h = 1; h <= kHorasAno; ++h) ASSERT_EQ((*x)[h], esperada[h]) << f << " " << h;
+  }
 }
