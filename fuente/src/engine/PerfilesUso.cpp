@@ -88,8 +88,7 @@ void AplicaSerieRadiante(SerieHoraria& x, float f) {
   // Each hour sums the 22 hours before it (the year wraps), then its own; summed a lag at a
   // time over every hour, each hour's terms still come in that order, so the loops vectorise
   // and give the same bits.
-  const auto suma = std::make_unique<SerieHoraria>();
-  suma->fill(0.0f);
+  const auto suma = std::make_unique<SerieHoraria>();  // zeros
   for (int i = 1; i <= 22; ++i) {
     const float k = kSerieRadiante[static_cast<std::size_t>(i)];
     for (int h = 1; h <= i; ++h) (*suma)[h] += k * (*x0)[h - i + kHorasAno];

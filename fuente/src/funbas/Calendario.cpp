@@ -54,10 +54,9 @@ constexpr int MesDeLimites(float hora) {
 }
 
 // The runs ask for the month of every whole hour of the year, several times an hour.
-constexpr int kUltimaHora = 8760;
-constexpr std::array<unsigned char, kUltimaHora + 1> kMesDeHoraEntera = [] {
-  std::array<unsigned char, kUltimaHora + 1> t{};
-  for (int h = 0; h <= kUltimaHora; ++h)
+constexpr std::array<unsigned char, kUltimaHoraAno + 1> kMesDeHoraEntera = [] {
+  std::array<unsigned char, kUltimaHoraAno + 1> t{};
+  for (int h = 0; h <= kUltimaHoraAno; ++h)
     t[static_cast<std::size_t>(h)] = static_cast<unsigned char>(MesDeLimites(static_cast<float>(h)));
   return t;
 }();
@@ -65,12 +64,14 @@ constexpr std::array<unsigned char, kUltimaHora + 1> kMesDeHoraEntera = [] {
 }  // namespace
 
 int MesDeHora(float hora) {
-  if (hora >= 0.0f && hora <= static_cast<float>(kUltimaHora)) {
+  if (hora >= 0.0f && hora <= static_cast<float>(kUltimaHoraAno)) {
     const int h = static_cast<int>(hora);
     if (static_cast<float>(h) == hora) return kMesDeHoraEntera[static_cast<std::size_t>(h)];
   }
   return MesDeLimites(hora);
 }
+
+const std::array<unsigned char, kUltimaHoraAno + 1>& MesesDeHoras() { return kMesDeHoraEntera; }
 
 int DiaDelMesDeHora(float hora) {
   const int mes = MesDeHora(hora);

@@ -2,10 +2,16 @@
 // The calculation year: 8760 hours of a non-leap year (hour 1 is the first hour
 // of 1 January), and the 365-day grid of the day-type calendar.
 
+#include <array>
+
 namespace TFunBas {
+
+inline constexpr int kUltimaHoraAno = 8760;
 
 // Hour of the year (fractional hours allowed, as chart positions) -> month 1 to 12.
 int MesDeHora(float hora);
+// MesDeHora of every whole hour 0..8760, for loops over the year's hours.
+const std::array<unsigned char, kUltimaHoraAno + 1>& MesesDeHoras();
 // Day of the month of the hour (0 just before the first half hour of a month).
 int DiaDelMesDeHora(float hora);
 // Hour of the day, 1 to 24 for the hours of the year.

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cstdint>
 #include <utility>
 
 #include "funbas/Calendario.h"
@@ -152,10 +151,7 @@ std::vector<CuotaElemento> Reparte(const EntradaReparto& e) {
   const std::vector<float>& qh = *e.demandaCalefaccion;
   const std::vector<float>& qc = *e.demandaRefrigeracion;
   const int horas = static_cast<int>(std::min({qh.size(), qc.size(), std::size_t{kHoras + 1}})) - 1;
-  // Month and season of each hour, once per refill rather than per entry and hour.
-  std::array<std::uint8_t, kHoras + 1> mesHora{};
-  for (int h = 1; h <= horas; ++h)
-    mesHora[static_cast<std::size_t>(h)] = static_cast<std::uint8_t>(TFunBas::MesDeHora(static_cast<float>(h)));
+  const auto& mesHora = TFunBas::MesesDeHoras();
 
   // Each entry's heating and cooling flows summed by month: the share of a month is its
   // flow times the year's ratio, so one walk over the hours serves both passes.

@@ -83,15 +83,6 @@ bool EsIntercambiadorSolar(AlimentacionACS f) {
   return f == AlimentacionACS::DI || f == AlimentacionACS::RI || f == AlimentacionACS::RIS;
 }
 
-const std::array<std::uint8_t, kHorasAno + 1>& MesesDeHoras() {
-  static const std::array<std::uint8_t, kHorasAno + 1> meses = [] {
-    std::array<std::uint8_t, kHorasAno + 1> m{};
-    for (int h = 1; h <= kHorasAno; ++h) m[h] = static_cast<std::uint8_t>(TFunBas::MesDeHora(static_cast<float>(h)));
-    return m;
-  }();
-  return meses;
-}
-
 float PotenciaW(float caudal, float altura, float rend, const std::string& control) {
   return PotenciaBombaCargaParcial(caudal, altura, rend, control, 1.0f) * 1000.0f;
 }
@@ -814,7 +805,7 @@ int SimuladorACS::Reposo(int k, bool contada) {
 }
 
 void SimuladorACS::Hora(int h, bool calentamiento) {
-  const auto& meses = MesesDeHoras();
+  const auto& meses = TFunBas::MesesDeHoras();
   const int m = meses[h];
   const int horaLlamada = calentamiento ? 1 : h;
   const int mesLlamada = meses[horaLlamada];
