@@ -119,7 +119,6 @@ class TDefEdificio : public TVentanaPaginas {
   void CBTipologiaChange();
   float CaudalMinimoHS3() const;
   void BBAceptarRenovClick();
-  void EnrenovClick();
   void EnrenovExit();
   void GuardaRenovaciones();
   void GuardaEnrenov();

@@ -31,6 +31,7 @@
 #include "model/EstadoPrograma.h"
 #include "platform/Dialog.h"
 #include "platform/Numbers.h"
+#include "platform/qt/Cambios.h"
 #include "platform/qt/Controles.h"
 
 using platform::qt::Edit;
@@ -309,8 +310,8 @@ QWidget* TDefEdificio::ConstruyeCubiertas() {
   connect(CBColorCubiertas, &QComboBox::currentIndexChanged, this, [this] { CBTechosHzTipoChange(); });
   connect(CBTechosInclTipo, &QComboBox::currentIndexChanged, this, [this] { CBTechosInclTipoChange(); });
   connect(CBTechosOtrosTipo, &QComboBox::currentIndexChanged, this, [this] { CBTechosOtrosTipoChange(); });
-  connect(RGLNATechoItems, &QButtonGroup::idClicked, this, [this] { RGLNATechoClick(); });
-  connect(RGLNATecho2Items, &QButtonGroup::idClicked, this, [this] { RGLNATecho2Click(); });
+  platform::qt::AlPulsar(RGLNATechoItems, [this] { RGLNATechoClick(); });
+  platform::qt::AlPulsar(RGLNATecho2Items, [this] { RGLNATecho2Click(); });
   return contenido;
 }
 

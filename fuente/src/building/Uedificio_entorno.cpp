@@ -22,6 +22,7 @@
 #include "model/Edificio.h"
 #include "model/EstadoPrograma.h"
 #include "platform/Numbers.h"
+#include "platform/qt/Cambios.h"
 #include "platform/qt/Controles.h"
 #include "platform/qt/Grafico.h"
 #include "platform/qt/QtDialog.h"
@@ -77,7 +78,7 @@ QWidget* TDefEdificio::ConstruyeEntorno() {
     EEnt[i]->setParent(GBEntorno);
     EEnt[i]->setToolTip(altura ? rotulos::kAlturaEntorno : rotulos::kDistanciaEntorno);
     EEnt[i]->setGeometry(10 + kObstaculoX[o] + (altura ? -46 : 2), 22 + kObstaculoY[o] + 8, 44, 20);
-    platform::qt::onFocusOut(EEnt[i], [this] { EEnthOExit(); });
+    platform::qt::AlCambiar(EEnt[i], [this] { EEnthOExit(); });
   }
   izq->addWidget(GBEntorno);
   Pentorno = Nombrado(new QWidget, "Pentorno");

@@ -26,6 +26,7 @@
 #include "funbas/Rotulos.h"
 #include "model/EstadoPrograma.h"
 #include "platform/Numbers.h"
+#include "platform/qt/Cambios.h"
 #include "platform/qt/Controles.h"
 #include "platform/qt/QtDialog.h"
 
@@ -37,28 +38,12 @@ using platform::qt::S;
 
 namespace {
 
-// Runs `f` on a click of the mouse into `w` (the edits' OnClick).
-class FiltroClic : public QObject {
- public:
-  FiltroClic(QObject* duenio, std::function<void()> f) : QObject(duenio), f_(std::move(f)) {}
-  bool eventFilter(QObject*, QEvent* e) override {
-    if (e->type() == QEvent::MouseButtonPress) f_();
-    return false;
-  }
-
- private:
-  std::function<void()> f_;
-};
-
-void AlHacerClic(QWidget* w, std::function<void()> f) { w->installEventFilter(new FiltroClic(w, std::move(f))); }
-
 int Entero(float v) { return static_cast<int>(std::trunc(v)); }
 
 }  // namespace
 
 void TDefEdificio::EnlazaAlSalir(QLineEdit* e, void (TDefEdificio::*manejador)()) {
-  platform::qt::onFocusIn(e, [this, manejador] { (this->*manejador)(); });
-  platform::qt::onFocusOut(e, [this, manejador] { (this->*manejador)(); });
+  platform::qt::AlCambiar(e, [this, manejador] { (this->*manejador)(); });
 }
 
 QWidget* TDefEdificio::ConstruyeGeneral() {
@@ -229,10 +214,10 @@ QWidget* TDefEdificio::ConstruyeACS() {
 }
 
 void TDefEdificio::ConectaGeneral() {
-  connect(CBUso, &QComboBox::activated, this, &TDefEdificio::CBUsoChange);
-  connect(CBSobreRasante, &QComboBox::activated, this, &TDefEdificio::CBSobreRasanteChange);
-  connect(CBBajoRasante, &QComboBox::activated, this, &TDefEdificio::CBBajoRasanteChange);
-  connect(CBTipologia, &QComboBox::activated, this, &TDefEdificio::CBTipologiaChange);
+  platform::qt::AlElegir(CBUso, [this] { CBUsoChange(); });
+  platform::qt::AlElegir(CBSobreRasante, [this] { CBSobreRasanteChange(); });
+  platform::qt::AlElegir(CBBajoRasante, [this] { CBBajoRasanteChange(); });
+  platform::qt::AlElegir(CBTipologia, [this] { CBTipologiaChange(); });
   connect(RGClaseHigroItems, &QButtonGroup::idToggled, this, [this](int, bool marcado) {
     if (marcado) RGClaseHigroClick();
   });
@@ -241,19 +226,16 @@ void TDefEdificio::ConectaGeneral() {
   EnlazaAlSalir(ESAcond, &TDefEdificio::ESAcondExit);
   EnlazaAlSalir(ENVBloque, &TDefEdificio::ESAcondExit);
   EnlazaAlSalir(EditFcentra2, &TDefEdificio::ESAcondExit);
-  connect(EVAcond, &QLineEdit::returnPressed, this, &TDefEdificio::EVAcondChange);
-  connect(ESAcond, &QLineEdit::returnPressed, this, &TDefEdificio::ESAcondExit);
   for (int k = 0; k < 6; ++k)
     for (QLineEdit* e : {EViviendas[k], EDormitorios[k], EEstar[k], EBanos[k]}) {
       connect(e, &QLineEdit::textChanged, this, &TDefEdificio::ENViviendasChange);
-      platform::qt::onFocusOut(e, [this] { ENViviendasExit(); });
+      platform::qt::AlCambiar(e, [this] { ENViviendasExit(); });
     }
   connect(BBAceptarRenov, &QPushButton::clicked, this, &TDefEdificio::BBAceptarRenovClick);
-  AlHacerClic(Enrenov, [this] { EnrenovClick(); });
   EnlazaAlSalir(Enrenov, &TDefEdificio::EnrenovExit);
   connect(BBConsumoACS, &QPushButton::clicked, this, &TDefEdificio::BBConsumoACSClick);
   EnlazaAlSalir(EditConsumoCTEACS3, &TDefEdificio::EditConsumoCTEACS3Exit);
-  connect(CBCriterioACS, &QComboBox::activated, this, &TDefEdificio::CBCriterioACSChange);
+  platform::qt::AlElegir(CBCriterioACS, [this] { CBCriterioACSChange(); });
   connect(CBCriterioACS->lineEdit(), &QLineEdit::editingFinished, this, [this] {
     if (S(CBCriterioACS->currentText()) != Activo().GetDatosGenerales().CriterioACS) CBCriterioACSChange();
   });
@@ -589,14 +571,9 @@ void TDefEdificio::BBAceptarRenovClick() {
   Activo().SetVentilacion(v);
 }
 
-void TDefEdificio::EnrenovClick() {
-  Ventilacion v = Activo().GetVentilacion();
-  v.Calcular_Renov_h_segun_HS3 = "No";
-  Activo().SetVentilacion(v);
-}
-
 // The renewals typed, or those held when the text is refused, as shown with 2 decimals; the
-// outdoor-air maximum follows them whether the entry is left or a command commits it.
+// outdoor-air maximum follows them whether the entry is left or a command commits it. A
+// figure typed is the user's, no longer the one after HS3; a click into the entry is not.
 void TDefEdificio::GuardaEnrenov() {
   if (!Cambiado(Enrenov)) return;
   Edificio& e = Activo();
@@ -604,6 +581,7 @@ void TDefEdificio::GuardaEnrenov() {
   const float antes = v.nrenovventilacion;
   v.nrenovventilacion = Tecleado(Enrenov, "Renov", v.nrenovventilacion);
   PonNumero(Enrenov, v.nrenovventilacion, 2);
+  if (v.nrenovventilacion != antes) v.Calcular_Renov_h_segun_HS3 = "No";
   e.SetVentilacion(v);
   if (v.nrenovventilacion == antes) return;  // refused: nothing follows
   edificio::DerivaAireExterior(e);

@@ -43,6 +43,7 @@
 #include "model/EstadoPrograma.h"
 #include "platform/Dialog.h"
 #include "platform/Numbers.h"
+#include "platform/qt/Cambios.h"
 #include "platform/qt/Controles.h"
 #include "platform/qt/Grafico.h"
 #include "platform/qt/QtDialog.h"
@@ -597,37 +598,36 @@ void TDefEdificio::ConectaHuecos() {
   connect(BVentanasMenos, &QPushButton::clicked, this, &TDefEdificio::BVentanasMenosClick);
   connect(BitBtn3, &QPushButton::clicked, this, &TDefEdificio::BitBtn3Click);
   EnlazaAlSalir(ENombreGrupo, &TDefEdificio::ENombreGrupoExit);
-  connect(ENombreGrupo, &QLineEdit::returnPressed, this, &TDefEdificio::ENombreGrupoExit);
-  connect(RGTipoHuecoItems, &QButtonGroup::idClicked, this, [this] { RGTipoHuecoClick(); });
+  platform::qt::AlPulsar(RGTipoHuecoItems, [this] { RGTipoHuecoClick(); });
   connect(CBHueco, &QCheckBox::clicked, this, &TDefEdificio::PropiedadExit);
-  connect(CBCristal, &QComboBox::activated, this, &TDefEdificio::CBCristalChange);
+  platform::qt::AlElegir(CBCristal, [this] { CBCristalChange(); });
   for (QComboBox* c : {CBcrsitalTipo, CBcrsitalTipoD, CBcrsitalTipoDB, CBcrsitalTipoDBB, CBcrsitalTipoDBBB})
-    connect(c, &QComboBox::activated, this, &TDefEdificio::CBcrsitalTipoChange);
-  connect(CBMarco, &QComboBox::activated, this, &TDefEdificio::CBMarcoChange);
-  connect(CBTipoJuntasVentana, &QComboBox::activated, this, &TDefEdificio::CBTipoJuntasVentanaChange);
-  connect(CBSombrasFijas, &QComboBox::activated, this, &TDefEdificio::CBSombrasFijasChange);
-  connect(CBSombraMoviles, &QComboBox::activated, this, &TDefEdificio::CBSombraMovilesChange);
-  connect(CBTipoControlVerano, &QComboBox::activated, this, &TDefEdificio::CBTipoControlVeranoChange);
-  connect(CBTipoControlInvierno, &QComboBox::activated, this, &TDefEdificio::CBTipoControlInviernoChange);
-  connect(CBn50, &QComboBox::activated, this, &TDefEdificio::CBn50Change);
-  connect(CBVisualizacionResidencial, &QComboBox::activated, this, &TDefEdificio::CBVisualizacionChange);
-  connect(CBVisualizacion, &QComboBox::activated, this, &TDefEdificio::CBVisualizacionChange);
-  connect(RGCajaPersianaItems, &QButtonGroup::idClicked, this, [this] { RGCajaPersianaClick(); });
-  connect(RGUCajaPersiana, &QComboBox::activated, this, &TDefEdificio::RGUCajaPersianaChange);
-  connect(RGInfCajaPersiana, &QComboBox::activated, this, &TDefEdificio::RGInfCajaPersianaChange);
+    platform::qt::AlElegir(c, [this] { CBcrsitalTipoChange(); });
+  platform::qt::AlElegir(CBMarco, [this] { CBMarcoChange(); });
+  platform::qt::AlElegir(CBTipoJuntasVentana, [this] { CBTipoJuntasVentanaChange(); });
+  platform::qt::AlElegir(CBSombrasFijas, [this] { CBSombrasFijasChange(); });
+  platform::qt::AlElegir(CBSombraMoviles, [this] { CBSombraMovilesChange(); });
+  platform::qt::AlElegir(CBTipoControlVerano, [this] { CBTipoControlVeranoChange(); });
+  platform::qt::AlElegir(CBTipoControlInvierno, [this] { CBTipoControlInviernoChange(); });
+  platform::qt::AlElegir(CBn50, [this] { CBn50Change(); });
+  platform::qt::AlElegir(CBVisualizacionResidencial, [this] { CBVisualizacionChange(); });
+  platform::qt::AlElegir(CBVisualizacion, [this] { CBVisualizacionChange(); });
+  platform::qt::AlPulsar(RGCajaPersianaItems, [this] { RGCajaPersianaClick(); });
+  platform::qt::AlElegir(RGUCajaPersiana, [this] { RGUCajaPersianaChange(); });
+  platform::qt::AlElegir(RGInfCajaPersiana, [this] { RGInfCajaPersianaChange(); });
   // Leaving an edit stores it; the shutter-box and multiplier edits also on entering.
   for (QLineEdit* e : {EUMARCO, EFMARCO, EFSCRISTAL, EPermeabilidad})
-    platform::qt::onFocusOut(e, [this] { PropiedadExit(); });
-  platform::qt::onFocusOut(EUCRISTAL, [this] { EUCRISTALExit(); });
+    platform::qt::AlCambiar(e, [this] { PropiedadExit(); });
+  platform::qt::AlCambiar(EUCRISTAL, [this] { EUCRISTALExit(); });
   for (QLineEdit* e : {EVARFSV, EVARFSI, EVARUV, EVARUI}) EnlazaAlSalir(e, &TDefEdificio::GuardaFactoresHueco);
   for (QLineEdit* e : {EUCajaPersiana, EVinfCajaPersiana, EUAlturaPersiana})
     EnlazaAlSalir(e, &TDefEdificio::EVinfCajaPersianaExit);
-  for (QLineEdit* e : ENHueco) platform::qt::onFocusOut(e, [this] { ENHUECONExit(); });
-  for (QLineEdit* e : {EOD, EOB, EAncho, EAlto, ERetranqueo}) platform::qt::onFocusOut(e, [this] { EODExit(); });
-  platform::qt::onFocusOut(En50CTE, [this] { En50CTEExit(); });
+  for (QLineEdit* e : ENHueco) platform::qt::AlCambiar(e, [this] { ENHUECONExit(); });
+  for (QLineEdit* e : {EOD, EOB, EAncho, EAlto, ERetranqueo}) platform::qt::AlCambiar(e, [this] { EODExit(); });
+  platform::qt::AlCambiar(En50CTE, [this] { En50CTEExit(); });
   connect(BBCalcularPorcSombra, &QPushButton::clicked, this, &TDefEdificio::BBCalcularPorcSombraClick);
   connect(BBOcultarPorcSombra, &QPushButton::clicked, this, &TDefEdificio::BBOcultarPorcSombraClick);
-  connect(RGOrientaItems, &QButtonGroup::idClicked, this, [this] { RGOrientaClick(); });
+  platform::qt::AlPulsar(RGOrientaItems, [this] { RGOrientaClick(); });
   connect(BitBtn31, &QPushButton::clicked, this, &TDefEdificio::BitBtn31Click);
   connect(BitBtn32, &QPushButton::clicked, this, &TDefEdificio::BitBtn32Click);
   for (int i = 0; i < 5; ++i)
@@ -637,7 +637,7 @@ void TDefEdificio::ConectaHuecos() {
   connect(BBObstaculos, &QPushButton::clicked, this, &TDefEdificio::BBObstaculosClick);
   for (QLineEdit* e : {ESVent, EhObst[0], EhObst[1], EhObst[2], EhObst[3], EhObst[4], EdObst[0], EdObst[1], EdObst[2],
                        EdObst[3], EdObst[4]})
-    platform::qt::onFocusOut(e, [this] { GuardaObstaculos(); });
+    platform::qt::AlCambiar(e, [this] { GuardaObstaculos(); });
   connect(CBGTodos, &QCheckBox::clicked, this, &TDefEdificio::CBGTodosClick);
   connect(BitBtnAplicarPropGrupos, &QPushButton::clicked, this, &TDefEdificio::BitBtnAplicarPropGruposClick);
   connect(BitBtnOcultarPropGrupos, &QPushButton::clicked, this, &TDefEdificio::BitBtnOcultarPropGruposClick);

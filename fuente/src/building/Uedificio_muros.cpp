@@ -33,6 +33,7 @@
 #include "model/EstadoPrograma.h"
 #include "platform/Dialog.h"
 #include "platform/Numbers.h"
+#include "platform/qt/Cambios.h"
 #include "platform/qt/Controles.h"
 #include "platform/qt/QtDialog.h"
 
@@ -333,8 +334,8 @@ QWidget* TDefEdificio::ConstruyeMuros() {
   connect(CBMurosOtrosTipo, &QComboBox::currentIndexChanged, this, [this] { CBMurosOtrosTipoChange(); });
   connect(CBOriMuroL_N, &QComboBox::currentIndexChanged, this, [this] { CBMurosOtrosTipoChange(); });
   connect(CBOriMuroL_N2, &QComboBox::currentIndexChanged, this, [this] { CBMurosOtrosTipoChange(); });
-  connect(RGLNAMuroItems, &QButtonGroup::idClicked, this, [this] { RGLNAMuroClick(); });
-  connect(RGLNAMuro2Items, &QButtonGroup::idClicked, this, [this] { RGLNAMuro2Click(); });
+  platform::qt::AlPulsar(RGLNAMuroItems, [this] { RGLNAMuroClick(); });
+  platform::qt::AlPulsar(RGLNAMuro2Items, [this] { RGLNAMuro2Click(); });
   connect(BitBtn45, &QPushButton::clicked, this, [this] { MuestraUAconsejado(); });
   return contenido;
 }

@@ -31,6 +31,7 @@
 #include "funbas/Rotulos.h"
 #include "model/Edificio.h"
 #include "model/EstadoPrograma.h"
+#include "platform/qt/Cambios.h"
 #include "platform/qt/Controles.h"
 #include "platform/qt/QtDialog.h"
 
@@ -197,7 +198,7 @@ void TDefEdificio::ConstruyePerfiles() {
     sEspesor[n] = Edit(("sEspesor" + std::to_string(n)).c_str(), "");
     sEspesor[n]->setParent(TabSheet3);
     sEspesor[n]->hide();
-    platform::qt::onFocusOut(sEspesor[n], [this, n] { sEspesorExit(n); });
+    platform::qt::AlCambiar(sEspesor[n], [this, n] { sEspesorExit(n); });
   }
   CBControl = Nombrado(new QComboBox(TabSheet3), "CBControl");
   CBControl->setEditable(true);
@@ -209,7 +210,7 @@ void TDefEdificio::ConstruyePerfiles() {
   connect(RBClick, &QRadioButton::toggled, this, [this](bool marcado) {
     if (marcado) RBClickClick();
   });
-  platform::qt::onFocusOut(EQEQhL, [this] { EQEQhLExit(); });
+  platform::qt::AlCambiar(EQEQhL, [this] { EQEQhLExit(); });
   connect(CBControl, &QComboBox::currentTextChanged, this, &TDefEdificio::CBControlChange);
   connect(PageControl3, &QTabWidget::currentChanged, this, [this] {
     QWidget* h = PageControl3->currentWidget();

@@ -20,6 +20,7 @@
 #include "model/Edificio.h"
 #include "model/EstadoPrograma.h"
 #include "platform/Numbers.h"
+#include "platform/qt/Cambios.h"
 #include "platform/qt/Controles.h"
 #include "platform/qt/QtDialog.h"
 
@@ -174,10 +175,10 @@ QWidget* TDefEdificio::ConstruyePuentes() {
   for (QButtonGroup* g : {ModoPuentesItems, RGForjadosItems, RGPuentesPilarItems, RGPuentesVentanasItems,
                           RGPuentesExistenciaPilaresItems})
     alElegir(g);
-  connect(ModoLongitudesItems, &QButtonGroup::idClicked, this, [this](int) { RBEstimadosClick(); });
+  platform::qt::AlPulsar(ModoLongitudesItems, [this] { RBEstimadosClick(); });
   for (int i = 0; i < 7; ++i) {
-    platform::qt::onFocusOut(EPsi[i], [this] { EFIFExit(); });
-    platform::qt::onFocusOut(EFi[i], [this] { EFIFExit(); });
+    platform::qt::AlCambiar(EPsi[i], [this] { EFIFExit(); });
+    platform::qt::AlCambiar(EFi[i], [this] { EFIFExit(); });
   }
   for (QLineEdit* e : ELong) EnlazaAlSalir(e, &TDefEdificio::ELPNEnter);
   EnlazaAlSalir(EForjado, &TDefEdificio::EForjadoEnter);

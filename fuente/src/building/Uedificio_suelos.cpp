@@ -31,6 +31,7 @@
 #include "model/EstadoPrograma.h"
 #include "platform/Dialog.h"
 #include "platform/Numbers.h"
+#include "platform/qt/Cambios.h"
 #include "platform/qt/Controles.h"
 
 using platform::qt::Edit;
@@ -317,7 +318,7 @@ QWidget* TDefEdificio::ConstruyeSuelos() {
     for (QLineEdit* e : {Profundidad[k], DAislamiento[k], RaAislamiento[k]})
       EnlazaAlSalir(e, &TDefEdificio::USUELOTE1Exit);
     for (QRadioButton* b : {RBPeriferico[k], RBContinuo[k], RBSinAislamiento[k]})
-      connect(b, &QRadioButton::clicked, this, [this] { RBPerifericoClick(); });
+      platform::qt::AlPulsar(b, [this] { RBPerifericoClick(); });
   }
   // Clicks select the slot: every edit of a ground floor, each row of the others.
   for (int k = 0; k < kTiposTerreno; ++k) {
@@ -343,8 +344,8 @@ QWidget* TDefEdificio::ConstruyeSuelos() {
   EnlazaComoMuro(deMuro);
   connect(CBSuelosTipo, &QComboBox::currentIndexChanged, this, [this] { CBSuelosTipoChange(); });
   connect(CBSuelosOtrosTipo, &QComboBox::currentIndexChanged, this, [this] { CBSuelosOtrosTipoChange(); });
-  connect(RGLNASueloItems, &QButtonGroup::idClicked, this, [this] { RGLNASueloClick(); });
-  connect(RGLNASuelo2Items, &QButtonGroup::idClicked, this, [this] { RGLNASuelo2Click(); });
+  platform::qt::AlPulsar(RGLNASueloItems, [this] { RGLNASueloClick(); });
+  platform::qt::AlPulsar(RGLNASuelo2Items, [this] { RGLNASuelo2Click(); });
   return contenido;
 }
 

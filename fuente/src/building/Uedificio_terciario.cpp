@@ -19,6 +19,7 @@
 #include "model/EstadoPrograma.h"
 #include "platform/Dialog.h"
 #include "platform/Numbers.h"
+#include "platform/qt/Cambios.h"
 #include "platform/qt/Controles.h"
 
 using platform::qt::Edit;
@@ -125,21 +126,21 @@ QWidget* TDefEdificio::ConstruyeIluminacion() {
 }
 
 void TDefEdificio::ConectaTerciario() {
-  connect(CBActividad, &QComboBox::activated, this, &TDefEdificio::CBActividadChange);
+  platform::qt::AlElegir(CBActividad, [this] { CBActividadChange(); });
   connect(CBActividad->lineEdit(), &QLineEdit::editingFinished, this, [this] {
     if (S(CBActividad->currentText()) != Activo().GetDatosGenerales().Actividad) CBActividadChange();
   });
-  connect(ENpT_m2, &QLineEdit::editingFinished, this, &TDefEdificio::ENpT_m2Change);
-  connect(EQS_P, &QLineEdit::editingFinished, this, &TDefEdificio::EQS_PChange);
-  connect(EQL_P, &QLineEdit::editingFinished, this, &TDefEdificio::EQL_PChange);
+  platform::qt::AlCambiar(ENpT_m2, [this] { ENpT_m2Change(); });
+  platform::qt::AlCambiar(EQS_P, [this] { EQS_PChange(); });
+  platform::qt::AlCambiar(EQL_P, [this] { EQL_PChange(); });
   connect(BitBtn67, &QPushButton::clicked, this, &TDefEdificio::BitBtn67Click);
   connect(BitBtn64, &QPushButton::clicked, this, &TDefEdificio::BitBtn64Click);
   connect(BitBtn65, &QPushButton::clicked, this, &TDefEdificio::BitBtn65Click);
   connect(BitBtn66, &QPushButton::clicked, this, &TDefEdificio::BitBtn66Click);
-  connect(EPotIlu, &QLineEdit::editingFinished, this, &TDefEdificio::EPotIluChange);
-  connect(EVEIIIlu, &QLineEdit::editingFinished, this, &TDefEdificio::EVEIIIluChange);
-  connect(EVEIIMax, &QLineEdit::editingFinished, this, &TDefEdificio::EVEIIMaxChange);
-  connect(Eescaparates, &QLineEdit::editingFinished, this, &TDefEdificio::EescaparatesChange);
+  platform::qt::AlCambiar(EPotIlu, [this] { EPotIluChange(); });
+  platform::qt::AlCambiar(EVEIIIlu, [this] { EVEIIIluChange(); });
+  platform::qt::AlCambiar(EVEIIMax, [this] { EVEIIMaxChange(); });
+  platform::qt::AlCambiar(Eescaparates, [this] { EescaparatesChange(); });
 }
 
 // --- activity and occupancy ---

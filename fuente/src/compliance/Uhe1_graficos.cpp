@@ -27,6 +27,7 @@
 #include "app/AyudasVentana.h"
 #include "compliance/Uhe1.h"
 #include "platform/qt/Apariencia.h"
+#include "platform/qt/Cambios.h"
 #include "platform/qt/Controles.h"
 #include "platform/qt/Grafico.h"
 #include "platform/qt/Pantalla.h"
@@ -162,7 +163,7 @@ QWidget* THE1::ConstruyeHE2() {
     lado->addStretch(1);
     h->addLayout(lado);
     h->addWidget(Chart6->parentWidget(), 1);
-    connect(RGTipoResultado, &QButtonGroup::idClicked, this, [this](int) { MuestraHE2(); });
+    platform::qt::AlPulsar(RGTipoResultado, [this] { MuestraHE2(); });
     connect(CBValores, &QCheckBox::clicked, this, [this] { MuestraHE2(); });
   }
   PageControl3->addTab(demanda, QString::fromUtf8("Demanda/energía/emisiones"));
@@ -179,7 +180,7 @@ QWidget* THE1::ConstruyeHE2() {
     lado->addStretch(1);
     h->addLayout(lado);
     h->addWidget(Chart5->parentWidget(), 1);
-    connect(RGTipoEficiencia, &QButtonGroup::idClicked, this, [this](int) { MuestraHE2(); });
+    platform::qt::AlPulsar(RGTipoEficiencia, [this] { MuestraHE2(); });
   }
   PageControl3->addTab(eficiencia, "Eficiencia sistemas y total");
 

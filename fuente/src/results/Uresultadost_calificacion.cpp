@@ -17,6 +17,7 @@
 #include "funbas/PotenciaVentilacion.h"
 #include "model/EstadoPrograma.h"
 #include "platform/Numbers.h"
+#include "platform/qt/Cambios.h"
 #include "platform/qt/Controles.h"
 #include "results/Uresultadost.h"
 
@@ -167,7 +168,7 @@ QWidget* TResultadosT::ConstruyeResultados() {
   auto* caja = platform::qt::GrupoRadio("RGCalificacion", "Calificación",
                                         {"Emisiones", "Energía primaria no renovable"}, RGCalificacion, w);
   platform::qt::SeleccionaGrupo(RGCalificacion, 0);
-  connect(RGCalificacion, &QButtonGroup::idClicked, this, [this](int) { MuestraCalificacion(); });
+  platform::qt::AlPulsar(RGCalificacion, [this] { MuestraCalificacion(); });
   arriba->addWidget(caja, 0, 1, 2, 1);
   etiquetaAcs_ = Nombrado(new QLabel(w), "LabelDemACS");
   arriba->addWidget(etiquetaAcs_, 0, 2);

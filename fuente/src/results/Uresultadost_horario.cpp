@@ -36,6 +36,7 @@
 #include "platform/Dialog.h"
 #include "platform/Text.h"
 #include "platform/Xml.h"
+#include "platform/qt/Cambios.h"
 #include "platform/qt/Controles.h"
 #include "platform/qt/Grafico.h"
 #include "results/Mensual.h"
@@ -201,13 +202,13 @@ QWidget* PaginaHoraria::PanelDePeriodo(PanelPeriodo& p, const char* sufijo, QWid
     (this->*redibuja)();
     p.MuestraCombos();
   });
-  connect(p.mes, &QComboBox::activated, this, [this, redibuja](int) { (this->*redibuja)(); });
-  connect(p.semana, &QComboBox::activated, this, [this, redibuja](int) { (this->*redibuja)(); });
+  platform::qt::AlElegir(p.mes, [this, redibuja] { (this->*redibuja)(); });
+  platform::qt::AlElegir(p.semana, [this, redibuja] { (this->*redibuja)(); });
   // The day of the multi-variable page shares the handler of its ten combos.
   if (redibuja == &PaginaHoraria::GraficaMultiple)
-    connect(p.dia, &QComboBox::activated, this, [this](int) { CambiaSeleccionMultiple(); });
+    platform::qt::AlElegir(p.dia, [this] { CambiaSeleccionMultiple(); });
   else
-    connect(p.dia, &QComboBox::activated, this, [this, redibuja](int) { (this->*redibuja)(); });
+    platform::qt::AlElegir(p.dia, [this, redibuja] { (this->*redibuja)(); });
   return panel;
 }
 
@@ -294,7 +295,7 @@ QWidget* PaginaHoraria::ConstruyeXY() {
     auto* c = Nombrado(new QComboBox(w), nombre);
     c->setMaxVisibleItems(24);
     c->setMinimumWidth(260);
-    connect(c, &QComboBox::activated, this, [this](int) { GraficaXY(); });
+    platform::qt::AlElegir(c, [this] { GraficaXY(); });
     v->addWidget(c);
     arriba->addLayout(v);
     return c;
@@ -332,7 +333,7 @@ QWidget* PaginaHoraria::ConstruyeMultiple() {
       auto* c = Nombrado(new QComboBox(w), nombre.c_str());
       c->setMaxVisibleItems(40);
       c->setMinimumWidth(260);
-      connect(c, &QComboBox::activated, this, [this](int) { CambiaSeleccionMultiple(); });
+      platform::qt::AlElegir(c, [this] { CambiaSeleccionMultiple(); });
       CBMultiple[static_cast<std::size_t>(eje * 5 + k)] = c;
       v->addWidget(c);
     }

@@ -27,6 +27,7 @@
 #include "model/Edificio.h"
 #include "model/EstadoPrograma.h"
 #include "platform/Dialog.h"
+#include "platform/qt/Cambios.h"
 #include "platform/qt/Controles.h"
 #include "project/EscritorProyecto.h"
 #include "results/Uresultadost.h"
@@ -156,7 +157,7 @@ QWidget* TResultadosT::ConstruyeMejoras() {
   QWidget* duenioTipos[] = {paneles[0], paneles[1], paneles[2], panel16};
   for (std::size_t i = 0; i < 4; ++i) {
     RadioTipoDatos(mejoras::TiposDatos()[i], m.TipoDatos[i], duenioTipos[i], this);
-    connect(m.TipoDatos[i], &QButtonGroup::idClicked, this, [this, i](int) { RellenaTablaMejoras(kClaves[i]); });
+    platform::qt::AlPulsar(m.TipoDatos[i], [this, i] { RellenaTablaMejoras(kClaves[i]); });
   }
 
   std::vector<QGroupBox*> cajas;
@@ -205,7 +206,7 @@ QWidget* TResultadosT::ConstruyeMejoras() {
       e->setFont(Fuente("Verdana", 11));
       platform::qt::RecuerdaTextoMostrado(e);
       connect(e, &QLineEdit::textChanged, this, [this](const QString&) { EELL3Change(); });
-      connect(e, &QLineEdit::editingFinished, this, [this, ranura, e] { EditMedidaSale(ranura, e); });
+      platform::qt::AlCambiar(e, [this, ranura, e] { EditMedidaSale(ranura, e); });
     }
     connect(cb, &QCheckBox::clicked, this, [this, ranura](bool) { CBLLClick(ranura); });
     m.CBLL[ranura] = cb;

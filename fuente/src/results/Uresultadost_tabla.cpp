@@ -12,6 +12,7 @@
 #include "model/EstadoPrograma.h"
 #include "platform/Dialog.h"
 #include "platform/Xml.h"
+#include "platform/qt/Cambios.h"
 #include "platform/qt/Controles.h"
 #include "results/Uresultadost.h"
 #include "results/Uresultadost_graficos.h"
@@ -25,7 +26,7 @@ QWidget* TResultadosT::ConstruyeTabla() {
   auto* arriba = new QHBoxLayout();
   auto* caja = platform::qt::GrupoRadio("RGUnidades", "Unidades", {"Valores totales", "Valores /m2 "}, RGUnidades, w);
   platform::qt::SeleccionaGrupo(RGUnidades, 1);
-  connect(RGUnidades, &QButtonGroup::idClicked, this, [this](int) { TablaObjetoReferencia(); });
+  platform::qt::AlPulsar(RGUnidades, [this] { TablaObjetoReferencia(); });
   arriba->addWidget(caja);
   auto* guardar = Nombrado(new QPushButton("Guardar datos", w), "SpeedButton2");
   guardar->setToolTip("Guardar");

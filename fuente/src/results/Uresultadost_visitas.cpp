@@ -19,6 +19,7 @@
 #include "model/EstadoPrograma.h"
 #include "platform/Dates.h"
 #include "platform/Dialog.h"
+#include "platform/qt/Cambios.h"
 #include "platform/qt/Controles.h"
 #include "platform/qt/EntradaFecha.h"
 #include "platform/qt/TextoXml.h"
@@ -101,7 +102,7 @@ QWidget* TResultadosT::ConstruyeVisitas() {
   titulos->addWidget(Nombrado(new QLabel(QString::fromUtf8("Nº Visitas"), w), "Label13"));
   CBVisitas = platform::qt::Lista("CBVisitas");
   CBVisitas->addItems({"1", "2", "3"});
-  connect(CBVisitas, &QComboBox::activated, this, [this](int) { CBVisitasChange(); });
+  platform::qt::AlElegir(CBVisitas, [this] { CBVisitasChange(); });
   titulos->addWidget(CBVisitas);
   l->addLayout(titulos);
   for (int k = 0; k < 3; ++k) {

@@ -27,6 +27,7 @@
 #include "funbas/Parametros.h"
 #include "model/Edificio.h"
 #include "model/EstadoPrograma.h"
+#include "platform/qt/Cambios.h"
 #include "platform/qt/Controles.h"
 #include "platform/qt/Grafico.h"
 #include "platform/qt/Pantalla.h"
@@ -146,7 +147,7 @@ void TbdEquipos::Construye() {
   for (const auto& entrada : EntradasHerramienta()) {
     QLineEdit* e = entrada.first;
     platform::qt::RecuerdaTextoMostrado(e);
-    platform::qt::onFocusOut(e, [this, e] { LeeEntrada(e); });
+    platform::qt::AlCambiar(e, [this, e] { LeeEntrada(e); });
   }
   connect(EditTeCambio, &QLineEdit::textChanged, this, [this] { EditTeCambioChange(); });
   connect(EditTeCambioAA, &QLineEdit::textChanged, this, [this] { EditTeCambioAAChange(); });

@@ -23,6 +23,7 @@
 #include "model/Edificio.h"
 #include "model/EstadoPrograma.h"
 #include "platform/Dialog.h"
+#include "platform/qt/Cambios.h"
 #include "platform/qt/Controles.h"
 #include "platform/qt/QtDialog.h"
 #include "systems/AreasServicio.h"
@@ -269,7 +270,7 @@ void TTEquipos::ConectaArbol() {
   for (QLineEdit* e : {EAcondSistemaACS, EAcondSistemaCalef, EAcondSistemaRefrig, EAcondSistemaACSCalefac,
                        EAcondSistemaCalefRefrig, EAcondSistemaT}) {
     platform::qt::RecuerdaTextoMostrado(e);
-    platform::qt::onFocusOut(e, [this, e] { ValidaArea(e); });
+    platform::qt::AlCambiar(e, [this, e] { ValidaArea(e); });
   }
 }
 

@@ -24,6 +24,7 @@
 #include "model/Edificio.h"
 #include "model/EstadoPrograma.h"
 #include "platform/Dialog.h"
+#include "platform/qt/Cambios.h"
 #include "platform/qt/Controles.h"
 #include "systems/CatalogoEquipos.h"
 #include "systems/ConfiguracionesGenerador.h"
@@ -103,12 +104,12 @@ void TTEquipos::ConstruyeCatalogo() {
     this->*c.etiqueta = etiqueta;
     this->*c.edicion = edicion;
   }
-  connect(CBElecMarcaACS, &QComboBox::activated, this, &TTEquipos::CBElecMarcaACSChange);
-  connect(CBElecMarcaRefri, &QComboBox::activated, this, &TTEquipos::CBElecMarcaRefriChange);
-  connect(CBElecMarcaCale, &QComboBox::activated, this, &TTEquipos::CBElecMarcaCaleChange);
-  connect(CBElecMarcaCaleRefri, &QComboBox::activated, this, &TTEquipos::CBElecMarcaCaleRefriChange);
-  connect(CBElecMarcaMixto, &QComboBox::activated, this, &TTEquipos::CBElecMarcaMixtoChange);
-  connect(CBElecMarcaT, &QComboBox::activated, this, &TTEquipos::CBElecMarcaTChange);
+  platform::qt::AlElegir(CBElecMarcaACS, [this] { CBElecMarcaACSChange(); });
+  platform::qt::AlElegir(CBElecMarcaRefri, [this] { CBElecMarcaRefriChange(); });
+  platform::qt::AlElegir(CBElecMarcaCale, [this] { CBElecMarcaCaleChange(); });
+  platform::qt::AlElegir(CBElecMarcaCaleRefri, [this] { CBElecMarcaCaleRefriChange(); });
+  platform::qt::AlElegir(CBElecMarcaMixto, [this] { CBElecMarcaMixtoChange(); });
+  platform::qt::AlElegir(CBElecMarcaT, [this] { CBElecMarcaTChange(); });
 
   // One model grid for the six panels, under them.
   GBEquiposMarca = Nombrado(new QGroupBox("Equipos de esa marca"), "GBEquiposMarca");

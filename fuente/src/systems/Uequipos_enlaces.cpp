@@ -11,6 +11,8 @@
 #include <QSignalBlocker>
 #include <QTreeWidget>
 #include <QVariant>
+#include <string_view>
+#include <vector>
 
 #include "dominio/OpcionesInstalacion.h"
 #include "engine/Derivados.h"
@@ -18,6 +20,7 @@
 #include "funbas/Parametros.h"
 #include "model/Edificio.h"
 #include "platform/Dialog.h"
+#include "platform/qt/Cambios.h"
 #include "platform/qt/Controles.h"
 #include "platform/qt/QtDialog.h"
 #include "systems/ConfiguracionesGenerador.h"
@@ -29,6 +32,20 @@
 using platform::qt::Nombrado;
 using platform::qt::Q;
 using platform::qt::S;
+
+namespace {
+
+// The generator powers an installation holds, those of every panel's power entries.
+std::vector<double> Potencias(const CamposInstalacion& inst) {
+  std::vector<double> v;
+  for (std::string_view t : sistemas::TiposServicio())
+    if (const sistemas::PanelServicio* p = sistemas::PanelDe(t))
+      for (const sistemas::EnlaceNumero& n : p->numeros)
+        if (n.potencia) v.push_back(sistemas::Valor(inst, n));
+  return v;
+}
+
+}  // namespace
 
 void TTEquipos::ConstruyeEnlaces(const std::string& tipo, QFrame* panel) {
   const sistemas::PanelServicio* p = sistemas::PanelDe(tipo);
@@ -105,16 +122,16 @@ void TTEquipos::ConectaEnlaces() {
     for (const sistemas::EnlaceNumero& n : p->numeros)
       if (n.potencia)
         if (auto* e = findChild<QLineEdit*>(QString::fromUtf8(n.control)))
-          platform::qt::onFocusOut(e, [this] { EditQcalorMixtoExit(); });
+          platform::qt::AlCambiar(e, [this] { EditQcalorMixtoExit(); });
     for (const sistemas::EnlaceLista& l : p->listas) {
       if (std::string_view(l.control).starts_with("CBRaiz")) continue;  // the configuration change
       auto* c = findChild<QComboBox*>(QString::fromUtf8(l.control));
       if (!c) continue;
       const std::string nombre = l.control;
       if (nombre == "RBTipoDistriACS2")
-        connect(c, &QComboBox::activated, this, [this] { RBTipoDistriACS2Change(); });
+        platform::qt::AlElegir(c, [this] { RBTipoDistriACS2Change(); });
       else
-        connect(c, &QComboBox::activated, this, [this, nombre] { CambiaOpcionSistema(nombre); });
+        platform::qt::AlElegir(c, [this, nombre] { CambiaOpcionSistema(nombre); });
     }
     for (const sistemas::BotonPanel& b : p->botones) {
       auto* boton = findChild<QPushButton*>(QString::fromUtf8(b.control));
@@ -273,11 +290,17 @@ void TTEquipos::RBTipoDistriACS2Change() {
 
 void TTEquipos::EditQcalorMixtoExit() {
   const bool simplificado = Activo().GetDatosGenerales().Modo_Vision == "Simplificado";
+  // The installation the store below writes into, as it holds its powers before.
+  IndicesSeleccion();
+  if (ServicioEnEdicion > 0) ServicioSeleccionado = ServicioEnEdicion;
+  const Instalaciones* antes = InstalacionElegida();
+  const std::vector<double> potencias = antes ? Potencias(*antes) : std::vector<double>{};
   GuardaInstalacion("Parte", ServicioEnEdicion);
   // With nothing selected there is nothing to refill.
   Instalaciones* inst = InstalacionElegida();
   if (!inst || sistemas::NivelNodo(NodoSeleccionado(), Activo().NumSistemasResidenciales()) <= 0) return;
-  if (simplificado) {
+  // Only a new power is followed: the same one typed again refills nothing.
+  if (simplificado && (inst != antes || Potencias(*inst) != potencias)) {
     RellenaValoresDefecto(*inst, "Rellenar", {}, false);
     edificio::Deriva(Activo());
     MuestraInstalacion(*inst, Activo().GetSistemaResidencial(ServicioSeleccionado - 1)->GetTipo());

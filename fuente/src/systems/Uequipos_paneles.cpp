@@ -20,6 +20,7 @@
 #include "funbas/Rotulos.h"
 #include "model/Edificio.h"
 #include "model/EstadoPrograma.h"
+#include "platform/qt/Cambios.h"
 #include "platform/qt/Controles.h"
 #include "platform/qt/QtDialog.h"
 #include "systems/ConfiguracionesGenerador.h"
@@ -227,27 +228,23 @@ void TTEquipos::ConectaPaneles() {
   for (auto [combo, nombre] : {std::pair{CBRaizACS, "CBRaizACS"}, std::pair{CBRaizMixto, "CBRaizMixto"},
                                std::pair{CBRaizCale, "CBRaizCale"}, std::pair{CBRaizRefri, "CBRaizRefri"},
                                std::pair{CBRaizCaleRefri, "CBRaizCaleRefri"}, std::pair{CBRaizT, "CBRaizT"}})
-    connect(combo, &QComboBox::activated, this, [this, nombre = nombre] { CBRaizChange(nombre); });
+    platform::qt::AlElegir(combo, [this, nombre = nombre] { CBRaizChange(nombre); });
   for (int r = 0; r < 6; ++r) {
-    for (int c = 1; c < 4; ++c) platform::qt::onFocusOut(E_[r][c], [this] { E_11Exit(); });
-    connect(CB_[r], &QComboBox::activated, this, [this] { E_11Exit(); });
+    for (int c = 1; c < 4; ++c) platform::qt::AlCambiar(E_[r][c], [this] { E_11Exit(); });
+    platform::qt::AlElegir(CB_[r], [this] { E_11Exit(); });
   }
   ConectaEnlaces();
 }
 
 void TTEquipos::ConectaEdiciones() {
   // Bound by name: the panels' entries join as their files create them.
+  // Entering one stores nothing: each stores the panel when it is left changed.
   for (const char* nombre : kEdicionesEntradaSalida)
-    if (auto* e = findChild<QLineEdit*>(QString::fromUtf8(nombre))) {
-      platform::qt::onFocusIn(e, [this] { EditfExit(); });
-      platform::qt::onFocusOut(e, [this] { EditfExit(); });
-    }
+    if (auto* e = findChild<QLineEdit*>(QString::fromUtf8(nombre))) platform::qt::AlCambiar(e, [this] { EditfExit(); });
   for (const char* nombre : kEdicionesSalida)
-    if (auto* e = findChild<QLineEdit*>(QString::fromUtf8(nombre)))
-      platform::qt::onFocusOut(e, [this] { EditfExit(); });
+    if (auto* e = findChild<QLineEdit*>(QString::fromUtf8(nombre))) platform::qt::AlCambiar(e, [this] { EditfExit(); });
   for (const char* nombre : {"CBCombEstT", "CBFotovoltaica"})
-    if (auto* c = findChild<QComboBox*>(QString::fromUtf8(nombre)))
-      connect(c, &QComboBox::activated, this, [this] { EditfExit(); });
+    if (auto* c = findChild<QComboBox*>(QString::fromUtf8(nombre))) platform::qt::AlElegir(c, [this] { EditfExit(); });
 }
 
 void TTEquipos::DefectosListas() {

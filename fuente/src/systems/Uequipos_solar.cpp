@@ -35,6 +35,7 @@
 #include "model/Edificio.h"
 #include "model/EstadoPrograma.h"
 #include "platform/Dialog.h"
+#include "platform/qt/Cambios.h"
 #include "platform/qt/Controles.h"
 #include "platform/qt/QtDialog.h"
 #include "systems/ConfiguracionesGenerador.h"
@@ -306,7 +307,7 @@ void TTEquipos::ConstruyeSolar() {
   // --- events ---
   const auto fv = [this] { CalculaFotovoltaica(); };
   for (const char* n : {"EPotPico", "EditSupFV", "EditAzFV", "EditIncliFV", "EditPSuciedadFV", "EditPConversorFV"})
-    connect(EditSolar(n), &QLineEdit::editingFinished, this, fv);
+    platform::qt::AlCambiar(EditSolar(n), fv);
   connect(SpeedButton4, &QPushButton::clicked, this, [this] {
     EntradasFV.clear();  // asked for: the estimate runs whatever changed
     CalculaFotovoltaica();
@@ -340,8 +341,8 @@ void TTEquipos::ConstruyeSolar() {
   connect(RBTipoInstalacionSTItems, &QButtonGroup::idToggled, this, [this](int, bool marcado) {
     if (marcado) RBTipoInstalacionSTClick();
   });
-  connect(RGTipoColectorItems, &QButtonGroup::idClicked, this, [this](int) { RGTipoColectorClick(); });
-  connect(RBGlicolItems, &QButtonGroup::idClicked, this, [this](int) { RBGlicolClick(); });
+  platform::qt::AlPulsar(RGTipoColectorItems, [this] { RGTipoColectorClick(); });
+  platform::qt::AlPulsar(RBGlicolItems, [this] { RBGlicolClick(); });
   for (const char* n : {"EditNcolectores", "EditSupColector"}) {
     QLineEdit* e = EditSolar(n);
     const auto paso = [this] {
@@ -349,8 +350,7 @@ void TTEquipos::ConstruyeSolar() {
       GuardaSolarFotovoltaica();
       BloqueaCircuitoSolar();
     };
-    onFocusIn(e, paso);
-    connect(e, &QLineEdit::editingFinished, this, paso);
+    platform::qt::AlCambiar(e, paso);
   }
   connect(SpeedButton17, &QToolButton::clicked, this, [this] {
     BloqueaCircuitoSolar();
@@ -359,9 +359,8 @@ void TTEquipos::ConstruyeSolar() {
   });
   for (const char* n :
        {"EditAzimutColector", "EditIncliColector", "EditAAColector", "EditBBColector", "EditCCColector"})
-    connect(EditSolar(n), &QLineEdit::editingFinished, this, [this] { GuardaSolarFotovoltaica(); });
-  for (const char* n : kCircuito)
-    connect(EditSolar(n), &QLineEdit::editingFinished, this, [this] { GuardaSolarFotovoltaica(); });
+    platform::qt::AlCambiar(EditSolar(n), [this] { GuardaSolarFotovoltaica(); });
+  for (const char* n : kCircuito) platform::qt::AlCambiar(EditSolar(n), [this] { GuardaSolarFotovoltaica(); });
   onFocusLeave(TabSheet2, [this] { TabSheet2Exit(); });
   onFocusLeave(TabSheet3, [this] { TabSheet3Exit(); });
   connect(PageControl2, &QTabWidget::currentChanged, this, [this](int i) {

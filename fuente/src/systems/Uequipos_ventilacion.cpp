@@ -19,6 +19,7 @@
 #include "model/Recinto.h"
 #include "platform/Dialog.h"
 #include "platform/Numbers.h"
+#include "platform/qt/Cambios.h"
 #include "platform/qt/Controles.h"
 #include "platform/qt/QtDialog.h"
 #include "systems/EntradaPanel.h"
@@ -263,7 +264,7 @@ void GrupoVentilacion::Construye() {
   alElegir(RGManejoVentanasItems, &GrupoVentilacion::RGManejoVentanasClick);
   alElegir(RGRecuperadorItems, &GrupoVentilacion::RGRecuperadorClick);
   alElegir(RGCaudalMovidoItems, &GrupoVentilacion::RGCaudalMovidoClick);
-  connect(CBCO2, &QComboBox::activated, this, [this] { CBCO2Change(); });
+  platform::qt::AlElegir(CBCO2, [this] { CBCO2Change(); });
   connect(BBVentilacion, &QPushButton::clicked, this, [this] { BBVentilacionClick(); });
   connect(BitBtn9, &QPushButton::clicked, this, [this] { BitBtn9Click(); });
   connect(SpeedButton1, &QPushButton::clicked, this, [this] { SpeedButton1Click(); });
@@ -271,7 +272,7 @@ void GrupoVentilacion::Construye() {
   connect(BCancelarVentilacion, &QPushButton::clicked, this, [this] { BCancelarVentilacionClick(); });
   for (QLineEdit* e : {EEfiRecupe, ERealMasa, EditWVent, EditWVentr, EditTeminrec, EditTemaxrec, ENEquiposVent,
                        EditRendVent, ETminUTAP, ETmaxUTAP, ETminFreeCooling, Edit5})
-    platform::qt::onFocusOut(e, [this] { EEfiRecupeExit(); });
+    platform::qt::AlCambiar(e, [this] { EEfiRecupeExit(); });
   // Leaving the group: the focus moves from a control inside it to one outside.
   platform::qt::onFocusLeave(this, [this] { GBVentilacionExit(); });
 }

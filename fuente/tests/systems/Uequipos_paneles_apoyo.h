@@ -71,6 +71,7 @@ struct ConServicio : VentanaEquipos {
   // Types into an edit and leaves it; the edit need not be on screen.
   void Teclea(QLineEdit* e, const QString& texto) {
     e->setText(texto);
+    e->setModified(true);  // as the user's keys leave it
     QFocusEvent salida(QEvent::FocusOut, Qt::TabFocusReason);
     QApplication::sendEvent(e, &salida);
     QApplication::processEvents();

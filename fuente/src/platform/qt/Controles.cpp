@@ -143,6 +143,13 @@ void RecuerdaTextoMostrado(QLineEdit* e) {
 
 QString TextoMostrado(const QLineEdit* e) { return e->property(kTextoMostrado).toString(); }
 
+bool Cambiada(const QLineEdit* e) { return e->isModified(); }
+
+void Tomada(QLineEdit* e) {
+  e->setModified(false);
+  if (e->property(kTextoMostrado).isValid()) e->setProperty(kTextoMostrado, e->text());
+}
+
 void TomaConservandoTexto(QLineEdit* e, const char* clave, bool vacioValido) {
   const std::string texto = S(e->text());
   if ((vacioValido && texto.empty()) || TFunBas::ParametroAceptado(texto, clave)) {

@@ -50,6 +50,11 @@ float TomaConservando(QLineEdit* e, const char* clave, float anterior);
 // a key) or an entry took: the text a refused entry puts back.
 void RecuerdaTextoMostrado(QLineEdit* e);
 QString TextoMostrado(const QLineEdit* e);
+// The text of `e` was typed since the program last wrote it or an entry took it: the mark
+// keys leave and a setText clears.
+bool Cambiada(const QLineEdit* e);
+// What `e` holds is taken: it is the text the entry shows as its own, and nothing is pending.
+void Tomada(QLineEdit* e);
 // For an entry that holds a text (and remembers it): a text the validator takes
 // stays (and a blank one with `vacioValido`); a refused one puts back the remembered
 // text, one message naming its number.

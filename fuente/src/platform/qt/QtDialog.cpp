@@ -52,8 +52,8 @@ bool& handlerRunning() {
   return running;
 }
 
-// Runs one focus handler at a time: focus changes while a handler's box is
-// up are not the user's.
+}  // namespace
+
 void runFocusHandler(const std::function<void()>& handler) {
   if (handlerRunning() || !handler) return;
   handlerRunning() = true;
@@ -62,6 +62,8 @@ void runFocusHandler(const std::function<void()>& handler) {
   } reset;
   handler();
 }
+
+namespace {
 
 class FocusFilter : public QObject {
  public:

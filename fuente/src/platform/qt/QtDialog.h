@@ -60,6 +60,9 @@ void onFocusOut(QWidget* widget, std::function<void()> handler);
 // A container's OnExit (a tab sheet, a group): run `handler` when the focus moves
 // from a control inside `container` to one outside it.
 void onFocusLeave(QWidget* container, std::function<void()> handler);
+// Runs `handler` as those events do: one at a time, none while another one runs (focus
+// changes while a handler's box is up are not the user's).
+void runFocusHandler(const std::function<void()>& handler);
 // Escape in `window` never closes it (a dialog rejects itself on Escape, and a page window
 // closed that way ends the program): the entry with the focus gets back the text it had
 // when the focus came into it; with nothing typed there, `withoutEntry` runs (it may hide a

@@ -1,0 +1,287 @@
+// A click is no change: every visible entry, list, check box and radio button of the building,
+// systems, results and compliance windows clicked into and left by Tab or by Return, nothing
+// typed (a list choosing the item it shows, a radio checked clicked again), in both views of
+// the systems window, leaves the project as it was opened: the same file, the same figures,
+// and "Nuevo" asks nothing. A figure typed and left is stored and what follows it follows.
+#include <gtest/gtest.h>
+
+#include <QPointer>
+#include <QTest>
+#include <QtWidgets>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "Diferencias.h"
+#include "ProgramaCalculo.h"
+#include "SesionVentanas.h"
+#include "compliance/Uhe1.h"
+#include "engine/Derivados.h"
+#include "platform/qt/QtDialog.h"
+#include "results/Uresultadost.h"
+#include "systems/PanelesServicio.h"
+#include "systems/ValoresDefecto.h"
+
+namespace fs = std::filesystem;
+using namespace pruebas::sesion;
+
+namespace {
+
+enum class Salida { Tab, Retorno };
+
+bool Barrible(const QWidget* c) {
+  if (!c->isVisible() || !c->isEnabled()) return false;
+  // An editable list's entry is the list's.
+  if (qobject_cast<const QLineEdit*>(c)) return !qobject_cast<const QComboBox*>(c->parentWidget());
+  return qobject_cast<const QComboBox*>(c) || qobject_cast<const QCheckBox*>(c) || qobject_cast<const QRadioButton*>(c);
+}
+
+// Clicks into `c` as the user does, nothing typed: an entry or a check box takes the focus,
+// a list opens and chooses the item it shows, a radio checked is clicked again; then leaves it
+// by Tab, or presses Return and leaves it for the next control's click.
+void EntraYSale(QWidget* c, Salida salida) {
+  if (auto* lista = qobject_cast<QComboBox*>(c)) {
+    QTest::mouseClick(lista, Qt::LeftButton);
+    Procesa();
+    // A list that shows no item is closed: Return would choose its first.
+    if (lista->view()->isVisible())
+      QTest::keyClick(lista->view(), lista->currentIndex() < 0 ? Qt::Key_Escape : Qt::Key_Return);
+  } else if (auto* radio = qobject_cast<QRadioButton*>(c); radio && radio->isChecked()) {
+    QTest::mouseClick(radio, Qt::LeftButton);
+  } else {
+    c->setFocus(Qt::MouseFocusReason);
+  }
+  Procesa();
+  QWidget* foco = QApplication::focusWidget();
+  if (!foco) return;
+  QTest::keyClick(foco, salida == Salida::Tab ? Qt::Key_Tab : Qt::Key_Return);
+  Procesa();
+}
+
+// Every control `w` shows now, each clicked into and left; the first one after which the
+// project differs from `esperado` is named in `fallos`.
+void BarreVisibles(QWidget& w, Salida salida, Sesion& s, const std::string& esperado, const std::string& donde,
+                   std::vector<std::string>& fallos) {
+  std::vector<QPointer<QWidget>> controles;
+  for (QWidget* c : w.findChildren<QWidget*>())
+    if (Barrible(c)) controles.emplace_back(c);
+  for (const QPointer<QWidget>& c : controles) {
+    if (!c || !Barrible(c)) continue;
+    const std::string nombre = c->objectName().toStdString();
+    EntraYSale(c, salida);
+    const std::string ahora = Registro(s.estado(), *s.estado().EdificioActivo());
+    if (ahora != esperado) {
+      fallos.push_back(donde + ": " + nombre + ": " + pruebas::firstDifference(esperado, ahora));
+      return;  // what follows would repeat it
+    }
+  }
+}
+
+// Each page of `w` (below the row of the program's pages), every control it shows swept.
+void BarrePaginas(QWidget& w, QTabWidget* fila, Salida salida, Sesion& s, const std::string& esperado,
+                  const std::string& donde, std::vector<std::string>& fallos) {
+  QApplication::setActiveWindow(&w);
+  pruebas::RecorrePaginas(w,
+                          [&](const std::string& pagina) {
+                            if (fallos.empty()) BarreVisibles(w, salida, s, esperado, donde + " " + pagina, fallos);
+                          },
+                          {fila});
+}
+
+void PonVista(Sesion& s, const char* vista) {
+  for (Edificio* e : {s.estado().GestorEdificios->m_viejo.get(), s.estado().EdificioActivo()}) {
+    if (!e) continue;
+    DatosGenerales d = e->GetDatosGenerales();
+    d.Modo_Vision = vista;
+    e->SetDatosGenerales(d);
+  }
+}
+
+const char* Nombre(Salida s) { return s == Salida::Tab ? "Tab" : "Intro"; }
+
+// A project made in the windows: the program's new project with a hot-water and heating
+// installation created in the systems window.
+void CreaEnVentanas(Sesion& s) {
+  s.estado().PaginaSiguiente = Pagina::Equipos;
+  TTEquipos w(s.estado(), s.f);
+  w.show();
+  w.FormActivate();
+  Procesa();
+  w.TSEquiposShow();
+  w.RGTipoServicioItems->button(4)->click();  // "ACS+Calefaccion"
+  Procesa();
+  w.BitBtn3->click();
+  Procesa();
+  ASSERT_EQ(s.estado().EdificioActivo()->NumSistemasResidenciales(), 1);
+}
+
+class SinTeclear : public ::testing::TestWithParam<int> {};
+
+std::vector<Proyecto> ConHechoEnVentanas(const fs::path& carpeta) {
+  std::vector<Proyecto> p = Proyectos(carpeta);
+  p.push_back({"hecho_en_ventanas", [](Sesion& s) { CreaEnVentanas(s); }});
+  return p;
+}
+
+TEST_P(SinTeclear, EntrarYSalirDeCadaControlNoCambiaNada) {
+  pruebas::ProgramaCalculo programa;
+  const auto previo = platform::qt::setModalHook([](QDialog&) { return 0; });
+  const Proyecto p = ConHechoEnVentanas(programa.path())[static_cast<std::size_t>(GetParam())];
+  SCOPED_TRACE(p.nombre);
+  Sesion s(programa.path());
+  p.abre(s);
+  s.GuardaComo(s.f.SBGuardar, "original.xml");
+  const Cifras cifras = Certifica(*s.estado().EdificioActivo());
+  for (const char* vista : {"Simplificado", "Completo"}) {
+    SCOPED_TRACE(vista);
+    s.Abre(programa.path() / "proyectos" / "original.xml");
+    PonVista(s, vista);
+    const std::string guardado = s.GuardaComo(s.f.SBGuardar, "vista.xml");
+    const std::string esperado = Registro(s.estado(), *s.estado().EdificioActivo());
+    std::vector<std::string> fallos;
+    for (const Salida salida : {Salida::Tab, Salida::Retorno}) {
+      const std::string donde = std::string(vista) + ", " + Nombre(salida);
+      VentanaEdificio(s, [&](TDefEdificio& w) {
+        BarrePaginas(w, w.PageControl1, salida, s, esperado, donde + ", edificio", fallos);
+      });
+      VentanaSistemas(s, [&](TTEquipos& w) {
+        const int nodos = sistemas::NodosArbol(s.estado().EdificioActivo()->NumSistemasResidenciales());
+        for (int n = 0; n < nodos && fallos.empty(); ++n) {
+          w.SeleccionaNodo(n);
+          w.LVSistemasClick();
+          Procesa();
+          BarrePaginas(w, w.PageControl1, salida, s, esperado, donde + ", sistemas nodo " + std::to_string(n), fallos);
+        }
+      });
+    }
+    if (std::string_view(vista) == "Completo") {
+      VentanaCalculo<TResultadosT>(s, Pagina::Resultados, [&](TResultadosT& w) {
+        BarrePaginas(w, w.PageControl1, Salida::Tab, s, esperado, "resultados", fallos);
+      });
+      VentanaCalculo<THE1>(s, Pagina::HE1, [&](THE1& w) {
+        BarrePaginas(w, w.PageControl1, Salida::Tab, s, esperado, "cumplimiento", fallos);
+      });
+      EXPECT_EQ(Certifica(*s.estado().EdificioActivo()), cifras);
+    }
+    EXPECT_EQ(fallos, std::vector<std::string>{});
+    EXPECT_EQ(pruebas::firstDifference(guardado, s.GuardaComo(s.f.SBGuardar, "barrido.xml")), "");
+    // Nor is it marked changed: "Nuevo" has nothing to ask.
+    s.Abre(programa.path() / "proyectos" / "vista.xml");
+    VentanaEdificio(s, [&](TDefEdificio& w) {
+      BarrePaginas(w, w.PageControl1, Salida::Tab, s, esperado, "edificio, antes de Nuevo", fallos);
+    });
+    s.rec.questions.clear();
+    s.rec.saveAnswers.clear();
+    s.f.SBNuevoClick();
+    EXPECT_EQ(s.rec.questions, std::vector<std::string>{});
+  }
+  platform::qt::setModalHook(previo);
+}
+
+std::string NombreCaso(const ::testing::TestParamInfo<int>& info) {
+  static const std::vector<std::string> nombres = {"casa_D3",    "bloque_B4", "oficina_C2", "v20",
+                                                   "v22",        "v24",       "iee",        "Illes_Balears",
+                                                   "Las_Palmas", "Ceuta",     "Melilla",    "hecho_en_ventanas"};
+  return nombres[static_cast<std::size_t>(info.param)];
+}
+
+INSTANTIATE_TEST_SUITE_P(Proyectos, SinTeclear, ::testing::Range(0, 12), NombreCaso);
+
+}  // namespace
+
+namespace {
+
+// Types `texto` over what `e` shows, as a user selecting it first, and leaves it by `salida`.
+void TecleaYSale(QLineEdit* e, const char* texto, Salida salida) {
+  e->setFocus(Qt::MouseFocusReason);
+  Procesa();
+  e->selectAll();
+  QTest::keyClicks(e, QString::fromUtf8(texto));
+  QTest::keyClick(e, salida == Salida::Tab ? Qt::Key_Tab : Qt::Key_Return);
+  Procesa();
+}
+
+// Each generator power of each installation typed and left, in each view: the power is
+// stored, and what follows it is what the core derives from the new power (the simplified
+// view refills the installation's defaults from it, the complete one only derives).
+TEST(SinTeclear, UnaPotenciaTecleadaSeGuardaYLaSiguenSusDerivados) {
+  pruebas::ProgramaCalculo programa;
+  const auto previo = platform::qt::setModalHook([](QDialog&) { return 0; });
+  int tecleadas = 0;
+  for (const char* fixture : {"casa_D3", "bloque_B4", "oficina_C2"})
+    for (const char* vista : {"Simplificado", "Completo"})
+      for (const Salida salida : {Salida::Tab, Salida::Retorno}) {
+        SCOPED_TRACE(std::string(fixture) + ", " + vista + ", " + Nombre(salida));
+        Sesion s(programa.path());
+        s.Abre(pruebas::fixtures() / "edificios" / (std::string(fixture) + ".xml"));
+        PonVista(s, vista);
+        VentanaSistemas(s, [&](TTEquipos& w) {
+          Edificio& e = *s.estado().EdificioActivo();
+          const int nodos = sistemas::NodosArbol(e.NumSistemasResidenciales());
+          for (int n = 0; n < nodos; ++n) {
+            w.SeleccionaNodo(n);
+            w.LVSistemasClick();
+            Procesa();
+            if (sistemas::NivelNodo(n, e.NumSistemasResidenciales()) <= 0) continue;
+            const int servicio = w.ServicioSeleccionado - 1, instalacion = w.InstalacionSeleccionada - 1;
+            const sistemas::PanelServicio* panel = sistemas::PanelDe(e.GetSistemaResidencial(servicio)->GetTipo());
+            ASSERT_NE(panel, nullptr);
+            for (const sistemas::EnlaceNumero& p : panel->numeros) {
+              auto* entrada = w.findChild<QLineEdit*>(QString::fromUtf8(p.control));
+              if (!p.potencia || !entrada || !entrada->isVisible() || entrada->isReadOnly()) continue;
+              SCOPED_TRACE(p.control);
+              Edificio esperado(e);
+              Instalaciones& inst = *esperado.GetSistemaResidencial(servicio)->GetInstalacion(instalacion);
+              inst.TipoServicio = e.GetSistemaResidencial(servicio)->GetTipo();  // a copy's is empty
+              const double nueva = std::floor(sistemas::Valor(inst, p)) + 7;
+              sistemas::PonValor(inst, p, nueva);
+              if (std::string_view(vista) == "Simplificado")
+                sistemas::RellenaValoresDefecto(esperado, inst, "Rellenar", {}, false);
+              edificio::Deriva(esperado);
+              TecleaYSale(entrada, std::to_string(static_cast<int>(nueva)).c_str(), salida);
+              const Instalaciones& tecleada = *e.GetSistemaResidencial(servicio)->GetInstalacion(instalacion);
+              EXPECT_EQ(sistemas::Valor(tecleada, p), nueva);
+              // What the refill derives from the power: the tank, the temperatures, the flows.
+              for (float CamposInstalacion::*c :
+                   {&CamposInstalacion::UA_deposito, &CamposInstalacion::TaltaD, &CamposInstalacion::TbajaD,
+                    &CamposInstalacion::saltoGenerador, &CamposInstalacion::CaudalGEN1, &CamposInstalacion::CaudalGEN2,
+                    &CamposInstalacion::CaudalSBZ, &CamposInstalacion::CaudalVent, &CamposInstalacion::CaudalDEP,
+                    &CamposInstalacion::CaudalINT})
+                EXPECT_EQ(tecleada.*c, inst.*c);
+              ++tecleadas;
+            }
+          }
+        });
+      }
+  EXPECT_GT(tecleadas, 12);
+  platform::qt::setModalHook(previo);
+}
+
+// The renewals after HS3 adopted, then typed and left: stored, no longer the ones after HS3,
+// and the outdoor-air flow follows them; a click into the entry before changed none of it.
+TEST(SinTeclear, LasRenovacionesTecleadasDejanDeSerLasDelHS3) {
+  pruebas::ProgramaCalculo programa;
+  const auto previo = platform::qt::setModalHook([](QDialog&) { return 0; });
+  for (const Salida salida : {Salida::Tab, Salida::Retorno}) {
+    SCOPED_TRACE(Nombre(salida));
+    Sesion s(programa.path());
+    s.Abre(pruebas::fixtures() / "edificios" / "casa_D3.xml");
+    Edificio& e = *s.estado().EdificioActivo();
+    VentanaEdificio(s, [&](TDefEdificio& w) {
+      w.PageControl1->setCurrentWidget(w.TSGlobales);
+      Procesa();
+      w.BBAceptarRenov->click();  // the renewals after HS3 adopted
+      ASSERT_EQ(e.GetVentilacion().Calcular_Renov_h_segun_HS3, "Si");
+      EntraYSale(w.Enrenov, salida);
+      EXPECT_EQ(e.GetVentilacion().Calcular_Renov_h_segun_HS3, "Si");
+      TecleaYSale(w.Enrenov, "1,5", salida);
+      EXPECT_FLOAT_EQ(e.GetVentilacion().nrenovventilacion, 1.5f);
+      EXPECT_EQ(e.GetVentilacion().Calcular_Renov_h_segun_HS3, "No");
+      EXPECT_FLOAT_EQ(e.GetDatosGenerales().Ventilacion, 1.5f * e.GetRecinto(0)->Volumen_total_m3);
+    });
+  }
+  platform::qt::setModalHook(previo);
+}
+
+}  // namespace
