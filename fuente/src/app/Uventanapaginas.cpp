@@ -24,6 +24,7 @@
 #include "model/EstadoPrograma.h"
 #include "platform/Dialog.h"
 #include "platform/qt/Apariencia.h"
+#include "platform/qt/Cambios.h"
 #include "platform/qt/Controles.h"
 #include "platform/qt/QtDialog.h"
 #include "platform/qt/SegundoPlano.h"
@@ -142,6 +143,7 @@ void TVentanaPaginas::closeEvent(QCloseEvent* e) {
   // The close button ends the program: its save question comes while the window still
   // shows, so "Cancelar" leaves it as it is.
   if (!Ocupada() && estado_.SalirPrograma) {
+    platform::qt::TomaEntradaConFoco();
     GuardaEntradas();
     if (!servicios_.PreguntaSalir()) {
       e->ignore();
@@ -224,6 +226,7 @@ bool TVentanaPaginas::PasaComprobacion() {
 }
 
 void TVentanaPaginas::SBNuevoClick() {
+  platform::qt::TomaEntradaConFoco();
   GuardaEntradas();
   OcultaPaneles();
   servicios_.NuevoProyecto();
@@ -231,6 +234,7 @@ void TVentanaPaginas::SBNuevoClick() {
 }
 
 void TVentanaPaginas::SBAbrirClick() {
+  platform::qt::TomaEntradaConFoco();
   GuardaEntradas();
   OcultaPaneles();
   const bool abierto = servicios_.AbrirProyecto([this] { MuestraPanelAbrir(true); });
@@ -242,16 +246,19 @@ void TVentanaPaginas::SBAbrirClick() {
 }
 
 void TVentanaPaginas::SBGuardarClick() {
+  platform::qt::TomaEntradaConFoco();
   GuardaEntradas();
   if (servicios_.GuardarProyecto()) platform::qt::AvisaGuardado(ToolBarPrincipal, estado_.FicheroProyecto);
 }
 
 void TVentanaPaginas::SBImpresorClick() {
+  platform::qt::TomaEntradaConFoco();
   GuardaEntradas();
   if (PuedeImprimir()) servicios_.Imprimir();
 }
 
 void TVentanaPaginas::SBDuplicarClick() {
+  platform::qt::TomaEntradaConFoco();
   GuardaEntradas();
   if (!PuedeDuplicar()) return;
   OcultaPaneles();
@@ -269,6 +276,7 @@ void TVentanaPaginas::SBDuplicarClick() {
 }
 
 void TVentanaPaginas::SBBorrarClick() {
+  platform::qt::TomaEntradaConFoco();
   GuardaEntradas();
   if (!servicios_.BorrarEdificio()) return;  // kept: the window stays as it was
   OcultaPaneles();

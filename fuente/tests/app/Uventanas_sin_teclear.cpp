@@ -96,6 +96,8 @@ void PonVista(Sesion& s, const char* vista) {
     d.Modo_Vision = vista;
     e->SetDatosGenerales(d);
   }
+  s.f.MuestraDatos();  // the title page shows it, and its commit keeps it
+  EXPECT_EQ(s.estado().EdificioActivo()->GetDatosGenerales().Modo_Vision, vista);
 }
 
 const char* Nombre(Salida s) { return s == Salida::Tab ? "Tab" : "Intro"; }
@@ -139,6 +141,7 @@ TEST_P(SinTeclear, EntrarYSalirDeCadaControlNoCambiaNada) {
     PonVista(s, vista);
     const std::string guardado = s.GuardaComo(s.f.SBGuardar, "vista.xml");
     const std::string esperado = Registro(s.estado(), *s.estado().EdificioActivo());
+    ASSERT_EQ(s.estado().EdificioActivo()->GetDatosGenerales().Modo_Vision, vista);
     std::vector<std::string> fallos;
     for (const Salida salida : {Salida::Tab, Salida::Retorno}) {
       const std::string donde = std::string(vista) + ", " + Nombre(salida);
@@ -192,17 +195,28 @@ INSTANTIATE_TEST_SUITE_P(Proyectos, SinTeclear, ::testing::Range(0, 12), NombreC
 
 namespace {
 
-// Types `texto` over what `e` shows, as a user selecting it first, and leaves it by `salida`.
-void TecleaYSale(QLineEdit* e, const char* texto, Salida salida) {
+// How a figure typed is taken: leaving its entry, Return in it, or the toolbar's
+// "Guardar como…" with the focus still in it.
+enum class Toma { Tab, Retorno, Guardar };
+const char* Nombre(Toma t) { return t == Toma::Tab ? "Tab" : t == Toma::Retorno ? "Intro" : "Guardar como"; }
+
+// Types `texto` over what `e` shows, as a user selecting it first, and has it taken by `toma`
+// (`guardar`, the window's save button).
+void TecleaYToma(Sesion& s, QToolButton* guardar, QLineEdit* e, const char* texto, Toma toma) {
   e->setFocus(Qt::MouseFocusReason);
   Procesa();
   e->selectAll();
   QTest::keyClicks(e, QString::fromUtf8(texto));
-  QTest::keyClick(e, salida == Salida::Tab ? Qt::Key_Tab : Qt::Key_Return);
+  if (toma == Toma::Guardar) {
+    ASSERT_EQ(QApplication::focusWidget(), e);
+    s.GuardaComo(guardar, "orden.xml");
+  } else {
+    QTest::keyClick(e, toma == Toma::Tab ? Qt::Key_Tab : Qt::Key_Return);
+  }
   Procesa();
 }
 
-// Each generator power of each installation typed and left, in each view: the power is
+// Each generator power of each installation typed and taken, in each view: the power is
 // stored, and what follows it is what the core derives from the new power (the simplified
 // view refills the installation's defaults from it, the complete one only derives).
 TEST(SinTeclear, UnaPotenciaTecleadaSeGuardaYLaSiguenSusDerivados) {
@@ -211,8 +225,8 @@ TEST(SinTeclear, UnaPotenciaTecleadaSeGuardaYLaSiguenSusDerivados) {
   int tecleadas = 0;
   for (const char* fixture : {"casa_D3", "bloque_B4", "oficina_C2"})
     for (const char* vista : {"Simplificado", "Completo"})
-      for (const Salida salida : {Salida::Tab, Salida::Retorno}) {
-        SCOPED_TRACE(std::string(fixture) + ", " + vista + ", " + Nombre(salida));
+      for (const Toma toma : {Toma::Tab, Toma::Retorno, Toma::Guardar}) {
+        SCOPED_TRACE(std::string(fixture) + ", " + vista + ", " + Nombre(toma));
         Sesion s(programa.path());
         s.Abre(pruebas::fixtures() / "edificios" / (std::string(fixture) + ".xml"));
         PonVista(s, vista);
@@ -239,7 +253,7 @@ TEST(SinTeclear, UnaPotenciaTecleadaSeGuardaYLaSiguenSusDerivados) {
               if (std::string_view(vista) == "Simplificado")
                 sistemas::RellenaValoresDefecto(esperado, inst, "Rellenar", {}, false);
               edificio::Deriva(esperado);
-              TecleaYSale(entrada, std::to_string(static_cast<int>(nueva)).c_str(), salida);
+              TecleaYToma(s, w.SBGuardar, entrada, std::to_string(static_cast<int>(nueva)).c_str(), toma);
               const Instalaciones& tecleada = *e.GetSistemaResidencial(servicio)->GetInstalacion(instalacion);
               EXPECT_EQ(sistemas::Valor(tecleada, p), nueva);
               // What the refill derives from the power: the tank, the temperatures, the flows.
@@ -258,13 +272,13 @@ TEST(SinTeclear, UnaPotenciaTecleadaSeGuardaYLaSiguenSusDerivados) {
   platform::qt::setModalHook(previo);
 }
 
-// The renewals after HS3 adopted, then typed and left: stored, no longer the ones after HS3,
+// The renewals after HS3 adopted, then typed and taken: stored, no longer the ones after HS3,
 // and the outdoor-air flow follows them; a click into the entry before changed none of it.
 TEST(SinTeclear, LasRenovacionesTecleadasDejanDeSerLasDelHS3) {
   pruebas::ProgramaCalculo programa;
   const auto previo = platform::qt::setModalHook([](QDialog&) { return 0; });
-  for (const Salida salida : {Salida::Tab, Salida::Retorno}) {
-    SCOPED_TRACE(Nombre(salida));
+  for (const Toma toma : {Toma::Tab, Toma::Retorno, Toma::Guardar}) {
+    SCOPED_TRACE(Nombre(toma));
     Sesion s(programa.path());
     s.Abre(pruebas::fixtures() / "edificios" / "casa_D3.xml");
     Edificio& e = *s.estado().EdificioActivo();
@@ -273,9 +287,9 @@ TEST(SinTeclear, LasRenovacionesTecleadasDejanDeSerLasDelHS3) {
       Procesa();
       w.BBAceptarRenov->click();  // the renewals after HS3 adopted
       ASSERT_EQ(e.GetVentilacion().Calcular_Renov_h_segun_HS3, "Si");
-      EntraYSale(w.Enrenov, salida);
+      EntraYSale(w.Enrenov, toma == Toma::Retorno ? Salida::Retorno : Salida::Tab);
       EXPECT_EQ(e.GetVentilacion().Calcular_Renov_h_segun_HS3, "Si");
-      TecleaYSale(w.Enrenov, "1,5", salida);
+      TecleaYToma(s, w.SBGuardar, w.Enrenov, "1,5", toma);
       EXPECT_FLOAT_EQ(e.GetVentilacion().nrenovventilacion, 1.5f);
       EXPECT_EQ(e.GetVentilacion().Calcular_Renov_h_segun_HS3, "No");
       EXPECT_FLOAT_EQ(e.GetDatosGenerales().Ventilacion, 1.5f * e.GetRecinto(0)->Volumen_total_m3);

@@ -336,7 +336,8 @@ TEST(UedificioHuecos, UnUDeMuroMueveKYSuMarca) {
 
 // Showing a group stores nothing: its fixed shading device stays, shown wherever the group
 // takes one (MENDED: the show zeroed a shop window's, 182,58 certified as 168,88); only the
-// user's change of kind to a skylight, which takes none, drops it.
+// user's change of kind to a skylight, which takes none, drops it (a click on the kind held
+// is no change).
 TEST(UedificioHuecos, LaSombraFijaDeCadaTipoSeMuestraYSeGuarda) {
   struct Caso {
     int tipo;
@@ -359,8 +360,9 @@ TEST(UedificioHuecos, LaSombraFijaDeCadaTipoSeMuestraYSeGuarda) {
     EXPECT_EQ(p.w->LabelFila[0]->text().toStdString(), c.lista ? "Ventana N" : "Inclinada N");
     EXPECT_EQ(p.w->ERetranqueo->isVisible(), c.lista);
     EXPECT_EQ(p.w->EOB->isVisible(), c.lista);
+    // A click on the kind the group holds is no change: a skylight keeps what it held.
     p.Pulsa(p.w->RGTipoHuecoItems->button(huecos::kTipoLucernario));
-    EXPECT_EQ(p.Grupo(0).Indice_tipo_sombra_fija, 0);
+    EXPECT_EQ(p.Grupo(0).Indice_tipo_sombra_fija, c.tipo == huecos::kTipoLucernario ? 2 : 0);
     EXPECT_FALSE(p.w->CBSombrasFijas->isVisible());
   }
 }

@@ -46,7 +46,10 @@ struct Paginas {
     QKeyEvent pulsa(QEvent::KeyPress, tecla, Qt::NoModifier, t);
     QApplication::sendEvent(e, &pulsa);
   }
-  void Sale(QLineEdit* e) { emit e->editingFinished(); }
+  void Sale(QLineEdit* e) {
+    QFocusEvent sale(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(e, &sale);
+  }
   std::vector<std::string> Avisos() const { return v.rec.texts(); }
   VentanaPrueba v;
   std::unique_ptr<TResultadosT> w;

@@ -28,7 +28,9 @@ struct Ventana : pruebas::VentanaEquipos {
   void Escribe(const char* n, const char* t) {
     QLineEdit* e = w->EditSolar(n);
     e->setText(t);
-    emit e->editingFinished();
+    e->setModified(true);  // as the user's keys leave it
+    QFocusEvent sale(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(e, &sale);
   }
 };
 

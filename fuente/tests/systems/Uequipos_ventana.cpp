@@ -308,6 +308,7 @@ struct ConCalefaccion : Ventana {
     e->setFocus();
     QApplication::processEvents();
     e->setText(QString::fromUtf8(texto));
+    e->setModified(true);     // as the user's keys leave it
     w->BitBtn13->setFocus();  // somewhere else
     e->clearFocus();
     QApplication::processEvents();
