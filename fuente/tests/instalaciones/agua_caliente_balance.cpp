@@ -598,4 +598,31 @@ TEST(AguaCalienteBalance, LaBombaDeCalorMixtaNoCompraComoDefectoLoQueDaSuDeposit
   }
 }
 
+// The rating books the collected heat the year gave, with what the tanks stored from its
+// first hour to its last (a large tank on a small draw ends the year warmer or cooler than
+// it began): without it the block's dwellings booked 0,982 of it at 3 000 litres and 50 l a
+// day, 1,008 at 1 000 litres and 200 l a day.
+TEST(AguaCalienteBalance, ElCalorCaptadoCuentaLoQueGuardanLosDepositos) {
+  const auto busca = [](const char* servicio, const char* seleccion, const char* disposicion) {
+    for (const Conexion& k : Conexiones())
+      if (std::string(k.servicio) == servicio && std::string(k.seleccion) == seleccion &&
+          std::string(k.disposicion) == disposicion)
+        return &k;
+    return static_cast<const Conexion*>(nullptr);
+  };
+  const Conexion* conexiones[] = {busca("ACS", "1 Caldera", "Intercamb+Depósito"),
+                                  busca("ACS", "1 BC aire-agua", "Depósito"),
+                                  busca("ACS+Calefaccion", "1 BC aire-agua", "Depósito")};
+  for (const Conexion* k : conexiones) {
+    ASSERT_NE(k, nullptr);
+    for (const auto& [volumen, litros] : {std::pair{3000.0f, 50.0f}, std::pair{1000.0f, 200.0f}}) {
+      const Caso c{"bloque_B4", k, kIndividual, kDA, volumen, true, litros};
+      const Figuras f = Corre(c, {1.0f})[0];
+      ASSERT_FALSE(f.refusada) << c.Nombre() << ": " << f.mensajes;
+      ASSERT_GT(f.solar, 0.5 * f.grifos) << c.Nombre();
+      EXPECT_NEAR(f.ratioSolar, 1.0, 0.005) << c.Nombre();
+    }
+  }
+}
+
 }  // namespace
