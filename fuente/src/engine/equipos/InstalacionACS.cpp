@@ -138,8 +138,8 @@ class SimuladorACS {
   float PasoConConsumo(EntradaDeposito& e, const float* TDprev, SalidaDeposito& s);
   // The step again with the generator's water cooler, when the tank took more of it than the
   // generator can give in the minute; returns the top layer at the end.
-  float AjustaALaCapacidad(EntradaDeposito& e, const float* TDprev, SalidaDeposito& s, float arriba, bool directo,
-                           float dncAntes);
+  [[gnu::noinline, gnu::cold]] float AjustaALaCapacidad(EntradaDeposito& e, const float* TDprev, SalidaDeposito& s,
+                                                        float arriba, bool directo, float dncAntes);
   // Minutes from `k` on of an hour without draw or sun in which every tank stays at rest,
   // stepped in one go; returns how many (0: minute k is stepped as usual).
   int Reposo(int k, bool contada);
