@@ -32,6 +32,7 @@ void Reinicia(BaseCalculo& bc, Recinto& z0) {
   for (int n = M::ElecRefrigeracion; n <= M::DemandaACS; ++n) bc.Mes(n).fill(0.0f);
   for (int n = R::CalefaccionAtendida; n <= R::CargaNoAtendidaACS; ++n)
     if (n != R::EmisionesElectricidadM2) bc.OtrosResultados[static_cast<std::size_t>(n)] = 0.0f;
+  bc.OtrosResultados[R::CalorAlmacenadoACS] = 0.0f;
   for (int s = 1; s < Recinto::NumSeries; ++s)
     if (s != 11 && s != 12) std::fill(z0.Serie(s).begin(), z0.Serie(s).end(), 0.0f);
   z0.HorasOcupacion = 0;

@@ -304,7 +304,9 @@ enum : int {
   CargaNoAtendidaCalefaccion = 16,
   CargaNoAtendidaRefrigeracion = 17,
   CargaNoAtendidaACS = 18,
-  // 19 to 22 free.
+  // Heat the hot-water tanks stored from the start of hour 1 to the end of hour 8760 (kWh).
+  CalorAlmacenadoACS = 19,
+  // 20 to 22 free.
   // Limits of the climate zone (kWh/m2 year), consecutive.
   LimiteCalefaccionVivienda = 23,
   LimiteRefrigeracionVivienda = 24,

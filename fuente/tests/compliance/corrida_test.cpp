@@ -209,13 +209,15 @@ TEST(CorridaHE, ConsumoACSBajoLaDemandaDeReferencia) {
 // HE0 4.1.6 with 4.5: the house's boiler cut to 2 or 4 kW leaves it below its heating set-point
 // for hours its default equipment would have met; HE0 counts them, while the building's own
 // run (the certificate's, with the default equipment) keeps its figures and stores nothing.
+// At 2 kW its tank is charged no faster than the boiler heats it, hot water first, so the
+// heating waits in more hours (2 723 while the tank took its heat in bursts the boiler never gave).
 TEST(CorridaHE, HorasFueraDeConsignaSinEquiposPorDefecto) {
   struct Caso {
     float kW;
     double horas;
     const char* veredicto;
   };
-  for (const Caso& c : {Caso{2, 2723, "No Cumple"}, Caso{4, 885, "No Cumple"}, Caso{24, 0, "Cumple"}}) {
+  for (const Caso& c : {Caso{2, 2767, "No Cumple"}, Caso{4, 885, "No Cumple"}, Caso{24, 0, "Cumple"}}) {
     Abierto a("casa_D3");
     DatosGenerales g = a.e().GetDatosGenerales();
     g.Equipos_Defecto = "NO";

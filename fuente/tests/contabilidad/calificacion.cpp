@@ -121,6 +121,7 @@ TEST(Calificacion, RatioSolar) {
     float demanda;  // per m2 and month
     float generadores, defecto;
     float ratio;
+    float almacenado = 0;  // kWh the tanks stored over the year
   };
   // Area 100: Q = 12 x 100 x demand; C = 12 x captured; the other losses 0.
   const Caso casos[] = {
@@ -132,6 +133,9 @@ TEST(Calificacion, RatioSolar) {
       {100, 1.0f, 0, 60, 0.95f},
       // The default system's heat, like the generators', is heat the collectors did not give.
       {100, 1.0f, 30, 30, 0.95f},
+      // What the tanks stored over the year the collectors gave too; what they gave back, not.
+      {100, 1.0f, 0, 0, 1.05f, 60},
+      {100, 1.0f, 0, 0, 0.95f, -60},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.ratio);
@@ -141,6 +145,7 @@ TEST(Calificacion, RatioSolar) {
       bc.Mes(MensualBC::DemandaACS)[m] = c.demanda;
     }
     bc.Mes(MensualBC::EnergiaCaptada)[0] = 12 * c.captada;
+    bc.OtrosResultados[ResultadoBC::CalorAlmacenadoACS] = c.almacenado;
     const float r = RatioSolar(bc, 100, c.generadores, c.defecto);
     EXPECT_NEAR(r, c.ratio, 1e-5f);
     AplicaRatioSolar(bc, r);

@@ -12,8 +12,10 @@
 
 #include "FixturaACS.h"
 #include "Rutas.h"
+#include "engine/equipos/CurvasDefecto.h"
 #include "engine/equipos/Deposito.h"
 #include "engine/equipos/EstadoEquipos.h"
+#include "engine/equipos/GeneradorACS.h"
 #include "engine/equipos/InstalacionACS.h"
 #include "funbas/Calendario.h"
 
@@ -214,6 +216,7 @@ struct ConexionACS {
   std::string CamposInstalacion::*campo;
   const char* alimentacion;
   bool solar;  // the feed runs through the solar tank
+  const char* servicio = "ACS";
 };
 
 // An installation as the systems window makes it: the house's boiler on a tank of `volumen`
@@ -222,6 +225,7 @@ struct ConexionACS {
 // `retorno`: 0 none, 1 always running, 2 while water is drawn.
 EntradasACS InstalacionBarrido(const ConexionACS& k, float volumen, float litros, int retorno, bool colectores) {
   EntradasACS en = fixtura_acs::Casa(Clima());
+  en.servicio = k.servicio;
   en.inst.Distribucion = k.disposicion;
   en.inst.*k.campo = k.alimentacion;
   en.inst.Volumen = volumen;
@@ -286,6 +290,51 @@ TEST(InstalacionACS, CadaAnoCierraSuBalance) {
 TEST(InstalacionACS, BarridoDeDepositosPorEventosComoMinutoAMinuto) {
   ASSERT_TRUE(Clima().leido);
   using C = CamposInstalacion;
+  // The year stepped by events against the minute-stepped one, its balance, and no hour in
+  // which the generators behind a tank give it more than they can.
+  const auto comprueba = [](const EntradasACS& en, const std::string& nombre) {
+    const ResultadoACS r = Simula(en);
+    ResultadoACS ref;
+    SimulaAnoACSMinutoAMinuto(en, ref);
+    ASSERT_FALSE(r.abortado) << nombre << ": " << (r.mensajes.empty() ? "" : r.mensajes[0]);
+    const BalanceAno b = Balance(en, r);
+    EXPECT_NEAR(b.entra, b.sale, 1e-3 * b.sale) << nombre;
+    // The year's figures: within a hundredth of a kWh, or half a percent where the
+    // generator's cycles run otherwise after a stretch at rest ended a minute apart (the
+    // minute-stepped year itself moves as much when an input changes by one part in 1e5).
+    for (const ColumnaACS c :
+         {ColumnaACS::DemandaNoCubierta, ColumnaACS::CalorGenerador, ColumnaACS::ConsumoGenerador,
+          ColumnaACS::CalorResistenciaApoyo, ColumnaACS::PerdidasRetorno, ColumnaACS::ConsumoBombasHora,
+          ColumnaACS::PerdidasDepositoACS, ColumnaACS::PerdidasDepositoSolar, ColumnaACS::EnergiaCaptadores}) {
+      // Tank losses in J, collected heat in kJ, pumps in Wh: each in kWh.
+      const double kwh = c == ColumnaACS::PerdidasDepositoACS || c == ColumnaACS::PerdidasDepositoSolar ? 3.6e6
+                         : c == ColumnaACS::EnergiaCaptadores                                           ? 3600
+                         : c == ColumnaACS::ConsumoBombasHora                                           ? 1000
+                                                                                                        : 1;
+      const double a = Anual(r, c) / kwh, z = Anual(ref, c) / kwh;
+      double tolerancia = std::max(0.01, 5e-3 * std::fabs(z));
+      // A tank its generator keeps at its minimum leaves a share unmet that moves with the
+      // minute its thermostat starts: the minute-stepped year's own, as the tank's loss
+      // coefficient moves by a part in 1e5, bounds how far the two years may stand.
+      if (c == ColumnaACS::DemandaNoCubierta && std::fabs(a - z) > tolerancia)
+        for (const float d : {1e-5f, -1e-5f}) {
+          EntradasACS otra = en;
+          otra.inst.UA_deposito *= 1 + d;
+          ResultadoACS x;
+          SimulaAnoACSMinutoAMinuto(otra, x);
+          tolerancia = std::max(tolerancia, 2 * std::fabs(Anual(x, c) - z));
+        }
+      EXPECT_NEAR(a, z, tolerancia) << nombre << " columna " << static_cast<int>(c);
+    }
+    EXPECT_EQ(r.mensajes, ref.mensajes) << nombre;
+    // The house's one unit: the combined service's as the hourly pass has it, the hot-water
+    // service's the tank's own.
+    const CapacidadCarga k = PreparaCapacidadCarga(en.inst, r.configuracion.acsCalefaccion);
+    for (int h = 1; h <= kHorasAno; ++h) {
+      const float q = CapacidadCargaHora(k, en.inst, 1, (*en.series.TSE)[h], (*en.series.THE)[h]);
+      ASSERT_LE(r.columna(ColumnaACS::CalorGenerador)[h], q * (1 + 1e-4f)) << nombre << " hora " << h;
+    }
+  };
   const ConexionACS conexiones[] = {
       {"Depósito", &C::Alimentacion4, "Alimentación agua red", false},
       {"Depósito", &C::Alimentacion4, "Directo solar intercambiador", true},
@@ -303,6 +352,12 @@ TEST(InstalacionACS, BarridoDeDepositosPorEventosComoMinutoAMinuto) {
   };
   const float volumenes[] = {20, 40, 60, 150, 500, 3000};
   const float litros[] = {100, 400, 200};
+  const auto nombreDe = [](const ConexionACS& k, float volumen, float l, int bucle, bool colectores) {
+    return std::string(k.servicio) + " " + k.disposicion + " " + k.alimentacion + " " +
+           std::to_string(static_cast<int>(volumen)) + " l " + std::to_string(static_cast<int>(l)) + " l/dia" +
+           (bucle == 1 ? " con retorno" : "") + (bucle == 2 ? " con retorno al consumir" : "") +
+           (colectores ? " colectores" : "");
+  };
   int n = 0;
   for (const ConexionACS& k : conexiones)
     for (const bool retorno : {false, true})
@@ -313,33 +368,46 @@ TEST(InstalacionACS, BarridoDeDepositosPorEventosComoMinutoAMinuto) {
         // The loop always on (the tank never rests) or only while water is drawn.
         const int bucle = retorno ? 1 + n % 2 : 0;
         ++n;
-        const EntradasACS en = InstalacionBarrido(k, volumen, l, bucle, colectores);
-        const std::string nombre = std::string(k.disposicion) + " " + k.alimentacion + " " +
-                                   std::to_string(static_cast<int>(volumen)) + " l " +
-                                   std::to_string(static_cast<int>(l)) + " l/dia" + (bucle == 1 ? " con retorno" : "") +
-                                   (bucle == 2 ? " con retorno al consumir" : "") + (colectores ? " colectores" : "");
-        const ResultadoACS r = Simula(en);
-        ResultadoACS ref;
-        SimulaAnoACSMinutoAMinuto(en, ref);
-        ASSERT_FALSE(r.abortado) << nombre;
-        const BalanceAno b = Balance(en, r);
-        EXPECT_NEAR(b.entra, b.sale, 1e-3 * b.sale) << nombre;
-        // The year's figures: within a hundredth of a kWh, or half a percent where the
-        // generator's cycles run otherwise after a stretch at rest ended a minute apart (the
-        // minute-stepped year itself moves as much when an input changes by one part in 1e5).
-        for (const ColumnaACS c :
-             {ColumnaACS::DemandaNoCubierta, ColumnaACS::CalorGenerador, ColumnaACS::ConsumoGenerador,
-              ColumnaACS::CalorResistenciaApoyo, ColumnaACS::PerdidasRetorno, ColumnaACS::ConsumoBombasHora,
-              ColumnaACS::PerdidasDepositoACS, ColumnaACS::PerdidasDepositoSolar, ColumnaACS::EnergiaCaptadores}) {
-          // Tank losses in J, collected heat in kJ, pumps in Wh: each in kWh.
-          const double kwh = c == ColumnaACS::PerdidasDepositoACS || c == ColumnaACS::PerdidasDepositoSolar ? 3.6e6
-                             : c == ColumnaACS::EnergiaCaptadores                                           ? 3600
-                             : c == ColumnaACS::ConsumoBombasHora                                           ? 1000
-                                                                                                            : 1;
-          const double a = Anual(r, c) / kwh, z = Anual(ref, c) / kwh;
-          EXPECT_NEAR(a, z, std::max(0.01, 5e-3 * std::fabs(z))) << nombre << " columna " << static_cast<int>(c);
-        }
-        EXPECT_EQ(r.mensajes, ref.mensajes) << nombre;
+        comprueba(InstalacionBarrido(k, volumen, l, bucle, colectores), nombreDe(k, volumen, l, bucle, colectores));
+      }
+  // The combined service's tanks and the directly charged ones of the hot-water service, on
+  // heat pumps, boilers and the hybrid from 4 kW up, tanks of 20 to 3 000 litres and 50 to
+  // 2 000 litres a day: a small generator on a large tank charges it at its capacity.
+  const ConexionACS combinadas[] = {
+      {"Depósito", &C::Alimentacion, "Alimentación agua red", false, "ACS+Calefaccion"},
+      {"Depósito", &C::Alimentacion, "Directo solar intercambiador", true, "ACS+Calefaccion"},
+      {"Depósito", &C::Alimentacion, "Directo solar interacumulador", true, "ACS+Calefaccion"},
+      {"Interacumulador", &C::Alimentacion, "Alimentación agua red", false, "ACS+Calefaccion"},
+      {"Interacumulador", &C::Alimentacion, "Directo solar intercambiador", true, "ACS+Calefaccion"},
+      {"Depósito", &C::Alimentacion4, "Alimentación agua red", false},
+      {"Interacumu+lado_solar", &C::Alimentacion2, "Recirculado solar", true},
+  };
+  struct Generador {
+    const char* seleccion;
+    float potencia;  // kW of the heat pump or the boiler
+  };
+  const Generador generadores[] = {{"1 BC aire-agua", 4},  {"1 Caldera", 4},  {"1 BC aire-agua + 1 Caldera", 4},
+                                   {"1 BC aire-agua", 8},  {"1 Caldera", 12}, {"1 BC aire-agua + 1 Caldera", 12},
+                                   {"1 BC aire-agua", 30}, {"1 Caldera", 30}};
+  const float volumenesGrandes[] = {1000, 20, 3000, 150, 500};
+  const float litrosGrandes[] = {300, 50, 800, 2000};
+  n = 0;
+  for (const ConexionACS& k : combinadas)
+    for (const bool retorno : {false, true})
+      for (const bool colectores : {false, true}) {
+        if (!k.solar && colectores) continue;
+        const Generador& g = generadores[n % std::size(generadores)];
+        const float volumen = volumenesGrandes[n % std::size(volumenesGrandes)];
+        const float l = litrosGrandes[n % std::size(litrosGrandes)];
+        const int bucle = retorno ? 1 + n % 2 : 0;
+        ++n;
+        EntradasACS en = InstalacionBarrido(k, volumen, l, bucle, colectores);
+        en.inst.Seleccion = g.seleccion;
+        en.inst.QcalorBC1 = en.inst.QcalorCaldera1 = en.inst.QcalorCaldera2 = g.potencia;
+        en.inst.NEquipos = 1;
+        AsignaCurvasDefecto(en.inst);
+        comprueba(en, nombreDe(k, volumen, l, bucle, colectores) + " " + g.seleccion + " " +
+                          std::to_string(static_cast<int>(g.potencia)) + " kW");
       }
 }
 

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "EdificioAbierto.h"
+#include "engine/equipos/GeneradorACS.h"
 #include "platform/RecordingDialog.h"
 #include "systems/ValoresDefecto.h"
 
@@ -73,6 +74,21 @@ const std::vector<Conexion>& Conexiones() {
   return c;
 }
 
+// The combined services' connections as their panels offer them, and the three services'.
+const std::vector<Conexion>& ConexionesCombinadas() {
+  using I = Instalaciones;
+  const std::vector<const char*> red{kRed, kDI, kDA}, ambas{kCentral, kIndividual};
+  static const std::vector<Conexion> c = [&] {
+    std::vector<Conexion> v;
+    for (const Conexion& k : Conexiones())
+      if (std::string(k.servicio) == "ACS+Calefaccion" && k.tanque) v.push_back(k);
+    // Its creator leaves a coil without area, which the run refuses: its own tank.
+    v.push_back({"ACS+Calefaccion+Refrigeracion", "1 BC aire-agua", "Depósito", &I::Alimentacion, red, true, ambas});
+    return v;
+  }();
+  return c;
+}
+
 struct Caso {
   const char* edificio;
   const Conexion* conexion;
@@ -83,12 +99,16 @@ struct Caso {
   float litros = 0;                // 0: the building's own draw
   float caudalRecirculacion = -1;  // of the solar field; below 0: one every feed can use
   bool retorno = false;            // the hot-water return loop, as its defaults size it
+  float potencia = 0;              // kW typed for the generator, then "Rellenar"; 0: the defaults'
   std::string Nombre() const {
-    char t[340];
+    char t[380];
     std::snprintf(t, sizeof t, "%s %s %s %s %s %s %.0f l %s%s", edificio, conexion->servicio, conexion->seleccion,
                   tipologia, conexion->disposicion, alimentacion, volumen, colectores ? "colectores" : "sin colectores",
                   retorno ? " con retorno" : "");
-    return t;
+    std::string n = t;
+    if (litros > 0) n += " " + std::to_string(static_cast<int>(litros)) + " l/dia";
+    if (potencia > 0) n += " " + std::to_string(static_cast<int>(potencia)) + " kW";
+    return n;
   }
 };
 
@@ -102,6 +122,13 @@ struct Figuras {
   double epACS = 0;                     // hot-water non-renewable primary energy, kWh/m2
   double ratioSolar = 1;                // collected heat booked / the year's
   float volumen = 0;                    // of the installation's tank
+  double demanda = 0;                   // of the hot water, kWh
+  double noCubiertaAno = 0;             // the service's part of what the tank's year left unmet
+  double defectoACS = 0;                // what the default system bought for hot water
+  // The worst hour's heat above the generators' capacity (kWh): the tank's year, and the
+  // hourly pass in the hours it heats hot water (the heating's alone runs at its own supply
+  // temperature).
+  double excesoAno = 0, excesoHora = 0;
   double Cierre() const { return (generadores + solar) / (grifos + perdidas); }
 };
 
@@ -154,6 +181,41 @@ void PonColectores(Edificio& e, bool con, float caudalRecirculacion) {
   e.SetDatosGenerales(dg);
 }
 
+// The tank's year of the run's one installation against the hourly pass: what it left unmet
+// and what its generators can give in each hour, the units the hourly pass counts.
+void Capacidades(pruebas_instalaciones::Abierto& a, const Instalaciones& i, float parte, Figuras& f) {
+  auto caches = a.calc().SueltaCachesACS();
+  ASSERT_FALSE(caches.empty());
+  const engine::equipos::CacheACS& cache = *caches.front();
+  const engine::equipos::ResultadoACS& r = cache.Resultado();
+  const engine::equipos::EntradasACS& en = cache.Entradas();
+  const Edificio& e = a.edificio();
+  const float fraccion = parte;  // the service's part of the floor
+  if (!r.abortado && r.configuracion.conDeposito) {
+    const bool combinado = r.configuracion.acsCalefaccion;
+    const DatosGenerales dg = e.GetDatosGenerales();
+    const float divisor =
+        dg.Tipologia_edificio == 2 && i.TipoInstalacionesG == kCentral && dg.NVBloqueF >= 1 ? dg.NVBloqueF : 1;
+    const auto k = engine::equipos::PreparaCapacidadCarga(i, combinado);
+    const auto& ri = e.GetRecinto(0)->ResultadosInstalaciones;
+    for (int h = 1; h <= engine::kHorasAno; ++h) {
+      const std::size_t x = static_cast<std::size_t>(h);
+      const double q = engine::equipos::CapacidadCargaHora(k, i, combinado ? i.NEquipos / divisor : 1,
+                                                           (*en.series.TSE)[x], (*en.series.THE)[x]);
+      const double ano = r.columna(engine::equipos::ColumnaACS::CalorGenerador)[x];
+      f.noCubiertaAno += fraccion * r.columna(engine::equipos::ColumnaACS::DemandaNoCubierta)[x];
+      f.excesoAno = std::max(f.excesoAno, ano - q * (1 + 1e-4));
+      // The hourly pass books the hot water's part of the heat; its whole in the hours with hot water.
+      const double acs = ri[ResultadoInstalacionHora::CalorACSGeneradoresHora][x];
+      if (combinado && acs > 0) {
+        const double hora = acs / fraccion + 1e-3 * ri[ResultadoInstalacionHora::CalorCalefaccionHora][x];
+        f.excesoHora = std::max(f.excesoHora, hora - q * (1 + 1e-4));
+      }
+    }
+  }
+  a.calc().TomaCachesACS(std::move(caches));
+}
+
 // The case's building with its one service, as the window creates it and its panel
 // stores the connection, certified at each share: the figures of each run.
 std::vector<Figuras> Corre(const Caso& c, std::initializer_list<float> partes) {
@@ -174,16 +236,32 @@ std::vector<Figuras> Corre(const Caso& c, std::initializer_list<float> partes) {
   inst.Seleccion = inst.Configuracion = k.seleccion;
   inst.NEquipos = 1;
   sistemas::RellenaValoresDefecto(e, inst, "Crear", k.seleccion);
+  if (std::string(k.servicio) == "ACS+Calefaccion+Refrigeracion") {
+    // The three services' creator sizes no exchanger or coil for the tank, which the run
+    // refuses: the user types those of the combined service's creator.
+    Instalaciones combinada = Instalaciones::CreaDefecto("ACS+Calefaccion", c.tipologia);
+    combinada.TipoServicio = "ACS+Calefaccion";
+    sistemas::RellenaValoresDefecto(e, combinada, "Crear", k.seleccion);
+    for (float Instalaciones::*x : {&Instalaciones::EfiIntercamb, &Instalaciones::AintermbD, &Instalaciones::AintermbD2,
+                                    &Instalaciones::CaudalDEP, &Instalaciones::CaudalINT})
+      if (!(inst.*x > 0)) inst.*x = combinada.*x;
+  }
   if (*k.disposicion)
     (std::string(k.seleccion) == "1 Calentador" ? inst.Distribucion2 : inst.Distribucion) = k.disposicion;
   inst.*k.campo = c.alimentacion;
   if (c.volumen > 0) inst.Volumen = c.volumen;
+  if (c.potencia > 0) {
+    // Typed on the panel, then filled in as its "Rellenar" does.
+    (std::string(k.seleccion) == "1 Caldera" ? inst.QcalorCaldera1 : inst.QcalorBC1) = c.potencia;
+    sistemas::RellenaValoresDefecto(e, inst, "Rellenar", {}, false);
+  }
   if (c.retorno) {
     inst.Retorno = "Con retorno";
     inst.NHretorno = 0;  // every hour, the loop's largest share of the year
   }
   const bool mixto = std::string(k.servicio) != "ACS";
-  auto* s = new SistemaResidencial("S", area, mixto ? area : 0, 0, k.servicio);
+  const bool frio = std::string(k.servicio).find("Refrigeracion") != std::string::npos;
+  auto* s = new SistemaResidencial("S", area, mixto ? area : 0, frio ? area : 0, k.servicio);
   s->AnadeInstalacion(inst);
   e.AnadeSistemaResidencial(s);
   std::vector<Figuras> r;
@@ -216,6 +294,9 @@ std::vector<Figuras> Corre(const Caso& c, std::initializer_list<float> partes) {
         f.consumoCal += Ano(bc, n);
       f.calorCal = i.TotalesAnuales[T::CalGen1][1] + i.TotalesAnuales[T::CalGen2][1];
       f.epACS = bc.Mes(M::EPNoRACS)[0] / area;
+      f.demanda = area * Ano(bc, M::DemandaACS);
+      f.defectoACS = Ano(bc, M::DefectoACS);
+      Capacidades(a, i, parte, f);
     }
     r.push_back(f);
   }
@@ -435,6 +516,113 @@ TEST(AguaCalienteBalance, LosDepositosPequenosCierranSuAno) {
             }
           }
   EXPECT_GT(conColectores, 0);
+}
+
+// Each generator gives in both passes what it can give: the tank's year charges its tank no
+// faster than its generators can heat it in the hour (their capacity at that hour's outdoor
+// air, hot water first), and the hourly pass, serving the heat the tank took, leaves unmet
+// only what the taps lacked. The combined services on every tank and feed their panels offer,
+// heat pumps, boilers and the hybrid from 4 kW to the window's own, tanks of 20 to 3 000
+// litres and 50 to 2 000 litres a day, sampled.
+TEST(AguaCalienteBalance, CadaGeneradorDaEnCadaPasoLoQuePuede) {
+  std::vector<Caso> producto;
+  for (const char* edificio : {"casa_D3", "bloque_B4"})
+    for (const Conexion& k : ConexionesCombinadas())
+      for (const char* tipologia : k.tipologias) {
+        if (std::string(edificio) == "casa_D3" && tipologia != kIndividual) continue;
+        for (const char* alimentacion : k.alimentaciones)
+          for (const float potencia : {4.0f, 8.0f, 0.0f})
+            for (const float volumen : {20.0f, 150.0f, 1000.0f, 3000.0f})
+              for (const float litros : {50.0f, 300.0f, 2000.0f}) {
+                Caso c{edificio, &k, tipologia, alimentacion, volumen, alimentacion != kRed, litros};
+                c.potencia = potencia;
+                producto.push_back(c);
+              }
+      }
+  std::mt19937 azar(118);
+  std::shuffle(producto.begin(), producto.end(), azar);
+  producto.resize(std::min<std::size_t>(producto.size(), 28));
+  int conColectores = 0;
+  for (const Caso& c : producto) {
+    const std::string nombre = c.Nombre();
+    SCOPED_TRACE(nombre);
+    const Figuras f = Corre(c, {1.0f})[0];
+    ASSERT_FALSE(f.refusada) << f.mensajes;
+    if (f.mensajes.find("estancamiento") != std::string::npos) continue;
+    EXPECT_NEAR(f.grifos, f.demanda - f.noCubiertaAno, 1e-3 * f.demanda)
+        << "unmet of the tank's year " << f.noCubiertaAno;
+    EXPECT_LE(f.excesoAno, 0.0);
+    EXPECT_LE(f.excesoHora, 0.0);
+    if (c.colectores && f.solar > 0.05 * f.grifos) {
+      ++conColectores;
+      EXPECT_NEAR(f.ratioSolar, 1.0, 0.005);
+    }
+  }
+  EXPECT_GT(conColectores, 0);
+}
+
+// The combined heat pump on its creator's directly charged tank of 500 litres or more
+// bought hot water its own tank delivered as default gas: the tank's year charged at the
+// pumps' flows whatever the heat pump's power, and the hourly pass booked what it could
+// not give in the hour as unmet. The house at 8 kW with 1 000 litres and 300 l a day: 0,4
+// kWh unmet in the tank's year, 1 594 kWh (27 %) certified, 1 771 kWh of default gas; at
+// 800 l a day 5 777 kWh; its own 27,5 kW on 3 000 litres at 800 l a day 2 855 kWh; the
+// block's 30 kW on 3 000 litres 3 721 kWh.
+TEST(AguaCalienteBalance, LaBombaDeCalorMixtaNoCompraComoDefectoLoQueDaSuDeposito) {
+  const Conexion* k = nullptr;
+  for (const Conexion& x : Conexiones())
+    if (std::string(x.servicio) == "ACS+Calefaccion" && std::string(x.seleccion) == "1 BC aire-agua" &&
+        std::string(x.disposicion) == "Depósito")
+      k = &x;
+  ASSERT_NE(k, nullptr);
+  struct Fila {
+    const char* edificio;
+    const char* tipologia;
+    float potencia, volumen, litros;
+  };
+  const Fila filas[] = {{"casa_D3", kIndividual, 8, 1000, 300},
+                        {"casa_D3", kIndividual, 8, 1000, 800},
+                        {"casa_D3", kIndividual, 0, 3000, 800},
+                        {"bloque_B4", kCentral, 30, 3000, 0}};
+  for (const Fila& r : filas) {
+    Caso c{r.edificio, k, r.tipologia, kRed, r.volumen, false, r.litros};
+    c.potencia = r.potencia;
+    const std::string nombre = c.Nombre();
+    const Figuras f = Corre(c, {1.0f})[0];
+    ASSERT_FALSE(f.refusada) << nombre << ": " << f.mensajes;
+    EXPECT_LT(f.noCubiertaAno, 0.01 * f.demanda) << nombre;
+    EXPECT_NEAR(f.grifos, f.demanda - f.noCubiertaAno, 1e-3 * f.demanda) << nombre;
+    EXPECT_LE(f.defectoACS, 1.2 * f.noCubiertaAno + 1e-3 * f.demanda) << nombre;
+    EXPECT_LE(f.excesoAno, 0.0) << nombre;
+    EXPECT_LE(f.excesoHora, 0.0) << nombre;
+  }
+}
+
+// The rating books the collected heat the year gave, with what the tanks stored from its
+// first hour to its last (a large tank on a small draw ends the year warmer or cooler than
+// it began): without it the block's dwellings booked 0,982 of it at 3 000 litres and 50 l a
+// day, 1,008 at 1 000 litres and 200 l a day.
+TEST(AguaCalienteBalance, ElCalorCaptadoCuentaLoQueGuardanLosDepositos) {
+  const auto busca = [](const char* servicio, const char* seleccion, const char* disposicion) {
+    for (const Conexion& k : Conexiones())
+      if (std::string(k.servicio) == servicio && std::string(k.seleccion) == seleccion &&
+          std::string(k.disposicion) == disposicion)
+        return &k;
+    return static_cast<const Conexion*>(nullptr);
+  };
+  const Conexion* conexiones[] = {busca("ACS", "1 Caldera", "Intercamb+Depósito"),
+                                  busca("ACS", "1 BC aire-agua", "Depósito"),
+                                  busca("ACS+Calefaccion", "1 BC aire-agua", "Depósito")};
+  for (const Conexion* k : conexiones) {
+    ASSERT_NE(k, nullptr);
+    for (const auto& [volumen, litros] : {std::pair{3000.0f, 50.0f}, std::pair{1000.0f, 200.0f}}) {
+      const Caso c{"bloque_B4", k, kIndividual, kDA, volumen, true, litros};
+      const Figuras f = Corre(c, {1.0f})[0];
+      ASSERT_FALSE(f.refusada) << c.Nombre() << ": " << f.mensajes;
+      ASSERT_GT(f.solar, 0.5 * f.grifos) << c.Nombre();
+      EXPECT_NEAR(f.ratioSolar, 1.0, 0.005) << c.Nombre();
+    }
+  }
 }
 
 }  // namespace

@@ -38,7 +38,8 @@ float RatioSolar(const BaseCalculo& bc, float area, float calorGeneradores, floa
     r += bc.Mes(MensualBC::PerdidasRecirculacion)[m];
   }
   if (!(c > 0.0f)) return 1.0f;
-  const float numerador = q + t + r + p + d - n;
+  // What the tanks stored from the first hour to the last is heat the collectors gave too.
+  const float numerador = q + t + r + p + d + bc.OtrosResultados[ResultadoBC::CalorAlmacenadoACS] - n;
   const float ratio = numerador / c;
   if (static_cast<double>(ratio) > 1.1 || !(static_cast<double>(ratio) >= 0.9)) return 1.0f;
   return ratio;

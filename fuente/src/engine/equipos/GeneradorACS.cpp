@@ -10,12 +10,7 @@ GeneradorACS PreparaGeneradorACS(const CamposInstalacion& i, float cp) {
     g.distribucion = DistribucionGenerador::Intercambiador;
   else if (i.Distribucion == "Interacumu+lado_generador")
     g.distribucion = DistribucionGenerador::Serpentin;
-  if (i.Seleccion == "1 Caldera")
-    g.tipo = TipoGeneradorACS::Caldera;
-  else if (i.Seleccion == "1 BC aire-agua")
-    g.tipo = TipoGeneradorACS::BombaCalor;
-  else if (i.Seleccion == "1 BC aire-agua + 1 Caldera")
-    g.tipo = TipoGeneradorACS::BombaCalorCaldera;
+  g.tipo = TipoGeneradorDe(i.Seleccion);
   g.TaltaD = i.TaltaD;
   g.TbajaD = i.TbajaD;
   g.eficiencia = i.EfiIntercamb * 0.01f;
@@ -34,6 +29,42 @@ GeneradorACS PreparaGeneradorACS(const CamposInstalacion& i, float cp) {
   g.qApoyoTermo = i.QApoyoTermo * 1000.0f;
   g.curvas = &i;
   return g;
+}
+
+TipoGeneradorACS TipoGeneradorDe(std::string_view s) {
+  if (s == "1 Caldera") return TipoGeneradorACS::Caldera;
+  if (s == "1 BC aire-agua") return TipoGeneradorACS::BombaCalor;
+  if (s == "1 BC aire-agua + 1 Caldera") return TipoGeneradorACS::BombaCalorCaldera;
+  return TipoGeneradorACS::Otro;
+}
+
+CapacidadCarga PreparaCapacidadCarga(const CamposInstalacion& i, bool combinado) {
+  CapacidadCarga c;
+  c.tipo = i.Seleccion == "1 Calentador" ? TipoGeneradorACS::Caldera : TipoGeneradorDe(i.Seleccion);
+  c.combinado = combinado;
+  c.partida = i.TipoBC1 == "Partida";
+  return c;
+}
+
+float CapacidadCargaHora(const CapacidadCarga& c, const CamposInstalacion& i, float unidades, float tse, float the) {
+  const auto positiva = [](float x) { return x > 0.0f ? x : 0.0f; };
+  const float caldera2 = positiva(unidades * i.QcalorCaldera2);
+  switch (c.tipo) {
+    case TipoGeneradorACS::Caldera: return positiva(unidades * i.QcalorCaldera1);
+    case TipoGeneradorACS::BombaCalorCaldera:
+      if (tse <= i.EControlTe) return caldera2;
+      [[fallthrough]];
+    case TipoGeneradorACS::BombaCalor: {
+      float q = positiva(CapacidadBombaCalorACS(i, unidades, i.TaltaD + 5.0f, the, c.partida));
+      if (c.combinado) {
+        q += positiva(i.QApoyoTermo);
+        if (c.tipo == TipoGeneradorACS::BombaCalorCaldera) q += caldera2;
+      }
+      return q;
+    }
+    case TipoGeneradorACS::Otro: break;
+  }
+  return kSinLimite;
 }
 
 }  // namespace engine::equipos

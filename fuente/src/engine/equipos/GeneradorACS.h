@@ -6,6 +6,8 @@
 // on layer 2 whose state the caller carries in the two flows.
 
 #include <cmath>
+#include <limits>
+#include <string_view>
 
 #include "engine/equipos/Curvas.h"
 #include "model/SistemaResidencial.h"
@@ -34,6 +36,35 @@ struct GeneradorACS {
   const CamposInstalacion* curvas = nullptr;  // the record whose curves apply
 };
 GeneradorACS PreparaGeneradorACS(const CamposInstalacion& inst, float cp);
+// The generator of a selection ("1 Caldera", "1 BC aire-agua", "1 BC aire-agua + 1 Caldera").
+TipoGeneradorACS TipoGeneradorDe(std::string_view seleccion);
+
+// Heat of `unidades` air-to-water heat pumps at supply temperature `t` and outdoor wet bulb
+// `the`, kW, after a split unit's refrigerant-line loss: what the hourly pass gives hot water
+// and heating from and what charges a tank.
+inline float CapacidadBombaCalorACS(const CamposInstalacion& i, float unidades, float t, float the, bool partida) {
+  float q = unidades * i.QcalorBC1 * CurvaCapacidadBCACSEquipo(t, the, i);
+  if (partida) q -= i.Distanciaext_int * i.Perdida_m_tub_ext_int * 0.01f * q;
+  return q;
+}
+
+// A charge without a capacity: a generator given by its seasonal efficiency.
+inline constexpr float kSinLimite = std::numeric_limits<float>::infinity();
+
+// The generators behind a tank charged straight, or through the combined service's exchanger
+// or coil, as the hourly pass serves its hot water: a boiler (a water heater too); a heat
+// pump at the tank's charge temperature; the hybrid's boiler alone at or below its
+// change-over temperature, else its heat pump. The combined service's generator serves hot
+// water first and tops it up with the back-up heater, then (the hybrid) with its boiler.
+struct CapacidadCarga {
+  TipoGeneradorACS tipo = TipoGeneradorACS::Otro;
+  bool combinado = false;
+  bool partida = false;
+};
+CapacidadCarga PreparaCapacidadCarga(const CamposInstalacion& inst, bool combinado);
+// kW of `unidades` units in an hour of outdoor dry and wet bulb `tse` and `the` (never below
+// nothing); kSinLimite for a generator without a capacity.
+float CapacidadCargaHora(const CapacidadCarga& c, const CamposInstalacion& inst, float unidades, float tse, float the);
 
 // The hour's outdoor dry and wet bulb and where in the run the minute falls.
 struct MinutoGenerador {

@@ -136,6 +136,10 @@ class SimuladorACS {
   // The main tank's step with the taps' draw; returns the top layer at the end and books
   // into dnc_ what the draw took short of the minute's demand.
   float PasoConConsumo(EntradaDeposito& e, const float* TDprev, SalidaDeposito& s);
+  // The step again with the generator's water cooler, when the tank took more of it than the
+  // generator can give in the minute; returns the top layer at the end.
+  [[gnu::noinline, gnu::cold]] float AjustaALaCapacidad(EntradaDeposito& e, const float* TDprev, SalidaDeposito& s,
+                                                        float arriba, bool directo, float dncAntes);
   // Minutes from `k` on of an hour without draw or sun in which every tank stays at rest,
   // stepped in one go; returns how many (0: minute k is stepped as usual).
   int Reposo(int k, bool contada);
@@ -152,6 +156,13 @@ class SimuladorACS {
   GeometriaDeposito dep_, depSol_;
   MemoriaDeposito memDep_, memDepSol_;
   GeneradorACS gen_;
+  // The generators' capacity behind a tank charged straight or through the combined
+  // service's exchanger or coil: prepared once, worked out each hour as W for one tank.
+  CapacidadCarga capacidad_;
+  float unidades_ = 1;          // units of the generator
+  float porTanque_ = 1;         // of the units' capacity, what charges one tank
+  float capCarga_ = 0;          // W; kSinLimite: not limited
+  float escala_ = 1;            // the tank's heats to the result's columns
   float fv_ = 1, divisor_ = 1;  // FactorViviendas, DivisorBloque
   bool fvUno_ = true;
   // x / fv_; for one dwelling x itself, the same float without a division in the minute's chain.
@@ -240,6 +251,19 @@ void SimuladorACS::Prepara() {
   if (porEventos_ && c_.conDeposito) PreparaReposo(dep_, reposoDep_);
   if (porEventos_ && c_.conDepositoSolar) PreparaReposo(depSol_, reposoSol_);
   gen_ = PreparaGeneradorACS(i_, kCp);
+  {
+    const float nv = nvBloque_ != 0.0f ? static_cast<float>(static_cast<int>(nvBloque_)) : 1.0f;
+    escala_ = uso2_ && central_ ? 1.0f / nv : uso2_ ? 1.0f : fv_;
+  }
+  capacidad_ = PreparaCapacidadCarga(i_, c_.acsCalefaccion);
+  // The combined service's generator is the hourly pass's, whose capacity is NEquipos units
+  // over the block's dwellings a central installation serves, against the result's columns;
+  // the hot-water service's is the tank's own, as its modelled generator.
+  if (c_.acsCalefaccion) {
+    const float divisor = uso2_ && central_ && en_.NVBloqueF >= 1.0f ? en_.NVBloqueF : 1.0f;
+    unidades_ = static_cast<float>(i_.NEquipos) / divisor;
+    porTanque_ = 1.0f / escala_;
+  }
 
   pot_[GEN1] = PotenciaW(i_.CaudalGEN1, i_.PGEN1, i_.RendGEN1, i_.controlGEN1);
   pot_[GEN2] = PotenciaW(i_.CaudalGEN2, i_.PGEN2, i_.RendGEN2, i_.controlGEN2);
@@ -309,6 +333,20 @@ void SimuladorACS::Ano() {
     r_.TSFinal[static_cast<std::size_t>(k)] = TS_[k];
   }
   r_.estadoFinal = {md_, mc_, pr_, mp_};
+  // What the tanks stored over the year, counted as their losses are.
+  const auto almacenado = [](const GeometriaDeposito& g, const std::array<float, 5>& a, const float* z) {
+    double d = 0;
+    for (std::size_t k = 0; k < 5; ++k) d += static_cast<double>(z[k]) - a[k];
+    return d * g.masaCp / 3.6e6;
+  };
+  double kwh = 0;
+  if (c_.conDeposito) {
+    const float nv = uso2_ && nvBloque_ != 0.0f ? static_cast<float>(static_cast<int>(nvBloque_)) : 1.0f;
+    const float porTanque = c_.conTermo || !(uso2_ && central_) ? fv_ : 1.0f;
+    kwh += almacenado(dep_, r_.TDInicial, TD_) * porTanque / nv;
+  }
+  if (c_.conDepositoSolar) kwh += almacenado(depSol_, r_.TSInicial, TS_) / (divisor_ != 0.0f ? divisor_ : 1.0f);
+  r_.almacenado = static_cast<float>(kwh);
   if (avisoMinima_) r_.mensajes.emplace_back(kMensajeTemperaturaMinima);
   if (avisoEstancamiento_) r_.mensajes.emplace_back(kMensajeEstancamiento);
 }
@@ -499,6 +537,13 @@ float SimuladorACS::DepositoPrincipal(float g, float tRed, const float* TSprev, 
     float qGen = 0.0f, consumoGen = 0.0f;
     bool modelado = false;
     const float eps = i_.EfiIntercamb * 0.01f;
+    // Water into the tank at `t` and `caudal` carries at most the generator's capacity.
+    const float fondo = TDprev[4];
+    const auto limita = [&](float t, float caudal) {
+      if (!(caudal > 0.0f)) return t;
+      const float tope = fondo + capCarga_ / (caudal * kCp);
+      return t > tope ? tope : t;
+    };
     switch (c_.disposicion) {
       case DisposicionACS::Deposito:
         if (c_.acsCalefaccion) {
@@ -511,7 +556,7 @@ float SimuladorACS::DepositoPrincipal(float g, float tRed, const float* TSprev, 
           IntercambiadorTemperaturas(mp_, kCp, tCarga, tGenSalida, eps, md_, kCp, TDprev[4], ts);
           e.gen.caudalDirecto = md_;
           e.gen.nodo = 1;
-          e.gen.T = ts;
+          e.gen.T = limita(ts, md_);
           if (md_ != 0.0f) sumas_[GEN1] += pot_[GEN1];
           if (mp_ != 0.0f) {
             sumas_[DEP] += pot_[DEP];
@@ -522,7 +567,7 @@ float SimuladorACS::DepositoPrincipal(float g, float tRed, const float* TSprev, 
           if (alto) md_ = 0.0f;
           e.gen.caudalDirecto = md_;
           e.gen.nodo = 1;
-          e.gen.T = tCarga;
+          e.gen.T = limita(tCarga, md_);
           if (md_ != 0.0f) sumas_[GEN1] += pot_[GEN1];
         }
         break;
@@ -532,6 +577,16 @@ float SimuladorACS::DepositoPrincipal(float g, float tRed, const float* TSprev, 
         e.gen.caudalSerpentin = mc_;
         e.gen.X = xSerpGen_;
         e.gen.T = tCarga;
+        if (mc_ > 0.0f) {
+          // The coil's water gives the layers 3 to 5 it crosses in turn a share (1 - X) of
+          // what it stands above each: the supply that gives the capacity.
+          const float a = xSerpGen_, d = 1.0f - a * a * a;
+          const float sale = (1.0f - a) * (TDprev[2] * a * a + TDprev[3] * a + TDprev[4]);
+          if (d > 0.0f) {
+            const float tope = (capCarga_ / (mc_ * kCp) + sale) / d;
+            if (tCarga > tope) e.gen.T = tope;
+          }
+        }
         if (mc_ != 0.0f) {
           sumas_[GEN1] += pot_[GEN1];
           sumas_[DEP] += pot_[DEP];
@@ -571,7 +626,7 @@ float SimuladorACS::DepositoPrincipal(float g, float tRed, const float* TSprev, 
         if (alto) md_ = 0.0f;
         e.gen.caudalDirecto = md_;
         e.gen.nodo = 1;
-        e.gen.T = tCarga;
+        e.gen.T = limita(tCarga, md_);
         if (md_ != 0.0f) sumas_[GEN1] += pot_[GEN1];
         if (f == AlimentacionACS::R) {
           e.solar.caudalSerpentin = mC_ / fv_;
@@ -585,10 +640,19 @@ float SimuladorACS::DepositoPrincipal(float g, float tRed, const float* TSprev, 
         break;
       default: break;
     }
+    const float dncAntes = dnc_;
+    const Prevision prevision = prevision_;
     arriba = PasoConConsumo(e, TDprev, s);
     const bool directo = c_.disposicion == DisposicionACS::Deposito ||
                          c_.disposicion == DisposicionACS::IntercambDeposito ||
                          c_.disposicion == DisposicionACS::InteracumuSolar;
+    // The generator modelled minute by minute gives what its own step says; the others as
+    // the tank takes it, which the hour's capacity bounds.
+    if (!modelado && capCarga_ < kSinLimite && (directo ? s.EGenDirecto : s.ESerpGen) > capCarga_ * kPasoDeposito) {
+      prevision_ = prevision;
+      e.caudalConsumo = consumo;
+      arriba = AjustaALaCapacidad(e, TDprev, s, arriba, directo, dncAntes);
+    }
     // The heat booked is the heat the tank took in, whatever the connection: an exchanger
     // sized on the bottom layer at the start of the minute would count the water that
     // layer warms to within the minute as heat it never gave. Water the generator sends
@@ -691,6 +755,35 @@ float SimuladorACS::PasoConConsumo(EntradaDeposito& e, const float* TDprev, Sali
   prevision_.valida = TDprev[0] >= i_.TbajaD && std::fabs(tSalida - tUso) > tolerancia;
   prevision_.razon = e.caudalConsumo / consumo;
   prevision_.correccion = tSalida - TopeAlInicio(dep_, e, TDprev, e.caudalConsumo);
+  return arriba;
+}
+
+float SimuladorACS::AjustaALaCapacidad(EntradaDeposito& e, const float* TDprev, SalidaDeposito& s, float arriba,
+                                       bool directo, float dncAntes) {
+  // The generator's water was sized on the bottom layer as the minute began; a draw that
+  // cools that layer within the minute makes the tank take more. The heat the tank takes is
+  // nearly linear in the water's temperature: a secant step or two brings it to the capacity.
+  const float tope = capCarga_ * kPasoDeposito;
+  const float caudal = directo ? e.gen.caudalDirecto : e.gen.caudalSerpentin;
+  const float pendiente = directo ? 1.0f : 1.0f - e.gen.X * e.gen.X * e.gen.X;
+  const Prevision prevision = prevision_;
+  const float consumo = e.caudalConsumo;
+  const auto calor = [&](const SalidaDeposito& x) { return directo ? x.EGenDirecto : x.ESerpGen; };
+  float t0 = e.gen.T, q0 = calor(s);
+  float t1 = t0 - (q0 - tope) / (caudal * kCp * kPasoDeposito * pendiente);
+  for (int paso = 0; paso < 3; ++paso) {
+    dnc_ = dncAntes;
+    prevision_ = prevision;
+    e.caudalConsumo = consumo;
+    e.gen.T = t1;
+    arriba = PasoConConsumo(e, TDprev, s);
+    const float q1 = calor(s);
+    if (!(q1 > tope * (1.0f + 1e-6f)) || q1 == q0) break;
+    const float t2 = t1 - (q1 - tope) * (t1 - t0) / (q1 - q0);
+    t0 = t1;
+    q0 = q1;
+    t1 = t2;
+  }
   return arriba;
 }
 
@@ -814,6 +907,8 @@ void SimuladorACS::Hora(int h, bool calentamiento) {
   const float tse = (*en_.series.TSE)[h];
   const float tseLlamada = (*en_.series.TSE)[horaLlamada];
   const float theLlamada = en_.series.THE ? (*en_.series.THE)[horaLlamada] : 0.0f;
+  capCarga_ = CapacidadCargaHora(capacidad_, i_, unidades_, tseLlamada, theLlamada);
+  if (capCarga_ < kSinLimite) capCarga_ *= 1000.0f * porTanque_;
   const float q60 = CaudalACS60((*en_.series.CCACh)[h], en_.litrosDia);
   float G = 0.0f;
   if (c_.conSolar) {
@@ -915,19 +1010,17 @@ void SimuladorACS::Hora(int h, bool calentamiento) {
     const float nv = nvBloque_ != 0.0f ? static_cast<float>(static_cast<int>(nvBloque_)) : 1.0f;
     const float propias = sumas_[GEN1] + sumas_[GEN2] + sumas_[DEP] + sumas_[INT] + sumas_[RET];
     const float solares = sumas_[REC] + sumas_[CAP] + sumas_[DEPS];
-    float bombas, bombaGen1, escala;
+    float bombas, bombaGen1;
+    const float escala = escala_;
     if (uso2_ && central_) {
       bombas = (propias + solares) / nv / 60.0f;
       bombaGen1 = sumas_[GEN1] / nv / 60.0f;
-      escala = 1.0f / nv;
     } else if (uso2_) {
       bombas = propias / 60.0f + solares / nv / 60.0f;
       bombaGen1 = sumas_[GEN1] / nv / 60.0f;
-      escala = 1.0f;
     } else {
       bombas = (fv_ * propias + solares) / 60.0f;
       bombaGen1 = sumas_[GEN1] * fv_ / 60.0f;
-      escala = fv_;
     }
     perdRet_ /= 60.0f;
     if (uso2_ && nvBloque_ != 0.0f) {
@@ -1282,6 +1375,7 @@ bool PreparaAno(const EntradasACS& en, ResultadoACS& r) {
   r.abortado = false;
   r.mensajes.clear();
   r.TDFinal = r.TDInicial = r.TSInicial = r.TSFinal = {};
+  r.almacenado = 0;
   r.estadoFinal = {};
   r.configuracion = ConfiguraACS(en.servicio, en.inst);
   r.conBombaGenerador1 = r.configuracion.acsCalefaccion && r.configuracion.conDeposito &&

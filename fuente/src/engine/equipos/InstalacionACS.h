@@ -198,6 +198,8 @@ struct ResultadoACS {
   // Both tanks' layers as hour 1 starts (after the warm-up) and the solar tank's after hour
   // 8760: what the year stored is the difference.
   std::array<float, 5> TDInicial{}, TSInicial{}, TSFinal{};
+  // The same in kWh, both tanks, counted as their losses are.
+  float almacenado = 0;
   std::array<float, 4> estadoFinal{};  // EstadoDepositoACS after hour 8760
   ConfiguracionACS configuracion;
 
@@ -291,6 +293,7 @@ class CacheACS {
   void Espera();
   bool EnCurso() const { return m_enCurso; }
   const ResultadoACS& Resultado() const { return m_resultado; }
+  const EntradasACS& Entradas() const { return m_entradas; }
   bool UltimaDesdeCache() const { return m_desdeCache; }
 
  private:

@@ -5,6 +5,7 @@
 
 #include "engine/equipos/Bombas.h"
 #include "engine/equipos/Curvas.h"
+#include "engine/equipos/GeneradorACS.h"
 #include "funbas/Psicrometria.h"
 
 namespace engine::instalaciones {
@@ -92,6 +93,7 @@ PasoGenerador Genera(const ModeloGenerador& m, const InstalacionPreparada& p, co
   const float total = cargaA + cargaB;
   // Capacity of the hour and what the efficiency or electric input needs.
   bool potencia = false;  // consumption from the electric input (else from an efficiency)
+  float potACS = 0;       // the hot water's capacity where a hotter heating supply lowers the hour's
   float potElecPlena = 0, factorSensible = 1, factorTotal = 0;
   switch (m.capacidad) {
     case K::Ilimitada:
@@ -104,8 +106,10 @@ PasoGenerador Genera(const ModeloGenerador& m, const InstalacionPreparada& p, co
       g.tImpulsion = cargaA > 0.0f && cargaB > 0.0f      ? (acsAlta > i.TimpCalor ? acsAlta : i.TimpCalor)
                      : cargaA > 0.0f && !(cargaB > 0.0f) ? acsAlta
                                                          : i.TimpCalor;
-      g.potGen = n * i.QcalorBC1 * equipos::CurvaCapacidadBCACSEquipo(g.tImpulsion, c.tHumedaExt, i);
-      if (conLinea) g.potGen -= linea * g.potGen;
+      g.potGen = equipos::CapacidadBombaCalorACS(i, n, g.tImpulsion, c.tHumedaExt, conLinea);
+      // The hot water's own capacity, at the supply temperature its tank was charged at.
+      if (cargaA > 0.0f && g.tImpulsion != acsAlta)
+        potACS = equipos::CapacidadBombaCalorACS(i, n, acsAlta, c.tHumedaExt, conLinea);
       potencia = true;
       potElecPlena = equipos::CurvaConsumoBCACSEquipo(g.tImpulsion, c.tHumedaExt, i) * n * i.WeCalor1;
       break;
@@ -159,8 +163,9 @@ PasoGenerador Genera(const ModeloGenerador& m, const InstalacionPreparada& p, co
   g.fcp = total / g.potGen;
   if (g.fcp > 1.0f) {
     if (cargaA / g.potGen > 1.0f) {
-      g.calorA = g.potGen;
-      g.noA = cargaA - g.potGen;
+      // Hot water first at its own capacity: the heat its tank took, never taken back.
+      g.calorA = potACS > g.potGen ? (cargaA < potACS ? cargaA : potACS) : g.potGen;
+      g.noA = cargaA - g.calorA;
     } else {
       g.calorA = cargaA;
       g.calorB = g.potGen - cargaA;

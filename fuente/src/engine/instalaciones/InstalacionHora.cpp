@@ -3,6 +3,7 @@
 #include "engine/equipos/Bombas.h"
 #include "engine/equipos/Curvas.h"
 #include "engine/equipos/DemandaACS.h"
+#include "engine/equipos/GeneradorACS.h"
 #include "engine/instalaciones/Generador.h"
 #include "funbas/Calendario.h"
 
@@ -86,6 +87,9 @@ float HoraACS(const Llamada& l, const equipos::ResultadoACS* r) {
   // The whole floor's: the heating's part of a shared pump does not depend on the share.
   v.bombaGenACS = r->conBombaGenerador1 ? Col(*r, ColumnaACS::ConsumoBombaGenerador1, h) : 0.0f;
   l.Zona(R::ConsumoBombasACS) += f * Col(*r, ColumnaACS::ConsumoBombasHora, h);
+  // What the tanks stored over the year closes the solar heat's balance at the rating.
+  if (h == static_cast<std::size_t>(kHorasAno))
+    l.d.base->OtrosResultados[ResultadoBC::CalorAlmacenadoACS] += f * r->almacenado;
   auto& td = l.p.inst->TemperaturasDeposito;
   for (int k = 0; k < 5; ++k)
     td[static_cast<std::size_t>(k)] = Col(*r, static_cast<ColumnaACS>(static_cast<int>(ColumnaACS::TD1) + k), h);
@@ -138,8 +142,7 @@ float ConsumoTanque(const Llamada& l, bool caldera, int numCaldera, float calor)
     return rend > 0.0f ? calor / rend : 0.0f;
   }
   const float t = i.TaltaD + 5.0f;
-  float pot = n * i.QcalorBC1 * equipos::CurvaCapacidadBCACSEquipo(t, l.c.tHumedaExt, i);
-  if (l.p.partida) pot -= i.Distanciaext_int * i.Perdida_m_tub_ext_int * 0.01f * pot;
+  const float pot = equipos::CapacidadBombaCalorACS(i, n, t, l.c.tHumedaExt, l.p.partida);
   if (!(pot > 0.0f)) return 0.0f;
   const float x = calor < pot ? calor / pot : 1.0f;
   const float plena = equipos::CurvaConsumoBCACSEquipo(t, l.c.tHumedaExt, i) * n * i.WeCalor1;
