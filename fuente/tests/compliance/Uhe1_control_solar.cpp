@@ -238,7 +238,7 @@ Caso VentanasDeTejado(int o, float fondo, double fs, const char* clase) {
   const double h = o == 7 ? kD3Horiz : D3a30(o);
   return {std::string("dos ventanas de tejado ") +
               (o == 7 ? "horizontales" : NombresOrientacionHuecos[static_cast<std::size_t>(o)]) + " en " +
-              std::to_string(fondo) + " m",
+              std::to_string(static_cast<int>(fondo * 10)) + " dm",
           "casa_D3",
           [o, fondo](Edificio& e) {
             Huecos& v = Ventanas(e);
