@@ -21,6 +21,9 @@
 #include "Uhe1_apoyo.h"
 #include "model/BaseCalculo.h"
 #include "model/Edificio.h"
+#include "platform/Xml.h"
+#include "project/EscritorCertificado.h"
+#include "project/EscritorProyecto.h"
 #include "reports/Informe.h"
 #include "reports/ListadosEnvolvente.h"
 
@@ -35,8 +38,8 @@ using pruebas_he::VeredictoInforme;
 // DA DB-HE/1 Tabla 20, zones D3 (the house) and C2 (the office): N, O, SO, S, SE, E.
 constexpr double kD3[6] = {58.91, 125.24, 115.91, 89.15, 116.03, 124.81};
 constexpr double kC2[6] = {58.23, 118.78, 111.22, 88.17, 117.89, 128.05};
-// D3's NE and NO, the window columns 8 and 9.
-constexpr double kD3NE = 94.22, kD3NO = 94.95;
+// D3's and C2's NE and NO, the window columns 8 and 9.
+constexpr double kD3NE = 94.22, kD3NO = 94.95, kC2NE = 96.61, kC2NO = 90.17;
 double D3(int columna) {
   return columna == kColumnaNorEste ? kD3NE : columna == kColumnaNorOeste ? kD3NO : kD3[columna];
 }
@@ -501,6 +504,65 @@ TEST(Uhe1ControlSolar, CadaHuecoEnPaginaEInforme) {
       std::filesystem::copy_file(p.trabajo->pdf, std::filesystem::path(d) / (std::string("qsol_") + c.fila + ".pdf"),
                                  std::filesystem::copy_options::overwrite_existing);
     }
+  }
+}
+
+// The north wall holds the NE and NO windows too (the walls have six faces): the page gives each
+// facade its own H_sol,jul and the registry file each orientation its own windows' share of that
+// wall, W / (all the wall's windows + its walls), where N, NE and NO each read the share of all.
+TEST(Uhe1ControlSolar, FachadaNorteEnPaginaInformeYRegistro) {
+  struct Caso {
+    const char* nombre;
+    const char* fixture;
+    int n, ne, no;  // windows of the fixture's group on N, NE and NO
+    double ancho, alto, muro;
+    const char *N, *NE, *NO;
+  };
+  // The house's 1,2 x 1,3 m windows over 20 m2 of north wall: 3,12 / (9,36 + 20) = 11 % (they read
+  // 32), 6,24 / (7,8 + 20) = 22 % and 1,56 / 27,8 = 6 % (they read 28); the office's 2 x 1,5 m: 48 m2
+  // on NE and 48 on NO over 69,5: 48 / 165,5 = 29 % (they read 58).
+  const Caso casos[] = {
+      {"casa, dos en N, NE y NO", "casa_D3", 2, 2, 2, 1.2, 1.3, 20, "11", "11", "11"},
+      {"casa, cuatro en N, una en NE", "casa_D3", 4, 1, 0, 1.2, 1.3, 20, "22", "6", "0"},
+      {"oficina, 48 m2 en NE y 48 en NO", "oficina_C2", 0, 16, 16, 2.0, 1.5, 69.5, "0", "29", "29"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    Ventana v(c.fixture);
+    Edificio& e = *v.estado().EdificioActivo();
+    Huecos& h = Ventanas(e);
+    for (int o = 0; o < NumColumnasHuecos; ++o) h.GetColumna(o)->QuitaVentanas(h.GetColumna(o)->NumVentanas());
+    h.GetColumna(0)->AnadeVentanas(c.n, e.GetRecinto(0));
+    h.GetColumna(kColumnaNorEste)->AnadeVentanas(c.ne, e.GetRecinto(0));
+    h.GetColumna(kColumnaNorOeste)->AnadeVentanas(c.no, e.GetRecinto(0));
+    Recinto& z = *e.GetRecinto(0);
+    for (auto& muro : z.AreaMuroExt) muro[0] = 0;
+    z.AreaMuroExt[0][0] = static_cast<float>(c.muro);
+    auto w = v.Abre();
+    ASSERT_NE(w->Resultados(), nullptr);
+    // q_sol,jul by hand, with the glass's g_gl;wi and its frame (house 0,75 and 20 %, office 0,6 and 20 %).
+    const bool casa = std::string(c.fixture) == "casa_D3";
+    const double vidrio = kFw * (casa ? 0.75 : 0.6) * 0.8 * c.ancho * c.alto;
+    const double q = vidrio *
+                     (casa ? c.n * kD3[0] + c.ne * kD3NE + c.no * kD3NO : c.n * kC2[0] + c.ne * kC2NE + c.no * kC2NO) /
+                     e.GetRecinto(0)->Suelo_habitable_m2;
+    EXPECT_NEAR(w->Resultados()->he1.solar.ratio, q, 5e-4);
+    v.estado().FicheroProyecto = v.v.programa.carpeta() / "proyectos" / (std::string(c.fixture) + ".xml");
+    const informe::Preparado p = informe::PreparaInforme(v.estado(), informe::Clase::InformeHE, "EXISTENTE");
+    ASSERT_TRUE(p.trabajo) << p.mensaje;
+    EXPECT_EQ(Clase(VeredictoInforme(p.trabajo->contenido, "Control solar q")), Clase(T(w->Labelq_A3)));
+    // The registry file of the same building.
+    const std::filesystem::path fichero = v.v.programa.carpeta() / "proyectos" / "registro.xml";
+    std::string error;
+    ASSERT_TRUE(GuardaCertificadoXML(fichero, v.estado(), e, {"17/12/2026"}, ImagenesDe(v.estado()),
+                                     EscritorCertificado(), &error))
+        << error;
+    const auto x = platform::openXml(fichero, "DatosEnergeticosDelEdificio");
+    ASSERT_TRUE(x.ok);
+    const platform::XmlNode r = x.root.child("DatosGeneralesyGeometria").child("PorcentajeSuperficieAcristalada");
+    EXPECT_EQ(r.child("N").text(), c.N);
+    EXPECT_EQ(r.child("NE").text(), c.NE);
+    EXPECT_EQ(r.child("NO").text(), c.NO);
   }
 }
 
