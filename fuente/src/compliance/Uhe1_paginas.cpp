@@ -239,7 +239,14 @@ QWidget* THE1::ConstruyeHE1() {
     Anchos(SGqjulio_A, {90, 100, 100});
     SGqjulio_A->setFixedHeight(kFilasQ * 18 + 6);
     der->addWidget(SGqjulio_A);
-    der->addWidget(Texto("Label23", "Hz.: lucernarios; los inclinados, con la irradiación de su plano a 30º", c, 8));
+    // Skylights and pitched roofs have no slope entry: the user is told what 30 degrees means for the verdict.
+    QLabel* nota = Texto("Label23",
+                         "Hz.: lucernarios. Los inclinados se toman a 30º, con la irradiación de ese plano y sin "
+                         "retranqueo (la tabla 19 es para los horizontales): en un tejado más tendido ganan más que "
+                         "lo indicado y en uno más empinado, menos",
+                         c, 8);
+    nota->setWordWrap(true);
+    der->addWidget(nota);
     Labelq_A1 = Texto("Labelq_A1", "Valor de q/A", c, 9, true);
     der->addWidget(Labelq_A1);
     Label25 = Texto("Label25", "Valor limite 2 [kWh/m2]", c, 9, true);

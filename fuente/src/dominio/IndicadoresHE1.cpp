@@ -168,6 +168,14 @@ double AreaGrupoHuecos(const Huecos& h) {
   return static_cast<double>(h.Ancho_m) * h.Alto_m * n;
 }
 
+double FactorRetranqueoLucernario(const Huecos& g, bool horizontal) {
+  // DA DB-HE/1 Tabla 19 is for "lucernarios sensiblemente horizontales"; for any other the DA
+  // (2.2.4) takes F_sh,obst = 1 where no figure is justified, and none is for a roof window in a
+  // recess.
+  if (!horizontal) return 1.0;
+  return TFunBas::FactorSombraLucernario(g.Ancho_m, g.Alto_m, g.Longitud_alero_m);
+}
+
 double GananciasSolaresGrupo(const Huecos& g, const LimitesIndicadores& l, std::vector<std::string>* avisos,
                              GananciasPorFila* porFila) {
   if (!l.radiacion) return 0.0;
@@ -175,26 +183,22 @@ double GananciasSolaresGrupo(const Huecos& g, const LimitesIndicadores& l, std::
   const double a1 = static_cast<double>(g.Ancho_m) * g.Alto_m;
   // DB-HE 2019 Anejo A, q_sol,jul: without a device g_gl;wi = F_w g_gl;n, F_w = 0,90 (DA DB-HE/1
   // 2.2.1, note to Tabla 11); with a movable device drawn g_gl;sh;wi of Tabla 12, the figure of
-  // glazing and device together (not a factor on g).
+  // glazing and device together (not a factor on g), as the hourly calculation takes it.
   constexpr double kFw = 0.90;
   double gvidrio = kFw * g.FS_cristal_tanto_por_uno;
   const int d = g.Indice_tipo_sombra_movil;
   if (d >= 1 && d <= 13) {
-    const auto& fila = l.accesorios[static_cast<std::size_t>(d - 1)];
-    // The glazing column as the hourly calculation takes it.
-    const int col =
-        TFunBas::ColumnaVidrioProteccionMovil(g.Indice_tipo_cristal, g.U_cristal_W_m2K, g.FS_cristal_tanto_por_uno);
-    if (fila) {
-      gvidrio = (*fila)[static_cast<std::size_t>(col)];
+    if (const auto& fila = l.accesorios[static_cast<std::size_t>(d - 1)]) {
+      gvidrio = TFunBas::GVidrioProteccionMovil(d, *fila, g.Indice_tipo_cristal, g.U_cristal_W_m2K,
+                                                g.FS_cristal_tanto_por_uno);
     } else if (avisos) {
       avisos->push_back("Accesorios.xml no tiene los factores de \"" +
                         std::string(SombrasMoviles()[static_cast<std::size_t>(d)]) + "\"");
     }
   }
   const double vidrio = gvidrio * (100.0 - g.Fraccion_marco_tanto_por_cien) * 0.01 * a1;
-  // DA DB-HE/1 Tabla 19: the recess of a skylight (the depth in the overhang's field), flat or
-  // inclined; Tablas 16 to 18 are the facades'.
-  const double fs = TFunBas::FactorSombraLucernario(g.Ancho_m, g.Alto_m, g.Longitud_alero_m);
+  // The recess of a skylight (the depth in the overhang's field); Tablas 16 to 18 are the facades'.
+  const double fsHorizontal = FactorRetranqueoLucernario(g, true), fsInclinado = FactorRetranqueoLucernario(g, false);
   const bool inclinada = g.Tipo_de_hueco == kTipoLucernario;
   double q = 0;
   for (const auto& [o, ori] : kFachadas) {
@@ -202,15 +206,15 @@ double GananciasSolaresGrupo(const Huecos& g, const LimitesIndicadores& l, std::
     if (n == 0) continue;
     const auto fila = static_cast<std::size_t>(IndiceIrradiacionColumna(o));
     if (inclinada) {
-      // A skylight at 30 degrees: its plane's H_sol,jul and the skylights' recess factor.
-      // Without the plane's ratio, the horizontal figure, which no July plane at 30 degrees exceeds.
+      // A skylight at 30 degrees: its plane's H_sol,jul. Without the plane's ratio, the horizontal figure, which no
+      // July plane at 30 degrees exceeds.
       static const std::string kSinPlanos =
           "RadJulio.xml no tiene la irradiación de julio de los planos a 30º: los lucernarios inclinados se calculan "
           "con la horizontal";
       if (!l.radiacion30 && avisos && std::find(avisos->begin(), avisos->end(), kSinPlanos) == avisos->end())
         avisos->push_back(kSinPlanos);
       const double h30 = l.radiacion30 ? (*l.radiacion30)[fila] : rad[6];
-      const double qi = fs * vidrio * n * h30;
+      const double qi = fsInclinado * vidrio * n * h30;
       q += qi;
       if (porFila) {
         porFila->AvH[6] += a1 * n * h30;
@@ -232,7 +236,7 @@ double GananciasSolaresGrupo(const Huecos& g, const LimitesIndicadores& l, std::
     }
   }
   if (const int n = g.GetColumna(7)->NumVentanas(); n > 0) {
-    const double qh = fs * vidrio * n * rad[6];
+    const double qh = fsHorizontal * vidrio * n * rad[6];
     q += qh;
     if (porFila) {
       porFila->AvH[6] += a1 * n * rad[6];

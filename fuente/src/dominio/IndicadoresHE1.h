@@ -70,11 +70,15 @@ UOpacos UOpacosMostrados(const Edificio& e);
 // no size) has none and takes part in no check, sum or listing.
 double AreaGrupoHuecos(const Huecos& h);
 
+// F_sh,obst of a skylight's recess in the July check and its listings: DA DB-HE/1 Tabla 19 for a
+// horizontal one, 1 for one on a plane at 30 degrees.
+double FactorRetranqueoLucernario(const Huecos& g, bool horizontal);
+
 // July solar gains of one group, kWh per month (before dividing by the floor area), as DB-HE
 // 2019 Anejo A gives q_sol,jul: F_sh,obst x g x (1 - FF) x A x H_sol,jul of the opening's own
 // inclination and orientation, g being g_gl;wi = 0,90 g_gl;n of the glass or, with a movable
 // device, g_gl;sh;wi. A skylight group's facade columns are planes at 30 degrees (booked in the
-// row Horiz with the flat ones) and take the skylights' shade, Tabla 19.
+// row Horiz with the flat ones); the horizontal skylights alone take the recess of Tabla 19.
 // `avisos` gets a line for a device whose factors the table lacks. `porFila`, when given,
 // adds the group's area x irradiation and gains to its rows N, O, SO, S, SE, E, Horiz, NE, NO.
 struct GananciasPorFila {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <array>
-#include <limits>
+#include <cmath>
 
 namespace TFunBas {
 
@@ -85,14 +85,39 @@ constexpr float kSombraFija[22][5] = {
     {0.34f, 0.42f, 0.42f, 0.48f, 0.48f},
 };
 
+// The glazings of DA DB-HE/1 Tabla 12's columns, U_gl and g_gl;n of the note under it: single,
+// double, double low-e, triple low-e.
+struct VidrioTabla12 {
+  float u, g;
+};
+constexpr VidrioTabla12 kVidriosTabla12[4] = {{5.7f, 0.85f}, {3.0f, 0.75f}, {1.6f, 0.67f}, {1.25f, 0.50f}};
+
 // Mobile protection kinds 1 to 13 (the windows page's positions), DA DB-HE/1 Tabla 12 by
 // glazing: single, double, double low-e, triple low-e.
-constexpr float kProteccionMovil[13][4] = {
-    {0.06f, 0.05f, 0.03f, 0.03f}, {0.11f, 0.08f, 0.05f, 0.05f}, {0.15f, 0.11f, 0.08f, 0.06f},
-    {0.22f, 0.20f, 0.17f, 0.13f}, {0.27f, 0.23f, 0.20f, 0.15f}, {0.31f, 0.26f, 0.22f, 0.16f},
-    {0.34f, 0.34f, 0.34f, 0.30f}, {0.43f, 0.43f, 0.42f, 0.34f}, {0.54f, 0.53f, 0.51f, 0.38f},
-    {0.53f, 0.51f, 0.49f, 0.37f}, {0.59f, 0.56f, 0.53f, 0.38f}, {0.65f, 0.61f, 0.58f, 0.40f},
+constexpr std::array<std::array<float, 4>, 13> kProteccionMovil{{
     {0.06f, 0.05f, 0.03f, 0.03f},
+    {0.11f, 0.08f, 0.05f, 0.05f},
+    {0.15f, 0.11f, 0.08f, 0.06f},
+    {0.22f, 0.20f, 0.17f, 0.13f},
+    {0.27f, 0.23f, 0.20f, 0.15f},
+    {0.31f, 0.26f, 0.22f, 0.16f},
+    {0.34f, 0.34f, 0.34f, 0.30f},
+    {0.43f, 0.43f, 0.42f, 0.34f},
+    {0.54f, 0.53f, 0.51f, 0.38f},
+    {0.53f, 0.51f, 0.49f, 0.37f},
+    {0.59f, 0.56f, 0.53f, 0.38f},
+    {0.65f, 0.61f, 0.58f, 0.40f},
+    {0.06f, 0.05f, 0.03f, 0.03f},
+}};
+
+// The devices of the same 13 positions by DA DB-HE/1 Tabla 12 and the data of its note (from
+// UNE-EN ISO 52022-3): tau_e,B 0 blinds and shutters, 0,2 awnings, 0,4 curtains; rho_e,B by
+// colour (white, pastel, dark) 0,7 / 0,5 / 0,3 at tau 0, 0,6 / 0,4 / 0,2 at 0,2, 0,4 / 0,3 / 0,2
+// at 0,4. Shutters take the white exterior blind's row, as their factors above do.
+constexpr DispositivoSombra kDispositivos[13] = {
+    {0.0f, 0.7f, true},  {0.0f, 0.5f, true},  {0.0f, 0.3f, true},  {0.2f, 0.6f, true},  {0.2f, 0.4f, true},
+    {0.2f, 0.2f, true},  {0.0f, 0.7f, false}, {0.0f, 0.5f, false}, {0.0f, 0.3f, false}, {0.4f, 0.4f, false},
+    {0.4f, 0.3f, false}, {0.4f, 0.2f, false}, {0.0f, 0.7f, true},
 };
 
 // Summer control 0 to 9 by radiation: fraction drawn, threshold of irradiance, by day only.
@@ -160,26 +185,43 @@ int ColumnaVidrioProteccionMovil(int tipoCristal, float u, float g) {
   if (tipoCristal == 0) return 0;
   if (tipoCristal == 1) return 1;
   if (tipoCristal >= 2 && tipoCristal <= 4) return 2;
-  // The user's glass takes the column of the nearest of the table's glazings, which the note
-  // under DA DB-HE/1 Tabla 12 gives (UNE-EN ISO 52022-3): U 5,7 / 3,0 / 1,6 / 1,25 W/m2K with
-  // g_gl;n 0,85 / 0,75 / 0,67 / 0,50; U and g each measured over the table's span of it, since
-  // the device's figure depends on both. A tie keeps the column of higher U.
-  constexpr float kU[4] = {5.7f, 3.0f, 1.6f, 1.25f}, kG[4] = {0.85f, 0.75f, 0.67f, 0.50f};
-  constexpr float kSpanU = 5.7f - 1.25f, kSpanG = 0.85f - 0.50f;
-  int mejor = 0;
-  float dMejor = std::numeric_limits<float>::max();
-  for (int c = 0; c < 4; ++c) {
-    const float du = (u - kU[c]) / kSpanU, dg = (g - kG[c]) / kSpanG;
-    const float d = du * du + dg * dg;
-    if (d < dMejor) dMejor = d, mejor = c;
-  }
-  return mejor;
+  // The user's glass is one of the table's glazings only with that glazing's own U and g_gl;n,
+  // which the note under DA DB-HE/1 Tabla 12 gives (from UNE-EN ISO 52022-3); the entries hold
+  // two decimals.
+  for (int c = 0; c < 4; ++c)
+    if (std::abs(u - kVidriosTabla12[c].u) < 0.005f && std::abs(g - kVidriosTabla12[c].g) < 0.005f) return c;
+  return -1;
+}
+
+float GVidrioConDispositivo(float u, float g, const DispositivoSombra& d) {
+  // UNE-EN ISO 52022-1:2017, simplified method (the standard series the DA's first note under
+  // Tabla 12 sends to): G = 1 / (1/U_gl + 1/G1 + 1/G2), G1 = 5 W/m2K, G2 = 10 W/m2K for a device
+  // outside and 30 W/m2K inside; alpha_e,B = 1 - tau_e,B - rho_e,B.
+  //   exterior: g_tot = tau g + alpha G/G2 + tau (1 - g) G/G1
+  //   interior: g_tot = g (1 - g rho - alpha G/G2)
+  // It gives Tabla 12's 48 exterior cells within 0,015; the interior ones, which the DA took from
+  // the detailed method of part 3, from 0,02 below to 0,055 above (mostly the safe side in summer).
+  constexpr double kG1 = 5.0;
+  const double g2 = d.exterior ? 10.0 : 30.0;
+  const double gg = g, tau = d.tau, rho = d.rho, alfa = 1.0 - tau - rho;
+  const double conductancia = u > 0.0f ? 1.0 / (1.0 / u + 1.0 / kG1 + 1.0 / g2) : 0.0;
+  const double total = d.exterior ? tau * gg + alfa * conductancia / g2 + tau * (1.0 - gg) * conductancia / kG1
+                                  : gg * (1.0 - gg * rho - alfa * conductancia / g2);
+  return static_cast<float>(std::clamp(total, 0.0, 1.0));
+}
+
+float GVidrioProteccionMovil(int tipo, const std::array<float, 4>& celdas, int tipoCristal, float u, float g) {
+  if (tipo <= 0) return 1.0f;
+  if (tipo > 13) return 0.0f;
+  const int col = ColumnaVidrioProteccionMovil(tipoCristal, u, g);
+  if (col >= 0) return celdas[static_cast<std::size_t>(col)];
+  return GVidrioConDispositivo(u, g, kDispositivos[tipo - 1]);
 }
 
 float FactorSolarProteccionMovil(int tipo, int tipoCristal, float u, float g) {
   if (tipo <= 0) return 1.0f;
   if (tipo >= 14) return 0.0f;
-  return kProteccionMovil[tipo - 1][ColumnaVidrioProteccionMovil(tipoCristal, u, g)];
+  return GVidrioProteccionMovil(tipo, kProteccionMovil[static_cast<std::size_t>(tipo - 1)], tipoCristal, u, g);
 }
 
 float CierreProteccionPorRadiacion(int n, std::string_view estacion, int s, int w, float radiacion) {

@@ -3,6 +3,7 @@
 // hourly fraction of a protection that is drawn. Pure functions; the hourly
 // ones take plain values and allocate nothing.
 
+#include <array>
 #include <string_view>
 
 namespace TFunBas {
@@ -13,11 +14,26 @@ float FactorSombraRetranqueo(float retranqueo, float ancho, float alto, std::str
 float FactorSombraLucernario(float x, float y, float z);
 float FactorSombraFija(int tipo, std::string_view orientacion);
 // The glazing column of DA DB-HE/1 Tabla 12 for a glass family (0 monolithic, 1 double, 2 to 4
-// double low-e, any other the user's, placed by its U and g_gl;n): 0 single, 1 double, 2 double
-// low-e, 3 triple low-e (the columns Sencillo .. Triplebajoemisivo of Accesorios.xml).
+// double low-e): 0 single, 1 double, 2 double low-e, 3 triple low-e (the columns Sencillo ..
+// Triplebajoemisivo of Accesorios.xml). Any other family is the user's glass: the column of the
+// table's glazing whose U and g_gl;n it has (the note under the table), else -1.
 int ColumnaVidrioProteccionMovil(int tipoCristal, float uCristal, float gCristal);
-// g_gl;sh;wi of DA DB-HE/1 Tabla 12: the glazing with its mobile protection drawn, the figure
-// for glass and device together (1 without a device).
+// A movable device as the note under Tabla 12 gives it: solar transmittance tau_e,B, reflectance
+// rho_e,B, outside or inside the glazing.
+struct DispositivoSombra {
+  float tau, rho;
+  bool exterior;
+};
+// g_gl;sh;wi of a glazing of U_gl and g_gl;n with the device drawn, by the simplified method of
+// UNE-EN ISO 52022-1.
+float GVidrioConDispositivo(float uCristal, float gCristal, const DispositivoSombra& d);
+// g_gl;sh;wi of DA DB-HE/1 Tabla 12 for movable device `tipo` (1 to 13, the windows page's
+// positions) whose row of the table is `celdas` (Sencillo .. Triplebajoemisivo): a glazing of the
+// table takes its cell, any other the simplified method with the device's tau_e,B and rho_e,B
+// (1 without a device). The July check, the hourly calculation and the listings take this one.
+float GVidrioProteccionMovil(int tipo, const std::array<float, 4>& celdas, int tipoCristal, float uCristal,
+                             float gCristal);
+// The same with the calculation's own rows of the table.
 float FactorSolarProteccionMovil(int tipo, int tipoCristal, float uCristal, float gCristal);
 
 // Fraction of the protection drawn in hour `n` of the year (season "Verano" or

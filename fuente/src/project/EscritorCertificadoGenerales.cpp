@@ -89,8 +89,8 @@ float AreaVentanas(const Edificio& e, int columna) {
 }
 
 // Window share of orientation `columna` (window columns 0-5, 8 NE, 9 NO). The walls have six
-// orientations: the north wall holds the NE and NO windows too, so N, NE and NO, each where it
-// has windows, read the share of that wall's windows in it.
+// orientations: the north wall holds the NE and NO windows too, so N, NE and NO each read their
+// own windows' share of that wall (its walls and all the windows on it).
 std::string PorcentajeAcristalado(const Edificio& e, int columna) {
   const bool norte = columna == 0 || columna == kColumnaNorEste || columna == kColumnaNorOeste;
   const float propias = AreaVentanas(e, columna);
@@ -101,7 +101,7 @@ std::string PorcentajeAcristalado(const Edificio& e, int columna) {
   const Recinto& z = *e.GetRecinto(0);
   const int pared = norte ? 0 : columna;
   for (const auto& instancia : z.AreaMuroExt) muro += instancia[static_cast<std::size_t>(pared)];
-  return NumeroCertificado(100.0 * ventanas / (ventanas + muro), 0);
+  return NumeroCertificado(100.0 * propias / (ventanas + muro), 0);
 }
 
 void Imagen(XmlNode& padre, std::string_view nombre, const std::string& uri) {

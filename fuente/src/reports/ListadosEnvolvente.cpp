@@ -136,10 +136,11 @@ std::vector<HUECO> FilasHuecos(const Edificio& e, Variante v, char separador) {
       continue;
     }
     // A skylight's own shading is the one its solar gains are computed with.
-    const float ff = TFunBas::FactorSombraLucernario(h.Ancho_m, h.Alto_m, h.Longitud_alero_m);
+    const auto inclinado = static_cast<float>(huecos::FactorRetranqueoLucernario(h, false));
     for (const ColumnaListado& c : kColumnasListado)
-      if (const float a = AreaColumna(h, c.columna); a > 0.0f) fila(c.lucernario, a, ff);
-    if (const float a = AreaColumna(h, 7); a > 0.0f) fila("H", a, ff);
+      if (const float a = AreaColumna(h, c.columna); a > 0.0f) fila(c.lucernario, a, inclinado);
+    if (const float a = AreaColumna(h, 7); a > 0.0f)
+      fila("H", a, static_cast<float>(huecos::FactorRetranqueoLucernario(h, true)));
   }
   return filas;
 }

@@ -2,8 +2,10 @@
 // window: each row changes the windows of a fixture building, opens the window on it and reads
 // the verdict and the figure on the page and in the compliance report, against the figure worked
 // out by hand from DA DB-HE/1: Tabla 11's note (g_gl;wi = 0,90 g_gl;n without a device), Tabla 12
-// (g_gl;sh;wi of glazing and device together), Tablas 16 and 17 (overhang and setback by facade),
-// Tabla 18 (slats), Tabla 19 (skylights' recess) and Tabla 20 (H_sol,jul).
+// (g_gl;sh;wi of glazing and device together; for any other glass the simplified method of
+// UNE-EN ISO 52022-1 with the device data of its note), Tablas 16 and 17 (overhang and setback by
+// facade), Tabla 18 (slats), Tabla 19 (the recess of horizontal skylights) and Tabla 20 (H_sol,jul).
+// The report's listing of the openings gives each row's g with its device and shade.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -13,10 +15,17 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "Uhe1_apoyo.h"
+#include "model/BaseCalculo.h"
 #include "model/Edificio.h"
+#include "platform/Xml.h"
+#include "project/EscritorCertificado.h"
+#include "project/EscritorProyecto.h"
 #include "reports/Informe.h"
+#include "reports/ListadosEnvolvente.h"
 
 namespace {
 
@@ -29,8 +38,8 @@ using pruebas_he::VeredictoInforme;
 // DA DB-HE/1 Tabla 20, zones D3 (the house) and C2 (the office): N, O, SO, S, SE, E.
 constexpr double kD3[6] = {58.91, 125.24, 115.91, 89.15, 116.03, 124.81};
 constexpr double kC2[6] = {58.23, 118.78, 111.22, 88.17, 117.89, 128.05};
-// D3's NE and NO, the window columns 8 and 9.
-constexpr double kD3NE = 94.22, kD3NO = 94.95;
+// D3's and C2's NE and NO, the window columns 8 and 9.
+constexpr double kD3NE = 94.22, kD3NO = 94.95, kC2NE = 96.61, kC2NO = 90.17;
 double D3(int columna) {
   return columna == kColumnaNorEste ? kD3NE : columna == kColumnaNorOeste ? kD3NO : kD3[columna];
 }
@@ -45,6 +54,13 @@ double D3a30(int columna) {
 // g_gl;wi of a glass without a device: F_w g_gl;n, F_w = 0,90.
 constexpr double kFw = 0.90;
 
+// A row of the report's listing of openings: the group, the row's orientation and its solar
+// factor with the device drawn and its own shade.
+struct FilaListado {
+  std::string grupo, orientacion;
+  double g;
+};
+
 struct Caso {
   std::string nombre;
   const char* fixture;
@@ -54,6 +70,7 @@ struct Caso {
   // A row of the page's table that holds every opening's q_sol,jul x A, when told.
   const char* fila = nullptr;
   double area = 0;
+  std::vector<FilaListado> listado = {};
 };
 
 // The fixture's window group: "Ventanas", the second.
@@ -88,6 +105,92 @@ double Oficina(double g, const double f[6]) {
 }
 constexpr double kSinSombra[6] = {1, 1, 1, 1, 1, 1};
 
+// g_gl;sh;wi by UNE-EN ISO 52022-1's simplified method: G = 1 / (1/U + 1/G1 + 1/G2), G1 = 5,
+// G2 = 10 outside and 30 inside; outside tau g + alpha G/G2 + tau (1 - g) G/G1, inside
+// g (1 - g rho - alpha G/G2), alpha = 1 - tau - rho.
+double Simplificado(double u, double g, double tau, double rho, bool exterior) {
+  const double g2 = exterior ? 10 : 30, G = 1 / (1 / u + 1.0 / 5 + 1 / g2), alfa = 1 - tau - rho;
+  return exterior ? tau * g + alfa * G / g2 + tau * (1 - g) * G / 5 : g * (1 - g * rho - alfa * G / g2);
+}
+
+// The windows page's movable devices 1 to 13 with the data of the note under Tabla 12 (tau_e,B,
+// rho_e,B) and the table's cells for its glazings (single, double, double low-e, triple low-e).
+struct DispositivoTabla12 {
+  int posicion;
+  const char* nombre;
+  double tau, rho;
+  bool exterior;
+  double celdas[4];
+};
+constexpr DispositivoTabla12 kDispositivos[13] = {
+    {1, "persiana exterior blanca", 0, 0.7, true, {0.06, 0.05, 0.03, 0.03}},
+    {2, "persiana exterior pastel", 0, 0.5, true, {0.11, 0.08, 0.05, 0.05}},
+    {3, "persiana exterior oscura", 0, 0.3, true, {0.15, 0.11, 0.08, 0.06}},
+    {4, "toldo exterior blanco", 0.2, 0.6, true, {0.22, 0.20, 0.17, 0.13}},
+    {5, "toldo exterior pastel", 0.2, 0.4, true, {0.27, 0.23, 0.20, 0.15}},
+    {6, "toldo exterior oscuro", 0.2, 0.2, true, {0.31, 0.26, 0.22, 0.16}},
+    {7, "veneciana interior blanca", 0, 0.7, false, {0.34, 0.34, 0.34, 0.30}},
+    {8, "veneciana interior pastel", 0, 0.5, false, {0.43, 0.43, 0.42, 0.34}},
+    {9, "veneciana interior oscura", 0, 0.3, false, {0.54, 0.53, 0.51, 0.38}},
+    {10, "cortina interior blanca", 0.4, 0.4, false, {0.53, 0.51, 0.49, 0.37}},
+    {11, "cortina interior pastel", 0.4, 0.3, false, {0.59, 0.56, 0.53, 0.38}},
+    {12, "cortina interior oscura", 0.4, 0.2, false, {0.65, 0.61, 0.58, 0.40}},
+    {13, "contraventanas", 0, 0.7, true, {0.06, 0.05, 0.03, 0.03}},  // as the white exterior blind
+};
+
+// Twenty glasses of the family "Otros"; four of them are the table's glazings of the note
+// (5,7 / 0,85, 3,0 / 0,75, 1,6 / 0,67, 1,25 / 0,50: column 0 to 3), which take its cells.
+struct VidrioOtros {
+  float u, g;
+  int columna;  // -1: the simplified method
+};
+constexpr VidrioOtros kVidriosOtros[20] = {{1.1f, 0.40f, -1}, {1.1f, 0.60f, -1}, {1.25f, 0.50f, 3}, {1.3f, 0.45f, -1},
+                                           {1.4f, 0.62f, -1}, {1.6f, 0.67f, 2},  {1.8f, 0.40f, -1}, {2.0f, 0.55f, -1},
+                                           {2.2f, 0.70f, -1}, {2.5f, 0.73f, -1}, {2.8f, 0.55f, -1}, {2.8f, 0.75f, -1},
+                                           {3.0f, 0.75f, 1},  {3.3f, 0.45f, -1}, {3.6f, 0.80f, -1}, {4.0f, 0.60f, -1},
+                                           {4.5f, 0.85f, -1}, {5.0f, 0.80f, -1}, {5.7f, 0.40f, -1}, {5.7f, 0.85f, 0}};
+
+double GDispositivo(const DispositivoTabla12& d, float u, float g, int columna) {
+  return columna >= 0 ? d.celdas[columna] : Simplificado(u, g, d.tau, d.rho, d.exterior);
+}
+
+// The twenty glasses under device `d`, each a group of one 1 x 1 m window facing south without a
+// frame (g x A x H_sol,jul,S each), the house's own windows taken away; the listing gives each
+// group its g_gl;sh;wi.
+Caso OtrosBajo(const DispositivoTabla12& d) {
+  Caso c{std::string("otros bajo ") + d.nombre,
+         "casa_D3",
+         [d](Edificio& e) {
+           Huecos& v = Ventanas(e);
+           for (int o = 0; o < NumColumnasHuecos; ++o) v.GetColumna(o)->QuitaVentanas(v.GetColumna(o)->NumVentanas());
+           for (int i = 0; i < 20; ++i) {
+             Huecos* h = new Huecos(&e);
+             h->Nombre_hueco = "Otros_" + std::to_string(i + 1);
+             h->Ancho_m = h->Alto_m = 1.0f;
+             h->Fraccion_marco_tanto_por_cien = 0.0f;
+             h->Indice_tipo_cristal = 5;
+             h->U_cristal_W_m2K = kVidriosOtros[i].u;
+             h->FS_cristal_tanto_por_uno = kVidriosOtros[i].g;
+             h->Indice_tipo_sombra_movil = d.posicion;
+             h->GetColumna(3)->AnadeVentanas(1, e.GetRecinto(0));
+           }
+         },
+         0,
+         nullptr,
+         "Sur",
+         120};
+  double suma = 0;
+  for (int i = 0; i < 20; ++i) {
+    const VidrioOtros& v = kVidriosOtros[i];
+    const double g = GDispositivo(d, v.u, v.g, v.columna);
+    suma += g;
+    c.listado.push_back({"Otros_" + std::to_string(i + 1), "S", g});
+  }
+  c.q = suma * kD3[3] / 120;
+  c.clase = c.q > 2 ? "no cumple" : "cumple";
+  return c;
+}
+
 // A movable device at position `d` on a glass of family "Otros" of U `u` and g_gl;n `g`.
 Caso Otros(const char* nombre, int d, float u, float g, double gsh, const char* clase) {
   return {nombre, "casa_D3",
@@ -101,11 +204,18 @@ Caso Otros(const char* nombre, int d, float u, float g, double gsh, const char* 
 }
 
 // The house's 11 openings as skylights on column `o` (7 flat, the others at 30 degrees) over
-// `area` m2, in a recess of `fondo` m (Tabla 19: 1,2 x 1,3 m in 0,4 m, X/Z 3, Y/Z 3,25, takes
-// the points 5,0 / 5,0: 0,75); an overhang typed before stays in its field and counts nothing.
+// `area` m2, in a recess of `fondo` m. Tabla 19, for horizontal skylights only: 1,2 x 1,3 m in
+// 0,4 m, X/Z 3, Y/Z 3,25, takes the points 5,0 / 5,0: 0,75; a sloping one takes F_sh,obst = 1 (DA
+// DB-HE/1 2.2.4, no figure justified). An overhang typed before stays in its field and counts
+// nothing. The listing gives the group's solar factor, 0,8 x 0,75 + 20 x 0,04 x 0,01 x 3,2 x 0,7
+// (the frame's), times the recess factor.
 Caso Lucernario(int o, float fondo, double area, const char* clase) {
   const double h = o == 7 ? kD3Horiz : D3a30(o);
-  const double fs = fondo > 0 ? 0.75 : 1.0;
+  const double fs = fondo > 0 && o == 7 ? 0.75 : 1.0;
+  // The listing's labels of columns 0-5, 7, 8 and 9.
+  constexpr const char* kEtiquetas[NumColumnasHuecos] = {"30ºN", "30ºO", "30ºSO", "30ºS",  "30ºSE",
+                                                         "30ºE", "",     "H",     "30ºNE", "30ºNO"};
+  const std::string orientacion = kEtiquetas[o];
   return {std::string("lucernario ") + (o == 7 ? "horizontal" : NombresOrientacionHuecos[static_cast<std::size_t>(o)]) +
               (fondo > 0 ? " con fondo" : ""),
           "casa_D3",
@@ -120,7 +230,33 @@ Caso Lucernario(int o, float fondo, double area, const char* clase) {
           fs * kFw * 0.75 * 1.248 * 11 * h / area,
           clase,
           "Hz.",
-          area};
+          area,
+          {{"Ventanas", orientacion, fs * (0.8 * 0.75 + 20 * 0.04 * 0.01 * 3.2 * 0.7)}}};
+}
+
+// Two 1 x 1 m roof windows (a new group: frame 10 %, g 0,85, no device) on column `o`, the house's
+// windows taken away, in a recess of `fondo` m: as a vertical plane (X/Z = Y/Z = 1 / fondo) Tabla
+// 19 would give 0,60 at 0,5 m and 0,46 at 2 m, which the page read for a sloping one too.
+Caso VentanasDeTejado(int o, float fondo, double fs, const char* clase) {
+  const double h = o == 7 ? kD3Horiz : D3a30(o);
+  return {std::string("dos ventanas de tejado ") +
+              (o == 7 ? "horizontales" : NombresOrientacionHuecos[static_cast<std::size_t>(o)]) + " en " +
+              std::to_string(static_cast<int>(fondo * 10)) + " dm",
+          "casa_D3",
+          [o, fondo](Edificio& e) {
+            Huecos& v = Ventanas(e);
+            for (int c = 0; c < NumColumnasHuecos; ++c) v.GetColumna(c)->QuitaVentanas(v.GetColumna(c)->NumVentanas());
+            Huecos* t = new Huecos(&e);
+            t->Nombre_hueco = "Tejado";
+            t->Tipo_de_hueco = 2;
+            t->Ancho_m = t->Alto_m = 1.0f;
+            t->Fraccion_marco_tanto_por_cien = 10.0f;
+            t->FS_cristal_tanto_por_uno = 0.85f;
+            t->Indice_tipo_sombra_movil = 0;
+            t->Longitud_alero_m = fondo;
+            t->GetColumna(o)->AnadeVentanas(2, e.GetRecinto(0));
+          },
+          fs * kFw * 0.85 * 0.9 * 2 * h / 120, clase};
 }
 
 // A movable device of the windows page's list at position `d`, on glass family `familia`.
@@ -183,17 +319,31 @@ TEST(Uhe1ControlSolar, CadaHuecoEnPaginaEInforme) {
        },
        // At the glass's g_gl;n it read 2,144, "No cumple".
        kFw * 0.70 * 1.248 * 5 * kD3[0] / 120, "cumple"},
-      // "Otros": the column of Tabla 12 of the table's glazing nearest in U and g (under it:
-      // 5,7/0,85 single, 3,0/0,75 double, 1,6/0,67 low-e, 1,25/0,50 triple); white awning.
-      Otros("otros, doble U 2,8 g 0,75", 4, 2.8f, 0.75f, 0.20, "no cumple"),
-      Otros("otros, entre doble y bajo emisivo, U 2,5 g 0,73", 4, 2.5f, 0.73f, 0.20, "no cumple"),
-      Otros("otros, entre doble y bajo emisivo, U 1,9 g 0,68", 4, 1.9f, 0.68f, 0.17, "cumple"),
-      Otros("otros, control solar U 1,4 g 0,45", 4, 1.4f, 0.45f, 0.13, "cumple"),
-      Otros("otros, sencillo U 5,0 g 0,80", 4, 5.0f, 0.80f, 0.22, "no cumple"),
-      // Skylights: flat at Tabla 20's horizontal, inclined at their plane's figure, both in the
-      // recess of Tabla 19, neither in the facade tables (setback and overhang count nothing).
+      // "Otros": its own g_gl;sh;wi by UNE-EN ISO 52022-1 with the white awning's tau_e,B 0,2
+      // and rho_e,B 0,6 (the table's nearest glazing gave 0,20, 0,20, 0,17, 0,13 and 0,22).
+      Otros("otros, doble U 2,8 g 0,75", 4, 2.8f, 0.75f, Simplificado(2.8, 0.75, 0.2, 0.6, true), "no cumple"),
+      Otros("otros, entre doble y bajo emisivo, U 2,5 g 0,73", 4, 2.5f, 0.73f, Simplificado(2.5, 0.73, 0.2, 0.6, true),
+            "no cumple"),
+      Otros("otros, entre doble y bajo emisivo, U 1,9 g 0,68", 4, 1.9f, 0.68f, Simplificado(1.9, 0.68, 0.2, 0.6, true),
+            "cumple"),
+      Otros("otros, control solar U 1,4 g 0,45", 4, 1.4f, 0.45f, Simplificado(1.4, 0.45, 0.2, 0.6, true), "cumple"),
+      Otros("otros, sencillo U 5,0 g 0,80", 4, 5.0f, 0.80f, Simplificado(5.0, 0.80, 0.2, 0.6, true), "no cumple"),
+      // A tinted double glass under a dark exterior awning: 0,2287 (it read 0,16, "Sí cumple" at
+      // 1,770); in the office 4,123 over its 4,00.
+      Otros("otros, control solar U 2,8 g 0,55, toldo oscuro", 6, 2.8f, 0.55f, 0.2287, "no cumple"),
+      {"oficina, control solar U 2,8 g 0,55, toldo oscuro", "oficina_C2",
+       [](Edificio& e) {
+         Ventanas(e).Indice_tipo_sombra_movil = 6;
+         Ventanas(e).Indice_tipo_cristal = 5;
+         Ventanas(e).U_cristal_W_m2K = 2.8f;
+         Ventanas(e).FS_cristal_tanto_por_uno = 0.55f;
+       },
+       Oficina(0.2287, kSinSombra), "no cumple"},
+      // Skylights: flat at Tabla 20's horizontal, inclined at their plane's figure; only the flat
+      // ones in the recess of Tabla 19, none in the facade tables (setback and overhang count
+      // nothing). In 950 m2 the sloping ones to the south stand above the limit.
       Lucernario(7, 0, 300, "no cumple"),
-      Lucernario(7, 0.4f, 1000, "cumple"),
+      Lucernario(7, 0.4f, 950, "cumple"),
       Lucernario(0, 0, 300, "no cumple"),
       Lucernario(1, 0, 300, "no cumple"),
       Lucernario(2, 0, 300, "no cumple"),
@@ -202,9 +352,22 @@ TEST(Uhe1ControlSolar, CadaHuecoEnPaginaEInforme) {
       Lucernario(5, 0, 300, "no cumple"),
       Lucernario(kColumnaNorEste, 0, 300, "no cumple"),
       Lucernario(kColumnaNorOeste, 0, 300, "no cumple"),
-      Lucernario(0, 0.4f, 1000, "cumple"),
-      Lucernario(3, 0.4f, 1000, "cumple"),
-      Lucernario(3, 0.4f, 600, "no cumple"),
+      Lucernario(0, 0.4f, 950, "cumple"),
+      Lucernario(1, 0.4f, 950, "cumple"),
+      Lucernario(2, 0.4f, 950, "no cumple"),
+      Lucernario(3, 0.4f, 950, "no cumple"),
+      Lucernario(4, 0.4f, 950, "no cumple"),
+      Lucernario(5, 0.4f, 950, "cumple"),
+      Lucernario(kColumnaNorEste, 0.4f, 950, "cumple"),
+      Lucernario(kColumnaNorOeste, 0.4f, 950, "cumple"),
+      // The house with two roof windows and nothing else glazed: each sloping one read "Sí cumple"
+      // (1,460 on S, 1,269 on N, 1,388 on E, 1,070 on O in 2 m); the flat ones keep Tabla 19.
+      VentanasDeTejado(3, 0.5f, 1, "no cumple"),
+      VentanasDeTejado(0, 0.5f, 1, "no cumple"),
+      VentanasDeTejado(5, 0.5f, 1, "no cumple"),
+      VentanasDeTejado(1, 2.0f, 1, "no cumple"),
+      VentanasDeTejado(7, 0.5f, 0.60, "cumple"),
+      VentanasDeTejado(7, 2.0f, 0.46, "cumple"),
       // The house under white exterior blinds with three 1 x 1 m roof windows on "Inclinada N"
       // (a new group: frame 10 %, g 0,85, no device): as a vertical north window it passed.
       {"persianas blancas y tres ventanas de tejado al norte", "casa_D3",
@@ -279,7 +442,10 @@ TEST(Uhe1ControlSolar, CadaHuecoEnPaginaEInforme) {
       Retranqueo(kColumnaNorEste, 1, "no cumple"),
       Retranqueo(kColumnaNorOeste, 1, "no cumple"),
   };
-  for (const Caso& c : casos) {
+  std::vector<Caso> todos(std::begin(casos), std::end(casos));
+  // Every device of Tabla 12 over the twenty glasses of the family "Otros".
+  for (const DispositivoTabla12& d : kDispositivos) todos.push_back(OtrosBajo(d));
+  for (const Caso& c : todos) {
     SCOPED_TRACE(c.nombre);
     Ventana v(c.fixture);
     c.cambia(*v.estado().EdificioActivo());
@@ -289,6 +455,21 @@ TEST(Uhe1ControlSolar, CadaHuecoEnPaginaEInforme) {
     EXPECT_NEAR(s.ratio, c.q, 5e-4);
     const std::string pagina = T(w->Labelq_A3);
     EXPECT_EQ(Clase(pagina), c.clase) << pagina;
+    // The run's record of the building, which a save writes, holds the page's figure.
+    const Edificio& e = *v.estado().EdificioActivo();
+    ASSERT_NE(e.GetCalculoBase(), nullptr);
+    EXPECT_FLOAT_EQ(e.GetCalculoBase()->GetBaseCalculo().OtrosResultados[ResultadoBC::QSolJulA],
+                    static_cast<float>(s.ratio));
+    // The report's listing of the openings: each row's solar factor with its device and shade.
+    const std::vector<HUECO> listado = listados::FilasHuecos(e, listados::Variante::Cumplimiento, ',');
+    for (const FilaListado& f : c.listado) {
+      const auto l = std::find_if(listado.begin(), listado.end(),
+                                  [&](const HUECO& h) { return h.Nombre == f.grupo && h.Dato3 == f.orientacion; });
+      ASSERT_NE(l, listado.end()) << f.grupo << " " << f.orientacion;
+      QString g = QString::fromStdString(l->Dato7).trimmed();
+      g.replace(',', '.');
+      EXPECT_NEAR(g.toDouble(), f.g, 0.0051) << f.grupo << " " << f.orientacion;
+    }
     if (c.fila) {
       // The facade's own row of the page's table holds the gains; the north row none.
       for (int i = 1; i < w->SGqjulio_A->rowCount(); ++i) {
@@ -323,6 +504,65 @@ TEST(Uhe1ControlSolar, CadaHuecoEnPaginaEInforme) {
       std::filesystem::copy_file(p.trabajo->pdf, std::filesystem::path(d) / (std::string("qsol_") + c.fila + ".pdf"),
                                  std::filesystem::copy_options::overwrite_existing);
     }
+  }
+}
+
+// The north wall holds the NE and NO windows too (the walls have six faces): the page gives each
+// facade its own H_sol,jul and the registry file each orientation its own windows' share of that
+// wall, W / (all the wall's windows + its walls), where N, NE and NO each read the share of all.
+TEST(Uhe1ControlSolar, FachadaNorteEnPaginaInformeYRegistro) {
+  struct Caso {
+    const char* nombre;
+    const char* fixture;
+    int n, ne, no;  // windows of the fixture's group on N, NE and NO
+    double ancho, alto, muro;
+    const char *N, *NE, *NO;
+  };
+  // The house's 1,2 x 1,3 m windows over 20 m2 of north wall: 3,12 / (9,36 + 20) = 11 % (they read
+  // 32), 6,24 / (7,8 + 20) = 22 % and 1,56 / 27,8 = 6 % (they read 28); the office's 2 x 1,5 m: 48 m2
+  // on NE and 48 on NO over 69,5: 48 / 165,5 = 29 % (they read 58).
+  const Caso casos[] = {
+      {"casa, dos en N, NE y NO", "casa_D3", 2, 2, 2, 1.2, 1.3, 20, "11", "11", "11"},
+      {"casa, cuatro en N, una en NE", "casa_D3", 4, 1, 0, 1.2, 1.3, 20, "22", "6", "0"},
+      {"oficina, 48 m2 en NE y 48 en NO", "oficina_C2", 0, 16, 16, 2.0, 1.5, 69.5, "0", "29", "29"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    Ventana v(c.fixture);
+    Edificio& e = *v.estado().EdificioActivo();
+    Huecos& h = Ventanas(e);
+    for (int o = 0; o < NumColumnasHuecos; ++o) h.GetColumna(o)->QuitaVentanas(h.GetColumna(o)->NumVentanas());
+    h.GetColumna(0)->AnadeVentanas(c.n, e.GetRecinto(0));
+    h.GetColumna(kColumnaNorEste)->AnadeVentanas(c.ne, e.GetRecinto(0));
+    h.GetColumna(kColumnaNorOeste)->AnadeVentanas(c.no, e.GetRecinto(0));
+    Recinto& z = *e.GetRecinto(0);
+    for (auto& muro : z.AreaMuroExt) muro[0] = 0;
+    z.AreaMuroExt[0][0] = static_cast<float>(c.muro);
+    auto w = v.Abre();
+    ASSERT_NE(w->Resultados(), nullptr);
+    // q_sol,jul by hand, with the glass's g_gl;wi and its frame (house 0,75 and 20 %, office 0,6 and 20 %).
+    const bool casa = std::string(c.fixture) == "casa_D3";
+    const double vidrio = kFw * (casa ? 0.75 : 0.6) * 0.8 * c.ancho * c.alto;
+    const double q = vidrio *
+                     (casa ? c.n * kD3[0] + c.ne * kD3NE + c.no * kD3NO : c.n * kC2[0] + c.ne * kC2NE + c.no * kC2NO) /
+                     e.GetRecinto(0)->Suelo_habitable_m2;
+    EXPECT_NEAR(w->Resultados()->he1.solar.ratio, q, 5e-4);
+    v.estado().FicheroProyecto = v.v.programa.carpeta() / "proyectos" / (std::string(c.fixture) + ".xml");
+    const informe::Preparado p = informe::PreparaInforme(v.estado(), informe::Clase::InformeHE, "EXISTENTE");
+    ASSERT_TRUE(p.trabajo) << p.mensaje;
+    EXPECT_EQ(Clase(VeredictoInforme(p.trabajo->contenido, "Control solar q")), Clase(T(w->Labelq_A3)));
+    // The registry file of the same building.
+    const std::filesystem::path fichero = v.v.programa.carpeta() / "proyectos" / "registro.xml";
+    std::string error;
+    ASSERT_TRUE(GuardaCertificadoXML(fichero, v.estado(), e, {"17/12/2026"}, ImagenesDe(v.estado()),
+                                     EscritorCertificado(), &error))
+        << error;
+    const auto x = platform::openXml(fichero, "DatosEnergeticosDelEdificio");
+    ASSERT_TRUE(x.ok);
+    const platform::XmlNode r = x.root.child("DatosGeneralesyGeometria").child("PorcentajeSuperficieAcristalada");
+    EXPECT_EQ(r.child("N").text(), c.N);
+    EXPECT_EQ(r.child("NE").text(), c.NE);
+    EXPECT_EQ(r.child("NO").text(), c.NO);
   }
 }
 

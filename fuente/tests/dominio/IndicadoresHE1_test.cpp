@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
 
 #include "Rutas.h"
 #include "dominio/IrradiacionJulio.h"
@@ -242,11 +243,15 @@ TEST(IndicadoresHE1, GananciasSolaresDeJulio) {
     float u, gn;
     double g;
   };
-  // A user's glass ("Otros", 5) by its U and g_gl;n: U 1,2 with g 0,50 is the triple; with
-  // g 0,85 it is nearer the double (in g) than the low-e double or the triple.
-  const Caso casos[] = {{0, 0, 5.7f, 0.85f, kFw * 0.85}, {4, 0, 5.7f, 0.85f, 0.04}, {13, 0, 5.7f, 0.85f, 0.13},
-                        {4, 1, 5.7f, 0.85f, 0.2},        {4, 2, 5.7f, 0.85f, 0.3},  {4, 5, 5.7f, 0.85f, 0.04},
-                        {4, 5, 1.2f, 0.5f, 0.4},         {4, 5, 1.2f, 0.85f, 0.2},  {14, 0, 5.7f, 0.85f, kFw * 0.85}};
+  // A user's glass ("Otros", 5) with a table glazing's U and g_gl;n (5,7 / 0,85) takes its cell;
+  // any other its own figure by UNE-EN ISO 52022-1 with the device's tau_e,B and rho_e,B (device 4,
+  // white awning, 0,2 and 0,6): U 1,2 gives G = 1 / (1/1,2 + 1/5 + 1/10) = 0,88235, so
+  // 0,2 g + 0,2 x 0,088235 + 0,2 (1 - g) 0,17647, not the file's row.
+  const auto toldo = [](double g) { return 0.2 * g + 0.2 * 0.088235 + 0.2 * (1 - g) * 0.17647; };
+  const Caso casos[] = {
+      {0, 0, 5.7f, 0.85f, kFw * 0.85}, {4, 0, 5.7f, 0.85f, 0.04},        {13, 0, 5.7f, 0.85f, 0.13},
+      {4, 1, 5.7f, 0.85f, 0.2},        {4, 2, 5.7f, 0.85f, 0.3},         {4, 5, 5.7f, 0.85f, 0.04},
+      {4, 5, 1.2f, 0.5f, toldo(0.5)},  {4, 5, 1.2f, 0.85f, toldo(0.85)}, {14, 0, 5.7f, 0.85f, kFw * 0.85}};
   for (const Caso& c : casos) {
     g.Indice_tipo_sombra_movil = c.dispositivo;
     g.Indice_tipo_cristal = c.familia;
@@ -269,8 +274,8 @@ TEST(IndicadoresHE1, GananciasSolaresDeJulio) {
 }
 
 // A skylight group's facade columns are planes at 30 degrees: each takes its plane's July
-// irradiation and the skylights' recess (Tabla 19), never the facade's overhang or setback,
-// and is booked in the skylights' row. Without the planes' figures, the horizontal one.
+// irradiation, never the facade's overhang or setback, and is booked in the skylights' row.
+// Without the planes' figures, the horizontal one.
 TEST(IndicadoresHE1, LucernariosInclinados) {
   LimitesIndicadores l = Limites();
   l.radiacion30 = std::array<float, kNumIrradiaciones>{150, 170, 185, 190, 185, 170, 200, 160, 160};
@@ -290,8 +295,9 @@ TEST(IndicadoresHE1, LucernariosInclinados) {
     EXPECT_NEAR(GananciasSolaresGrupo(g, l, nullptr, &filas), vidrio * 2 * h, 1e-3);
     EXPECT_NEAR(filas.q[6], vidrio * 2 * h, 1e-3);
     EXPECT_NEAR(filas.AvH[6], 2 * 2 * h, 1e-3);
-    g.Longitud_alero_m = 1;  // Tabla 19, X/Z 2, Y/Z 1: 0,55
-    EXPECT_NEAR(GananciasSolaresGrupo(g, l), 0.55 * vidrio * 2 * h, 1e-3);
+    // Tabla 19 (X/Z 2, Y/Z 1: 0,55) is for the horizontal ones; a sloping one takes no shade of it.
+    g.Longitud_alero_m = 1;
+    EXPECT_NEAR(GananciasSolaresGrupo(g, l), (o == 7 ? 0.55 : 1.0) * vidrio * 2 * h, 1e-3);
   }
   std::vector<std::string> avisos;
   l.radiacion30.reset();
@@ -443,8 +449,22 @@ TEST(IndicadoresHE1, TablasDelProgramaPorZona) {
     EXPECT_FLOAT_EQ((*f)[0], TFunBas::FactorSolarProteccionMovil(k, 0, 5.7f, 0.85f)) << k;
     EXPECT_FLOAT_EQ((*f)[1], TFunBas::FactorSolarProteccionMovil(k, 1, 3.3f, 0.75f)) << k;
     EXPECT_FLOAT_EQ((*f)[2], TFunBas::FactorSolarProteccionMovil(k, 2, 2.7f, 0.7f)) << k;
-    EXPECT_FLOAT_EQ((*f)[3], TFunBas::FactorSolarProteccionMovil(k, 5, 1.2f, 0.5f)) << k;
+    EXPECT_FLOAT_EQ((*f)[3], TFunBas::FactorSolarProteccionMovil(k, 5, 1.25f, 0.5f)) << k;
   }
+  // A glass of the family "Otros" gets in the July check the figure the calculation gives it.
+  Edificio e;
+  Huecos& h = *e.GetHuecos(0);  // 2 x 1 m, frame 10 %
+  h.GetColumna(3)->AnadeVentanas(1, e.GetRecinto(0));
+  h.Indice_tipo_cristal = 5;
+  for (int k = 1; k <= 13; ++k)
+    for (const auto& [u, gn] : {std::pair{1.1f, 0.40f}, {2.8f, 0.55f}, {3.0f, 0.75f}, {4.0f, 0.60f}, {5.7f, 0.85f}}) {
+      h.Indice_tipo_sombra_movil = k;
+      h.U_cristal_W_m2K = u;
+      h.FS_cristal_tanto_por_uno = gn;
+      EXPECT_NEAR(GananciasSolaresGrupo(h, d3),
+                  TFunBas::FactorSolarProteccionMovil(k, 5, u, gn) * 0.9 * 2 * (*d3.radiacion)[3], 1e-4)
+          << k << " " << u << " " << gn;
+    }
   // Every zone of a climate file has its rows.
   for (const char* z : {"A3", "B4", "C1", "E1", "alfa3c", "D3c", "A1c"}) {
     const LimitesIndicadores l = LimitesDeZona(*tablas, z, g);

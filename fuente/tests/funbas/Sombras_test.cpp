@@ -79,37 +79,86 @@ TEST(Sombras, RetranqueoLucernarioYFijas) {
 TEST(Sombras, ProteccionMovil) {
   EXPECT_EQ(FactorSolarProteccionMovil(0, 1, 3, 0.75f), 1.0f);
   EXPECT_EQ(FactorSolarProteccionMovil(14, 1, 3, 0.75f), 0.0f);
-  EXPECT_FLOAT_EQ(FactorSolarProteccionMovil(9, 5, 1.0f, 0.5f), 0.38f);
   EXPECT_FLOAT_EQ(FactorSolarProteccionMovil(9, 1, 1.0f, 0.5f), 0.53f);
   EXPECT_FLOAT_EQ(FactorSolarProteccionMovil(9, 3, 1.0f, 0.5f), 0.51f);
   EXPECT_FLOAT_EQ(FactorSolarProteccionMovil(13, 0, 1, 0.85f), 0.06f);
-  // The glazing columns: the families, and the user's glass ("Otros") at the table's glazing
-  // nearest in U and g (5,7/0,85, 3,0/0,75, 1,6/0,67, 1,25/0,50). The old bands took every U
-  // from 1,6 up to 3 as low-e and any U below 1,6 as triple, whatever the glass's g.
+  // The glazing columns: the families, and the user's glass ("Otros") only with the U and g_gl;n
+  // of one of the table's glazings (5,7/0,85, 3,0/0,75, 1,6/0,67, 1,25/0,50); any other takes the
+  // simplified method (-1), which once took the nearest column.
   struct Caso {
     int familia;
     float u, g;
     int columna;
-    float persianaOscura;  // Tabla 12, exterior dark blind (row 3)
   };
-  for (const Caso& c : {Caso{0, 1.0f, 0.5f, 0, 0.15f},
-                        {1, 6.0f, 0.85f, 1, 0.11f},
-                        {2, 5.7f, 0.85f, 2, 0.08f},
-                        {4, 1.0f, 0.5f, 2, 0.08f},
-                        {5, 5.7f, 0.85f, 0, 0.15f},
-                        {5, 5.0f, 0.80f, 0, 0.15f},
-                        {5, 3.0f, 0.75f, 1, 0.11f},
-                        {5, 2.8f, 0.75f, 1, 0.11f},  // plain double glass
-                        {5, 2.5f, 0.73f, 1, 0.11f},  // between double and low-e, nearer double
-                        {5, 1.9f, 0.68f, 2, 0.08f},  // between them, nearer low-e
-                        {5, 1.6f, 0.67f, 2, 0.08f},
-                        {5, 1.4f, 0.62f, 2, 0.08f},  // U below 1,6, g of a low-e double
-                        {5, 1.4f, 0.45f, 3, 0.06f},  // solar-control low-e: the triple's g
-                        {5, 1.2f, 0.50f, 3, 0.06f},
-                        {7, 1.5f, 0.50f, 3, 0.06f}}) {
+  for (const Caso& c : {Caso{0, 1.0f, 0.5f, 0},
+                        {1, 6.0f, 0.85f, 1},
+                        {2, 5.7f, 0.85f, 2},
+                        {4, 1.0f, 0.5f, 2},
+                        {5, 5.7f, 0.85f, 0},
+                        {5, 3.0f, 0.75f, 1},
+                        {5, 1.6f, 0.67f, 2},
+                        {5, 1.25f, 0.50f, 3},
+                        {7, 1.25f, 0.50f, 3},
+                        {5, 5.0f, 0.80f, -1},
+                        {5, 2.8f, 0.75f, -1},
+                        {5, 3.0f, 0.55f, -1},
+                        {5, 1.2f, 0.50f, -1}}) {
     EXPECT_EQ(ColumnaVidrioProteccionMovil(c.familia, c.u, c.g), c.columna) << c.familia << " " << c.u << " " << c.g;
-    EXPECT_FLOAT_EQ(FactorSolarProteccionMovil(3, c.familia, c.u, c.g), c.persianaOscura) << c.u << " " << c.g;
   }
+}
+
+// UNE-EN ISO 52022-1, simplified method, against DA DB-HE/1 Tabla 12, which the DA worked out by
+// part 3's detailed method from the data of its note: tau_e,B 0 / 0,2 / 0,4 and rho_e,B by colour
+// (white, pastel, dark, black); U_gl and g_gl;n of the four glazings.
+TEST(Sombras, MetodoSimplificadoDaLaTabla12) {
+  constexpr float kTau[3] = {0.0f, 0.2f, 0.4f};
+  constexpr float kRho[3][4] = {{0.7f, 0.5f, 0.3f, 0.1f}, {0.6f, 0.4f, 0.2f, 0.1f}, {0.4f, 0.3f, 0.2f, 0.1f}};
+  constexpr float kU[4] = {5.7f, 3.0f, 1.6f, 1.25f}, kG[4] = {0.85f, 0.75f, 0.67f, 0.50f};
+  // Tabla 12 as printed: [tau][glazing][colour], exterior then interior.
+  constexpr float kExterior[3][4][4] = {{{0.06f, 0.11f, 0.15f, 0.19f},
+                                         {0.05f, 0.08f, 0.11f, 0.14f},
+                                         {0.03f, 0.05f, 0.08f, 0.10f},
+                                         {0.03f, 0.05f, 0.06f, 0.08f}},
+                                        {{0.22f, 0.27f, 0.31f, 0.33f},
+                                         {0.20f, 0.23f, 0.26f, 0.28f},
+                                         {0.17f, 0.20f, 0.22f, 0.23f},
+                                         {0.13f, 0.15f, 0.16f, 0.17f}},
+                                        {{0.41f, 0.43f, 0.45f, 0.47f},
+                                         {0.36f, 0.38f, 0.39f, 0.41f},
+                                         {0.33f, 0.34f, 0.35f, 0.36f},
+                                         {0.24f, 0.25f, 0.26f, 0.27f}}};
+  constexpr float kInterior[3][4][4] = {{{0.34f, 0.43f, 0.54f, 0.66f},
+                                         {0.34f, 0.43f, 0.53f, 0.63f},
+                                         {0.34f, 0.42f, 0.51f, 0.59f},
+                                         {0.30f, 0.34f, 0.38f, 0.41f}},
+                                        {{0.39f, 0.51f, 0.62f, 0.68f},
+                                         {0.39f, 0.50f, 0.60f, 0.65f},
+                                         {0.39f, 0.48f, 0.56f, 0.61f},
+                                         {0.32f, 0.36f, 0.40f, 0.42f}},
+                                        {{0.53f, 0.59f, 0.65f, 0.71f},
+                                         {0.51f, 0.56f, 0.61f, 0.66f},
+                                         {0.49f, 0.53f, 0.58f, 0.62f},
+                                         {0.37f, 0.38f, 0.40f, 0.42f}}};
+  for (int t = 0; t < 3; ++t)
+    for (int v = 0; v < 4; ++v)
+      for (int c = 0; c < 4; ++c) {
+        SCOPED_TRACE(testing::Message() << "tau " << kTau[t] << ", vidrio " << v << ", color " << c);
+        EXPECT_NEAR(GVidrioConDispositivo(kU[v], kG[v], {kTau[t], kRho[t][c], true}), kExterior[t][v][c], 0.015);
+        // Inside, the simplified method stands mostly above the detailed one (the standard: +0,10
+        // to -0,02 of the exact figure).
+        const float i = GVidrioConDispositivo(kU[v], kG[v], {kTau[t], kRho[t][c], false});
+        EXPECT_GT(i, kInterior[t][v][c] - 0.02f);
+        EXPECT_LT(i, kInterior[t][v][c] + 0.06f);
+      }
+  // A tinted double glass under a dark exterior awning: G = 1 / (1/2,8 + 1/5 + 1/10) = 1,5217;
+  // 0,2 x 0,55 + 0,6 x 1,5217/10 + 0,2 x 0,45 x 1,5217/5 = 0,2287 (the nearest column gave 0,16).
+  EXPECT_NEAR(FactorSolarProteccionMovil(6, 5, 2.8f, 0.55f), 0.2287, 5e-4);
+  // The same glass under a dark interior venetian blind: G = 1 / (1/2,8 + 1/5 + 1/30) = 1,6935;
+  // 0,55 x (1 - 0,55 x 0,3 - 0,7 x 1,6935/30) = 0,4375.
+  EXPECT_NEAR(FactorSolarProteccionMovil(9, 5, 2.8f, 0.55f), 0.4375, 5e-4);
+  // The four glazings take the table's cells, whatever the family says.
+  EXPECT_FLOAT_EQ(FactorSolarProteccionMovil(6, 5, 1.25f, 0.5f), 0.16f);
+  EXPECT_FLOAT_EQ(FactorSolarProteccionMovil(12, 5, 3.0f, 0.75f), 0.61f);
 }
 
 TEST(Sombras, CierreDeProtecciones) {

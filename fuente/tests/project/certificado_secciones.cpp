@@ -143,20 +143,37 @@ TEST_F(Certificado, GeneralDataAndGeometry) {
   EXPECT_EQ(g.child("Imagen").cdata(0).rfind("data:image/png;base64,", 0), 0u);
   EXPECT_EQ(g.child("Plano").cdataCount(), 0);
 
-  // The walls have six faces: NE and NO windows stand on the north wall, whose share (4 + 4 of
-  // windows on 16 of wall) each of the three orientations with windows reads on its own line.
+  // The walls have six faces: NE and NO windows stand on the north wall (16 of wall, 4 + 2 + 2 of
+  // windows on it), and each orientation reads its own windows' share of that wall.
   h->GetColumna(kColumnaNorEste)->AnadeVentanas(1, &z);
   h->GetColumna(kColumnaNorOeste)->AnadeVentanas(1, &z);
   const XmlNode d = Raiz().child("DatosGeneralesyGeometria").child("PorcentajeSuperficieAcristalada");
-  EXPECT_EQ(d.child("N").text(), "33");
-  EXPECT_EQ(d.child("NE").text(), "33");
-  EXPECT_EQ(d.child("NO").text(), "33");
-  // Without north windows: N has none, NE and NO their 4 on the same wall.
+  EXPECT_EQ(d.child("N").text(), "17");
+  EXPECT_EQ(d.child("NE").text(), "8");
+  EXPECT_EQ(d.child("NO").text(), "8");
+  // Without north windows: N has none, NE and NO their 2 each of 20.
   h->GetColumna(0)->QuitaVentanas(2);
   const XmlNode sinN = Raiz().child("DatosGeneralesyGeometria").child("PorcentajeSuperficieAcristalada");
   EXPECT_EQ(sinN.child("N").text(), "0");
-  EXPECT_EQ(sinN.child("NE").text(), "20");
-  EXPECT_EQ(sinN.child("NO").text(), "20");
+  EXPECT_EQ(sinN.child("NE").text(), "10");
+  EXPECT_EQ(sinN.child("NO").text(), "10");
+  // An office with 48 m2 of windows on NE and 48 on NO over 69,5 of north wall: 29 each, where
+  // the share of all the wall's windows read 58.
+  h->Ancho_m = 4;
+  h->Alto_m = 3;
+  h->GetColumna(kColumnaNorEste)->AnadeVentanas(3, &z);
+  h->GetColumna(kColumnaNorOeste)->AnadeVentanas(3, &z);
+  z.AreaMuroExt[0][0] = 69.5f;
+  const XmlNode oficina = Raiz().child("DatosGeneralesyGeometria").child("PorcentajeSuperficieAcristalada");
+  EXPECT_EQ(oficina.child("N").text(), "0");
+  EXPECT_EQ(oficina.child("NE").text(), "29");
+  EXPECT_EQ(oficina.child("NO").text(), "29");
+  EXPECT_EQ(oficina.child("E").text(), "0");
+  h->Ancho_m = 2;
+  h->Alto_m = 1;
+  h->GetColumna(kColumnaNorEste)->QuitaVentanas(3);
+  h->GetColumna(kColumnaNorOeste)->QuitaVentanas(3);
+  z.AreaMuroExt[0][0] = 16;
   h->GetColumna(0)->AnadeVentanas(2, &z);
   EXPECT_EQ(Raiz().child("DatosEnvolventeTermica").child("HuecosyLucernarios").child(0).child("Superficie").text(),
             "8.00");

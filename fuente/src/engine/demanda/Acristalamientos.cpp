@@ -74,7 +74,8 @@ float GananciaColumna(ColumnaHora& c, int hora, bool verano, bool vivienda, cons
   if (verano && c.factorVeranoMejora > 0.0f) ft *= c.factorVeranoMejora;
   const float superficie = c.entrada->Coeficiente1;
   // A skylight, horizontal or on a slope, takes its own plane's irradiance (the glass's
-  // incidence on that plane included) and the shade of its recess (DA DB-HE/1 Tabla 19).
+  // incidence on that plane included) and the shade of its recess (DA DB-HE/1 Tabla 19): a
+  // physical shade here, where the July check gives a sloping one none (the table is for flat ones).
   if (c.lucernario) return superficie * ft * c.factorLucernario * c.irad[h];
   // A facade facing north takes its own plane's irradiation on all its area (for N that is
   // the north one, as the shaded part of any other facade takes).
