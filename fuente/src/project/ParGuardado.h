@@ -50,9 +50,9 @@ std::string FechaDelSello(const SelloGuardado& s);
 // The name a file of the pair has on its disk: `nombre` itself when its folder has an
 // entry so spelled or none that the disk finds under it; on a disk that folds letter case
 // (seen on the folder: it finds `nombre` though no entry is spelled so), the entry it
-// finds (CASA_M.XML for CASA_M.xml). A disk that tells letter case apart holds CASA_M.XML
-// as another project's file, never this one's. Several such entries and none exact:
-// `nombre`, with the others in `otros`.
+// finds (CASA_M.XML for CASA_M.xml). On a disk that tells letter case apart only the
+// stamps can make CASA_M.XML this pair's (BuscaMejorado). Several such entries and none
+// exact: `nombre`, with the others in `otros`.
 std::filesystem::path NombreEnDisco(const std::filesystem::path& nombre,
                                     std::vector<std::filesystem::path>* otros = nullptr);
 
