@@ -513,7 +513,7 @@ void TForm1::DuplicarEdificio() {
         "Duplicar",
         "Se ha creado el edificio mejorado, copia del edificio actual, y se trabaja ahora sobre él (el selector "
         "de edificio vuelve al actual). Al guardar el proyecto se escribe también el fichero '" +
-            NombreEnDisco(lector::FicheroCompanero(proyecto)).filename().string() +
+            BuscaMejorado(proyecto, lector::FicheroCompanero(proyecto)).ruta.filename().string() +
             "' con el edificio mejorado; el botón 'Borrar' descarta, tras preguntarlo, el edificio que se "
             "muestra.");
   }

@@ -24,8 +24,8 @@ namespace platform {
 
 namespace {
 
-std::array<std::function<int(const std::filesystem::path&)>, 4>& injected() {
-  static std::array<std::function<int(const std::filesystem::path&)>, 4> f;
+std::array<std::function<int(const std::filesystem::path&)>, 5>& injected() {
+  static std::array<std::function<int(const std::filesystem::path&)>, 5> f;
   return f;
 }
 
@@ -196,36 +196,118 @@ std::filesystem::path besideWith(const std::filesystem::path& file, const std::s
   return file.parent_path() / (temporaryPrefix(file) + "." + name + ".tmp");
 }
 
-// A temporary of `file` that no running save holds: one of this machine whose
-// writer's process is gone, or one of the form older versions drew (no process
-// id) not touched for an hour.
-bool stale(const std::string& middle, const std::filesystem::path& path) {
-  const auto isSign = [](char c) { return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'); };
-  const auto allSigns = [&](std::string_view v) { return std::all_of(v.begin(), v.end(), isSign); };
-  struct stat st {};
-  if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
-  if (middle.size() == 10 && allSigns(middle))
-    return std::chrono::system_clock::now() - std::chrono::system_clock::from_time_t(st.st_mtime) >
-           std::chrono::hours(1);
-  const std::size_t a = middle.find('-'), b = a == std::string::npos ? a : middle.find('-', a + 1);
-  if (b == std::string::npos || b - a != 5 || middle.size() - b != 11 || a == 0 || a > 9) return false;
-  const std::string_view id(middle.data(), a);
-  if (!std::all_of(id.begin(), id.end(), [](char c) { return c >= '0' && c <= '9'; })) return false;
-  if (middle.compare(a + 1, 4, machineTag()) != 0 || !allSigns(std::string_view(middle).substr(b + 1))) return false;
-  const int pid = std::stoi(std::string(id));
-  return pid != ::getpid() && !processRunning(pid);
+// The lock a writer holds on a file of its own is on one byte far past any end of file,
+// one byte for each name: a previous file kept aside by a hard link is the target's own
+// file, and each of its names is locked for itself.
+off_t lockByte(const std::filesystem::path& name) {
+  std::uint64_t h = 1469598103934665603ULL;  // FNV-1a
+  for (const char c : name.filename().string()) h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ULL;
+  return (off_t{1} << 40) + static_cast<off_t>(mixed(h) & ((std::uint64_t{1} << 39) - 1));
 }
 
-// A temporary whose writer runs now on this machine (this process included): a save
-// still under way.
-bool live(const std::string& middle) {
+// A lock the disk does not keep (a file system without locks).
+bool noLocks(int e) { return e == EINVAL || e == ENOLCK || e == EOPNOTSUPP || e == ENOSYS || e == ENOTSUP; }
+
+// Locks `name`'s byte of the open file `fd` for this writer: 0, EAGAIN when another holds
+// it, or the disk's reason when it keeps no locks.
+int lockName(int fd, const std::filesystem::path& name, short type) {
+  struct flock l {};
+  l.l_type = type;
+  l.l_whence = SEEK_SET;
+  l.l_start = lockByte(name);
+  l.l_len = 1;
+  if (::fcntl(fd, F_OFD_SETLK, &l) == 0) return 0;
+  return errno == EACCES ? EAGAIN : lastError();
+}
+
+// Whether another open file than `fd` holds `name`'s byte: 1, 0, or -1 when the disk
+// keeps no locks.
+int lockedByAnother(int fd, const std::filesystem::path& name) {
+  struct flock l {};
+  l.l_type = F_WRLCK;
+  l.l_whence = SEEK_SET;
+  l.l_start = lockByte(name);
+  l.l_len = 1;
+  if (::fcntl(fd, F_OFD_GETLK, &l) != 0) return -1;
+  return l.l_type != F_UNLCK ? 1 : 0;
+}
+
+// Whether `name` is still the open file `fd`: a stale temporary's removal that came
+// between its creation and its lock took the name away.
+bool stillNamed(int fd, const std::filesystem::path& name) {
+  struct stat a {
+  }, b{};
+  return ::fstat(fd, &a) == 0 && ::lstat(name.c_str(), &b) == 0 && a.st_ino == b.st_ino && a.st_dev == b.st_dev;
+}
+
+// Opens `name` and takes its byte for this writer (a write lock where the file may be
+// written, else a read lock): the held file, or -1 with errno (EAGAIN: another holds it).
+// A disk without locks gives the file unlocked: nothing there tells a running save.
+int openLocked(const std::filesystem::path& name) {
+  int fd = ::open(name.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  short type = F_WRLCK;
+  if (fd < 0 && (errno == EACCES || errno == EPERM || errno == EROFS)) {
+    fd = ::open(name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    type = F_RDLCK;
+  }
+  if (fd < 0) return -1;
+  const int e = lockName(fd, name, type);
+  if ((e == 0 || noLocks(e)) && stillNamed(fd, name)) return fd;
+  ::close(fd);
+  errno = e != 0 && !noLocks(e) ? e : EAGAIN;
+  return -1;
+}
+
+struct TemporaryName {
+  bool drawn = false;  // "<pid>-<machine>-<signs>"
+  bool older = false;  // ten signs, as older versions drew
+  bool thisMachine = false;
+  int pid = 0;
+};
+
+TemporaryName readName(const std::string& middle) {
+  const auto isSign = [](char c) { return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'); };
+  const auto allSigns = [&](std::string_view v) { return std::all_of(v.begin(), v.end(), isSign); };
+  TemporaryName n;
+  if (middle.size() == 10 && allSigns(middle)) {
+    n.older = true;
+    return n;
+  }
   const std::size_t a = middle.find('-'), b = a == std::string::npos ? a : middle.find('-', a + 1);
-  if (b == std::string::npos || b - a != 5 || a == 0 || a > 9) return false;
-  if (middle.compare(a + 1, 4, machineTag()) != 0) return false;
-  const std::string id = middle.substr(0, a);
-  if (!std::all_of(id.begin(), id.end(), [](char c) { return c >= '0' && c <= '9'; })) return false;
-  const int pid = std::stoi(id);
-  return pid == ::getpid() || processRunning(pid);
+  if (b == std::string::npos || b - a != 5 || middle.size() - b != 11 || a == 0 || a > 9) return n;
+  const std::string_view id(middle.data(), a);
+  if (!std::all_of(id.begin(), id.end(), [](char c) { return c >= '0' && c <= '9'; })) return n;
+  if (!allSigns(std::string_view(middle).substr(b + 1))) return n;
+  n.drawn = true;
+  n.thisMachine = middle.compare(a + 1, 4, machineTag()) == 0;
+  n.pid = std::stoi(std::string(id));
+  return n;
+}
+
+// Removes `path`, a temporary of `file` no running save holds: one of this machine (another
+// machine's locks may not reach this one) or of the form older versions drew, not touched
+// for an hour. It is taken first, so that a save just creating it under that name sees it
+// taken and draws another; a disk without locks tells only by the writer's process.
+void removeIfStale(const std::string& middle, const std::filesystem::path& path, const std::filesystem::path& target) {
+  const TemporaryName n = readName(middle);
+  if (!n.older && !(n.drawn && n.thisMachine)) return;
+  struct stat st {};
+  if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return;
+  if (n.older &&
+      std::chrono::system_clock::now() - std::chrono::system_clock::from_time_t(st.st_mtime) <= std::chrono::hours(1))
+    return;
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return;
+  struct stat held {};
+  int e = lockName(fd, path, F_RDLCK);
+  bool gone = false;
+  if (e == 0) gone = lockedByAnother(fd, path) == 0;
+  if (noLocks(e)) gone = n.drawn && n.pid != ::getpid() && !processRunning(n.pid);
+  // Still the file looked at: a name can be taken again meanwhile.
+  if (gone && ::fstat(fd, &held) == 0 && held.st_ino == st.st_ino && held.st_dev == st.st_dev &&
+      injectedAt(WriteStep::Remove, target) == 0)
+    ::unlink(path.c_str());
+  ::close(fd);
 }
 
 // The middle part of a temporary's name beside `file` ("<pid>-<machine>-<signs>"), empty
@@ -236,11 +318,27 @@ std::string temporaryMiddle(const std::filesystem::path& file, const std::string
   return name.substr(prefix.size(), name.size() - prefix.size() - 4);
 }
 
+WaitClock systemsClock() {
+  return {[] { return std::chrono::steady_clock::now(); },
+          [](std::chrono::milliseconds d) { std::this_thread::sleep_for(d); }};
+}
+
 }  // namespace
 
+HeldLock::HeldLock(int fd)
+    : fd_(fd < 0 ? nullptr : std::shared_ptr<const int>(new int(fd), [](const int* p) {
+        ::close(*p);
+        delete p;
+      })) {}
+
 bool temporaryOfRunningSave(const std::filesystem::path& file, const std::filesystem::path& temporary) {
-  const std::string middle = temporaryMiddle(file, temporary.filename().string());
-  return !middle.empty() && live(middle);
+  if (temporaryMiddle(file, temporary.filename().string()).empty()) return false;
+  const int fd = ::open(temporary.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return false;
+  struct stat st {};
+  const bool held = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && lockedByAnother(fd, temporary) == 1;
+  ::close(fd);
+  return held;
 }
 
 bool saveRunning(const std::filesystem::path& file) {
@@ -252,14 +350,24 @@ bool saveRunning(const std::filesystem::path& file) {
   return false;
 }
 
-bool waitForSaves(std::span<const std::filesystem::path> files, std::chrono::milliseconds bound) {
-  const auto end = std::chrono::steady_clock::now() + bound;
+WaitClock& waitClock() {
+  static WaitClock c = systemsClock();
+  return c;
+}
+
+void restoreWaitClock() { waitClock() = systemsClock(); }
+
+bool waitForSaves(std::span<const std::filesystem::path> files, std::chrono::steady_clock::time_point end) {
   for (;;) {
     const bool running = std::any_of(files.begin(), files.end(), [](const auto& f) { return saveRunning(f); });
     if (!running) return true;
-    if (std::chrono::steady_clock::now() >= end) return false;
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    if (waitClock().now() >= end) return false;
+    waitClock().sleep(std::chrono::milliseconds(5));
   }
+}
+
+bool waitForSaves(std::span<const std::filesystem::path> files, std::chrono::milliseconds bound) {
+  return waitForSaves(files, waitClock().now() + bound);
 }
 
 std::string whatIsThere(const std::filesystem::path& name) {
@@ -276,27 +384,36 @@ void removeStaleTemporaries(const std::filesystem::path& file) {
   std::filesystem::path folder = file.parent_path();
   if (folder.empty()) folder = ".";
   std::error_code ec;
-  std::vector<std::filesystem::path> gone;
+  std::vector<std::filesystem::path> seen;
   for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
     const std::string name = it->path().filename().string();
     if (name.size() <= prefix.size() + 4 || !name.starts_with(prefix) || !name.ends_with(".tmp")) continue;
-    if (stale(name.substr(prefix.size(), name.size() - prefix.size() - 4), it->path())) gone.push_back(it->path());
+    seen.push_back(it->path());
   }
-  for (const std::filesystem::path& p : gone) ::unlink(p.c_str());
+  for (const std::filesystem::path& p : seen) {
+    const std::string name = p.filename().string();
+    removeIfStale(name.substr(prefix.size(), name.size() - prefix.size() - 4), p, file);
+  }
 }
 
 // Creates a new file beside `file` under a name nobody holds: exclusively and never
-// through a link, so nothing that was there is opened, truncated or replaced.
+// through a link, so nothing that was there is opened, truncated or replaced; it is
+// locked for this writer.
 int createNew(const std::filesystem::path& file, mode_t mode, std::filesystem::path& created) {
   for (int attempt = 0; attempt < 100; ++attempt) {
     const std::filesystem::path candidate = besideWith(file, nextName());
     errno = 0;
-    const int fd = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
-    if (fd >= 0) {
-      created = candidate;
-      return fd;
+    const int fd = ::open(candidate.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+    if (fd < 0 && errno != EEXIST) return -lastError();
+    if (fd < 0) continue;
+    // Held from the start; one taken already, or taken away, is a stale one's removal:
+    // another name.
+    if (const int e = lockName(fd, candidate, F_WRLCK); (e != 0 && !noLocks(e)) || !stillNamed(fd, candidate)) {
+      ::close(fd);
+      continue;
     }
-    if (errno != EEXIST) return -lastError();
+    created = candidate;
+    return fd;
   }
   return -EEXIST;
 }
@@ -337,14 +454,23 @@ int flushFolder(const std::filesystem::path& file, const std::filesystem::path& 
   return e;
 }
 
-void removeQuietly(const std::filesystem::path& p) {
-  std::error_code ec;
-  std::filesystem::remove(p, ec);
+// Removes a file a write of `target` made beside it; false when it is still there.
+bool removeBeside(const std::filesystem::path& p, const std::filesystem::path& target) {
+  const int e = injectedAt(WriteStep::Remove, target);
+  if (e == 0 && ::unlink(p.c_str()) == 0) return true;
+  struct stat st {};
+  return ::lstat(p.c_str(), &st) != 0 && errno == ENOENT;
+}
+
+// The temporary of `file` removed, or noted as left when it cannot be; its lock goes.
+void dropTemporary(PendingFile& file) {
+  if (!file.temporary.empty() && !removeBeside(file.temporary, file.target)) file.left.push_back(file.temporary);
+  file.temporary.clear();
+  file.lock.release();
 }
 
 bool fail(PendingFile& file, const Failure& f, std::string* error) {
-  if (!file.temporary.empty()) removeQuietly(file.temporary);
-  file.temporary.clear();
+  dropTemporary(file);
   if (error) *error = f.text(file.target);
   return false;
 }
@@ -447,28 +573,43 @@ bool writePending(PendingFile& file, std::string_view bytes, std::string* error)
   int e = writeAll(fd, injectedWrite != 0 ? bytes.substr(0, bytes.size() / 2) : bytes);
   if (e == 0 && injectedWrite != 0) e = injectedWrite;
   if (e == 0 && file.keep == Keep::Durably) e = flushFd(fd, file.target);
+  // The lock stays with a second handle of the same open file until the temporary is in
+  // place or gone; this one is closed now, for what its closing reports.
+  file.lock = HeldLock(::fcntl(fd, F_DUPFD_CLOEXEC, 0));
   if (::close(fd) != 0 && e == 0) e = lastError();
   if (e != 0) return fail(file, e, error);
   return true;
 }
 
 void discardPending(std::span<PendingFile> files) {
-  for (PendingFile& f : files) {
-    if (f.temporary.empty()) continue;
-    removeQuietly(f.temporary);
-    f.temporary.clear();
+  for (PendingFile& f : files) dropTemporary(f);
+}
+
+std::string leftoversText(std::span<const PendingFile> files) {
+  std::string t;
+  const auto name = [](const std::filesystem::path& p) { return "'" + p.filename().string() + "'"; };
+  for (const PendingFile& f : files) {
+    if (f.replaced)
+      t += (t.empty() ? "" : "; ") + name(f.target) + " ya tiene el fichero nuevo" +
+           (f.previous.empty() ? std::string() : " y el que había se conserva como " + name(f.previous));
+    for (const std::filesystem::path& p : f.left) t += (t.empty() ? "" : "; ") + std::string("queda ") + name(p);
   }
+  return t;
 }
 
 namespace {
 
 // A second name for `file` under which it can be put back: a hard link, else a
 // copy (a link the program replaces: a new link to the same place).
-Failure keepAside(const std::filesystem::path& file, std::filesystem::path& aside) {
+Failure keepAside(const std::filesystem::path& file, std::filesystem::path& aside, HeldLock& lock) {
   for (int attempt = 0; attempt < 100; ++attempt) {
     const std::filesystem::path candidate = besideWith(file, nextName());
     if (calls().link(file.c_str(), candidate.c_str()) == 0) {
+      // Held as any temporary; one taken meanwhile is a stale one's removal: another name.
+      const int fd = openLocked(candidate);
+      if (fd < 0 && (errno == EAGAIN || errno == ENOENT)) continue;
       aside = candidate;
+      lock = HeldLock(fd);
       return {};
     }
     if (errno == EEXIST) continue;
@@ -518,9 +659,12 @@ Failure keepAside(const std::filesystem::path& file, std::filesystem::path& asid
     if ((e = writeAll(out, std::string_view(buffer, static_cast<std::size_t>(n)))) != 0) break;
   }
   ::close(in);
+  lock = HeldLock(::fcntl(out, F_DUPFD_CLOEXEC, 0));
   if (::close(out) != 0 && e == 0) e = lastError();
   if (e != 0) {
-    removeQuietly(copy);
+    std::error_code ec;
+    std::filesystem::remove(copy, ec);
+    lock.release();
     return {e, {}};
   }
   aside = copy;
@@ -543,6 +687,7 @@ bool replaceTargets(std::span<PendingFile> files, std::string* error) {
   struct Step {
     std::filesystem::path to;     // the target, or the file its link leads to
     std::filesystem::path aside;  // empty when the target did not exist
+    HeldLock asideLock;
     bool placed = false;
     int held = -1;  // the previous file kept open until every rename is done
   };
@@ -577,7 +722,7 @@ bool replaceTargets(std::span<PendingFile> files, std::string* error) {
       f = {EINVAL, notAFile(st.st_mode)};
       break;
     }
-    if (exists && (f = keepAside(to, steps[i].aside))) break;
+    if (exists && (f = keepAside(to, steps[i].aside, steps[i].asideLock))) break;
     if (exists && S_ISREG(st.st_mode)) steps[i].held = openPlainForReading(to);
   }
   // The renames follow one another only once every previous file has its second name:
@@ -608,22 +753,29 @@ bool replaceTargets(std::span<PendingFile> files, std::string* error) {
   }
   release();
   if (f) {
+    // Undone as far as the disk lets it; what stays changed is noted for the message.
     for (std::size_t i = 0; i < files.size(); ++i) {
-      std::error_code ignored;
-      if (steps[i].placed && !steps[i].aside.empty())
-        std::filesystem::rename(steps[i].aside, steps[i].to, ignored);
-      else if (steps[i].placed)
-        std::filesystem::remove(steps[i].to, ignored);
-      else if (!steps[i].aside.empty())
-        std::filesystem::remove(steps[i].aside, ignored);
+      PendingFile& file = files[i];
+      const Step& s = steps[i];
+      if (s.placed && !s.aside.empty()) {
+        if (injectedAt(WriteStep::Rename, file.target) != 0 || ::rename(s.aside.c_str(), s.to.c_str()) != 0) {
+          file.replaced = true;
+          file.previous = s.aside;
+        }
+      } else if (s.placed) {
+        file.replaced = !removeBeside(s.to, file.target);
+      } else if (!s.aside.empty() && !removeBeside(s.aside, file.target)) {
+        file.left.push_back(s.aside);
+      }
     }
     discardPending(files);
     if (error) *error = f.text(files[failed].target);
     return false;
   }
   for (std::size_t i = 0; i < files.size(); ++i) {
-    if (!steps[i].aside.empty()) removeQuietly(steps[i].aside);
+    if (!steps[i].aside.empty()) (void)removeBeside(steps[i].aside, files[i].target);
     files[i].temporary.clear();
+    files[i].lock.release();
   }
   return true;
 }
@@ -679,6 +831,33 @@ bool moveFileDurably(const std::filesystem::path& from, const std::filesystem::p
   if (e != 0 && error)
     *error = e == EEXIST ? Failure{e, "ya hay un fichero con ese nombre"}.text(to) : writeErrorText(to, e);
   return e == 0;
+}
+
+bool renameIntoPlace(const std::filesystem::path& from, const std::filesystem::path& to, std::string* error) {
+  const auto failed = [&](const Failure& f) {
+    if (error) *error = f.text(to);
+    return false;
+  };
+  struct stat st {};
+  const bool exists = ::lstat(to.c_str(), &st) == 0;
+  if (exists && !S_ISREG(st.st_mode))
+    return failed({EINVAL, S_ISLNK(st.st_mode) ? "es un enlace" : notAFile(st.st_mode)});
+  if (exists && ((st.st_mode & 0222) == 0 || (::access(to.c_str(), W_OK) != 0 && (errno == EACCES || errno == EPERM))))
+    return failed({EACCES, "el fichero es de solo lectura"});
+  // Its bytes on the disk before its name is: the killed save may not have flushed it.
+  const int fd = openPlainForReading(from);
+  if (fd < 0) return failed({lastError(), {}});
+  int e = flushFd(fd, to);
+  ::close(fd);
+  if (e == 0) e = injectedAt(WriteStep::Rename, to);
+  // Where nothing stood, nothing that comes meanwhile is replaced.
+  if (e == 0)
+    e = exists ? (::rename(from.c_str(), to.c_str()) == 0 ? 0 : lastError()) : renameWithoutReplacing(from, to);
+  if (e != 0) return failed({e, e == EEXIST ? "ya hay un fichero con ese nombre" : ""});
+  // A folder that does not flush leaves the file under one name or the other after a
+  // power cut, whole under either: it is not put back (the name it replaced is gone).
+  (void)flushFolder(to, to);
+  return true;
 }
 
 FileSystemCalls& fileSystemCalls() { return calls(); }

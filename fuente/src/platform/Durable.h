@@ -6,9 +6,10 @@
 // each target as it was and says the reason the system gave.
 // Each write has temporaries of its own, created new (never through a link, never
 // over a file already there), so two programs saving one file do not meet and a
-// link planted beside the target redirects nothing. The temporaries carry their
-// writer's process id: those of a save that was killed are removed by the next
-// save of the same file, those of a save still running are left alone.
+// link planted beside the target redirects nothing. A writer holds a lock on each
+// of its temporaries (the previous files it keeps aside too) while it lives: the
+// system drops it with the writer, whatever process later draws its id. Those no
+// writer holds are a killed save's, removed by the next save of the same file.
 // A link at the target is followed only for the file the user opened or chose
 // (Links::Follow); a name the program derives is its own, and a link found there
 // is replaced. The file replaced keeps its permissions where the disk keeps
@@ -19,9 +20,11 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform {
 
@@ -37,11 +40,30 @@ enum class Keep {
   ThisRun,  // a file nothing reads after this run (a work file, an exported table): never flushed
 };
 
+// The lock a writer holds on a temporary of its own (shared by copies of it); the
+// last copy gone, or the writer, it is gone.
+class HeldLock {
+ public:
+  HeldLock() = default;
+  explicit HeldLock(int fd);
+  void release() { fd_.reset(); }
+  bool held() const { return fd_ != nullptr; }
+
+ private:
+  std::shared_ptr<const int> fd_;
+};
+
 struct PendingFile {
   std::filesystem::path target;
   std::filesystem::path temporary;  // empty until written
   Links links = Links::Replace;
   Keep keep = Keep::Durably;
+  HeldLock lock{};  // on the temporary, from its creation until it is in place or gone
+  // What a failed save could not undo: the target holds the new file (`previous`: where
+  // the file it replaced is, empty when there was none), and files it left beside.
+  bool replaced = false;
+  std::filesystem::path previous{};
+  std::vector<std::filesystem::path> left{};
 };
 // Writes `bytes` to a new temporary file beside `file.target` (beside the file it
 // links to, for a link followed) and flushes it. False, with the reason (full
@@ -51,8 +73,11 @@ bool writePending(PendingFile& file, std::string_view bytes, std::string* error 
 // Puts the written files in place of their targets, all or none, and flushes
 // their folders; the temporaries are gone afterwards either way.
 bool replaceTargets(std::span<PendingFile> files, std::string* error = nullptr);
-// Removes the temporaries of files not put in place.
+// Removes the temporaries of files not put in place (those it cannot remove go to `left`).
 void discardPending(std::span<PendingFile> files);
+// What a failed save left changed or beside the targets, in the user's words ("'casa.xml'
+// ya tiene el fichero nuevo; el anterior se conserva como ..."); empty when nothing.
+std::string leftoversText(std::span<const PendingFile> files);
 // One file written and put in place.
 bool writeFileDurably(const std::filesystem::path& target, std::string_view bytes, std::string* error = nullptr,
                       Links links = Links::Replace);
@@ -62,6 +87,11 @@ bool writeWorkFile(const std::filesystem::path& target, std::string_view bytes, 
 // Renames a file of the user (a backup taken aside), never over a file already
 // there, and flushes the folder.
 bool moveFileDurably(const std::filesystem::path& from, const std::filesystem::path& to, std::string* error = nullptr);
+// Puts a whole file a killed save left beside `to` in its place by a rename, after
+// flushing it: nothing is copied, so its bytes are on the disk under one of its names
+// at every moment. Never over anything but a plain file the user may write; where no
+// file stands, never over one that comes meanwhile.
+bool renameIntoPlace(const std::filesystem::path& from, const std::filesystem::path& to, std::string* error = nullptr);
 
 // The steps of a write that tests can make fail.
 enum class WriteStep {
@@ -69,6 +99,7 @@ enum class WriteStep {
   Flush,        // the temporary's flush to disk
   Rename,       // the rename over the target
   FlushFolder,  // the flush of the target's folder after the rename
+  Remove,       // the removal of a temporary or of a previous file kept aside
 };
 // Tests: a write whose target makes `fails` return an errno value (ENOSPC,
 // EROFS, EIO ...) fails at `step` as the system would with it. Empty function:
@@ -97,12 +128,20 @@ void restoreFileSystemCalls();
 // function: drawn.
 void injectTemporaryNames(std::function<std::string()> names);
 
-// Whether a save of `file` is running now, in this program or another on this machine:
-// one of its temporaries is held by a writer still alive.
+// Whether a save of `file` is running now, in this program or another: one of its
+// temporaries is held by a writer still alive (a disk without locks shows none).
 bool saveRunning(const std::filesystem::path& file);
 // Whether `temporary`, beside `file`, is one of a save still running.
 bool temporaryOfRunningSave(const std::filesystem::path& file, const std::filesystem::path& temporary);
-// Waits until no save of `files` runs, `bound` at most; false when one still runs.
+// The clock of the waits for saves; tests replace it (and the sleep) to wait no time.
+struct WaitClock {
+  std::function<std::chrono::steady_clock::time_point()> now;
+  std::function<void(std::chrono::milliseconds)> sleep;
+};
+WaitClock& waitClock();
+void restoreWaitClock();
+// Waits until no save of `files` runs, until `end` at most; false when one still runs.
+bool waitForSaves(std::span<const std::filesystem::path> files, std::chrono::steady_clock::time_point end);
 bool waitForSaves(std::span<const std::filesystem::path> files, std::chrono::milliseconds bound);
 // What stands at `name` (through its links) when it is no plain file ("hay una carpeta con
 // ese nombre", "hay una tubería (FIFO) con ese nombre, no un fichero" ...); empty for a

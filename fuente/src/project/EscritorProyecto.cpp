@@ -213,10 +213,15 @@ void RestauraEdificioActivo(EstadoPrograma& estado, bool viejoEraActivo, bool se
 
 namespace {
 
-void AvisaFalloEscritura(const std::filesystem::path& ruta, const std::string& motivo) {
+// Says what the failed save left: nothing changed, or what the disk would not let it undo.
+void AvisaFalloEscritura(const std::filesystem::path& ruta, const std::string& motivo,
+                         std::span<const platform::PendingFile> ficheros) {
   std::string texto = "No se ha podido guardar el fichero '" + ruta.string() + "'.";
   if (!motivo.empty()) texto += "\n" + motivo;
-  texto += "\nEl proyecto no se ha guardado. No se ha modificado ningún fichero.";
+  const std::string restos = platform::leftoversText(ficheros);
+  texto += restos.empty()
+               ? "\nEl proyecto no se ha guardado. No se ha modificado ningún fichero."
+               : "\nEl proyecto no se ha guardado, y el disco no ha dejado deshacer todo lo hecho: " + restos + ".";
   platform::dialog().message("Guardar", texto, platform::Icon::Error);
 }
 
@@ -264,7 +269,7 @@ bool GuardaProyecto(EstadoPrograma& estado, const std::filesystem::path& elegido
   const std::filesystem::path principal = FicheroGuardado(elegido, false, esCertificado);
   ficheros.push_back({principal, {}, principal == elegido ? platform::Links::Follow : platform::Links::Replace});
   // The improved building's file as the disk spells it, so that the pair stays one.
-  const std::filesystem::path mejorado = NombreEnDisco(FicheroGuardado(elegido, true, esCertificado));
+  const std::filesystem::path mejorado = BuscaMejorado(principal, FicheroGuardado(elegido, true, esCertificado)).ruta;
   if (g.m_nuevo) ficheros.push_back({mejorado, {}});
   // One stamp for every file of the save: an opening tells a pair from two halves, and
   // which is the later save from the stamps' chain.
@@ -288,7 +293,10 @@ bool GuardaProyecto(EstadoPrograma& estado, const std::filesystem::path& elegido
       PonSello(doc.root(), sello);
       ok = platform::writePending(ficheros[i], doc.toString(), &motivo);
     }
-    if (!ok) AvisaFalloEscritura(ficheros[i].target, motivo);
+    if (!ok) {
+      platform::discardPending(ficheros);
+      AvisaFalloEscritura(ficheros[i].target, motivo, ficheros);
+    }
   }
   // A save of the base alone holds a temporary of its own beside the older improved
   // building until it is moved aside: an opening meanwhile sees a save running (and what
@@ -297,7 +305,7 @@ bool GuardaProyecto(EstadoPrograma& estado, const std::filesystem::path& elegido
   if (ok && !g.m_nuevo && !esCertificado) (void)platform::writePending(enCurso, {});
   if (ok) {
     ok = platform::replaceTargets(ficheros, &motivo);
-    if (!ok) AvisaFalloEscritura(ficheros.front().target, motivo);
+    if (!ok) AvisaFalloEscritura(ficheros.front().target, motivo, ficheros);
   }
   if (!ok) platform::discardPending(ficheros);
   if (ok && !g.m_nuevo && !esCertificado) ApartaMejoradoAntiguo(mejorado);

@@ -75,48 +75,19 @@ bool CompaneroALeer(const std::filesystem::path& companero, Avisos& avisos) {
   return false;
 }
 
-// The improved building's file of a project as the disk spells it (NombreEnDisco, the save's
-// rule), and why it is not read, told alike for both pairs: several spellings and none exact on
-// a disk that folds letter case (which is the project's is not guessed); for a text pair, which
-// has no stamp to say whether it has an improved building, one spelt only otherwise on a disk
-// that tells letter case apart (an XML pair's stamp tells that one missing).
+// The improved building's file of a project as the disk spells it (BuscaMejorado, the save's
+// rule), told alike for both pairs (a text pair has no stamps: as an older version's pair).
 struct Companero {
   std::filesystem::path ruta;
-  std::vector<std::filesystem::path> variantes;
-  std::string aviso;  // empty: looked for as `ruta`
+  bool leer = true;   // false: several spellings, none taken
+  std::string aviso;  // empty: nothing to tell
 };
 
-Companero CompaneroEnDisco(const std::filesystem::path& fichero, bool sinSello) {
-  Companero c;
+Companero CompaneroEnDisco(const std::filesystem::path& fichero) {
   const std::filesystem::path nombre = FicheroCompanero(fichero);
-  c.ruta = NombreEnDisco(nombre, &c.variantes);
-  const auto lista = [](const std::vector<std::filesystem::path>& v) {
-    std::string r;
-    for (const std::filesystem::path& p : v) r += (r.empty() ? "'" : "', '") + p.filename().string();
-    return r + "'";
-  };
-  if (!c.variantes.empty()) {
-    c.aviso = "Hay varios ficheros de edificio mejorado que solo se distinguen por mayúsculas y minúsculas (" +
-              lista(c.variantes) + "): no se sabe cuál es el de este proyecto y se abre solo el edificio base.";
-    return c;
-  }
-  std::error_code ec;
-  if (!sinSello || c.ruta != nombre ||
-      std::filesystem::symlink_status(nombre, ec).type() != std::filesystem::file_type::not_found)
-    return c;
-  std::vector<std::filesystem::path> otros;
-  const std::filesystem::path carpeta = nombre.parent_path().empty() ? "." : nombre.parent_path();
-  for (std::filesystem::directory_iterator it(carpeta, ec), fin; !ec && it != fin; it.increment(ec))
-    if (platform::equalsIgnoreCase(it->path().filename().string(), nombre.filename().string()))
-      otros.push_back(it->path());
-  if (!otros.empty())
-    c.aviso = "El fichero del edificio mejorado de este proyecto se llama '" + nombre.filename().string() +
-              "', y hay " + (otros.size() == 1 ? "uno que solo se distingue" : "otros que solo se distinguen") +
-              " por mayúsculas y minúsculas (" + lista(otros) +
-              ") en un disco que las distingue: se abre solo el edificio base. Si es el de este proyecto, "
-              "renómbrelo '" +
-              nombre.filename().string() + "'.";
-  return c;
+  const MejoradoEnDisco m = BuscaMejorado(fichero, nombre);
+  const std::optional<SelloGuardado> sb = SelloEnDisco(fichero);
+  return {m.ruta, m.variantes.empty(), AvisoDeGrafia(m, nombre, !(sb && sb->ficheros == 1))};
 }
 
 // An improved building that names another town is placed in the base's: the improvements
@@ -343,22 +314,25 @@ ResultadoApertura AbreXmlProyecto(EstadoPrograma& estado, const std::filesystem:
   // Both files are parsed and checked before the current project is touched.
   // The improved building's file as the disk spells it (CASA_M.XML beside CASA.XML on a
   // disk that folds letter case).
-  const Companero buscado = CompaneroEnDisco(fichero, false);
+  const Companero buscado = CompaneroEnDisco(fichero);
   const std::filesystem::path& companero = buscado.ruta;
-  const std::vector<std::filesystem::path>& variantes = buscado.variantes;
+  const std::filesystem::path ficheros[] = {fichero, companero};
+  const bool delRegistro = TerminaEnSufijo(fichero.string(), "_certi.xml");
   std::optional<platform::XmlNode> base, mejorado;
-  for (int vez = 0;; ++vez) {
-    // A save of this pair that another program runs now is waited for, and two files read
-    // while it replaced them are read again: a whole pair is never taken for two saves.
-    EsperaGuardadoEnCurso(fichero, companero);
+  // A save of this pair that another program runs now is waited for, a few seconds in all,
+  // and two files read while it replaced them are read again: a whole pair is never taken
+  // for two saves. Past that time, what is there is taken as it is.
+  const auto plazo = platform::waitClock().now() + kEsperaGuardado;
+  for (;;) {
+    (void)platform::waitForSaves(ficheros, plazo);
+    const bool ultima = platform::waitClock().now() >= plazo;
     const auto antes = HuellaDelPar(fichero, companero);
     Avisos leidos;
     std::string errorBase;
     base = AbreXml(fichero, leidos, &errorBase);
     mejorado.reset();
-    if (base && !buscado.aviso.empty()) {
-      Avisa(leidos, buscado.aviso);
-    } else if (base && CompaneroALeer(companero, leidos)) {
+    if (base && !buscado.aviso.empty()) Avisa(leidos, buscado.aviso);
+    if (base && buscado.leer && CompaneroALeer(companero, leidos)) {
       // An improved building's file that cannot be read leaves the base to open alone, told.
       std::string error;
       mejorado = AbreXml(companero, leidos, &error);
@@ -366,30 +340,35 @@ ResultadoApertura AbreXmlProyecto(EstadoPrograma& estado, const std::filesystem:
         Avisa(leidos, "No se ha podido leer el fichero del edificio mejorado '" + companero.filename().string() +
                           "' (" + error + "): se abre solo el edificio base.");
     }
-    const bool cambiado =
-        HuellaDelPar(fichero, companero) != antes || platform::saveRunning(fichero) || platform::saveRunning(companero);
-    if (cambiado && vez < 50 && (!base || !ParEntero(*base, mejorado))) continue;
+    const auto intactos = [&] {
+      return HuellaDelPar(fichero, companero) == antes && !platform::saveRunning(fichero) &&
+             !platform::saveRunning(companero);
+    };
+    if (!ultima && (!base || !ParEntero(*base, mejorado)) && !intactos()) continue;
     if (!base) {
       // Told as the reading tells it.
       base = AbreXml(fichero, avisos);
       if (!base) return res;
     }
+    // The two files of one save carry one stamp; two halves of different saves are mended
+    // where the killed save left what it takes, and told otherwise.
+    if (buscado.leer && !delRegistro) {
+      const ArregloPar arreglo = ArreglaPar(fichero, *base, companero, mejorado, false, intactos);
+      if (arreglo.enCurso && !ultima) continue;
+      for (const std::string& a : arreglo.avisos) Avisa(leidos, a);
+      if (arreglo.sinMejorado) mejorado.reset();
+      if (arreglo.releer) {
+        base = AbreXml(fichero, leidos);
+        if (!base) {
+          avisos.insert(avisos.end(), leidos.begin(), leidos.end());
+          return res;
+        }
+        mejorado.reset();
+        if (SePuedeLeer(companero)) mejorado = AbreXml(companero, leidos);
+      }
+    }
     avisos.insert(avisos.end(), leidos.begin(), leidos.end());
     break;
-  }
-  // The two files of one save carry one stamp; two halves of different saves are mended
-  // where the killed save left what it takes, and told otherwise.
-  const bool delRegistro = TerminaEnSufijo(fichero.string(), "_certi.xml");
-  if (variantes.empty() && !delRegistro) {
-    const ArregloPar arreglo = ArreglaPar(fichero, *base, companero, mejorado);
-    for (const std::string& a : arreglo.avisos) Avisa(avisos, a);
-    if (arreglo.sinMejorado) mejorado.reset();
-    if (arreglo.releer) {
-      base = AbreXml(fichero, avisos);
-      if (!base) return res;
-      mejorado.reset();
-      if (SePuedeLeer(companero)) mejorado = AbreXml(companero, avisos);
-    }
   }
   // A registry file opens alone, but its pair is checked as any: the two files handed in
   // are to be of one save.
@@ -544,12 +523,12 @@ ResultadoApertura AbreTextoProyecto(EstadoPrograma& estado, const std::filesyste
   EdificioTexto base = LeeEdificioTexto(fichero, cabecera, Localizacion{}, notas, *tablas);
   if (base.lectura.error) return refusa(fichero, base.lectura);
   const VersionTexto* version = cabecera.etiqueta ? BuscaVersionTexto(*cabecera.etiqueta) : nullptr;
-  const Companero buscado = CompaneroEnDisco(fichero, true);
+  const Companero buscado = CompaneroEnDisco(fichero);
   const std::filesystem::path& companero = buscado.ruta;
   std::optional<EdificioTexto> mejorado;
   const bool conCompanero = version != nullptr && version->buscaCompanero;
   if (conCompanero && !buscado.aviso.empty()) Avisa(avisos, buscado.aviso);
-  if (conCompanero && buscado.aviso.empty() && CompaneroALeer(companero, avisos)) {
+  if (conCompanero && buscado.leer && CompaneroALeer(companero, avisos)) {
     // An improved building's file that cannot be read leaves the base to open alone, and the
     // user knows why.
     const CabeceraTexto cabeceraM = LeeCabeceraTexto(companero);

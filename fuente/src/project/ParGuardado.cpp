@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <limits>
 #include <random>
 #include <system_error>
 
@@ -79,14 +80,34 @@ SelloGuardado SelloDeNodo(const platform::XmlNode& n) {
   return s;
 }
 
-// `mitad` in place of `fichero`, as a save puts a file: complete or not at all.
-bool PonEnSuSitio(const std::filesystem::path& mitad, const std::filesystem::path& fichero, platform::Links enlaces,
-                  std::string& motivo) {
+// `mitad` in place of `fichero` by a rename: the cut save's own file, never a copy of it,
+// so that it is on the disk under one name or the other at every moment.
+bool PonEnSuSitio(const std::filesystem::path& mitad, const std::filesystem::path& fichero, std::string& motivo) {
+  return platform::renameIntoPlace(mitad, fichero, &motivo);
+}
+
+// A project file there: for an XML name, one whose root is a project's.
+bool EsProyecto(const std::filesystem::path& p) {
   std::string bytes;
-  if (!platform::readPlainFile(mitad, bytes, &motivo)) return false;
-  if (!platform::writeFileDurably(fichero, bytes, &motivo, enlaces)) return false;
-  ::unlink(mitad.c_str());
-  return true;
+  if (!platform::readPlainFile(p, bytes)) return false;
+  return !platform::equalsIgnoreCase(p.extension().string(), ".xml") ||
+         bytes.find("<DatosEnergeticosDelEdificio") != std::string::npos;
+}
+
+// The stamp of a file spelled otherwise is of this base's pair: the same save, the one
+// before it or the one after it in its chain; neither stamped, two project files of an
+// older version's pair.
+bool DeEstaBase(const std::filesystem::path& base, const std::optional<SelloGuardado>& sb,
+                const std::filesystem::path& mejorado) {
+  const std::optional<SelloGuardado> sm = SelloEnDisco(mejorado);
+  if (!sb || !sm) return !sb && !sm && EsProyecto(base) && EsProyecto(mejorado);
+  return sm->id == sb->id || (sb->encadenado && sb->anterior == sm->id) || (sm->encadenado && sm->anterior == sb->id);
+}
+
+std::string Lista(const std::vector<std::filesystem::path>& v) {
+  std::string r;
+  for (const std::filesystem::path& p : v) r += (r.empty() ? "" : ", ") + Nombre(p);
+  return r;
 }
 
 // `fichero` kept under a backup name of its own before it is written over.
@@ -166,7 +187,9 @@ void EncadenaSello(SelloGuardado& s, const std::filesystem::path& base, const st
   const std::optional<SelloGuardado> sb = SelloEnDisco(base);
   const std::optional<SelloGuardado> sm = SelloEnDisco(mejorado);
   s.encadenado = true;
-  s.numero = std::max(sb ? sb->numero : 0, sm ? sm->numero : 0) + 1;
+  // A count edited to the largest stays there: the chain still orders the saves.
+  const long long mayor = std::max(sb ? sb->numero : 0, sm ? sm->numero : 0);
+  s.numero = mayor < std::numeric_limits<long long>::max() ? mayor + 1 : mayor;
   s.anterior = sb ? sb->id : std::string();
 }
 
@@ -184,11 +207,6 @@ int OrdenDeGuardados(const std::optional<SelloGuardado>& a, const std::optional<
   const SelloGuardado& s = a ? *a : *b;
   if (s.encadenado && !s.anterior.empty()) return 0;
   return a ? 1 : -1;
-}
-
-bool EsperaGuardadoEnCurso(const std::filesystem::path& base, const std::filesystem::path& mejorado) {
-  const std::filesystem::path ficheros[] = {base, mejorado};
-  return platform::waitForSaves(ficheros, std::chrono::seconds(5));
 }
 
 std::string FechaDelSello(const SelloGuardado& s) {
@@ -216,6 +234,58 @@ std::filesystem::path NombreEnDisco(const std::filesystem::path& nombre, std::ve
   return nombre;
 }
 
+MejoradoEnDisco BuscaMejorado(const std::filesystem::path& base, const std::filesystem::path& nombre) {
+  MejoradoEnDisco m;
+  std::vector<std::filesystem::path> otros;
+  m.ruta = NombreEnDisco(nombre, &otros);
+  if (!otros.empty()) {
+    m.variantes = otros;
+    return m;
+  }
+  std::error_code ec;
+  if (m.ruta != nombre || std::filesystem::symlink_status(nombre, ec).type() != std::filesystem::file_type::not_found)
+    return m;
+  // A disk that tells letter case apart: only a stamp of this pair makes a file spelled
+  // otherwise this project's.
+  std::filesystem::path carpeta = nombre.parent_path();
+  if (carpeta.empty()) carpeta = ".";
+  const std::optional<SelloGuardado> sb = SelloEnDisco(base);
+  std::vector<std::filesystem::path> suyos;
+  for (std::filesystem::directory_iterator it(carpeta, ec), fin; !ec && it != fin; it.increment(ec)) {
+    const std::string n = it->path().filename().string();
+    // Spelled so meanwhile (another program saved the pair): the name itself.
+    if (n == nombre.filename().string()) return {nombre, false, {}, {}};
+    if (!platform::equalsIgnoreCase(n, nombre.filename().string())) continue;
+    const std::filesystem::path p = nombre.parent_path() / n;
+    (DeEstaBase(base, sb, p) ? suyos : m.ajenos).push_back(p);
+  }
+  if (suyos.size() == 1) {
+    m.ruta = suyos.front();
+    m.otraGrafia = true;
+  } else if (suyos.size() > 1) {
+    m.variantes = suyos;
+  }
+  return m;
+}
+
+std::string AvisoDeGrafia(const MejoradoEnDisco& m, const std::filesystem::path& nombre, bool esperaMejorado) {
+  if (!m.variantes.empty())
+    return "Hay varios ficheros de edificio mejorado que solo se distinguen por mayúsculas y minúsculas (" +
+           Lista(m.variantes) + "): no se sabe cuál es el de este proyecto y se abre solo el edificio base.";
+  const std::string ajenos = m.ajenos.empty()
+                                 ? std::string()
+                                 : (m.ajenos.size() == 1 ? " " + Lista(m.ajenos) + ", que solo se distingue"
+                                                         : " " + Lista(m.ajenos) + ", que solo se distinguen") +
+                                       " por mayúsculas y minúsculas, " + (m.ajenos.size() == 1 ? "es" : "son") +
+                                       " de otro proyecto (su sello no es de este): no se lee ni se toca.";
+  if (m.otraGrafia)
+    return "El fichero del edificio mejorado de este proyecto está escrito " + Nombre(m.ruta) + " y no " +
+           Nombre(nombre) + ": se abre como su edificio mejorado y se guarda con ese nombre." + ajenos;
+  if (m.ajenos.empty() || !esperaMejorado) return {};
+  return "El fichero del edificio mejorado de este proyecto se llama " + Nombre(nombre) + " y no está;" + ajenos +
+         " Se abre solo el edificio base.";
+}
+
 std::optional<std::filesystem::path> NombreCopia(const std::filesystem::path& ruta) {
   std::error_code ec;
   for (int n = 1; n <= 9999; ++n) {
@@ -228,7 +298,7 @@ std::optional<std::filesystem::path> NombreCopia(const std::filesystem::path& ru
 
 ArregloPar ArreglaPar(const std::filesystem::path& base, const platform::XmlNode& raizBase,
                       const std::filesystem::path& mejorado, const std::optional<platform::XmlNode>& raizMejorado,
-                      bool registro) {
+                      bool registro, const std::function<bool()>& intactos) {
   ArregloPar r;
   const std::optional<SelloGuardado> sb = SelloDe(raizBase);
   const std::optional<SelloGuardado> sm = raizMejorado ? SelloDe(*raizMejorado) : std::nullopt;
@@ -237,24 +307,44 @@ ArregloPar ArreglaPar(const std::filesystem::path& base, const platform::XmlNode
   // of the base building alone leaves an older improved file as it is.
   if (sb && sb->fichero == 2) return r;
   if (registro && sb && sb->ficheros == 1) return r;
+  if (!raizMejorado && (!sb || sb->ficheros != 2)) return r;
+  // One there that could not be read is told as such, and is nobody's to replace.
+  std::error_code ec;
+  if (!raizMejorado && std::filesystem::symlink_status(mejorado, ec).type() != std::filesystem::file_type::not_found)
+    return r;
+  if (raizMejorado && ((!sb && !sm) || (sb && sm && sb->id == sm->id))) return r;
+  const std::string ficherosDe = registro ? "Los dos ficheros del certificado" : "Los dos ficheros del proyecto";
+  // Nothing is touched while a save holds the files or since they were read: they are
+  // another program's save under way, whatever they look like.
+  const auto libres = [&] {
+    return !platform::saveRunning(base) && !platform::saveRunning(mejorado) && (!intactos || intactos());
+  };
+  const auto enCurso = [&] {
+    r.enCurso = true;
+    r.avisos = {ficherosDe + " se están guardando desde otro programa en este momento: no se ha cambiado ningún " +
+                "fichero y se abren como están (" + Nombre(base) + " " + DelGuardado(sb) + ", " + Nombre(mejorado) +
+                " " + (raizMejorado ? DelGuardado(sm) : std::string("no está")) +
+                "). Ábralo de nuevo cuando termine ese guardado."};
+    return r;
+  };
+  if (!libres()) return enCurso();
   if (!raizMejorado) {
-    if (!sb || sb->ficheros != 2) return r;
     // The save wrote an improved building whose file never took its name.
-    if (const auto mitad = MitadDe(mejorado, sb->id)) {
-      if (PonEnSuSitio(*mitad, mejorado, platform::Links::Replace, motivo)) {
-        r.releer = true;
-        r.avisos.push_back("El guardado del " + FechaDelSello(*sb) + " no terminó: se ha completado con el fichero " +
-                           Nombre(mejorado) + " del edificio mejorado que dejó escrito.");
-        return r;
-      }
+    const auto mitad = MitadDe(mejorado, sb->id);
+    if (mitad && PonEnSuSitio(*mitad, mejorado, motivo)) {
+      r.releer = true;
+      r.avisos.push_back("El guardado del " + FechaDelSello(*sb) + " no terminó: se ha completado con el fichero " +
+                         Nombre(mejorado) + " del edificio mejorado que dejó escrito.");
+      return r;
     }
     r.avisos.push_back("El guardado del " + FechaDelSello(*sb) +
                        " escribió también el edificio mejorado, pero su fichero " + Nombre(mejorado) + " no está" +
-                       (motivo.empty() ? "" : " (" + motivo + ")") + ": se abre solo el edificio base.");
+                       (mitad ? " (no se ha podido poner en su sitio el que dejó escrito, que se conserva como " +
+                                    Nombre(*mitad) + ": " + motivo + ")"
+                              : std::string()) +
+                       ": se abre solo el edificio base.");
     return r;
   }
-  if ((!sb && !sm) || (sb && sm && sb->id == sm->id)) return r;
-  const std::string ficherosDe = registro ? "Los dos ficheros del certificado" : "Los dos ficheros del proyecto";
   const auto distintos = [&](const std::string& porQue) {
     return ficherosDe + " son de guardados distintos: " + Nombre(base) + " es " + DelGuardado(sb) + " y " +
            Nombre(mejorado) + " " + DelGuardado(sm) + porQue;
@@ -267,13 +357,6 @@ ArregloPar ArreglaPar(const std::filesystem::path& base, const platform::XmlNode
                                        : "el edificio base") +
                           " antes de guardar.";
   };
-  // A save still running is no cut save: nothing of it is touched.
-  if (platform::saveRunning(base) || platform::saveRunning(mejorado)) {
-    r.avisos.push_back(ficherosDe + " se están guardando desde otro programa en este momento: se abren como están (" +
-                       Nombre(base) + " " + DelGuardado(sb) + ", " + Nombre(mejorado) + " " + DelGuardado(sm) +
-                       "). Ábralo de nuevo cuando termine ese guardado.");
-    return r;
-  }
   // Which save was cut: what it left beside the files tells it (the other file it had not
   // yet put in place, and the previous one it kept aside before renaming either), and so
   // does the order of the stamps; where they disagree, nothing is guessed.
@@ -298,6 +381,7 @@ ArregloPar ArreglaPar(const std::filesystem::path& base, const platform::XmlNode
   if (baseNueva && sb->ficheros == 1) {
     // The save of the base building alone did not get to move the older improved building aside.
     const auto copia = NombreCopia(mejorado);
+    if (!libres()) return enCurso();
     if (copia && platform::moveFileDurably(mejorado, *copia, &motivo)) {
       r.sinMejorado = true;
       r.avisos.push_back("El guardado del " + FechaDelSello(*sb) + " no terminó: el proyecto ya no tenía edificio " +
@@ -305,16 +389,22 @@ ArregloPar ArreglaPar(const std::filesystem::path& base, const platform::XmlNode
                          ", se ha apartado como " + Nombre(*copia) + ".");
       return r;
     }
+    if (!copia) motivo = "no queda ningún nombre libre para la copia";
   }
   const std::filesystem::path& vieja = baseNueva ? mejorado : base;
   const SelloGuardado& sNuevo = baseNueva ? *sb : *sm;
   const std::optional<SelloGuardado>& sViejo = baseNueva ? sm : sb;
-  const platform::Links enlacesVieja = baseNueva ? platform::Links::Replace : platform::Links::Follow;
-  // The cut save, completed with its other file, written whole before its first rename;
-  // the file that file replaces is kept.
-  if (const auto mitad = De(baseNueva ? tm : tb, sNuevo.id); mitad && motivo.empty()) {
+  // The cut save, completed with its other file, which a rename puts in place once the file
+  // it replaces is kept under a name of its own.
+  const auto mitad = De(baseNueva ? tm : tb, sNuevo.id);
+  std::string dejado;  // what stays beside the pair after a mend that failed
+  if (mitad && motivo.empty()) {
     if (const auto copia = GuardaCopia(vieja, motivo)) {
-      if (PonEnSuSitio(*mitad, vieja, enlacesVieja, motivo)) {
+      if (!libres()) {
+        std::filesystem::remove(*copia, ec);
+        return enCurso();
+      }
+      if (PonEnSuSitio(*mitad, vieja, motivo)) {
         r.releer = true;
         r.avisos.push_back("El guardado del " + FechaDelSello(sNuevo) +
                            " no terminó: se ha completado con el fichero " + Nombre(vieja) +
@@ -322,15 +412,17 @@ ArregloPar ArreglaPar(const std::filesystem::path& base, const platform::XmlNode
                            Nombre(*copia) + ".");
         return r;
       }
-      std::error_code ec;
-      std::filesystem::remove(*copia, ec);
+      if (!std::filesystem::remove(*copia, ec) && std::filesystem::exists(*copia, ec))
+        dejado = " y una copia de " + Nombre(vieja) + " como " + Nombre(*copia);
     }
+    dejado = "; el fichero " + Nombre(vieja) + " que dejó escrito el guardado del " + FechaDelSello(sNuevo) +
+             " se conserva como " + Nombre(*mitad) + dejado;
   }
   r.avisos.push_back(distintos(motivo.empty()
                                    ? "; el último es el del " + FechaDelSello(sNuevo) +
                                          ", que no terminó y no dejó escrito su otro fichero: no se ha cambiado ningún "
                                          "fichero"
-                                   : " (no se ha podido arreglar: " + motivo + ")") +
+                                   : " (no se ha podido arreglar: " + motivo + ")" + dejado) +
                      abreLosDos(orden));
   return r;
 }

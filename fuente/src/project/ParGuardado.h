@@ -6,7 +6,9 @@
 // opening tells a pair from two halves: it puts back the last whole pair from what the
 // killed save left beside the files, or says which file is from which save.
 
+#include <chrono>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -48,20 +50,37 @@ std::string FechaDelSello(const SelloGuardado& s);
 // The name a file of the pair has on its disk: `nombre` itself when its folder has an
 // entry so spelled or none that the disk finds under it; on a disk that folds letter case
 // (seen on the folder: it finds `nombre` though no entry is spelled so), the entry it
-// finds (CASA_M.XML for CASA_M.xml). A disk that tells letter case apart holds CASA_M.XML
-// as another project's file, never this one's. Several such entries and none exact:
-// `nombre`, with the others in `otros`.
+// finds (CASA_M.XML for CASA_M.xml). On a disk that tells letter case apart only the
+// stamps can make CASA_M.XML this pair's (BuscaMejorado). Several such entries and none
+// exact: `nombre`, with the others in `otros`.
 std::filesystem::path NombreEnDisco(const std::filesystem::path& nombre,
                                     std::vector<std::filesystem::path>* otros = nullptr);
 
-// Opening a pair while another program saves it: waits for that save (a few seconds at
-// most), so that its two files are read as one save left them. False when it still runs.
-bool EsperaGuardadoEnCurso(const std::filesystem::path& base, const std::filesystem::path& mejorado);
+// The improved building's file of the pair whose base is `base`, `nombre` as the save
+// derives it: `nombre` itself when an entry is spelled so; else, on a disk that folds letter
+// case, the one entry it finds (several: which is the project's is not guessed); else, on a
+// disk that tells letter case apart, the one entry spelled otherwise whose stamp is of this
+// base's save or of the save before or after it in its chain (both without a stamp: an older
+// version's pair). A save writes the name found, so that the pair keeps it.
+struct MejoradoEnDisco {
+  std::filesystem::path ruta;
+  bool otraGrafia = false;                       // taken though spelled otherwise on a disk that tells case apart
+  std::vector<std::filesystem::path> variantes;  // several on a disk that folds case, none exact: none taken
+  std::vector<std::filesystem::path> ajenos;     // spelled otherwise, another project's: never read as this one's
+};
+MejoradoEnDisco BuscaMejorado(const std::filesystem::path& base, const std::filesystem::path& nombre);
+// What the opening tells of the search (empty: nothing to tell). `esperaMejorado`: the
+// base may have an improved building (its stamp does not say it was saved alone).
+std::string AvisoDeGrafia(const MejoradoEnDisco& m, const std::filesystem::path& nombre, bool esperaMejorado);
+
+// How long an opening waits in all for a save of its pair that another program runs.
+inline constexpr std::chrono::milliseconds kEsperaGuardado{5000};
 
 // What the opening of a pair did about the stamps of its files.
 struct ArregloPar {
   bool releer = false;       // a file of the pair was put back: both are read again
   bool sinMejorado = false;  // the improved building's file was from an older save and went aside
+  bool enCurso = false;      // the files changed or a save held them: nothing was touched
   std::vector<std::string> avisos;
 };
 // Looks at the stamps of the base file and of its improved building's (absent:
@@ -70,12 +89,15 @@ struct ArregloPar {
 // had not yet put in place, the previous one it kept aside) and by the order of the
 // stamps, never by their clocks; it is completed, the file it replaces kept as a backup.
 // Where that does not tell, or a save still runs, nothing is written and the user is told
-// which file is from which save. `registro`: the two registry files (<base>_certi.xml, <base>_M_certi.xml),
-// whose improved building is not opened and whose save of a base alone keeps an older
-// improved file.
+// which file is from which save. A file is only ever put in place by a rename of the one the
+// cut save left, once the file it replaces is kept; a step that fails leaves every file there
+// and the message names them. `intactos` says, just before each change, that the two files are
+// still those read and no save holds them (false: nothing is touched, `enCurso`).
+// `registro`: the two registry files (<base>_certi.xml, <base>_M_certi.xml), whose improved
+// building is not opened and whose save of a base alone keeps an older improved file.
 ArregloPar ArreglaPar(const std::filesystem::path& base, const platform::XmlNode& raizBase,
                       const std::filesystem::path& mejorado, const std::optional<platform::XmlNode>& raizMejorado,
-                      bool registro = false);
+                      bool registro = false, const std::function<bool()>& intactos = {});
 
 // First free backup name beside `ruta`: <fichero>.bak, then <fichero>.2.bak ... (a link
 // left dangling holds its name too). An older backup of the user is never replaced.

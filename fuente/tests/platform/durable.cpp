@@ -10,7 +10,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <functional>
@@ -38,7 +40,8 @@ std::set<std::string> Nombres(const fs::path& carpeta) {
 class Inyeccion {
  public:
   ~Inyeccion() {
-    for (WriteStep s : {WriteStep::Write, WriteStep::Flush, WriteStep::Rename, WriteStep::FlushFolder})
+    for (WriteStep s :
+         {WriteStep::Write, WriteStep::Flush, WriteStep::Rename, WriteStep::FlushFolder, WriteStep::Remove})
       platform::injectWriteFailure(s, {});
     platform::injectTemporaryNames({});
   }
@@ -383,6 +386,20 @@ TEST(EscrituraDurable, ElSiguienteGuardadoQuitaLosTemporalesDeUnoMatado) {
   const std::size_t guion = otraMaquina.find('-');
   otraMaquina[guion + 1] = otraMaquina[guion + 1] == 'z' ? 'y' : 'z';
   pruebas::writeFile(dir / otraMaquina, "de otra máquina");
+  // Left by a save that held no lock on them: under the id of a process still running
+  // (another program drew it after a power cut) and under this program's own id.
+  std::set<std::string> sinCerrojo;
+  for (const pid_t id : {::getppid(), ::getpid()}) {
+    std::string n = *deMatado.begin();
+    n.replace(std::string("casa.xml.").size(), guion - std::string("casa.xml.").size(), std::to_string(id));
+    pruebas::writeFile(dir / n, "sin cerrojo");
+    EXPECT_FALSE(platform::temporaryOfRunningSave(f, dir / n)) << n;
+    sinCerrojo.insert(n);
+  }
+  EXPECT_TRUE(platform::saveRunning(f));
+  EXPECT_EQ(std::count_if(quedan.begin(), quedan.end(),
+                          [&](const std::string& n) { return platform::temporaryOfRunningSave(f, dir / n); }),
+            1);
   // The form older versions drew: ten signs, no process id.
   pruebas::writeFile(dir / "casa.xml.abcdefghij.tmp", "de hace dos horas");
   fs::last_write_time(dir / "casa.xml.abcdefghij.tmp", fs::file_time_type::clock::now() - std::chrono::hours(2));
@@ -392,9 +409,129 @@ TEST(EscrituraDurable, ElSiguienteGuardadoQuitaLosTemporalesDeUnoMatado) {
   std::set<std::string> esperados = quedan;
   esperados.insert({"casa.xml", otraMaquina, "casa.xml.klmnopqrst.tmp"});
   EXPECT_EQ(Nombres(dir.path()), esperados);
+  for (const std::string& n : sinCerrojo) EXPECT_FALSE(fs::exists(dir / n)) << n;
   ::close(vivo.sigue);
   int estado = 0;
   ::waitpid(vivo.pid, &estado, 0);
+  // Its writer gone, the running save's temporary holds nothing up.
+  EXPECT_FALSE(platform::saveRunning(f));
+}
+
+// A wait for saves ends at its bound, on the wait's own clock: a writer that never ends
+// (stopped, or a program that hangs) holds no opening longer.
+TEST(EscrituraDurable, LaEsperaDeUnGuardadoTieneFin) {
+  pruebas::TempDir dir;
+  const fs::path f = dir / "casa.xml";
+  int listo[2], sigue[2];
+  ASSERT_EQ(::pipe(listo), 0);
+  ASSERT_EQ(::pipe(sigue), 0);
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    platform::PendingFile p{f, {}};
+    char c = platform::writePending(p, "a medias") ? 'y' : 'n';
+    (void)!::write(listo[1], &c, 1);
+    (void)!::read(sigue[0], &c, 1);
+    ::_exit(0);
+  }
+  char c = 0;
+  ASSERT_EQ(::read(listo[0], &c, 1), 1);
+  std::chrono::steady_clock::time_point ahora{};
+  platform::waitClock() = {[&] { return ahora; }, [&](std::chrono::milliseconds d) { ahora += d; }};
+  const auto real = std::chrono::steady_clock::now();
+  const fs::path ficheros[] = {f};
+  EXPECT_FALSE(platform::waitForSaves(ficheros, std::chrono::milliseconds(5000)));
+  EXPECT_GE(ahora.time_since_epoch(), std::chrono::milliseconds(5000));
+  EXPECT_LT(ahora.time_since_epoch(), std::chrono::milliseconds(5100));
+  EXPECT_LT(std::chrono::steady_clock::now() - real, std::chrono::seconds(3));
+  (void)!::write(sigue[1], "x", 1);
+  ::waitpid(pid, nullptr, 0);
+  EXPECT_TRUE(platform::waitForSaves(ficheros, std::chrono::milliseconds(5000)));
+  platform::restoreWaitClock();
+}
+
+// A disk that turns read-only between the two renames of a pair: what could not be undone
+// is said as it is (the file replaced, where the one it replaced is, what stays beside).
+TEST(EscrituraDurable, LoQueUnGuardadoFallidoNoPudoDeshacer) {
+  for (const std::optional<pruebas::Disco> disco :
+       {std::optional<pruebas::Disco>(), std::optional(pruebas::Disco::Fat), std::optional(pruebas::Disco::ExFat)}) {
+    SCOPED_TRACE(disco ? pruebas::NombreDisco(*disco) : "ext4");
+    std::optional<pruebas::DiscoSimulado> simulado;
+    if (disco) simulado.emplace(*disco);
+    pruebas::TempDir dir;
+    const fs::path a = dir / "casa.xml", b = dir / "casa_M.xml";
+    pruebas::writeFile(a, "a anterior");
+    pruebas::writeFile(b, "b anterior");
+    std::optional<Inyeccion> inyeccion(std::in_place);
+    static int renombrados;
+    renombrados = 0;
+    platform::injectWriteFailure(WriteStep::Rename, [](const fs::path&) { return ++renombrados > 1 ? EROFS : 0; });
+    platform::injectWriteFailure(WriteStep::Remove, [](const fs::path&) { return EROFS; });
+    platform::PendingFile ficheros[] = {{a, {}}, {b, {}}};
+    std::string error;
+    ASSERT_TRUE(platform::writePending(ficheros[0], "a nuevo", &error) &&
+                platform::writePending(ficheros[1], "b nuevo", &error));
+    const fs::path temporalB = ficheros[1].temporary;
+    EXPECT_FALSE(platform::replaceTargets(ficheros, &error));
+    EXPECT_EQ(pruebas::readFile(a), "a nuevo");
+    ASSERT_TRUE(ficheros[0].replaced);
+    EXPECT_EQ(pruebas::readFile(ficheros[0].previous), "a anterior");
+    EXPECT_FALSE(ficheros[1].replaced);
+    EXPECT_EQ(pruebas::readFile(b), "b anterior");
+    ASSERT_EQ(ficheros[1].left.size(), 2u);  // its new file and the second name of its previous one
+    EXPECT_EQ(ficheros[1].left[1], temporalB);
+    EXPECT_EQ(pruebas::readFile(temporalB), "b nuevo");
+    EXPECT_EQ(platform::leftoversText(ficheros),
+              "'casa.xml' ya tiene el fichero nuevo y el que había se conserva como '" +
+                  ficheros[0].previous.filename().string() + "'; queda '" + ficheros[1].left[0].filename().string() +
+                  "'; queda '" + temporalB.filename().string() + "'");
+    // Nothing of the failed save holds a lock: the next save tidies it up.
+    inyeccion.reset();
+    EXPECT_FALSE(platform::saveRunning(a) || platform::saveRunning(b));
+    ASSERT_TRUE(platform::writeFileDurably(a, "a otra vez", &error)) << error;
+    ASSERT_TRUE(platform::writeFileDurably(b, "b otra vez", &error)) << error;
+    EXPECT_EQ(Nombres(dir.path()), (std::set<std::string>{"casa.xml", "casa_M.xml"}));
+  }
+}
+
+// A file a killed save left is put in place by a rename of it, never over a file the user
+// made read-only, a link or what is no file; where nothing stood, never over what came.
+TEST(EscrituraDurable, PonerEnSuSitioLoQueDejoUnGuardado) {
+  pruebas::TempDir dir;
+  const fs::path f = dir / "casa_M.xml", dejado = dir / "casa_M.xml.dejado.tmp";
+  std::string error;
+  pruebas::writeFile(dejado, "nuevo");
+  ASSERT_TRUE(platform::renameIntoPlace(dejado, f, &error)) << error;
+  EXPECT_EQ(pruebas::readFile(f), "nuevo");
+  pruebas::writeFile(dejado, "otro");
+  ASSERT_TRUE(platform::renameIntoPlace(dejado, f, &error)) << error;
+  EXPECT_EQ(pruebas::readFile(f), "otro");
+  const struct {
+    const char* que;
+    std::function<void()> pon;
+    const char* motivo;
+  } casos[] = {
+      {"read-only", [&] { pruebas::writeFile(f, "suyo"), fs::permissions(f, fs::perms::owner_read); },
+       "el fichero es de solo lectura"},
+      {"a link", [&] { fs::create_symlink(dir / "otro.xml", f); }, "es un enlace"},
+      {"a folder", [&] { fs::create_directory(f); }, "hay una carpeta con ese nombre"},
+      {"a failing rename",
+       [&] { platform::injectWriteFailure(WriteStep::Rename, [](const fs::path&) { return EIO; }); },
+       "error de entrada/salida del disco"},
+      {"a failing flush", [&] { platform::injectWriteFailure(WriteStep::Flush, [](const fs::path&) { return EIO; }); },
+       "error de entrada/salida del disco"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.que);
+    Inyeccion inyeccion;
+    fs::remove_all(f);
+    pruebas::writeFile(dejado, "dejado");
+    c.pon();
+    EXPECT_FALSE(platform::renameIntoPlace(dejado, f, &error));
+    EXPECT_NE(error.find(c.motivo), std::string::npos) << error;
+    EXPECT_EQ(pruebas::readFile(dejado), "dejado");
+    std::error_code ec;
+    fs::permissions(f, fs::perms::owner_all, fs::perm_options::replace | fs::perm_options::nofollow, ec);
+  }
 }
 
 // Disks without modes, hard links or an exclusive rename (FAT, exFAT) take every

@@ -8,9 +8,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <ctime>
 #include <filesystem>
 #include <functional>
+#include <limits>
 #include <map>
 #include <optional>
 #include <set>
@@ -416,46 +418,116 @@ class CarpetaSinMayusculas {
   CarpetaSinMayusculas& operator=(const CarpetaSinMayusculas&) = delete;
 };
 
-// On a disk that folds letter case, the pair as another system spelled it opens, saves and
-// moves aside as one; on one that tells letter case apart, a name spelled otherwise is
-// another project's and nothing of it is read, written or moved.
-TEST(GuardadoPar, ElParComoLoEscribeElDisco) {
-  for (const bool pliega : {true, false})
-    for (const char* nombreMejorado : {"CASA_M.XML", "casa_m.xml", "Casa_M.Xml"}) {
-      SCOPED_TRACE(std::string(pliega ? "case-folding disk, " : "case-keeping disk, ") + nombreMejorado);
-      pruebas::TempDir dir;
+// A file's stamp taken out, as an older version wrote it.
+void QuitaSello(const fs::path& p) {
+  std::string bytes = pruebas::readFile(p);
+  const std::size_t i = bytes.find("<Guardado ");
+  if (i == std::string::npos) return;
+  bytes.erase(i, bytes.find("/>", i) + 2 - i);
+  pruebas::writeFile(p, bytes);
+}
+
+// The pair's improved building spelled in any letter case, on a disk that folds it and on
+// one that keeps it: a file of the pair (its stamp of the same save, or both files of an
+// older version without stamps) opens as the pair's and keeps its name through the saves,
+// told where the disk tells letter case apart; another project's file spelled so is told
+// and left byte for byte (on a disk that folds letter case it stands at the pair's name:
+// told as two saves, and nothing is written).
+TEST(GuardadoPar, ElParEnCualquierGrafia) {
+  enum class De { EsteGuardado, SinSellos, OtroProyecto };
+  struct Caso {
+    const char* base;
+    const char* mejorado;
+    De de;
+  };
+  const Caso casos[] = {
+      {"CASA.XML", "CASA_M.XML", De::EsteGuardado}, {"CASA.XML", "casa_m.xml", De::EsteGuardado},
+      {"CASA.XML", "Casa_M.Xml", De::EsteGuardado}, {"casa.xml", "casa_M.XML", De::EsteGuardado},
+      {"casa.xml", "CASA_M.XML", De::EsteGuardado}, {"Casa.Xml", "CASA_m.xml", De::EsteGuardado},
+      {"casa.xml", "casa_M.XML", De::SinSellos},    {"CASA.XML", "CASA_M.XML", De::SinSellos},
+      {"casa.xml", "CASA_M.XML", De::OtroProyecto}, {"CASA.XML", "casa_m.xml", De::OtroProyecto},
+  };
+  for (const bool pliega : {false, true})
+    for (const Caso& c : casos) {
+      SCOPED_TRACE(std::string(pliega ? "case-folding disk, " : "case-keeping disk, ") + c.base + " + " + c.mejorado +
+                   (c.de == De::SinSellos ? ", older version's" : "") +
+                   (c.de == De::OtroProyecto ? ", of another project" : ""));
+      pruebas::TempDir dir, otro;
       std::optional<CarpetaSinMayusculas> disco;
       if (pliega) disco.emplace();
       EstadoPrograma estado;
       platform::RecordingDialog rec;
+      const fs::path b = dir / c.base, m = dir / c.mejorado;
       Proyecto(estado, true, "uno");
-      ASSERT_TRUE(GuardaProyecto(estado, dir / "CASA.XML", ejemplos::ControlesEjemplo()));
-      fs::rename(dir / "CASA_M.xml", dir / nombreMejorado);
-      const std::string ajeno = pruebas::readFile(dir / nombreMejorado);
-      Abierto a = Abre(dir / "CASA.XML");
-      EXPECT_EQ(a.mejorado, pliega ? "uno" : "") << ::testing::PrintToString(a.textos);
-      // Where letter case counts, the pair's improved building is missing, and told.
-      EXPECT_EQ(a.textos.empty(), pliega) << ::testing::PrintToString(a.textos);
-      if (!pliega) {
-        EXPECT_TRUE(Dice(a, "su fichero 'CASA_M.xml' no está")) << ::testing::PrintToString(a.textos);
+      ASSERT_TRUE(GuardaProyecto(estado, b, ejemplos::ControlesEjemplo()));
+      const fs::path derivado = lector::FicheroCompanero(b);
+      if (c.de == De::OtroProyecto) {
+        // Another project's pair saved elsewhere: its improved building brought beside this one.
+        EstadoPrograma ajeno;
+        Proyecto(ajeno, true, "ajeno");
+        ASSERT_TRUE(GuardaProyecto(ajeno, otro / "x.xml", ejemplos::ControlesEjemplo()));
+        fs::remove(derivado);
+        fs::copy_file(otro / "x_M.xml", m);
+      } else {
+        fs::rename(derivado, m);
       }
-      // Saved over, the pair stays two files; saved alone, its improved building goes aside.
-      Proyecto(estado, true, "dos");
-      ASSERT_TRUE(GuardaProyecto(estado, dir / "CASA.XML", ejemplos::ControlesEjemplo()));
-      EXPECT_EQ(Nombres(dir.path()), pliega ? (std::set<std::string>{"CASA.XML", nombreMejorado})
-                                            : (std::set<std::string>{"CASA.XML", "CASA_M.xml", nombreMejorado}));
-      EXPECT_EQ(Abre(dir / "CASA.XML").mejorado, "dos");
-      Proyecto(estado, false, "tres");
-      ASSERT_TRUE(GuardaProyecto(estado, dir / "CASA.XML", ejemplos::ControlesEjemplo()));
-      EXPECT_EQ(Nombres(dir.path()), pliega ? (std::set<std::string>{"CASA.XML", std::string(nombreMejorado) + ".bak"})
-                                            : (std::set<std::string>{"CASA.XML", "CASA_M.xml.bak", nombreMejorado}));
-      if (!pliega) {
-        EXPECT_EQ(pruebas::readFile(dir / nombreMejorado), ajeno);
+      if (c.de == De::SinSellos)
+        for (const fs::path& p : {b, m}) QuitaSello(p);
+      const std::string bytesDeM = pruebas::readFile(m);
+      const std::set<std::string> nombres = Nombres(dir.path());
+      Abierto a = Abre(b);
+      ASSERT_TRUE(a.abierto);
+      EXPECT_EQ(a.base, "uno");
+      if (c.de != De::OtroProyecto) {
+        EXPECT_EQ(a.mejorado, "uno");
+        if (pliega) {
+          EXPECT_TRUE(a.textos.empty()) << ::testing::PrintToString(a.textos);
+        } else {
+          ASSERT_EQ(a.textos.size(), 1u) << ::testing::PrintToString(a.textos);
+          EXPECT_TRUE(Dice(a, "El fichero del edificio mejorado de este proyecto está escrito '" +
+                                  std::string(c.mejorado) + "' y no '" + derivado.filename().string() +
+                                  "': se abre como su edificio mejorado"))
+              << ::testing::PrintToString(a.textos);
+        }
+        // Saved again, the pair keeps the names it has; saved alone, its improved building
+        // goes aside under its own name.
+        Proyecto(estado, true, "dos");
+        ASSERT_TRUE(GuardaProyecto(estado, b, ejemplos::ControlesEjemplo()));
+        EXPECT_EQ(Nombres(dir.path()), nombres);
+        a = Abre(b);
+        EXPECT_EQ(a.mejorado, "dos");
+        EXPECT_EQ(a.textos.size(), pliega ? 0u : 1u) << ::testing::PrintToString(a.textos);
+        Proyecto(estado, false, "tres");
+        ASSERT_TRUE(GuardaProyecto(estado, b, ejemplos::ControlesEjemplo()));
+        EXPECT_EQ(Nombres(dir.path()), (std::set<std::string>{c.base, std::string(c.mejorado) + ".bak"}));
+        a = Abre(b);
+        EXPECT_EQ(a.base, "tres");
+        EXPECT_EQ(a.mejorado, "");
+        EXPECT_TRUE(a.textos.empty()) << ::testing::PrintToString(a.textos);
+        continue;
       }
-      a = Abre(dir / "CASA.XML");
-      EXPECT_EQ(a.base, "tres");
-      EXPECT_EQ(a.mejorado, "");
-      EXPECT_TRUE(rec.messages.empty()) << ::testing::PrintToString(rec.texts());
+      // Another project's file: on a disk that tells letter case apart it is not read ...
+      if (!pliega) {
+        EXPECT_EQ(a.mejorado, "");
+        EXPECT_TRUE(Dice(a, "'" + std::string(c.mejorado) +
+                                "', que solo se distingue por mayúsculas y minúsculas, es de otro proyecto"))
+            << ::testing::PrintToString(a.textos);
+      } else {
+        // ... on one that folds it, it is the pair's name, and two saves are told.
+        EXPECT_EQ(a.mejorado, "ajeno");
+        EXPECT_TRUE(Dice(a, "son de guardados distintos")) << ::testing::PrintToString(a.textos);
+      }
+      EXPECT_EQ(Nombres(dir.path()), nombres);
+      EXPECT_EQ(pruebas::readFile(m), bytesDeM);
+      if (pliega) continue;
+      // Saves of this project, with and without its improved building, leave it as it is.
+      for (const bool dos : {true, false}) {
+        Proyecto(estado, dos, "dos");
+        ASSERT_TRUE(GuardaProyecto(estado, b, ejemplos::ControlesEjemplo()));
+        EXPECT_EQ(pruebas::readFile(m), bytesDeM);
+        EXPECT_EQ(Abre(b).mejorado, dos ? "dos" : "");
+      }
+      EXPECT_EQ(pruebas::readFile(m), bytesDeM);
     }
   // Two spellings and none exact on a disk that folds: which is the project's is not guessed.
   pruebas::TempDir dir;
@@ -607,6 +679,418 @@ TEST(GuardadoPar, LoQueNoEsUnFicheroEnElParNoCuelga) {
   int e = 0;
   ::waitpid(hijo, &e, 0);
   EXPECT_TRUE(WIFEXITED(e) && WEXITSTATUS(e) == 0) << (WIFSIGNALED(e) ? "hung" : "opened wrongly");
+}
+
+// Every whole building on the disk, under any name, by its save's stamp and its place in
+// the save: what no fault may take.
+using EdificioGuardado = std::pair<std::string, int>;
+std::set<EdificioGuardado> EdificiosEnDisco(const fs::path& carpeta) {
+  std::set<EdificioGuardado> v;
+  for (const auto& e : fs::directory_iterator(carpeta)) {
+    if (!fs::is_regular_file(fs::symlink_status(e.path()))) continue;
+    const platform::XmlOpenResult r = platform::parseXml(pruebas::readFile(e.path()), "DatosEnergeticosDelEdificio");
+    if (!r.ok) continue;
+    if (const std::optional<SelloGuardado> s = SelloDe(r.root)) v.insert({s->id, s->fichero});
+  }
+  return v;
+}
+
+void EstanTodos(const std::set<EdificioGuardado>& deben, const fs::path& carpeta) {
+  const std::set<EdificioGuardado> hay = EdificiosEnDisco(carpeta);
+  for (const EdificioGuardado& e : deben)
+    EXPECT_TRUE(hay.count(e)) << "the building " << e.second << " of the save " << e.first << " is lost";
+}
+
+// What the messages say of the disk is so: a file said kept, or left, is there, one said
+// missing is not; the pair's files said untouched are as they were, a pair said completed
+// is of one save, and a file said to hold the new save holds it.
+void Ciertos(const std::vector<std::string>& textos, const fs::path& dir,
+             const std::map<std::string, std::string>& antes) {
+  for (const std::string& t : textos) {
+    SCOPED_TRACE(t);
+    for (std::size_t i = t.find('\''); i != std::string::npos; i = t.find('\'', i + 1)) {
+      const std::size_t j = t.find('\'', i + 1);
+      if (j == std::string::npos) break;
+      const std::string nombre = fs::path(t.substr(i + 1, j - i - 1)).filename().string();
+      const std::string_view previo = std::string_view(t).substr(0, i), luego = std::string_view(t).substr(j + 1);
+      if (luego.starts_with(" no está")) {
+        EXPECT_FALSE(fs::exists(dir / nombre)) << nombre;
+      }
+      if (previo.ends_with("como ") || previo.ends_with("queda ")) {
+        EXPECT_TRUE(fs::exists(dir / nombre)) << nombre;
+      }
+      if (luego.starts_with(" ya tiene el fichero nuevo")) {
+        EXPECT_NE(pruebas::readFile(dir / nombre), antes.at(nombre)) << nombre;
+      }
+      i = j;
+    }
+    if (t.find("no se ha cambiado ningún fichero") != std::string::npos ||
+        t.find("No se ha modificado ningún fichero") != std::string::npos)
+      for (const char* n : {"casa.xml", "casa_M.xml"}) {
+        std::error_code ec;
+        const bool hay = fs::exists(dir / n, ec);
+        EXPECT_EQ(hay, antes.count(n) > 0) << n;
+        if (hay && antes.count(n)) {
+          EXPECT_EQ(pruebas::readFile(dir / n), antes.at(n)) << n;
+        }
+      }
+    if (t.find("se ha completado") != std::string::npos) {
+      const auto sb = SelloEnDisco(dir / "casa.xml"), sm = SelloEnDisco(dir / "casa_M.xml");
+      EXPECT_TRUE(sb && sm && sb->id == sm->id);
+    }
+  }
+}
+
+// The faults of a step of a write: its write, flush, rename, folder flush or removal fails
+// (EIO), the program is killed there, or the disk turns read-only and every step fails from
+// there on.
+enum class Fallo { Error, Muerte, SoloLectura };
+const char* NombreFallo(Fallo f) {
+  return f == Fallo::Error ? "a failing step" : f == Fallo::Muerte ? "a kill" : "a disk turned read-only";
+}
+constexpr WriteStep kPasos[] = {WriteStep::Write, WriteStep::Flush, WriteStep::Rename, WriteStep::FlushFolder,
+                                WriteStep::Remove};
+int gPaso = 0, gEn = 0;
+Fallo gComo = Fallo::Error;
+
+void FallaEnPaso(int en, Fallo como) {
+  gPaso = 0;
+  gEn = en;
+  gComo = como;
+  for (const WriteStep p : kPasos)
+    platform::injectWriteFailure(p, [](const fs::path&) {
+      const int i = gPaso++;
+      if (gComo == Fallo::SoloLectura) return i >= gEn ? EROFS : 0;
+      if (i != gEn) return 0;
+      if (gComo == Fallo::Muerte) ::raise(SIGKILL);
+      return EIO;
+    });
+}
+
+void SinFallos() {
+  for (const WriteStep p : kPasos) platform::injectWriteFailure(p, {});
+}
+
+// Runs `haz` on `disco` with its `en`-th step failing as `como` says (a kill in a child).
+// Whether that step came, and the messages shown.
+struct Corrida {
+  bool fallo = false;
+  std::vector<std::string> textos;
+};
+Corrida ConFallo(int en, Fallo como, std::optional<pruebas::Disco> disco,
+                 const std::function<std::vector<std::string>()>& haz) {
+  Corrida c;
+  if (como != Fallo::Muerte) {
+    std::optional<pruebas::DiscoSimulado> simulado;
+    if (disco) simulado.emplace(*disco);
+    FallaEnPaso(en, como);
+    c.textos = haz();
+    c.fallo = gPaso > en;
+    SinFallos();
+    return c;
+  }
+  const pid_t hijo = ::fork();
+  if (hijo == 0) {
+    std::optional<pruebas::DiscoSimulado> simulado;
+    if (disco) simulado.emplace(*disco);
+    FallaEnPaso(en, como);
+    (void)haz();
+    ::_exit(0);
+  }
+  int estado = 0;
+  ::waitpid(hijo, &estado, 0);
+  c.fallo = WIFSIGNALED(estado);
+  return c;
+}
+
+std::vector<std::string> Guarda(EstadoPrograma& estado, const fs::path& b) {
+  platform::RecordingDialog rec;
+  (void)GuardaProyecto(estado, b, ejemplos::ControlesEjemplo());
+  return rec.texts();
+}
+
+// After a fault, the openings: the first on the disk as the fault left it (still read-only),
+// the next on the disk mended. Nothing is lost, every message is true, and the pair ends
+// whole, of the last save whose files all took their names or could be completed.
+void TrasElFallo(const fs::path& dir, const std::set<EdificioGuardado>& deben, Fallo como,
+                 std::optional<pruebas::Disco> disco) {
+  const fs::path b = dir / "casa.xml";
+  for (int vez = 0; vez < 3; ++vez) {
+    SCOPED_TRACE("opening " + std::to_string(vez + 1));
+    const std::map<std::string, std::string> antes = Contenidos(dir);
+    Abierto a;
+    const Corrida c = ConFallo(vez == 0 && como == Fallo::SoloLectura ? 0 : 1000, Fallo::SoloLectura, disco, [&] {
+      a = Abre(b);
+      return a.textos;
+    });
+    ASSERT_TRUE(a.abierto);
+    EstanTodos(deben, dir);
+    Ciertos(a.textos, dir, antes);
+    if (vez == 2) {
+      EXPECT_TRUE(a.textos.empty()) << ::testing::PrintToString(a.textos);
+      const auto sb = SelloEnDisco(b), sm = SelloEnDisco(dir / "casa_M.xml");
+      EXPECT_TRUE(sb && (sb->ficheros == 1 ? !sm || sm->id != sb->id : sm && sm->id == sb->id));
+    }
+  }
+}
+
+// A save that fails at any step of its write, flush, renames, folder flush or removals (a
+// failing step, a kill, a disk turned read-only), on ext4, FAT and exFAT, for a pair saved
+// over a pair and a base alone saved over a pair: every building of the last two saves is
+// still on the disk under some name after it and after the openings that follow, and what
+// the save and the openings say is so.
+TEST(GuardadoPar, UnFalloEnCualquierPasoDelGuardadoNoPierdeNada) {
+  for (const std::optional<pruebas::Disco> disco :
+       {std::optional<pruebas::Disco>(), std::optional(pruebas::Disco::Fat), std::optional(pruebas::Disco::ExFat)})
+    for (const bool ahoraConMejorado : {true, false})
+      for (const Fallo como : {Fallo::Error, Fallo::Muerte, Fallo::SoloLectura})
+        for (int en = 0; en < 40; ++en) {
+          SCOPED_TRACE(std::string(disco ? pruebas::NombreDisco(*disco) : "ext4") +
+                       (ahoraConMejorado ? ", a pair over a pair, " : ", a base alone over a pair, ") +
+                       NombreFallo(como) + " at step " + std::to_string(en));
+          pruebas::TempDir dir;
+          const fs::path b = dir / "casa.xml";
+          EstadoPrograma estado;
+          Proyecto(estado, true, "uno");
+          ASSERT_TRUE(Guarda(estado, b).empty());
+          const std::map<std::string, std::string> antes = Contenidos(dir.path());
+          std::set<EdificioGuardado> deben = EdificiosEnDisco(dir.path());
+          ASSERT_EQ(deben.size(), 2u);
+          Proyecto(estado, ahoraConMejorado, "dos");
+          const Corrida g = ConFallo(en, como, disco, [&] { return Guarda(estado, b); });
+          if (!g.fallo) break;
+          Ciertos(g.textos, dir.path(), antes);
+          // All or nothing: once a file of the save took its name, all its buildings are there;
+          // a save whose files all took their names (a removal or a move aside after it failed)
+          // replaced the one before, as any save does.
+          const auto sb = SelloEnDisco(b), sm = SelloEnDisco(dir / "casa_M.xml");
+          const std::string uno = deben.begin()->first;
+          if (sb && sb->id != uno) {
+            if (!ahoraConMejorado || (sm && sm->id == sb->id)) deben.clear();
+            deben.insert({sb->id, 1});
+            if (ahoraConMejorado) deben.insert({sb->id, 2});
+          }
+          EstanTodos(deben, dir.path());
+          TrasElFallo(dir.path(), deben, como, disco);
+        }
+}
+
+// The opening's mend of a cut save fails at any of its steps (the copy of the file it
+// replaces, the rename of the cut save's own file, a move aside), killed, failing or on a
+// disk turned read-only, on ext4, FAT and exFAT: nothing of the last two saves is lost, its
+// messages name where everything is, and the next opening completes the save.
+TEST(GuardadoPar, UnFalloEnCualquierPasoDelArregloNoPierdeNada) {
+  struct Corte {
+    const char* que;
+    bool antes, ahora;
+  };
+  const Corte cortes[] = {{"a pair over a pair", true, true},
+                          {"a lone base over a pair", true, false},
+                          {"a pair over a lone base", false, true}};
+  static fs::path muere;
+  for (const std::optional<pruebas::Disco> disco :
+       {std::optional<pruebas::Disco>(), std::optional(pruebas::Disco::Fat), std::optional(pruebas::Disco::ExFat)})
+    for (const Corte& corte : cortes)
+      for (const Fallo como : {Fallo::Error, Fallo::Muerte, Fallo::SoloLectura})
+        for (int en = 0; en < 40; ++en) {
+          SCOPED_TRACE(std::string(disco ? pruebas::NombreDisco(*disco) : "ext4") + ", " + corte.que + ", " +
+                       NombreFallo(como) + " at step " + std::to_string(en) + " of the mend");
+          pruebas::TempDir dir;
+          const fs::path b = dir / "casa.xml", m = dir / "casa_M.xml";
+          EstadoPrograma estado;
+          Proyecto(estado, corte.antes, "uno");
+          ASSERT_TRUE(Guarda(estado, b).empty());
+          Proyecto(estado, corte.ahora, "dos");
+          muere = corte.ahora ? m : fs::path(m.string() + ".bak");
+          GuardaYMuere(estado, b, disco, [] {
+            platform::injectWriteFailure(WriteStep::Rename,
+                                         [](const fs::path& p) { return p == muere ? (::raise(SIGKILL), 0) : 0; });
+          });
+          const std::set<EdificioGuardado> deben = EdificiosEnDisco(dir.path());
+          const std::map<std::string, std::string> antes = Contenidos(dir.path());
+          Abierto a;
+          const Corrida o = ConFallo(en, como, disco, [&] {
+            a = Abre(b);
+            return a.textos;
+          });
+          if (!o.fallo) {
+            // Past its last step: the mend went through (in the child, for a kill).
+            if (como == Fallo::Muerte) a = Abre(b);
+            EXPECT_EQ(a.base, "dos");
+            EXPECT_EQ(a.mejorado, corte.ahora ? "dos" : "");
+            break;
+          }
+          EstanTodos(deben, dir.path());
+          Ciertos(o.textos, dir.path(), antes);
+          if (como != Fallo::Muerte) {
+            EXPECT_TRUE(a.abierto);
+            EXPECT_EQ(a.base, "dos");
+          }
+          TrasElFallo(dir.path(), deben, Fallo::Error, disco);
+          EXPECT_EQ(Abre(b).mejorado, corte.ahora ? "dos" : "");
+        }
+}
+
+// The temporaries a cut save left, under the id of a process gone, of one still running that
+// has nothing to do with them (drawn again after a power cut) and of the opening program
+// itself: none is a save under way, and the opening completes the last save at once. A writer
+// that holds its temporary and never ends keeps no opening more than 5 s: the two files are
+// named and nothing is written; once it is gone, the next opening completes the cut save.
+TEST(GuardadoPar, LaAperturaNoEsperaAUnGuardadoQueNoCorre) {
+  enum class Quien { Muerto, OtroVivo, EstePrograma, Colgado };
+  for (const Quien quien : {Quien::Muerto, Quien::OtroVivo, Quien::EstePrograma, Quien::Colgado}) {
+    SCOPED_TRACE(quien == Quien::Muerto         ? "a process gone"
+                 : quien == Quien::OtroVivo     ? "an unrelated process alive"
+                 : quien == Quien::EstePrograma ? "this program"
+                                                : "a writer that hangs");
+    pruebas::TempDir dir;
+    const fs::path b = dir / "casa.xml", m = dir / "casa_M.xml";
+    EstadoPrograma estado;
+    Proyecto(estado, true, "uno");
+    ASSERT_TRUE(Guarda(estado, b).empty());
+    int sigue[2] = {-1, -1};
+    pid_t colgado = 0;
+    // A writer of the pair that hangs, holding its temporary since before the cut save.
+    if (quien == Quien::Colgado) {
+      int listo[2];
+      ASSERT_EQ(::pipe(listo), 0);
+      ASSERT_EQ(::pipe(sigue), 0);
+      colgado = ::fork();
+      if (colgado == 0) {
+        platform::PendingFile p{m, {}};
+        char c = platform::writePending(p, "a medias") ? 'y' : 'n';
+        (void)!::write(listo[1], &c, 1);
+        (void)!::read(sigue[0], &c, 1);
+        ::_exit(0);
+      }
+      char c = 0;
+      ASSERT_EQ(::read(listo[0], &c, 1), 1);
+    }
+    Proyecto(estado, true, "dos");
+    static fs::path muere;
+    muere = m;
+    GuardaYMuere(estado, b, std::nullopt, [] {
+      platform::injectWriteFailure(WriteStep::Rename,
+                                   [](const fs::path& p) { return p == muere ? (::raise(SIGKILL), 0) : 0; });
+    });
+    if (quien == Quien::OtroVivo || quien == Quien::EstePrograma)
+      for (const std::string& n : Nombres(dir.path())) {
+        if (!n.ends_with(".tmp")) continue;
+        const std::size_t desde = n.find(".xml.") + 5, guion = n.find('-', desde);
+        std::string otro = n;
+        otro.replace(desde, guion - desde, std::to_string(quien == Quien::OtroVivo ? ::getppid() : ::getpid()));
+        fs::rename(dir / n, dir / otro);
+      }
+    const std::map<std::string, std::string> antes = Contenidos(dir.path());
+    std::chrono::steady_clock::time_point ahora{};
+    platform::waitClock() = {[&] { return ahora; }, [&](std::chrono::milliseconds d) { ahora += d; }};
+    const auto real = std::chrono::steady_clock::now();
+    Abierto a = Abre(b);
+    platform::restoreWaitClock();
+    EXPECT_LT(std::chrono::steady_clock::now() - real, std::chrono::seconds(3));
+    ASSERT_TRUE(a.abierto);
+    EXPECT_EQ(a.base, "dos");
+    if (quien != Quien::Colgado) {
+      EXPECT_EQ(ahora.time_since_epoch(), std::chrono::milliseconds(0));
+      EXPECT_EQ(a.mejorado, "dos");
+      EXPECT_TRUE(Dice(a, "no terminó: se ha completado")) << ::testing::PrintToString(a.textos);
+      continue;
+    }
+    EXPECT_GE(ahora.time_since_epoch(), std::chrono::milliseconds(5000));
+    EXPECT_LE(ahora.time_since_epoch(), std::chrono::milliseconds(5010));
+    EXPECT_EQ(a.mejorado, "uno");
+    EXPECT_TRUE(Dice(a, "se están guardando desde otro programa en este momento: no se ha cambiado ningún fichero"))
+        << ::testing::PrintToString(a.textos);
+    EXPECT_EQ(Contenidos(dir.path()), antes);
+    (void)!::write(sigue[1], "x", 1);
+    ::waitpid(colgado, nullptr, 0);
+    a = Abre(b);
+    EXPECT_EQ(a.base, "dos");
+    EXPECT_EQ(a.mejorado, "dos");
+  }
+}
+
+// A stamp's count edited to its largest value, or past it: the saves go on, each pair
+// opens whole, and a save cut after them is still completed toward the last one.
+TEST(GuardadoPar, LaCuentaDelSelloNoDesborda) {
+  for (const char* cuenta : {"9223372036854775807", "99999999999999999999999"}) {
+    SCOPED_TRACE(cuenta);
+    pruebas::TempDir dir;
+    const fs::path b = dir / "casa.xml", m = dir / "casa_M.xml";
+    EstadoPrograma estado;
+    Proyecto(estado, true, "uno");
+    ASSERT_TRUE(Guarda(estado, b).empty());
+    CambiaSello(dir.path(), SelloEnDisco(b)->id, [&](std::string& t) { PonAtributo(t, "Numero", cuenta); });
+    Proyecto(estado, true, "dos");
+    ASSERT_TRUE(Guarda(estado, b).empty());
+    EXPECT_EQ(SelloEnDisco(b)->numero, std::numeric_limits<long long>::max());
+    Abierto a = Abre(b);
+    EXPECT_EQ(a.mejorado, "dos");
+    EXPECT_TRUE(a.textos.empty()) << ::testing::PrintToString(a.textos);
+    Proyecto(estado, true, "tres");
+    static fs::path muere;
+    muere = m;
+    GuardaYMuere(estado, b, std::nullopt, [] {
+      platform::injectWriteFailure(WriteStep::Rename,
+                                   [](const fs::path& p) { return p == muere ? (::raise(SIGKILL), 0) : 0; });
+    });
+    // The temporaries gone, the stamps' chain alone tells the last save.
+    for (const std::string& n : Nombres(dir.path()))
+      if (n.ends_with(".tmp")) fs::remove(dir / n);
+    a = Abre(b);
+    EXPECT_EQ(a.base, "tres");
+    EXPECT_TRUE(Dice(a, "el último es el del")) << ::testing::PrintToString(a.textos);
+  }
+}
+
+// An opening racing a program that saves the pair with and without its improved building
+// in turn: it reads one whole save each time, never speaks, and never moves the running
+// save's files aside (the only backups are those the base-alone saves make).
+TEST(GuardadoPar, AbrirMientrasOtroProgramaGuardaConYSinMejorado) {
+  pruebas::TempDir dir;
+  const fs::path b = dir / "casa.xml";
+  EstadoPrograma estado;
+  Proyecto(estado, true, "guardado 0");
+  ASSERT_TRUE(Guarda(estado, b).empty());
+  int tubo[2];
+  ASSERT_EQ(::pipe(tubo), 0);
+  constexpr int kGuardados = 60;
+  const pid_t hijo = ::fork();
+  ASSERT_GE(hijo, 0);
+  if (hijo == 0) {
+    ::close(tubo[0]);
+    platform::RecordingDialog rec;
+    bool ok = true;
+    for (int i = 1; i <= kGuardados && ok; ++i) {
+      Proyecto(estado, i % 2 == 0, "guardado " + std::to_string(i));
+      ok = GuardaProyecto(estado, b, ejemplos::ControlesEjemplo());
+      if (i == 1) (void)!::write(tubo[1], "x", 1);
+    }
+    ::_exit(ok && rec.messages.empty() ? 0 : 1);
+  }
+  ::close(tubo[1]);
+  char c = 0;
+  ASSERT_EQ(::read(tubo[0], &c, 1), 1);
+  ::close(tubo[0]);
+  int vueltas = 0, estadoHijo = 0;
+  while (::waitpid(hijo, &estadoHijo, WNOHANG) == 0) {
+    const Abierto a = Abre(b);
+    ++vueltas;
+    ASSERT_TRUE(a.abierto);
+    if (!a.mejorado.empty()) {
+      EXPECT_EQ(a.base, a.mejorado);
+    }
+    EXPECT_TRUE(a.textos.empty()) << ::testing::PrintToString(a.textos);
+  }
+  EXPECT_TRUE(WIFEXITED(estadoHijo) && WEXITSTATUS(estadoHijo) == 0) << "the saves failed or spoke";
+  EXPECT_GT(vueltas, 5);
+  // Each base saved alone after a pair moved one improved building aside; nothing else did.
+  int copias = 0;
+  for (const std::string& n : Nombres(dir.path())) copias += n.ends_with(".bak") ? 1 : 0;
+  EXPECT_EQ(copias, kGuardados / 2);
+  const Abierto a = Abre(b);
+  EXPECT_EQ(a.base, "guardado " + std::to_string(kGuardados));
+  EXPECT_EQ(a.mejorado, a.base);
 }
 
 }  // namespace

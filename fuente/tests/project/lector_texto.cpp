@@ -1156,8 +1156,9 @@ TEST(LectorTexto, ProjectWithCompanionOpensBothBuildings) {
 // has the hot water the general data page gives it from its typologies.
 // The text pair's improved building follows the XML pair's rule on letter case: on a disk that
 // folds it, the file as the disk spells it opens, and two spellings with none exact are told
-// (which is the project's is not guessed); on a disk that tells it apart, a file spelt only
-// otherwise is told, and the base opens alone. It was dropped without a word.
+// (which is the project's is not guessed); on a disk that tells it apart, one file spelt only
+// otherwise is, as an older version's pair without stamps, the pair's, told; two are told, and
+// the base opens alone. It was dropped without a word.
 TEST(LectorTexto, TheCompanionSpeltInOtherLetterCaseFollowsThePairsRule) {
   const std::string base = Fichero("TALVO v4.2", {"** Seccion.", "Datos Generales.", "*[S] Edificio Titulo.", "Base"});
   const std::string mejorado =
@@ -1171,7 +1172,8 @@ TEST(LectorTexto, TheCompanionSpeltInOtherLetterCaseFollowsThePairsRule) {
       {true, {"CASA_M.TXT"}, true, ""},
       {true, {"casa_m.txt"}, true, ""},
       {true, {"CASA_M.TXT", "casa_m.txt"}, false, "solo se distinguen por mayúsculas y minúsculas"},
-      {false, {"CASA_M.TXT"}, false, "hay uno que solo se distingue por mayúsculas y minúsculas ('CASA_M.TXT')"},
+      {false, {"CASA_M.TXT"}, true, "está escrito 'CASA_M.TXT' y no 'casa_M.txt': se abre como su edificio mejorado"},
+      {false, {"CASA_M.TXT", "casa_m.txt"}, false, "solo se distinguen por mayúsculas y minúsculas"},
       {false, {"casa_M.txt"}, true, ""},
   };
   for (const auto& c : casos) {
@@ -1198,7 +1200,7 @@ TEST(LectorTexto, TheCompanionSpeltInOtherLetterCaseFollowsThePairsRule) {
     for (const std::string& t : rec.texts()) todo += t + "\n";
     if (*c.dice) {
       EXPECT_TRUE(Contiene(todo, c.dice)) << todo;
-      EXPECT_TRUE(Contiene(todo, "se abre solo el edificio base")) << todo;
+      EXPECT_EQ(Contiene(todo, "se abre solo el edificio base"), !c.abreMejorado) << todo;
     } else {
       EXPECT_FALSE(Contiene(todo, "mayúsculas")) << todo;
     }
