@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "funbas/LimitesCurvas.h"
+
 namespace engine::equipos {
 
 GeneradorACS PreparaGeneradorACS(const CamposInstalacion& i, float cp) {
@@ -18,6 +20,7 @@ GeneradorACS PreparaGeneradorACS(const CamposInstalacion& i, float cp) {
     g.tipo = TipoGeneradorACS::BombaCalorCaldera;
   g.TaltaD = i.TaltaD;
   g.TbajaD = i.TbajaD;
+  g.tCarga = TFunBas::CargaDeposito(i);
   g.eficiencia = i.EfiIntercamb * 0.01f;
   g.caudalDEP = i.CaudalDEP / 3600.0f;
   g.caudalGEN1 = i.CaudalGEN1 / 3600.0f;

@@ -20,6 +20,7 @@ struct GeneradorACS {
   DistribucionGenerador distribucion = DistribucionGenerador::Otra;
   TipoGeneradorACS tipo = TipoGeneradorACS::Otro;
   float TaltaD = 0, TbajaD = 0;
+  float tCarga = 0;                       // the water it charges the tank with, at most
   float eficiencia = 0;                   // exchanger effectiveness, fraction
   float caudalDEP = 0;                    // kg/s
   float caudalGEN1 = 0;                   // kg/s
@@ -56,7 +57,7 @@ struct Paso {
 
 // Exchanger arrangement: nominal heat Q into the tank loop through the exchanger.
 inline Paso PasoIntercambiador(const GeneradorACS& g, float cp, float tin, float m1, float m2, float Q) {
-  const float tmax = g.TaltaD + 5.0f;
+  const float tmax = g.tCarga;
   const float mmin = m2 < m1 ? m2 : m1;
   Paso p;
   p.Ts = tin + Q / (mmin * cp * g.eficiencia);
@@ -79,7 +80,7 @@ inline float CoeficienteSerpentin(const GeneradorACS& g, float cp, float m1) {
 
 // Coil arrangement: the supply temperature that delivers Q through the coil.
 inline Paso PasoSerpentin(const GeneradorACS& g, float cp, float T3, float T4, float T5, float m1, float Q) {
-  const float tmax = g.TaltaD + 5.0f;
+  const float tmax = g.tCarga;
   const float a = CoeficienteSerpentin(g, cp, m1);
   const float s = (1.0f - a) * (T3 * a * a + T4 * a + T5);
   const float d = 1.0f - a * a * a;

@@ -5,6 +5,7 @@
 #include "engine/equipos/DemandaACS.h"
 #include "engine/instalaciones/Generador.h"
 #include "funbas/Calendario.h"
+#include "funbas/LimitesCurvas.h"
 
 namespace engine::instalaciones {
 
@@ -134,10 +135,10 @@ float ConsumoTanque(const Llamada& l, bool caldera, int numCaldera, float calor)
     const float pot = n * (numCaldera == 1 ? i.QcalorCaldera1 : i.QcalorCaldera2);
     const float x = pot > 0.0f && calor < pot ? calor / pot : 1.0f;
     const float rend = (numCaldera == 1 ? i.RendCalor1 : i.RendCalor2) * equipos::CurvaCargaParcialCalderaEquipo(x, i) *
-                       equipos::CurvaTemperaturaCalderaEquipo(i.TimpACS, i);
+                       equipos::CurvaTemperaturaCalderaEquipo(TFunBas::ImpulsionCaldera(i, false), i);
     return rend > 0.0f ? calor / rend : 0.0f;
   }
-  const float t = i.TaltaD + 5.0f;
+  const float t = TFunBas::CargaDeposito(i);
   float pot = n * i.QcalorBC1 * equipos::CurvaCapacidadBCACSEquipo(t, l.c.tHumedaExt, i);
   if (l.p.partida) pot -= i.Distanciaext_int * i.Perdida_m_tub_ext_int * 0.01f * pot;
   if (!(pot > 0.0f)) return 0.0f;
