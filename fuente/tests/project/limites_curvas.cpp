@@ -12,6 +12,7 @@
 #include <map>
 #include <string>
 
+#include "../engine/demanda_programa.h"
 #include "Rutas.h"
 #include "ejemplos_proyecto.h"
 #include "engine/Clima.h"
@@ -25,6 +26,7 @@
 #include "platform/RecordingDialog.h"
 #include "project/EscritorProyecto.h"
 #include "project/LectorProyecto.h"
+#include "results/Certificacion.h"
 #include "systems/CatalogoEquipos.h"
 #include "systems/CurvasVentana.h"
 
@@ -389,4 +391,56 @@ TEST(LimitesCurvas, ElAireExteriorEsElDeLosClimas) {
   EXPECT_EQ(d.secaExterior.hasta, std::ceil(secaMax));
   EXPECT_EQ(d.humedaExterior.desde, std::floor(humedaMin));
   EXPECT_EQ(d.humedaExterior.hasta, std::ceil(humedaMax));
+}
+
+// On the user's path: the fixture house, block and office opened, an entry of theirs moved so
+// that their run would take a curve past its bounds; the certification refuses before any run,
+// the office's reference too, naming the curve and the point.
+TEST(LimitesCurvas, LaCertificacionSeRechazaAntesDeCorrer) {
+  using I = Instalaciones;
+  const struct {
+    const char* edificio;
+    std::function<void(I&)> cambia;
+    const char* curva;
+    const char* punto;
+  } filas[] = {
+      {"casa_D3",  // its condensing boiler on a floor heating's supply
+       [](I& i) {
+         i.gC = kRendTChebyshev;
+         i.TimpCalor = 25;
+       },
+       "Rend_T", "T = 25 ºC"},
+      {"bloque_B4",  // its heat pump's tank at 90 ºC
+       [](I& i) {
+         i.baQ = i.bbQ = {1.2012228f, 0, -0.00008645f, -0.040063336f, 0.0010877f, 0};
+         i.TaltaD = 90;
+       },
+       "ConCal_T, The >= TeCambio", "Tws = 95 ºC"},
+      {"oficina_C2",  // an air-to-water heat pump for its variable-flow units, cooling water at 45 ºC
+       [](I& i) {
+         i.Seleccion = i.Configuracion = "1 BC aire-agua";
+         engine::equipos::AsignaCurvasDefecto(i);
+         i.TimpFrio = 45;
+       },
+       "CapRef_T", "Tws = 45 ºC"},
+  };
+  for (const auto& f : filas) {
+    SCOPED_TRACE(f.edificio);
+    pruebas_demanda::ProgramaCompleto programa;
+    EstadoPrograma estado;
+    estado.CarpetaPrograma = programa.path();
+    platform::RecordingDialog d;
+    ASSERT_TRUE(
+        lector::AbreProyecto(estado, pruebas::fixtures() / "edificios" / (std::string(f.edificio) + ".xml")).abierto);
+    Edificio& e = *estado.EdificioActivo();
+    ASSERT_EQ(TFunBas::CampoNoNumerico(e), "");
+    f.cambia(*e.GetSistemaResidencial(0)->GetInstalacion(0));
+    const resultados::ResultadoCertificacion r = resultados::Certifica(estado);
+    EXPECT_TRUE(r.abortado);
+    EXPECT_FALSE(r.conReferencia);
+    ASSERT_EQ(r.mensajes.size(), 1u);
+    const std::string& m = r.mensajes[0].texto;
+    EXPECT_NE(m.find("'" + std::string(f.curva) + "'"), std::string::npos) << m;
+    EXPECT_NE(m.find(f.punto), std::string::npos) << m;
+  }
 }
