@@ -209,6 +209,12 @@ float ImpulsionBombaCalor(const CamposInstalacion& i, bool acs, bool calefaccion
 
 float ImpulsionCaldera(const CamposInstalacion& i, bool calefaccion) { return calefaccion ? i.TimpCalor : i.TimpACS; }
 
+float CalorBombaCalorDeposito(const CamposInstalacion& i) {
+  float q = i.QcalorBC1 * 1000.0f;
+  if (i.TipoBC1 == "Partida") q *= 1.0f - 0.01f * i.Distanciaext_int * i.Perdida_m_tub_ext_int;
+  return q;
+}
+
 bool CargaPorMinutos(const CamposInstalacion& i) {
   return i.Distribucion == "Intercamb+Depósito" || i.Distribucion == "Interacumu+lado_generador";
 }
@@ -246,6 +252,22 @@ std::vector<CurvaFuera> CurvasFueraDeLimites(const CamposInstalacion& i, const D
     Temperaturas(r, {"aaQ", "baQ", i.aaQ, i.baQ}, x, nx, humeda, "The", i.TeCambio, true);
     Temperaturas(r, {"abQ", "bbQ", i.abQ, i.bbQ}, x, nx, humeda, "The", i.TeCambio, false);
     CargaParcial(r, "cQ", i.cQ);
+  }
+  if (aw && d.acs) {
+    // Through an exchanger the capacity is taken at the supply before it is capped at the
+    // charge: from the warmest water coming in raised by the rated heat over the smaller flow.
+    const float caudal = std::min(i.CaudalDEP, i.CaudalGEN1) / 3600.0f, eficiencia = i.EfiIntercamb * 0.01f;
+    const float desde = CargaDeposito(i);
+    const float hasta = i.Distribucion == "Intercamb+Depósito" && caudal > 0.0f && eficiencia > 0.0f
+                            ? SalidaIntercambiador(std::max(kEntradaIntercambiadorInicial, desde),
+                                                   CalorBombaCalorDeposito(i), caudal, kCpAgua, eficiencia)
+                            : desde;
+    if (hasta > desde && std::isfinite(hasta)) {
+      static constexpr std::array<float, 6> kSinConsumo{};  // taken at the capped supply
+      const Tramos t{{desde, hasta, std::max(1.0f, (hasta - desde) / 200.0f)}};
+      Temperaturas(r, {"aaQ", "baQ", i.aaQ, kSinConsumo}, t, "Tws", humeda, "The", i.TeCambio, true);
+      Temperaturas(r, {"abQ", "bbQ", i.abQ, kSinConsumo}, t, "Tws", humeda, "The", i.TeCambio, false);
+    }
   }
   if ((aa || aw) && d.refrigeracion) {
     // Cooling: the room's wet bulb (air-to-air) or the supply water, and the outdoor dry bulb.

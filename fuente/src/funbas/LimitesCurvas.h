@@ -28,6 +28,19 @@ float ImpulsionCaldera(const CamposInstalacion& inst, bool calefaccion);
 // supply then runs from the tank's coldest water up to the charge.
 bool CargaPorMinutos(const CamposInstalacion& inst);
 
+// A tank charged through an exchanger ("Intercamb+Depósito"): the water its generator supplies
+// is that coming in raised by the heat `q` (W) over the smaller of the two loops' flows
+// `caudal` (kg/s) of water of specific heat `cp` (J/(kg K)) and the exchanger's effectiveness.
+// A heat pump takes its capacity there, before its supply is capped at the charge.
+inline float SalidaIntercambiador(float entrada, float q, float caudal, float cp, float eficiencia) {
+  return entrada + q / (caudal * cp * eficiencia);
+}
+// The water coming into the exchanger in the year's first minute, before the tank has any.
+inline constexpr float kEntradaIntercambiadorInicial = 60.0f;
+inline constexpr float kCpAgua = 4184.0f;  // J/(kg K)
+// A heat pump's rated heat (W) as its tank's generator gives it: less a split unit's line loss.
+float CalorBombaCalorDeposito(const CamposInstalacion& inst);
+
 struct Intervalo {
   float desde, hasta;
 };

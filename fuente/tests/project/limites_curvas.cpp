@@ -260,6 +260,17 @@ TEST(LimitesCurvas, CadaEntradaQueLlevaLaCorridaSeComprueba) {
       {"una caldera que carga su depósito por serpentín: desde el agua de red", 0, "ACS", "1 Caldera", "Convencional",
        [](I& i) { i.gC = kRendTChebyshev; }, [](I& i) { i.Distribucion = "Deposito"; },
        [](I& i) { i.Distribucion = "Interacumu+lado_generador"; }, "Rend_T", "T = 0 ºC"},
+      {"una bomba de calor que carga su depósito por intercambiador: su capacidad antes del tope", 0, "ACS",
+       "1 BC aire-agua", "",
+       [](I& i) {
+         i.aaQ[2] = 0.00017f;
+         i.TaltaD = 60;
+         i.QcalorBC1 = 8;
+         i.CaudalDEP = i.CaudalGEN1 = 300;
+         i.EfiIntercamb = 80;
+       },
+       [](I& i) { i.Distribucion = "Deposito"; }, [](I& i) { i.Distribucion = "Intercamb+Depósito"; },
+       "CapCal_T, The >= TeCambio", "Tws = 89 ºC"},
       {"una bomba de calor aire-agua con impulsión de refrigeración a 45 ºC, su curva propia", 1,
        "Calefaccion+Refrigeracion", "1 BC aire-agua", "", nullptr, [](I& i) { i.TimpFrio = 7; },
        [](I& i) { i.TimpFrio = 45; }, "CapRef_T", "Tws = 45 ºC"},

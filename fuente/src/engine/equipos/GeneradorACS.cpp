@@ -30,8 +30,7 @@ GeneradorACS PreparaGeneradorACS(const CamposInstalacion& i, float cp) {
   g.rendCaldera1 = i.RendCalor1;
   g.qCaldera2 = i.QcalorCaldera2 * 1000.0f;
   g.rendCaldera2 = i.RendCalor2;
-  g.qBombaCalor = i.QcalorBC1 * 1000.0f;
-  if (i.TipoBC1 == "Partida") g.qBombaCalor *= 1.0f - 0.01f * i.Distanciaext_int * i.Perdida_m_tub_ext_int;
+  g.qBombaCalor = TFunBas::CalorBombaCalorDeposito(i);
   g.weBombaCalor = i.WeCalor1 * 1000.0f;
   g.EControlTe = i.EControlTe;
   g.qApoyoTermo = i.QApoyoTermo * 1000.0f;

@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "engine/equipos/Curvas.h"
+#include "funbas/LimitesCurvas.h"
 #include "model/SistemaResidencial.h"
 
 namespace engine::equipos {
@@ -60,7 +61,7 @@ inline Paso PasoIntercambiador(const GeneradorACS& g, float cp, float tin, float
   const float tmax = g.tCarga;
   const float mmin = m2 < m1 ? m2 : m1;
   Paso p;
-  p.Ts = tin + Q / (mmin * cp * g.eficiencia);
+  p.Ts = TFunBas::SalidaIntercambiador(tin, Q, mmin, cp, g.eficiencia);
   p.Qgen = Q;
   if (p.Ts > tmax) {
     p.Ts = tmax;
@@ -110,7 +111,7 @@ inline bool FlujoEnMarcha(const GeneradorACS& g, float m1, float m2) {
 }
 
 inline float EntradaIntercambiador(const MinutoGenerador& m, float T5) {
-  if (m.primeraHora) return 60.0f;
+  if (m.primeraHora) return TFunBas::kEntradaIntercambiadorInicial;
   return m.primerPaso ? m.TD1 : T5;
 }
 
@@ -137,7 +138,7 @@ inline bool BombaCalor(const GeneradorACS& g, float cp, float T3, float T4, floa
   if (g.distribucion == DistribucionGenerador::Intercambiador) {
     const float tin = EntradaIntercambiador(m, T5);
     const float mmin = m2 < m1 ? m2 : m1;
-    const float t0 = tin + qn / (mmin * cp * g.eficiencia);
+    const float t0 = TFunBas::SalidaIntercambiador(tin, qn, mmin, cp, g.eficiencia);
     qc = qn * CurvaCapacidadBCACSEquipo(t0, m.THE, *g.curvas);
     p = PasoIntercambiador(g, cp, tin, m1, m2, qc);
   } else {
