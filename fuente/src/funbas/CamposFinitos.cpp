@@ -271,7 +271,7 @@ std::string CampoNoNumerico(const Edificio& edificio) {
       for (int k = 0; k < sis->NumInstalaciones(); ++k)
         if (const Instalaciones* i = sis->GetInstalacion(k)) {
           r.Donde(" del sistema '" + sis->Nombre_sistema + "'");
-          RevisaInstalacion(r, *i, DominioDeServicio(sis->Tipo_sistema, &edificio));
+          RevisaInstalacion(r, *i, DominioDeServicio(sis->Tipo_sistema));
         }
   return r.Fallo();
 }

@@ -5,7 +5,6 @@
 #include <cmath>
 
 #include "funbas/Parametros.h"
-#include "model/Edificio.h"
 #include "platform/Numbers.h"
 
 namespace TFunBas {
@@ -219,20 +218,12 @@ bool CargaPorMinutos(const CamposInstalacion& i) {
   return i.Distribucion == "Intercamb+Depósito" || i.Distribucion == "Interacumu+lado_generador";
 }
 
-DominioCurvas DominioDeServicio(std::string_view tipo, const Edificio* e) {
+DominioCurvas DominioDeServicio(std::string_view tipo) {
   DominioCurvas d;
   d.acs = tipo.find("ACS") != std::string_view::npos;
   d.calefaccion = tipo.find("Calefaccion") != std::string_view::npos;
   d.refrigeracion = tipo.find("Refrigeracion") != std::string_view::npos;
   if (!d.acs && !d.calefaccion && !d.refrigeracion) d = {};  // a service not named: every side
-  if (e) {
-    // The building's months, once its place has given them (all 0 before).
-    const DatosAguaRed agua = e->GetDatosAguaRed();
-    float fria = agua[DatosAguaRed::TemperaturaAguaRedEnero];
-    for (int m = DatosAguaRed::TemperaturaAguaRedEnero; m <= DatosAguaRed::TemperaturaAguaRedDiciembre; ++m)
-      fria = std::min(fria, agua[m]);
-    d.aguaRed = std::min(d.aguaRed, fria);
-  }
   return d;
 }
 

@@ -12,8 +12,6 @@
 
 #include "model/SistemaResidencial.h"
 
-class Edificio;
-
 namespace TFunBas {
 
 // The water a generator's curves are taken at, as the run picks it hour by hour.
@@ -56,12 +54,14 @@ struct DominioCurvas {
   // cooling hours of a cold day are not a machine's test.
   Intervalo humedaExterior{-7, 27};
   Intervalo secaExterior{10, 39};
-  // The coldest mains water a tank takes: at the least liquid water.
+  // The coldest mains water a tank takes: at the least liquid water. Not the building's months,
+  // which only its calculation works out: the reader, the page and the data check hold a curve
+  // over the same domain, so none of them refuses what another keeps.
   float aguaRed = 0;
 };
-// The domain of the installations of a service of type `tipo` ("ACS", "ACS+Calefaccion" ...),
-// in `edificio` when given (its mains water).
-DominioCurvas DominioDeServicio(std::string_view tipo, const Edificio* edificio = nullptr);
+// The domain of the installations of a service of type `tipo` ("ACS", "ACS+Calefaccion" ...;
+// every side for a type not named).
+DominioCurvas DominioDeServicio(std::string_view tipo);
 
 // A curve of `inst` that leaves its bounds somewhere in its working range.
 struct CurvaFuera {

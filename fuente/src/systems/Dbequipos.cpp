@@ -588,10 +588,9 @@ void TbdEquipos::GuardaCurvasInstalacion() {
     return S(e->text());
   };
   const auto muestra = [this](const std::string& n, const std::string& t) { edits_.at(n)->setText(Q(t)); };
-  // The curves held over where this service's run in this building takes them.
-  const Edificio& e = *estado_.EdificioActivo();
+  // The curves held over where this service's run takes them.
   const TFunBas::DominioCurvas dominio =
-      TFunBas::DominioDeServicio(e.GetSistemaResidencial(sistema_ - 1)->Tipo_sistema, &e);
+      TFunBas::DominioDeServicio(estado_.EdificioActivo()->GetSistemaResidencial(sistema_ - 1)->Tipo_sistema);
   if (PageControl1->isTabVisible(0))
     curvas::GuardaCurvasInstalacion(*inst, curvas::PaginaCurvas::Generadores, texto, muestra, dominio);
   if (PageControl1->isTabVisible(1))

@@ -281,7 +281,7 @@ TEST(LimitesCurvas, CadaEntradaQueLlevaLaCorridaSeComprueba) {
     EstadoPrograma estado;
     Instalaciones& inst = Prepara(estado, f);
     Edificio& e = *estado.GestorEdificios->m_viejo;
-    const TFunBas::DominioCurvas servicio = TFunBas::DominioDeServicio(f.tipo, &e);
+    const TFunBas::DominioCurvas servicio = TFunBas::DominioDeServicio(f.tipo);
     // Kept while the entries stay where the old grid reached.
     EXPECT_EQ(TFunBas::CampoNoNumerico(e), "");
 
@@ -358,7 +358,7 @@ TEST(LimitesCurvas, LosEdificiosDeEjemploConElCatalogoQuedanDentro) {
     EXPECT_EQ(TFunBas::CampoNoNumerico(e), "");
     for (int s = 0; s < e.NumSistemasResidenciales(); ++s) {
       const SistemaResidencial& sis = *e.GetSistemaResidencial(s);
-      const TFunBas::DominioCurvas dominio = TFunBas::DominioDeServicio(sis.Tipo_sistema, &e);
+      const TFunBas::DominioCurvas dominio = TFunBas::DominioDeServicio(sis.Tipo_sistema);
       for (int k = 0; k < sis.NumInstalaciones(); ++k) {
         const Instalaciones& propia = *sis.GetInstalacion(k);
         const std::string grupo = sistemas::GrupoCatalogo(propia.Seleccion);
