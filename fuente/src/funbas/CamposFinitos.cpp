@@ -108,8 +108,9 @@ void RevisaUso(Revision& r, const DatosGenerales& dg) {
   }
 }
 
-// An installation's pumps and curves, as the pump table and the curves page take them.
-void RevisaInstalacion(Revision& r, const Instalaciones& i) {
+// An installation's pumps and curves, as the pump table and the curves page take them; the
+// curves over where its service's run takes them.
+void RevisaInstalacion(Revision& r, const Instalaciones& i, const DominioCurvas& dominio) {
   const std::pair<const char*, const float*> alturas[] = {{"SBZ", &i.PSBZ}, {"GEN1", &i.PGEN1}, {"GEN2", &i.PGEN2},
                                                           {"DEP", &i.PDEP}, {"INT", &i.PINT},   {"RET", &i.PRET}};
   const float* rendimientos[] = {&i.RendSBZ, &i.RendGEN1, &i.RendGEN2, &i.RendDEP, &i.RendINT, &i.RendRET};
@@ -129,7 +130,7 @@ void RevisaInstalacion(Revision& r, const Instalaciones& i) {
   }
   // Each coefficient within its entry still makes no machine unless the curve's values stay
   // within their bounds where the run evaluates it.
-  if (const auto fuera = CurvasFueraDeLimites(i); !fuera.empty()) r.Curva(fuera.front().mensaje);
+  if (const auto fuera = CurvasFueraDeLimites(i, dominio); !fuera.empty()) r.Curva(fuera.front().mensaje);
 }
 
 // The three groups of envelope types: their areas, U values and figures, as the pages caption them.
@@ -270,7 +271,7 @@ std::string CampoNoNumerico(const Edificio& edificio) {
       for (int k = 0; k < sis->NumInstalaciones(); ++k)
         if (const Instalaciones* i = sis->GetInstalacion(k)) {
           r.Donde(" del sistema '" + sis->Nombre_sistema + "'");
-          RevisaInstalacion(r, *i);
+          RevisaInstalacion(r, *i, DominioDeServicio(sis->Tipo_sistema));
         }
   return r.Fallo();
 }

@@ -1,5 +1,6 @@
 #include "funbas/LimitesCurvas.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -10,24 +11,20 @@ namespace TFunBas {
 
 namespace {
 
-// The working range of each input, as the run evaluates the curves (engine/instalaciones/
-// Generador.cpp), in ºC. Outdoor: the heating curves take the wet bulb, from the charts' -15 to
-// 30 (a hot-water heat pump runs through the summer); the cooling curves the dry bulb of the
-// hours that need cooling, 10 to 45 (the reference climates peak at 38,5). Indoor: the set
-// points a profile may hold (their entries); a cooled room's wet bulb 12 to 24 (the run starts
-// at 15; 25 ºC and 50 % is 18). Water: a heat pump's supply for floors, radiators and hot
-// water (the tank's top plus 5) 25 to 70, for cooling 5 to 20; a boiler's 30 to 90.
+// The working range of each input the run does not take from the building's entries, in ºC.
+// Indoor: the set points a profile may hold (their entries); a cooled room's wet bulb 12 to 24
+// (the run starts at 15; 25 ºC and 50 % is 18). Load fractions: above 0, up to 1. Everything
+// else (the water, the outdoor air) is the domain's.
 struct Tramo {
   float desde, hasta, paso;
 };
-constexpr Tramo kHumedaExterior{-15, 30, 1};
-constexpr Tramo kSecaExterior{10, 45, 1};
 constexpr Tramo kHumedaInterior{12, 24, 1};
-constexpr Tramo kAguaCalor{25, 70, 1};
-constexpr Tramo kAguaFrio{5, 20, 1};
-constexpr Tramo kAguaCaldera{30, 90, 1};
-// The load fractions the run gives a part-load curve: above 0, up to 1.
 constexpr Tramo kCarga{0.01f, 1, 0.01f};
+
+// Temperatures a curve is taken at: a set of ranges, a single entry's value being one of no width.
+using Tramos = std::vector<Tramo>;
+Tramo Grados1(Intervalo i) { return {i.desde, i.hasta, 1}; }
+Tramo Punto(float t) { return {t, t, 1}; }
 
 Tramo Consigna(const char* clave) {
   const Parametro& p = *BuscaParametro(clave);
@@ -57,17 +54,24 @@ double Bicuadratica(const std::array<float, 6>& c, double x, double y) {
 }
 double Cubica(const std::array<float, 4>& c, double x) { return c[0] + c[1] * x + c[2] * x * x + c[3] * x * x * x; }
 
+// Each step from the range's start, and its end.
 template <class F>
 void Recorre(const Tramo& t, F f) {
-  const int n = static_cast<int>(std::lround((t.hasta - t.desde) / t.paso));
+  if (!(t.hasta >= t.desde)) return;
+  const int n = static_cast<int>(std::floor((t.hasta - t.desde) / t.paso + 1e-3f));
   for (int k = 0; k <= n; ++k) f(t.desde + static_cast<float>(k) * t.paso);
+  if (t.desde + static_cast<float>(n) * t.paso < t.hasta - 1e-3f * t.paso) f(t.hasta);
+}
+template <class F>
+void Recorre(const Tramos& ts, F f) {
+  for (const Tramo& t : ts) Recorre(t, f);
 }
 
 std::string Cifra(double v) {
   if (!std::isfinite(v)) return v > 0 ? "infinito" : v < 0 ? "-infinito" : "NaN";
   return platform::formatFixed(v, std::fabs(v) >= 100.0 ? 0 : 2, ',');
 }
-std::string Grados(float v) { return platform::formatFixed(v, 0, ',') + " ºC"; }
+std::string Grados(float v) { return FormatoCorto(v) + " ºC"; }
 
 std::string Entre(float minimo, float maximo) { return "entre " + FormatoCorto(minimo) + " y " + FormatoCorto(maximo); }
 
@@ -123,8 +127,8 @@ struct ParTemperaturas {
 };
 
 // With a change-over temperature `cambio`, only the side of it the set is run at (`alto`: above).
-void Temperaturas(Revision& r, const ParTemperaturas& p, const Tramo& x, const char* nx, const Tramo& y, const char* ny,
-                  float cambio = NAN, bool alto = true) {
+void Temperaturas(Revision& r, const ParTemperaturas& p, const Tramos& x, const char* nx, const Tramo& y,
+                  const char* ny, float cambio = NAN, bool alto = true) {
   const bool conCap = !Nula(p.cap), conCon = !Nula(p.con);
   if (!conCap && !conCon) return;
   Recorre(x, [&](float a) {
@@ -159,7 +163,7 @@ void CargaParcial(Revision& r, std::string_view grupo, const std::array<float, 4
   });
 }
 
-void Caldera(Revision& r, const CamposInstalacion& i) {
+void Caldera(Revision& r, const CamposInstalacion& i, const Tramos& agua) {
   if (!Nula(i.cC))
     Recorre(kCarga, [&](float x) {
       r.Valor(
@@ -168,7 +172,7 @@ void Caldera(Revision& r, const CamposInstalacion& i) {
           kCalderaMax);
     });
   if (!Nula(i.gC))
-    Recorre(kAguaCaldera, [&](float t) {
+    Recorre(agua, [&](float t) {
       r.Valor(
           "gC", "un factor de rendimiento", Cubica(i.gC, t), [t] { return "T = " + Grados(t); }, kCalderaMin,
           kCalderaMax);
@@ -181,37 +185,96 @@ bool Es(std::string_view s, std::initializer_list<std::string_view> lista) {
   return false;
 }
 
+// The supplies of a heat pump on its own curves that the services `d` gives can take it to,
+// hour by hour, and over its tank's charge.
+Tramos AguaBombaCalor(const CamposInstalacion& i, const DominioCurvas& d) {
+  Tramos t;
+  if (d.acs) t.push_back(Punto(ImpulsionBombaCalor(i, true, false)));
+  if (d.calefaccion) t.push_back(Punto(ImpulsionBombaCalor(i, false, true)));
+  if (d.acs && d.calefaccion) t.push_back(Punto(ImpulsionBombaCalor(i, true, true)));
+  if (d.acs && CargaPorMinutos(i)) t.push_back(Grados1({d.aguaRed, CargaDeposito(i)}));
+  return t;
+}
+
 }  // namespace
 
-std::vector<CurvaFuera> CurvasFueraDeLimites(const CamposInstalacion& i) {
+float CargaDeposito(const CamposInstalacion& i) { return i.TaltaD + 5.0f; }
+
+float ImpulsionBombaCalor(const CamposInstalacion& i, bool acs, bool calefaccion) {
+  const float carga = CargaDeposito(i);
+  if (acs && calefaccion) return carga > i.TimpCalor ? carga : i.TimpCalor;
+  return acs ? carga : i.TimpCalor;
+}
+
+float ImpulsionCaldera(const CamposInstalacion& i, bool calefaccion) { return calefaccion ? i.TimpCalor : i.TimpACS; }
+
+float CalorBombaCalorDeposito(const CamposInstalacion& i) {
+  float q = i.QcalorBC1 * 1000.0f;
+  if (i.TipoBC1 == "Partida") q *= 1.0f - 0.01f * i.Distanciaext_int * i.Perdida_m_tub_ext_int;
+  return q;
+}
+
+bool CargaPorMinutos(const CamposInstalacion& i) {
+  return i.Distribucion == "Intercamb+Depósito" || i.Distribucion == "Interacumu+lado_generador";
+}
+
+DominioCurvas DominioDeServicio(std::string_view tipo) {
+  DominioCurvas d;
+  d.acs = tipo.find("ACS") != std::string_view::npos;
+  d.calefaccion = tipo.find("Calefaccion") != std::string_view::npos;
+  d.refrigeracion = tipo.find("Refrigeracion") != std::string_view::npos;
+  if (!d.acs && !d.calefaccion && !d.refrigeracion) d = {};  // a service not named: every side
+  return d;
+}
+
+std::vector<CurvaFuera> CurvasFueraDeLimites(const CamposInstalacion& i, const DominioCurvas& d) {
   std::vector<CurvaFuera> fuera;
   Revision r(fuera);
   const std::string_view sel = i.Seleccion;
   const bool aa = Es(sel, {"Equipo de Ventana", "Equipo Split", "Equipo Conductos", "Equipo MultiSplit",
                            "Caudal refrigerante variable"});
   const bool aw = Es(sel, {"1 BC aire-agua", "1 BC aire-agua + 1 Caldera"});
-  if (aa || aw) {
+  const Tramo humeda = Grados1(d.humedaExterior), seca = Grados1(d.secaExterior);
+  if ((aa || aw) && (d.acs || d.calefaccion)) {
     // Heating: the indoor set point (air-to-air) or the supply water (air-to-water) and the
     // outdoor wet bulb, each set on its side of the change-over.
-    const Tramo x = aa ? Consigna("ConsignaCalef") : kAguaCalor;
+    const Tramos x = aa ? Tramos{Consigna("ConsignaCalef")} : AguaBombaCalor(i, d);
     const char* nx = aa ? "Ti" : "Tws";
-    Temperaturas(r, {"aaQ", "baQ", i.aaQ, i.baQ}, x, nx, kHumedaExterior, "The", i.TeCambio, true);
-    Temperaturas(r, {"abQ", "bbQ", i.abQ, i.bbQ}, x, nx, kHumedaExterior, "The", i.TeCambio, false);
+    Temperaturas(r, {"aaQ", "baQ", i.aaQ, i.baQ}, x, nx, humeda, "The", i.TeCambio, true);
+    Temperaturas(r, {"abQ", "bbQ", i.abQ, i.bbQ}, x, nx, humeda, "The", i.TeCambio, false);
     CargaParcial(r, "cQ", i.cQ);
+  }
+  if (aw && d.acs) {
+    // Through an exchanger the capacity is taken at the supply before it is capped at the
+    // charge: from the warmest water coming in raised by the rated heat over the smaller flow.
+    const float caudal = std::min(i.CaudalDEP, i.CaudalGEN1) / 3600.0f, eficiencia = i.EfiIntercamb * 0.01f;
+    const float desde = CargaDeposito(i);
+    const float hasta = i.Distribucion == "Intercamb+Depósito" && caudal > 0.0f && eficiencia > 0.0f
+                            ? SalidaIntercambiador(std::max(kEntradaIntercambiadorInicial, desde),
+                                                   CalorBombaCalorDeposito(i), caudal, kCpAgua, eficiencia)
+                            : desde;
+    if (hasta > desde && std::isfinite(hasta)) {
+      static constexpr std::array<float, 6> kSinConsumo{};  // taken at the capped supply
+      const Tramos t{{desde, hasta, std::max(1.0f, (hasta - desde) / 200.0f)}};
+      Temperaturas(r, {"aaQ", "baQ", i.aaQ, kSinConsumo}, t, "Tws", humeda, "The", i.TeCambio, true);
+      Temperaturas(r, {"abQ", "bbQ", i.abQ, kSinConsumo}, t, "Tws", humeda, "The", i.TeCambio, false);
+    }
+  }
+  if ((aa || aw) && d.refrigeracion) {
     // Cooling: the room's wet bulb (air-to-air) or the supply water, and the outdoor dry bulb.
-    Temperaturas(r, {"aR", "bR", i.aR, i.bR}, aa ? kHumedaInterior : kAguaFrio, aa ? "Thi" : "Tws", kSecaExterior,
-                 "Te");
+    Temperaturas(r, {"aR", "bR", i.aR, i.bR}, aa ? Tramos{kHumedaInterior} : Tramos{Punto(i.TimpFrio)},
+                 aa ? "Thi" : "Tws", seca, "Te");
     CargaParcial(r, "cR", i.cR);
   }
   // The sensible capacity of a built-in air-to-air unit (not a variable-flow one): the room's
   // wet and dry bulb (its cooling set point) and the outdoor dry bulb.
-  if (aa && (i.Fabricante.empty() || i.Fabricante == "Defecto") && sel != "Caudal refrigerante variable" &&
-      !Nula(i.eR)) {
+  if (aa && d.refrigeracion && (i.Fabricante.empty() || i.Fabricante == "Defecto") &&
+      sel != "Caudal refrigerante variable" && !Nula(i.eR)) {
     const auto& e = i.eR;
     Recorre(kHumedaInterior, [&](float h) {
       Recorre(Consigna("ConsignaRefri"), [&](float s) {
         if (h > s) return;  // no wet bulb above its dry bulb
-        Recorre(kSecaExterior, [&](float z) {
+        Recorre(seca, [&](float z) {
           const double v = e[0] + e[1] * h + e[2] * h * h + e[3] * s + e[4] * s * s + e[5] * z + e[6] * z * z;
           r.Valor(
               "eR", "un factor de capacidad", v,
@@ -221,7 +284,21 @@ std::vector<CurvaFuera> CurvasFueraDeLimites(const CamposInstalacion& i) {
       });
     });
   }
-  if (sel == "1 BC aire-agua + 1 Caldera" || Es(sel, {"1 Calentador", "1 Caldera", "1 Caldera Mixta"})) Caldera(r, i);
+  const bool hibrida = sel == "1 BC aire-agua + 1 Caldera";
+  if (hibrida || Es(sel, {"1 Calentador", "1 Caldera", "1 Caldera Mixta"})) {
+    // A boiler's water: its heating and hot-water supplies, the heat pump's a hybrid's boiler
+    // takes over, the tank it charges minute by minute.
+    Tramos agua;
+    if (d.calefaccion) agua.push_back(Punto(ImpulsionCaldera(i, true)));
+    if (d.acs) agua.push_back(Punto(ImpulsionCaldera(i, false)));
+    if (hibrida) {
+      const Tramos bc = AguaBombaCalor(i, d);
+      agua.insert(agua.end(), bc.begin(), bc.end());
+    } else if (d.acs && CargaPorMinutos(i)) {
+      agua.push_back(Grados1({d.aguaRed, CargaDeposito(i)}));
+    }
+    Caldera(r, i, agua);
+  }
   return fuera;
 }
 

@@ -221,23 +221,28 @@ void LeeInstalacion(const platform::XmlNode& servicio, const std::string& tipoSe
 }
 
 namespace {
-// A curve the file gives that leaves what a machine gives over its working range is told and
-// taken as the machine's built-in one; until none is left (a built-in curve beside a file's
-// may still make their efficiency too high).
-void AcotaCurvas(Instalaciones& inst, CurvasDefecto curvasDefecto, Avisos& avisos) {
-  std::vector<TFunBas::CurvaFuera> fuera = TFunBas::CurvasFueraDeLimites(inst);
+// A curve the file gives that leaves what a machine gives where its service's run takes it is
+// told and taken as the machine's built-in one; until none is left (a built-in curve beside a
+// file's may still make their efficiency too high). A built-in curve that leaves them too (its
+// supply typed far from any machine's) is left to the data check, which names the entry.
+void AcotaCurvas(Instalaciones& inst, std::string_view tipo, CurvasDefecto curvasDefecto, Avisos& avisos) {
+  const TFunBas::DominioCurvas dominio = TFunBas::DominioDeServicio(tipo);
+  std::vector<TFunBas::CurvaFuera> fuera = TFunBas::CurvasFueraDeLimites(inst, dominio);
   if (fuera.empty()) return;
   Instalaciones defecto = inst;
   (curvasDefecto ? curvasDefecto : &CurvasDefectoBasicas)(defecto);
-  for (int vuelta = 0; !fuera.empty() && vuelta < 11; ++vuelta) {
+  for (bool cambia = true; cambia && !fuera.empty();) {
+    cambia = false;
     for (const TFunBas::CurvaFuera& f : fuera) {
       std::size_t n = 0, m = 0;
       float* leida = TFunBas::CoeficientesDeGrupo(inst, f.grupo, n);
       const float* propia = TFunBas::CoeficientesDeGrupo(defecto, f.grupo, m);
+      if (std::equal(propia, propia + m, leida)) continue;
       std::copy(propia, propia + m, leida);
       Avisa(avisos, f.mensaje + "; se toma la curva por defecto del equipo.");
+      cambia = true;
     }
-    fuera = TFunBas::CurvasFueraDeLimites(inst);
+    fuera = TFunBas::CurvasFueraDeLimites(inst, dominio);
   }
 }
 }  // namespace
@@ -270,7 +275,7 @@ void LeeServicios(const platform::XmlNode& talvo, Edificio& e, CurvasDefecto cur
     Instalaciones inst;
     LeeInstalacion(s, tipo, inst, curvasDefecto);
     ValidaInstalacion(tipo, defecto, inst, avisos);
-    AcotaCurvas(inst, curvasDefecto, avisos);
+    AcotaCurvas(inst, tipo, curvasDefecto, avisos);
     servicio->AnadeInstalacion(inst);
     // Further installations of the service, which the writer keeps in containers of their own.
     int extras = s.childCount("InstalacionAdicional");
@@ -283,7 +288,7 @@ void LeeServicios(const platform::XmlNode& talvo, Edificio& e, CurvasDefecto cur
       Instalaciones otra;
       LeeInstalacion(s.child("InstalacionAdicional", k), tipo, otra, curvasDefecto);
       ValidaInstalacion(tipo, defecto, otra, avisos);
-      AcotaCurvas(otra, curvasDefecto, avisos);
+      AcotaCurvas(otra, tipo, curvasDefecto, avisos);
       servicio->AnadeInstalacion(otra);
     }
     e.AnadeSistemaResidencial(servicio.release());

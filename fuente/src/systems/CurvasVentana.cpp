@@ -321,7 +321,8 @@ std::string TextoCoeficiente(float valor, bool cambio) {
 
 void GuardaCurvasInstalacion(CamposInstalacion& inst, PaginaCurvas pagina,
                              const std::function<std::optional<std::string>(const std::string&)>& textoDe,
-                             const std::function<void(const std::string&, const std::string&)>& muestra) {
+                             const std::function<void(const std::string&, const std::string&)>& muestra,
+                             const TFunBas::DominioCurvas& dominio) {
   CamposInstalacion antes = inst;
   for (auto& [nombre, campo] : CamposPagina(inst, pagina)) {
     const std::optional<std::string> tecleado = textoDe(nombre);
@@ -340,7 +341,7 @@ void GuardaCurvasInstalacion(CamposInstalacion& inst, PaginaCurvas pagina,
   // A typed coefficient (or change-over) that makes its curve leave what a machine gives over
   // its working range is told, and the curve keeps what it held.
   const auto campos = CamposPagina(inst, pagina);
-  for (const TFunBas::CurvaFuera& f : TFunBas::CurvasFueraDeLimites(inst)) {
+  for (const TFunBas::CurvaFuera& f : TFunBas::CurvasFueraDeLimites(inst, dominio)) {
     std::size_t n = 0;
     float* c = TFunBas::CoeficientesDeGrupo(inst, f.grupo, n);
     float* a = TFunBas::CoeficientesDeGrupo(antes, f.grupo, n);

@@ -17,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+#include "funbas/LimitesCurvas.h"
 #include "model/SistemaResidencial.h"
 
 namespace curvas {
@@ -150,10 +151,12 @@ std::string TextoCoeficiente(float valor, bool cambio);
 // text as typed, 0 for an empty one; an edit the user left as shown (no text) keeps the
 // field's held value, whatever decimals it shows. A text that is no number leaves the
 // field's value (one message each, in the order of the block) and `muestra` gets the
-// text to show. A typed curve that leaves what a machine gives over its working range
-// (TFunBas::CurvasFueraDeLimites) is told and keeps the coefficients it held, shown again.
+// text to show. A typed curve that leaves what a machine gives where the run takes it
+// (TFunBas::CurvasFueraDeLimites over `dominio`) is told and keeps the coefficients it held,
+// shown again.
 void GuardaCurvasInstalacion(CamposInstalacion& inst, PaginaCurvas pagina,
                              const std::function<std::optional<std::string>(const std::string&)>& textoDe,
-                             const std::function<void(const std::string&, const std::string&)>& muestra = {});
+                             const std::function<void(const std::string&, const std::string&)>& muestra = {},
+                             const TFunBas::DominioCurvas& dominio = {});
 
 }  // namespace curvas

@@ -589,12 +589,15 @@ void TbdEquipos::GuardaCurvasInstalacion() {
     return S(e->text());
   };
   const auto muestra = [this](const std::string& n, const std::string& t) { edits_.at(n)->setText(Q(t)); };
+  // The curves held over where this service's run takes them.
+  const TFunBas::DominioCurvas dominio =
+      TFunBas::DominioDeServicio(estado_.EdificioActivo()->GetSistemaResidencial(sistema_ - 1)->Tipo_sistema);
   if (PageControl1->isTabVisible(0))
-    curvas::GuardaCurvasInstalacion(*inst, curvas::PaginaCurvas::Generadores, texto, muestra);
+    curvas::GuardaCurvasInstalacion(*inst, curvas::PaginaCurvas::Generadores, texto, muestra, dominio);
   if (PageControl1->isTabVisible(1))
-    curvas::GuardaCurvasInstalacion(*inst, curvas::PaginaCurvas::EquiposAA, texto, muestra);
+    curvas::GuardaCurvasInstalacion(*inst, curvas::PaginaCurvas::EquiposAA, texto, muestra, dominio);
   if (PageControl1->isTabVisible(2))
-    curvas::GuardaCurvasInstalacion(*inst, curvas::PaginaCurvas::EquiposAW, texto, muestra);
+    curvas::GuardaCurvasInstalacion(*inst, curvas::PaginaCurvas::EquiposAW, texto, muestra, dominio);
 }
 
 // ---------------------------------------------------------------- drawing

@@ -340,3 +340,32 @@ TEST(TbdEquipos, Capturas) {
 }
 
 }  // namespace
+
+// The page holds a typed curve where this service's run in this building takes it: a boiler's
+// temperature curve that gives 1,80 at 25 ºC is refused on a heating supply of 25 ºC, kept on a
+// hot-water service whose run never takes the heating supply.
+TEST(TbdEquipos, LaCurvaTecleadaSeJuzgaDondeLaLlevaSuServicio) {
+  const char* gC[] = {"9,9", "-0,525", "0,00933333", "-0,00005185"};
+  for (const char* tipo : {"Calefaccion", "ACS"}) {
+    SCOPED_TRACE(tipo);
+    Proyecto p("1 Caldera", tipo);
+    p.Inst().TimpCalor = 25;
+    p.Inst().TimpACS = 60;
+    const Instalaciones antes = p.Inst();
+    platform::RecordingDialog d;
+    TbdEquipos w(p.estado, 1, 1);
+    w.Prepara(1);
+    for (std::size_t k = 0; k < 4; ++k) Escribe(w.EgC[k], gC[k]);
+    w.BitBtn74->click();  // "Aceptar cambios"
+    if (std::string_view(tipo) == "Calefaccion") {
+      ASSERT_EQ(d.messages.size(), 1u);
+      EXPECT_NE(d.messages[0].text.find("'Rend_T'"), std::string::npos) << d.messages[0].text;
+      EXPECT_NE(d.messages[0].text.find("T = 25 ºC"), std::string::npos) << d.messages[0].text;
+      EXPECT_EQ(p.Inst().gC, antes.gC);
+      EXPECT_EQ(T(w.EgC[0]), "1,00000000");
+    } else {
+      EXPECT_TRUE(d.messages.empty());
+      EXPECT_FLOAT_EQ(p.Inst().gC[0], 9.9f);
+    }
+  }
+}

@@ -12,9 +12,11 @@
 #include <array>
 #include <cmath>
 
+#include "funbas/LimitesCurvas.h"
+
 namespace engine::equipos {
 
-inline constexpr float kCpAgua = 4184.0f;      // J/(kg K)
+using TFunBas::kCpAgua;
 inline constexpr float kPasoDeposito = 60.0f;  // s
 
 struct GeometriaDeposito {

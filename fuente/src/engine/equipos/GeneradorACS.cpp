@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "funbas/LimitesCurvas.h"
+
 namespace engine::equipos {
 
 GeneradorACS PreparaGeneradorACS(const CamposInstalacion& i, float cp) {
@@ -13,6 +15,7 @@ GeneradorACS PreparaGeneradorACS(const CamposInstalacion& i, float cp) {
   g.tipo = TipoGeneradorDe(i.Seleccion);
   g.TaltaD = i.TaltaD;
   g.TbajaD = i.TbajaD;
+  g.tCarga = TFunBas::CargaDeposito(i);
   g.eficiencia = i.EfiIntercamb * 0.01f;
   g.caudalDEP = i.CaudalDEP / 3600.0f;
   g.caudalGEN1 = i.CaudalGEN1 / 3600.0f;
@@ -22,8 +25,7 @@ GeneradorACS PreparaGeneradorACS(const CamposInstalacion& i, float cp) {
   g.rendCaldera1 = i.RendCalor1;
   g.qCaldera2 = i.QcalorCaldera2 * 1000.0f;
   g.rendCaldera2 = i.RendCalor2;
-  g.qBombaCalor = i.QcalorBC1 * 1000.0f;
-  if (i.TipoBC1 == "Partida") g.qBombaCalor *= 1.0f - 0.01f * i.Distanciaext_int * i.Perdida_m_tub_ext_int;
+  g.qBombaCalor = TFunBas::CalorBombaCalorDeposito(i);
   g.weBombaCalor = i.WeCalor1 * 1000.0f;
   g.EControlTe = i.EControlTe;
   g.qApoyoTermo = i.QApoyoTermo * 1000.0f;
@@ -55,7 +57,7 @@ float CapacidadCargaHora(const CapacidadCarga& c, const CamposInstalacion& i, fl
       if (tse <= i.EControlTe) return caldera2;
       [[fallthrough]];
     case TipoGeneradorACS::BombaCalor: {
-      float q = positiva(CapacidadBombaCalorACS(i, unidades, i.TaltaD + 5.0f, the, c.partida));
+      float q = positiva(CapacidadBombaCalorACS(i, unidades, TFunBas::CargaDeposito(i), the, c.partida));
       if (c.combinado) {
         q += positiva(i.QApoyoTermo);
         if (c.tipo == TipoGeneradorACS::BombaCalorCaldera) q += caldera2;

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "engine/equipos/Curvas.h"
+#include "funbas/LimitesCurvas.h"
 #include "model/SistemaResidencial.h"
 
 namespace engine::equipos {
@@ -22,6 +23,7 @@ struct GeneradorACS {
   DistribucionGenerador distribucion = DistribucionGenerador::Otra;
   TipoGeneradorACS tipo = TipoGeneradorACS::Otro;
   float TaltaD = 0, TbajaD = 0;
+  float tCarga = 0;                       // the water it charges the tank with, at most
   float eficiencia = 0;                   // exchanger effectiveness, fraction
   float caudalDEP = 0;                    // kg/s
   float caudalGEN1 = 0;                   // kg/s
@@ -87,10 +89,10 @@ struct Paso {
 
 // Exchanger arrangement: nominal heat Q into the tank loop through the exchanger.
 inline Paso PasoIntercambiador(const GeneradorACS& g, float cp, float tin, float m1, float m2, float Q) {
-  const float tmax = g.TaltaD + 5.0f;
+  const float tmax = g.tCarga;
   const float mmin = m2 < m1 ? m2 : m1;
   Paso p;
-  p.Ts = tin + Q / (mmin * cp * g.eficiencia);
+  p.Ts = TFunBas::SalidaIntercambiador(tin, Q, mmin, cp, g.eficiencia);
   p.Qgen = Q;
   if (p.Ts > tmax) {
     p.Ts = tmax;
@@ -110,7 +112,7 @@ inline float CoeficienteSerpentin(const GeneradorACS& g, float cp, float m1) {
 
 // Coil arrangement: the supply temperature that delivers Q through the coil.
 inline Paso PasoSerpentin(const GeneradorACS& g, float cp, float T3, float T4, float T5, float m1, float Q) {
-  const float tmax = g.TaltaD + 5.0f;
+  const float tmax = g.tCarga;
   const float a = CoeficienteSerpentin(g, cp, m1);
   const float s = (1.0f - a) * (T3 * a * a + T4 * a + T5);
   const float d = 1.0f - a * a * a;
@@ -140,7 +142,7 @@ inline bool FlujoEnMarcha(const GeneradorACS& g, float m1, float m2) {
 }
 
 inline float EntradaIntercambiador(const MinutoGenerador& m, float T5) {
-  if (m.primeraHora) return 60.0f;
+  if (m.primeraHora) return TFunBas::kEntradaIntercambiadorInicial;
   return m.primerPaso ? m.TD1 : T5;
 }
 
@@ -167,7 +169,7 @@ inline bool BombaCalor(const GeneradorACS& g, float cp, float T3, float T4, floa
   if (g.distribucion == DistribucionGenerador::Intercambiador) {
     const float tin = EntradaIntercambiador(m, T5);
     const float mmin = m2 < m1 ? m2 : m1;
-    const float t0 = tin + qn / (mmin * cp * g.eficiencia);
+    const float t0 = TFunBas::SalidaIntercambiador(tin, qn, mmin, cp, g.eficiencia);
     qc = qn * CurvaCapacidadBCACSEquipo(t0, m.THE, *g.curvas);
     p = PasoIntercambiador(g, cp, tin, m1, m2, qc);
   } else {

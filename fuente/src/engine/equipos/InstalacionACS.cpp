@@ -12,6 +12,7 @@
 #include "engine/equipos/GeneradorACS.h"
 #include "engine/equipos/ReposoDeposito.h"
 #include "funbas/Calendario.h"
+#include "funbas/LimitesCurvas.h"
 #include "funbas/Solar.h"
 #include "funbas/SolarTermica.h"
 #include "platform/Numbers.h"
@@ -532,7 +533,7 @@ float SimuladorACS::DepositoPrincipal(float g, float tRed, const float* TSprev, 
     const float t2 = TDprev[1];
     const bool bajo = t2 < i_.TbajaD;
     const bool alto = t2 > i_.TaltaD;
-    const float tCarga = i_.TaltaD + 5.0f;
+    const float tCarga = TFunBas::CargaDeposito(i_);
     float calor = 0.0f;  // J of the step booked as the generator's
     float qGen = 0.0f, consumoGen = 0.0f;
     bool modelado = false;

@@ -6,6 +6,7 @@
 #include "engine/equipos/Bombas.h"
 #include "engine/equipos/Curvas.h"
 #include "engine/equipos/GeneradorACS.h"
+#include "funbas/LimitesCurvas.h"
 #include "funbas/Psicrometria.h"
 
 namespace engine::instalaciones {
@@ -102,10 +103,8 @@ PasoGenerador Genera(const ModeloGenerador& m, const InstalacionPreparada& p, co
     case K::Caldera2: g.potGen = n * i.QcalorCaldera2; break;
     case K::Radiador: g.potGen = n * i.RadiadorElectrico; break;
     case K::BCACS: {
-      const float acsAlta = i.TaltaD + 5.0f;
-      g.tImpulsion = cargaA > 0.0f && cargaB > 0.0f      ? (acsAlta > i.TimpCalor ? acsAlta : i.TimpCalor)
-                     : cargaA > 0.0f && !(cargaB > 0.0f) ? acsAlta
-                                                         : i.TimpCalor;
+      const float acsAlta = TFunBas::CargaDeposito(i);
+      g.tImpulsion = TFunBas::ImpulsionBombaCalor(i, cargaA > 0.0f, cargaB > 0.0f);
       g.potGen = equipos::CapacidadBombaCalorACS(i, n, g.tImpulsion, c.tHumedaExt, conLinea);
       // The hot water's own capacity, at the supply temperature its tank was charged at.
       if (cargaA > 0.0f && g.tImpulsion != acsAlta)
@@ -194,7 +193,7 @@ PasoGenerador Genera(const ModeloGenerador& m, const InstalacionPreparada& p, co
     case K::Caldera1:
     case K::Caldera2: {
       g.rendNominal = m.capacidad == K::Caldera1 ? i.RendCalor1 : i.RendCalor2;
-      const float t = tCaldera != 0.0f ? tCaldera : (cargaB > 0.0f ? i.TimpCalor : i.TimpACS);
+      const float t = tCaldera != 0.0f ? tCaldera : TFunBas::ImpulsionCaldera(i, cargaB > 0.0f);
       const float parcial = g.rendNominal * equipos::CurvaCargaParcialCalderaEquipo(x, i);
       rend = g.rendGen = parcial * equipos::CurvaTemperaturaCalderaEquipo(t, i);
       break;

@@ -6,6 +6,7 @@
 #include "engine/equipos/GeneradorACS.h"
 #include "engine/instalaciones/Generador.h"
 #include "funbas/Calendario.h"
+#include "funbas/LimitesCurvas.h"
 
 namespace engine::instalaciones {
 
@@ -138,10 +139,10 @@ float ConsumoTanque(const Llamada& l, bool caldera, int numCaldera, float calor)
     const float pot = n * (numCaldera == 1 ? i.QcalorCaldera1 : i.QcalorCaldera2);
     const float x = pot > 0.0f && calor < pot ? calor / pot : 1.0f;
     const float rend = (numCaldera == 1 ? i.RendCalor1 : i.RendCalor2) * equipos::CurvaCargaParcialCalderaEquipo(x, i) *
-                       equipos::CurvaTemperaturaCalderaEquipo(i.TimpACS, i);
+                       equipos::CurvaTemperaturaCalderaEquipo(TFunBas::ImpulsionCaldera(i, false), i);
     return rend > 0.0f ? calor / rend : 0.0f;
   }
-  const float t = i.TaltaD + 5.0f;
+  const float t = TFunBas::CargaDeposito(i);
   const float pot = equipos::CapacidadBombaCalorACS(i, n, t, l.c.tHumedaExt, l.p.partida);
   if (!(pot > 0.0f)) return 0.0f;
   const float x = calor < pot ? calor / pot : 1.0f;
