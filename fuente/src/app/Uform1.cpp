@@ -478,6 +478,7 @@ bool TForm1::FormCloseQuery() {
     Panel44->hide();
     return false;
   }
+  TomaTitulo();
   return PreguntaGuardar();
 }
 

@@ -15,6 +15,7 @@
 void TForm1::SBABrirICEClick() {
   // The open project is left only for a report that could be read: the save
   // question first, then the file, then the parse; any refusal keeps it.
+  TomaTitulo();
   if (!PreguntaGuardar()) return;
   const auto elegido = platform::dialog().openFileName("Abrir informe de evaluación del edificio",
                                                        estado_.CarpetaProyectos, "Informes IEE (*.xml)");

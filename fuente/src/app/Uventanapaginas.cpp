@@ -139,11 +139,11 @@ void TVentanaPaginas::closeEvent(QCloseEvent* e) {
     e->ignore();
     return;
   }
-  // The close button ends the program: its save question comes while the window still
-  // shows, so "Cancelar" leaves it as it is.
-  if (!Ocupada() && estado_.SalirPrograma) {
-    GuardaEntradas();
-    if (!servicios_.PreguntaSalir()) {
+  // What is typed goes in before the window goes. The close button ends the program: its
+  // save question comes while the window still shows, so "Cancelar" leaves it as it is.
+  if (!Ocupada()) {
+    TomaEntradas();
+    if (estado_.SalirPrograma && !servicios_.PreguntaSalir()) {
       e->ignore();
       return;
     }
@@ -169,7 +169,14 @@ void TVentanaPaginas::MuestraPagina(QTabWidget* fila, QWidget* pagina) {
   porCodigo_ = antes;
 }
 
+void TVentanaPaginas::TomaEntradas() {
+  platform::qt::TomaEntradaConFoco(*this);
+  GuardaEntradas();
+}
+
 void TVentanaPaginas::PageControl1Change() {
+  // A tab takes no focus: the entry being typed is left here.
+  platform::qt::TomaEntradaConFoco(*this);
   const std::span<const Pagina> propias = PaginasPropias();
   const std::optional<Pagina> destino = marco::DestinoDeFila(PageControl1, servicios_, propias);
   if (!destino) return;
@@ -224,14 +231,14 @@ bool TVentanaPaginas::PasaComprobacion() {
 }
 
 void TVentanaPaginas::SBNuevoClick() {
-  GuardaEntradas();
+  TomaEntradas();
   OcultaPaneles();
   servicios_.NuevoProyecto();
   Cierra(Pagina::TituloAutor);
 }
 
 void TVentanaPaginas::SBAbrirClick() {
-  GuardaEntradas();
+  TomaEntradas();
   OcultaPaneles();
   const bool abierto = servicios_.AbrirProyecto([this] { MuestraPanelAbrir(true); });
   MuestraPanelAbrir(false);
@@ -242,17 +249,17 @@ void TVentanaPaginas::SBAbrirClick() {
 }
 
 void TVentanaPaginas::SBGuardarClick() {
-  GuardaEntradas();
+  TomaEntradas();
   if (servicios_.GuardarProyecto()) platform::qt::AvisaGuardado(ToolBarPrincipal, estado_.FicheroProyecto);
 }
 
 void TVentanaPaginas::SBImpresorClick() {
-  GuardaEntradas();
+  TomaEntradas();
   if (PuedeImprimir()) servicios_.Imprimir();
 }
 
 void TVentanaPaginas::SBDuplicarClick() {
-  GuardaEntradas();
+  TomaEntradas();
   if (!PuedeDuplicar()) return;
   OcultaPaneles();
   servicios_.DuplicarEdificio();
@@ -269,7 +276,7 @@ void TVentanaPaginas::SBDuplicarClick() {
 }
 
 void TVentanaPaginas::SBBorrarClick() {
-  GuardaEntradas();
+  TomaEntradas();
   if (!servicios_.BorrarEdificio()) return;  // kept: the window stays as it was
   OcultaPaneles();
   Cierra(Pagina::TituloAutor);
