@@ -91,8 +91,10 @@ class TForm1 : public QMainWindow, public ServiciosVentanaPrincipal {
   std::string CategoriaPorNombre(const std::string& nombre);
 
   // --- toolbar ---
-  // Before every command that stores, leaves or closes: the entry with the focus by its own
-  // exit step (the altitude and the zone derive on it), then every entry of the title page.
+  // Before the commands that store the title page (save, print, duplicate, delete, the building
+  // switch, the tab row): the entry with the focus by its own exit step (the altitude and the
+  // zone derive on it), then every entry of the page. Those that ask to save first (new, open,
+  // import, close) take the focused entry alone: the question takes the rest.
   void TomaTitulo();
   void SBNuevoClick();
   void SBAbrirClick();

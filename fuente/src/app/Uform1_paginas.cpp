@@ -268,12 +268,13 @@ void TForm1::TomaTitulo() {
 }
 
 void TForm1::SBNuevoClick() {
-  TomaTitulo();
+  // The entry being typed first; the save question takes the rest of the page.
+  platform::qt::TomaEntradaConFoco(*this);
   NuevoProyecto();
 }
 
 void TForm1::SBAbrirClick() {
-  TomaTitulo();
+  platform::qt::TomaEntradaConFoco(*this);
   AbrirProyecto();
   MuestraDatos();
 }
