@@ -302,7 +302,9 @@ void TForm1::CBUsoChange() {
 Edificio* TForm1::OtroDelPar() const {
   const auto& gestor = *estado_.GestorEdificios;
   if (!gestor.m_nuevo || !gestor.m_viejo) return nullptr;
-  return gestor.EsViejoActivo() ? gestor.m_nuevo.get() : gestor.m_viejo.get();
+  if (gestor.m_activo == gestor.m_viejo.get()) return gestor.m_nuevo.get();
+  if (gestor.m_activo == gestor.m_nuevo.get()) return gestor.m_viejo.get();
+  return nullptr;
 }
 
 bool TForm1::IgualaPar() {
