@@ -490,7 +490,7 @@ void SegundaFase(Edificio& e, const E& en, const DatosExpress& d, const ValoresU
   edificio::TomaDemandaACS(e);
   t.dg = e.GetDatosGenerales();
 
-  TFunBas::PuentesTermicosDefecto(e);
+  edificio::DerivaPuentesTermicos(e);
 
   for (int i = e.NumSistemasResidenciales() - 1; i >= 0; --i) e.BorraSistemaResidencial(i);
   CreaSistemasExpress(e, {en.instalacion, en.uso, en.individual, en.superficie});

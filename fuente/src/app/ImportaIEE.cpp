@@ -986,7 +986,7 @@ void CompletaInformeIEE(Edificio& edificio, const TablasLocalidades& tablas, Res
     r.ProvinciaCertificador = p;
     if (const LocalidadTabla* fila = tablas.BuscaLocalidad(p, municipio)) r.LocalidadCertificador = fila->C;
   }
-  TFunBas::PuentesTermicosDefecto(edificio);
+  edificio::DerivaPuentesTermicos(edificio);
   // The report gives no daily litres: the dwelling's are its demand, as a new house holds them.
   edificio::TomaDemandaACS(edificio);
   // What the report's figures add up to is held as the project file holds each figure.

@@ -43,6 +43,7 @@
 #include "platform/qt/Controles.h"
 #include "platform/qt/EntradaFecha.h"
 #include "platform/qt/Pantalla.h"
+#include "platform/qt/QtDialog.h"
 #include "platform/qt/Tapa.h"
 #include "platform/qt/Titulo.h"
 
@@ -478,6 +479,8 @@ bool TForm1::FormCloseQuery() {
     Panel44->hide();
     return false;
   }
+  // The entry being typed first; the save question takes the rest of the page.
+  platform::qt::TomaEntradaConFoco(*this);
   return PreguntaGuardar();
 }
 

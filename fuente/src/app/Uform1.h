@@ -91,6 +91,11 @@ class TForm1 : public QMainWindow, public ServiciosVentanaPrincipal {
   std::string CategoriaPorNombre(const std::string& nombre);
 
   // --- toolbar ---
+  // Before the commands that store the title page (save, print, duplicate, delete, the building
+  // switch, the tab row): the entry with the focus by its own exit step (the altitude and the
+  // zone derive on it), then every entry of the page. Those that ask to save first (new, open,
+  // import, close) take the focused entry alone: the question takes the rest.
+  void TomaTitulo();
   void SBNuevoClick();
   void SBAbrirClick();
   void SBGuardarClick();
@@ -125,6 +130,8 @@ class TForm1 : public QMainWindow, public ServiciosVentanaPrincipal {
   void RBCertificacionClick();
   void RBCertificacionSoloClick();
   void RBSimulacionClick();
+  // The objective chosen on the title page, on both buildings of a pair.
+  void ObjetivoElegido(ObjetivoCalculo objetivo);
   void CBModoCalculoInstDefectoClick();
   void CBModoCalculoInstDefecto2Click();
   void CBTipoCalculoHEChange();
@@ -315,6 +322,13 @@ class TForm1 : public QMainWindow, public ServiciosVentanaPrincipal {
   // Calculation object of a building: created right after the building, reloaded on location changes.
   void CreaCalculo(Edificio& edificio);
   void RecargaCalculo();
+  void RecargaCalculo(Edificio& e);
+  // The other building of the pair after "Duplicar" (the one not shown); none without one.
+  Edificio* OtroDelPar() const;
+  // The pair is compared on one climate, use and objective: the other building takes the
+  // active one's place (town, altitude, zone), use and objective, and derives from them.
+  // True when its calculation must reload.
+  bool IgualaPar();
   // After a change of place: the zone's defaults as on opening, then the reload.
   void RecargaLugar();
   // The province a zone text is coded for: the one being assigned, else the one the list shows.

@@ -10,11 +10,13 @@
 #include "model/GestorEdifActivo.h"
 #include "platform/Dialog.h"
 #include "platform/qt/EntradaFecha.h"
+#include "platform/qt/QtDialog.h"
 #include "project/LectorProyectoSecciones.h"
 
 void TForm1::SBABrirICEClick() {
   // The open project is left only for a report that could be read: the save
   // question first, then the file, then the parse; any refusal keeps it.
+  platform::qt::TomaEntradaConFoco(*this);
   if (!PreguntaGuardar()) return;
   const auto elegido = platform::dialog().openFileName("Abrir informe de evaluación del edificio",
                                                        estado_.CarpetaProyectos, "Informes IEE (*.xml)");

@@ -9,6 +9,7 @@
 #include "dominio/Provincias.h"
 #include "dominio/TablasLocalidades.h"
 #include "dominio/ZonaClimatica.h"
+#include "engine/Derivados.h"
 #include "model/Edificio.h"
 #include "platform/Dialog.h"
 #include "platform/Numbers.h"
@@ -99,9 +100,12 @@ std::string TForm1::ProvinciaDeZona() const {
 
 void TForm1::RecargaLugar() {
   // Whatever follows the zone (the default thermal bridges) is brought up to date as the
-  // opening of the file does, so the session certifies as the file reopened.
+  // opening of the file does, so the session certifies as the file reopened; the other
+  // building of a pair moves with it.
   if (Edificio* e = estado_.EdificioActivo()) lector::CompletaEdificio(*e);
   RecargaCalculo();
+  IgualaPar();
+  if (Edificio* o = OtroDelPar()) RecargaCalculo(*o);
 }
 
 void TForm1::CBProvinciaxmlChange() {
@@ -156,6 +160,10 @@ void TForm1::EZTxmlChange() {
   if (CBZonaclimatica->isChecked() && !ZonaConFicheroClimatico(estado_.CarpetaPrograma, texto)) return;
   loc.zona_temperatura = texto;
   e->SetLocalizacion(loc);
+  // What follows the zone (the default thermal bridges) follows it as it is stored, on both
+  // buildings of a pair.
+  edificio::Deriva(*e);
+  IgualaPar();
 }
 
 void TForm1::EZTxmlExit() {

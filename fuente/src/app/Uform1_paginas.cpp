@@ -129,7 +129,8 @@ bool TForm1::eventFilter(QObject* objeto, QEvent* evento) {
 void TForm1::RegistraVentanaPagina(Pagina pagina, FabricaVentana fabrica) { ventanas_[pagina] = std::move(fabrica); }
 
 void TForm1::PageControl1Change(int) {
-  GuardaDatos();
+  // A tab takes no focus: the entry being typed is left here.
+  TomaTitulo();
   const std::optional<Pagina> pagina = marco::DestinoDeFila(PageControl1, *this);
   if (!pagina) return;
   estado_.PaginaActual = *pagina;
@@ -229,13 +230,15 @@ void TForm1::CreaCalculo(Edificio& edificio) {
 }
 
 void TForm1::RecargaCalculo() {
-  Edificio* e = estado_.EdificioActivo();
-  if (!e) return;
+  if (Edificio* e = estado_.EdificioActivo()) RecargaCalculo(*e);
+}
+
+void TForm1::RecargaCalculo(Edificio& e) {
   if (recargador_) {
-    recargador_(*e);
+    recargador_(e);
     return;
   }
-  if (calculo* c = e->GetCalculo()) {
+  if (calculo* c = e.GetCalculo()) {
     c->RecargaDatos();
     MuestraMensajes(c->UltimaCarga());
   }
@@ -259,21 +262,31 @@ void TForm1::CalculaActivo() {
 
 // ---------------- toolbar ----------------
 
-void TForm1::SBNuevoClick() { NuevoProyecto(); }
+void TForm1::TomaTitulo() {
+  platform::qt::TomaEntradaConFoco(*this);
+  GuardaDatos();
+}
+
+void TForm1::SBNuevoClick() {
+  // The entry being typed first; the save question takes the rest of the page.
+  platform::qt::TomaEntradaConFoco(*this);
+  NuevoProyecto();
+}
 
 void TForm1::SBAbrirClick() {
+  platform::qt::TomaEntradaConFoco(*this);
   AbrirProyecto();
   MuestraDatos();
 }
 
 void TForm1::SBGuardarClick() {
-  GuardaDatos();
+  TomaTitulo();
   if (GuardarProyecto()) platform::qt::AvisaGuardado(ToolBarPrincipal, estado_.FicheroProyecto);
   MuestraDatos();
 }
 
 void TForm1::SBBorrarClick() {
-  GuardaDatos();
+  TomaTitulo();
   BorrarEdificio();
 }
 
@@ -466,7 +479,7 @@ bool TForm1::PasaComprobacion() {
 }
 
 void TForm1::SBImpresorClick() {
-  GuardaDatos();
+  TomaTitulo();
   // The check comes before the hourly run: an incomplete building never reaches the engine.
   if (!PasaComprobacion()) return;
   CalculaActivo();
@@ -483,7 +496,7 @@ void TForm1::Imprimir() {
 
 void TForm1::SBDuplicarClick() {
   // The entry being typed goes in first, as for every command of a toolbar.
-  GuardaDatos();
+  TomaTitulo();
   if (!PasaComprobacion()) return;
   RecargaCalculo();
   CalculaActivo();
@@ -543,7 +556,7 @@ bool TForm1::BorrarEdificio() {
 }
 
 void TForm1::RGEdificioClick() {
-  GuardaDatos();
+  TomaTitulo();
   SeleccionaEdificio();
   ColoreaPanel(estado_.EsquemaColor);
   MuestraDatos();

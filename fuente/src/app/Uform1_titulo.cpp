@@ -22,10 +22,12 @@
 #include "dominio/TablasLocalidades.h"
 #include "dominio/ValoresInicio.h"
 #include "dominio/ZonaClimatica.h"
+#include "engine/Derivados.h"
 #include "model/Edificio.h"
 #include "platform/Dialog.h"
 #include "platform/Numbers.h"
 #include "platform/qt/Controles.h"
+#include "project/LectorProyecto.h"
 
 using platform::qt::IndiceGrupo;
 using platform::qt::Q;
@@ -216,41 +218,56 @@ void TForm1::TSTituloAutorExit() {
 
 // ---------------- objective and work mode ----------------
 
-void TForm1::RBCertificacionClick() {
-  Edificio* e = estado_.EdificioActivo();
-  const ObjetivoCalculo antes = e->GetDatosGenerales().Tiposimulacion;
-  GuardaDatos();
-  DatosGenerales dg = e->GetDatosGenerales();
-  dg.Tiposimulacion = ObjetivoCalculo::Certificacion;
-  e->SetDatosGenerales(dg);
-  // The building's own use decides: a tertiary one never takes the residential presets.
-  if (dg.EsResidencial() && antes == ObjetivoCalculo::Simulacion) {
-    AplicaCondicionesUso("Residencial");
-    RecargaCalculo();
-  }
-  MuestraDatos();
+namespace {
+
+// The objective on `e`: leaving "Simulación", a dwelling takes the residential use conditions
+// back (the building's own use decides: a tertiary one never takes them). True when its
+// calculation must reload.
+bool PonObjetivo(Edificio& e, ObjetivoCalculo objetivo) {
+  DatosGenerales dg = e.GetDatosGenerales();
+  const ObjetivoCalculo antes = dg.Tiposimulacion;
+  dg.Tiposimulacion = objetivo;
+  e.SetDatosGenerales(dg);
+  if (objetivo == ObjetivoCalculo::Simulacion || antes != ObjetivoCalculo::Simulacion || !dg.EsResidencial())
+    return false;
+  ::AplicaCondicionesUso(e, "Residencial");
+  return true;
 }
 
-void TForm1::RBCertificacionSoloClick() {
-  Edificio* e = estado_.EdificioActivo();
-  const ObjetivoCalculo antes = e->GetDatosGenerales().Tiposimulacion;
-  GuardaDatos();
-  DatosGenerales dg = e->GetDatosGenerales();
-  dg.Tiposimulacion = ObjetivoCalculo::CertificacionSolo;
-  e->SetDatosGenerales(dg);
-  if (dg.EsResidencial() && antes == ObjetivoCalculo::Simulacion) {
-    AplicaCondicionesUso("Residencial");
-    RecargaCalculo();
+// The use `nuevo` (an index of kUsos) on `e`, with its conditions and what derives from it;
+// a change between residential and tertiary takes the residential systems away.
+void PonUso(Edificio& e, int nuevo) {
+  DatosGenerales dg = e.GetDatosGenerales();
+  const bool antesResidencial = dg.EsResidencial();
+  const bool ahoraResidencial = nuevo < 3;
+  if (antesResidencial != ahoraResidencial)
+    for (int i = e.NumSistemasResidenciales() - 1; i >= 0; --i) e.BorraSistemaResidencial(i);
+  dg.Tipologia_edificio = nuevo;
+  if (ahoraResidencial) {
+    dg.Tipo = "Residencial";
+  } else {
+    dg.Tipo = "Terciario";
+    dg.ManejoVentanas2 = "Cerradas";
   }
-  MuestraDatos();
+  e.SetDatosGenerales(dg);
+  ::AplicaCondicionesUso(e, CodigoCondicionesUso(nuevo));
+  // What derives from the use follows it (the hot water, the pumps' default powers).
+  edificio::Deriva(e);
 }
 
-void TForm1::RBSimulacionClick() {
+}  // namespace
+
+void TForm1::RBCertificacionClick() { ObjetivoElegido(ObjetivoCalculo::Certificacion); }
+
+void TForm1::RBCertificacionSoloClick() { ObjetivoElegido(ObjetivoCalculo::CertificacionSolo); }
+
+void TForm1::RBSimulacionClick() { ObjetivoElegido(ObjetivoCalculo::Simulacion); }
+
+void TForm1::ObjetivoElegido(ObjetivoCalculo objetivo) {
   Edificio* e = estado_.EdificioActivo();
   GuardaDatos();
-  DatosGenerales dg = e->GetDatosGenerales();
-  dg.Tiposimulacion = ObjetivoCalculo::Simulacion;
-  e->SetDatosGenerales(dg);
+  if (PonObjetivo(*e, objetivo)) RecargaCalculo();
+  if (IgualaPar()) RecargaCalculo(*OtroDelPar());
   MuestraDatos();
 }
 
@@ -278,23 +295,33 @@ void TForm1::RGModo_VisionClick() {
 void TForm1::CBUsoChange() {
   const int nuevo = CBUso->currentIndex();
   if (nuevo < 0) return;  // nothing chosen: the use stays within its table
-  Edificio* e = estado_.EdificioActivo();
-  DatosGenerales dg = e->GetDatosGenerales();
-  const bool antesResidencial = dg.EsResidencial();
-  const bool ahoraResidencial = nuevo < 3;
-  if (antesResidencial != ahoraResidencial)
-    for (int i = e->NumSistemasResidenciales() - 1; i >= 0; --i) e->BorraSistemaResidencial(i);
-  dg.Tipologia_edificio = nuevo;
-  if (ahoraResidencial) {
-    dg.Tipo = "Residencial";
-  } else {
-    dg.Tipo = "Terciario";
-    dg.ManejoVentanas2 = "Cerradas";
+  PonUso(*estado_.EdificioActivo(), nuevo);
+  IgualaPar();
+}
+
+Edificio* TForm1::OtroDelPar() const {
+  const auto& gestor = *estado_.GestorEdificios;
+  if (!gestor.m_nuevo || !gestor.m_viejo) return nullptr;
+  if (gestor.m_activo == gestor.m_viejo.get()) return gestor.m_nuevo.get();
+  if (gestor.m_activo == gestor.m_nuevo.get()) return gestor.m_viejo.get();
+  return nullptr;
+}
+
+bool TForm1::IgualaPar() {
+  const Edificio* a = estado_.EdificioActivo();
+  Edificio* o = OtroDelPar();
+  if (!a || !o) return false;
+  bool recarga = false;
+  if (o->GetLocalizacion() != a->GetLocalizacion()) {
+    o->SetLocalizacion(a->GetLocalizacion());
+    recarga = true;
   }
-  e->SetDatosGenerales(dg);
-  AplicaCondicionesUso(CodigoCondicionesUso(nuevo));
-  // What derives from the use follows it (the hot water, the pumps' default powers).
-  edificio::Deriva(*e);
+  const DatosGenerales dg = a->GetDatosGenerales();
+  if (o->GetDatosGenerales().Tipologia_edificio != dg.Tipologia_edificio) PonUso(*o, dg.Tipologia_edificio);
+  if (o->GetDatosGenerales().Tiposimulacion != dg.Tiposimulacion)
+    recarga = PonObjetivo(*o, dg.Tiposimulacion) || recarga;
+  lector::CompletaEdificio(*o);
+  return recarga;
 }
 
 void TForm1::AplicaCondicionesUso(const std::string& codigo) {

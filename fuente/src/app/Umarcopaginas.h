@@ -14,6 +14,7 @@
 
 #include "model/EstadoPrograma.h"
 #include "platform/qt/Controles.h"
+#include "platform/qt/QtDialog.h"
 
 class ServiciosVentanaPrincipal;
 
@@ -85,7 +86,10 @@ void ConstruyeBarra(V& v, const char* pistaAcerca) {
 template <class V>
 void ConectaBarra(V& v) {
   QObject::connect(v.RGEdificioItems, &QButtonGroup::idToggled, &v, [&v](int, bool marcado) {
-    if (marcado) v.RGEdificioClick();
+    if (!marcado) return;
+    // The switch takes the entry being typed into the building it was typed for.
+    platform::qt::TomaEntradaConFoco(v);
+    v.RGEdificioClick();
   });
   QObject::connect(v.SBAcerca, &QToolButton::clicked, &v, &V::SBAcercaClick);
   QObject::connect(v.SBNuevo, &QToolButton::clicked, &v, &V::SBNuevoClick);

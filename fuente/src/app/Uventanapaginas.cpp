@@ -140,12 +140,11 @@ void TVentanaPaginas::closeEvent(QCloseEvent* e) {
     e->ignore();
     return;
   }
-  // The close button ends the program: its save question comes while the window still
-  // shows, so "Cancelar" leaves it as it is.
-  if (!Ocupada() && estado_.SalirPrograma) {
-    platform::qt::TomaEntradaConFoco();
-    GuardaEntradas();
-    if (!servicios_.PreguntaSalir()) {
+  // What is typed goes in before the window goes. The close button ends the program: its
+  // save question comes while the window still shows, so "Cancelar" leaves it as it is.
+  if (!Ocupada()) {
+    TomaEntradas();
+    if (estado_.SalirPrograma && !servicios_.PreguntaSalir()) {
       e->ignore();
       return;
     }
@@ -171,7 +170,14 @@ void TVentanaPaginas::MuestraPagina(QTabWidget* fila, QWidget* pagina) {
   porCodigo_ = antes;
 }
 
+void TVentanaPaginas::TomaEntradas() {
+  platform::qt::TomaEntradaConFoco(*this);
+  GuardaEntradas();
+}
+
 void TVentanaPaginas::PageControl1Change() {
+  // A tab takes no focus: the entry being typed is left here.
+  platform::qt::TomaEntradaConFoco(*this);
   const std::span<const Pagina> propias = PaginasPropias();
   const std::optional<Pagina> destino = marco::DestinoDeFila(PageControl1, servicios_, propias);
   if (!destino) return;
@@ -226,16 +232,14 @@ bool TVentanaPaginas::PasaComprobacion() {
 }
 
 void TVentanaPaginas::SBNuevoClick() {
-  platform::qt::TomaEntradaConFoco();
-  GuardaEntradas();
+  TomaEntradas();
   OcultaPaneles();
   servicios_.NuevoProyecto();
   Cierra(Pagina::TituloAutor);
 }
 
 void TVentanaPaginas::SBAbrirClick() {
-  platform::qt::TomaEntradaConFoco();
-  GuardaEntradas();
+  TomaEntradas();
   OcultaPaneles();
   const bool abierto = servicios_.AbrirProyecto([this] { MuestraPanelAbrir(true); });
   MuestraPanelAbrir(false);
@@ -246,20 +250,17 @@ void TVentanaPaginas::SBAbrirClick() {
 }
 
 void TVentanaPaginas::SBGuardarClick() {
-  platform::qt::TomaEntradaConFoco();
-  GuardaEntradas();
+  TomaEntradas();
   if (servicios_.GuardarProyecto()) platform::qt::AvisaGuardado(ToolBarPrincipal, estado_.FicheroProyecto);
 }
 
 void TVentanaPaginas::SBImpresorClick() {
-  platform::qt::TomaEntradaConFoco();
-  GuardaEntradas();
+  TomaEntradas();
   if (PuedeImprimir()) servicios_.Imprimir();
 }
 
 void TVentanaPaginas::SBDuplicarClick() {
-  platform::qt::TomaEntradaConFoco();
-  GuardaEntradas();
+  TomaEntradas();
   if (!PuedeDuplicar()) return;
   OcultaPaneles();
   servicios_.DuplicarEdificio();
@@ -276,8 +277,7 @@ void TVentanaPaginas::SBDuplicarClick() {
 }
 
 void TVentanaPaginas::SBBorrarClick() {
-  platform::qt::TomaEntradaConFoco();
-  GuardaEntradas();
+  TomaEntradas();
   if (!servicios_.BorrarEdificio()) return;  // kept: the window stays as it was
   OcultaPaneles();
   Cierra(Pagina::TituloAutor);

@@ -55,6 +55,9 @@ class TVentanaPaginas : public QDialog {
   virtual void BBZonaClimaticaClick();
   // A close request or Escape while a panel covers the pages (OcultaPaneles) only hides it.
   void reject() override;
+  // Before every command that stores, leaves or closes: the entry with the focus by its own
+  // exit step, then what the window holds that is not yet in the building (GuardaEntradas).
+  void TomaEntradas();
 
   // The frame: the tab row, the toolbar in its corner (marco::ConstruyeBarra) and the About panel.
   QTabWidget* PageControl1 = nullptr;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/Derivados.h"
 #include "engine/demanda/Envolvente.h"
 #include "funbas/FunBasEdificio.h"
 #include "funbas/Parametros.h"
@@ -114,7 +115,7 @@ void EligePuentes(Edificio& e, const EleccionPuentes& eleccion) {
   Construccion c = e.GetConstruccion();
   AplicaEleccion(eleccion, c);
   e.SetConstruccion(c);
-  TFunBas::PuentesTermicosDefecto(e);
+  DerivaPuentesTermicos(e);
 }
 
 VistaPuentes VistaDe(const Construccion& c) {

@@ -5,6 +5,7 @@
 #include "engine/equipos/DemandaACS.h"
 #include "engine/instalaciones/PotenciasDefecto.h"
 #include "engine/instalaciones/TablaBombas.h"
+#include "funbas/FunBasEdificio.h"
 #include "model/Edificio.h"
 #include "platform/Numbers.h"
 
@@ -31,7 +32,7 @@ bool MismasBombas(Instalaciones& a, Instalaciones& b) {
   return true;
 }
 
-constexpr std::array<Derivacion, 5> kDerivaciones{{
+constexpr std::array<Derivacion, 6> kDerivaciones{{
     {"litros ACS", "tipologías, uso, criterio, suelo habitable, m2 por persona, litros tecleados", true,
      static_cast<bool (*)(Edificio&)>(&SigueDemandaACS)},
     {"bombas", "potencias, caudales y configuración de la instalación, suelo habitable, localidad, uso, tipologías",
@@ -39,6 +40,8 @@ constexpr std::array<Derivacion, 5> kDerivaciones{{
     {"iluminación máxima", "potencia instalada, escaparates, suelo habitable", false, &DerivaIluminacionMaxima},
     {"aire exterior máximo", "renovaciones, volumen", false, &DerivaAireExterior},
     {"superficies servidas", "suelo habitable", false, &ActualizaSuperficiesServidas},
+    {"puentes térmicos por defecto", "zona climática, tipos de puente (forjados, pilares, ventanas)", true,
+     &DerivaPuentesTermicos},
 }};
 
 }  // namespace
@@ -163,6 +166,8 @@ bool ActualizaSuperficiesServidas(Edificio& e) {
   }
   return cambia;
 }
+
+bool DerivaPuentesTermicos(Edificio& e) { return TFunBas::PuentesTermicosDefecto(e); }
 
 std::span<const Derivacion> Derivaciones() { return kDerivaciones; }
 

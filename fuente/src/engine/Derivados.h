@@ -57,6 +57,10 @@ bool DerivaAireExterior(Edificio& e);
 // cover become the floor, after a typed change of it. True when one changed.
 bool ActualizaSuperficiesServidas(Edificio& e);
 
+// The thermal bridges' default transmittances and factors of the junction kinds chosen, by
+// the climate zone; values the user gives ("Dar valores") stand. True when one changed.
+bool DerivaPuentesTermicos(Edificio& e);
+
 // One derivation. `siempre`: a function of its sources alone, applied by Deriva after
 // every store; otherwise it follows a typed change of a source and a typed value of its
 // own stands.

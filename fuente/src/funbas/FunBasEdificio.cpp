@@ -142,13 +142,20 @@ float PotenciaVentilacion(const Edificio& e, float x, float t, std::string_view 
   return PotenciaVentilacion(DatosPotenciaVentilacionDe(e), x, t, proposito == "Calor");
 }
 
-void PuentesTermicosDefecto(Edificio& e) {
+bool PuentesTermicosDefecto(Edificio& e) {
   Construccion c = e.GetConstruccion();
-  ValoresPuentes v = PuentesDe(c);
+  const ValoresPuentes antes = PuentesDe(c);
+  ValoresPuentes v = antes;
   PuentesTermicosDefecto(v, c.Def_Puentes_termicos, c.Def_Puentes_termicos_pilares, c.Def_Puentes_termicos_ventanas,
                          e.GetLocalizacion().zona_temperatura);
+  const auto igual = [](const Puente& x, const Puente& y) { return x.uL == y.uL && x.fi == y.fi; };
+  if (igual(v.ventanas, antes.ventanas) && igual(v.forjados, antes.forjados) && igual(v.cubiertas, antes.cubiertas) &&
+      igual(v.sueloExterior, antes.sueloExterior) && igual(v.esquinaSaliente, antes.esquinaSaliente) &&
+      igual(v.pilares, antes.pilares) && igual(v.sueloTerreno, antes.sueloTerreno))
+    return false;
   EscribePuentes(v, c);
   e.SetConstruccion(c);
+  return true;
 }
 
 bool PuentesTermicosDefectoZona(const Edificio& e, ValoresPuentes& valores) {

@@ -48,8 +48,9 @@ bool ExigenciaSeAplica(const Edificio& e, std::string_view clave);
 bool LimiteUJuzga(const Edificio& e, int marca);
 // Purpose "Calor" books the heating service (half the power with heat recovery).
 float PotenciaVentilacion(const Edificio& e, float x, float t, std::string_view proposito);
-// Sets the default thermal bridges of the building and writes the record back.
-void PuentesTermicosDefecto(Edificio& e);
+// Sets the default thermal bridges of the building and writes the record back; true when a
+// value changed.
+bool PuentesTermicosDefecto(Edificio& e);
 // The fourteen "Lider" values of the building's zone; false when its zone has none.
 bool PuentesTermicosDefectoZona(const Edificio& e, ValoresPuentes& valores);
 

@@ -675,10 +675,7 @@ void EscribeDefectosPrevios(Edificio& e, bool ficheroXml) {
   e.SetDatosGenerales(dg);
 }
 
-void CompletaEdificio(Edificio& e) {
-  TFunBas::PuentesTermicosDefecto(e);
-  edificio::Deriva(e);
-}
+void CompletaEdificio(Edificio& e) { edificio::Deriva(e); }
 
 LecturaProyecto LeeProyectoXML(EstadoPrograma& estado, const platform::XmlNode& raiz, const ServiciosApertura& s,
                                Avisos& avisos, ImagenesLeidas* imagenes) {

@@ -92,8 +92,8 @@ LecturaProyecto LeeProyectoXML(EstadoPrograma& estado, const platform::XmlNode& 
 // Writes the fields the opening sets before each file into the active building.
 void EscribeDefectosPrevios(Edificio& e, bool ficheroXml);
 
-// What an opening or a new project does to a building once its data are in: the
-// thermal bridges' default transmittances for its zone. Every path that hands a
+// What an opening or a new project does to a building once its data are in: its derived
+// values (edificio::Deriva, the thermal bridges' defaults for its zone among them). Every path that hands a
 // building to a calculation (the window, the tests, the benchmarks, the
 // improvement study) goes through it, so all of them compute the same building.
 void CompletaEdificio(Edificio& e);

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "Uequipos_paneles_apoyo.h"
+#include "building/PuentesPagina.h"
 #include "building/Uedificio.h"
 #include "engine/Derivados.h"
 #include "engine/instalaciones/TablaBombas.h"
@@ -377,11 +378,87 @@ TEST(Derivados, ElArranqueYNuevoHacenElMismoProyecto) {
   EXPECT_EQ(documento(), inicio);
 }
 
+// The bridges' default transmittances follow the zone whichever way it changes (a province
+// chosen, an altitude typed, a zone typed by hand and not yet left) and the kind chosen on the
+// page: held = derived = shown on the page = saved; the values the user gives stand.
+TEST(Derivados, LosPuentesSiguenLaZonaPorCadaCamino) {
+  struct Paso {
+    const char* nombre;
+    std::function<void(VentanaPrueba&)> haz;
+  };
+  const auto provincia = [](const char* p) {
+    return [p](VentanaPrueba& v) {
+      v.form->CBProvinciaxml->setCurrentIndex(v.form->SeleccionaProvincia(p, "Edificio"));
+      v.form->CBProvinciaxmlChange();
+    };
+  };
+  const auto altitud = [](const char* cota) {
+    return [cota](VentanaPrueba& v) {
+      v.form->Easnmxml->setText(cota);
+      v.form->Easnmxml->setModified(true);
+      v.form->EasnmxmlExit();
+    };
+  };
+  const auto zona = [](const char* z) {
+    return [z](VentanaPrueba& v) {
+      v.form->CBZonaclimatica->setChecked(true);
+      v.form->EZTxml->setText(z);
+    };
+  };
+  const Paso pasos[] = {
+      {"Albacete", provincia("Albacete")}, {"1200 m", altitud("1200")},
+      {"686 m", altitud("686")},           {"Valencia", provincia("Valencia/València")},
+      {"E1 a mano", zona("E1")},           {"C2 a mano", zona("C2")},
+      {"B3 a mano", zona("B3")},
+  };
+  TempDir dir;
+  // The page's kinds: typical junctions, the official defaults by zone, values given.
+  for (int boton : {0, 2, 1}) {
+    SCOPED_TRACE("modo " + std::to_string(boton));
+    VentanaPrueba v;
+    Edificio& e = *v.form->Estado().EdificioActivo();
+    Ventana g(v);
+    g.w->TSPTShow();
+    g.w->ModoPuentesItems->button(boton)->click();
+    const bool dados = boton == 1;
+    if (dados) {
+      g.w->TSPTShow();
+      g.Teclea(g.w->EPsi[1], platform::formatFixed(0.123, 3, platform::qt::SeparadorDecimal()), true);
+      ASSERT_FLOAT_EQ(e.GetConstruccion().U_L_Puentes_forjados, 0.123f);
+    }
+    std::string antes = e.GetLocalizacion().zona_temperatura;
+    for (const Paso& p : pasos) {
+      SCOPED_TRACE(p.nombre);
+      const float forjados = e.GetConstruccion().U_L_Puentes_forjados;
+      p.haz(v);
+      EXPECT_EQ(SinDerivar(e), std::vector<std::string>{});
+      const std::string ahora = e.GetLocalizacion().zona_temperatura;
+      if (dados) EXPECT_FLOAT_EQ(e.GetConstruccion().U_L_Puentes_forjados, 0.123f);
+      if (!dados && ahora[0] != antes[0]) EXPECT_NE(e.GetConstruccion().U_L_Puentes_forjados, forjados) << ahora;
+      antes = ahora;
+      g.w->TSPTShow();
+      const edificio::TextosPuentes t = edificio::TextosDe(e.GetConstruccion(), platform::qt::SeparadorDecimal());
+      for (int i = 0; i < 7; ++i) EXPECT_EQ(g.w->EPsi[i]->text().toStdString(), t.psi[i]) << i;
+    }
+    const fs::path fichero = dir / ("puentes" + std::to_string(boton) + ".xml");
+    v.rec.fileAnswers.push_back(fichero);
+    g.w->SBGuardarClick();
+    EstadoPrograma otro;
+    otro.CarpetaPrograma = v.form->Estado().CarpetaPrograma;
+    platform::RecordingDialog rec;
+    ASSERT_TRUE(lector::AbreProyecto(otro, fichero).abierto);
+    const Construccion a = otro.EdificioActivo()->GetConstruccion(), b = e.GetConstruccion();
+    EXPECT_EQ(edificio::TextosExactos(a, '.').psi, edificio::TextosExactos(b, '.').psi);
+    EXPECT_EQ(otro.EdificioActivo()->GetLocalizacion().zona_temperatura, e.GetLocalizacion().zona_temperatura);
+  }
+}
+
 // Each derivation has its case here: a new derived value comes with its derivation and
 // its sources, or this fails.
 TEST(Derivados, CadaDerivacionTieneSusCasos) {
-  const std::set<std::string> conCaso = {"litros ACS", "bombas", "iluminación máxima", "aire exterior máximo",
-                                         "superficies servidas"};
+  const std::set<std::string> conCaso = {"litros ACS",           "bombas",
+                                         "iluminación máxima",   "aire exterior máximo",
+                                         "superficies servidas", "puentes térmicos por defecto"};
   std::set<std::string> registradas;
   for (const edificio::Derivacion& d : edificio::Derivaciones()) {
     EXPECT_TRUE(conCaso.contains(std::string(d.nombre))) << d.nombre << ": no case tests it";

@@ -1,7 +1,6 @@
 #include "platform/qt/Cambios.h"
 
 #include <QAbstractButton>
-#include <QApplication>
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QEvent>
@@ -19,17 +18,6 @@ namespace {
 constexpr const char* kIndiceAntes = "indiceAntesDeElegir";
 constexpr const char* kMarcadoAntes = "marcadoAntesDePulsar";
 constexpr const char* kVigilada = "eleccionVigilada";
-constexpr const char* kPaso = "pasoAlCambiar";
-
-// The step of an entry, kept on it for the commands that take it.
-class PasoEntrada : public QObject {
- public:
-  PasoEntrada(QLineEdit* e, std::function<void()> toma) : QObject(e), toma_(std::move(toma)) { setObjectName(kPaso); }
-  void Toma() const { runFocusHandler(toma_); }
-
- private:
-  std::function<void()> toma_;
-};
 
 // What the list showed as the user begins to choose (a press, a key, the wheel): the popup,
 // the keys and the wheel all move the item before they tell it.
@@ -69,15 +57,7 @@ void AlCambiar(QLineEdit* e, std::function<void()> paso) {
     Tomada(e);
   };
   onFocusOut(e, toma);
-  QObject::connect(e, &QLineEdit::returnPressed, e, [toma] { runFocusHandler(toma); });
-  new PasoEntrada(e, std::move(toma));
-}
-
-void TomaEntradaConFoco() {
-  auto* e = qobject_cast<QLineEdit*>(QApplication::focusWidget());
-  if (!e) return;
-  for (QObject* o : e->children())
-    if (o->objectName() == kPaso) static_cast<const PasoEntrada*>(o)->Toma();
+  QObject::connect(e, &QLineEdit::returnPressed, e, [toma = std::move(toma)] { runFocusHandler(toma); });
 }
 
 void AlElegir(QComboBox* lista, std::function<void()> paso) {

@@ -16,9 +16,6 @@ namespace platform::qt {
 // `paso` runs when the user leaves `e` or presses Return in it, its text changed
 // (`Cambiada`) only; once it has run the text is taken (`Tomada`).
 void AlCambiar(QLineEdit* e, std::function<void()> paso);
-// A command's first move: the entry with the focus, changed, runs its step as leaving it
-// would (a toolbar button takes no focus, so the entry is never left).
-void TomaEntradaConFoco();
 // `paso` runs when the user chooses an item of `lista` other than the one it showed.
 void AlElegir(QComboBox* lista, std::function<void()> paso);
 // `paso` runs when the user checks an item of `grupo` other than the one checked before.

@@ -263,4 +263,16 @@ void onFocusLeave(QWidget* container, std::function<void()> handler) {
                    });
 }
 
+void TomaEntradaConFoco(QWidget& window) {
+  QPointer<QWidget> foco = window.focusWidget();
+  if (!foco || foco->window() != window.window()) return;
+  // The same event leaving the entry sends, so the handlers and the edit's own editingFinished
+  // run as on a leave; the entry keeps the focus, so the caret is given back to it.
+  QFocusEvent sale(QEvent::FocusOut, Qt::OtherFocusReason);
+  QCoreApplication::sendEvent(foco, &sale);
+  if (!foco || !foco->hasFocus()) return;
+  QFocusEvent vuelve(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+  QCoreApplication::sendEvent(foco, &vuelve);
+}
+
 }  // namespace platform::qt

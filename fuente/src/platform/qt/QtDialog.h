@@ -63,6 +63,10 @@ void onFocusLeave(QWidget* container, std::function<void()> handler);
 // Runs `handler` as those events do: one at a time, none while another one runs (focus
 // changes while a handler's box is up are not the user's).
 void runFocusHandler(const std::function<void()>& handler);
+// What the entry with the focus in `window` holds, taken now by its own exit step, the one
+// leaving it runs (its focus-out handlers and the edit's own, a typed change only): every
+// command that stores, leaves or closes calls it first. The focus stays where it was.
+void TomaEntradaConFoco(QWidget& window);
 // Escape in `window` never closes it (a dialog rejects itself on Escape, and a page window
 // closed that way ends the program): the entry with the focus gets back the text it had
 // when the focus came into it; with nothing typed there, `withoutEntry` runs (it may hide a
