@@ -21,6 +21,7 @@
 #include "building/DatosGlobales.h"
 #include "dominio/Provincias.h"
 #include "dominio/TablasLocalidades.h"
+#include "engine/Cotas.h"
 #include "engine/calculo.h"
 #include "model/EstadoPrograma.h"
 #include "model/Recinto.h"
@@ -1821,13 +1822,43 @@ TEST(LectorTexto, WhatTheBuildingCannotHoldIsTold) {
       {"dwellings in an office",
        Cambia(oficina, "*[I] Numero total recintos.", "*[I] Numero viviendas.\r\n3\r\n*[I] Numero total recintos."),
        "TALVO v2.3", "el edificio es terciario y la línea es de los datos globales de un edificio residencial"},
+      // A shutter box is held to the windows page's height, not to any length.
+      {"a shutter box 20 000 m high",
+       Cambia(v24, "*[F] Ancho m.\r\n1,5\r\n", "*[F] Ancho m.\r\n1,5\r\n*[F] Altura Caja de persiana m.\r\n20000\r\n"),
+       "TALVO v5.0", "el valor 20000 no está entre "},
+      // A slab is never 0 thick: its entry refuses 0, and a written 0 is told.
+      {"a slab 0 thick", Cambia(v24, "*[F] Espesor forjado.\r\n0,25", "*[F] Espesor forjado.\r\n0"), "TALVO v5.0",
+       "el valor 0 no está entre 0,1 y 0,5 m; se toma 0,2 m."},
+      // More windows than the house's envelope holds (999 of 15 m2, slips of 3 and 1,5): the
+      // group's openings are told and dropped.
+      {"999 windows of 15 m2",
+       Cambia(Cambia(v24, "*[I] Numero ventanas oeste.\r\n3\r\n", "*[I] Numero ventanas oeste.\r\n999\r\n"),
+              "*[F] Ancho m.\r\n1,5\r\n", "*[F] Ancho m.\r\n15\r\n"),
+       "TALVO v5.0", "'Nº de huecos por orientación' del grupo de huecos"},
+      // A zone's lighting past its entry (45 for 4,5) takes the use's preset, as a blank does.
+      {"lighting of 45 W/m2", Oficina({{"Oficinas", "1800", "600", "Alta", "12 h", "2400", "3", "8", "45"}}),
+       "TALVO v2.3", "el valor 45 no está entre 0 y 40 W/m2; se toma el de las condiciones de uso."},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.que);
     const Leido l = Lee(c.fichero, c.etiqueta);
     EXPECT_TRUE(Contiene(Todos(l.r.avisos), c.aviso)) << Todos(l.r.avisos);
+    EXPECT_EQ(edificio::CompruebaCampos(*l.e), "");
   }
   EXPECT_EQ(Lee(casos[0].fichero, "TALVO v5.0").e->GetVentilacion().Tipologias[0].N_viviendas, 1);
+  EXPECT_FLOAT_EQ(Lee(casos[3].fichero, "TALVO v5.0").e->GetHuecos(0)->Altura_Caja_de_persiana_m,
+                  TFunBas::BuscaParametro("LongPer")->defecto);
+  EXPECT_FLOAT_EQ(Lee(casos[4].fichero, "TALVO v5.0").e->GetConstruccion().Espesor_forjado,
+                  TFunBas::BuscaParametro("Forjado")->defecto);
+  {
+    const Leido l = Lee(casos[5].fichero, "TALVO v5.0");
+    for (const ColumnaHuecos& c : l.e->GetHuecos(0)->Columnas) EXPECT_EQ(c.NumVentanas(), 0);
+  }
+  {
+    const Leido l = Lee(casos[6].fichero, "TALVO v2.3");
+    ASSERT_TRUE(l.r.terciario);
+    EXPECT_FLOAT_EQ(l.r.terciario->potencia, 7.5f);  // "Alta": 7,5 W/m2
+  }
 
   // A second windows section writes nothing over the first's groups.
   const std::string segunda = Cambia(v24, "** Seccion.\r\nCapas materiales.",

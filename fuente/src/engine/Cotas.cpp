@@ -1,0 +1,290 @@
+#include "engine/Cotas.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <functional>
+
+#include "engine/Derivados.h"
+#include "engine/instalaciones/PotenciasDefecto.h"
+#include "engine/instalaciones/TablaBombas.h"
+#include "funbas/CamposFinitos.h"
+#include "funbas/Envolvente.h"
+#include "funbas/Rotulos.h"
+#include "model/Edificio.h"
+
+namespace edificio {
+
+namespace {
+
+// The smallest rise a water circuit is designed for: floor heating and heat pumps run at 3 to
+// 5 K, and no circuit runs below 1 K (its pump would move five times the water it needs).
+constexpr double kSaltoMinimo = 1.0;
+// A dwelling's smallest circulators move some 4 m3/h at their top speed: a flow within that is
+// credible whatever the power it carries.
+constexpr double kCaudalCirculador = 4000.0;
+// A hot-water service heats at most its whole day's litres in one hour, from mains water at
+// 10 ºC to 60 ºC (4,18 kJ/kgK, a litre a kilogram).
+constexpr double kHorasLitrosDia = 1.0;
+constexpr double kSaltoACS = 50.0;
+// A closed circuit's pump overcomes friction only: its terminals and generator (at most some
+// 20 m.c.a.) and a riser, some 3 m.c.a. a storey at the highest design friction.
+constexpr float kAlturaTerminales = 20.0f;
+constexpr float kAlturaPlanta = 3.0f;
+// The smallest dwelling a housing code allows is a studio of some 20 m2.
+constexpr float kSueloVivienda = 20.0f;
+// A plan no narrower than 3 m: its walls are at most 2 (L + 3) H for a storey's plan L x 3.
+constexpr float kAnchoMinimo = 3.0f;
+// The lowest storey a dwelling may have, 2,5 m floor to ceiling.
+constexpr double kAlturaLibre = 2.5;
+// A roof or floor at most twice its plan (a roof at 60º).
+constexpr float kFactorCubierta = 2.0f;
+
+constexpr std::array<Cota, 5> kCotas{{
+    {"CaudalBomba", "CaudalSBZ, CaudalGEN1, CaudalGEN2, CaudalDEP, CaudalINT, CaudalRET",
+     "la potencia de su instalación (sus generadores, las potencias por defecto del edificio y, con ACS, los litros "
+     "del día calentados en una hora) a 1 K de salto, y nunca menos de los 4000 L/h de un circulador doméstico",
+     "El caudal de la bomba (a lo sumo, la potencia de su instalación a 1 K de salto)"},
+    {"DP", "PSBZ, PGEN1, PGEN2, PDEP, PINT, PRET", "20 m.c.a. de terminales y generador y 3 m.c.a. por planta",
+     "El salto de presiones de la bomba (a lo sumo, 20 m.c.a. y 3 m.c.a. por planta del edificio)"},
+    {"NViviendas", "N_viviendas (todas las tipologías), NVBloqueF", "una vivienda por cada 20 m2 de suelo habitable",
+     "El nº de viviendas (a lo sumo, una por cada 20 m2 de suelo habitable)"},
+    {"Area", "las áreas de la envolvente de la zona",
+     "los muros de una planta de 3 m de ancho con el volumen del edificio y una cubierta o suelo del doble de la "
+     "planta",
+     "El área (a lo sumo, la envolvente que cabe con la superficie, el volumen y las plantas del edificio)"},
+    {"NVentanas", "los huecos de un grupo",
+     "los que caben de su tamaño en el área de la envolvente (muros de una planta de 3 m de ancho)",
+     "El nº de ventanas del grupo (a lo sumo, las que caben de su tamaño en la envolvente del edificio)"},
+}};
+
+TFunBas::Parametro Catalogo(std::string_view clave) { return *TFunBas::BuscaParametro(clave); }
+
+const Cota* CotaDe(std::string_view clave) {
+  for (const Cota& c : kCotas)
+    if (c.clave == clave) return &c;
+  return nullptr;
+}
+
+std::string_view Motivo(std::string_view clave) {
+  const Cota* c = CotaDe(clave);
+  return c ? c->motivo : std::string_view();
+}
+
+// The entry `clave` with its maximum lowered to `maximo` (never raised, never below its minimum).
+TFunBas::Parametro Acotado(std::string_view clave, double maximo) {
+  TFunBas::Parametro p = Catalogo(clave);
+  if (!(maximo > 0.0) || !std::isfinite(maximo)) return p;
+  p.descripcion = CotaDe(clave)->descripcion;
+  p.maximo = std::max(p.minimo, std::min(p.maximo, static_cast<float>(maximo)));
+  if (p.tipo == "entero") p.maximo = std::floor(p.maximo);
+  if (p.defecto > p.maximo) p.defecto = p.maximo;
+  return p;
+}
+
+bool ConACS(std::string_view tipo) { return tipo.find("ACS") != std::string_view::npos; }
+
+int Plantas(const Edificio& e) {
+  const Construccion c = e.GetConstruccion();
+  return std::max(1, c.NPlantasSobreRasante + c.NPlantasBajoRasante);
+}
+
+std::string Numero(float v, const TFunBas::Parametro& p) {
+  std::string_view u = p.unidad;
+  while (!u.empty() && u.front() == ' ') u.remove_prefix(1);
+  return TFunBas::FormatoCorto(v) + (u.empty() ? "" : " " + std::string(u));
+}
+
+std::string Extremo(double v, const TFunBas::Parametro& p) { return Numero(static_cast<float>(v), p); }
+
+// "tiene el valor 2500000 L/h: la cota de este edificio es 20664 L/h (...)".
+std::string Excede(float v, const TFunBas::Parametro& p) {
+  return " tiene el valor " + Numero(v, p) + ", más de lo que este edificio admite: a lo sumo " + Numero(p.maximo, p) +
+         " (" + std::string(Motivo(p.clave)) + ")";
+}
+
+// Every bounded figure of the building, with its caption, place and entry: the data check reads
+// it, the readers write it.
+struct Figura {
+  std::function<std::string()> rotulo;
+  std::string donde;
+  TFunBas::Parametro entrada;
+  float valor;
+  std::function<void()> vacia;  // what a blank takes
+};
+
+// Visits each bounded figure; with `edificio` writable, `vacia` writes what a blank takes.
+void Recorre(Edificio& e, const std::function<bool(const Figura&)>& visita) {
+  // The dwellings, counted together across the typologies, and a block's unit.
+  const TFunBas::Parametro viviendas = Viviendas(e);
+  int suma = 0;
+  const Ventilacion v = e.GetVentilacion();
+  for (std::size_t t = 0; t < v.Tipologias.size(); ++t) {
+    suma += std::max(0, v.Tipologias[t].N_viviendas);
+    if (!visita({[] { return std::string(rotulos::kViviendas); },
+                 " de la tipología " + std::to_string(t + 1) + " (con las anteriores)", viviendas,
+                 static_cast<float>(suma),
+                 [&e, t, &suma] {
+                   Ventilacion w = e.GetVentilacion();
+                   suma -= w.Tipologias[t].N_viviendas;
+                   w.Tipologias[t].N_viviendas = 0;
+                   e.SetVentilacion(w);
+                 }}))
+      return;
+  }
+  if (!visita({[] { return TFunBas::RotuloDeCampo("NVBloqueF"); }, "", viviendas, e.GetDatosGenerales().NVBloqueF,
+               [&e] {
+                 DatosGenerales g = e.GetDatosGenerales();
+                 g.NVBloqueF = 1.0f;  // the entry's default: it takes no 0
+                 e.SetDatosGenerales(g);
+               }}))
+    return;
+  // The envelope of the building's zone.
+  const TFunBas::Parametro area = AreaEnvolvente(e);
+  Recinto& zona = *e.GetRecinto(0);
+  for (const auto grupos : {&TFunBas::GruposCubiertas, &TFunBas::GruposMuros, &TFunBas::GruposSuelos})
+    for (const TFunBas::GrupoEnvolvente& g : grupos())
+      for (int k = 0; k < g.numTipos; ++k)
+        for (const TFunBas::AreaEnvolvente& a : g.areas) {
+          if (a.elemento.starts_with("Perimetro")) continue;  // a length, not an area
+          float& campo = a.campo(zona, k, a.orientacion < 0 ? 0 : a.orientacion);
+          if (!visita({[&g, &a, k] { return TFunBas::RotuloEnvolvente(g, a.elemento, k, a.orientacion); },
+                       " de la zona 1", area, campo, [&campo] { campo = 0.0f; }}))
+            return;
+        }
+  // The openings of each window group together.
+  for (int i = 0; i < e.NumHuecos(); ++i) {
+    Huecos* h = e.GetHuecos(i);
+    int n = 0;
+    for (const ColumnaHuecos& c : h->Columnas) n += c.NumVentanas();
+    if (!visita({[] { return std::string(rotulos::kHuecosPorOrientacion); },
+                 " del grupo de huecos '" + h->Nombre_hueco + "' (todas las orientaciones)", VentanasGrupo(e, *h),
+                 static_cast<float>(n),
+                 [h] {
+                   for (ColumnaHuecos& c : h->Columnas) c.QuitaVentanas(c.NumVentanas());
+                 }}))
+      return;
+  }
+  // The pumps of every installation, last: their bounds read the dwellings and litres held above.
+  const TFunBas::Parametro altura = AlturaBomba(e);
+  for (int s = 0; s < e.NumSistemasResidenciales(); ++s) {
+    SistemaResidencial* sis = e.GetSistemaResidencial(s);
+    for (int k = 0; k < sis->NumInstalaciones(); ++k) {
+      Instalaciones* inst = sis->GetInstalacion(k);
+      Instalaciones servida = *inst;
+      servida.TipoServicio = sis->GetTipo();
+      const TFunBas::Parametro caudal = CaudalBomba(e, servida);
+      const std::string donde = " del sistema '" + sis->Nombre_sistema + "'";
+      for (std::string_view n : sistemas::NombresBombas()) {
+        const sistemas::CamposBomba b = sistemas::Bomba(*inst, n);
+        const std::string bomba(n.substr(1));
+        if (!visita({[bomba] { return TFunBas::RotuloDePagina("Caudal" + bomba); }, donde, caudal, *b.caudal,
+                     [b] { *b.caudal = 0.0f; }}))
+          return;
+        if (!visita({[bomba] { return TFunBas::RotuloDePagina("P" + bomba); }, donde, altura, *b.altura,
+                     [b] { *b.altura = 0.0f; }}))
+          return;
+      }
+    }
+  }
+}
+
+bool Excedida(const Figura& f) { return std::isfinite(f.valor) && f.valor > f.entrada.maximo; }
+
+}  // namespace
+
+std::span<const Cota> Cotas() { return kCotas; }
+
+TFunBas::Parametro CaudalBomba(const Edificio& e, const Instalaciones& i) {
+  const double calor = sistemas::PotenciaDefectoCalefaccion(e, i);
+  const double frio = sistemas::PotenciaDefectoRefrigeracion(e, i) / 0.7;
+  double potencia =
+      std::max({calor, frio, static_cast<double>(i.QcalorCaldera1), static_cast<double>(i.QcalorCaldera2),
+                static_cast<double>(i.QcalorBC1), static_cast<double>(i.QcalorBC2), static_cast<double>(i.QFrioTot1),
+                static_cast<double>(i.QFrioTot2), static_cast<double>(i.QApoyoEquipo),
+                static_cast<double>(i.QApoyoTermo), static_cast<double>(i.RadiadorElectrico)});
+  if (ConACS(i.TipoServicio)) {
+    const double litros = e.GetDatosGenerales().ConsumoAgua_litros_dia;
+    potencia = std::max(potencia, litros * 4.18 * kSaltoACS / (3600.0 * kHorasLitrosDia));
+  }
+  if (!std::isfinite(potencia)) return Catalogo("CaudalBomba");
+  return Acotado("CaudalBomba", std::max(kCaudalCirculador, sistemas::Caudal(potencia, kSaltoMinimo)));
+}
+
+TFunBas::Parametro AlturaBomba(const Edificio& e) {
+  return Acotado("DP", kAlturaTerminales + kAlturaPlanta * static_cast<float>(Plantas(e)));
+}
+
+TFunBas::Parametro Viviendas(const Edificio& e) {
+  const float suelo = e.GetRecinto(0)->Suelo_habitable_m2;
+  if (!(suelo > 0.0f)) return Catalogo("NViviendas");
+  return Acotado("NViviendas", std::max(1.0f, std::floor(suelo / kSueloVivienda)));
+}
+
+TFunBas::Parametro ViviendasTipologia(const Edificio& e, const Ventilacion& v, int k) {
+  TFunBas::Parametro p = Viviendas(e);
+  float otras = 0.0f;
+  for (std::size_t t = 0; t < v.Tipologias.size(); ++t)
+    if (static_cast<int>(t) != k) otras += static_cast<float>(std::max(0, v.Tipologias[t].N_viviendas));
+  p.maximo = std::max(p.minimo, p.maximo - otras);
+  if (p.defecto > p.maximo) p.defecto = p.maximo;
+  return p;
+}
+
+TFunBas::Parametro AreaEnvolvente(const Edificio& e) {
+  const double suelo = e.GetRecinto(0)->Suelo_habitable_m2, volumen = e.GetRecinto(0)->Volumen_total_m3;
+  if (!(volumen > 0.0)) return Catalogo("Area");
+  // Without a floor (an old text project gives none), a storey's plan is the volume's over
+  // storeys of the lowest height a dwelling may have.
+  const double planta = suelo > 0.0 ? suelo / Plantas(e) : volumen / (Plantas(e) * kAlturaLibre);
+  const double alto = volumen / planta;
+  return Acotado("Area", 2.0 * volumen / kAnchoMinimo + 2.0 * kAnchoMinimo * alto + kFactorCubierta * planta);
+}
+
+TFunBas::Parametro VentanasGrupo(const Edificio& e, const Huecos& h) {
+  TFunBas::Parametro p = Catalogo("NVentanas");
+  const TFunBas::Parametro area = AreaEnvolvente(e);
+  p.descripcion = CotaDe("NVentanas")->descripcion;
+  const double hueco = static_cast<double>(h.Ancho_m) * h.Alto_m;
+  p.maximo = static_cast<float>(hueco > 0.0 ? std::floor(area.maximo / hueco)
+                                            : p.maximo * static_cast<float>(NumColumnasHuecos));
+  if (p.defecto > p.maximo) p.defecto = p.maximo;
+  return p;
+}
+
+std::string FueraDeCotas(const Edificio& e) {
+  std::string fallo;
+  Recorre(const_cast<Edificio&>(e), [&fallo](const Figura& f) {
+    if (!Excedida(f)) return true;
+    fallo = "El campo '" + f.rotulo() + "'" + f.donde + Excede(f.valor, f.entrada) + ", corríjalo antes de calcular";
+    return false;
+  });
+  if (!fallo.empty()) return fallo;
+  // Figures the program derives, each held to its own entry.
+  const DatosGenerales g = e.GetDatosGenerales();
+  const TFunBas::Parametro& litros = *TFunBas::BuscaParametro("Consumo_agua_litros_dias");
+  if (g.ConsumoAgua_litros_dia > litros.maximo)
+    return "El campo '" + std::string(rotulos::kLitrosFinales) + "' tiene el valor " +
+           Numero(g.ConsumoAgua_litros_dia, litros) + ": " + TFunBas::TextoRango(litros, &Extremo) +
+           "; corrija los datos de los que se obtiene (viviendas y dormitorios, o suelo habitable, superficie "
+           "por persona y criterio de ACS) antes de calcular";
+  return {};
+}
+
+std::string CompruebaCampos(const Edificio& e) {
+  std::string fallo = TFunBas::CampoNoNumerico(e);
+  return fallo.empty() ? FueraDeCotas(e) : fallo;
+}
+
+void AcotaAlEdificio(Edificio& e, std::vector<std::string>& avisos) {
+  Recorre(e, [&avisos](const Figura& f) {
+    if (!Excedida(f)) return true;
+    const std::string texto =
+        "El campo '" + f.rotulo() + "'" + f.donde + Excede(f.valor, f.entrada) + ": se toma lo que toma en blanco.";
+    f.vacia();
+    if (std::find(avisos.begin(), avisos.end(), texto) == avisos.end()) avisos.push_back(texto);
+    return true;
+  });
+}
+
+}  // namespace edificio
