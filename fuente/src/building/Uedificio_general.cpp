@@ -442,7 +442,7 @@ void TDefEdificio::GuardaVolumenArea() {
   PonNumero(ESAcond, area, 1);
   z.Volumen_total_m3 = volumen;
   z.Suelo_habitable_m2 = area;
-  g.NVBloqueF = Tecleado(ENVBloque, "Entero1", g.NVBloqueF);
+  g.NVBloqueF = Tecleado(ENVBloque, edificio::ViviendasBloque(e), g.NVBloqueF);
   PonNumero(ENVBloque, g.NVBloqueF, 0);
   e.SetDatosGenerales(g);
 }

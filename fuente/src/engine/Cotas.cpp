@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "engine/Derivados.h"
+#include "engine/equipos/DemandaACS.h"
 #include "engine/instalaciones/PotenciasDefecto.h"
 #include "engine/instalaciones/TablaBombas.h"
 #include "funbas/CamposFinitos.h"
@@ -23,6 +24,11 @@ constexpr double kSaltoMinimo = 1.0;
 // A dwelling's smallest circulators move some 4 m3/h at their top speed: a flow within that is
 // credible whatever the power it carries.
 constexpr double kCaudalCirculador = 4000.0;
+// A pump through a tank turns it over at most once a minute (beyond it the tank is a mixer, and
+// its run a step split into as many parts); a tank holds at least a hundredth of the day's litres
+// it serves (tanks are sized for a third of the day to the whole of it).
+constexpr double kVueltasHora = 60.0;
+constexpr double kFraccionDiaDeposito = 0.01;
 // A hot-water service heats at most its whole day's litres in one hour, from mains water at
 // 10 ºC to 60 ºC (4,18 kJ/kgK, a litre a kilogram).
 constexpr double kHorasLitrosDia = 1.0;
@@ -40,7 +46,7 @@ constexpr double kAlturaLibre = 2.5;
 // A roof or floor at most twice its plan (a roof at 60º).
 constexpr float kFactorCubierta = 2.0f;
 
-constexpr std::array<Cota, 5> kCotas{{
+constexpr std::array<Cota, 8> kCotas{{
     {"CaudalBomba", "CaudalSBZ, CaudalGEN1, CaudalGEN2, CaudalDEP, CaudalINT, CaudalRET",
      "la potencia de su instalación (sus generadores, las potencias por defecto del edificio y, con ACS, los litros "
      "del día calentados en una hora) a 1 K de salto, y nunca menos de los 4000 L/h de un circulador doméstico",
@@ -56,6 +62,16 @@ constexpr std::array<Cota, 5> kCotas{{
     {"NVentanas", "los huecos de un grupo",
      "los que caben de su tamaño en el área de la envolvente (muros de una planta de 3 m de ancho)",
      "El nº de ventanas del grupo (a lo sumo, las que caben de su tamaño en la envolvente del edificio)"},
+    {"VolumenAcu", "Volumen (de cada instalación con ACS), Volumen_Dep_ST",
+     "un depósito guarda al menos la centésima parte de los litros del día que sirve",
+     "El volumen del acumulador (al menos, la centésima parte de los litros de ACS del día que sirve)"},
+    {"CaudalDeposito",
+     "CaudalRET, CaudalDEP, CaudalINT (y CaudalGEN1 de ACS), Caudal_Col_ST, Caudal_Dep_ST, Caudal_Rec_ST",
+     "una bomba que pasa por el depósito lo renueva a lo sumo una vez por minuto",
+     "El caudal de la bomba (a lo sumo, el volumen de su depósito una vez por minuto)"},
+    {"SuperficiePersona", "Valores_Maximos Nm2_p",
+     "los litros de ACS que dan el suelo habitable y el criterio de ACS no pueden pasar de su rango",
+     "La superficie por persona (al menos, la que deja los litros de ACS del edificio en su rango)"},
 }};
 
 TFunBas::Parametro Catalogo(std::string_view clave) { return *TFunBas::BuscaParametro(clave); }
@@ -64,11 +80,6 @@ const Cota* CotaDe(std::string_view clave) {
   for (const Cota& c : kCotas)
     if (c.clave == clave) return &c;
   return nullptr;
-}
-
-std::string_view Motivo(std::string_view clave) {
-  const Cota* c = CotaDe(clave);
-  return c ? c->motivo : std::string_view();
 }
 
 // The entry `clave` with its maximum lowered to `maximo` (never raised, never below its minimum).
@@ -83,6 +94,33 @@ TFunBas::Parametro Acotado(std::string_view clave, double maximo) {
 }
 
 bool ConACS(std::string_view tipo) { return tipo.find("ACS") != std::string_view::npos; }
+
+// The pumps whose water goes through the installation's tank.
+bool PasaPorDeposito(std::string_view bomba, std::string_view tipo) {
+  return bomba == "BRET" || bomba == "BDEP" || bomba == "BINT" || (bomba == "BGEN1" && tipo == "ACS");
+}
+
+// A flow entry held to a tank of `litros`, its reason the tank's.
+TFunBas::Parametro PorDeposito(TFunBas::Parametro p, double litros) {
+  if (!(litros > 0.0)) return p;
+  const double maximo = kVueltasHora * litros;
+  if (maximo >= p.maximo) return p;
+  p.maximo = static_cast<float>(std::floor(maximo));
+  p.descripcion = CotaDe("CaudalDeposito")->descripcion;
+  if (p.defecto > p.maximo) p.defecto = p.maximo;
+  return p;
+}
+
+// The tank entry of a service of `litros` a day.
+TFunBas::Parametro DepositoDe(double litros) {
+  TFunBas::Parametro p = Catalogo("VolumenAcu");
+  const double minimo = std::ceil(litros * kFraccionDiaDeposito);
+  if (!(minimo > p.minimo) || !std::isfinite(minimo)) return p;
+  p.minimo = std::min(p.maximo, static_cast<float>(minimo));
+  p.descripcion = CotaDe("VolumenAcu")->descripcion;
+  if (p.defecto < p.minimo) p.defecto = p.minimo;
+  return p;
+}
 
 int Plantas(const Edificio& e) {
   const Construccion c = e.GetConstruccion();
@@ -99,8 +137,16 @@ std::string Extremo(double v, const TFunBas::Parametro& p) { return Numero(stati
 
 // "tiene el valor 2500000 L/h: la cota de este edificio es 20664 L/h (...)".
 std::string Excede(float v, const TFunBas::Parametro& p) {
-  return " tiene el valor " + Numero(v, p) + ", más de lo que este edificio admite: a lo sumo " + Numero(p.maximo, p) +
-         " (" + std::string(Motivo(p.clave)) + ")";
+  const bool menos = v < p.minimo;
+  // The reason only where the building narrowed the entry (a building without its figures keeps
+  // the catalogue's).
+  const Cota* c = nullptr;
+  for (const Cota& k : kCotas)
+    if (k.descripcion == p.descripcion) c = &k;
+  const bool propia = c != nullptr;
+  return " tiene el valor " + Numero(v, p) + (menos ? ", menos" : ", más") + " de lo que este edificio admite: " +
+         (menos ? "al menos " + Numero(p.minimo, p) : "a lo sumo " + Numero(p.maximo, p)) +
+         (propia ? " (" + std::string(c->motivo) + ")" : std::string());
 }
 
 // Every bounded figure of the building, with its caption, place and entry: the data check reads
@@ -139,6 +185,16 @@ void Recorre(Edificio& e, const std::function<bool(const Figura&)>& visita) {
                  e.SetDatosGenerales(g);
                }}))
     return;
+  // A tertiary building's area per person, by the litres it derives.
+  if (e.GetDatosGenerales().EsTerciario() &&
+      !visita({[] { return TFunBas::RotuloDeCampo("Valores_Maximos Nm2_p"); }, "", SuperficiePersona(e),
+               e.GetDatosGenerales().Nm2_p,
+               [&e] {
+                 DatosGenerales g = e.GetDatosGenerales();
+                 g.Nm2_p = TFunBas::BuscaParametro("SuperficiePersona")->defecto;  // the entry has no 0
+                 e.SetDatosGenerales(g);
+               }}))
+    return;
   // The envelope of the building's zone.
   const TFunBas::Parametro area = AreaEnvolvente(e);
   Recinto& zona = *e.GetRecinto(0);
@@ -165,6 +221,32 @@ void Recorre(Edificio& e, const std::function<bool(const Figura&)>& visita) {
                  }}))
       return;
   }
+  // The solar loop's tank and pumps.
+  {
+    DatosGenerales g = e.GetDatosGenerales();
+    if (!visita({[] { return TFunBas::RotuloDeCampo("Volumen_Dep_ST"); }, "", VolumenDepositoSolar(e), g.Volumen_Dep_ST,
+                 [&e] {
+                   DatosGenerales d = e.GetDatosGenerales();
+                   d.Volumen_Dep_ST = 0.0f;
+                   e.SetDatosGenerales(d);
+                 }}))
+      return;
+    g = e.GetDatosGenerales();
+    const TFunBas::Parametro solar = PorDeposito(Catalogo("CaudalBomba"), g.Volumen_Dep_ST);
+    for (float DatosGenerales::*f :
+         {&DatosGenerales::Caudal_Col_ST, &DatosGenerales::Caudal_Dep_ST, &DatosGenerales::Caudal_Rec_ST}) {
+      const char* elemento = f == &DatosGenerales::Caudal_Col_ST   ? "Caudal_Col_ST"
+                             : f == &DatosGenerales::Caudal_Dep_ST ? "Caudal_Dep_ST"
+                                                                   : "Caudal_Rec_ST";
+      if (!visita({[elemento] { return TFunBas::RotuloDeCampo(elemento); }, "", solar, g.*f,
+                   [&e, f] {
+                     DatosGenerales d = e.GetDatosGenerales();
+                     d.*f = 0.0f;
+                     e.SetDatosGenerales(d);
+                   }}))
+        return;
+    }
+  }
   // The pumps of every installation, last: their bounds read the dwellings and litres held above.
   const TFunBas::Parametro altura = AlturaBomba(e);
   for (int s = 0; s < e.NumSistemasResidenciales(); ++s) {
@@ -173,13 +255,16 @@ void Recorre(Edificio& e, const std::function<bool(const Figura&)>& visita) {
       Instalaciones* inst = sis->GetInstalacion(k);
       Instalaciones servida = *inst;
       servida.TipoServicio = sis->GetTipo();
-      const TFunBas::Parametro caudal = CaudalBomba(e, servida);
       const std::string donde = " del sistema '" + sis->Nombre_sistema + "'";
+      if (ConACS(servida.TipoServicio) &&
+          !visita({[] { return TFunBas::RotuloDeCampo("Volumen"); }, donde, VolumenDeposito(e, servida), inst->Volumen,
+                   [inst] { inst->Volumen = 0.0f; }}))
+        return;
       for (std::string_view n : sistemas::NombresBombas()) {
         const sistemas::CamposBomba b = sistemas::Bomba(*inst, n);
         const std::string bomba(n.substr(1));
-        if (!visita({[bomba] { return TFunBas::RotuloDePagina("Caudal" + bomba); }, donde, caudal, *b.caudal,
-                     [b] { *b.caudal = 0.0f; }}))
+        if (!visita({[bomba] { return TFunBas::RotuloDePagina("Caudal" + bomba); }, donde, CaudalBomba(e, servida, n),
+                     *b.caudal, [b] { *b.caudal = 0.0f; }}))
           return;
         if (!visita({[bomba] { return TFunBas::RotuloDePagina("P" + bomba); }, donde, altura, *b.altura,
                      [b] { *b.altura = 0.0f; }}))
@@ -189,11 +274,30 @@ void Recorre(Edificio& e, const std::function<bool(const Figura&)>& visita) {
   }
 }
 
-bool Excedida(const Figura& f) { return std::isfinite(f.valor) && f.valor > f.entrada.maximo; }
+// A 0 is a field not used.
+bool Excedida(const Figura& f) {
+  return std::isfinite(f.valor) && f.valor != 0.0f && (f.valor > f.entrada.maximo || f.valor < f.entrada.minimo);
+}
 
 }  // namespace
 
 std::span<const Cota> Cotas() { return kCotas; }
+
+TFunBas::Parametro CaudalBomba(const Edificio& e, const Instalaciones& i, std::string_view bomba) {
+  TFunBas::Parametro p = CaudalBomba(e, i);
+  if (ConACS(i.TipoServicio) && PasaPorDeposito(bomba, i.TipoServicio)) p = PorDeposito(p, i.Volumen);
+  return p;
+}
+
+TFunBas::Parametro VolumenDeposito(const Edificio& e, const Instalaciones& i) {
+  if (!ConACS(i.TipoServicio)) return Catalogo("VolumenAcu");
+  const double n = sistemas::RepartoViviendas(e, i.TipoInstalacionesG).n;
+  return DepositoDe(e.GetDatosGenerales().ConsumoAgua_litros_dia / n);
+}
+
+TFunBas::Parametro VolumenDepositoSolar(const Edificio& e) {
+  return DepositoDe(e.GetDatosGenerales().ConsumoAgua_litros_dia);
+}
 
 TFunBas::Parametro CaudalBomba(const Edificio& e, const Instalaciones& i) {
   const double calor = sistemas::PotenciaDefectoCalefaccion(e, i);
@@ -249,6 +353,39 @@ TFunBas::Parametro VentanasGrupo(const Edificio& e, const Huecos& h) {
   p.maximo = static_cast<float>(hueco > 0.0 ? std::floor(area.maximo / hueco)
                                             : p.maximo * static_cast<float>(NumColumnasHuecos));
   if (p.defecto > p.maximo) p.defecto = p.maximo;
+  return p;
+}
+
+TFunBas::Parametro VentanasColumna(const Edificio& e, const Huecos& h, int columna) {
+  TFunBas::Parametro p = VentanasGrupo(e, h);
+  float otras = 0.0f;
+  for (int c = 0; c < NumColumnasHuecos; ++c)
+    if (c != columna) otras += static_cast<float>(h.GetColumna(c)->NumVentanas());
+  p.maximo = std::max(0.0f, std::min(Catalogo("NVentanas").maximo, p.maximo - otras));
+  if (p.defecto > p.maximo) p.defecto = p.maximo;
+  return p;
+}
+
+TFunBas::Parametro ViviendasBloque(const Edificio& e) {
+  TFunBas::Parametro p = Catalogo("Entero1");
+  const TFunBas::Parametro v = Viviendas(e);
+  p.descripcion = v.descripcion;
+  p.maximo = std::max(p.minimo, std::min(p.maximo, v.maximo));
+  return p;
+}
+
+TFunBas::Parametro SuperficiePersona(const Edificio& e) {
+  TFunBas::Parametro p = Catalogo("SuperficiePersona");
+  const DatosGenerales g = e.GetDatosGenerales();
+  if (!g.EsTerciario() || g.CriterioACS == "Otros") return p;
+  const double litros = engine::equipos::LitrosCriterioACS(g.CriterioACS);
+  const double suelo = e.GetRecinto(0)->Suelo_habitable_m2;
+  // A millionth above, so the litres worked out in single precision stay within their end.
+  const double minimo = suelo * litros / TFunBas::BuscaParametro("Consumo_agua_litros_dias")->maximo * (1.0 + 1e-6);
+  if (!(minimo > p.minimo)) return p;
+  p.descripcion = CotaDe("SuperficiePersona")->descripcion;
+  p.minimo = std::min(p.maximo, static_cast<float>(minimo));
+  if (p.defecto < p.minimo) p.defecto = p.minimo;
   return p;
 }
 

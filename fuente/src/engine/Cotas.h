@@ -35,6 +35,15 @@ std::span<const Cota> Cotas();
 // generators' powers, the default powers of the building and, with hot water, the day's litres
 // heated in an hour) at a 1 K rise, never below a dwelling's circulator (4 000 L/h).
 TFunBas::Parametro CaudalBomba(const Edificio& e, const Instalaciones& inst);
+// The same for the pump `bomba` ("BRET" ...): one whose water goes through the installation's
+// tank (the return, the tank's and the exchanger's, a hot-water generator's) turns the tank over
+// at most once a minute.
+TFunBas::Parametro CaudalBomba(const Edificio& e, const Instalaciones& inst, std::string_view bomba);
+// The tank of an installation with hot water, litres: at least a hundredth of the day's litres it
+// serves (the building's over the dwellings an individual installation serves).
+TFunBas::Parametro VolumenDeposito(const Edificio& e, const Instalaciones& inst);
+// The solar loop's tank, litres: at least a hundredth of the building's day's litres.
+TFunBas::Parametro VolumenDepositoSolar(const Edificio& e);
 // A circulation pump's head, m.c.a.: the terminals and the generator (15 m) and a riser's
 // friction over the building's storeys (3 m each, at least one storey).
 TFunBas::Parametro AlturaBomba(const Edificio& e);
@@ -48,8 +57,16 @@ TFunBas::Parametro AreaEnvolvente(const Edificio& e);
 // The openings of a window group together: as many as the envelope's area holds of its size.
 TFunBas::Parametro VentanasGrupo(const Edificio& e, const Huecos& h);
 
-// The first figure of the building beyond its building's bound, or a derived figure beyond its
-// own range, named by its caption and place with the reason; "" when every one stands.
+// The openings of one column of a window group: the group's bound less the other columns'.
+TFunBas::Parametro VentanasColumna(const Edificio& e, const Huecos& h, int columna);
+// A block's dwellings of the general data page ("Entero1"): at most the building's dwellings.
+TFunBas::Parametro ViviendasBloque(const Edificio& e);
+// A tertiary building's area per person: at least what keeps the litres its floor and hot-water
+// criterion derive (floor / area per person x litres a person) within their range.
+TFunBas::Parametro SuperficiePersona(const Edificio& e);
+
+// The first figure of the building beyond its building's bound (either end), or a derived
+// figure beyond its own range, named by its caption and place with the reason; "" when every one stands.
 std::string FueraDeCotas(const Edificio& e);
 // The data check: TFunBas::CampoNoNumerico, then FueraDeCotas.
 std::string CompruebaCampos(const Edificio& e);

@@ -329,13 +329,14 @@ void TTEquipos::GuardaInstalacion(const std::string& modo, int servicio) {
 constexpr int kDecimalesBomba[5] = {0, 0, 0, 2, 1};
 
 bool TTEquipos::GuardaBombas(Instalaciones& inst, bool conSalto, bool todas) {
-  // The flow and head are held to what the building's installation can move (engine/Cotas.h).
-  const TFunBas::Parametro entradas[] = {*TFunBas::BuscaParametro("Cualquiera"), edificio::CaudalBomba(Activo(), inst),
-                                         edificio::AlturaBomba(Activo()), *TFunBas::BuscaParametro("RendB"),
-                                         *TFunBas::BuscaParametro("DT")};
   bool guardado = false;
   for (int r = 0; r < 6; ++r) {
-    const sistemas::CamposBomba b = sistemas::Bomba(inst, S(E_[r][0]->text()));
+    const std::string nombre = S(E_[r][0]->text());
+    const sistemas::CamposBomba b = sistemas::Bomba(inst, nombre);
+    // The flow and head are held to what the building's installation can move (engine/Cotas.h).
+    const TFunBas::Parametro entradas[] = {
+        *TFunBas::BuscaParametro("Cualquiera"), edificio::CaudalBomba(Activo(), inst, nombre),
+        edificio::AlturaBomba(Activo()), *TFunBas::BuscaParametro("RendB"), *TFunBas::BuscaParametro("DT")};
     float* campos[] = {nullptr, b.caudal, b.altura, b.rendimiento, b.salto};
     for (int c = 1; c < (conSalto ? 5 : 4); ++c) {
       QLineEdit* e = E_[r][c];

@@ -596,20 +596,30 @@ TEST(RangoCampos, LasFigurasDerivadasQuedanEnSuRango) {
   }
   {
     // A tertiary building's litres are its floor over the area per person: at the densest
-    // occupation of the largest floor they pass their range, and the check names their sources.
+    // occupation of the largest floor they would pass their range, so that area per person is
+    // refused, by its caption, typed or read; the bound itself keeps the litres within theirs.
     Apertura a(Fixture("edificios/oficina_C2.xml"));
     ASSERT_TRUE(a.resultado.abierto);
     Edificio e(a.Base());
     e.GetRecinto(0)->Suelo_habitable_m2 = TFunBas::BuscaParametro("Area")->maximo;
     DatosGenerales g = e.GetDatosGenerales();
-    g.Nm2_p = TFunBas::BuscaParametro("SuperficiePersona")->minimo;
     g.CriterioACS = "Hotel *****";
     g.ConsumoACSSegunCTE = true;
-    e.SetDatosGenerales(g);
-    edificio::Deriva(e);
-    const std::string fallo = edificio::CompruebaCampos(e);
-    EXPECT_NE(fallo.find(std::string("'") + rotulos::kLitrosFinales + "'"), std::string::npos) << fallo;
-    EXPECT_NE(fallo.find("superficie por persona"), std::string::npos) << fallo;
+    const TFunBas::Parametro& densidad = *TFunBas::BuscaParametro("SuperficiePersona");
+    for (const float m2 : {densidad.minimo, edificio::SuperficiePersona(e).minimo}) {
+      g.Nm2_p = m2;
+      e.SetDatosGenerales(g);
+      edificio::Deriva(e);
+      const bool dentro = m2 != densidad.minimo;
+      const std::string fallo = edificio::CompruebaCampos(e);
+      EXPECT_EQ(fallo.find("'m2/persona'") == std::string::npos, dentro) << fallo;
+      EXPECT_EQ(e.GetDatosGenerales().ConsumoAgua_litros_dia <= litros.maximo * 1.0001f, dentro);
+      std::vector<std::string> avisos;
+      edificio::AcotaAlEdificio(e, avisos);
+      edificio::Deriva(e);
+      EXPECT_EQ(avisos.empty(), dentro);
+      EXPECT_EQ(edificio::CompruebaCampos(e), "");
+    }
   }
   // The occupants' loads: the heaviest activity over the densest occupation is within their
   // entry, and a hall's 60 W a person at 1,4 m2 (42,9 W/m2) is taken and reopens as saved.
