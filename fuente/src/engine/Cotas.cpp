@@ -274,9 +274,11 @@ void Recorre(Edificio& e, const std::function<bool(const Figura&)>& visita) {
   }
 }
 
-// A 0 is a field not used.
+// A 0 is a field not used; below its end only where the building raised that end (the entry's
+// own ends are the data check's).
 bool Excedida(const Figura& f) {
-  return std::isfinite(f.valor) && f.valor != 0.0f && (f.valor > f.entrada.maximo || f.valor < f.entrada.minimo);
+  const bool debajo = f.valor < f.entrada.minimo && f.entrada.minimo > Catalogo(f.entrada.clave).minimo;
+  return std::isfinite(f.valor) && f.valor != 0.0f && (f.valor > f.entrada.maximo || debajo);
 }
 
 }  // namespace
