@@ -47,46 +47,50 @@ constexpr double kAlturaLibre = 2.5;
 constexpr float kFactorCubierta = 2.0f;
 
 constexpr std::array<Cota, 8> kCotas{{
-    {"CaudalBomba", "CaudalSBZ, CaudalGEN1, CaudalGEN2, CaudalDEP, CaudalINT, CaudalRET",
+    {"potencia", "CaudalBomba", "CaudalSBZ, CaudalGEN1, CaudalGEN2, CaudalDEP, CaudalINT, CaudalRET",
      "la potencia de su instalación (sus generadores, las potencias por defecto del edificio y, con ACS, los litros "
      "del día calentados en una hora) a 1 K de salto, y nunca menos de los 4000 L/h de un circulador doméstico",
      "El caudal de la bomba (a lo sumo, la potencia de su instalación a 1 K de salto)"},
-    {"DP", "PSBZ, PGEN1, PGEN2, PDEP, PINT, PRET", "20 m.c.a. de terminales y generador y 3 m.c.a. por planta",
+    {"altura", "DP", "PSBZ, PGEN1, PGEN2, PDEP, PINT, PRET",
+     "20 m.c.a. de terminales y generador y 3 m.c.a. por planta",
      "El salto de presiones de la bomba (a lo sumo, 20 m.c.a. y 3 m.c.a. por planta del edificio)"},
-    {"NViviendas", "N_viviendas (todas las tipologías), NVBloqueF", "una vivienda por cada 20 m2 de suelo habitable",
+    {"viviendas", "NViviendas", "N_viviendas (todas las tipologías), NVBloqueF",
+     "una vivienda por cada 20 m2 de suelo habitable",
      "El nº de viviendas (a lo sumo, una por cada 20 m2 de suelo habitable)"},
-    {"Area", "las áreas de la envolvente de la zona",
+    {"envolvente", "Area", "las áreas de la envolvente de la zona",
      "los muros de una planta de 3 m de ancho con el volumen del edificio y una cubierta o suelo del doble de la "
      "planta",
      "El área (a lo sumo, la envolvente que cabe con la superficie, el volumen y las plantas del edificio)"},
-    {"NVentanas", "los huecos de un grupo",
+    {"huecos", "NVentanas", "los huecos de un grupo",
      "los que caben de su tamaño en el área de la envolvente (muros de una planta de 3 m de ancho)",
      "El nº de ventanas del grupo (a lo sumo, las que caben de su tamaño en la envolvente del edificio)"},
-    {"VolumenAcu", "Volumen (de cada instalación con ACS), Volumen_Dep_ST",
+    {"deposito", "VolumenAcu", "Volumen (de cada instalación con ACS), Volumen_Dep_ST",
      "un depósito guarda al menos la centésima parte de los litros del día que sirve",
      "El volumen del acumulador (al menos, la centésima parte de los litros de ACS del día que sirve)"},
-    {"CaudalDeposito",
+    {"por deposito", "CaudalBomba",
      "CaudalRET, CaudalDEP, CaudalINT (y CaudalGEN1 de ACS), Caudal_Col_ST, Caudal_Dep_ST, Caudal_Rec_ST",
      "una bomba que pasa por el depósito lo renueva a lo sumo una vez por minuto",
      "El caudal de la bomba (a lo sumo, el volumen de su depósito una vez por minuto)"},
-    {"SuperficiePersona", "Valores_Maximos Nm2_p",
+    {"ocupacion", "SuperficiePersona", "Valores_Maximos Nm2_p",
      "los litros de ACS que dan el suelo habitable y el criterio de ACS no pueden pasar de su rango",
      "La superficie por persona (al menos, la que deja los litros de ACS del edificio en su rango)"},
 }};
 
 TFunBas::Parametro Catalogo(std::string_view clave) { return *TFunBas::BuscaParametro(clave); }
 
-const Cota* CotaDe(std::string_view clave) {
+const Cota& CotaDe(std::string_view nombre) {
   for (const Cota& c : kCotas)
-    if (c.clave == clave) return &c;
-  return nullptr;
+    if (c.nombre == nombre) return c;
+  return kCotas[0];
 }
 
-// The entry `clave` with its maximum lowered to `maximo` (never raised, never below its minimum).
-TFunBas::Parametro Acotado(std::string_view clave, double maximo) {
-  TFunBas::Parametro p = Catalogo(clave);
+// The entry of the bound `nombre` with its maximum lowered to `maximo` (never raised, never below
+// its minimum).
+TFunBas::Parametro Acotado(std::string_view nombre, double maximo) {
+  const Cota& c = CotaDe(nombre);
+  TFunBas::Parametro p = Catalogo(c.clave);
   if (!(maximo > 0.0) || !std::isfinite(maximo)) return p;
-  p.descripcion = CotaDe(clave)->descripcion;
+  p.descripcion = c.descripcion;
   p.maximo = std::max(p.minimo, std::min(p.maximo, static_cast<float>(maximo)));
   if (p.tipo == "entero") p.maximo = std::floor(p.maximo);
   if (p.defecto > p.maximo) p.defecto = p.maximo;
@@ -106,7 +110,7 @@ TFunBas::Parametro PorDeposito(TFunBas::Parametro p, double litros) {
   const double maximo = kVueltasHora * litros;
   if (maximo >= p.maximo) return p;
   p.maximo = static_cast<float>(std::floor(maximo));
-  p.descripcion = CotaDe("CaudalDeposito")->descripcion;
+  p.descripcion = CotaDe("por deposito").descripcion;
   if (p.defecto > p.maximo) p.defecto = p.maximo;
   return p;
 }
@@ -117,7 +121,7 @@ TFunBas::Parametro DepositoDe(double litros) {
   const double minimo = std::ceil(litros * kFraccionDiaDeposito);
   if (!(minimo > p.minimo) || !std::isfinite(minimo)) return p;
   p.minimo = std::min(p.maximo, static_cast<float>(minimo));
-  p.descripcion = CotaDe("VolumenAcu")->descripcion;
+  p.descripcion = CotaDe("deposito").descripcion;
   if (p.defecto < p.minimo) p.defecto = p.minimo;
   return p;
 }
@@ -314,17 +318,17 @@ TFunBas::Parametro CaudalBomba(const Edificio& e, const Instalaciones& i) {
     potencia = std::max(potencia, litros * 4.18 * kSaltoACS / (3600.0 * kHorasLitrosDia));
   }
   if (!std::isfinite(potencia)) return Catalogo("CaudalBomba");
-  return Acotado("CaudalBomba", std::max(kCaudalCirculador, sistemas::Caudal(potencia, kSaltoMinimo)));
+  return Acotado("potencia", std::max(kCaudalCirculador, sistemas::Caudal(potencia, kSaltoMinimo)));
 }
 
 TFunBas::Parametro AlturaBomba(const Edificio& e) {
-  return Acotado("DP", kAlturaTerminales + kAlturaPlanta * static_cast<float>(Plantas(e)));
+  return Acotado("altura", kAlturaTerminales + kAlturaPlanta * static_cast<float>(Plantas(e)));
 }
 
 TFunBas::Parametro Viviendas(const Edificio& e) {
   const float suelo = e.GetRecinto(0)->Suelo_habitable_m2;
   if (!(suelo > 0.0f)) return Catalogo("NViviendas");
-  return Acotado("NViviendas", std::max(1.0f, std::floor(suelo / kSueloVivienda)));
+  return Acotado("viviendas", std::max(1.0f, std::floor(suelo / kSueloVivienda)));
 }
 
 TFunBas::Parametro ViviendasTipologia(const Edificio& e, const Ventilacion& v, int k) {
@@ -344,13 +348,13 @@ TFunBas::Parametro AreaEnvolvente(const Edificio& e) {
   // storeys of the lowest height a dwelling may have.
   const double planta = suelo > 0.0 ? suelo / Plantas(e) : volumen / (Plantas(e) * kAlturaLibre);
   const double alto = volumen / planta;
-  return Acotado("Area", 2.0 * volumen / kAnchoMinimo + 2.0 * kAnchoMinimo * alto + kFactorCubierta * planta);
+  return Acotado("envolvente", 2.0 * volumen / kAnchoMinimo + 2.0 * kAnchoMinimo * alto + kFactorCubierta * planta);
 }
 
 TFunBas::Parametro VentanasGrupo(const Edificio& e, const Huecos& h) {
   TFunBas::Parametro p = Catalogo("NVentanas");
   const TFunBas::Parametro area = AreaEnvolvente(e);
-  p.descripcion = CotaDe("NVentanas")->descripcion;
+  p.descripcion = CotaDe("huecos").descripcion;
   const double hueco = static_cast<double>(h.Ancho_m) * h.Alto_m;
   p.maximo = static_cast<float>(hueco > 0.0 ? std::floor(area.maximo / hueco)
                                             : p.maximo * static_cast<float>(NumColumnasHuecos));
@@ -385,7 +389,7 @@ TFunBas::Parametro SuperficiePersona(const Edificio& e) {
   // A millionth above, so the litres worked out in single precision stay within their end.
   const double minimo = suelo * litros / TFunBas::BuscaParametro("Consumo_agua_litros_dias")->maximo * (1.0 + 1e-6);
   if (!(minimo > p.minimo)) return p;
-  p.descripcion = CotaDe("SuperficiePersona")->descripcion;
+  p.descripcion = CotaDe("ocupacion").descripcion;
   p.minimo = std::min(p.maximo, static_cast<float>(minimo));
   if (p.defecto < p.minimo) p.defecto = p.minimo;
   return p;

@@ -22,8 +22,9 @@ struct Ventilacion;
 
 namespace edificio {
 
-// One bound: the catalogue key it narrows, the figures it rests on and why.
+// One bound: its name, the catalogue key it narrows, the figures it bounds and why.
 struct Cota {
+  std::string_view nombre;
   std::string_view clave;
   std::string_view campos;  // the fields it bounds, as the project file names them
   std::string_view motivo;
