@@ -43,6 +43,8 @@ constexpr float kSueloVivienda = 20.0f;
 constexpr float kAnchoMinimo = 3.0f;
 // The lowest storey a dwelling may have, 2,5 m floor to ceiling.
 constexpr double kAlturaLibre = 2.5;
+// The densest occupation the code's tables give, 0,5 m2 a person (a hall's standing public).
+constexpr float kOcupacionMasDensa = 0.5f;
 // A roof or floor at most twice its plan (a roof at 60º).
 constexpr float kFactorCubierta = 2.0f;
 
@@ -72,8 +74,10 @@ constexpr std::array<Cota, 8> kCotas{{
      "una bomba que pasa por el depósito lo renueva a lo sumo una vez por minuto",
      "El caudal de la bomba (a lo sumo, el volumen de su depósito una vez por minuto)"},
     {"ocupacion", "SuperficiePersona", "Valores_Maximos Nm2_p",
-     "los litros de ACS que dan el suelo habitable y el criterio de ACS no pueden pasar de su rango",
-     "La superficie por persona (al menos, la que deja los litros de ACS del edificio en su rango)"},
+     "la ocupación más densa del código, 0,5 m2/persona, y la que deja en su rango los litros de ACS que dan el "
+     "suelo habitable y el criterio de ACS",
+     "La superficie por persona (al menos, la ocupación más densa del código y la que deja los litros de ACS del "
+     "edificio en su rango)"},
 }};
 
 TFunBas::Parametro Catalogo(std::string_view clave) { return *TFunBas::BuscaParametro(clave); }
@@ -222,6 +226,30 @@ void Recorre(Edificio& e, const std::function<bool(const Figura&)>& visita) {
                  static_cast<float>(n),
                  [h] {
                    for (ColumnaHuecos& c : h->Columnas) c.QuitaVentanas(c.NumVentanas());
+                 }}))
+      return;
+  }
+  // The openings of every group together, by their area: the envelope holds no more (an old text
+  // project gave 1 000 groups of 999 windows, each within what the envelope holds).
+  {
+    const auto areaHuecos = [&e] {
+      double a = 0.0;
+      for (int i = 0; i < e.NumHuecos(); ++i) {
+        const Huecos& h = *e.GetHuecos(i);
+        for (const ColumnaHuecos& c : h.Columnas) a += static_cast<double>(h.Ancho_m) * h.Alto_m * c.NumVentanas();
+      }
+      return a;
+    };
+    // Without the building's figures the bound is the catalogue's, which the imports hold the
+    // windows' total to window by window (lector::AcotaImportado).
+    const TFunBas::Parametro cota = AreaEnvolvente(e);
+    if (cota.descripcion == CotaDe("envolvente").descripcion &&
+        !visita({[] { return std::string(rotulos::kHuecosPorOrientacion); },
+                 " de todos los grupos de huecos (su área, m2)", cota, static_cast<float>(areaHuecos()),
+                 [&e, areaHuecos, cota] {
+                   // The last groups' openings go, as far as the area passes the bound.
+                   for (int i = e.NumHuecos() - 1; i >= 0 && areaHuecos() > cota.maximo; --i)
+                     for (ColumnaHuecos& c : e.GetHuecos(i)->Columnas) c.QuitaVentanas(c.NumVentanas());
                  }}))
       return;
   }
@@ -383,12 +411,12 @@ TFunBas::Parametro ViviendasBloque(const Edificio& e) {
 TFunBas::Parametro SuperficiePersona(const Edificio& e) {
   TFunBas::Parametro p = Catalogo("SuperficiePersona");
   const DatosGenerales g = e.GetDatosGenerales();
-  if (!g.EsTerciario() || g.CriterioACS == "Otros") return p;
-  const double litros = engine::equipos::LitrosCriterioACS(g.CriterioACS);
+  if (!g.EsTerciario()) return p;
+  const double litros = g.CriterioACS == "Otros" ? 0.0 : engine::equipos::LitrosCriterioACS(g.CriterioACS);
   const double suelo = e.GetRecinto(0)->Suelo_habitable_m2;
   // A millionth above, so the litres worked out in single precision stay within their end.
-  const double minimo = suelo * litros / TFunBas::BuscaParametro("Consumo_agua_litros_dias")->maximo * (1.0 + 1e-6);
-  if (!(minimo > p.minimo)) return p;
+  const double minimo = std::max<double>(
+      kOcupacionMasDensa, suelo * litros / TFunBas::BuscaParametro("Consumo_agua_litros_dias")->maximo * (1.0 + 1e-6));
   p.descripcion = CotaDe("ocupacion").descripcion;
   p.minimo = std::min(p.maximo, static_cast<float>(minimo));
   if (p.defecto < p.minimo) p.defecto = p.minimo;

@@ -62,8 +62,9 @@ TFunBas::Parametro VentanasGrupo(const Edificio& e, const Huecos& h);
 TFunBas::Parametro VentanasColumna(const Edificio& e, const Huecos& h, int columna);
 // A block's dwellings of the general data page ("Entero1"): at most the building's dwellings.
 TFunBas::Parametro ViviendasBloque(const Edificio& e);
-// A tertiary building's area per person: at least what keeps the litres its floor and hot-water
-// criterion derive (floor / area per person x litres a person) within their range.
+// A tertiary building's area per person: at least the code's densest occupation (0,5 m2) and what
+// keeps the litres its floor and hot-water criterion derive (floor / area per person x litres a
+// person) within their range.
 TFunBas::Parametro SuperficiePersona(const Edificio& e);
 
 // The first figure of the building beyond its building's bound (either end), or a derived

@@ -24,7 +24,8 @@ constexpr float kInf = std::numeric_limits<float>::infinity();
 constexpr std::array<Parametro, 142> kCatalogo{{
     {"Cualquiera", "El valor", "float", -kInf, kInf, 0.0f, " "},
     // The occupants' loads the tertiary page works out: the heaviest activity an entry takes
-    // ("CalorPersona", 600 W/persona) over the densest occupation ("SuperficiePersona", 0,5 m2).
+    // ("CalorPersona", 600 W/persona) over the densest occupation the page takes (0,5 m2 a person,
+    // engine/Cotas.h).
     {"RatioQS", "Ratio calor sensible ocupantes", "float", 0.0f, 1200.0f, 0.0f, " W/m2"},
     {"RatioQL", "Ratio calor latente ocupantes", "float", 0.0f, 1200.0f, 0.0f, " W/m2"},
     {"RatioVent", "Caudal ventilacion", "entero", -1.0f, 1000000.0f, 1000.0f, " m3/h"},
@@ -134,10 +135,10 @@ constexpr std::array<Parametro, 142> kCatalogo{{
     // Up to the flow the pump table gives the largest generator (99 999 kW, a cooling power
     // / 0,7) at its 5 K: a flow the program derived reopens as it was saved.
     {"CaudalBomba", "El caudal de la bomba", "entero", 0.0f, 25000000.0f, 600.0f, " L/h"},
-    // At most one occupant on the largest floor an area takes ("Area"), at least the code's
-    // densest occupation (0,5 m2 a person: a hall's standing public); the shop windows' lamps at
-    // most that floor at the highest lighting load a zone takes ("RatioQIlu", 40 W/m2).
-    {"SuperficiePersona", "La superficie por persona", "float", 0.5f, 900000.0f, 10.0f, " m2/persona"},
+    // At most one occupant on the largest floor an area takes ("Area"); a tertiary building's at
+    // least the code's densest occupation (engine/Cotas.h); the shop windows' lamps at most that
+    // floor at the highest lighting load a zone takes ("RatioQIlu", 40 W/m2).
+    {"SuperficiePersona", "La superficie por persona", "float", 0.0f, 900000.0f, 10.0f, " m2/persona"},
     {"Escaparates", "La potencia de iluminación en escaparates", "float", 0.0f, 36000000.0f, 0.0f, " W"},
     // The built-in and catalogue curves keep every coefficient within +-2 (temperatures in ºC,
     // load fractions 0 to 1); beyond 10 a curve gives no machine's output over its range. The

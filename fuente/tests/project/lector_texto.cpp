@@ -1430,12 +1430,14 @@ TEST(LectorTexto, AProjectFilesFigureBeyondItsEntryCertifiesAsTheStatedValue) {
        "U vidrio (W/m2K) (grupo \"Grupo_1\")"},
       {"casa_D3.xml", "FS_cristal_tanto_por_uno", "nan", "0,8", "se toma un valor de: 0,8",
        "Factor solar (tanto por uno) (grupo \"Grupo_1\")"},
-      // A tertiary building's lighting, which its rating rests on.
-      {"oficina_C2.xml", "Iluminacion EPotIluMax", "1e30", "5", "se toma un valor de: 5 W/m2"},
+      // A tertiary building's lighting, which its rating rests on: what a blank takes, the use's
+      // preset (an office's 4,5 W/m2 and VEEI 5).
+      {"oficina_C2.xml", "Iluminacion EPotIluMax", "1e30", "4,5", "se toma un valor de: 4,5 W/m2"},
       {"oficina_C2.xml", "Iluminacion VEII", "-1", "5", "se toma un valor de: 5 W/m2 por cada 100 lux"},
-      // The use's maxima and the panels' peak, which the reader once took whole.
-      {"oficina_C2.xml", "Valores_Maximos Iluminacion", "45", "0", "se toma un valor de: 0 W/m2"},
-      {"oficina_C2.xml", "Valores_Maximos Equipos", "1e30", "0", "se toma un valor de: 0 W/m2"},
+      // The use's maxima (a slip of 4,5 took 0: the office certified without lighting) and the
+      // panels' peak, which the reader once took whole.
+      {"oficina_C2.xml", "Valores_Maximos Iluminacion", "45", "4,5", "se toma un valor de: 4,5 W/m2"},
+      {"oficina_C2.xml", "Valores_Maximos Equipos", "1e30", "4,5", "se toma un valor de: 4,5 W/m2"},
       {"oficina_C2.xml", "PotPico_FV", "1e30", "0", "se toma un valor de: 0 kWp"},
   };
   for (const Caso& c : casos) {
@@ -1757,7 +1759,8 @@ TEST(LectorTexto, TheImprovedBuildingTakesTheBasesUse) {
 }
 
 // What the file's figures add up to, each within its range, is held to the range the
-// project file keeps: told at the import, and the same after saving and reopening.
+// project file keeps, and what the building cannot hold to its building: told at the import, and
+// the same after saving and reopening.
 TEST(LectorTexto, SummedExtremesAreHeldAndReopenTheSame) {
   const std::string v24 = pruebas::readFile(Fixture("v24.txt"));
   std::vector<ZonaTexto> bordes(100, {"Nave", "3000000", "900000", "Alta", "24 h", "500000", "20", "20", "40"});
@@ -1771,16 +1774,19 @@ TEST(LectorTexto, SummedExtremesAreHeldAndReopenTheSame) {
     const char* aviso;
   };
   const Caso casos[] = {
+      // More dwellings than the floor holds: a blank count, so no litres of theirs (they became
+      // 9,8e10 on reopening).
       {"a thousand million dwellings",
        Cambia(v24, "*[I] Numero viviendas.\r\n4\r\n", "*[I] Numero viviendas.\r\n1000000000\r\n"),
-       "El campo 'Caudal litros/día finales' suma "},
+       "El campo 'Nº de viviendas' de la tipología 1 (con las anteriores) tiene el valor 1000000000, más de lo que "
+       "este edificio admite"},
       {"a hundred zones at their edges", Oficina(bordes),
        "El campo 'Suelo habitable (m2)' suma 90000000 m2, más de 900000 m2"},
       {"a thousand groups of 999 windows",
        Cambia(Cambia(v24, "*[I] Numero total grupos huecos definidos.\r\n2\r\n",
                      "*[I] Numero total grupos huecos definidos.\r\n1000\r\n"),
               "** Seccion.\r\nCapas materiales.", ventanas + "** Seccion.\r\nCapas materiales."),
-       "Las ventanas del fichero suman "},
+       "'Nº de huecos por orientación' de todos los grupos de huecos (su área, m2)"},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.que);
@@ -1789,17 +1795,19 @@ TEST(LectorTexto, SummedExtremesAreHeldAndReopenTheSame) {
     EXPECT_TRUE(Contiene(avisos, c.aviso)) << avisos;
     Iguales(antes, despues);
   }
-  // Held, not dropped: the litres and the windows at the project's ends.
+  // The litres within their range, and no group with more windows than the house's envelope holds.
   const Leido casa = Lee(casos[0].bytes, "TALVO v5.0");
-  EXPECT_FLOAT_EQ(casa.e->GetDatosGenerales().ConsumoAgua_litros_dia, 10000000.0f);
+  EXPECT_LE(casa.e->GetDatosGenerales().ConsumoAgua_litros_dia, 10000000.0f);
+  EXPECT_EQ(edificio::CompruebaCampos(*casa.e), "");
   const Leido huecos = Lee(casos[2].bytes, "TALVO v5.0");
   double area = 0;
   for (int g = 0; g < huecos.e->NumHuecos(); ++g) {
     const Huecos& h = *huecos.e->GetHuecos(g);
     for (const ColumnaHuecos& col : h.Columnas) area += double(h.Ancho_m) * h.Alto_m * col.NumVentanas();
   }
-  EXPECT_LE(area, 900000.0);
-  EXPECT_GT(area, 899000.0);
+  EXPECT_GT(area, 0.0);
+  EXPECT_LE(area, edificio::AreaEnvolvente(*huecos.e).maximo);
+  EXPECT_EQ(edificio::CompruebaCampos(*huecos.e), "");
 }
 
 // What the building cannot hold is told: a count past its range compared exactly (as a

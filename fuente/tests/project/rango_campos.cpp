@@ -550,7 +550,8 @@ TEST(RangoCampos, CadaCotaDelEdificioSeTomaEnSuCotaYSeRechazaPasada) {
 }
 
 // A window group's openings together are bounded by the envelope: as many of its size as the
-// envelope's area holds (an old text project gave 1 000 groups of 999 windows on a house).
+// envelope's area holds; and so are all the groups' (an old text project gave 1 000 groups of 999
+// windows on a house, each group within it).
 TEST(RangoCampos, LosHuecosDeUnGrupoCabenEnLaEnvolvente) {
   for (const char* f : {"edificios/casa_D3.xml", "edificios/bloque_B4.xml", "edificios/oficina_C2.xml"}) {
     SCOPED_TRACE(f);
@@ -560,9 +561,10 @@ TEST(RangoCampos, LosHuecosDeUnGrupoCabenEnLaEnvolvente) {
     const int cota = static_cast<int>(edificio::VentanasGrupo(a.Base(), *a.Base().GetHuecos(0)).maximo);
     for (const auto& [n, tomado] : {std::pair{cota, true}, {cota + 1, false}, {cota * 1000, false}}) {
       Edificio e(a.Base());
-      Huecos& h = *e.GetHuecos(0);
-      for (ColumnaHuecos& c : h.Columnas) c.QuitaVentanas(c.NumVentanas());
-      h.GetColumna(3)->AnadeVentanas(n, e.GetRecinto(0));
+      // The group alone: the others' openings would add to the envelope's too.
+      for (int g = 0; g < e.NumHuecos(); ++g)
+        for (ColumnaHuecos& c : e.GetHuecos(g)->Columnas) c.QuitaVentanas(c.NumVentanas());
+      e.GetHuecos(0)->GetColumna(3)->AnadeVentanas(n, e.GetRecinto(0));
       const std::string fallo = edificio::CompruebaCampos(e);
       EXPECT_EQ(fallo.find(rotulos::kHuecosPorOrientacion) == std::string::npos, tomado) << n << ": " << fallo;
       std::vector<std::string> avisos;
@@ -570,6 +572,19 @@ TEST(RangoCampos, LosHuecosDeUnGrupoCabenEnLaEnvolvente) {
       EXPECT_EQ(avisos.empty(), tomado) << n;
       EXPECT_EQ(edificio::CompruebaCampos(e), "") << n;
     }
+    // Two groups, each within the envelope, together past it: the last one's openings go.
+    Edificio e(a.Base());
+    for (int g = 0; g < e.NumHuecos(); ++g)
+      for (ColumnaHuecos& c : e.GetHuecos(g)->Columnas) c.QuitaVentanas(c.NumVentanas());
+    Huecos* otro = new Huecos(&e);  // the building owns it
+    e.GetHuecos(0)->GetColumna(3)->AnadeVentanas(cota, e.GetRecinto(0));
+    otro->GetColumna(1)->AnadeVentanas(static_cast<int>(edificio::VentanasGrupo(e, *otro).maximo), e.GetRecinto(0));
+    EXPECT_NE(edificio::CompruebaCampos(e).find("de todos los grupos de huecos"), std::string::npos);
+    std::vector<std::string> avisos;
+    edificio::AcotaAlEdificio(e, avisos);
+    EXPECT_EQ(e.GetHuecos(0)->GetColumna(3)->NumVentanas(), cota);
+    EXPECT_EQ(otro->GetColumna(1)->NumVentanas(), 0);
+    EXPECT_EQ(edificio::CompruebaCampos(e), "");
   }
 }
 
@@ -605,12 +620,16 @@ TEST(RangoCampos, LasFigurasDerivadasQuedanEnSuRango) {
     DatosGenerales g = e.GetDatosGenerales();
     g.CriterioACS = "Hotel *****";
     g.ConsumoACSSegunCTE = true;
-    const TFunBas::Parametro& densidad = *TFunBas::BuscaParametro("SuperficiePersona");
-    for (const float m2 : {densidad.minimo, edificio::SuperficiePersona(e).minimo}) {
+    e.SetDatosGenerales(g);
+    const float densa = edificio::SuperficiePersona(a.Base()).minimo;  // the code's densest
+    EXPECT_FLOAT_EQ(densa, 0.5f);
+    const float cota = edificio::SuperficiePersona(e).minimo;
+    EXPECT_GT(cota, densa);
+    for (const float m2 : {densa, cota}) {
       g.Nm2_p = m2;
       e.SetDatosGenerales(g);
       edificio::Deriva(e);
-      const bool dentro = m2 != densidad.minimo;
+      const bool dentro = m2 != densa;
       const std::string fallo = edificio::CompruebaCampos(e);
       EXPECT_EQ(fallo.find("'m2/persona'") == std::string::npos, dentro) << fallo;
       EXPECT_EQ(e.GetDatosGenerales().ConsumoAgua_litros_dia <= litros.maximo * 1.0001f, dentro);
@@ -624,8 +643,7 @@ TEST(RangoCampos, LasFigurasDerivadasQuedanEnSuRango) {
   // The occupants' loads: the heaviest activity over the densest occupation is within their
   // entry, and a hall's 60 W a person at 1,4 m2 (42,9 W/m2) is taken and reopens as saved.
   const TFunBas::Parametro& calor = *TFunBas::BuscaParametro("CalorPersona");
-  const auto cargas =
-      edificio::CargasOcupacion({calor.maximo, calor.maximo}, TFunBas::BuscaParametro("SuperficiePersona")->minimo);
+  const auto cargas = edificio::CargasOcupacion({calor.maximo, calor.maximo}, 0.5f);
   ASSERT_TRUE(cargas);
   EXPECT_LE(cargas->sensible, TFunBas::BuscaParametro("RatioQS")->maximo);
   EXPECT_LE(cargas->latente, TFunBas::BuscaParametro("RatioQL")->maximo);
@@ -656,5 +674,25 @@ TEST(RangoCampos, LasFigurasDerivadasQuedanEnSuRango) {
         EXPECT_LE(*sistemas::Bomba(Primera(e), n).caudal, cota) << potencia << " " << n;
       EXPECT_EQ(edificio::FueraDeCotas(e), "") << potencia;
     }
+  }
+}
+
+// A slab or a pillar is never 0 thick: a written 0, which its entry refuses, is told by its
+// caption and takes the entry's default, in the project file as in the old text import.
+TEST(RangoCampos, UnCeroQueLaEntradaNoTomaSeDice) {
+  const struct {
+    const char* elemento;
+    const char* clave;
+    float Construccion::*campo;
+  } casos[] = {{"Espesor_forjado", "Forjado", &Construccion::Espesor_forjado},
+               {"Anchura_pilar", "AnchuraPilar", &Construccion::Anchura_pilar}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.elemento);
+    Apertura a(ConValor(Fixture("project/residencial.xml"), c.elemento, "0"));
+    ASSERT_TRUE(a.resultado.abierto);
+    EXPECT_FLOAT_EQ(a.Base().GetConstruccion().*c.campo, TFunBas::BuscaParametro(c.clave)->defecto);
+    EXPECT_NE(a.Avisos().find("'" + lector::NombreDeCampo(c.elemento) + "' tiene el valor 0: debe estar entre"),
+              std::string::npos)
+        << a.Avisos();
   }
 }
