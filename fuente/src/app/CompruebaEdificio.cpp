@@ -7,7 +7,7 @@
 #include <string_view>
 #include <utility>
 
-#include "funbas/CamposFinitos.h"
+#include "engine/Cotas.h"
 #include "funbas/Elementos.h"
 #include "model/Edificio.h"
 
@@ -112,7 +112,7 @@ float SueloContado(const Recinto& r) {
 
 }  // namespace
 
-std::string CampoNoNumerico(const Edificio& edificio) { return TFunBas::CampoNoNumerico(edificio); }
+std::string CampoNoNumerico(const Edificio& edificio) { return edificio::CompruebaCampos(edificio); }
 
 std::string CompruebaDatos(const Edificio& edificio) {
   std::string resultado;

@@ -10,8 +10,9 @@ class Edificio;
 // Message of the last failing test, "" when the building passes. Reads only.
 std::string CompruebaDatos(const Edificio& edificio);
 
-// The first number of the model that is NaN or infinite, named with its place;
-// "" when every number read by a calculation is finite.
+// The first number of the model that is NaN or infinite, outside its entry or beyond its
+// building's bound (edificio::CompruebaCampos), named with its place; "" when every number
+// read by a calculation stands.
 std::string CampoNoNumerico(const Edificio& edificio);
 
 // True when a window group is a shop window (opening kind 3).

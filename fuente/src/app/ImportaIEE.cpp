@@ -11,6 +11,7 @@
 #include "dominio/LocalizacionDeTabla.h"
 #include "dominio/Provincias.h"
 #include "dominio/TablasLocalidades.h"
+#include "engine/Cotas.h"
 #include "engine/Derivados.h"
 #include "funbas/Codigos.h"
 #include "funbas/Elementos.h"
@@ -987,6 +988,8 @@ void CompletaInformeIEE(Edificio& edificio, const TablasLocalidades& tablas, Res
     if (const LocalidadTabla* fila = tablas.BuscaLocalidad(p, municipio)) r.LocalidadCertificador = fila->C;
   }
   edificio::DerivaPuentesTermicos(edificio);
+  // A figure past what its building holds takes what a blank takes, told; the litres follow.
+  edificio::AcotaAlEdificio(edificio, r.Avisos);
   // The report gives no daily litres: the dwelling's are its demand, as a new house holds them.
   edificio::TomaDemandaACS(edificio);
   // What the report's figures add up to is held as the project file holds each figure.

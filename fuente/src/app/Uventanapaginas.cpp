@@ -210,6 +210,11 @@ float TVentanaPaginas::Tecleado(const QLineEdit* e, const char* clave, float hel
   return TFunBas::ValidaConservando(e->text().toStdString(), clave, held);
 }
 
+float TVentanaPaginas::Tecleado(const QLineEdit* e, const TFunBas::Parametro& entrada, float held) {
+  if (!Cambiado(e)) return held;
+  return TFunBas::ValidaConservando(e->text().toStdString(), entrada, held);
+}
+
 std::string TVentanaPaginas::FaltanDatos(const char* aviso) const {
   const Edificio* e = estado_.EdificioActivo();
   return e ? MensajeDatosQueFaltan(aviso, e->GetDatosGenerales()) : std::string(aviso);

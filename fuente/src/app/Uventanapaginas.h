@@ -13,6 +13,9 @@
 #include <string>
 
 struct EstadoPrograma;
+namespace TFunBas {
+struct Parametro;
+}
 enum class Pagina;
 class ServiciosVentanaPrincipal;
 class QButtonGroup;
@@ -116,6 +119,8 @@ class TVentanaPaginas : public QDialog {
   // program last wrote it (whatever decimals it shows); otherwise the text as typed, read
   // under `clave` (a text it refuses keeps `held`, with the message that says so).
   static float Tecleado(const QLineEdit* e, const char* clave, float held);
+  // The same against an entry its building narrows (engine/Cotas.h).
+  static float Tecleado(const QLineEdit* e, const TFunBas::Parametro& entrada, float held);
   // Whether the user changed the text of `e` since the program last wrote it.
   static bool Cambiado(const QLineEdit* e);
   // `aviso` and the captions of the mandatory entries still empty.

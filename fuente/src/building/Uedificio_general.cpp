@@ -21,6 +21,7 @@
 #include "building/Uedificio.h"
 #include "building/VentilacionViviendas.h"
 #include "dominio/CondicionesUso.h"
+#include "engine/Cotas.h"
 #include "engine/calculo.h"
 #include "funbas/Parametros.h"
 #include "funbas/Rotulos.h"
@@ -423,7 +424,7 @@ void TDefEdificio::GuardaVolumenArea() {
   PonNumero(ESAcond, area, 1);
   z.Volumen_total_m3 = volumen;
   z.Suelo_habitable_m2 = area;
-  g.NVBloqueF = Tecleado(ENVBloque, "Entero1", g.NVBloqueF);
+  g.NVBloqueF = Tecleado(ENVBloque, edificio::ViviendasBloque(e), g.NVBloqueF);
   PonNumero(ENVBloque, g.NVBloqueF, 0);
   e.SetDatosGenerales(g);
 }
@@ -469,6 +470,10 @@ void TDefEdificio::RGClaseHigroClick() {
 
 // --- dwelling typologies ---
 
+namespace {
+const TFunBas::Parametro& Clave(const char* clave) { return *TFunBas::BuscaParametro(clave); }
+}  // namespace
+
 bool TDefEdificio::LeeTipologias(Ventilacion& v, bool alSalir) {
   static const char* const kClaves[] = {"NViviendas", "DormitoriosDobles", "EstarComedor", "CuartoBano"};
   const int enUso = v.IndiceTipologias;
@@ -478,6 +483,9 @@ bool TDefEdificio::LeeTipologias(Ventilacion& v, bool alSalir) {
     QLineEdit* edits[] = {EViviendas[k], EDormitorios[k], EEstar[k], EBanos[k]};
     TipologiaVivienda& t = v.Tipologias[static_cast<std::size_t>(k)];
     std::int32_t* campos[] = {&t.N_viviendas, &t.N_dormitorios_dobles, &t.N_salas_estar_comedor, &t.N_cuartos_de_banyo};
+    // The dwellings are held to what the building's floor holds with the other typologies'.
+    const TFunBas::Parametro entradas[] = {edificio::ViviendasTipologia(Activo(), v, k), Clave(kClaves[1]),
+                                           Clave(kClaves[2]), Clave(kClaves[3])};
     for (int i = 0; i < 4; ++i) {
       const std::string texto = S(edits[i]->text());
       // The count the entry held before its first key since it was last left: what typing
@@ -488,7 +496,7 @@ bool TDefEdificio::LeeTipologias(Ventilacion& v, bool alSalir) {
         // Left: a text the entry refuses keeps the count it held, with its one message.
         const float anterior = retenido.isValid() ? retenido.toFloat() : static_cast<float>(*campos[i]);
         edits[i]->setProperty(kCuentaRetenida, QVariant());
-        const float n = TFunBas::ValidaConservando(texto, kClaves[i], anterior);
+        const float n = TFunBas::ValidaConservando(texto, entradas[i], anterior);
         *campos[i] = Entero(n);
         tecleado = tecleado || *campos[i] != Entero(anterior);
         const QSignalBlocker b(edits[i]);
@@ -496,7 +504,7 @@ bool TDefEdificio::LeeTipologias(Ventilacion& v, bool alSalir) {
       } else {
         if (!retenido.isValid()) edits[i]->setProperty(kCuentaRetenida, static_cast<float>(*campos[i]));
         // While typing, a count is taken once it is one; nothing is said before the entry is left.
-        if (const auto n = TFunBas::ParametroLeido(texto, kClaves[i])) *campos[i] = Entero(*n);
+        if (const auto n = TFunBas::ParametroLeido(texto, entradas[i])) *campos[i] = Entero(*n);
       }
     }
   }

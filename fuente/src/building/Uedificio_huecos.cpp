@@ -36,6 +36,7 @@
 #include "dominio/CatalogoHuecos.h"
 #include "dominio/IndicadoresHE1.h"
 #include "dominio/TablasLimites.h"
+#include "engine/Cotas.h"
 #include "funbas/FunBasEdificio.h"
 #include "funbas/Parametros.h"
 #include "funbas/Rotulos.h"
@@ -999,7 +1000,9 @@ void TDefEdificio::GuardaNumeroVentanas() {
     ColumnaHuecos& c = *h.GetColumna(kColumnasEdits[i]);
     if (!Cambiado(ENHueco[i])) continue;
     // A refused count keeps the windows the column has.
-    const float v = Tecleado(ENHueco[i], "NVentanas", static_cast<float>(c.NumVentanas()));
+    // The group's openings together are held to what the building's envelope holds.
+    const float v =
+        Tecleado(ENHueco[i], edificio::VentanasColumna(e, h, kColumnasEdits[i]), static_cast<float>(c.NumVentanas()));
     const int n = static_cast<int>(std::trunc(v));
     ENHueco[i]->setText(QString::number(n));
     const int d = n - c.NumVentanas();

@@ -23,6 +23,7 @@
 #include "constructions/Capas.h"
 #include "constructions/Umuros.h"
 #include "dominio/TablasLimites.h"
+#include "engine/Cotas.h"
 #include "funbas/DibujoComposicion.h"
 #include "funbas/Elementos.h"
 #include "funbas/FunBasEdificio.h"
@@ -500,9 +501,11 @@ void TDefEdificio::GuardaAreasMuros() {
     if (QCheckBox* box = ControlesOpacos[i].Reh) z.MarcasRehabilitacion[filas[i].marca] = box->isChecked() ? 1 : 0;
   // A text the entry refuses leaves the area it held.
   // Only an area typed is taken, as typed; one left alone keeps the area held.
-  auto valida = [this](QLineEdit* x, float anterior) {
+  // An area is held to what the building's envelope holds (engine/Cotas.h).
+  const TFunBas::Parametro entrada = edificio::AreaEnvolvente(e);
+  auto valida = [this, &entrada](QLineEdit* x, float anterior) {
     if (!Cambiado(x)) return anterior;
-    const float v = Tecleado(x, "Area", anterior);
+    const float v = Tecleado(x, entrada, anterior);
     PonNumero(x, v, 1);
     return v;
   };

@@ -12,6 +12,7 @@
 
 #include "building/Terciario.h"
 #include "building/Uedificio.h"
+#include "engine/Cotas.h"
 #include "engine/calculo.h"
 #include "funbas/Parametros.h"
 #include "funbas/Rotulos.h"
@@ -193,10 +194,12 @@ void TDefEdificio::ENpT_m2Change() {
   if (!Cambiado(ENpT_m2)) return;
   DatosGenerales g = Activo().GetDatosGenerales();
   const std::string texto = S(ENpT_m2->text());
-  const std::optional<float> leido = TFunBas::ParametroLeido(texto, "SuperficiePersona");
+  // At least what keeps the litres the floor derives within their range (engine/Cotas.h).
+  const TFunBas::Parametro entrada = edificio::SuperficiePersona(Activo());
+  const std::optional<float> leido = TFunBas::ParametroLeido(texto, entrada);
   if (!leido) {
     // Refused (an emptied entry too): the density held stays, with the one message that says why.
-    PonNumero(ENpT_m2, TFunBas::ValidaConservando(texto, "SuperficiePersona", g.Nm2_p), 2);
+    PonNumero(ENpT_m2, TFunBas::ValidaConservando(texto, entrada, g.Nm2_p), 2);
     return;
   }
   const float v = *leido;

@@ -23,8 +23,11 @@ constexpr float kInf = std::numeric_limits<float>::infinity();
 // default 80 lay above the range of "Salto" and was a heating temperature for "TRefri").
 constexpr std::array<Parametro, 142> kCatalogo{{
     {"Cualquiera", "El valor", "float", -kInf, kInf, 0.0f, " "},
-    {"RatioQS", "Ratio calor sensible ocupantes", "float", 0.0f, 40.0f, 0.0f, " W/m2"},
-    {"RatioQL", "Ratio calor latente ocupantes", "float", 0.0f, 40.0f, 0.0f, " W/m2"},
+    // The occupants' loads the tertiary page works out: the heaviest activity an entry takes
+    // ("CalorPersona", 600 W/persona) over the densest occupation the page takes (0,5 m2 a person,
+    // engine/Cotas.h).
+    {"RatioQS", "Ratio calor sensible ocupantes", "float", 0.0f, 1200.0f, 0.0f, " W/m2"},
+    {"RatioQL", "Ratio calor latente ocupantes", "float", 0.0f, 1200.0f, 0.0f, " W/m2"},
     {"RatioVent", "Caudal ventilacion", "entero", -1.0f, 1000000.0f, 1000.0f, " m3/h"},
     {"RatioQIlu", "Ratio iluminación", "float", 0.0f, 40.0f, 0.0f, " W/m2"},
     {"RatioQEqu", "Ratio equipos", "float", 0.0f, 40.0f, 0.0f, " W/m2"},
@@ -114,7 +117,7 @@ constexpr std::array<Parametro, 142> kCatalogo{{
     {"AnchuraPilar", "La anchura del pilar", "float", 0.1f, 0.5f, 0.3f, " m"},
     {"Consumo_agua_litros_dias", "El consumo diario de ACS", "float", 0.0f, 10000000.0f, 100.0f, " litros/día"},
     {"Porcentaje_solar", "El porcentaje solar", "float", 0.0f, 100.0f, 50.0f, " %"},
-    {"kWh_ano_Fotovoltaico", "La aportación fotovoltaica", "entero", 0.0f, 10000000.0f, 0.0f, " kWh/ano"},
+    {"kWh_ano_Fotovoltaico", "La aportación fotovoltaica", "entero", 0.0f, 10000000.0f, 0.0f, " kWh/año"},
     {"EfiRecuperador", "La eficiencia del recuperador", "entero", 0.0f, 100.0f, 0.0f, " %"},
     {"ERelaMasa", "La relación masas de aire del recuperador", "float", 0.0f, 1.0f, 1.0f, " "},
     {"NEquipos", "El nº de equipos", "entero", 0.0f, 1000000000.0f, 1.0f, " "},
@@ -132,8 +135,9 @@ constexpr std::array<Parametro, 142> kCatalogo{{
     // Up to the flow the pump table gives the largest generator (99 999 kW, a cooling power
     // / 0,7) at its 5 K: a flow the program derived reopens as it was saved.
     {"CaudalBomba", "El caudal de la bomba", "entero", 0.0f, 25000000.0f, 600.0f, " L/h"},
-    // At most one occupant on the largest floor an area takes ("Area"); the shop windows' lamps
-    // at most that floor at the highest lighting load a zone takes ("RatioQIlu", 40 W/m2).
+    // At most one occupant on the largest floor an area takes ("Area"); a tertiary building's at
+    // least the code's densest occupation (engine/Cotas.h); the shop windows' lamps at most that
+    // floor at the highest lighting load a zone takes ("RatioQIlu", 40 W/m2).
     {"SuperficiePersona", "La superficie por persona", "float", 0.0f, 900000.0f, 10.0f, " m2/persona"},
     {"Escaparates", "La potencia de iluminación en escaparates", "float", 0.0f, 36000000.0f, 0.0f, " W"},
     // The built-in and catalogue curves keep every coefficient within +-2 (temperatures in ºC,
@@ -418,7 +422,10 @@ const Parametro& ParametroDe(const std::string& clave) {
 }  // namespace
 
 float ValidaParametro(std::string texto, std::string clave) {
-  const Parametro& p = ParametroDe(clave);
+  return ValidaParametro(std::move(texto), ParametroDe(clave));
+}
+
+float ValidaParametro(std::string texto, const Parametro& p) {
   const Evaluacion r = Evalua(std::move(texto), p);
   for (int i = 0; i < r.numAvisos; ++i) {
     const auto& a = r.avisos[static_cast<std::size_t>(i)];
@@ -432,18 +439,25 @@ bool ParametroAceptado(std::string texto, std::string clave) {
 }
 
 std::optional<float> ParametroLeido(std::string texto, std::string clave) {
-  const Evaluacion r = Evalua(std::move(texto), ParametroDe(clave));
+  return ParametroLeido(std::move(texto), ParametroDe(clave));
+}
+
+std::optional<float> ParametroLeido(std::string texto, const Parametro& p) {
+  const Evaluacion r = Evalua(std::move(texto), p);
   return r.numAvisos == 0 ? std::optional<float>(r.valor) : std::nullopt;
 }
 
 float ValidaConservando(std::string texto, std::string clave, float anterior, int decimales, bool ceroEsNinguno) {
-  const Parametro& p = ParametroDe(clave);
+  return ValidaConservando(std::move(texto), ParametroDe(clave), anterior, decimales, ceroEsNinguno);
+}
+
+float ValidaConservando(std::string texto, const Parametro& p, float anterior, int decimales, bool ceroEsNinguno) {
   // A held value outside the key's range (an old file's, a record's zero below the minimum)
   // is no value to keep: the validator's own replacement applies, so the next check is silent.
   // A fraction under a whole-number key is kept: the program derived it (a pump's flow).
   const bool admitido =
       (ceroEsNinguno && anterior == 0.0f) || (std::isfinite(anterior) && anterior >= p.minimo && anterior <= p.maximo);
-  if (!admitido) return ValidaParametro(std::move(texto), std::move(clave));
+  if (!admitido) return ValidaParametro(std::move(texto), p);
   const Evaluacion r = Evalua(std::move(texto), p);
   if (r.numAvisos == 0) return r.valor;
   // Why, then what stays: a number no field holds says what is wrong with it; a range

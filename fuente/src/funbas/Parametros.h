@@ -48,10 +48,13 @@ std::string_view CurvaDeGrupo(std::string_view grupo);
 // fraction or an exponent is refused with the whole part of its value ("3,5" gives 3,
 // "1e5" 100000, "12.345.678,9" 12345678).
 float ValidaParametro(std::string texto, std::string clave);
+// The same against an entry narrowed by its building (engine/Cotas.h), or any entry given whole.
+float ValidaParametro(std::string texto, const Parametro& p);
 // Whether ValidaParametro takes `texto` as it stands (no message); shows nothing.
 bool ParametroAceptado(std::string texto, std::string clave);
 // The value of `texto` when ValidaParametro takes it as it stands; nothing otherwise. Shows nothing.
 std::optional<float> ParametroLeido(std::string texto, std::string clave);
+std::optional<float> ParametroLeido(std::string texto, const Parametro& p);
 // An entry's rule for a text the validator refuses: the value it held stays. Returns the
 // value of `texto` when it is taken as it stands; otherwise tells why it is refused (the
 // first reason) and that `anterior` stays, and returns `anterior`, written as the page
@@ -61,6 +64,8 @@ std::optional<float> ParametroLeido(std::string texto, std::string clave);
 // flow the program worked out, 688,99524 l/h).
 // With `ceroEsNinguno`, a held 0 is a value too (an hour without a set point), kept as any.
 float ValidaConservando(std::string texto, std::string clave, float anterior, int decimales = -1,
+                        bool ceroEsNinguno = false);
+float ValidaConservando(std::string texto, const Parametro& p, float anterior, int decimales = -1,
                         bool ceroEsNinguno = false);
 // 0 without a check for "", "0" and "00"; otherwise ValidaParametro(texto, "Cualquiera").
 float LeeNumero(std::string_view texto);

@@ -257,6 +257,10 @@ const std::vector<std::pair<string_view, std::string>>& Rotulos() {
       {"PConversor_FV", "Conversión DC/AC (inversor) (%)"},
       {"Super_FV", "Superficie paneles (aproximada) (m2)"},
       {"NVBloqueF", "Número viviendas del bloque"},
+      // The solar share and the panels' yearly yield the systems window keeps out of sight, named
+      // as its catalogue entries name them.
+      {"Aporte_solar_tanto_por_cien", "Porcentaje solar (%)"},
+      {"Aporte_fotovoltaico_kwh_ano", "Aportación fotovoltaica (kWh/año)"},
       // Systems window: the solar thermal page.
       {"N_colec_term", "Nº captadores"},
       {"Sup_colec_term", "Superficie captador (m2)"},

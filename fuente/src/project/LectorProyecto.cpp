@@ -13,6 +13,7 @@
 #include "dominio/CondicionesUso.h"
 #include "dominio/TablasLocalidades.h"
 #include "dominio/ZonaClimatica.h"
+#include "engine/Cotas.h"
 #include "engine/Derivados.h"
 #include "engine/PerfilesUso.h"
 #include "engine/calculo.h"
@@ -729,6 +730,8 @@ LecturaProyecto LeeProyectoXML(EstadoPrograma& estado, const platform::XmlNode& 
     const std::string clave = engine::ClaveUso(dg.Tipologia_edificio);
     s.AplicaCondicionesUso(estado, clave.empty() ? "Residencial" : clave);
   }
+  // A figure past what its building holds takes what a blank takes, told; the litres follow.
+  edificio::AcotaAlEdificio(e, avisos);
   // A dwelling's litres never stand below its demand, on any way in.
   if (const auto aviso = edificio::ElevaLitrosADemanda(e, "el fichero")) Avisa(avisos, *aviso);
   return r;

@@ -283,16 +283,18 @@ void DiCampo(const char* titulo, const std::string& texto) {
     platform::dialog().message(titulo, texto, platform::Icon::None);
 }
 
-float EnRangoComo(const std::string& rotulo, std::string_view texto, const TFunBas::Parametro& p, std::string& aviso);
+float EnRangoComo(const std::string& rotulo, std::string_view texto, const TFunBas::Parametro& p, std::string& aviso,
+                  std::optional<float> sustituto = {});
 
 // `rotulo` names the field where its element alone does not say which entry it is (a wall's
 // area by type and orientation); empty, the element's own caption.
-float NumeroDeCampo(std::string_view nombre, std::string_view texto, std::string_view rotulo = {}) {
+float NumeroDeCampo(std::string_view nombre, std::string_view texto, std::string_view rotulo = {},
+                    std::optional<float> sustituto = {}) {
   if (SinValor(texto)) return 0.0f;
   const std::string como = rotulo.empty() ? NombreDeCampo(nombre) : std::string(rotulo);
   if (const TFunBas::Parametro* p = ClaveDeCampo(nombre)) {
     std::string aviso;
-    const float v = EnRangoComo(como, texto, *p, aviso);
+    const float v = EnRangoComo(como, texto, *p, aviso, sustituto);
     if (!aviso.empty()) DiCampo("Valor fuera de rango", aviso);
     return v;
   }
@@ -375,14 +377,20 @@ AvisosDeCampos::~AvisosDeCampos() { tAvisosCampos = anterior_; }
 
 float Numero(std::string_view campo, std::string_view texto) { return NumeroDeCampo(campo, texto); }
 
+float NumeroComoVacio(std::string_view campo, std::string_view texto, float preset) {
+  return NumeroDeCampo(campo, texto, {}, preset);
+}
+
 std::int32_t NumeroTruncado(std::string_view campo, std::string_view texto) { return TruncadoDeCampo(campo, texto); }
 
-float NumeroEnRango(std::string_view campo, std::string_view texto, const TFunBas::Parametro& p, std::string& aviso) {
-  return EnRangoComo(NombreDeCampo(campo), texto, p, aviso);
+float NumeroEnRango(std::string_view campo, std::string_view texto, const TFunBas::Parametro& p, std::string& aviso,
+                    std::optional<float> sustituto) {
+  return EnRangoComo(NombreDeCampo(campo), texto, p, aviso, sustituto);
 }
 
 namespace {
-float EnRangoComo(const std::string& rotulo, std::string_view texto, const TFunBas::Parametro& p, std::string& aviso) {
+float EnRangoComo(const std::string& rotulo, std::string_view texto, const TFunBas::Parametro& p, std::string& aviso,
+                  std::optional<float> sustituto) {
   aviso.clear();
   if (SinValor(texto)) return 0.0f;
   const platform::NumberText t = platform::readFloat(texto);
@@ -396,10 +404,15 @@ float EnRangoComo(const std::string& rotulo, std::string_view texto, const TFunB
   if (numero && (v == 0.0f || dentro)) return v == 0.0f ? 0.0f : v;
   std::string_view descripcion = p.descripcion;
   while (!descripcion.empty() && descripcion.back() == ' ') descripcion.remove_suffix(1);
+  // What a blank takes, where the caller gives it (the use's preset) and the entry takes it.
+  const bool conCero = p.minimo <= 0.0f && p.maximo >= 0.0f;
+  const float tomado = sustituto && (*sustituto == 0.0f ? conCero : *sustituto >= p.minimo && *sustituto <= p.maximo)
+                           ? *sustituto
+                           : p.defecto;
   aviso = "El campo '" + rotulo + "' tiene el valor " + std::string(texto) + (numero ? ": " : Defecto(t) + ": ") +
           std::string(descripcion) + ", " + TFunBas::TextoRango(p, &ConUnidad) +
-          ", se toma un valor de: " + ConUnidad(p.defecto, p);
-  return p.defecto;
+          ", se toma un valor de: " + ConUnidad(tomado, p);
+  return tomado;
 }
 }  // namespace
 

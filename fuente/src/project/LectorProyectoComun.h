@@ -39,6 +39,9 @@ float NumeroDe(const platform::XmlNode& nodo, std::string_view rotulo);
 // (or beyond a float, or too near zero for one) gives 0 and a message naming the
 // field and what is wrong with its value.
 float Numero(std::string_view campo, std::string_view texto);
+// The same, but a figure its entry refuses takes `preset` (what a blank takes: the use's
+// preset) where the entry takes it, told.
+float NumeroComoVacio(std::string_view campo, std::string_view texto, float preset);
 // The same for a whole-number field: a fraction or an exponent is told, naming the
 // field, and its value's whole part taken.
 std::int32_t NumeroTruncado(std::string_view campo, std::string_view texto);
@@ -47,8 +50,10 @@ std::int32_t NumeroTruncado(std::string_view campo, std::string_view texto);
 // the fields with a key are read; shows nothing. "", "0" and "00" give 0; a text
 // that is no finite number, or a value outside the quantity's range, gives its
 // default, and `aviso` tells it, naming the field, what is wrong and the value
-// taken (empty when the text was taken as it stands).
-float NumeroEnRango(std::string_view campo, std::string_view texto, const TFunBas::Parametro& p, std::string& aviso);
+// taken (empty when the text was taken as it stands). With `sustituto` (what a blank takes:
+// the use's preset), a refused text takes it instead of the default, where the entry takes it.
+float NumeroEnRango(std::string_view campo, std::string_view texto, const TFunBas::Parametro& p, std::string& aviso,
+                    std::optional<float> sustituto = {});
 // The quantity of the entry a field of the project file is typed in (its element's name),
 // which bounds the field when read; nullptr for a field no entry bounds (a code, a mark).
 const TFunBas::Parametro* EntradaDeCampo(std::string_view elemento);

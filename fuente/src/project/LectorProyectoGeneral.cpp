@@ -272,9 +272,19 @@ SuperficieVolumen LeeDatosGlobales(const platform::XmlNode& talvo, const std::st
 
 void LeePuentesTermicos(const platform::XmlNode& talvo, Construccion& c, Avisos& avisos) {
   const platform::XmlNode sec = talvo.child("Puentes_Termicos");
-  // A missing dimension keeps the building's value instead of becoming 0.
-  if (const platform::XmlNode n = sec.child("Espesor_forjado"); TieneValor(n)) c.Espesor_forjado = NumeroDe(n);
-  if (const platform::XmlNode n = sec.child("Anchura_pilar"); TieneValor(n)) c.Anchura_pilar = NumeroDe(n);
+  // A missing dimension keeps the building's value instead of becoming 0. A slab or a pillar is
+  // never 0 thick: its entry refuses 0, so a written 0 is told and takes the entry's default.
+  const auto medida = [&avisos](const platform::XmlNode& n, float& campo) {
+    if (!TieneValor(n)) return;
+    campo = NumeroDe(n);
+    const TFunBas::Parametro* p = EntradaDeCampo(n.name());
+    if (campo != 0.0f || Valor(n).empty() || !p || p->minimo <= 0.0f) return;
+    campo = p->defecto;
+    Avisa(avisos, "El campo '" + NombreDeCampo(n.name()) + "' tiene el valor " + Valor(n) + ": debe estar " +
+                      TextoRango(*p) + ", se toma un valor de: " + ConUnidad(p->defecto, *p));
+  };
+  medida(sec.child("Espesor_forjado"), c.Espesor_forjado);
+  medida(sec.child("Anchura_pilar"), c.Anchura_pilar);
   // Named by the thermal bridges page's captions.
   EligeCampo(kDefForjados, sec.child("Def_Puentes_termicos"), c.Def_Puentes_termicos, avisos,
              "Tipo de encuentro con frente de forjado");

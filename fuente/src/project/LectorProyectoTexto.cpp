@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "dominio/CondicionesUso.h"
+#include "engine/Cotas.h"
 #include "engine/Derivados.h"
 #include "engine/PerfilesUso.h"
 #include "funbas/Parametros.h"
@@ -109,6 +110,13 @@ float Lectura::Real(const TFunBas::Parametro& p) {
   // Compared in the precision the field keeps: a range's end is a float.
   const float v = static_cast<float>(*n);
   if (std::isfinite(v) && v >= p.minimo && v <= p.maximo) return v == 0.0f ? 0.0f : v;
+  AvisaLinea("el valor " + Corta(valor) + " no está " + TextoRango(p) + "; se toma " + ConUnidad(p.defecto, p) + ".");
+  return p.defecto;
+}
+
+float Lectura::Medida(const TFunBas::Parametro& p) {
+  const float v = Real(p);
+  if (v != 0.0f || p.minimo <= 0.0f || valor.empty()) return v;
   AvisaLinea("el valor " + Corta(valor) + " no está " + TextoRango(p) + "; se toma " + ConUnidad(p.defecto, p) + ".");
   return p.defecto;
 }
@@ -605,6 +613,8 @@ LecturaTexto LeeProyectoTexto(std::string_view bytes, const VersionTexto& versio
   edificio.SetDatosGenerales(l.dg);
   edificio.SetConstruccion(l.con);
   edificio.SetVentilacion(l.vent);
+  // A figure past what its building holds takes what a blank takes, told; the litres follow.
+  edificio::AcotaAlEdificio(edificio, l.avisos);
   if (const auto aviso = edificio::ElevaLitrosADemanda(edificio, "el fichero"))
     Avisa(l.avisos, *aviso);
   else if (sinLitros)

@@ -64,7 +64,8 @@ std::optional<std::string> Numerado(const platform::XmlNode& e, int n) {
   return std::nullopt;
 }
 
-// A figure left blank takes the use's preset (`preset`), told, as a blank element does.
+// A figure left blank, or one its entry refuses, takes the use's preset (`preset`), told, as a
+// blank element does.
 template <std::size_t N>
 void LeeAtributos(const platform::XmlNode& e, const Atributo (&tabla)[N], DG& dg, const DG& preset) {
   for (const Atributo& a : tabla) {
@@ -75,7 +76,7 @@ void LeeAtributos(const platform::XmlNode& e, const Atributo (&tabla)[N], DG& dg
     else if (const auto f = std::get<float DG::*>(a.destino); texto.empty() && e.hasAttribute(a.nombre))
       dg.*f = NumeroVacio(NombreDeCampo(campo), EntradaDeCampo(campo), preset.*f);
     else
-      dg.*f = Numero(campo, texto);
+      dg.*f = NumeroComoVacio(campo, texto, preset.*f);
   }
 }
 }  // namespace
@@ -122,7 +123,7 @@ LecturaUso LeeDatosUso(const platform::XmlNode& talvo, DatosGenerales& dg, Aviso
           continue;
         }
         std::string aviso;
-        registro[h] = NumeroEnRango(hora, texto.value_or(""), p, aviso);
+        registro[h] = NumeroEnRango(hora, texto.value_or(""), p, aviso, preset.PerfilesUso[q * NumDiasPerfil + d][h]);
         if (!aviso.empty()) Avisa(avisos, std::move(aviso));
       }
     }

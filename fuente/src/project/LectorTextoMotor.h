@@ -124,6 +124,9 @@ struct Lectura {
   // A real held to the range of its field's quantity: one outside it is told and
   // replaced by the quantity's default, so nothing impossible is ever certified.
   float Real(const TFunBas::Parametro& p);
+  // The same for a figure no element lacks (a slab's thickness): a written 0, which its entry
+  // refuses, is told and takes the entry's default too.
+  float Medida(const TFunBas::Parametro& p);
   // An index of a list of a page (glass, frame, ...): a whole number from 0 to kMaxIndice,
   // else told and 0.
   std::int32_t Indice();

@@ -39,6 +39,7 @@ const TFunBas::Parametro& kVar = Clave("Var");
 const TFunBas::Parametro& kFraccionMarco = Clave("FMarco");
 const TFunBas::Parametro& kUCaja = Clave("CoefUCaja");
 const TFunBas::Parametro& kVinfCaja = Clave("CoefVinfCaja");
+const TFunBas::Parametro& kCajaPersiana = Clave("LongPer");
 const TFunBas::Parametro& kPermeabilidad = Clave("Permeabilidad");
 const TFunBas::Parametro& kPuente = Clave("Puente");
 const TFunBas::Parametro& kForjado = Clave("Forjado");
@@ -394,6 +395,21 @@ void TotalRecintos(L& l, int) {
     RECINTO_DADO(campo, expr)(l, 0);                                                      \
   }
 
+// A zone's use figure its entry refuses is a missing one too: it takes the use's preset, as a
+// blank does, told (an out-of-range figure never fares worse than a blank).
+#define RECINTO_USO(campo, miembro, entrada)                                                            \
+  [](L& l, int) {                                                                                       \
+    std::string motivo;                                                                                 \
+    const std::optional<double> n = NumeroInicial(l.valor, &motivo);                                    \
+    if (!EnBlanco(l.valor) && !n && motivo.empty()) return;                                             \
+    if (n && !(static_cast<float>(*n) >= entrada.minimo && static_cast<float>(*n) <= entrada.maximo)) { \
+      l.AvisaLinea("el valor " + Corta(l.valor) + " no está " + TextoRango(entrada) +                   \
+                   "; se toma el de las condiciones de uso.");                                          \
+      return;                                                                                           \
+    }                                                                                                   \
+    RECINTO_DADO(campo, r.miembro = l.Real(entrada))(l, 0);                                             \
+  }
+
 constexpr Etiqueta kGlobales[] = {
     {"*[I] Numero tipologias totales", TotalTipologias, 0, 0, Todas, Punto::Variante, kResidencial},
     {"*[I] Numero tipologia", NumeroTipologia, 0, 0, Todas, Punto::Variante, kResidencial},
@@ -432,13 +448,11 @@ constexpr Etiqueta kGlobales[] = {
     {"*[S] Control", RECINTO_DADO(CampoControl, r.Control = l.Texto()), 0, 0, Todas, Punto::Variante, kTerciario},
     {"*[F] Caudal Aire Exterior m3/h", RECINTO_NUMERO(CampoCaudal, r.CaudalAireExterior = l.Real(kCaudal)), 0, 0, Todas,
      Punto::Variante, kTerciario},
-    {"*[F] Eficiencia energetica iluminacion proyecto",
-     RECINTO_NUMERO(CampoVEEI, r.EficienciaIluminacionProyecto = l.Real(kVEEI)), 0, 0, Todas, Punto::Variante,
-     kTerciario},
-    {"*[F] Eficiencia energetica iluminacion HE3",
-     RECINTO_NUMERO(CampoVEEILimite, r.EficienciaIluminacionLimite = l.Real(kVEEI)), 0, 0, Todas, Punto::Variante,
-     kTerciario},
-    {"*[F] Carga iluminacion W/m2", RECINTO_NUMERO(CampoCarga, r.CargaIluminacion = l.Real(kIluminacion)), 0, 0, Todas,
+    {"*[F] Eficiencia energetica iluminacion proyecto", RECINTO_USO(CampoVEEI, EficienciaIluminacionProyecto, kVEEI), 0,
+     0, Todas, Punto::Variante, kTerciario},
+    {"*[F] Eficiencia energetica iluminacion HE3", RECINTO_USO(CampoVEEILimite, EficienciaIluminacionLimite, kVEEI), 0,
+     0, Todas, Punto::Variante, kTerciario},
+    {"*[F] Carga iluminacion W/m2", RECINTO_USO(CampoCarga, CargaIluminacion, kIluminacion), 0, 0, Todas,
      Punto::Variante, kTerciario},
 };
 
@@ -466,8 +480,8 @@ constexpr Opcion kVentanasPuentes[] = {
     {"Sin aislamiento", 0}, {"Aislamiento en contacto marco", 1}, {"Aislamiento sin contacto marco", 2}};
 
 constexpr Etiqueta kPuentes[] = {
-    {"*[F] Espesor forjado", REAL_CO(Espesor_forjado, kForjado), 0, 0, V20 | V24},
-    {"*[F] Anchura pilar", REAL_CO(Anchura_pilar, kPilar), 0, 0, V20 | V24},
+    {"*[F] Espesor forjado", [](L& l, int) { l.con.Espesor_forjado = l.Medida(kForjado); }, 0, 0, V20 | V24},
+    {"*[F] Anchura pilar", [](L& l, int) { l.con.Anchura_pilar = l.Medida(kPilar); }, 0, 0, V20 | V24},
     {"*[S] Puentes termicos: No aislado/Aislado/Continuo/Dar valores/Lider",
      [](L& l, int) { PrimeraOpcion(l, kModosPuentes, l.con.Def_Puentes_termicos); }},
     {"*[S] Puentes termicos pilares: Pilares no aislados/Pilares aislados ext/Pilares aislados int/Sin pilares",
@@ -732,7 +746,8 @@ constexpr Etiqueta kHuecos[] = {
     {"*[F] Valor multiplicativo U verano", GRUPO(g.Valor_multiplicativo_U_verano = l.Real(kVar))},
     {"*[F] Valor multiplicativo U invierno", GRUPO(g.Valor_multiplicativo_U_invierno = l.Real(kVar))},
     {"*[F] U Caja de persiana", GRUPO(g.U_Caja_de_persiana_W_m2K = l.Real(kUCaja))},
-    {"*[F] Altura Caja de persiana m", GRUPO(g.Altura_Caja_de_persiana_m = l.Real(kLong)), 0, 0, Todas, Punto::Siempre},
+    {"*[F] Altura Caja de persiana m", GRUPO(g.Altura_Caja_de_persiana_m = l.Real(kCajaPersiana)), 0, 0, Todas,
+     Punto::Siempre},
     {"*[F] Vinf Caja de persiana", GRUPO(g.Vinf_Caja_de_persiana_m3_h = l.Real(kVinfCaja))},
     {"*[F] Permeabilidad Ventanas", GRUPO(g.Permeabilidad_Ventanas = l.Real(kPermeabilidad))},
     {"*[S] Existe Caja persiana: Existe/No existe", GRUPO(UltimaOpcion(l, kCajaExiste, g.Existe_Caja_persiana))},

@@ -11,12 +11,12 @@
 #include <utility>
 
 #include "compliance/ResultadosHE.h"
+#include "engine/Cotas.h"
 #include "engine/calculo.h"
 #include "engine/contabilidad/Ayudas.h"
 #include "engine/contabilidad/Calificacion.h"
 #include "engine/contabilidad/Conversion.h"
 #include "engine/equipos/EstadoEquipos.h"
-#include "funbas/CamposFinitos.h"
 #include "model/EstadoPrograma.h"
 #include "platform/Threads.h"
 #include "project/EscritorProyecto.h"
@@ -230,7 +230,7 @@ ResultadoCertificacion Certifica(EstadoPrograma& estado, const std::function<voi
     return r;
   }
   // A number that is none would give no figure, or an absurd one: refused as the window's check does.
-  if (const std::string campo = TFunBas::CampoNoNumerico(*activo); !campo.empty()) {
+  if (const std::string campo = edificio::CompruebaCampos(*activo); !campo.empty()) {
     r.mensajes.push_back({"Valor incorrecto", campo});
     r.abortado = true;
     return r;
@@ -308,7 +308,7 @@ ResultadoCertificacion Recertifica(EstadoPrograma& estado, const std::function<v
     r.abortado = true;
     return r;
   }
-  if (const std::string campo = TFunBas::CampoNoNumerico(*activo); !campo.empty()) {
+  if (const std::string campo = edificio::CompruebaCampos(*activo); !campo.empty()) {
     r.mensajes.push_back({"Valor incorrecto", campo});
     r.abortado = true;
     return r;

@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "dominio/OpcionesInstalacion.h"
+#include "engine/Cotas.h"
 #include "engine/Derivados.h"
 #include "engine/instalaciones/TablaBombas.h"
 #include "funbas/Parametros.h"
@@ -325,24 +326,28 @@ void TTEquipos::GuardaInstalacion(const std::string& modo, int servicio) {
 constexpr int kDecimalesBomba[5] = {0, 0, 0, 2, 1};
 
 bool TTEquipos::GuardaBombas(Instalaciones& inst, bool conSalto, bool todas) {
-  const char* claves[] = {nullptr, "CaudalBomba", "DP", "RendB", "DT"};
   bool guardado = false;
   for (int r = 0; r < 6; ++r) {
-    const sistemas::CamposBomba b = sistemas::Bomba(inst, S(E_[r][0]->text()));
+    const std::string nombre = S(E_[r][0]->text());
+    const sistemas::CamposBomba b = sistemas::Bomba(inst, nombre);
+    // The flow and head are held to what the building's installation can move (engine/Cotas.h).
+    const TFunBas::Parametro entradas[] = {
+        *TFunBas::BuscaParametro("Cualquiera"), edificio::CaudalBomba(Activo(), inst, nombre),
+        edificio::AlturaBomba(Activo()), *TFunBas::BuscaParametro("RendB"), *TFunBas::BuscaParametro("DT")};
     float* campos[] = {nullptr, b.caudal, b.altura, b.rendimiento, b.salto};
     for (int c = 1; c < (conSalto ? 5 : 4); ++c) {
       QLineEdit* e = E_[r][c];
       // A cell still showing what the last show wrote keeps its field's full value (a head of 3.2 shown as 3).
       if (!todas && e->text() == e->property(sistemas::kTextoMostrado).toString()) continue;
       if (!campos[c]) continue;  // a row without a pump stores nothing
-      const std::optional<float> v = TFunBas::ParametroLeido(S(e->text()), claves[c]);
+      const std::optional<float> v = TFunBas::ParametroLeido(S(e->text()), entradas[c]);
       if (v) {
         guardado = guardado || *v != *campos[c];
         *campos[c] = *v;
         continue;
       }
       // A refused text leaves the pump's value; the cell shows it as the show writes it.
-      *campos[c] = TFunBas::ValidaConservando(S(e->text()), claves[c], *campos[c], kDecimalesBomba[c]);
+      *campos[c] = TFunBas::ValidaConservando(S(e->text()), entradas[c], *campos[c], kDecimalesBomba[c]);
       e->setText(Numero(*campos[c], kDecimalesBomba[c]));
       e->setProperty(sistemas::kTextoMostrado, e->text());
     }

@@ -277,6 +277,28 @@ TEST(ImportaIEE, FachadasPorTransmitancia) {
   }
 }
 
+// A facade the building's envelope cannot hold (a slip by thousands) is told by its caption and
+// taken as a blank one; one it holds is kept.
+TEST(ImportaIEE, UnaFachadaMayorQueLaEnvolventeSeDice) {
+  const auto tablas = TablasLocalidades::Lee(pruebas::programa());
+  ASSERT_TRUE(tablas);
+  // A house of 90 m2 and 270 m3: its walls hold some 450 m2.
+  const std::string casa = R"(<portada><infoadtva provincia="VALENCIA" municipio="VALENCIA"/></portada>
+      <datos_generales><datos_edificio><tipos_vivienda><t numero="1" superficie="90" codigo="A"/>
+      </tipos_vivienda></datos_edificio></datos_generales>)";
+  for (const auto& [area, tomada] : {std::pair{"300", true}, {"900000", false}}) {
+    SCOPED_TRACE(area);
+    Edificio e;
+    ResultadoIEE r =
+        Importa(e, casa + "<fachadas>" + Fachada("0.8", std::string("SurTotal=\"") + area + "\"") + "</fachadas>");
+    iee::CompletaInformeIEE(e, *tablas, r);
+    std::string avisos;
+    for (const std::string& a : r.Avisos) avisos += a + "\n";
+    EXPECT_EQ(avisos.find("'Area total (m2) S (Muros, Ext. Tipo 1)'") == std::string::npos, tomada) << avisos;
+    EXPECT_FLOAT_EQ(e.GetRecinto(0)->AreaMuroExt[0][AreaS], tomada ? 300.0f : 0.0f);
+  }
+}
+
 TEST(ImportaIEE, MurosSuelosYTechos) {
   Edificio e;
   auto terreno = [](const char* dim, const char* u, const char* area) {
@@ -893,8 +915,9 @@ TEST(ImportaIEE, LaComprobacionRechazaUnNumeroQueNoLoEs) {
 }
 
 // What a report's figures add up to, each within its range, is held as the project file holds
-// each figure, and told: six facades of the page's largest area joined into one wall, a
-// thousand groups of 999 windows of 1 m2.
+// each figure, and told: six facades of the page's largest area joined into one wall (beyond
+// what any building's envelope holds: taken as a blank one), a thousand groups of 999 windows
+// of 1 m2.
 TEST(ImportaIEE, LasSumasSeAcotanYSeAvisan) {
   const auto tablas = TablasLocalidades::Lee(pruebas::programa());
   ASSERT_TRUE(tablas);
@@ -914,8 +937,9 @@ TEST(ImportaIEE, LasSumasSeAcotanYSeAvisan) {
     const char* aviso;
   };
   const Caso casos[] = {
-      {fachadas, [](const Edificio& e) { return e.GetRecinto(0)->AreaMuroExt[0][AreaS]; }, 900000.0,
-       "El campo 'Area total (m2) S (Muros, Ext. Tipo 1)' suma 5400000 m2, más de 900000 m2"},
+      {fachadas, [](const Edificio& e) { return e.GetRecinto(0)->AreaMuroExt[0][AreaS]; }, 0.0,
+       "El campo 'Area total (m2) S (Muros, Ext. Tipo 1)' de la zona 1 tiene el valor 5400000 m2, más de lo que "
+       "este edificio admite"},
       {huecos,
        [](const Edificio& e) {
          double a = 0;

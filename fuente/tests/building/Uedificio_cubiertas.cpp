@@ -8,6 +8,7 @@
 #include "PaginaEnvolvente_apoyo.h"
 #include "building/Uedificio.h"
 #include "constructions/Umuros.h"
+#include "funbas/Parametros.h"
 #include "model/Edificio.h"
 
 namespace {
@@ -27,6 +28,9 @@ struct Cubiertas : pruebas::PaginaEnvolvente {
 TEST(UedificioCubiertas, UnAreaTecleadaSeGuardaComoSeMuestra) {
   VentanaPrueba v;
   Cubiertas m(v);
+  // The largest building an entry takes: its envelope holds any area the entry takes.
+  m.Zona().Suelo_habitable_m2 = TFunBas::BuscaParametro("Area")->maximo;
+  m.Zona().Volumen_total_m3 = TFunBas::BuscaParametro("Volumen")->maximo;
   struct Caso {
     const char* tecleado;
     const char* mostrado;
@@ -59,6 +63,17 @@ TEST(UedificioCubiertas, UnAreaTecleadaSeGuardaComoSeMuestra) {
       EXPECT_EQ(v.rec.messages[0].caption, c.aviso);
     }
   }
+  // On a house of 100 m2 and 300 m3 an area past its envelope (a slip of 900 m2) is refused, with
+  // the bound and why, and the area held stays.
+  m.Zona().Suelo_habitable_m2 = 100;
+  m.Zona().Volumen_total_m3 = 300;
+  m.Teclea("ACUBIERTATER", "234,56");
+  v.rec.clear();
+  m.Teclea("ACUBIERTATER", "900000");
+  EXPECT_FLOAT_EQ(m.Zona().AreaCubiertaTerreno[0], 234.56f);
+  ASSERT_EQ(v.rec.messages.size(), 1u);
+  EXPECT_NE(v.rec.messages[0].text.find("(a lo sumo, la envolvente que cabe"), std::string::npos)
+      << v.rec.messages[0].text;
   // Each family reaches its own members of zone 0.
   m.Teclea("ACUBIERTAH1", "40");
   m.Teclea("ACUBIERTAS1", "25,5");

@@ -386,7 +386,8 @@ TEST(UedificioVentana, UnaEntradaRechazadaAvisaYNoCambiaNada) {
     g.Teclea(g.w->ENpT_m2, "0");
     Tecla(g.w->ENpT_m2, Qt::Key_Return);
     ASSERT_FALSE(v.rec.messages.empty());
-    EXPECT_NE(v.rec.messages[0].text.find("mayor que 0"), std::string::npos);
+    // Below the code's densest occupation, 0,5 m2 a person.
+    EXPECT_NE(v.rec.messages[0].text.find("debe estar entre 0,5"), std::string::npos) << v.rec.messages[0].text;
     EXPECT_FLOAT_EQ(e.GetDatosGenerales().Nm2_p, antes.Nm2_p);
     EXPECT_FLOAT_EQ(e.GetDatosGenerales().Sensibleocupantes, antes.Sensibleocupantes);
     EXPECT_EQ(T(g.w->ENpT_m2), "10,00");
@@ -735,6 +736,7 @@ TEST(UedificioVentana, LasViviendasAvisanUnaVezAlSalir) {
   Ventilacion vent = e.GetVentilacion();
   vent.Tipologias[0] = {4, 2, 1, 1};
   e.SetVentilacion(vent);
+  e.GetRecinto(0)->Suelo_habitable_m2 = 200;  // room for 10 dwellings of 20 m2
   Ventana g(v);
   QLineEdit* viviendas = g.w->EViviendas[0];
   ASSERT_TRUE(viviendas->isVisible());
@@ -769,6 +771,15 @@ TEST(UedificioVentana, LasViviendasAvisanUnaVezAlSalir) {
   EXPECT_EQ(e.GetVentilacion().Tipologias[0].N_viviendas, 6);
   g.Foco(g.w->Enrenov);
   EXPECT_TRUE(v.rec.messages.empty());
+  // More dwellings than the floor holds (6 000 for 6) are refused when left, with the bound and
+  // why; the count stays.
+  v.rec.clear();
+  g.Teclea(viviendas, "6000");
+  g.Foco(g.w->Enrenov);
+  ASSERT_EQ(v.rec.messages.size(), 1u);
+  EXPECT_NE(v.rec.messages[0].text.find("(a lo sumo, una por cada 20 m2 de suelo habitable)"), std::string::npos)
+      << v.rec.messages[0].text;
+  EXPECT_EQ(e.GetVentilacion().Tipologias[0].N_viviendas, 6);
 }
 
 // The heat of a person under "Otro" is held to the entry a project file's is read with (it took

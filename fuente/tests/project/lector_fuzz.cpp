@@ -147,10 +147,13 @@ TEST(LectorFuzz, HugeWindowCountIsCappedWithAMessage) {
   platform::RecordingDialog rec;
   EstadoPrograma estado;
   ASSERT_TRUE(lector::AbreProyecto(estado, dir / "p.xml", SinVecinos()).abierto);
-  EXPECT_EQ(estado.EdificioActivo()->GetHuecos(0)->Columnas[3].NumVentanas(), 999);
+  // Capped at the page's 999, which are more than this building's envelope holds: told too, and
+  // the group's openings taken as a blank count.
+  EXPECT_EQ(estado.EdificioActivo()->GetHuecos(0)->Columnas[3].NumVentanas(), 0);
   ASSERT_EQ(rec.messages.size(), 1u);
   EXPECT_EQ(rec.messages[0].caption, "AVISO");
   EXPECT_NE(rec.messages[0].text.find("999"), std::string::npos);
+  EXPECT_NE(rec.messages[0].text.find("'Nº de huecos por orientación'"), std::string::npos) << rec.messages[0].text;
 }
 
 TEST(LectorFuzz, WrongRootsAndGarbage) {

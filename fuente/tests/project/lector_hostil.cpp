@@ -403,7 +403,10 @@ TEST(LectorHostil, NumbersOutOfTheirRangeAreToldAndKeepTheDefault) {
       // A count compared exactly: as a float it would be the end 1e9 and pass, cut.
       {"<N_viviendas name=\"2\" />", "1000000001", viviendas, 1, "El nº de viviendas"},
       {"<N_viviendas name=\"2\" />", "-3", viviendas, 1, "El nº de viviendas"},
-      {"<N_viviendas name=\"2\" />", "1.234,0", viviendas, 1234, ""},
+      // Within its entry, but more dwellings than the house's 120 m2 floor holds (6, the other
+      // typology's among them): told by its caption, and a blank count taken.
+      {"<N_viviendas name=\"2\" />", "1.234,0", viviendas, 0, "'Nº de viviendas' de la tipología"},
+      {"<N_viviendas name=\"2\" />", "5", viviendas, 5, ""},
       {"<QcalorCaldera1 name=\"24,00\" />", "1e6", caldera, 2,
        "El campo 'Pot. calorífica (kW) (Generador1)' tiene el valor 1e6"},
       {"<QcalorCaldera1 name=\"24,00\" />", "-24", caldera, 2, "La potencia térmica total en calefacción"},
@@ -511,10 +514,10 @@ const std::set<std::string> kPorSuElemento = {
 // A user knows a field by its page's caption, never by the file's element: every message of the
 // reader names it so, an element no page shows by its name.
 TEST(LectorHostil, EveryMessageNamesTheFieldAsItsPageLabelsIt) {
-  // Fields no page shows (hidden or computed) keep their element's name; so does "SCOP",
-  // which its page labels by that name.
-  const std::set<std::string_view> sinRotulo = {"N_dormitorios_simples", "Aporte_solar_tanto_por_cien",
-                                                "Aporte_fotovoltaico_kwh_ano", "SCOP"};
+  // Fields no page shows (hidden or computed) keep their element's name, but for the solar share
+  // and the panels' yield, named as their entries are; so does "SCOP", which its page labels by
+  // that name.
+  const std::set<std::string_view> sinRotulo = {"N_dormitorios_simples", "SCOP"};
   for (const std::string_view e : lector::CamposConEntrada()) {
     SCOPED_TRACE(std::string(e));
     if (sinRotulo.contains(e))

@@ -21,6 +21,7 @@
 #include "building/DatosGlobales.h"
 #include "dominio/Provincias.h"
 #include "dominio/TablasLocalidades.h"
+#include "engine/Cotas.h"
 #include "engine/calculo.h"
 #include "model/EstadoPrograma.h"
 #include "model/Recinto.h"
@@ -1431,12 +1432,14 @@ TEST(LectorTexto, AProjectFilesFigureBeyondItsEntryCertifiesAsTheStatedValue) {
        "U vidrio (W/m2K) (grupo \"Grupo_1\")"},
       {"casa_D3.xml", "FS_cristal_tanto_por_uno", "nan", "0,8", "se toma un valor de: 0,8",
        "Factor solar (tanto por uno) (grupo \"Grupo_1\")"},
-      // A tertiary building's lighting, which its rating rests on.
-      {"oficina_C2.xml", "Iluminacion EPotIluMax", "1e30", "5", "se toma un valor de: 5 W/m2"},
+      // A tertiary building's lighting, which its rating rests on: what a blank takes, the use's
+      // preset (an office's 4,5 W/m2 and VEEI 5).
+      {"oficina_C2.xml", "Iluminacion EPotIluMax", "1e30", "4,5", "se toma un valor de: 4,5 W/m2"},
       {"oficina_C2.xml", "Iluminacion VEII", "-1", "5", "se toma un valor de: 5 W/m2 por cada 100 lux"},
-      // The use's maxima and the panels' peak, which the reader once took whole.
-      {"oficina_C2.xml", "Valores_Maximos Iluminacion", "45", "0", "se toma un valor de: 0 W/m2"},
-      {"oficina_C2.xml", "Valores_Maximos Equipos", "1e30", "0", "se toma un valor de: 0 W/m2"},
+      // The use's maxima (a slip of 4,5 took 0: the office certified without lighting) and the
+      // panels' peak, which the reader once took whole.
+      {"oficina_C2.xml", "Valores_Maximos Iluminacion", "45", "4,5", "se toma un valor de: 4,5 W/m2"},
+      {"oficina_C2.xml", "Valores_Maximos Equipos", "1e30", "4,5", "se toma un valor de: 4,5 W/m2"},
       {"oficina_C2.xml", "PotPico_FV", "1e30", "0", "se toma un valor de: 0 kWp"},
   };
   for (const Caso& c : casos) {
@@ -1758,7 +1761,8 @@ TEST(LectorTexto, TheImprovedBuildingTakesTheBasesUse) {
 }
 
 // What the file's figures add up to, each within its range, is held to the range the
-// project file keeps: told at the import, and the same after saving and reopening.
+// project file keeps, and what the building cannot hold to its building: told at the import, and
+// the same after saving and reopening.
 TEST(LectorTexto, SummedExtremesAreHeldAndReopenTheSame) {
   const std::string v24 = pruebas::readFile(Fixture("v24.txt"));
   std::vector<ZonaTexto> bordes(100, {"Nave", "3000000", "900000", "Alta", "24 h", "500000", "20", "20", "40"});
@@ -1772,16 +1776,19 @@ TEST(LectorTexto, SummedExtremesAreHeldAndReopenTheSame) {
     const char* aviso;
   };
   const Caso casos[] = {
+      // More dwellings than the floor holds: a blank count, so no litres of theirs (they became
+      // 9,8e10 on reopening).
       {"a thousand million dwellings",
        Cambia(v24, "*[I] Numero viviendas.\r\n4\r\n", "*[I] Numero viviendas.\r\n1000000000\r\n"),
-       "El campo 'Caudal litros/día finales' suma "},
+       "El campo 'Nº de viviendas' de la tipología 1 (con las anteriores) tiene el valor 1000000000, más de lo que "
+       "este edificio admite"},
       {"a hundred zones at their edges", Oficina(bordes),
        "El campo 'Suelo habitable (m2)' suma 90000000 m2, más de 900000 m2"},
       {"a thousand groups of 999 windows",
        Cambia(Cambia(v24, "*[I] Numero total grupos huecos definidos.\r\n2\r\n",
                      "*[I] Numero total grupos huecos definidos.\r\n1000\r\n"),
               "** Seccion.\r\nCapas materiales.", ventanas + "** Seccion.\r\nCapas materiales."),
-       "Las ventanas del fichero suman "},
+       "'Nº de huecos por orientación' de todos los grupos de huecos (su área, m2)"},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.que);
@@ -1790,17 +1797,19 @@ TEST(LectorTexto, SummedExtremesAreHeldAndReopenTheSame) {
     EXPECT_TRUE(Contiene(avisos, c.aviso)) << avisos;
     Iguales(antes, despues);
   }
-  // Held, not dropped: the litres and the windows at the project's ends.
+  // The litres within their range, and no group with more windows than the house's envelope holds.
   const Leido casa = Lee(casos[0].bytes, "TALVO v5.0");
-  EXPECT_FLOAT_EQ(casa.e->GetDatosGenerales().ConsumoAgua_litros_dia, 10000000.0f);
+  EXPECT_LE(casa.e->GetDatosGenerales().ConsumoAgua_litros_dia, 10000000.0f);
+  EXPECT_EQ(edificio::CompruebaCampos(*casa.e), "");
   const Leido huecos = Lee(casos[2].bytes, "TALVO v5.0");
   double area = 0;
   for (int g = 0; g < huecos.e->NumHuecos(); ++g) {
     const Huecos& h = *huecos.e->GetHuecos(g);
     for (const ColumnaHuecos& col : h.Columnas) area += double(h.Ancho_m) * h.Alto_m * col.NumVentanas();
   }
-  EXPECT_LE(area, 900000.0);
-  EXPECT_GT(area, 899000.0);
+  EXPECT_GT(area, 0.0);
+  EXPECT_LE(area, edificio::AreaEnvolvente(*huecos.e).maximo);
+  EXPECT_EQ(edificio::CompruebaCampos(*huecos.e), "");
 }
 
 // What the building cannot hold is told: a count past its range compared exactly (as a
@@ -1823,13 +1832,43 @@ TEST(LectorTexto, WhatTheBuildingCannotHoldIsTold) {
       {"dwellings in an office",
        Cambia(oficina, "*[I] Numero total recintos.", "*[I] Numero viviendas.\r\n3\r\n*[I] Numero total recintos."),
        "TALVO v2.3", "el edificio es terciario y la línea es de los datos globales de un edificio residencial"},
+      // A shutter box is held to the windows page's height, not to any length.
+      {"a shutter box 20 000 m high",
+       Cambia(v24, "*[F] Ancho m.\r\n1,5\r\n", "*[F] Ancho m.\r\n1,5\r\n*[F] Altura Caja de persiana m.\r\n20000\r\n"),
+       "TALVO v5.0", "el valor 20000 no está entre "},
+      // A slab is never 0 thick: its entry refuses 0, and a written 0 is told.
+      {"a slab 0 thick", Cambia(v24, "*[F] Espesor forjado.\r\n0,25", "*[F] Espesor forjado.\r\n0"), "TALVO v5.0",
+       "el valor 0 no está entre 0,1 y 0,5 m; se toma 0,2 m."},
+      // More windows than the house's envelope holds (999 of 15 m2, slips of 3 and 1,5): the
+      // group's openings are told and dropped.
+      {"999 windows of 15 m2",
+       Cambia(Cambia(v24, "*[I] Numero ventanas oeste.\r\n3\r\n", "*[I] Numero ventanas oeste.\r\n999\r\n"),
+              "*[F] Ancho m.\r\n1,5\r\n", "*[F] Ancho m.\r\n15\r\n"),
+       "TALVO v5.0", "'Nº de huecos por orientación' del grupo de huecos"},
+      // A zone's lighting past its entry (45 for 4,5) takes the use's preset, as a blank does.
+      {"lighting of 45 W/m2", Oficina({{"Oficinas", "1800", "600", "Alta", "12 h", "2400", "3", "8", "45"}}),
+       "TALVO v2.3", "el valor 45 no está entre 0 y 40 W/m2; se toma el de las condiciones de uso."},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.que);
     const Leido l = Lee(c.fichero, c.etiqueta);
     EXPECT_TRUE(Contiene(Todos(l.r.avisos), c.aviso)) << Todos(l.r.avisos);
+    EXPECT_EQ(edificio::CompruebaCampos(*l.e), "");
   }
   EXPECT_EQ(Lee(casos[0].fichero, "TALVO v5.0").e->GetVentilacion().Tipologias[0].N_viviendas, 1);
+  EXPECT_FLOAT_EQ(Lee(casos[3].fichero, "TALVO v5.0").e->GetHuecos(0)->Altura_Caja_de_persiana_m,
+                  TFunBas::BuscaParametro("LongPer")->defecto);
+  EXPECT_FLOAT_EQ(Lee(casos[4].fichero, "TALVO v5.0").e->GetConstruccion().Espesor_forjado,
+                  TFunBas::BuscaParametro("Forjado")->defecto);
+  {
+    const Leido l = Lee(casos[5].fichero, "TALVO v5.0");
+    for (const ColumnaHuecos& c : l.e->GetHuecos(0)->Columnas) EXPECT_EQ(c.NumVentanas(), 0);
+  }
+  {
+    const Leido l = Lee(casos[6].fichero, "TALVO v2.3");
+    ASSERT_TRUE(l.r.terciario);
+    EXPECT_FLOAT_EQ(l.r.terciario->potencia, 7.5f);  // "Alta": 7,5 W/m2
+  }
 
   // A second windows section writes nothing over the first's groups.
   const std::string segunda = Cambia(v24, "** Seccion.\r\nCapas materiales.",

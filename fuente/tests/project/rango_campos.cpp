@@ -12,9 +12,14 @@
 #include <vector>
 
 #include "Rutas.h"
+#include "building/Terciario.h"
+#include "engine/Cotas.h"
+#include "engine/Derivados.h"
+#include "engine/instalaciones/TablaBombas.h"
 #include "funbas/CamposFinitos.h"
 #include "funbas/Elementos.h"
 #include "funbas/Parametros.h"
+#include "funbas/Rotulos.h"
 #include "model/DatosGenerales.h"
 #include "model/Edificio.h"
 #include "model/EstadoPrograma.h"
@@ -138,7 +143,8 @@ struct Apertura {
 
 // Each field the reader took whole (the use's loads, the pumps, the panels' peak, the curves, an
 // hour of a profile) is held to its page's entry: a value past either end, NaN, an infinity or a
-// word is told by the page's caption and gives the entry's default; a value within it is taken as
+// word is told by the page's caption and gives what a blank gives (the use's preset for the use's
+// figures, else the entry's default); a value within it is taken as
 // typed, as the page takes it; and the data check refuses what neither would take.
 TEST(RangoCampos, CadaCampoSeLeeComoSeTecleaEnSuPagina) {
   using Campo = std::function<float(const Edificio&)>;
@@ -209,7 +215,16 @@ TEST(RangoCampos, CadaCampoSeLeeComoSeTecleaEnSuPagina) {
         EXPECT_FLOAT_EQ(leido, *tecleado);
         EXPECT_EQ(a.Avisos().find(std::string("'") + c.rotulo + "'"), std::string::npos) << a.Avisos();
       } else {
-        EXPECT_FLOAT_EQ(leido, p.defecto);
+        // The use data's figures (attributes) take what a blank takes, the use's preset; the
+        // others their entry's default.
+        float blanco = p.defecto;
+        if (std::string(c.molde).find("name=") == std::string::npos) {
+          std::string vacio = c.molde;
+          vacio.replace(vacio.find("%s"), 2, "");
+          Apertura b(Cambia(Fixture(c.fichero), c.antes, vacio));
+          blanco = c.campo(*b.estado.EdificioActivo());
+        }
+        EXPECT_FLOAT_EQ(leido, blanco);
         EXPECT_NE(a.Avisos().find(std::string("'") + c.rotulo + "'"), std::string::npos) << a.Avisos();
       }
       EXPECT_TRUE(leido == 0.0f || (leido >= p.minimo && leido <= p.maximo));
@@ -437,4 +452,247 @@ TEST(RangoCampos, UnaCifraEnBlancoSeDiceYTomaLaDeSuEntrada) {
   a.Abre();
   ASSERT_TRUE(a.resultado.abierto);
   EXPECT_EQ(a.Avisos().find("está vacío"), std::string::npos) << a.Avisos();
+}
+
+namespace {
+
+// The first element `elemento` of a project's text with the value `valor`.
+std::string ConValor(std::string xml, const std::string& elemento, const std::string& valor) {
+  const std::string antes = "<" + elemento + " name=\"";
+  const std::size_t p = xml.find(antes);
+  EXPECT_NE(p, std::string::npos) << elemento;
+  if (p == std::string::npos) return xml;
+  const std::size_t desde = p + antes.size();
+  return xml.replace(desde, xml.find('"', desde) - desde, valor);
+}
+
+// A field whose range is a property of its building: its bound in a building, the field in
+// the model, its caption and (where the project file has one) its element.
+struct CampoAcotado {
+  const char* que;
+  std::function<float(const Edificio&)> cota;
+  std::function<float&(Edificio&)> campo;
+  const char* rotulo;
+  const char* elemento;  // nullptr: a figure the file keeps otherwise
+};
+
+Instalaciones& Primera(Edificio& e) {
+  Instalaciones& i = *e.GetSistemaResidencial(0)->GetInstalacion(0);
+  i.TipoServicio = e.GetSistemaResidencial(0)->GetTipo();
+  return i;
+}
+
+const std::vector<CampoAcotado>& CamposAcotados() {
+  static const std::vector<CampoAcotado> c = {
+      {"a pump's flow",
+       [](const Edificio& e) { return edificio::CaudalBomba(e, Primera(const_cast<Edificio&>(e))).maximo; },
+       [](Edificio& e) -> float& { return Primera(e).CaudalGEN1; }, "L/h (bomba GEN1)", "CaudalGEN1"},
+      {"a pump's head", [](const Edificio& e) { return edificio::AlturaBomba(e).maximo; },
+       [](Edificio& e) -> float& { return Primera(e).PRET; }, "m.c.a. (bomba RET)", "PRET"},
+      {"a wall's area", [](const Edificio& e) { return edificio::AreaEnvolvente(e).maximo; },
+       [](Edificio& e) -> float& { return e.GetRecinto(0)->AreaMuroExt[0][3]; },
+       "Area total (m2) S (Muros, Ext. Tipo 1)", "Muro_ext_sur_m2"},
+  };
+  return c;
+}
+
+// The dwellings of a building with `n` in its first typology, the others as they are.
+void PonViviendas(Edificio& e, int n) {
+  Ventilacion v = e.GetVentilacion();
+  v.Tipologias[0].N_viviendas = n;
+  e.SetVentilacion(v);
+}
+
+}  // namespace
+
+// For each building kind, each field bounded by its building at its bound is taken, and just
+// past it and at a slip by a thousand is refused by the data check, named by its caption; the
+// same in a file is told by its caption and takes what a blank takes, so the opened building
+// passes the check: never an impossible building certified.
+TEST(RangoCampos, CadaCotaDelEdificioSeTomaEnSuCotaYSeRechazaPasada) {
+  for (const char* f : {"edificios/casa_D3.xml", "edificios/bloque_B4.xml", "edificios/oficina_C2.xml"}) {
+    const std::string xml = Fixture(f);
+    Apertura a(xml);
+    ASSERT_TRUE(a.resultado.abierto) << f;
+    ASSERT_EQ(edificio::CompruebaCampos(a.Base()), "") << f;
+    std::vector<CampoAcotado> campos = CamposAcotados();
+    campos.push_back({"the dwellings",
+                      [](const Edificio& e) {
+                        const Ventilacion v = e.GetVentilacion();
+                        return edificio::ViviendasTipologia(e, v, 0).maximo;
+                      },
+                      nullptr, rotulos::kViviendas, "N_viviendas"});
+    for (const CampoAcotado& c : campos) {
+      const float cota = c.cota(a.Base());
+      const bool entero = std::string_view(c.rotulo) == rotulos::kViviendas;
+      const struct {
+        float valor;
+        bool tomado;
+      } valores[] = {{cota, true}, {entero ? cota + 1 : cota * 1.01f + 1, false}, {cota * 1000, false}};
+      for (const auto& v : valores) {
+        SCOPED_TRACE(std::string(f) + ", " + c.que + " = " + TFunBas::FormatoCorto(v.valor));
+        Edificio e(a.Base());
+        if (c.campo)
+          c.campo(e) = v.valor;
+        else
+          PonViviendas(e, static_cast<int>(v.valor));
+        const std::string fallo = edificio::CompruebaCampos(e);
+        EXPECT_EQ(fallo.find(std::string("'") + c.rotulo + "'") == std::string::npos, v.tomado) << fallo;
+        // The same figure in the file.
+        Apertura leido(ConValor(xml, c.elemento, TFunBas::FormatoCorto(v.valor)));
+        ASSERT_TRUE(leido.resultado.abierto);
+        EXPECT_EQ(leido.Avisos().find(std::string("'") + c.rotulo + "'") == std::string::npos, v.tomado)
+            << leido.Avisos();
+        EXPECT_EQ(edificio::CompruebaCampos(leido.Base()), "");
+      }
+    }
+  }
+}
+
+// A window group's openings together are bounded by the envelope: as many of its size as the
+// envelope's area holds; and so are all the groups' (an old text project gave 1 000 groups of 999
+// windows on a house, each group within it).
+TEST(RangoCampos, LosHuecosDeUnGrupoCabenEnLaEnvolvente) {
+  for (const char* f : {"edificios/casa_D3.xml", "edificios/bloque_B4.xml", "edificios/oficina_C2.xml"}) {
+    SCOPED_TRACE(f);
+    Apertura a(Fixture(f));
+    ASSERT_TRUE(a.resultado.abierto);
+    ASSERT_GT(a.Base().NumHuecos(), 0);
+    const int cota = static_cast<int>(edificio::VentanasGrupo(a.Base(), *a.Base().GetHuecos(0)).maximo);
+    for (const auto& [n, tomado] : {std::pair{cota, true}, {cota + 1, false}, {cota * 1000, false}}) {
+      Edificio e(a.Base());
+      // The group alone: the others' openings would add to the envelope's too.
+      for (int g = 0; g < e.NumHuecos(); ++g)
+        for (ColumnaHuecos& c : e.GetHuecos(g)->Columnas) c.QuitaVentanas(c.NumVentanas());
+      e.GetHuecos(0)->GetColumna(3)->AnadeVentanas(n, e.GetRecinto(0));
+      const std::string fallo = edificio::CompruebaCampos(e);
+      EXPECT_EQ(fallo.find(rotulos::kHuecosPorOrientacion) == std::string::npos, tomado) << n << ": " << fallo;
+      std::vector<std::string> avisos;
+      edificio::AcotaAlEdificio(e, avisos);
+      EXPECT_EQ(avisos.empty(), tomado) << n;
+      EXPECT_EQ(edificio::CompruebaCampos(e), "") << n;
+    }
+    // Two groups, each within the envelope, together past it: the last one's openings go.
+    Edificio e(a.Base());
+    for (int g = 0; g < e.NumHuecos(); ++g)
+      for (ColumnaHuecos& c : e.GetHuecos(g)->Columnas) c.QuitaVentanas(c.NumVentanas());
+    Huecos* otro = new Huecos(&e);  // the building owns it
+    e.GetHuecos(0)->GetColumna(3)->AnadeVentanas(cota, e.GetRecinto(0));
+    otro->GetColumna(1)->AnadeVentanas(static_cast<int>(edificio::VentanasGrupo(e, *otro).maximo), e.GetRecinto(0));
+    EXPECT_NE(edificio::CompruebaCampos(e).find("de todos los grupos de huecos"), std::string::npos);
+    std::vector<std::string> avisos;
+    edificio::AcotaAlEdificio(e, avisos);
+    EXPECT_EQ(e.GetHuecos(0)->GetColumna(3)->NumVentanas(), cota);
+    EXPECT_EQ(otro->GetColumna(1)->NumVentanas(), 0);
+    EXPECT_EQ(edificio::CompruebaCampos(e), "");
+  }
+}
+
+// Every derived figure at its sources' extremes stays within its own range, or the data check
+// names it and the sources it comes from: the litres of the most dwellings the largest floor
+// holds, each with the most bedrooms; the occupants' loads of the heaviest activity over the
+// densest occupation; the pumps' flows of the largest generators.
+TEST(RangoCampos, LasFigurasDerivadasQuedanEnSuRango) {
+  const TFunBas::Parametro& litros = *TFunBas::BuscaParametro("Consumo_agua_litros_dias");
+  {
+    Apertura a(Fixture("edificios/bloque_B4.xml"));
+    ASSERT_TRUE(a.resultado.abierto);
+    Edificio e(a.Base());
+    e.GetRecinto(0)->Suelo_habitable_m2 = TFunBas::BuscaParametro("Area")->maximo;
+    e.GetRecinto(0)->Volumen_total_m3 = TFunBas::BuscaParametro("Volumen")->maximo;
+    Ventilacion v = e.GetVentilacion();
+    for (TipologiaVivienda& t : v.Tipologias) t = {0, 1000000000, 0, 0};
+    v.Tipologias[0].N_viviendas = static_cast<int>(edificio::Viviendas(e).maximo);
+    e.SetVentilacion(v);
+    edificio::Deriva(e);
+    EXPECT_GT(e.GetDatosGenerales().ConsumoAgua_litros_dia, 0.0f);
+    EXPECT_LE(e.GetDatosGenerales().ConsumoAgua_litros_dia, litros.maximo);
+    EXPECT_EQ(edificio::FueraDeCotas(e).find(rotulos::kLitrosFinales), std::string::npos) << edificio::FueraDeCotas(e);
+  }
+  {
+    // A tertiary building's litres are its floor over the area per person: at the densest
+    // occupation of the largest floor they would pass their range, so that area per person is
+    // refused, by its caption, typed or read; the bound itself keeps the litres within theirs.
+    Apertura a(Fixture("edificios/oficina_C2.xml"));
+    ASSERT_TRUE(a.resultado.abierto);
+    Edificio e(a.Base());
+    e.GetRecinto(0)->Suelo_habitable_m2 = TFunBas::BuscaParametro("Area")->maximo;
+    DatosGenerales g = e.GetDatosGenerales();
+    g.CriterioACS = "Hotel *****";
+    g.ConsumoACSSegunCTE = true;
+    e.SetDatosGenerales(g);
+    const float densa = edificio::SuperficiePersona(a.Base()).minimo;  // the code's densest
+    EXPECT_FLOAT_EQ(densa, 0.5f);
+    const float cota = edificio::SuperficiePersona(e).minimo;
+    EXPECT_GT(cota, densa);
+    for (const float m2 : {densa, cota}) {
+      g.Nm2_p = m2;
+      e.SetDatosGenerales(g);
+      edificio::Deriva(e);
+      const bool dentro = m2 != densa;
+      const std::string fallo = edificio::CompruebaCampos(e);
+      EXPECT_EQ(fallo.find("'m2/persona'") == std::string::npos, dentro) << fallo;
+      EXPECT_EQ(e.GetDatosGenerales().ConsumoAgua_litros_dia <= litros.maximo * 1.0001f, dentro);
+      std::vector<std::string> avisos;
+      edificio::AcotaAlEdificio(e, avisos);
+      edificio::Deriva(e);
+      EXPECT_EQ(avisos.empty(), dentro);
+      EXPECT_EQ(edificio::CompruebaCampos(e), "");
+    }
+  }
+  // The occupants' loads: the heaviest activity over the densest occupation is within their
+  // entry, and a hall's 60 W a person at 1,4 m2 (42,9 W/m2) is taken and reopens as saved.
+  const TFunBas::Parametro& calor = *TFunBas::BuscaParametro("CalorPersona");
+  const auto cargas = edificio::CargasOcupacion({calor.maximo, calor.maximo}, 0.5f);
+  ASSERT_TRUE(cargas);
+  EXPECT_LE(cargas->sensible, TFunBas::BuscaParametro("RatioQS")->maximo);
+  EXPECT_LE(cargas->latente, TFunBas::BuscaParametro("RatioQL")->maximo);
+  {
+    const auto sala = edificio::CargasOcupacion({60.0f, 60.0f}, 1.4f);
+    ASSERT_TRUE(sala);
+    const std::string valor = TFunBas::FormatoCorto(sala->sensible);
+    Apertura a(Cambia(Fixture("edificios/oficina_C2.xml"), "Sensibleocupantes=\"6,00\"",
+                      "Sensibleocupantes=\"" + valor + "\""));
+    ASSERT_TRUE(a.resultado.abierto);
+    EXPECT_FLOAT_EQ(a.Base().GetDatosGenerales().Sensibleocupantes, sala->sensible);
+    EXPECT_EQ(edificio::CompruebaCampos(a.Base()), "");
+  }
+  // The pumps' derived flows (5 K on the generator's power) stay within the flow their
+  // installation admits, up to the largest generator an entry takes.
+  {
+    Apertura a(Fixture("edificios/casa_D3.xml"));
+    ASSERT_TRUE(a.resultado.abierto);
+    for (const float potencia : {0.01f, 24.0f, TFunBas::BuscaParametro("QTCal")->maximo}) {
+      Edificio e(a.Base());
+      e.GetRecinto(0)->Suelo_habitable_m2 = TFunBas::BuscaParametro("Area")->maximo;
+      Instalaciones& i = Primera(e);
+      i.QcalorCaldera1 = potencia;
+      for (std::string_view n : sistemas::NombresBombas()) *sistemas::Bomba(i, n).caudal = 0.0f;
+      edificio::Deriva(e);
+      const float cota = edificio::CaudalBomba(e, Primera(e)).maximo;
+      for (std::string_view n : sistemas::NombresBombas())
+        EXPECT_LE(*sistemas::Bomba(Primera(e), n).caudal, cota) << potencia << " " << n;
+      EXPECT_EQ(edificio::FueraDeCotas(e), "") << potencia;
+    }
+  }
+}
+
+// A slab or a pillar is never 0 thick: a written 0, which its entry refuses, is told by its
+// caption and takes the entry's default, in the project file as in the old text import.
+TEST(RangoCampos, UnCeroQueLaEntradaNoTomaSeDice) {
+  const struct {
+    const char* elemento;
+    const char* clave;
+    float Construccion::*campo;
+  } casos[] = {{"Espesor_forjado", "Forjado", &Construccion::Espesor_forjado},
+               {"Anchura_pilar", "AnchuraPilar", &Construccion::Anchura_pilar}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.elemento);
+    Apertura a(ConValor(Fixture("project/residencial.xml"), c.elemento, "0"));
+    ASSERT_TRUE(a.resultado.abierto);
+    EXPECT_FLOAT_EQ(a.Base().GetConstruccion().*c.campo, TFunBas::BuscaParametro(c.clave)->defecto);
+    EXPECT_NE(a.Avisos().find("'" + lector::NombreDeCampo(c.elemento) + "' tiene el valor 0: debe estar entre"),
+              std::string::npos)
+        << a.Avisos();
+  }
 }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QtWidgets>
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -230,6 +231,42 @@ TEST(Derivados, LosProyectosAbiertosMuestranLoQueGuardan) {
       EXPECT_EQ(SinDerivar(e), std::vector<std::string>{}) << valor;
     }
     TablaMuestraLoGuardado(v);
+  }
+}
+
+// A pump's flow past what its installation moves (2 500 000 L/h, three zeros too many on a 24 kW
+// boiler's 2 500) is refused as typed, with its bound and why, and the flow held stays; the
+// flow within it is taken.
+TEST(Derivados, ElCaudalDeUnaBombaSeAcotaPorSuInstalacion) {
+  for (bool saliendo : {true, false}) {
+    SCOPED_TRACE(saliendo ? "al salir" : "con una orden");
+    VentanaPrueba v;
+    const fs::path fichero = fixtures() / "edificios" / "casa_D3.xml";
+    v.form->SetAbridor(
+        [&](EstadoPrograma& estado, lector::ServiciosApertura s) { return lector::AbreProyecto(estado, fichero, s); });
+    v.rec.saveAnswers.push_back(platform::SaveAnswer::No);
+    v.form->SBAbrirClick();
+    Edificio& e = *v.form->Estado().EdificioActivo();
+    const auto caudales = [&e] {
+      std::vector<float> c;
+      for (int s = 0; s < e.NumSistemasResidenciales(); ++s)
+        for (int k = 0; k < e.GetSistemaResidencial(s)->NumInstalaciones(); ++k)
+          c.push_back(e.GetSistemaResidencial(s)->GetInstalacion(k)->CaudalGEN1);
+      return c;
+    };
+    const std::vector<float> antes = caudales();
+    Ventana g(v);
+    v.rec.messages.clear();
+    CaudalGenerador(v, g, "2500000", saliendo);
+    EXPECT_EQ(caudales(), antes);
+    std::string dichos;
+    for (const auto& m : v.rec.messages) dichos += m.text + "\n";
+    EXPECT_NE(dichos.find("(a lo sumo, la potencia de su instalación a 1 K de salto) debe estar entre 0 L/h y "),
+              std::string::npos)
+        << dichos;
+    CaudalGenerador(v, g, "2500", saliendo);
+    const std::vector<float> despues = caudales();
+    EXPECT_NE(std::find(despues.begin(), despues.end(), 2500.0f), despues.end());
   }
 }
 
