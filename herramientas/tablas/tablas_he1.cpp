@@ -118,8 +118,8 @@ std::string Accesorios() {
       << " Doble=\"" << Numero(TFunBas::FactorSolarProteccionMovil(k, 1, 3.3f, 0.75f), 2) << "\""
       << " Doblebajoemisivo=\"" << Numero(TFunBas::FactorSolarProteccionMovil(k, 2, 2.7f, 0.7f), 2)
       << "\""
-      // The user's glass nearest the triple low-e glazing stands for it.
-      << " Triplebajoemisivo=\"" << Numero(TFunBas::FactorSolarProteccionMovil(k, 5, 1.0f, 0.5f), 2) << "\"/>\n";
+      // A glass of the table's own triple low-e figures stands for it.
+      << " Triplebajoemisivo=\"" << Numero(TFunBas::FactorSolarProteccionMovil(k, 5, 1.25f, 0.5f), 2) << "\"/>\n";
   }
   o << "</Accesorios>\n";
   return o.str();

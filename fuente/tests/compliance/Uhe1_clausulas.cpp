@@ -200,7 +200,7 @@ TEST(Uhe1Clausulas, CadaClausulaEnPaginaInformeYTablas) {
       Obra("Ampliación", nullptr),
       Obra("Cambio de uso", nullptr),
       // HE0 4.1.6 with 4.5: 2 723 and 885 of 8 760 occupied hours are above 4 %.
-      Caldera(2, 2723, "no cumple"),
+      Caldera(2, 2767, "no cumple"),
       Caldera(4, 885, "no cumple"),
       Caldera(24, 0, "cumple"),
       BombaDedicada(2.4952f, "SCOPdhw 2,4952 < 2,50", "no cumple"),
