@@ -25,7 +25,7 @@ constexpr std::array<Parametro, 142> kCatalogo{{
     {"Cualquiera", "El valor", "float", -kInf, kInf, 0.0f, " "},
     {"RatioQS", "Ratio calor sensible ocupantes", "float", 0.0f, 40.0f, 0.0f, " W/m2"},
     {"RatioQL", "Ratio calor latente ocupantes", "float", 0.0f, 40.0f, 0.0f, " W/m2"},
-    {"RatioVent", "Caudal ventilacion", "entero", -1.0f, 1000000.0f, 1000.0f, " m3/h"},
+    {"RatioVent", "Caudal ventilación", "entero", -1.0f, 1000000.0f, 1000.0f, " m3/h"},
     {"RatioQIlu", "Ratio iluminación", "float", 0.0f, 40.0f, 0.0f, " W/m2"},
     {"RatioQEqu", "Ratio equipos", "float", 0.0f, 40.0f, 0.0f, " W/m2"},
     {"EVEII", "El VEEI de la instalación", "float", 0.5f, 10.0f, 5.0f, " W/m2 por cada 100 lux"},
@@ -114,7 +114,7 @@ constexpr std::array<Parametro, 142> kCatalogo{{
     {"AnchuraPilar", "La anchura del pilar", "float", 0.1f, 0.5f, 0.3f, " m"},
     {"Consumo_agua_litros_dias", "El consumo diario de ACS", "float", 0.0f, 10000000.0f, 100.0f, " litros/día"},
     {"Porcentaje_solar", "El porcentaje solar", "float", 0.0f, 100.0f, 50.0f, " %"},
-    {"kWh_ano_Fotovoltaico", "La aportación fotovoltaica", "entero", 0.0f, 10000000.0f, 0.0f, " kWh/ano"},
+    {"kWh_ano_Fotovoltaico", "La aportación fotovoltaica", "entero", 0.0f, 10000000.0f, 0.0f, " kWh/año"},
     {"EfiRecuperador", "La eficiencia del recuperador", "entero", 0.0f, 100.0f, 0.0f, " %"},
     {"ERelaMasa", "La relación masas de aire del recuperador", "float", 0.0f, 1.0f, 1.0f, " "},
     {"NEquipos", "El nº de equipos", "entero", 0.0f, 1000000000.0f, 1.0f, " "},
@@ -248,10 +248,10 @@ std::string_view RotuloPerfil(int cantidad, bool terciario) {
   // The tertiary row 2 changes the latent occupancy load, so it is captioned as such.
   static constexpr std::string_view kTerciario[8] = {"Ocupación(%)",   "Ocup.Lat.(%)",    "Iluminación(%)",
                                                      "Equipos(%)",     "Ter.Calef.(ºC)",  "Ter.Refrig.(ºC)",
-                                                     "Ventilación(%)", "Cons.ACS (%/dia)"};
+                                                     "Ventilación(%)", "Cons.ACS (%/día)"};
   static constexpr std::string_view kResidencial[8] = {"Ocup.Sen.(W/m2)", "Ocup.Lat.(W/m2)", "Iluminación(W/m2)",
                                                        "Equipos(W/m2)",   "Ter.Calef.(ºC)",  "Ter.Refrig.(ºC)",
-                                                       "Ventilación(%)",  "Cons.ACS (%/dia)"};
+                                                       "Ventilación(%)",  "Cons.ACS (%/día)"};
   if (cantidad < 0 || cantidad > 7) return {};
   return (terciario ? kTerciario : kResidencial)[cantidad];
 }

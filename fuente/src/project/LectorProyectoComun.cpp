@@ -397,7 +397,7 @@ float EnRangoComo(const std::string& rotulo, std::string_view texto, const TFunB
   std::string_view descripcion = p.descripcion;
   while (!descripcion.empty() && descripcion.back() == ' ') descripcion.remove_suffix(1);
   aviso = "El campo '" + rotulo + "' tiene el valor " + std::string(texto) + (numero ? ": " : Defecto(t) + ": ") +
-          std::string(descripcion) + ", " + TFunBas::TextoRango(p, &ConUnidad) +
+          std::string(descripcion) + " " + TFunBas::TextoRango(p, &ConUnidad) +
           ", se toma un valor de: " + ConUnidad(p.defecto, p);
   return p.defecto;
 }
