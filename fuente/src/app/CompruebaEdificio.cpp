@@ -91,9 +91,9 @@ const std::array<PruebaRanura, 40> kPruebas{{
     {39, AREA(r.AreaSueloOtroLocalExt[1]),
      "Falta definir la composición ó el Coef. Global del suelo entre el local no hab. y el exterior Tipo 2"},
     {40, AREA(r.AreaSueloVacioSanitario[0]),
-     "Falta definir la composición ó el Coef. Global del suelo a vacio sanitario Tipo 1"},
+     "Falta definir la composición ó el Coef. Global del suelo a vacío sanitario Tipo 1"},
     {41, AREA(r.AreaSueloVacioSanitario[1]),
-     "Falta definir la composición ó el Coef. Global del suelo a vacio sanitario Tipo 2"},
+     "Falta definir la composición ó el Coef. Global del suelo a vacío sanitario Tipo 2"},
     {42, AREA(r.AreaSueloAdiabatico[0]), "Falta definir la composición ó el Coef. Global del suelo adiabático Tipo 1"},
     {43, AREA(r.AreaSueloAdiabatico[1]), "Falta definir la composición ó el Coef. Global del suelo adiabático Tipo 2"},
 }};
@@ -182,7 +182,7 @@ std::vector<AvisoAcceso> CompruebaAccesoCalculo(const Edificio& edificio) {
   std::vector<AvisoAcceso> avisos;
   const std::string mensaje = CompruebaDatos(edificio);
   if (!mensaje.empty()) avisos.push_back({"Valor incorrecto", mensaje});
-  if (!HayServicioACS(edificio)) avisos.push_back({"AVISO", "Se debe definir una instalacion de ACS. No se calcula"});
+  if (!HayServicioACS(edificio)) avisos.push_back({"AVISO", "Se debe definir una instalación de ACS. No se calcula"});
   // The use is the building's own, so a tertiary building is never taken for a residential one.
   if (HayEscaparate(edificio) && edificio.GetDatosGenerales().EsResidencial())
     avisos.push_back({"AVISO", "Existe un hueco definido como escaparate en un edificio residencial. No se calcula"});

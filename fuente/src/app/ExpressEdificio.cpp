@@ -626,7 +626,7 @@ ResultadoExpress CreaEdificioExpress(Edificio& e, const EntradasExpress& en, con
     if (!(d.neta[o] >= 0.0f)) {
       ilogico = true;
       dlg.message("AVISO", std::string("Datos ilógicos introducidos al ") + kAvisosOrientacion[o] +
-                               ". Hay mas superficie de ventanas que superficie total (ventans+muros) en esa "
+                               ". Hay más superficie de ventanas que superficie total (ventans+muros) en esa "
                                "orientación)");
     }
   if (ilogico) {

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cmath>
 
+#include "dominio/OpcionesInstalacion.h"
 #include "funbas/Parametros.h"
 #include "platform/Xml.h"
 
@@ -63,8 +64,10 @@ std::optional<ValoresU> LeeValoresDefectoU(const std::filesystem::path& fichero,
     break;
   }
   if (!hayPeriodo) {
-    motivo = cabecera + "el periodo de construcción \"" + periodo +
-             "\" no está en la tabla de valores por defecto (Antes_1979, 1979-2013, 2013-2019, Despues_2019).";
+    std::string periodos;
+    for (const char* p : PeriodosConstruccion) periodos += (periodos.empty() ? "" : ", ") + opciones::TextoMostrado(p);
+    motivo = cabecera + "el periodo de construcción \"" + periodo + "\" no está en la tabla de valores por defecto (" +
+             periodos + ").";
     return std::nullopt;
   }
   for (const char* nombre : NombresElementosU)

@@ -63,7 +63,7 @@ constexpr Capacidad kCapacidades[] = {
     {NumMurosTerreno, 2, " muros al terreno no leidas"},
     {NumMurosOtroLocal, 2, " muros contacto a otro local no leidas"},
     {NumSuelosExteriores, 2, " suelos exteriores no leidas"},
-    {NumSuelosVacioSanitario, 2, " suelos a vacio sanitario no leidas"},
+    {NumSuelosVacioSanitario, 2, " suelos a vacío sanitario no leidas"},
     {NumSuelosNoHabitables, 2, " suelos a local no habitable no leidas"},
     {NumSuelosTerreno, 3, " suelos al terreno no leidas"},
 };
@@ -320,7 +320,8 @@ void LeeGenerales(Trabajo& t, const XmlNode& raiz, const std::filesystem::path& 
     const float superficie = l.Num(tipo, "superficie", kArea);
     // Held as the page holds each figure: so many dwellings are no building the program can rate.
     if (static_cast<double>(numero) * superficie > kArea.maximo) {
-      lector::Avisa(t.r.Avisos, cual + " da " + TFunBas::FormatoGeneral(numero) + " viviendas de " +
+      lector::Avisa(t.r.Avisos, cual + " da " + TFunBas::FormatoGeneral(numero) +
+                                    (numero == 1.0f ? " vivienda de " : " viviendas de ") +
                                     lector::ConUnidad(superficie, kArea) + ", más de " +
                                     lector::ConUnidad(kArea.maximo, kArea) +
                                     " de superficie habitable: no se lee; revise su número de viviendas.");
@@ -342,9 +343,11 @@ void LeeGenerales(Trabajo& t, const XmlNode& raiz, const std::filesystem::path& 
       }
     } else {
       otros.push_back(TipologiaVivienda{viviendasTipo, 2, 1, 2});
-      lector::Avisa(t.r.Avisos, cual + " tiene un código que no es ninguno de 'A' a 'F': se leen sus " +
-                                    std::to_string(viviendasTipo) +
-                                    " viviendas como una tipología más; revise las tipologías de vivienda.");
+      lector::Avisa(t.r.Avisos,
+                    cual + " tiene un código que no es ninguno de 'A' a 'F': " +
+                        (viviendasTipo == 1 ? std::string("se lee su vivienda")
+                                            : "se leen sus " + std::to_string(viviendasTipo) + " viviendas") +
+                        " como una tipología más; revise las tipologías de vivienda.");
     }
     viviendas = static_cast<float>(lector::Truncado(viviendas + numero));
   }

@@ -18,6 +18,7 @@
 
 #include "app/ExpressSistemas.h"
 #include "app/Uform1.h"
+#include "dominio/OpcionesInstalacion.h"
 #include "model/Edificio.h"
 #include "platform/Dialog.h"
 #include "platform/qt/Controles.h"
@@ -106,7 +107,7 @@ void TExpress::Construye() {
                      "valores estándar que el certificador debe verificar");
   Label67 = Etiqueta("Label67", "Si el edificio tiene sistemas de calefacción o refrigeración deben añadirse");
   Label68 = Etiqueta("Label68",
-                     "El certificador es responsable de comprobar todos los valores de forma que se ajuste lo mas "
+                     "El certificador es responsable de comprobar todos los valores de forma que se ajuste lo más "
                      "posible al edificio que se pretende certificar");
   for (QLabel* l : {Label66, Label67, Label68}) l->setWordWrap(true);
   aviso->addWidget(Label61, 0, 0, Qt::AlignTop);
@@ -130,8 +131,9 @@ void TExpress::Construye() {
   ESAcond_2 = Edit("ESAcond_2", d.superficie, kPistaSuperficie);
   CBAnoConst = Nombrado(new QComboBox, "CBAnoConst");
   CBAnoConst->setEditable(true);  // a typed period is taken as it stands
-  for (const char* p : PeriodosConstruccion) CBAnoConst->addItem(Q(p));
-  CBAnoConst->setEditText("despues 2019");
+  // Each period shows its words and keeps the table's name, which the entry gives back.
+  for (const char* p : PeriodosConstruccion) CBAnoConst->addItem(Q(opciones::TextoMostrado(p).c_str()), Q(p));
+  CBAnoConst->setEditText(Q(opciones::TextoMostrado("Despues_2019").c_str()));
   BitBtn59 = Ayuda("BitBtn59");
   BitBtn6 = Ayuda("BitBtn6");
   g->addWidget(Etiqueta("Label48", "Volumen total (m3)"), 0, 0);
@@ -438,7 +440,8 @@ EntradasExpress TExpress::Entradas() const {
   en.indiceUso = form_.CBUso->currentIndex();
   en.volumen = S(EVAcond_2->text());
   en.superficie = S(ESAcond_2->text());
-  en.periodo = S(CBAnoConst->currentText());
+  const int periodo = CBAnoConst->findText(CBAnoConst->currentText());
+  en.periodo = S(periodo >= 0 ? CBAnoConst->itemData(periodo).toString() : CBAnoConst->currentText());
   en.viviendasBloque = S(ENVBloque_2->text());
   en.dormitorios = S(EditDD_2->text());
   en.banos = S(EditCB_2->text());

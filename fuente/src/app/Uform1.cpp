@@ -176,7 +176,7 @@ QWidget* TForm1::ConstruyeTitulo() {
   fEdif->addRow("CP:", EEdifCP);
   fEdif->addRow(QString::fromUtf8("Año construcción:"), EAnoConstruccion);
   fEdif->addRow("Ref. catastral/s:", ERefCatastral);
-  fEdif->addRow("Legislación_aplicable", ELegislacion);
+  fEdif->addRow(QString::fromUtf8("Legislación aplicable:"), ELegislacion);
   fEdif->addRow(QString::fromUtf8("Versión programa:"), EditVersion);
   fEdif->addRow("Fecha certificado", DateTimePicker1);
 
@@ -256,7 +256,7 @@ QWidget* TForm1::ConstruyeTitulo() {
   fCert->addRow(QString::fromUtf8("Comunidad Autónoma"), ECertificadorCA);
   fCert->addRow("CP:", ECertificadorCP);
   fCert->addRow("e-mail:", ECertificadoremail);
-  fCert->addRow("Telefono:", ECertificadorMovil);
+  fCert->addRow(QString::fromUtf8("Teléfono:"), ECertificadorMovil);
   fCert->addRow(QString::fromUtf8("Titulación habilitante:"), CBTitulacion);
   auto* botonesCert = new QHBoxLayout;
   botonesCert->addWidget(SpeedButton1);

@@ -22,7 +22,7 @@ struct Tab {
   Pagina pagina;
 };
 constexpr std::array<Tab, 7> kPestanas{{
-    {"TSTituloAutor", "Titulo", Pagina::TituloAutor},
+    {"TSTituloAutor", "Título", Pagina::TituloAutor},
     {"TSGlobales", "Global", Pagina::Global},
     {"TSEdificio", "Edificio", Pagina::Muros},
     {"TSEquipos", "Instalaciones", Pagina::Equipos},

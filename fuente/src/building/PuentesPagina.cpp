@@ -1,5 +1,6 @@
 #include "building/PuentesPagina.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/Derivados.h"
@@ -163,10 +164,17 @@ VistaPuentes VistaDe(const Construccion& c) {
 }
 
 TextosPuentes TextosDe(const Construccion& c, char separador) {
+  // Each column at one count of decimals: the entries' two, or the more a value of the column
+  // holds (a default of 0,644 beside 0,62 reads 0,620).
+  int dPsi = 2, dFi = 2;
+  for (int i = 0; i < 7; ++i) {
+    dPsi = std::max(dPsi, platform::decimalsHeld(c.*kPsi[i], 2, 3));
+    dFi = std::max(dFi, platform::decimalsHeld(c.*kFi[i], 2, 3));
+  }
   TextosPuentes t;
   for (int i = 0; i < 7; ++i) {
-    t.psi[i] = TextoGeneral(c.*kPsi[i], separador);
-    t.fi[i] = TextoGeneral(c.*kFi[i], separador);
+    t.psi[i] = platform::formatFixed(c.*kPsi[i], dPsi, separador);
+    t.fi[i] = platform::formatFixed(c.*kFi[i], dFi, separador);
   }
   return t;
 }
@@ -189,6 +197,7 @@ bool GuardaValoresPuentes(TextosPuentes& t, Construccion& c, char separador) {
     if (i != kPilares || pilares) c.*kPsi[i] = Entrada(t.psi[i], "Puente", 2, separador, c.*kPsi[i]);
   for (int i : kOrdenValidacion)
     if (i != kPilares || pilares) c.*kFi[i] = Entrada(t.fi[i], "FactorPuente", 2, separador, c.*kFi[i]);
+  t = TextosDe(c, separador);  // what is held, each column at one count of decimals
   return true;
 }
 

@@ -116,7 +116,7 @@ void TDefEdificio::Construye() {
   PageControl2->addTab(TabSheet1, QString::fromUtf8("Global/Ventilación/ACS"));
   PageControl2->addTab(TabSheetIlu, QString::fromUtf8("Iluminación"));
   PageControl2->addTab(TabSheet3, "Coef. operacionales y funcionales");
-  PageControl2->addTab(TabSheet2, "Imagenes");
+  PageControl2->addTab(TabSheet2, QString::fromUtf8("Imágenes"));
   (new QVBoxLayout(TSGlobales))->addWidget(PageControl2);
 
   // Inner row of "Edificio": each page fills its own sheet and panel.
@@ -157,7 +157,7 @@ void TDefEdificio::Construye() {
   CBVisualizacionResidencial->addItems(
       {QString::fromUtf8("Orientación-Grupo"), QString::fromUtf8("Grupo-Orientación")});
   CBn50 = platform::qt::Lista("CBn50");
-  CBn50->addItems({"Teorico", "Medido"});
+  CBn50->addItems({QString::fromUtf8("Teórico"), "Medido"});
   ConstruyeHuecos();  // windows page
 
   // Toolbar and building selector, at the right end of the tab row.

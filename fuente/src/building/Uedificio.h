@@ -503,7 +503,8 @@ class TDefEdificio : public TVentanaPaginas {
   QButtonGroup* RGCajaPersianaItems = nullptr;
   QCheckBox *CBHueco = nullptr, *CBKlim = nullptr, *CBq = nullptr;
   QLabel *Label193 = nullptr, *Label194 = nullptr, *Label195 = nullptr, *Label36 = nullptr, *Label308 = nullptr,
-         *Label267 = nullptr, *Label268 = nullptr, *Label311 = nullptr, *Label490 = nullptr, *LabelAvisosHE1 = nullptr;
+         *Label302 = nullptr, *Label267 = nullptr, *Label268 = nullptr, *Label311 = nullptr, *Label490 = nullptr,
+         *LabelAvisosHE1 = nullptr;
   QLabel* LabelFila[8] = {};           // Label488 (N) ... Label483 (E), Label482 (NE), Label481 (NO)
   QLineEdit* ENHueco[9] = {};          // ENHUECON, O, SO, S, SE, E, H, NE, NO
   QPushButton* BBOrientacion[5] = {};  // BB_O, BB_SO, BB_S, BB_SE, BB_E

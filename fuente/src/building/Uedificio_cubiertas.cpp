@@ -141,8 +141,8 @@ QWidget* TDefEdificio::ConstruyeCubiertas() {
     AreaTechoHz[k][0] = editArea("ACUBIERTAH1" + suf);
     AreaTechoHz[k][1] = editArea("ACUBIERTAH2" + suf);
     ControlesOpaco& c = CreaControlesFila(fila(static_cast<std::size_t>(k)));
-    lay->addWidget(Etiqueta("", "Area m2 total"), 0, 0);
-    lay->addWidget(Etiqueta("", "Area m2 Sombra "), 0, 1);
+    lay->addWidget(Etiqueta("", "Área m2 total"), 0, 0);
+    lay->addWidget(Etiqueta("", "Área m2 Sombra "), 0, 1);
     lay->addWidget(Etiqueta("", "     U       (W/m2K)"), 0, 2);
     lay->addWidget(AreaTechoHz[k][0], 1, 0);
     lay->addWidget(AreaTechoHz[k][1], 1, 1);
@@ -166,8 +166,8 @@ QWidget* TDefEdificio::ConstruyeCubiertas() {
     auto* lay = new QGridLayout(g);
     lay->setVerticalSpacing(1);
     const QString suf = QString::number(k == 0 ? 1 : 10 + k + 1);  // "1", "12", "13"
-    lay->addWidget(Etiqueta("", "Area m2 total"), 1, 0);
-    lay->addWidget(Etiqueta("", "Area m2 Sombra "), 2, 0);
+    lay->addWidget(Etiqueta("", "Área m2 total"), 1, 0);
+    lay->addWidget(Etiqueta("", "Área m2 Sombra "), 2, 0);
     for (int o = 0; o < 6; ++o) {
       const QString titulo = o == 0 ? (k == 0 ? "N,NE,NO." : "N,NE,NO..") : kColumnasIncl[o];
       lay->addWidget(Etiqueta("", titulo.toUtf8().constData()), 0, 1 + o, Qt::AlignCenter);
@@ -462,8 +462,8 @@ void TDefEdificio::GuardaAreasCubiertas() {
         }
         float sombra = valida(a.sombra, *a.mSombra);
         if (tecleada && sombra > total) {
-          platform::dialog().message("Atención. Se pone como area a la sombra la area total",
-                                     "El area total es inferior al area a la sombra");
+          platform::dialog().message("Atención. Se pone como área a la sombra la área total",
+                                     "El área total es inferior al área a la sombra");
           a.sombra->setText(a.total->text());
           sombra = total;
         }

@@ -241,7 +241,7 @@ void TDefEdificio::ConstruyeHuecos() {
     Items(CBTipoControlInvierno, huecos::ControlesInvierno());
     for (QComboBox* c : {CBTipoControlVerano, CBTipoControlInvierno}) c->setMinimumContentsLength(20);
     Label36 = Etiqueta("Label36", rotulos::kSombrasFijas);
-    Label193 = Etiqueta("Label193", "Control elementos moviles");
+    Label193 = Etiqueta("Label193", "Control elementos móviles");
     Label194 = Etiqueta("Label194", rotulos::kControlVerano);
     Label195 = Etiqueta("Label195", rotulos::kControlInvierno);
     g->addWidget(Label36, 6, 0);
@@ -357,7 +357,8 @@ void TDefEdificio::ConstruyeHuecos() {
     g->addWidget(EAlto, 1, 1);
     g->addWidget(Label308, 2, 0);
     g->addWidget(ERetranqueo, 2, 1);
-    g->addWidget(Etiqueta("Label302", rotulos::kDistanciaAlero), 3, 0);
+    Label302 = Etiqueta("Label302", rotulos::kDistanciaAlero);
+    g->addWidget(Label302, 3, 0);
     g->addWidget(EOB, 3, 1);
     g->addWidget(Etiqueta("Label303", rotulos::kLongitudAlero), 4, 0);
     g->addWidget(EOD, 4, 1);
@@ -469,7 +470,7 @@ void TDefEdificio::ConstruyeHuecos() {
     x->setRange(1, 24);
     x->setTickCount(24);
     x->setLabelFormat("%.0f");
-    x->setTitleText("hora solar del dia");
+    x->setTitleText("hora solar del día");
     auto* y = new QValueAxis;
     y->setRange(0, 100);
     y->setTitleText("Porcentaje sombra (%)");
@@ -857,7 +858,9 @@ void TDefEdificio::MuestraFilasTipoHueco(int tipo) {
   for (int i = 0; i < 8; ++i) LabelFila[i]->setText(QString::fromUtf8(fachada ? "Ventana " : "Inclinada ") + kOri[i]);
   ENHueco[6]->setVisible(!fachada);
   Label490->setVisible(!fachada);
-  for (QWidget* w : {static_cast<QWidget*>(EOB), static_cast<QWidget*>(ERetranqueo), static_cast<QWidget*>(Label308)})
+  // A skylight has no setback nor eave distance: their captions go with their entries.
+  for (QWidget* w : {static_cast<QWidget*>(EOB), static_cast<QWidget*>(ERetranqueo), static_cast<QWidget*>(Label308),
+                     static_cast<QWidget*>(Label302)})
     w->setVisible(fachada);
   // The fixed device a facade opening holds is shown and certified.
   Label36->setVisible(fachada);

@@ -150,7 +150,7 @@ QWidget* TDefEdificio::ConstruyeMuros() {
     lay->addWidget(c.U, 1, 0);
     for (int o = 0; o < 6; ++o) lay->addWidget(Etiqueta("", kOrientaciones[o]), 0, 2 + o, Qt::AlignCenter);
     lay->addWidget(Etiqueta("", rotulos::kAreaTotal), 1, 1);
-    lay->addWidget(Etiqueta("", "Area  fuera 1ºplano (m2)"), 2, 1);
+    lay->addWidget(Etiqueta("", "Área  fuera 1ºplano (m2)"), 2, 1);
     for (int col = 0; col < 11; ++col) {
       auto* e = Edit(NombreArea(k, col).toUtf8().constData(), "0");
       e->setFixedWidth(58);
@@ -517,8 +517,8 @@ void TDefEdificio::GuardaAreasMuros() {
       float total = valida(AreaMuroExt[k][o], z.AreaMuroExt[k][o]);
       float fuera = valida(AreaMuroExt[k][5 + o], z.AreaMuroExtVar[k][o - 1]);
       if (tecleada && fuera > total) {
-        platform::dialog().message("Atención. Se pone como area 1º plano la nueva area total",
-                                   "El area total es inferior al area fuera del 1º plano de fachada");
+        platform::dialog().message("Atención. Se pone como área 1º plano la nueva área total",
+                                   "El área total es inferior al área fuera del 1º plano de fachada");
         AreaMuroExt[k][5 + o]->setText(AreaMuroExt[k][o]->text());
         fuera = total;
       }

@@ -315,7 +315,7 @@ QWidget* TDefEdificio::ConstruyeProgramaAnual() {
   SGAno->setFixedSize(882, 277);
   arriba->addWidget(SGAno, 0, Qt::AlignTop);
 
-  RGTipoDia = Nombrado(new QGroupBox("Tipo de dia elegido"), "RGTipoDia");
+  RGTipoDia = Nombrado(new QGroupBox("Tipo de día elegido"), "RGTipoDia");
   RGTipoDiaItems = Nombrado(new QButtonGroup(RGTipoDia), "RGTipoDiaItems");
   {
     auto* g = new QGridLayout(RGTipoDia);
@@ -345,7 +345,7 @@ QWidget* TDefEdificio::ConstruyeProgramaAnual() {
     auto* v = new QVBoxLayout(RGBloque);
     v->setSpacing(0);
     int i = 0;
-    for (const char* t : {"Un dia concreto", "Una semana", "Un mes", "Todo el año", "El mismo dia de la semana",
+    for (const char* t : {"Un día concreto", "Una semana", "Un mes", "Todo el año", "El mismo día de la semana",
                           "El mismo tipo de día"}) {
       auto* r = Nombrado(new QRadioButton(QString::fromUtf8(t)), ("RGBloque" + std::to_string(i)).c_str());
       RGBloqueItems->addButton(r, i++);

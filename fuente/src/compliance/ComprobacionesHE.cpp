@@ -75,16 +75,16 @@ struct FilaFactor {
   int ranura;
 };
 constexpr FilaFactor kFactores[10] = {
-    {"Electricidad Penisular", FactorBC::ElectricidadPeninsular},
+    {"Electricidad Peninsular", FactorBC::ElectricidadPeninsular},
     {"Electricidad Baleares", FactorBC::ElectricidadBaleares},
     {"Electricidad Canarias", FactorBC::ElectricidadCanarias},
-    {"Electricidad CeutayMelilla", FactorBC::ElectricidadCeutayMelilla},
-    {"GasNatural", FactorBC::GasNatural},
+    {"Electricidad Ceuta y Melilla", FactorBC::ElectricidadCeutayMelilla},
+    {"Gas natural", FactorBC::GasNatural},
     {"GLP", FactorBC::GLP},
-    {"GasóleoCalefaccion", FactorBC::Gasoleo_C},
+    {"Gasóleo calefacción", FactorBC::Gasoleo_C},
     {"Carbón", FactorBC::Carbon},
-    {"BiomasaNoDensificada", FactorBC::Biomasa_Otros},
-    {"BiomasaDensificada", FactorBC::Biomasa_Pellet},
+    {"Biomasa no densificada", FactorBC::Biomasa_Otros},
+    {"Biomasa densificada", FactorBC::Biomasa_Pellet},
 };
 
 }  // namespace
@@ -216,7 +216,7 @@ ResultadoHE2 ResumenHE2(const Edificio& e, const BaseCalculo& b, char sep) {
     } else {
       const double S = Wc + Hc + Rc;
       const char* unidadM2 = v == 5 ? " (kg/m2 año) que supone un total de " : " (kWh/m2 año) que supone un total de ";
-      vista.subtitulo = std::string(d.subtitulo) + F(Hc, 5, 2, sep) + "    Refrigeracion " + F(Rc, 5, 2, sep) +
+      vista.subtitulo = std::string(d.subtitulo) + F(Hc, 5, 2, sep) + "    Refrigeración " + F(Rc, 5, 2, sep) +
                         "    ACS(neta) " + F(Wc, 5, 2, sep);
       vista.titulo =
           std::string(d.titulo) + F(S, 5, 2, sep) + unidadM2 + F(S * r.A0, v == 5 ? 5 : 8, 1, sep) + d.unidad;
@@ -498,7 +498,7 @@ ResultadoHE5 ComprobacionHE5(const Edificio& e, char sep) {
       "La superficie construida no se conoce: se toma la superficie útil, y una superficie construida mayor "
       "puede elevar la potencia mínima" +
       std::string(r.area > kSuperficieHE5 ? "" : " o hacer aplicable la exigencia");
-  const std::string instalada = "La potencia pico instalada es de " + F(g.PotPico_FV, 5, 1, sep) + " kW";
+  const std::string instalada = "La potencia pico instalada es de " + F(g.PotPico_FV, 5, 2, sep) + " kW";
   if (!obra || !(r.area > kSuperficieHE5)) {
     r.etiquetas[1] = !obra ? "El tipo de obra del edificio existente no está en el ámbito de aplicación"
                            : "Como la superficie útil es de " + F(r.area, 5, 1, sep) + " m2 no es de aplicación";
@@ -530,7 +530,7 @@ ResultadoHE5 ComprobacionHE5(const Edificio& e, char sep) {
   r.etiquetas[2] = "Como la cubierta es de " + F(sc, 5, 1, sep) + " m2, " + F(r.captadores, 5, 1, sep) +
                    " m2 con captadores solares, la potencia por cubierta es 0,1 x (0,5 x " + F(sc, 5, 1, sep) + " - " +
                    F(r.captadores, 5, 1, sep) + ") = " + F(r.pc, 5, 1, sep) + " kW";
-  r.etiquetas[3] = instalada + "; la potencia mínima es " + F(r.preq, 5, 1, sep) + " kW";
+  r.etiquetas[3] = instalada + "; la potencia mínima es " + F(r.preq, 5, 2, sep) + " kW";
   const bool cumple = g.PotPico_FV >= static_cast<float>(r.preq);
   r.veredicto = cumple ? Veredicto::Cumple : Veredicto::NoCumple;
   r.etiquetas[4] = cumple ? "CUMPLE" : "NO CUMPLE";

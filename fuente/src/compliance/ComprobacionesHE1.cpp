@@ -301,7 +301,7 @@ ResultadoK ComprobacionK(const Edificio& e, const BaseCalculo& b, const huecos::
   r.textoCompacidad = "Compacidad edificio= Volumen/(Aext+Aterreno) = " + F(r.volumen, 4, 1, sep) + "/" +
                       F(r.area, 4, 1, sep) + " = " + F(r.compacidad, 4, 3, sep) + "m";
   r.textoK = "K = (KAterr+KAext+KAhuecos+K*Lpuentes)/(Aterr+Aext+Ahuecos) = " + F(r.K, 4, 3, sep) + " [W/m2ºC]";
-  r.textoLimite = "Con una compacidad = " + F(r.compacidad, 4, 3, sep) + " y para la zona climatica " +
+  r.textoLimite = "Con una compacidad = " + F(r.compacidad, 4, 3, sep) + " y para la zona climática " +
                   NombreZona(l.indicadores.zona) + " tenemos Klimite= " + F(r.Klim, 4, 3, sep) + " [W/m2ºC]";
   r.aplica = EsSI(e, "HE1Kq");
   // HE1 3.1.1.6: heating and cooling demands both below 15 kWh/m2 may be excluded from K.

@@ -39,23 +39,40 @@ namespace {
 
 const QColor kCalefaccion(Qt::red), kRefrigeracion(Qt::blue), kACS(Qt::yellow);
 
-// Empties a chart and gives it a bar series of `sets`, with months (or one category).
-void PonBarras(QChart* ch, QBarSeries* serie, const QStringList& categorias, const QString& tituloX,
-               const QString& tituloY) {
+// Empties a chart and gives it a bar series of `sets`, with months (or one category). The chart
+// keeps one axis of each kind and gives them the new categories, title and range: an axis taken
+// off and deleted leaves its labels drawn in the scene under the new one's. The value axis's
+// labels take the decimals of its step, which the bars' marks are told to use (returned).
+int PonBarras(QChart* ch, QBarSeries* serie, const QStringList& categorias, const QString& tituloX,
+              const QString& tituloY) {
   ch->removeAllSeries();
+  QBarCategoryAxis* x = nullptr;
+  QValueAxis* y = nullptr;
   for (QAbstractAxis* a : ch->axes()) {
-    ch->removeAxis(a);
-    delete a;
+    if (!x && a->alignment() == Qt::AlignBottom) x = qobject_cast<QBarCategoryAxis*>(a);
+    if (!y && a->alignment() == Qt::AlignLeft) y = qobject_cast<QValueAxis*>(a);
+  }
+  for (QAbstractAxis* a : ch->axes())
+    if (a != x && a != y) {
+      ch->removeAxis(a);
+      delete a;
+    }
+  if (!x) {
+    x = new QBarCategoryAxis();
+    ch->addAxis(x, Qt::AlignBottom);
+  }
+  if (!y) {
+    y = new QValueAxis();
+    ch->addAxis(y, Qt::AlignLeft);
   }
   ch->addSeries(serie);
-  auto* x = new QBarCategoryAxis();
-  x->append(categorias);
+  if (x->categories() != categorias) {
+    x->clear();
+    x->append(categorias);
+  }
   x->setTitleText(tituloX);
-  ch->addAxis(x, Qt::AlignBottom);
   serie->attachAxis(x);
-  auto* y = new QValueAxis();
   y->setTitleText(tituloY);
-  ch->addAxis(y, Qt::AlignLeft);
   serie->attachAxis(y);
   // Room for the value marks above the tallest bar (an upright figure is some fifty pixels
   // long: a fifth of the plot) and below the lowest one.
@@ -64,8 +81,16 @@ void PonBarras(QChart* ch, QBarSeries* serie, const QStringList& categorias, con
     for (int i = 0; i < s->count(); ++i) lo = std::min(lo, s->at(i)), hi = std::max(hi, s->at(i));
   const double m = (hi - lo) * 0.12 + 1e-9;
   const double arriba = serie->isLabelsVisible() && serie->labelsAngle() != 0 ? (hi - lo) * 0.25 + 1e-9 : m;
+  y->setTickCount(5);
   y->setRange(lo < 0 ? lo - m : 0, hi > 0 ? hi + arriba : 1);
   y->applyNiceNumbers();
+  const double paso = (y->max() - y->min()) / std::max(1, y->tickCount() - 1);
+  int decimales = 0;
+  while (decimales < 3 &&
+         std::fabs(paso * std::pow(10.0, decimales) - std::round(paso * std::pow(10.0, decimales))) > 1e-6)
+    ++decimales;
+  y->setLabelFormat(QString("%.%1f").arg(decimales));
+  return decimales;
 }
 
 QStringList Meses() {
@@ -213,25 +238,19 @@ void THE1::MuestraHE2() {
   const cumplimiento::VistaHE2& v = r.vistas[static_cast<std::size_t>(vista)];
   const cumplimiento::EficienciaHE2& ef = r.eficiencias[static_cast<std::size_t>(tipoEf)];
 
-  // Both charts mark their bars in whole units ("-2120", "93").
+  // Both charts mark their bars with the decimals of their value axis ("-2120", "93", "0,5").
   auto barras = [](QChartView* cv, const std::array<std::array<double, 12>, 3>& datos, bool marcas,
                    const QString& tituloY, const std::string& titulo, const std::string& subtitulo) {
     cv->setUpdatesEnabled(false);
     auto* serie = new QBarSeries();
     const char* nombres[3] = {"Calefacción", "Refrigeración", "ACS"};
     const QColor colores[3] = {kCalefaccion, kRefrigeracion, kACS};
-    QList<QStringList> textos;
     for (std::size_t s = 0; s < 3; ++s) {
       auto* set = new QBarSet(QString::fromUtf8(nombres[s]));
-      QStringList t;
-      for (double d : datos[s]) {
-        set->append(d);
-        t << Q(FormatoComa(static_cast<float>(d), 0));
-      }
+      for (double d : datos[s]) set->append(d);
       set->setColor(colores[s]);
       set->setLabelColor(Qt::black);
       serie->append(set);
-      textos << t;
     }
     // Upright, each figure as narrow as its bar: side by side the 36 figures of a year
     // are wider than their bars and lie over one another. The series says so, for the room
@@ -240,14 +259,26 @@ void THE1::MuestraHE2() {
     serie->setLabelsAngle(-90);
     QChart* ch = cv->chart();
     ch->setTitle("<b>" + Q(titulo).toHtmlEscaped() + "</b><br><b>" + Q(subtitulo).toHtmlEscaped() + "</b>");
-    PonBarras(ch, serie, Meses(), "mes", tituloY);
-    if (marcas) platform::qt::MarcaBarras(serie, textos, platform::qt::SitioMarca::FueraVertical);
+    const int decimales = PonBarras(ch, serie, Meses(), "mes", tituloY);
+    if (marcas) {
+      QList<QStringList> textos;
+      for (std::size_t s = 0; s < 3; ++s) {
+        QStringList t;
+        for (double d : datos[s]) t << Q(FormatoComa(static_cast<float>(d), decimales));
+        textos << t;
+      }
+      platform::qt::MarcaBarras(serie, textos, platform::qt::SitioMarca::FueraVertical);
+    }
     // Above the plot, a title of two lines; below it, the months and the legend.
     platform::qt::AltoParaTituloVertical(*cv, 260, 200);
     cv->setUpdatesEnabled(true);
   };
-  barras(Chart6, v.barras, CBValores->isChecked(), QString::fromUtf8("Demanda sensible energía (kWh/mes)"), v.titulo,
-         v.subtitulo);
+  // The value axis says the quantity and unit of the kind of result shown (RGTipoResultado's order).
+  static constexpr const char* kEjes[6] = {
+      "Demanda sensible energía (kWh/mes)",   "Energía final (kWh/mes)",
+      "Energía primaria total (kWh/mes)",     "Energía primaria no renovable (kWh/mes)",
+      "Energía primaria renovable (kWh/mes)", "Emisiones CO2 (kg CO2/mes)"};
+  barras(Chart6, v.barras, CBValores->isChecked(), QString::fromUtf8(kEjes[vista]), v.titulo, v.subtitulo);
   barras(Chart5, ef.barras, true, "Eficiencia (%)", ef.titulo, ef.subtitulo);
 
   for (int i = 0; i < 11; ++i)

@@ -89,7 +89,7 @@ TFCrearMuro::TFCrearMuro(EstadoPrograma& estado, TFMuros& elector, QWidget* pare
   auto* gm = Nombrado(new QGroupBox("Grupo de materiales"), "GroupBox3");
   auto* ml = new QGridLayout(gm);
   ComboBoxMaterial = platform::qt::Lista("ComboBoxMaterial");
-  DGCTE = platform::qt::GrupoRadio("DGCTE", "CTE", {"SI", "NO"}, DGCTEItems, this);
+  DGCTE = platform::qt::GrupoRadio("DGCTE", "CTE", {"Sí", "No"}, DGCTEItems, this);
   SG_Capa = Rejilla("SG_Capa", 7);
   SG_Capa->setColumnWidth(0, 550);
   for (int c = 1; c < 7; ++c) SG_Capa->setColumnWidth(c, 50);

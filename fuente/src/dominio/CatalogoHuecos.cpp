@@ -106,7 +106,7 @@ constexpr std::string_view kSombrasFijas[] = {
     "Lamas verticales -60º",  "Lamas verticales -45º",  "Lamas verticales -30º",  "Lamas verticales 0º",
     "Lamas verticales 30º",   "Lamas verticales 45º",   "Lamas verticales 60º"};
 constexpr std::string_view kSombrasMoviles[] = {
-    "Sin elementos moviles",             "Persiana exterior blanca",          "Persiana exterior pastel",
+    "Sin elementos móviles",             "Persiana exterior blanca",          "Persiana exterior pastel",
     "Persiana exterior oscura",          "Toldo exterior blanco",             "Toldo exterior pastel",
     "Toldo exterior oscuro",             "Persiana interior veneciana blanca", "Persiana interior veneciana pastel",
     "Persiana interior veneciana oscura", "Cortina interior blanca",          "Cortina interior pastel",
@@ -131,9 +131,9 @@ constexpr std::string_view kClasesVinfCaja[] = {"Estanco", "0,2 mm rendija", "0,
 constexpr float kUCaja[3] = {3.5f, 1.3f, 0.8f};
 constexpr float kVinfCaja[3] = {0.0f, 1.0f, 2.0f};
 
-constexpr std::string_view kEtiquetasColumna[NumColumnasHuecos] = {"Norte  (",   "Oeste  (", "SurOeste  (", "Sur  (",
-                                                   "SurEste  (", "Este  (",  "Sombra  (",   "Horizontal  (",
-                                                   "NorEste  (", "NorOeste  ("};
+constexpr std::string_view kEtiquetasColumna[NumColumnasHuecos] = {"Norte  (",   "Oeste  (", "Suroeste  (", "Sur  (",
+                                                   "Sureste  (", "Este  (",  "Sombra  (",   "Horizontal  (",
+                                                   "Noreste  (", "Noroeste  ("};
 // clang-format on
 
 }  // namespace

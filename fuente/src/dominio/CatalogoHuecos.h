@@ -25,7 +25,7 @@ std::span<const std::string_view> Composiciones(int familia);  // families 0 to 
 std::span<const std::string_view> Marcos();                    // 0 ... 7 "Otros"
 std::span<const std::string_view> Juntas();                    // 0 "Se facilita la permeabilidad" ... 12
 std::span<const std::string_view> SombrasFijas();              // 0 ... 10
-std::span<const std::string_view> SombrasMoviles();            // 0 "Sin elementos moviles" ... 13 "Contraventanas"
+std::span<const std::string_view> SombrasMoviles();            // 0 "Sin elementos móviles" ... 13 "Contraventanas"
 std::span<const std::string_view> ControlesVerano();           // 0 ... 9
 std::span<const std::string_view> ControlesInvierno();         // 0 ... 3
 std::span<const std::string_view> ClasesUCaja();               // 0 ... 3 "Se facilita el U (W/m2K)"

@@ -8,9 +8,39 @@ namespace opciones {
 
 std::string TextoMostrado(std::string_view guardado) {
   static constexpr std::pair<std::string_view, std::string_view> kPalabras[] = {
-      {"Calefaccion", "Calefacción"},   {"Refrigeracion", "Refrigeración"}, {"Ventilacion", "Ventilación"},
-      {"Condensacion", "Condensación"}, {"electrico", "eléctrico"},         {"Hibrida", "Híbrida"},
-      {"Mecanica", "Mecánica"}};
+      {"Calefaccion", "Calefacción"},
+      {"Refrigeracion", "Refrigeración"},
+      {"Ventilacion", "Ventilación"},
+      {"Condensacion", "Condensación"},
+      {"electrico", "eléctrico"},
+      {"Hibrida", "Híbrida"},
+      {"Mecanica", "Mecánica"},
+      {"calefaccion", "calefacción"},
+      {"refrigeracion", "refrigeración"},
+      {"ventilacion", "ventilación"},
+      {"MultiSplit", "multisplit"},
+      {"Interacumu+lado_generador", "Interacumulador, lado generador"},
+      {"Interacumu+lado_solar", "Interacumulador, lado solar"},
+      // Energy carriers, as the lists, the monthly rows, the notes and the reports name them.
+      {"Electricidad_Red", "Electricidad de red"},
+      {"GasNatural", "Gas natural"},
+      {"Gasoleo_C", "Gasóleo C"},
+      {"Carbon", "Carbón"},
+      {"Biomasa_Pellet", "Biomasa (pellets)"},
+      {"Biomasa_Otros", "Biomasa (otros)"},
+      {"Medio_Ambiente", "Medio ambiente"},
+      // Construction periods of the default U values.
+      {"Antes_1979", "Antes de 1979"},
+      {"Despues_2019", "Después de 2019"},
+      // The n50 kind, the orientations and the shading devices' first item.
+      {"Teorico", "Teórico"},
+      {"NorOeste", "Noroeste"},
+      {"NorEste", "Noreste"},
+      {"SurOeste", "Suroeste"},
+      {"SurEste", "Sureste"},
+      {"moviles", "móviles"},
+      // The yes of a stored yes/no.
+      {"SI", "Sí"}};
   const auto letra = [](char c) { return std::isalpha(static_cast<unsigned char>(c)) || (c & 0x80); };
   std::string r(guardado);
   for (const auto& [mal, bien] : kPalabras) {

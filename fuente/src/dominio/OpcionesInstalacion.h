@@ -13,8 +13,9 @@
 namespace opciones {
 
 // How a stored kind or choice reads on screen and in the reports. Files and comparisons keep
-// the stored spelling ("Calefaccion", "ACS+Calefaccion", "Condensacion", "1 Termo electrico");
-// only what is shown is accented ("Calefacción", "1 Termo eléctrico"). Other texts unchanged.
+// the stored spelling ("Calefaccion", "ACS+Calefaccion", "1 Termo electrico", "GasNatural",
+// "Despues_2019"); only what is shown is spelt out ("Calefacción", "1 Termo eléctrico", "Gas natural",
+// "Después de 2019"). Other texts unchanged.
 std::string TextoMostrado(std::string_view guardado);
 
 using Lista = std::span<const std::string_view>;

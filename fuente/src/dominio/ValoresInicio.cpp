@@ -115,14 +115,14 @@ std::vector<std::string> DatosAdministrativosQueFaltan(const DatosGenerales& dg)
   static constexpr Obligatorio kResto[] = {
       {&DatosGenerales::Certificador_CP, "Certificador: CP"},
       {&DatosGenerales::Certificador_email, "Certificador: e-mail"},
-      {&DatosGenerales::Certificador_Movil, "Certificador: Telefono"},
+      {&DatosGenerales::Certificador_Movil, "Certificador: Teléfono"},
       {&DatosGenerales::Certificador_Profesion, "Certificador: Titulación habilitante"},
       {&DatosGenerales::Certificador_Provincia, "Certificador: Provincia"},
       {&DatosGenerales::Certificador_Localidad, "Certificador: Municipio"},
       {&DatosGenerales::Edificio_Titulo, "Edificio: Nombre edificio"},
       {&DatosGenerales::ReferenciaCatastral, "Edificio: Ref. catastral/s"},
       {&DatosGenerales::AnoConstruccion, "Edificio: Año construcción"},
-      {&DatosGenerales::NormativaVigente, "Edificio: Legislación_aplicable"},
+      {&DatosGenerales::NormativaVigente, "Edificio: Legislación aplicable"},
       {&DatosGenerales::Edificio_Direccion, "Edificio: Dirección"},
       {&DatosGenerales::Edificio_CP, "Edificio: CP"},
   };

@@ -36,7 +36,7 @@ namespace th = engine::tabla_horaria;
 namespace {
 
 constexpr std::string_view kTituloAviso = "AVISO";
-constexpr std::string_view kNoSeRealizan = "Los calculos no se realizan";
+constexpr std::string_view kNoSeRealizan = "Los cálculos no se realizan";
 
 std::atomic<bool> g_solapaACS{true};  // of the objects to come
 

@@ -446,7 +446,7 @@ std::string CompruebaDemanda(const ContextoCalculo& ctx) { return MedidasNoValid
 
 bool CalculaEdificio(ContextoCalculo& ctx, const calculo& c, const std::filesystem::path& rutaTabla) {
   if (const std::string motivo = CompruebaDemanda(ctx); !motivo.empty()) {
-    ctx.resultado->Avisa("AVISO", motivo + " Los calculos no se realizan.");
+    ctx.resultado->Avisa("AVISO", motivo + " Los cálculos no se realizan.");
     ctx.resultado->abortado = true;
     return false;
   }

@@ -170,17 +170,17 @@ struct Cantidad {
   std::string_view prefijo, sufijo, cantidad, u;
 };
 constexpr Cantidad kCantidades[] = {
-    {"Muro_ext_Var_", "_m2", "Area fuera 1ºplano (m2)", "U_Muro_ext_W_m2K"},
+    {"Muro_ext_Var_", "_m2", "Área fuera 1ºplano (m2)", "U_Muro_ext_W_m2K"},
     {"Muro_ext_", "_m2", rotulos::kAreaTotal, "U_Muro_ext_W_m2K"},
     {"Muro_otro_local_m2", "", rotulos::kArea, "U_Muro_otro_local_W_m2K"},
     {"Muro_otro_local_ext_m2", "", rotulos::kArea, "U_Muro_otro_local_ext_W_m2K"},
     {"Muro_al_terreno_m2", "", rotulos::kArea, "U_Muro_terreno_W_m2K"},
     {"Muro_adiabatico_m2", "", rotulos::kArea, "U_Muro_adiabatico_W_m2K"},
     {"Profundidad_muro_enterrado_m", "", rotulos::kProfundidadMuro, "U_Muro_terreno_W_m2K"},
-    {"Cubierta_horiz_sol_m2", "", "Area m2 total", "U_Cubierta_horiz_sol_W_m2K"},
-    {"Cubierta_horiz_sombra_m2", "", "Area m2 Sombra", "U_Cubierta_horiz_sol_W_m2K"},
-    {"Cubierta_incl_", "_Sombra_m2", "Area m2 Sombra", "U_Cubierta_incl_W_m2K"},
-    {"Cubierta_incl_", "_m2", "Area m2 total", "U_Cubierta_incl_W_m2K"},
+    {"Cubierta_horiz_sol_m2", "", "Área m2 total", "U_Cubierta_horiz_sol_W_m2K"},
+    {"Cubierta_horiz_sombra_m2", "", "Área m2 Sombra", "U_Cubierta_horiz_sol_W_m2K"},
+    {"Cubierta_incl_", "_Sombra_m2", "Área m2 Sombra", "U_Cubierta_incl_W_m2K"},
+    {"Cubierta_incl_", "_m2", "Área m2 total", "U_Cubierta_incl_W_m2K"},
     {"Cubierta_techo_ventilado_m2", "", rotulos::kArea, "U_Cubierta_techo_ventilado_W_m2K"},
     {"Cubierta_buhardilla_ext_m2", "", rotulos::kArea, "U_Cubierta_buhardilla_ext_W_m2K"},
     {"Cubierta_adiabatico_m2", "", rotulos::kArea, "U_Cubierta_adiabatico_W_m2K"},

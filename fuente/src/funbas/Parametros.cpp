@@ -28,7 +28,7 @@ constexpr std::array<Parametro, 142> kCatalogo{{
     // engine/Cotas.h).
     {"RatioQS", "Ratio calor sensible ocupantes", "float", 0.0f, 1200.0f, 0.0f, " W/m2"},
     {"RatioQL", "Ratio calor latente ocupantes", "float", 0.0f, 1200.0f, 0.0f, " W/m2"},
-    {"RatioVent", "Caudal ventilacion", "entero", -1.0f, 1000000.0f, 1000.0f, " m3/h"},
+    {"RatioVent", "Caudal ventilación", "entero", -1.0f, 1000000.0f, 1000.0f, " m3/h"},
     {"RatioQIlu", "Ratio iluminación", "float", 0.0f, 40.0f, 0.0f, " W/m2"},
     {"RatioQEqu", "Ratio equipos", "float", 0.0f, 40.0f, 0.0f, " W/m2"},
     {"EVEII", "El VEEI de la instalación", "float", 0.5f, 10.0f, 5.0f, " W/m2 por cada 100 lux"},
@@ -252,10 +252,10 @@ std::string_view RotuloPerfil(int cantidad, bool terciario) {
   // The tertiary row 2 changes the latent occupancy load, so it is captioned as such.
   static constexpr std::string_view kTerciario[8] = {"Ocupación(%)",   "Ocup.Lat.(%)",    "Iluminación(%)",
                                                      "Equipos(%)",     "Ter.Calef.(ºC)",  "Ter.Refrig.(ºC)",
-                                                     "Ventilación(%)", "Cons.ACS (%/dia)"};
+                                                     "Ventilación(%)", "Cons.ACS (%/día)"};
   static constexpr std::string_view kResidencial[8] = {"Ocup.Sen.(W/m2)", "Ocup.Lat.(W/m2)", "Iluminación(W/m2)",
                                                        "Equipos(W/m2)",   "Ter.Calef.(ºC)",  "Ter.Refrig.(ºC)",
-                                                       "Ventilación(%)",  "Cons.ACS (%/dia)"};
+                                                       "Ventilación(%)",  "Cons.ACS (%/día)"};
   if (cantidad < 0 || cantidad > 7) return {};
   return (terciario ? kTerciario : kResidencial)[cantidad];
 }

@@ -76,8 +76,8 @@ inline constexpr char kIniciales[] = "Iniciales";
 inline constexpr char kResistenciaMaterial[] = "Resist. Térmica (m2K/W)";
 
 // The envelope pages' figures of a type, the head of their column.
-inline constexpr char kAreaTotal[] = "Area total (m2)";
-inline constexpr char kArea[] = "Area (m2)";
+inline constexpr char kAreaTotal[] = "Área total (m2)";
+inline constexpr char kArea[] = "Área (m2)";
 inline constexpr char kProfundidadMuro[] = "Prof. (m)";
 inline constexpr char kLongitudAislamiento[] = "Long. D (m)";
 

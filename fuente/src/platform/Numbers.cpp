@@ -195,6 +195,16 @@ std::string reportGeneral(double value) {
   return formatNumber(value, listing(NumberFormat::Notation::General, 5, ',', false, 1));
 }
 
+int decimalsHeld(double value, int atLeast, int atMost) {
+  if (!std::isfinite(value)) return atLeast;
+  const float held = static_cast<float>(value);
+  for (int d = atLeast; d < atMost; ++d) {
+    const std::optional<double> read = parseDouble(formatFixed(value, d));
+    if (read && static_cast<float>(*read) == held) return d;
+  }
+  return std::max(atLeast, atMost);
+}
+
 std::string listingFixed(double value, int precision, int decimals, char separator) {
   NumberFormat f = listing(NumberFormat::Notation::Significant, precision, separator, true, 2);
   f.decimals = decimals;

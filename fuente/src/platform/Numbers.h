@@ -72,6 +72,10 @@ std::string complianceFixed(double value, int precision, int decimals, char sepa
 // Up to 5 significant digits, trailing zeros dropped; scientific with three exponent
 // digits ("1,2346E+005") below 0.00001 or above 5 integer digits; "0" for no number.
 std::string complianceGeneral(double value, char separator);
+// The decimals a typed figure holds: the fewest, from `atLeast` up to `atMost`, whose fixed text
+// reads back as the same float (155.25 holds 2: at 1 decimal it would read 155.2), so a page or
+// a report never shows fewer than were typed; `atMost` for a figure that needs more.
+int decimalsHeld(double value, int atLeast, int atMost);
 // The value a field keeps when it shows `decimals` decimals: the number its fixed text
 // reads back as (12.34 at 1 decimal: 12.3), so the model holds what a page shows.
 double roundToDecimals(double value, int decimals);

@@ -410,7 +410,7 @@ float EnRangoComo(const std::string& rotulo, std::string_view texto, const TFunB
                            ? *sustituto
                            : p.defecto;
   aviso = "El campo '" + rotulo + "' tiene el valor " + std::string(texto) + (numero ? ": " : Defecto(t) + ": ") +
-          std::string(descripcion) + ", " + TFunBas::TextoRango(p, &ConUnidad) +
+          std::string(descripcion) + " " + TFunBas::TextoRango(p, &ConUnidad) +
           ", se toma un valor de: " + ConUnidad(tomado, p);
   return tomado;
 }

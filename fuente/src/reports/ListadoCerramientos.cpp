@@ -79,8 +79,8 @@ const Bloque kBloques[] = {
     S2(35, "Suelo al exterior", &Recinto::AreaSueloExt, 1, "H"),
     S2(36, "Suelo a local no acond.", &Recinto::AreaSueloOtroLocal, 0, "H"),
     S2(38, "Suelo a local no acond.", &Recinto::AreaSueloOtroLocal, 1, "H"),
-    S2(40, "Suelo a vacio sanitario", &Recinto::AreaSueloVacioSanitario, 0, "H"),
-    S2(41, "Suelo a vacio sanitario", &Recinto::AreaSueloVacioSanitario, 1, "H"),
+    S2(40, "Suelo a vacío sanitario", &Recinto::AreaSueloVacioSanitario, 0, "H"),
+    S2(41, "Suelo a vacío sanitario", &Recinto::AreaSueloVacioSanitario, 1, "H"),
     S2(42, "Suelo adiabático", &Recinto::AreaSueloAdiabatico, 0, "H"),
     S2(43, "Suelo adiabático", &Recinto::AreaSueloAdiabatico, 1, "H"),
 };

@@ -88,8 +88,8 @@ const Configuracion kConfiguraciones[] = {
     {A,           "1 BC aire-agua",                  "BC aire-agua",     F::Electricidad, {V::ConsumoACS, V::AmbienteACS}},
     {A,           "1 BC aire-agua + 1 Caldera",      "BC aire-agua",     F::Electricidad,
      {V::ConsumoACS, V::AmbienteACS, V::ConsumoACS2}},
-    {A,           "1 Termo electrico",               "Termo electrico",  F::Electricidad, {V::ConsumoACS}},
-    {A,           "1 Interacumulador electrico",     "Interacumulador electrico", F::Electricidad, {V::ConsumoACS}},
+    {A,           "1 Termo electrico",               "Termo eléctrico",  F::Electricidad, {V::ConsumoACS}},
+    {A,           "1 Interacumulador electrico",     "Interacumulador eléctrico", F::Electricidad, {V::ConsumoACS}},
 };
 // clang-format on
 

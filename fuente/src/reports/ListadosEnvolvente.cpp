@@ -17,6 +17,16 @@ std::string G(double valor, int precision, int digitos, char separador) {
   return platform::listingGeneral(valor, precision, digitos, separador);
 }
 
+// An opening's area is a product of its sizes (1,32 x 1,3946): at most the two decimals of the
+// sizes it comes from, as its neighbours read, never the product's four.
+std::string Area(double area, char separador) {
+  std::string t = platform::listingFixed(area, 5, 2, separador);
+  if (t.find(separador) == std::string::npos) return t;
+  while (t.back() == '0') t.pop_back();
+  if (t.back() == separador) t.pop_back();
+  return t;
+}
+
 // How the report names the values: the project's own, as the certifier gave them (or kept the defaults).
 constexpr const char* kModoPuentes = "Valor del proyecto";
 
@@ -119,14 +129,14 @@ std::vector<HUECO> FilasHuecos(const Edificio& e, Variante v, char separador) {
       float area = 0.0f;
       for (const ColumnaListado& c : kColumnasListado) area += AreaColumna(h, c.columna);
       if (lucernario) area += AreaColumna(h, 7);
-      filas.push_back({nombre, tipo, G(area, 5, 1, separador), u, g, huecos::ModoUHueco(h),
+      filas.push_back({nombre, tipo, Area(area, separador), u, g, huecos::ModoUHueco(h),
                        huecos::ModoFactorSolarHueco(h), permeabilidad});
       continue;
     }
     // With the device drawn the glass counts at g_gl;sh;wi, glazing and device together (not g times it).
     const double conProteccion = huecos::FactorSolarHuecoConProteccion(h);
     const auto fila = [&](const char* etiqueta, float area, float ff) {
-      filas.push_back({nombre, tipo, etiqueta, G(area, 5, 1, separador), u, g,
+      filas.push_back({nombre, tipo, etiqueta, Area(area, separador), u, g,
                        platform::listingFixed(ff * conProteccion, 4, 2, separador), permeabilidad});
     };
     if (!lucernario) {

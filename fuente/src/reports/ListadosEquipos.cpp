@@ -78,8 +78,8 @@ constexpr Configuracion kACS[] = {
      D::BombaCalor},
     {A,        "1 BC aire-agua + 1 Caldera",  P::BombaCalor,  E::BombaCalor, F::Electricidad, "BC aire-agua",
      D::BombaCalor, true},
-    {A,        "1 Termo electrico",           P::Resistencia, E::Unidad,     F::Electricidad, "Termo electrico"},
-    {A,        "1 Interacumulador electrico", P::Resistencia, E::Unidad,     F::Electricidad, "Interacumulador electrico"},
+    {A,        "1 Termo electrico",           P::Resistencia, E::Unidad,     F::Electricidad, "Termo eléctrico"},
+    {A,        "1 Interacumulador electrico", P::Resistencia, E::Unidad,     F::Electricidad, "Interacumulador eléctrico"},
     {AC,       "1 Caldera",                   P::Caldera,     E::Caldera,    F::Caldera,      "Caldera"},
     {AC | ACR, "1 BC aire-agua",              P::BombaCalor,  E::BombaCalor, F::Electricidad, "BC aire-agua"},
     {AC,       "1 BC aire-agua + 1 Caldera",  P::BombaCalor,  E::BombaCalor, F::Electricidad, "BC aire-agua",
@@ -223,10 +223,10 @@ ListadoEquipos FilasEquipos(const Edificio& e, ServicioEquipos servicio, Variant
     const std::string nominal = g.eficiencia ? rendimiento(*g.eficiencia) : std::string("-");
     const std::string servicio = opciones::TextoMostrado(tipo);
     const std::string descripcion = opciones::TextoMostrado(g.descripcion);
-    if (he) return EQUIPO_GENERADOR{servicio, descripcion, potencia, nominal, std::move(temporada), g.combustible};
+    const std::string combustible = opciones::TextoMostrado(g.combustible);
+    if (he) return EQUIPO_GENERADOR{servicio, descripcion, potencia, nominal, std::move(temporada), combustible};
     // The certificate's column is the seasonal efficiency: the run's, for cooling too.
-    return EQUIPO_GENERADOR{servicio,      descripcion,           potencia, std::move(temporada),
-                            g.combustible, "Definido por usuario"};
+    return EQUIPO_GENERADOR{servicio, descripcion, potencia, std::move(temporada), combustible, "Definido por usuario"};
   };
 
   ListadoEquipos r;
@@ -259,7 +259,8 @@ ListadoEquipos FilasEquipos(const Edificio& e, ServicioEquipos servicio, Variant
     const CalculoBase* calculo = e.GetCalculoBase();
     const float rend = calculo ? calculo->GetBaseCalculo().*s.rendimiento : 0.0f;
     const std::string ef = rend > 0.0f ? rendimiento(rend) : std::string("-");
-    std::string combustible = calculo ? calculo->GetBaseCalculo().*s.combustible : std::string();
+    std::string combustible =
+        calculo ? opciones::TextoMostrado(calculo->GetBaseCalculo().*s.combustible) : std::string();
     if (combustible.empty()) combustible = "-";
     r.filas.push_back(
         {he ? EQUIPO_GENERADOR{"Sistema sustitución", "Rend. constante", "-", ef, ef, combustible}

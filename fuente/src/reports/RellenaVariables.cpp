@@ -1,5 +1,7 @@
 #include "reports/RellenaVariables.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 #include "compliance/Comprobaciones.h"
@@ -25,6 +27,14 @@ namespace M = MensualBC;
 namespace R = ResultadoBC;
 namespace Ref = ReferenciaBC;
 namespace L = LimiteBC;
+
+// A typed figure at its column's decimals or the more it was typed with, within the report's
+// five significant digits.
+std::string Tecleado(double valor, int columna) {
+  int enteras = 1;
+  for (double a = std::fabs(valor); a >= 10.0 && enteras < 5; a /= 10.0) ++enteras;
+  return reportFixed(valor, platform::decimalsHeld(valor, columna, std::max(columna, 5 - enteras)));
+}
 
 constexpr std::string_view kSiCumple = "Sí cumple";
 constexpr std::string_view kNoCumple = "No cumple";
@@ -213,9 +223,9 @@ void IndicadoresCumplimiento(const Copias& c, TALVO_TO_MODELOCERTIFICADO& m) {
     m.AgregaTexto("N50CUMPLE", Texto(true, he1->n50.cumple));
   }
   m.AgregaTexto("VA", he1 ? reportFixed(he1->K.compacidad, 1) : "-");
-  m.AgregaTexto("VOL", reportFixed(c.volumen, 1));
-  m.AgregaTexto("VOLINF", reportFixed(c.volumen, 1));
-  m.AgregaTexto("CAUDALVENT", reportFixed(c.volumen * c.vent.nrenovventilacion, 1));
+  m.AgregaTexto("VOL", Tecleado(c.volumen, 1));
+  m.AgregaTexto("VOLINF", Tecleado(c.volumen, 1));
+  m.AgregaTexto("CAUDALVENT", Tecleado(c.volumen * c.vent.nrenovventilacion, 1));
 
   const std::string& rec = c.dg.Recuperador;
   if (rec == "SinFreecooling")

@@ -90,10 +90,10 @@ TImpresor::TImpresor(EstadoPrograma& estado, ServiciosVentanaPrincipal& servicio
   v->addWidget(CGauge5, 0, Qt::AlignHCenter);
 
   const QString fecha =
-      "- El documento sale con la fecha que se especifica en la pestaña Titulo. (Si se quiere cambiar modifique dicha "
+      "- El documento sale con la fecha que se especifica en la pestaña Título. (Si se quiere cambiar modifique dicha "
       "fecha)";
   const QString certificadoFecha =
-      "- El certificado sale con la fecha que se especifica en la pestaña Titulo. (Si se quiere cambiar modifique "
+      "- El certificado sale con la fecha que se especifica en la pestaña Título. (Si se quiere cambiar modifique "
       "dicha fecha)";
   const QString mejoras = "- Con las medidas de mejoras escogidas (señaladas en la carpeta mejoras) ";
   const QString salida =

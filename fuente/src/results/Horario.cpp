@@ -65,8 +65,8 @@ const std::unordered_map<std::string_view, Clase>& ClasesPorTexto(bool codigos) 
         {DiferenciaConsigna, {"Dif.Temp.Consigna DIFT(ºC)"}, {}},
         {Radiacion,
          {"Rad.directa RDIR(kWh/m2)", "Rad.difusa RDIF(kWh/m2)", "Rad.total Horizontal RTHz(kWh/m2)",
-          "Rad.total Norte RTN(kWh/m2)", "Rad.total Este RTE(kWh/m2)", "Rad.total SurEste RTSE(kWh/m2)",
-          "Rad.total Sur RTS(kWh/m2)", "Rad.total SurOeste RTSW(kWh/m2)", "Rad.total Oeste RTW(kWh/m2)"},
+          "Rad.total Norte RTN(kWh/m2)", "Rad.total Este RTE(kWh/m2)", "Rad.total Sureste RTSE(kWh/m2)",
+          "Rad.total Sur RTS(kWh/m2)", "Rad.total Suroeste RTSW(kWh/m2)", "Rad.total Oeste RTW(kWh/m2)"},
          {}},
         {HumedadRelativa, {"Hum.relativa FIE(%)", "Hum.relativa local FIL(%)"}, {}},
         {HumedadEspecifica, {"Hum.específica WE(gr/kg)", "Hum.específica local WL(gr/kg)"}, {}},
@@ -85,7 +85,7 @@ const std::unordered_map<std::string_view, Clase>& ClasesPorTexto(bool codigos) 
           "QREF_REW", "QTREF_REW", "CREF_REW", "QREF_RER", "QTREF_RER", "CREF_RER", "QREF_BC",  "QTREF_BC", "CREF_BC",
           "QCAL_EV",  "CCAL_EV",   "QCAL_ES",  "CCAL_ES",  "QCAL_EC",   "CCAL_EC",  "QCAL_VRV", "CCAL_VRV", "QCAL_EM",
           "CCAL_EM",  "WVEMI",     "WVEMIC",   "WVEMIR"}},
-        {Perdidas, {"Pérdidas depósito solar PDS(kWh)", "Pérdidas tuberias captadores PTCS(kWh)"}, {"PDACS", "PRET"}},
+        {Perdidas, {"Pérdidas depósito solar PDS(kWh)", "Pérdidas tuberías captadores PTCS(kWh)"}, {"PDACS", "PRET"}},
         {Bombas,
          {"Consumo bomba depósito solar BDEPS(Wh)", "Consumo bomba captadores solares BCS(Wh)",
           "Consumo bomba recirculación solar BRECS(Wh)", "Consumo ventilación CV(Wh)"},
@@ -146,8 +146,8 @@ void TextosPeriodo(const Periodo& p, EstadisticasPeriodo& e) {
     case TipoPeriodo::Diario:
       e.TextoPeriodo =
           "Dia" + std::to_string(p.dia + 1) + "  " + NombresMeses()[static_cast<std::size_t>(p.mes)] + ocho;
-      e.UnidadTotal = " kWh/dia";
-      e.UnidadM2 = " kWh/m2 dia";
+      e.UnidadTotal = " kWh/día";
+      e.UnidadM2 = " kWh/m2 día";
       break;
   }
 }
@@ -248,7 +248,7 @@ std::optional<std::string> TextoEstadisticas(std::string_view texto, const Estad
   const std::string& HX = e.TextoHoraMaximo;
   const std::string& HN = e.TextoHoraMinimo;
   const auto extremos = [&](int px, int dx, int pn, int dn, const char* u) {
-    return P + "Maximo=" + F(e.Maximo, px, dx, s) + u + "  (" + HX + ")   Minimo=" + F(e.Minimo, pn, dn, s) + u +
+    return P + "Máximo=" + F(e.Maximo, px, dx, s) + u + "  (" + HX + ")   Mínimo=" + F(e.Minimo, pn, dn, s) + u +
            "  (" + HN + ")";
   };
   switch (clase) {
@@ -275,7 +275,7 @@ std::optional<std::string> TextoEstadisticas(std::string_view texto, const Estad
     case CaudalAgua: return extremos(5, 0, 5, 0, " l/h") + "  Suma=" + F(e.Suma, 8, 0, s) + " litros";
     case RendimientoCalor:
     case RendimientoFrio:
-      return P + "Maximo=" + F(e.Maximo, 5, 2, s) + "  (" + HX + ")   Minimo=" + F(e.Minimo, 5, 2, s) + "   (" + HN +
+      return P + "Máximo=" + F(e.Maximo, 5, 2, s) + "  (" + HX + ")   Mínimo=" + F(e.Minimo, 5, 2, s) + "   (" + HN +
              ")  " + (clase == RendimientoCalor ? "    SCOP/SRend= " : "    SEER/SRend= ") + F(rendimiento, 5, 2, s);
     default: return std::nullopt;
   }

@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <string_view>
 
+#include "dominio/OpcionesInstalacion.h"
 #include "engine/contabilidad/Conversion.h"
 #include "model/BaseCalculo.h"
 #include "platform/Numbers.h"
@@ -62,7 +63,7 @@ class Tabla {
     return anual;
   }
   void Celdas(std::size_t f, std::string titulo, const std::array<float, 13>& v, int decimales = 1) {
-    r_.filas[f][0] = std::move(titulo);
+    r_.filas[f][0] = opciones::TextoMostrado(titulo);  // a carrier's row reads as the lists name it
     for (std::size_t m = 1; m <= 12; ++m) r_.filas[f][m] = Coma(v[m], decimales);
   }
   void Anual(std::size_t f, float anual) {
@@ -92,8 +93,8 @@ bool EnSitio(Vector v) {
 // Rows of one carrier each, converted with the kind of result, then their TOTAL. Final
 // energy's TOTAL is what the building buys, as its certificate files it: the energy taken
 // on site is listed after it.
-void TablaPorVector(Tabla& t, const BaseCalculo& bc, const TablaConversion& conv, TipoEnergia tipo,
-                    std::initializer_list<FilaCarrier> filas) {
+std::array<float, 13> TablaPorVector(Tabla& t, const BaseCalculo& bc, const TablaConversion& conv, TipoEnergia tipo,
+                                     std::initializer_list<FilaCarrier> filas) {
   std::array<float, 13> total{};
   float totalAnual = 0.0f;
   const bool comprada = tipo == TipoEnergia::Final;
@@ -118,6 +119,7 @@ void TablaPorVector(Tabla& t, const BaseCalculo& bc, const TablaConversion& conv
   t.Celdas(f, "TOTAL", total);
   t.Anual(f, totalAnual);
   for (const FilaCarrier* c : despues) fila(*c, ++f, false);
+  return total;
 }
 
 struct Servicio {
@@ -156,38 +158,27 @@ void PorServicio(ModeloMensual& mo, const BaseCalculo& bc, const EntradaMensual&
   mo.opcionesServicio = true;
   const auto s = static_cast<std::size_t>(e.servicio);
 
+  // Lighting and ventilation take grid electricity and the panels' share: their TOTAL is made
+  // up as every other service's, the panels' row beneath it in final energy.
   if (e.servicio == ServicioMensual::Iluminacion) {
-    // Grid electricity and the panels' share, as the tertiary total counts them.
     Tabla t(mo.principal, A, "Ilum " + unidad, 4);
-    std::array<float, 13> red{}, fv{}, total{};
-    for (std::size_t m = 1; m <= 12; ++m) {
-      red[m] = conv.Convierte(Vector::Electricidad, tipo,
-                              bc.Mes(M::ElecIluminacion)[m] - bc.Mes(M::FVCompensaIluminacion)[m]);
-      fv[m] = conv.Convierte(Vector::Energiasolarfotovoltaica, tipo, bc.Mes(M::FVCompensaIluminacion)[m]);
-      total[m] = red[m] + fv[m];
-    }
-    t.Fila(1, "Electricidad_Red", red);
-    t.Fila(2, "Fotovoltaica", fv);
-    t.Fila(3, "TOTAL", total);
+    TablaPorVector(t, bc, conv, tipo,
+                   {{"Electricidad_Red", Vector::Electricidad, {{M::ElecIluminacion}, {M::FVCompensaIluminacion, -1}}},
+                    {"Fotovoltaica", Vector::Energiasolarfotovoltaica, {{M::FVCompensaIluminacion}}}});
     return;
   }
   if (e.servicio == ServicioMensual::Ventilacion) {
     Tabla t(mo.principal, A, "Vent " + unidad, 7);
-    std::array<float, 13> red{}, fv{}, total{}, invierno{}, verano{};
-    for (std::size_t m = 1; m <= 12; ++m) {
-      red[m] = conv.Convierte(Vector::Electricidad, tipo,
-                              bc.Mes(M::ElecVentilacion)[m] - bc.Mes(M::FVCompensaVentilacion)[m]);
-      fv[m] = conv.Convierte(Vector::Energiasolarfotovoltaica, tipo, bc.Mes(M::FVCompensaVentilacion)[m]);
-      total[m] = red[m] + fv[m];
-      (m >= 6 && m <= 9 ? verano : invierno)[m] = total[m];
-    }
-    t.Fila(1, "Electricidad_Red", red);
-    t.Fila(2, "Fotovoltaica", fv);
-    t.Fila(3, "TOTAL", total);
+    const std::array<float, 13> total = TablaPorVector(
+        t, bc, conv, tipo,
+        {{"Electricidad_Red", Vector::Electricidad, {{M::ElecVentilacion}, {M::FVCompensaVentilacion, -1}}},
+         {"Fotovoltaica", Vector::Energiasolarfotovoltaica, {{M::FVCompensaVentilacion}}}});
+    std::array<float, 13> invierno{}, verano{};
+    for (std::size_t m = 1; m <= 12; ++m) (EsVerano(m) ? verano : invierno)[m] = total[m];
     t.Fila(5, "TOTAL para Calef.", invierno);
     t.Fila(6, "TOTAL para Refrig.", verano);
     // Each season's row shows only its own months.
-    for (std::size_t m = 1; m <= 12; ++m) t[m >= 6 && m <= 9 ? 5 : 6][m].clear();
+    for (std::size_t m = 1; m <= 12; ++m) t[EsVerano(m) ? 5 : 6][m].clear();
     return;
   }
   if (e.servicio == ServicioMensual::Total) {
@@ -300,7 +291,7 @@ void PorServicio(ModeloMensual& mo, const BaseCalculo& bc, const EntradaMensual&
     Tabla d(mo.defecto, A, "Inst. Defecto (kWh)", 2);
     std::array<float, 13> v{};
     for (std::size_t m = 1; m <= 12; ++m) v[m] = conv.Convierte(Vector::GasNatural, tipo, bc.Mes(sv.defecto)[m]);
-    const float anual = d.Fila(1, "Defecto GasNatural", v);
+    const float anual = d.Fila(1, "Defecto " + opciones::TextoMostrado("GasNatural"), v);
     mo.defecto.visible = cal || anual > 0.1f;
   }
 
@@ -351,23 +342,24 @@ std::string NotaSustitucion(const BaseCalculo& bc, ServicioMensual servicio, flo
   struct Parte {
     ServicioMensual servicio;
     const char* nombre;
-    int consumo, demanda;
+    int consumo, demanda, fv;
     float rendimiento;
     const std::string& combustible;
   };
   const Parte partes[] = {
-      {ServicioMensual::ACS, "el ACS", M::DefectoACS, M::DemandaACS, bc.RendimientoDefectoACS,
+      {ServicioMensual::ACS, "el ACS", M::DefectoACS, M::DemandaACS, M::FVCompensaACS, bc.RendimientoDefectoACS,
        bc.CombustibleDefectoACS},
       {ServicioMensual::Calefaccion, "la calefacción", M::DefectoCalefaccion, M::DemandaCalefaccion,
-       bc.RendimientoDefectoCalefaccion, bc.CombustibleDefectoCalefaccion},
+       M::FVCompensaCalefaccion, bc.RendimientoDefectoCalefaccion, bc.CombustibleDefectoCalefaccion},
       {ServicioMensual::Refrigeracion, "la refrigeración", M::DefectoRefrigeracion, M::DemandaRefrigeracion,
-       bc.RendimientoDefectoRefrigeracion, bc.CombustibleDefectoRefrigeracion}};
+       M::FVCompensaRefrigeracion, bc.RendimientoDefectoRefrigeracion, bc.CombustibleDefectoRefrigeracion}};
   std::string nota;
   for (const Parte& p : partes) {
     if (servicio != ServicioMensual::Total && servicio != p.servicio) continue;
-    float consumo = 0.0f, demanda = 0.0f;
+    float consumo = 0.0f, demanda = 0.0f, fv = 0.0f;
     for (std::size_t m = 1; m <= 12; ++m) {
       consumo += bc.Mes(p.consumo)[m];
+      fv += bc.Mes(p.fv)[m];
       demanda += area * std::fabs(bc.Mes(p.demanda)[m]);  // heating is kept below zero
     }
     if (!(consumo > 0.05f)) continue;
@@ -375,9 +367,15 @@ std::string NotaSustitucion(const BaseCalculo& bc, ServicioMensual servicio, flo
     std::string texto =
         std::string(p.nombre) + " que los equipos del edificio no cubren (" + Coma(cubierta, 1) + " kWh";
     if (demanda > 0.0f) texto += ", el " + Coma(100.0f * cubierta / demanda, 1) + " % de su demanda";
-    texto += ") la da el sistema de sustitución, de " + p.combustible + " con rendimiento " + Coma(p.rendimiento, 2) +
-             ": " + Coma(consumo, 1) + " kWh de energía final, contados en la fila " +
-             std::string(FilaDeCombustible(p.combustible)) + ".";
+    texto += ") la da el sistema de sustitución, de " + opciones::TextoMostrado(p.combustible) + " con rendimiento " +
+             Coma(p.rendimiento, 2) + ": " + Coma(consumo, 1) + " kWh de energía final, contados en la fila " +
+             opciones::TextoMostrado(FilaDeCombustible(p.combustible));
+    // The grid row shows what is left once the panels' share is taken off: where they cover the
+    // service, that row may read 0 while the figure is the panels'.
+    if (p.combustible == "Electricidad" && fv > 0.05f)
+      texto += " antes de descontar los " + Coma(fv, 1) + " kWh del servicio que cubren los paneles (fila " +
+               opciones::TextoMostrado("Fotovoltaica") + ")";
+    texto += ".";
     texto[0] = static_cast<char>(texto[0] - 'a' + 'A');
     nota += (nota.empty() ? "" : "\n") + texto;
   }
@@ -392,8 +390,8 @@ void DemandaSolar(ModeloMensual& mo, const BaseCalculo& bc, float A) {
     Tabla t(mo.solar, A, "Inst.term.solar  kWh  ", 6);
     t.Fila(1, "Rad.sobre captadores", serie(M::RadiacionCaptadores));
     t.Fila(2, "E.captada captadores", serie(M::EnergiaCaptada));
-    t.Fila(3, "Perd.tuberias campo", serie(M::PerdidasTuberiasCampo));
-    t.Fila(4, "Perd.deposito solar", serie(M::PerdidasDepositoSolar));
+    t.Fila(3, "Pérd.tuberías campo", serie(M::PerdidasTuberiasCampo));
+    t.Fila(4, "Pérd.depósito solar", serie(M::PerdidasDepositoSolar));
     std::array<float, 13> aporte{};
     for (std::size_t m = 1; m <= 12; ++m)
       aporte[m] = serie(M::EnergiaCaptada)[m] - serie(M::PerdidasTuberiasCampo)[m] - serie(M::PerdidasDepositoSolar)[m];
@@ -404,11 +402,11 @@ void DemandaSolar(ModeloMensual& mo, const BaseCalculo& bc, float A) {
   // The year of the hot-water demand is the record's own year element.
   const float anualACS = A * serie(M::DemandaACS)[0];
   {
-    Tabla t(mo.principal, A, "Instalacion ACS kWh", 5);
+    Tabla t(mo.principal, A, "Instalación ACS kWh", 5);
     t.Celdas(1, "Demanda ACS", demandaACS);
     t.Anual(1, anualACS);
-    const float deposito = t.Fila(2, "Deposito ACS", serie(M::PerdidasDepositoACS));
-    const float recirculacion = t.Fila(3, "Recirculacion", serie(M::PerdidasRecirculacion));
+    const float deposito = t.Fila(2, "Depósito ACS", serie(M::PerdidasDepositoACS));
+    const float recirculacion = t.Fila(3, "Recirculación", serie(M::PerdidasRecirculacion));
     std::array<float, 13> total{};
     for (std::size_t m = 1; m <= 12; ++m)
       total[m] = demandaACS[m] + serie(M::PerdidasRecirculacion)[m] + serie(M::PerdidasDepositoACS)[m];
@@ -505,7 +503,7 @@ std::string TextoMensual(const BaseCalculo& bc, const EntradaMensual& actual, bo
     const ModeloMensual mo = LlenaMensual(bc, e);
     Bloque(texto, "Detalle demanda de ACS;", mo.principal);
     Separa(texto);
-    Bloque(texto, "Detalle inst. termica solar para de ACS;", mo.solar);
+    Bloque(texto, "Detalle inst. térmica solar para de ACS;", mo.solar);
     Separa(texto);
     Bloque(texto, "Demanda Total;", mo.demanda);
     Separa(texto);

@@ -14,7 +14,7 @@ namespace resultados {
 
 inline constexpr int kLineasNota = 10;
 inline constexpr std::string_view kMensajeDiezLineas =
-    "Se han definido mas de 10 líneas, se recorta el texto a las 10 primeras líneas";
+    "Se han definido más de 10 líneas, se recorta el texto a las 10 primeras líneas";
 
 struct NotaGuardada {
   std::array<std::string, kLineasNota> entradas;  // rows 1 to 10, empty where missing

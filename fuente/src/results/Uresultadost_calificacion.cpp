@@ -137,7 +137,9 @@ void PanelCalificacion::paintEvent(QPaintEvent*) {
       p.setPen(Qt::black);
       p.drawText(r.adjusted(4, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft, Q(textos[static_cast<std::size_t>(c)]));
     }
-    const QRect panel(x0 + kAnchoEscala + 6, y0 + kTitulo + std::max(e.clase, 0) * kFila - 6, kAnchoLetra, kFila + 10);
+    // The letter's box stands beside its class, never above the first: it would cover the title.
+    const int arriba = y0 + kTitulo + std::max(std::max(e.clase, 0) * kFila - 6, 0);
+    const QRect panel(x0 + kAnchoEscala + 6, arriba, kAnchoLetra, kFila + 10);
     if (e.clase >= 0) {
       p.setBrush(kColores[static_cast<std::size_t>(e.clase)]);
       p.setPen(QPen(Qt::black, 1.5));

@@ -161,9 +161,9 @@ PaginaHoraria::PaginaHoraria(EstadoPrograma& estado, QWidget* parent) : QWidget(
   TSNumerico = ConstruyeNumerico();
   PageControl3->addTab(TSNumerico, QString::fromUtf8("Numérico"));
   TSXY = ConstruyeXY();
-  PageControl3->addTab(TSXY, "GraficaXY");
+  PageControl3->addTab(TSXY, QString::fromUtf8("Gráfica XY"));
   TabSheet18 = ConstruyeMultiple();
-  PageControl3->addTab(TabSheet18, "Grafica +");
+  PageControl3->addTab(TabSheet18, QString::fromUtf8("Gráfica +"));
   connect(PageControl3, &QTabWidget::currentChanged, this, [this](int) { PaginaCambiada(); });
   l->addWidget(PageControl3, 1);
 }
@@ -527,7 +527,7 @@ void PaginaHoraria::DibujaSuperficie() {
     serie->setBaseGradient(arcoiris);
     serie->setColorStyle(Q3DTheme::ColorStyleRangeGradient);
     grafico->addSeries(serie);
-    grafico->axisX()->setTitle("dia");
+    grafico->axisX()->setTitle("día");
     grafico->axisX()->setTitleVisible(true);
     grafico->axisZ()->setTitle("hora");
     grafico->axisZ()->setTitleVisible(true);

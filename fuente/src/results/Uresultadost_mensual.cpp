@@ -122,7 +122,7 @@ QWidget* TResultadosT::ConstruyeMensuales() {
   platform::qt::SeleccionaGrupo(RGTipoResultado, 0);
   auto* botones = new QVBoxLayout();
   auto* todas = Nombrado(new QPushButton("Guardar todas las tablas", panel), "SpeedButton1");
-  auto* visibles = Nombrado(new QPushButton("Guardar la tablas visibles", panel), "SpeedButton3");
+  auto* visibles = Nombrado(new QPushButton("Guardar las tablas visibles", panel), "SpeedButton3");
   for (QPushButton* b : {todas, visibles}) {
     b->setToolTip("Guardar");
     b->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));

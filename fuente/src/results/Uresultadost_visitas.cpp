@@ -200,7 +200,7 @@ void TResultadosT::MemoExit(QPlainTextEdit* memo, std::string* entradas) {
   const resultados::NotaGuardada n = resultados::GuardaNota(FilasMemo(memo));
   for (std::size_t i = 0; i < n.entradas.size(); ++i) entradas[i] = n.entradas[i];
   if (!n.recortada) return;
-  platform::dialog().message("ATENCION", std::string(resultados::kMensajeDiezLineas), platform::Icon::Warning);
+  platform::dialog().message("ATENCIÓN", std::string(resultados::kMensajeDiezLineas), platform::Icon::Warning);
   LlenaMemo(memo, entradas);
 }
 

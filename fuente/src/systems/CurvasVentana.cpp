@@ -310,13 +310,17 @@ std::vector<std::pair<std::string, float*>> CamposPagina(CamposInstalacion& i, P
 std::string TextoCoeficiente(float valor, bool cambio) {
   if (cambio) return FormatoComa(valor, 1);
   if (valor == 0.0f) return "0";
-  // The float's shortest decimal, with the page's decimals: its binary tail ("1,09140003"
-  // for 1,0914) is no digit of the coefficient.
+  // The float's shortest decimal, up to the page's eight decimals and without the zeros that
+  // pad them ("1,0914", not "1,09140000"): its binary tail ("1,09140003" for 1,0914) is no
+  // digit of the coefficient.
   char texto[32];
   const auto fin = std::to_chars(texto, texto + sizeof texto, valor).ptr;
   double decimal = valor;
   std::from_chars(texto, fin, decimal);
-  return platform::formatFixed(decimal, 8, ',');
+  std::string r = platform::formatFixed(decimal, 8, ',');
+  while (r.back() == '0') r.pop_back();
+  if (r.back() == ',') r.pop_back();
+  return r == "-0" ? "0" : r;
 }
 
 void GuardaCurvasInstalacion(CamposInstalacion& inst, PaginaCurvas pagina,

@@ -39,11 +39,11 @@ const Regla kReglas[] = {
     {[](const HechosServicios& h, const Peticion& p) { return TieneCalefaccion(p.tipo) && h.calefaccionCentral; },
      "Ya existe una instalación centralizada de calefacción. No se construye el sistema"},
     {[](const HechosServicios& h, const Peticion& p) { return TieneCalefaccion(p.tipo) && h.calefaccion && Central(p); },
-     "Ya existe una instalación individual de calefacción, no tiene sentido añadir una instalacion centralizada de calefacción. No se construye el sistema"},
+     "Ya existe una instalación individual de calefacción, no tiene sentido añadir una instalación centralizada de calefacción. No se construye el sistema"},
     {[](const HechosServicios& h, const Peticion& p) { return TieneRefrigeracion(p.tipo) && h.refrigeracionCentral; },
      "Ya existe una instalación centralizada de refrigeración. No se construye el sistema"},
     {[](const HechosServicios& h, const Peticion& p) { return TieneRefrigeracion(p.tipo) && h.refrigeracion && Central(p); },
-     "Ya existe una instalación individual de refrigeración, no tiene sentido añadir una instalacion centralizada de refrigeración. No se construye el sistema"},
+     "Ya existe una instalación individual de refrigeración, no tiene sentido añadir una instalación centralizada de refrigeración. No se construye el sistema"},
 };
 // clang-format on
 
@@ -106,7 +106,7 @@ std::string ConfiguracionRechazada(const Edificio& e, std::string_view tipo, std
   } else if (tipo == "Calefaccion+Refrigeracion") {
     funcion = [](std::string_view t) { return TieneCalefaccion(t) || TieneRefrigeracion(t); };
     mensaje =
-        "Ya existe un equipo de calefacción y/o refrigeracion, no se puede añadir un equipo de rendimiento conocido "
+        "Ya existe un equipo de calefacción y/o refrigeración, no se puede añadir un equipo de rendimiento conocido "
         "para calefacción y refrigeración. No se construye el sistema";
   } else {
     return {};

@@ -152,7 +152,7 @@ QWidget* TTEquipos::ConstruyeColumna() {
   platform::qt::SeleccionaGrupo(RGTipologiaInstalacionItems, 1);
   lay->addWidget(RGTipologiaInstalacion);
   Label110 = platform::qt::Etiqueta("Label110", "Tipo Generador");
-  CBRaiz = platform::qt::Lista("CBRaiz");
+  CBRaiz = platform::qt::ListaMostrada("CBRaiz", &opciones::TextoMostrado);
   lay->addWidget(Label110);
   lay->addWidget(CBRaiz);
   BitBtn3 = Nombrado(new QPushButton(QString::fromUtf8("Crear instalación")), "BitBtn3");

@@ -281,7 +281,7 @@ void TTEquipos::ConstruyeSolar() {
         {"UA (W/ºC)", "Label94", "EditUADS", 2, 0},
         {"Caudal real recirculación (l/h)", "Label197", "EditCaudalRecirST", 3, 0},
         {"Salto presiones bomba (m.c.a.)", "Label329", "EditPerdidaPRecirST", 3, 2},
-        {"Area (m2)  Intercambiador", "Label145", "EditAreaSerpentin", 4, 0},
+        {"Área (m2)  Intercambiador", "Label145", "EditAreaSerpentin", 4, 0},
         {"Eficiencia (%)   Intercambiador", "Label198", "EditEfiInterST", 5, 0},
         {"Caudal real interc-depósito (l/h)", "Label96", "EditCaudalDepositoST", 6, 0},
         {"Salto presiones bomba (m.c.a.)", "Label100", "EditPerdidaPDepositoST", 6, 2},

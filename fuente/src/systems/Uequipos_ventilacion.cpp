@@ -13,6 +13,7 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+#include "dominio/OpcionesInstalacion.h"
 #include "funbas/Parametros.h"
 #include "model/Edificio.h"
 #include "model/EstadoPrograma.h"
@@ -42,7 +43,10 @@ QGroupBox* Radio(const char* nombre, const char* titulo, std::initializer_list<c
   QGroupBox* caja = platform::qt::GrupoRadio(nombre, titulo, items, grupo, duenio);
   delete caja->layout();
   auto* v = new QVBoxLayout(caja);
-  for (QAbstractButton* b : grupo->buttons()) v->addWidget(b);
+  for (QAbstractButton* b : grupo->buttons()) {
+    b->setText(Q(opciones::TextoMostrado(S(b->text()))));  // a stored kind reads as words
+    v->addWidget(b);
+  }
   return caja;
 }
 
@@ -96,7 +100,7 @@ void GrupoVentilacion::Construye() {
   SeleccionaGrupo(RGManejoVentanasItems, 0);
   SeleccionaGrupo(RGCaudalMovidoItems, 0);
   RGFreeCooling = Radio("RGFreeCooling", "Freecooling",
-                        {"Sin freecooling", "Con control termico", "Con control entálpico"}, RGFreeCoolingItems, this);
+                        {"Sin freecooling", "Con control térmico", "Con control entálpico"}, RGFreeCoolingItems, this);
   RGFreeCooling->hide();
   RGCaudalMovido->hide();
   RGRecuperador->hide();
@@ -460,7 +464,7 @@ void GrupoVentilacion::MuestraEsquemaVentilacion() {
 void GrupoVentilacion::ActualizaTextosVentilacion() {
   const auto t = ventilacion::Textos(estado_.EdificioActivo()->GetDatosGenerales());
   Label120->setText(Q(t.inferior));
-  Label236->setText(Q(t.superior));
+  Label236->setText(Q(opciones::TextoMostrado(t.superior)));
   if (t.label122) Label122->setText(Q(*t.label122));
   if (t.label376) Label376->setText(Q(*t.label376));
   if (t.muestra122) Label122->setVisible(*t.muestra122);

@@ -89,7 +89,7 @@ std::optional<std::string> EsquemaVentilacion(std::string_view m, std::string_vi
 }
 
 namespace {
-constexpr const char* kConsumoUnico = "Consumo 1 ventilador (ventilador unico)                     W";
+constexpr const char* kConsumoUnico = "Consumo 1 ventilador (ventilador único)                     W";
 constexpr const char* kConsumoRecuperacion = "Consumo 2 ventiladores (modo recuperación)             W";
 constexpr const char* kConsumoBypass = "Consumo 2 ventiladores (modo by-pass)                    W";
 constexpr const char* kConsumoImpulsionRetorno = "Consumo ventiladores (impulsión y retorno)               W";

@@ -116,7 +116,7 @@ TEST(CompruebaAccesoCalculo, MensajesEnOrden) {
   auto avisos = CompruebaAccesoCalculo(e);
   ASSERT_EQ(avisos.size(), 1u);
   EXPECT_EQ(avisos[0].titulo, "AVISO");
-  EXPECT_EQ(avisos[0].texto, "Se debe definir una instalacion de ACS. No se calcula");
+  EXPECT_EQ(avisos[0].texto, "Se debe definir una instalación de ACS. No se calcula");
 
   e.AnadeSistemaResidencial(new SistemaResidencial("Calefaccion", 0, 0, 0, "Calefaccion"));
   EXPECT_EQ(CompruebaAccesoCalculo(e).size(), 1u);

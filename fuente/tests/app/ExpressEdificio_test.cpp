@@ -17,7 +17,7 @@ namespace {
 using E = EntradasExpress;
 
 const std::string kAvisoNorte =
-    "Datos ilógicos introducidos al Norte. Hay mas superficie de ventanas que superficie total (ventans+muros) en "
+    "Datos ilógicos introducidos al Norte. Hay más superficie de ventanas que superficie total (ventans+muros) en "
     "esa orientación)";
 
 std::unique_ptr<Edificio> NuevoEdificio(const std::string& zona = "D3") {

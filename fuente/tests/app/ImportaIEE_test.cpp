@@ -356,7 +356,7 @@ TEST(ImportaIEE, MurosSuelosYTechos) {
                       "página de cubiertas."),
             r.Avisos.end());
   EXPECT_EQ(iee::MensajesNoLeidos(r), (std::vector<std::string>{"Existen 1 muros al terreno no leidas",
-                                                                "Existen 1 suelos a vacio sanitario no leidas",
+                                                                "Existen 1 suelos a vacío sanitario no leidas",
                                                                 "Existen 1 suelos al terreno no leidas"}));
 }
 
@@ -906,7 +906,7 @@ TEST(ImportaIEE, LaComprobacionRechazaUnNumeroQueNoLoEs) {
   e.GetComposicion(TFunBas::IndiceElemento("TechoExt1"))->U = 1.0f;
   e.GetRecinto(0)->AreaSueloTerreno[1] = std::numeric_limits<float>::infinity();
   EXPECT_EQ(CampoNoNumerico(e),
-            "El campo 'Area (m2) (Suelos, Suelos Terreno Tipo 2)' de la zona 1 tiene el valor infinito, que no es un "
+            "El campo 'Área (m2) (Suelos, Suelos Terreno Tipo 2)' de la zona 1 tiene el valor infinito, que no es un "
             "número: corríjalo antes "
             "de calcular");
   e.GetRecinto(0)->AreaSueloTerreno[1] = 0.0f;
@@ -938,7 +938,7 @@ TEST(ImportaIEE, LasSumasSeAcotanYSeAvisan) {
   };
   const Caso casos[] = {
       {fachadas, [](const Edificio& e) { return e.GetRecinto(0)->AreaMuroExt[0][AreaS]; }, 0.0,
-       "El campo 'Area total (m2) S (Muros, Ext. Tipo 1)' de la zona 1 tiene el valor 5400000 m2, más de lo que "
+       "El campo 'Área total (m2) S (Muros, Ext. Tipo 1)' de la zona 1 tiene el valor 5400000 m2, más de lo que "
        "este edificio admite"},
       {huecos,
        [](const Edificio& e) {

@@ -44,7 +44,7 @@ TEST(UexpressPanel, AperturaPorTipoDeEdificio) {
   EXPECT_EQ(p.objectName(), "GBMagico");
   EXPECT_EQ(p.windowTitle(), QString::fromUtf8("Asistente mágico"));
   EXPECT_TRUE(p.isVisible());
-  EXPECT_EQ(p.CBAnoConst->currentText(), "Antes_1979");
+  EXPECT_EQ(p.CBAnoConst->currentText(), "Antes de 1979");
   EXPECT_TRUE(p.RBSVS->isChecked());
   EXPECT_TRUE(p.RadioButton1->isHidden());
   EXPECT_TRUE(p.RadioButton3->isHidden());
@@ -55,7 +55,7 @@ TEST(UexpressPanel, AperturaPorTipoDeEdificio) {
   p.CBAnoConst->setCurrentIndex(1);  // overwritten at the next opening
   p.RadioButton3->setChecked(true);
   Abre(f, 1, 0);  // block, new
-  EXPECT_EQ(p.CBAnoConst->currentText(), "Despues_2019");
+  EXPECT_EQ(p.CBAnoConst->currentText(), QString::fromUtf8("Después de 2019"));
   EXPECT_TRUE(p.RBST->isChecked());
   EXPECT_FALSE(p.ENVBloque_2->isHidden());
   EXPECT_FALSE(p.RadioButton1->isHidden());

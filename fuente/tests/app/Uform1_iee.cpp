@@ -87,7 +87,7 @@ TEST_F(Importacion, UnInformeEsUnProyectoNuevo) {
             (std::vector<std::string>{"Al importar el informe 'Bloque.XML':\n- Antes de calcular: Faltan definir "
                                       "características de los suelos, (sino se quiere contabilizar intercambio de "
                                       "calor por ellos deben definirse como adiabáticos)\n- Antes de calcular: Se "
-                                      "debe definir una instalacion de ACS. No se calcula",
+                                      "debe definir una instalación de ACS. No se calcula",
                                       "Existen 1 cubiertas horizontales no leidas"}));
 }
 
@@ -130,7 +130,7 @@ TEST_F(VentanaCompleta, LoImportadoSeGuardaYSeReabreIgual) {
   Importa("informe.xml", pruebas::readFile(pruebas::fixtures() / "iee" / "informe.xml"));
   // Only what the calculation pages would refuse: the report gives no hot-water system.
   ASSERT_EQ(rec.messages.size(), 1u) << rec.texts().back();
-  EXPECT_NE(rec.messages[0].text.find("- Antes de calcular: Se debe definir una instalacion de ACS"), std::string::npos)
+  EXPECT_NE(rec.messages[0].text.find("- Antes de calcular: Se debe definir una instalación de ACS"), std::string::npos)
       << rec.messages[0].text;
   const Edificio importado(Activo());
   const std::string primero = Guarda("informe_IEE.xml");
@@ -159,7 +159,7 @@ TEST_F(VentanaCompleta, UnInformeDeMadridConservaSuZona) {
   Importa("madrid.xml", kMadrid);
   // Nothing to tell but the hot-water system the report cannot give, and no climate file missing.
   EXPECT_EQ(rec.texts(), std::vector<std::string>{"Al importar el informe 'madrid.xml':\n- Antes de calcular: Se "
-                                                  "debe definir una instalacion de ACS. No se calcula"});
+                                                  "debe definir una instalación de ACS. No se calcula"});
   EXPECT_EQ(Activo().GetLocalizacion().Provincia, "Madrid");
   EXPECT_EQ(Activo().GetLocalizacion().Ciudad, "Madrid");
   EXPECT_EQ(Activo().GetLocalizacion().asnm, 657);

@@ -49,7 +49,7 @@ TEST(Uform1Paginas, LaPuertaDelCalculoAvisaEnOrden) {
   EXPECT_EQ(t[0],
             "Faltan definir características de los suelos, (sino se quiere contabilizar intercambio de calor por "
             "ellos deben definirse como adiabáticos)");
-  EXPECT_EQ(t[1], "Se debe definir una instalacion de ACS. No se calcula");
+  EXPECT_EQ(t[1], "Se debe definir una instalación de ACS. No se calcula");
   EXPECT_EQ(t[2], "Existe un hueco definido como escaparate en un edificio residencial. No se calcula");
   // Refused: back on the title page, and the program does not ask to close.
   EXPECT_EQ(f.PageControl1->currentWidget(), f.TSTituloAutor);

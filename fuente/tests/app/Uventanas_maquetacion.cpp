@@ -132,7 +132,7 @@ void Captura(QWidget& w, const std::string& caso, const std::string& pagina) {
 std::vector<const QWidget*> FilaDeVentanas(const QWidget& w) {
   std::vector<const QWidget*> fila;
   for (const QTabWidget* t : w.findChildren<QTabWidget*>())
-    if (t->count() > 0 && t->tabText(0) == "Titulo") fila.push_back(t);
+    if (t->count() > 0 && t->tabText(0) == QString::fromUtf8("Título")) fila.push_back(t);
   return fila;
 }
 

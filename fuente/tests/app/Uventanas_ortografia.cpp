@@ -1,15 +1,24 @@
 // The words a user reads: every text literal of the sources, the report templates and the
-// databases against a list of misspellings and English words once seen on screen; window captions and
-// tab captions that are code names; and the file dialogs' own words in Spanish.
+// databases against a list of misspellings and English words once seen on screen, and against the
+// words Spanish writes with an accent or ñ; every stored kind as the mapping shows it; window captions
+// and tab captions that are code names; and the file dialogs' own words in Spanish.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
 #include <QRegularExpression>
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "Rutas.h"
+#include "app/ExpressValoresU.h"
+#include "dominio/CatalogoHuecos.h"
+#include "dominio/OpcionesInstalacion.h"
+#include "model/BaseCalculo.h"
+#include "model/Huecos.h"
+#include "results/Mensual.h"
+#include "systems/Ventilacion.h"
 
 namespace {
 
@@ -149,6 +158,457 @@ TEST(Ortografia, NingunTextoDelProgramaTieneUnaFaltaConocida) {
         EXPECT_EQ(texto.find(m.mal), std::string::npos) << f.filename().string() << " \"" << m.mal << "\"";
       }
   }
+}
+
+// Words Spanish writes with an accent or ñ, as they read when it is lost. A literal with a space
+// in it is a text someone reads; one without is a key of a file or a stored kind, unless it is
+// handed straight to a widget or a message (below), and a stored kind is shown through
+// opciones::TextoMostrado, checked on its own.
+constexpr const char* kSinAcento[] = {
+    "electrico",
+    "electrica",
+    "electricos",
+    "electricas",
+    "Calefaccion",
+    "calefaccion",
+    "Refrigeracion",
+    "refrigeracion",
+    "Ventilacion",
+    "ventilacion",
+    "Condensacion",
+    "condensacion",
+    "Iluminacion",
+    "iluminacion",
+    "Recirculacion",
+    "recirculacion",
+    "Instalacion",
+    "instalacion",
+    "Informacion",
+    "informacion",
+    "Direccion",
+    "direccion",
+    "Orientacion",
+    "orientacion",
+    "Calificacion",
+    "calificacion",
+    "Certificacion",
+    "certificacion",
+    "Construccion",
+    "construccion",
+    "Descripcion",
+    "descripcion",
+    "Opcion",
+    "opcion",
+    "Version",
+    "version",
+    "Seleccion",
+    "seleccion",
+    "Emision",
+    "emision",
+    "Produccion",
+    "produccion",
+    "Aportacion",
+    "aportacion",
+    "Radiacion",
+    "radiacion",
+    "Proteccion",
+    "proteccion",
+    "Infiltracion",
+    "infiltracion",
+    "Ocupacion",
+    "ocupacion",
+    "Poblacion",
+    "poblacion",
+    "Climatizacion",
+    "climatizacion",
+    "Comprobacion",
+    "comprobacion",
+    "Conexion",
+    "conexion",
+    "Distribucion",
+    "distribucion",
+    "Generacion",
+    "generacion",
+    "Aplicacion",
+    "aplicacion",
+    "Composicion",
+    "composicion",
+    "Ampliacion",
+    "ampliacion",
+    "Reduccion",
+    "reduccion",
+    "Rehabilitacion",
+    "rehabilitacion",
+    "Teorico",
+    "teorico",
+    "Telefono",
+    "telefono",
+    "Titulo",
+    "titulo",
+    "Imagenes",
+    "imagenes",
+    "moviles",
+    "unico",
+    "unica",
+    "dia",
+    "dias",
+    "Area",
+    "area",
+    "areas",
+    "ano",
+    "anos",
+    "Despues",
+    "despues",
+    "Carbon",
+    "Gasoleo",
+    "gasoleo",
+    "ATENCION",
+    "Atencion",
+    "atencion",
+    "mas",
+    "Penisular",
+    "Grafica",
+    "grafica",
+    "Graficas",
+    "graficas",
+    "Grafico",
+    "grafico",
+    "Graficos",
+    "graficos",
+    "Energia",
+    "energia",
+    "Energias",
+    "Termica",
+    "termica",
+    "Termico",
+    "termico",
+    "termicas",
+    "termicos",
+    "Calculo",
+    "calculo",
+    "Calculos",
+    "calculos",
+    "Numero",
+    "numero",
+    "numeros",
+    "Perdidas",
+    "perdidas",
+    "Perdida",
+    "perdida",
+    "Deposito",
+    "deposito",
+    "depositos",
+    "Tuberias",
+    "tuberias",
+    "Hibrida",
+    "hibrida",
+    "Mecanica",
+    "mecanica",
+    "Indice",
+    "indice",
+    "indices",
+    "Codigo",
+    "codigo",
+    "Pagina",
+    "pagina",
+    "paginas",
+    "Metodo",
+    "metodo",
+    "Tecnico",
+    "tecnico",
+    "Tecnica",
+    "tecnica",
+    "valido",
+    "valida",
+    "Minimo",
+    "minimo",
+    "Maximo",
+    "maximo",
+    "minima",
+    "maxima",
+    "Automatico",
+    "automatico",
+    "automatica",
+    "estandar",
+    "util",
+    "Util",
+    "utiles",
+    "tambien",
+    "Tambien",
+    "aqui",
+    "Aqui",
+    "ademas",
+    "Ademas",
+    "segun",
+    "Segun",
+    "algun",
+    "ningun",
+    "Ningun",
+    "Tipologia",
+    "tipologia",
+    "Tipologias",
+    "tipologias",
+    "Categoria",
+    "categoria",
+    "Energetica",
+    "energetica",
+    "energetico",
+    "Energetico",
+    "Climatica",
+    "climatica",
+    "climaticas",
+    "Analisis",
+    "analisis",
+    "Caracteristicas",
+    "caracteristicas",
+    "Hidraulica",
+    "hidraulica",
+    "hidraulico",
+    "Sotano",
+    "sotano",
+    "Camara",
+    "camara",
+    "Lamina",
+    "lamina",
+    "Vacio",
+    "vacio",
+    "Metalico",
+    "metalico",
+    "Metalica",
+    "metalica",
+    "Ceramica",
+    "ceramica",
+    "Ceramico",
+    "ceramico",
+    "Plastico",
+    "plastico",
+    "Hormigon",
+    "hormigon",
+    "Economico",
+    "economico",
+    "Publico",
+    "publico",
+    "Publica",
+    "publica",
+    "Peninsula",
+    "peninsula",
+    "Region",
+    "region",
+    "Pais",
+    "pais",
+    "Ultimo",
+    "ultimo",
+    "Ultima",
+    "ultima",
+    "Proximo",
+    "proximo",
+    "Linea",
+    "linea",
+    "Lineas",
+    "lineas",
+    "Parametro",
+    "parametro",
+    "Parametros",
+    "parametros",
+    "Espana",
+    "Diseno",
+    "diseno",
+    "Tamano",
+    "tamano",
+    "pequeno",
+    "Bano",
+    "bano",
+    "banos",
+    "Otono",
+    "otono",
+    "Sabado",
+    "Miercoles",
+    "miercoles",
+    "Biomasa_Pellet",
+    "Medio_Ambiente",
+    "Electricidad_Red",
+    "GasNatural",
+    "Gasoleo_C",
+    "NorOeste",
+    "NorEste",
+    "SurOeste",
+    "SurEste",
+    "Despues_2019",
+    "Antes_1979",
+    "SI",
+};
+
+bool SinAcento(std::string_view palabra) {
+  for (const char* w : kSinAcento)
+    if (palabra == w) return true;
+  return false;
+}
+
+// The words of a text (letters, any byte of a multibyte letter, and the stored kinds' '_').
+std::vector<std::string> Palabras(std::string texto) {
+  for (const char* escape : {"\\n", "\\t", "\\\""})
+    for (std::size_t p = texto.find(escape); p != std::string::npos; p = texto.find(escape, p))
+      texto.replace(p, 2, "  ");
+  std::vector<std::string> r;
+  std::string w;
+  const auto corta = [&] {
+    if (!w.empty()) r.push_back(w);
+    w.clear();
+  };
+  for (std::size_t i = 0; i < texto.size(); ++i) {
+    const unsigned char c = static_cast<unsigned char>(texto[i]);
+    const bool letra = std::isalnum(c) || c >= 0x80 || c == '_';
+    if (letra)
+      w += static_cast<char>(c);
+    else
+      corta();
+  }
+  corta();
+  // "Electricidad_Red" is a word, and so is each half of "Legislación_aplicable".
+  std::vector<std::string> todas;
+  for (const std::string& p : r) {
+    todas.push_back(p);
+    for (std::size_t a = 0, b; a < p.size(); a = b + 1) {
+      b = p.find('_', a);
+      if (b == std::string::npos) b = p.size();
+      if (b - a != p.size()) todas.push_back(p.substr(a, b - a));
+    }
+  }
+  return todas;
+}
+
+// The calls that hand a literal to a widget or a message as it stands, one word or many.
+const QRegularExpression kAlWidget(
+    R"re((?:setText|setWindowTitle|addTab|setTabText|addItems?|setToolTip|setTitle|addRow|Etiqueta|QLabel|QPushButton|QCheckBox|QRadioButton|QGroupBox|message|question|fromUtf8)\(\s*(?:[^,;()]*,\s*)?(?:QString::fromUtf8\(|Q\()?\{?"([^"]*)")re");
+
+// Every stored kind the lists hold, the monthly tables' rows and the periods: texts a file keeps
+// and the windows, messages and reports show through opciones::TextoMostrado.
+std::vector<std::string> ClasesGuardadas() {
+  std::vector<std::string> guardadas;
+  const auto anade = [&](auto&& lista) {
+    for (const auto& k : lista) guardadas.emplace_back(k);
+  };
+  for (std::string_view tipologia : opciones::kTipologias)
+    for (std::string_view tipo : {"ACS", "ACS+Calefaccion", "Calefaccion", "Refrigeracion",
+                                  "ACS+Calefaccion+Refrigeracion", "Calefaccion+Refrigeracion"})
+      anade(opciones::OpcionesGenerador(tipologia, tipo));
+  anade(opciones::kCalderas);
+  anade(opciones::kCombustibles);
+  anade(opciones::kBiomasa);
+  anade(opciones::kVectores);
+  anade(opciones::TextosDistribucion());
+  anade(opciones::TextosEmisor());
+  anade(PeriodosConstruccion);
+  anade(huecos::SombrasMoviles());
+  anade(NombresOrientacionHuecos);
+  anade(std::initializer_list<const char*>{"Electricidad_Red", "Medio_Ambiente", "Biomasa_Otros", "Teorico", "SI"});
+  // The services, as the photovoltaic panel's list names them, and the ventilation's air paths.
+  anade(std::initializer_list<const char*>{"ACS", "Calefaccion", "ACS+Calefaccion", "Refrigeracion",
+                                           "Calefac+Refrigeracion", "ACS+Calefaccion+Refrigeracion"});
+  anade(ventilacion::kCaudalesMovidos);
+  // The monthly tables' rows of every choice, a dwelling's and a tertiary building's.
+  const BaseCalculo bc;
+  for (int sel = 0; sel < 3; ++sel)
+    for (int servicio = 0; servicio < 6; ++servicio)
+      for (int tipo = 0; tipo < 5; ++tipo)
+        for (bool terciario : {false, true}) {
+          resultados::EntradaMensual e;
+          e.seleccion = static_cast<resultados::SeleccionMensual>(sel);
+          e.servicio = static_cast<resultados::ServicioMensual>(servicio);
+          e.tipo = tipo;
+          e.area = 1.0f;
+          e.provincia = "Madrid";
+          e.terciario = terciario;
+          const resultados::ModeloMensual mo = resultados::LlenaMensual(bc, e);
+          for (const resultados::Rejilla* r : {&mo.principal, &mo.defecto, &mo.solar, &mo.demanda})
+            for (const resultados::FilaMensual& f : r->filas) guardadas.push_back(f[0]);
+        }
+  return guardadas;
+}
+
+// The keys of the files the readers and writers name with a space in them: a file's words, never
+// shown.
+constexpr const char* kClavesDeFichero[] = {
+    "Valores_Maximos Ventilacion",
+    "Valores_Maximos Iluminacion",
+    "Iluminacion VEII",
+    "Iluminacion VEIIMax",
+    "Iluminacion EPotIluMax",
+    "Iluminacion Qescaparates",
+    "[I] Numero total grupos huecos definidos",
+    "Suelo a vacio sanitario 1",
+    "Suelo a vacio sanitario 2",
+    "Muro Area variable",
+};
+
+TEST(Ortografia, NingunTextoMostradoPierdeSuAcentoNiSuEnie) {
+  const std::vector<std::string> guardadas = ClasesGuardadas();
+  const auto esClave = [&](const std::string& literal) {
+    // A text format's keys ("*[I] Numero viviendas"), an XML declaration, a file's key, a stored kind.
+    if (literal.find("*[") != std::string::npos || literal.starts_with("<?xml")) return true;
+    for (const char* k : kClavesDeFichero)
+      if (literal == k) return true;
+    return std::find(guardadas.begin(), guardadas.end(), literal) != guardadas.end();
+  };
+  std::vector<std::string> faltas;
+  for (const fs::path& f : Ficheros(Fuentes(), {".cpp", ".h"})) {
+    if (DeClaves(f)) continue;
+    const std::string texto = pruebas::readFile(f);
+    const auto mira = [&](int linea, const std::string& literal) {
+      for (const std::string& w : Palabras(literal))
+        if (SinAcento(w))
+          faltas.push_back(f.filename().string() + ":" + std::to_string(linea) + " \"" + w + "\" in \"" + literal +
+                           "\"");
+    };
+    for (const auto& [linea, literal] : Literales(texto)) {
+      // A word alone is a file's element name or a stored kind, unless a widget takes it (below).
+      if (literal.find(' ') == std::string::npos || esClave(literal)) continue;
+      mira(linea, literal);
+    }
+    const QString q = QString::fromStdString(texto);
+    for (auto it = kAlWidget.globalMatch(q); it.hasNext();) {
+      const auto m = it.next();
+      const std::string literal = m.captured(1).toStdString();
+      if (literal.find(' ') != std::string::npos || esClave(literal)) continue;  // seen above
+      mira(static_cast<int>(q.left(m.capturedStart()).count('\n')) + 1, literal);
+    }
+  }
+  // The reports' templates: their words, outside the tags.
+  for (const char* plantilla :
+       {"PLANTILLA_CERTIFICADO_VIVIENDA.html", "PLANTILLA_CERTIFICADO_VIVIENDA_HE.html", "PLANTILLA_MEJORAS.html"}) {
+    std::string texto = pruebas::readFile(pruebas::programa() / "database" / plantilla);
+    // The style sheet's class names are no words a reader sees.
+    if (const std::size_t a = texto.find("<style>"), b = texto.find("</style>"); a != std::string::npos && b > a)
+      texto.erase(a, b - a);
+    for (std::size_t a = texto.find('<'); a != std::string::npos; a = texto.find('<', a)) {
+      const std::size_t b = texto.find('>', a);
+      texto.replace(a, (b == std::string::npos ? texto.size() : b + 1) - a, " ");
+    }
+    for (const std::string& w : Palabras(texto))
+      if (SinAcento(w)) faltas.push_back(std::string(plantilla) + " \"" + w + "\"");
+  }
+  std::string todas;
+  for (const std::string& f : faltas) todas += "\n  " + f;
+  EXPECT_TRUE(faltas.empty()) << faltas.size() << " words without their accent:" << todas;
+}
+
+// A stored kind reads on screen, in a message or a PDF through the one mapping: every kind the
+// lists hold, the monthly tables' rows and the periods read as words, never as a code name.
+TEST(Ortografia, CadaClaseGuardadaSeMuestraEnPalabras) {
+  const std::vector<std::string> guardadas = ClasesGuardadas();
+  ASSERT_GT(guardadas.size(), 100u);
+  // A code name: words joined by '_' or run together ("GasNatural", "NorOeste").
+  const QRegularExpression codigo(R"(_|\b\p{Lu}\p{Ll}+\p{Lu}\p{Ll}+)", QRegularExpression::UseUnicodePropertiesOption);
+  for (const std::string& k : guardadas) {
+    const std::string shown = opciones::TextoMostrado(k);
+    for (const std::string& w : Palabras(shown))
+      EXPECT_FALSE(SinAcento(w)) << "\"" << k << "\" shows \"" << shown << "\"";
+    EXPECT_FALSE(codigo.match(QString::fromStdString(shown)).hasMatch()) << "\"" << k << "\" shows \"" << shown << "\"";
+  }
+  // The mapping leaves a stored kind's word inside another word alone.
+  EXPECT_EQ(opciones::TextoMostrado("CarbonCalefaccion"), "CarbonCalefaccion");
+  EXPECT_EQ(opciones::TextoMostrado("1 Termo electrico"), "1 Termo eléctrico");
+  EXPECT_EQ(opciones::TextoMostrado("Defecto GasNatural"), "Defecto Gas natural");
 }
 
 // A caption is words: not a code name such as "bdEquipos" or "Objeto_Referencia".

@@ -88,7 +88,7 @@ TEST(UedificioCubiertas, UnAreaTecleadaSeGuardaComoSeMuestra) {
 TEST(UedificioCubiertas, LaSombraNoPasaDelTotal) {
   VentanaPrueba v;
   Cubiertas m(v);
-  const std::string kTope = "El area total es inferior al area a la sombra";
+  const std::string kTope = "El área total es inferior al área a la sombra";
   struct Paso {
     const char* edit;
     const char* texto;

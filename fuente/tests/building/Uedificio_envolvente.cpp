@@ -144,8 +144,8 @@ TEST(VentanaPuentes, ChoosingAJunctionKindAppliesItsDefaults) {
   EXPECT_TRUE(p.w->EFi[5]->isHidden());
   p.Teclea(p.w->EPsi[1], "0,456");
   p.Foco(p.w->EFi[1]);
-  EXPECT_FLOAT_EQ(p.C().U_L_Puentes_forjados, 0.456f);  // as typed, shown with two decimals
-  EXPECT_EQ(T(p.w->EPsi[1]), "0,46");
+  EXPECT_FLOAT_EQ(p.C().U_L_Puentes_forjados, 0.456f);  // as typed, and shown as typed
+  EXPECT_EQ(T(p.w->EPsi[1]), "0,456");
 
   // The commit of the page in front stores the slab thickness too.
   p.w->EForjado->setText("0,257");

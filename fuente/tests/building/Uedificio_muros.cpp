@@ -88,7 +88,7 @@ TEST(UedificioMuros, AreasYUTecleadasSeGuardanYSeMarcanSobreElLimite) {
   m.Teclea("AMUROO1Var", "12");
   EXPECT_FLOAT_EQ(m.Activo().GetRecinto(0)->AreaMuroExtVar[0][0], 10.0f);
   ASSERT_FALSE(v.rec.messages.empty());
-  EXPECT_EQ(v.rec.messages.back().text, "El area total es inferior al area fuera del 1º plano de fachada");
+  EXPECT_EQ(v.rec.messages.back().text, "El área total es inferior al área fuera del 1º plano de fachada");
 }
 
 TEST(UedificioMuros, ZonaSinFilaDejaLosLimitesEnBlancoYAvisaUnaVez) {  // MENDED

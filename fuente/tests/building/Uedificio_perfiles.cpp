@@ -223,7 +223,7 @@ TEST(UedificioPerfiles, CalendarioYControlMensual) {
   w.RGBloqueItems->button(2)->click();
   w.SGAno->setCurrentCell(2, 2);
   EXPECT_EQ(p.estado.CalendarioEdicion, calendario);
-  // "Especial 1", "Un dia concreto": 31 January, then the arrow key to 30 January.
+  // "Especial 1", "Un día concreto": 31 January, then the arrow key to 30 January.
   w.RGTipoDiaItems->button(4)->click();
   w.RGBloqueItems->button(0)->click();
   w.SGAno->setCurrentCell(1, 31);

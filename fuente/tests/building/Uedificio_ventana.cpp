@@ -154,7 +154,7 @@ TEST(UedificioVentana, VolumenYAreaLleganALaZonaYALasSuperficiesServidas) {
   g.Teclea(g.w->EVAcond, "450,27");
   g.Foco(g.w->Enrenov);
   EXPECT_FLOAT_EQ(e.GetRecinto(0)->Volumen_total_m3, 450.27f);  // MENDED: as typed
-  EXPECT_EQ(T(g.w->EVAcond), "450,3");
+  EXPECT_EQ(T(g.w->EVAcond), "450,27");
   EXPECT_EQ(T(g.w->LabelRenov), "0,10");  // 12 l/s x 3.6 / 450.27
   g.Teclea(g.w->EVAcond, "123456");
   g.Foco(g.w->Enrenov);
@@ -310,7 +310,7 @@ TEST(UedificioVentana, LaPuertaDelCalculoAvisaEnOrdenYVuelveAlTitulo) {
     bool escaparate;
     std::vector<std::string> avisos;
   };
-  const std::string acs = "Se debe definir una instalacion de ACS. No se calcula";
+  const std::string acs = "Se debe definir una instalación de ACS. No se calcula";
   const std::string escaparate = "Existe un hueco definido como escaparate en un edificio residencial. No se calcula";
   const std::vector<Caso> casos = {{false, false, {"Valor incorrecto", acs}},
                                    {false, true, {"Valor incorrecto", acs, escaparate}},

@@ -61,7 +61,7 @@ TEST(PerfilesPagina, RotulosYFormatoPorUso) {
   };
   for (const Caso& c : casos) EXPECT_EQ(TextoPerfil(c.valor, DecimalesPerfil(c.terciario), ','), c.texto) << c.valor;
   EXPECT_EQ(RotulosFilas(false)[1], "Ocup.Sen.(W/m2)");
-  EXPECT_EQ(RotulosFilas(false)[7], "Cons.ACS (%/dia)");
+  EXPECT_EQ(RotulosFilas(false)[7], "Cons.ACS (%/día)");
   EXPECT_EQ(RotulosFilas(true)[1], "Ocupación(%)");
   EXPECT_EQ(RotulosFilas(true)[2], "Ocup.Lat.(%)");  // MENDED: the row changes the latent occupancy
   EXPECT_EQ(MesesControl()[10], "Octubre");
@@ -127,7 +127,7 @@ TEST(PerfilesPagina, AccionesDelCalendario) {
       {"una semana, 1 de marzo", 1, 0, 3, 4, {57, 58, 59, 60, 61, 62, 63}},
       {"la ultima semana es el 31 de diciembre", 1, 0, 12, 36, {365}},
       {"un mes, enero", 2, 0, 1, 10, enero},
-      {"el mismo dia de la semana, un lunes", 4, 0, 1, 1, lunes},
+      {"el mismo día de la semana, un lunes", 4, 0, 1, 1, lunes},
       {"un mes en celda vacia de febrero", 2, 0, 2, 1, {}},
       {"un mes tras el ultimo dia de febrero", 2, 0, 2, 32, {}},
       {"un dia en la ultima celda de diciembre", 0, 0, 12, 37, {}},

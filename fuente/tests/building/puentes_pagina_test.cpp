@@ -116,19 +116,21 @@ TEST(PuentesPagina, GivenValuesAreValidatedEachUnderItsKey) {
   t.psi[1] = "2,5";  // above the psi maximum: the value held stays
   t.psi[0] = "-1";   // the limits are accepted
   t.psi[2] = "2";
-  t.psi[3] = "0,456";  // stored as typed, shown with two decimals
+  t.psi[3] = "0,456";  // stored and shown as typed: its column takes three decimals
   t.fi[1] = "0,826";
   t.fi[0] = "1,5";  // MENDED: a temperature factor lies between 0 and 1
   ASSERT_TRUE(GuardaValoresPuentes(t, k, ','));
   EXPECT_FLOAT_EQ(k.U_L_Puentes_forjados, 0.6f);
-  EXPECT_EQ(t.psi[1], "0,60");
+  EXPECT_EQ(t.psi[1], "0,600");
   EXPECT_FLOAT_EQ(k.U_L_Puentes_ventanas, -1);
   EXPECT_FLOAT_EQ(k.U_L_Puentes_cubiertas, 2);
   EXPECT_FLOAT_EQ(k.U_L_Puentes_suelo_exterior, 0.456f);
-  EXPECT_EQ(t.psi[3], "0,46");
+  EXPECT_EQ(t.psi[3], "0,456");
+  EXPECT_EQ(t.psi[0], "-1,000");
   EXPECT_FLOAT_EQ(k.fi_Puentes_forjados, 0.826f);
   EXPECT_FLOAT_EQ(k.fi_Puentes_ventanas, 0.7f);
-  EXPECT_EQ(t.fi[0], "0,70");
+  EXPECT_EQ(t.fi[0], "0,700");
+  EXPECT_EQ(t.fi[1], "0,826");
   ASSERT_EQ(rec.messages.size(), 2u);
   EXPECT_EQ(rec.messages[0].caption, "Se espera un menor o igual al máximo");
   EXPECT_NE(rec.messages[1].text.find("El factor de temperatura"), std::string::npos);

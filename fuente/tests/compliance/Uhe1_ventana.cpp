@@ -45,7 +45,7 @@ void PaginasDe(const THE1& w, const cumplimiento::ResultadosHE& r) {
   EXPECT_EQ(w.Editf->text().toStdString(), r.he4.fila.textoValor);
   EXPECT_EQ(T(w.LabelCUMPEHE4), r.he4.fila.textoVeredicto);
   EXPECT_EQ(T(w.Label30), r.he5.etiquetas[4]);
-  EXPECT_EQ(w.SGCoefPaso->item(1, 0)->text().toStdString(), "Electricidad Penisular");
+  EXPECT_EQ(w.SGCoefPaso->item(1, 0)->text().toStdString(), "Electricidad Peninsular");
   EXPECT_EQ(THE1::TabResaltada(w.PageControl4, w.TGeneral), r.he1.resumen.resaltaHE1);
   EXPECT_EQ(THE1::TabResaltada(w.PageControl4, w.TSimplificado), r.he0.resaltada);
   // The HE0 bars mark the figures as the page's rows write them (two decimals), not the

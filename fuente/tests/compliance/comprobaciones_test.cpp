@@ -389,7 +389,7 @@ TEST(HE5, PotenciaFotovoltaicaMinima) {
   g.PotPico_FV = 3;
   casa.e.SetDatosGenerales(g);
   const ResultadoHE5 r = ComprobacionHE5(casa.e, ',');
-  EXPECT_EQ(r.etiquetas[3], "La potencia pico instalada es de 3,0 kW");
+  EXPECT_EQ(r.etiquetas[3], "La potencia pico instalada es de 3,00 kW");
   EXPECT_TRUE(r.visibles[3]);
 
   // An office of two zones of 600 m2: the building's whole area and roof, as HE2 counts them.

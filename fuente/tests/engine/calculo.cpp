@@ -290,7 +290,7 @@ TEST(Calculo, SinFicheroClimaticoNoSeCalcula) {
   EXPECT_TRUE(rec.messages.empty());  // the run reports, the caller shows
   ASSERT_EQ(c->UltimoResultado().mensajes.size(), 1u);
   EXPECT_TRUE(c->UltimoResultado().abortado);
-  EXPECT_NE(c->UltimoResultado().mensajes[0].texto.find("Los calculos no se realizan"), std::string::npos);
+  EXPECT_NE(c->UltimoResultado().mensajes[0].texto.find("Los cálculos no se realizan"), std::string::npos);
 
   // Back to a zone with climate: the mark this object raised is cleared.
   PonZona(*p.base(), "D3");
@@ -333,7 +333,7 @@ TEST(Calculo, TablasQueDividirianPorCeroSeRechazan) {
     EXPECT_NE(c->MotivoDatosNoValidos().find(k.motivo), std::string::npos) << c->MotivoDatosNoValidos();
     EXPECT_TRUE(p.estado.CalculoAbortado);
     ASSERT_EQ(c->UltimaCarga().mensajes.size(), 1u) << k.fichero;
-    EXPECT_NE(c->UltimaCarga().mensajes[0].texto.find("Los calculos no se realizan"), std::string::npos);
+    EXPECT_NE(c->UltimaCarga().mensajes[0].texto.find("Los cálculos no se realizan"), std::string::npos);
     for (int h = 1; h <= kHorasAno; h += 500) EXPECT_TRUE(std::isfinite(c->m_MLIGEROS[h]));
   }
 }
@@ -443,7 +443,7 @@ TEST(Calculo, UnaCifraDeTablaFueraDeRangoNoSeCalcula) {
     EXPECT_NE(calc->MotivoDatosNoValidos().find(std::string("La tabla ") + c.tabla), std::string::npos)
         << calc->MotivoDatosNoValidos();
     ASSERT_FALSE(calc->UltimaCarga().mensajes.empty());
-    EXPECT_NE(calc->UltimaCarga().mensajes.back().texto.find("Los calculos no se realizan"), std::string::npos);
+    EXPECT_NE(calc->UltimaCarga().mensajes.back().texto.find("Los cálculos no se realizan"), std::string::npos);
   }
 }
 
@@ -477,7 +477,7 @@ TEST(Calculo, ProvinciaSinCapitalNoSeCalcula) {
     EXPECT_FALSE(c->GetBaseCalculo().CalculoCompleto);
     ASSERT_EQ(c->UltimoResultado().mensajes.size(), 1u);
     EXPECT_NE(c->UltimoResultado().mensajes[0].texto.find(k.nombrado), std::string::npos);
-    EXPECT_NE(c->UltimoResultado().mensajes[0].texto.find("Los calculos no se realizan"), std::string::npos);
+    EXPECT_NE(c->UltimoResultado().mensajes[0].texto.find("Los cálculos no se realizan"), std::string::npos);
 
     // Another spelling of a province of the table: the load is good again, with its capital's water.
     PonZona(*p.base(), "D3", " MADRID");

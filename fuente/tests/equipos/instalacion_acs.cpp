@@ -129,13 +129,13 @@ TEST(InstalacionACS, RechazosAntesDelCalculo) {
          e.usoEdificio = 2;
          e.NVBloqueF = 0;
        },
-       "El número de viviendas del bloque debe ser mayor que cero. Los calculos no se realizan"},
+       "El número de viviendas del bloque debe ser mayor que cero. Los cálculos no se realizan"},
       {"retorno sin caudal", [](EntradasACS& e) { e.inst.CaudalRET = 0; },
-       "El caudal de la bomba de retorno de ACS debe ser mayor que cero. Los calculos no se realizan"},
+       "El caudal de la bomba de retorno de ACS debe ser mayor que cero. Los cálculos no se realizan"},
       {"captadores sin caudal", [](EntradasACS& e) { e.solar.Caudal_Col_ST = 0; },
-       "El caudal del circuito de captadores solares debe ser mayor que cero. Los calculos no se realizan"},
+       "El caudal del circuito de captadores solares debe ser mayor que cero. Los cálculos no se realizan"},
       {"intercambiador sin eficiencia", [](EntradasACS& e) { e.inst.EfiIntercamb = 0; },
-       "La eficiencia del intercambiador debe ser mayor que cero. Los calculos no se realizan"},
+       "La eficiencia del intercambiador debe ser mayor que cero. Los cálculos no se realizan"},
   };
   for (const Caso& c : casos) {
     EntradasACS en = fixtura_acs::Bloque(Clima());
@@ -149,7 +149,7 @@ TEST(InstalacionACS, RechazosAntesDelCalculo) {
   EntradasACS casa = fixtura_acs::Casa(Clima());
   casa.inst.AintermbD = 0;
   EXPECT_EQ(Simula(casa).mensajes.at(0),
-            "El área del serpentín del depósito debe ser mayor que cero. Los calculos no se realizan");
+            "El área del serpentín del depósito debe ser mayor que cero. Los cálculos no se realizan");
 }
 
 // The house over the year: the generator makes up the draw and the tank's

@@ -398,7 +398,7 @@ TEST(LectorHostil, NumbersOutOfTheirRangeAreToldAndKeepTheDefault) {
     const char* dice;
   } casos[] = {
       {"<N_viviendas name=\"2\" />", "1e10", viviendas, 1,
-       "El campo 'Nº de viviendas' tiene el valor 1e10: El nº de viviendas, debe estar entre 0"},
+       "El campo 'Nº de viviendas' tiene el valor 1e10: El nº de viviendas debe estar entre 0"},
       {"<N_viviendas name=\"2\" />", "2147483648", viviendas, 1, "El nº de viviendas"},
       // A count compared exactly: as a float it would be the end 1e9 and pass, cut.
       {"<N_viviendas name=\"2\" />", "1000000001", viviendas, 1, "El nº de viviendas"},
@@ -544,9 +544,9 @@ TEST(LectorHostil, EveryMessageNamesTheFieldAsItsPageLabelsIt) {
       {"<NPlantasSobreRasante name=\"2\" />", "6x9", "Número de plantas sobre rasante", "valor 6x9"},
       // The envelope's figures by their page's slot, orientation and quantity; a curve's
       // coefficient as the curves window writes its formula.
-      {"<Muro_ext_sur_m2 name=\"38,0\" />", "abc", "Area total (m2) S (Muros, Ext. Tipo 1)", "valor abc"},
+      {"<Muro_ext_sur_m2 name=\"38,0\" />", "abc", "Área total (m2) S (Muros, Ext. Tipo 1)", "valor abc"},
       {"<U_Muro_ext_W_m2K name=\"1,456\" />", "1e30", "U (W/m2K) (Muros, Ext. Tipo 1)", "valor 1e30"},
-      {"<Cubierta_horiz_sol_m2 name=\"60,0\" />", "abc", "Area m2 total (Cubiertas, Ext. Horiz Tipo 1)", "valor abc"},
+      {"<Cubierta_horiz_sol_m2 name=\"60,0\" />", "abc", "Área m2 total (Cubiertas, Ext. Horiz Tipo 1)", "valor abc"},
       {"<aaQ0 name=\"0,00000000\" />", "1e30", "a0 (CapCal_T, The >= TeCambio)", "valor 1e30"},
       // A window group's fields with the group, its columns' with their orientation; the bridges'
       // by their junction or row; the surroundings', the materials' (with the material), the

@@ -286,9 +286,9 @@ TEST(RangoCampos, LaComprobacionRechazaLoQueNingunaEntradaToma) {
        "'Ψ (W/mK) (Pilares)'"},
       // The envelope's figures by the row and column they are typed in.
       {[](Edificio& e) { e.GetRecinto(0)->AreaMuroExt[0][3] = std::nanf(""); },
-       "'Area total (m2) S (Muros, Ext. Tipo 1)' de la zona 1"},
+       "'Área total (m2) S (Muros, Ext. Tipo 1)' de la zona 1"},
       {[](Edificio& e) { e.GetRecinto(0)->AreaCubiertaInclSombra[1][2] = std::numeric_limits<float>::infinity(); },
-       "'Area m2 Sombra SO (Cubiertas, Ext. Incl. Tipo 2)' de la zona 1"},
+       "'Área m2 Sombra SO (Cubiertas, Ext. Incl. Tipo 2)' de la zona 1"},
       {[](Edificio& e) { e.GetComposicion(TFunBas::IndiceElemento("MuroExt1"))->U = std::nanf(""); },
        "'U (W/m2K) (Muros, Ext. Tipo 1)'"},
       {[](Edificio& e) {
@@ -430,7 +430,7 @@ TEST(RangoCampos, UnaCifraEnBlancoSeDiceYTomaLaDeSuEntrada) {
       {"<C1Laborable C1=\"0,00\"", "<C1Laborable C1=\"\"", "Ocupación(%) (Laborable, hora 1)",
        [](const Edificio& e) { return e.GetDatosGenerales().Perfil(PerfilC1, 1, 1); }, 0.0f,
        "edificios/oficina_C2.xml"},
-      {"<Muro_ext_sur_m2 name=\"38,0\" />", "<Muro_ext_sur_m2 name=\"\" />", "Area total (m2) S (Muros, Ext. Tipo 1)",
+      {"<Muro_ext_sur_m2 name=\"38,0\" />", "<Muro_ext_sur_m2 name=\"\" />", "Área total (m2) S (Muros, Ext. Tipo 1)",
        [](const Edificio& e) { return e.GetRecinto(0)->AreaMuroExt[0][3]; }, 0.0f},
       {"<RendGEN1 name=\"0,55\" />", "<RendGEN1 name=\"\" />", "Rend (bomba GEN1)",
        [](const Edificio& e) { return e.GetSistemaResidencial(0)->GetInstalacion(0)->RendGEN1; },

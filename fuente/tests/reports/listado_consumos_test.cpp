@@ -189,7 +189,7 @@ TEST(ListadoConsumos, LaInstalacionSolarUnaVezPorEdificio) {
   const std::vector<Fila> f = Filas(e, ConSolar(100, 3, 2));
   ASSERT_EQ(f.size(), 4u);
   EXPECT_EQ(f[2], solar);  // after the first hot-water service
-  EXPECT_EQ(f[3][0], "(1x) Termo electrico");
+  EXPECT_EQ(f[3][0], "(1x) Termo eléctrico");
 
   Edificio sinEnergia;
   Servicio(sinEnergia, "ACS", "1 Termo electrico");

@@ -309,7 +309,7 @@ TEST(UnaBase, ElGasPorDefectoDelACSSigueLaCorrida) {
       en.terciario = dg.EsTerciario();
       en.servicio = resultados::ServicioMensual::ACS;
       en.tipo = 0;
-      const double gasPagina = FilaPorM2(resultados::LlenaMensual(b, en).principal, "GasNatural");
+      const double gasPagina = FilaPorM2(resultados::LlenaMensual(b, en).principal, "Gas natural");
       EXPECT_TRUE(Cerca(gasPagina, gasArchivo)) << gasPagina << " " << gasArchivo;
       if (conDefecto) EXPECT_GT(gasArchivo, 0.01);
       en.tipo = 2;

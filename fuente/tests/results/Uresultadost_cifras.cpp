@@ -158,7 +158,7 @@ TEST(UresultadostCifras, LaPaginaMensualNombraElSistemaDeSustitucion) {
   EXPECT_FALSE(nota->isHidden());
   const std::string texto = nota->text().toStdString();
   for (const char* dice : {"La refrigeración que los equipos del edificio no cubren", "el 100,0 % de su demanda",
-                           "sistema de sustitución, de Electricidad", "fila Electricidad_Red"})
+                           "sistema de sustitución, de Electricidad", "fila Electricidad de red"})
     EXPECT_NE(texto.find(dice), std::string::npos) << texto;
   BaseCalculo& bc = r.estado().EdificioActivo()->GetCalculo()->GetBaseCalculo();
   for (int n : {MensualBC::DefectoCalefaccion, MensualBC::DefectoRefrigeracion, MensualBC::DefectoACS})

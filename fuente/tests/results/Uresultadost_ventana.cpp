@@ -655,7 +655,7 @@ TEST(UresultadostVentana, ExportaVisitasYNotas) {
   r.v.rec.messages.clear();
   r.w->MemoExit(r.w->MemosMejora[0], &r.estado().NotasMejoras[0]);
   ASSERT_EQ(r.v.rec.messages.size(), 1u);
-  EXPECT_EQ(r.v.rec.messages[0].caption, "ATENCION");
+  EXPECT_EQ(r.v.rec.messages[0].caption, "ATENCIÓN");
   EXPECT_EQ(r.estado().NotasMejoras[9], "linea 10");
   EXPECT_EQ(r.w->MemosMejora[0]->document()->blockCount(), 10);
 }

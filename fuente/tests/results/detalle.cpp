@@ -230,7 +230,7 @@ TEST(DetalleGraficos, EtiquetasDeOpacos) {
       {"Cubiertas", "Incli303", "SURESTE", "C.incl.30ºSE3"}, {"Cubiertas", "HzExt3", "HORIZONTAL", "C.Hz.Sol3"},
       {"Cubiertas", "Terreno2", "", "C. enterrada2"},        {"Muros", "Muro5", "ESTE", "M.(5). E"},
       {"Muros", "LocalNoHabL_N2", "", "M.a no aco2."},       {"Suelos", "LocalNoHabL_N1", "", "S.a no aco1."},
-      {"Suelos", "VacioSanitario2", "", "S.vacio s2."},      {"Suelos", "Ext1", "", "S.Ext1."},
+      {"Suelos", "VacioSanitario2", "", "S.vacío s2."},      {"Suelos", "Ext1", "", "S.Ext1."},
   };
   for (const Caso& c : casos) {
     Valores v;

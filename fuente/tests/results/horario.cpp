@@ -420,7 +420,7 @@ TEST(GraficaVariable, PeriodoSuperficieYAvisos) {
   EXPECT_EQ(m.estadisticas.HoraMaximo, 100.0f);
   EXPECT_FLOAT_EQ(m.ejeMinimo, 9.0f);
   EXPECT_FLOAT_EQ(m.ejeMaximo, 31.0f);
-  EXPECT_EQ(m.titulo.value_or("").substr(0, 29), "Anual             Maximo=30.0");
+  EXPECT_EQ(m.titulo.value_or("").substr(0, 30), "Anual             Máximo=30.0");
   // The day is checked whatever the period; a day in 3D is refused.
   p = {TipoPeriodo::Anual, 1, 0, 29};
   EXPECT_EQ(GraficaVariable(f.Fuente(), tsl, p, false, '.').aviso, "Ese día no existe");
@@ -451,27 +451,27 @@ TEST(GraficaVariable, LineaDeEstadisticas) {
   e.AreaAcondicionada = 200.0f;
   e.SumaVerano = 1.5f;
   e.SumaInvierno = 2.25f;
-  const std::string x = "Maximo=35.3 ºC  (15h   3/8)   Minimo=-2.5 ºC  (7h   2/1)";
+  const std::string x = "Máximo=35.3 ºC  (15h   3/8)   Mínimo=-2.5 ºC  (7h   2/1)";
   struct Caso {
     const char* texto;
     const char* linea;  // after the period
   };
   const Caso casos[] = {
-      {"Temp.seca TSE(ºC)", "Maximo=35.3 ºC  (15h   3/8)   Minimo=-2.5 ºC  (7h   2/1)  Medio=15.0 ºC"},
-      {"Termostato Calefacción TCR(ºC)", "Maximo=35.3 ºC  (15h   3/8)   Minimo=-2.5 ºC  (7h   2/1)  "},
-      {"Demanda calef+refrig. DT(kWh)", "Maximo=35.25 kWh  (15h   3/8)   Minimo=-2.50 kWh  (7h   2/1)  "},
+      {"Temp.seca TSE(ºC)", "Máximo=35.3 ºC  (15h   3/8)   Mínimo=-2.5 ºC  (7h   2/1)  Medio=15.0 ºC"},
+      {"Termostato Calefacción TCR(ºC)", "Máximo=35.3 ºC  (15h   3/8)   Mínimo=-2.5 ºC  (7h   2/1)  "},
+      {"Demanda calef+refrig. DT(kWh)", "Máximo=35.25 kWh  (15h   3/8)   Mínimo=-2.50 kWh  (7h   2/1)  "},
       {"Demanda sensible DCAL(kWh)",
-       "Maximo=35.25 kWh  (15h   3/8)   Minimo=-2.50 kWh  (7h   2/1) Suma= 850 kWh/año      4.25 kWh/m2 año"},
+       "Máximo=35.25 kWh  (15h   3/8)   Mínimo=-2.50 kWh  (7h   2/1) Suma= 850 kWh/año      4.25 kWh/m2 año"},
       {"Calor intercambiado recuperador QIR(kWh)",
-       "Maximo=35.3 kWh  (15h   3/8)   Minimo=-2.5 kWh  (7h   2/1)  SumaV= 1.50 kWh/año  SumaI= 2.25 kWh/año"},
+       "Máximo=35.3 kWh  (15h   3/8)   Mínimo=-2.5 kWh  (7h   2/1)  SumaV= 1.50 kWh/año  SumaI= 2.25 kWh/año"},
       {"Dif.Temp.Consigna DIFT(ºC)",
-       "Maximo=35.3 ºC  (15h   3/8)   Minimo=-2.5 ºC  (7h   2/1)   NhFueraConsigna_Calor= 12 h      "
+       "Máximo=35.3 ºC  (15h   3/8)   Mínimo=-2.5 ºC  (7h   2/1)   NhFueraConsigna_Calor= 12 h      "
        "NHFueraConsigna_Frio= 3 h"},
       {"Consumo bomba retorno 2WRET(Wh)",
-       "Maximo=35.3 Wh  (15h   3/8)   Minimo=-2.5 Wh  (7h   2/1)  Suma= 0.85 kWh/año"},
+       "Máximo=35.3 Wh  (15h   3/8)   Mínimo=-2.5 Wh  (7h   2/1)  Suma= 0.85 kWh/año"},
       {"Rendimiento Calentador 1RendACS_CL()",
-       "Maximo=35.25  (15h   3/8)   Minimo=-2.50   (7h   2/1)      SCOP/SRend= 0.00"},
-      {"EER Equipo Split 1RendREF_ES()", "Maximo=35.25  (15h   3/8)   Minimo=-2.50   (7h   2/1)      SEER/SRend= 0.00"},
+       "Máximo=35.25  (15h   3/8)   Mínimo=-2.50   (7h   2/1)      SCOP/SRend= 0.00"},
+      {"EER Equipo Split 1RendREF_ES()", "Máximo=35.25  (15h   3/8)   Mínimo=-2.50   (7h   2/1)      SEER/SRend= 0.00"},
   };
   for (const Caso& c : casos)
     EXPECT_EQ(TextoEstadisticas(c.texto, e, 12, 3, 0, '.').value_or("?"), e.TextoPeriodo + c.linea) << c.texto;

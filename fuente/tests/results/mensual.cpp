@@ -15,6 +15,7 @@
 #include "model/EstadoPrograma.h"
 #include "platform/Numbers.h"
 #include "project/LectorProyecto.h"
+#include "results/Certificacion.h"
 
 namespace {
 
@@ -82,22 +83,22 @@ TEST(MensualPorServicio, FilasDeCadaServicio) {
   const ModeloMensual acs = LlenaMensual(b, Eleccion(ServicioMensual::ACS, 0));
   // Final energy's TOTAL is what the building buys: the energy taken on site follows it.
   EXPECT_EQ(Titulos(acs.principal),
-            (std::vector<std::string>{"ACS (kWh)", "Electricidad_Red", "GasNatural", "Gasoleo_C", "GLP", "Carbon",
-                                      "Biomasa_Pellet", "Biomasa_Otros", "TOTAL", "Solar Térmica", "Medio_Ambiente",
-                                      "Fotovoltaica"}));
+            (std::vector<std::string>{"ACS (kWh)", "Electricidad de red", "Gas natural", "Gasóleo C", "GLP", "Carbón",
+                                      "Biomasa (pellets)", "Biomasa (otros)", "TOTAL", "Solar Térmica",
+                                      "Medio ambiente", "Fotovoltaica"}));
   EXPECT_EQ(Titulos(LlenaMensual(b, Eleccion(ServicioMensual::ACS, 1)).principal).back(), "TOTAL");
   EXPECT_EQ(acs.principal.filas[0][1], "ENE");
   EXPECT_EQ(acs.principal.filas[0][14], "ANUAL/m2");
   // January: equipment - photovoltaics + pumps; natural gas with the default system.
   const auto ene = [&](int n) { return b.Mes(n)[1]; };
-  EXPECT_EQ(Fila(acs.principal, "Electricidad_Red")[1],
+  EXPECT_EQ(Fila(acs.principal, "Electricidad de red")[1],
             platform::formatFixed(ene(M::ElecEquiposACS) - ene(M::FVCompensaACS) + ene(M::ElecBombasACS), 1, ','));
-  EXPECT_EQ(Fila(acs.principal, "GasNatural")[1],
+  EXPECT_EQ(Fila(acs.principal, "Gas natural")[1],
             platform::formatFixed(ene(M::GasNaturalACS) + ene(M::DefectoACS), 1, ','));
   EXPECT_EQ(Titulos(acs.demanda), (std::vector<std::string>{"Elec.ACS (kWh)", "Elec.Equipos", "Elec.Bombas",
                                                             "Elec.Fotovoltaica", "TOTAL Elec. Red"}));
   EXPECT_EQ(Fila(acs.demanda, "Elec.Fotovoltaica")[1], "-" + platform::formatFixed(ene(M::FVCompensaACS), 1, ','));
-  EXPECT_EQ(Fila(acs.demanda, "TOTAL Elec. Red")[1], Fila(acs.principal, "Electricidad_Red")[1]);
+  EXPECT_EQ(Fila(acs.demanda, "TOTAL Elec. Red")[1], Fila(acs.principal, "Electricidad de red")[1]);
   EXPECT_EQ(acs.tituloDemanda, "Cálculo de la energía eléctrica consumida de la red");
 
   const ModeloMensual ref = LlenaMensual(b, Eleccion(ServicioMensual::Refrigeracion, 4));
@@ -112,7 +113,7 @@ TEST(MensualPorServicio, FilasDeCadaServicio) {
   EXPECT_EQ(cal.demanda.filas[0][0], "Elec.Cale(kWh)");
   EXPECT_TRUE(cal.defecto.visible);
   EXPECT_EQ(cal.defecto.filas[0][0], "Inst. Defecto (kWh)");
-  EXPECT_EQ(cal.defecto.filas[1][0], "Defecto GasNatural");
+  EXPECT_EQ(cal.defecto.filas[1][0], "Defecto Gas natural");
   // The ventilation fans' grid electricity is heating's from October to May and cooling's
   // from June to September, as the certified figures of those services count it.
   const auto mes = [&](int n, std::size_t m) { return b.Mes(n)[m]; };
@@ -126,24 +127,26 @@ TEST(MensualPorServicio, FilasDeCadaServicio) {
     const float redRef = mes(M::ElecEquiposRefrigeracion, m) - mes(M::FVCompensaRefrigeracion, m) +
                          mes(M::ElecVentiladoresRefrigeracion, m) + mes(M::ElecBombasRefrigeracion, m) +
                          mes(M::DefectoRefrigeracion, m);
-    EXPECT_EQ(Fila(c0.principal, "Electricidad_Red")[m], platform::formatFixed(redCal + (verano ? 0 : fans), 1, ','));
-    EXPECT_EQ(Fila(r0.principal, "Electricidad_Red")[m], platform::formatFixed(redRef + (verano ? fans : 0), 1, ','));
-    EXPECT_EQ(Fila(c0.demanda, "TOTAL Elec. Red")[m], Fila(c0.principal, "Electricidad_Red")[m]);
-    EXPECT_EQ(Fila(r0.demanda, "TOTAL Elec. Red")[m], Fila(r0.principal, "Electricidad_Red")[m]);
+    EXPECT_EQ(Fila(c0.principal, "Electricidad de red")[m],
+              platform::formatFixed(redCal + (verano ? 0 : fans), 1, ','));
+    EXPECT_EQ(Fila(r0.principal, "Electricidad de red")[m],
+              platform::formatFixed(redRef + (verano ? fans : 0), 1, ','));
+    EXPECT_EQ(Fila(c0.demanda, "TOTAL Elec. Red")[m], Fila(c0.principal, "Electricidad de red")[m]);
+    EXPECT_EQ(Fila(r0.demanda, "TOTAL Elec. Red")[m], Fila(r0.principal, "Electricidad de red")[m]);
   }
   // A tertiary building's lighting takes its grid electricity, less the panels' share, in the total.
   EntradaMensual oficina = Eleccion(ServicioMensual::Total, 0);
-  const float redVivienda = Num(Fila(LlenaMensual(b, oficina).principal, "Electricidad_Red")[3]);
+  const float redVivienda = Num(Fila(LlenaMensual(b, oficina).principal, "Electricidad de red")[3]);
   const float fvVivienda = Num(Fila(LlenaMensual(b, oficina).principal, "Fotovoltaica")[3]);
   oficina.terciario = true;
   const ModeloMensual luz = LlenaMensual(b, oficina);
-  EXPECT_NEAR(Num(Fila(luz.principal, "Electricidad_Red")[3]),
+  EXPECT_NEAR(Num(Fila(luz.principal, "Electricidad de red")[3]),
               redVivienda + mes(M::ElecIluminacion, 3) - mes(M::FVCompensaIluminacion, 3), 0.051f);
   EXPECT_NEAR(Num(Fila(luz.principal, "Fotovoltaica")[3]), fvVivienda + mes(M::FVCompensaIluminacion, 3), 0.051f);
 
   const ModeloMensual total = LlenaMensual(b, Eleccion(ServicioMensual::Total, 4));
   EXPECT_EQ(Titulos(total.principal)[9], "Fotovoltaica");
-  EXPECT_EQ(Titulos(total.principal)[10], "Medio_Ambiente");
+  EXPECT_EQ(Titulos(total.principal)[10], "Medio ambiente");
   EXPECT_FALSE(total.demanda.visible);
   EXPECT_FALSE(total.defecto.visible);
 
@@ -157,7 +160,7 @@ TEST(MensualPorServicio, FilasDeCadaServicio) {
       if (mo.demanda.visible) CompruebaSumas(mo.demanda, ctx);
       EXPECT_EQ(mo.principal.filas[0][0].find("(kg CO2)") != std::string::npos, tipo == 4) << ctx;
       if ((tipo == 2 || tipo == 4) && s != 3) {
-        for (const char* f : {"Fotovoltaica", "Medio_Ambiente"})
+        for (const char* f : {"Fotovoltaica", "Medio ambiente"})
           EXPECT_EQ(Fila(mo.principal, f)[13], "0,0") << ctx << f;
       }
     }
@@ -173,29 +176,30 @@ TEST(MensualPorServicio, VentilacionPorTemporadas) {
     const bool verano = m >= 6 && m <= 9;
     EXPECT_EQ(cal[m].empty(), verano) << m;
     EXPECT_EQ(ref[m].empty(), !verano) << m;
-    EXPECT_EQ((verano ? ref : cal)[m], v.principal.filas[3][m]) << m;
+    EXPECT_EQ((verano ? ref : cal)[m], Fila(v.principal, "TOTAL")[m]) << m;
   }
-  EXPECT_NEAR(Num(cal[13]) + Num(ref[13]), Num(v.principal.filas[3][13]), 0.06f);
+  EXPECT_NEAR(Num(cal[13]) + Num(ref[13]), Num(Fila(v.principal, "TOTAL")[13]), 0.06f);
   for (const std::string& c : v.principal.filas[4]) EXPECT_EQ(c, "");
   EXPECT_FALSE(v.demanda.visible);
   EXPECT_FALSE(v.tituloDemandaVisible);
 }
 
 // An office's lighting has a service of its own (MENDED: it was inside the total only): grid
-// electricity and the panels' share, which add up to the lighting consumed; the export
-// writes its tables for an office only.
+// electricity, its TOTAL what the building buys as every other service's, and the panels'
+// share beneath; the export writes its tables for an office only.
 TEST(MensualPorServicio, LaIluminacionDeUnTerciario) {
   const BaseCalculo b = Registro();
   EntradaMensual e = Eleccion(ServicioMensual::Iluminacion, 0);
   e.terciario = true;
   const ModeloMensual l = LlenaMensual(b, e);
   EXPECT_EQ(Titulos(l.principal),
-            (std::vector<std::string>{"Ilum (kWh)", "Electricidad_Red", "Fotovoltaica", "TOTAL"}));
+            (std::vector<std::string>{"Ilum (kWh)", "Electricidad de red", "TOTAL", "Fotovoltaica"}));
   for (std::size_t m = 1; m <= 12; ++m) {
-    EXPECT_NEAR(Num(Fila(l.principal, "Electricidad_Red")[m]),
+    EXPECT_NEAR(Num(Fila(l.principal, "Electricidad de red")[m]),
                 b.Mes(M::ElecIluminacion)[m] - b.Mes(M::FVCompensaIluminacion)[m], 0.06f)
         << m;
-    EXPECT_NEAR(Num(Fila(l.principal, "TOTAL")[m]), b.Mes(M::ElecIluminacion)[m], 0.06f) << m;
+    EXPECT_EQ(Fila(l.principal, "TOTAL")[m], Fila(l.principal, "Electricidad de red")[m]) << m;
+    EXPECT_NEAR(Num(Fila(l.principal, "Fotovoltaica")[m]), b.Mes(M::FVCompensaIluminacion)[m], 0.06f) << m;
   }
   const auto bloquesDeLuz = [&](bool terciario) {
     EntradaMensual t = Eleccion(ServicioMensual::Total, 0);
@@ -374,9 +378,9 @@ TEST(MensualPorServicio, ElSistemaDeSustitucionSeNombraDondeCuentaSuEnergia) {
     b.Mes(M::DefectoCalefaccion)[m] = m == 1 ? 25.0f : 0.0f;
   }
   const ModeloMensual cal = LlenaMensual(b, Eleccion(ServicioMensual::Calefaccion, 0));
-  for (const char* dice :
-       {"La calefacción que los equipos del edificio no cubren (23,0 kWh, el 1,9 % de su demanda)",
-        "sistema de sustitución, de GasNatural con rendimiento 0,92", "25,0 kWh de energía final", "fila GasNatural"})
+  for (const char* dice : {"La calefacción que los equipos del edificio no cubren (23,0 kWh, el 1,9 % de su demanda)",
+                           "sistema de sustitución, de Gas natural con rendimiento 0,92", "25,0 kWh de energía final",
+                           "fila Gas natural."})
     EXPECT_NE(cal.notaSustitucion.find(dice), std::string::npos) << cal.notaSustitucion;
   EXPECT_EQ(LlenaMensual(b, Eleccion(ServicioMensual::Total, 4)).notaSustitucion, cal.notaSustitucion);
   // Nothing where the system gave nothing.
@@ -385,9 +389,82 @@ TEST(MensualPorServicio, ElSistemaDeSustitucionSeNombraDondeCuentaSuEnergia) {
   b.Mes(M::DefectoRefrigeracion)[7] = 10.0f;
   const std::string ref = LlenaMensual(b, Eleccion(ServicioMensual::Refrigeracion, 0)).notaSustitucion;
   EXPECT_NE(ref.find("La refrigeración que los equipos del edificio no cubren (17,5 kWh)"), std::string::npos) << ref;
-  EXPECT_NE(ref.find("fila Electricidad_Red"), std::string::npos) << ref;
+  EXPECT_NE(ref.find("fila Electricidad de red."), std::string::npos) << ref;
   EXPECT_NE(LlenaMensual(b, Eleccion(ServicioMensual::Total, 0)).notaSustitucion.find("\nLa refrigeración"),
             std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// Every service table's TOTAL in final energy is what the building buys, as the file's figure
+// of that service gives it, and the total table's is their sum: a dwelling, a block and an
+// office, without panels and with panels that cover part of the services.
+TEST(MensualFixture, ElTotalDeCadaServicioEsElDelFichero) {
+  pruebas_demanda::ProgramaCompleto programa;
+  for (const char* nombre : {"casa_D3", "bloque_B4", "oficina_C2"})
+    for (const float pico : {0.0f, 5.0f}) {
+      EstadoPrograma estado;
+      estado.CarpetaPrograma = programa.path();
+      ASSERT_TRUE(
+          lector::AbreProyecto(estado, pruebas::fixtures() / "edificios" / (std::string(nombre) + ".xml")).abierto);
+      Edificio& e = *estado.EdificioActivo();
+      DatosGenerales g = e.GetDatosGenerales();
+      g.PotPico_FV = pico;
+      e.SetDatosGenerales(g);
+      // Certified as the results page certifies it: an office's lighting is rated beside its reference.
+      ASSERT_FALSE(Certifica(estado).abortado) << nombre;
+      const BaseCalculo& b = e.GetCalculo()->GetBaseCalculo();
+      ASSERT_TRUE(b.CalculoCompleto) << nombre;
+      const bool terciario = g.EsTerciario();
+      EntradaMensual en = Eleccion(ServicioMensual::Total, 0);
+      en.area = e.GetRecinto(0)->Suelo_habitable_m2;
+      en.provincia = e.GetLocalizacion().Provincia;
+      en.terciario = terciario;
+      const engine::contabilidad::PorServicio fichero = engine::contabilidad::EnergiaFinalDe(b, en.area, terciario);
+      const engine::contabilidad::PorServicio fv = engine::contabilidad::FotovoltaicaPorServicio(b, terciario);
+      EXPECT_EQ(fv.global > 0.0f, pico > 0.0f) << nombre;
+      struct Caso {
+        ServicioMensual servicio;
+        float figura;
+      };
+      std::vector<Caso> casos = {{ServicioMensual::ACS, fichero.acs},
+                                 {ServicioMensual::Calefaccion, fichero.calefaccion},
+                                 {ServicioMensual::Refrigeracion, fichero.refrigeracion},
+                                 {ServicioMensual::Total, fichero.global}};
+      if (terciario) casos.push_back({ServicioMensual::Iluminacion, fichero.iluminacion});
+      for (const Caso& c : casos) {
+        en.servicio = c.servicio;
+        const ModeloMensual mo = LlenaMensual(b, en);
+        const std::string ctx = std::string(nombre) + " " + std::to_string(pico) + " kWp, servicio " +
+                                std::to_string(static_cast<int>(c.servicio)) + " " + mo.principal.filas[0][0];
+        EXPECT_NEAR(Num(Fila(mo.principal, "TOTAL")[14]), c.figura, 0.011f + 0.002f * std::fabs(c.figura)) << ctx;
+        // The panels' row lies beneath the TOTAL, never in it.
+        const std::vector<std::string> t = Titulos(mo.principal);
+        const auto total = std::find(t.begin(), t.end(), "TOTAL");
+        const auto paneles = std::find(t.begin(), t.end(), "Fotovoltaica");
+        ASSERT_NE(total, t.end()) << ctx;
+        if (paneles != t.end()) EXPECT_GT(paneles - t.begin(), total - t.begin()) << ctx;
+      }
+    }
+}
+
+// Where the panels cover the electricity a substitute system takes, its note says the grid row
+// holds the figure before the panels' share is taken off, and which row holds that share.
+TEST(MensualPorServicio, LaNotaDeLaSustitucionNombraLaFilaDeLosPaneles) {
+  BaseCalculo b;
+  b.RendimientoDefectoRefrigeracion = 2.0f;
+  b.CombustibleDefectoRefrigeracion = "Electricidad";
+  b.Mes(M::DefectoRefrigeracion)[7] = 10.0f;
+  b.Mes(M::FVCompensaRefrigeracion)[7] = 10.0f;
+  const ModeloMensual ref = LlenaMensual(b, Eleccion(ServicioMensual::Refrigeracion, 0));
+  EXPECT_EQ(Fila(ref.principal, "Electricidad de red")[7], "0,0");
+  EXPECT_NE(ref.notaSustitucion.find("contados en la fila Electricidad de red antes de descontar los 10,0 kWh del "
+                                     "servicio que cubren los paneles (fila Fotovoltaica)."),
+            std::string::npos)
+      << ref.notaSustitucion;
+  EXPECT_EQ(Fila(ref.principal, "Fotovoltaica")[7], "10,0");
 }
 
 }  // namespace

@@ -113,7 +113,7 @@ TEST(TbdEquipos, AceptarGuardaYCerrarNoDeshace) {
       EXPECT_FALSE(w.isVisible());
     } else {
       // A second opening shows the record as stored, not what was typed.
-      EXPECT_EQ(T(w.EaaRAA[2]), "0,00062500");
+      EXPECT_EQ(T(w.EaaRAA[2]), "0,000625");
     }
     return static_cast<int>(QDialog::Rejected);
   });

@@ -256,7 +256,7 @@ TEST(UequiposPaneles, CambioDeConfiguracion) {
   w.Elige("CBRaizCaleRefri", "Rend. estacional (refrigerante)");
   ASSERT_EQ(v2.rec.messages.size(), 1u);
   EXPECT_EQ(v2.rec.messages[0].text,
-            "Ya existe un equipo de calefacción y/o refrigeracion, no se puede añadir un equipo de rendimiento "
+            "Ya existe un equipo de calefacción y/o refrigeración, no se puede añadir un equipo de rendimiento "
             "conocido para calefacción y refrigeración. No se construye el sistema");
   EXPECT_EQ(w.Inst(), antes);
   EXPECT_EQ(w.Combo("CBRaizCaleRefri")->currentText().toStdString(), "Equipo Split");

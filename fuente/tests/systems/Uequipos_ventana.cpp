@@ -192,7 +192,7 @@ TEST(UequiposVentana, CertificacionSinACSAvisaYVuelveAlTitulo) {
   std::vector<std::string> vistos;
   for (const auto& m : v.rec.messages) vistos.push_back(m.caption == "AVISO" ? m.text : m.caption);
   EXPECT_EQ(vistos,
-            (std::vector<std::string>{"Valor incorrecto", "Se debe definir una instalacion de ACS. No se calcula"}));
+            (std::vector<std::string>{"Valor incorrecto", "Se debe definir una instalación de ACS. No se calcula"}));
   EXPECT_EQ(u.estado.PaginaSiguiente, Pagina::TituloAutor);
   EXPECT_FALSE(u.estado.SalirPrograma);
   EXPECT_FALSE(u.w->isVisible());

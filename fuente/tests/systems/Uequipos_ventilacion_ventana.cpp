@@ -214,7 +214,7 @@ TEST(GrupoVentilacion, TerciarioConUTAPrimaria) {
   EXPECT_EQ(p.D().Recuperador, "ConFreecooling");
   EXPECT_TRUE(v.g->ERealMasa->isVisible());
   EXPECT_TRUE(v.g->GBControlByPass->isVisible());
-  EXPECT_EQ(T(v.g->Label236), "UTAprimario ventilacion independiente");
+  EXPECT_EQ(T(v.g->Label236), "UTAprimario ventilación independiente");
   EXPECT_EQ(T(v.g->Label120), "Recuperador sensible con by-pass");
 
   v.g->CBCO2->setCurrentIndex(1);

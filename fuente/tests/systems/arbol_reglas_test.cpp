@@ -125,7 +125,7 @@ TEST(ReglasCoexistencia, MensajesEnSuOrden) {
   EXPECT_EQ(ReglasIncumplidas(Hechos(central), {"Calefaccion", "Centralizada/Bloque", "1 Caldera"}),
             (std::vector<std::string>{
                 "Ya existe una instalación centralizada de calefacción. No se construye el sistema",
-                "Ya existe una instalación individual de calefacción, no tiene sentido añadir una instalacion "
+                "Ya existe una instalación individual de calefacción, no tiene sentido añadir una instalación "
                 "centralizada de calefacción. No se construye el sistema"}));
 
   Edificio ambos;

@@ -183,10 +183,10 @@ TEST(CurvasVentana, PaginaDeCadaConfiguracion) {
 
 TEST(CurvasVentana, TextoDeLosCoeficientes) {
   EXPECT_EQ(TextoCoeficiente(0, false), "0");
-  EXPECT_EQ(TextoCoeficiente(0.0000323028f, false), "0,00003230");
-  EXPECT_EQ(TextoCoeficiente(0.000000001f, false), "0,00000000");
-  EXPECT_EQ(TextoCoeficiente(-1.25f, false), "-1,25000000");
-  EXPECT_EQ(TextoCoeficiente(1.0914f, false), "1,09140000");  // not the float's "1,09140003"
+  EXPECT_EQ(TextoCoeficiente(0.0000323028f, false), "0,0000323");
+  EXPECT_EQ(TextoCoeficiente(0.000000001f, false), "0");
+  EXPECT_EQ(TextoCoeficiente(-1.25f, false), "-1,25");
+  EXPECT_EQ(TextoCoeficiente(1.0914f, false), "1,0914");  // not the float's "1,09140003", nor padded
   EXPECT_EQ(TextoCoeficiente(5, true), "5,0");
   EXPECT_EQ(TextoCoeficiente(0, true), "0,0");
 }
@@ -231,7 +231,7 @@ TEST(CurvasVentana, GuardaSoloElBloqueDeLaPaginaVisible) {
   ASSERT_EQ(d.messages.size(), 1u);
   EXPECT_EQ(d.messages[0].caption, "Se espera un nº real y no una letra");
   EXPECT_NE(d.messages[0].text.find("se mantiene el valor anterior: 7"), std::string::npos);
-  EXPECT_EQ(mostrados, (std::vector<std::pair<std::string, std::string>>{{"EcC1", "7,00000000"}}));
+  EXPECT_EQ(mostrados, (std::vector<std::pair<std::string, std::string>>{{"EcC1", "7"}}));
 }
 
 }  // namespace

@@ -1248,13 +1248,13 @@ std::vector<std::string> ValidaEntradasACS(const EntradasACS& en) {
   const CamposInstalacion& i = en.inst;
   const SeriesACS& s = en.series;
   if (!s.TSE || !s.CCACh || (c.conSolar && (!s.IDIRECTA || !s.IDIFUSA || !s.CENITS || !s.AZIMUTS))) {
-    m.emplace_back("Faltan los datos climáticos del cálculo de ACS. Los calculos no se realizan");
+    m.emplace_back("Faltan los datos climáticos del cálculo de ACS. Los cálculos no se realizan");
     return m;
   }
   if (c.conDeposito && !(i.Volumen > 0.0f)) m.emplace_back(kMensajeVolumenNulo);
   if (c.conDepositoSolar && !(en.solar.Volumen_Dep_ST > 0.0f)) m.emplace_back(kMensajeVolumenSolarNulo);
   if (!m.empty()) return m;
-  const auto rechaza = [&](const char* texto) { m.emplace_back(std::string(texto) + ". Los calculos no se realizan"); };
+  const auto rechaza = [&](const char* texto) { m.emplace_back(std::string(texto) + ". Los cálculos no se realizan"); };
   // Water heated on its way to the taps, with no tank: a supply temperature not above the
   // mains would make the generator's heat negative, or nothing, while the demand counts as met.
   if (!c.conDeposito && !c.conDepositoSolar && (en.servicio == "ACS" || c.acsCalefaccion)) {
@@ -1262,7 +1262,7 @@ std::vector<std::string> ValidaEntradasACS(const EntradasACS& en) {
     if (!(i.TimpACS > red))
       m.emplace_back("La temperatura de impulsión de ACS (" + platform::formatShortest(i.TimpACS, ',') +
                      " ºC) debe ser mayor que la del agua de red (" + platform::formatShortest(red, ',') +
-                     " ºC). Los calculos no se realizan");
+                     " ºC). Los cálculos no se realizan");
   }
   if (c.conDeposito && !(i.LD_deposito > 0.0f))
     rechaza("La relación altura/diámetro del depósito debe ser mayor que cero");

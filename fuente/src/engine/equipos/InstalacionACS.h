@@ -136,9 +136,9 @@ std::vector<std::string> ValidaEntradasACS(const EntradasACS& en);
 std::string CompruebaDisposicionACS(std::string_view servicio, const CamposInstalacion& inst);
 
 inline constexpr std::string_view kMensajeVolumenNulo =
-    "El depósito no puede tener un volumen nulo. Los calculos no se realizan";
+    "El depósito no puede tener un volumen nulo. Los cálculos no se realizan";
 inline constexpr std::string_view kMensajeVolumenSolarNulo =
-    "El depósito solar no puede tener un volumen nulo. Los calculos no se realizan";
+    "El depósito solar no puede tener un volumen nulo. Los cálculos no se realizan";
 inline constexpr std::string_view kMensajeTemperaturaMinima =
     "En algún momento no se consigue la temperatura mínima del ACS. Aumentar potencia resistencia eléctrica.";
 inline constexpr std::string_view kMensajeEstancamiento =

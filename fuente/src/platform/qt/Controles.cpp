@@ -171,7 +171,8 @@ float TomaConservando(QLineEdit* e, const char* clave, float anterior) {
 
 void EditEditable(QLineEdit* e, bool editable) {
   e->setReadOnly(!editable);
-  e->setStyleSheet(editable ? "background-color: white;" : "background-color: silver;");
+  // A read-only entry is silver with black text, readable also where it is disabled.
+  e->setStyleSheet(editable ? "background-color: white;" : "background-color: silver; color: black;");
 }
 
 QComboBox* Lista(const char* nombre) {

@@ -3,19 +3,26 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QEvent>
 #include <QFileDialog>
 #include <QFocusEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLibraryInfo>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QProgressBar>
+#include <QScreen>
 #include <QTranslator>
 #include <QUrl>
+#include <QVBoxLayout>
 #include <QWidget>
+#include <algorithm>
 #include <string_view>
 
 #include "platform/qt/Pantalla.h"
@@ -34,6 +41,9 @@ QString fromPath(const std::filesystem::path& p) {
   const std::u8string u = p.u8string();
   return QString::fromUtf8(reinterpret_cast<const char*>(u.data()), static_cast<qsizetype>(u.size()));
 }
+
+// Past this many lines a message shows its text in a box that scrolls.
+constexpr qsizetype kLineasMensaje = 15;
 
 ModalHook& modalHook() {
   static ModalHook hook;
@@ -123,6 +133,29 @@ void QtUserDialog::message(const std::string& caption, const std::string& text, 
     case Icon::Warning: i = QMessageBox::Warning; break;
     case Icon::Error: i = QMessageBox::Critical; break;
     case Icon::None: break;
+  }
+  // A long text (a reader's notes on a file) scrolls in a box of at most half the screen: a
+  // box taller than the screen hides its own button.
+  const QStringList lineas = q(text).split('\n');
+  if (lineas.size() > kLineasMensaje) {
+    QDialog d(QApplication::activeWindow());
+    d.setWindowTitle(q(caption));
+    auto* l = new QVBoxLayout(&d);
+    auto* cabeza = new QLabel(lineas.first());
+    cabeza->setWordWrap(true);
+    l->addWidget(cabeza);
+    auto* texto = new QPlainTextEdit(lineas.mid(1).join('\n'));
+    texto->setObjectName("TextoMensaje");
+    texto->setReadOnly(true);
+    const QScreen* pantalla = d.screen() ? d.screen() : QGuiApplication::primaryScreen();
+    const QRect sitio = pantalla ? pantalla->availableGeometry() : QRect(0, 0, 1366, 768);
+    texto->setFixedSize(std::min(720, sitio.width() - 80), sitio.height() / 2);
+    l->addWidget(texto);
+    auto* botones = new QDialogButtonBox(QDialogButtonBox::Ok);
+    QObject::connect(botones, &QDialogButtonBox::accepted, &d, &QDialog::accept);
+    l->addWidget(botones);
+    d.exec();
+    return;
   }
   QMessageBox box(i, q(caption), q(text), QMessageBox::Ok, QApplication::activeWindow());
   box.exec();

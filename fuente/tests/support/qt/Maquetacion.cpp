@@ -35,6 +35,8 @@
 #include <QTextEdit>
 #include <QTextLayout>
 #include <QToolButton>
+#include <algorithm>
+#include <cmath>
 #include <map>
 
 namespace pruebas {
@@ -425,6 +427,71 @@ void DefectosDesplazamiento(const QWidget& ventana, std::vector<std::string>& d)
 }
 
 }  // namespace
+
+namespace {
+
+double Luminancia(const QColor& c) {
+  const auto canal = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+  return 0.2126 * canal(c.redF()) + 0.7152 * canal(c.greenF()) + 0.0722 * canal(c.blueF());
+}
+
+double Contraste(const QColor& a, const QColor& b) {
+  const double la = Luminancia(a), lb = Luminancia(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The contrast of a drawn text: its ground is the commonest colour inside the frame, its text
+// the pixel that stands out most from it.
+double ContrasteDibujado(const QWidget& w) {
+  const QImage img = const_cast<QWidget&>(w).grab().toImage();
+  const QRect dentro = img.rect().adjusted(3, 3, -3, -3);
+  std::map<QRgb, int> cuenta;
+  for (int y = dentro.top(); y <= dentro.bottom(); ++y)
+    for (int x = dentro.left(); x <= dentro.right(); ++x) ++cuenta[img.pixel(x, y)];
+  if (cuenta.empty()) return 21.0;
+  const QRgb fondo = std::max_element(cuenta.begin(), cuenta.end(), [](const auto& a, const auto& b) {
+                       return a.second < b.second;
+                     })->first;
+  double mejor = 1.0;
+  for (const auto& [color, n] : cuenta) mejor = std::max(mejor, Contraste(QColor(color), QColor(fondo)));
+  return mejor;
+}
+
+}  // namespace
+
+std::vector<std::string> TextosIlegibles(const QWidget& ventana) {
+  std::vector<std::string> d;
+  const auto cifra = [](double c) { return QString::number(c, 'f', 1).toStdString(); };
+  for (const QLineEdit* e : ventana.findChildren<QLineEdit*>()) {
+    if (!e->isVisible() || e->text().isEmpty() || (e->isEnabled() && !e->isReadOnly())) continue;
+    if (e->width() <= 6 || e->height() <= 6) continue;
+    const double c = ContrasteDibujado(*e);
+    if (c < 4.5)
+      d.push_back(Nombre(e, &ventana) + " \"" + e->text().toStdString() + "\" se lee con un contraste de " + cifra(c));
+  }
+  for (const QTableView* t : ventana.findChildren<QTableView*>()) {
+    if (!t->isVisible() || !t->model()) continue;
+    const QPalette::ColorGroup grupo = t->isEnabled() ? QPalette::Active : QPalette::Disabled;
+    for (int f = 0; f < t->model()->rowCount(); ++f)
+      for (int c = 0; c < t->model()->columnCount(); ++c) {
+        const QModelIndex i = t->model()->index(f, c);
+        const QString texto = i.data(Qt::DisplayRole).toString();
+        if (texto.isEmpty() || t->isRowHidden(f) || t->isColumnHidden(c)) continue;
+        const QVariant fg = i.data(Qt::ForegroundRole), bg = i.data(Qt::BackgroundRole);
+        const QColor letra = fg.canConvert<QBrush>() && fg.value<QBrush>().style() != Qt::NoBrush
+                                 ? fg.value<QBrush>().color()
+                                 : t->palette().color(grupo, QPalette::Text);
+        const QColor fondo = bg.canConvert<QBrush>() && bg.value<QBrush>().style() != Qt::NoBrush
+                                 ? bg.value<QBrush>().color()
+                                 : t->palette().color(grupo, QPalette::Base);
+        const double k = Contraste(letra, fondo);
+        if (k < 4.5)
+          d.push_back(Nombre(t, &ventana) + " [" + std::to_string(f) + "," + std::to_string(c) + "] \"" +
+                      texto.toStdString() + "\" se lee con un contraste de " + cifra(k));
+      }
+  }
+  return d;
+}
 
 std::vector<std::string> DefectosVisibles(const QWidget& ventana) {
   // What the event loop would have deleted before the next paint (a chart's old axes).

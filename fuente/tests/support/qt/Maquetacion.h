@@ -22,6 +22,12 @@ namespace pruebas {
 // parents', with the measures that do not fit.
 std::vector<std::string> DefectosVisibles(const QWidget& ventana);
 
+// The figures a person cannot read: every visible entry (read-only or disabled, a derived
+// cell) and every table cell with text whose text stands out from its ground by less than
+// 4.5 : 1 (the luminance contrast of the web's guidelines), one line each with its text and
+// measured contrast. An entry is measured on its drawing, a cell on its colours.
+std::vector<std::string> TextosIlegibles(const QWidget& ventana);
+
 // Shows each page of every tab control of `ventana`, nested tabs included, and
 // calls `comprueba` with the page's name once the page is laid out. The current
 // pages are restored at the end. The tab controls in `navegacion` open other
