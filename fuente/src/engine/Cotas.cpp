@@ -69,7 +69,7 @@ constexpr std::array<Cota, 8> kCotas{{
     {"deposito", "VolumenAcu", "Volumen (de cada instalación con ACS), Volumen_Dep_ST",
      "un depósito guarda al menos la centésima parte de los litros del día que sirve",
      "El volumen del acumulador (al menos, la centésima parte de los litros de ACS del día que sirve)"},
-    {"por deposito", "CaudalBomba",
+    {"por depósito", "CaudalBomba",
      "CaudalRET, CaudalDEP, CaudalINT (y CaudalGEN1 de ACS), Caudal_Col_ST, Caudal_Dep_ST, Caudal_Rec_ST",
      "una bomba que pasa por el depósito lo renueva a lo sumo una vez por minuto",
      "El caudal de la bomba (a lo sumo, el volumen de su depósito una vez por minuto)"},
@@ -114,7 +114,7 @@ TFunBas::Parametro PorDeposito(TFunBas::Parametro p, double litros) {
   const double maximo = kVueltasHora * litros;
   if (maximo >= p.maximo) return p;
   p.maximo = static_cast<float>(std::floor(maximo));
-  p.descripcion = CotaDe("por deposito").descripcion;
+  p.descripcion = CotaDe("por depósito").descripcion;
   if (p.defecto > p.maximo) p.defecto = p.maximo;
   return p;
 }

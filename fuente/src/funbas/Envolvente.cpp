@@ -164,7 +164,7 @@ const std::vector<GrupoEnvolvente>& GruposSuelos() {
 namespace {
 
 // How the envelope pages caption a figure of type k: its quantity, its column's orientation,
-// then the slot of its row ("Area total (m2) S (Muros, Ext. Tipo 1)"). Each names the U of the
+// then the slot of its row ("Área total (m2) S (Muros, Ext. Tipo 1)"). Each names the U of the
 // row it is typed in, whose slots give the row; the first match decides.
 struct Cantidad {
   std::string_view prefijo, sufijo, cantidad, u;

@@ -56,7 +56,7 @@ const std::vector<GrupoEnvolvente>& GruposMuros();
 const std::vector<GrupoEnvolvente>& GruposSuelos();
 
 // How the envelope pages caption a figure of type k: its quantity, its column's orientation,
-// then the slot of its row ("Area total (m2) S (Muros, Ext. Tipo 1)", "U (W/m2K) (Muros, Ext.
+// then the slot of its row ("Área total (m2) S (Muros, Ext. Tipo 1)", "U (W/m2K) (Muros, Ext.
 // Tipo 1)"); the element itself for a figure of no page.
 std::string RotuloEnvolvente(const GrupoEnvolvente& g, std::string_view elemento, int k, int orientacion);
 // A type's renovation mark ("Reh. (Muros, Ext. Tipo 1)").

@@ -294,7 +294,7 @@ TEST(ImportaIEE, UnaFachadaMayorQueLaEnvolventeSeDice) {
     iee::CompletaInformeIEE(e, *tablas, r);
     std::string avisos;
     for (const std::string& a : r.Avisos) avisos += a + "\n";
-    EXPECT_EQ(avisos.find("'Area total (m2) S (Muros, Ext. Tipo 1)'") == std::string::npos, tomada) << avisos;
+    EXPECT_EQ(avisos.find("'Área total (m2) S (Muros, Ext. Tipo 1)'") == std::string::npos, tomada) << avisos;
     EXPECT_FLOAT_EQ(e.GetRecinto(0)->AreaMuroExt[0][AreaS], tomada ? 300.0f : 0.0f);
   }
 }

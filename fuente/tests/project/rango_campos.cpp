@@ -491,7 +491,7 @@ const std::vector<CampoAcotado>& CamposAcotados() {
        [](Edificio& e) -> float& { return Primera(e).PRET; }, "m.c.a. (bomba RET)", "PRET"},
       {"a wall's area", [](const Edificio& e) { return edificio::AreaEnvolvente(e).maximo; },
        [](Edificio& e) -> float& { return e.GetRecinto(0)->AreaMuroExt[0][3]; },
-       "Area total (m2) S (Muros, Ext. Tipo 1)", "Muro_ext_sur_m2"},
+       "Área total (m2) S (Muros, Ext. Tipo 1)", "Muro_ext_sur_m2"},
   };
   return c;
 }

@@ -362,7 +362,7 @@ TEST(TbdEquipos, LaCurvaTecleadaSeJuzgaDondeLaLlevaSuServicio) {
       EXPECT_NE(d.messages[0].text.find("'Rend_T'"), std::string::npos) << d.messages[0].text;
       EXPECT_NE(d.messages[0].text.find("T = 25 ºC"), std::string::npos) << d.messages[0].text;
       EXPECT_EQ(p.Inst().gC, antes.gC);
-      EXPECT_EQ(T(w.EgC[0]), "1,00000000");
+      EXPECT_EQ(T(w.EgC[0]), "1");
     } else {
       EXPECT_TRUE(d.messages.empty());
       EXPECT_FLOAT_EQ(p.Inst().gC[0], 9.9f);
