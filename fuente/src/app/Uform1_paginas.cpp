@@ -34,6 +34,7 @@
 #include "model/Edificio.h"
 #include "platform/Dialog.h"
 #include "platform/Numbers.h"
+#include "platform/qt/Cambios.h"
 #include "platform/qt/Controles.h"
 #include "platform/qt/EntradaFecha.h"
 #include "platform/qt/QtDialog.h"
@@ -45,7 +46,6 @@
 
 void TForm1::Conecta() {
   using platform::qt::onFocusIn;
-  using platform::qt::onFocusOut;
   connect(SBNuevo, &QToolButton::clicked, this, [this] { SBNuevoClick(); });
   connect(SBAbrir, &QToolButton::clicked, this, [this] { SBAbrirClick(); });
   connect(SBGuardar, &QToolButton::clicked, this, [this] { SBGuardarClick(); });
@@ -60,29 +60,32 @@ void TForm1::Conecta() {
   });
   connect(PageControl1, &QTabWidget::currentChanged, this, [this](int i) { PageControl1Change(i); });
 
-  // Title page edits store the page when the focus enters another of them.
+  // Each title page control stores the page when what it holds was changed by the user (typed,
+  // another item chosen); a click into it or a focus change stores nothing.
+  using platform::qt::AlCambiar;
+  using platform::qt::AlElegir;
   for (QLineEdit* e :
        {EEdifTitulo, EEdifDireccion, EEdifCP, EAnoConstruccion, ERefCatastral, ELegislacion, EEdifCA, ECertificadorCA,
         ECertificadorEmpresa, ECIFCertificador, ECertificadorNIF, ECertificadorDireccion, ECertificadorCP,
         ECertificadoremail, ECertificadorNombre, ECertificadorMovil})
-    onFocusIn(e, [this] { TSTituloAutorExit(); });
+    AlCambiar(e, [this] { TSTituloAutorExit(); });
   connect(DateTimePicker1, &platform::qt::EntradaFecha::dateChanged, this, [this] { TSTituloAutorExit(); });
 
-  connect(CBProvinciaxml, &QComboBox::activated, this, [this] { CBProvinciaxmlChange(); });
-  connect(CBCiudadxml, &QComboBox::activated, this, [this] { CBCiudadxmlChange(); });
-  connect(ECertificadorProvincia, &QComboBox::activated, this, [this] { ECertificadorProvinciaChange(); });
-  connect(ECertificadorLocalidad, &QComboBox::activated, this, [this] { ECertificadorLocalidadChange(); });
-  connect(CBTitulacion, &QComboBox::activated, this, [this] { CBTitulacionChange(); });
-  connect(CBUso, &QComboBox::activated, this, [this] { CBUsoChange(); });
-  connect(CBTipoCalculoHE, &QComboBox::activated, this, [this] { CBTipoCalculoHEChange(); });
+  AlElegir(CBProvinciaxml, [this] { CBProvinciaxmlChange(); });
+  AlElegir(CBCiudadxml, [this] { CBCiudadxmlChange(); });
+  AlElegir(ECertificadorProvincia, [this] { ECertificadorProvinciaChange(); });
+  AlElegir(ECertificadorLocalidad, [this] { ECertificadorLocalidadChange(); });
+  AlElegir(CBTitulacion, [this] { CBTitulacionChange(); });
+  AlElegir(CBUso, [this] { CBUsoChange(); });
+  AlElegir(CBTipoCalculoHE, [this] { CBTipoCalculoHEChange(); });
 
-  onFocusIn(Easnmxml, [this] { EasnmxmlExit(); });
-  onFocusOut(Easnmxml, [this] { EasnmxmlExit(); });
+  AlCambiar(Easnmxml, [this] { EasnmxmlExit(); });
+  // The zone is stored as it is typed (once it names a climate file); leaving it reloads.
   connect(EZTxml, &QLineEdit::textChanged, this, [this] { EZTxmlChange(); });
   onFocusIn(EZTxml, [this] {
     if (Edificio* e = estado_.EdificioActivo()) zonaAlEntrar_ = e->GetLocalizacion().zona_temperatura;
   });
-  onFocusOut(EZTxml, [this] { EZTxmlExit(); });
+  AlCambiar(EZTxml, [this] { EZTxmlExit(); });
   connect(CBZonaclimatica, &QCheckBox::toggled, this, [this] { CBZonaclimaticaClick(); });
 
   connect(RBCertificacion, &QRadioButton::toggled, this, [this](bool on) {

@@ -4,6 +4,7 @@
 
 #include <QDate>
 #include <QLineEdit>
+#include <QTest>
 
 #include "Uform1_apoyo.h"
 #include "dominio/Certificador.h"
@@ -143,7 +144,7 @@ TEST(Uform1Titulo, EntrarEnOtroCampoGuardaLaPagina) {
   QApplication::setActiveWindow(&f);
   f.EEdifTitulo->setFocus();
   QApplication::processEvents();
-  f.EEdifTitulo->setText("Bloque A");
+  QTest::keyClicks(f.EEdifTitulo, "Bloque A");
   EXPECT_EQ(DG(f).Edificio_Titulo, "");
   f.EEdifDireccion->setFocus();
   QApplication::processEvents();
@@ -338,13 +339,16 @@ TEST(Uform1Titulo, LaFechaDelCertificadoSeTecleaYSeGuardaComoSeTeclea) {
     pruebas::VentanaPrueba v;
     TForm1& f = *v.form;
     f.show();
+    f.Image5Click();
+    f.activateWindow();
     QApplication::setActiveWindow(&f);
     f.DateTimePicker1->setDate(QDate(2025, 1, 31));
     f.DateTimePicker1->setFocus();
     QApplication::processEvents();
     auto* texto = f.DateTimePicker1->findChild<QLineEdit*>();
     ASSERT_NE(texto, nullptr);
-    texto->setText("28/12/2026");  // the text the keys leave in the picker
+    texto->selectAll();
+    QTest::keyClicks(texto, "28/12/2026");
     if (alSalir) {
       f.EEdifTitulo->setFocus();
       QApplication::processEvents();

@@ -299,3 +299,50 @@ TEST(SinTeclear, LasRenovacionesTecleadasDejanDeSerLasDelHS3) {
 }
 
 }  // namespace
+
+namespace {
+
+// The main window's title page, of each fixture and of the program's new project: every
+// control it shows clicked into and left by Tab or by Return, nothing typed, leaves the
+// project as it was, neither written otherwise nor marked changed.
+TEST(SinTeclear, LaPaginaDeTituloSinTeclearNoCambiaNada) {
+  pruebas::ProgramaCalculo programa;
+  const auto previo = platform::qt::setModalHook([](QDialog&) { return 0; });
+  const fs::path edificios = pruebas::fixtures() / "edificios";
+  auto fichero = [&](const char* n) { return [p = edificios / n](Sesion& s) { s.Abre(p); }; };
+  const std::vector<Proyecto> proyectos = {{"casa_D3", fichero("casa_D3.xml")},
+                                           {"bloque_B4", fichero("bloque_B4.xml")},
+                                           {"oficina_C2", fichero("oficina_C2.xml")},
+                                           {"Nuevo", [](Sesion& s) {
+                                              s.rec.saveAnswers = {platform::SaveAnswer::No};
+                                              s.f.SBNuevoClick();
+                                            }}};
+  for (const Proyecto& p : proyectos)
+    for (const Salida salida : {Salida::Tab, Salida::Retorno})
+      for (const bool guardar : {false, true}) {
+        SCOPED_TRACE(p.nombre + ", " + Nombre(salida) + (guardar ? ", guardado" : ", Nuevo"));
+        Sesion s(programa.path());
+        s.f.show();
+        p.abre(s);
+        s.f.PageControl1->setCurrentWidget(s.f.TSTituloAutor);
+        s.f.Image5Click();
+        Procesa();
+        const std::string guardado = s.GuardaComo(s.f.SBGuardar, "titulo.xml");
+        const std::string esperado = Registro(s.estado(), *s.estado().EdificioActivo());
+        std::vector<std::string> fallos;
+        QApplication::setActiveWindow(&s.f);
+        BarreVisibles(*s.f.TSTituloAutor, salida, s, esperado, "título", fallos);
+        EXPECT_EQ(fallos, std::vector<std::string>{});
+        if (guardar) {
+          EXPECT_EQ(pruebas::firstDifference(guardado, s.GuardaComo(s.f.SBGuardar, "barrido.xml")), "");
+        } else {
+          s.rec.questions.clear();
+          s.rec.saveAnswers.clear();
+          s.f.SBNuevoClick();
+          EXPECT_EQ(s.rec.questions, std::vector<std::string>{});
+        }
+      }
+  platform::qt::setModalHook(previo);
+}
+
+}  // namespace
