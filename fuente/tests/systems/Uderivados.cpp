@@ -16,6 +16,7 @@
 #include "Uequipos_paneles_apoyo.h"
 #include "building/PuentesPagina.h"
 #include "building/Uedificio.h"
+#include "engine/Cotas.h"
 #include "engine/Derivados.h"
 #include "engine/instalaciones/TablaBombas.h"
 #include "platform/Numbers.h"
@@ -268,6 +269,108 @@ TEST(Derivados, ElCaudalDeUnaBombaSeAcotaPorSuInstalacion) {
     const std::vector<float> despues = caudales();
     EXPECT_NE(std::find(despues.begin(), despues.end(), 2500.0f), despues.end());
   }
+}
+
+// The tanks and the solar loop's pumps are typed against their building's bounds as the pump
+// table is: at the bound taken and stored, just past it refused with the bound and why (the
+// bound the data check holds the figure to) and the value held kept; in a house and a block.
+TEST(Derivados, ElDepositoYLasBombasSolaresSeAcotanPorElEdificio) {
+  // The solar tank the pumps' rows type against: their bound follows it.
+  constexpr float kDepositoSolar = 300.0f;
+  struct Fila {
+    const char* que;
+    const char* control;
+    bool solar;        // on the solar thermal page, else the installation's panel
+    const char* cota;  // the bound's name in edificio::Cotas()
+    bool maximo;       // the bound is the entry's maximum (else its minimum)
+    std::function<TFunBas::Parametro(Edificio&)> entrada;
+    float DatosGenerales::*general;  // the solar page's field; nullptr: the installation's tank
+  };
+  const auto instalacion = [](Edificio& e) -> Instalaciones& {
+    Instalaciones& i = *e.GetSistemaResidencial(0)->GetInstalacion(0);
+    i.TipoServicio = e.GetSistemaResidencial(0)->GetTipo();
+    return i;
+  };
+  const auto bombas = [](Edificio&) { return edificio::CaudalBombaSolar(kDepositoSolar); };
+  const Fila filas[] = {
+      {"el volumen del acumulador", "EditVolAcumMixto", false, "deposito", false,
+       [&](Edificio& e) { return edificio::VolumenDeposito(e, instalacion(e)); }, nullptr},
+      {"el volumen del depósito solar", "EditVolumenDS", true, "deposito", false,
+       [](Edificio& e) { return edificio::VolumenDepositoSolar(e); }, &DatosGenerales::Volumen_Dep_ST},
+      {"la bomba de captadores", "EditCaudalColectorST", true, "por deposito", true, bombas,
+       &DatosGenerales::Caudal_Col_ST},
+      {"la bomba del depósito", "EditCaudalDepositoST", true, "por deposito", true, bombas,
+       &DatosGenerales::Caudal_Dep_ST},
+      {"la bomba de recirculación", "EditCaudalRecirST", true, "por deposito", true, bombas,
+       &DatosGenerales::Caudal_Rec_ST},
+  };
+  for (const char* fichero : {"casa_D3.xml", "bloque_B4.xml"})
+    for (const Fila& f : filas) {
+      SCOPED_TRACE(std::string(fichero) + ": " + f.que);
+      VentanaPrueba v;
+      const fs::path ruta = fixtures() / "edificios" / fichero;
+      v.form->SetAbridor(
+          [&](EstadoPrograma& estado, lector::ServiciosApertura s) { return lector::AbreProyecto(estado, ruta, s); });
+      v.rec.saveAnswers.push_back(platform::SaveAnswer::No);
+      v.form->SBAbrirClick();
+      Edificio& e = *v.form->Estado().EdificioActivo();
+      ASSERT_EQ(e.GetSistemaResidencial(0)->GetTipo(), kMixto);
+      DatosGenerales d = e.GetDatosGenerales();
+      d.Volumen_Dep_ST = kDepositoSolar;
+      e.SetDatosGenerales(d);
+      const TFunBas::Parametro entrada = f.entrada(e);
+      const edificio::Cota* cota = nullptr;
+      for (const edificio::Cota& c : edificio::Cotas())
+        if (c.nombre == f.cota) cota = &c;
+      ASSERT_NE(cota, nullptr);
+      ASSERT_EQ(entrada.descripcion, cota->descripcion);  // narrowed by this building
+      const float limite = f.maximo ? entrada.maximo : entrada.minimo;
+      ASSERT_GT(limite, 1.0f);
+      VentanaEquipos u(v);
+      u.w->TSEquiposShow();
+      if (f.solar) {
+        u.w->CargaSolarFotovoltaica();
+      } else {
+        u.w->ConstruyeArbolSistemas();
+        u.w->SeleccionaNodo(2);
+        u.w->LVSistemasClick();
+      }
+      const auto campo = [&](Edificio& x) {
+        return f.general ? x.GetDatosGenerales().*f.general : instalacion(x).Volumen;
+      };
+      const auto teclea = [&](float valor) {
+        QLineEdit* edit = f.solar ? u.w->EditSolar(f.control) : u.w->findChild<QLineEdit*>(f.control);
+        ASSERT_NE(edit, nullptr);
+        edit->setText(QString::fromStdString(TFunBas::FormatoCorto(valor)));
+        v.rec.messages.clear();
+        if (f.solar)
+          u.w->GuardaSolarFotovoltaica();
+        else
+          u.w->GuardaEntradas();
+      };
+      teclea(limite);
+      EXPECT_FLOAT_EQ(campo(e), limite);
+      EXPECT_TRUE(v.rec.messages.empty()) << v.rec.messages.front().text;
+      const float pasado = f.maximo ? limite + 1.0f : limite - 1.0f;
+      teclea(pasado);
+      EXPECT_FLOAT_EQ(campo(e), limite);
+      std::string dichos;
+      for (const auto& m : v.rec.messages) dichos += m.text + "\n";
+      EXPECT_NE(dichos.find(std::string(cota->descripcion) + " debe estar entre "), std::string::npos) << dichos;
+      EXPECT_NE(dichos.find("se mantiene el valor anterior: " + TFunBas::FormatoCorto(limite)), std::string::npos)
+          << dichos;
+      // The data check holds the same figure to the same bound, with its reason.
+      Edificio pasada(e);
+      if (f.general) {
+        DatosGenerales g = pasada.GetDatosGenerales();
+        g.*f.general = pasado;
+        pasada.SetDatosGenerales(g);
+      } else {
+        instalacion(pasada).Volumen = pasado;
+      }
+      const std::string fallo = edificio::FueraDeCotas(pasada);
+      EXPECT_NE(fallo.find(std::string(cota->motivo)), std::string::npos) << fallo;
+    }
 }
 
 // A dwelling file whose litres are below the demand of its rooms opens raised, and says so,
