@@ -373,6 +373,55 @@ TEST(Derivados, ElDepositoYLasBombasSolaresSeAcotanPorElEdificio) {
     }
 }
 
+// Every installation kind with a tank, made in the window, types its tank against the litres it
+// serves: at the bound taken, just past it refused with the bound and the tank held kept; a 0 is
+// no tank given, as the data check takes it.
+TEST(Derivados, ElDepositoDeCadaInstalacionSeAcotaPorSusLitros) {
+  const struct {
+    const char* tipo;
+    const char* configuracion;
+    const char* control;
+  } casos[] = {{kACS, "1 Caldera", "EditVolAcumACS"},
+               {kMixto, "1 Caldera", "EditVolAcumMixto"},
+               {kTodo, "1 BC aire-agua", "EditVolAcumT"}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.tipo);
+    VentanaPrueba v;
+    ConServicio u(v, c.tipo, c.configuracion);
+    // A service of 1 000 litres a day, as the store finds it (its derivations then work the
+    // litres out again).
+    const auto teclea = [&u, &c](float valor) {
+      DatosGenerales d = u.Activo().GetDatosGenerales();
+      d.ConsumoAgua_litros_dia = 1000.0f;
+      u.Activo().SetDatosGenerales(d);
+      u.Teclea(c.control, TFunBas::FormatoCorto(valor).c_str());
+    };
+    DatosGenerales d = u.Activo().GetDatosGenerales();
+    d.ConsumoAgua_litros_dia = 1000.0f;
+    u.Activo().SetDatosGenerales(d);
+    const auto entrada = [&u] {
+      Instalaciones servida = u.Inst();
+      servida.TipoServicio = u.Activo().GetSistemaResidencial(0)->GetTipo();
+      return edificio::VolumenDeposito(u.Activo(), servida);
+    };
+    const TFunBas::Parametro cota = entrada();
+    const float limite = cota.minimo;
+    ASSERT_GT(limite, 1.0f);
+    teclea(limite);
+    EXPECT_FLOAT_EQ(u.Inst().Volumen, limite);
+    v.rec.messages.clear();
+    teclea(limite - 1);
+    EXPECT_FLOAT_EQ(u.Inst().Volumen, limite);
+    std::string dichos;
+    for (const auto& m : v.rec.messages) dichos += m.text + "\n";
+    EXPECT_NE(dichos.find(std::string(cota.descripcion) + " debe estar entre "), std::string::npos) << dichos;
+    v.rec.messages.clear();
+    teclea(0.0f);
+    EXPECT_FLOAT_EQ(u.Inst().Volumen, 0.0f);
+    EXPECT_TRUE(v.rec.messages.empty());
+  }
+}
+
 // A dwelling file whose litres are below the demand of its rooms opens raised, and says so,
 // through each reader; the inspection report gives no litres and takes the demand.
 TEST(Derivados, LosLitrosDeUnaViviendaNoQuedanBajoSuDemanda) {
