@@ -264,7 +264,7 @@ void Recorre(Edificio& e, const std::function<bool(const Figura&)>& visita) {
                  }}))
       return;
     g = e.GetDatosGenerales();
-    const TFunBas::Parametro solar = PorDeposito(Catalogo("CaudalBomba"), g.Volumen_Dep_ST);
+    const TFunBas::Parametro solar = CaudalBombaSolar(g.Volumen_Dep_ST);
     for (float DatosGenerales::*f :
          {&DatosGenerales::Caudal_Col_ST, &DatosGenerales::Caudal_Dep_ST, &DatosGenerales::Caudal_Rec_ST}) {
       const char* elemento = f == &DatosGenerales::Caudal_Col_ST   ? "Caudal_Col_ST"
@@ -332,6 +332,8 @@ TFunBas::Parametro VolumenDeposito(const Edificio& e, const Instalaciones& i) {
 TFunBas::Parametro VolumenDepositoSolar(const Edificio& e) {
   return DepositoDe(e.GetDatosGenerales().ConsumoAgua_litros_dia);
 }
+
+TFunBas::Parametro CaudalBombaSolar(float volumen) { return PorDeposito(Catalogo("CaudalBomba"), volumen); }
 
 TFunBas::Parametro CaudalBomba(const Edificio& e, const Instalaciones& i) {
   const double calor = sistemas::PotenciaDefectoCalefaccion(e, i);

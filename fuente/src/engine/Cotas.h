@@ -45,6 +45,9 @@ TFunBas::Parametro CaudalBomba(const Edificio& e, const Instalaciones& inst, std
 TFunBas::Parametro VolumenDeposito(const Edificio& e, const Instalaciones& inst);
 // The solar loop's tank, litres: at least a hundredth of the building's day's litres.
 TFunBas::Parametro VolumenDepositoSolar(const Edificio& e);
+// A solar loop's pump (the collectors', the tank's, the return's), L/h: through the solar tank of
+// `volumen` litres, it turns it over at most once a minute.
+TFunBas::Parametro CaudalBombaSolar(float volumen);
 // A circulation pump's head, m.c.a.: the terminals and the generator (15 m) and a riser's
 // friction over the building's storeys (3 m each, at least one storey).
 TFunBas::Parametro AlturaBomba(const Edificio& e);

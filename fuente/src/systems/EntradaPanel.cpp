@@ -1,16 +1,21 @@
 #include "systems/EntradaPanel.h"
 
-#include "funbas/Parametros.h"
 #include "platform/Numbers.h"
 
 namespace sistemas {
 
 Entrada AlmacenaEntrada(std::string_view texto, const char* clave, int decimales, char separador, float anterior) {
+  const TFunBas::Parametro* p = TFunBas::BuscaParametro(clave);
+  return AlmacenaEntrada(texto, p ? *p : TFunBas::Catalogo().front(), decimales, separador, anterior);
+}
+
+Entrada AlmacenaEntrada(std::string_view texto, const TFunBas::Parametro& entrada, int decimales, char separador,
+                        float anterior) {
   Entrada r;
-  const std::optional<float> leido = TFunBas::ParametroLeido(std::string(texto), clave);
+  const std::optional<float> leido = TFunBas::ParametroLeido(std::string(texto), entrada);
   if (!leido) {
     // Refused: the field keeps its full value, the edit shows it as a show writes it.
-    r.valor = TFunBas::ValidaConservando(std::string(texto), clave, anterior);
+    r.valor = TFunBas::ValidaConservando(std::string(texto), entrada, anterior);
     r.texto = platform::formatFixed(r.valor, decimales, separador);
     return r;
   }

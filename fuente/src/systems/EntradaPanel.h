@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "funbas/Parametros.h"
+
 namespace sistemas {
 
 // Property of an edit that holds the text the last show wrote into it: an entry
@@ -17,5 +19,8 @@ struct Entrada {
 };
 // A refused text keeps `anterior` (TFunBas::ValidaConservando), shown with the field's decimals.
 Entrada AlmacenaEntrada(std::string_view texto, const char* clave, int decimales, char separador, float anterior);
+// The same against an entry narrowed by its building (engine/Cotas.h).
+Entrada AlmacenaEntrada(std::string_view texto, const TFunBas::Parametro& entrada, int decimales, char separador,
+                        float anterior);
 
 }  // namespace sistemas

@@ -331,6 +331,8 @@ class TTEquipos : public TVentanaPaginas {
   // A typed solar entry: "" and "0" are 0, a number taken stands; a refused text leaves
   // `anterior`, says why once, and the edit shows it with `decimales`.
   float EntradaSolar(const char* nombre, float anterior, int decimales);
+  // The same against an entry narrowed by the building (engine/Cotas.h).
+  float EntradaSolar(const char* nombre, const TFunBas::Parametro& entrada, float anterior, int decimales);
   // The entry still shows the text the load wrote into it.
   static bool SinTocar(const QLineEdit* e);
   // The panel and its parts for a kind; nullptr for an unknown kind.

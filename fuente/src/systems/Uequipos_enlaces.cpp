@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "dominio/OpcionesInstalacion.h"
+#include "engine/Cotas.h"
 #include "engine/Derivados.h"
 #include "engine/equipos/CurvasDefecto.h"
 #include "funbas/Parametros.h"
@@ -154,6 +155,17 @@ void TTEquipos::ConectaEnlaces() {
   }
 }
 
+namespace {
+
+// The tank entry of `inst` serving `tipo`, narrowed by the building.
+TFunBas::Parametro VolumenDeServicio(const Edificio& e, const Instalaciones& inst, const std::string& tipo) {
+  Instalaciones servida = inst;
+  servida.TipoServicio = tipo;
+  return edificio::VolumenDeposito(e, servida);
+}
+
+}  // namespace
+
 bool TTEquipos::GuardaEnlaces(Instalaciones& inst, const std::string& tipo) {
   const sistemas::PanelServicio* p = sistemas::PanelDe(tipo);
   if (!p) return false;
@@ -163,11 +175,18 @@ bool TTEquipos::GuardaEnlaces(Instalaciones& inst, const std::string& tipo) {
     if (!e) continue;
     // An entry the user did not edit keeps its field's full value.
     if (e->text() == e->property(sistemas::kTextoMostrado).toString()) continue;
-    const sistemas::Entrada v = sistemas::AlmacenaEntrada(S(e->text()), n.clave, n.decimales, Separador(),
-                                                          static_cast<float>(sistemas::Valor(inst, n)));
+    const float anterior = static_cast<float>(sistemas::Valor(inst, n));
+    // The tank is held to what the building's hot water needs of it (engine/Cotas.h); a 0 is no
+    // tank given, as the data check and the readers take it.
+    const std::string texto = S(e->text());
+    const bool acotado =
+        n.real == &CamposInstalacion::Volumen && TFunBas::ParametroLeido(texto, n.clave) != std::optional<float>(0.0f);
+    const sistemas::Entrada v = acotado ? sistemas::AlmacenaEntrada(texto, VolumenDeServicio(Activo(), inst, tipo),
+                                                                    n.decimales, Separador(), anterior)
+                                        : sistemas::AlmacenaEntrada(texto, n.clave, n.decimales, Separador(), anterior);
     e->setText(Q(v.texto));
     e->setProperty(sistemas::kTextoMostrado, e->text());
-    guardado = guardado || v.valor != static_cast<float>(sistemas::Valor(inst, n));
+    guardado = guardado || v.valor != anterior;
     sistemas::PonValor(inst, n, v.valor);
   }
   return guardado;

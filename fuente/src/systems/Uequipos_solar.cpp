@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "dominio/OpcionesInstalacion.h"
+#include "engine/Cotas.h"
 #include "engine/calculo.h"
 #include "engine/contabilidad/Fotovoltaica.h"
 #include "funbas/Calendario.h"
@@ -450,12 +451,6 @@ bool TTEquipos::SinTocar(const QLineEdit* e) {
 }
 
 float TTEquipos::EntradaSolar(const char* nombre, float anterior, int decimales) {
-  QLineEdit* e = EditSolar(nombre);
-  if (!e) return 0.0f;
-  // An entry still showing what the load wrote keeps the value held, whatever decimals it shows.
-  if (SinTocar(e)) return anterior;
-  const std::string t = S(e->text());
-  if (t.empty() || t == "0" || t == "00") return 0.0f;
   // The panels' entries are held to their quantities, as a project file's figures are.
   static constexpr std::pair<std::string_view, const char*> kClaves[] = {{"EPotPico", "PotPicoFV"},
                                                                          {"EditSupFV", "SuperficieFV"},
@@ -487,8 +482,18 @@ float TTEquipos::EntradaSolar(const char* nombre, float anterior, int decimales)
   const char* clave = "Cualquiera";
   for (const auto& [edit, k] : kClaves)
     if (edit == nombre) clave = k;
-  if (const std::optional<float> v = TFunBas::ParametroLeido(t, clave)) return *v;
-  const float r = TFunBas::ValidaConservando(t, clave, anterior);
+  return EntradaSolar(nombre, *TFunBas::BuscaParametro(clave), anterior, decimales);
+}
+
+float TTEquipos::EntradaSolar(const char* nombre, const TFunBas::Parametro& entrada, float anterior, int decimales) {
+  QLineEdit* e = EditSolar(nombre);
+  if (!e) return 0.0f;
+  // An entry still showing what the load wrote keeps the value held, whatever decimals it shows.
+  if (SinTocar(e)) return anterior;
+  const std::string t = S(e->text());
+  if (t.empty() || t == "0" || t == "00") return 0.0f;
+  if (const std::optional<float> v = TFunBas::ParametroLeido(t, entrada)) return *v;
+  const float r = TFunBas::ValidaConservando(t, entrada, anterior);
   e->setText(Numero(r, decimales));
   return r;
 }
@@ -515,14 +520,17 @@ void TTEquipos::GuardaSolarFotovoltaica() {
   d.BB_colec_term = EntradaSolar("EditBBColector", d.BB_colec_term, 4);
   d.CC_colec_term = EntradaSolar("EditCCColector", d.CC_colec_term, 4);
   d.Tipo_Inst_ST = IndiceGrupo(RBTipoInstalacionSTItems);
-  d.Volumen_Dep_ST = EntradaSolar("EditVolumenDS", d.Volumen_Dep_ST, 0);
+  // The tank and its pumps are held to the building's hot water (engine/Cotas.h): the pumps to the
+  // tank just stored.
+  d.Volumen_Dep_ST = EntradaSolar("EditVolumenDS", edificio::VolumenDepositoSolar(ed), d.Volumen_Dep_ST, 0);
+  const TFunBas::Parametro bombas = edificio::CaudalBombaSolar(d.Volumen_Dep_ST);
   d.LD_Dep_ST = EntradaSolar("EditLDDS", d.LD_Dep_ST, 1);
   d.UA_Dep_ST = EntradaSolar("EditUADS", d.UA_Dep_ST, 2);
-  d.Caudal_Col_ST = EntradaSolar("EditCaudalColectorST", d.Caudal_Col_ST, 0);
+  d.Caudal_Col_ST = EntradaSolar("EditCaudalColectorST", bombas, d.Caudal_Col_ST, 0);
   d.PerdP_Col_ST = EntradaSolar("EditPerdidaPColectorST", d.PerdP_Col_ST, 2);
-  d.Caudal_Dep_ST = EntradaSolar("EditCaudalDepositoST", d.Caudal_Dep_ST, 0);
+  d.Caudal_Dep_ST = EntradaSolar("EditCaudalDepositoST", bombas, d.Caudal_Dep_ST, 0);
   d.PerdP_Dep_ST = EntradaSolar("EditPerdidaPDepositoST", d.PerdP_Dep_ST, 2);
-  d.Caudal_Rec_ST = EntradaSolar("EditCaudalRecirST", d.Caudal_Rec_ST, 0);
+  d.Caudal_Rec_ST = EntradaSolar("EditCaudalRecirST", bombas, d.Caudal_Rec_ST, 0);
   d.PerdP_Rec_ST = EntradaSolar("EditPerdidaPRecirST", d.PerdP_Rec_ST, 2);
   d.Efi_Inter_ST = EntradaSolar("EditEfiInterST", d.Efi_Inter_ST, 0);
   d.Long_Tub_ST = EntradaSolar("EditLongitudTuberias", d.Long_Tub_ST, 0);

@@ -16,6 +16,7 @@
 #include "Uequipos_paneles_apoyo.h"
 #include "building/PuentesPagina.h"
 #include "building/Uedificio.h"
+#include "engine/Cotas.h"
 #include "engine/Derivados.h"
 #include "engine/instalaciones/TablaBombas.h"
 #include "platform/Numbers.h"
@@ -267,6 +268,157 @@ TEST(Derivados, ElCaudalDeUnaBombaSeAcotaPorSuInstalacion) {
     CaudalGenerador(v, g, "2500", saliendo);
     const std::vector<float> despues = caudales();
     EXPECT_NE(std::find(despues.begin(), despues.end(), 2500.0f), despues.end());
+  }
+}
+
+// The tanks and the solar loop's pumps are typed against their building's bounds as the pump
+// table is: at the bound taken and stored, just past it refused with the bound and why (the
+// bound the data check holds the figure to) and the value held kept; in a house and a block.
+TEST(Derivados, ElDepositoYLasBombasSolaresSeAcotanPorElEdificio) {
+  // The solar tank the pumps' rows type against: their bound follows it.
+  constexpr float kDepositoSolar = 300.0f;
+  struct Fila {
+    const char* que;
+    const char* control;
+    bool solar;        // on the solar thermal page, else the installation's panel
+    const char* cota;  // the bound's name in edificio::Cotas()
+    bool maximo;       // the bound is the entry's maximum (else its minimum)
+    std::function<TFunBas::Parametro(Edificio&)> entrada;
+    float DatosGenerales::*general;  // the solar page's field; nullptr: the installation's tank
+  };
+  const auto instalacion = [](Edificio& e) -> Instalaciones& {
+    Instalaciones& i = *e.GetSistemaResidencial(0)->GetInstalacion(0);
+    i.TipoServicio = e.GetSistemaResidencial(0)->GetTipo();
+    return i;
+  };
+  const auto bombas = [](Edificio&) { return edificio::CaudalBombaSolar(kDepositoSolar); };
+  const Fila filas[] = {
+      {"el volumen del acumulador", "EditVolAcumMixto", false, "deposito", false,
+       [&](Edificio& e) { return edificio::VolumenDeposito(e, instalacion(e)); }, nullptr},
+      {"el volumen del depósito solar", "EditVolumenDS", true, "deposito", false,
+       [](Edificio& e) { return edificio::VolumenDepositoSolar(e); }, &DatosGenerales::Volumen_Dep_ST},
+      {"la bomba de captadores", "EditCaudalColectorST", true, "por deposito", true, bombas,
+       &DatosGenerales::Caudal_Col_ST},
+      {"la bomba del depósito", "EditCaudalDepositoST", true, "por deposito", true, bombas,
+       &DatosGenerales::Caudal_Dep_ST},
+      {"la bomba de recirculación", "EditCaudalRecirST", true, "por deposito", true, bombas,
+       &DatosGenerales::Caudal_Rec_ST},
+  };
+  for (const char* fichero : {"casa_D3.xml", "bloque_B4.xml"})
+    for (const Fila& f : filas) {
+      SCOPED_TRACE(std::string(fichero) + ": " + f.que);
+      VentanaPrueba v;
+      const fs::path ruta = fixtures() / "edificios" / fichero;
+      v.form->SetAbridor(
+          [&](EstadoPrograma& estado, lector::ServiciosApertura s) { return lector::AbreProyecto(estado, ruta, s); });
+      v.rec.saveAnswers.push_back(platform::SaveAnswer::No);
+      v.form->SBAbrirClick();
+      Edificio& e = *v.form->Estado().EdificioActivo();
+      ASSERT_EQ(e.GetSistemaResidencial(0)->GetTipo(), kMixto);
+      DatosGenerales d = e.GetDatosGenerales();
+      d.Volumen_Dep_ST = kDepositoSolar;
+      e.SetDatosGenerales(d);
+      const TFunBas::Parametro entrada = f.entrada(e);
+      const edificio::Cota* cota = nullptr;
+      for (const edificio::Cota& c : edificio::Cotas())
+        if (c.nombre == f.cota) cota = &c;
+      ASSERT_NE(cota, nullptr);
+      ASSERT_EQ(entrada.descripcion, cota->descripcion);  // narrowed by this building
+      const float limite = f.maximo ? entrada.maximo : entrada.minimo;
+      ASSERT_GT(limite, 1.0f);
+      VentanaEquipos u(v);
+      u.w->TSEquiposShow();
+      if (f.solar) {
+        u.w->CargaSolarFotovoltaica();
+      } else {
+        u.w->ConstruyeArbolSistemas();
+        u.w->SeleccionaNodo(2);
+        u.w->LVSistemasClick();
+      }
+      const auto campo = [&](Edificio& x) {
+        return f.general ? x.GetDatosGenerales().*f.general : instalacion(x).Volumen;
+      };
+      const auto teclea = [&](float valor) {
+        QLineEdit* edit = f.solar ? u.w->EditSolar(f.control) : u.w->findChild<QLineEdit*>(f.control);
+        ASSERT_NE(edit, nullptr);
+        edit->setText(QString::fromStdString(TFunBas::FormatoCorto(valor)));
+        v.rec.messages.clear();
+        if (f.solar)
+          u.w->GuardaSolarFotovoltaica();
+        else
+          u.w->GuardaEntradas();
+      };
+      teclea(limite);
+      EXPECT_FLOAT_EQ(campo(e), limite);
+      EXPECT_TRUE(v.rec.messages.empty()) << v.rec.messages.front().text;
+      const float pasado = f.maximo ? limite + 1.0f : limite - 1.0f;
+      teclea(pasado);
+      EXPECT_FLOAT_EQ(campo(e), limite);
+      std::string dichos;
+      for (const auto& m : v.rec.messages) dichos += m.text + "\n";
+      EXPECT_NE(dichos.find(std::string(cota->descripcion) + " debe estar entre "), std::string::npos) << dichos;
+      EXPECT_NE(dichos.find("se mantiene el valor anterior: " + TFunBas::FormatoCorto(limite)), std::string::npos)
+          << dichos;
+      // The data check holds the same figure to the same bound, with its reason.
+      Edificio pasada(e);
+      if (f.general) {
+        DatosGenerales g = pasada.GetDatosGenerales();
+        g.*f.general = pasado;
+        pasada.SetDatosGenerales(g);
+      } else {
+        instalacion(pasada).Volumen = pasado;
+      }
+      const std::string fallo = edificio::FueraDeCotas(pasada);
+      EXPECT_NE(fallo.find(std::string(cota->motivo)), std::string::npos) << fallo;
+    }
+}
+
+// Every installation kind with a tank, made in the window, types its tank against the litres it
+// serves: at the bound taken, just past it refused with the bound and the tank held kept; a 0 is
+// no tank given, as the data check takes it.
+TEST(Derivados, ElDepositoDeCadaInstalacionSeAcotaPorSusLitros) {
+  const struct {
+    const char* tipo;
+    const char* configuracion;
+    const char* control;
+  } casos[] = {{kACS, "1 Caldera", "EditVolAcumACS"},
+               {kMixto, "1 Caldera", "EditVolAcumMixto"},
+               {kTodo, "1 BC aire-agua", "EditVolAcumT"}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.tipo);
+    VentanaPrueba v;
+    ConServicio u(v, c.tipo, c.configuracion);
+    // A service of 1 000 litres a day, as the store finds it (its derivations then work the
+    // litres out again).
+    const auto teclea = [&u, &c](float valor) {
+      DatosGenerales d = u.Activo().GetDatosGenerales();
+      d.ConsumoAgua_litros_dia = 1000.0f;
+      u.Activo().SetDatosGenerales(d);
+      u.Teclea(c.control, TFunBas::FormatoCorto(valor).c_str());
+    };
+    DatosGenerales d = u.Activo().GetDatosGenerales();
+    d.ConsumoAgua_litros_dia = 1000.0f;
+    u.Activo().SetDatosGenerales(d);
+    const auto entrada = [&u] {
+      Instalaciones servida = u.Inst();
+      servida.TipoServicio = u.Activo().GetSistemaResidencial(0)->GetTipo();
+      return edificio::VolumenDeposito(u.Activo(), servida);
+    };
+    const TFunBas::Parametro cota = entrada();
+    const float limite = cota.minimo;
+    ASSERT_GT(limite, 1.0f);
+    teclea(limite);
+    EXPECT_FLOAT_EQ(u.Inst().Volumen, limite);
+    v.rec.messages.clear();
+    teclea(limite - 1);
+    EXPECT_FLOAT_EQ(u.Inst().Volumen, limite);
+    std::string dichos;
+    for (const auto& m : v.rec.messages) dichos += m.text + "\n";
+    EXPECT_NE(dichos.find(std::string(cota.descripcion) + " debe estar entre "), std::string::npos) << dichos;
+    v.rec.messages.clear();
+    teclea(0.0f);
+    EXPECT_FLOAT_EQ(u.Inst().Volumen, 0.0f);
+    EXPECT_TRUE(v.rec.messages.empty());
   }
 }
 
