@@ -297,11 +297,11 @@ TEST(Derivados, ElDepositoYLasBombasSolaresSeAcotanPorElEdificio) {
        [&](Edificio& e) { return edificio::VolumenDeposito(e, instalacion(e)); }, nullptr},
       {"el volumen del depósito solar", "EditVolumenDS", true, "deposito", false,
        [](Edificio& e) { return edificio::VolumenDepositoSolar(e); }, &DatosGenerales::Volumen_Dep_ST},
-      {"la bomba de captadores", "EditCaudalColectorST", true, "por deposito", true, bombas,
+      {"la bomba de captadores", "EditCaudalColectorST", true, "por depósito", true, bombas,
        &DatosGenerales::Caudal_Col_ST},
-      {"la bomba del depósito", "EditCaudalDepositoST", true, "por deposito", true, bombas,
+      {"la bomba del depósito", "EditCaudalDepositoST", true, "por depósito", true, bombas,
        &DatosGenerales::Caudal_Dep_ST},
-      {"la bomba de recirculación", "EditCaudalRecirST", true, "por deposito", true, bombas,
+      {"la bomba de recirculación", "EditCaudalRecirST", true, "por depósito", true, bombas,
        &DatosGenerales::Caudal_Rec_ST},
   };
   for (const char* fichero : {"casa_D3.xml", "bloque_B4.xml"})
