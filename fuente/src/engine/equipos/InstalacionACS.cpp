@@ -325,29 +325,34 @@ void SimuladorACS::Ano() {
     r_.TDInicial[static_cast<std::size_t>(k)] = TD_[k];
     r_.TSInicial[static_cast<std::size_t>(k)] = TS_[k];
   }
+  // The year's close is written before its last hour is published: the hourly pass reads what
+  // the tanks stored as it books that hour.
+  const auto cierra = [&] {
+    for (int k = 0; k < 5; ++k) {
+      r_.TDFinal[static_cast<std::size_t>(k)] = TD_[k];
+      r_.TSFinal[static_cast<std::size_t>(k)] = TS_[k];
+    }
+    r_.estadoFinal = {md_, mc_, pr_, mp_};
+    // What the tanks stored over the year, counted as their losses are.
+    const auto almacenado = [](const GeometriaDeposito& g, const std::array<float, 5>& a, const float* z) {
+      double d = 0;
+      for (std::size_t k = 0; k < 5; ++k) d += static_cast<double>(z[k]) - a[k];
+      return d * g.masaCp / 3.6e6;
+    };
+    double kwh = 0;
+    if (c_.conDeposito) {
+      const float nv = uso2_ && nvBloque_ != 0.0f ? static_cast<float>(static_cast<int>(nvBloque_)) : 1.0f;
+      const float porTanque = c_.conTermo || !(uso2_ && central_) ? fv_ : 1.0f;
+      kwh += almacenado(dep_, r_.TDInicial, TD_) * porTanque / nv;
+    }
+    if (c_.conDepositoSolar) kwh += almacenado(depSol_, r_.TSInicial, TS_) / (divisor_ != 0.0f ? divisor_ : 1.0f);
+    r_.almacenado = static_cast<float>(kwh);
+  };
   for (int h = 1; h <= kHorasAno; ++h) {
     Hora(h, false);
+    if (h == kHorasAno) cierra();
     if (avance_) avance_->Publica(h);
   }
-  for (int k = 0; k < 5; ++k) {
-    r_.TDFinal[static_cast<std::size_t>(k)] = TD_[k];
-    r_.TSFinal[static_cast<std::size_t>(k)] = TS_[k];
-  }
-  r_.estadoFinal = {md_, mc_, pr_, mp_};
-  // What the tanks stored over the year, counted as their losses are.
-  const auto almacenado = [](const GeometriaDeposito& g, const std::array<float, 5>& a, const float* z) {
-    double d = 0;
-    for (std::size_t k = 0; k < 5; ++k) d += static_cast<double>(z[k]) - a[k];
-    return d * g.masaCp / 3.6e6;
-  };
-  double kwh = 0;
-  if (c_.conDeposito) {
-    const float nv = uso2_ && nvBloque_ != 0.0f ? static_cast<float>(static_cast<int>(nvBloque_)) : 1.0f;
-    const float porTanque = c_.conTermo || !(uso2_ && central_) ? fv_ : 1.0f;
-    kwh += almacenado(dep_, r_.TDInicial, TD_) * porTanque / nv;
-  }
-  if (c_.conDepositoSolar) kwh += almacenado(depSol_, r_.TSInicial, TS_) / (divisor_ != 0.0f ? divisor_ : 1.0f);
-  r_.almacenado = static_cast<float>(kwh);
   if (avisoMinima_) r_.mensajes.emplace_back(kMensajeTemperaturaMinima);
   if (avisoEstancamiento_) r_.mensajes.emplace_back(kMensajeEstancamiento);
 }
