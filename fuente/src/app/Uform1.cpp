@@ -40,6 +40,7 @@
 #include "funbas/Rotulos.h"
 #include "model/Edificio.h"
 #include "platform/Dialog.h"
+#include "platform/qt/Cambios.h"
 #include "platform/qt/Controles.h"
 #include "platform/qt/EntradaFecha.h"
 #include "platform/qt/Pantalla.h"
@@ -65,6 +66,7 @@ constexpr const char* kNotaUsoTerciario =
 TForm1::TForm1(std::filesystem::path carpetaPrograma, std::filesystem::path directorioActual, QWidget* parent)
     : QMainWindow(parent) {
   setObjectName("Form1");
+  platform::qt::RuedaSinEleccion();
   estado_.CarpetaPrograma = std::move(carpetaPrograma);
   estado_.DirectorioActual = std::move(directorioActual);
   ConstruyeVentana();
@@ -503,12 +505,19 @@ std::uint64_t TForm1::HuellaActual() {
   // The title page's entries count as a save would store them; taking it stores nothing.
   const DatosGenerales dg = e->GetDatosGenerales();
   const Localizacion loc = e->GetLocalizacion();
+  Edificio* otro = OtroDelPar();
+  const DatosGenerales dgOtro = otro ? otro->GetDatosGenerales() : DatosGenerales();
   const std::string fecha = estado_.FechaProyecto;
+  const DatosGenerales vista = vistaDatos_;
+  const Localizacion vistaLugar = vistaLugar_;
   GuardaDatos();
   const std::uint64_t h = HuellaProyecto(estado_, ControlesProyecto());
   e->SetDatosGenerales(dg);
   e->SetLocalizacion(loc);
+  if (otro) otro->SetDatosGenerales(dgOtro);
   estado_.FechaProyecto = fecha;
+  vistaDatos_ = vista;
+  vistaLugar_ = vistaLugar;
   return h;
 }
 

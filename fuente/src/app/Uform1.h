@@ -10,7 +10,9 @@
 #include <string>
 
 #include "app/ServiciosVentanaPrincipal.h"
+#include "model/DatosGenerales.h"
 #include "model/EstadoPrograma.h"
+#include "model/RegistrosEdificio.h"
 #include "project/EscritorProyecto.h"
 #include "project/LectorProyecto.h"
 
@@ -329,6 +331,12 @@ class TForm1 : public QMainWindow, public ServiciosVentanaPrincipal {
   // active one's place (town, altitude, zone), use and objective, and derives from them.
   // True when its calculation must reload.
   bool IgualaPar();
+  // The other building of the pair takes the active one's facts of the certificate.
+  void IgualaCertificadoDelPar();
+  // What the title page's controls hold, over `dg` and `loc`.
+  void LeePagina(DatosGenerales& dg, Localizacion& loc) const;
+  // Notes what the page reads as just shown: a store takes only what differs from it.
+  void AnotaVistaTitulo();
   // After a change of place: the zone's defaults as on opening, then the reload.
   void RecargaLugar();
   // The province a zone text is coded for: the one being assigned, else the one the list shows.
@@ -352,7 +360,9 @@ class TForm1 : public QMainWindow, public ServiciosVentanaPrincipal {
   std::string cotaAlEntrar_;
   std::string provinciaAsignada_;  // while AsignaZonaClimatica shows the zone it assigned
   bool mostrando_ = false;         // MuestraDatos is filling the controls
-  bool usoTerciario_ = false;      // the active building's use is a tertiary one (not on CBUso)
-  bool cierreAceptado_ = false;    // a page window's close question was answered: close without asking
+  DatosGenerales vistaDatos_;      // the title page as it read when it last showed or stored
+  Localizacion vistaLugar_;
+  bool usoTerciario_ = false;    // the active building's use is a tertiary one (not on CBUso)
+  bool cierreAceptado_ = false;  // a page window's close question was answered: close without asking
   int indiceTitulo_ = 0;
 };

@@ -27,6 +27,7 @@
 #include "platform/Dialog.h"
 #include "platform/Numbers.h"
 #include "platform/qt/Controles.h"
+#include "platform/qt/EntradaFecha.h"
 #include "project/LectorProyecto.h"
 
 using platform::qt::IndiceGrupo;
@@ -79,6 +80,13 @@ void TForm1::MuestraDatos() {
                  : RBCertificacionSolo->isChecked() ? ObjetivoCalculo::CertificacionSolo
                                                     : ObjetivoCalculo::Certificacion);
 
+  {
+    // The certificate's date is the building's (both of a pair hold it): a building without
+    // one shows the date the picker holds, which the next change of it stores.
+    const QDate fecha = QDate::fromString(Q(dg.Fecha), "dd/MM/yyyy");
+    const QSignalBlocker b(DateTimePicker1);
+    if (fecha.isValid()) DateTimePicker1->setDate(fecha);
+  }
   EEdifTitulo->setText(Q(dg.Edificio_Titulo));
   ERefCatastral->setText(Q(dg.ReferenciaCatastral));
   EAnoConstruccion->setText(Q(dg.AnoConstruccion));
@@ -125,6 +133,7 @@ void TForm1::MuestraDatos() {
 
   ColoreaPanel(estado_.EsquemaColor);
   mostrando_ = antes;
+  AnotaVistaTitulo();
 }
 
 void TForm1::AplicaObjetivo(ObjetivoCalculo objetivo) {
@@ -159,10 +168,7 @@ std::string AnoConstruccionComprobado(const std::string& tecleado, const std::st
 
 }  // namespace
 
-void TForm1::GuardaDatos() {
-  Edificio* e = estado_.EdificioActivo();
-  if (!e) return;
-  DatosGenerales dg = e->GetDatosGenerales();
+void TForm1::LeePagina(DatosGenerales& dg, Localizacion& loc) const {
   const int modo = IndiceGrupo(RGCertificacionItems);
   if (modo == 0) dg.Modo_trabajo = ModoTrabajo::Nuevo;
   if (modo == 1) dg.Modo_trabajo = ModoTrabajo::Existente;
@@ -173,12 +179,11 @@ void TForm1::GuardaDatos() {
   if (vision == 1) dg.Modo_Vision = "Completo";
   dg.Edificio_Titulo = S(EEdifTitulo->text());
   dg.ReferenciaCatastral = S(ERefCatastral->text());
-  dg.AnoConstruccion = AnoConstruccionComprobado(S(EAnoConstruccion->text()), dg.AnoConstruccion);
+  dg.AnoConstruccion = S(EAnoConstruccion->text());
   dg.NormativaVigente = S(ELegislacion->text());
   dg.Edificio_Direccion = S(EEdifDireccion->text());
   dg.Edificio_CP = S(EEdifCP->text());
   dg.Fecha = TextoFecha();
-  estado_.FechaProyecto = dg.Fecha;  // the reports read the picker's date from here
   dg.Certificador_Nombre = S(ECertificadorNombre->text());
   dg.Certificador_NIF = S(ECertificadorNIF->text());
   dg.Certificador_Empresa = S(ECertificadorEmpresa->text());
@@ -196,16 +201,83 @@ void TForm1::GuardaDatos() {
   dg.Certificador_email = S(ECertificadoremail->text());
   dg.Certificador_Movil = S(ECertificadorMovil->text());
   if (CBTitulacion->currentIndex() >= 0) dg.Certificador_Profesion = S(CBTitulacion->currentText());
-  e->SetDatosGenerales(dg);
 
-  Localizacion loc = e->GetLocalizacion();
   const bool otraProvincia = CBProvinciaxml->currentIndex() >= 0 && S(CBProvinciaxml->currentText()) != loc.Provincia;
   if (CBProvinciaxml->currentIndex() >= 0) loc.Provincia = S(CBProvinciaxml->currentText());
   if (CBCiudadxml->currentIndex() >= 0)
     loc.Ciudad = S(CBCiudadxml->currentText());
   else if (otraProvincia)
     loc.Ciudad.clear();
-  e->SetLocalizacion(loc);
+}
+
+void TForm1::AnotaVistaTitulo() {
+  const Edificio* e = estado_.EdificioActivo();
+  if (!e) return;
+  vistaDatos_ = e->GetDatosGenerales();
+  vistaLugar_ = e->GetLocalizacion();
+  LeePagina(vistaDatos_, vistaLugar_);
+}
+
+void TForm1::GuardaDatos() {
+  Edificio* e = estado_.EdificioActivo();
+  if (!e) return;
+  // The page stores what was changed on it since it showed the building, and nothing else: a
+  // field another window set since (the systems window's view) stays as that window left it.
+  DatosGenerales pagina = vistaDatos_;
+  Localizacion lugar = vistaLugar_;
+  LeePagina(pagina, lugar);
+  DatosGenerales dg = e->GetDatosGenerales();
+  const DatosGenerales antes = dg;
+  if (pagina.AnoConstruccion != vistaDatos_.AnoConstruccion)
+    pagina.AnoConstruccion = AnoConstruccionComprobado(pagina.AnoConstruccion, dg.AnoConstruccion);
+  const auto toma = [&](auto DatosGenerales::*campo) {
+    if (pagina.*campo != vistaDatos_.*campo) dg.*campo = pagina.*campo;
+  };
+  toma(&DatosGenerales::Modo_trabajo);
+  for (std::string DatosGenerales::*c : {&DatosGenerales::Equipos_Defecto,
+                                         &DatosGenerales::TipoCalculoHE,
+                                         &DatosGenerales::Modo_Vision,
+                                         &DatosGenerales::Edificio_Titulo,
+                                         &DatosGenerales::ReferenciaCatastral,
+                                         &DatosGenerales::AnoConstruccion,
+                                         &DatosGenerales::NormativaVigente,
+                                         &DatosGenerales::Edificio_Direccion,
+                                         &DatosGenerales::Edificio_CP,
+                                         &DatosGenerales::Fecha,
+                                         &DatosGenerales::Certificador_Nombre,
+                                         &DatosGenerales::Certificador_NIF,
+                                         &DatosGenerales::Certificador_Empresa,
+                                         &DatosGenerales::Certificador_CIF,
+                                         &DatosGenerales::Certificador_Direccion,
+                                         &DatosGenerales::Certificador_Provincia,
+                                         &DatosGenerales::Certificador_Localidad,
+                                         &DatosGenerales::Certificador_CP,
+                                         &DatosGenerales::Certificador_email,
+                                         &DatosGenerales::Certificador_Movil,
+                                         &DatosGenerales::Certificador_Profesion})
+    toma(c);
+  if (pagina.Fecha != vistaDatos_.Fecha) estado_.FechaProyecto = dg.Fecha;  // the reports read it from here too
+  if (dg != antes) e->SetDatosGenerales(dg);
+
+  Localizacion loc = e->GetLocalizacion();
+  const Localizacion locAntes = loc;
+  if (lugar.Provincia != vistaLugar_.Provincia) loc.Provincia = lugar.Provincia;
+  if (lugar.Ciudad != vistaLugar_.Ciudad) loc.Ciudad = lugar.Ciudad;
+  if (loc != locAntes) e->SetLocalizacion(loc);
+  // What is stored is what the page shows from now on.
+  vistaDatos_ = pagina;
+  vistaDatos_.AnoConstruccion = dg.AnoConstruccion;
+  vistaLugar_ = lugar;
+  // The pair is one certificate: the other building holds the same facts of it.
+  if (dg != antes) IgualaCertificadoDelPar();
+}
+
+void TForm1::IgualaCertificadoDelPar() {
+  const Edificio* a = estado_.EdificioActivo();
+  Edificio* o = OtroDelPar();
+  if (!a || !o) return;
+  DatosGenerales dg = o->GetDatosGenerales();
+  if (IgualaDatosCertificado(a->GetDatosGenerales(), dg)) o->SetDatosGenerales(dg);
 }
 
 void TForm1::TSTituloAutorShow() { MuestraDatos(); }
@@ -283,14 +355,7 @@ void TForm1::CBModoCalculoInstDefecto2Click() {
 
 void TForm1::CBTipoCalculoHEChange() { GuardaDatos(); }
 
-void TForm1::RGModo_VisionClick() {
-  Edificio* e = estado_.EdificioActivo();
-  DatosGenerales dg = e->GetDatosGenerales();
-  const int i = IndiceGrupo(RGModo_VisionItems);
-  if (i == 0) dg.Modo_Vision = "Simplificado";
-  if (i == 1) dg.Modo_Vision = "Completo";
-  e->SetDatosGenerales(dg);
-}
+void TForm1::RGModo_VisionClick() { GuardaDatos(); }
 
 void TForm1::CBUsoChange() {
   const int nuevo = CBUso->currentIndex();
@@ -320,6 +385,7 @@ bool TForm1::IgualaPar() {
   if (o->GetDatosGenerales().Tipologia_edificio != dg.Tipologia_edificio) PonUso(*o, dg.Tipologia_edificio);
   if (o->GetDatosGenerales().Tiposimulacion != dg.Tiposimulacion)
     recarga = PonObjetivo(*o, dg.Tiposimulacion) || recarga;
+  IgualaCertificadoDelPar();
   lector::CompletaEdificio(*o);
   return recarga;
 }
@@ -493,6 +559,7 @@ void TForm1::LeeCertificador() {
   dg.Certificador_Movil = d.Movil;
   dg.Certificador_Colegio_Profesional = d.Colegio;
   e->SetDatosGenerales(dg);
+  IgualaCertificadoDelPar();
   MuestraDatos();
 }
 

@@ -35,6 +35,7 @@ using platform::qt::Nombrado;
 TVentanaPaginas::TVentanaPaginas(EstadoPrograma& estado, ServiciosVentanaPrincipal& servicios, QWidget* parent)
     : QDialog(parent), estado_(estado), servicios_(servicios) {
   platform::qt::SigueTituloProyecto(*this, estado_);
+  platform::qt::RuedaSinEleccion();
   platform::qt::escapeKeepsWindow(this, [this] { OcultaPaneles(); });
 }
 

@@ -66,6 +66,42 @@ std::string DatosGenerales::Texto(int n) const {
   return TextoDe(*this, n);
 }
 
+bool IgualaDatosCertificado(const DatosGenerales& de, DatosGenerales& a) {
+  using T = std::string DatosGenerales::*;
+  static constexpr T kTextos[] = {
+      &DatosGenerales::Equipos_Defecto,
+      &DatosGenerales::TipoCalculoHE,
+      &DatosGenerales::Fecha,
+      &DatosGenerales::Edificio_Titulo,
+      &DatosGenerales::Edificio_Direccion,
+      &DatosGenerales::Edificio_CP,
+      &DatosGenerales::ReferenciaCatastral,
+      &DatosGenerales::AnoConstruccion,
+      &DatosGenerales::NormativaVigente,
+      &DatosGenerales::Certificador_Empresa,
+      &DatosGenerales::Certificador_Apellidos,
+      &DatosGenerales::Certificador_Nombre,
+      &DatosGenerales::Certificador_Direccion,
+      &DatosGenerales::Certificador_NIF,
+      &DatosGenerales::Certificador_CP,
+      &DatosGenerales::Certificador_Localidad,
+      &DatosGenerales::Certificador_Provincia,
+      &DatosGenerales::Certificador_Telefono,
+      &DatosGenerales::Certificador_Movil,
+      &DatosGenerales::Certificador_CIF,
+      &DatosGenerales::Certificador_email,
+      &DatosGenerales::Certificador_Colegio_Profesional,
+      &DatosGenerales::Certificador_Profesion,
+  };
+  bool cambia = a.Modo_trabajo != de.Modo_trabajo;
+  a.Modo_trabajo = de.Modo_trabajo;
+  for (const T t : kTextos) {
+    cambia = cambia || a.*t != de.*t;
+    a.*t = de.*t;
+  }
+  return cambia;
+}
+
 void EscribeDatosGenerales(DatosGenerales& destino, const DatosGenerales& origen) {
   if (&destino == &origen) return;
   // Fields the building keeps whatever the record passed holds.

@@ -228,6 +228,11 @@ struct DatosGenerales {
   friend bool operator==(const DatosGenerales&, const DatosGenerales&) = default;
 };
 
+// The facts of the one certificate a pair of buildings (the one rated and the one after its
+// measures) holds alike: the work, the building's identification, the date and the certifier.
+// Copies them from `de` into `a`; true when any differed.
+bool IgualaDatosCertificado(const DatosGenerales& de, DatosGenerales& a);
+
 // The building's setter: writes `origen` into `destino` except index 0 of the
 // profiles, calendar and monthly action and the 30 reserved texts after the
 // visit dates, which keep destino's values.

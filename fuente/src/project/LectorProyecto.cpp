@@ -113,6 +113,18 @@ void AlZonaDelBase(const Localizacion& base, Edificio& mejorado, Avisos& avisos)
   mejorado.SetLocalizacion(loc);
 }
 
+// The pair is one certificate: the improved building holds the base's facts of it (the work,
+// the building's identification, the date, the certifier), told when its file held others.
+void AlCertificadoDelBase(const DatosGenerales& base, Edificio& mejorado, Avisos& avisos) {
+  DatosGenerales dg = mejorado.GetDatosGenerales();
+  if (!IgualaDatosCertificado(base, dg)) return;
+  Avisa(avisos,
+        "El fichero del edificio mejorado tiene datos del certificado (identificación del edificio, fecha o datos "
+        "del certificador) distintos de los del edificio base: se toman los del edificio base, pues ambos son el "
+        "mismo certificado.");
+  mejorado.SetDatosGenerales(dg);
+}
+
 void AlUsoDelBase(const DatosGenerales& base, Edificio& mejorado, Avisos& avisos) {
   DatosGenerales dg = mejorado.GetDatosGenerales();
   if (dg.Tipologia_edificio != base.Tipologia_edificio) {
@@ -140,15 +152,7 @@ void AlUsoDelBase(const DatosGenerales& base, Edificio& mejorado, Avisos& avisos
     dg.AccionMes = base.AccionMes;
   }
   if (dg.Tiposimulacion != base.Tiposimulacion) {
-    // Named as the title page's choices.
-    const auto nombre = [](ObjetivoCalculo o) {
-      switch (o) {
-        case ObjetivoCalculo::Certificacion: return std::string("Certificación Energética y Cumplimiento CTE 2019");
-        case ObjetivoCalculo::CertificacionSolo: return std::string("Certificación Energética");
-        case ObjetivoCalculo::Simulacion: return std::string("Simulación Energética Libre");
-        default: return std::string("ninguno");
-      }
-    };
+    const auto nombre = [](ObjetivoCalculo o) { return std::string(RotuloObjetivo(o)); };
     Avisa(avisos, "El objetivo del edificio mejorado es \"" + nombre(dg.Tiposimulacion) +
                       "\" y el del edificio base \"" + nombre(base.Tiposimulacion) +
                       "\": se toma el del edificio base.");
@@ -429,6 +433,8 @@ ResultadoApertura AbreXmlProyecto(EstadoPrograma& estado, const std::filesystem:
     ConservaLatitud(e, lectura.latitud);
     AlZonaDelBase(zonaBase, e, avisos);
     AlUsoDelBase(usoBase, e, avisos);
+    AlCertificadoDelBase(usoBase, e, avisos);
+    if (!usoBase.Fecha.empty()) estado.FechaProyecto = usoBase.Fecha;
     estado.ModificarZonaClimatica = zonaManual;
     lectura.modificarZona = zonaManual;
   }
@@ -603,14 +609,14 @@ ResultadoApertura AbreTextoProyecto(EstadoPrograma& estado, const std::filesyste
   };
   completa(*gestor.m_viejo, base.lectura);
   for (const std::string& a : base.lectura.avisos) Avisa(avisos, a);
-  // The date picker shows the date of the file read last.
+  // The date picker shows the certificate's date, the base's (the improved building holds it too).
   std::optional<std::string> fecha = base.lectura.fecha;
   if (mejorado) {
     gestor.m_nuevo = std::move(mejorado->edificio);
     gestor.m_activo = gestor.m_nuevo.get();
     completa(*gestor.m_nuevo, mejorado->lectura);
     for (const std::string& a : mejorado->lectura.avisos) Avisa(avisos, "Edificio mejorado: " + a);
-    if (mejorado->lectura.fecha) fecha = mejorado->lectura.fecha;
+    AlCertificadoDelBase(gestor.m_viejo->GetDatosGenerales(), *gestor.m_nuevo, avisos);
     res.dosEdificios = true;
   }
   estado.NotasVisitas = notas.visitas;
@@ -694,7 +700,8 @@ LecturaProyecto LeeProyectoXML(EstadoPrograma& estado, const platform::XmlNode& 
 
   LeeDatosGenerales(talvo, dg, avisos);
   r.fecha = platform::readDate(Valor(talvo.child("Datos_Generales").child("Fecha")));
-  if (r.fecha) estado.FechaProyecto = platform::formatDateShort(*r.fecha);
+  // The certificate's date is the building's: every print and file of it reads it there.
+  if (r.fecha) estado.FechaProyecto = dg.Fecha = platform::formatDateShort(*r.fecha);
   const LecturaUso uso = LeeDatosUso(talvo, dg, avisos);
   if (imagenes != nullptr)
     PonImagenes(std::move(*imagenes), estado);

@@ -705,7 +705,8 @@ void RellenaVariablesCertificado(const EntradaInforme& entrada, TALVO_TO_MODELOC
                                                        "de mejoras del edificio."
                                                      : "");
   m.AgregaTexto("PRUEBAS", "");
-  m.AgregaTexto("AÑO", entrada.estado.FechaProyecto);
+  // The certificate's date, the building's as its footers print it.
+  m.AgregaTexto("AÑO", c.dg.Fecha.empty() ? entrada.estado.FechaProyecto : c.dg.Fecha);
   m.AgregaTexto("REFCAT", c.dg.ReferenciaCatastral);
   const auto& carpeta = entrada.estado.CarpetaPrograma;
   m.AgregaVariable("IMG_GLOBAL_CO2.bmp", UriFichero(Flecha(carpeta, c.base.LetraEmiTotal)));

@@ -1,9 +1,10 @@
 // Every command that stores, leaves or closes takes what the title page's entry being typed
 // holds first, by the entry's own step, with what derives from it (the zone, the bridges'
-// default transmittances); after "Duplicar" the title page's place, use and objective are
-// the pair's, never one building's alone.
+// default transmittances); after "Duplicar" every fact of the title page is the pair's,
+// never one building's alone.
 #include <gtest/gtest.h>
 
+#include <QTest>
 #include <QtWidgets>
 #include <filesystem>
 #include <functional>
@@ -17,6 +18,7 @@
 #include "model/Edificio.h"
 #include "model/EstadoPrograma.h"
 #include "platform/RecordingDialog.h"
+#include "platform/qt/EntradaFecha.h"
 #include "platform/qt/QtDialog.h"
 #include "project/LectorProyecto.h"
 
@@ -163,7 +165,7 @@ TEST(Uform1Comandos, CadaOrdenTomaLaEntradaTecleadaConLoQueDeriva) {
       {"nombre",
        [](Sesion& s) { s.Teclea(s.form->EEdifTitulo, QString::fromUtf8("Casa de la sierra")); },
        {657, "D3", "Casa de la sierra", kD3[0], kD3[1], kD3[2]},
-       false},
+       true},
   };
   const auto pregunta = [](Sesion& s, const std::function<void()>& orden) {
     s.rec.saveAnswers = {platform::SaveAnswer::Ok};
@@ -248,9 +250,10 @@ TEST(Uform1Comandos, CadaOrdenTomaLaEntradaTecleadaConLoQueDeriva) {
     }
 }
 
-// The title page's place, use and objective changed while the improved building shows (made
-// by "Duplicar", or opened from its pair): both buildings take it, both runs load the one
-// climate, and the saved pair reopens as it was, without a word.
+// The title page's place, use, objective and every fact of the certificate (the building's
+// identification, the type of work, the date, the certifier) changed while the improved
+// building shows (made by "Duplicar", or opened from its pair): both buildings take it, both
+// runs load the one climate, and the saved pair reopens as it was, without a word.
 TEST(Uform1Comandos, ElParComparteLugarUsoYObjetivo) {
   struct Cambio {
     const char* nombre;
@@ -262,6 +265,31 @@ TEST(Uform1Comandos, ElParComparteLugarUsoYObjetivo) {
       {"altitud y Guardar", [](Sesion& s) { s.Teclea(s.form->Easnmxml, "1200"); }},
       {"uso", [](Sesion& s) { s.Elige(s.form->CBUso, s.form->CBUso->itemText(1)); }},
       {"objetivo", [](Sesion& s) { s.form->RBSimulacion->click(); }},
+      // Every field that identifies the building, the certificate or the certifier.
+      {"nombre", [](Sesion& s) { s.Teclea(s.form->EEdifTitulo, "Casa reformada"); }},
+      {"dirección", [](Sesion& s) { s.Teclea(s.form->EEdifDireccion, "Calle Nueva 1"); }},
+      {"código postal", [](Sesion& s) { s.Teclea(s.form->EEdifCP, "28999"); }},
+      {"referencia catastral", [](Sesion& s) { s.Teclea(s.form->ERefCatastral, "1111111AA1111A0001AA"); }},
+      {"año", [](Sesion& s) { s.Teclea(s.form->EAnoConstruccion, "1975"); }},
+      {"normativa", [](Sesion& s) { s.Teclea(s.form->ELegislacion, "NBE-CT-79"); }},
+      {"nombre y Tab",
+       [](Sesion& s) {
+         s.Teclea(s.form->EEdifTitulo, "Casa dejada");
+         QTest::keyClick(s.form->EEdifTitulo, Qt::Key_Tab);
+       }},
+      {"tipo de obra",
+       [](Sesion& s) {
+         s.form->RGCertificacionItems->button(1)->click();
+         s.Elige(s.form->CBTipoCalculoHE, s.form->CBTipoCalculoHE->itemText(1));
+       }},
+      {"equipos por defecto", [](Sesion& s) { s.form->CBModoCalculoInstDefecto->click(); }},
+      {"certificador", [](Sesion& s) { s.Teclea(s.form->ECertificadorNombre, "Otra Certificadora"); }},
+      {"NIF", [](Sesion& s) { s.Teclea(s.form->ECertificadorNIF, "00000000T"); }},
+      {"correo", [](Sesion& s) { s.Teclea(s.form->ECertificadoremail, "otra@example.org"); }},
+      {"titulación", [](Sesion& s) { s.Elige(s.form->CBTitulacion, s.form->CBTitulacion->itemText(3)); }},
+      {"provincia del certificador",
+       [](Sesion& s) { s.Elige(s.form->ECertificadorProvincia, s.form->ECertificadorProvincia->itemText(2)); }},
+      {"fecha", [](Sesion& s) { s.Teclea(s.form->DateTimePicker1->Linea(), "15/01/2027"); }},
   };
   for (bool abierto : {false, true})
     for (const Cambio& c : cambios) {
@@ -290,8 +318,12 @@ TEST(Uform1Comandos, ElParComparteLugarUsoYObjetivo) {
       Edificio& mejorado = *s.Mejorado();
       // The change was taken, into both.
       const DatosGenerales dg = base.GetDatosGenerales();
+      DatosGenerales delCertificado = dgAntes;
       EXPECT_TRUE(base.GetLocalizacion() != antes || dg.Tipologia_edificio != dgAntes.Tipologia_edificio ||
-                  dg.Tiposimulacion != dgAntes.Tiposimulacion);
+                  dg.Tiposimulacion != dgAntes.Tiposimulacion || IgualaDatosCertificado(dg, delCertificado));
+      // One certificate: every fact of it the same in both.
+      DatosGenerales delMejorado = mejorado.GetDatosGenerales();
+      EXPECT_FALSE(IgualaDatosCertificado(dg, delMejorado));
       EXPECT_EQ(base.GetLocalizacion(), mejorado.GetLocalizacion());
       EXPECT_EQ(base.GetDatosGenerales().Tipologia_edificio, mejorado.GetDatosGenerales().Tipologia_edificio);
       EXPECT_EQ(base.GetDatosGenerales().Tiposimulacion, mejorado.GetDatosGenerales().Tiposimulacion);
@@ -314,6 +346,10 @@ TEST(Uform1Comandos, ElParComparteLugarUsoYObjetivo) {
       EXPECT_EQ(gestor.m_nuevo->GetDatosGenerales().Tipologia_edificio,
                 mejorado.GetDatosGenerales().Tipologia_edificio);
       EXPECT_EQ(gestor.m_nuevo->GetDatosGenerales().Tiposimulacion, mejorado.GetDatosGenerales().Tiposimulacion);
+      for (const Edificio* leido : {gestor.m_viejo.get(), gestor.m_nuevo.get()}) {
+        DatosGenerales l = leido->GetDatosGenerales();
+        EXPECT_FALSE(IgualaDatosCertificado(dg, l));
+      }
       EXPECT_TRUE(r.rec.messages.empty()) << (r.rec.messages.empty() ? "" : r.rec.messages.front().text);
     }
 }

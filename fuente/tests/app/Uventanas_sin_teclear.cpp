@@ -37,11 +37,22 @@ bool Barrible(const QWidget* c) {
   return qobject_cast<const QComboBox*>(c) || qobject_cast<const QCheckBox*>(c) || qobject_cast<const QRadioButton*>(c);
 }
 
+// One notch of the wheel over `w`, the pointer at its middle.
+void Rueda(QWidget* w) {
+  const QPointF centro(w->width() / 2.0, w->height() / 2.0);
+  QWheelEvent notch(centro, w->mapToGlobal(centro), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                    Qt::NoScrollPhase, false);
+  QApplication::sendEvent(w, &notch);
+  Procesa();
+}
+
 // Clicks into `c` as the user does, nothing typed: an entry or a check box takes the focus,
 // a list opens and chooses the item it shows, a radio checked is clicked again; then leaves it
 // by Tab, or presses Return and leaves it for the next control's click.
 void EntraYSale(QWidget* c, Salida salida) {
   if (auto* lista = qobject_cast<QComboBox*>(c)) {
+    // The wheel passing over a list without the focus first: no choice.
+    if (!lista->hasFocus()) Rueda(lista);
     QTest::mouseClick(lista, Qt::LeftButton);
     Procesa();
     // A list that shows no item is closed: Return would choose its first.
@@ -89,14 +100,25 @@ void BarrePaginas(QWidget& w, QTabWidget* fila, Salida salida, Sesion& s, const 
                           {fila});
 }
 
+// The view chosen as the user chooses it, in the systems window, which then goes: the title
+// page is not shown again, so every command after it keeps what that window set. The other
+// building of a pair takes it as the window shows it after the switch.
 void PonVista(Sesion& s, const char* vista) {
-  for (Edificio* e : {s.estado().GestorEdificios->m_viejo.get(), s.estado().EdificioActivo()}) {
-    if (!e) continue;
+  const int item = std::string_view(vista) == "Completo" ? 1 : 0;
+  for (Edificio* e : {s.estado().GestorEdificios->m_viejo.get(), s.estado().GestorEdificios->m_nuevo.get()}) {
+    if (!e || e == s.estado().EdificioActivo()) continue;
     DatosGenerales d = e->GetDatosGenerales();
     d.Modo_Vision = vista;
     e->SetDatosGenerales(d);
   }
-  s.f.MuestraDatos();  // the title page shows it, and its commit keeps it
+  s.estado().PaginaSiguiente = Pagina::Equipos;
+  TTEquipos w(s.estado(), s.f);
+  w.show();
+  w.FormActivate();
+  Procesa();
+  w.TSEquiposShow();
+  w.RGModo_Vision2Items->button(item)->click();
+  Procesa();
   EXPECT_EQ(s.estado().EdificioActivo()->GetDatosGenerales().Modo_Vision, vista);
 }
 
@@ -269,6 +291,102 @@ TEST(SinTeclear, UnaPotenciaTecleadaSeGuardaYLaSiguenSusDerivados) {
         });
       }
   EXPECT_GT(tecleadas, 12);
+  platform::qt::setModalHook(previo);
+}
+
+// "Completo" chosen in the systems window, then a power typed there and taken by each
+// command of the windows (the title page still showing the view it showed before): the view
+// stays the one chosen, in the building, the radio and the file, and the power refills
+// nothing (the complete view only derives); chosen again, the installation still shows it.
+TEST(SinTeclear, LaVistaElegidaEnSistemasSobreviveACadaOrden) {
+  pruebas::ProgramaCalculo programa;
+  const auto previo = platform::qt::setModalHook([](QDialog&) { return 0; });
+  struct Orden {
+    const char* nombre;
+    std::function<void(Sesion&, TTEquipos&, QLineEdit*)> toma;
+  };
+  const Orden ordenes[] = {
+      {"Guardar", [](Sesion&, TTEquipos& w, QLineEdit*) { w.SBGuardar->click(); }},
+      {"Guardar como", [](Sesion& s, TTEquipos& w, QLineEdit*) { s.GuardaComo(w.SBGuardar, "orden.xml"); }},
+      {"Imprimir", [](Sesion&, TTEquipos& w, QLineEdit*) { w.SBImpresor->click(); }},
+      {"Duplicar", [](Sesion&, TTEquipos& w, QLineEdit*) { w.SBDuplicar->click(); }},
+      {"Tab y Guardar del título",
+       [](Sesion& s, TTEquipos&, QLineEdit* e) {
+         QTest::keyClick(e, Qt::Key_Tab);
+         s.f.SBGuardarClick();
+       }},
+  };
+  for (const char* fixture : {"casa_D3", "bloque_B4"})
+    for (const Orden& o : ordenes) {
+      SCOPED_TRACE(std::string(fixture) + ", " + o.nombre);
+      Sesion s(programa.path());
+      s.Abre(pruebas::fixtures() / "edificios" / (std::string(fixture) + ".xml"));
+      s.GuardaComo(s.f.SBGuardar, "original.xml");
+      s.Abre(programa.path() / "proyectos" / "original.xml");
+      ASSERT_EQ(s.estado().EdificioActivo()->GetDatosGenerales().Modo_Vision, "Simplificado");
+      s.estado().PaginaSiguiente = Pagina::Equipos;
+      TTEquipos w(s.estado(), s.f);
+      w.show();
+      w.FormActivate();
+      Procesa();
+      w.TSEquiposShow();
+      w.RGModo_Vision2Items->button(1)->click();
+      Procesa();
+      const int nodos = sistemas::NodosArbol(s.estado().EdificioActivo()->NumSistemasResidenciales());
+      // The first power entry of the first installation, typed twice: before the command and
+      // after the installation is chosen again.
+      for (int vez = 0; vez < 2; ++vez) {
+        Edificio& e = *s.estado().EdificioActivo();
+        QLineEdit* entrada = nullptr;
+        const sistemas::EnlaceNumero* enlace = nullptr;
+        int servicio = -1, instalacion = -1;
+        for (int n = 0; n < nodos && !entrada; ++n) {
+          if (sistemas::NivelNodo(n, e.NumSistemasResidenciales()) <= 0) continue;
+          w.SeleccionaNodo(n);
+          w.LVSistemasClick();
+          Procesa();
+          servicio = w.ServicioSeleccionado - 1;
+          instalacion = w.InstalacionSeleccionada - 1;
+          for (const sistemas::EnlaceNumero& p :
+               sistemas::PanelDe(e.GetSistemaResidencial(servicio)->GetTipo())->numeros) {
+            auto* c = w.findChild<QLineEdit*>(QString::fromUtf8(p.control));
+            if (p.potencia && c && c->isVisible() && !c->isReadOnly()) {
+              entrada = c;
+              enlace = &p;
+              break;
+            }
+          }
+        }
+        ASSERT_NE(entrada, nullptr);
+        Edificio esperado(e);
+        Instalaciones& inst = *esperado.GetSistemaResidencial(servicio)->GetInstalacion(instalacion);
+        inst.TipoServicio = e.GetSistemaResidencial(servicio)->GetTipo();
+        const double nueva = std::floor(sistemas::Valor(inst, *enlace)) + 7 + vez;
+        sistemas::PonValor(inst, *enlace, nueva);
+        edificio::Deriva(esperado);
+        entrada->setFocus(Qt::MouseFocusReason);
+        Procesa();
+        entrada->selectAll();
+        QTest::keyClicks(entrada, QString::number(static_cast<int>(nueva)));
+        if (vez == 0)
+          o.toma(s, w, entrada);
+        else
+          QTest::keyClick(entrada, Qt::Key_Tab);
+        Procesa();
+        const Edificio& ahora = *s.estado().EdificioActivo();
+        EXPECT_EQ(ahora.GetDatosGenerales().Modo_Vision, "Completo");
+        EXPECT_EQ(w.RGModo_Vision2Items->checkedId(), 1);
+        const Instalaciones& tecleada = *ahora.GetSistemaResidencial(servicio)->GetInstalacion(instalacion);
+        EXPECT_EQ(sistemas::Valor(tecleada, *enlace), nueva);
+        for (float CamposInstalacion::*c :
+             {&CamposInstalacion::UA_deposito, &CamposInstalacion::CaudalGEN1, &CamposInstalacion::CaudalSBZ,
+              &CamposInstalacion::CaudalVent, &CamposInstalacion::CaudalDEP})
+          EXPECT_EQ(tecleada.*c, inst.*c);
+      }
+      const std::string guardado = s.GuardaComo(s.f.SBGuardar, "vista.xml");
+      EXPECT_NE(guardado.find("<Modo_Vision name=\"Completo\""), std::string::npos);
+      EXPECT_EQ(guardado.find("<Modo_Vision name=\"Simplificado\""), std::string::npos);
+    }
   platform::qt::setModalHook(previo);
 }
 

@@ -1,6 +1,7 @@
 #include "platform/qt/Cambios.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QEvent>
@@ -94,6 +95,45 @@ void AlPulsar(QAbstractButton* boton, std::function<void()> paso) {
     if (antes.isValid() && antes.toBool() == boton->isChecked()) return;
     paso();
   });
+}
+
+namespace {
+
+// Every list of the application: the wheel gives it no focus, and without the focus the
+// wheel passes it by to the page under it.
+class FiltroRueda : public QObject {
+ public:
+  using QObject::QObject;
+
+  static void SinFocoDeRueda(QComboBox* lista) {
+    if (lista->focusPolicy() == Qt::WheelFocus) lista->setFocusPolicy(Qt::StrongFocus);
+  }
+
+ protected:
+  bool eventFilter(QObject* visto, QEvent* evento) override {
+    if (evento->type() == QEvent::Polish) {
+      if (auto* lista = qobject_cast<QComboBox*>(visto)) SinFocoDeRueda(lista);
+    } else if (evento->type() == QEvent::Wheel) {
+      auto* lista = qobject_cast<QComboBox*>(visto);
+      if (lista && !lista->hasFocus()) {
+        // Unhandled here: the application hands it on to the widgets under the list.
+        evento->ignore();
+        return true;
+      }
+    }
+    return QObject::eventFilter(visto, evento);
+  }
+};
+
+}  // namespace
+
+void RuedaSinEleccion() {
+  QCoreApplication* app = QCoreApplication::instance();
+  if (!app || app->property("ruedaSinEleccion").toBool()) return;
+  app->setProperty("ruedaSinEleccion", true);
+  app->installEventFilter(new FiltroRueda(app));
+  for (QWidget* w : QApplication::allWidgets())
+    if (auto* lista = qobject_cast<QComboBox*>(w)) FiltroRueda::SinFocoDeRueda(lista);
 }
 
 }  // namespace platform::qt

@@ -22,5 +22,9 @@ void AlElegir(QComboBox* lista, std::function<void()> paso);
 void AlPulsar(QButtonGroup* grupo, std::function<void()> paso);
 // `paso` runs when a click of the user changes whether `boton` is checked.
 void AlPulsar(QAbstractButton* boton, std::function<void()> paso);
+// The wheel is no choice: over a list without the focus it scrolls the page the list is on,
+// in every window of the program (a list takes the focus by a click or a key, never by the
+// wheel). Installed once for the whole application; calling it again does nothing.
+void RuedaSinEleccion();
 
 }  // namespace platform::qt
