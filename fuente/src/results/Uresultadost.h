@@ -286,6 +286,9 @@ class TResultadosT : public TVentanaPaginas {
   std::map<const Edificio*, QString> horasCalculo_;
   void AnotaHoraCalculo();
   resultados::TablaObjetoReferencia tabla_{};
+  // Certifies the other building of a pair when its last run is not of its data as they are;
+  // false (told) when that run did not complete.
+  bool CertificaElOtro();
   bool corriendo_ = false;  // a run is under way on the worker thread
   bool certificado_ = false;
   bool llenandoVisitas_ = false;

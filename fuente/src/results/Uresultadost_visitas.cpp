@@ -15,6 +15,8 @@
 #include <cmath>
 
 #include "app/ServiciosVentanaPrincipal.h"
+#include "compliance/CorridaHE.h"
+#include "compliance/ResultadosHE.h"
 #include "dominio/ValoresInicio.h"
 #include "model/EstadoPrograma.h"
 #include "platform/Dates.h"
@@ -247,6 +249,32 @@ void TResultadosT::CopiaTextosVisitas() {
   }
 }
 
+bool TResultadosT::CertificaElOtro() {
+  GestorEdifActivo& g = *estado_.GestorEdificios;
+  Edificio* activo = g.m_activo;
+  Edificio* otro = activo == g.m_viejo.get() ? g.m_nuevo.get() : g.m_viejo.get();
+  if (!activo || !otro || !otro->GetCalculo() || cumplimiento::CorridaVigente(estado_, *otro)) return true;
+  // The shown building's reference results stay its own.
+  const auto referencia = estado_.ResultadosReferencia;
+  g.m_activo = otro;
+  cumplimiento::ResultadoCorridaHE r;
+  corriendo_ = true;
+  ConIndicador(
+      [&](const std::function<void(float)>& progreso) { r = cumplimiento::CalculaEdificioActivo(estado_, progreso); });
+  corriendo_ = false;
+  cumplimiento::AnotaCorrida(estado_, *otro);
+  g.m_activo = activo;
+  estado_.ResultadosReferencia = referencia;
+  for (const engine::Mensaje& m : r.mensajes) platform::dialog().message(m.titulo, m.texto, platform::Icon::Warning);
+  if (!r.abortado && !estado_.CalculoAbortado) return true;
+  estado_.CalculoAbortado = false;
+  platform::dialog().message("AVISO",
+                             "No se genera el fichero: el cálculo del edificio " +
+                                 std::string(otro == g.m_viejo.get() ? "base" : "mejorado") + " no se completó.",
+                             platform::Icon::Warning);
+  return false;
+}
+
 void TResultadosT::BitBtn6Click() {
   if (!servicios_.DatosAdministrativosCompletos()) {
     platform::dialog().message(
@@ -255,10 +283,17 @@ void TResultadosT::BitBtn6Click() {
         platform::Icon::Warning);
     return;
   }
+  // Each building of the pair is filed from its own certification: one this window has not
+  // certified (the other of a pair reopened) is certified now, as the print does.
+  if (!CertificaElOtro()) return;
   // A building the certificate cannot rate is refused before a file name is asked for.
   const GestorEdifActivo& g = *estado_.GestorEdificios;
   for (const Edificio* e : {g.m_viejo.get(), g.m_nuevo.get()}) {
     if (e == nullptr) continue;
+    if (const std::string motivo = MotivoSinResultados(estado_, *e); !motivo.empty()) {
+      platform::dialog().message("AVISO", "No se genera el fichero. " + motivo, platform::Icon::Warning);
+      return;
+    }
     if (const std::string motivo = MotivoSinCalificacion(*e); !motivo.empty()) {
       platform::dialog().message("AVISO", "No se genera el fichero. " + motivo, platform::Icon::Warning);
       return;

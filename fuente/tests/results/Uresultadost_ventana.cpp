@@ -230,6 +230,63 @@ TEST(UresultadostVentana, ElCertificadoSeEscribeYValida) {
   EXPECT_FALSE(confirmado());
 }
 
+// A pair saved and opened again files both its registry certificates with no other step,
+// whichever building the window shows: the other one is certified for it. Both files carry
+// the pair's one certifier and cadastral reference, typed while the improved building showed.
+TEST(UresultadostVentana, UnParReabiertoEscribeSusDosCertificados) {
+  pruebas::TempDir carpeta;
+  const std::filesystem::path proyecto = carpeta / "casa.xml";
+  std::filesystem::copy_file(pruebas::fixtures() / "edificios" / "casa_D3.xml", proyecto);
+  {
+    Resultados r(proyecto);
+    DatosAdministrativos(*r.estado().EdificioActivo());
+    r.v.form->MuestraDatos();
+    r.v.form->DuplicarEdificio();
+    ASSERT_NE(r.estado().GestorEdificios->m_nuevo, nullptr);
+    ASSERT_EQ(r.estado().EdificioActivo(), r.estado().GestorEdificios->m_nuevo.get());
+    r.v.form->ECertificadorNombre->setText("Certificadora Nueva");
+    r.v.form->ERefCatastral->setText("1111111AA1111A0001AA");
+    r.v.form->DateTimePicker1->setDate(QDate(2027, 1, 15));  // its change stores the page
+    r.v.rec.fileAnswers.push_back(proyecto);
+    ASSERT_TRUE(r.v.form->GuardarProyecto());
+  }
+  for (int mostrado : {0, 1}) {
+    SCOPED_TRACE(mostrado == 0 ? "base" : "mejorado");
+    Resultados r(proyecto);
+    ASSERT_NE(r.estado().GestorEdificios->m_nuevo, nullptr);
+    r.v.form->CambiaEdificio(mostrado);
+    r.w->FormCreate();
+    ASSERT_TRUE(r.w->Certificado());
+    const std::vector<std::filesystem::path> ficheros = FicherosCertificado(r.estado());
+    ASSERT_EQ(ficheros.size(), 2u);
+    for (const auto& f : ficheros) std::filesystem::remove(f);
+    r.v.rec.clear();
+    r.v.rec.fileAnswers.push_back(proyecto);
+    r.w->BitBtn6Click();
+    ASSERT_FALSE(r.v.rec.texts().empty());
+    EXPECT_NE(r.v.rec.texts().back().find("Escrito en"), std::string::npos) << r.v.rec.texts().back();
+    for (const auto& f : ficheros) {
+      SCOPED_TRACE(f.filename().string());
+      ASSERT_TRUE(std::filesystem::exists(f));
+      const std::string texto = pruebas::readFile(f);
+      EXPECT_NE(texto.find("Certificadora Nueva"), std::string::npos);
+      EXPECT_NE(texto.find("1111111AA1111A0001AA"), std::string::npos);
+      const auto v = platform::validateAgainstSchema(f, RutaEsquemaCertificado(r.estado().CarpetaPrograma));
+      EXPECT_TRUE(v.valid) << (v.issues.empty() ? "" : v.issues[0].message);
+    }
+    // Its print carries the certificate's date on its first page and in every page's footer.
+    const informe::Preparado p = informe::PreparaInforme(r.estado(), informe::Clase::Certificado, "EXISTENTES");
+    ASSERT_TRUE(p.trabajo) << p.mensaje;
+    EXPECT_NE(p.trabajo->contenido.find("Fecha 15/01/2027"), std::string::npos);
+    std::size_t fechas = 0;
+    for (std::size_t i = p.trabajo->contenido.find("15/01/2027"); i != std::string::npos;
+         i = p.trabajo->contenido.find("15/01/2027", i + 1))
+      ++fechas;
+    EXPECT_GE(fechas, 2u);
+    EXPECT_EQ(p.trabajo->contenido.find(FechaDeHoy()), std::string::npos);
+  }
+}
+
 // The registry file opened again, its measure still ticked but its study not kept: the
 // command refuses before a file name is asked, with the print's reason, and the file
 // opened keeps its measure; calculated again, the measure goes into the file.
