@@ -42,6 +42,17 @@ constexpr std::string_view TextoObjetivo(ObjetivoCalculo o) {
   }
   return "";
 }
+// The objective as the title page's choice names it; "ninguno" for none.
+constexpr std::string_view RotuloObjetivo(ObjetivoCalculo o) {
+  switch (o) {
+    case ObjetivoCalculo::Certificacion: return "Certificación Energética y Cumplimiento CTE 2019";
+    case ObjetivoCalculo::CertificacionSolo: return "Certificación Energética";
+    case ObjetivoCalculo::Simulacion: return "Simulación Energética Libre";
+    case ObjetivoCalculo::NoElegido:
+    case ObjetivoCalculo::SinDato: break;
+  }
+  return "ninguno";
+}
 constexpr ObjetivoCalculo ObjetivoDeTexto(std::string_view t) {
   for (ObjetivoCalculo o : {ObjetivoCalculo::NoElegido, ObjetivoCalculo::Certificacion,
                             ObjetivoCalculo::CertificacionSolo, ObjetivoCalculo::Simulacion})

@@ -167,7 +167,7 @@ void ValidaObjetivo(std::string_view leido, DatosGenerales& dg, Avisos& avisos) 
     return;
   }
   dg.Tiposimulacion = ObjetivoCalculo::Certificacion;
-  const std::string tomado(TextoObjetivo(dg.Tiposimulacion));
+  const std::string tomado(RotuloObjetivo(dg.Tiposimulacion));
   if (leido.empty())
     Avisa(avisos, "El fichero no da el campo '" + std::string(kCampo) + "': se toma '" + tomado + "'.");
   else if (o == ObjetivoCalculo::NoElegido)

@@ -263,7 +263,7 @@ TEST(LectorUso, WithoutTypeNameNothingElseIsRead) {
     EXPECT_EQ(dg.Tiposimulacion, ObjetivoCalculo::Certificacion) << c.seccion;
     ASSERT_EQ(av.size(), 1u) << c.seccion;
     EXPECT_NE(av[0].find(c.dicho), std::string::npos) << av[0];
-    EXPECT_NE(av[0].find("se toma 'Certificacion'"), std::string::npos) << av[0];
+    EXPECT_NE(av[0].find("se toma 'Certificación Energética y Cumplimiento CTE 2019'"), std::string::npos) << av[0];
   }
   // The three the program has are held as given, in silence.
   for (const ObjetivoCalculo o :

@@ -208,8 +208,9 @@ TEST(LectorTexto, NewestFormatFixture) {
   // start-up ones taken, and the objective, which no format has, as the certification. The tertiary
   // zone's line of a house's file is told as dropped.
   ASSERT_EQ(l.r.avisos.size(), 11u) << Todos(l.r.avisos);
-  EXPECT_TRUE(
-      Contiene(Todos(l.r.avisos), "no da el campo 'Objetivo de aplicación del programa': se toma 'Certificacion'"))
+  EXPECT_TRUE(Contiene(Todos(l.r.avisos),
+                       "no da el campo 'Objetivo de aplicación del programa': se toma 'Certificación Energética y "
+                       "Cumplimiento CTE 2019'"))
       << Todos(l.r.avisos);
   EXPECT_EQ(e.GetDatosGenerales().Tiposimulacion, ObjetivoCalculo::Certificacion);
   EXPECT_TRUE(
