@@ -9,7 +9,9 @@
 
 #include "engine/Cotas.h"
 #include "funbas/Elementos.h"
+#include "funbas/Rotulos.h"
 #include "model/Edificio.h"
+#include "platform/Numbers.h"
 
 namespace {
 
@@ -178,6 +180,28 @@ bool HayServicioACS(const Edificio& edificio) {
   return false;
 }
 
+std::vector<std::string> COPInverosimiles(const Edificio& edificio) {
+  std::vector<std::string> r;
+  for (int n = 0; n < edificio.NumSistemasResidenciales(); ++n) {
+    const SistemaResidencial* s = edificio.GetSistemaResidencial(n);
+    if (!s) continue;
+    for (int k = 0; k < s->NumInstalaciones(); ++k) {
+      const Instalaciones* i = s->GetInstalacion(k);
+      if (!i || (i->Seleccion != "1 BC aire-agua" && i->Seleccion != "1 BC aire-agua + 1 Caldera")) continue;
+      if (!(i->QcalorBC1 > 0.0f) || !(i->WeCalor1 > 0.0f)) continue;  // the run names what is missing
+      const float cop = i->QcalorBC1 / i->WeCalor1;
+      if (!(cop > kCOPNominalMaximo)) continue;
+      r.push_back("El sistema \"" + s->GetNombre() + "\" (instalación " + std::to_string(k + 1) + "): \"" +
+                  TFunBas::RotuloDeCampo("QcalorBC1") + "\" " + platform::formatShortest(i->QcalorBC1, ',') +
+                  " sobre \"" + TFunBas::RotuloDeCampo("WeCalor1") + "\" " +
+                  platform::formatShortest(i->WeCalor1, ',') + " da un COP de " + platform::formatFixed(cop, 1, ',') +
+                  ", que ninguna bomba de calor tiene (como mucho " + platform::formatShortest(kCOPNominalMaximo, ',') +
+                  "). Revise la potencia eléctrica: la del equipo por defecto no cambia al escribir la calorífica.");
+    }
+  }
+  return r;
+}
+
 std::vector<AvisoAcceso> CompruebaAccesoCalculo(const Edificio& edificio) {
   std::vector<AvisoAcceso> avisos;
   const std::string mensaje = CompruebaDatos(edificio);
@@ -186,5 +210,6 @@ std::vector<AvisoAcceso> CompruebaAccesoCalculo(const Edificio& edificio) {
   // The use is the building's own, so a tertiary building is never taken for a residential one.
   if (HayEscaparate(edificio) && edificio.GetDatosGenerales().EsResidencial())
     avisos.push_back({"AVISO", "Existe un hueco definido como escaparate en un edificio residencial. No se calcula"});
+  for (std::string& t : COPInverosimiles(edificio)) avisos.push_back({"AVISO", std::move(t), false});
   return avisos;
 }

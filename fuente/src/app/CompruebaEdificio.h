@@ -24,8 +24,15 @@ bool HayServicioACS(const Edificio& edificio);
 struct AvisoAcceso {
   std::string titulo;
   std::string texto;
+  bool detiene = true;  // false: told, and the pages open
 };
 
 // The gate of the pages "Resultados" and "HE1": the messages to show, in order;
-// empty when the pages may open. The use is read from the building itself.
+// none that stops when the pages may open. The use is read from the building itself.
 std::vector<AvisoAcceso> CompruebaAccesoCalculo(const Edificio& edificio);
+
+// The air-to-water heat pumps whose typed heat and electric powers give a nominal COP no
+// machine has (typed heat over the electric power a default machine kept), each named by its
+// system and the captions of the two powers; empty when every one stands.
+inline constexpr float kCOPNominalMaximo = 10.0f;
+std::vector<std::string> COPInverosimiles(const Edificio& edificio);

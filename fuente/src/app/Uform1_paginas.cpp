@@ -151,8 +151,12 @@ bool TForm1::CompruebaAccesoCalculo() {
   const Edificio* e = estado_.EdificioActivo();
   if (!e) return false;
   const auto avisos = ::CompruebaAccesoCalculo(*e);
-  for (const auto& a : avisos) platform::dialog().message(a.titulo, a.texto, platform::Icon::Warning);
-  return avisos.empty();
+  bool abre = true;
+  for (const auto& a : avisos) {
+    platform::dialog().message(a.titulo, a.texto, platform::Icon::Warning);
+    abre &= !a.detiene;
+  }
+  return abre;
 }
 
 void TForm1::AbreFormularioPagina(Pagina pagina) {

@@ -149,3 +149,41 @@ TEST(HayEscaparate, SoloTipo3) {
 }
 
 }  // namespace
+
+// A heat pump whose typed heat sits on the electric power a default machine kept gives a COP
+// no machine has: told before the run by the two powers' captions, the pages opening all the
+// same. The creator's machines, and the hybrid's, stand.
+TEST(CompruebaAccesoCalculo, COPInverosimilSeDiceAntesDelCalculo) {
+  struct Caso {
+    const char* servicio;
+    const char* seleccion;
+    float calor, electrica;
+    bool aviso;
+  };
+  const Caso casos[] = {
+      {"ACS", "1 BC aire-agua", 8, 8 / 3.0f, false},
+      {"ACS", "1 BC aire-agua", 27, 1.5f, true},
+      {"ACS+Calefaccion", "1 BC aire-agua + 1 Caldera", 27, 1.5f, true},
+      {"ACS+Calefaccion", "1 BC aire-agua", 10, 1, false},  // at the bound
+      {"ACS+Calefaccion", "1 Caldera", 27, 1.5f, false},    // no heat pump
+  };
+  for (const Caso& c : casos) {
+    Edificio e;
+    Correcto(e);
+    auto* s = new SistemaResidencial("S1", 0, 0, 0, c.servicio);
+    Instalaciones i;
+    i.Seleccion = c.seleccion;
+    i.QcalorBC1 = c.calor;
+    i.WeCalor1 = c.electrica;
+    s->AnadeInstalacion(i);
+    e.AnadeSistemaResidencial(s);
+    const auto avisos = CompruebaAccesoCalculo(e);
+    ASSERT_EQ(avisos.size(), c.aviso ? 1u : 0u) << c.seleccion << " " << c.calor;
+    if (!c.aviso) continue;
+    EXPECT_FALSE(avisos[0].detiene);
+    EXPECT_NE(avisos[0].texto.find("\"Pot. calorífica (kW) (Generador1)\" 27"), std::string::npos) << avisos[0].texto;
+    EXPECT_NE(avisos[0].texto.find("\"Pot. eléctrica (kW) (Generador1)\" 1,5"), std::string::npos) << avisos[0].texto;
+    EXPECT_NE(avisos[0].texto.find("COP de 18,0"), std::string::npos) << avisos[0].texto;
+    EXPECT_NE(avisos[0].texto.find("\"S1\""), std::string::npos) << avisos[0].texto;
+  }
+}

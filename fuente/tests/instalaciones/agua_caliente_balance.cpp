@@ -100,6 +100,10 @@ struct Caso {
   float caudalRecirculacion = -1;  // of the solar field; below 0: one every feed can use
   bool retorno = false;            // the hot-water return loop, as its defaults size it
   float potencia = 0;              // kW typed for the generator, then "Rellenar"; 0: the defaults'
+  int equipos = 1;                 // units sharing the powers typed ("Nº equipos")
+  float apoyo = -1;                // kW of the heat pump's back-up heater; below 0: the defaults'
+  float escala = 1;                // the generators' powers times this, all else kept
+  float cop = 0;                   // the heat pump's electric power from its heat; 0: as "Rellenar" keeps it
   std::string Nombre() const {
     char t[380];
     std::snprintf(t, sizeof t, "%s %s %s %s %s %s %.0f l %s%s", edificio, conexion->servicio, conexion->seleccion,
@@ -108,6 +112,9 @@ struct Caso {
     std::string n = t;
     if (litros > 0) n += " " + std::to_string(static_cast<int>(litros)) + " l/dia";
     if (potencia > 0) n += " " + std::to_string(static_cast<int>(potencia)) + " kW";
+    if (equipos > 1) n += " x" + std::to_string(equipos);
+    if (apoyo >= 0) n += " apoyo " + std::to_string(static_cast<int>(apoyo)) + " kW";
+    if (escala != 1) n += " potencias x" + std::to_string(static_cast<int>(escala));
     return n;
   }
 };
@@ -129,6 +136,8 @@ struct Figuras {
   // hourly pass in the hours it heats hot water (the heating's alone runs at its own supply
   // temperature).
   double excesoAno = 0, excesoHora = 0;
+  double razonAno = 0;                             // the tank's year's largest hour over the generator's capacity
+  std::vector<double> calorHoras, capacidadHoras;  // the tank's year's heat and that capacity, kWh
   double Cierre() const { return (generadores + solar) / (grifos + perdidas); }
 };
 
@@ -182,7 +191,10 @@ void PonColectores(Edificio& e, bool con, float caudalRecirculacion) {
 }
 
 // The tank's year of the run's one installation against the hourly pass: what it left unmet
-// and what its generators can give in each hour, the units the hourly pass counts.
+// and what its generators can give in each hour, the units the hourly pass counts (a block's
+// individual hot-water installations one a dwelling). The generator stepped minute by minute
+// is held to its own capacity and its tank's heater to its power; the others, and the hourly
+// pass, to the generator's with its back-ups.
 void Capacidades(pruebas_instalaciones::Abierto& a, const Instalaciones& i, float parte, Figuras& f) {
   auto caches = a.calc().SueltaCachesACS();
   ASSERT_FALSE(caches.empty());
@@ -192,24 +204,38 @@ void Capacidades(pruebas_instalaciones::Abierto& a, const Instalaciones& i, floa
   const Edificio& e = a.edificio();
   const float fraccion = parte;  // the service's part of the floor
   if (!r.abortado && r.configuracion.conDeposito) {
+    using D = engine::equipos::DisposicionACS;
     const bool combinado = r.configuracion.acsCalefaccion;
+    const bool modelado = !combinado && (r.configuracion.disposicion == D::IntercambDeposito ||
+                                         r.configuracion.disposicion == D::InteracumuGenerador);
     const DatosGenerales dg = e.GetDatosGenerales();
     const float divisor =
         dg.Tipologia_edificio == 2 && i.TipoInstalacionesG == kCentral && dg.NVBloqueF >= 1 ? dg.NVBloqueF : 1;
+    const bool unaPorVivienda = !combinado && dg.Tipologia_edificio == 1 && i.TipoInstalacionesG == kIndividual;
+    const float unidades = unaPorVivienda ? engine::equipos::FactoresViviendasACS(en).factor : i.NEquipos / divisor;
     const auto k = engine::equipos::PreparaCapacidadCarga(i, combinado);
     const auto& ri = e.GetRecinto(0)->ResultadosInstalaciones;
     for (int h = 1; h <= engine::kHorasAno; ++h) {
       const std::size_t x = static_cast<std::size_t>(h);
-      const double q = engine::equipos::CapacidadCargaHora(k, i, combinado ? i.NEquipos / divisor : 1,
-                                                           (*en.series.TSE)[x], (*en.series.THE)[x]);
+      const float tse = (*en.series.TSE)[x], the = (*en.series.THE)[x];
+      const double q = engine::equipos::CapacidadCargaHora(k, i, unidades, tse, the, !modelado);
+      const double conApoyo = engine::equipos::CapacidadCargaHora(k, i, unidades, tse, the);
       const double ano = r.columna(engine::equipos::ColumnaACS::CalorGenerador)[x];
       f.noCubiertaAno += fraccion * r.columna(engine::equipos::ColumnaACS::DemandaNoCubierta)[x];
       f.excesoAno = std::max(f.excesoAno, ano - q * (1 + 1e-4));
+      if (q > 0) f.razonAno = std::max(f.razonAno, ano / q);
+      f.calorHoras.push_back(ano);
+      f.capacidadHoras.push_back(q);
+      if (modelado) {
+        const double apoyo = r.columna(engine::equipos::ColumnaACS::CalorResistenciaApoyo)[x];
+        f.excesoAno = std::max(f.excesoAno, apoyo - (conApoyo - q) * (1 + 1e-4) - 1e-6);
+      }
       // The hourly pass books the hot water's part of the heat; its whole in the hours with hot water.
       const double acs = ri[ResultadoInstalacionHora::CalorACSGeneradoresHora][x];
-      if (combinado && acs > 0) {
-        const double hora = acs / fraccion + 1e-3 * ri[ResultadoInstalacionHora::CalorCalefaccionHora][x];
-        f.excesoHora = std::max(f.excesoHora, hora - q * (1 + 1e-4));
+      if (acs > 0) {
+        const double hora =
+            acs / fraccion + (combinado ? 1e-3 * ri[ResultadoInstalacionHora::CalorCalefaccionHora][x] : 0.0);
+        f.excesoHora = std::max(f.excesoHora, hora - conApoyo * (1 + 1e-4));
       }
     }
   }
@@ -255,6 +281,17 @@ std::vector<Figuras> Corre(const Caso& c, std::initializer_list<float> partes) {
     (std::string(k.seleccion) == "1 Caldera" ? inst.QcalorCaldera1 : inst.QcalorBC1) = c.potencia;
     sistemas::RellenaValoresDefecto(e, inst, "Rellenar", {}, false);
   }
+  if (c.escala != 1 || c.equipos > 1) {
+    // The same generator as `equipos` units of its share, or as a larger one, every other
+    // figure kept (the pumps' flows too).
+    const float k = c.escala / static_cast<float>(c.equipos);
+    for (float Instalaciones::*x : {&Instalaciones::QcalorCaldera1, &Instalaciones::QcalorCaldera2,
+                                    &Instalaciones::QcalorBC1, &Instalaciones::WeCalor1})
+      inst.*x *= k;
+    inst.NEquipos = c.equipos;
+  }
+  if (c.apoyo >= 0) inst.QApoyoTermo = c.apoyo;
+  if (c.cop > 0) inst.WeCalor1 = inst.QcalorBC1 / c.cop;
   if (c.retorno) {
     inst.Retorno = "Con retorno";
     inst.NHretorno = 0;  // every hour, the loop's largest share of the year
@@ -623,6 +660,129 @@ TEST(AguaCalienteBalance, ElCalorCaptadoCuentaLoQueGuardanLosDepositos) {
       EXPECT_NEAR(f.ratioSolar, 1.0, 0.005) << c.Nombre();
     }
   }
+}
+
+// The hot-water connections with a generator's tank and the combined services', as their
+// panels offer them, each on its first feed.
+std::vector<const Conexion*> ConexionesConGenerador() {
+  std::vector<const Conexion*> v;
+  for (const Conexion& k : Conexiones())
+    if (k.tanque && std::string(k.seleccion) != "1 Termo electrico" &&
+        std::string(k.seleccion) != "1 Interacumulador electrico")
+      v.push_back(&k);
+  v.push_back(&ConexionesCombinadas().back());
+  return v;
+}
+
+// n units of Q kW charge the tank as one of n Q, in the tank's year and the hourly pass alike:
+// two 4 kW boilers on 1 000 litres at 800 l a day left the 659,1 kWh unmet of one 4 kW boiler
+// and bought 732,4 kWh of default gas (one 8 kW boiler: 173,7 and 193,0); two 1,5 kW heat pumps
+// at the house's own draw 36,8 kWh for one 3 kW's 14,1. Every connection with a tank.
+TEST(AguaCalienteBalance, LosEquiposCarganComoUnoDeSuPotencia) {
+  struct Fila {
+    float potencia, volumen, litros;
+  };
+  const Fila filas[] = {{8, 1000, 800}, {3, 0, 0}};
+  for (const Conexion* k : ConexionesConGenerador())
+    for (const Fila& r : filas) {
+      Caso c{"casa_D3", k, kIndividual, k->alimentaciones.front(), r.volumen, false, r.litros};
+      c.potencia = r.potencia;
+      const std::string nombre = c.Nombre();
+      SCOPED_TRACE(nombre);
+      const Figuras uno = Corre(c, {1.0f})[0];
+      c.equipos = 2;
+      const Figuras dos = Corre(c, {1.0f})[0];
+      ASSERT_FALSE(uno.refusada || dos.refusada) << uno.mensajes << dos.mensajes;
+      const double t = 1e-4 * uno.demanda + 0.05;
+      EXPECT_NEAR(dos.noCubiertaAno, uno.noCubiertaAno, t);
+      EXPECT_NEAR(dos.defectoACS, uno.defectoACS, t);
+      EXPECT_NEAR(dos.calorACS, uno.calorACS, t);
+      EXPECT_NEAR(dos.grifos, uno.grifos, t);
+      EXPECT_LE(dos.excesoAno, 0.0);
+      EXPECT_LE(dos.excesoHora, 0.0);
+    }
+}
+
+// A hot-water heat pump too small for its draw is topped up by its back-up heater in both
+// passes, as the combined service's: the house's 1 kW heat pump at 300 l a day bought 358 kWh
+// as default gas whatever its heater. 0, 3 and 9 kW give three years, the heater's
+// electricity in place of the default system's fuel, nothing bought by default at 9 kW.
+TEST(AguaCalienteBalance, ElApoyoDeLaBombaDeCalorDaLoQueElLaNo) {
+  for (const Conexion* k : ConexionesConGenerador()) {
+    if (std::string(k->servicio) != "ACS" || std::string(k->seleccion) != "1 BC aire-agua") continue;
+    Caso c{"casa_D3", k, kIndividual, k->alimentaciones.front(), 0, false, 600};
+    c.potencia = 1;
+    c.cop = 3;
+    std::vector<Figuras> f;
+    for (const float apoyo : {0.0f, 3.0f, 9.0f}) {
+      c.apoyo = apoyo;
+      f.push_back(Corre(c, {1.0f})[0]);
+      ASSERT_FALSE(f.back().refusada) << c.Nombre() << ": " << f.back().mensajes;
+      EXPECT_LE(f.back().excesoAno, 0.0) << c.Nombre();
+      EXPECT_LE(f.back().excesoHora, 0.0) << c.Nombre();
+      EXPECT_NEAR(f.back().Cierre(), 1.0, 0.005) << c.Nombre();
+    }
+    const std::string nombre = c.Nombre();
+    EXPECT_GT(f[0].defectoACS, 0.02 * f[0].demanda) << nombre;
+    EXPECT_LT(f[1].defectoACS, 0.5 * f[0].defectoACS) << nombre;
+    EXPECT_LT(f[2].defectoACS, 1e-3 * f[0].demanda) << nombre;
+    EXPECT_NE(f[0].consumoACS, f[1].consumoACS) << nombre;
+    EXPECT_NE(f[1].consumoACS, f[2].consumoACS) << nombre;
+  }
+}
+
+// A charge that cannot go faster is slowed, not cooled: where the year's largest hour stays
+// under its generator's capacity, the tank's year leaves unmet what the year of a generator
+// without a limit left (a cap that cooled the water into the tank's top poured lukewarm water
+// where the taps draw: the house's combined heat pump as created bought 2,03 kWh of default
+// gas, 0,00 before; at 500 litres and 2 000 l a day 183,2 kWh; the block's 24,5 kWh). Every
+// connection of a generator charging the tank as its hour allows, on the installations as
+// the window makes them and larger draws.
+TEST(AguaCalienteBalance, LaCargaQueNoPuedeIrMasRapidoSeFrenaSinEnfriarse) {
+  struct Obra {
+    const char* nombre;
+    const char* tipologia;
+  };
+  const Obra edificios[] = {
+      {"casa_D3", kIndividual}, {"bloque_B4", kCentral}, {"bloque_B4", kIndividual}, {"oficina_C2", kCentral}};
+  struct Carga {
+    float volumen, litros;
+  };
+  const Carga cargas[] = {{0, 0}, {150, 200}, {500, 2000}, {300, 800}};
+  int comparados = 0;
+  for (const Conexion* k : ConexionesConGenerador()) {
+    // The generator stepped minute by minute gives what its step gives: it has no year
+    // without a capacity.
+    const std::string d = k->disposicion;
+    if (std::string(k->servicio) == "ACS" && (d == "Intercamb+Depósito" || d == "Interacumu+lado_generador")) continue;
+    for (const Obra& e : edificios) {
+      if (std::find(k->tipologias.begin(), k->tipologias.end(), std::string_view(e.tipologia)) == k->tipologias.end())
+        continue;
+      for (const Carga& g : cargas) {
+        Caso c{e.nombre, k, e.tipologia, k->alimentaciones.front(), g.volumen, false, g.litros};
+        const std::string nombre = c.Nombre();
+        SCOPED_TRACE(nombre);
+        const Figuras f = Corre(c, {1.0f})[0];
+        c.escala = 1000;
+        const Figuras libre = Corre(c, {1.0f})[0];
+        ASSERT_FALSE(f.refusada || libre.refusada) << f.mensajes << libre.mensajes;
+        EXPECT_LE(f.excesoAno, 0.0);
+        EXPECT_LE(f.excesoHora, 0.0);
+        EXPECT_NEAR(f.Cierre(), 1.0, 0.005);
+        ASSERT_EQ(libre.calorHoras.size(), f.capacidadHoras.size());
+        double razon = 0;
+        for (std::size_t h = 0; h < f.capacidadHoras.size(); ++h)
+          if (f.capacidadHoras[h] > 0) razon = std::max(razon, libre.calorHoras[h] / f.capacidadHoras[h]);
+        if (razon < 1) {
+          ++comparados;
+          EXPECT_NEAR(f.noCubiertaAno, libre.noCubiertaAno, 1e-4 * f.demanda + 0.02)
+              << "largest hour " << razon << " of the capacity";
+          EXPECT_NEAR(f.defectoACS, libre.defectoACS, 1e-4 * f.demanda + 0.02);
+        }
+      }
+    }
+  }
+  EXPECT_GT(comparados, 10);
 }
 
 }  // namespace

@@ -33,6 +33,13 @@ GeneradorACS PreparaGeneradorACS(const CamposInstalacion& i, float cp) {
   return g;
 }
 
+void EscalaGeneradorACS(GeneradorACS& g, float unidades) {
+  g.qCaldera1 *= unidades;
+  g.qCaldera2 *= unidades;
+  g.qBombaCalor *= unidades;
+  g.weBombaCalor *= unidades;
+}
+
 TipoGeneradorACS TipoGeneradorDe(std::string_view s) {
   if (s == "1 Caldera") return TipoGeneradorACS::Caldera;
   if (s == "1 BC aire-agua") return TipoGeneradorACS::BombaCalor;
@@ -48,7 +55,8 @@ CapacidadCarga PreparaCapacidadCarga(const CamposInstalacion& i, bool combinado)
   return c;
 }
 
-float CapacidadCargaHora(const CapacidadCarga& c, const CamposInstalacion& i, float unidades, float tse, float the) {
+float CapacidadCargaHora(const CapacidadCarga& c, const CamposInstalacion& i, float unidades, float tse, float the,
+                         bool conApoyo) {
   const auto positiva = [](float x) { return x > 0.0f ? x : 0.0f; };
   const float caldera2 = positiva(unidades * i.QcalorCaldera2);
   switch (c.tipo) {
@@ -58,7 +66,7 @@ float CapacidadCargaHora(const CapacidadCarga& c, const CamposInstalacion& i, fl
       [[fallthrough]];
     case TipoGeneradorACS::BombaCalor: {
       float q = positiva(CapacidadBombaCalorACS(i, unidades, TFunBas::CargaDeposito(i), the, c.partida));
-      if (c.combinado) {
+      if (conApoyo) {
         q += positiva(i.QApoyoTermo);
         if (c.tipo == TipoGeneradorACS::BombaCalorCaldera) q += caldera2;
       }

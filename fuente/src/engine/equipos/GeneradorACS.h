@@ -38,6 +38,9 @@ struct GeneradorACS {
   const CamposInstalacion* curvas = nullptr;  // the record whose curves apply
 };
 GeneradorACS PreparaGeneradorACS(const CamposInstalacion& inst, float cp);
+// The generator of `unidades` units: their heats and electric input add up (the tank's
+// back-up heater is the tank's own).
+void EscalaGeneradorACS(GeneradorACS& g, float unidades);
 // The generator of a selection ("1 Caldera", "1 BC aire-agua", "1 BC aire-agua + 1 Caldera").
 TipoGeneradorACS TipoGeneradorDe(std::string_view seleccion);
 
@@ -56,8 +59,9 @@ inline constexpr float kSinLimite = std::numeric_limits<float>::infinity();
 // The generators behind a tank charged straight, or through the combined service's exchanger
 // or coil, as the hourly pass serves its hot water: a boiler (a water heater too); a heat
 // pump at the tank's charge temperature; the hybrid's boiler alone at or below its
-// change-over temperature, else its heat pump. The combined service's generator serves hot
-// water first and tops it up with the back-up heater, then (the hybrid) with its boiler.
+// change-over temperature, else its heat pump. A heat pump serves hot water first and tops
+// it up with the back-up heater, then (the hybrid) with its boiler, in the hot-water service
+// as in the combined one.
 struct CapacidadCarga {
   TipoGeneradorACS tipo = TipoGeneradorACS::Otro;
   bool combinado = false;
@@ -65,8 +69,10 @@ struct CapacidadCarga {
 };
 CapacidadCarga PreparaCapacidadCarga(const CamposInstalacion& inst, bool combinado);
 // kW of `unidades` units in an hour of outdoor dry and wet bulb `tse` and `the` (never below
-// nothing); kSinLimite for a generator without a capacity.
-float CapacidadCargaHora(const CapacidadCarga& c, const CamposInstalacion& inst, float unidades, float tse, float the);
+// nothing), with the back-ups or (`conApoyo` false: the generator stepped minute by minute,
+// whose tank's heater is stepped apart) without; kSinLimite for a generator without a capacity.
+float CapacidadCargaHora(const CapacidadCarga& c, const CamposInstalacion& inst, float unidades, float tse, float the,
+                         bool conApoyo = true);
 
 // The hour's outdoor dry and wet bulb and where in the run the minute falls.
 struct MinutoGenerador {

@@ -140,7 +140,7 @@ class SimuladorACS {
   // The step again with the generator's water cooler, when the tank took more of it than the
   // generator can give in the minute; returns the top layer at the end.
   [[gnu::noinline, gnu::cold]] float AjustaALaCapacidad(EntradaDeposito& e, const float* TDprev, SalidaDeposito& s,
-                                                        float arriba, bool directo, float dncAntes);
+                                                        float arriba, bool directo, float dncAntes, float potencia);
   // Minutes from `k` on of an hour without draw or sun in which every tank stays at rest,
   // stepped in one go; returns how many (0: minute k is stepped as usual).
   int Reposo(int k, bool contada);
@@ -163,6 +163,7 @@ class SimuladorACS {
   float unidades_ = 1;          // units of the generator
   float porTanque_ = 1;         // of the units' capacity, what charges one tank
   float capCarga_ = 0;          // W; kSinLimite: not limited
+  float capGenerador_ = 0;      // W of the generator stepped minute by minute, its tank's heater apart
   float escala_ = 1;            // the tank's heats to the result's columns
   float fv_ = 1, divisor_ = 1;  // FactorViviendas, DivisorBloque
   bool fvUno_ = true;
@@ -257,14 +258,18 @@ void SimuladorACS::Prepara() {
     escala_ = uso2_ && central_ ? 1.0f / nv : uso2_ ? 1.0f : fv_;
   }
   capacidad_ = PreparaCapacidadCarga(i_, c_.acsCalefaccion);
-  // The combined service's generator is the hourly pass's, whose capacity is NEquipos units
-  // over the block's dwellings a central installation serves, against the result's columns;
-  // the hot-water service's is the tank's own, as its modelled generator.
-  if (c_.acsCalefaccion) {
-    const float divisor = uso2_ && central_ && en_.NVBloqueF >= 1.0f ? en_.NVBloqueF : 1.0f;
-    unidades_ = static_cast<float>(i_.NEquipos) / divisor;
-    porTanque_ = 1.0f / escala_;
-  }
+  // The generator behind the tank is the hourly pass's, whose capacity is NEquipos units over
+  // the block's dwellings a central installation serves, against the result's columns. A
+  // block's individual hot-water installations are its dwellings' units: each dwelling's tank
+  // has its one.
+  const bool unaPorVivienda =
+      !c_.acsCalefaccion && en_.usoEdificio == 1 && i_.TipoInstalacionesG == "Individual/Vivienda";
+  const float divisor = uso2_ && central_ && en_.NVBloqueF >= 1.0f ? en_.NVBloqueF : 1.0f;
+  unidades_ = unaPorVivienda ? fv_ : static_cast<float>(i_.NEquipos) / divisor;
+  porTanque_ = 1.0f / escala_;
+  r_.unidadesCarga = unidades_;
+  // The generator stepped minute by minute charges the tank with all its units.
+  EscalaGeneradorACS(gen_, unidades_ * porTanque_);
 
   pot_[GEN1] = PotenciaW(i_.CaudalGEN1, i_.PGEN1, i_.RendGEN1, i_.controlGEN1);
   pot_[GEN2] = PotenciaW(i_.CaudalGEN2, i_.PGEN2, i_.RendGEN2, i_.controlGEN2);
@@ -543,12 +548,14 @@ float SimuladorACS::DepositoPrincipal(float g, float tRed, const float* TSprev, 
     float qGen = 0.0f, consumoGen = 0.0f;
     bool modelado = false;
     const float eps = i_.EfiIntercamb * 0.01f;
-    // Water into the tank at `t` and `caudal` carries at most the generator's capacity.
+    // Water into the tank at `t` carries at most the generator's capacity: a charge that
+    // cannot go faster is slowed, its water as hot as the generator makes it (cooled, it
+    // would pour lukewarm water into the layer the taps draw from).
     const float fondo = TDprev[4];
-    const auto limita = [&](float t, float caudal) {
-      if (!(caudal > 0.0f)) return t;
-      const float tope = fondo + capCarga_ / (caudal * kCp);
-      return t > tope ? tope : t;
+    const auto frena = [&](float t, float caudal) {
+      if (!(caudal > 0.0f) || !(t > fondo)) return caudal;
+      const float tope = capCarga_ / (kCp * (t - fondo));
+      return caudal > tope ? tope : caudal;
     };
     switch (c_.disposicion) {
       case DisposicionACS::Deposito:
@@ -560,9 +567,9 @@ float SimuladorACS::DepositoPrincipal(float g, float tRed, const float* TSprev, 
           if (alto) md_ = mp_ = 0.0f;
           float ts, tGenSalida;
           IntercambiadorTemperaturas(mp_, kCp, tCarga, tGenSalida, eps, md_, kCp, TDprev[4], ts);
-          e.gen.caudalDirecto = md_;
+          e.gen.caudalDirecto = frena(ts, md_);
           e.gen.nodo = 1;
-          e.gen.T = limita(ts, md_);
+          e.gen.T = ts;
           if (md_ != 0.0f) sumas_[GEN1] += pot_[GEN1];
           if (mp_ != 0.0f) {
             sumas_[DEP] += pot_[DEP];
@@ -571,9 +578,9 @@ float SimuladorACS::DepositoPrincipal(float g, float tRed, const float* TSprev, 
         } else {
           if (bajo) md_ = i_.CaudalGEN1 / 3600.0f;
           if (alto) md_ = 0.0f;
-          e.gen.caudalDirecto = md_;
+          e.gen.caudalDirecto = frena(tCarga, md_);
           e.gen.nodo = 1;
-          e.gen.T = limita(tCarga, md_);
+          e.gen.T = tCarga;
           if (md_ != 0.0f) sumas_[GEN1] += pot_[GEN1];
         }
         break;
@@ -630,9 +637,9 @@ float SimuladorACS::DepositoPrincipal(float g, float tRed, const float* TSprev, 
       case DisposicionACS::InteracumuSolar:
         if (bajo) md_ = i_.CaudalGEN1 / 3600.0f;
         if (alto) md_ = 0.0f;
-        e.gen.caudalDirecto = md_;
+        e.gen.caudalDirecto = frena(tCarga, md_);
         e.gen.nodo = 1;
-        e.gen.T = limita(tCarga, md_);
+        e.gen.T = tCarga;
         if (md_ != 0.0f) sumas_[GEN1] += pot_[GEN1];
         if (f == AlimentacionACS::R) {
           e.solar.caudalSerpentin = mC_ / fv_;
@@ -652,12 +659,19 @@ float SimuladorACS::DepositoPrincipal(float g, float tRed, const float* TSprev, 
     const bool directo = c_.disposicion == DisposicionACS::Deposito ||
                          c_.disposicion == DisposicionACS::IntercambDeposito ||
                          c_.disposicion == DisposicionACS::InteracumuSolar;
-    // The generator modelled minute by minute gives what its own step says; the others as
-    // the tank takes it, which the hour's capacity bounds.
-    if (!modelado && capCarga_ < kSinLimite && (directo ? s.EGenDirecto : s.ESerpGen) > capCarga_ * kPasoDeposito) {
+    // The tank takes at most what the generator can give in the hour, the generator stepped
+    // minute by minute no more than its own step gave besides: a bottom layer that cools
+    // within the minute, or a coil's supply sized on the rated heat, would take more.
+    float potencia = capCarga_;
+    if (modelado) {
+      potencia = capGenerador_;
+      const float paso = qGen > 0.0f ? qGen : 0.0f;
+      if (paso < potencia) potencia = paso;
+    }
+    if (potencia < kSinLimite && (directo ? s.EGenDirecto : s.ESerpGen) > potencia * kPasoDeposito) {
       prevision_ = prevision;
       e.caudalConsumo = consumo;
-      arriba = AjustaALaCapacidad(e, TDprev, s, arriba, directo, dncAntes);
+      arriba = AjustaALaCapacidad(e, TDprev, s, arriba, directo, dncAntes, potencia);
     }
     // The heat booked is the heat the tank took in, whatever the connection: an exchanger
     // sized on the bottom layer at the start of the minute would count the water that
@@ -765,30 +779,37 @@ float SimuladorACS::PasoConConsumo(EntradaDeposito& e, const float* TDprev, Sali
 }
 
 float SimuladorACS::AjustaALaCapacidad(EntradaDeposito& e, const float* TDprev, SalidaDeposito& s, float arriba,
-                                       bool directo, float dncAntes) {
+                                       bool directo, float dncAntes, float potencia) {
   // The generator's water was sized on the bottom layer as the minute began; a draw that
-  // cools that layer within the minute makes the tank take more. The heat the tank takes is
-  // nearly linear in the water's temperature: a secant step or two brings it to the capacity.
-  const float tope = capCarga_ * kPasoDeposito;
-  const float caudal = directo ? e.gen.caudalDirecto : e.gen.caudalSerpentin;
-  const float pendiente = directo ? 1.0f : 1.0f - e.gen.X * e.gen.X * e.gen.X;
+  // cools that layer within the minute makes the tank take more. Water poured straight in is
+  // slowed, a coil's supply cooled (its water never reaches the taps): the heat the tank takes
+  // is nearly linear in either, and a secant step or two brings it to the capacity.
+  const float tope = potencia * kPasoDeposito;
+  float& x = directo ? e.gen.caudalDirecto : e.gen.T;
   const Prevision prevision = prevision_;
   const float consumo = e.caudalConsumo;
-  const auto calor = [&](const SalidaDeposito& x) { return directo ? x.EGenDirecto : x.ESerpGen; };
-  float t0 = e.gen.T, q0 = calor(s);
-  float t1 = t0 - (q0 - tope) / (caudal * kCp * kPasoDeposito * pendiente);
+  const auto calor = [&](const SalidaDeposito& y) { return directo ? y.EGenDirecto : y.ESerpGen; };
+  float x0 = x, q0 = calor(s);
+  float x1;
+  if (directo) {
+    x1 = q0 > 0.0f ? x0 * tope / q0 : 0.0f;
+  } else {
+    const float pendiente = 1.0f - e.gen.X * e.gen.X * e.gen.X;
+    x1 = x0 - (q0 - tope) / (e.gen.caudalSerpentin * kCp * kPasoDeposito * pendiente);
+  }
   for (int paso = 0; paso < 3; ++paso) {
     dnc_ = dncAntes;
     prevision_ = prevision;
     e.caudalConsumo = consumo;
-    e.gen.T = t1;
+    x = x1;
     arriba = PasoConConsumo(e, TDprev, s);
     const float q1 = calor(s);
     if (!(q1 > tope * (1.0f + 1e-6f)) || q1 == q0) break;
-    const float t2 = t1 - (q1 - tope) * (t1 - t0) / (q1 - q0);
-    t0 = t1;
+    float x2 = x1 - (q1 - tope) * (x1 - x0) / (q1 - q0);
+    if (directo && x2 < 0.0f) x2 = 0.0f;
+    x0 = x1;
     q0 = q1;
-    t1 = t2;
+    x1 = x2;
   }
   return arriba;
 }
@@ -915,6 +936,8 @@ void SimuladorACS::Hora(int h, bool calentamiento) {
   const float theLlamada = en_.series.THE ? (*en_.series.THE)[horaLlamada] : 0.0f;
   capCarga_ = CapacidadCargaHora(capacidad_, i_, unidades_, tseLlamada, theLlamada);
   if (capCarga_ < kSinLimite) capCarga_ *= 1000.0f * porTanque_;
+  capGenerador_ = CapacidadCargaHora(capacidad_, i_, unidades_, tseLlamada, theLlamada, false);
+  if (capGenerador_ < kSinLimite) capGenerador_ *= 1000.0f * porTanque_;
   const float q60 = CaudalACS60((*en_.series.CCACh)[h], en_.litrosDia);
   float G = 0.0f;
   if (c_.conSolar) {

@@ -193,6 +193,8 @@ struct ResultadoACS {
   std::uint32_t escritas = 0;
   bool conBombaGenerador1 = false;  // ConsumoBombaGenerador1 is this installation's
   bool abortado = false;            // not simulated: see mensajes
+  // Units of the generator behind the tanks the columns stand for: the hourly pass's capacity.
+  float unidadesCarga = 1;
   std::vector<std::string> mensajes;
   std::array<float, 5> TDFinal{};  // main tank after hour 8760
   // Both tanks' layers as hour 1 starts (after the warm-up) and the solar tank's after hour

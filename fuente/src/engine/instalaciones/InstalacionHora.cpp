@@ -131,9 +131,9 @@ float Retorno(const Llamada& l, const equipos::ResultadoACS* r) {
 
 // Final energy of the generator behind the tank when the hot-water year did not work it
 // out: the boiler's efficiency, or the heat pump's input, at the hour's part load.
-float ConsumoTanque(const Llamada& l, bool caldera, int numCaldera, float calor) {
+float ConsumoTanque(const Llamada& l, const equipos::ResultadoACS& r, bool caldera, int numCaldera, float calor) {
   const CamposInstalacion& i = *l.p.inst;
-  const float n = static_cast<float>(i.NEquipos) / l.p.divisor;
+  const float n = r.unidadesCarga;
   if (!(calor > 0.0f)) return 0.0f;
   if (caldera) {
     const float pot = n * (numCaldera == 1 ? i.QcalorCaldera1 : i.QcalorCaldera2);
@@ -148,6 +148,16 @@ float ConsumoTanque(const Llamada& l, bool caldera, int numCaldera, float calor)
   const float x = calor < pot ? calor / pot : 1.0f;
   const float plena = equipos::CurvaConsumoBCACSEquipo(t, l.c.tHumedaExt, i) * n * i.WeCalor1;
   return equipos::CurvaCargaParcialBCACSEquipo(x, i) * plena * calor / (x * pot);
+}
+
+// What of the heat the tank took beyond the heat pump's capacity its back-up heater gave.
+float ApoyoTanque(const Llamada& l, const equipos::ResultadoACS& r, float calor) {
+  const CamposInstalacion& i = *l.p.inst;
+  const float n = r.unidadesCarga;
+  const float pot = equipos::CapacidadBombaCalorACS(i, n, TFunBas::CargaDeposito(i), l.c.tHumedaExt, l.p.partida);
+  const float resto = calor - (pot > 0.0f ? pot : 0.0f);
+  if (!(resto > 0.0f) || !(i.QApoyoTermo > 0.0f)) return 0.0f;
+  return resto < i.QApoyoTermo ? resto : i.QApoyoTermo;
 }
 
 // Whether the generator of a hot-water-only installation has a tank it can charge (a tank,
@@ -207,8 +217,18 @@ void ServicioACS(const Llamada& l, const equipos::ResultadoACS* r) {
       const bool calderaSola = p.config == Config::BCCaldera && l.p.inst->EControlTe >= l.c.tSecaExt;
       const bool caldera = p.config == Config::Caldera || calderaSola;
       v.consumoACS = v.acsConsumoGen;
-      if (!(v.consumoACS > 0.0f))
-        v.consumoACS = p.fraccionACS * ConsumoTanque(l, caldera, p.config == Config::Caldera ? 1 : 2, calorEntero);
+      if (!(v.consumoACS > 0.0f)) {
+        float calor = calorEntero;
+        if (!caldera) {
+          // The tank took what the heat pump and its back-up heater can give: the heater the
+          // rest, one to one, as the combined service's.
+          const float apoyo = ApoyoTanque(l, *r, calor);
+          calor -= apoyo;
+          v.calorACS -= p.fraccionACS * apoyo;
+          v.acsResistencia += p.fraccionACS * apoyo;
+        }
+        v.consumoACS = p.fraccionACS * ConsumoTanque(l, *r, caldera, p.config == Config::Caldera ? 1 : 2, calor);
+      }
       if (caldera) {
         const bool bio = p.config == Config::Caldera ? p.biomasa1 : p.biomasa2;
         v.combustible = p.config == Config::Caldera ? p.combustible1 : p.combustible2;
