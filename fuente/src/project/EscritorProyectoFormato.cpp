@@ -47,11 +47,28 @@ std::string BaseDeFicheros(const std::string& elegido) {
   return QuitaSufijoFinal(QuitaSufijoFinal(elegido, ".txt"), ".xml");
 }
 
+std::string_view FinalDe(Derivado d) {
+  switch (d) {
+    case Derivado::Proyecto: return ".xml";
+    case Derivado::Mejorado: return "_M.xml";
+    case Derivado::Registro: return "_certi.xml";
+    case Derivado::RegistroMejorado: return "_M_certi.xml";
+    case Derivado::Certificado: return ".pdf";
+    case Derivado::CertificadoHtml: return ".html";
+    case Derivado::InformeHE: return "_HE.pdf";
+    case Derivado::InformeHEHtml: return "_HE.html";
+  }
+  return ".xml";
+}
+
+std::filesystem::path FicheroDerivado(const std::filesystem::path& proyecto, Derivado d) {
+  return std::filesystem::path(BaseDeFicheros(proyecto.string()) + std::string(FinalDe(d)));
+}
+
 std::filesystem::path FicheroDeEdificio(const std::string& base, bool mejorado, bool certificado) {
-  std::string nombre = base;
-  if (mejorado) nombre += "_M";
-  nombre += certificado ? "_certi.xml" : ".xml";
-  return std::filesystem::path(nombre);
+  const Derivado d = certificado ? (mejorado ? Derivado::RegistroMejorado : Derivado::Registro)
+                                 : (mejorado ? Derivado::Mejorado : Derivado::Proyecto);
+  return std::filesystem::path(base + std::string(FinalDe(d)));
 }
 
 std::filesystem::path FicheroGuardado(const std::filesystem::path& elegido, bool mejorado, bool certificado) {

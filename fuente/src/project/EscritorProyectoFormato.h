@@ -23,6 +23,23 @@ std::string QuitaSufijoFinal(const std::string& texto, std::string_view sufijo);
 // then without a trailing ".xml" (casa.xml, CASA.XML, casa.txt and casa give casa).
 std::string BaseDeFicheros(const std::string& elegido);
 
+// Every file the program writes for a project beside the one chosen is named by one rule:
+// the project's base (BaseDeFicheros: the whole name but its ".xml" or ".txt", every other
+// dot kept, so casa.v2.xml gives casa.v2) followed by the file's own ending. No two kinds
+// share an ending, so no file of one kind takes another's name.
+enum class Derivado {
+  Proyecto,          // ".xml"
+  Mejorado,          // "_M.xml"
+  Registro,          // "_certi.xml"
+  RegistroMejorado,  // "_M_certi.xml"
+  Certificado,       // ".pdf", and ".html" kept beside it
+  CertificadoHtml,
+  InformeHE,  // "_HE.pdf", "_HE.html"
+  InformeHEHtml,
+};
+std::string_view FinalDe(Derivado d);
+std::filesystem::path FicheroDerivado(const std::filesystem::path& proyecto, Derivado d);
+
 // File of one building of a save: base + ".xml" / "_M.xml", or the certificate
 // names "_certi.xml" / "_M_certi.xml".
 std::filesystem::path FicheroDeEdificio(const std::string& base, bool mejorado, bool certificado);

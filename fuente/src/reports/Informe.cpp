@@ -14,6 +14,7 @@
 #include "platform/PrivateFolder.h"
 #include "platform/Process.h"
 #include "project/EscritorProyecto.h"
+#include "project/EscritorProyectoFormato.h"
 #include "reports/ListadoCerramientos.h"
 #include "reports/Listados.h"
 #include "reports/Plantilla.h"
@@ -113,10 +114,7 @@ CumplimientoHE1 CumplimientoDe(const cumplimiento::ResultadoHE1& r) {
 std::optional<fs::path> NombreInforme(const fs::path& proyecto, Clase clase) {
   const std::string ext = Minusculas(proyecto.extension().string());
   if (proyecto.stem().empty() || (ext != ".xml" && ext != ".txt")) return std::nullopt;
-  fs::path r = proyecto;
-  if (clase == Clase::InformeHE) r.replace_filename(proyecto.stem().string() + "_HE");
-  r.replace_extension(".html");
-  return r;
+  return FicheroDerivado(proyecto, clase == Clase::Certificado ? Derivado::CertificadoHtml : Derivado::InformeHEHtml);
 }
 
 Preparado PreparaInforme(const EstadoPrograma& estado, Clase clase, const std::string& tipo,
@@ -165,7 +163,8 @@ Preparado PreparaInforme(const EstadoPrograma& estado, Clase clase, const std::s
 
   TrabajoInforme t;
   t.html = *html;
-  t.pdf = fs::path(*html).replace_extension(".pdf");
+  t.pdf = FicheroDerivado(estado.FicheroProyecto,
+                          clase == Clase::Certificado ? Derivado::Certificado : Derivado::InformeHE);
   // The pictures of the building go inside the HTML: the report writes no file of its own
   // beside the project, so none of the user's is replaced. A project without a picture, or
   // with one that cannot be converted, prints none.

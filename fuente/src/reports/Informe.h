@@ -20,9 +20,10 @@ namespace informe {
 
 enum class Clase { Certificado, InformeHE };
 
-// The report beside the project: casa.xml gives casa.html (certificate) or
-// casa_HE.html (compliance report, never over the certificate); the project's
-// last extension only, ".xml" or ".txt". None for another name.
+// The report beside the project, named by the project files' one rule (FicheroDerivado):
+// casa.xml gives casa.html (certificate) or casa_HE.html (compliance report, never over
+// the certificate), casa.v2.xml casa.v2.html and casa.v2_HE.html. Only for a project
+// named ".xml" or ".txt".
 std::optional<std::filesystem::path> NombreInforme(const std::filesystem::path& proyecto, Clase clase);
 
 // A report ready to be written: its HTML, pictures inside, and its PDF. The HTML

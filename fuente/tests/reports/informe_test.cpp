@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <regex>
@@ -50,6 +51,13 @@ TEST(NombreInforme, JuntoAlProyecto) {
       {"/a.html.d/casa.xml", Clase::Certificado, "/a.html.d/casa.html"},  // the last extension only
       {"/a.xml.d/casa.xml.xml", Clase::Certificado, "/a.xml.d/casa.xml.html"},
       {"/p/CASA.XML", Clase::Certificado, "/p/CASA.html"},
+      // Every dot of the project's name is kept: casa.v2's report is never casa's certificate.
+      {"/p/casa.v2.xml", Clase::InformeHE, "/p/casa.v2_HE.html"},
+      {"/p/casa.v2.xml", Clase::Certificado, "/p/casa.v2.html"},
+      {"/p/U2.8 final.xml", Clase::InformeHE, "/p/U2.8 final_HE.html"},
+      {"/p/Édifício.año 2.xml", Clase::InformeHE, "/p/Édifício.año 2_HE.html"},
+      {"/p/.casa.xml", Clase::InformeHE, "/p/.casa_HE.html"},
+      {"/p/casa.xml.txt", Clase::InformeHE, "/p/casa_HE.html"},  // the project its save writes, casa.xml
       {"/p/casa", Clase::Certificado, ""},
       {"/p/casa.pdf", Clase::Certificado, ""},
       {"", Clase::Certificado, ""},
@@ -472,6 +480,55 @@ TEST(InformeCasa, PdfDelCertificadoYDelInformeHE) {
   EXPECT_TRUE(c.edificio().GetDatosGenerales() == antes);
   EXPECT_TRUE(c.base() == baseAntes);
   EXPECT_EQ(c.estado.ImagenEdificio, imagenAntes);
+}
+
+// Projects named with dots, spaces and accents, printed one after the other in one folder:
+// each writes its own two reports and no other project's file changes.
+TEST(InformeCasa, CadaProyectoImprimeSoloSusNombres) {
+  CasaCertificada c;
+  ASSERT_TRUE(c.lista);
+  pruebas::TempDir control;
+  const fs::path conversor = control / "conversor.sh";
+  pruebas::writeFile(conversor, "#!/bin/sh\ncat \"$2\" > \"$3\"\n");
+  fs::permissions(conversor, fs::perms::owner_all);
+  const struct {
+    const char *proyecto, *certificado, *informe;
+  } casos[] = {
+      {"casa.xml", "casa.pdf", "casa_HE.pdf"},
+      {"casa.v2.xml", "casa.v2.pdf", "casa.v2_HE.pdf"},
+      {"casa.U2.8.xml", "casa.U2.8.pdf", "casa.U2.8_HE.pdf"},
+      {"casa v2.xml", "casa v2.pdf", "casa v2_HE.pdf"},
+      {"casa.año 2 ático.xml", "casa.año 2 ático.pdf", "casa.año 2 ático_HE.pdf"},
+      {"casa.v2.txt", "casa.v2.pdf", "casa.v2_HE.pdf"},  // a text project's save is casa.v2.xml
+  };
+  // Another program's files at the names a cut at the last dot would give.
+  std::map<std::string, std::string> carpeta;
+  for (const char* f : {"casa.U2.pdf", "casa_HE.v2.pdf", "casa.año 2.pdf", "casa.v2_HE.html"}) {
+    pruebas::writeFile(c.proyecto / f, std::string("de otro: ") + f);
+    carpeta[f] = std::string("de otro: ") + f;
+  }
+  for (const auto& e : fs::directory_iterator(c.proyecto.path()))
+    carpeta[e.path().filename().string()] = pruebas::readFile(e.path());
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.proyecto);
+    c.estado.FicheroProyecto = c.proyecto / caso.proyecto;
+    for (Clase clase : {Clase::Certificado, Clase::InformeHE}) {
+      const auto p = informe::PreparaInforme(c.estado, clase, clase == Clase::Certificado ? "EXISTENTES" : "EXISTENTE");
+      ASSERT_TRUE(p.trabajo) << p.mensaje;
+      const char* suyo = clase == Clase::Certificado ? caso.certificado : caso.informe;
+      EXPECT_EQ(p.trabajo->pdf, c.proyecto / suyo);
+      const auto r = informe::EscribeInforme(*p.trabajo, conversor);
+      ASSERT_TRUE(r.escrito) << r.mensaje;
+      carpeta[suyo] = p.trabajo->contenido;
+    }
+    std::map<std::string, std::string> hay;
+    for (const auto& e : fs::directory_iterator(c.proyecto.path()))
+      hay[e.path().filename().string()] = pruebas::readFile(e.path());
+    EXPECT_EQ(hay.size(), carpeta.size());
+    for (const auto& [nombre, bytes] : carpeta) EXPECT_TRUE(hay[nombre] == bytes) << nombre;
+    EXPECT_NE(hay[caso.informe].find("INFORME DE CUMPLIMIENTO"), std::string::npos);
+    EXPECT_EQ(hay[caso.certificado].find("INFORME DE CUMPLIMIENTO"), std::string::npos);
+  }
 }
 
 TEST(MotivoConversor, UltimaLineaConSentidoDeSuSalida) {
