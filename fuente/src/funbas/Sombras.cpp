@@ -195,16 +195,19 @@ int ColumnaVidrioProteccionMovil(int tipoCristal, float u, float g) {
 
 float GVidrioConDispositivo(float u, float g, const DispositivoSombra& d) {
   // UNE-EN ISO 52022-1:2017, simplified method (the standard series the DA's first note under
-  // Tabla 12 sends to): G = 1 / (1/U_gl + 1/G1 + 1/G2), G1 = 5 W/m2K, G2 = 10 W/m2K for a device
-  // outside and 30 W/m2K inside; alpha_e,B = 1 - tau_e,B - rho_e,B.
-  //   exterior: g_tot = tau g + alpha G/G2 + tau (1 - g) G/G1
-  //   interior: g_tot = g (1 - g rho - alpha G/G2)
+  // Tabla 12 sends to; formerly EN 13363-1), alpha_e,B = 1 - tau_e,B - rho_e,B:
+  //   exterior (unventilated gap): G1 = 5, G2 = 10 W/m2K, G = 1 / (1/U_gl + 1/G1 + 1/G2),
+  //     g_tot = tau g + alpha G/G2 + tau (1 - g) G/G1
+  //   interior (ventilated gap): G2 = 30 W/m2K, G = 1 / (1/U_gl + 1/G2),
+  //     g_tot = g (1 - g rho - alpha G/G2)
+  // (The integrated device's equation is not needed: the catalogue holds none between panes.)
   // It gives Tabla 12's 48 exterior cells within 0,015; the interior ones, which the DA took from
-  // the detailed method of part 3, from 0,02 below to 0,055 above (mostly the safe side in summer).
+  // the detailed method of part 3, from 0,037 below to 0,047 above.
   constexpr double kG1 = 5.0;
   const double g2 = d.exterior ? 10.0 : 30.0;
   const double gg = g, tau = d.tau, rho = d.rho, alfa = 1.0 - tau - rho;
-  const double conductancia = u > 0.0f ? 1.0 / (1.0 / u + 1.0 / kG1 + 1.0 / g2) : 0.0;
+  const double resistencia = d.exterior ? 1.0 / u + 1.0 / kG1 + 1.0 / g2 : 1.0 / u + 1.0 / g2;
+  const double conductancia = u > 0.0f ? 1.0 / resistencia : 0.0;
   const double total = d.exterior ? tau * gg + alfa * conductancia / g2 + tau * (1.0 - gg) * conductancia / kG1
                                   : gg * (1.0 - gg * rho - alfa * conductancia / g2);
   return static_cast<float>(std::clamp(total, 0.0, 1.0));

@@ -25,7 +25,7 @@ struct DispositivoSombra {
   bool exterior;
 };
 // g_gl;sh;wi of a glazing of U_gl and g_gl;n with the device drawn, by the simplified method of
-// UNE-EN ISO 52022-1.
+// UNE-EN ISO 52022-1 with the equations of the device's position (exterior or interior).
 float GVidrioConDispositivo(float uCristal, float gCristal, const DispositivoSombra& d);
 // g_gl;sh;wi of DA DB-HE/1 Tabla 12 for movable device `tipo` (1 to 13, the windows page's
 // positions) whose row of the table is `celdas` (Sencillo .. Triplebajoemisivo): a glazing of the

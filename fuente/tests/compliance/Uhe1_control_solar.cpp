@@ -105,12 +105,17 @@ double Oficina(double g, const double f[6]) {
 }
 constexpr double kSinSombra[6] = {1, 1, 1, 1, 1, 1};
 
-// g_gl;sh;wi by UNE-EN ISO 52022-1's simplified method: G = 1 / (1/U + 1/G1 + 1/G2), G1 = 5,
-// G2 = 10 outside and 30 inside; outside tau g + alpha G/G2 + tau (1 - g) G/G1, inside
-// g (1 - g rho - alpha G/G2), alpha = 1 - tau - rho.
+// g_gl;sh;wi by UNE-EN ISO 52022-1's simplified method, alpha = 1 - tau - rho: outside
+// G = 1 / (1/U + 1/5 + 1/10), tau g + alpha G/10 + tau (1 - g) G/5; inside G = 1 / (1/U + 1/30),
+// g (1 - g rho - alpha G/30).
 double Simplificado(double u, double g, double tau, double rho, bool exterior) {
-  const double g2 = exterior ? 10 : 30, G = 1 / (1 / u + 1.0 / 5 + 1 / g2), alfa = 1 - tau - rho;
-  return exterior ? tau * g + alfa * G / g2 + tau * (1 - g) * G / 5 : g * (1 - g * rho - alfa * G / g2);
+  const double alfa = 1 - tau - rho;
+  if (exterior) {
+    const double G = 1 / (1 / u + 1.0 / 5 + 1.0 / 10);
+    return tau * g + alfa * G / 10 + tau * (1 - g) * G / 5;
+  }
+  const double G = 1 / (1 / u + 1.0 / 30);
+  return g * (1 - g * rho - alfa * G / 30);
 }
 
 // The windows page's movable devices 1 to 13 with the data of the note under Tabla 12 (tau_e,B,
@@ -339,6 +344,18 @@ TEST(Uhe1ControlSolar, CadaHuecoEnPaginaEInforme) {
          Ventanas(e).FS_cristal_tanto_por_uno = 0.55f;
        },
        Oficina(0.2287, kSinSombra), "no cumple"},
+      // Under an interior device the gap is ventilated and G has no G1: a single "Otros" glass
+      // U 5,7 g 0,60 under white interior venetians takes 0,3193 (the exterior's G gave 0,3333).
+      Otros("otros, sencillo U 5,7 g 0,60, veneciana interior blanca", 7, 5.7f, 0.60f,
+            Simplificado(5.7, 0.60, 0, 0.7, false), "no cumple"),
+      {"oficina, sencillo U 5,7 g 0,60, veneciana interior blanca", "oficina_C2",
+       [](Edificio& e) {
+         Ventanas(e).Indice_tipo_sombra_movil = 7;
+         Ventanas(e).Indice_tipo_cristal = 5;
+         Ventanas(e).U_cristal_W_m2K = 5.7f;
+         Ventanas(e).FS_cristal_tanto_por_uno = 0.60f;
+       },
+       Oficina(Simplificado(5.7, 0.60, 0, 0.7, false), kSinSombra), "no cumple"},
       // Skylights: flat at Tabla 20's horizontal, inclined at their plane's figure; only the flat
       // ones in the recess of Tabla 19, none in the facade tables (setback and overhang count
       // nothing). In 950 m2 the sloping ones to the south stand above the limit.
