@@ -71,8 +71,15 @@ TEST_F(Relleno, IdentificacionEscapadaYSuperficie) {
   EXPECT_EQ(Valor(m, "NOMBRE"), "&lt;script&gt;alert(1)&lt;/script&gt; &amp; Hijos");
   EXPECT_EQ(Valor(m, "DIRECCION"), "C/ Mayor &quot;1&quot; &amp; 3");
   EXPECT_EQ(Valor(m, "NOMBRECERT"), "Ana ");  // no surnames: the name and the blank
-  EXPECT_EQ(Valor(m, "SUP"), "123,46");
-  EXPECT_EQ(Valor(m, "AUTIL"), "123,46");
+  // MENDED: the area as typed, not cut to five significant digits.
+  EXPECT_EQ(Valor(m, "SUP"), "123,456");
+  EXPECT_EQ(Valor(m, "AUTIL"), "123,456");
+  // The volume likewise, in the three lines that print it; the flow it gives at its column's one.
+  e.GetRecinto(0)->Volumen_total_m3 = 1729.35f;
+  const TALVO_TO_MODELOCERTIFICADO v = Rellena();
+  EXPECT_EQ(Valor(v, "VOL"), "1729,35");
+  EXPECT_EQ(Valor(v, "VOLINF"), "1729,35");
+  EXPECT_EQ(Valor(v, "CAUDALVENT"), platform::reportFixed(1729.35 * e.GetVentilacion().nrenovventilacion, 1));
   EXPECT_EQ(Valor(m, "PROC"), "TALVO V_5.11");
   EXPECT_EQ(Valor(m, "CA"), "Comunidad de Madrid");
   EXPECT_EQ(Valor(m, "REFCAT"), "1234567VK4713S0001AB");
