@@ -622,7 +622,7 @@ TEST(Ortografia, CadaClaseGuardadaSeMuestraEnPalabras) {
 // A code name where a word should be: words joined by '_' or run together ("SurOeste",
 // "MuroExt"), a name and its number run together ("Capa0", "CAPA10", "Visita1"), "insitu".
 const QRegularExpression kNombreDeCodigo(
-    R"(\w_\w|\b\p{Lu}\p{Ll}+\p{Lu}\p{Ll}+|\b\p{Lu}\p{Ll}+\d+\b|\b\p{Lu}{3,}\d+\b|\binsitu\b)",
+    R"(\p{L}_\p{L}|\b\p{Lu}\p{Ll}+\p{Lu}\p{Ll}+|\b\p{Lu}\p{Ll}+\d+\b|\b\p{Lu}{3,}\d+\b|\binsitu\b)",
     QRegularExpression::UseUnicodePropertiesOption);
 
 // What reads wrong in a text shown: a code name or a word without its accent.

@@ -60,7 +60,8 @@ TEST(UedificioSuelos, UnProyectoLeidoSeMuestraYLoTecleadoLlegaAlEdificio) {
 
   m.Teclea("EPerimetroSueloTerreno", "30");
   EXPECT_FLOAT_EQ(m.Zona().PerimetroSueloTerreno[0], 30.0f);
-  EXPECT_EQ(m.T("ASUELOTE1"), platform::formatFixed(m.Zona().AreaSueloTerreno[0], 1, ','));
+  const float area = m.Zona().AreaSueloTerreno[0];
+  EXPECT_EQ(m.T("ASUELOTE1"), platform::formatFixed(area, platform::decimalsHeld(area, 1), ','));
   m.Teclea("Profundidad1", "0,8");
   EXPECT_FLOAT_EQ(m.K().Profundidad_suelo_enterrado_m[0], 0.8f);
   EXPECT_FALSE(m.C<QGroupBox>("GBAislamiento")->isVisible());
@@ -200,8 +201,9 @@ TEST(UedificioSuelos, LaProfundidadMostradaDecideAislamientoYCalculo) {  // MEND
   };
   const Caso casos[] = {
       {0.5f, "0,5", true, 0.5f},
-      {0.54f, "0,5", true, 0.5f},  // was: group hidden, U computed as not buried
-      {0.56f, "0,6", false, 0.6f},
+      // MENDED: the depth shows as held, so the page and the computation read the same 0,54.
+      {0.54f, "0,54", false, 0.54f},
+      {0.56f, "0,56", false, 0.56f},
       {2.0f, "2,0", false, 2.0f},
   };
   for (const Caso& c : casos) {

@@ -227,7 +227,7 @@ TEST(CertificadoCerramiento, LayersOfAnOpaqueElement) {
   certificado::EscribeCerramientoOpaco(padre, comp, "Fachada", 12.345f, 0.47f, "Fachada exterior 1");
   certificado::EscribeCerramientoOpaco(padre, vacia, "Suelo", 20, 0, "Suelo exterior 1");
   const XmlNode el = padre.child(0);
-  EXPECT_EQ(el.child("Superficie").text(), "12.35");  // five significant digits, then two decimals
+  EXPECT_EQ(el.child("Superficie").text(), "12.345");  // MENDED: a typed area as typed
   EXPECT_EQ(el.child("Transmitancia").text(), "0.47");
   EXPECT_EQ(el.child("ModoDeObtencion").text(), "Estimado");
   const XmlNode capas = el.child("Capas");

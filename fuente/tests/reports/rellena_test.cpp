@@ -7,6 +7,7 @@
 
 #include "Rutas.h"
 #include "model/EstadoPrograma.h"
+#include "platform/Numbers.h"
 #include "reports/RellenaVariables.h"
 
 namespace {
@@ -271,9 +272,9 @@ TEST_F(Relleno, Visitas) {
   Generales([](DatosGenerales& d) { d.FechaVisita = {"01/02/2026", "03/04/2026", "05/06/2026"}; });
   estado.NotasVisitas[29] = "<b>nota</b>";
   const char* esperadas[3][3] = {
-      {"Visita1. Fecha: 01/02/2026", "", ""},
-      {"Visita1. Fecha: 01/02/2026", "Visita2. Fecha: 03/04/2026", ""},
-      {"Visita1. Fecha: 01/02/2026", "Visita2. Fecha: 03/04/2026", "Visita3. Fecha: 05/06/2026"}};
+      {"Visita 1. Fecha: 01/02/2026", "", ""},
+      {"Visita 1. Fecha: 01/02/2026", "Visita 2. Fecha: 03/04/2026", ""},
+      {"Visita 1. Fecha: 01/02/2026", "Visita 2. Fecha: 03/04/2026", "Visita 3. Fecha: 05/06/2026"}};
   for (int n = 0; n < 3; ++n) {
     Generales([&](DatosGenerales& d) { d.VisitasAdicionales = static_cast<float>(n); });
     const auto m = Rellena();
