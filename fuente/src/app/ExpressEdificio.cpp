@@ -103,8 +103,8 @@ bool PonDefectoConstruccion(Construccion& c, Grupo g, int k) {
 
 // ---------------- entries as numbers ----------------
 
-constexpr std::array<const char*, NumOrientacionesExpress> kAvisosOrientacion = {"Norte", "Oeste",   "SurOeste",
-                                                                                 "Sur",   "SurEste", "Este"};
+constexpr std::array<const char*, NumOrientacionesExpress> kAvisosOrientacion = {"Norte", "Oeste",   "Suroeste",
+                                                                                 "Sur",   "Sureste", "Este"};
 
 float Valida(const std::string& texto, const char* clave) { return TFunBas::ValidaParametro(texto, clave); }
 // A window count left blank is no window.

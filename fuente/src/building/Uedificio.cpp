@@ -96,6 +96,10 @@ QString TDefEdificio::Numero(double valor, int decimales) const {
 
 void TDefEdificio::PonNumero(QLineEdit* e, double valor, int decimales) { e->setText(Numero(valor, decimales)); }
 
+void TDefEdificio::PonTecleado(QLineEdit* e, double valor, int decimales) {
+  PonNumero(e, valor, platform::decimalsHeld(valor, decimales));
+}
+
 void TDefEdificio::Aviso(const std::string& texto) { platform::dialog().message("Valor incorrecto", texto); }
 
 void TDefEdificio::Construye() {

@@ -721,6 +721,8 @@ class TDefEdificio : public TVentanaPaginas {
   char Separador() const;
   QString Numero(double valor, int decimales) const;
   void PonNumero(QLineEdit* e, double valor, int decimales);
+  // A figure the user types: at `decimales` or the more it was typed with (platform::decimalsHeld).
+  void PonTecleado(QLineEdit* e, double valor, int decimales);
   void CambioPestana(QTabWidget* fila);
   void MuestraTipologias(const Ventilacion& v, bool todas);
   // True when a count left differs from the one held before its typing began.

@@ -388,8 +388,8 @@ void TDefEdificio::CargaPaginaCubiertas() {
   for (const FamiliaTecho& fam : kFamilias)
     for (int k = 0; k < fam.tipos && k <= UltimoTipo(c, fam.familia); ++k)
       for (const AreaTecho& a : AreasDeTipo(*this, z, fam.familia, k)) {
-        PonNumero(a.total, *a.mTotal, 1);
-        if (a.sombra) PonNumero(a.sombra, *a.mSombra, 1);
+        PonTecleado(a.total, *a.mTotal, 1);
+        if (a.sombra) PonTecleado(a.sombra, *a.mSombra, 1);
       }
 
   // U of the partition through the attic, from the edits as shown. One of its
@@ -448,7 +448,7 @@ void TDefEdificio::GuardaAreasCubiertas() {
   auto valida = [this, &entrada](QLineEdit* x, float anterior) {
     if (!Cambiado(x)) return anterior;
     const float v = Tecleado(x, entrada, anterior);
-    PonNumero(x, v, 1);
+    PonTecleado(x, v, 1);
     return v;
   };
   for (const FamiliaTecho& fam : kFamilias)

@@ -419,9 +419,9 @@ void TDefEdificio::GuardaVolumenArea() {
   // A text an entry refuses leaves the value it held, and says why.
   Recinto& z = *e.GetRecinto(0);
   const float volumen = Tecleado(EVAcond, "Volumen", z.Volumen_total_m3);
-  PonNumero(EVAcond, volumen, platform::decimalsHeld(volumen, 1, 3));
+  PonTecleado(EVAcond, volumen, 1);
   const float area = Tecleado(ESAcond, "Area", z.Suelo_habitable_m2);
-  PonNumero(ESAcond, area, platform::decimalsHeld(area, 1, 3));
+  PonTecleado(ESAcond, area, 1);
   z.Volumen_total_m3 = volumen;
   z.Suelo_habitable_m2 = area;
   g.NVBloqueF = Tecleado(ENVBloque, edificio::ViviendasBloque(e), g.NVBloqueF);

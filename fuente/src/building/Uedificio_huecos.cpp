@@ -427,7 +427,7 @@ void TDefEdificio::ConstruyeHuecos() {
     Label311 = Etiqueta("Label311", "n50");
     CBKlim = Nombrado(new QCheckBox("Comp.."), "CBKlim");
     CBq = Nombrado(new QCheckBox("Comp."), "CBq");
-    e->addWidget(Etiqueta("Label264", "K lim (W/m2K)"), 0, 0);
+    e->addWidget(Etiqueta("Label264", "K (W/m2K)"), 0, 0);
     e->addWidget(EKlimCTEEdificio, 0, 1);
     e->addWidget(Etiqueta("Label265", "Klim CTE"), 0, 2);
     e->addWidget(EKlimmaxCTEEdificio, 0, 3);
@@ -486,7 +486,7 @@ void TDefEdificio::ConstruyeHuecos() {
     Chart9 = Nombrado(new QChartView(chart), "Chart9");
     Chart9->setRenderHint(QPainter::Antialiasing);
     RGOrienta = platform::qt::GrupoRadio(
-        "RGOrienta", "Orientación", {"Norte", "Este", "SurEste", "Sur", "SurOeste", "Oeste"}, RGOrientaItems, this);
+        "RGOrienta", "Orientación", {"Norte", "Este", "Sureste", "Sur", "Suroeste", "Oeste"}, RGOrientaItems, this);
     auto* botones = new QHBoxLayout;
     BitBtn31 = Nombrado(new QPushButton("Copiar"), "BitBtn31");
     BitBtn31->setToolTip("Pone el contenido del gráfico en el portapapeles");
@@ -724,16 +724,16 @@ void TDefEdificio::CargaPaginaHuecos() {
 
   ENombreGrupo->setText(Q(h.Nombre_hueco));
   Pon(CBTipoJuntasVentana, h.Indice_tipo_junta);
-  PonNumero(EPermeabilidad, h.Permeabilidad_Ventanas, 0);
+  PonTecleado(EPermeabilidad, h.Permeabilidad_Ventanas, 0);
   platform::qt::EditEditable(EPermeabilidad, h.Indice_tipo_junta == 0);
   if (h.Indice_tipo_junta != 0) Fondo(EPermeabilidad, kBarra);
   platform::qt::SeleccionaGrupo(RGCajaPersianaItems, h.Existe_Caja_persiana);
   Pon(RGUCajaPersiana, h.Tipo_de_U_Caja_persiana);
   Pon(RGInfCajaPersiana, h.Tipo_de_Vinf_Caja_persiana);
   platform::qt::SeleccionaGrupo(RGTipoHuecoItems, h.Tipo_de_hueco);
-  PonNumero(EVinfCajaPersiana, h.Vinf_Caja_de_persiana_m3_h, 2);
-  PonNumero(EUCajaPersiana, h.U_Caja_de_persiana_W_m2K, 2);
-  PonNumero(EUAlturaPersiana, h.Altura_Caja_de_persiana_m, 2);
+  PonTecleado(EVinfCajaPersiana, h.Vinf_Caja_de_persiana_m3_h, 2);
+  PonTecleado(EUCajaPersiana, h.U_Caja_de_persiana_W_m2K, 2);
+  PonTecleado(EUAlturaPersiana, h.Altura_Caja_de_persiana_m, 2);
   const bool movil = h.Indice_tipo_sombra_movil != 0;
   for (QWidget* w :
        {static_cast<QWidget*>(Label193), static_cast<QWidget*>(Label194), static_cast<QWidget*>(CBTipoControlVerano),
@@ -760,26 +760,26 @@ void TDefEdificio::CargaPaginaHuecos() {
   Pon(CBSombraMoviles, h.Indice_tipo_sombra_movil);
   Pon(CBTipoControlVerano, h.Indice_tipo_control_Verano);
   Pon(CBTipoControlInvierno, h.Indice_tipo_control_Invierno);
-  PonNumero(EUCRISTAL, h.U_cristal_W_m2K, 2);
+  PonTecleado(EUCRISTAL, h.U_cristal_W_m2K, 2);
   platform::qt::EditEditable(EUCRISTAL, h.Indice_tipo_cristal > 4);
-  PonNumero(EFSCRISTAL, h.FS_cristal_tanto_por_uno, 2);
-  PonNumero(EUMARCO, h.U_marco_W_m2K, 2);
+  PonTecleado(EFSCRISTAL, h.FS_cristal_tanto_por_uno, 2);
+  PonTecleado(EUMARCO, h.U_marco_W_m2K, 2);
   platform::qt::EditEditable(EUMARCO, h.Indice_marco == huecos::kMarcoOtros);
   {
     // A fraction typed with decimals shows them ("12,5" is no 12).
     const float f = h.Fraccion_marco_tanto_por_cien;
     PonNumero(EFMARCO, f, f == std::round(f) ? 0 : 1);
   }
-  PonNumero(EVARFSV, h.Valor_multiplicativo_FS_verano, 2);
-  PonNumero(EVARFSI, h.Valor_multiplicativo_FS_invierno, 2);
-  PonNumero(EVARUV, h.Valor_multiplicativo_U_verano, 2);
-  PonNumero(EVARUI, h.Valor_multiplicativo_U_invierno, 2);
+  PonTecleado(EVARFSV, h.Valor_multiplicativo_FS_verano, 2);
+  PonTecleado(EVARFSI, h.Valor_multiplicativo_FS_invierno, 2);
+  PonTecleado(EVARUV, h.Valor_multiplicativo_U_verano, 2);
+  PonTecleado(EVARUI, h.Valor_multiplicativo_U_invierno, 2);
   for (int i = 0; i < 9; ++i) ENHueco[i]->setText(QString::number(h.GetColumna(kColumnasEdits[i])->NumVentanas()));
-  PonNumero(EAncho, h.Ancho_m, 2);
-  PonNumero(EAlto, h.Alto_m, 2);
-  PonNumero(ERetranqueo, h.Retranqueo_m, 2);
-  PonNumero(EOB, h.Distancia_alero_m, 2);
-  PonNumero(EOD, h.Longitud_alero_m, 2);
+  PonTecleado(EAncho, h.Ancho_m, 2);
+  PonTecleado(EAlto, h.Alto_m, 2);
+  PonTecleado(ERetranqueo, h.Retranqueo_m, 2);
+  PonTecleado(EOB, h.Distancia_alero_m, 2);
+  PonTecleado(EOD, h.Longitud_alero_m, 2);
 
   PonNumero(EUHueco, TFunBas::UHueco(TFunBas::DatosHuecoDe(h), 0, 0), 2);
   MuestraFactorSolarHueco();
@@ -1018,7 +1018,7 @@ void TDefEdificio::GuardaEdit(QLineEdit* e, const char* clave, int decimales, fl
   // Only a text typed is stored, as typed; a refused one keeps the value the field holds.
   if (!Cambiado(e)) return;
   campo = Tecleado(e, clave, campo);
-  PonNumero(e, campo, decimales);
+  PonTecleado(e, campo, decimales);
 }
 
 void TDefEdificio::EODExit() {
@@ -1299,7 +1299,7 @@ void TDefEdificio::MuestraObstaculosGrupo(const std::string& codigo, int grupo) 
     ColumnaHuecos& c = *h.GetColumna(col);
     ENVent->setText(QString::number(c.NumVentanas()));
     // Shown as stored: a spacing below the windows' height is told, and changes only when typed.
-    PonNumero(ESVent, c.SeparacionVentanas, 2);
+    PonTecleado(ESVent, c.SeparacionVentanas, 2);
     if (c.NumVentanas() > 1 && c.SeparacionVentanas < h.Alto_m)
       platform::dialog().message(
           "Atención. Distancia entre ventanas menor que la altura de las mismas",
@@ -1309,8 +1309,8 @@ void TDefEdificio::MuestraObstaculosGrupo(const std::string& codigo, int grupo) 
     auto coloca = [&](const char* direccion, Lugar alto, Lugar lejos) {
       if (!direccion) return;
       const int i = IndiceDireccion(direccion);
-      PonNumero(EhObst[i], *huecos::CampoObstaculo(c, codigo, direccion, true), 2);
-      PonNumero(EdObst[i], *huecos::CampoObstaculo(c, codigo, direccion, false), 2);
+      PonTecleado(EhObst[i], *huecos::CampoObstaculo(c, codigo, direccion, true), 2);
+      PonTecleado(EdObst[i], *huecos::CampoObstaculo(c, codigo, direccion, false), 2);
       EhObst[i]->move(alto.x, alto.y);
       EdObst[i]->move(lejos.x, lejos.y);
       EhObst[i]->show();
@@ -1356,7 +1356,7 @@ void TDefEdificio::GuardaObstaculos() {
     platform::dialog().message("Atención. Distancia entre ventanas menor que la altura de las mismas",
                                "Se pone como distancia mínima la altura de la ventana");
   }
-  PonNumero(ESVent, s, 2);
+  PonTecleado(ESVent, s, 2);
   columna->SeparacionVentanas = s;
 }
 

@@ -47,7 +47,7 @@ using platform::qt::S;
 namespace {
 
 constexpr const char* kOrientaciones[] = {"N", "O", "SO", "S", "SE", "E"};
-constexpr const char* kOrientacionesLista[] = {"Norte", "Oeste", "SurOeste", "Sur", "SurEste", "Este"};
+constexpr const char* kOrientacionesLista[] = {"Norte", "Oeste", "Suroeste", "Sur", "Sureste", "Este"};
 
 QString NombreArea(int tipo, int columna) {
   // AMURON1 ... AMUROE1, then AMUROO1Var ... AMUROE1Var.
@@ -421,7 +421,7 @@ void TDefEdificio::CargaPaginaMuros() {
   }
   for (int t = 0; t < 2; ++t) {
     if (t > 0 && c.UltimoTipoMuroOtro < 1) continue;
-    PonNumero(t == 0 ? ProfundidadMuro1 : ProfundidadMuro12, c.Profundidad_muro_enterrado_m[t], 1);
+    PonTecleado(t == 0 ? ProfundidadMuro1 : ProfundidadMuro12, c.Profundidad_muro_enterrado_m[t], 1);
     const QSignalBlocker b(t == 0 ? RGLNAMuroItems : RGLNAMuro2Items);
     platform::qt::SeleccionaGrupo(t == 0 ? RGLNAMuroItems : RGLNAMuro2Items, c.Renovacion_Otro_Local[t]);
   }
@@ -429,15 +429,15 @@ void TDefEdificio::CargaPaginaMuros() {
   const Recinto& z = *e.GetRecinto(0);
   for (int k = 0; k < 5; ++k) {
     if (k > c.UltimoTipoMuroExt) continue;
-    for (int o = 0; o < 6; ++o) PonNumero(AreaMuroExt[k][o], z.AreaMuroExt[k][o], 1);
-    for (int o = 0; o < 5; ++o) PonNumero(AreaMuroExt[k][6 + o], z.AreaMuroExtVar[k][o], 1);
+    for (int o = 0; o < 6; ++o) PonTecleado(AreaMuroExt[k][o], z.AreaMuroExt[k][o], 1);
+    for (int o = 0; o < 5; ++o) PonTecleado(AreaMuroExt[k][6 + o], z.AreaMuroExtVar[k][o], 1);
   }
   for (int t = 0; t < 2; ++t) {
     if (t > 0 && c.UltimoTipoMuroOtro < 1) continue;
-    PonNumero(AreaMuroOtro[t][0], z.AreaMuroOtroLocal[t], 1);
-    PonNumero(AreaMuroOtro[t][1], z.AreaMuroOtroLocalExt[t], 1);
-    PonNumero(AreaMuroOtro[t][2], z.AreaMuroTerreno[t], 1);
-    PonNumero(AreaMuroOtro[t][3], z.AreaMuroAdiabatico[t], 1);
+    PonTecleado(AreaMuroOtro[t][0], z.AreaMuroOtroLocal[t], 1);
+    PonTecleado(AreaMuroOtro[t][1], z.AreaMuroOtroLocalExt[t], 1);
+    PonTecleado(AreaMuroOtro[t][2], z.AreaMuroTerreno[t], 1);
+    PonTecleado(AreaMuroOtro[t][3], z.AreaMuroAdiabatico[t], 1);
   }
 
   // Effective U of the unconditioned spaces and the buried walls, from the edits just filled.
@@ -506,7 +506,7 @@ void TDefEdificio::GuardaAreasMuros() {
   auto valida = [this, &entrada](QLineEdit* x, float anterior) {
     if (!Cambiado(x)) return anterior;
     const float v = Tecleado(x, entrada, anterior);
-    PonNumero(x, v, 1);
+    PonTecleado(x, v, 1);
     return v;
   };
   for (int k = 0; k < 5; ++k) {
@@ -561,7 +561,7 @@ void TDefEdificio::GuardaUMuros() {
     }
     const float antes = c.Profundidad_muro_enterrado_m[t] > 0.0f ? c.Profundidad_muro_enterrado_m[t] : 1.0f;
     float d = Tecleado(prof, "Long", antes);
-    PonNumero(prof, d, 1);
+    PonTecleado(prof, d, 1);
     if (d == 0.0f) {
       platform::dialog().message("Valor incorrecto", "El muro enterrado debe tener una profundidad > 0. Se asigna 1 m");
       prof->setText("1");

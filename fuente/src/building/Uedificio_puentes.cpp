@@ -218,8 +218,8 @@ void TDefEdificio::CargaPaginaPuentes() {
   platform::qt::SeleccionaGrupo(RGPuentesVentanasItems, e.ventanas);
   platform::qt::SeleccionaGrupo(RGPuentesExistenciaPilaresItems, e.existenciaPilares);
   const Recinto& zona = *Activo().GetRecinto(0);
-  PonNumero(EVAcond, zona.Volumen_total_m3, platform::decimalsHeld(zona.Volumen_total_m3, 1, 3));
-  PonNumero(ESAcond, zona.Suelo_habitable_m2, platform::decimalsHeld(zona.Suelo_habitable_m2, 1, 3));
+  PonTecleado(EVAcond, zona.Volumen_total_m3, 1);
+  PonTecleado(ESAcond, zona.Suelo_habitable_m2, 1);
   DibujaPuentesTipicos();
   DibujoPuentesActivo = true;
   MuestraUReales();

@@ -411,9 +411,9 @@ void TDefEdificio::CargaPaginaSuelos() {
   auto n = [](const QLineEdit* x) { return TFunBas::LeeNumero(S(x->text())); };
   for (int k = 0; k <= ultimoTerreno && k < kTiposTerreno; ++k) {
     const auto i = static_cast<std::size_t>(k);
-    PonNumero(Profundidad[k], c.Profundidad_suelo_enterrado_m[i], 1);
-    PonNumero(DAislamiento[k], c.D_Longitud_aislamiento_m[i], 1);
-    PonNumero(RaAislamiento[k], c.Ra_Resitencia_aislante_m2K_W[i], 2);
+    PonTecleado(Profundidad[k], c.Profundidad_suelo_enterrado_m[i], 1);
+    PonTecleado(DAislamiento[k], c.D_Longitud_aislamiento_m[i], 1);
+    PonTecleado(RaAislamiento[k], c.Ra_Resitencia_aislante_m2K_W[i], 2);
     const std::string& tipo = c.Tipo_aislamiento_suelo[i];
     MuestraAislamiento(RBPeriferico[k], RBContinuo[k], RBSinAislamiento[k], tipo);
     if (tipo == "Continuo" || tipo == "Periferico" || tipo == "SinAislamiento") {
@@ -435,10 +435,10 @@ void TDefEdificio::CargaPaginaSuelos() {
   Recinto& z = *e.GetRecinto(0);
   for (int k = 0; k <= ultimoTerreno && k < kTiposTerreno; ++k)
     for (const Entrada& en : EntradasDeTipo(*this, z, FamiliaOpaca::SueloTerreno, k))
-      PonNumero(en.edit, *en.campo, en.decimales);
+      PonTecleado(en.edit, *en.campo, en.decimales);
   for (int t = 0; t <= ultimoOtro && t < kTiposOtros; ++t)
     for (const Entrada& en : EntradasDeTipo(*this, z, FamiliaOpaca::SueloOtro, t))
-      PonNumero(en.edit, *en.campo, en.decimales);
+      PonTecleado(en.edit, *en.campo, en.decimales);
 
   // Computed U, from the edits as shown. A figure missing is not a U of 0: it is shown as incomplete.
   bool completa[3][kTiposTerreno] = {};  // ground floors, partitions, crawl spaces
@@ -511,7 +511,7 @@ void TDefEdificio::GuardaAreasSuelos() {
         // Only a value typed is taken, as typed; a text the entry refuses leaves the value it held.
         if (!Cambiado(en.edit)) continue;
         *en.campo = Tecleado(en.edit, en.clave, *en.campo);
-        PonNumero(en.edit, *en.campo, en.decimales);
+        PonTecleado(en.edit, *en.campo, en.decimales);
       }
   };
   guarda(FamiliaOpaca::SueloTerreno, kTiposTerreno);
@@ -539,7 +539,7 @@ void TDefEdificio::GuardaUSuelos() {
   auto valida = [this](QLineEdit* x, const char* clave, int decimales, float anterior) {
     if (!Cambiado(x)) return anterior;
     const float v = Tecleado(x, clave, anterior);
-    PonNumero(x, v, decimales);
+    PonTecleado(x, v, decimales);
     return v;
   };
   auto guardaU = [&](const FilaOpaca& f) {

@@ -255,10 +255,9 @@ ResultadoHE2 ResumenHE2(const Edificio& e, const BaseCalculo& b, char sep) {
                    "kWh EP no renovable/kWh E.final", "kWh EP total/kWh E.final"};
   for (std::size_t i = 0; i < 10; ++i) {
     const auto s = static_cast<std::size_t>(kFactores[i].ranura);
-    r.factores[i + 1] = {kFactores[i].etiqueta, platform::complianceGeneral(b.FactoresCO2[s], sep),
-                         platform::complianceGeneral(b.FactoresEPR[s], sep),
-                         platform::complianceGeneral(b.FactoresEPNoR[s], sep),
-                         platform::complianceGeneral(b.FactoresEPTotal[s], sep)};
+    // Every column at the three decimals the official factors are given with.
+    r.factores[i + 1] = {kFactores[i].etiqueta, F(b.FactoresCO2[s], 5, 3, sep), F(b.FactoresEPR[s], 5, 3, sep),
+                         F(b.FactoresEPNoR[s], 5, 3, sep), F(b.FactoresEPTotal[s], 5, 3, sep)};
   }
   return r;
 }

@@ -293,13 +293,16 @@ ResultadoK ComprobacionK(const Edificio& e, const BaseCalculo& b, const huecos::
   r.compacidad = ind.compacidad.value_or(0.0);
   // Without an area (or the zone's row) the limit is K1, so the run goes on.
   r.Klim = ind.Klim.value_or(l.indicadores.K1.value_or(0.0f));
+  // The areas and the volume as typed; the products and the ratio at their columns' decimals.
+  const int dA = std::max(2, ind.decimalesAreas);
   r.rejilla = {{{"", "K*A o K*L", "A"},
-                {"Cerramientos exterior", F(r.UAext, 5, 2, sep), F(r.Aext, 5, 2, sep)},
-                {"Cerramientos terreno", F(r.UAterr, 5, 2, sep), F(r.Aterr, 5, 2, sep)},
+                {"Cerramientos exterior", F(r.UAext, 5, 2, sep), F(r.Aext, 5, dA, sep)},
+                {"Cerramientos terreno", F(r.UAterr, 5, 2, sep), F(r.Aterr, 5, dA, sep)},
                 {"Huecos", F(r.UAhuecos, 5, 2, sep), F(r.Ahuecos, 5, 2, sep)},
                 {"Puentes térmicos", F(r.PT, 5, 2, sep), ""}}};
-  r.textoCompacidad = "Compacidad edificio= Volumen/(Aext+Aterreno) = " + F(r.volumen, 4, 1, sep) + "/" +
-                      F(r.area, 4, 1, sep) + " = " + F(r.compacidad, 4, 3, sep) + "m";
+  r.textoCompacidad =
+      "Compacidad edificio= Volumen/(Aext+Aterreno) = " + F(r.volumen, 4, platform::decimalsHeld(r.volumen, 1), sep) +
+      "/" + F(r.area, 4, dA, sep) + " = " + F(r.compacidad, 4, 3, sep) + "m";
   r.textoK = "K = (KAterr+KAext+KAhuecos+K*Lpuentes)/(Aterr+Aext+Ahuecos) = " + F(r.K, 4, 3, sep) + " [W/m2ºC]";
   r.textoLimite = "Con una compacidad = " + F(r.compacidad, 4, 3, sep) + " y para la zona climática " +
                   NombreZona(l.indicadores.zona) + " tenemos Klimite= " + F(r.Klim, 4, 3, sep) + " [W/m2ºC]";
@@ -369,14 +372,14 @@ ResultadoControlSolar ComprobacionControlSolar(const Edificio& e, const huecos::
     const char* nombre;
     std::size_t k;
   };
-  constexpr Fila kFilas[huecos::kNumIrradiaciones] = {{"Norte", 0},   {"Oeste", 1},    {"SurOeste", 2},
-                                                      {"Sur", 3},     {"SurEste", 4},  {"Este", 5},
-                                                      {"NorEste", 7}, {"NorOeste", 8}, {"Hz.", 6}};
+  constexpr Fila kFilas[huecos::kNumIrradiaciones] = {{"Norte", 0},   {"Oeste", 1},    {"Suroeste", 2},
+                                                      {"Sur", 3},     {"Sureste", 4},  {"Este", 5},
+                                                      {"Noreste", 7}, {"Noroeste", 8}, {"Hz.", 6}};
   r.rejilla[0] = {"", "Av*Hsol,julio", "qsol,julio"};
   for (std::size_t i = 0; i < huecos::kNumIrradiaciones; ++i)
     r.rejilla[i + 1] = {kFilas[i].nombre, F(r.AvH[kFilas[i].k], 5, 2, sep), F(r.q[kFilas[i].k], 5, 2, sep)};
   r.textoRatio = "Valor de suma (qsol,julio)/A = " + F(r.ratio, 4, 3, sep);
-  r.textoLimite = "Valor limite " + platform::complianceFixed(r.limite, 4, 0, sep) + " [kWh/m2]";
+  r.textoLimite = "Valor límite " + platform::complianceFixed(r.limite, 4, 0, sep) + " [kWh/m2]";
   return r;
 }
 

@@ -3,11 +3,21 @@
 #include <cstring>
 #include <string_view>
 
+#include "dominio/OpcionesInstalacion.h"
 #include "model/Edificio.h"
 #include "model/EstadoPrograma.h"
 #include "project/EscritorProyecto.h"
 
 namespace cumplimiento {
+
+std::vector<std::string> CabecerasCondensacion() {
+  std::vector<std::string> r = {"Elemento", "Composición", "Factor", "Valor"};
+  for (int k = 1; k <= 11; ++k) r.push_back("Cara " + std::to_string(k) + " [Pa]");
+  r.emplace_back("Cumplimiento");
+  return r;
+}
+
+std::string RotuloCerramiento(const CerramientoCondensacion& c) { return opciones::TextoMostrado(c.tipo); }
 
 namespace {
 

@@ -115,6 +115,12 @@ struct CerramientoCondensacion {
   bool sinVeredicto = false;                // the interstitial check could not be made
   std::string textoVeredicto = "Cumple";    // also says what could not be checked
 };
+// The condensation table's captions, the page's and the report's: the closure, its composition,
+// the factor's name and figure, the vapour pressure at each face, 0 to 10 (the interior-most
+// first for a closure tested from inside), and the verdict.
+std::vector<std::string> CabecerasCondensacion();
+// The caption of the closure a row tests, from its slot name, as the building window names it.
+std::string RotuloCerramiento(const CerramientoCondensacion& c);
 struct ResultadoCondensacion {
   double pi = 0, psatMin = 0, thetaSiMin = 0, fRsiMin = 0;
   std::vector<CerramientoCondensacion> cerramientos;

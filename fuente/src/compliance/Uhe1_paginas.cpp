@@ -216,7 +216,7 @@ QWidget* THE1::ConstruyeHE1() {
     LabelKg = Texto("LabelKg", "", c, 13, true);
     izq->addWidget(LabelKg);
     izq->addWidget(Texto("LabelVAlimite1",
-                         "Valor de nv50 relacion cambio de aire con una presion de 50 Pa (tabla  3.1.3.b)", c, 10,
+                         "Valor de n50, relación de cambio de aire con una presión de 50 Pa (tabla 3.1.3.b)", c, 10,
                          true));
     SGNV50limite = Rejilla("SGNV50limite", 3, 3, c);
     Anchos(SGNV50limite, {300, 80, 80});
@@ -249,7 +249,7 @@ QWidget* THE1::ConstruyeHE1() {
     der->addWidget(nota);
     Labelq_A1 = Texto("Labelq_A1", "Valor de q/A", c, 9, true);
     der->addWidget(Labelq_A1);
-    Label25 = Texto("Label25", "Valor limite 2 [kWh/m2]", c, 9, true);
+    Label25 = Texto("Label25", "Valor límite 2 [kWh/m2]", c, 9, true);
     der->addWidget(Label25);
     Labelq_A3 = Texto("Labelq_A3", "", c, 13, true);
     Labelq_A3->setWordWrap(true);
@@ -437,13 +437,12 @@ void THE1::LlenaHE1() {
   Label25->setText(Q(r.solar.textoLimite));
   // Condensation: the table's rows, every face of a closure in columns 4 on.
   SGCondensacion->setRowCount(1 + 2 * static_cast<int>(r.condensacion.cerramientos.size()));
-  const char* cabC[16] = {"TIPO",  "NOMBRE", "F1",    "F2",    "CAPA0", "CAPA1", "CAPA2",  "CAPA3",
-                          "CAPA4", "CAPA5",  "CAPA6", "CAPA7", "CAPA8", "CAPA9", "CAPA10", "CUMPLE"};
-  for (int k = 0; k < 16; ++k) Celda(SGCondensacion, 0, k, cabC[k]);
+  const std::vector<std::string> cabC = cumplimiento::CabecerasCondensacion();
+  for (int k = 0; k < 16; ++k) Celda(SGCondensacion, 0, k, cabC[static_cast<std::size_t>(k)]);
   int fila = 1;
   for (const auto& c : r.condensacion.cerramientos) {
     for (int par = 0; par < 2; ++par, ++fila) {
-      Celda(SGCondensacion, fila, 0, c.tipo);
+      Celda(SGCondensacion, fila, 0, cumplimiento::RotuloCerramiento(c));
       Celda(SGCondensacion, fila, 1, c.nombre);
       Celda(SGCondensacion, fila, 2, par == 0 ? "fRsi" : "fRsi,min");
       Celda(SGCondensacion, fila, 3, platform::complianceFixed(par == 0 ? c.fRsi : r.condensacion.fRsiMin, 5, 2, sep),

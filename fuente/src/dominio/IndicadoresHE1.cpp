@@ -279,12 +279,14 @@ IndicadoresHE1 CalculaIndicadoresHE1(const Edificio& e, int grupo, const Limites
   const UOpacos u = UOpacosMostrados(e);
   auto exterior = [&](float area, float uu) {
     if (area > 0) {
+      r.decimalesAreas = std::max(r.decimalesAreas, platform::decimalsHeld(area, 1));
       r.Aext += area;
       r.UAext += static_cast<double>(uu) * area;
     }
   };
   auto terreno = [&](float area, float uu) {
     if (area > 0) {
+      r.decimalesAreas = std::max(r.decimalesAreas, platform::decimalsHeld(area, 1));
       r.Aterr += area;
       r.UAterr += static_cast<double>(uu) * area;
     }

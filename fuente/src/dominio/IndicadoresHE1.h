@@ -101,6 +101,9 @@ struct IndicadoresHE1 {
   bool n50Medido = false;
   // Sums of the envelope, for the checks that need them.
   double Aext = 0, UAext = 0, Aterr = 0, UAterr = 0, Ahuecos = 0, UAhuecos = 0, CAhuecos = 0, PT = 0;
+  // The decimals the typed opaque areas of those sums hold (platform::decimalsHeld), which a
+  // sum shown beside them keeps.
+  int decimalesAreas = 1;
   // Why a figure is missing (no row, no area, no volume ...), one line each.
   std::vector<std::string> avisos;
 };

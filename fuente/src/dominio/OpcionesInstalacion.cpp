@@ -4,9 +4,12 @@
 #include <cctype>
 #include <utility>
 
+#include "funbas/Elementos.h"
+
 namespace opciones {
 
 std::string TextoMostrado(std::string_view guardado) {
+  if (const int slot = TFunBas::IndiceElemento(guardado); slot >= 0) return TFunBas::RotuloElemento(slot);
   static constexpr std::pair<std::string_view, std::string_view> kPalabras[] = {
       {"Calefaccion", "Calefacción"},
       {"Refrigeracion", "Refrigeración"},
@@ -39,6 +42,7 @@ std::string TextoMostrado(std::string_view guardado) {
       {"SurOeste", "Suroeste"},
       {"SurEste", "Sureste"},
       {"moviles", "móviles"},
+      {"KwPico", "kW pico"},
       // The yes of a stored yes/no.
       {"SI", "Sí"}};
   const auto letra = [](char c) { return std::isalpha(static_cast<unsigned char>(c)) || (c & 0x80); };

@@ -15,7 +15,9 @@ namespace opciones {
 // How a stored kind or choice reads on screen and in the reports. Files and comparisons keep
 // the stored spelling ("Calefaccion", "ACS+Calefaccion", "1 Termo electrico", "GasNatural",
 // "Despues_2019"); only what is shown is spelt out ("Calefacción", "1 Termo eléctrico", "Gas natural",
-// "Después de 2019"). Other texts unchanged.
+// "Después de 2019"); an element slot's name ("MuroExt1") reads as the building window's pages
+// caption it ("Muros, Ext. Tipo 1"), and the photovoltaic peak power's "KwPico" as "kW pico".
+// Other texts unchanged.
 std::string TextoMostrado(std::string_view guardado);
 
 using Lista = std::span<const std::string_view>;

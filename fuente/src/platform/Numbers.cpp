@@ -205,6 +205,14 @@ int decimalsHeld(double value, int atLeast, int atMost) {
   return std::max(atLeast, atMost);
 }
 
+int decimalsHeld(double value, int atLeast) { return decimalsHeld(value, atLeast, std::max(atLeast, 3)); }
+
+std::string reportHeld(double value, int atLeast) {
+  NumberFormat f = listing(NumberFormat::Notation::Fixed, 17, ',', false, 1);
+  f.decimals = decimalsHeld(value, atLeast);
+  return formatNumber(value, f);
+}
+
 std::string listingFixed(double value, int precision, int decimals, char separator) {
   NumberFormat f = listing(NumberFormat::Notation::Significant, precision, separator, true, 2);
   f.decimals = decimals;

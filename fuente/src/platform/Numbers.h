@@ -76,6 +76,12 @@ std::string complianceGeneral(double value, char separator);
 // reads back as the same float (155.25 holds 2: at 1 decimal it would read 155.2), so a page or
 // a report never shows fewer than were typed; `atMost` for a figure that needs more.
 int decimalsHeld(double value, int atLeast, int atMost);
+// The same up to the three decimals an entry takes: the decimals every page, report and file
+// shows a typed figure with.
+int decimalsHeld(double value, int atLeast);
+// A typed figure in a report: decimal comma, every digit of its integer part and its decimals
+// as `decimalsHeld` gives them, "-" for a value that is no number.
+std::string reportHeld(double value, int atLeast);
 // The value a field keeps when it shows `decimals` decimals: the number its fixed text
 // reads back as (12.34 at 1 decimal: 12.3), so the model holds what a page shows.
 double roundToDecimals(double value, int decimals);

@@ -29,7 +29,7 @@ void EscribeCerramientoOpaco(XmlNode& cerramientos, const composicion& comp, std
   XmlNode el = cerramientos.addChild("Elemento");
   Texto(el, "Nombre", nombre);
   Texto(el, "Tipo", tipo);
-  Numero(el, "Superficie", area, 2);
+  NumeroTecleado(el, "Superficie", area, 2);
   const int capas = comp.NumCapas();
   Numero(el, "Transmitancia", uCalculada != 0 ? uCalculada : comp.U, 2);
   Texto(el, "ModoDeObtencion", capas > 0 ? "Estimado" : "Usuario");

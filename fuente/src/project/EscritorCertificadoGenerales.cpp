@@ -5,6 +5,7 @@
 #include "dominio/ZonaClimatica.h"
 #include "model/Edificio.h"
 #include "model/EstadoPrograma.h"
+#include "platform/Numbers.h"
 #include "platform/Text.h"
 #include "project/EscritorCertificadoSecciones.h"
 #include "project/EscritorProyecto.h"
@@ -19,6 +20,10 @@ void Texto(XmlNode& padre, std::string_view nombre, std::string_view valor) {
 
 void Numero(XmlNode& padre, std::string_view nombre, double valor, int decimales) {
   padre.addChild(nombre).addText(NumeroCertificado(valor, decimales));
+}
+
+void NumeroTecleado(XmlNode& padre, std::string_view nombre, double valor, int decimales) {
+  padre.addChild(nombre).addText(platform::formatFixed(valor, platform::decimalsHeld(valor, decimales)));
 }
 
 void EscribeDatosDelCertificador(XmlNode& raiz, const Contexto& c) {
@@ -119,8 +124,8 @@ void EscribeDatosGeneralesyGeometria(XmlNode& raiz, const Contexto& c) {
   XmlNode s = raiz.addChild("DatosGeneralesyGeometria");
   Texto(s, "NumeroDePlantasSobreRasante", "B+" + NumeroCertificado(c.construccion.NPlantasSobreRasante, 0));
   Numero(s, "NumeroDePlantasBajoRasante", c.construccion.NPlantasBajoRasante, 0);
-  Numero(s, "SuperficieHabitable", area, 2);
-  Numero(s, "VolumenEspacioHabitable", volumen, 2);
+  NumeroTecleado(s, "SuperficieHabitable", area, 2);
+  NumeroTecleado(s, "VolumenEspacioHabitable", volumen, 2);
   // Without a habitable area the ratios are 0 (the building check prevents it).
   float calefactada = 0, refrigerada = 0;
   SuperficiesAcondicionadas(e, calefactada, refrigerada);

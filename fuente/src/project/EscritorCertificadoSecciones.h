@@ -61,6 +61,8 @@ struct Contexto {
 // Value elements: the value is the element's text (UTF-8).
 void Texto(platform::XmlNode& padre, std::string_view nombre, std::string_view valor);
 void Numero(platform::XmlNode& padre, std::string_view nombre, double valor, int decimales);
+// A figure the user typed: every digit, at `decimales` or the more it was typed with.
+void NumeroTecleado(platform::XmlNode& padre, std::string_view nombre, double valor, int decimales);
 // A partial rating letter, which the schema lets go: left out when the indicator has none.
 void LetraOpcional(platform::XmlNode& padre, std::string_view nombre, const std::string& letra);
 // A cooling indicator that is not rated in the climate zone ("( - )") has no letter: empty,

@@ -95,7 +95,7 @@ CumplimientoHE1 CumplimientoDe(const cumplimiento::ResultadoHE1& r) {
   for (const cumplimiento::CerramientoCondensacion& k : r.condensacion.cerramientos) {
     CONDENSACION_COMPO x;
     x.Nombre = k.nombre;
-    x.Tipo = k.tipo;
+    x.Tipo = cumplimiento::RotuloCerramiento(k);
     x.Cumplimiento = k.textoVeredicto;
     x.F1A = "fRsi";
     x.F1B = "fRsi,min";

@@ -87,7 +87,7 @@ struct CONSUMO {
   std::string Cantidad;
 };
 
-// One on-site production row, the shape of CONSUMO ("Fotovoltaica insitu").
+// One on-site production row, the shape of CONSUMO ("Fotovoltaica in situ").
 struct PRODUCCION {
   std::string Sistema;
   std::string Vector;

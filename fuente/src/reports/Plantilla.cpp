@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <unordered_map>
 
+#include "compliance/ResultadosHE.h"
 #include "platform/Lines.h"
 
 namespace informe {
@@ -210,9 +211,7 @@ void EscribeCondensaciones(const TALVO_TO_MODELOCERTIFICADO& m, std::string& s) 
   };
   Linea(s, 1, "<THEAD>");
   Linea(s, 1, "<TR VALIGN=MIDDLE>");
-  for (std::string_view h : {"Tipo", "Nombre", "F1", "F2"}) cabecera(h);
-  for (int k = 0; k <= 10; ++k) cabecera("Capa" + std::to_string(k));
-  cabecera("Cumplimiento");
+  for (const std::string& h : cumplimiento::CabecerasCondensacion()) cabecera(h);
   Linea(s, 1, "</TR>");
   Linea(s, 1, "</THEAD>");
   const auto dos = [&s](std::string_view a, std::string_view b) {
@@ -228,7 +227,7 @@ void EscribeCondensaciones(const TALVO_TO_MODELOCERTIFICADO& m, std::string& s) 
     Linea(s, 1, "<TR VALIGN=MIDDLE>");
     Celda(s, "<TD>", EscapaHtml(c.Tipo));
     Celda(s, "<TD>", EscapaHtml(c.Nombre));
-    dos("FRsi", "FRsi,min");
+    dos(EscapaHtml(c.F1A), EscapaHtml(c.F1B));
     dos(EscapaHtml(c.F2A), EscapaHtml(c.F2B));
     for (std::size_t k = 0; k < std::max(c.CapasA.size(), c.CapasB.size()); ++k)
       dos(k < c.CapasA.size() ? EscapaHtml(c.CapasA[k]) : "", k < c.CapasB.size() ? EscapaHtml(c.CapasB[k]) : "");

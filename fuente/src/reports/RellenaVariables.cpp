@@ -28,13 +28,8 @@ namespace R = ResultadoBC;
 namespace Ref = ReferenciaBC;
 namespace L = LimiteBC;
 
-// A typed figure at its column's decimals or the more it was typed with, within the report's
-// five significant digits.
-std::string Tecleado(double valor, int columna) {
-  int enteras = 1;
-  for (double a = std::fabs(valor); a >= 10.0 && enteras < 5; a /= 10.0) ++enteras;
-  return reportFixed(valor, platform::decimalsHeld(valor, columna, std::max(columna, 5 - enteras)));
-}
+// A typed figure at its column's decimals or the more it was typed with.
+std::string Tecleado(double valor, int columna) { return platform::reportHeld(valor, columna); }
 
 constexpr std::string_view kSiCumple = "Sí cumple";
 constexpr std::string_view kNoCumple = "No cumple";
@@ -135,8 +130,8 @@ void Identificacion(const Copias& c, TALVO_TO_MODELOCERTIFICADO& m) {
   m.AgregaTexto("MAIL", d.Certificador_email);
   m.AgregaTexto("TITULO", d.Certificador_Profesion);
   m.AgregaTexto("PROC", "TALVO V_5.11");
-  m.AgregaTexto("SUP", reportGeneral(c.area));
-  m.AgregaTexto("AUTIL", reportGeneral(c.area));
+  m.AgregaTexto("SUP", Tecleado(c.area, 0));
+  m.AgregaTexto("AUTIL", Tecleado(c.area, 0));
 }
 
 // A row of the checks: its verdict, and its limit while it applies.
@@ -225,7 +220,8 @@ void IndicadoresCumplimiento(const Copias& c, TALVO_TO_MODELOCERTIFICADO& m) {
   m.AgregaTexto("VA", he1 ? reportFixed(he1->K.compacidad, 1) : "-");
   m.AgregaTexto("VOL", Tecleado(c.volumen, 1));
   m.AgregaTexto("VOLINF", Tecleado(c.volumen, 1));
-  m.AgregaTexto("CAUDALVENT", Tecleado(c.volumen * c.vent.nrenovventilacion, 1));
+  // The flow is derived, not typed: its column's decimal.
+  m.AgregaTexto("CAUDALVENT", reportFixed(c.volumen * c.vent.nrenovventilacion, 1));
 
   const std::string& rec = c.dg.Recuperador;
   if (rec == "SinFreecooling")
@@ -250,7 +246,7 @@ void IndicadoresCumplimiento(const Copias& c, TALVO_TO_MODELOCERTIFICADO& m) {
         {"ACS", fv.acs}, {"CAL", fv.calefaccion}, {"REF", fv.refrigeracion}};
     if (terciario) filas.emplace_back("ILU", fv.iluminacion);
     for (const auto& [servicio, energia] : filas)
-      m.ListaProducciones.push_back({"Fotovoltaica insitu", "ELECTRICIDAD", servicio, reportFixed(energia, 0)});
+      m.ListaProducciones.push_back({"Fotovoltaica in situ", "ELECTRICIDAD", servicio, reportFixed(energia, 0)});
   }
 
   // Renewable share of hot water, over the demand and the losses of tanks and return loop.
@@ -348,7 +344,7 @@ void Visitas(const Copias& c, TALVO_TO_MODELOCERTIFICADO& m) {
   const float n = c.dg.VisitasAdicionales;
   for (int v = 0; v < 3; ++v) {
     const std::string fecha =
-        "Visita" + std::to_string(v + 1) + ". Fecha: " + c.dg.FechaVisita[static_cast<std::size_t>(v)];
+        "Visita " + std::to_string(v + 1) + ". Fecha: " + c.dg.FechaVisita[static_cast<std::size_t>(v)];
     m.AgregaTexto("FECHAVISITA" + std::to_string(v + 1), v == 0 || n > static_cast<float>(v - 1) ? fecha : "");
     for (int k = v * 10; k < v * 10 + 10; ++k)
       m.AgregaTexto("PRUEBA" + std::to_string(k), notas[static_cast<std::size_t>(k)]);

@@ -6,18 +6,26 @@
 
 #include <QCoreApplication>
 #include <QRegularExpression>
+#include <QtWidgets>
 #include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "../reports/Certificado.h"
 #include "Rutas.h"
+#include "Uform1_apoyo.h"
 #include "app/ExpressValoresU.h"
+#include "compliance/ResultadosHE.h"
+#include "compliance/Uhe1.h"
 #include "dominio/CatalogoHuecos.h"
 #include "dominio/OpcionesInstalacion.h"
+#include "funbas/Elementos.h"
 #include "model/BaseCalculo.h"
 #include "model/Huecos.h"
+#include "reports/Informe.h"
 #include "results/Mensual.h"
+#include "results/PaginasMejoras.h"
 #include "systems/Ventilacion.h"
 
 namespace {
@@ -609,6 +617,117 @@ TEST(Ortografia, CadaClaseGuardadaSeMuestraEnPalabras) {
   EXPECT_EQ(opciones::TextoMostrado("CarbonCalefaccion"), "CarbonCalefaccion");
   EXPECT_EQ(opciones::TextoMostrado("1 Termo electrico"), "1 Termo eléctrico");
   EXPECT_EQ(opciones::TextoMostrado("Defecto GasNatural"), "Defecto Gas natural");
+}
+
+// A code name where a word should be: words joined by '_' or run together ("SurOeste",
+// "MuroExt"), a name and its number run together ("Capa0", "CAPA10", "Visita1"), "insitu".
+const QRegularExpression kNombreDeCodigo(
+    R"(\p{L}_\p{L}|\b\p{Lu}\p{Ll}+\p{Lu}\p{Ll}+|\b\p{Lu}\p{Ll}+\d+\b|\b\p{Lu}{3,}\d+\b|\binsitu\b)",
+    QRegularExpression::UseUnicodePropertiesOption);
+
+// What reads wrong in a text shown: a code name or a word without its accent.
+std::vector<std::string> Faltas(const std::string& texto) {
+  std::vector<std::string> r;
+  for (auto it = kNombreDeCodigo.globalMatch(QString::fromStdString(texto)); it.hasNext();)
+    r.push_back("code name \"" + it.next().captured(0).toStdString() + "\"");
+  for (const std::string& w : Palabras(texto))
+    if (SinAcento(w)) r.push_back("\"" + w + "\" without its accent");
+  return r;
+}
+
+// The identifiers a table takes its captions from: each element slot, the condensation table's
+// columns, the improvement measures' captions.
+TEST(Ortografia, LosIdentificadoresQueRotulanSeMuestranEnPalabras) {
+  std::vector<std::string> faltas;
+  const auto mira = [&](const std::string& donde, const std::string& texto) {
+    for (const std::string& f : Faltas(texto)) faltas.push_back(donde + ": " + f + " in \"" + texto + "\"");
+  };
+  for (int i = 0; i < TFunBas::kNumElementos; ++i)
+    mira(TFunBas::NombreElemento(i), opciones::TextoMostrado(TFunBas::NombreElemento(i)));
+  for (const std::string& c : cumplimiento::CabecerasCondensacion()) mira("condensación", c);
+  for (const mejoras::TextoCaja& t : mejoras::TextosCajas()) mira("mejoras", t.texto);
+  for (const char* o : {"NorOeste", "NorEste", "SurOeste", "SurEste"}) mira(o, opciones::TextoMostrado(o));
+  std::string todas;
+  for (const std::string& f : faltas) todas += "\n  " + f;
+  EXPECT_TRUE(faltas.empty()) << todas;
+}
+
+// A report's text as its reader sees it: the tags and the style sheet out, the entities read.
+std::string TextoDeInforme(std::string html) {
+  if (const std::size_t a = html.find("<style>"), b = html.find("</style>"); a != std::string::npos && b > a)
+    html.erase(a, b - a);
+  for (std::size_t a = html.find('<'); a != std::string::npos; a = html.find('<', a)) {
+    const std::size_t b = html.find('>', a);
+    html.replace(a, (b == std::string::npos ? html.size() : b + 1) - a, " ");
+  }
+  for (std::size_t a = html.find("&nbsp;"); a != std::string::npos; a = html.find("&nbsp;", a)) html.replace(a, 6, " ");
+  return html;
+}
+
+// The words of a building's own (its compositions' and materials' names, typed by its author)
+// are his, not the program's.
+bool DelAutor(const Edificio& e, const std::string& falta) {
+  for (int i = 0; i < TFunBas::kNumElementos; ++i) {
+    const composicion& c = *e.GetComposicion(i);
+    if (!c.Nombre.empty() && falta.find(c.Nombre) != std::string::npos) return true;
+    for (int k = 0; k < c.NumCapas(); ++k)
+      if (falta.find(c.GetMaterial(k)->Material) != std::string::npos) return true;
+  }
+  return false;
+}
+
+// Both reports as they print for a house, a block and an office: every word in Spanish.
+TEST(Ortografia, LosInformesDeLaCasaElBloqueYLaOficinaSeLeenEnEspanol) {
+  for (const char* fixture : {"casa_D3", "bloque_B4", "oficina_C2"}) {
+    SCOPED_TRACE(fixture);
+    pruebas_informe::EdificioCertificado c(fixture);
+    ASSERT_TRUE(c.lista);
+    for (const informe::Clase clase : {informe::Clase::Certificado, informe::Clase::InformeHE}) {
+      const informe::Preparado p = informe::PreparaInforme(c.estado, clase, "EXISTENTE");
+      ASSERT_TRUE(p.trabajo) << p.mensaje;
+      const std::string texto = TextoDeInforme(p.trabajo->contenido);
+      std::vector<std::string> faltas;
+      for (const std::string& f : Faltas(texto))
+        if (!DelAutor(c.edificio(), f)) faltas.push_back(f);
+      std::sort(faltas.begin(), faltas.end());
+      faltas.erase(std::unique(faltas.begin(), faltas.end()), faltas.end());
+      std::string todas;
+      for (const std::string& f : faltas) todas += "\n  " + f;
+      EXPECT_TRUE(faltas.empty()) << (clase == informe::Clase::Certificado ? "certificate" : "HE report") << todas;
+    }
+  }
+}
+
+// The compliance window's pages as they show a house, a block and an office: every caption,
+// table cell and line.
+TEST(Ortografia, LasPaginasDelCumplimientoSeLeenEnEspanol) {
+  for (const char* fixture : {"casa_D3.xml", "bloque_B4.xml", "oficina_C2.xml"}) {
+    SCOPED_TRACE(fixture);
+    pruebas::VentanaPrueba v;
+    std::filesystem::create_directory_symlink(pruebas::programa() / "bmp", v.programa.carpeta() / "bmp");
+    ASSERT_TRUE(lector::AbreProyecto(v.form->Estado(), pruebas::fixtures() / "edificios" / fixture).abierto);
+    THE1 w(v.form->Estado(), *v.form);
+    w.FormCreate();
+    std::vector<std::string> textos;
+    for (const QLabel* l : w.findChildren<QLabel*>()) textos.push_back(TextoDeInforme(l->text().toStdString()));
+    for (const QAbstractButton* b : w.findChildren<QAbstractButton*>()) textos.push_back(b->text().toStdString());
+    for (const QGroupBox* g : w.findChildren<QGroupBox*>()) textos.push_back(g->title().toStdString());
+    for (const QTabWidget* t : w.findChildren<QTabWidget*>())
+      for (int i = 0; i < t->count(); ++i) textos.push_back(t->tabText(i).toStdString());
+    for (const QTableWidget* t : w.findChildren<QTableWidget*>())
+      for (int f = 0; f < t->rowCount(); ++f)
+        for (int k = 0; k < t->columnCount(); ++k)
+          if (const QTableWidgetItem* it = t->item(f, k)) textos.push_back(it->text().toStdString());
+    std::vector<std::string> faltas;
+    for (const std::string& t : textos)
+      for (const std::string& f : Faltas(t))
+        if (!DelAutor(*v.form->Estado().EdificioActivo(), t)) faltas.push_back(f + " in \"" + t + "\"");
+    std::sort(faltas.begin(), faltas.end());
+    faltas.erase(std::unique(faltas.begin(), faltas.end()), faltas.end());
+    std::string todas;
+    for (const std::string& f : faltas) todas += "\n  " + f;
+    EXPECT_TRUE(faltas.empty()) << todas;
+  }
 }
 
 // A caption is words: not a code name such as "bdEquipos" or "Objeto_Referencia".

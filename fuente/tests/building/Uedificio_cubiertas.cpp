@@ -38,12 +38,12 @@ TEST(UedificioCubiertas, UnAreaTecleadaSeGuardaComoSeMuestra) {
     const char* aviso;  // caption of the validator's message, "" none
   };
   const Caso casos[] = {
-      // MENDED: an area is stored as typed, whatever decimals the entry shows.
-      {"12,34", "12,3", 12.34f, ""},
-      {"12.34", "12,3", 12.34f, ""},
-      {"234,56", "234,6", 234.56f, ""},
-      {"12345,67", "12345,7", 12345.67f, ""},  // MENDED: no cut to five significant digits
-      {"123456", "123456,0", 123456.0f, ""},   // MENDED
+      // MENDED: an area is stored and shown as typed, at its decimals.
+      {"12,34", "12,34", 12.34f, ""},
+      {"12.34", "12,34", 12.34f, ""},
+      {"234,56", "234,56", 234.56f, ""},
+      {"12345,67", "12345,67", 12345.67f, ""},  // MENDED: no cut to five significant digits
+      {"123456", "123456,0", 123456.0f, ""},    // MENDED
       {"900000", "900000,0", 900000.0f, ""},
       // MENDED: a refused text leaves the area it held.
       {"12m2", "900000,0", 900000.0f, "Se espera un nº real y no una letra"},  // no number read off the front

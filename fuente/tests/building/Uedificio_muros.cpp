@@ -72,7 +72,7 @@ TEST(UedificioMuros, AreasYUTecleadasSeGuardanYSeMarcanSobreElLimite) {
   EXPECT_EQ(m.E("EUmaxCTEMuroExterior")->text(), "0,41");
   m.Teclea("AMUROS1", "12,34");
   EXPECT_FLOAT_EQ(m.Activo().GetRecinto(0)->AreaMuroExt[0][3], 12.34f);  // MENDED: as typed
-  EXPECT_EQ(m.E("AMUROS1")->text(), "12,3");
+  EXPECT_EQ(m.E("AMUROS1")->text(), "12,34");                            // MENDED: shown as typed
   struct Caso {
     const char* u;
     float guardado;

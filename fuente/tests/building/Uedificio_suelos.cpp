@@ -60,7 +60,8 @@ TEST(UedificioSuelos, UnProyectoLeidoSeMuestraYLoTecleadoLlegaAlEdificio) {
 
   m.Teclea("EPerimetroSueloTerreno", "30");
   EXPECT_FLOAT_EQ(m.Zona().PerimetroSueloTerreno[0], 30.0f);
-  EXPECT_EQ(m.T("ASUELOTE1"), platform::formatFixed(m.Zona().AreaSueloTerreno[0], 1, ','));
+  const float area = m.Zona().AreaSueloTerreno[0];
+  EXPECT_EQ(m.T("ASUELOTE1"), platform::formatFixed(area, platform::decimalsHeld(area, 1), ','));
   m.Teclea("Profundidad1", "0,8");
   EXPECT_FLOAT_EQ(m.K().Profundidad_suelo_enterrado_m[0], 0.8f);
   EXPECT_FALSE(m.C<QGroupBox>("GBAislamiento")->isVisible());
@@ -81,13 +82,13 @@ TEST(UedificioSuelos, AreasYPerimetrosSeGuardanComoSeMuestran) {
     const char* aviso;  // caption of the validator's message, "" none
   };
   const Caso casos[] = {
-      // MENDED: stored as typed, whatever decimals the entry shows.
-      {"ASUELOTE1", "12,34", "12,3", 12.34f, ""},
-      {"ASUELOTE1", "12345,67", "12345,7", 12345.67f, ""},  // MENDED: no cut to five significant digits
+      // MENDED: stored and shown as typed, at its decimals.
+      {"ASUELOTE1", "12,34", "12,34", 12.34f, ""},
+      {"ASUELOTE1", "12345,67", "12345,67", 12345.67f, ""},  // MENDED: no cut to five significant digits
       // MENDED: a refused text leaves the value it held.
-      {"ASUELOTE1", "12m2", "12345,7", 12345.67f, "Se espera un nº real y no una letra"},
-      {"ASUELOTE1", "-3", "12345,7", 12345.67f, "Se espera un mayor o igual al mínimo"},
-      {"ASUELOTE1", "", "12345,7", 12345.67f, "Se espera un nº real y no una letra"},
+      {"ASUELOTE1", "12m2", "12345,67", 12345.67f, "Se espera un nº real y no una letra"},
+      {"ASUELOTE1", "-3", "12345,67", 12345.67f, "Se espera un mayor o igual al mínimo"},
+      {"ASUELOTE1", "", "12345,67", 12345.67f, "Se espera un nº real y no una letra"},
       {"EPerimetroSueloTerreno", "", "0,0", 0.0f, "Se espera un nº real y no una letra"},
       {"EPerimetroSueloTerreno", "2000000", "0,0", 0.0f, "Se espera un menor o igual al máximo"},
       {"EPerimetroSueloTerreno", "1000000", "1000000,0", 1000000.0f, ""},
@@ -138,15 +139,15 @@ TEST(UedificioSuelos, ValoresUProfundidadYAislamientoSeGuardanComoSeMuestran) {
       {"USUELOTE1", "10", "10,00", 10.0f, ""},
       // MENDED: a refused text leaves the value it held.
       {"USUELOTE1", "", "10,00", 10.0f, "Se espera un nº real y no una letra"},
-      {"Profundidad1", "1,27", "1,3", 1.27f, ""},
-      {"Profundidad1", "-1", "1,3", 1.27f, "Se espera un mayor o igual al mínimo"},
+      {"Profundidad1", "1,27", "1,27", 1.27f, ""},
+      {"Profundidad1", "-1", "1,27", 1.27f, "Se espera un mayor o igual al mínimo"},
       {"Profundidad1", "0", "0,0", 0.0f, ""},
       {"Profundidad1", "", "0,0", 0.0f, "Se espera un nº real y no una letra"},
       {"Profundidad1", "0,3", "0,3", 0.3f, ""},
       {"D1", "0,6", "0,6", 0.6f, ""},
       {"D1", "", "0,6", 0.6f, "Se espera un nº real y no una letra"},
-      {"Ra1", "1,456", "1,46", 1.456f, ""},
-      {"Ra1", "12", "1,46", 1.456f, "Se espera un menor o igual al máximo"},
+      {"Ra1", "1,456", "1,456", 1.456f, ""},
+      {"Ra1", "12", "1,456", 1.456f, "Se espera un menor o igual al máximo"},
   };
   for (const Caso& c : casos) {
     v.rec.clear();
@@ -200,8 +201,9 @@ TEST(UedificioSuelos, LaProfundidadMostradaDecideAislamientoYCalculo) {  // MEND
   };
   const Caso casos[] = {
       {0.5f, "0,5", true, 0.5f},
-      {0.54f, "0,5", true, 0.5f},  // was: group hidden, U computed as not buried
-      {0.56f, "0,6", false, 0.6f},
+      // MENDED: the depth shows as held, so the page and the computation read the same 0,54.
+      {0.54f, "0,54", false, 0.54f},
+      {0.56f, "0,56", false, 0.56f},
       {2.0f, "2,0", false, 2.0f},
   };
   for (const Caso& c : casos) {

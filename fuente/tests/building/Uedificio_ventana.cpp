@@ -607,6 +607,62 @@ TEST(UedificioVentana, CadaPaginaGuardaLoTecleadoConSusDecimales) {
   }
 }
 
+// Every page shows a figure as it was typed, at two decimals or three, on leaving the entry,
+// after the commit every command runs and when the page is shown again from the building
+// (MENDED: the envelope's areas showed one decimal, 180,25 as "180,2").
+TEST(UedificioVentana, CadaPaginaMuestraLaCifraConLosDecimalesTecleados) {
+  VentanaPrueba v;
+  Edificio& e = *v.form->Estado().EdificioActivo();
+  e.GetRecinto(0)->Suelo_habitable_m2 = 2000;
+  e.GetRecinto(0)->Volumen_total_m3 = 6000;
+  e.GetHuecos(0)->GetColumna(3)->AnadeVentanas(2, e.GetRecinto(0));
+  Ventana g(v);
+  TDefEdificio& w = *g.w;
+  struct Caso {
+    QWidget* hoja;  // a tab of PageControl2 or of PageControl4
+    const char* edit;
+    const char* texto;
+  };
+  const Caso casos[] = {
+      {w.TabSheet1, "EVAcond", "1729,35"},      {w.TabSheet1, "EVAcond", "4500,755"},
+      {w.TabSheet1, "ESAcond", "160,13"},       {w.TabSheet1, "ESAcond", "1500,125"},
+      {w.TSMuros, "AMURON1", "180,25"},         {w.TSMuros, "AMURON1", "180,255"},
+      {w.TSMuros, "AMUROS1", "38,25"},          {w.TSMuros, "AMUROADI", "120,75"},
+      {w.TSMuros, "AMUROTE1", "40,755"},        {w.TSMuros, "AMUROOL1", "12,05"},
+      {w.TSMuros, "ProfundidadMuro1", "2,25"},  {w.TSCubiertas, "ACUBIERTAH1", "160,13"},
+      {w.TSCubiertas, "ACUBIERTAH1", "38,255"}, {w.TSCubiertas, "ACUBIERTATER", "40,75"},
+      {w.TSSuelos, "ASUELOTE1", "160,13"},      {w.TSSuelos, "ASUELOTE1", "40,755"},
+      {w.TSSuelos, "ASUELOEX1", "38,25"},       {w.TSSuelos, "Profundidad1", "0,25"},
+      {w.TSHuecos, "EAncho", "1,255"},          {w.TSHuecos, "EAlto", "1,45"},
+      {w.TSHuecos, "ERetranqueo", "0,125"},
+  };
+  const auto muestra = [&](QWidget* hoja) {
+    const bool global = hoja->parentWidget()->parentWidget() == w.PageControl2;
+    w.PageControl1->setCurrentWidget(global ? w.TSGlobales : w.TSEdificio);
+    (global ? w.PageControl2 : w.PageControl4)->setCurrentWidget(hoja);
+    QApplication::processEvents();
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::string(c.edit) + " \"" + c.texto + "\"");
+    muestra(c.hoja);
+    QLineEdit* edit = w.findChild<QLineEdit*>(c.edit);
+    ASSERT_NE(edit, nullptr);
+    ASSERT_TRUE(edit->isVisible());
+    v.rec.clear();
+    g.Teclea(edit, c.texto);
+    g.Foco(w.PageControl1);
+    EXPECT_EQ(T(edit), c.texto);
+    w.GuardaTodo();
+    EXPECT_EQ(T(edit), c.texto);
+    // Another page in front and this one again: shown from what the building holds.
+    muestra(c.hoja == w.TSMuros ? w.TSSuelos : w.TSMuros);
+    muestra(w.TabSheet1 == c.hoja ? w.TabSheet3 : w.TabSheet1);
+    muestra(c.hoja);
+    EXPECT_EQ(T(edit), c.texto);
+    EXPECT_TRUE(v.rec.messages.empty()) << ::testing::PrintToString(v.rec.texts());
+  }
+}
+
 // Every typed number entry of every page, as the window opens for a house, a block and an
 // office, walked with a text no entry takes and one it cannot tell ("1.200"): none puts
 // another value in place of the one the building held.

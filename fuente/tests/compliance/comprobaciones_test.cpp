@@ -439,7 +439,7 @@ TEST(HE2, TextosAreasYEficiencias) {
   EXPECT_EQ(r.eficiencias[0].anual[1], 0);  // no cooling energy
   EXPECT_NEAR(r.eficiencias[0].total, 100.0 * (180 + 60) / 60, 1e-3);
   EXPECT_EQ(r.factores[1][2], "0,331");
-  EXPECT_EQ(r.factores[5][1], "0");
+  EXPECT_EQ(r.factores[5][1], "0,000");  // each column at its three decimals
 
   // A tertiary building of two zones: the demand over both, the totals over zone 0.
   casa.Uso(5);
@@ -688,6 +688,35 @@ TEST(K, VeredictoYAplicabilidad) {
     EXPECT_EQ(r.cumple, c.cumple);
     EXPECT_DOUBLE_EQ(r.K, c.K);  // kept whatever the verdict
     EXPECT_EQ(r.rejilla[4][2], "");
+  }
+}
+
+// The volume and the areas as typed, at two decimals and at three, in the table and the
+// compactness line alike; the ratio at its own three.
+TEST(K, LaCompacidadMuestraLasCifrasTecleadas) {
+  struct Caso {
+    float volumen, muro, cubierta, suelo;
+    const char* linea;
+    const char* aext;
+    const char* aterr;
+  };
+  const Caso casos[] = {
+      {450.75f, 180.25f, 160.13f, 40.75f, "= 450,75/381,13 = 1,183m", "340,38", "40,75"},
+      {1729.35f, 180.25f, 160.13f, 40.755f, "= 1729,35/381,135 = 4,537m", "340,380", "40,755"},
+      {450.0f, 180.0f, 160.0f, 40.0f, "= 450,0/380,00 = 1,184m", "340,00", "40,00"},
+  };
+  for (const Caso& c : casos) {
+    Casa casa;
+    casa.z().Volumen_total_m3 = c.volumen;
+    casa.z().AreaMuroExt[0][1] = c.muro;
+    casa.z().AreaCubiertaHzSol[0] = c.cubierta;
+    casa.z().AreaSueloTerreno[0] = c.suelo;
+    LimitesHE1 l;
+    l.indicadores.zona = "D3";
+    const ResultadoK r = ComprobacionK(casa.e, casa.b, huecos::CalculaIndicadoresHE1(casa.e, 0, {}), l, ',');
+    EXPECT_NE(r.textoCompacidad.find(c.linea), std::string::npos) << r.textoCompacidad;
+    EXPECT_EQ(r.rejilla[1][2], c.aext);
+    EXPECT_EQ(r.rejilla[2][2], c.aterr);
   }
 }
 

@@ -102,6 +102,34 @@ TEST_F(Certificado, TertiaryBuildingTypeAndUseProfile) {
   EXPECT_EQ(espacio.child("Superficie").text(), "120.50");
 }
 
+// A figure the user typed is filed as typed, at two decimals or three, whatever its size
+// (MENDED: a volume of 1729,35 was filed 1729.30, cut to five significant digits).
+TEST_F(Certificado, LasCifrasTecleadasSeArchivanComoSeTeclearon) {
+  const struct {
+    float volumen, area, muro;
+    const char *textoVolumen, *textoArea, *textoMuro;
+  } casos[] = {
+      {1729.35f, 160.13f, 180.25f, "1729.35", "160.13", "180.25"},
+      {450.755f, 1500.125f, 38.255f, "450.755", "1500.125", "38.255"},
+      {12345.6f, 100.0f, 16.0f, "12345.60", "100.00", "16.00"},
+  };
+  for (const auto& c : casos) {
+    Recinto& z = *Base().GetRecinto(0);
+    z.Volumen_total_m3 = c.volumen;
+    z.Suelo_habitable_m2 = c.area;
+    z.AreaMuroExt = {};
+    z.AreaMuroExt[0][1] = c.muro;
+    const XmlNode raiz = Raiz();
+    const XmlNode g = raiz.child("DatosGeneralesyGeometria");
+    EXPECT_EQ(g.child("VolumenEspacioHabitable").text(), c.textoVolumen);
+    EXPECT_EQ(g.child("SuperficieHabitable").text(), c.textoArea);
+    bool muro = false;
+    const XmlNode opacos = raiz.child("DatosEnvolventeTermica").child("CerramientosOpacos");
+    for (int i = 0; i < opacos.childCount(); ++i) muro |= opacos.child(i).child("Superficie").text() == c.textoMuro;
+    EXPECT_TRUE(muro) << c.textoMuro;
+  }
+}
+
 TEST_F(Certificado, GeneralDataAndGeometry) {
   Recinto& z = *Base().GetRecinto(0);
   z.Volumen_total_m3 = 300;
@@ -199,7 +227,7 @@ TEST(CertificadoCerramiento, LayersOfAnOpaqueElement) {
   certificado::EscribeCerramientoOpaco(padre, comp, "Fachada", 12.345f, 0.47f, "Fachada exterior 1");
   certificado::EscribeCerramientoOpaco(padre, vacia, "Suelo", 20, 0, "Suelo exterior 1");
   const XmlNode el = padre.child(0);
-  EXPECT_EQ(el.child("Superficie").text(), "12.35");  // five significant digits, then two decimals
+  EXPECT_EQ(el.child("Superficie").text(), "12.345");  // MENDED: a typed area as typed
   EXPECT_EQ(el.child("Transmitancia").text(), "0.47");
   EXPECT_EQ(el.child("ModoDeObtencion").text(), "Estimado");
   const XmlNode capas = el.child("Capas");

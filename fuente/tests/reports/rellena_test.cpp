@@ -7,6 +7,7 @@
 
 #include "Rutas.h"
 #include "model/EstadoPrograma.h"
+#include "platform/Numbers.h"
 #include "reports/RellenaVariables.h"
 
 namespace {
@@ -71,8 +72,15 @@ TEST_F(Relleno, IdentificacionEscapadaYSuperficie) {
   EXPECT_EQ(Valor(m, "NOMBRE"), "&lt;script&gt;alert(1)&lt;/script&gt; &amp; Hijos");
   EXPECT_EQ(Valor(m, "DIRECCION"), "C/ Mayor &quot;1&quot; &amp; 3");
   EXPECT_EQ(Valor(m, "NOMBRECERT"), "Ana ");  // no surnames: the name and the blank
-  EXPECT_EQ(Valor(m, "SUP"), "123,46");
-  EXPECT_EQ(Valor(m, "AUTIL"), "123,46");
+  // MENDED: the area as typed, not cut to five significant digits.
+  EXPECT_EQ(Valor(m, "SUP"), "123,456");
+  EXPECT_EQ(Valor(m, "AUTIL"), "123,456");
+  // The volume likewise, in the three lines that print it; the flow it gives at its column's one.
+  e.GetRecinto(0)->Volumen_total_m3 = 1729.35f;
+  const TALVO_TO_MODELOCERTIFICADO v = Rellena();
+  EXPECT_EQ(Valor(v, "VOL"), "1729,35");
+  EXPECT_EQ(Valor(v, "VOLINF"), "1729,35");
+  EXPECT_EQ(Valor(v, "CAUDALVENT"), platform::reportFixed(1729.35 * e.GetVentilacion().nrenovventilacion, 1));
   EXPECT_EQ(Valor(m, "PROC"), "TALVO V_5.11");
   EXPECT_EQ(Valor(m, "CA"), "Comunidad de Madrid");
   EXPECT_EQ(Valor(m, "REFCAT"), "1234567VK4713S0001AB");
@@ -264,9 +272,9 @@ TEST_F(Relleno, Visitas) {
   Generales([](DatosGenerales& d) { d.FechaVisita = {"01/02/2026", "03/04/2026", "05/06/2026"}; });
   estado.NotasVisitas[29] = "<b>nota</b>";
   const char* esperadas[3][3] = {
-      {"Visita1. Fecha: 01/02/2026", "", ""},
-      {"Visita1. Fecha: 01/02/2026", "Visita2. Fecha: 03/04/2026", ""},
-      {"Visita1. Fecha: 01/02/2026", "Visita2. Fecha: 03/04/2026", "Visita3. Fecha: 05/06/2026"}};
+      {"Visita 1. Fecha: 01/02/2026", "", ""},
+      {"Visita 1. Fecha: 01/02/2026", "Visita 2. Fecha: 03/04/2026", ""},
+      {"Visita 1. Fecha: 01/02/2026", "Visita 2. Fecha: 03/04/2026", "Visita 3. Fecha: 05/06/2026"}};
   for (int n = 0; n < 3; ++n) {
     Generales([&](DatosGenerales& d) { d.VisitasAdicionales = static_cast<float>(n); });
     const auto m = Rellena();

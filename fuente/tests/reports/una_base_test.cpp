@@ -193,8 +193,8 @@ TEST(UnaBase, CadaPaginaDaLaCifraDelFicheroYCadaMedidaLasReglasDelEdificio) {
         const std::string& html = he.trabajo->contenido;
         const std::regex celda("ALIGN=CENTER>([^<]*)</P>");
         std::map<std::string, double> filasHE;
-        for (std::size_t i = html.find(">Fotovoltaica insitu<"); i != std::string::npos;
-             i = html.find(">Fotovoltaica insitu<", i + 1)) {
+        for (std::size_t i = html.find(">Fotovoltaica in situ<"); i != std::string::npos;
+             i = html.find(">Fotovoltaica in situ<", i + 1)) {
           std::vector<std::string> v;
           for (auto it = std::sregex_iterator(html.begin() + static_cast<std::ptrdiff_t>(i), html.end(), celda);
                it != std::sregex_iterator() && v.size() < 3; ++it)

@@ -72,36 +72,42 @@ TEST(MaquetacionEquipos, AlAbrirseCabeEntera) {
       }
 }
 
-// The ventilation panel with each kind and each recovery choice: it fits its area (no
-// sideways scroll that cuts its help button).
+// The ventilation panel with each kind and each recovery choice, for a house, a block (its
+// "Mecánica" counts the units) and an office, in both views, on the whole screen and on a
+// laptop's 700 px: it fits its area (no sideways scroll that cuts its help button).
 TEST(MaquetacionEquipos, PanelDeVentilacionCabe) {
-  for (int uso : {0, 3}) {
-    VentanaPrueba v;
-    DatosGenerales d = v.form->Estado().EdificioActivo()->GetDatosGenerales();
-    d.Tipologia_edificio = uso;
-    v.form->Estado().EdificioActivo()->SetDatosGenerales(d);
-    VentanaEquipos u(v);
-    u.w->resize(1366, 768);
-    u.w->show();
-    QApplication::processEvents();
-    GrupoVentilacion& g = *u.w->Ventilacion;
-    g.BBVentilacion->click();
-    QApplication::processEvents();
-    ASSERT_FALSE(g.isHidden());
-    std::set<std::string> defectos;
-    int vuelta = 0;
-    RecorreOpciones({g.RGTipoVentilacion2Items, g.RGRecuperadorItems}, [&](const std::string& opciones) {
-      for (int i = 0; i < 3; ++i) QApplication::processEvents();
-      for (const std::string& f : DefectosVisibles(*u.w)) defectos.insert("[" + opciones + "] " + f);
-      for (QScrollArea* s : u.w->findChildren<QScrollArea*>())
-        if (s->isVisible() && s->isAncestorOf(&g) && s->horizontalScrollBar()->isVisible())
-          defectos.insert("[" + opciones + "] " + s->objectName().toStdString() + " scrolls sideways");
-      if (std::getenv("TALVO_CAPTURAS"))
-        u.w->grab().save(QString::fromStdString(std::string(std::getenv("TALVO_CAPTURAS")) + "/ventilacion_" +
-                                                std::to_string(uso) + "_" + std::to_string(vuelta++) + ".png"));
-    });
-    for (const std::string& f : defectos) ADD_FAILURE() << "uso " << uso << " " << f;
-  }
+  for (int uso : {0, 1, 3})
+    for (const char* modo : {"Simplificado", "Completo"})
+      for (int alto : {768, 700}) {
+        const std::string caso = "uso " + std::to_string(uso) + " " + modo + " " + std::to_string(alto);
+        VentanaPrueba v;
+        DatosGenerales d = v.form->Estado().EdificioActivo()->GetDatosGenerales();
+        d.Tipologia_edificio = uso;
+        d.Modo_Vision = modo;
+        v.form->Estado().EdificioActivo()->SetDatosGenerales(d);
+        VentanaEquipos u(v);
+        u.w->resize(1366, alto);
+        u.w->show();
+        QApplication::processEvents();
+        GrupoVentilacion& g = *u.w->Ventilacion;
+        g.BBVentilacion->click();
+        QApplication::processEvents();
+        ASSERT_FALSE(g.isHidden());
+        std::set<std::string> defectos;
+        int vuelta = 0;
+        RecorreOpciones({g.RGTipoVentilacion2Items, g.RGRecuperadorItems}, [&](const std::string& opciones) {
+          for (int i = 0; i < 3; ++i) QApplication::processEvents();
+          for (const std::string& f : DefectosVisibles(*u.w)) defectos.insert("[" + opciones + "] " + f);
+          for (QScrollArea* s : u.w->findChildren<QScrollArea*>())
+            if (s->isVisible() && s->isAncestorOf(&g) && s->horizontalScrollBar()->maximum() > 0)
+              defectos.insert("[" + opciones + "] " + s->objectName().toStdString() + " scrolls sideways");
+          if (std::getenv("TALVO_CAPTURAS"))
+            u.w->grab().save(QString::fromStdString(std::string(std::getenv("TALVO_CAPTURAS")) + "/ventilacion_" +
+                                                    std::to_string(uso) + "_" + modo + "_" + std::to_string(alto) +
+                                                    "_" + std::to_string(vuelta++) + ".png"));
+        });
+        for (const std::string& f : defectos) ADD_FAILURE() << caso << " " << f;
+      }
 }
 
 std::vector<CasoPanel> Casos() {
