@@ -89,8 +89,9 @@ constexpr std::array<Cota, 10> kCotas{{
      "salto, y nunca menos de los 4000 L/h de un circulador doméstico",
      "El caudal de la bomba solar (a lo sumo, el calor de sus captadores o del ACS del día a 1 K de salto)"},
     {"ocupacion", "SuperficiePersona", "Valores_Maximos Nm2_p",
-     "0,5 m2/persona en todo el edificio, el doble de la zona más densa del DB-SI (0,25 m2/persona de público de "
-     "pie), y la que deja en su rango los litros de ACS que dan el suelo habitable y el criterio de ACS",
+     "0,5 m2/persona en todo el edificio, el doble de la zona más densa de la norma de protección contra incendios "
+     "(0,25 m2/persona de público de pie), y la que deja en su rango los litros de ACS que dan el suelo habitable y "
+     "el criterio de ACS",
      "La superficie por persona (al menos, 0,5 m2/persona y la que deja los litros de ACS del edificio en su "
      "rango)"},
 }};
