@@ -3,7 +3,7 @@
 // the largest flow and head its building admits (engine/Cotas.h), the return loop of its hot water
 // running. A tank's minute step is split into as many parts as its flows move layers of it: at
 // the flow the entry took before its bound (25 000 000 L/h) one certification took some 37 s;
-// none may take over 10 s.
+// none may take over 10 s. The tank bounds no flow: the power's bound alone holds it.
 
 #include <benchmark/benchmark.h>
 

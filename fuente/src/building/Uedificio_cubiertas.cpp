@@ -443,8 +443,8 @@ void TDefEdificio::GuardaAreasCubiertas() {
       if (FilaEnUso(f, c)) z.MarcasRehabilitacion[static_cast<std::size_t>(f.marca)] = box->isChecked() ? 1 : 0;
   // A text the entry refuses leaves the area it held.
   // Only an area typed is taken, as typed; one left alone keeps the area held.
-  // An area is held to what the building's envelope holds (engine/Cotas.h).
-  const TFunBas::Parametro entrada = edificio::AreaEnvolvente(e);
+  // An area is held to what its part of the building's envelope holds (engine/Cotas.h).
+  const TFunBas::Parametro entrada = edificio::AreaCubierta(e);
   auto valida = [this, &entrada](QLineEdit* x, float anterior) {
     if (!Cambiado(x)) return anterior;
     const float v = Tecleado(x, entrada, anterior);

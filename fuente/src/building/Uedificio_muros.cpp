@@ -501,8 +501,8 @@ void TDefEdificio::GuardaAreasMuros() {
     if (QCheckBox* box = ControlesOpacos[i].Reh) z.MarcasRehabilitacion[filas[i].marca] = box->isChecked() ? 1 : 0;
   // A text the entry refuses leaves the area it held.
   // Only an area typed is taken, as typed; one left alone keeps the area held.
-  // An area is held to what the building's envelope holds (engine/Cotas.h).
-  const TFunBas::Parametro entrada = edificio::AreaEnvolvente(e);
+  // An area is held to what its part of the building's envelope holds (engine/Cotas.h).
+  const TFunBas::Parametro entrada = edificio::AreaMuro(e);
   auto valida = [this, &entrada](QLineEdit* x, float anterior) {
     if (!Cambiado(x)) return anterior;
     const float v = Tecleado(x, entrada, anterior);

@@ -23,6 +23,7 @@
 #include "building/FilasOpacas.h"
 #include "building/Uedificio.h"
 #include "dominio/TablasLimites.h"
+#include "engine/Cotas.h"
 #include "funbas/Elementos.h"
 #include "funbas/Parametros.h"
 #include "funbas/Rotulos.h"
@@ -505,12 +506,15 @@ void TDefEdificio::GuardaAreasSuelos() {
   for (const FilaOpaca& f : FilasDePagina(PaginaOpaca::Suelos))
     if (QCheckBox* box = ControlesOpacos[IndiceFila(f)].Reh)
       if (FilaEnUso(f, c)) z.MarcasRehabilitacion[static_cast<std::size_t>(f.marca)] = box->isChecked() ? 1 : 0;
+  // An area is held to what a floor of the building holds (engine/Cotas.h).
+  const TFunBas::Parametro area = edificio::AreaCubierta(e);
   auto guarda = [&](FamiliaOpaca familia, int tipos) {
     for (int k = 0; k < tipos && k <= UltimoTipo(c, familia); ++k)
       for (const Entrada& en : EntradasDeTipo(*this, z, familia, k)) {
         // Only a value typed is taken, as typed; a text the entry refuses leaves the value it held.
         if (!Cambiado(en.edit)) continue;
-        *en.campo = Tecleado(en.edit, en.clave, *en.campo);
+        *en.campo = std::string_view(en.clave) == "Area" ? Tecleado(en.edit, area, *en.campo)
+                                                         : Tecleado(en.edit, en.clave, *en.campo);
         PonTecleado(en.edit, *en.campo, en.decimales);
       }
   };

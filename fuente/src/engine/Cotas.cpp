@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <optional>
 
 #include "engine/Derivados.h"
 #include "engine/equipos/DemandaACS.h"
@@ -24,11 +25,18 @@ constexpr double kSaltoMinimo = 1.0;
 // A dwelling's smallest circulators move some 4 m3/h at their top speed: a flow within that is
 // credible whatever the power it carries.
 constexpr double kCaudalCirculador = 4000.0;
-// A pump through a tank turns it over at most once a minute (beyond it the tank is a mixer, and
-// its run a step split into as many parts); a tank holds at least a hundredth of the day's litres
-// it serves (tanks are sized for a third of the day to the whole of it).
-constexpr double kVueltasHora = 60.0;
+// A tank holds at least a hundredth of the day's litres it serves (tanks are sized for a third of
+// the day to the whole of it) and at most ten days of them, a buffer of 100 litres a kW of its
+// generators (twice what a biomass boiler asks) or a solar store of 200 litres a m2 of collector
+// (twice the largest the code's solar sizing gives), never below 1 000 litres: a seasonal store
+// is no tank here.
 constexpr double kFraccionDiaDeposito = 0.01;
+constexpr double kDiasDeposito = 10.0;
+constexpr double kLitrosKW = 100.0;
+constexpr double kLitrosCaptador = 200.0;
+constexpr double kDepositoMayor = 1000.0;
+// A solar collector gathers at most the full sun, 1 kW a m2.
+constexpr double kSolPleno = 1.0;
 // A hot-water service heats at most its whole day's litres in one hour, from mains water at
 // 10 ºC to 60 ºC (4,18 kJ/kgK, a litre a kilogram).
 constexpr double kHorasLitrosDia = 1.0;
@@ -43,12 +51,13 @@ constexpr float kSueloVivienda = 20.0f;
 constexpr float kAnchoMinimo = 3.0f;
 // The lowest storey a dwelling may have, 2,5 m floor to ceiling.
 constexpr double kAlturaLibre = 2.5;
-// The densest occupation the code's tables give, 0,5 m2 a person (a hall's standing public).
+// A whole building's densest occupation, 0,5 m2 a person: twice the densest zone of the fire code's
+// tables (0,25 m2 a person of a standing public), which no building keeps over its whole floor.
 constexpr float kOcupacionMasDensa = 0.5f;
 // A roof or floor at most twice its plan (a roof at 60º).
 constexpr float kFactorCubierta = 2.0f;
 
-constexpr std::array<Cota, 8> kCotas{{
+constexpr std::array<Cota, 10> kCotas{{
     {"potencia", "CaudalBomba", "CaudalSBZ, CaudalGEN1, CaudalGEN2, CaudalDEP, CaudalINT, CaudalRET",
      "la potencia de su instalación (sus generadores, las potencias por defecto del edificio y, con ACS, los litros "
      "del día calentados en una hora) a 1 K de salto, y nunca menos de los 4000 L/h de un circulador doméstico",
@@ -56,28 +65,35 @@ constexpr std::array<Cota, 8> kCotas{{
     {"altura", "DP", "PSBZ, PGEN1, PGEN2, PDEP, PINT, PRET",
      "20 m.c.a. de terminales y generador y 3 m.c.a. por planta",
      "El salto de presiones de la bomba (a lo sumo, 20 m.c.a. y 3 m.c.a. por planta del edificio)"},
-    {"viviendas", "NViviendas", "N_viviendas (todas las tipologías), NVBloqueF",
-     "una vivienda por cada 20 m2 de suelo habitable",
+    {"viviendas", "NViviendas", "N_viviendas (todas las tipologías)", "una vivienda por cada 20 m2 de suelo habitable",
      "El nº de viviendas (a lo sumo, una por cada 20 m2 de suelo habitable)"},
-    {"envolvente", "Area", "las áreas de la envolvente de la zona",
+    {"envolvente", "Area", "el área de los huecos de todos los grupos",
      "los muros de una planta de 3 m de ancho con el volumen del edificio y una cubierta o suelo del doble de la "
      "planta",
      "El área (a lo sumo, la envolvente que cabe con la superficie, el volumen y las plantas del edificio)"},
+    {"muro", "Area", "las áreas de los muros de la zona",
+     "los muros de una planta de 3 m de ancho con el volumen y las plantas del edificio",
+     "El área del muro (a lo sumo, los muros de una planta de 3 m de ancho con el volumen del edificio)"},
+    {"cubierta", "Area", "las áreas de las cubiertas y suelos de la zona",
+     "el doble de la planta, la superficie habitable sobre las plantas sobre rasante",
+     "El área de la cubierta o suelo (a lo sumo, el doble de una planta del edificio)"},
     {"huecos", "NVentanas", "los huecos de un grupo",
      "los que caben de su tamaño en el área de la envolvente (muros de una planta de 3 m de ancho)",
      "El nº de ventanas del grupo (a lo sumo, las que caben de su tamaño en la envolvente del edificio)"},
     {"deposito", "VolumenAcu", "Volumen (de cada instalación con ACS), Volumen_Dep_ST",
-     "un depósito guarda al menos la centésima parte de los litros del día que sirve",
-     "El volumen del acumulador (al menos, la centésima parte de los litros de ACS del día que sirve)"},
-    {"por depósito", "CaudalBomba",
-     "CaudalRET, CaudalDEP, CaudalINT (y CaudalGEN1 de ACS), Caudal_Col_ST, Caudal_Dep_ST, Caudal_Rec_ST",
-     "una bomba que pasa por el depósito lo renueva a lo sumo una vez por minuto",
-     "El caudal de la bomba (a lo sumo, el volumen de su depósito una vez por minuto)"},
+     "un depósito guarda al menos la centésima parte de los litros del día que sirve y a lo sumo los de diez días",
+     "El volumen del acumulador (entre la centésima parte de los litros de ACS del día que sirve y los de diez "
+     "días)"},
+    {"captadores", "CaudalBomba", "Caudal_Col_ST, Caudal_Dep_ST, Caudal_Rec_ST",
+     "el calor de sus captadores a pleno sol (1 kW/m2) o los litros de ACS del día calentados en una hora, a 1 K de "
+     "salto, y nunca menos de los 4000 L/h de un circulador doméstico",
+     "El caudal de la bomba solar (a lo sumo, el calor de sus captadores o del ACS del día a 1 K de salto)"},
     {"ocupacion", "SuperficiePersona", "Valores_Maximos Nm2_p",
-     "la ocupación más densa del código, 0,5 m2/persona, y la que deja en su rango los litros de ACS que dan el "
-     "suelo habitable y el criterio de ACS",
-     "La superficie por persona (al menos, la ocupación más densa del código y la que deja los litros de ACS del "
-     "edificio en su rango)"},
+     "0,5 m2/persona en todo el edificio, el doble de la zona más densa de la norma de protección contra incendios "
+     "(0,25 m2/persona de público de pie), y la que deja en su rango los litros de ACS que dan el suelo habitable y "
+     "el criterio de ACS",
+     "La superficie por persona (al menos, 0,5 m2/persona y la que deja los litros de ACS del edificio en su "
+     "rango)"},
 }};
 
 TFunBas::Parametro Catalogo(std::string_view clave) { return *TFunBas::BuscaParametro(clave); }
@@ -95,38 +111,39 @@ TFunBas::Parametro Acotado(std::string_view nombre, double maximo) {
   TFunBas::Parametro p = Catalogo(c.clave);
   if (!(maximo > 0.0) || !std::isfinite(maximo)) return p;
   p.descripcion = c.descripcion;
-  p.maximo = std::max(p.minimo, std::min(p.maximo, static_cast<float>(maximo)));
-  if (p.tipo == "entero") p.maximo = std::floor(p.maximo);
+  // Down to what a page shows (a whole number, or an area's tenth), so the bound prints as it holds.
+  const double paso = p.tipo == "entero" ? 1.0 : 10.0;
+  p.maximo = std::max(p.minimo, std::min(p.maximo, static_cast<float>(std::floor(maximo * paso) / paso)));
   if (p.defecto > p.maximo) p.defecto = p.maximo;
   return p;
 }
 
 bool ConACS(std::string_view tipo) { return tipo.find("ACS") != std::string_view::npos; }
 
-// The pumps whose water goes through the installation's tank.
-bool PasaPorDeposito(std::string_view bomba, std::string_view tipo) {
-  return bomba == "BRET" || bomba == "BDEP" || bomba == "BINT" || (bomba == "BGEN1" && tipo == "ACS");
+// The largest of an installation's generators' powers, kW.
+double PotenciaInstalacion(const Instalaciones& i) {
+  return std::max({static_cast<double>(i.QcalorCaldera1), static_cast<double>(i.QcalorCaldera2),
+                   static_cast<double>(i.QcalorBC1), static_cast<double>(i.QcalorBC2), static_cast<double>(i.QFrioTot1),
+                   static_cast<double>(i.QFrioTot2), static_cast<double>(i.QFrioSen1), static_cast<double>(i.QFrioSen2),
+                   static_cast<double>(i.QApoyoEquipo), static_cast<double>(i.QApoyoTermo),
+                   static_cast<double>(i.RadiadorElectrico)});
 }
 
-// A flow entry held to a tank of `litros`, its reason the tank's.
-TFunBas::Parametro PorDeposito(TFunBas::Parametro p, double litros) {
-  if (!(litros > 0.0)) return p;
-  const double maximo = kVueltasHora * litros;
-  if (maximo >= p.maximo) return p;
-  p.maximo = static_cast<float>(std::floor(maximo));
-  p.descripcion = CotaDe("por depósito").descripcion;
-  if (p.defecto > p.maximo) p.defecto = p.maximo;
-  return p;
-}
+// The heat of a day's `litros` of hot water heated in an hour, kW.
+double PotenciaACS(double litros) { return litros * 4.18 * kSaltoACS / (3600.0 * kHorasLitrosDia); }
 
-// The tank entry of a service of `litros` a day.
-TFunBas::Parametro DepositoDe(double litros) {
+// The tank entry of a service of `litros` a day, the tank of `litrosTanque` days' litres and of
+// `mayor` litres otherwise at most.
+TFunBas::Parametro DepositoDe(double litros, double litrosTanque, double mayor) {
   TFunBas::Parametro p = Catalogo("VolumenAcu");
   const double minimo = std::ceil(litros * kFraccionDiaDeposito);
   if (!(minimo > p.minimo) || !std::isfinite(minimo)) return p;
   p.minimo = std::min(p.maximo, static_cast<float>(minimo));
+  const double maximo = std::max({kDepositoMayor, litrosTanque * kDiasDeposito, mayor});
+  if (std::isfinite(maximo)) p.maximo = std::max(p.minimo, std::min(p.maximo, static_cast<float>(std::floor(maximo))));
   p.descripcion = CotaDe("deposito").descripcion;
   if (p.defecto < p.minimo) p.defecto = p.minimo;
+  if (p.defecto > p.maximo) p.defecto = p.maximo;
   return p;
 }
 
@@ -164,11 +181,10 @@ struct Figura {
   std::string donde;
   TFunBas::Parametro entrada;
   float valor;
-  std::function<void()> vacia;  // what a blank takes
 };
 
-// Visits each bounded figure; with `edificio` writable, `vacia` writes what a blank takes.
-void Recorre(Edificio& e, const std::function<bool(const Figura&)>& visita) {
+// Visits each bounded figure.
+void Recorre(const Edificio& e, const std::function<bool(const Figura&)>& visita) {
   // The dwellings, counted together across the typologies, and a block's unit.
   const TFunBas::Parametro viviendas = Viviendas(e);
   int suma = 0;
@@ -177,56 +193,34 @@ void Recorre(Edificio& e, const std::function<bool(const Figura&)>& visita) {
     suma += std::max(0, v.Tipologias[t].N_viviendas);
     if (!visita({[] { return std::string(rotulos::kViviendas); },
                  " de la tipología " + std::to_string(t + 1) + " (con las anteriores)", viviendas,
-                 static_cast<float>(suma),
-                 [&e, t, &suma] {
-                   Ventilacion w = e.GetVentilacion();
-                   suma -= w.Tipologias[t].N_viviendas;
-                   w.Tipologias[t].N_viviendas = 0;
-                   e.SetVentilacion(w);
-                 }}))
+                 static_cast<float>(suma)}))
       return;
   }
-  if (!visita({[] { return TFunBas::RotuloDeCampo("NVBloqueF"); }, "", viviendas, e.GetDatosGenerales().NVBloqueF,
-               [&e] {
-                 DatosGenerales g = e.GetDatosGenerales();
-                 g.NVBloqueF = 1.0f;  // the entry's default: it takes no 0
-                 e.SetDatosGenerales(g);
-               }}))
-    return;
   // A tertiary building's area per person, by the litres it derives.
-  if (e.GetDatosGenerales().EsTerciario() &&
-      !visita({[] { return TFunBas::RotuloDeCampo("Valores_Maximos Nm2_p"); }, "", SuperficiePersona(e),
-               e.GetDatosGenerales().Nm2_p,
-               [&e] {
-                 DatosGenerales g = e.GetDatosGenerales();
-                 g.Nm2_p = TFunBas::BuscaParametro("SuperficiePersona")->defecto;  // the entry has no 0
-                 e.SetDatosGenerales(g);
-               }}))
+  if (e.GetDatosGenerales().EsTerciario() && !visita({[] { return TFunBas::RotuloDeCampo("Valores_Maximos Nm2_p"); },
+                                                      "", SuperficiePersona(e), e.GetDatosGenerales().Nm2_p}))
     return;
-  // The envelope of the building's zone.
-  const TFunBas::Parametro area = AreaEnvolvente(e);
+  // The envelope of the building's zone, each area held to its own part.
   Recinto& zona = *e.GetRecinto(0);
+  const TFunBas::Parametro muro = AreaMuro(e), cubierta = AreaCubierta(e);
   for (const auto grupos : {&TFunBas::GruposCubiertas, &TFunBas::GruposMuros, &TFunBas::GruposSuelos})
     for (const TFunBas::GrupoEnvolvente& g : grupos())
       for (int k = 0; k < g.numTipos; ++k)
         for (const TFunBas::AreaEnvolvente& a : g.areas) {
           if (a.elemento.starts_with("Perimetro")) continue;  // a length, not an area
-          float& campo = a.campo(zona, k, a.orientacion < 0 ? 0 : a.orientacion);
+          const float campo = a.campo(zona, k, a.orientacion < 0 ? 0 : a.orientacion);
           if (!visita({[&g, &a, k] { return TFunBas::RotuloEnvolvente(g, a.elemento, k, a.orientacion); },
-                       " de la zona 1", area, campo, [&campo] { campo = 0.0f; }}))
+                       " de la zona 1", grupos == &TFunBas::GruposMuros ? muro : cubierta, campo}))
             return;
         }
   // The openings of each window group together.
   for (int i = 0; i < e.NumHuecos(); ++i) {
-    Huecos* h = e.GetHuecos(i);
+    const Huecos* h = e.GetHuecos(i);
     int n = 0;
     for (const ColumnaHuecos& c : h->Columnas) n += c.NumVentanas();
     if (!visita({[] { return std::string(rotulos::kHuecosPorOrientacion); },
                  " del grupo de huecos '" + h->Nombre_hueco + "' (todas las orientaciones)", VentanasGrupo(e, *h),
-                 static_cast<float>(n),
-                 [h] {
-                   for (ColumnaHuecos& c : h->Columnas) c.QuitaVentanas(c.NumVentanas());
-                 }}))
+                 static_cast<float>(n)}))
       return;
   }
   // The openings of every group together, by their area: the envelope holds no more (an old text
@@ -245,38 +239,22 @@ void Recorre(Edificio& e, const std::function<bool(const Figura&)>& visita) {
     const TFunBas::Parametro cota = AreaEnvolvente(e);
     if (cota.descripcion == CotaDe("envolvente").descripcion &&
         !visita({[] { return std::string(rotulos::kHuecosPorOrientacion); },
-                 " de todos los grupos de huecos (su área, m2)", cota, static_cast<float>(areaHuecos()),
-                 [&e, areaHuecos, cota] {
-                   // The last groups' openings go, as far as the area passes the bound.
-                   for (int i = e.NumHuecos() - 1; i >= 0 && areaHuecos() > cota.maximo; --i)
-                     for (ColumnaHuecos& c : e.GetHuecos(i)->Columnas) c.QuitaVentanas(c.NumVentanas());
-                 }}))
+                 " de todos los grupos de huecos (su área, m2)", cota, static_cast<float>(areaHuecos())}))
       return;
   }
   // The solar loop's tank and pumps.
   {
-    DatosGenerales g = e.GetDatosGenerales();
-    if (!visita({[] { return TFunBas::RotuloDeCampo("Volumen_Dep_ST"); }, "", VolumenDepositoSolar(e), g.Volumen_Dep_ST,
-                 [&e] {
-                   DatosGenerales d = e.GetDatosGenerales();
-                   d.Volumen_Dep_ST = 0.0f;
-                   e.SetDatosGenerales(d);
-                 }}))
+    const DatosGenerales g = e.GetDatosGenerales();
+    if (!visita(
+            {[] { return TFunBas::RotuloDeCampo("Volumen_Dep_ST"); }, "", VolumenDepositoSolar(e), g.Volumen_Dep_ST}))
       return;
-    g = e.GetDatosGenerales();
-    const TFunBas::Parametro solar = CaudalBombaSolar(g.Volumen_Dep_ST);
+    const TFunBas::Parametro solar = CaudalBombaSolar(e, static_cast<float>(g.N_colec_term) * g.Sup_colec_term);
     for (float DatosGenerales::*f :
          {&DatosGenerales::Caudal_Col_ST, &DatosGenerales::Caudal_Dep_ST, &DatosGenerales::Caudal_Rec_ST}) {
       const char* elemento = f == &DatosGenerales::Caudal_Col_ST   ? "Caudal_Col_ST"
                              : f == &DatosGenerales::Caudal_Dep_ST ? "Caudal_Dep_ST"
                                                                    : "Caudal_Rec_ST";
-      if (!visita({[elemento] { return TFunBas::RotuloDeCampo(elemento); }, "", solar, g.*f,
-                   [&e, f] {
-                     DatosGenerales d = e.GetDatosGenerales();
-                     d.*f = 0.0f;
-                     e.SetDatosGenerales(d);
-                   }}))
-        return;
+      if (!visita({[elemento] { return TFunBas::RotuloDeCampo(elemento); }, "", solar, g.*f})) return;
     }
   }
   // The pumps of every installation, last: their bounds read the dwellings and litres held above.
@@ -288,19 +266,16 @@ void Recorre(Edificio& e, const std::function<bool(const Figura&)>& visita) {
       Instalaciones servida = *inst;
       servida.TipoServicio = sis->GetTipo();
       const std::string donde = " del sistema '" + sis->Nombre_sistema + "'";
-      if (ConACS(servida.TipoServicio) &&
-          !visita({[] { return TFunBas::RotuloDeCampo("Volumen"); }, donde, VolumenDeposito(e, servida), inst->Volumen,
-                   [inst] { inst->Volumen = 0.0f; }}))
+      if (ConACS(servida.TipoServicio) && !visita({[] { return TFunBas::RotuloDeCampo("Volumen"); }, donde,
+                                                   VolumenDeposito(e, servida), inst->Volumen}))
         return;
       for (std::string_view n : sistemas::NombresBombas()) {
         const sistemas::CamposBomba b = sistemas::Bomba(*inst, n);
         const std::string bomba(n.substr(1));
         if (!visita({[bomba] { return TFunBas::RotuloDePagina("Caudal" + bomba); }, donde, CaudalBomba(e, servida, n),
-                     *b.caudal, [b] { *b.caudal = 0.0f; }}))
+                     *b.caudal}))
           return;
-        if (!visita({[bomba] { return TFunBas::RotuloDePagina("P" + bomba); }, donde, altura, *b.altura,
-                     [b] { *b.altura = 0.0f; }}))
-          return;
+        if (!visita({[bomba] { return TFunBas::RotuloDePagina("P" + bomba); }, donde, altura, *b.altura})) return;
       }
     }
   }
@@ -317,35 +292,42 @@ bool Excedida(const Figura& f) {
 
 std::span<const Cota> Cotas() { return kCotas; }
 
-TFunBas::Parametro CaudalBomba(const Edificio& e, const Instalaciones& i, std::string_view bomba) {
-  TFunBas::Parametro p = CaudalBomba(e, i);
-  if (ConACS(i.TipoServicio) && PasaPorDeposito(bomba, i.TipoServicio)) p = PorDeposito(p, i.Volumen);
-  return p;
+TFunBas::Parametro CaudalBomba(const Edificio& e, const Instalaciones& i, std::string_view) {
+  return CaudalBomba(e, i);
 }
 
 TFunBas::Parametro VolumenDeposito(const Edificio& e, const Instalaciones& i) {
   if (!ConACS(i.TipoServicio)) return Catalogo("VolumenAcu");
-  const double n = sistemas::RepartoViviendas(e, i.TipoInstalacionesG).n;
-  return DepositoDe(e.GetDatosGenerales().ConsumoAgua_litros_dia / n);
+  const sistemas::Reparto r = sistemas::RepartoViviendas(e, i.TipoInstalacionesG);
+  const double litros = e.GetDatosGenerales().ConsumoAgua_litros_dia / r.n;
+  // A flat's share of its block's central tank is the block's dwellings' (r.m).
+  return DepositoDe(litros, litros * r.m, kLitrosKW * PotenciaInstalacion(i));
 }
 
 TFunBas::Parametro VolumenDepositoSolar(const Edificio& e) {
-  return DepositoDe(e.GetDatosGenerales().ConsumoAgua_litros_dia);
+  const DatosGenerales g = e.GetDatosGenerales();
+  // A flat's solar loop is its block's.
+  const double bloque = g.Tipologia_edificio == 2 && g.NVBloqueF > 1.0f ? g.NVBloqueF : 1.0;
+  return DepositoDe(g.ConsumoAgua_litros_dia, g.ConsumoAgua_litros_dia * bloque,
+                    kLitrosCaptador * static_cast<double>(g.N_colec_term) * g.Sup_colec_term);
 }
 
-TFunBas::Parametro CaudalBombaSolar(float volumen) { return PorDeposito(Catalogo("CaudalBomba"), volumen); }
+TFunBas::Parametro CaudalBombaSolar(const Edificio& e, float area) {
+  if (!(area > 0.0f) || !std::isfinite(area)) return Catalogo("CaudalBomba");
+  const DatosGenerales g = e.GetDatosGenerales();
+  const double bloque = g.Tipologia_edificio == 2 && g.NVBloqueF > 1.0f ? g.NVBloqueF : 1.0;
+  const double potencia = std::max(kSolPleno * area, PotenciaACS(g.ConsumoAgua_litros_dia * bloque));
+  return Acotado("captadores", std::max(kCaudalCirculador, sistemas::Caudal(potencia, kSaltoMinimo)));
+}
 
 TFunBas::Parametro CaudalBomba(const Edificio& e, const Instalaciones& i) {
   const double calor = sistemas::PotenciaDefectoCalefaccion(e, i);
   const double frio = sistemas::PotenciaDefectoRefrigeracion(e, i) / 0.7;
-  double potencia =
-      std::max({calor, frio, static_cast<double>(i.QcalorCaldera1), static_cast<double>(i.QcalorCaldera2),
-                static_cast<double>(i.QcalorBC1), static_cast<double>(i.QcalorBC2), static_cast<double>(i.QFrioTot1),
-                static_cast<double>(i.QFrioTot2), static_cast<double>(i.QApoyoEquipo),
-                static_cast<double>(i.QApoyoTermo), static_cast<double>(i.RadiadorElectrico)});
+  double potencia = std::max({calor, frio, PotenciaInstalacion(i)});
   if (ConACS(i.TipoServicio)) {
-    const double litros = e.GetDatosGenerales().ConsumoAgua_litros_dia;
-    potencia = std::max(potencia, litros * 4.18 * kSaltoACS / (3600.0 * kHorasLitrosDia));
+    // A flat's central installation heats its block's litres.
+    const sistemas::Reparto r = sistemas::RepartoViviendas(e, i.TipoInstalacionesG);
+    potencia = std::max(potencia, PotenciaACS(e.GetDatosGenerales().ConsumoAgua_litros_dia * r.m));
   }
   if (!std::isfinite(potencia)) return Catalogo("CaudalBomba");
   return Acotado("potencia", std::max(kCaudalCirculador, sistemas::Caudal(potencia, kSaltoMinimo)));
@@ -371,14 +353,42 @@ TFunBas::Parametro ViviendasTipologia(const Edificio& e, const Ventilacion& v, i
   return p;
 }
 
-TFunBas::Parametro AreaEnvolvente(const Edificio& e) {
-  const double suelo = e.GetRecinto(0)->Suelo_habitable_m2, volumen = e.GetRecinto(0)->Volumen_total_m3;
-  if (!(volumen > 0.0)) return Catalogo("Area");
+namespace {
+
+// The walls and a storey's plan of the building's zone, m2; none without its volume.
+struct Envolvente {
+  double muros = 0.0, planta = 0.0, techo = 0.0;
+};
+std::optional<Envolvente> EnvolventeDe(const Edificio& e) {
+  const Recinto& z = *e.GetRecinto(0);
+  const double suelo = z.Suelo_habitable_m2, volumen = z.Volumen_total_m3;
+  if (!(volumen > 0.0) || !std::isfinite(volumen)) return std::nullopt;
   // Without a floor (an old text project gives none), a storey's plan is the volume's over
   // storeys of the lowest height a dwelling may have.
   const double planta = suelo > 0.0 ? suelo / Plantas(e) : volumen / (Plantas(e) * kAlturaLibre);
   const double alto = volumen / planta;
-  return Acotado("envolvente", 2.0 * volumen / kAnchoMinimo + 2.0 * kAnchoMinimo * alto + kFactorCubierta * planta);
+  // A roof covers the largest storey: the floor over the storeys above ground (a basement
+  // under a smaller house adds floor, not roof).
+  const int sobre = std::max(1, e.GetConstruccion().NPlantasSobreRasante);
+  const double techo = suelo > 0.0 ? suelo / sobre : volumen / (sobre * kAlturaLibre);
+  return Envolvente{2.0 * volumen / kAnchoMinimo + 2.0 * kAnchoMinimo * alto, planta, std::max(planta, techo)};
+}
+
+}  // namespace
+
+TFunBas::Parametro AreaEnvolvente(const Edificio& e) {
+  const auto v = EnvolventeDe(e);
+  return v ? Acotado("envolvente", v->muros + kFactorCubierta * v->planta) : Catalogo("Area");
+}
+
+TFunBas::Parametro AreaMuro(const Edificio& e) {
+  const auto v = EnvolventeDe(e);
+  return v ? Acotado("muro", v->muros) : Catalogo("Area");
+}
+
+TFunBas::Parametro AreaCubierta(const Edificio& e) {
+  const auto v = EnvolventeDe(e);
+  return v ? Acotado("cubierta", kFactorCubierta * v->techo) : Catalogo("Area");
 }
 
 TFunBas::Parametro VentanasGrupo(const Edificio& e, const Huecos& h) {
@@ -402,13 +412,7 @@ TFunBas::Parametro VentanasColumna(const Edificio& e, const Huecos& h, int colum
   return p;
 }
 
-TFunBas::Parametro ViviendasBloque(const Edificio& e) {
-  TFunBas::Parametro p = Catalogo("Entero1");
-  const TFunBas::Parametro v = Viviendas(e);
-  p.descripcion = v.descripcion;
-  p.maximo = std::max(p.minimo, std::min(p.maximo, v.maximo));
-  return p;
-}
+TFunBas::Parametro ViviendasBloque(const Edificio&) { return Catalogo("Entero1"); }
 
 TFunBas::Parametro SuperficiePersona(const Edificio& e) {
   TFunBas::Parametro p = Catalogo("SuperficiePersona");
@@ -420,14 +424,15 @@ TFunBas::Parametro SuperficiePersona(const Edificio& e) {
   const double minimo = std::max<double>(
       kOcupacionMasDensa, suelo * litros / TFunBas::BuscaParametro("Consumo_agua_litros_dias")->maximo * (1.0 + 1e-6));
   p.descripcion = CotaDe("ocupacion").descripcion;
-  p.minimo = std::min(p.maximo, static_cast<float>(minimo));
+  // Up to the hundredth the page shows, so the bound prints as it holds.
+  p.minimo = std::min(p.maximo, static_cast<float>(std::ceil(minimo * 100.0) / 100.0));
   if (p.defecto < p.minimo) p.defecto = p.minimo;
   return p;
 }
 
 std::string FueraDeCotas(const Edificio& e) {
   std::string fallo;
-  Recorre(const_cast<Edificio&>(e), [&fallo](const Figura& f) {
+  Recorre(e, [&fallo](const Figura& f) {
     if (!Excedida(f)) return true;
     fallo = "El campo '" + f.rotulo() + "'" + f.donde + Excede(f.valor, f.entrada) + ", corríjalo antes de calcular";
     return false;
@@ -450,11 +455,13 @@ std::string CompruebaCampos(const Edificio& e) {
 }
 
 void AcotaAlEdificio(Edificio& e, std::vector<std::string>& avisos) {
+  // The figure is kept: taking another in its place would change what it derives (the litres of
+  // the dwellings, the hot water) or what is right beside it (the other groups' windows).
   Recorre(e, [&avisos](const Figura& f) {
     if (!Excedida(f)) return true;
-    const std::string texto =
-        "El campo '" + f.rotulo() + "'" + f.donde + Excede(f.valor, f.entrada) + ": se toma lo que toma en blanco.";
-    f.vacia();
+    const std::string texto = "El campo '" + f.rotulo() + "'" + f.donde + Excede(f.valor, f.entrada) +
+                              ": se mantiene el valor " + Numero(f.valor, f.entrada) +
+                              ", y no se puede calcular hasta corregirlo.";
     if (std::find(avisos.begin(), avisos.end(), texto) == avisos.end()) avisos.push_back(texto);
     return true;
   });

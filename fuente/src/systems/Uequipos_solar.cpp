@@ -520,10 +520,12 @@ void TTEquipos::GuardaSolarFotovoltaica() {
   d.BB_colec_term = EntradaSolar("EditBBColector", d.BB_colec_term, 4);
   d.CC_colec_term = EntradaSolar("EditCCColector", d.CC_colec_term, 4);
   d.Tipo_Inst_ST = IndiceGrupo(RBTipoInstalacionSTItems);
-  // The tank and its pumps are held to the building's hot water (engine/Cotas.h): the pumps to the
-  // tank just stored.
+  // The tank and its pumps are held to the building's hot water and the collectors just stored
+  // (engine/Cotas.h).
+  ed.SetDatosGenerales(d);
   d.Volumen_Dep_ST = EntradaSolar("EditVolumenDS", edificio::VolumenDepositoSolar(ed), d.Volumen_Dep_ST, 0);
-  const TFunBas::Parametro bombas = edificio::CaudalBombaSolar(d.Volumen_Dep_ST);
+  const TFunBas::Parametro bombas =
+      edificio::CaudalBombaSolar(ed, static_cast<float>(d.N_colec_term) * d.Sup_colec_term);
   d.LD_Dep_ST = EntradaSolar("EditLDDS", d.LD_Dep_ST, 1);
   d.UA_Dep_ST = EntradaSolar("EditUADS", d.UA_Dep_ST, 2);
   d.Caudal_Col_ST = EntradaSolar("EditCaudalColectorST", bombas, d.Caudal_Col_ST, 0);

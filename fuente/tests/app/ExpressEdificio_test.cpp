@@ -9,6 +9,8 @@
 #include "Rutas.h"
 #include "app/CompruebaEdificio.h"
 #include "app/ExpressSistemas.h"
+#include "dominio/CondicionesUso.h"
+#include "engine/Cotas.h"
 #include "model/Edificio.h"
 #include "platform/RecordingDialog.h"
 
@@ -697,3 +699,31 @@ TEST(ExpressEdificio, CadaLetraYPeriodoDaUnEdificioCalculable) {
 }
 
 }  // namespace
+
+// The express definition's defaults (a flat's block of 10 dwellings, a 100 m2 floor; a whole
+// block of 10 on 1 000 m2) in every zone and use pass the building's bounds: the count of a
+// flat's block is no figure of its floor.
+TEST(ExpressEdificio, LosValoresPorDefectoCabenEnLasCotas) {
+  int hechos = 0;
+  for (const char* zona : {"alfa3c", "A3", "B4", "C2", "D3", "E1"})
+    for (int uso = 0; uso < static_cast<int>(kNombresUso.size()); ++uso) {
+      platform::RecordingDialog rec;
+      auto e = NuevoEdificio(zona);
+      E en = Casa();
+      en.indiceUso = uso;
+      en.uso = std::string(kNombresUso[static_cast<std::size_t>(uso)]);
+      // A whole block's floor is its dwellings': the page's 100 m2 holds no 10 dwellings.
+      if (uso == 1) {
+        en.superficie = "1000";
+        en.volumen = "3000";
+      }
+      if (Crea(*e, en) != ResultadoExpress::Hecho) {
+        EXPECT_GE(uso, 3) << zona << " " << en.uso;
+        continue;
+      }
+      ++hechos;
+      EXPECT_EQ(edificio::FueraDeCotas(*e), "") << zona << " " << en.uso;
+      if (uso == 2) EXPECT_FLOAT_EQ(e->GetDatosGenerales().NVBloqueF, 10.0f);
+    }
+  EXPECT_GE(hechos, 18);
+}

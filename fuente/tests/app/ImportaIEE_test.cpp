@@ -17,6 +17,7 @@
 #include "app/CompruebaEdificio.h"
 #include "app/TablasIEE.h"
 #include "dominio/TablasLocalidades.h"
+#include "engine/Cotas.h"
 #include "engine/calculo.h"
 #include "funbas/Elementos.h"
 #include "model/Edificio.h"
@@ -277,16 +278,16 @@ TEST(ImportaIEE, FachadasPorTransmitancia) {
   }
 }
 
-// A facade the building's envelope cannot hold (a slip by thousands) is told by its caption and
-// taken as a blank one; one it holds is kept.
+// A facade the building's walls cannot hold (a slip by thousands) is told by its caption and
+// kept, the calculation refused until it is corrected; one they hold is taken silently.
 TEST(ImportaIEE, UnaFachadaMayorQueLaEnvolventeSeDice) {
   const auto tablas = TablasLocalidades::Lee(pruebas::programa());
   ASSERT_TRUE(tablas);
-  // A house of 90 m2 and 270 m3: its walls hold some 450 m2.
+  // A house of 90 m2 and 270 m3: a wall of it holds some 198 m2.
   const std::string casa = R"(<portada><infoadtva provincia="VALENCIA" municipio="VALENCIA"/></portada>
       <datos_generales><datos_edificio><tipos_vivienda><t numero="1" superficie="90" codigo="A"/>
       </tipos_vivienda></datos_edificio></datos_generales>)";
-  for (const auto& [area, tomada] : {std::pair{"300", true}, {"900000", false}}) {
+  for (const auto& [area, tomada] : {std::pair{"150", true}, {"900000", false}}) {
     SCOPED_TRACE(area);
     Edificio e;
     ResultadoIEE r =
@@ -295,7 +296,8 @@ TEST(ImportaIEE, UnaFachadaMayorQueLaEnvolventeSeDice) {
     std::string avisos;
     for (const std::string& a : r.Avisos) avisos += a + "\n";
     EXPECT_EQ(avisos.find("'Área total (m2) S (Muros, Ext. Tipo 1)'") == std::string::npos, tomada) << avisos;
-    EXPECT_FLOAT_EQ(e.GetRecinto(0)->AreaMuroExt[0][AreaS], tomada ? 300.0f : 0.0f);
+    EXPECT_FLOAT_EQ(e.GetRecinto(0)->AreaMuroExt[0][AreaS], tomada ? 150.0f : 900000.0f);
+    EXPECT_EQ(edificio::CompruebaCampos(e).empty(), tomada);
   }
 }
 
@@ -936,8 +938,9 @@ TEST(ImportaIEE, LasSumasSeAcotanYSeAvisan) {
     double tomada;
     const char* aviso;
   };
+  // The sum past the building's wall is kept, and held to the entry's own range (900 000 m2).
   const Caso casos[] = {
-      {fachadas, [](const Edificio& e) { return e.GetRecinto(0)->AreaMuroExt[0][AreaS]; }, 0.0,
+      {fachadas, [](const Edificio& e) { return e.GetRecinto(0)->AreaMuroExt[0][AreaS]; }, 900000.0,
        "El campo 'Área total (m2) S (Muros, Ext. Tipo 1)' de la zona 1 tiene el valor 5400000 m2, más de lo que "
        "este edificio admite"},
       {huecos,

@@ -148,8 +148,8 @@ TEST(LectorFuzz, HugeWindowCountIsCappedWithAMessage) {
   EstadoPrograma estado;
   ASSERT_TRUE(lector::AbreProyecto(estado, dir / "p.xml", SinVecinos()).abierto);
   // Capped at the page's 999, which are more than this building's envelope holds: told too, and
-  // the group's openings taken as a blank count.
-  EXPECT_EQ(estado.EdificioActivo()->GetHuecos(0)->Columnas[3].NumVentanas(), 0);
+  // kept, the calculation refused until they are corrected.
+  EXPECT_EQ(estado.EdificioActivo()->GetHuecos(0)->Columnas[3].NumVentanas(), 999);
   ASSERT_EQ(rec.messages.size(), 1u);
   EXPECT_EQ(rec.messages[0].caption, "AVISO");
   EXPECT_NE(rec.messages[0].text.find("999"), std::string::npos);

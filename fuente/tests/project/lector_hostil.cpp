@@ -404,8 +404,9 @@ TEST(LectorHostil, NumbersOutOfTheirRangeAreToldAndKeepTheDefault) {
       {"<N_viviendas name=\"2\" />", "1000000001", viviendas, 1, "El nº de viviendas"},
       {"<N_viviendas name=\"2\" />", "-3", viviendas, 1, "El nº de viviendas"},
       // Within its entry, but more dwellings than the house's 120 m2 floor holds (6, the other
-      // typology's among them): told by its caption, and a blank count taken.
-      {"<N_viviendas name=\"2\" />", "1.234,0", viviendas, 0, "'Nº de viviendas' de la tipología"},
+      // typology's among them): told by its caption and kept, the calculation refused until it is
+      // corrected.
+      {"<N_viviendas name=\"2\" />", "1.234,0", viviendas, 1234, "'Nº de viviendas' de la tipología"},
       {"<N_viviendas name=\"2\" />", "5", viviendas, 5, ""},
       {"<QcalorCaldera1 name=\"24,00\" />", "1e6", caldera, 2,
        "El campo 'Pot. calorífica (kW) (Generador1)' tiene el valor 1e6"},

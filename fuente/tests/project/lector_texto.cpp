@@ -1777,8 +1777,8 @@ TEST(LectorTexto, SummedExtremesAreHeldAndReopenTheSame) {
     const char* aviso;
   };
   const Caso casos[] = {
-      // More dwellings than the floor holds: a blank count, so no litres of theirs (they became
-      // 9,8e10 on reopening).
+      // More dwellings than the floor holds: kept and told, the calculation refused until they are
+      // corrected (their litres held to their range: they became 9,8e10 on reopening).
       {"a thousand million dwellings",
        Cambia(v24, "*[I] Numero viviendas.\r\n4\r\n", "*[I] Numero viviendas.\r\n1000000000\r\n"),
        "El campo 'Nº de viviendas' de la tipología 1 (con las anteriores) tiene el valor 1000000000, más de lo que "
@@ -1793,24 +1793,43 @@ TEST(LectorTexto, SummedExtremesAreHeldAndReopenTheSame) {
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.que);
+    // What the building cannot hold is kept and refused by the data check: nothing certifies.
+    if (Contiene(c.aviso, "admite") || Contiene(c.aviso, "todos los grupos")) {
+      const Leido l = Lee(c.bytes, "TALVO v5.0");
+      EXPECT_TRUE(Contiene(Todos(l.r.avisos), c.aviso)) << Todos(l.r.avisos);
+      EXPECT_NE(edificio::CompruebaCampos(*l.e), "");
+      continue;
+    }
     std::string avisos;
     const auto [antes, despues] = CertificaYReabre(c.bytes, &avisos);
     EXPECT_TRUE(Contiene(avisos, c.aviso)) << avisos;
     Iguales(antes, despues);
   }
-  // The litres within their range, and no group with more windows than the house's envelope holds.
+  // The litres within their range; the dwellings and the windows past what the house holds kept,
+  // and the calculation refused by their captions.
   const Leido casa = Lee(casos[0].bytes, "TALVO v5.0");
   EXPECT_LE(casa.e->GetDatosGenerales().ConsumoAgua_litros_dia, 10000000.0f);
-  EXPECT_EQ(edificio::CompruebaCampos(*casa.e), "");
+  EXPECT_NE(edificio::CompruebaCampos(*casa.e).find("'Nº de viviendas'"), std::string::npos);
   const Leido huecos = Lee(casos[2].bytes, "TALVO v5.0");
   double area = 0;
   for (int g = 0; g < huecos.e->NumHuecos(); ++g) {
     const Huecos& h = *huecos.e->GetHuecos(g);
     for (const ColumnaHuecos& col : h.Columnas) area += double(h.Ancho_m) * h.Alto_m * col.NumVentanas();
   }
-  EXPECT_GT(area, 0.0);
-  EXPECT_LE(area, edificio::AreaEnvolvente(*huecos.e).maximo);
-  EXPECT_EQ(edificio::CompruebaCampos(*huecos.e), "");
+  EXPECT_GT(area, edificio::AreaEnvolvente(*huecos.e).maximo);
+  // Dwellings past their floor's bound (25 where 24 fit, or 7 000) are kept with their litres and
+  // the project's hot water: nothing else changes.
+  const Leido base = Lee(v24, "TALVO v5.0");
+  for (const char* n : {"25", "7000"}) {
+    const Leido l =
+        Lee(Cambia(v24, "*[I] Numero viviendas.\r\n4\r\n", std::string("*[I] Numero viviendas.\r\n") + n + "\r\n"),
+            "TALVO v5.0");
+    EXPECT_EQ(l.e->GetVentilacion().Tipologias[0].N_viviendas, std::stoi(n));
+    EXPECT_GT(l.e->GetDatosGenerales().ConsumoAgua_litros_dia, base.e->GetDatosGenerales().ConsumoAgua_litros_dia);
+    EXPECT_EQ(l.e->NumSistemasResidenciales(), base.e->NumSistemasResidenciales());
+    EXPECT_TRUE(Contiene(Todos(l.r.avisos), std::string("se mantiene el valor ") + n)) << Todos(l.r.avisos);
+  }
+  EXPECT_NE(edificio::CompruebaCampos(*huecos.e).find("'Nº de huecos por orientación'"), std::string::npos);
 }
 
 // What the building cannot hold is told: a count past its range compared exactly (as a
@@ -1841,7 +1860,7 @@ TEST(LectorTexto, WhatTheBuildingCannotHoldIsTold) {
       {"a slab 0 thick", Cambia(v24, "*[F] Espesor forjado.\r\n0,25", "*[F] Espesor forjado.\r\n0"), "TALVO v5.0",
        "el valor 0 no está entre 0,1 y 0,5 m; se toma 0,2 m."},
       // More windows than the house's envelope holds (999 of 15 m2, slips of 3 and 1,5): the
-      // group's openings are told and dropped.
+      // group's openings are told and kept, the calculation refused until they are corrected.
       {"999 windows of 15 m2",
        Cambia(Cambia(v24, "*[I] Numero ventanas oeste.\r\n3\r\n", "*[I] Numero ventanas oeste.\r\n999\r\n"),
               "*[F] Ancho m.\r\n1,5\r\n", "*[F] Ancho m.\r\n15\r\n"),
@@ -1854,7 +1873,8 @@ TEST(LectorTexto, WhatTheBuildingCannotHoldIsTold) {
     SCOPED_TRACE(c.que);
     const Leido l = Lee(c.fichero, c.etiqueta);
     EXPECT_TRUE(Contiene(Todos(l.r.avisos), c.aviso)) << Todos(l.r.avisos);
-    EXPECT_EQ(edificio::CompruebaCampos(*l.e), "");
+    EXPECT_EQ(edificio::CompruebaCampos(*l.e).empty(), !Contiene(c.aviso, "grupo de huecos"))
+        << edificio::CompruebaCampos(*l.e);
   }
   EXPECT_EQ(Lee(casos[0].fichero, "TALVO v5.0").e->GetVentilacion().Tipologias[0].N_viviendas, 1);
   EXPECT_FLOAT_EQ(Lee(casos[3].fichero, "TALVO v5.0").e->GetHuecos(0)->Altura_Caja_de_persiana_m,
@@ -1863,7 +1883,9 @@ TEST(LectorTexto, WhatTheBuildingCannotHoldIsTold) {
                   TFunBas::BuscaParametro("Forjado")->defecto);
   {
     const Leido l = Lee(casos[5].fichero, "TALVO v5.0");
-    for (const ColumnaHuecos& c : l.e->GetHuecos(0)->Columnas) EXPECT_EQ(c.NumVentanas(), 0);
+    int ventanas = 0;
+    for (const ColumnaHuecos& c : l.e->GetHuecos(0)->Columnas) ventanas += c.NumVentanas();
+    EXPECT_GE(ventanas, 999);
   }
   {
     const Leido l = Lee(casos[6].fichero, "TALVO v2.3");

@@ -489,7 +489,7 @@ const std::vector<CampoAcotado>& CamposAcotados() {
        [](Edificio& e) -> float& { return Primera(e).CaudalGEN1; }, "L/h (bomba GEN1)", "CaudalGEN1"},
       {"a pump's head", [](const Edificio& e) { return edificio::AlturaBomba(e).maximo; },
        [](Edificio& e) -> float& { return Primera(e).PRET; }, "m.c.a. (bomba RET)", "PRET"},
-      {"a wall's area", [](const Edificio& e) { return edificio::AreaEnvolvente(e).maximo; },
+      {"a wall's area", [](const Edificio& e) { return edificio::AreaMuro(e).maximo; },
        [](Edificio& e) -> float& { return e.GetRecinto(0)->AreaMuroExt[0][3]; },
        "Área total (m2) S (Muros, Ext. Tipo 1)", "Muro_ext_sur_m2"},
   };
@@ -507,8 +507,9 @@ void PonViviendas(Edificio& e, int n) {
 
 // For each building kind, each field bounded by its building at its bound is taken, and just
 // past it and at a slip by a thousand is refused by the data check, named by its caption; the
-// same in a file is told by its caption and takes what a blank takes, so the opened building
-// passes the check: never an impossible building certified.
+// same in a file is told by its caption with the value kept, and the opened building is refused
+// by the check until it is corrected: never an impossible building certified, nothing else
+// changed.
 TEST(RangoCampos, CadaCotaDelEdificioSeTomaEnSuCotaYSeRechazaPasada) {
   for (const char* f : {"edificios/casa_D3.xml", "edificios/bloque_B4.xml", "edificios/oficina_C2.xml"}) {
     const std::string xml = Fixture(f);
@@ -538,12 +539,23 @@ TEST(RangoCampos, CadaCotaDelEdificioSeTomaEnSuCotaYSeRechazaPasada) {
           PonViviendas(e, static_cast<int>(v.valor));
         const std::string fallo = edificio::CompruebaCampos(e);
         EXPECT_EQ(fallo.find(std::string("'") + c.rotulo + "'") == std::string::npos, v.tomado) << fallo;
-        // The same figure in the file.
+        // The same figure in the file: kept, told with the value, refused by the check.
         Apertura leido(ConValor(xml, c.elemento, TFunBas::FormatoCorto(v.valor)));
         ASSERT_TRUE(leido.resultado.abierto);
         EXPECT_EQ(leido.Avisos().find(std::string("'") + c.rotulo + "'") == std::string::npos, v.tomado)
             << leido.Avisos();
-        EXPECT_EQ(edificio::CompruebaCampos(leido.Base()), "");
+        // A slip by a thousand may pass the entry's own range too, which the reader holds first.
+        if (v.valor > cota * 10) continue;
+        if (!v.tomado)
+          EXPECT_NE(leido.Avisos().find("se mantiene el valor " + TFunBas::FormatoCorto(v.valor)), std::string::npos)
+              << leido.Avisos();
+        Edificio reabierto(leido.Base());
+        EXPECT_FLOAT_EQ(
+            c.campo ? c.campo(reabierto) : static_cast<float>(reabierto.GetVentilacion().Tipologias[0].N_viviendas),
+            v.valor);
+        EXPECT_EQ(edificio::CompruebaCampos(reabierto).find(std::string("'") + c.rotulo + "'") == std::string::npos,
+                  v.tomado)
+            << edificio::CompruebaCampos(reabierto);
       }
     }
   }
@@ -551,7 +563,8 @@ TEST(RangoCampos, CadaCotaDelEdificioSeTomaEnSuCotaYSeRechazaPasada) {
 
 // A window group's openings together are bounded by the envelope: as many of its size as the
 // envelope's area holds; and so are all the groups' (an old text project gave 1 000 groups of 999
-// windows on a house, each group within it).
+// windows on a house, each group within it). Past it in a file, the openings are kept, told and
+// refused by the check: no other group loses any.
 TEST(RangoCampos, LosHuecosDeUnGrupoCabenEnLaEnvolvente) {
   for (const char* f : {"edificios/casa_D3.xml", "edificios/bloque_B4.xml", "edificios/oficina_C2.xml"}) {
     SCOPED_TRACE(f);
@@ -570,9 +583,10 @@ TEST(RangoCampos, LosHuecosDeUnGrupoCabenEnLaEnvolvente) {
       std::vector<std::string> avisos;
       edificio::AcotaAlEdificio(e, avisos);
       EXPECT_EQ(avisos.empty(), tomado) << n;
-      EXPECT_EQ(edificio::CompruebaCampos(e), "") << n;
+      EXPECT_EQ(e.GetHuecos(0)->GetColumna(3)->NumVentanas(), n);
+      EXPECT_EQ(edificio::CompruebaCampos(e) == fallo, true) << n;
     }
-    // Two groups, each within the envelope, together past it: the last one's openings go.
+    // Two groups, each within the envelope, together past it: both kept, the check refuses.
     Edificio e(a.Base());
     for (int g = 0; g < e.NumHuecos(); ++g)
       for (ColumnaHuecos& c : e.GetHuecos(g)->Columnas) c.QuitaVentanas(c.NumVentanas());
@@ -581,10 +595,13 @@ TEST(RangoCampos, LosHuecosDeUnGrupoCabenEnLaEnvolvente) {
     otro->GetColumna(1)->AnadeVentanas(static_cast<int>(edificio::VentanasGrupo(e, *otro).maximo), e.GetRecinto(0));
     EXPECT_NE(edificio::CompruebaCampos(e).find("de todos los grupos de huecos"), std::string::npos);
     std::vector<std::string> avisos;
+    const int otras = otro->GetColumna(1)->NumVentanas();
     edificio::AcotaAlEdificio(e, avisos);
+    ASSERT_EQ(avisos.size(), 1u);
+    EXPECT_NE(avisos[0].find("de todos los grupos de huecos"), std::string::npos) << avisos[0];
     EXPECT_EQ(e.GetHuecos(0)->GetColumna(3)->NumVentanas(), cota);
-    EXPECT_EQ(otro->GetColumna(1)->NumVentanas(), 0);
-    EXPECT_EQ(edificio::CompruebaCampos(e), "");
+    EXPECT_EQ(otro->GetColumna(1)->NumVentanas(), otras);
+    EXPECT_NE(edificio::CompruebaCampos(e).find("de todos los grupos de huecos"), std::string::npos);
   }
 }
 
@@ -635,9 +652,12 @@ TEST(RangoCampos, LasFigurasDerivadasQuedanEnSuRango) {
       EXPECT_EQ(e.GetDatosGenerales().ConsumoAgua_litros_dia <= litros.maximo * 1.0001f, dentro);
       std::vector<std::string> avisos;
       edificio::AcotaAlEdificio(e, avisos);
-      edificio::Deriva(e);
-      EXPECT_EQ(avisos.empty(), dentro);
-      EXPECT_EQ(edificio::CompruebaCampos(e), "");
+      // Told and kept (the tanks the largest floor's litres leave too small are told of their own).
+      std::string dichos;
+      for (const std::string& t : avisos) dichos += t + "\n";
+      EXPECT_EQ(dichos.find("'m2/persona'") == std::string::npos, dentro) << dichos;
+      EXPECT_FLOAT_EQ(e.GetDatosGenerales().Nm2_p, m2);
+      EXPECT_EQ(edificio::CompruebaCampos(e).find("'m2/persona'") == std::string::npos, dentro);
     }
   }
   // The occupants' loads: the heaviest activity over the densest occupation is within their

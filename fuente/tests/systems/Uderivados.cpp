@@ -275,8 +275,11 @@ TEST(Derivados, ElCaudalDeUnaBombaSeAcotaPorSuInstalacion) {
 // table is: at the bound taken and stored, just past it refused with the bound and why (the
 // bound the data check holds the figure to) and the value held kept; in a house and a block.
 TEST(Derivados, ElDepositoYLasBombasSolaresSeAcotanPorElEdificio) {
-  // The solar tank the pumps' rows type against: their bound follows it.
+  // The solar tank and collectors (10 of 2 m2) the rows type against: the pumps' bound follows
+  // the collectors.
   constexpr float kDepositoSolar = 300.0f;
+  constexpr int kCaptadores = 10;
+  constexpr float kSuperficieCaptador = 2.0f;
   struct Fila {
     const char* que;
     const char* control;
@@ -291,17 +294,17 @@ TEST(Derivados, ElDepositoYLasBombasSolaresSeAcotanPorElEdificio) {
     i.TipoServicio = e.GetSistemaResidencial(0)->GetTipo();
     return i;
   };
-  const auto bombas = [](Edificio&) { return edificio::CaudalBombaSolar(kDepositoSolar); };
+  const auto bombas = [](Edificio& e) { return edificio::CaudalBombaSolar(e, kCaptadores * kSuperficieCaptador); };
   const Fila filas[] = {
       {"el volumen del acumulador", "EditVolAcumMixto", false, "deposito", false,
        [&](Edificio& e) { return edificio::VolumenDeposito(e, instalacion(e)); }, nullptr},
       {"el volumen del depósito solar", "EditVolumenDS", true, "deposito", false,
        [](Edificio& e) { return edificio::VolumenDepositoSolar(e); }, &DatosGenerales::Volumen_Dep_ST},
-      {"la bomba de captadores", "EditCaudalColectorST", true, "por depósito", true, bombas,
+      {"la bomba de captadores", "EditCaudalColectorST", true, "captadores", true, bombas,
        &DatosGenerales::Caudal_Col_ST},
-      {"la bomba del depósito", "EditCaudalDepositoST", true, "por depósito", true, bombas,
+      {"la bomba del depósito", "EditCaudalDepositoST", true, "captadores", true, bombas,
        &DatosGenerales::Caudal_Dep_ST},
-      {"la bomba de recirculación", "EditCaudalRecirST", true, "por depósito", true, bombas,
+      {"la bomba de recirculación", "EditCaudalRecirST", true, "captadores", true, bombas,
        &DatosGenerales::Caudal_Rec_ST},
   };
   for (const char* fichero : {"casa_D3.xml", "bloque_B4.xml"})
@@ -317,6 +320,8 @@ TEST(Derivados, ElDepositoYLasBombasSolaresSeAcotanPorElEdificio) {
       ASSERT_EQ(e.GetSistemaResidencial(0)->GetTipo(), kMixto);
       DatosGenerales d = e.GetDatosGenerales();
       d.Volumen_Dep_ST = kDepositoSolar;
+      d.N_colec_term = kCaptadores;
+      d.Sup_colec_term = kSuperficieCaptador;
       e.SetDatosGenerales(d);
       const TFunBas::Parametro entrada = f.entrada(e);
       const edificio::Cota* cota = nullptr;
