@@ -317,8 +317,8 @@ TEST(InstalacionACS, BarridoDeDepositosPorEventosComoMinutoAMinuto) {
       // minute its thermostat starts, and a large tank slowly charged ends the year as full
       // as its last cycle left it: the minute-stepped year's own, as the tank's loss
       // coefficient moves by a part in 1e5 or 1e4, bounds how far the two years may stand.
-      const bool ciclos = c == ColumnaACS::DemandaNoCubierta || c == ColumnaACS::CalorGenerador ||
-                          c == ColumnaACS::ConsumoGenerador;
+      const bool ciclos =
+          c == ColumnaACS::DemandaNoCubierta || c == ColumnaACS::CalorGenerador || c == ColumnaACS::ConsumoGenerador;
       if (ciclos && std::fabs(a - z) > tolerancia)
         for (const float d : {1e-5f, -1e-5f, 1e-4f, -1e-4f}) {
           EntradasACS otra = en;
