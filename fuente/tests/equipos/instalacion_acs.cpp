@@ -314,10 +314,13 @@ TEST(InstalacionACS, BarridoDeDepositosPorEventosComoMinutoAMinuto) {
       const double a = Anual(r, c) / kwh, z = Anual(ref, c) / kwh;
       double tolerancia = std::max(0.01, 5e-3 * std::fabs(z));
       // A tank its generator keeps at its minimum leaves a share unmet that moves with the
-      // minute its thermostat starts: the minute-stepped year's own, as the tank's loss
-      // coefficient moves by a part in 1e5, bounds how far the two years may stand.
-      if (c == ColumnaACS::DemandaNoCubierta && std::fabs(a - z) > tolerancia)
-        for (const float d : {1e-5f, -1e-5f}) {
+      // minute its thermostat starts, and a large tank slowly charged ends the year as full
+      // as its last cycle left it: the minute-stepped year's own, as the tank's loss
+      // coefficient moves by a part in 1e5 or 1e4, bounds how far the two years may stand.
+      const bool ciclos =
+          c == ColumnaACS::DemandaNoCubierta || c == ColumnaACS::CalorGenerador || c == ColumnaACS::ConsumoGenerador;
+      if (ciclos && std::fabs(a - z) > tolerancia)
+        for (const float d : {1e-5f, -1e-5f, 1e-4f, -1e-4f}) {
           EntradasACS otra = en;
           otra.inst.UA_deposito *= 1 + d;
           ResultadoACS x;

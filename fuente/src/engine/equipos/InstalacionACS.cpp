@@ -265,7 +265,9 @@ void SimuladorACS::Prepara() {
   const bool unaPorVivienda =
       !c_.acsCalefaccion && en_.usoEdificio == 1 && i_.TipoInstalacionesG == "Individual/Vivienda";
   const float divisor = uso2_ && central_ && en_.NVBloqueF >= 1.0f ? en_.NVBloqueF : 1.0f;
-  unidades_ = unaPorVivienda ? fv_ : static_cast<float>(i_.NEquipos) / divisor;
+  // A record without units is refused before the hourly pass; its year runs one.
+  const float equipos = i_.NEquipos > 0 ? static_cast<float>(i_.NEquipos) : 1.0f;
+  unidades_ = unaPorVivienda ? fv_ : equipos / divisor;
   porTanque_ = 1.0f / escala_;
   r_.unidadesCarga = unidades_;
   // The generator stepped minute by minute charges the tank with all its units.
