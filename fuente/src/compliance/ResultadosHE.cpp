@@ -12,7 +12,7 @@ namespace cumplimiento {
 
 std::vector<std::string> CabecerasCondensacion() {
   std::vector<std::string> r = {"Elemento", "Composición", "Factor", "Valor"};
-  for (int k = 1; k <= 11; ++k) r.push_back("Cara " + std::to_string(k) + " [Pa]");
+  for (int k = 1; k <= 11; ++k) r.push_back("Cara " + std::to_string(k));
   r.emplace_back("Cumplimiento");
   return r;
 }

@@ -116,7 +116,7 @@ struct CerramientoCondensacion {
   std::string textoVeredicto = "Cumple";    // also says what could not be checked
 };
 // The condensation table's captions, the page's and the report's: the closure, its composition,
-// the factor's name and figure, the vapour pressure at each face, 0 to 10 (the interior-most
+// the factor's name and figure, the vapour pressure at each face in Pa, 0 to 10 (the interior-most
 // first for a closure tested from inside), and the verdict.
 std::vector<std::string> CabecerasCondensacion();
 // The caption of the closure a row tests, from its slot name, as the building window names it.

@@ -178,7 +178,7 @@ QWidget* THE1::ConstruyeHE1() {
     g->addWidget(LabelFRsiMin);
     SGCondensacion = Rejilla("SGCondensacion", 16, 8, c);
     // The verdict column holds the longest verdict, that of a closure given by its U alone.
-    Anchos(SGCondensacion, {80, 200, 55, 45, 56, 56, 56, 56, 56, 56, 56, 56, 56, 56, 56, 190});
+    Anchos(SGCondensacion, {180, 200, 55, 45, 56, 56, 56, 56, 56, 56, 56, 56, 56, 56, 56, 190});
     SGCondensacion->setMinimumHeight(8 * 18 + 6);
     g->addWidget(SGCondensacion);
     // Shown: a closure left without a verdict is told here, not passed.

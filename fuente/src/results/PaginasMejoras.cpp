@@ -111,10 +111,10 @@ constexpr TextoCaja kTextos[] = {
     {2, "", "Cub-Muros +40mm aislamiento*", 8, 357, F}, {2, "", "Cub-Muros +60mm aislamiento*", 8, 381, F},
     {2, "Label69", "** P.T.Pilares aisl+aisl hasta el marco", 48, 309, N},
     {2, "Label184", "* P.T. aislamiento continuo", 48, 397, N},
-    {3, "", "Caldera", 120, 32, F}, {3, "", "Biomasa (pellets)", 216, 32, F},
+    {3, "", "Caldera", 120, 32, F}, {3, "", "Biomasa pellet", 216, 32, F},
     {3, "", "Bomba calor ", 24, 80, F}, {3, "", "Electricidad", 216, 80, F},
     {4, "", "Equipo frío", 32, 33, F}, {4, "", "Electricidad", 216, 33, F},
-    {5, "", "Caldera", 32, 32, F}, {5, "", "Biomasa (pellets)", 216, 32, F},
+    {5, "", "Caldera", 32, 32, F}, {5, "", "Biomasa pellet", 216, 32, F},
     {5, "", "de la demanda de ACS", 32, 79, F},
     {5, "", "Bomba calor aire-agua", 32, 128, F}, {5, "", "Electricidad", 224, 128, F},
 };

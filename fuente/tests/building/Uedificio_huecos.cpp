@@ -224,7 +224,7 @@ TEST(UedificioHuecos, ObstaculosDelSurYSeparacionMinima) {
   EXPECT_FALSE(p.w->EhObst[0]->isVisible());  // EhO
   dialogo.messages.clear();
   p.Escribe(p.w->EdObst[2], "12,3456");
-  EXPECT_EQ(T(p.w->EdObst[2]), "12,35");
+  EXPECT_EQ(T(p.w->EdObst[2]), "12,346");                                // MENDED: at the three decimals an entry shows
   EXPECT_FLOAT_EQ(g.GetColumna(3)->DistanciaObstaculoFrente, 12.3456f);  // MENDED: as typed
   p.Escribe(p.w->EhObst[3], "4");
   EXPECT_FLOAT_EQ(g.GetColumna(3)->AlturaObstaculoEste, 4.0f);

@@ -47,8 +47,8 @@ TEST(UedificioSuelos, UnProyectoLeidoSeMuestraYLoTecleadoLlegaAlEdificio) {
   Suelos m(v);
   EXPECT_EQ(m.T("EPerimetroSueloTerreno"), "32,0");
   EXPECT_EQ(m.T("USUELOTE1"), "0,70");
-  EXPECT_EQ(m.T("Profundidad1"), "0,5");                      // 0,54 in the file
-  EXPECT_TRUE(m.C<QGroupBox>("GBAislamiento")->isVisible());  // MENDED: the depth shown decides
+  EXPECT_EQ(m.T("Profundidad1"), "0,54");                      // MENDED: as the file holds it
+  EXPECT_FALSE(m.C<QGroupBox>("GBAislamiento")->isVisible());  // the depth shown decides
   EXPECT_TRUE(m.C<QRadioButton>("RBSinAislamiento")->isChecked());
   EXPECT_TRUE(m.C<QRadioButton>("RGLNASuelo2")->isChecked());  // "renovh=1."
   EXPECT_EQ(m.T("ASUELOEX1"), "4,5");

@@ -436,13 +436,13 @@ TEST(Uhe1ControlSolar, CadaHuecoEnPaginaEInforme) {
          Todas(e, kColumnaNorEste);
          e.GetRecinto(0)->Suelo_habitable_m2 = 400;
        },
-       kFw * 0.75 * 1.248 * 11 * kD3NE / 400, "no cumple", "NorEste", 400},
+       kFw * 0.75 * 1.248 * 11 * kD3NE / 400, "no cumple", "Noreste", 400},
       {"fachada NO", "casa_D3",
        [](Edificio& e) {
          Todas(e, kColumnaNorOeste);
          e.GetRecinto(0)->Suelo_habitable_m2 = 400;
        },
-       kFw * 0.75 * 1.248 * 11 * kD3NO / 400, "no cumple", "NorOeste", 400},
+       kFw * 0.75 * 1.248 * 11 * kD3NO / 400, "no cumple", "Noroeste", 400},
       // The house's own windows with the north ones on NE and the east ones on NO.
       {"N y E pasadas a NE y NO", "casa_D3",
        [](Edificio& e) {

@@ -404,7 +404,7 @@ TEST(InformeHE, CondensacionesSinPartirUnaFila) {
     EXPECT_EQ(nombres, primeras) << "page " << p;
     if (nombres.empty()) continue;
     ++conFilas;
-    EXPECT_NE(texto.find("Capa9"), std::string::npos) << "page " << p;
+    EXPECT_NE(texto.find("Cara 10"), std::string::npos) << "page " << p;  // the header on every page
   }
   EXPECT_GE(conFilas, 2) << "the table does not reach a page break";
 }

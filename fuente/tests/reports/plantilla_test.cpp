@@ -145,6 +145,8 @@ TEST(Plantilla, Condensaciones) {
   CONDENSACION_COMPO c;
   c.Nombre = "Fachada";
   c.Tipo = "Muro";
+  c.F1A = "fRsi";
+  c.F1B = "fRsi,min";
   c.F2A = "0,85";
   c.F2B = "0,61";
   c.Cumplimiento = "Cumple";
@@ -161,7 +163,7 @@ TEST(Plantilla, Condensaciones) {
   EXPECT_EQ(celdas(html, 2), 16u);
   EXPECT_EQ(cuenta(html, "<TR VALIGN=MIDDLE>"), 3u);
   const std::string fila = html.substr(html.find("Fachada"), html.find("Cubierta") - html.find("Fachada"));
-  for (const char* t : {"FRsi,min", "0,85", "0,61", ">8<", "Cumple"}) EXPECT_NE(fila.find(t), std::string::npos) << t;
+  for (const char* t : {"fRsi,min", "0,85", "0,61", ">8<", "Cumple"}) EXPECT_NE(fila.find(t), std::string::npos) << t;
   // The header repeats over a page break.
   EXPECT_EQ(cuenta(html, "<THEAD>"), 1u);
   EXPECT_LT(html.find("</THEAD>"), html.find("Fachada"));
