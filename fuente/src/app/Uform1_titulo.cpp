@@ -19,6 +19,7 @@
 #include "building/DatosGlobales.h"
 #include "dominio/Certificador.h"
 #include "dominio/CondicionesUso.h"
+#include "dominio/Provincias.h"
 #include "dominio/TablasLocalidades.h"
 #include "dominio/ValoresInicio.h"
 #include "dominio/ZonaClimatica.h"
@@ -261,7 +262,10 @@ void TForm1::GuardaDatos() {
 
   Localizacion loc = e->GetLocalizacion();
   const Localizacion locAntes = loc;
-  if (lugar.Provincia != vistaLugar_.Provincia) loc.Provincia = lugar.Provincia;
+  // The same province as the list spells it is no change of place: the list's spelling is kept.
+  if (lugar.Provincia != vistaLugar_.Provincia ||
+      (CBProvinciaxml->currentIndex() >= 0 && MismaProvincia(lugar.Provincia, loc.Provincia)))
+    loc.Provincia = lugar.Provincia;
   if (lugar.Ciudad != vistaLugar_.Ciudad) loc.Ciudad = lugar.Ciudad;
   if (loc != locAntes) e->SetLocalizacion(loc);
   // What is stored is what the page shows from now on.

@@ -113,18 +113,6 @@ void AlZonaDelBase(const Localizacion& base, Edificio& mejorado, Avisos& avisos)
   mejorado.SetLocalizacion(loc);
 }
 
-// The pair is one certificate: the improved building holds the base's facts of it (the work,
-// the building's identification, the date, the certifier), told when its file held others.
-void AlCertificadoDelBase(const DatosGenerales& base, Edificio& mejorado, Avisos& avisos) {
-  DatosGenerales dg = mejorado.GetDatosGenerales();
-  if (!IgualaDatosCertificado(base, dg)) return;
-  Avisa(avisos,
-        "El fichero del edificio mejorado tiene datos del certificado (identificación del edificio, fecha o datos "
-        "del certificador) distintos de los del edificio base: se toman los del edificio base, pues ambos son el "
-        "mismo certificado.");
-  mejorado.SetDatosGenerales(dg);
-}
-
 void AlUsoDelBase(const DatosGenerales& base, Edificio& mejorado, Avisos& avisos) {
   DatosGenerales dg = mejorado.GetDatosGenerales();
   if (dg.Tipologia_edificio != base.Tipologia_edificio) {
@@ -433,8 +421,6 @@ ResultadoApertura AbreXmlProyecto(EstadoPrograma& estado, const std::filesystem:
     ConservaLatitud(e, lectura.latitud);
     AlZonaDelBase(zonaBase, e, avisos);
     AlUsoDelBase(usoBase, e, avisos);
-    AlCertificadoDelBase(usoBase, e, avisos);
-    if (!usoBase.Fecha.empty()) estado.FechaProyecto = usoBase.Fecha;
     estado.ModificarZonaClimatica = zonaManual;
     lectura.modificarZona = zonaManual;
   }
@@ -609,14 +595,14 @@ ResultadoApertura AbreTextoProyecto(EstadoPrograma& estado, const std::filesyste
   };
   completa(*gestor.m_viejo, base.lectura);
   for (const std::string& a : base.lectura.avisos) Avisa(avisos, a);
-  // The date picker shows the certificate's date, the base's (the improved building holds it too).
+  // The date picker shows the date of the file read last.
   std::optional<std::string> fecha = base.lectura.fecha;
   if (mejorado) {
     gestor.m_nuevo = std::move(mejorado->edificio);
     gestor.m_activo = gestor.m_nuevo.get();
     completa(*gestor.m_nuevo, mejorado->lectura);
     for (const std::string& a : mejorado->lectura.avisos) Avisa(avisos, "Edificio mejorado: " + a);
-    AlCertificadoDelBase(gestor.m_viejo->GetDatosGenerales(), *gestor.m_nuevo, avisos);
+    if (mejorado->lectura.fecha) fecha = mejorado->lectura.fecha;
     res.dosEdificios = true;
   }
   estado.NotasVisitas = notas.visitas;

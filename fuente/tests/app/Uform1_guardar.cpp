@@ -167,9 +167,10 @@ TEST(Uform1Guardar, BorrarDescartaElEdificioMostradoTrasPreguntar) {
       auto& g = *c.f.Estado().GestorEdificios;
       c.f.DuplicarEdificio();
       ASSERT_TRUE(g.m_nuevo);
-      c.Cambia("Rehabilitada");
+      // The pair shares its title page: the improved building is told apart by its area.
+      g.m_nuevo->GetRecinto(0)->Suelo_habitable_m2 = 123.0f;
       c.f.RGEdificioItems->button(mostrado)->click();
-      const std::string base = g.m_viejo->GetDatosGenerales().Edificio_Titulo;
+      const float base = g.m_viejo->GetRecinto(0)->Suelo_habitable_m2;
       c.v.rec.clear();
       c.v.rec.saveAnswers = {respuesta};
       c.f.SBBorrarClick();
@@ -180,7 +181,7 @@ TEST(Uform1Guardar, BorrarDescartaElEdificioMostradoTrasPreguntar) {
         continue;
       }
       EXPECT_FALSE(g.m_nuevo);
-      EXPECT_EQ(g.m_viejo->GetDatosGenerales().Edificio_Titulo, mostrado == 0 ? "Rehabilitada" : base);
+      EXPECT_EQ(g.m_viejo->GetRecinto(0)->Suelo_habitable_m2, mostrado == 0 ? 123.0f : base);
       EXPECT_FALSE(c.f.SBBorrar->isVisibleTo(&c.f));
     }
 }

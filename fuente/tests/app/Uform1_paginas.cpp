@@ -238,12 +238,14 @@ TEST(Uform1Paginas, DuplicarSeleccionarYBorrar) {
   EXPECT_TRUE(f.PageControl1->isTabVisible(Indice(f, f.TSComparacion)));
   EXPECT_EQ(f.Estado().EsquemaColor, "Colores");
 
-  // The selector stores the page into the building that was active, then shows the other.
+  // The selector stores the page into the building that was active, and into the other of
+  // the pair, whose title page is the same certificate's; then shows the other.
   f.EEdifTitulo->setText("Mejorado");
   f.RGEdificioItems->button(0)->setChecked(true);
   EXPECT_EQ(g.m_activo, g.m_viejo.get());
   EXPECT_EQ(g.m_nuevo->GetDatosGenerales().Edificio_Titulo, "Mejorado");
-  EXPECT_EQ(f.EEdifTitulo->text().toStdString(), "Original");
+  EXPECT_EQ(g.m_viejo->GetDatosGenerales().Edificio_Titulo, "Mejorado");
+  EXPECT_EQ(f.EEdifTitulo->text().toStdString(), "Mejorado");
   EXPECT_EQ(f.Estado().EsquemaColor, "Gris");
   EXPECT_NE(f.Panel9->styleSheet().indexOf("silver"), -1);
 

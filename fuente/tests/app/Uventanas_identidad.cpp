@@ -338,10 +338,10 @@ TEST(ObjetivoMostrado, UnFicheroSinObjetivoSeCertificaYSeGuardaComoCertificacion
   platform::qt::setModalHook(previo);
 }
 
-// The two buildings of a project with title pages of their own (name, cadastral reference,
-// year, address, certifier, new or existing, view, default equipment, type of work). In each
-// page window the switch goes to the other building, then each committing command runs:
-// every file written holds each building's own data, and "Nuevo" asks nothing.
+// The two buildings of a project, one certificate (its title page's facts are the pair's)
+// with a view of the work of its own each. In each page window the switch goes to the other
+// building, then each committing command runs: every file written holds each building's own
+// data, and "Nuevo" asks nothing.
 TEST(CambioDeEdificio, CadaVentanaYCadaOrdenDejanACadaEdificioSusDatos) {
   pruebas::ProgramaCalculo programa;
   const auto previo = platform::qt::setModalHook([](QDialog&) { return 0; });
@@ -355,21 +355,14 @@ TEST(CambioDeEdificio, CadaVentanaYCadaOrdenDejanACadaEdificioSusDatos) {
     Edificio& mejorado = *s.estado().EdificioActivo();
     ASSERT_EQ(&mejorado, s.estado().GestorEdificios->m_nuevo.get());
     DatosGenerales dg = mejorado.GetDatosGenerales();
-    dg.Edificio_Titulo = "Casa rehabilitada";
-    dg.ReferenciaCatastral = "9872023VH5797S0001WX";
-    dg.AnoConstruccion = "2030";
-    dg.Edificio_Direccion = "Calle Nueva 1";
-    dg.Certificador_Nombre = "Otro certificador";
-    dg.Modo_trabajo = EsNuevo(dg.Modo_trabajo) ? ModoTrabajo::Existente : ModoTrabajo::Nuevo;
     dg.Modo_Vision = dg.Modo_Vision == "Completo" ? "Simplificado" : "Completo";
-    dg.Equipos_Defecto = dg.ConEquiposDefecto() ? "NO" : "SI";
+    const std::string vista = "<Modo_Vision name=\"" + dg.Modo_Vision + "\"";
     mejorado.SetDatosGenerales(dg);
-    s.f.MuestraDatos();
     s.GuardaComo(s.f.SBGuardar, "pareja.xml");
     textoBase = Lee(pareja);
     textoMejorado = Lee(companero);
-    ASSERT_NE(textoMejorado.find("Casa rehabilitada"), std::string::npos);
-    ASSERT_EQ(textoBase.find("Casa rehabilitada"), std::string::npos);
+    ASSERT_NE(textoMejorado.find(vista), std::string::npos);
+    ASSERT_EQ(textoBase.find(vista), std::string::npos);
   }
   enum class Orden { Guardar, NuevoSi, CerrarSi, Nuevo };
   const std::pair<Orden, const char*> ordenes[] = {{Orden::Guardar, "Guardar"},

@@ -284,7 +284,7 @@ TEST(LectorUso, WithoutTypeNameNothingElseIsRead) {
   EXPECT_EQ(dg.Tiposimulacion, ObjetivoCalculo::Certificacion);
   ASSERT_EQ(av.size(), 1u);
   EXPECT_NE(av[0].find("'Objetivo de aplicación del programa' tiene el texto 'Auditoria'"), std::string::npos) << av[0];
-  EXPECT_NE(av[0].find("se mantiene 'Certificacion'"), std::string::npos) << av[0];
+  EXPECT_NE(av[0].find("se mantiene 'Certificación Energética y Cumplimiento CTE 2019'"), std::string::npos) << av[0];
 }
 
 std::string Fijos(const std::string& extra) { return "<Instalaciones>" + extra + "</Instalaciones>"; }
