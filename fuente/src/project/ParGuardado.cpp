@@ -150,15 +150,30 @@ std::string Lista(const std::vector<std::filesystem::path>& v) {
 }
 
 // `fichero` kept under a backup name of its own before it is written over.
-std::optional<std::filesystem::path> GuardaCopia(const std::filesystem::path& fichero, std::string& motivo) {
-  const auto copia = NombreCopia(fichero);
+// `nueva`: written now (false: an earlier copy of the same bytes, never the mend's to remove).
+std::optional<std::filesystem::path> GuardaCopia(const std::filesystem::path& fichero, std::string& motivo,
+                                                 bool& nueva) {
+  nueva = false;
   std::string bytes;
+  if (!platform::readPlainFile(fichero, bytes, &motivo)) return std::nullopt;
+  // A mend killed after its copy left one already: that one is the copy, not a second.
+  std::error_code ec;
+  for (int n = 1; n <= 9999; ++n) {
+    std::filesystem::path p = fichero;
+    p += n == 1 ? std::string(".bak") : "." + std::to_string(n) + ".bak";
+    if (std::filesystem::symlink_status(p, ec).type() == std::filesystem::file_type::not_found) break;
+    std::string suyos;
+    if (std::filesystem::is_regular_file(std::filesystem::symlink_status(p, ec)) && platform::readPlainFile(p, suyos) &&
+        suyos == bytes)
+      return p;
+  }
+  const auto copia = NombreCopia(fichero);
   if (!copia) {
     motivo = "no queda ningún nombre libre para la copia";
     return std::nullopt;
   }
-  if (!platform::readPlainFile(fichero, bytes, &motivo) || !platform::writeFileDurably(*copia, bytes, &motivo))
-    return std::nullopt;
+  if (!platform::writeFileDurably(*copia, bytes, &motivo)) return std::nullopt;
+  nueva = true;
   return copia;
 }
 
@@ -489,9 +504,10 @@ ArregloPar ArreglaPar(const std::filesystem::path& base, const platform::XmlNode
   const auto mitad = De(baseNueva ? tm : tb, sNuevo.id);
   std::string dejado;  // what stays beside the pair after a mend that failed
   if (mitad && motivo.empty()) {
-    if (const auto copia = GuardaCopia(vieja, motivo)) {
+    bool nueva = false;
+    if (const auto copia = GuardaCopia(vieja, motivo, nueva)) {
       if (!libres()) {
-        std::filesystem::remove(*copia, ec);
+        if (nueva) std::filesystem::remove(*copia, ec);
         return enCurso();
       }
       if (PonEnSuSitio(*mitad, vieja, motivo)) {
@@ -502,7 +518,7 @@ ArregloPar ArreglaPar(const std::filesystem::path& base, const platform::XmlNode
                            Nombre(*copia) + ".");
         return r;
       }
-      if (!std::filesystem::remove(*copia, ec) && std::filesystem::exists(*copia, ec))
+      if (!nueva || (!std::filesystem::remove(*copia, ec) && std::filesystem::exists(*copia, ec)))
         dejado = " y una copia de " + Nombre(vieja) + " como " + Nombre(*copia);
     }
     dejado = "; el fichero " + Nombre(vieja) + " que dejó escrito el guardado del " + FechaDelSello(sNuevo) +

@@ -1383,3 +1383,34 @@ TEST(GuardadoPar, UnaLecturaFallidaEnElArregloNoPierdeNada) {
         }
   platform::restoreWaitClock();
 }
+
+// A mend killed once it kept its copy: the next one takes that copy, makes no second.
+TEST(GuardadoPar, UnArregloMatadoTrasSuCopiaNoDejaOtra) {
+  static fs::path muere;
+  pruebas::TempDir dir;
+  const fs::path b = dir / "casa.xml", m = dir / "casa_M.xml";
+  EstadoPrograma estado;
+  Proyecto(estado, true, "uno");
+  ASSERT_TRUE(Guarda(estado, b).empty());
+  Proyecto(estado, true, "dos");
+  muere = m;
+  GuardaYMuere(estado, b, std::nullopt, [] {
+    platform::injectWriteFailure(WriteStep::Rename,
+                                 [](const fs::path& p) { return p == muere ? (::raise(SIGKILL), 0) : 0; });
+  });
+  const pid_t hijo = ::fork();
+  if (hijo == 0) {
+    platform::injectWriteFailure(WriteStep::Rename,
+                                 [](const fs::path& p) { return p == muere ? (::raise(SIGKILL), 0) : 0; });
+    (void)Abre(b);
+    ::_exit(0);
+  }
+  int e = 0;
+  ::waitpid(hijo, &e, 0);
+  ASSERT_TRUE(WIFSIGNALED(e)) << "the mend was not killed";
+  ASSERT_TRUE(fs::exists(dir / "casa_M.xml.bak"));
+  const Abierto a = Abre(b);
+  EXPECT_EQ(a.mejorado, "dos");
+  EXPECT_TRUE(Dice(a, "'casa_M.xml.bak'")) << ::testing::PrintToString(a.textos);
+  EXPECT_FALSE(fs::exists(dir / "casa_M.xml.2.bak"));
+}
