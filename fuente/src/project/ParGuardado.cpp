@@ -24,6 +24,13 @@ constexpr const char* kElemento = "Guardado";
 
 platform::XmlNode Talvo(const platform::XmlNode& raiz) { return raiz.child("DatosPersonalizados").child("Talvo"); }
 
+}  // namespace
+
+// The stamp's attributes, one writer for the saves and the carried file (ConSello).
+static void PonAtributos(platform::XmlNode n, const SelloGuardado& s);
+
+namespace {
+
 std::string Nombre(const std::filesystem::path& p) { return "'" + p.filename().string() + "'"; }
 
 std::string DelGuardado(const std::optional<SelloGuardado>& s) {
@@ -202,7 +209,10 @@ SelloGuardado NuevoSello(int ficheros) {
 void PonSello(const platform::XmlNode& raiz, const SelloGuardado& s) {
   platform::XmlNode talvo = Talvo(raiz);
   if (talvo.isEmpty()) return;
-  platform::XmlNode n = talvo.addChild(kElemento);
+  PonAtributos(talvo.addChild(kElemento), s);
+}
+
+static void PonAtributos(platform::XmlNode n, const SelloGuardado& s) {
   n.addAttribute("Sello", s.id);
   n.addAttribute("Fecha", s.fecha);
   n.addAttribute("Ficheros", std::to_string(s.ficheros));
@@ -222,10 +232,12 @@ std::optional<SelloGuardado> SelloDe(const platform::XmlNode& raiz) {
 std::optional<std::string> ConSello(const std::string& bytes, const SelloGuardado& s) {
   const platform::XmlOpenResult antes = platform::parseXml(bytes, "DatosEnergeticosDelEdificio");
   if (!antes.ok || Talvo(antes.root).isEmpty()) return std::nullopt;
-  std::string e = std::string("<") + kElemento + " Sello=\"" + s.id + "\" Fecha=\"" + s.fecha + "\" Ficheros=\"" +
-                  std::to_string(s.ficheros) + "\" Fichero=\"" + std::to_string(s.fichero) + "\"";
-  if (s.encadenado) e += " Numero=\"" + std::to_string(s.numero) + "\" Anterior=\"" + s.anterior + "\"";
-  e += "/>";
+  // The element as the writer writes it, alone.
+  const platform::XmlDocument d(kElemento);
+  PonAtributos(d.root(), s);
+  std::string e = d.toString();
+  e.erase(0, e.find(std::string("<") + kElemento));
+  while (!e.empty() && (e.back() == '\n' || e.back() == '\r' || e.back() == ' ' || e.back() == '\t')) e.pop_back();
   std::string r = bytes;
   // The stamp is the program's last element (SelloEnDisco); without one, it goes last in the
   // project part.
