@@ -1101,6 +1101,8 @@ namespace {
 
 // Opens `fichero` into `estado`, as Abre does, keeping the state for a save.
 Abierto AbreEn(EstadoPrograma& estado, const fs::path& fichero) {
+  // The program folder a save reads its tables from, as the examples' own.
+  estado.CarpetaPrograma = ejemplos::CarpetaProgramaEjemplo();
   platform::RecordingDialog rec;
   lector::ServiciosApertura s;
   s.CreaCalculo = [](EstadoPrograma&, Edificio&) {};
