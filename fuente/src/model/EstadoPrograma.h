@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "model/GestorEdifActivo.h"
@@ -66,6 +67,10 @@ struct EstadoPrograma {
   // project or last saved to. Empty for every other name held (an import's, a registry
   // file's, an old text project's); it counts only while FicheroProyecto names it.
   std::filesystem::path FicheroPropio;
+  // The improved building's file (second) that the opening of the project file (first) found
+  // but could not read: still the project's, kept by the next save of that pair. It counts
+  // only while FicheroProyecto names that project file.
+  std::pair<std::filesystem::path, std::filesystem::path> MejoradoSinLeer;
   // Fingerprint (HuellaProyecto) of the project as it was last saved, opened or started:
   // the save question is asked only when the project no longer has it. 0: none taken.
   std::uint64_t HuellaGuardada = 0;

@@ -34,6 +34,11 @@ int injectedAt(WriteStep step, const std::filesystem::path& target) {
   return f ? f(target) : 0;
 }
 
+std::array<std::function<int(const std::filesystem::path&)>, 3>& injectedReads() {
+  static std::array<std::function<int(const std::filesystem::path&)>, 3> f;
+  return f;
+}
+
 std::mutex& namesMutex() {
   static std::mutex m;
   return m;
@@ -527,6 +532,34 @@ void injectWriteFailure(std::function<int(const std::filesystem::path& target)> 
   injectWriteFailure(WriteStep::Write, std::move(fails));
 }
 
+void injectReadFailure(ReadStep step, std::function<int(const std::filesystem::path& file)> fails) {
+  injectedReads()[static_cast<std::size_t>(step)] = std::move(fails);
+}
+
+int injectedReadFailure(ReadStep step, const std::filesystem::path& file) {
+  const auto& f = injectedReads()[static_cast<std::size_t>(step)];
+  return f ? f(file) : 0;
+}
+
+std::filesystem::file_type fileTypeAt(const std::filesystem::path& name, int* error) {
+  if (error) *error = 0;
+  int e = injectedReadFailure(ReadStep::Stat, name);
+  struct stat st {};
+  if (e == 0 && ::stat(name.c_str(), &st) != 0) e = errno;
+  if (e == ENOENT || e == ENOTDIR) return std::filesystem::file_type::not_found;
+  if (e != 0) {
+    if (error) *error = e;
+    return std::filesystem::file_type::unknown;
+  }
+  if (S_ISREG(st.st_mode)) return std::filesystem::file_type::regular;
+  if (S_ISDIR(st.st_mode)) return std::filesystem::file_type::directory;
+  if (S_ISFIFO(st.st_mode)) return std::filesystem::file_type::fifo;
+  if (S_ISSOCK(st.st_mode)) return std::filesystem::file_type::socket;
+  if (S_ISCHR(st.st_mode)) return std::filesystem::file_type::character;
+  if (S_ISBLK(st.st_mode)) return std::filesystem::file_type::block;
+  return std::filesystem::file_type::unknown;
+}
+
 void injectTemporaryNames(std::function<std::string()> names) {
   const std::lock_guard lock(namesMutex());
   injectedNames() = std::move(names);
@@ -554,6 +587,23 @@ std::string systemReason(int errorNumber) {
     case ENAMETOOLONG: return "el nombre del fichero es demasiado largo";
     case EXDEV: return "el fichero temporal está en otro disco";
     case ELOOP: return "los enlaces de la ruta forman un bucle";
+    default: return "error del sistema " + std::to_string(errorNumber) + ": " + std::strerror(errorNumber);
+  }
+}
+
+std::string readReason(int errorNumber) {
+  switch (errorNumber) {
+    case EACCES:
+    case EPERM: return "no hay permiso para leerlo";
+    case EIO: return "error de entrada/salida del disco";
+    case ESTALE: return "la conexión con el disco de red ya no es válida";
+    case ETIMEDOUT: return "el disco o la red no han respondido a tiempo";
+    case EINTR: return "la lectura se ha interrumpido";
+    case ENOENT: return "no está";
+    case EISDIR: return "es una carpeta";
+    case ELOOP: return "los enlaces de la ruta forman un bucle";
+    case EMFILE:
+    case ENFILE: return "el sistema no puede abrir más ficheros";
     default: return "error del sistema " + std::to_string(errorNumber) + ": " + std::strerror(errorNumber);
   }
 }

@@ -123,6 +123,17 @@ struct FileSystemCalls {
 FileSystemCalls& fileSystemCalls();
 void restoreFileSystemCalls();
 
+// The steps of a read that tests can make fail: the open of a file, a read from it, and
+// the look at what stands at a name (stat). `fails` returns an errno value (EIO, ESTALE,
+// ETIMEDOUT, EINTR ...) or 0; empty function: no injection at that step.
+enum class ReadStep { Open, Read, Stat };
+void injectReadFailure(ReadStep step, std::function<int(const std::filesystem::path& file)> fails);
+// What a test injected for `file` at `step` (0: nothing); the readers call it before the system.
+int injectedReadFailure(ReadStep step, const std::filesystem::path& file);
+// What stands at `name`, through its links; with `error` the system's errno of a look that
+// failed for another reason than no entry at all (0 otherwise).
+std::filesystem::file_type fileTypeAt(const std::filesystem::path& name, int* error = nullptr);
+
 // Tests: the temporaries' names are tried from `names` ("<file>.<name>.tmp") while it
 // gives a name, then drawn again ("<file>.<pid>-<machine>-<random>.tmp"). Empty
 // function: drawn.
@@ -151,6 +162,8 @@ std::string whatIsThere(const std::filesystem::path& name);
 // The system's reason for `errorNumber`, in the user's words ("no queda espacio
 // en el disco").
 std::string systemReason(int errorNumber);
+// The same for a read that failed ("error de entrada/salida del disco").
+std::string readReason(int errorNumber);
 // The user's text for a failed write of `path`.
 std::string writeErrorText(const std::filesystem::path& path, int errorNumber);
 

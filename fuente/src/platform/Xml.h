@@ -83,6 +83,9 @@ struct XmlOpenResult {
   // Elements whose texts held characters XML 1.0 does not allow, now replaced
   // (vertical tab and form feed by a line feed, others dropped).
   std::vector<std::string> nonXmlChars;
+  // Not ok because the system could not open or read the file (EIO, ESTALE, EACCES ...): its
+  // errno, the reason in `mensaje`; 0 when the bytes were read (or there is no such file).
+  int systemError = 0;
 };
 
 // Parses `path` (UTF-8, or Windows-1252 converted to UTF-8) and checks the root tag

@@ -11,6 +11,7 @@
 #include "platform/Dialog.h"
 #include "platform/Durable.h"
 #include "platform/Png.h"
+#include "platform/PrivateFolder.h"
 #include "project/Base64.h"
 #include "project/EscritorCertificado.h"
 #include "project/EscritorProyectoFormato.h"
@@ -271,11 +272,72 @@ bool GuardaProyecto(EstadoPrograma& estado, const std::filesystem::path& elegido
   // The improved building's file as the disk spells it, so that the pair stays one.
   const std::filesystem::path mejorado = BuscaMejorado(principal, FicheroGuardado(elegido, true, esCertificado)).ruta;
   if (g.m_nuevo) ficheros.push_back({mejorado, {}});
+  // The improved building the opening could not read is still the project's: a save of
+  // the pair without one of its own carries it as it is on the disk, under the save's
+  // stamp; one that replaces it keeps it aside first, named. Where it still cannot be
+  // read, nothing is saved.
+  const bool sinLeer = !esCertificado && !estado.MejoradoSinLeer.second.empty() &&
+                       estado.MejoradoSinLeer.first == estado.FicheroProyecto &&
+                       estado.MejoradoSinLeer.second == mejorado &&
+                       platform::fileTypeAt(mejorado) != std::filesystem::file_type::not_found;
+  std::optional<std::string> llevado;
+  std::string motivo;
+  if (ok && sinLeer && !g.m_nuevo) {
+    std::string bytes;
+    if (!platform::readPlainFile(mejorado, bytes, &motivo)) {
+      platform::dialog().message(
+          "Guardar",
+          "No se ha guardado el proyecto: el fichero del edificio mejorado '" + mejorado.string() +
+              "', que no se pudo leer al abrirlo, sigue sin poder leerse (" + motivo +
+              "), y guardar ahora lo dejaría fuera del proyecto. No se ha modificado ningún fichero. Ábralo de "
+              "nuevo cuando se pueda leer, o guarde el proyecto con otro nombre.",
+          platform::Icon::Error);
+      RestauraEdificioActivo(estado, viejoEraActivo, controles.RGEdificioVisible);
+      return false;
+    }
+    llevado = std::move(bytes);
+    ficheros.push_back({mejorado, {}});
+  }
+  // What killed saves left beside the pair holding a building found nowhere else: kept
+  // under backup names before the writes remove killed saves' temporaries, and told.
+  std::vector<std::string> rescatados;
+  if (ok && !esCertificado) {
+    for (const std::filesystem::path& t : TemporalesConEdificio(principal, mejorado)) {
+      const std::filesystem::path del =
+          t.filename().string().starts_with(mejorado.filename().string() + ".") ? mejorado : principal;
+      const auto copia = NombreCopia(del);
+      if (!copia || !platform::moveFileDurably(t, *copia, &motivo)) {
+        if (!copia) motivo = "no queda ningún nombre libre para la copia";
+        platform::dialog().message("Guardar",
+                                   "No se ha guardado el proyecto: el fichero '" + t.string() +
+                                       "', que dejó un guardado que no terminó y guarda un edificio que no está en "
+                                       "ningún otro fichero, no se ha podido conservar con otro nombre (" +
+                                       motivo + "). No se ha modificado ningún fichero del proyecto.",
+                                   platform::Icon::Error);
+        RestauraEdificioActivo(estado, viejoEraActivo, controles.RGEdificioVisible);
+        return false;
+      }
+      rescatados.push_back("'" + t.filename().string() + "' se conserva como '" + copia->filename().string() + "'");
+    }
+  }
+  if (!rescatados.empty()) {
+    std::string texto =
+        "Un guardado anterior que no terminó dejó junto al proyecto ficheros con edificios que no están en ningún "
+        "otro fichero:";
+    for (const std::string& r : rescatados) texto += "\n- " + r + ".";
+    platform::dialog().message("Guardar", texto, platform::Icon::Information);
+  }
   // One stamp for every file of the save: an opening tells a pair from two halves, and
   // which is the later save from the stamps' chain.
   SelloGuardado sello = NuevoSello(static_cast<int>(ficheros.size()));
   EncadenaSello(sello, principal, mejorado);
-  std::string motivo;
+  if (llevado) {
+    sello.fichero = 2;
+    llevado = ConSello(*llevado, sello);
+    // Read now, but no project: no building to carry, and it goes aside as any older file.
+    if (!llevado) ficheros.pop_back();
+    sello.ficheros = static_cast<int>(ficheros.size());
+  }
   for (std::size_t i = 0; i < ficheros.size() && ok; ++i) {
     if (i == 0)
       g.ActivaViejo();
@@ -285,7 +347,9 @@ bool GuardaProyecto(EstadoPrograma& estado, const std::filesystem::path& elegido
     // (a certificate also validated there), and the previous files are replaced
     // only when all are written.
     sello.fichero = static_cast<int>(i) + 1;
-    if (esCertificado) {
+    if (llevado && i == 1) {
+      ok = platform::writePending(ficheros[i], *llevado, &motivo);
+    } else if (esCertificado) {
       ok = PreparaCertificadoXML(ficheros[i], estado, *estado.EdificioActivo(), controles, imagenes, *certificado,
                                  &motivo, &sello);
     } else {
@@ -301,14 +365,43 @@ bool GuardaProyecto(EstadoPrograma& estado, const std::filesystem::path& elegido
   // A save of the base alone holds a temporary of its own beside the older improved
   // building until it is moved aside: an opening meanwhile sees a save running (and what
   // a killed one left there goes).
+  const bool soloBase = ficheros.size() == 1 && !esCertificado;
   platform::PendingFile enCurso{mejorado, {}, platform::Links::Replace, platform::Keep::ThisRun};
-  if (ok && !g.m_nuevo && !esCertificado) (void)platform::writePending(enCurso, {});
+  if (ok && soloBase) (void)platform::writePending(enCurso, {});
+  // A new improved building over the one not read: that one is kept aside first.
+  std::optional<std::filesystem::path> apartado;
+  if (ok && sinLeer && g.m_nuevo) {
+    apartado = NombreCopia(mejorado);
+    if (!apartado || !platform::moveFileDurably(mejorado, *apartado, &motivo)) {
+      if (!apartado) motivo = "no queda ningún nombre libre para la copia";
+      platform::discardPending(ficheros);
+      AvisaFalloEscritura(mejorado,
+                          "El fichero del edificio mejorado anterior, que no se pudo leer al abrir el proyecto, no "
+                          "se ha podido conservar aparte (" +
+                              motivo + ").",
+                          ficheros);
+      ok = false;
+      apartado.reset();
+    }
+  }
   if (ok) {
     ok = platform::replaceTargets(ficheros, &motivo);
-    if (!ok) AvisaFalloEscritura(ficheros.front().target, motivo, ficheros);
+    if (!ok)
+      AvisaFalloEscritura(ficheros.front().target,
+                          motivo + (apartado ? "\nEl edificio mejorado anterior, que no se pudo leer al abrir, se "
+                                               "conserva como '" +
+                                                   apartado->string() + "'."
+                                             : std::string()),
+                          ficheros);
   }
   if (!ok) platform::discardPending(ficheros);
-  if (ok && !g.m_nuevo && !esCertificado) ApartaMejoradoAntiguo(mejorado);
+  if (ok && apartado)
+    platform::dialog().message("Guardar",
+                               "El fichero anterior del edificio mejorado, que no se pudo leer al abrir el proyecto, "
+                               "se conserva como '" +
+                                   apartado->string() + "'.",
+                               platform::Icon::Warning);
+  if (ok && soloBase) ApartaMejoradoAntiguo(mejorado);
   platform::discardPending(std::span<platform::PendingFile>(&enCurso, 1));
   if (ok && !imagenes.Fallos.empty()) {
     std::string texto = "El proyecto se ha guardado sin estas imágenes:";
@@ -321,6 +414,8 @@ bool GuardaProyecto(EstadoPrograma& estado, const std::filesystem::path& elegido
     estado.FicheroProyecto = esCertificado ? elegido : ficheros.front().target;
     // The file written is the user's project file: the next "Guardar" goes there.
     if (!esCertificado) estado.FicheroPropio = estado.FicheroProyecto;
+    // Carried or kept aside, named: no longer a building to keep.
+    if (!esCertificado) estado.MejoradoSinLeer = {};
   }
   RestauraEdificioActivo(estado, viejoEraActivo, controles.RGEdificioVisible);
   if (ok && !esCertificado) AnotaProyectoGuardado(estado, controles);

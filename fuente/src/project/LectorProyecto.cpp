@@ -42,10 +42,7 @@ platform::XmlNode NodoProyecto(const platform::XmlNode& raiz) {
 // A file there to be read: a FIFO or a folder at the name is none (and is never opened,
 // which would wait on a FIFO for ever).
 bool SePuedeLeer(const std::filesystem::path& p) {
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(p, ec)) return false;
-  std::ifstream in(p, std::ios::binary);
-  return static_cast<bool>(in);
+  return platform::fileTypeAt(p) == std::filesystem::file_type::regular;
 }
 
 // Only a regular file is ever opened: a FIFO would hang the opening, a device or a folder
@@ -61,18 +58,15 @@ std::optional<std::string> NoEsFichero(const std::filesystem::path& p) {
 }
 
 // Whether the improved building's file is there to be read; one that is there and is no
-// regular file is told and left out, the base opening alone.
-bool CompaneroALeer(const std::filesystem::path& companero, Avisos& avisos) {
-  if (const auto que = NoEsFichero(companero)) {
+// regular file is told and left out, the base opening alone. A look at the name that the
+// system fails gives its errno in `sistema`: the file is there and was not read.
+bool CompaneroALeer(const std::filesystem::path& companero, Avisos& avisos, int& sistema) {
+  const std::filesystem::file_type tipo = platform::fileTypeAt(companero, &sistema);
+  if (sistema != 0 || tipo == std::filesystem::file_type::not_found) return false;
+  if (tipo == std::filesystem::file_type::regular) return true;
+  if (const auto que = NoEsFichero(companero))
     Avisa(avisos, "'" + companero.filename().string() + "', el nombre del fichero del edificio mejorado, " + *que +
                       ": se abre solo el edificio base.");
-    return false;
-  }
-  if (SePuedeLeer(companero)) return true;
-  std::error_code ec;
-  if (std::filesystem::exists(companero, ec))
-    Avisa(avisos, "El fichero del edificio mejorado '" + companero.filename().string() +
-                      "' no se puede leer (permisos): se abre solo el edificio base.");
   return false;
 }
 
@@ -235,8 +229,10 @@ void MuestraAvisos(const Avisos& avisos, const std::filesystem::path& fichero,
 
 // Parses a project file; shows the parse error and gives nothing when it is not one. With
 // `error`, the reason goes there instead of a message (the improved building's file).
-std::optional<platform::XmlNode> AbreXml(const std::filesystem::path& p, Avisos& avisos, std::string* error = nullptr) {
+std::optional<platform::XmlNode> AbreXml(const std::filesystem::path& p, Avisos& avisos, std::string* error = nullptr,
+                                         int* sistema = nullptr) {
   platform::XmlOpenResult r = platform::openXml(p, kRaiz);
+  if (sistema) *sistema = r.ok ? 0 : r.systemError;
   if (!r.ok) {
     if (error)
       *error = r.mensaje;
@@ -316,49 +312,77 @@ ResultadoApertura AbreXmlProyecto(EstadoPrograma& estado, const std::filesystem:
   // and two files read while it replaced them are read again: a whole pair is never taken
   // for two saves. Past that time, what is there is taken as it is.
   const auto plazo = platform::waitClock().now() + kEsperaGuardado;
+  // A read the system fails (EIO, ESTALE, ETIMEDOUT ...) is tried again in the next rounds;
+  // one that still fails is told by its file and the system's reason, and an improved
+  // building not read stays this project's (res.mejoradoSinLeer): no save drops it.
+  constexpr int kLecturas = 4;
+  constexpr int kArreglos = 3;
+  int fallidas = 0, arreglos = 0;
+  Avisos arreglado;  // what the mends of earlier rounds did: their files are read again
   for (;;) {
     (void)platform::waitForSaves(ficheros, plazo);
     const bool ultima = platform::waitClock().now() >= plazo;
     const auto antes = HuellaDelPar(fichero, companero);
-    Avisos leidos;
-    std::string errorBase;
-    base = AbreXml(fichero, leidos, &errorBase);
+    Avisos leidos = arreglado;
+    std::string errorBase, errorMejorado;
+    int sistemaBase = 0, sistemaMejorado = 0;
+    base = AbreXml(fichero, leidos, &errorBase, &sistemaBase);
     mejorado.reset();
     if (base && !buscado.aviso.empty()) Avisa(leidos, buscado.aviso);
-    if (base && buscado.leer && CompaneroALeer(companero, leidos)) {
-      // An improved building's file that cannot be read leaves the base to open alone, told.
-      std::string error;
-      mejorado = AbreXml(companero, leidos, &error);
-      if (!mejorado)
-        Avisa(leidos, "No se ha podido leer el fichero del edificio mejorado '" + companero.filename().string() +
-                          "' (" + error + "): se abre solo el edificio base.");
+    if (buscado.leer) {
+      if (CompaneroALeer(companero, leidos, sistemaMejorado))
+        mejorado = AbreXml(companero, leidos, &errorMejorado, &sistemaMejorado);
+      else if (sistemaMejorado != 0)
+        errorMejorado =
+            "No se puede leer el fichero '" + companero.string() + "': " + platform::readReason(sistemaMejorado) + ".";
+    }
+    if ((sistemaBase != 0 || sistemaMejorado != 0) && ++fallidas < kLecturas) {
+      platform::waitClock().sleep(std::chrono::milliseconds(50 * fallidas));
+      continue;
     }
     const auto intactos = [&] {
       return HuellaDelPar(fichero, companero) == antes && !platform::saveRunning(fichero) &&
              !platform::saveRunning(companero);
     };
     if (!ultima && (!base || !ParEntero(*base, mejorado)) && !intactos()) continue;
+    if (!base && sistemaBase != 0) {
+      platform::dialog().message("Error al leer el proyecto", errorBase, platform::Icon::Error);
+      return res;
+    }
     if (!base) {
-      // Told as the reading tells it.
-      base = AbreXml(fichero, avisos);
+      // Told as the reading tells it; one read now goes on with its pair as read in this round.
+      base = AbreXml(fichero, leidos);
       if (!base) return res;
+    }
+    if (buscado.leer && !mejorado && !errorMejorado.empty()) {
+      // Never mended on what was not read: it is kept as it is, and the next save keeps it.
+      Avisa(leidos, "No se ha podido leer el fichero del edificio mejorado '" + companero.filename().string() + "' (" +
+                        errorMejorado + "): se abre solo el edificio base" +
+                        (sistemaMejorado != 0
+                             ? std::string("; el fichero se conserva tal como está y al guardar sigue siendo el "
+                                           "edificio mejorado del proyecto. Ábralo de nuevo para recuperarlo.")
+                             : std::string(".")));
+      if (sistemaMejorado != 0) res.mejoradoSinLeer = companero;
+      avisos.insert(avisos.end(), leidos.begin(), leidos.end());
+      break;
     }
     // The two files of one save carry one stamp; two halves of different saves are mended
     // where the killed save left what it takes, and told otherwise.
     if (buscado.leer && !delRegistro) {
       const ArregloPar arreglo = ArreglaPar(fichero, *base, companero, mejorado, false, intactos);
       if (arreglo.enCurso && !ultima) continue;
+      // What the cut save left could not be read: tried again, as any read.
+      if (arreglo.ilegible && !arreglo.releer && !arreglo.sinMejorado && ++fallidas < kLecturas) {
+        platform::waitClock().sleep(std::chrono::milliseconds(50 * fallidas));
+        continue;
+      }
+      if (arreglo.releer && ++arreglos <= kArreglos) {
+        // The mended pair is read as any: a round again, its message kept.
+        for (const std::string& a : arreglo.avisos) Avisa(arreglado, a);
+        continue;
+      }
       for (const std::string& a : arreglo.avisos) Avisa(leidos, a);
       if (arreglo.sinMejorado) mejorado.reset();
-      if (arreglo.releer) {
-        base = AbreXml(fichero, leidos);
-        if (!base) {
-          avisos.insert(avisos.end(), leidos.begin(), leidos.end());
-          return res;
-        }
-        mejorado.reset();
-        if (SePuedeLeer(companero)) mejorado = AbreXml(companero, leidos);
-      }
     }
     avisos.insert(avisos.end(), leidos.begin(), leidos.end());
     break;
@@ -366,9 +390,8 @@ ResultadoApertura AbreXmlProyecto(EstadoPrograma& estado, const std::filesystem:
   // A registry file opens alone, but its pair is checked as any: the two files handed in
   // are to be of one save.
   if (delRegistro) {
-    const std::string nombre = fichero.string();
     const std::filesystem::path par =
-        NombreEnDisco(nombre.substr(0, nombre.size() - std::string_view("_certi.xml").size()) + "_M_certi.xml");
+        NombreEnDisco(FicheroDeEdificio(QuitaSufijoFinal(fichero.string(), "_certi.xml"), true, true));
     std::optional<platform::XmlNode> raizPar;
     if (SePuedeLeer(par)) {
       const platform::XmlOpenResult leido = platform::openXml(par, kRaiz);
@@ -521,7 +544,12 @@ ResultadoApertura AbreTextoProyecto(EstadoPrograma& estado, const std::filesyste
   std::optional<EdificioTexto> mejorado;
   const bool conCompanero = version != nullptr && version->buscaCompanero;
   if (conCompanero && !buscado.aviso.empty()) Avisa(avisos, buscado.aviso);
-  if (conCompanero && buscado.leer && CompaneroALeer(companero, avisos)) {
+  int sistemaM = 0;
+  const bool leeCompanero = conCompanero && buscado.leer && CompaneroALeer(companero, avisos, sistemaM);
+  if (sistemaM != 0)
+    Avisa(avisos, "No se ha podido leer el fichero del edificio mejorado '" + companero.filename().string() + "' (" +
+                      platform::readReason(sistemaM) + "): se abre solo el edificio base.");
+  if (leeCompanero) {
     // An improved building's file that cannot be read leaves the base to open alone, and the
     // user knows why.
     const CabeceraTexto cabeceraM = LeeCabeceraTexto(companero);
@@ -752,6 +780,7 @@ ResultadoApertura AbreProyecto(EstadoPrograma& estado, const std::filesystem::pa
   } else {
     estado.FicheroProyecto = fichero;
     estado.FicheroPropio = res.propio ? fichero : std::filesystem::path();
+    estado.MejoradoSinLeer = {fichero, res.mejoradoSinLeer};
     GestorEdifActivo& gestor = *estado.GestorEdificios;
     for (Edificio* e : {gestor.m_viejo.get(), gestor.m_nuevo.get()})
       if (e != nullptr) CompletaEdificio(*e);

@@ -49,6 +49,9 @@ struct ResultadoApertura {
   bool modificarZona = false;  // "Modificar Zona climática" (also in ModificarZonaClimatica)
   // A project file of its own (FicheroPropio): not an old text project, not a registry file.
   bool propio = false;
+  // The improved building's file the opening found but the system could not read (EIO,
+  // ESTALE ...): still this project's (EstadoPrograma::MejoradoSinLeer). Empty: none.
+  std::filesystem::path mejoradoSinLeer;
 };
 
 // Building controls of the main window after an opening that read a project.

@@ -10,17 +10,26 @@
 #include <ctime>
 #include <limits>
 #include <random>
+#include <set>
 #include <system_error>
 
 #include "platform/Durable.h"
 #include "platform/PrivateFolder.h"
 #include "platform/Text.h"
+#include "project/EscritorProyectoFormato.h"
 
 namespace {
 
 constexpr const char* kElemento = "Guardado";
 
 platform::XmlNode Talvo(const platform::XmlNode& raiz) { return raiz.child("DatosPersonalizados").child("Talvo"); }
+
+}  // namespace
+
+// The stamp's attributes, one writer for the saves and the carried file (ConSello).
+static void PonAtributos(platform::XmlNode n, const SelloGuardado& s);
+
+namespace {
 
 std::string Nombre(const std::filesystem::path& p) { return "'" + p.filename().string() + "'"; }
 
@@ -34,6 +43,7 @@ std::string DelGuardado(const std::optional<SelloGuardado>& s) {
 struct Temporal {
   std::filesystem::path ruta;
   SelloGuardado sello;
+  std::string ilegible;  // the system's reason when it could not be read: what it holds is unknown
 };
 std::vector<Temporal> Temporales(const std::filesystem::path& fichero) {
   std::vector<Temporal> v;
@@ -45,24 +55,36 @@ std::vector<Temporal> Temporales(const std::filesystem::path& fichero) {
     const std::string n = it->path().filename().string();
     if (!n.starts_with(prefijo) || !n.ends_with(".tmp")) continue;
     if (platform::temporaryOfRunningSave(fichero, it->path())) continue;
-    std::string bytes;
+    std::string bytes, motivo;
     // A plain file only; one cut short by the kill does not parse.
-    if (!platform::readPlainFile(it->path(), bytes)) continue;
+    int error = 0;
+    const std::filesystem::file_type tipo = platform::fileTypeAt(it->path(), &error);
+    if (error == 0 && tipo != std::filesystem::file_type::regular) continue;
+    if (error != 0 || !platform::readPlainFile(it->path(), bytes, &motivo)) {
+      v.push_back({it->path(), {}, error != 0 ? platform::readReason(error) : motivo});
+      continue;
+    }
     const platform::XmlOpenResult r = platform::parseXml(bytes, "DatosEnergeticosDelEdificio", it->path().string());
     if (!r.ok) continue;
-    if (const std::optional<SelloGuardado> s = SelloDe(r.root)) v.push_back({it->path(), *s});
+    if (const std::optional<SelloGuardado> s = SelloDe(r.root)) v.push_back({it->path(), *s, {}});
   }
   return v;
 }
 
 std::optional<std::filesystem::path> De(const std::vector<Temporal>& v, const std::string& id) {
   for (const Temporal& t : v)
-    if (t.sello.id == id) return t.ruta;
+    if (t.ilegible.empty() && t.sello.id == id) return t.ruta;
   return std::nullopt;
 }
 
-std::optional<std::filesystem::path> MitadDe(const std::filesystem::path& fichero, const std::string& id) {
-  return De(Temporales(fichero), id);
+// The temporaries that could not be read, named for a message ("" none).
+std::string Ilegibles(const std::vector<Temporal>& a, const std::vector<Temporal>& b) {
+  std::string r;
+  for (const std::vector<Temporal>* v : {&a, &b})
+    for (const Temporal& t : *v)
+      if (!t.ilegible.empty())
+        r += (r.empty() ? "" : ", ") + ("'" + t.ruta.filename().string() + "' (" + t.ilegible + ")");
+  return r.empty() ? r : "; lo que dejó un guardado que no terminó no se ha podido leer y se conserva como está: " + r;
 }
 
 SelloGuardado SelloDeNodo(const platform::XmlNode& n) {
@@ -97,10 +119,34 @@ bool EsProyecto(const std::filesystem::path& p) {
 // The stamp of a file spelled otherwise is of this base's pair: the same save, the one
 // before it or the one after it in its chain; neither stamped, two project files of an
 // older version's pair.
+// Without stamps, another project's base beside this one in other letter case (CASA.XML
+// beside casa.xml) leaves an improved file spelled otherwise to the base whose spelling its
+// name has exactly, and to nobody where two bases have it (CASA.xml and CASA.XML); with no
+// such base beside, it is this one's, as older versions' pairs always were.
+bool DeEstaBaseSinSellos(const std::filesystem::path& base, const std::filesystem::path& mejorado) {
+  if (!EsProyecto(base) || !EsProyecto(mejorado)) return false;
+  const std::string nb = base.filename().string(), nm = mejorado.filename().string();
+  const std::string raiz = BaseDeFicheros(nb);
+  const std::string suya = nm.size() >= 6 ? nm.substr(0, nm.size() - 6) : std::string();  // before "_M.xml"
+  std::filesystem::path carpeta = base.parent_path();
+  if (carpeta.empty()) carpeta = ".";
+  bool otra = false, otraExacta = false;
+  std::error_code ec;
+  for (std::filesystem::directory_iterator it(carpeta, ec), fin; !ec && it != fin; it.increment(ec)) {
+    const std::string n = it->path().filename().string();
+    if (n == nb || n == nm || !(TerminaEnSufijo(n, ".xml") || TerminaEnSufijo(n, ".txt"))) continue;
+    const std::string r = BaseDeFicheros(n);
+    if (!platform::equalsIgnoreCase(r, raiz)) continue;
+    otra = true;
+    otraExacta = otraExacta || r == suya;
+  }
+  return !otra || (suya == raiz && !otraExacta);
+}
+
 bool DeEstaBase(const std::filesystem::path& base, const std::optional<SelloGuardado>& sb,
                 const std::filesystem::path& mejorado) {
   const std::optional<SelloGuardado> sm = SelloEnDisco(mejorado);
-  if (!sb || !sm) return !sb && !sm && EsProyecto(base) && EsProyecto(mejorado);
+  if (!sb || !sm) return !sb && !sm && DeEstaBaseSinSellos(base, mejorado);
   return sm->id == sb->id || (sb->encadenado && sb->anterior == sm->id) || (sm->encadenado && sm->anterior == sb->id);
 }
 
@@ -111,15 +157,30 @@ std::string Lista(const std::vector<std::filesystem::path>& v) {
 }
 
 // `fichero` kept under a backup name of its own before it is written over.
-std::optional<std::filesystem::path> GuardaCopia(const std::filesystem::path& fichero, std::string& motivo) {
-  const auto copia = NombreCopia(fichero);
+// `nueva`: written now (false: an earlier copy of the same bytes, never the mend's to remove).
+std::optional<std::filesystem::path> GuardaCopia(const std::filesystem::path& fichero, std::string& motivo,
+                                                 bool& nueva) {
+  nueva = false;
   std::string bytes;
+  if (!platform::readPlainFile(fichero, bytes, &motivo)) return std::nullopt;
+  // A mend killed after its copy left one already: that one is the copy, not a second.
+  std::error_code ec;
+  for (int n = 1; n <= 9999; ++n) {
+    std::filesystem::path p = fichero;
+    p += n == 1 ? std::string(".bak") : "." + std::to_string(n) + ".bak";
+    if (std::filesystem::symlink_status(p, ec).type() == std::filesystem::file_type::not_found) break;
+    std::string suyos;
+    if (std::filesystem::is_regular_file(std::filesystem::symlink_status(p, ec)) && platform::readPlainFile(p, suyos) &&
+        suyos == bytes)
+      return p;
+  }
+  const auto copia = NombreCopia(fichero);
   if (!copia) {
     motivo = "no queda ningún nombre libre para la copia";
     return std::nullopt;
   }
-  if (!platform::readPlainFile(fichero, bytes, &motivo) || !platform::writeFileDurably(*copia, bytes, &motivo))
-    return std::nullopt;
+  if (!platform::writeFileDurably(*copia, bytes, &motivo)) return std::nullopt;
+  nueva = true;
   return copia;
 }
 
@@ -148,7 +209,10 @@ SelloGuardado NuevoSello(int ficheros) {
 void PonSello(const platform::XmlNode& raiz, const SelloGuardado& s) {
   platform::XmlNode talvo = Talvo(raiz);
   if (talvo.isEmpty()) return;
-  platform::XmlNode n = talvo.addChild(kElemento);
+  PonAtributos(talvo.addChild(kElemento), s);
+}
+
+static void PonAtributos(platform::XmlNode n, const SelloGuardado& s) {
   n.addAttribute("Sello", s.id);
   n.addAttribute("Fecha", s.fecha);
   n.addAttribute("Ficheros", std::to_string(s.ficheros));
@@ -163,6 +227,34 @@ std::optional<SelloGuardado> SelloDe(const platform::XmlNode& raiz) {
   const platform::XmlNode n = Talvo(raiz).child(kElemento);
   if (n.isEmpty() || n.attribute("Sello").empty()) return std::nullopt;
   return SelloDeNodo(n);
+}
+
+std::optional<std::string> ConSello(const std::string& bytes, const SelloGuardado& s) {
+  const platform::XmlOpenResult antes = platform::parseXml(bytes, "DatosEnergeticosDelEdificio");
+  if (!antes.ok || Talvo(antes.root).isEmpty()) return std::nullopt;
+  // The element as the writer writes it, alone.
+  const platform::XmlDocument d(kElemento);
+  PonAtributos(d.root(), s);
+  std::string e = d.toString();
+  e.erase(0, e.find(std::string("<") + kElemento));
+  while (!e.empty() && (e.back() == '\n' || e.back() == '\r' || e.back() == ' ' || e.back() == '\t')) e.pop_back();
+  std::string r = bytes;
+  // The stamp is the program's last element (SelloEnDisco); without one, it goes last in the
+  // project part.
+  if (SelloDe(antes.root)) {
+    const std::size_t i = r.rfind(std::string("<") + kElemento + " ");
+    const std::size_t j = i == std::string::npos ? i : r.find('>', i);
+    if (j == std::string::npos) return std::nullopt;
+    r.replace(i, j + 1 - i, e);
+  } else {
+    const std::size_t i = r.rfind("</Talvo>");
+    if (i == std::string::npos) return std::nullopt;
+    r.insert(i, e);
+  }
+  const platform::XmlOpenResult despues = platform::parseXml(r, "DatosEnergeticosDelEdificio");
+  const std::optional<SelloGuardado> puesto = despues.ok ? SelloDe(despues.root) : std::nullopt;
+  if (!puesto || puesto->id != s.id || puesto->fichero != s.fichero) return std::nullopt;
+  return r;
 }
 
 std::optional<SelloGuardado> SelloEnDisco(const std::filesystem::path& fichero) {
@@ -286,6 +378,26 @@ std::string AvisoDeGrafia(const MejoradoEnDisco& m, const std::filesystem::path&
          " Se abre solo el edificio base.";
 }
 
+std::vector<std::filesystem::path> TemporalesConEdificio(const std::filesystem::path& base,
+                                                         const std::filesystem::path& mejorado) {
+  // The files of saves that stand under a name of the pair or of its backups.
+  std::set<std::pair<std::string, int>> fuera;
+  for (const std::filesystem::path* f : {&base, &mejorado}) {
+    std::error_code ec;
+    for (int n = 0; n <= 9999; ++n) {
+      std::filesystem::path p = *f;
+      if (n > 0) p += n == 1 ? std::string(".bak") : "." + std::to_string(n) + ".bak";
+      if (n > 0 && std::filesystem::symlink_status(p, ec).type() == std::filesystem::file_type::not_found) break;
+      if (const auto s = SelloEnDisco(p)) fuera.insert({s->id, s->fichero});
+    }
+  }
+  std::vector<std::filesystem::path> v;
+  for (const std::filesystem::path* f : {&base, &mejorado})
+    for (const Temporal& t : Temporales(*f))
+      if (!t.ilegible.empty() || !fuera.count({t.sello.id, t.sello.fichero})) v.push_back(t.ruta);
+  return v;
+}
+
 std::optional<std::filesystem::path> NombreCopia(const std::filesystem::path& ruta) {
   std::error_code ec;
   for (int n = 1; n <= 9999; ++n) {
@@ -330,7 +442,9 @@ ArregloPar ArreglaPar(const std::filesystem::path& base, const platform::XmlNode
   if (!libres()) return enCurso();
   if (!raizMejorado) {
     // The save wrote an improved building whose file never took its name.
-    const auto mitad = MitadDe(mejorado, sb->id);
+    const std::vector<Temporal> tm = Temporales(mejorado);
+    r.ilegible = !Ilegibles(tm, {}).empty();
+    const auto mitad = De(tm, sb->id);
     if (mitad && PonEnSuSitio(*mitad, mejorado, motivo)) {
       r.releer = true;
       r.avisos.push_back("El guardado del " + FechaDelSello(*sb) + " no terminó: se ha completado con el fichero " +
@@ -342,7 +456,7 @@ ArregloPar ArreglaPar(const std::filesystem::path& base, const platform::XmlNode
                        (mitad ? " (no se ha podido poner en su sitio el que dejó escrito, que se conserva como " +
                                     Nombre(*mitad) + ": " + motivo + ")"
                               : std::string()) +
-                       ": se abre solo el edificio base.");
+                       Ilegibles(tm, {}) + ": se abre solo el edificio base.");
     return r;
   }
   const auto distintos = [&](const std::string& porQue) {
@@ -361,6 +475,8 @@ ArregloPar ArreglaPar(const std::filesystem::path& base, const platform::XmlNode
   // yet put in place, and the previous one it kept aside before renaming either), and so
   // does the order of the stamps; where they disagree, nothing is guessed.
   const std::vector<Temporal> tb = Temporales(base), tm = Temporales(mejorado);
+  const std::string ilegibles = Ilegibles(tb, tm);
+  r.ilegible = !ilegibles.empty();
   int porTemporales = 0;
   if (sb && sm) {
     const bool nuevaM = De(tm, sb->id).has_value(), propiaM = De(tm, sm->id).has_value();
@@ -373,8 +489,9 @@ ArregloPar ArreglaPar(const std::filesystem::path& base, const platform::XmlNode
                         ? 0
                         : (porTemporales != 0 ? porTemporales : porSellos);
   if (orden == 0) {
-    r.avisos.push_back(distintos(", y no se puede saber cuál es el último: no se ha cambiado ningún fichero") +
-                       abreLosDos(0));
+    r.avisos.push_back(
+        distintos(", y no se puede saber cuál es el último" + ilegibles + ": no se ha cambiado ningún fichero") +
+        abreLosDos(0));
     return r;
   }
   const bool baseNueva = orden > 0;
@@ -399,9 +516,10 @@ ArregloPar ArreglaPar(const std::filesystem::path& base, const platform::XmlNode
   const auto mitad = De(baseNueva ? tm : tb, sNuevo.id);
   std::string dejado;  // what stays beside the pair after a mend that failed
   if (mitad && motivo.empty()) {
-    if (const auto copia = GuardaCopia(vieja, motivo)) {
+    bool nueva = false;
+    if (const auto copia = GuardaCopia(vieja, motivo, nueva)) {
       if (!libres()) {
-        std::filesystem::remove(*copia, ec);
+        if (nueva) std::filesystem::remove(*copia, ec);
         return enCurso();
       }
       if (PonEnSuSitio(*mitad, vieja, motivo)) {
@@ -412,17 +530,18 @@ ArregloPar ArreglaPar(const std::filesystem::path& base, const platform::XmlNode
                            Nombre(*copia) + ".");
         return r;
       }
-      if (!std::filesystem::remove(*copia, ec) && std::filesystem::exists(*copia, ec))
+      if (!nueva || (!std::filesystem::remove(*copia, ec) && std::filesystem::exists(*copia, ec)))
         dejado = " y una copia de " + Nombre(vieja) + " como " + Nombre(*copia);
     }
     dejado = "; el fichero " + Nombre(vieja) + " que dejó escrito el guardado del " + FechaDelSello(sNuevo) +
              " se conserva como " + Nombre(*mitad) + dejado;
   }
-  r.avisos.push_back(distintos(motivo.empty()
-                                   ? "; el último es el del " + FechaDelSello(sNuevo) +
-                                         ", que no terminó y no dejó escrito su otro fichero: no se ha cambiado ningún "
-                                         "fichero"
-                                   : " (no se ha podido arreglar: " + motivo + ")" + dejado) +
-                     abreLosDos(orden));
+  r.avisos.push_back(
+      distintos(motivo.empty()
+                    ? "; el último es el del " + FechaDelSello(sNuevo) + ", que no terminó" +
+                          (ilegibles.empty() ? std::string(" y no dejó escrito su otro fichero") : ilegibles) +
+                          ": no se ha cambiado ningún fichero"
+                    : " (no se ha podido arreglar: " + motivo + ")" + dejado + ilegibles) +
+      abreLosDos(orden));
   return r;
 }

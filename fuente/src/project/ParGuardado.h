@@ -44,6 +44,9 @@ int OrdenDeGuardados(const std::optional<SelloGuardado>& a, const std::optional<
 // registry's schema does not look into.
 void PonSello(const platform::XmlNode& raiz, const SelloGuardado& s);
 std::optional<SelloGuardado> SelloDe(const platform::XmlNode& raiz);
+// The bytes of a project file with `s` in place of its stamp (or added, for an older
+// version's file), all else as it was; nothing for bytes that are no project file.
+std::optional<std::string> ConSello(const std::string& bytes, const SelloGuardado& s);
 // "29/12/2026 21:30:12".
 std::string FechaDelSello(const SelloGuardado& s);
 
@@ -81,6 +84,7 @@ struct ArregloPar {
   bool releer = false;       // a file of the pair was put back: both are read again
   bool sinMejorado = false;  // the improved building's file was from an older save and went aside
   bool enCurso = false;      // the files changed or a save held them: nothing was touched
+  bool ilegible = false;     // what a cut save left beside them could not be read: told, kept
   std::vector<std::string> avisos;
 };
 // Looks at the stamps of the base file and of its improved building's (absent:
@@ -98,6 +102,12 @@ struct ArregloPar {
 ArregloPar ArreglaPar(const std::filesystem::path& base, const platform::XmlNode& raizBase,
                       const std::filesystem::path& mejorado, const std::optional<platform::XmlNode>& raizMejorado,
                       bool registro = false, const std::function<bool()>& intactos = {});
+
+// What killed saves left beside the pair that holds a building no file of the pair or of
+// its backups has (a whole file whose stamp is nowhere else, or one that could not be read):
+// a save, whose writes remove killed saves' temporaries, first keeps these under names.
+std::vector<std::filesystem::path> TemporalesConEdificio(const std::filesystem::path& base,
+                                                         const std::filesystem::path& mejorado);
 
 // First free backup name beside `ruta`: <fichero>.bak, then <fichero>.2.bak ... (a link
 // left dangling holds its name too). An older backup of the user is never replaced.

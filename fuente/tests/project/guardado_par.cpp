@@ -8,7 +8,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <functional>
@@ -1094,3 +1096,323 @@ TEST(GuardadoPar, AbrirMientrasOtroProgramaGuardaConYSinMejorado) {
 }
 
 }  // namespace
+
+namespace {
+
+// Opens `fichero` into `estado`, as Abre does, keeping the state for a save.
+Abierto AbreEn(EstadoPrograma& estado, const fs::path& fichero) {
+  // The program folder a save reads its tables from, as the examples' own.
+  estado.CarpetaPrograma = ejemplos::CarpetaProgramaEjemplo();
+  platform::RecordingDialog rec;
+  lector::ServiciosApertura s;
+  s.CreaCalculo = [](EstadoPrograma&, Edificio&) {};
+  s.AsignaZonaClimatica = [](EstadoPrograma&, const std::string&, const std::string&, bool) {};
+  Abierto a;
+  a.abierto = lector::AbreProyecto(estado, fichero, s).abierto;
+  const GestorEdifActivo& g = *estado.GestorEdificios;
+  if (a.abierto && g.m_viejo) a.base = g.m_viejo->GetDatosGenerales().Edificio_Titulo;
+  if (a.abierto && g.m_nuevo) a.mejorado = g.m_nuevo->GetDatosGenerales().Edificio_Titulo;
+  a.textos = rec.texts();
+  return a;
+}
+
+void Titula(EstadoPrograma& estado, const std::string& titulo) {
+  Edificio& e = *estado.GestorEdificios->m_viejo;
+  DatosGenerales dg = e.GetDatosGenerales();
+  dg.Edificio_Titulo = titulo;
+  e.SetDatosGenerales(dg);
+}
+
+fs::path gLeeMal;
+int gErrorLectura = 0, gLecturas = 0;
+bool gSiempre = false;
+
+}  // namespace
+
+// A read the system fails (EIO, ESTALE, ETIMEDOUT, EINTR) at an open, a read or a stat of
+// either file of a whole pair: once, the opening reads it again and opens the pair; every
+// time, it names the file and the system's reason, and the next "Guardar" keeps the
+// improved building it could not read, so that a second opening finds the pair.
+TEST(GuardadoPar, UnaLecturaFallidaNoPierdeNingunEdificio) {
+  using platform::ReadStep;
+  platform::waitClock().sleep = [](std::chrono::milliseconds) {};
+  for (const int error : {EIO, ESTALE, ETIMEDOUT, EINTR})
+    for (const ReadStep paso : {ReadStep::Open, ReadStep::Read, ReadStep::Stat})
+      for (const bool delMejorado : {false, true})
+        for (const bool siempre : {false, true}) {
+          SCOPED_TRACE(std::string(std::strerror(error)) + " at step " + std::to_string(static_cast<int>(paso)) +
+                       (delMejorado ? " of the improved building's file" : " of the base's file") +
+                       (siempre ? ", every time" : ", once"));
+          pruebas::TempDir dir;
+          const fs::path b = dir / "casa.xml", m = dir / "casa_M.xml";
+          {
+            EstadoPrograma estado;
+            Proyecto(estado, true, "uno");
+            ASSERT_TRUE(Guarda(estado, b).empty());
+          }
+          gLeeMal = delMejorado ? m : b;
+          gErrorLectura = error;
+          gLecturas = 0;
+          gSiempre = siempre;
+          platform::injectReadFailure(paso, [](const fs::path& p) {
+            if (p.filename() != gLeeMal.filename()) return 0;
+            return gSiempre || gLecturas++ == 0 ? gErrorLectura : 0;
+          });
+          EstadoPrograma estado;
+          const Abierto a = AbreEn(estado, b);
+          platform::injectReadFailure(paso, {});
+          const std::string motivo = platform::readReason(error);
+          if (!siempre) {
+            EXPECT_TRUE(a.abierto);
+            EXPECT_EQ(a.base, "uno");
+            EXPECT_EQ(a.mejorado, "uno");
+            EXPECT_TRUE(a.textos.empty()) << ::testing::PrintToString(a.textos);
+            continue;
+          }
+          if (!delMejorado) {
+            EXPECT_FALSE(a.abierto);
+            EXPECT_TRUE(Dice(a, b.string()) && Dice(a, motivo)) << ::testing::PrintToString(a.textos);
+            continue;
+          }
+          ASSERT_TRUE(a.abierto);
+          EXPECT_EQ(a.mejorado, "");
+          EXPECT_TRUE(Dice(a, "'casa_M.xml'") && Dice(a, motivo)) << ::testing::PrintToString(a.textos);
+          EXPECT_FALSE(Dice(a, "permisos"));
+          // "Guardar" carries the improved building it could not read; the pair reopens whole.
+          Titula(estado, "dos");
+          const std::vector<std::string> g = Guarda(estado, b);
+          EXPECT_TRUE(g.empty()) << ::testing::PrintToString(g);
+          const Abierto otra = Abre(b);
+          EXPECT_EQ(otra.base, "dos");
+          EXPECT_EQ(otra.mejorado, "uno");
+          EXPECT_TRUE(otra.textos.empty()) << ::testing::PrintToString(otra.textos);
+          EXPECT_FALSE(fs::exists(dir / "casa_M.xml.bak"));
+        }
+  platform::restoreWaitClock();
+}
+
+// Still unreadable when "Guardar" comes: nothing is saved and the file is named.
+TEST(GuardadoPar, UnMejoradoQueSigueSinLeerseNoSeGuardaFuera) {
+  platform::waitClock().sleep = [](std::chrono::milliseconds) {};
+  pruebas::TempDir dir;
+  const fs::path b = dir / "casa.xml";
+  {
+    EstadoPrograma estado;
+    Proyecto(estado, true, "uno");
+    ASSERT_TRUE(Guarda(estado, b).empty());
+  }
+  const std::map<std::string, std::string> antes = Contenidos(dir.path());
+  gLeeMal = dir / "casa_M.xml";
+  platform::injectReadFailure(platform::ReadStep::Read,
+                              [](const fs::path& p) { return p.filename() == gLeeMal.filename() ? EIO : 0; });
+  EstadoPrograma estado;
+  const Abierto a = AbreEn(estado, b);
+  EXPECT_EQ(a.mejorado, "");
+  Titula(estado, "dos");
+  const std::vector<std::string> g = Guarda(estado, b);
+  platform::injectReadFailure(platform::ReadStep::Read, {});
+  platform::restoreWaitClock();
+  ASSERT_EQ(g.size(), 1u);
+  EXPECT_NE(g[0].find("casa_M.xml"), std::string::npos);
+  EXPECT_NE(g[0].find("No se ha modificado ningún fichero"), std::string::npos);
+  EXPECT_EQ(Contenidos(dir.path()), antes);
+  const Abierto otra = Abre(b);
+  EXPECT_EQ(otra.base, "uno");
+  EXPECT_EQ(otra.mejorado, "uno");
+}
+
+namespace {
+
+// The file as an older version wrote it: no stamp.
+void SinSello(const fs::path& f) {
+  std::string bytes = pruebas::readFile(f);
+  const std::size_t i = bytes.rfind("<Guardado ");
+  ASSERT_NE(i, std::string::npos);
+  bytes.erase(i, bytes.find('>', i) + 1 - i);
+  pruebas::writeFile(f, bytes);
+}
+
+}  // namespace
+
+// Two projects whose names differ only in letter case in one folder of a disk that tells it
+// apart, stamped or saved by an older version: each opens its own files, and a save of one
+// writes only its own. An improved building's file spelled otherwise is a base's only by its
+// stamp; without stamps, beside another base of its spelling in other letter case, only by
+// the base's exact spelling when no other base has it.
+TEST(GuardadoPar, DosProyectosDeCadaGrafiaAbrenYGuardanLoSuyo) {
+  const struct {
+    const char* que;
+    bool sellos;
+    const char *a, *b, *bm;  // a: one building; b, bm: the other's pair (b empty: no base of its own)
+    bool aTomaBm, bTomaBm;   // the improved file is a's, b's
+  } casos[] = {
+      {"stamped, both bases", true, "casa.xml", "CASA.XML", "CASA_M.XML", false, true},
+      {"older version, both bases", false, "casa.xml", "CASA.XML", "CASA_M.XML", false, true},
+      // No other base beside: as older versions' pairs always opened.
+      {"older version, a lone improved file of another spelling", false, "casa.xml", "", "CASA_M.XML", true, false},
+      {"older version, the base's exact spelling", false, "CASA.xml", "", "CASA_M.XML", true, false},
+      // Which of the two it is no spelling tells: nobody's, and untouched.
+      {"older version, the exact spelling beside another base", false, "CASA.xml", "CASA.XML", "CASA_M.XML", false,
+       false},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.que);
+    pruebas::TempDir dir;
+    const fs::path a = dir / c.a, bm = dir / c.bm;
+    {
+      EstadoPrograma estado;
+      platform::RecordingDialog rec;
+      Proyecto(estado, true, "otro");
+      ASSERT_TRUE(GuardaProyecto(estado, dir / "tmp.xml", ejemplos::ControlesEjemplo()));
+      fs::rename(dir / "tmp_M.xml", bm);
+      if (*c.b)
+        fs::rename(dir / "tmp.xml", dir / c.b);
+      else
+        fs::remove(dir / "tmp.xml");
+      Proyecto(estado, false, "a");
+      ASSERT_TRUE(GuardaProyecto(estado, a, ejemplos::ControlesEjemplo()));
+    }
+    if (!c.sellos)
+      for (const auto& e : fs::directory_iterator(dir.path())) SinSello(e.path());
+    const std::map<std::string, std::string> antes = Contenidos(dir.path());
+    EstadoPrograma estado;
+    const Abierto abierto = AbreEn(estado, a);
+    ASSERT_TRUE(abierto.abierto);
+    EXPECT_EQ(abierto.base, "a");
+    EXPECT_EQ(abierto.mejorado, c.aTomaBm ? "otro" : "");
+    Titula(estado, "a2");
+    {
+      platform::RecordingDialog rec;
+      ASSERT_TRUE(GuardaProyecto(estado, a, ejemplos::ControlesEjemplo()));
+    }
+    const std::map<std::string, std::string> ahora = Contenidos(dir.path());
+    for (const auto& [nombre, bytes] : antes)
+      if (nombre != c.a && !(c.aTomaBm && nombre == c.bm)) {
+        EXPECT_EQ(ahora.count(nombre), 1u) << nombre;
+        EXPECT_TRUE(ahora.count(nombre) && ahora.at(nombre) == bytes) << nombre;
+      }
+    if (*c.b) {
+      const Abierto otro = Abre(dir / c.b);
+      EXPECT_EQ(otro.base, "otro");
+      EXPECT_EQ(otro.mejorado, c.bTomaBm ? "otro" : "");
+    }
+  }
+}
+
+// A cut save's file left beside the pair that the system fails to read at the opening's mend
+// (EIO, ESTALE, ETIMEDOUT, EINTR at its open, read or stat), once or every time, for each
+// cut shape, followed by "Guardar" and a second opening: once, the mend completes the save;
+// every time, the messages name it, the save keeps it under a name it gives, and every
+// building of the last two saves is still on the disk.
+TEST(GuardadoPar, UnaLecturaFallidaEnElArregloNoPierdeNada) {
+  using platform::ReadStep;
+  struct Corte {
+    const char* que;
+    bool antes, ahora;
+  };
+  const Corte cortes[] = {{"a pair over a pair", true, true},
+                          {"a lone base over a pair", true, false},
+                          {"a pair over a lone base", false, true}};
+  static fs::path muere;
+  platform::waitClock().sleep = [](std::chrono::milliseconds) {};
+  for (const Corte& corte : cortes)
+    for (const int error : {EIO, ESTALE, ETIMEDOUT, EINTR})
+      for (const ReadStep paso : {ReadStep::Open, ReadStep::Read, ReadStep::Stat})
+        for (const bool siempre : {false, true}) {
+          SCOPED_TRACE(std::string(corte.que) + ", " + std::strerror(error) + " at step " +
+                       std::to_string(static_cast<int>(paso)) + (siempre ? ", every time" : ", once"));
+          pruebas::TempDir dir;
+          const fs::path b = dir / "casa.xml", m = dir / "casa_M.xml";
+          EstadoPrograma estado;
+          Proyecto(estado, corte.antes, "uno");
+          ASSERT_TRUE(Guarda(estado, b).empty());
+          Proyecto(estado, corte.ahora, "dos");
+          muere = corte.ahora ? m : fs::path(m.string() + ".bak");
+          GuardaYMuere(estado, b, std::nullopt, [] {
+            platform::injectWriteFailure(WriteStep::Rename,
+                                         [](const fs::path& p) { return p == muere ? (::raise(SIGKILL), 0) : 0; });
+          });
+          const std::set<EdificioGuardado> deben = EdificiosEnDisco(dir.path());
+          gErrorLectura = error;
+          gLecturas = 0;
+          gSiempre = siempre;
+          platform::injectReadFailure(paso, [](const fs::path& p) {
+            if (!p.filename().string().ends_with(".tmp")) return 0;
+            return gLecturas++ == 0 || gSiempre ? gErrorLectura : 0;
+          });
+          const std::map<std::string, std::string> antes = Contenidos(dir.path());
+          EstadoPrograma abierto;
+          const Abierto a = AbreEn(abierto, b);
+          platform::injectReadFailure(paso, {});
+          ASSERT_TRUE(a.abierto);
+          EstanTodos(deben, dir.path());
+          Ciertos(a.textos, dir.path(), antes);
+          if (!siempre || gLecturas == 0) {
+            EXPECT_EQ(a.base, "dos");
+            EXPECT_EQ(a.mejorado, corte.ahora ? "dos" : "");
+            continue;
+          }
+          // A mend that did not need what could not be read went through, told.
+          if (Dice(a, "se ha completado") || Dice(a, "se ha apartado")) continue;
+          EXPECT_FALSE(Dice(a, "no dejó escrito su otro fichero"));
+          EXPECT_TRUE(Dice(a, ".tmp'") && Dice(a, platform::readReason(error))) << ::testing::PrintToString(a.textos);
+          // The save replaces the two files it opened, as any save; what only the cut save's
+          // files beside them held stays, under the name its message gives.
+          std::set<EdificioGuardado> aparte;
+          for (const auto& e : fs::directory_iterator(dir.path()))
+            if (e.path().extension() == ".tmp")
+              for (const EdificioGuardado& x : EdificiosEnDisco(dir.path()))
+                if (const auto s = SelloEnDisco(e.path()); s && s->id == x.first && s->fichero == x.second)
+                  aparte.insert(x);
+          // One the pair's files hold too is the save's to replace.
+          for (const fs::path& f : {b, m})
+            if (const auto s = SelloEnDisco(f)) aparte.erase({s->id, s->fichero});
+          const std::vector<std::string> g = Guarda(abierto, b);
+          Ciertos(g, dir.path(), antes);
+          EstanTodos(aparte, dir.path());
+          for (const EdificioGuardado& x : aparte) {
+            bool dicho = false;
+            for (const auto& e : fs::directory_iterator(dir.path()))
+              if (const auto s = SelloEnDisco(e.path()); s && s->id == x.first && s->fichero == x.second)
+                for (const std::string& t : g)
+                  dicho = dicho || t.find("'" + e.path().filename().string() + "'") != std::string::npos;
+            EXPECT_TRUE(dicho) << ::testing::PrintToString(g);
+          }
+          const Abierto otra = Abre(b);
+          EXPECT_TRUE(otra.abierto);
+          EXPECT_EQ(otra.base, "dos");
+          EstanTodos(aparte, dir.path());
+        }
+  platform::restoreWaitClock();
+}
+
+// A mend killed once it kept its copy: the next one takes that copy, makes no second.
+TEST(GuardadoPar, UnArregloMatadoTrasSuCopiaNoDejaOtra) {
+  static fs::path muere;
+  pruebas::TempDir dir;
+  const fs::path b = dir / "casa.xml", m = dir / "casa_M.xml";
+  EstadoPrograma estado;
+  Proyecto(estado, true, "uno");
+  ASSERT_TRUE(Guarda(estado, b).empty());
+  Proyecto(estado, true, "dos");
+  muere = m;
+  GuardaYMuere(estado, b, std::nullopt, [] {
+    platform::injectWriteFailure(WriteStep::Rename,
+                                 [](const fs::path& p) { return p == muere ? (::raise(SIGKILL), 0) : 0; });
+  });
+  const pid_t hijo = ::fork();
+  if (hijo == 0) {
+    platform::injectWriteFailure(WriteStep::Rename,
+                                 [](const fs::path& p) { return p == muere ? (::raise(SIGKILL), 0) : 0; });
+    (void)Abre(b);
+    ::_exit(0);
+  }
+  int e = 0;
+  ::waitpid(hijo, &e, 0);
+  ASSERT_TRUE(WIFSIGNALED(e)) << "the mend was not killed";
+  ASSERT_TRUE(fs::exists(dir / "casa_M.xml.bak"));
+  const Abierto a = Abre(b);
+  EXPECT_EQ(a.mejorado, "dos");
+  EXPECT_TRUE(Dice(a, "'casa_M.xml.bak'")) << ::testing::PrintToString(a.textos);
+  EXPECT_FALSE(fs::exists(dir / "casa_M.xml.2.bak"));
+}
