@@ -97,6 +97,12 @@ struct ResultadoN50 {
   std::string textoObtencion, textoLimite, textoComparacion;
 };
 
+// What the page and the compliance report say of a sloping skylight's figure: the windows page has no slope
+// entry, so every sloping one stands at 30 degrees.
+inline constexpr const char* kNotaLucernariosInclinados =
+    "Los lucernarios inclinados se toman a 30º, con la irradiación de ese plano y sin retranqueo (la tabla 19 es "
+    "para los horizontales): en un tejado más tendido ganan más que lo indicado y en uno más empinado, menos";
+
 struct ResultadoControlSolar {
   std::array<double, huecos::kNumIrradiaciones> AvH{}, q{};  // Norte, Oeste, SurOeste, Sur, SurEste, Este, Hz., NE, NO
   double suma = 0, ratio = 0, limite = 2.0;

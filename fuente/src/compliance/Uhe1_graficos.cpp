@@ -14,8 +14,6 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPainter>
-#include <QPrintPreviewDialog>
-#include <QPrinter>
 #include <QPushButton>
 #include <QStyle>
 #include <QTabWidget>
@@ -81,15 +79,7 @@ int PonBarras(QChart* ch, QBarSeries* serie, const QStringList& categorias, cons
     for (int i = 0; i < s->count(); ++i) lo = std::min(lo, s->at(i)), hi = std::max(hi, s->at(i));
   const double m = (hi - lo) * 0.12 + 1e-9;
   const double arriba = serie->isLabelsVisible() && serie->labelsAngle() != 0 ? (hi - lo) * 0.25 + 1e-9 : m;
-  y->setTickCount(5);
-  y->setRange(lo < 0 ? lo - m : 0, hi > 0 ? hi + arriba : 1);
-  y->applyNiceNumbers();
-  const double paso = (y->max() - y->min()) / std::max(1, y->tickCount() - 1);
-  int decimales = 0;
-  while (decimales < 3 &&
-         std::fabs(paso * std::pow(10.0, decimales) - std::round(paso * std::pow(10.0, decimales))) > 1e-6)
-    ++decimales;
-  y->setLabelFormat(QString("%.%1f").arg(decimales));
+  const int decimales = platform::qt::AjustaEjeValores(*y, lo, hi, arriba, m);
   return decimales;
 }
 
@@ -291,17 +281,6 @@ void THE1::MuestraHE2() {
 void THE1::CopiaGrafico(QChartView* v) { QApplication::clipboard()->setPixmap(v->grab()); }
 
 void THE1::ImprimeGrafico(QChartView* v) {
-  QPrinter impresora(QPrinter::HighResolution);
-  impresora.setPageOrientation(QPageLayout::Landscape);
-  QPrintPreviewDialog vista(&impresora, this);
-  connect(&vista, &QPrintPreviewDialog::paintRequested, this, [v](QPrinter* p) {
-    QPainter pintor(p);
-    const QRect destino = pintor.viewport();
-    QSize s = v->size();
-    s.scale(destino.size(), Qt::KeepAspectRatio);
-    pintor.setViewport(destino.x(), destino.y(), s.width(), s.height());
-    pintor.setWindow(v->rect());
-    v->render(&pintor);
-  });
-  vista.exec();
+  // As the results window's previewer prints its charts: the page holds the chart whole.
+  platform::qt::VistaPreviaImpresion(this, [v](QPaintDevice& p) { platform::qt::PintaPaginaVista(p, *v); });
 }

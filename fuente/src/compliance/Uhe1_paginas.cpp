@@ -240,11 +240,8 @@ QWidget* THE1::ConstruyeHE1() {
     SGqjulio_A->setFixedHeight(kFilasQ * 18 + 6);
     der->addWidget(SGqjulio_A);
     // Skylights and pitched roofs have no slope entry: the user is told what 30 degrees means for the verdict.
-    QLabel* nota = Texto("Label23",
-                         "Hz.: lucernarios. Los inclinados se toman a 30º, con la irradiación de ese plano y sin "
-                         "retranqueo (la tabla 19 es para los horizontales): en un tejado más tendido ganan más que "
-                         "lo indicado y en uno más empinado, menos",
-                         c, 8);
+    QLabel* nota =
+        Texto("Label23", (std::string("Hz.: lucernarios. ") + cumplimiento::kNotaLucernariosInclinados).c_str(), c, 8);
     nota->setWordWrap(true);
     der->addWidget(nota);
     Labelq_A1 = Texto("Labelq_A1", "Valor de q/A", c, 9, true);

@@ -1,5 +1,6 @@
 #include "reports/ListadosEnvolvente.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -18,10 +19,12 @@ std::string G(double valor, int precision, int digitos, char separador) {
 }
 
 // An opening's area is a product of its sizes (1,32 x 1,3946): at most the two decimals of the
-// sizes it comes from, as its neighbours read, never the product's four.
-std::string Area(double area, char separador) {
+// sizes it comes from, as its neighbours read, never the product's four. The HE report's column
+// reads every row at those two ("7,80" under "3,12", not "7,8"); the certificate file keeps the
+// figure's own.
+std::string Area(double area, char separador, bool columna) {
   std::string t = platform::listingFixed(area, 5, 2, separador);
-  if (t.find(separador) == std::string::npos) return t;
+  if (columna || t.find(separador) == std::string::npos) return t;
   while (t.back() == '0') t.pop_back();
   if (t.back() == separador) t.pop_back();
   return t;
@@ -100,13 +103,19 @@ FUNCIONAMIENTO FilaFuncionamiento(const Edificio& e, char separador) {
 std::vector<PUENTETERMICO> FilasPuentesTermicos(const Edificio& e, char separador) {
   const Construccion c = e.GetConstruccion();
   std::vector<PUENTETERMICO> filas;
+  // psi at one count of decimals for the column, as the thermal bridges page writes it: two, or
+  // the more a value holds ("0,80" beside "0,644" reads "0,800").
+  int decimalesPsi = 2;
+  for (const Junta& j : kJuntas) decimalesPsi = std::max(decimalesPsi, platform::decimalsHeld(c.*j.psi, 2, 3));
   for (const Junta& j : kJuntas) {
     const float longitud = j.longitud ? c.*j.longitud
                                       : c.Long_pilares_Norte + c.Long_pilares_Oeste + c.Long_pilares_SurOeste +
                                             c.Long_pilares_Sur + c.Long_pilares_SurEste + c.Long_pilares_Este;
-    // Estimated lengths carry the float's digits: the page gives centimetres at most.
+    // Estimated lengths carry the float's digits: the page gives centimetres at most, and the
+    // column reads them all at two decimals ("0,00 / 21,60 / 55,00").
     const double metros = std::round(static_cast<double>(longitud) * 100.0) / 100.0;
-    filas.push_back({"-", j.tipo, G(c.*j.psi, 5, 1, separador), G(metros, 5, 1, separador), kModoPuentes});
+    filas.push_back({"-", j.tipo, platform::listingFixed(c.*j.psi, 5, decimalesPsi, separador),
+                     platform::listingFixed(metros, 5, 2, separador), kModoPuentes});
   }
   return filas;
 }
@@ -129,14 +138,14 @@ std::vector<HUECO> FilasHuecos(const Edificio& e, Variante v, char separador) {
       float area = 0.0f;
       for (const ColumnaListado& c : kColumnasListado) area += AreaColumna(h, c.columna);
       if (lucernario) area += AreaColumna(h, 7);
-      filas.push_back({nombre, tipo, Area(area, separador), u, g, huecos::ModoUHueco(h),
+      filas.push_back({nombre, tipo, Area(area, separador, false), u, g, huecos::ModoUHueco(h),
                        huecos::ModoFactorSolarHueco(h), permeabilidad});
       continue;
     }
     // With the device drawn the glass counts at g_gl;sh;wi, glazing and device together (not g times it).
     const double conProteccion = huecos::FactorSolarHuecoConProteccion(h);
     const auto fila = [&](const char* etiqueta, float area, float ff) {
-      filas.push_back({nombre, tipo, etiqueta, Area(area, separador), u, g,
+      filas.push_back({nombre, tipo, etiqueta, Area(area, separador, true), u, g,
                        platform::listingFixed(ff * conProteccion, 4, 2, separador), permeabilidad});
     };
     if (!lucernario) {

@@ -206,6 +206,8 @@ void IndicadoresCumplimiento(const Copias& c, TALVO_TO_MODELOCERTIFICADO& m) {
     indicador("K", "KCUMPLE", "KLIM", 0, 0, false, false);
     indicador("QSOLJUL", "QSOLJULCUMPLE", "QSOLJULLIM", 0, 0, false, false);
   }
+  // The slope the sloping skylights are taken at, as the page says it.
+  m.AgregaTexto("QSOLJULNOTA", cumplimiento::kNotaLucernariosInclinados);
   if (!he1) {
     m.AgregaTexto("N50", "-");
     m.AgregaTexto("N50LIM", "-");

@@ -179,10 +179,10 @@ void TImpresor::FormCreate() {
   PHE1->setVisible(false);
   Pnuevo1->setVisible(false);
   PExistente->setVisible(false);
+  // The comparison page prints the certificate of the building it shows, as the results page does:
+  // a window with only "Salir" had nothing to print.
   if (estado_.PaginaSiguiente == Pagina::HE1)
     PHE1->setVisible(true);
-  else if (estado_.PaginaSiguiente == Pagina::Comparacion)
-    ;  // only "Salir"
   else if (modo == ModoTrabajo::Nuevo)
     Pnuevo1->setVisible(true);
   else if (modo == ModoTrabajo::Existente)

@@ -3,8 +3,11 @@
 #include <optional>
 
 #include "engine/contabilidad/Ayudas.h"
+#include "engine/contabilidad/Calificacion.h"
 #include "engine/contabilidad/Indicadores.h"
+#include "engine/contabilidad/Letras.h"
 #include "model/BaseCalculo.h"
+#include "platform/Numbers.h"
 
 namespace resultados {
 
@@ -97,11 +100,22 @@ std::array<std::optional<float>, NumGraficosComparacion> Columnas(const Comparad
   return {b.Mes(M::DemandaCalefaccion)[0], b.Mes(M::DemandaRefrigeracion)[0], v.cal, v.ref, v.acs, v.vent, v.total};
 }
 
+// The global rating as the results page writes it: a dwelling's letter and figure, a tertiary
+// building's letter of its index and that index ("A 2,36", "B 0,65"), two decimals each.
 std::string Letra(const BaseCalculo& b, TipoComparacion t, char sep, bool terciario) {
+  namespace C = engine::contabilidad;
   const bool co2 = t == TipoComparacion::Emisiones;
+  if (terciario) {
+    const float objeto = co2 ? C::EmisionesGlobalesTerciario(b) : C::EPGlobalTerciario(b);
+    const float referencia = b.ValoresReferencia[static_cast<std::size_t>(co2 ? ReferenciaBC::EmisionesTotalesRef
+                                                                              : ReferenciaBC::EPNoRenTotalRef)];
+    if (!C::ReferenciaCalificable(referencia)) return platform::formatFixed(objeto, 2, sep);
+    const float indice = objeto / referencia;
+    return C::LetraIndice(indice) + " " + platform::formatFixed(indice, 2, sep);
+  }
   const std::string& letra = co2 ? b.LetraEmiTotal : b.LetraEPTotal;
-  const auto ind = engine::contabilidad::IndicadoresDe(b, terciario);
-  return letra + " " + NumeroTitulo(co2 ? ind.emisiones.global : ind.primaria.global, 1, sep);
+  const auto ind = C::IndicadoresDe(b, terciario);
+  return letra + " " + platform::formatFixed(co2 ? ind.emisiones.global : ind.primaria.global, 2, sep);
 }
 
 }  // namespace

@@ -101,9 +101,9 @@ void DibujaBarras(platform::qt::VistaGrafico* v, const ModeloGrafico& g) {
   c->addAxis(x, Qt::AlignBottom);
   serie->attachAxis(x);
   auto* y = new QValueAxis();
-  y->setRange(minimo, maximo > minimo ? maximo * 1.15 : minimo + 1.0);
+  // Round steps at their own decimals: "%.1f" over 0 to 0,3 read "0,3 0,2 0,2 0,1 0,1 0,0".
+  platform::qt::AjustaEjeValores(*y, minimo, maximo, (maximo - minimo) * 0.1, (maximo - minimo) * 0.1);
   y->setTitleText(platform::qt::Q(g.tituloEje));
-  y->setLabelFormat("%.1f");
   c->addAxis(y, Qt::AlignLeft);
   serie->attachAxis(y);
   c->legend()->setVisible(false);

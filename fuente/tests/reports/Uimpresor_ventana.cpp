@@ -25,11 +25,9 @@ TEST(UimpresorVentana, PanelSegunPaginaYEdificio) {
     const char *modo, *panel;  // "" none
   };
   const Caso casos[] = {
-      {Pagina::HE1, "Existente", "PHE1"},
-      {Pagina::HE1, "Nuevo", "PHE1"},
-      {Pagina::Comparacion, "Nuevo", ""},
-      {Pagina::Resultados, "Nuevo", "Pnuevo1"},
-      {Pagina::TituloAutor, "Existente", "PExistente"},
+      {Pagina::HE1, "Existente", "PHE1"},        {Pagina::HE1, "Nuevo", "PHE1"},
+      {Pagina::Comparacion, "Nuevo", "Pnuevo1"}, {Pagina::Comparacion, "Existente", "PExistente"},
+      {Pagina::Resultados, "Nuevo", "Pnuevo1"},  {Pagina::TituloAutor, "Existente", "PExistente"},
   };
   for (const auto& c : casos) {
     DatosGenerales d = e.EdificioActivo()->GetDatosGenerales();

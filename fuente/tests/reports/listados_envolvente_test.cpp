@@ -62,15 +62,16 @@ TEST(ListadoPuentesTermicos, CadaTipoDeUnionConSusDatos) {
 
   const std::vector<PUENTETERMICO> filas = listados::FilasPuentesTermicos(e, ',');
   ASSERT_EQ(filas.size(), 7u);
-  // The building holds one outside corner, net of the inside ones: it is listed once.
+  // The building holds one outside corner, net of the inside ones: it is listed once. Each column
+  // reads its rows at one count of decimals, as their neighbours ("0,80" beside "0,644").
   const std::vector<std::array<const char*, 3>> esperado = {
-      {"Frente de forjado", "0,8", "45,5"},
-      {"Unión con cubierta", "0,5", "40"},
-      {"Esquina convexa de forjado", "0,3", "1,2346E5"},
-      {"Esquina convexa de cerramiento", "0,1", "12"},
-      {"Pilar", "0,9", "9"},
-      {"Unión de solera con pared exterior", "0,6", "30"},
-      {"Contorno de hueco", "0,2", "43,82"},
+      {"Frente de forjado", "0,80", "45,50"},
+      {"Unión con cubierta", "0,50", "40,00"},
+      {"Esquina convexa de forjado", "0,30", "1,2346E05"},
+      {"Esquina convexa de cerramiento", "0,10", "12,00"},
+      {"Pilar", "0,90", "9,00"},
+      {"Unión de solera con pared exterior", "0,60", "30,00"},
+      {"Contorno de hueco", "0,20", "43,82"},
   };
   for (std::size_t i = 0; i < esperado.size(); ++i) {
     const PUENTETERMICO& p = filas[i];
@@ -79,6 +80,11 @@ TEST(ListadoPuentesTermicos, CadaTipoDeUnionConSusDatos) {
     EXPECT_EQ(p.Longitud, esperado[i][2]) << p.Tipo;
     EXPECT_EQ(p.Nombre + p.Modo, "-Valor del proyecto");
   }
+  c.U_L_Puentes_ventanas = 0.644f;
+  e.SetConstruccion(c);
+  const std::vector<PUENTETERMICO> tres = listados::FilasPuentesTermicos(e, ',');
+  EXPECT_EQ(tres[0].TransmitanciaLineal, "0,800");
+  EXPECT_EQ(tres[6].TransmitanciaLineal, "0,644");
 }
 
 // One window group of the fixture building, with its openings by column.
@@ -156,14 +162,15 @@ TEST(ListadoHuecos, CertificadoUnaFilaPorGrupoConElOrigenDeSusValores) {
 
 TEST(ListadoHuecos, CumplimientoUnaFilaPorOrientacionConHuecos) {
   {
+    // The area column at two decimals on every row, as its neighbours read ("4,00", not "4").
     const std::vector<HUECO> f =
         listados::FilasHuecos(ConGrupo({0, 1, 2, 1, 0.75f, {2, 0, 0, 1}}), Variante::Cumplimiento, ',');
     ASSERT_EQ(f.size(), 2u);
     const Edificio e = ConGrupo({0, 1, 2, 1, 0.75f, {2, 0, 0, 1}});
     const double g = huecos::FactorSolarHueco(*e.GetHuecos(0));
-    const std::string fs = platform::listingFixed(g, 4, 2, ',');               // two decimals, as the page shows it
-    EXPECT_EQ(f[0].Dato3 + " " + f[0].Dato4 + " " + f[0].Dato7, "N 4 " + fs);  // no protection, no fixed shading
-    EXPECT_EQ(f[1].Dato3 + " " + f[1].Dato4 + " " + f[1].Dato7, "S 2 " + fs);
+    const std::string fs = platform::listingFixed(g, 4, 2, ',');                  // two decimals, as the page shows it
+    EXPECT_EQ(f[0].Dato3 + " " + f[0].Dato4 + " " + f[0].Dato7, "N 4,00 " + fs);  // no protection, no fixed shading
+    EXPECT_EQ(f[1].Dato3 + " " + f[1].Dato4 + " " + f[1].Dato7, "S 2,00 " + fs);
     EXPECT_EQ(f[1].Dato6, platform::listingFixed(g, 4, 2, ','));
   }
   {
@@ -184,21 +191,21 @@ TEST(ListadoHuecos, CumplimientoUnaFilaPorOrientacionConHuecos) {
     const std::vector<HUECO> f =
         listados::FilasHuecos(ConGrupo({2, 1, 1, 1, 0.75f, {0, 0, 0, 2, 0, 0, 5, 3}}), Variante::Cumplimiento, '.');
     ASSERT_EQ(f.size(), 2u);
-    EXPECT_EQ(f[0].Dato3 + " " + f[0].Dato4, "30ºS 2");
-    EXPECT_EQ(f[1].Dato3 + " " + f[1].Dato4, "H 3");
+    EXPECT_EQ(f[0].Dato3 + " " + f[0].Dato4, "30ºS 2.00");
+    EXPECT_EQ(f[1].Dato3 + " " + f[1].Dato4, "H 3.00");
   }
   {
     // The diagonal facades have rows of their own, after the six others.
     const std::vector<HUECO> f = listados::FilasHuecos(ConGrupo({0, 1, 2, 1, 0.75f, {1, 0, 0, 0, 0, 0, 0, 0, 2, 1}}),
                                                        Variante::Cumplimiento, ',');
     ASSERT_EQ(f.size(), 3u);
-    EXPECT_EQ(f[0].Dato3 + " " + f[0].Dato4, "N 2");
-    EXPECT_EQ(f[1].Dato3 + " " + f[1].Dato4, "NE 4");
-    EXPECT_EQ(f[2].Dato3 + " " + f[2].Dato4, "NO 2");
+    EXPECT_EQ(f[0].Dato3 + " " + f[0].Dato4, "N 2,00");
+    EXPECT_EQ(f[1].Dato3 + " " + f[1].Dato4, "NE 4,00");
+    EXPECT_EQ(f[2].Dato3 + " " + f[2].Dato4, "NO 2,00");
     const std::vector<HUECO> l = listados::FilasHuecos(ConGrupo({2, 1, 1, 1, 0.75f, {0, 0, 0, 0, 0, 0, 0, 0, 0, 3}}),
                                                        Variante::Cumplimiento, '.');
     ASSERT_EQ(l.size(), 1u);
-    EXPECT_EQ(l[0].Dato3 + " " + l[0].Dato4, "30ºNO 3");
+    EXPECT_EQ(l[0].Dato3 + " " + l[0].Dato4, "30ºNO 3.00");
   }
   // No openings with an area on the facades: no compliance row.
   EXPECT_TRUE(listados::FilasHuecos(ConGrupo({0, 1, 0, 1, 0.75f, {5}}), Variante::Cumplimiento, '.').empty());

@@ -213,6 +213,8 @@ TEST_F(Relleno, IndicadoresHE1SoloConComprobacion) {
   EXPECT_EQ(Valor(m, "UMAXVEPER"), "---");
   EXPECT_EQ(Valor(m, "FRSIPILAR"), "0,80");
   EXPECT_EQ(m.ListaCondensaciones.size(), 2u);
+  // Beside q_sol,jul the report says what the page says of the sloping skylights' 30 degrees.
+  EXPECT_EQ(Valor(m, "QSOLJULNOTA"), cumplimiento::kNotaLucernariosInclinados);
   r.he1.n50.aplica = false;
   EXPECT_EQ(Valor(Rellena(), "N50CUMPLE"), "No aplicable");
 }

@@ -14,6 +14,7 @@
 #include <QtWidgets>
 
 #include "../app/Uform1_apoyo.h"
+#include "PaginaGrafico.h"
 #include "platform/qt/Controles.h"
 #include "platform/qt/Grafico.h"
 #include "project/LectorProyecto.h"
@@ -186,6 +187,43 @@ TEST(UresultadostGraficos, CadaBotonCopiaEImprimeSuGrafico) {
   EXPECT_EQ(r.w->ChartPreviewer1->Grafico(),
             dynamic_cast<GraficoConBotones*>(r.w->ChartsComparacion[resultados::EmisionesTotales]));
   platform::qt::setModalHook(previo);
+}
+
+// Each chart of the comparison page printed through its own button into a PDF: the page holds
+// the whole chart inside its margins, its value axis in round steps of distinct labels ("0,3 0,2
+// 0,2 0,1" and "54,6 40,9 27,3" before) and its unit whole ("kgCO2/m2a..." before); both
+// buildings rated as the results page rates them, two decimals.
+TEST(UresultadostGraficos, CadaGraficoDeLaComparacionSaleEnteroEnSuPagina) {
+  const std::filesystem::path carpeta = std::filesystem::temp_directory_path() /
+                                        ("talvo_comparacion_" + std::to_string(QCoreApplication::applicationPid()));
+  std::filesystem::create_directories(carpeta);
+  for (const char* edificio : {"casa_D3", "oficina_C2"}) {
+    Resultados r(edificio);
+    ASSERT_TRUE(r.w->Certificado());
+    r.Comparacion();
+    QApplication::processEvents();
+    for (int tipo = 0; tipo < 5; ++tipo) {
+      r.w->RGTipoResul->button(tipo)->click();
+      QApplication::processEvents();
+      for (std::size_t k = 0; k < r.w->ChartsComparacion.size(); ++k) {
+        platform::qt::VistaGrafico* v = r.w->ChartsComparacion[k];
+        if (!v->isVisible()) continue;
+        SCOPED_TRACE(std::string(edificio) + " tipo " + std::to_string(tipo) + " " + v->objectName().toStdString());
+        const std::filesystem::path pdf = carpeta / (v->objectName().toStdString() + ".pdf");
+        pruebas::CompruebaPaginaGrafico(pruebas::ImprimePulsando(*v->BotonImprimir(), pdf), *v->chart());
+        if (const char* d = std::getenv("TALVO_CAPTURAS"))
+          std::filesystem::copy_file(
+              pdf, std::filesystem::path(d) / (std::string(edificio) + std::to_string(tipo) + pdf.filename().string()),
+              std::filesystem::copy_options::overwrite_existing);
+      }
+      if (r.w->LabelLetraActual->isVisible()) {
+        static const QRegularExpression calificacion("^(Actual|Rehabilitado): [A-G] \\d+[,.]\\d\\d$");
+        for (QLabel* l : {r.w->LabelLetraActual, r.w->LabelLetraRehabilitado})
+          EXPECT_TRUE(calificacion.match(l->text()).hasMatch()) << l->text().toStdString();
+      }
+    }
+  }
+  std::filesystem::remove_all(carpeta);
 }
 
 // The numbers of a chart as it drew them: the texts that are figures.

@@ -16,10 +16,12 @@
 #include "engine/contabilidad/Indicadores.h"
 #include "engine/demanda/ResultadosHorarios.h"
 #include "model/EstadoPrograma.h"
+#include "platform/Numbers.h"
 #include "project/EscritorProyecto.h"
 #include "project/LectorProyecto.h"
 #include "results/Comparacion.h"
 #include "results/Graficos.h"
+#include "results/TablaReferencia.h"
 
 namespace {
 
@@ -182,24 +184,34 @@ TEST(Certificacion, FotovoltaicaCompensaLaIluminacionDelTerciario) {
   }
 }
 
-// The comparison page gives beside each global letter the figure the certificate rates:
-// an office's lighting included, which the stored sums leave out.
-TEST(Certificacion, ComparacionConElGlobalDelCertificado) {
+// The comparison page rates each building as the results page does: a dwelling by its letter
+// and global with two decimals ("A 2,36", where it read "A 2,4"), an office by the letter of its
+// index and that index, as the reference table gives them.
+TEST(Certificacion, ComparacionConLaCalificacionDeResultados) {
   namespace C = engine::contabilidad;
   using resultados::TipoComparacion;
   for (const char* nombre : {"oficina_C2", "casa_D3"}) {
     Abierto a(nombre);
     ASSERT_FALSE(resultados::Certifica(a.estado).abortado) << nombre;
     const BaseCalculo& b = a.base();
-    const bool terciario = a.estado.EdificioActivo()->GetDatosGenerales().EsTerciario();
+    const DatosGenerales dg = a.estado.EdificioActivo()->GetDatosGenerales();
+    const bool terciario = dg.EsTerciario();
     const C::IndicadoresCertificado ind = C::IndicadoresDe(b, terciario);
+    const resultados::TablaObjetoReferencia t = resultados::LlenaTabla(b, dg, {});
+    const auto esperado = [&](bool co2) {
+      if (terciario) {
+        const auto& fila = t[co2 ? 12u : 19u];
+        return fila[4] + " " + fila[3];
+      }
+      return (co2 ? b.LetraEmiTotal : b.LetraEPTotal) + " " +
+             platform::formatFixed(co2 ? ind.emisiones.global : ind.primaria.global, 2, ',');
+    };
     const auto nr = resultados::Compara(&b, &b, TipoComparacion::PrimariaNoRenovable, ',', terciario);
-    EXPECT_EQ(nr.letraActual, "Actual: " + b.LetraEPTotal + " " + resultados::NumeroTitulo(ind.primaria.global, 1, ','))
-        << nombre;
+    EXPECT_EQ(nr.letraActual, "Actual: " + esperado(false)) << nombre;
     const auto co2 = resultados::Compara(&b, &b, TipoComparacion::Emisiones, ',', terciario);
-    EXPECT_EQ(co2.letraActual,
-              "Actual: " + b.LetraEmiTotal + " " + resultados::NumeroTitulo(ind.emisiones.global, 1, ','))
-        << nombre;
+    EXPECT_EQ(co2.letraActual, "Actual: " + esperado(true)) << nombre;
+    EXPECT_EQ(co2.letraRehabilitado, "Rehabilitado: " + esperado(true)) << nombre;
+    // The bars give the global the certificate rates: an office's lighting included.
     ASSERT_FALSE(co2.graficos[resultados::EmisionesTotales].puntos.empty());
     EXPECT_EQ(co2.graficos[resultados::EmisionesTotales].puntos[0].valor, ind.emisiones.global) << nombre;
     if (terciario) EXPECT_GT(ind.primaria.global, b.SumaEPNoRenovable + 1.0f);

@@ -100,11 +100,11 @@ TEST(Comparacion, LetrasYAhorros) {
   const BaseCalculo b = Registro(1.0f), r = Registro(0.5f);
   const ModeloComparacion co2 = Compara(&b, &r, TipoComparacion::Emisiones, ',');
   EXPECT_TRUE(co2.letras);
-  EXPECT_EQ(co2.letraActual, "Actual: C 6,0");
-  EXPECT_EQ(co2.letraRehabilitado, "Rehabilitado: C 3,0");
+  EXPECT_EQ(co2.letraActual, "Actual: C 6,00");  // two decimals, as the results page
+  EXPECT_EQ(co2.letraRehabilitado, "Rehabilitado: C 3,00");
   const ModeloComparacion nr = Compara(&b, &r, TipoComparacion::PrimariaNoRenovable, '.');
-  EXPECT_EQ(nr.letraActual, "Actual: D 24.0");
-  EXPECT_EQ(nr.letraRehabilitado, "Rehabilitado: D 12.0");
+  EXPECT_EQ(nr.letraActual, "Actual: D 24.00");
+  EXPECT_EQ(nr.letraRehabilitado, "Rehabilitado: D 12.00");
   EXPECT_FALSE(Compara(&b, &r, TipoComparacion::PrimariaRenovable, ',').letras);
 
   struct Caso {

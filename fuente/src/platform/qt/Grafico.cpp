@@ -20,6 +20,7 @@
 #include <QValueAxis>
 #include <QtDataVisualization/Q3DSurface>
 #include <algorithm>
+#include <cmath>
 
 #include "platform/qt/Controles.h"
 #include "platform/qt/QtDialog.h"
@@ -150,6 +151,55 @@ QStringList MarcasDeBarras(const QChart* c) {
   return r;
 }
 
+int AjustaEjeValores(QValueAxis& eje, double minimo, double maximo, double arriba, double abajo) {
+  const double lo = std::min(0.0, minimo), hi = std::max(0.0, maximo);
+  const double desde = lo < 0 ? lo - std::max(0.0, abajo) : 0.0;
+  double hasta = hi > 0 ? hi + std::max(0.0, arriba) : 0.0;
+  if (hasta <= desde) hasta = desde + 1.0;
+  eje.setTickCount(5);
+  eje.setRange(desde, hasta);
+  eje.applyNiceNumbers();
+  const double paso = (eje.max() - eje.min()) / std::max(1, eje.tickCount() - 1);
+  int decimales = 0;
+  while (decimales < 3 &&
+         std::fabs(paso * std::pow(10.0, decimales) - std::round(paso * std::pow(10.0, decimales))) > 1e-6)
+    ++decimales;
+  eje.setLabelFormat(QString("%.%1f").arg(decimales));
+  return decimales;
+}
+
+void PintaPaginaGrafico(QPaintDevice& pagina, QSizeF tamano,
+                        const std::function<void(QPainter&, const QRectF&)>& pinta) {
+  if (tamano.isEmpty()) return;
+  const QSize area(pagina.width(), pagina.height());
+  const QSizeF tam = tamano.scaled(area, Qt::KeepAspectRatio);
+  const QRectF destino(QPointF((area.width() - tam.width()) / 2, (area.height() - tam.height()) / 2), tam);
+  QPainter g(&pagina);
+  pinta(g, destino);
+}
+
+void PintaVista(QChartView& vista, QPainter& g, const QRectF& destino) {
+  g.setRenderHint(QPainter::Antialiasing);
+  // The scene drawn from the view's own rectangle straight into the target: the painter keeps
+  // the page's coordinates, with no window or viewport of its own to scale it a second time.
+  vista.render(&g, destino, vista.viewport()->rect());
+}
+
+void PintaPaginaVista(QPaintDevice& pagina, QChartView& vista) {
+  PintaPaginaGrafico(pagina, vista.viewport()->size(),
+                     [&vista](QPainter& g, const QRectF& destino) { PintaVista(vista, g, destino); });
+}
+
+void VistaPreviaImpresion(QWidget* ventana, const std::function<void(QPaintDevice&)>& pinta) {
+  QPrinter impresora(QPrinter::HighResolution);
+  impresora.setPageOrientation(QPageLayout::Landscape);
+  QPrintPreviewDialog vista(&impresora, ventana);
+  QObject::connect(&vista, &QPrintPreviewDialog::paintRequested, &vista, [&pinta](QPrinter* p) { pinta(*p); });
+  // Room to see the page; the modal show keeps it inside the screen.
+  vista.resize(1000, 700);
+  showModal(vista);
+}
+
 void LocalizaNumeros(QChart* c) {
   c->setLocale(QLocale());
   c->setLocalizeNumbers(true);
@@ -212,10 +262,7 @@ void VistaGrafico::resizeEvent(QResizeEvent* e) {
   ColocaBotones();
 }
 
-void VistaGrafico::Pinta(QPainter& g, const QRectF& destino) {
-  g.setRenderHint(QPainter::Antialiasing);
-  render(&g, destino, viewport()->rect());
-}
+void VistaGrafico::Pinta(QPainter& g, const QRectF& destino) { PintaVista(*this, g, destino); }
 
 VistaSuperficie::VistaSuperficie(const char* nombre, const char* nombreCopiar, const char* nombreImprimir,
                                  QWidget* parent)
@@ -268,22 +315,13 @@ PrevisualizadorGrafico::PrevisualizadorGrafico(const char* nombre, QWidget* vent
 
 void PrevisualizadorGrafico::Execute() {
   if (!grafico_) return;
-  QPrinter impresora(QPrinter::HighResolution);
-  impresora.setPageOrientation(QPageLayout::Landscape);
-  QPrintPreviewDialog vista(&impresora, qobject_cast<QWidget*>(parent()));
-  connect(&vista, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* p) { PintaPagina(*p); });
-  // Room to see the page; the modal show keeps it inside the screen.
-  vista.resize(1000, 700);
-  showModal(vista);
+  VistaPreviaImpresion(qobject_cast<QWidget*>(parent()), [this](QPaintDevice& p) { PintaPagina(p); });
 }
 
 void PrevisualizadorGrafico::PintaPagina(QPaintDevice& pagina) const {
   if (!grafico_) return;
-  const QSize area(pagina.width(), pagina.height());
-  const QSizeF tam = QSizeF(grafico_->Area()->size()).scaled(area, Qt::KeepAspectRatio);
-  const QRectF destino(QPointF((area.width() - tam.width()) / 2, (area.height() - tam.height()) / 2), tam);
-  QPainter g(&pagina);
-  grafico_->Pinta(g, destino);
+  PintaPaginaGrafico(pagina, QSizeF(grafico_->Area()->size()),
+                     [this](QPainter& g, const QRectF& destino) { grafico_->Pinta(g, destino); });
 }
 
 }  // namespace platform::qt

@@ -7,6 +7,7 @@
 #include <QChartView>
 #include <QImage>
 #include <QObject>
+#include <functional>
 
 class QAbstract3DGraph;
 class QAbstractBarSeries;
@@ -15,6 +16,7 @@ class QPaintDevice;
 class QPainter;
 class QPushButton;
 class QVBoxLayout;
+class QValueAxis;
 
 namespace platform::qt {
 
@@ -29,6 +31,25 @@ void LocalizaNumeros(QAbstract3DGraph* g);
 // horizontal axis): squeezed, the chart elides it ("CapSenRef_..."). Called once the axis
 // is in the chart, which gives it its font.
 void AltoParaTituloVertical(QChartView& vista, int alto, int resto);
+
+// The one rule for a value axis of every chart: the range from `minimo` to `maximo` (0 always
+// in it) with `arriba` of room above and `abajo` below, widened to round steps (1, 2 or 5 times
+// a power of ten) of some five ticks, and its labels at the decimals of the step, so no two
+// ticks read alike. Returns those decimals, which the bars' marks may take.
+int AjustaEjeValores(QValueAxis& eje, double minimo, double maximo, double arriba = 0, double abajo = 0);
+
+// The one way a chart prints: its page, the printable area of `pagina`, holds the chart of
+// `tamano` (its size on the screen) fitted keeping its proportions and centred; `pinta` draws
+// it into the target rectangle at the page's resolution.
+void PintaPaginaGrafico(QPaintDevice& pagina, QSizeF tamano,
+                        const std::function<void(QPainter&, const QRectF&)>& pinta);
+// A chart view drawn again into `destino` of a page (not enlarged from the screen's pixels).
+void PintaVista(QChartView& vista, QPainter& g, const QRectF& destino);
+// The page of a chart view on its own.
+void PintaPaginaVista(QPaintDevice& pagina, QChartView& vista);
+// The modal print preview of a landscape page that `pinta` draws, from which the user prints
+// it; returns when it closes. Shown through the platform's modal show, so no test blocks on it.
+void VistaPreviaImpresion(QWidget* ventana, const std::function<void(QPaintDevice&)>& pinta);
 
 // Marks each bar of `serie`, already in its chart and on its axes, with a text of ours:
 // the kit writes its marks by significant digits only ("@value": "3,54" beside "3,805"),
