@@ -63,16 +63,16 @@ TEST(UedificioCubiertas, UnAreaTecleadaSeGuardaComoSeMuestra) {
       EXPECT_EQ(v.rec.messages[0].caption, c.aviso);
     }
   }
-  // On a house of 100 m2 and 300 m3 an area past its envelope (a slip of 900 m2) is refused, with
+  // On a house of 100 m2 and 300 m3 an area past twice its plan (a slip of 900 m2) is refused, with
   // the bound and why, and the area held stays.
   m.Zona().Suelo_habitable_m2 = 100;
   m.Zona().Volumen_total_m3 = 300;
-  m.Teclea("ACUBIERTATER", "234,56");
+  m.Teclea("ACUBIERTATER", "150,56");
   v.rec.clear();
   m.Teclea("ACUBIERTATER", "900000");
-  EXPECT_FLOAT_EQ(m.Zona().AreaCubiertaTerreno[0], 234.56f);
+  EXPECT_FLOAT_EQ(m.Zona().AreaCubiertaTerreno[0], 150.56f);
   ASSERT_EQ(v.rec.messages.size(), 1u);
-  EXPECT_NE(v.rec.messages[0].text.find("(a lo sumo, la envolvente que cabe"), std::string::npos)
+  EXPECT_NE(v.rec.messages[0].text.find("(a lo sumo, el doble de una planta del edificio)"), std::string::npos)
       << v.rec.messages[0].text;
   // Each family reaches its own members of zone 0.
   m.Teclea("ACUBIERTAH1", "40");

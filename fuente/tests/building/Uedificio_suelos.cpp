@@ -74,6 +74,13 @@ TEST(UedificioSuelos, UnProyectoLeidoSeMuestraYLoTecleadoLlegaAlEdificio) {
 TEST(UedificioSuelos, AreasYPerimetrosSeGuardanComoSeMuestran) {
   VentanaPrueba v;
   Suelos m(v);
+  // A one-storey building of 10 000 m2, so that a floor of five figures is within its bound.
+  m.Zona().Suelo_habitable_m2 = 10000;
+  m.Zona().Volumen_total_m3 = 30000;
+  Construccion c = m.Activo().GetConstruccion();
+  c.NPlantasSobreRasante = 1;
+  c.NPlantasBajoRasante = 0;
+  m.Activo().SetConstruccion(c);
   struct Caso {
     const char* edit;
     const char* tecleado;
