@@ -73,6 +73,20 @@ std::string Cifra(double v) {
 }
 std::string Grados(float v) { return FormatoCorto(v) + " ºC"; }
 
+// A value past its bound, with the decimals that show it past (1,301 over 1,3 reads "1,301", not
+// "1,30"); the bound is taken as it prints, not as its float holds it.
+std::string CifraFuera(double v, float minimo, float maximo, bool abierto) {
+  if (!std::isfinite(v)) return Cifra(v);
+  const auto comoSeLee = [](float b) { return std::round(static_cast<double>(b) * 1e6) / 1e6; };
+  const double lo = comoSeLee(minimo), hi = comoSeLee(maximo);
+  int d = std::fabs(v) >= 100.0 ? 0 : 2;
+  for (; d < 6; ++d) {
+    const double escala = std::pow(10.0, d), r = std::round(v * escala) / escala;
+    if (r > hi || (abierto ? r <= lo : r < lo)) break;
+  }
+  return platform::formatFixed(v, d, ',');
+}
+
 std::string Entre(float minimo, float maximo) { return "entre " + FormatoCorto(minimo) + " y " + FormatoCorto(maximo); }
 
 // Most points of most curves are within their bounds: the words of a point and of the curve
@@ -107,8 +121,8 @@ class Revision {
                                   ? "ser mayor que " + FormatoCorto(minimo) + " y como mucho " + FormatoCorto(maximo)
                               : minimo <= 0.0f ? "ser como mucho " + FormatoCorto(maximo)
                                                : "estar " + Entre(minimo, maximo);
-    fuera_.push_back({grupo, sujeto + std::string(que) + " de " + Cifra(v) + " con " + punto + ": debe " + rango +
-                                 " en todo su rango de funcionamiento"});
+    fuera_.push_back({grupo, sujeto + std::string(que) + " de " + CifraFuera(v, minimo, maximo, abierto) + " con " +
+                                 punto + ": debe " + rango + " en todo su rango de funcionamiento"});
   }
   bool Hay(std::string_view grupo) const {
     for (const CurvaFuera& f : fuera_)

@@ -455,3 +455,22 @@ TEST(LimitesCurvas, LaCertificacionSeRechazaAntesDeCorrer) {
     EXPECT_NE(m.find(f.punto), std::string::npos) << m;
   }
 }
+
+// A refused value is told with the decimals that show it past its bound, never rounded onto it.
+TEST(LimitesCurvas, UnValorFueraSeDiceConLasCifrasQueLoMuestranFuera) {
+  const struct {
+    float rendimiento;  // a flat boiler curve over the load; its bounds are 0,3 and 1,3
+    const char* dice;
+  } casos[] = {
+      {1.301f, "de 1,301 con"}, {1.3004f, "de 1,3004 con"}, {1.35f, "de 1,35 con"},
+      {0.299f, "de 0,299 con"}, {0.25f, "de 0,25 con"},
+  };
+  for (const auto& c : casos) {
+    Instalaciones i = ConCurvasPropias("1 Caldera", "Condensacion");
+    i.cC = {c.rendimiento, 0.0f, 0.0f, 0.0f};
+    const auto fuera = TFunBas::CurvasFueraDeLimites(i);
+    ASSERT_EQ(fuera.size(), 1u) << c.dice;
+    EXPECT_NE(fuera[0].mensaje.find(c.dice), std::string::npos) << fuera[0].mensaje;
+    EXPECT_NE(fuera[0].mensaje.find("entre 0,3 y 1,3"), std::string::npos) << fuera[0].mensaje;
+  }
+}
