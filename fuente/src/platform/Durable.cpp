@@ -541,6 +541,51 @@ int injectedReadFailure(ReadStep step, const std::filesystem::path& file) {
   return f ? f(file) : 0;
 }
 
+WholeRead readWhole(const std::filesystem::path& file, bool followLinks) {
+  WholeRead r;
+  int fd = -1;
+  const int flags = O_RDONLY | O_NONBLOCK | O_CLOEXEC | (followLinks ? 0 : O_NOFOLLOW);
+  for (int attempt = 0; attempt < 3 && fd < 0; ++attempt) {
+    const int e = injectedReadFailure(ReadStep::Open, file);
+    errno = e;
+    fd = e ? -1 : ::open(file.c_str(), flags);
+    if (fd < 0 && errno != EINTR) break;
+  }
+  if (fd < 0) {
+    r.error = errno;
+    return r;
+  }
+  r.opened = true;
+  struct stat st {};
+  if (const int e = injectedReadFailure(ReadStep::Stat, file); e != 0 || ::fstat(fd, &st) != 0) {
+    r.error = e ? e : errno;
+    ::close(fd);
+    return r;
+  }
+  if (!S_ISREG(st.st_mode)) {
+    r.plain = false;
+    ::close(fd);
+    return r;
+  }
+  r.bytes.reserve(static_cast<std::size_t>(st.st_size));
+  char buffer[65536];
+  for (int interrupted = 0;;) {
+    const int e = injectedReadFailure(ReadStep::Read, file);
+    errno = e;
+    const ssize_t n = e ? -1 : ::read(fd, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR && ++interrupted < 100) continue;
+    if (n < 0) {
+      r.error = errno;
+      r.bytes.clear();
+      break;
+    }
+    if (n == 0) break;
+    r.bytes.append(buffer, static_cast<std::size_t>(n));
+  }
+  ::close(fd);
+  return r;
+}
+
 std::filesystem::file_type fileTypeAt(const std::filesystem::path& name, int* error) {
   if (error) *error = 0;
   int e = injectedReadFailure(ReadStep::Stat, name);

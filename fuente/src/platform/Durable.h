@@ -130,6 +130,16 @@ enum class ReadStep { Open, Read, Stat };
 void injectReadFailure(ReadStep step, std::function<int(const std::filesystem::path& file)> fails);
 // What a test injected for `file` at `step` (0: nothing); the readers call it before the system.
 int injectedReadFailure(ReadStep step, const std::filesystem::path& file);
+// A plain file read whole, as every reader of a project reads it: an open or a read
+// interrupted by a signal is tried again at once, what is no plain file is never waited on
+// (a FIFO blocks an open until a writer comes), and half a file is never given as the file.
+struct WholeRead {
+  std::string bytes;
+  int error = 0;        // errno of the open, the look or a read that failed; 0 otherwise
+  bool opened = false;  // the open succeeded (a failure after it is the file's, not its name's)
+  bool plain = true;    // what stands there is a plain file; false leaves `bytes` empty
+};
+WholeRead readWhole(const std::filesystem::path& file, bool followLinks);
 // What stands at `name`, through its links; with `error` the system's errno of a look that
 // failed for another reason than no entry at all (0 otherwise).
 std::filesystem::file_type fileTypeAt(const std::filesystem::path& name, int* error = nullptr);

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "platform/Durable.h"
@@ -76,42 +77,11 @@ bool readPlainFile(const std::filesystem::path& file, std::string& bytes, std::s
     if (error) *error = "No se puede leer el fichero " + file.string() + ": " + reason + ".";
     return false;
   };
-  // An open or a read interrupted by a signal is tried again at once, a few times.
-  int fd = -1;
-  for (int vez = 0; vez < 3 && fd < 0; ++vez) {
-    const int inyectado = injectedReadFailure(ReadStep::Open, file);
-    errno = inyectado;
-    fd = inyectado ? -1 : ::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0 && errno != EINTR) break;
-  }
-  if (fd < 0) return fail(errno == ELOOP ? "no es un fichero" : readReason(errno));
-  struct stat st {};
-  if (const int e = injectedReadFailure(ReadStep::Stat, file); e != 0 || ::fstat(fd, &st) != 0) {
-    const int motivo = e ? e : errno;
-    ::close(fd);
-    return fail(readReason(motivo));
-  }
-  if (!S_ISREG(st.st_mode)) {
-    ::close(fd);
-    return fail("no es un fichero");
-  }
-  bytes.clear();
-  bytes.reserve(static_cast<std::size_t>(st.st_size));
-  char buffer[65536];
-  for (int interrumpidas = 0;;) {
-    const int inyectado = injectedReadFailure(ReadStep::Read, file);
-    errno = inyectado;
-    const ssize_t n = inyectado ? -1 : ::read(fd, buffer, sizeof buffer);
-    if (n < 0 && errno == EINTR && ++interrumpidas < 100) continue;
-    if (n < 0) {
-      const int e = errno;
-      ::close(fd);
-      return fail(readReason(e));
-    }
-    if (n == 0) break;
-    bytes.append(buffer, static_cast<std::size_t>(n));
-  }
-  ::close(fd);
+  WholeRead leido = readWhole(file, false);
+  if (leido.error != 0)
+    return fail(!leido.opened && leido.error == ELOOP ? "no es un fichero" : readReason(leido.error));
+  if (!leido.plain) return fail("no es un fichero");
+  bytes = std::move(leido.bytes);
   return true;
 }
 

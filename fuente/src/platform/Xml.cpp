@@ -406,47 +406,16 @@ XmlOpenResult openXml(const std::filesystem::path& path, std::string_view expect
     r.systemError = e;
     return r;
   };
-  // Never waiting on what is no plain file (a FIFO blocks an open until a writer comes). An
-  // open or a read interrupted by a signal is tried again at once, a few times.
-  int fd = -1;
-  for (int attempt = 0; attempt < 3 && fd < 0; ++attempt) {
-    const int e = injectedReadFailure(ReadStep::Open, path);
-    errno = e;
-    fd = e ? -1 : ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0 && errno != EINTR) break;
-  }
-  if (fd < 0)
-    return errno == ENOENT || errno == ENOTDIR ? notFound("no se encuentra o no se puede abrir") : failed(errno);
-  struct stat st {};
-  if (const int e = injectedReadFailure(ReadStep::Stat, path); e != 0 || ::fstat(fd, &st) != 0) {
-    const int reason = e ? e : errno;
-    ::close(fd);
-    return failed(reason);
-  }
-  if (!S_ISREG(st.st_mode)) {
-    ::close(fd);
+  const WholeRead leido = readWhole(path, true);
+  if (!leido.opened && (leido.error == ENOENT || leido.error == ENOTDIR))
+    return notFound("no se encuentra o no se puede abrir");
+  // Half a file is no file: never parsed as if it ended there.
+  if (leido.error != 0) return failed(leido.error);
+  if (!leido.plain) {
     const std::string que = whatIsThere(path);
     return notFound(que.empty() ? "no es un fichero" : que.c_str());
   }
-  std::string bytes;
-  bytes.reserve(static_cast<std::size_t>(st.st_size));
-  char buffer[65536];
-  for (int interrupted = 0;;) {
-    const int e = injectedReadFailure(ReadStep::Read, path);
-    errno = e;
-    const ssize_t n = e ? -1 : ::read(fd, buffer, sizeof buffer);
-    if (n < 0 && errno == EINTR && ++interrupted < 100) continue;
-    if (n < 0) {
-      // Half a file is no file: never parsed as if it ended there.
-      const int reason = errno;
-      ::close(fd);
-      return failed(reason);
-    }
-    if (n == 0) break;
-    bytes.append(buffer, static_cast<std::size_t>(n));
-  }
-  ::close(fd);
-  return parseXml(bytes, expectedRoot, path.string());
+  return parseXml(leido.bytes, expectedRoot, path.string());
 }
 
 XmlNode openTable(const std::filesystem::path& path, std::string_view expectedRoot) {

@@ -332,7 +332,7 @@ TEST(InstalacionACS, BarridoDeDepositosPorEventosComoMinutoAMinuto) {
     EXPECT_EQ(r.mensajes, ref.mensajes) << nombre;
     // The house's one unit: the combined service's as the hourly pass has it, the hot-water
     // service's the tank's own.
-    const CapacidadCarga k = PreparaCapacidadCarga(en.inst, r.configuracion.acsCalefaccion);
+    const CapacidadCarga k = PreparaCapacidadCarga(en.inst);
     for (int h = 1; h <= kHorasAno; ++h) {
       const float q = CapacidadCargaHora(k, en.inst, 1, (*en.series.TSE)[h], (*en.series.THE)[h]);
       ASSERT_LE(r.columna(ColumnaACS::CalorGenerador)[h], q * (1 + 1e-4f)) << nombre << " hora " << h;

@@ -213,7 +213,7 @@ void Capacidades(pruebas_instalaciones::Abierto& a, const Instalaciones& i, floa
         dg.Tipologia_edificio == 2 && i.TipoInstalacionesG == kCentral && dg.NVBloqueF >= 1 ? dg.NVBloqueF : 1;
     const bool unaPorVivienda = !combinado && dg.Tipologia_edificio == 1 && i.TipoInstalacionesG == kIndividual;
     const float unidades = unaPorVivienda ? engine::equipos::FactoresViviendasACS(en).factor : i.NEquipos / divisor;
-    const auto k = engine::equipos::PreparaCapacidadCarga(i, combinado);
+    const auto k = engine::equipos::PreparaCapacidadCarga(i);
     const auto& ri = e.GetRecinto(0)->ResultadosInstalaciones;
     for (int h = 1; h <= engine::kHorasAno; ++h) {
       const std::size_t x = static_cast<std::size_t>(h);

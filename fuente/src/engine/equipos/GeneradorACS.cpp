@@ -47,10 +47,9 @@ TipoGeneradorACS TipoGeneradorDe(std::string_view s) {
   return TipoGeneradorACS::Otro;
 }
 
-CapacidadCarga PreparaCapacidadCarga(const CamposInstalacion& i, bool combinado) {
+CapacidadCarga PreparaCapacidadCarga(const CamposInstalacion& i) {
   CapacidadCarga c;
   c.tipo = i.Seleccion == "1 Calentador" ? TipoGeneradorACS::Caldera : TipoGeneradorDe(i.Seleccion);
-  c.combinado = combinado;
   c.partida = i.TipoBC1 == "Partida";
   return c;
 }

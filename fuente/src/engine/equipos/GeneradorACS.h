@@ -64,10 +64,9 @@ inline constexpr float kSinLimite = std::numeric_limits<float>::infinity();
 // as in the combined one.
 struct CapacidadCarga {
   TipoGeneradorACS tipo = TipoGeneradorACS::Otro;
-  bool combinado = false;
   bool partida = false;
 };
-CapacidadCarga PreparaCapacidadCarga(const CamposInstalacion& inst, bool combinado);
+CapacidadCarga PreparaCapacidadCarga(const CamposInstalacion& inst);
 // kW of `unidades` units in an hour of outdoor dry and wet bulb `tse` and `the` (never below
 // nothing), with the back-ups or (`conApoyo` false: the generator stepped minute by minute,
 // whose tank's heater is stepped apart) without; kSinLimite for a generator without a capacity.

@@ -257,7 +257,7 @@ void SimuladorACS::Prepara() {
     const float nv = nvBloque_ != 0.0f ? static_cast<float>(static_cast<int>(nvBloque_)) : 1.0f;
     escala_ = uso2_ && central_ ? 1.0f / nv : uso2_ ? 1.0f : fv_;
   }
-  capacidad_ = PreparaCapacidadCarga(i_, c_.acsCalefaccion);
+  capacidad_ = PreparaCapacidadCarga(i_);
   // The generator behind the tank is the hourly pass's, whose capacity is NEquipos units over
   // the block's dwellings a central installation serves, against the result's columns. A
   // block's individual hot-water installations are its dwellings' units: each dwelling's tank
